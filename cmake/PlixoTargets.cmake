@@ -1,0 +1,31 @@
+# Compile options shared by every target of the project.
+add_library(plixo_options INTERFACE)
+# Texts are cut to their fixed fields on purpose (snprintf into char
+# arrays), so truncation is not a warning here.
+target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror -Wno-format-truncation)
+target_include_directories(plixo_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(PLIXO_SANITIZE)
+    target_compile_options(plixo_options INTERFACE
+        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(plixo_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# plixo_add_engine(<name> <game> <sources...>)
+# An engine library holds every subsystem of one program; <game> is the
+# value of PLIXO_GAME (2 for the sequel, 1 for the first game).
+function(plixo_add_engine name game)
+    add_library(${name} STATIC ${ARGN})
+    target_compile_definitions(${name} PUBLIC PLIXO_GAME=${game})
+    target_link_libraries(${name} PUBLIC
+        plixo_options SDL2::SDL2 OpenGL::GL OpenGL::GLX plixo_freeimage
+        PkgConfig::VORBIS Threads::Threads)
+endfunction()
+
+# plixo_add_program(<name> <engine> <sources...>)
+# Nothing is created until the program has its entry point.
+function(plixo_add_program name engine)
+    if(ARGN)
+        add_executable(${name} ${ARGN})
+        target_link_libraries(${name} PRIVATE ${engine})
+    endif()
+endfunction()

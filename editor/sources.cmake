@@ -1,0 +1,7 @@
+# The developer-mode level editor.
+set(EDITOR_SHARED_SOURCES
+)
+
+# Files the first game replaces with its own versions.
+set(EDITOR_SEQUEL_SOURCES
+)

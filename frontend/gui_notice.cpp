@@ -1,0 +1,71 @@
+// The notice queue: warnings, unlocks and cheat messages waiting to be shown.
+#include <cstdio>
+
+#include "frontend/gui.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+
+char guiNotices[GUI_MAX_NOTICES][GUI_NOTICE_LENGTH];
+int32_t numGuiNotices = 0;
+uint8_t guiNoticeKinds[GUI_MAX_NOTICES];
+GuiNoticeTime guiNoticeTimes[GUI_MAX_NOTICES];
+
+namespace {
+
+void StartHead() {
+    uint32_t now = sysRealClock;
+    guiNoticeTimes[0].end += now;
+    guiNoticeTimes[0].start = now;
+    if (sysBooting) {
+        return;
+    }
+    uint8_t kind = guiNoticeKinds[0];
+    if (kind == 0) {
+        Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
+    } else if (kind == 1) {
+        Snd_PlaySample2D(SND_GUI_DATABASE);
+    } else {
+        Snd_PlaySample2D(SND_GUI_ACHIEVEMENT);
+    }
+}
+
+}  // namespace
+
+void GUI_Notice(const char* text, uint8_t kind) {
+    if (kind <= 1) {
+        Sys_Printf("**%s", text);
+    }
+    // A full queue keeps its head lines; the newest replaces the last one.
+    int slot = numGuiNotices < GUI_MAX_NOTICES ? numGuiNotices : GUI_MAX_NOTICES - 1;
+    Str_Copy(guiNotices[slot], text, sizeof(guiNotices[slot]));
+    G_TruncateString(guiNotices[slot], GUI_NOTICE_SHOWN);
+    guiNoticeKinds[slot] = kind;
+    guiNoticeTimes[slot].end = kind <= 1 ? 2500 : 5000;
+    numGuiNotices = slot + 1;
+    if (numGuiNotices == 1) {
+        GUI_StartNotice();
+    }
+}
+
+void GUI_StartNotice() {
+    if (numGuiNotices <= 0) {
+        return;
+    }
+    StartHead();
+}
+
+void GUI_PopNotice() {
+    if (numGuiNotices <= 0) {
+        return;
+    }
+    for (int i = 0; i < numGuiNotices - 1; i++) {
+        Str_Copy(guiNotices[i], guiNotices[i + 1], sizeof(guiNotices[i]));
+        guiNoticeTimes[i].end = guiNoticeTimes[i + 1].end;
+        guiNoticeKinds[i] = guiNoticeKinds[i + 1];
+        if (i == 0) {
+            StartHead();
+        }
+    }
+    numGuiNotices--;
+}

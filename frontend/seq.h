@@ -1,0 +1,19 @@
+// Scripted sequences.
+#pragma once
+
+#include <cstdint>
+
+// A sequence is running.
+extern uint8_t seqActive;
+
+// Sequence script lines.
+void Seq_ParseCoop(const char* line);
+void Seq_ParseCut(const char* line);
+void Seq_ParseCvar(const char* line);
+void Seq_ParseDelay(const char* line);
+void Seq_ParseFlag(const char* line);
+void Seq_ParseItem(const char* line);
+void Seq_ParsePicture(const char* line);
+void Seq_ParseSelect(const char* line);
+void Seq_ParseSound(const char* line);
+void Seq_ParseTimer(const char* line);

@@ -1,0 +1,8 @@
+# Entities and game simulation.
+set(GAME_SHARED_SOURCES
+    game/pending.cpp
+)
+
+# Files the first game replaces with its own versions.
+set(GAME_SEQUEL_SOURCES
+)

@@ -1,0 +1,71 @@
+// Configuration variables, configuration files and the video-mode list.
+#pragma once
+
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Configuration variables
+// ---------------------------------------------------------------------------
+
+#define CFG_MAX_VARS 176
+#define CFG_NAME_LENGTH 128
+#define CFG_STRING_LENGTH 128
+
+struct CVar {
+    char name[CFG_NAME_LENGTH];
+    char stringValue[CFG_STRING_LENGTH];  // empty unless isString
+    int32_t intValue;                     // a string variable keeps 0 once set
+    uint8_t writeFlag;                    // saved in the user's configuration file
+    uint8_t isString;
+};
+
+extern CVar cfgVars[CFG_MAX_VARS];
+extern int32_t numCfgVars;
+// First variable of the progress file (user_p1f1); every variable from
+// there to the end of the table belongs in it.
+extern int32_t cfgProgressFirst;
+// Index of _x_slot0, set by the challenge set-up.
+extern int32_t cfgSlotVarFirst;
+
+// Appends a variable. A non-empty string makes it a string variable.
+// Refused with a warning when the table is full.
+void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t write);
+// Registers the program's own variables in their fixed order.
+void Cfg_RegisterVariables();
+
+// The integer value; -1 for a name that is not registered.
+int32_t Cfg_GetInt(const char* name);
+// The string value (empty for an integer variable); the name itself for a
+// name that is not registered.
+const char* Cfg_GetString(const char* name);
+// Sets the integer and, for a string variable, the string. Warns for a name
+// that is not registered.
+void Cfg_Set(const char* name, int32_t integer, const char* string);
+uint8_t Cfg_IsString(const char* name);
+
+// The "CVAR <name> <value>" line of every text file and of each
+// command-line item.
+void Cfg_ParseCvar(const char* line, bool fromCommandLine);
+
+// ---------------------------------------------------------------------------
+// Video modes: the desktop's size first, then the sizes of REZ lines.
+// ---------------------------------------------------------------------------
+
+#define VID_MAX_MODES 32
+
+struct VideoMode {
+    int32_t width;
+    int32_t height;
+    int32_t aspect;  // 0 4:3, 1 16:9, 2 16:10, 3 64:27
+};
+
+extern VideoMode vidModes[VID_MAX_MODES];
+extern int32_t numVidModes;
+
+// "REZ <aspect> <width> <height>".
+void Cfg_ParseRez(const char* line);
+// Index of the first mode of that size (the desktop row included), -1 when
+// none.
+int32_t Cfg_FindVideoMode(int32_t width, int32_t height);
+// Aspect index of the first mode of that size, 0 when none.
+int32_t Cfg_VideoModeValue(int32_t width, int32_t height);

@@ -1,0 +1,28 @@
+// Placeholders for platform functions whose real versions are not built
+// yet. Each one goes when its real function lands.
+#include "platform/challenge.h"
+#include "platform/gl.h"
+#include "platform/input.h"
+#include "platform/script.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+
+void Sys_KillWindow() {}
+void Input_ClipCursor(bool) {}
+
+void Challenge_SetFromCvar(const char*, int32_t) {}
+void Cfg_ParseUnlockable(const char*) {}
+void Cfg_ParseUnlocked(const char*) {}
+
+void GL_ParseFontWidths(const char*) {}
+void GL_ParseTextureClone(const char*) {}
+void GL_ParseTextureDamage(const char*) {}
+void GL_ParseTextureDynamic(const char*) {}
+void GL_ParseTextureFullbright(const char*) {}
+void GL_ParseTextureLite(const char*) {}
+
+void Snd_PlaySample2D(int32_t) {}
+void Snd_ParseSoundLoop(const char*) {}
+void Snd_ParseVoice(const char*, FILE* file, const char*) {
+    Script_SkipBlock(file);
+}

@@ -1,0 +1,51 @@
+// The one reader of every text file: game, GUI and sequence scripts, level
+// files, configuration and progress files. Each significant line goes to
+// the parser of its first word.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+// One read takes at most 253 characters, the line break included.
+#define SCRIPT_LINE_SIZE 254
+#define SCRIPT_KEYWORD_LENGTH 32
+
+#define SCRIPT_MAX_INCLUDES 32
+#define SCRIPT_INCLUDE_LENGTH 64
+
+// Game scripts named by INCLUDE lines, in the order met.
+extern char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
+extern int32_t numScriptIncludes;
+
+enum ScriptMode {
+    SCRIPT_PLAIN = 0,      // the path as given
+    SCRIPT_DATA = 1,       // below the data folder, else below "data/"
+    SCRIPT_DATA_ONLY = 2,  // below the data folder only
+};
+
+// Reads a file and dispatches its lines. True when the file could be opened.
+bool Script_Load(const char* path, int mode);
+
+// Opens "<data folder><path>", or with the fallback flag "data/<path>" when
+// that fails. Null when neither opens.
+FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback);
+
+// Hands a line to the parser of its keyword. False when no parser owns the
+// keyword.
+bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path);
+
+// Reads the next significant line (not starting with "/", a blank or a line
+// break) into a buffer of SCRIPT_LINE_SIZE. False at the end of the file;
+// block parsers then treat their block as ended.
+bool Script_ReadLine(FILE* file, char* buffer);
+
+// Skips the lines of a block up to and including its "END" line.
+void Script_SkipBlock(FILE* file);
+
+// "INCLUDE <name>": appends "script/game/<name>.txt" to the include list.
+void Script_ParseInclude(const char* line);
+// Loads every listed game script in order, advancing the loading screen.
+void Script_LoadGameScripts();
+
+// Removes a leading UTF-8 byte-order mark in place.
+void Script_StripBOM(char* text);

@@ -1,0 +1,4 @@
+// The paced frame loop.
+#include "platform/sys.h"
+
+uint32_t sysRealClock = 0;

@@ -1,0 +1,34 @@
+// Text: glyph conversion for the bitmap font and bounded string helpers.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+// Bytes consumed by the last GL_GlyphForChar (1, or 2 for a Cyrillic letter).
+extern int glGlyphLength;
+
+// The font glyph of a Latin-1 byte, or of a two-byte UTF-8 Cyrillic letter
+// starting at it (next is the following byte, 0 at the end of a text).
+uint8_t GL_GlyphForChar(uint8_t byte, uint8_t next);
+// Converts a script text to glyph codes in place.
+void GL_TextToGlyphs(char* text);
+
+// Upper case of glyph codes, in place.
+void G_StringToUpper(char* text);
+// Cuts a text longer than n characters to n, ending in "...". With n below 3
+// the text is cut without dots.
+void G_TruncateString(char* text, int n);
+// Every "_" becomes a blank, in place.
+void G_UnderscoresToSpaces(char* text);
+
+// Copies at most size - 1 characters and always terminates; returns dest.
+char* Str_Copy(char* dest, const char* source, size_t size);
+
+// Reads the next blank-separated word at *cursor into out (cut to size - 1
+// characters) and moves *cursor past the whole word. False when no word is
+// left.
+bool Str_NextWord(const char** cursor, char* out, size_t size);
+// The integer at the start of a word, as a "%d" scan reads it: optional
+// blanks and sign, then digits; 0 (and false) when there are none. Values
+// beyond the i32 range are clamped.
+bool Str_ToInt(const char* word, int32_t* out);

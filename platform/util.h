@@ -1,0 +1,50 @@
+// Small shared helpers: clamps, the random integer, distances, time ramps,
+// angle and vector operations over the rotation table.
+#pragma once
+
+#include <cstdint>
+
+struct Vec2 {
+    float x;
+    float y;
+};
+
+float G_ClampFloat(float value, float min, float max);
+int32_t G_ClampInt(int32_t value, int32_t min, int32_t max);
+// A value 0..n (n included); 0 for n = 0.
+int32_t G_RandomInt(int32_t n);
+float G_FlipFloat(float value, bool flag);
+int32_t G_FlipInt(int32_t value, bool flag);
+float G_AbsDiff(float a, float b);
+float G_Distance(float x1, float y1, float x2, float y2);
+// Distance to the segment when the foot of the perpendicular lies on it,
+// else 10000 (also for a segment of zero length).
+float G_DistanceToSegment(float x, float y, float x1, float y1, float x2, float y2);
+// 0 inside the box, else the least distance to a corner or, within the
+// box's span, to a side.
+float G_DistanceToBox(float x, float y, float left, float bottom, float right, float top);
+// The minimum when the value is below it, else the smallest power of two at
+// or above the value.
+int32_t G_NextPowerOfTwo(int32_t value, int32_t minimum);
+// Stores three colour components, each clamped to 0..1.
+void G_SetColor(float* colour, float r, float g, float b);
+
+// Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
+// (10 while a sequence plays) is unset. FadeIn rises to 1 over the last
+// length milliseconds before t + delay; FadeOut falls to 0 over the last
+// length milliseconds before t - delay.
+float G_TimeFadeIn(uint32_t t, uint32_t now, uint32_t delay, int32_t length);
+float G_TimeFadeOut(uint32_t t, uint32_t now, uint32_t delay, int32_t length);
+// Whether a time stamp counts as unset for the ramps.
+bool G_TimeUnset(uint32_t t);
+
+// The rotation-table entry of an angle in degrees (any value).
+int32_t G_AngleIndex(float angle);
+// Moves a point forward along an angle and sideways across it.
+void G_MoveByAngle(Vec2* point, float angle, float forward, float side, bool mirrored);
+
+// Entity reference: an index of the entity table, or -2 for player 1.
+bool G_IsEntityRef(int32_t index);
+// The target of a stored trigger link number: -1 for 0, n - 1 for n above 0,
+// and the one's complement for a negative (inverted) link.
+int32_t G_TriggerLinkTarget(int32_t link);

@@ -1,0 +1,40 @@
+# Shared by scripts/test and scripts/play: the Debian packages the build
+# needs, installed when missing.
+
+plixo_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+plixo_packages=(
+    cmake ninja-build g++ pkg-config ccache
+    libgtest-dev libgmock-dev libbenchmark-dev
+    libsdl2-dev libfreeimage-dev libvorbis-dev
+    libgl-dev libgl1-mesa-dri
+    xvfb xauth
+)
+
+plixo_install_packages() {
+    local missing=()
+    local package
+    for package in "${plixo_packages[@]}"; do
+        if ! dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed"; then
+            missing+=("$package")
+        fi
+    done
+    if [ ${#missing[@]} -eq 0 ]; then
+        return 0
+    fi
+    echo "Installing: ${missing[*]}"
+    local sudo=""
+    if [ "$(id -u)" -ne 0 ]; then
+        sudo="sudo"
+    fi
+    $sudo apt-get update -q
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "${missing[@]}"
+}
+
+# plixo_configure <build folder> <cmake options...>
+plixo_configure() {
+    local folder=$1
+    shift
+    cmake -S "$plixo_root" -B "$folder" -G Ninja \
+        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+}

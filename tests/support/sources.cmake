@@ -1,0 +1,3 @@
+set(TEST_SUPPORT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/test_support.cpp
+)

@@ -1,0 +1,132 @@
+#include "tests/support/test_support.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "platform/cfg.h"
+#include "platform/os/os.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+
+namespace fs = std::filesystem;
+
+void WriteTextFile(const std::string& path, const std::string& content) {
+    fs::path p(path);
+    if (p.has_parent_path()) {
+        fs::create_directories(p.parent_path());
+    }
+    std::ofstream out(path, std::ios::binary);
+    out << content;
+}
+
+std::string ReadTextFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+bool FileExists(const std::string& path) {
+    return fs::exists(path);
+}
+
+std::string ReadLog() {
+    return ReadTextFile("user/log." SYS_PROGRAM_WORD ".txt");
+}
+
+std::vector<std::string> ReadLogLines() {
+    std::vector<std::string> lines;
+    std::stringstream text(ReadLog());
+    std::string line;
+    while (std::getline(text, line)) {
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+void ResetEngineState() {
+    sysLogStarted = 0;
+    sysBooting = 1;
+    sysStartRequest = 3;
+    sysUglyHack = 0;
+    sysRealClock = 0;
+    snprintf(sysUserName, sizeof(sysUserName), "System");
+    snprintf(sysGameWord, sizeof(sysGameWord), SYS_PROGRAM_WORD);
+    snprintf(sysDataDir, sizeof(sysDataDir), SYS_DATA_FOLDER);
+    sysModActive = 0;
+    numCfgVars = 0;
+    cfgProgressFirst = 0;
+    cfgSlotVarFirst = 0;
+    numVidModes = 1;
+    numScriptIncludes = 0;
+    numGuiNotices = 0;
+    seqActive = 0;
+    OS_SetTimeHooks(nullptr);
+    OS_SetRandomHook(nullptr);
+    OS_SeedRandom(1);
+}
+
+void EngineTest::SetUp() {
+    char cwd[4096];
+    previousFolder = getcwd(cwd, sizeof(cwd)) ? cwd : ".";
+    std::string pattern = (fs::temp_directory_path() / "plixo-test-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    ASSERT_NE(mkdtemp(buffer.data()), nullptr);
+    folder = buffer.data();
+    ASSERT_EQ(chdir(folder.c_str()), 0);
+    fs::create_directories("user");
+    ResetEngineState();
+}
+
+void EngineTest::TearDown() {
+    ResetEngineState();
+    if (chdir(previousFolder.c_str()) != 0) {
+        ADD_FAILURE() << "cannot return to " << previousFolder;
+    }
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+}
+
+namespace FakeClock {
+namespace {
+uint32_t now = 0;
+uint32_t Milliseconds() {
+    return now;
+}
+int64_t Counter() {
+    return now;
+}
+void Sleep(uint32_t milliseconds) {
+    now += milliseconds;
+}
+}  // namespace
+
+void Install(uint32_t startMilliseconds) {
+    now = startMilliseconds;
+    OSTimeHooks hooks = {};
+    hooks.milliseconds = Milliseconds;
+    hooks.counter = Counter;
+    hooks.frequency = 1000;
+    hooks.sleep = Sleep;
+    OS_SetTimeHooks(&hooks);
+}
+
+void Uninstall() {
+    OS_SetTimeHooks(nullptr);
+}
+
+void Advance(uint32_t milliseconds) {
+    now += milliseconds;
+}
+
+uint32_t Now() {
+    return now;
+}
+}  // namespace FakeClock

@@ -1,0 +1,42 @@
+// Shared test fixtures: a temporary working folder, file helpers, an
+// injectable clock and the reset of the engine's global tables.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// Writes a file below the current folder, creating its folders.
+void WriteTextFile(const std::string& path, const std::string& content);
+std::string ReadTextFile(const std::string& path);
+bool FileExists(const std::string& path);
+// The lines of the current log file, without their line breaks.
+std::vector<std::string> ReadLogLines();
+std::string ReadLog();
+
+// Returns the engine's global tables to their start-of-program state.
+void ResetEngineState();
+
+// Every test that touches files runs in a fresh temporary folder that is
+// the working directory for the test and removed afterwards. The engine's
+// state is reset around it.
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    std::string folder;
+
+private:
+    std::string previousFolder;
+};
+
+// A clock under the test's control: the millisecond clock, the performance
+// counter (1000 ticks a second) and sleeping all move together.
+namespace FakeClock {
+void Install(uint32_t startMilliseconds);
+void Uninstall();
+void Advance(uint32_t milliseconds);
+uint32_t Now();
+}  // namespace FakeClock

@@ -1,0 +1,8 @@
+# Level and world model: level files, map tables and build, triggers, themes, saves.
+set(WORLD_SHARED_SOURCES
+    world/pending.cpp
+)
+
+# Files the first game replaces with its own versions.
+set(WORLD_SEQUEL_SOURCES
+)
