@@ -2,6 +2,25 @@
 // sprites.
 #pragma once
 
+#include <cstdint>
+
+// ---------------------------------------------------------------------------
+// Images
+// ---------------------------------------------------------------------------
+
+// A picture loaded from a file, with its OpenGL texture.
+struct ImageRecord {
+    uint32_t width;       // texture size in pixels, after widening
+    uint32_t height;
+    char name[128];       // relative to "art/", without ".tga"; empty when not loaded
+    uint32_t texture;     // OpenGL texture name, 0 for none
+    uint8_t hasTexture;   // 0 only for a 32-bit picture of at most 4 x 4 pixels
+    uint8_t rectangle;    // lives on GL_TEXTURE_RECTANGLE_ARB, addressed in pixels
+    uint8_t loaded;
+    uint32_t fileWidth;   // size of the picture in its file
+    uint32_t fileHeight;
+};
+
 // ---------------------------------------------------------------------------
 // Rotation table
 // ---------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 # Level and world model: level files, map tables and build, triggers, themes, saves.
 set(WORLD_SHARED_SOURCES
+    world/map_tables.cpp
     world/pending.cpp
 )
 
