@@ -115,6 +115,10 @@ extern float mapClampLeft;
 extern float mapClampRight;
 extern int32_t mapBottom;
 
+// The visibility column of an x: 0 while a sequence plays, else
+// (x - mapLeft) / 200 clamped to 0..127.
+int32_t Map_VisColumn(float x);
+
 // Builds a linedef with ordered ends; the angle only when asked.
 void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
 

@@ -154,3 +154,17 @@ TEST(UtilMath, ReferencesAndLinks) {
     EXPECT_EQ(G_TriggerLinkTarget(1), 0);
     EXPECT_EQ(G_TriggerLinkTarget(0), -1);
 }
+
+TEST(UtilMath, VisColumnClampsToTheBlocks) {
+    mapLeft = -100.0f;
+    seqActive = 0;
+    EXPECT_EQ(Map_VisColumn(-100.0f), 0);
+    EXPECT_EQ(Map_VisColumn(99.0f), 0);
+    EXPECT_EQ(Map_VisColumn(100.0f), 1);
+    EXPECT_EQ(Map_VisColumn(-5000.0f), 0);
+    EXPECT_EQ(Map_VisColumn(1e12f), 127);
+    seqActive = 1;
+    EXPECT_EQ(Map_VisColumn(1000.0f), 0);
+    seqActive = 0;
+    mapLeft = 0.0f;
+}
