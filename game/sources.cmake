@@ -5,4 +5,5 @@ set(GAME_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(GAME_SEQUEL_SOURCES
+    game/entity_tables.cpp
 )
