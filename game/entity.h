@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/util.h"
+
 // ---------------------------------------------------------------------------
 // Limits
 // ---------------------------------------------------------------------------
@@ -673,12 +675,131 @@ extern int32_t gameBossCounter;
 extern uint8_t gameWeakPointHit;
 
 // ---------------------------------------------------------------------------
-// Script lines
+// Definitions
 // ---------------------------------------------------------------------------
 
-// "ENTITY <name>" block of the game scripts.
+// The start of the definition tables at game start: the default record,
+// every template and definition cleared, definition 0 "undefined", the
+// cannon-fodder lists emptied and the weapon slots reset.
+void G_ResetDefinitions();
+// Resets one definition record to its defaults.
+void G_ClearEntityDef(int32_t index);
+// Index of the first definition of that exact name; -1 with the warning
+// "Unknown entity" when none has it.
+int32_t G_EntityIndex(const char* name);
+// Whether d names a definition read so far.
+bool G_ValidDef(int32_t d);
+
+// "ENTITY <name>" block of the game scripts: reads the block up to its END
+// into the next definition and its template.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
-// "ENTITY_SET ...": places an entity from a level or script.
-void G_ParseEntitySet(const char* line);
-// "TEXMODULATE ...".
+// "TEXMODULATE <texture> <speed> <mode>".
 void GL_ParseTextureModulation(const char* line);
+
+// Sub-parsers of an ENTITY block. Each works on the definition being read
+// (entityDefs[numEntityDefs]) and returns the working template, changed.
+Entity G_ParseSprite(Entity tmpl, const char* style, int32_t mode, const char* animType,
+                     int32_t relocateX, int32_t relocateY, const char* spriteName);
+Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t value);
+Entity G_ParseEntityObject(Entity tmpl, int32_t list, int32_t def, int32_t x, int32_t y,
+                           const char* behaviour, int32_t first, int32_t second, int32_t third);
+Entity G_ParseStat(Entity tmpl, const char* name, int32_t value);
+Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y);
+Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName);
+
+// Reads the fields of a script line after its first word as a scan with the
+// format would: 's' a word (arguments: char* and its size; a longer word is
+// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
+// first field that is missing or not a number; returns the fields read.
+int G_ScanLine(const char* line, const char* format, ...);
+
+// ---------------------------------------------------------------------------
+// Instances
+// ---------------------------------------------------------------------------
+
+// The default record: every field 0 except opacity 1, ammoSpend 1 and -1 in
+// the references.
+Entity G_DefaultEntity();
+// Whether no live entity (nor, outside a sequence, a playing player) holds
+// the unique id.
+bool G_UniqueIdFree(int32_t id);
+// The lowest free unique id, -1 when all are taken.
+int32_t G_NewUniqueId();
+// Per-instance randomisation and, unless noId, a unique id for entities
+// with looping sounds.
+Entity G_PrepareEntity(Entity e, bool noId);
+// Places a definition by name. A player definition replaces its player
+// record (keeping the weapon slot); any other is appended to entities,
+// refused without a report when the table is full. measure: placed from a
+// level line. Returns the entity reference placed, -1 for none.
+int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle, uint8_t hidden,
+                      int32_t link, bool measure);
+// Places the group members of entity p.
+void G_SpawnChildren(int32_t p, bool measure);
+// Removes one entity and renumbers every stored reference to the entities
+// after it. An index outside the table does nothing.
+void G_DeleteEntity(int32_t index);
+// A trigger's stored entity link number after entity `removed` is deleted
+// from a table of `count` entities: 0 when it named the removed entity or
+// fewer than 2 entities existed, one step toward zero when it named a later
+// one.
+int32_t G_ShiftEntityLink(int32_t link, int32_t removed, int32_t count);
+// The trigger an entity's link names (link - 1), -1 for none or a link
+// outside the trigger table.
+int32_t G_EntityLinkTrigger(int32_t link);
+// "ENTITY_SET <name> <x> <y> <facing or angle> <hidden> <link>".
+void G_ParseEntitySet(const char* line);
+
+// ---------------------------------------------------------------------------
+// State and geometry queries
+// ---------------------------------------------------------------------------
+
+// Copy of player 1 for -2, player 2 for -3, the default record for other
+// negative or unknown indexes, else the entity.
+Entity G_EntityRecord(int32_t index);
+// Starting health of a definition.
+int32_t G_StartHealth(int32_t def);
+// A stored entity index after entity `removed` left the table.
+int32_t G_FixIndexAfterRemoval(int32_t value, int32_t removed, int32_t replacement);
+bool G_CanDamage(const Entity& attacker, const Entity& target);
+bool G_EntityDrawnBehind(const Entity& e);
+// One frame of the fade of timer 27.
+Entity G_StepEntityFade(Entity e);
+// Angle of a line in degrees, with the factor 57 of the level code.
+float G_LineAngle(float x1, float y1, float x2, float y2);
+// Hours, minutes and seconds of a time in seconds (or milliseconds).
+void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds);
+bool G_PointOnScreen(float x, float y, float cameraX, float cameraY, float margin);
+bool G_EntityOnScreen(const Entity& e);
+// Effective sizes: a player widens and flattens with its transform factor.
+float G_EntityWidth(const Entity& e);
+float G_EntityHeight(const Entity& e);
+bool G_HasCollectiveMember(const Entity& e);
+bool G_EntityInvulnerable(const Entity& e);
+bool G_WeakPointOpen(const Entity& e);
+// Aim offset of a grenade throw running until timer 13.
+float G_ThrowAngleOffset(const Entity& e, int32_t def, int32_t clock, bool negate);
+// A player's somersault tilt and transform shift of a point.
+void G_AvatarTiltOffset(const Entity& e, Vec2* point);
+void G_AvatarPointOffset(const Entity& e, Vec2* point);
+// Moves `out` to the point at offset (x, y) on e's weapon.
+void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float angle, int32_t ownerDef,
+                         bool secondGun, bool useAlter, bool useLightOffset);
+// The instance of OBJECT entry `entry` of list `list` attached to parent.
+Entity G_AttachmentInstance(const Entity& parent, int32_t list, int32_t entry);
+// Aim angle from (x1, y1) toward (x2, y2), within the limits.
+float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2, float limitA,
+                        float limitB, bool towardLeft);
+
+// ---------------------------------------------------------------------------
+// Entity services of other game modules
+// ---------------------------------------------------------------------------
+
+// Walks the on-demand resources a definition can produce.
+void G_MeasureEntity(int32_t def);
+// Places a group member at its parent.
+void G_AttachToParent(int32_t index);
+// Renumbers the entity links of the level's triggers after entity `removed`
+// left a table of `count` entities (G_ShiftEntityLink on each trigger whose
+// link class is LNK_ENTITY).
+void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count);

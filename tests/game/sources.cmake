@@ -1,2 +1,4 @@
 set(TEST_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/entity_defs_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game_test_support.cpp
 )
