@@ -529,6 +529,9 @@ Entity G_ParseStat(Entity tmpl, const char* name, int32_t value) {
         return tmpl;
     }
     int32_t index = numEntityDefs;
+    if (index < 0 || index >= ENTITY_MAX_DEFS) {
+        return tmpl;
+    }
     EntityDef* d = &entityDefs[index];
     switch (stat->kind) {
         case STAT_FLAG:

@@ -11,7 +11,12 @@
 
 namespace {
 
+// The definition being read; its record sits just past the count. Null
+// when the table is full and no block is read.
 EntityDef* CurrentDef() {
+    if (numEntityDefs < 0 || numEntityDefs >= ENTITY_MAX_DEFS) {
+        return nullptr;
+    }
     return &entityDefs[numEntityDefs];
 }
 
@@ -174,6 +179,9 @@ const char* const kObjectBehaviours[] = {"NONE", "BOB", "DROP", "LIGHTOFFS", "SP
 Entity G_ParseSprite(Entity tmpl, const char* style, int32_t mode, const char* animType,
                      int32_t relocateX, int32_t relocateY, const char* spriteName) {
     EntityDef* d = CurrentDef();
+    if (!d) {
+        return tmpl;
+    }
     int32_t slot = d->spriteCount;
     if (slot < 0 || slot >= ENTITY_MAX_SPRITES) {
         Sys_WarningInt("Too many sprites", ENTITY_MAX_SPRITES, "G_ParseSprite", d->name);
@@ -222,6 +230,9 @@ Entity G_ParseSprite(Entity tmpl, const char* style, int32_t mode, const char* a
 
 Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t value) {
     EntityDef* d = CurrentDef();
+    if (!d) {
+        return tmpl;
+    }
     if (slot < 0 || slot >= ENTITY_MAX_SPRITES) {
         Sys_WarningInt("Invalid sprite slot", slot, "G_ParseSpriteVar", d->name);
         return tmpl;
@@ -306,7 +317,7 @@ Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t
 Entity G_ParseEntityObject(Entity tmpl, int32_t list, int32_t def, int32_t x, int32_t y,
                            const char* behaviour, int32_t first, int32_t second, int32_t third) {
     EntityDef* d = CurrentDef();
-    if (!G_ValidDef(def)) {
+    if (!d || !G_ValidDef(def)) {
         return tmpl;
     }
     list = G_ClampInt(list, 0, ENTITY_OBJECT_LISTS - 1);
@@ -360,8 +371,11 @@ Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y) {
     }
     for (const OffsetName& o : kOffsets) {
         if (strcmp(name, o.name) == 0) {
-            CurrentDef()->offsets[o.offset][0] = (int32_t)x;
-            CurrentDef()->offsets[o.offset][1] = (int32_t)y;
+            EntityDef* d = CurrentDef();
+            if (d) {
+                d->offsets[o.offset][0] = (int32_t)x;
+                d->offsets[o.offset][1] = (int32_t)y;
+            }
             return tmpl;
         }
     }
@@ -371,6 +385,9 @@ Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y) {
 
 Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName) {
     EntityDef* d = CurrentDef();
+    if (!d) {
+        return tmpl;
+    }
     if (strcmp(event, "S_SONG_WAKE") == 0 || strcmp(event, "S_SONG_DIE") == 0) {
         int song = strcmp(event, "S_SONG_WAKE") == 0 ? 0 : 1;
         Str_Copy(d->songs[song], sampleName, ENTITY_TEXT_LENGTH);

@@ -523,6 +523,7 @@ TEST_F(EntityDefsTest, LongNamesAreCut) {
 }
 
 TEST_F(EntityDefsTest, TextureModulation) {
+    GL_GetTexture("tex_first", false, true, false);  // slot 0 stands in for unknown names
     int32_t slot = GL_GetTexture("tex_water_wave", false, true, false);
     ASSERT_GT(slot, 0);
     WriteTextFile("mod.txt", "TEXMODULATE tex_water_wave 250 1\nPLIXO_END\n");
