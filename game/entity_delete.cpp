@@ -79,8 +79,9 @@ void LeaveParent(int32_t i, int32_t p) {
         float y = parent->y + (float)pd.offsets[DO_FX_OFFSET][1];
         FX_EntityEvent(*parent, parent->def, parent->visColumn, x, y, FX_EVENT_TOGGLE, 0);
         int32_t slotSound = modifier == -1 ? S_WAKE : S_SLEEP;
-        Snd_PlaySampleAtPoint(Vec2{parent->x, parent->y}, pd.sampleIndexes[slotSound], pd.sampleDynamic[slotSound],
-                              pd.flags[DF_AI_ACID], pd.flags[DF_FX_GLOBAL_AUDIO]);
+        Vec2 at = {parent->x, parent->y};
+        Snd_PlaySampleAtPoint(at, pd.sampleIndexes[slotSound], pd.sampleDynamic[slotSound], pd.flags[DF_AI_ACID],
+                              pd.flags[DF_FX_GLOBAL_AUDIO]);
         parent->timers[22] = world;
         if (parent->bossBar >= 0) {
             G_BossHealthChanged(*parent);

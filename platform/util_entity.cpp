@@ -193,7 +193,9 @@ void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* o
         float angle = (e.facing ? e.angle - 180.0f : e.angle) + 90.0f;
         const float* dir = glSinCosTable[G_AngleIndex(angle)];
         float half = length * 0.5f;
-        Map_MakeLinedef(out, x - dir[0] * half, y - dir[1] * half, x + dir[0] * half, y + dir[1] * half, false);
+        float dx = dir[0] * half;
+        float dy = dir[1] * half;
+        Map_MakeLinedef(out, x - dx, y - dy, x + dx, y + dy, false);
         return;
     }
     float bottom = withWidth ? y - e.width : y;

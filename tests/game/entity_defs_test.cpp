@@ -522,6 +522,24 @@ TEST_F(EntityDefsTest, LongNamesAreCut) {
     EXPECT_EQ(G_EntityIndex(longName.substr(0, 63).c_str()), d);
 }
 
+TEST_F(EntityDefsTest, ResetLeavesOnlyTheUndefinedDefinition) {
+    ASSERT_TRUE(LoadGameFixture("entities.txt"));
+    ASSERT_GT(numFodderLists, 0);
+    G_ResetDefinitions();
+    EXPECT_EQ(numEntityDefs, 1);
+    EXPECT_EQ(G_EntityIndex("undefined"), 0);
+    EXPECT_EQ(G_EntityIndex("hero"), -1);
+    EXPECT_EQ(entityTemplates[0].def, 0);
+    EXPECT_EQ(entityTemplates[1].def, 0);
+    EXPECT_EQ(entityTemplates[1].weaponSlot, -1);
+    EXPECT_FLOAT_EQ(entityTemplates[1].opacity, 1.0f);
+    EXPECT_STREQ(entityDefs[2].name, "undefined");
+    EXPECT_EQ(numFodderLists, 0);
+    EXPECT_EQ(fodderLists[0].count, 0);
+    EXPECT_EQ(weaponSlots[0].primary, -1);
+    EXPECT_EQ(gameDroneDef, -1);
+}
+
 TEST_F(EntityDefsTest, TextureModulation) {
     GL_GetTexture("tex_first", false, true, false);  // slot 0 stands in for unknown names
     int32_t slot = GL_GetTexture("tex_water_wave", false, true, false);
