@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/util.h"
+
 // The built-in samples, registered first into an empty table, so each name's
 // index is its place in this list. Index 0 doubles as "no sound" for the
 // world play calls.
@@ -25,3 +27,16 @@ void Snd_PlaySample2D(int32_t sample);
 void Snd_ParseSoundLoop(const char* line);
 // "VOICEOVER <name> <number>" block of the game scripts.
 void Snd_ParseVoice(const char* line, FILE* file, const char* path);
+
+// Static index of a sample name; a new name is registered when add is set,
+// else -1.
+int32_t Snd_GetSample(const char* name, bool loop, bool add);
+// Dynamic index of a sample name, registered when new.
+int32_t Snd_GetSampleDynamic(const char* name, bool loop);
+// Index of the first voiceover of that name, 0 when none.
+int32_t Snd_VoiceIndex(const char* name);
+// Plays a world sample at a point: positional inside a view window, or
+// wherever the point is when forced.
+void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced);
+// Stops the looping sound of an entity's unique id.
+void Snd_StopLoop(int32_t uniqueId);

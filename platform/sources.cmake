@@ -22,4 +22,5 @@ set(PLATFORM_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(PLATFORM_SEQUEL_SOURCES
     platform/script_dispatch.cpp
+    platform/util_entity.cpp
 )

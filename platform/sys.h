@@ -48,6 +48,8 @@ extern uint8_t sysModActive;
 
 // The frame's system time in milliseconds, taken once per frame.
 extern uint32_t sysRealClock;
+// Milliseconds the active mode advances this frame.
+extern uint32_t sysFrameMs;
 
 // ---------------------------------------------------------------------------
 // Window

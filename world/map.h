@@ -129,3 +129,7 @@ void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+
+// Removes the queued trigger activations of a deleted entity and renumbers
+// the later entity targets in the queue.
+void G_UnqueueEntityTriggers(int32_t entity);

@@ -3,16 +3,23 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "editor/edit.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "game/weapon.h"
 #include "platform/cfg.h"
+#include "platform/challenge.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
 #include "platform/sys.h"
+#include "render/render.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +77,33 @@ void ResetEngineState() {
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_SeedRandom(1);
+
+    // Entities: only what is in use is reset; the definition reader clears
+    // each record before it fills it.
+    sysFrameMs = 0;
+    editActive = 0;
+    cameraX = cameraY = cameraX2 = cameraY2 = 0;
+    challengeFirstIdol = -1;
+    entityDefaultRecord = G_DefaultEntity();
+    numEntities = 0;
+    numEntityAssists = 0;
+    numPlayers = 1;
+    players[0] = entityDefaultRecord;
+    players[1] = entityDefaultRecord;
+    memset(playerStates, 0, sizeof(playerStates));
+    G_ClearEntityDef(0);
+    entityTemplates[0] = entityDefaultRecord;
+    entityTemplates[0].def = 0;
+    numEntityDefs = 1;
+    numFodderLists = 0;
+    for (int32_t& option : mapFodderOptions) {
+        option = -1;
+    }
+    G_InitWeapons();
+    memset(gameClocks, 0, sizeof(gameClocks));
+    gameDroneDef = -1;
+    gameBossCounter = 0;
+    gameWeakPointHit = 0;
 }
 
 void EngineTest::SetUp() {
