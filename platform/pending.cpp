@@ -1,5 +1,6 @@
-// Placeholders for platform functions whose real versions are not built
-// yet. Each one goes when its real function lands.
+// Placeholders for platform functions and state whose real versions are
+// not built yet. Each one goes when its real function lands.
+#include "platform/cfg.h"
 #include "platform/challenge.h"
 #include "platform/gl.h"
 #include "platform/input.h"
@@ -8,6 +9,17 @@
 #include "platform/sys.h"
 
 void Sys_KillWindow() {}
+void Sys_DrawFrame(bool) {}
+
+int32_t vidWidth = 800;
+int32_t vidHeight = 600;
+int32_t vidViewportX = 0;
+int32_t vidViewportY = 0;
+int32_t vidUpscale = 1;
+uint8_t vidVsync = 1;
+uint8_t sysReady = 0;
+float cfgGuiColor[3] = {0.0f, 1.0f, 0.0f};
+
 void Input_ClipCursor(bool) {}
 
 void Challenge_SetFromCvar(const char*, int32_t) {}

@@ -7,6 +7,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/cfg_video.cpp
     platform/gl_rotation.cpp
     platform/os/os_files.cpp
+    platform/os/os_gl.cpp
     platform/os/os_random.cpp
     platform/os/os_time.cpp
     platform/os/os_user.cpp

@@ -1,0 +1,18 @@
+// World rendering: the frame and view drawing, camera, entities, trigger
+// objects, layers, liquids, weather, lights and overlays.
+#pragma once
+
+#include <cstdint>
+
+// Camera of the view being drawn (world units).
+extern int32_t cameraX;
+extern int32_t cameraY;
+
+// Counts of the per-view light and flash lists; every view starts empty.
+extern int32_t numFxLights;
+extern int32_t numFxFlashes;
+
+// Liquid drawing: the wave phases were advanced this frame, and the screen
+// was copied for refraction in this view.
+extern uint8_t liquidWavesAdvanced;
+extern uint8_t liquidScreenCopied;
