@@ -26,13 +26,6 @@ void Challenge_SetFromCvar(const char*, int32_t) {}
 void Cfg_ParseUnlockable(const char*) {}
 void Cfg_ParseUnlocked(const char*) {}
 
-void GL_ParseFontWidths(const char*) {}
-void GL_ParseTextureClone(const char*) {}
-void GL_ParseTextureDamage(const char*) {}
-void GL_ParseTextureDynamic(const char*) {}
-void GL_ParseTextureFullbright(const char*) {}
-void GL_ParseTextureLite(const char*) {}
-
 void Snd_PlaySample2D(int32_t) {}
 void Snd_ParseSoundLoop(const char*) {}
 void Snd_ParseVoice(const char*, FILE* file, const char*) {
