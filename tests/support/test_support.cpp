@@ -3,16 +3,23 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "platform/cfg.h"
+#include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
 #include "platform/sys.h"
+#include "platform/util.h"
+#include "render/render.h"
+#include "world/map.h"
 
 namespace fs = std::filesystem;
 
@@ -69,7 +76,60 @@ void ResetEngineState() {
     seqActive = 0;
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
+    OS_GL_SetHooks(nullptr);
     OS_SeedRandom(1);
+
+    // Graphics base and the state it reads.
+    vidWidth = 800;
+    vidHeight = 600;
+    vidViewportX = 0;
+    vidViewportY = 0;
+    vidUpscale = 1;
+    vidVsync = 1;
+    vidFrames = 1;
+    sysReady = 0;
+    G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
+    glHasShaders = 0;
+    glHasFramebuffers = 0;
+    glHasRectTextures = 0;
+    glHasSwapControl = 0;
+    glSwapInterval = 1;
+    glTextureState = 0;
+    glViewIndex = 0;
+    glScreenCopyValid = 0;
+    numGlTextures = 0;
+    numGlTexturesUsed = 0;
+    numTextureEntityLines = 0;
+    numTextureNames = 0;
+    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
+        memset(&glTextures[i], 0, sizeof(glTextures[i]));
+        glTextureClones[i] = -1;
+        glTextureDamage[i] = i;
+        glTextureFullbright[i] = 0;
+        glTextureOverlay[i] = 0;
+        glTextureDynamic[i] = 0;
+        glTextureModulation[i][0] = 0.0f;
+        glTextureModulation[i][1] = 0.0f;
+    }
+    for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
+        glTextureEntities[i] = {0, 0, -1};
+    }
+    numGlSprites = 0;
+    numGlDynamicSprites = 0;
+    memset(glFontWidths, 0, sizeof(glFontWidths));
+    glFontBase = 0;
+    glFontTexture = 0;
+    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
+    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
+    postSplashEnd = 0;
+    numEditTextures = 0;
+    editActive = 0;
+    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    numPlayers = 1;
+    cameraX = 0;
+    cameraY = 0;
+    numMapLayers = 0;
+    numMapPolygons = 0;
 }
 
 void EngineTest::SetUp() {
