@@ -21,7 +21,6 @@ struct ImageRecord {
     uint32_t fileHeight;
 };
 
-
 // An image with every number 0, every flag 0 and an empty name; every image
 // record is reset by copying it.
 extern ImageRecord glEmptyImage;

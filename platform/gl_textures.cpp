@@ -128,8 +128,13 @@ void ReadWords(const char* line, char (*words)[IMAGE_NAME_LENGTH], int count) {
 int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list) {
     int32_t found = FindTexture(name);
     if (found >= 0) {
+        // A clone shows its source: a dynamic source must be loaded too.
+        int32_t shown = GL_TextureIndex(found);
         if (glTextureDynamic[found]) {
             GL_MarkTextureUsed(found);
+        }
+        if (shown != found && glTextureDynamic[shown]) {
+            GL_MarkTextureUsed(shown);
         }
         return found;
     }

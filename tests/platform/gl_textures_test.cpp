@@ -218,6 +218,14 @@ TEST_F(TextureTable, DynamicTexturesAreListedOncePerLevel) {
     EXPECT_STREQ(glTextures[lava].name, "lava");
     GL_MarkDynamicTextures();
     EXPECT_EQ(numGlTexturesUsed, 3);
+
+    // A level that names a clone of a dynamic texture needs the source.
+    GL_ParseTextureClone("TEXCLONE hotrock lava 0\n");
+    GL_ClearLevelGraphics();
+    GL_GetTexture("hotrock", false, false, false);
+    EXPECT_EQ(numGlTexturesUsed, 2);
+    EXPECT_EQ(glTexturesUsed[0], lava);
+    EXPECT_EQ(glTexturesUsed[1], lava + 1);
 }
 
 TEST_F(TextureTable, TextureEntitiesWarnForUnknownNames) {
