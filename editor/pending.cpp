@@ -1,8 +1,10 @@
 // Placeholders for editor functions whose real versions are not built yet.
 // Each one goes when its real function lands.
-#include "editor/edit.h"
+#include "editor/editor.h"
 
 uint8_t editActive = 0;
+int32_t editTextures[EDIT_MAX_TEXTURES];
+int32_t numEditTextures = 0;
 
 Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t) {
     const EntityDef& def = entityDefs[e.def];

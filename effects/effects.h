@@ -21,3 +21,7 @@ void FX_EntityEvent(const Entity& e, int32_t def, int32_t visColumn, float x, fl
                     uint8_t splash);
 // Refreshes the boss bar of the entity (or of its parent).
 void G_BossHealthChanged(const Entity& e);
+
+// Clears the particle layers, beams, explosions, shakes and flashes and
+// deletes the effect textures.
+void FX_ClearEffects();

@@ -5,3 +5,4 @@
 void FX_ParseEffect(const char*, const char*) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void G_BossHealthChanged(const Entity&) {}
+void FX_ClearEffects() {}

@@ -49,3 +49,11 @@ void GUI_ParseList(const char* line, FILE* file);
 // Presents one loading frame: the picture of a stage with the progress of
 // step of total.
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t total);
+
+// ---------------------------------------------------------------------------
+// Interface pictures
+// ---------------------------------------------------------------------------
+
+// Deletes the textures of the fixed interface pictures that the menu
+// start-up loads (OpenGL shut-down).
+void GUI_DeleteInterfaceTextures();

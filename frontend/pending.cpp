@@ -5,6 +5,7 @@
 #include "platform/script.h"
 
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
+void GUI_DeleteInterfaceTextures() {}
 void GUI_ParseString(const char*) {}
 void GUI_ParseList(const char*, FILE* file) {
     Script_SkipBlock(file);

@@ -803,3 +803,5 @@ void G_AttachToParent(int32_t index);
 // left a table of `count` entities (G_ShiftEntityLink on each trigger whose
 // link class is LNK_ENTITY).
 void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count);
+// When player p (0 or 1) was last hurt: the end of its hurt time (timer 4).
+uint32_t G_PlayerHurtTime(int32_t player);

@@ -119,7 +119,7 @@ void GL_ParseTextureModulation(const char* line) {
     }
     int32_t slot = GL_GetTexture(name, false, false, false);
     // Slot 0 stands in for unknown names: it is not the named texture.
-    if (slot <= 0 || slot >= GL_MAX_TEXTURES) {
+    if (slot <= 0 || slot >= TEX_MAX_SLOTS) {
         Sys_Warning("Unable to assing modulation for", name, "GL_ParseTextureModulation", "");
         return;
     }

@@ -2,7 +2,7 @@
 // down one place.
 #include <cstring>
 
-#include "editor/edit.h"
+#include "editor/editor.h"
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "platform/snd.h"

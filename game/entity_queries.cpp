@@ -361,3 +361,7 @@ float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2,
     }
     return G_ClampFloat(angle, -limitA, limitB);
 }
+
+uint32_t G_PlayerHurtTime(int32_t player) {
+    return player >= 0 && player < ENTITY_MAX_PLAYERS ? players[player].timers[4] : 0;
+}

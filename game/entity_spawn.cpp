@@ -2,7 +2,7 @@
 // definitions with their group members.
 #include <cstring>
 
-#include "editor/edit.h"
+#include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/challenge.h"

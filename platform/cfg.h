@@ -69,3 +69,10 @@ void Cfg_ParseRez(const char* line);
 int32_t Cfg_FindVideoMode(int32_t width, int32_t height);
 // Aspect index of the first mode of that size, 0 when none.
 int32_t Cfg_VideoModeValue(int32_t width, int32_t height);
+
+// ---------------------------------------------------------------------------
+// Colours of the user profile
+// ---------------------------------------------------------------------------
+
+// The menu colour (user_color_gui_r/g/b divided by 255).
+extern float cfgGuiColor[3];

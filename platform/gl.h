@@ -21,6 +21,78 @@ struct ImageRecord {
     uint32_t fileHeight;
 };
 
+// An image with every number 0, every flag 0 and an empty name; every image
+// record is reset by copying it.
+extern ImageRecord glEmptyImage;
+
+// Loader state: the sizes, bit depth and flags of the image read last. The
+// font lists take the font picture's size from here.
+extern uint32_t glLoadWidth;
+extern uint32_t glLoadHeight;
+extern uint32_t glLoadFileWidth;
+extern uint32_t glLoadFileHeight;
+extern uint32_t glLoadBits;
+extern uint8_t glLoadHasTexture;
+extern uint8_t glLoadRectangle;
+
+// Reads "art/<name>" (".tga" appended unless exact; with exact the format
+// comes from the file) and creates its texture. False, with nothing kept,
+// when the file is missing or unreadable.
+bool GL_LoadImageFile(const char* name, uint32_t* texture, bool exact);
+// Fills a record from "art/<name>.tga" or, exact, "art/<fileName>".
+void GL_LoadImage(ImageRecord* out, const char* name);
+void GL_LoadImageExact(ImageRecord* out, const char* fileName);
+// Deletes the record's texture when it was loaded and empties the record.
+void GL_FreeImage(ImageRecord* image);
+
+// ---------------------------------------------------------------------------
+// OpenGL set-up and frame state
+// ---------------------------------------------------------------------------
+
+// Capabilities found once by GL_CheckExtensions (1 = present).
+extern uint8_t glHasShaders;
+extern uint8_t glHasFramebuffers;
+extern uint8_t glHasRectTextures;
+extern uint8_t glHasSwapControl;
+// 1, or -1 (adaptive) when the driver offers it.
+extern int32_t glSwapInterval;
+
+// Every copy of the 800 x 600 virtual screen into a texture uses this
+// target and size: the rectangle target at 800 x 600, or GL_TEXTURE_2D at
+// 1024 x 1024 without rectangle textures.
+extern uint32_t glBufferTarget;
+extern int32_t glBufferWidth;
+extern int32_t glBufferHeight;
+
+// Copies of the drawn picture (menu backdrop, water, distortion) and the
+// 128 x 128 picture of in-world monitors.
+extern uint32_t glScreenCopy;
+extern uint8_t glScreenCopyValid;
+extern uint32_t glMonitorTexture;
+
+// Which texture target is enabled: 0 none, 1 GL_TEXTURE_2D, 2 the buffer
+// target. Only GL_SetTextureTarget and GL_BindImage change it.
+extern uint8_t glTextureState;
+
+void GL_Init();
+void GL_Shutdown();
+void GL_CheckExtensions();
+// Whether the name occurs anywhere in the extension string (plain substring
+// search); logs the answer.
+bool GL_HasExtension(const char* extensions, const char* name);
+void GL_InitSwapControl();
+void GL_SetSwapInterval();
+void GL_SetTextureTarget(int32_t mode);
+void GL_BindImage(const ImageRecord* image);
+// Presents the frame through the post-process unless skip is set.
+void GL_EndFrame(bool skip);
+// Draws the active mode without presenting it and copies the picture into
+// glScreenCopy.
+void GL_CaptureScreen();
+// Writes the window's picture to "user/screens/<word>_<date>_<time>.tga".
+void GL_Screenshot();
+void GL_PrintTextureStats();
+
 // ---------------------------------------------------------------------------
 // Rotation table
 // ---------------------------------------------------------------------------
@@ -34,6 +106,285 @@ extern float glSinCosTable[GL_SINCOS_ENTRIES][4];
 void GL_BuildRotationTable();
 
 // ---------------------------------------------------------------------------
+// Texture table
+// ---------------------------------------------------------------------------
+
+#define TEX_MAX_SLOTS 512
+#define TEX_MAX_ENTITIES 3200
+#define TEX_LINE_LENGTH 128
+#define IMAGE_NAME_LENGTH 128
+
+// An entity definition attached to a texture with an offset (TEXLITE).
+struct TextureEntity {
+    int32_t x;
+    int32_t y;
+    int32_t entity;  // definition index, -1 none
+};
+
+extern ImageRecord glTextures[TEX_MAX_SLOTS];
+extern int32_t numGlTextures;
+extern int32_t glTextureClones[TEX_MAX_SLOTS];       // source slot, -1 none
+extern int32_t glTextureDamage[TEX_MAX_SLOTS];       // slot shown when damaged
+extern uint8_t glTextureFullbright[TEX_MAX_SLOTS];
+extern uint8_t glTextureOverlay[TEX_MAX_SLOTS];      // next slot is the "_overlay" twin
+extern uint8_t glTextureDynamic[TEX_MAX_SLOTS];      // loaded per level
+extern float glTextureModulation[TEX_MAX_SLOTS][2];  // overlay pulse speed, mode
+extern TextureEntity glTextureEntities[TEX_MAX_ENTITIES];
+
+// Dynamic slots the current level uses, each once.
+extern int32_t glTexturesUsed[TEX_MAX_SLOTS];
+extern int32_t numGlTexturesUsed;
+
+// TEXLITE lines as read, applied at game start.
+extern char glTextureEntityLines[TEX_MAX_ENTITIES][TEX_LINE_LENGTH];
+extern int32_t numTextureEntityLines;
+
+// Names gathered by the folder scan before they are registered.
+extern char glTextureNames[TEX_MAX_SLOTS][IMAGE_NAME_LENGTH];
+extern int32_t numTextureNames;
+
+// Special slots.
+extern int32_t glFadeTexture;
+extern int32_t glShadeTexture;
+extern int32_t glShade2Texture;
+extern int32_t glBaseTexture;
+
+// The slot of a texture name; dynamic slots found are marked used. An
+// unknown name warns and gives slot 0 unless add is set, which appends it
+// (with its "_overlay" twin when hasOverlay; listed in the editor's palette
+// when list).
+int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list);
+// 0 for a slot outside the table; the clone's source for a clone.
+int32_t GL_TextureIndex(int32_t slot);
+// Appends the slot (and its overlay twin) to the used list once.
+void GL_MarkTextureUsed(int32_t slot);
+
+void GL_TextureDirectory(const char* folder, bool main);
+void GL_AddTextureName(const char* fileName, bool main);
+// True when the suffix is shorter than the text and ends it; an empty
+// suffix is always true.
+bool GL_EndsWith(const char* text, const char* suffix);
+void GL_BuildTextureTable();
+
+void GL_LoadTextureEntities();
+// Game start: world sprites, static sprites, then the textures.
+void GL_LoadGameGraphics();
+// Its texture half: the TEXLITE lines, the palette order and every slot
+// that is neither a clone nor dynamic.
+void GL_LoadStaticTextures();
+void GL_MarkDynamicTextures();
+void GL_LoadUsedTextures();
+// Frees the previous level's layer pictures, dynamic textures and sprites.
+void GL_ClearLevelGraphics();
+
+// ---------------------------------------------------------------------------
+// 2D drawing on the 800 x 600 virtual screen (origin bottom left). Every
+// function leaves the colour white and 2D texturing selected.
+// ---------------------------------------------------------------------------
+
+// The view being drawn: 0 whole screen, 1 and 2 the split-screen views.
+extern int32_t glViewIndex;
+
+void GL_SetOrtho(int32_t views);
+bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
+
+void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+void GL_DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, float r, float g, float b,
+                 float alpha);
+void GL_DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
+                 float width);
+void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright);
+void GL_DrawImageRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
+                        float s0, float t0, float s1, float t1, const float* colour, float alpha);
+void GL_DrawImageRegionBright(const ImageRecord* image, int32_t x, int32_t y, int32_t width,
+                              int32_t height, float s0, float t0, float s1, float t1, float grey,
+                              float alpha);
+void GL_DrawImageRegionGui(const ImageRecord* image, int32_t x, int32_t y, int32_t width,
+                           int32_t height, float s0, float t0, float s1, float t1,
+                           float brightness, float alpha);
+void GL_DrawImageRegionFade(const ImageRecord* image, float x, float y, int32_t width,
+                            int32_t height, float s0, float t0, float s1, float t1,
+                            const float* colour, float leftAlpha, float rightAlpha,
+                            float brightness);
+void GL_DrawNineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height,
+                      float alpha);
+
+// Texture coordinate scale: the texel size for a rectangle texture, else 1.
+void GL_TexCoordScale(const ImageRecord* image, float* s, float* t);
+// The texture coordinates of the image's own picture inside its texture.
+void GL_ImageTexCoords(const ImageRecord* image, float* s0, float* s1, float* t0, float* t1);
+// Issues the texture coordinate of the picture's point (u, v), each 0..1.
+void GL_ImageTexCoord(const ImageRecord* image, float u, float v);
+
+// ---------------------------------------------------------------------------
+// Font and text
+// ---------------------------------------------------------------------------
+
+#define FONT_GLYPHS 255
+#define FONT_LISTS 510
+#define PRINT_LENGTH 256
+
+// Width in font-picture pixels of the glyph of character 32 + i.
+extern float glFontWidths[FONT_GLYPHS];
+extern uint32_t glFontTexture;
+extern uint32_t glFontBase;  // first of the 510 display lists, 0 until built
+
+// Formatted text with its lower left corner at (x, y): style 0 is 16 units
+// high, style 1 is 32. The colour is three floats.
+void GL_Print(int32_t x, int32_t y, const float* colour, float brightness, int32_t style,
+              const char* format, ...) __attribute__((format(printf, 6, 7)));
+void GL_PrintAlpha(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
+                   int32_t style, const char* format, ...) __attribute__((format(printf, 7, 8)));
+void GL_PrintScaled(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
+                    float scale, int32_t style, const char* format, ...)
+    __attribute__((format(printf, 8, 9)));
+int32_t GL_TextWidth(const char* text, int32_t style);
+void GL_LoadFont();
+void GL_BuildFontLists(float scale, int32_t firstList);
+void GL_FreeFont();
+
+// ---------------------------------------------------------------------------
+// Sprites
+// ---------------------------------------------------------------------------
+
+#define SPRITE_FRAMES 12
+#define SPRITE_MAX_STATIC 4113
+#define SPRITE_MAX_DYNAMIC 128
+
+// A named animation of up to 12 frames.
+struct SpriteRecord {
+    char name[IMAGE_NAME_LENGTH];
+    int32_t numFrames;
+    ImageRecord frames[SPRITE_FRAMES];
+};
+
+// One record past the room stays empty: a registration refused for lack of
+// room returns its index, which draws nothing.
+extern SpriteRecord glSprites[SPRITE_MAX_STATIC + 1];
+extern int32_t numGlSprites;
+extern SpriteRecord glDynamicSprites[SPRITE_MAX_DYNAMIC + 1];
+extern int32_t numGlDynamicSprites;
+
+// The world sprites registered at game start, in this order.
+enum WorldSprite {
+    WORLD_SPRITE_COOPSWITCH,
+    WORLD_SPRITE_DISPENSER,
+    WORLD_SPRITE_DOOR_FRONT,
+    WORLD_SPRITE_DOOR_SIDE,
+    WORLD_SPRITE_ELEVATOR,
+    WORLD_SPRITE_EMITTER,
+    WORLD_SPRITE_GRASS,
+    WORLD_SPRITE_GUNCLOSET,
+    WORLD_SPRITE_LOCK,
+    WORLD_SPRITE_SCREEN,
+    WORLD_SPRITE_TELEPORT,
+    WORLD_SPRITE_TERMINAL,
+    WORLD_SPRITE_TRIGGER,
+    WORLD_SPRITE_VIDEO,
+    WORLD_SPRITE_X_ICONS1,
+    WORLD_SPRITE_X_ICONS2,
+    WORLD_SPRITE_X_ICONS3,
+    NUM_WORLD_SPRITES
+};
+extern int32_t glWorldSprites[NUM_WORLD_SPRITES];
+
+int32_t GL_RegisterSprite(const char* name);
+int32_t GL_RegisterSpriteDynamic(const char* name);
+// Loads frames "sprites/<name>_00" up to the first missing number (at most 12).
+void GL_LoadSprite(SpriteRecord* out, const char* name);
+void GL_LoadDynamicSprites(int32_t first);
+// Empties the dynamic sprites and deletes their textures.
+void GL_ClearDynamicSprites();
+
+void GL_SetWorldColorAlpha(bool fullbright, bool shaded, float alpha);
+void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
+                   float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
+void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
+                        float alpha, bool flip, bool fullbright, bool shaded);
+void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX,
+                     float offsetY, float partAngle, float scale, float alpha, bool flip,
+                     bool fullbright, float bodyAngle, float pivotX, float pivotY, bool shaded,
+                     bool turnFirst);
+void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX,
+                       float pivotY, int32_t width, int32_t height, float angle,
+                       const ImageRecord* image, float scroll, bool vertical, float scale,
+                       float alpha, bool flip, bool nested, bool fullbright, bool shaded);
+void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite,
+                            int32_t frame, float scale, float alpha);
+
+// ---------------------------------------------------------------------------
+// Upscaling and framing post-process
+// ---------------------------------------------------------------------------
+
+#define POST_SHADERS 4
+#define POST_BLUR_SIZE 512
+
+enum PostShader { POST_BLUR, POST_RECOLOR, POST_UPSCALE, POST_UPSCALE_RECT };
+
+// Side frames: 0 none, 1 blurred copy, 2 recoloured, 3 recoloured and
+// tinted with the GUI colour, 4 the two frame pictures.
+extern int32_t vidFrames;
+
+extern uint32_t postBufferTexture;
+extern uint32_t postFrameBuffers[2];
+extern uint32_t postFrameTextures[2];
+extern uint32_t postShaders[POST_SHADERS];
+extern uint32_t postPrograms[POST_SHADERS];
+extern ImageRecord postSplash;
+extern ImageRecord postFrame1;
+extern ImageRecord postFrame2;
+// Real-clock time at which the splash has faded out.
+extern uint32_t postSplashEnd;
+
+// The desktop's display mode and its aspect index (0 4:3, 1 16:9, 2 16:10,
+// 3 64:27).
+extern int32_t vidDesktopWidth;
+extern int32_t vidDesktopHeight;
+extern int32_t vidDesktopAspect;
+
+void CPLIXO_GetDesktopResolution();
+void CPLIXO_Open();
+void CPLIXO_Close();
+void CPLIXO_PresentFrame();
+void CPLIXO_ApplyUpscale();
+void CPLIXO_Shader_Load(const char* name, int32_t slot, uint32_t shaderType);
+// The whole text of a data file with tabs turned to blanks, allocated with
+// malloc; null when the file is missing or empty.
+char* CPLIXO_ReadShaderText(const char* path);
+void CPLIXO_Shader_Program(int32_t programSlot, const char* name, int32_t shaderSlot, bool link);
+void CPLIXO_LoadShaders();
+void CPLIXO_GetShaderProcs();
+void CPLIXO_Init();
+void CPLIXO_CreateBufferTexture();
+void CPLIXO_CreateFrameBuffer(int32_t slot, int32_t width, int32_t height, uint32_t target,
+                              uint32_t format);
+void CPLIXO_BlurPass(float radius);
+void CPLIXO_DeleteShaders();
+void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha);
+
+// ---------------------------------------------------------------------------
+// Level polygons
+// ---------------------------------------------------------------------------
+
+struct MapPolygon;
+
+// Colours of untinted and of shaded scenery, set every frame by the theme.
+extern float glWorldColor[3];
+extern float glShadeColor[3];
+
+// Texture coordinates from the texture size, the anchor point and the turn;
+// a texture of size 0 leaves them as they are.
+void GL_PolygonTexCoords(MapPolygon* polygon, int32_t width, int32_t height, int32_t anchor,
+                         bool rotate);
+void GL_UpdatePolygonTexCoords();
+void GL_DrawPolygon(MapPolygon* polygon, bool recompute);
+void GL_SetWorldColor(bool fullbright, bool shaded);
+// The two gradients on their own: GL_DrawShadePolygon the black fade of the
+// fade slot, GL_DrawFadePolygon the textured gradient of the shade slots.
+void GL_DrawShadePolygon(const MapPolygon* polygon);
+void GL_DrawFadePolygon(const MapPolygon* polygon);
+
+// ---------------------------------------------------------------------------
 // Script lines
 // ---------------------------------------------------------------------------
 
@@ -45,21 +396,3 @@ void GL_ParseTextureDamage(const char* line);
 void GL_ParseTextureDynamic(const char* line);
 void GL_ParseTextureFullbright(const char* line);
 void GL_ParseTextureLite(const char* line);
-
-// ---------------------------------------------------------------------------
-// Textures and sprites
-// ---------------------------------------------------------------------------
-
-#define GL_MAX_TEXTURES 512
-
-// Speed (TEXMODULATE value x 0.01) and mode of each texture slot's overlay
-// pulse.
-extern float glTextureModulation[GL_MAX_TEXTURES][2];
-
-// Finds a texture by name; with the add flag a new name is registered (and
-// its "_overlay" twin when it has one), else an unknown name gives slot 0.
-int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list);
-// Index of the static (or dynamic) sprite of that name; a new name is
-// registered.
-int32_t GL_RegisterSprite(const char* name);
-int32_t GL_RegisterSpriteDynamic(const char* name);

@@ -1,8 +1,9 @@
-// Placeholders for platform functions whose real versions are not built
-// yet. Each one goes when its real function lands.
+// Placeholders for platform functions and state whose real versions are
+// not built yet. Each one goes when its real function lands.
 #include <cstdio>
 #include <cstring>
 
+#include "platform/cfg.h"
 #include "platform/challenge.h"
 #include "platform/gl.h"
 #include "platform/input.h"
@@ -12,18 +13,22 @@
 #include "platform/text.h"
 
 void Sys_KillWindow() {}
+void Sys_DrawFrame(bool) {}
+
+int32_t vidWidth = 800;
+int32_t vidHeight = 600;
+int32_t vidViewportX = 0;
+int32_t vidViewportY = 0;
+int32_t vidUpscale = 1;
+uint8_t vidVsync = 1;
+uint8_t sysReady = 0;
+float cfgGuiColor[3] = {0.0f, 1.0f, 0.0f};
+
 void Input_ClipCursor(bool) {}
 
 void Challenge_SetFromCvar(const char*, int32_t) {}
 void Cfg_ParseUnlockable(const char*) {}
 void Cfg_ParseUnlocked(const char*) {}
-
-void GL_ParseFontWidths(const char*) {}
-void GL_ParseTextureClone(const char*) {}
-void GL_ParseTextureDamage(const char*) {}
-void GL_ParseTextureDynamic(const char*) {}
-void GL_ParseTextureFullbright(const char*) {}
-void GL_ParseTextureLite(const char*) {}
 
 void Snd_PlaySample2D(int32_t) {}
 void Snd_ParseSoundLoop(const char*) {}
@@ -43,9 +48,6 @@ struct PendingNames {
     int32_t count;
 };
 
-PendingNames pendingSprites;
-PendingNames pendingDynamicSprites;
-PendingNames pendingTextures;
 PendingNames pendingSamples;
 PendingNames pendingDynamicSamples;
 
@@ -72,32 +74,7 @@ int32_t AddName(PendingNames* table, const char* name) {
 
 }  // namespace
 
-float glTextureModulation[GL_MAX_TEXTURES][2];
 int32_t challengeFirstIdol = -1;
-
-int32_t GL_RegisterSprite(const char* name) {
-    return AddName(&pendingSprites, name);
-}
-int32_t GL_RegisterSpriteDynamic(const char* name) {
-    return AddName(&pendingDynamicSprites, name);
-}
-int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool) {
-    int32_t found = FindName(pendingTextures, name);
-    if (found >= 0) {
-        return found;
-    }
-    if (!add) {
-        Sys_Warning("Unkown texture", name, "GL_GetTexture", "");
-        return 0;
-    }
-    int32_t slot = AddName(&pendingTextures, name);
-    if (hasOverlay) {
-        char overlay[PENDING_NAME_LENGTH];
-        snprintf(overlay, sizeof(overlay), "%s_overlay", name);
-        AddName(&pendingTextures, overlay);
-    }
-    return slot;
-}
 
 int32_t Snd_GetSample(const char* name, bool, bool add) {
     return add ? AddName(&pendingSamples, name) : FindName(pendingSamples, name);

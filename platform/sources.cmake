@@ -5,8 +5,17 @@ set(PLATFORM_SHARED_SOURCES
     platform/cfg_user.cpp
     platform/cfg_vars.cpp
     platform/cfg_video.cpp
+    platform/gl_draw.cpp
+    platform/gl_font.cpp
+    platform/gl_image.cpp
+    platform/gl_polygon.cpp
+    platform/gl_post.cpp
     platform/gl_rotation.cpp
+    platform/gl_setup.cpp
+    platform/gl_sprite.cpp
+    platform/gl_textures.cpp
     platform/os/os_files.cpp
+    platform/os/os_gl.cpp
     platform/os/os_random.cpp
     platform/os/os_time.cpp
     platform/os/os_user.cpp

@@ -57,3 +57,19 @@ extern uint32_t sysFrameMs;
 
 // Closes the program window and leaves the display mode as it was.
 void Sys_KillWindow();
+
+// Window and video state the drawing reads: the window's client size, the
+// offset of the 800 x 600 virtual screen in it, the upscale filter
+// (vid_upscale) and the synchronisation switch (vid_vsync above 0).
+extern int32_t vidWidth;
+extern int32_t vidHeight;
+extern int32_t vidViewportX;
+extern int32_t vidViewportY;
+extern int32_t vidUpscale;
+extern uint8_t vidVsync;
+
+// 1 once the game thread's start-up chain has finished.
+extern uint8_t sysReady;
+
+// Draws the active mode once without presenting it (screen captures).
+void Sys_DrawFrame(bool capture);

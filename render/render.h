@@ -1,8 +1,18 @@
-// World rendering: the frame, the views and the camera.
+// World rendering: the frame and view drawing, camera, entities, trigger
+// objects, layers, liquids, weather, lights and overlays.
 #pragma once
 
 #include <cstdint>
 
-// Camera of the main view and of the other split-screen view.
+// Camera of the main view and of the other split-screen view (world units).
 extern int32_t cameraX, cameraY;
 extern int32_t cameraX2, cameraY2;
+
+// Counts of the per-view light and flash lists; every view starts empty.
+extern int32_t numFxLights;
+extern int32_t numFxFlashes;
+
+// Liquid drawing: the wave phases were advanced this frame, and the screen
+// was copied for refraction in this view.
+extern uint8_t liquidWavesAdvanced;
+extern uint8_t liquidScreenCopied;

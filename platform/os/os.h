@@ -116,3 +116,36 @@ bool OS_BeginWrite(OSWriteFile* out, const char* path);
 bool OS_EndWrite(OSWriteFile* write);
 // Drops the temporary file.
 void OS_CancelWrite(OSWriteFile* write);
+
+// ---------------------------------------------------------------------------
+// OpenGL: entry points, swap interval, drawable and desktop sizes. All but
+// OS_DesktopSize need the OpenGL context current on the calling thread.
+// ---------------------------------------------------------------------------
+
+// An OpenGL entry point by name; null when the driver lacks it.
+void* OS_GL_GetProcAddress(const char* name);
+
+// The swap-control extensions in the names the engine tests for:
+// "WGL_EXT_swap_control" when the context can set a swap interval and
+// "WGL_EXT_swap_control_tear" when it also offers adaptive synchronisation.
+// Null when the window system's extensions cannot be queried.
+const char* OS_GL_SwapExtensions();
+
+// Sets the swap interval (0 off, 1 every retrace, -1 adaptive). An adaptive
+// interval that the driver refuses falls back to 1. False when refused.
+bool OS_GL_SetSwapInterval(int interval);
+
+// The size in pixels of the current context's drawable; 0 x 0 without one.
+void OS_GL_DrawableSize(int* width, int* height);
+
+// The desktop's display mode. False when there is no display to ask.
+bool OS_DesktopSize(int* width, int* height);
+
+// Tests may stand in for the driver's swap control: the extension answer
+// and the interval call (0 accepted, -1 refused, as SDL answers). A null
+// member keeps the real one; OS_GL_SetHooks(nullptr) restores both.
+struct OSGLHooks {
+    const char* (*swapExtensions)();
+    int (*setSwapInterval)(int interval);
+};
+void OS_GL_SetHooks(const OSGLHooks* hooks);

@@ -6,6 +6,8 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/weapon.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
 #include "platform/script.h"
 #include "platform/sys.h"
 #include "platform/text.h"
@@ -17,8 +19,9 @@ namespace {
 class ContentScriptsTest : public EngineTest {};
 
 TEST_F(ContentScriptsTest, DemoDefinitionsLoadWithoutWarnings) {
-    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
-    Str_Copy(sysDataDir, data.c_str(), sizeof(sysDataDir));
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    GL_BuildTextureTable();
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
     Script_LoadGameScripts();
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();

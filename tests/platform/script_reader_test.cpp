@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/cfg.h"
+#include "platform/gl.h"
 #include "platform/script.h"
 #include "platform/sys.h"
 #include "tests/support/test_support.h"
@@ -205,7 +206,9 @@ TEST(ScriptText, StripBomOnlyStripsALeadingMark) {
 }
 
 TEST_F(ScriptReader, DemoGameScriptReadsCleanly) {
-    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", PLIXO_SOURCE_DIR);
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    GL_BuildTextureTable();
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY));
     ASSERT_GT(numScriptIncludes, 0);
     Script_LoadGameScripts();

@@ -1,5 +1,13 @@
 set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cfg_vars_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_font_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_polygon_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_post_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_reader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys_log_test.cpp

@@ -1,3 +1,4 @@
 set(TEST_SUPPORT_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gl_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/test_support.cpp
 )

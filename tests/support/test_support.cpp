@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "editor/edit.h"
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -16,10 +16,13 @@
 #include "game/weapon.h"
 #include "platform/cfg.h"
 #include "platform/challenge.h"
+#include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
 #include "platform/sys.h"
+#include "platform/util.h"
 #include "render/render.h"
+#include "world/map.h"
 
 namespace fs = std::filesystem;
 
@@ -57,6 +60,16 @@ std::vector<std::string> ReadLogLines() {
     return lines;
 }
 
+void AssembleRunFolder() {
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
+    fs::path generated = fs::path(PLIXO_BINARY_DIR) / "generated";
+    if (fs::exists(generated)) {
+        fs::copy(generated, ".", options);
+    }
+    fs::create_directories("user");
+}
+
 void ResetEngineState() {
     sysLogStarted = 0;
     sysBooting = 1;
@@ -76,6 +89,7 @@ void ResetEngineState() {
     seqActive = 0;
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
+    OS_GL_SetHooks(nullptr);
     OS_SeedRandom(1);
 
     // Entities: only what is in use is reset; the definition reader clears
@@ -104,6 +118,53 @@ void ResetEngineState() {
     gameDroneDef = -1;
     gameBossCounter = 0;
     gameWeakPointHit = 0;
+
+    // Graphics base and the state it reads.
+    vidWidth = 800;
+    vidHeight = 600;
+    vidViewportX = 0;
+    vidViewportY = 0;
+    vidUpscale = 1;
+    vidVsync = 1;
+    vidFrames = 1;
+    sysReady = 0;
+    G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
+    glHasShaders = 0;
+    glHasFramebuffers = 0;
+    glHasRectTextures = 0;
+    glHasSwapControl = 0;
+    glSwapInterval = 1;
+    glTextureState = 0;
+    glViewIndex = 0;
+    glScreenCopyValid = 0;
+    numGlTextures = 0;
+    numGlTexturesUsed = 0;
+    numTextureEntityLines = 0;
+    numTextureNames = 0;
+    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
+        memset(&glTextures[i], 0, sizeof(glTextures[i]));
+        glTextureClones[i] = -1;
+        glTextureDamage[i] = i;
+        glTextureFullbright[i] = 0;
+        glTextureOverlay[i] = 0;
+        glTextureDynamic[i] = 0;
+        glTextureModulation[i][0] = 0.0f;
+        glTextureModulation[i][1] = 0.0f;
+    }
+    for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
+        glTextureEntities[i] = {0, 0, -1};
+    }
+    numGlSprites = 0;
+    numGlDynamicSprites = 0;
+    memset(glFontWidths, 0, sizeof(glFontWidths));
+    glFontBase = 0;
+    glFontTexture = 0;
+    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
+    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
+    postSplashEnd = 0;
+    numEditTextures = 0;
+    numMapLayers = 0;
+    numMapPolygons = 0;
 }
 
 void EngineTest::SetUp() {

@@ -16,6 +16,10 @@ bool FileExists(const std::string& path);
 std::vector<std::string> ReadLogLines();
 std::string ReadLog();
 
+// Copies the demo content and the generated pictures and sounds into the
+// current folder, laid out as the game's run folder.
+void AssembleRunFolder();
+
 // Returns the engine's global tables to their start-of-program state.
 void ResetEngineState();
 

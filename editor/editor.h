@@ -1,0 +1,18 @@
+// The developer-mode level editor.
+#pragma once
+
+#include <cstdint>
+
+#include "game/entity.h"
+
+#define EDIT_MAX_TEXTURES 256
+
+// The editor is on (developer mode).
+extern uint8_t editActive;
+
+// The editor's texture palette: texture slots in the order shown.
+extern int32_t editTextures[EDIT_MAX_TEXTURES];
+extern int32_t numEditTextures;
+
+// Facing and aim angle of an entity placed facing left or right.
+Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t step);

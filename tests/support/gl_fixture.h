@@ -1,0 +1,68 @@
+// An OpenGL context for tests: a hidden window with an OpenGL 2.1
+// compatible context, made current on the test's thread, pixel probes that
+// read the back buffer, and picture files written through FreeImage.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "tests/support/test_support.h"
+
+struct SDL_Window;
+
+struct TestPixel {
+    int r;
+    int g;
+    int b;
+    int a;
+};
+
+// A colour of a generated picture.
+struct TestColour {
+    uint8_t r;
+    uint8_t g;
+    uint8_t b;
+    uint8_t a;
+};
+
+// Writes a Targa (or, by the extension, another format) of the given bit
+// depth: 24 or 32, or 8 for a palette picture whose colours come from the
+// pixel function (at most 256 of them). y counts from the top row.
+void WriteTestPicture(const std::string& path, int width, int height, int bits,
+                      const std::function<TestColour(int x, int y)>& pixel);
+// A picture of one colour.
+void WriteFlatPicture(const std::string& path, int width, int height, int bits, TestColour colour);
+
+// Reads one pixel of the back buffer in window coordinates (origin bottom
+// left).
+TestPixel ReadPixel(int x, int y);
+// Each channel within the tolerance.
+::testing::AssertionResult PixelNear(TestPixel actual, int r, int g, int b, int tolerance = 10);
+
+// Saves the back buffer as a PNG below <build>/artifacts/ for a person to
+// look at; returns the path.
+std::string SaveArtifact(const std::string& name);
+
+// Every test of a suite derived from this one gets a fresh folder (see
+// EngineTest) with the configuration variables registered. OpenWindow
+// creates the window and context; StartGraphics runs GL_Init in it.
+class GlTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // A hidden window of that client size with a current context; sets the
+    // window size and viewport offset the drawing reads.
+    void OpenWindow(int width, int height);
+    void CloseWindow();
+    // GL_Init, undone by GL_Shutdown at the end of the test.
+    void StartGraphics();
+    void StopGraphics();
+    // Copies the demo content and the generated pictures into the folder.
+    void InstallDemoData();
+
+    SDL_Window* window = nullptr;
+    void* context = nullptr;
+    bool graphicsStarted = false;
+};

@@ -1,0 +1,643 @@
+// Writes the demo's pictures as Targa files below an output folder laid out
+// like the run folder: the bitmap font with its width rows, the textures,
+// the world sprites and the post-process pictures.
+//
+//     make_pictures <generated folder>
+//
+// Everything is drawn here from code; the same run always writes the same
+// bytes.
+#include <FreeImage.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+// ---------------------------------------------------------------------------
+// Pictures
+// ---------------------------------------------------------------------------
+
+struct Colour {
+    uint8_t r, g, b, a;
+};
+
+struct Picture {
+    int width;
+    int height;
+    std::vector<Colour> pixels;  // row 0 at the top
+};
+
+Picture MakePicture(int width, int height, Colour fill) {
+    Picture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.pixels.assign((size_t)width * (size_t)height, fill);
+    return picture;
+}
+
+void Put(Picture* picture, int x, int y, Colour colour) {
+    if (x < 0 || y < 0 || x >= picture->width || y >= picture->height) {
+        return;
+    }
+    picture->pixels[(size_t)y * (size_t)picture->width + (size_t)x] = colour;
+}
+
+Colour Get(const Picture& picture, int x, int y) {
+    return picture.pixels[(size_t)y * (size_t)picture.width + (size_t)x];
+}
+
+void FillRect(Picture* picture, int x, int y, int width, int height, Colour colour) {
+    for (int py = y; py < y + height; py++) {
+        for (int px = x; px < x + width; px++) {
+            Put(picture, px, py, colour);
+        }
+    }
+}
+
+void Frame(Picture* picture, int x, int y, int width, int height, int thickness, Colour colour) {
+    FillRect(picture, x, y, width, thickness, colour);
+    FillRect(picture, x, y + height - thickness, width, thickness, colour);
+    FillRect(picture, x, y, thickness, height, colour);
+    FillRect(picture, x + width - thickness, y, thickness, height, colour);
+}
+
+uint8_t Clamp(int value) {
+    return (uint8_t)(value < 0 ? 0 : (value > 255 ? 255 : value));
+}
+
+Colour Shade(Colour colour, int amount) {
+    return {Clamp(colour.r + amount), Clamp(colour.g + amount), Clamp(colour.b + amount), colour.a};
+}
+
+// A fixed generator so that every build writes the same pictures.
+uint32_t noiseState = 12345;
+int Noise(int range) {
+    noiseState = noiseState * 1103515245u + 12345u;
+    return (int)((noiseState >> 16) % (uint32_t)range);
+}
+
+bool CreateFolders(const std::string& path) {
+    for (size_t at = 1; at <= path.size(); at++) {
+        if (at == path.size() || path[at] == '/') {
+            std::string folder = path.substr(0, at);
+            if (mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Save(const std::string& root, const std::string& name, const Picture& picture, bool alpha) {
+    std::string path = root + "/" + name + ".tga";
+    std::string folder = path.substr(0, path.rfind('/'));
+    if (!CreateFolders(folder)) {
+        fprintf(stderr, "make_pictures: cannot create %s\n", folder.c_str());
+        return false;
+    }
+    int bits = alpha ? 32 : 24;
+    FIBITMAP* bitmap = FreeImage_Allocate(picture.width, picture.height, bits, FI_RGBA_RED_MASK,
+                                          FI_RGBA_GREEN_MASK, FI_RGBA_BLUE_MASK);
+    if (!bitmap) {
+        return false;
+    }
+    for (int y = 0; y < picture.height; y++) {
+        // FreeImage keeps the bottom row first.
+        BYTE* line = FreeImage_GetScanLine(bitmap, picture.height - 1 - y);
+        for (int x = 0; x < picture.width; x++) {
+            Colour c = Get(picture, x, y);
+            BYTE* pixel = line + x * (bits / 8);
+            pixel[FI_RGBA_RED] = c.r;
+            pixel[FI_RGBA_GREEN] = c.g;
+            pixel[FI_RGBA_BLUE] = c.b;
+            if (alpha) {
+                pixel[FI_RGBA_ALPHA] = c.a;
+            }
+        }
+    }
+    bool saved = FreeImage_Save(FIF_TARGA, bitmap, path.c_str(), TARGA_DEFAULT) != 0;
+    FreeImage_Unload(bitmap);
+    if (!saved) {
+        fprintf(stderr, "make_pictures: cannot write %s\n", path.c_str());
+    }
+    return saved;
+}
+
+// ---------------------------------------------------------------------------
+// The bitmap font: 5 x 7 glyphs with two rows of descender, drawn three
+// pixels to a dot into rows of 16 glyphs, each row 32 pixels tall.
+// ---------------------------------------------------------------------------
+
+const int kDot = 3;
+const int kGlyphRows = 9;
+const int kFontGlyphs = 255;  // characters 32 to 286
+const int kFontWidth = 512;
+const int kFontHeight = 512;
+const int kCellHeight = 32;
+// Rows of empty space above a glyph in its cell.
+const int kCellTop = 2;
+
+struct Glyph {
+    char character;
+    const char* rows[kGlyphRows];
+};
+
+#define G7(c, r0, r1, r2, r3, r4, r5, r6) {c, {r0, r1, r2, r3, r4, r5, r6, ".....", "....."}}
+#define G9(c, r0, r1, r2, r3, r4, r5, r6, r7, r8) {c, {r0, r1, r2, r3, r4, r5, r6, r7, r8}}
+
+const Glyph kGlyphs[] = {
+    G7('!', "..#..", "..#..", "..#..", "..#..", "..#..", ".....", "..#.."),
+    G7('"', ".#.#.", ".#.#.", ".....", ".....", ".....", ".....", "....."),
+    G7('#', ".#.#.", ".#.#.", "#####", ".#.#.", "#####", ".#.#.", ".#.#."),
+    G7('$', "..#..", ".####", "#.#..", ".###.", "..#.#", "####.", "..#.."),
+    G7('%', "##...", "##..#", "...#.", "..#..", ".#...", "#..##", "...##"),
+    G7('&', ".##..", "#..#.", "#.#..", ".#...", "#.#.#", "#..#.", ".##.#"),
+    G7('\'', "..#..", "..#..", ".....", ".....", ".....", ".....", "....."),
+    G7('(', "...#.", "..#..", ".#...", ".#...", ".#...", "..#..", "...#."),
+    G7(')', ".#...", "..#..", "...#.", "...#.", "...#.", "..#..", ".#..."),
+    G7('*', ".....", "..#..", "#.#.#", ".###.", "#.#.#", "..#..", "....."),
+    G7('+', ".....", "..#..", "..#..", "#####", "..#..", "..#..", "....."),
+    G9(',', ".....", ".....", ".....", ".....", ".....", "..#..", "..#..", ".#...", "....."),
+    G7('-', ".....", ".....", ".....", "#####", ".....", ".....", "....."),
+    G7('.', ".....", ".....", ".....", ".....", ".....", ".....", "..#.."),
+    G7('/', ".....", "....#", "...#.", "..#..", ".#...", "#....", "....."),
+    G7('0', ".###.", "#...#", "#..##", "#.#.#", "##..#", "#...#", ".###."),
+    G7('1', "..#..", ".##..", "..#..", "..#..", "..#..", "..#..", ".###."),
+    G7('2', ".###.", "#...#", "....#", "...#.", "..#..", ".#...", "#####"),
+    G7('3', "#####", "...#.", "..#..", "...#.", "....#", "#...#", ".###."),
+    G7('4', "...#.", "..##.", ".#.#.", "#..#.", "#####", "...#.", "...#."),
+    G7('5', "#####", "#....", "####.", "....#", "....#", "#...#", ".###."),
+    G7('6', "..##.", ".#...", "#....", "####.", "#...#", "#...#", ".###."),
+    G7('7', "#####", "....#", "...#.", "..#..", ".#...", ".#...", ".#..."),
+    G7('8', ".###.", "#...#", "#...#", ".###.", "#...#", "#...#", ".###."),
+    G7('9', ".###.", "#...#", "#...#", ".####", "....#", "...#.", ".##.."),
+    G7(':', ".....", ".....", "..#..", ".....", ".....", "..#..", "....."),
+    G9(';', ".....", ".....", "..#..", ".....", ".....", "..#..", "..#..", ".#...", "....."),
+    G7('<', "...#.", "..#..", ".#...", "#....", ".#...", "..#..", "...#."),
+    G7('=', ".....", ".....", "#####", ".....", "#####", ".....", "....."),
+    G7('>', ".#...", "..#..", "...#.", "....#", "...#.", "..#..", ".#..."),
+    G7('?', ".###.", "#...#", "....#", "...#.", "..#..", ".....", "..#.."),
+    G7('@', ".###.", "#...#", "....#", ".##.#", "#.#.#", "#.#.#", ".###."),
+    G7('A', ".###.", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"),
+    G7('B', "####.", "#...#", "#...#", "####.", "#...#", "#...#", "####."),
+    G7('C', ".###.", "#...#", "#....", "#....", "#....", "#...#", ".###."),
+    G7('D', "###..", "#..#.", "#...#", "#...#", "#...#", "#..#.", "###.."),
+    G7('E', "#####", "#....", "#....", "####.", "#....", "#....", "#####"),
+    G7('F', "#####", "#....", "#....", "####.", "#....", "#....", "#...."),
+    G7('G', ".###.", "#...#", "#....", "#.###", "#...#", "#...#", ".####"),
+    G7('H', "#...#", "#...#", "#...#", "#####", "#...#", "#...#", "#...#"),
+    G7('I', ".###.", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."),
+    G7('J', "..###", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."),
+    G7('K', "#...#", "#..#.", "#.#..", "##...", "#.#..", "#..#.", "#...#"),
+    G7('L', "#....", "#....", "#....", "#....", "#....", "#....", "#####"),
+    G7('M', "#...#", "##.##", "#.#.#", "#.#.#", "#...#", "#...#", "#...#"),
+    G7('N', "#...#", "#...#", "##..#", "#.#.#", "#..##", "#...#", "#...#"),
+    G7('O', ".###.", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."),
+    G7('P', "####.", "#...#", "#...#", "####.", "#....", "#....", "#...."),
+    G7('Q', ".###.", "#...#", "#...#", "#...#", "#.#.#", "#..#.", ".##.#"),
+    G7('R', "####.", "#...#", "#...#", "####.", "#.#..", "#..#.", "#...#"),
+    G7('S', ".####", "#....", "#....", ".###.", "....#", "....#", "####."),
+    G7('T', "#####", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."),
+    G7('U', "#...#", "#...#", "#...#", "#...#", "#...#", "#...#", ".###."),
+    G7('V', "#...#", "#...#", "#...#", "#...#", "#...#", ".#.#.", "..#.."),
+    G7('W', "#...#", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#."),
+    G7('X', "#...#", "#...#", ".#.#.", "..#..", ".#.#.", "#...#", "#...#"),
+    G7('Y', "#...#", "#...#", ".#.#.", "..#..", "..#..", "..#..", "..#.."),
+    G7('Z', "#####", "....#", "...#.", "..#..", ".#...", "#....", "#####"),
+    G7('[', ".###.", ".#...", ".#...", ".#...", ".#...", ".#...", ".###."),
+    G7('\\', ".....", "#....", ".#...", "..#..", "...#.", "....#", "....."),
+    G7(']', ".###.", "...#.", "...#.", "...#.", "...#.", "...#.", ".###."),
+    G7('^', "..#..", ".#.#.", "#...#", ".....", ".....", ".....", "....."),
+    G7('_', ".....", ".....", ".....", ".....", ".....", ".....", "#####"),
+    G7('`', ".#...", "..#..", ".....", ".....", ".....", ".....", "....."),
+    G7('a', ".....", ".....", ".###.", "....#", ".####", "#...#", ".####"),
+    G7('b', "#....", "#....", "#.##.", "##..#", "#...#", "#...#", "####."),
+    G7('c', ".....", ".....", ".###.", "#....", "#....", "#...#", ".###."),
+    G7('d', "....#", "....#", ".##.#", "#..##", "#...#", "#...#", ".####"),
+    G7('e', ".....", ".....", ".###.", "#...#", "#####", "#....", ".###."),
+    G7('f', "..##.", ".#..#", ".#...", "###..", ".#...", ".#...", ".#..."),
+    G9('g', ".....", ".....", ".####", "#...#", "#...#", "#...#", ".####", "....#", ".###."),
+    G7('h', "#....", "#....", "#.##.", "##..#", "#...#", "#...#", "#...#"),
+    G7('i', "..#..", ".....", ".##..", "..#..", "..#..", "..#..", ".###."),
+    G9('j', "...#.", ".....", "..##.", "...#.", "...#.", "...#.", "...#.", "#..#.", ".##.."),
+    G7('k', "#....", "#....", "#..#.", "#.#..", "##...", "#.#..", "#..#."),
+    G7('l', ".##..", "..#..", "..#..", "..#..", "..#..", "..#..", ".###."),
+    G7('m', ".....", ".....", "##.#.", "#.#.#", "#.#.#", "#.#.#", "#.#.#"),
+    G7('n', ".....", ".....", "#.##.", "##..#", "#...#", "#...#", "#...#"),
+    G7('o', ".....", ".....", ".###.", "#...#", "#...#", "#...#", ".###."),
+    G9('p', ".....", ".....", "####.", "#...#", "#...#", "#...#", "####.", "#....", "#...."),
+    G9('q', ".....", ".....", ".####", "#...#", "#...#", "#...#", ".####", "....#", "....#"),
+    G7('r', ".....", ".....", "#.##.", "##..#", "#....", "#....", "#...."),
+    G7('s', ".....", ".....", ".####", "#....", ".###.", "....#", "####."),
+    G7('t', ".#...", ".#...", "###..", ".#...", ".#...", ".#..#", "..##."),
+    G7('u', ".....", ".....", "#...#", "#...#", "#...#", "#..##", ".##.#"),
+    G7('v', ".....", ".....", "#...#", "#...#", "#...#", ".#.#.", "..#.."),
+    G7('w', ".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", ".#.#."),
+    G7('x', ".....", ".....", "#...#", ".#.#.", "..#..", ".#.#.", "#...#"),
+    G9('y', ".....", ".....", "#...#", "#...#", "#...#", "#...#", ".####", "....#", ".###."),
+    G7('z', ".....", ".....", "#####", "...#.", "..#..", ".#...", "#####"),
+    G7('{', "...#.", "..#..", "..#..", ".#...", "..#..", "..#..", "...#."),
+    G7('|', "..#..", "..#..", "..#..", "..#..", "..#..", "..#..", "..#.."),
+    G7('}', ".#...", "..#..", "..#..", "...#.", "..#..", "..#..", ".#..."),
+    G7('~', ".....", ".....", ".#...", "#.#.#", "...#.", ".....", "....."),
+};
+
+// Characters the font has no drawing for show a small open box.
+const Glyph kUnknownGlyph =
+    G7(0, ".....", ".....", "###..", "#.#..", "#.#..", "#.#..", "###..");
+
+const Glyph* GlyphFor(int character) {
+    for (const Glyph& glyph : kGlyphs) {
+        if ((unsigned char)glyph.character == character) {
+            return &glyph;
+        }
+    }
+    return character == ' ' ? nullptr : &kUnknownGlyph;
+}
+
+// The inked columns of a glyph: first and last (or -1 when blank).
+void InkColumns(const Glyph* glyph, int* first, int* last) {
+    *first = -1;
+    *last = -1;
+    for (int column = 0; column < 5; column++) {
+        for (int row = 0; row < kGlyphRows; row++) {
+            if (glyph->rows[row][column] == '#') {
+                if (*first < 0) {
+                    *first = column;
+                }
+                *last = column;
+            }
+        }
+    }
+}
+
+// Advance of a glyph in font-picture pixels: its ink and a gap of one dot.
+int GlyphAdvance(int character) {
+    const Glyph* glyph = GlyphFor(character);
+    if (!glyph) {
+        return 4 * kDot;
+    }
+    int first, last;
+    InkColumns(glyph, &first, &last);
+    return first < 0 ? 4 * kDot : (last - first + 2) * kDot;
+}
+
+// Draws a glyph with its top left corner at (x, y), dot pixels large.
+void DrawGlyph(Picture* picture, int character, int x, int y, int dot, Colour colour) {
+    const Glyph* glyph = GlyphFor(character);
+    if (!glyph) {
+        return;
+    }
+    int first, last;
+    InkColumns(glyph, &first, &last);
+    for (int row = 0; row < kGlyphRows; row++) {
+        for (int column = first; column >= 0 && column <= last; column++) {
+            if (glyph->rows[row][column] == '#') {
+                FillRect(picture, x + (column - first) * dot, y + row * dot, dot, dot, colour);
+            }
+        }
+    }
+}
+
+int TextAdvance(const char* text, int dot) {
+    int width = 0;
+    for (const char* at = text; *at; at++) {
+        width += GlyphAdvance((unsigned char)*at) * dot / kDot;
+    }
+    return width;
+}
+
+void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour colour) {
+    for (const char* at = text; *at; at++) {
+        DrawGlyph(picture, (unsigned char)*at, x, y, dot, colour);
+        x += GlyphAdvance((unsigned char)*at) * dot / kDot;
+    }
+}
+
+bool WriteFont(const std::string& root, const std::string& widthsPath) {
+    Picture font = MakePicture(kFontWidth, kFontHeight, {255, 255, 255, 0});
+    std::string rows = "// Glyph widths of the generated font picture gui/font, 16 a row.\n";
+    const Colour ink = {255, 255, 255, 255};
+    for (int row = 0; row < 16; row++) {
+        int x = 0;
+        char line[256];
+        int used = snprintf(line, sizeof(line), "FONTW %d", row);
+        for (int k = 0; k < 16; k++) {
+            int glyph = row * 16 + k;
+            int advance = glyph < kFontGlyphs ? GlyphAdvance(32 + glyph) : 0;
+            if (glyph < kFontGlyphs) {
+                DrawGlyph(&font, 32 + glyph, x, row * kCellHeight + kCellTop, kDot, ink);
+            }
+            x += advance;
+            used += snprintf(line + used, sizeof(line) - (size_t)used, " %d", advance);
+        }
+        rows += line;
+        rows += "\n";
+    }
+    FILE* widths = fopen(widthsPath.c_str(), "wb");
+    if (!widths) {
+        fprintf(stderr, "make_pictures: cannot write %s\n", widthsPath.c_str());
+        return false;
+    }
+    fputs(rows.c_str(), widths);
+    fclose(widths);
+    return Save(root, "art/gui/font", font, true);
+}
+
+// ---------------------------------------------------------------------------
+// Textures. Everything that tiles has power-of-two sides.
+// ---------------------------------------------------------------------------
+
+Picture Speckled(int size, Colour base, int spread) {
+    Picture picture = MakePicture(size, size, base);
+    for (Colour& pixel : picture.pixels) {
+        pixel = Shade(base, Noise(2 * spread + 1) - spread);
+    }
+    return picture;
+}
+
+Picture Bricks(int size) {
+    const Colour mortar = {150, 145, 135, 255};
+    Picture picture = Speckled(size, {150, 60, 45, 255}, 18);
+    int course = size / 8;
+    for (int y = 0; y < size; y++) {
+        int row = y / course;
+        for (int x = 0; x < size; x++) {
+            int shifted = (x + (row % 2) * (size / 8)) % (size / 4);
+            if (y % course == 0 || shifted == 0) {
+                Put(&picture, x, y, mortar);
+            }
+        }
+    }
+    return picture;
+}
+
+Picture Plates(int size) {
+    Picture picture = Speckled(size, {110, 118, 128, 255}, 6);
+    int plate = size / 2;
+    for (int py = 0; py < size; py += plate) {
+        for (int px = 0; px < size; px += plate) {
+            Frame(&picture, px, py, plate, plate, 2, {70, 76, 84, 255});
+            const int inset = 6;
+            const int rivets[4][2] = {{inset, inset},
+                                      {plate - inset - 3, inset},
+                                      {inset, plate - inset - 3},
+                                      {plate - inset - 3, plate - inset - 3}};
+            for (const auto& rivet : rivets) {
+                FillRect(&picture, px + rivet[0], py + rivet[1], 3, 3, {170, 176, 186, 255});
+            }
+        }
+    }
+    return picture;
+}
+
+Picture Tiles(int size) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 255});
+    int tile = size / 4;
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            bool light = ((x / tile) + (y / tile)) % 2 == 0;
+            Colour colour = light ? Colour{200, 200, 190, 255} : Colour{60, 90, 120, 255};
+            if (x % tile == 0 || y % tile == 0) {
+                colour = {40, 40, 40, 255};
+            }
+            Put(&picture, x, y, Shade(colour, Noise(9) - 4));
+        }
+    }
+    return picture;
+}
+
+Picture Grass(int size) {
+    Picture picture = Speckled(size, {95, 70, 45, 255}, 14);
+    for (int x = 0; x < size; x++) {
+        int blades = size / 4 + Noise(size / 8);
+        for (int y = 0; y < blades; y++) {
+            Put(&picture, x, y, Shade({60, 140, 50, 255}, Noise(31) - 15));
+        }
+    }
+    return picture;
+}
+
+Picture Planks(int size) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 255});
+    int plank = size / 4;
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            int grain = (int)(12.0 * sin((x + (y / plank) * 37) * 0.2 + sin(y * 0.15) * 2.0));
+            Colour colour = Shade({140, 95, 55, 255}, grain + Noise(7) - 3);
+            if (y % plank == 0) {
+                colour = {70, 45, 25, 255};
+            }
+            Put(&picture, x, y, colour);
+        }
+    }
+    return picture;
+}
+
+Picture Rock(int size) {
+    Picture picture = Speckled(size, {105, 100, 95, 255}, 10);
+    for (int i = 0; i < 24; i++) {
+        int x = Noise(size);
+        int y = Noise(size);
+        int length = 6 + Noise(18);
+        for (int step = 0; step < length; step++) {
+            Put(&picture, (x + step) % size, (y + step / 2) % size, {55, 52, 50, 255});
+        }
+    }
+    return picture;
+}
+
+// Bright moss that the overlay pass lays over the rock, transparent between.
+Picture RockOverlay(int size) {
+    Picture picture = MakePicture(size, size, {80, 200, 90, 0});
+    for (int i = 0; i < size * 2; i++) {
+        int x = Noise(size);
+        int y = Noise(size);
+        FillRect(&picture, x, y, 3, 3, {90, 210, 100, 200});
+    }
+    return picture;
+}
+
+Picture Stripes(int size, Colour a, Colour b) {
+    Picture picture = MakePicture(size, size, a);
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            if (((x + y) / (size / 8)) % 2 == 0) {
+                Put(&picture, x, y, b);
+            }
+        }
+    }
+    return picture;
+}
+
+// The shade gradients: black, opaque at s = 1 and clear at s = 0; the
+// second one falls off faster.
+Picture ShadeGradient(int size, double power) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            double s = (double)x / (double)(size - 1);
+            Put(&picture, x, y, {0, 0, 0, Clamp((int)(pow(s, power) * 255.0 + 0.5))});
+        }
+    }
+    return picture;
+}
+
+bool WriteTextures(const std::string& root) {
+    struct Texture {
+        const char* name;
+        Picture picture;
+        bool alpha;
+    };
+    const Texture textures[] = {
+        {"(fade)", MakePicture(8, 8, {0, 0, 0, 255}), false},
+        {"(shade)", ShadeGradient(64, 1.0), true},
+        {"(shade2)", ShadeGradient(64, 2.0), true},
+        {"(world-track-door)", Stripes(64, {60, 60, 60, 255}, {200, 170, 30, 255}), false},
+        {"(world-track-elevator)", Stripes(64, {50, 50, 55, 255}, {120, 120, 130, 255}), false},
+        {"brick", Bricks(128), false},
+        {"concrete", Speckled(128, {128, 128, 124, 255}, 12), false},
+        {"dirt", Speckled(128, {100, 72, 48, 255}, 16), false},
+        {"grass", Grass(128), false},
+        {"metal", Plates(128), false},
+        {"rock", Rock(128), false},
+        {"rock_overlay", RockOverlay(128), true},
+        {"tiles", Tiles(128), false},
+        {"wood", Planks(128), false},
+    };
+    for (const Texture& texture : textures) {
+        if (!Save(root, std::string("art/textures/") + texture.name, texture.picture,
+                  texture.alpha)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// World sprites: frames "<name>_00" onward.
+// ---------------------------------------------------------------------------
+
+bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height,
+                 Colour colour, const char* label) {
+    for (int frame = 0; frame < frames; frame++) {
+        Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+        Colour body = Shade(colour, frame * 12);
+        FillRect(&picture, 2, 2, width - 4, height - 4, body);
+        Frame(&picture, 2, 2, width - 4, height - 4, 2, Shade(colour, -60));
+        int dot = width >= 64 ? 2 : 1;
+        int textWidth = TextAdvance(label, dot * kDot);
+        DrawText(&picture, label, (width - textWidth) / 2, (height - 7 * dot * kDot) / 2,
+                 dot * kDot, {255, 255, 255, 255});
+        // One notch per frame along the bottom shows the animation running.
+        for (int notch = 0; notch <= frame && notch < (width - 8) / 4; notch++) {
+            FillRect(&picture, 4 + notch * 4, height - 8, 2, 3, {255, 255, 255, 255});
+        }
+        char file[200];
+        snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
+        if (!Save(root, file, picture, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteWorldSprites(const std::string& root) {
+    struct Sprite {
+        const char* name;
+        int frames;
+        int width;
+        int height;
+        Colour colour;
+        const char* label;
+    };
+    const Sprite sprites[] = {
+        {"world/coopswitch", 2, 64, 64, {60, 120, 200, 255}, "CO"},
+        {"world/dispenser", 2, 64, 128, {90, 150, 90, 255}, "D"},
+        {"world/door_front", 1, 64, 128, {120, 110, 100, 255}, "DF"},
+        {"world/door_side", 1, 32, 128, {110, 100, 90, 255}, "S"},
+        {"world/elevator", 1, 128, 32, {100, 100, 110, 255}, "EL"},
+        {"world/emitter", 4, 64, 64, {200, 120, 40, 255}, "EM"},
+        {"world/grass", 4, 64, 32, {60, 140, 50, 255}, ""},
+        {"world/guncloset", 2, 64, 128, {80, 80, 90, 255}, "GC"},
+        {"world/lock", 2, 32, 32, {200, 180, 40, 255}, "L"},
+        {"world/screen", 4, 128, 64, {30, 60, 90, 255}, "SCR"},
+        {"world/teleport", 4, 64, 64, {120, 60, 200, 255}, "TP"},
+        {"world/terminal", 2, 64, 128, {50, 90, 60, 255}, "T"},
+        {"world/trigger", 1, 32, 32, {200, 60, 60, 255}, "!"},
+        {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
+        {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
+        {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
+        {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
+    };
+    for (const Sprite& sprite : sprites) {
+        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
+                         sprite.colour, sprite.label)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Post-process pictures: the start-up splash and the two side frames.
+// ---------------------------------------------------------------------------
+
+bool WritePostPictures(const std::string& root) {
+    Picture splash = MakePicture(512, 128, {0, 0, 0, 0});
+    FillRect(&splash, 0, 16, 512, 96, {10, 20, 30, 220});
+    Frame(&splash, 0, 16, 512, 96, 3, {0, 220, 90, 255});
+    const char* title = "PLIXO2";
+    int dot = 2 * kDot;
+    DrawText(&splash, title, (512 - TextAdvance(title, dot)) / 2, 64 - 7 * dot / 2, dot,
+             {0, 255, 110, 255});
+    if (!Save(root, "art/gui/cplixo_splash", splash, true)) {
+        return false;
+    }
+
+    for (int side = 0; side < 2; side++) {
+        Picture frame = MakePicture(256, 512, {0, 0, 0, 255});
+        for (int y = 0; y < 512; y++) {
+            for (int x = 0; x < 256; x++) {
+                // Lighter towards the game picture: the right edge of the
+                // left frame, the left edge of the right one.
+                int towards = side == 0 ? x : 255 - x;
+                int light = 20 + towards / 6 + ((y / 32) % 2) * 6;
+                Put(&frame, x, y, {Clamp(light / 2), Clamp(light), Clamp(light + 20), 255});
+            }
+        }
+        int edge = side == 0 ? 248 : 0;
+        FillRect(&frame, edge, 0, 8, 512, {0, 200, 90, 255});
+        if (!Save(root, side == 0 ? "art/gui/cplixo_frame1" : "art/gui/cplixo_frame2", frame,
+                  false)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        fprintf(stderr, "usage: make_pictures <generated folder>\n");
+        return 2;
+    }
+    std::string generated = argv[1];
+    std::string root = generated + "/plixo2";
+    if (!CreateFolders(root)) {
+        fprintf(stderr, "make_pictures: cannot create %s\n", root.c_str());
+        return 1;
+    }
+    FreeImage_Initialise(FALSE);
+    bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
+              WriteWorldSprites(root) && WritePostPictures(root);
+    FreeImage_DeInitialise();
+    return ok ? 0 : 1;
+}
