@@ -1,7 +1,12 @@
 // Entity definitions, the entity record and the instance table.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
+
+// The index of the entity definition of that name, -1 with a warning when
+// there is none.
+int32_t G_EntityIndex(const char* name);
 
 // "ENTITY <name>" block of the game scripts.
 void G_LoadEntity(const char* line, FILE* file, const char* path);

@@ -4,7 +4,6 @@
 #include "platform/gl.h"
 #include "platform/input.h"
 #include "platform/script.h"
-#include "platform/snd.h"
 #include "platform/sys.h"
 
 void Sys_KillWindow() {}
@@ -21,8 +20,8 @@ void GL_ParseTextureDynamic(const char*) {}
 void GL_ParseTextureFullbright(const char*) {}
 void GL_ParseTextureLite(const char*) {}
 
-void Snd_PlaySample2D(int32_t) {}
-void Snd_ParseSoundLoop(const char*) {}
-void Snd_ParseVoice(const char*, FILE* file, const char*) {
-    Script_SkipBlock(file);
-}
+// Frame-loop and view state the sound code reads.
+uint32_t sysFrameMs = 0;
+uint8_t sysActive = 1;
+uint8_t sysPaused = 0;
+int32_t glViewIndex = 0;

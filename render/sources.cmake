@@ -1,5 +1,6 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    render/camera.cpp
 )
 
 # Files the first game replaces with its own versions.

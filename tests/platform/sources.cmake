@@ -1,2 +1,4 @@
 set(TEST_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_fixture.cpp
 )
