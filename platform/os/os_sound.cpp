@@ -171,6 +171,23 @@ void ResetEngine(bool created) {
     }
 }
 
+// The frames a playing stream decoded ahead followed its old mode and loop
+// points: drop them, so that decoding starts again from where the channel
+// is. True, with that frame, when the caller must move the decoder there
+// (after letting go of the lock).
+bool DropDecodedLocked(OSSound* sound, uint32_t* frame) {
+    if (sound->stream < 0 || osStreams[sound->stream].voice < 0) {
+        return false;
+    }
+    OSStream* stream = &osStreams[sound->stream];
+    OSVoice& voice = osSound.voices[stream->voice];
+    *frame = (uint32_t)(voice.position >> 32);
+    voice.ringPosition &= 0xffffffffu;
+    stream->written = 0;
+    stream->ended = false;
+    return true;
+}
+
 void FreeSound(OSSound* sound) {
     if (sound->stream >= 0) {
         OSSound_CloseStream(&osStreams[sound->stream]);
@@ -403,11 +420,19 @@ OSSoundResult OS_SoundLoad(const char* path, uint32_t mode, OSSound** out) {
 }
 
 OSSoundResult OS_SoundSetMode(OSSound* sound, uint32_t loopMode) {
-    std::lock_guard<std::mutex> guard(osSoundLock);
     if (!ValidSound(sound)) {
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
-    sound->loop = (loopMode & OS_SOUND_LOOP_NORMAL) ? 1 : 0;
+    uint32_t restart = 0;
+    bool reseek = false;
+    {
+        std::lock_guard<std::mutex> guard(osSoundLock);
+        sound->loop = (loopMode & OS_SOUND_LOOP_NORMAL) ? 1 : 0;
+        reseek = DropDecodedLocked(sound, &restart);
+    }
+    if (reseek) {
+        OSSound_SeekStream(&osStreams[sound->stream], restart);
+    }
     return OS_SOUND_OK;
 }
 
@@ -424,26 +449,16 @@ OSSoundResult OS_SoundSetLoopPoints(OSSound* sound, uint32_t startMs, uint32_t e
         start = 0;
         end = sound->frames;
     }
-    OSStream* stream = sound->stream >= 0 ? &osStreams[sound->stream] : nullptr;
     uint32_t restart = 0;
     bool reseek = false;
     {
         std::lock_guard<std::mutex> guard(osSoundLock);
         sound->loopStart = (uint32_t)start;
         sound->loopEnd = (uint32_t)end;
-        // Frames decoded ahead followed the old points: drop them and decode
-        // again from where the channel is.
-        if (stream && stream->voice >= 0) {
-            OSVoice& voice = osSound.voices[stream->voice];
-            restart = (uint32_t)(voice.position >> 32);
-            voice.ringPosition &= 0xffffffffu;
-            stream->written = 0;
-            stream->ended = false;
-            reseek = true;
-        }
+        reseek = DropDecodedLocked(sound, &restart);
     }
     if (reseek) {
-        OSSound_SeekStream(stream, restart);
+        OSSound_SeekStream(&osStreams[sound->stream], restart);
     }
     return OS_SOUND_OK;
 }

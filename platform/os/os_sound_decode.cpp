@@ -391,6 +391,7 @@ void OSSound_SeekStream(OSStream* stream, uint32_t frame) {
     }
     decoder->done = false;
     decoder->next = frame;
+    decoder->pastLoop = frame >= sound->loopEnd;
     if (decoder->kind == OS_DECODER_OGG) {
         if (ov_pcm_seek(&decoder->ogg, frame) != 0) {
             decoder->done = true;
@@ -411,7 +412,9 @@ uint32_t OSSound_DecodeStream(OSStream* stream, int16_t* out, uint32_t frames) {
     // spin: one empty pass after a seek ends the call.
     bool emptySinceSeek = false;
     while (done < frames && !decoder->done) {
-        uint32_t boundary = decoder->next < sound->loopEnd ? sound->loopEnd : sound->frames;
+        // The same rule as the mixer's: inside the loop it wraps at the
+        // loop's end, past it (or not looping) the sound runs to its end.
+        uint32_t boundary = sound->loop && !decoder->pastLoop ? sound->loopEnd : sound->frames;
         if (decoder->next >= boundary) {
             if (!sound->loop) {
                 decoder->done = true;
@@ -449,6 +452,9 @@ uint32_t OSSound_DecodeStream(OSStream* stream, int16_t* out, uint32_t frames) {
         emptySinceSeek = false;
         done += got;
         decoder->next += got;
+        if (decoder->next > sound->loopEnd) {
+            decoder->pastLoop = true;
+        }
     }
     return done;
 }

@@ -34,6 +34,7 @@ struct OSDecoder {
     int32_t format;          // 1 integer PCM, 3 float
     int32_t bytesPerSample;  // 1, 2 or 4
     uint32_t next;           // the frame the decoder produces next
+    bool pastLoop;           // it started or ran beyond the loop's end
     bool done;               // a stream that does not loop reached its end
 };
 
@@ -120,12 +121,17 @@ void OSSound_SeekStream(OSStream* stream, uint32_t frame);
 uint32_t OSSound_DecodeStream(OSStream* stream, int16_t* out, uint32_t frames);
 void OSSound_CloseStream(OSStream* stream);
 
+// Where play order wraps for a channel at index: the loop's end inside the
+// loop, the sound's end past it or when the sound does not loop.
+inline uint32_t OSSound_Boundary(const OSSound* sound, uint32_t index) {
+    return sound->loop && index < sound->loopEnd ? sound->loopEnd : sound->frames;
+}
+
 // The frame after the one at index in play order: the loop start at the
 // loop's end, and frames (the end) for a sound that does not loop.
 inline uint32_t OSSound_NextFrame(const OSSound* sound, uint32_t index) {
-    uint32_t boundary = index < sound->loopEnd ? sound->loopEnd : sound->frames;
     uint32_t next = index + 1;
-    if (next >= boundary && sound->loop) {
+    if (next >= OSSound_Boundary(sound, index) && sound->loop) {
         return sound->loopStart;
     }
     return next;

@@ -19,7 +19,7 @@ inline bool Advance(const OSSound* sound, uint64_t* position, uint64_t step) {
     uint32_t before = (uint32_t)(*position >> 32);
     uint64_t next = *position + step;
     uint64_t index = next >> 32;
-    uint32_t boundary = before < sound->loopEnd ? sound->loopEnd : sound->frames;
+    uint32_t boundary = OSSound_Boundary(sound, before);
     if (index < boundary) {
         *position = next;
         return true;

@@ -45,13 +45,6 @@ protected:
         gameClocks[0] = 50000;
     }
 
-    // Writes and loads a built-in sample.
-    void LoadBuiltin(int32_t index, uint32_t milliseconds = 1000) {
-        WriteSample(sndBuiltinNames[index], "wav", milliseconds);
-        Snd_LoadSample(sndBuiltinNames[index], index, sndSampleLoops[index]);
-        ASSERT_NE(sndSamples[index], nullptr);
-    }
-
     int32_t LoadVoiceLine(const std::string& name, uint32_t milliseconds) {
         WriteSample("voiceover/" + name, "wav", milliseconds);
         return LoadNamedSample("voiceover/" + name);

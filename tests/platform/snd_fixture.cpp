@@ -193,6 +193,12 @@ int32_t SoundTest::LoadNamedSample(const std::string& name, bool loop) {
     return index;
 }
 
+void SoundTest::LoadBuiltin(int32_t index, uint32_t milliseconds) {
+    WriteSample(sndBuiltinNames[index], "wav", milliseconds);
+    Snd_LoadSample(sndBuiltinNames[index], index, sndSampleLoops[index]);
+    ASSERT_NE(sndSamples[index], nullptr);
+}
+
 void SoundTest::SetRealClock(uint32_t now) {
     sysRealClock = now;
 }

@@ -40,6 +40,8 @@ protected:
     void WriteSample(const std::string& name, const std::string& extension, uint32_t milliseconds = 200);
     // Registers and loads one static sample by name, returning its index.
     int32_t LoadNamedSample(const std::string& name, bool loop = false);
+    // Writes and loads a built-in sample.
+    void LoadBuiltin(int32_t index, uint32_t milliseconds = 1000);
     // Sets the frame clock that channel starts and ducking read.
     void SetRealClock(uint32_t now);
 };
