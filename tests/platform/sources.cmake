@@ -1,6 +1,7 @@
 set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_channel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
