@@ -132,7 +132,13 @@ void Snd_UpdateChannel(int32_t index) {
 }
 
 void Snd_Update() {
-    if (editActive || sndDisabled) {
+    if (sndDisabled) {
+        return;
+    }
+    if (editActive) {
+        // The editor leaves every channel as it is, but streams decode as
+        // they play: the music goes on under the editor.
+        OS_SoundUpdate();
         return;
     }
     sndPitchFactor = PitchFactor();

@@ -391,13 +391,13 @@ void MakeImpactSounds() {
         Wave("world/break_metal_" + std::to_string(i + 1),
              Strike(R, 1.0f, 240.0f + 45.0f * (float)i, {1.0f, 2.76f, 5.4f, 8.9f}, 3.5f), 0.65f);
         Wave("world/hit_concrete_" + std::to_string(i + 1),
-             Mix(Tone(R, 0.18f, 150.0f + 25.0f * (float)i, 70.0f, {1.0f, 0.5f}, 28.0f), SoftNoise(R, 0.12f, 1200, 40.0f),
-                 0.3f),
+             Mix(Tone(R, 0.18f, 150.0f + 25.0f * (float)i, 70.0f, {1.0f, 0.5f}, 28.0f),
+                 SoftNoise(R, 0.12f, 1200, 40.0f), 0.3f),
              0.6f);
     }
     Wave("world/break_panel", Strike(R, 0.6f, 420, {1.0f, 2.3f, 3.9f}, 7.0f));
-    Wave("world/break_paperbox", Mix(Tone(R, 0.3f, 120, 80, {1.0f, 0.3f}, 16.0f), SoftNoise(R, 0.25f, 500, 18.0f), 0.3f),
-         0.55f);
+    Wave("world/break_paperbox",
+         Mix(Tone(R, 0.3f, 120, 80, {1.0f, 0.3f}, 16.0f), SoftNoise(R, 0.25f, 500, 18.0f), 0.3f), 0.55f);
 }
 
 void MakeWorldSounds() {
@@ -693,7 +693,8 @@ std::vector<float> Speak(int syllables, float pitch, float rise) {
             float value = 0.0f;
             for (int h = 1; f0 * (float)h < 3500.0f; h++) {
                 float f = f0 * (float)h;
-                float weight = expf(-powf((f - vowel[0]) / 180.0f, 2.0f)) + 0.6f * expf(-powf((f - vowel[1]) / 250.0f, 2.0f));
+                float weight = expf(-powf((f - vowel[0]) / 180.0f, 2.0f)) +
+                               0.6f * expf(-powf((f - vowel[1]) / 250.0f, 2.0f));
                 value += (weight + 0.02f) / (float)h * sinf(phase * (float)h);
             }
             out[first + i] += value * sinf(kPi * t);

@@ -53,7 +53,8 @@ bool OggOpen(FILE* file, OggVorbis_File* ogg, int32_t* channels, uint32_t* rate)
         return false;
     }
     vorbis_info* info = ov_info(ogg, -1);
-    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0 || info->rate > (long)kMaxRate || ov_seekable(ogg) == 0) {
+    if (!info || info->channels < 1 || info->channels > 2 || info->rate <= 0 || info->rate > (long)kMaxRate ||
+        ov_seekable(ogg) == 0) {
         ov_clear(ogg);
         return false;
     }

@@ -7,4 +7,5 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_system_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_voice_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/util_view_test.cpp
 )
