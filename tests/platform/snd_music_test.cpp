@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "editor/edit.h"
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/cfg.h"
@@ -281,6 +282,19 @@ TEST_F(SndMusicTest, SequencesTakeTheirFrameTimeFromTheStream) {
     Snd_MusicTimeStep();
     EXPECT_NEAR(sysFrameMs, 200u, 30u);
     EXPECT_EQ(sndLastStreamPosition, start + sysFrameMs);
+}
+
+TEST_F(SndMusicTest, TheMusicPlaysOnUnderTheEditor) {
+    WriteSong("first", 6000);
+    Snd_LoadMusic("first", 0);
+    editActive = 1;
+    gameTimeScale = 2.0f;  // the editor touches no channel settings
+    std::vector<int16_t> out = Listen(4500);
+    EXPECT_GT(Rms(out, 4000, 4500), 1000.0);
+    EXPECT_FLOAT_EQ(sndPitchFactor, 1.0f);
+    uint32_t position = 0;
+    OS_ChannelGetPosition(sndMusicChannel, &position);
+    EXPECT_NEAR(position, 4500u, 30u);
 }
 
 }  // namespace
