@@ -1,7 +1,12 @@
-// The developer-mode level editor.
+// The level editor.
 #pragma once
 
 #include <cstdint>
 
-// The editor is on (developer mode).
+#include "game/entity.h"
+
+// The editor is on.
 extern uint8_t editActive;
+
+// Facing and aim angle of an entity placed facing left or right.
+Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t step);

@@ -1,11 +1,10 @@
-// The game's clocks, time scale, fade and game-over state, and the players'
-// death fades: the values the tick keeps and the rest of the engine reads.
+// The tick's time scale, fade and game-over state, and the players' death
+// fades: values the tick keeps and the rest of the engine reads. The clocks
+// (gameClocks) live with the entity tables.
 #pragma once
 
 #include <cstdint>
 
-// [0] real game time, [1] world time, [2] player time, in milliseconds.
-extern uint32_t gameClocks[3];
 // 1.0 at the start of every tick; slow motion and time flux change it.
 extern float gameTimeScale;
 // Screen brightness 0 (black) .. 1, set by every tick.

@@ -1,7 +1,6 @@
-// The tick's clocks and shared state.
+// The tick's shared state.
 #include "game/game.h"
 
-uint32_t gameClocks[3] = {0, 0, 0};
 float gameTimeScale = 1.0f;
 // Until the first tick sets it the screen counts as fully lit.
 float gameFadeLevel = 1.0f;

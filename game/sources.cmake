@@ -6,4 +6,15 @@ set(GAME_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(GAME_SEQUEL_SOURCES
+    game/entity_defs.cpp
+    game/entity_delete.cpp
+    game/entity_load.cpp
+    game/entity_queries.cpp
+    game/entity_scan.cpp
+    game/entity_spawn.cpp
+    game/entity_stat.cpp
+    game/entity_subparsers.cpp
+    game/entity_tables.cpp
+    game/fodder_lists.cpp
+    game/weapon_slots.cpp
 )

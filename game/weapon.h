@@ -1,5 +1,29 @@
 // Weapon slots, shot tracing and firing.
 #pragma once
 
-// "WEAPON ..." line of the game scripts.
+#include <cstdint>
+
+#include "game/entity.h"
+
+#define WEAPON_MAX_SLOTS 128
+// Players carry slots 0..9; entities may be forced to 10 and up.
+#define WEAPON_PLAYER_SLOTS 10
+
+// The fire definitions of a weapon slot; -1 none.
+struct WeaponSlot {
+    int32_t primary;
+    int32_t alternate;
+};
+
+extern WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
+// 1 when the player already had the weapon of that slot.
+extern uint8_t weaponSeenFlags[ENTITY_MAX_PLAYERS][WEAPON_PLAYER_SLOTS];
+// input_autoswitch was exactly 1 at game start.
+extern uint8_t weaponAutoSwitch;
+
+// "WEAPON <slot> <primary> <alternate>" line of the game scripts.
 void G_ParseWeapon(const char* line);
+// Resets the slots and the seen flags and reads input_autoswitch.
+void G_InitWeapons();
+// forcedSlot when it is 10 or more, else weaponSlot.
+int32_t G_EntityWeaponSlot(const Entity& e);

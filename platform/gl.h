@@ -52,3 +52,21 @@ void GL_ParseTextureDamage(const char* line);
 void GL_ParseTextureDynamic(const char* line);
 void GL_ParseTextureFullbright(const char* line);
 void GL_ParseTextureLite(const char* line);
+
+// ---------------------------------------------------------------------------
+// Textures and sprites
+// ---------------------------------------------------------------------------
+
+#define GL_MAX_TEXTURES 512
+
+// Speed (TEXMODULATE value x 0.01) and mode of each texture slot's overlay
+// pulse.
+extern float glTextureModulation[GL_MAX_TEXTURES][2];
+
+// Finds a texture by name; with the add flag a new name is registered (and
+// its "_overlay" twin when it has one), else an unknown name gives slot 0.
+int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list);
+// Index of the static (or dynamic) sprite of that name; a new name is
+// registered.
+int32_t GL_RegisterSprite(const char* name);
+int32_t GL_RegisterSpriteDynamic(const char* name);

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/os/os.h"
+#include "platform/util.h"
 
 // ---------------------------------------------------------------------------
 // System, groups and sample tables
@@ -161,8 +162,11 @@ void Snd_ApplyVolumes();
 void Snd_LoadSamples();
 void Snd_LoadSample(const char* name, int32_t index, uint8_t loop);
 OSSound* Snd_SamplePath(const char* name, const char* extension);
-int32_t Snd_GetSample(const char* name, uint8_t loop, uint8_t add);
-int32_t Snd_GetSampleDynamic(const char* name, uint8_t loop);
+// Static index of a sample name; a new name is registered when add is set,
+// else -1.
+int32_t Snd_GetSample(const char* name, bool loop, bool add);
+// Dynamic index of a sample name, registered when new.
+int32_t Snd_GetSampleDynamic(const char* name, bool loop);
 void Snd_LoadDynamicSamples();
 void Snd_LoadSampleDynamic(const char* name, int32_t index, uint8_t loop);
 void Snd_ClearDynamic();
@@ -202,8 +206,9 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
                    uint8_t voice, uint8_t unscaled, uint8_t outdoorOnly, uint8_t pausable);
 void Snd_PlaySample(int32_t sample, uint8_t dynamic, float volume, uint8_t outdoorOnly);
 void Snd_PlaySampleAt(float x, float y, int32_t sample, uint8_t dynamic, float range);
-// point: an x, y pair.
-void Snd_PlaySampleAtPoint(const float* point, int32_t sample, uint8_t dynamic, uint8_t unscaled, uint8_t forced);
+// A world sample at a point: positional inside a view window, or wherever
+// the point is when forced.
+void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced);
 // Plays an interface sound without position.
 void Snd_PlaySample2D(int32_t sample);
 // False when refused because another voice line still talks.
@@ -307,6 +312,7 @@ void Snd_LoopName(char* buffer, size_t size, int32_t index);
 void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic, float range, float x, float y,
                      int32_t right, int32_t bottom, uint8_t box, float volume);
 void Snd_UpdateLoop(int32_t set, int32_t index);
+// Stops the looping sound of an entity's unique id.
 void Snd_StopLoop(int32_t uniqueId);
 void Snd_StopAllLoops();
 void Snd_UpdateLoops();
@@ -336,6 +342,7 @@ extern int32_t sndLastVoiceover;
 
 // "VOICEOVER <name> <number>" block of the game scripts.
 void Snd_ParseVoice(const char* line, FILE* file, const char* path);
+// Index of the first voiceover of that name, 0 when none.
 int32_t Snd_VoiceIndex(const char* name);
 void Snd_VoiceName(char* buffer, size_t size, int32_t index);
 bool Snd_VoiceNegative(int32_t index);

@@ -1,6 +1,7 @@
 // The 64 sample channels: the free-channel search, the start limit, stopping,
 // and the slow-motion rate and volume every world channel follows.
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/snd.h"
 #include "platform/sys.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg.h"
 #include "platform/snd.h"

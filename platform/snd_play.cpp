@@ -119,15 +119,15 @@ void Snd_PlaySampleAt(float x, float y, int32_t sample, uint8_t dynamic, float r
     Snd_SetSample(sample, dynamic, range, x, y, 1, 0, 0, 0, 1);
 }
 
-void Snd_PlaySampleAtPoint(const float* point, int32_t sample, uint8_t dynamic, uint8_t unscaled, uint8_t forced) {
+void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced) {
     if (forced) {
-        Snd_SetSample(sample, dynamic, 1.0f, point[0], point[1], 0, 0, unscaled, 0, 1);
+        Snd_SetSample(sample, dynamic, 1.0f, point.x, point.y, 0, 0, unscaled, 0, 1);
         return;
     }
-    if (!G_InViewWindow(point[0], point[1])) {
+    if (!G_InViewWindow(point.x, point.y)) {
         return;
     }
-    Snd_SetSample(sample, dynamic, 1.0f, point[0], point[1], 1, 0, unscaled, 0, 1);
+    Snd_SetSample(sample, dynamic, 1.0f, point.x, point.y, 1, 0, unscaled, 0, 1);
 }
 
 void Snd_PlaySample2D(int32_t sample) {

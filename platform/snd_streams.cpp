@@ -4,6 +4,7 @@
 
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/snd.h"
 #include "platform/sys.h"

@@ -215,7 +215,7 @@ void Snd_LoadDynamicSamples() {
 // Sample tables
 // ---------------------------------------------------------------------------
 
-int32_t Snd_GetSample(const char* name, uint8_t loop, uint8_t add) {
+int32_t Snd_GetSample(const char* name, bool loop, bool add) {
     for (int32_t i = 0; i < numSndSamples; i++) {
         if (strcmp(sndSampleNames[i], name) == 0) {
             return i;
@@ -233,11 +233,11 @@ int32_t Snd_GetSample(const char* name, uint8_t loop, uint8_t add) {
     }
     int32_t index = numSndSamples++;
     Str_Copy(sndSampleNames[index], name, sizeof(sndSampleNames[index]));
-    sndSampleLoops[index] = loop;
+    sndSampleLoops[index] = loop ? 1 : 0;
     return index;
 }
 
-int32_t Snd_GetSampleDynamic(const char* name, uint8_t loop) {
+int32_t Snd_GetSampleDynamic(const char* name, bool loop) {
     if (sndDisabled) {
         return 0;
     }
@@ -252,7 +252,7 @@ int32_t Snd_GetSampleDynamic(const char* name, uint8_t loop) {
     }
     int32_t index = numSndDynamicSamples++;
     Str_Copy(sndDynamicNames[index], name, sizeof(sndDynamicNames[index]));
-    sndDynamicLoops[index] = loop;
+    sndDynamicLoops[index] = loop ? 1 : 0;
     return index;
 }
 

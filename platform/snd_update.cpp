@@ -3,6 +3,7 @@
 // brought up to date.
 #include "editor/edit.h"
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl.h"
 #include "platform/snd.h"

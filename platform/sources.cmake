@@ -36,4 +36,5 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/snd_play.cpp
     platform/snd_update.cpp
     platform/snd_voice.cpp
+    platform/util_entity.cpp
 )

@@ -48,7 +48,7 @@ extern uint8_t sysModActive;
 
 // The frame's system time in milliseconds, taken once per frame.
 extern uint32_t sysRealClock;
-// Frame time of the tick in milliseconds.
+// Milliseconds the active mode advances this frame.
 extern uint32_t sysFrameMs;
 // The window has the focus (1 at program start).
 extern uint8_t sysActive;

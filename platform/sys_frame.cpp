@@ -2,3 +2,4 @@
 #include "platform/sys.h"
 
 uint32_t sysRealClock = 0;
+uint32_t sysFrameMs = 0;

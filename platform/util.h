@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+struct Entity;
+struct Linedef;
+
 struct Vec2 {
     float x;
     float y;
@@ -53,3 +56,28 @@ bool G_IsEntityRef(int32_t index);
 // The target of a stored trigger link number: -1 for 0, n - 1 for n above 0,
 // and the one's complement for a negative (inverted) link.
 int32_t G_TriggerLinkTarget(int32_t link);
+
+// ---------------------------------------------------------------------------
+// Entity predicates
+// ---------------------------------------------------------------------------
+
+// With the flag: 180 - angle for an entity without a weapon, else -angle.
+float G_MirrorAngle(const Entity& e, float angle, bool flag);
+// The angle at which e is drawn and its attachments and muzzles sit;
+// controller is the entity whose pose drives it (often e itself).
+float G_EntityAngle(const Entity& e, const Entity& controller, bool ignore);
+// Whether a (typically a shot) touches b's body or, when asked, its weak
+// point; a weak-point hit is left in gameWeakPointHit.
+bool G_EntitiesTouch(const Entity& a, const Entity& b, bool ignoreShape, bool weakPoint);
+// The entity's height; with the width added once (round bodies) or twice.
+float G_EntitySpan(const Entity& e, bool withWidth);
+// y of the entity's top.
+float G_EntityTop(const Entity& e);
+// The body segment of an entity standing at (x, y): along its aim for
+// AI_LINE bodies, else vertical.
+void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* out, bool withWidth);
+// Its hold timers have passed, it is not an invisible hidden one, and a
+// player has health left.
+bool G_EntityCanAct(const Entity& e);
+// The activity condition of e's AI_ACTIVE_MODIFIER, looked at on other.
+bool G_EntityCondition(const Entity& e, const Entity& other);

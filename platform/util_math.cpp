@@ -175,3 +175,14 @@ void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool 
         out->angle = out->vertical ? 90.0f : atanf(out->slope) * 57.0f;
     }
 }
+
+int32_t Map_VisColumn(float x) {
+    if (seqActive) {
+        return 0;
+    }
+    float column = (x - mapLeft) / 200.0f;
+    // Clamp before converting: a point far outside the map must not
+    // overflow the integer.
+    column = G_ClampFloat(column, 0.0f, 127.0f);
+    return (int32_t)column;
+}

@@ -1,6 +1,6 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
-    render/camera.cpp
+    render/pending.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -556,6 +556,40 @@ void MakeLoopSounds() {
     LoopSample("ambient/machine", Drone(2.0f, {{75.0f, 1.0f}, {150.0f, 0.5f}, {225.0f, 0.3f}}, 4.0f, 0.35f), 0.4f);
 }
 
+// The samples the demo's entity and weapon definitions name.
+void MakeGameSounds() {
+    Ogg("player/die", Tone(R, 0.8f, 330, 110, {1.0f, 0.4f, 0.2f}, 3.0f, 0.01f));
+    Ogg("player/jump", Tone(R, 0.15f, 300, 600, {1.0f, 0.2f}, 14.0f), 0.5f);
+    Ogg("player/double_jump", Tone(R, 0.15f, 450, 900, {1.0f, 0.2f}, 14.0f), 0.5f);
+    Ogg("player/respawn", Mix(Tone(R, 0.8f, 220, 880, {1.0f, 0.0f, 0.3f}, 2.5f, 0.05f),
+                              Notes(R, {Note(0), Note(7), Note(12)}, 0.12f, {1.0f, 0.2f}, 6.0f), 0.5f));
+    Ogg("items/pickup_health", Notes(R, {Note(7), Note(12)}, 0.07f, {1.0f, 0.2f}, 9.0f), 0.55f);
+    Ogg("items/pickup_weapon", Mix(Tone(R, 0.08f, 400, 250, {1.0f, 0.5f}, 40.0f),
+                                   Strike(R, 0.5f, 1320, {1.0f, 2.0f, 3.0f}, 7.0f), 0.6f, (size_t)(0.06f * R)));
+    Ogg("trooper/alert", Notes(R, {Note(-5), Note(2)}, 0.11f, {1.0f, 0.6f, 0.4f, 0.2f}, 8.0f), 0.6f);
+    Ogg("trooper/die", Tone(R, 0.6f, 260, 90, {1.0f, 0.6f, 0.3f, 0.15f}, 4.0f, 0.01f));
+    std::vector<float> shot =
+        Mix(Tone(R, 0.25f, 160, 50, {1.0f, 0.4f}, 18.0f), SoftNoise(R, 0.12f, 3500, 35.0f, 0.0005f), 0.6f);
+    Ogg("weapons/pistol_fire", shot, 0.7f);
+    Ogg("weapons/pistol_reload", Mix(Tone(R, 0.05f, 1100, 900, {1.0f, 0.4f}, 70.0f),
+                                     Tone(R, 0.06f, 800, 700, {1.0f, 0.4f}, 60.0f), 0.9f, (size_t)(0.18f * R)),
+        0.5f);
+    std::vector<float> burst = Silence(R, 0.45f);
+    for (int i = 0; i < 3; i++) {
+        burst = Mix(burst, shot, 1.0f - 0.15f * (float)i, (size_t)(0.08f * (float)i * R));
+    }
+    Ogg("weapons/pistol_burst", burst, 0.7f);
+    Ogg("weapons/rifle_fire",
+        Mix(Tone(R, 0.3f, 220, 60, {1.0f, 0.5f}, 14.0f), SoftNoise(R, 0.15f, 5000, 28.0f, 0.0005f), 0.7f), 0.75f);
+    Ogg("weapons/rocket_fire", Mix(Tone(R, 0.7f, 90, 140, {1.0f, 0.5f}, 4.0f, 0.02f), SoftNoise(R, 0.7f, 1200, 4.0f),
+                                   0.5f));
+    LoopSample("weapons/rocket_loop", Mix(Drone(1.0f, {{110.0f, 1.0f}, {165.0f, 0.4f}}, 8.0f, 0.3f),
+                                          LoopingNoise(1.0f, 1500.0f), 0.4f),
+               0.4f);
+    Ogg("weapons/explosion",
+        Mix(Tone(R, 1.4f, 65, 30, {1.0f, 0.5f, 0.25f}, 3.0f), SoftNoise(R, 1.4f, 700, 3.0f), 0.45f), 0.8f);
+}
+
 // ---------------------------------------------------------------------------
 // Music, ambience and voices
 // ---------------------------------------------------------------------------
@@ -731,6 +765,7 @@ int main(int argc, char** argv) {
     MakeImpactSounds();
     MakeWorldSounds();
     MakeLoopSounds();
+    MakeGameSounds();
     MakeSong();
     MakeSting();
     MakeAmbience();

@@ -118,6 +118,10 @@ extern float mapClampLeft;
 extern float mapClampRight;
 extern int32_t mapBottom;
 
+// The visibility column of an x: 0 while a sequence plays, else
+// (x - mapLeft) / 200 clamped to 0..127.
+int32_t Map_VisColumn(float x);
+
 // Builds a linedef with ordered ends; the angle only when asked.
 void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
 
@@ -128,3 +132,7 @@ void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+
+// Removes the queued trigger activations of a deleted entity and renumbers
+// the later entity targets in the queue.
+void G_UnqueueEntityTriggers(int32_t entity);

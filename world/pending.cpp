@@ -24,3 +24,5 @@ void G_ParseFloor(const char*) {}
 void G_ParseTheme(const char*, FILE* file) {
     Script_SkipBlock(file);
 }
+
+void G_UnqueueEntityTriggers(int32_t) {}

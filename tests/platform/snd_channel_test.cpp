@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl.h"
 #include "platform/snd.h"

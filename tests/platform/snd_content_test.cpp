@@ -20,7 +20,10 @@ int CountWarnings() {
 }
 
 TEST_F(SoundTest, TheDemoSoundsCoverEveryNameTheGameUses) {
-    ASSERT_TRUE(Script_Load(PLIXO_SOURCE_DIR "/content/plixo2/script/game/sound.txt", SCRIPT_PLAIN));
+    // Every game script: the definitions name samples as well.
+    Str_Copy(sysDataDir, PLIXO_SOURCE_DIR "/content/plixo2/", sizeof(sysDataDir));
+    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+    Script_LoadGameScripts();
     EXPECT_EQ(CountWarnings(), 0);
     EXPECT_EQ(numSndLoops, 10);
     ASSERT_EQ(numSndVoiceovers, 3);

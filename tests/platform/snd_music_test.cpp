@@ -7,6 +7,7 @@
 
 #include "editor/edit.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg.h"
 #include "platform/snd.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
@@ -60,6 +61,9 @@ protected:
 
 TEST_F(SndVoiceTest, ReadsVoiceoverBlocks) {
     LoadScript(
+        "ENTITY soldier\n"
+        "THINK AI_ZOMBIE 0 NONE 0\n"
+        "END\n"
         "VOICEOVER guard 1\n"
         "VOICE guard_1\n"
         "ICON soldier\n"
@@ -82,7 +86,8 @@ TEST_F(SndVoiceTest, ReadsVoiceoverBlocks) {
     EXPECT_EQ(guard.samples[0], Snd_GetSample("voiceover/guard_1", 0, 0));
     EXPECT_EQ(guard.samples[1], Snd_GetSample("voiceover/guard_2", 0, 0));
     EXPECT_EQ(guard.lastPick, -1);
-    EXPECT_EQ(guard.icon, -1);  // no definition of that name
+    EXPECT_EQ(guard.icon, G_EntityIndex("soldier"));
+    EXPECT_GT(guard.icon, 0);
     EXPECT_EQ(sndVoiceovers[1].negative, 1);
     EXPECT_EQ(sndVoiceovers[1].noRepeat, 0);
     // A name too long for its field is not taken, nor is the number.
@@ -103,7 +108,8 @@ TEST_F(SndVoiceTest, ReadsVoiceoverBlocks) {
     EXPECT_TRUE(Snd_VoiceNegative(1));
     EXPECT_FALSE(Snd_VoiceNegative(0));
     EXPECT_FALSE(Snd_VoiceNegative(3));
-    EXPECT_EQ(Snd_VoiceIcon(0), -1);
+    EXPECT_EQ(Snd_VoiceIcon(0), guard.icon);
+    EXPECT_EQ(Snd_VoiceIcon(1), -1);
     EXPECT_EQ(Snd_VoiceIcon(7), -1);
 }
 

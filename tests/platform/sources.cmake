@@ -1,5 +1,8 @@
 set(TEST_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cfg_vars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/os_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script_reader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_channel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_fixture.cpp
@@ -7,5 +10,8 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_system_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_voice_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_log_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/util_math_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util_view_test.cpp
 )

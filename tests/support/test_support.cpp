@@ -11,8 +11,12 @@
 #include "editor/edit.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/fodder.h"
 #include "game/game.h"
+#include "game/weapon.h"
 #include "platform/cfg.h"
+#include "platform/challenge.h"
 #include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
@@ -111,26 +115,51 @@ void ResetEngineState() {
     numScriptIncludes = 0;
     numGuiNotices = 0;
     seqActive = 0;
-    sysFrameMs = 0;
+    // What the sound code reads of the frame loop, the views, the tick and
+    // the theme; then the sound tables and engine.
     sysActive = 1;
     sysPaused = 0;
     guiActive = 0;
-    editActive = 0;
     glViewIndex = 0;
-    memset(gameClocks, 0, sizeof(gameClocks));
     gameTimeScale = 1.0f;
     gameFadeLevel = 1.0f;
     gameLevelEndTime = gameOverTime = 0;
     gameOver = 0;
     memset(playerDying, 0, sizeof(playerDying));
     memset(playerDeathTime, 0, sizeof(playerDeathTime));
-    cameraX = cameraY = cameraX2 = cameraY2 = 0;
     themeOutdoor = 1.0f;
     mapFocusEnd = 0;
     ResetSoundState();
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_SeedRandom(1);
+
+    // Entities: only what is in use is reset; the definition reader clears
+    // each record before it fills it.
+    sysFrameMs = 0;
+    editActive = 0;
+    cameraX = cameraY = cameraX2 = cameraY2 = 0;
+    challengeFirstIdol = -1;
+    entityDefaultRecord = G_DefaultEntity();
+    numEntities = 0;
+    numEntityAssists = 0;
+    numPlayers = 1;
+    players[0] = entityDefaultRecord;
+    players[1] = entityDefaultRecord;
+    memset(playerStates, 0, sizeof(playerStates));
+    G_ClearEntityDef(0);
+    entityTemplates[0] = entityDefaultRecord;
+    entityTemplates[0].def = 0;
+    numEntityDefs = 1;
+    numFodderLists = 0;
+    for (int32_t& option : mapFodderOptions) {
+        option = -1;
+    }
+    G_InitWeapons();
+    memset(gameClocks, 0, sizeof(gameClocks));
+    gameDroneDef = -1;
+    gameBossCounter = 0;
+    gameWeakPointHit = 0;
 }
 
 void EngineTest::SetUp() {

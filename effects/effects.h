@@ -1,0 +1,23 @@
+// Effect definitions, effects of entities and the HUD.
+#pragma once
+
+#include <cstdint>
+
+#include "game/entity.h"
+
+// Effect events of a definition's EFFECT lines.
+enum EffectEvent {
+    FX_EVENT_GIB = 0,
+    FX_EVENT_DYING = 1,
+    FX_EVENT_TOGGLE = 2,
+    FX_EVENT_WEAPON = 3,
+};
+
+// "EFFECT <event> <type> <n1> <n2> <n3>" line of an ENTITY block: into the
+// effect table of the definition being read.
+void FX_ParseEffect(const char* line, const char* fileName);
+// Runs the EFFECT entries of a definition for one event at (x, y).
+void FX_EntityEvent(const Entity& e, int32_t def, int32_t visColumn, float x, float y, int32_t event,
+                    uint8_t splash);
+// Refreshes the boss bar of the entity (or of its parent).
+void G_BossHealthChanged(const Entity& e);

@@ -1,0 +1,48 @@
+// Field reading for the game-script lines of entities, weapons and fodder.
+#include <cstdarg>
+#include <cstdlib>
+
+#include "game/entity.h"
+#include "platform/script.h"
+#include "platform/text.h"
+#include "platform/util.h"
+
+namespace {
+const float kLargestNumber = 100000000.0f;
+}  // namespace
+
+int G_ScanLine(const char* line, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    const char* cursor = line;
+    char word[SCRIPT_LINE_SIZE];
+    Str_NextWord(&cursor, word, sizeof(word));  // the keyword
+    int read = 0;
+    for (const char* f = format; *f; f++) {
+        if (!Str_NextWord(&cursor, word, sizeof(word))) {
+            break;
+        }
+        if (*f == 's') {
+            char* out = va_arg(args, char*);
+            size_t size = va_arg(args, size_t);
+            Str_Copy(out, word, size);
+        } else if (*f == 'd') {
+            int32_t* out = va_arg(args, int32_t*);
+            if (!Str_ToInt(word, out)) {
+                break;
+            }
+        } else {
+            float* out = va_arg(args, float*);
+            char* end = nullptr;
+            float value = strtof(word, &end);
+            if (end == word || value != value) {
+                break;
+            }
+            // Kept within a range that converts to an integer safely.
+            *out = G_ClampFloat(value, -kLargestNumber, kLargestNumber);
+        }
+        read++;
+    }
+    va_end(args);
+    return read;
+}

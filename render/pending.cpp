@@ -1,0 +1,6 @@
+// Placeholders for world rendering whose real versions are not built yet.
+// Each one goes when its real function lands.
+#include "render/render.h"
+
+int32_t cameraX = 0, cameraY = 0;
+int32_t cameraX2 = 0, cameraY2 = 0;
