@@ -4,6 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+// A menu is open.
+extern uint8_t guiActive;
+
 // ---------------------------------------------------------------------------
 // Notice queue: one-line notices shown one at a time by the pop-up.
 // ---------------------------------------------------------------------------

@@ -4,6 +4,8 @@
 #include "frontend/seq.h"
 #include "platform/script.h"
 
+uint8_t guiActive = 0;
+
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
 void GUI_DeleteInterfaceTextures() {}
 void GUI_ParseString(const char*) {}

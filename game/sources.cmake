@@ -1,5 +1,6 @@
 # Entities and game simulation.
 set(GAME_SHARED_SOURCES
+    game/game_state.cpp
     game/pending.cpp
 )
 

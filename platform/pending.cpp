@@ -8,7 +8,6 @@
 #include "platform/gl.h"
 #include "platform/input.h"
 #include "platform/script.h"
-#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/text.h"
 
@@ -30,63 +29,11 @@ void Challenge_SetFromCvar(const char*, int32_t) {}
 void Cfg_ParseUnlockable(const char*) {}
 void Cfg_ParseUnlocked(const char*) {}
 
-void Snd_PlaySample2D(int32_t) {}
-void Snd_ParseSoundLoop(const char*) {}
-void Snd_ParseVoice(const char*, FILE* file, const char*) {
-    Script_SkipBlock(file);
-}
-
-// Name tables standing in for the sprite, texture and sample tables: a name
-// gets the next index and keeps it.
-namespace {
-
-#define PENDING_NAMES 512
-#define PENDING_NAME_LENGTH 128
-
-struct PendingNames {
-    char names[PENDING_NAMES][PENDING_NAME_LENGTH];
-    int32_t count;
-};
-
-PendingNames pendingSamples;
-PendingNames pendingDynamicSamples;
-
-int32_t FindName(const PendingNames& table, const char* name) {
-    for (int32_t i = 0; i < table.count; i++) {
-        if (strcmp(table.names[i], name) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-int32_t AddName(PendingNames* table, const char* name) {
-    int32_t found = FindName(*table, name);
-    if (found >= 0) {
-        return found;
-    }
-    if (table->count >= PENDING_NAMES) {
-        return 0;
-    }
-    Str_Copy(table->names[table->count], name, PENDING_NAME_LENGTH);
-    return table->count++;
-}
-
-}  // namespace
+// Frame-loop state the sound code reads.
+uint8_t sysActive = 1;
+uint8_t sysPaused = 0;
 
 int32_t challengeFirstIdol = -1;
-
-int32_t Snd_GetSample(const char* name, bool, bool add) {
-    return add ? AddName(&pendingSamples, name) : FindName(pendingSamples, name);
-}
-int32_t Snd_GetSampleDynamic(const char* name, bool) {
-    return AddName(&pendingDynamicSamples, name);
-}
-int32_t Snd_VoiceIndex(const char*) {
-    return 0;
-}
-void Snd_PlaySampleAtPoint(Vec2, int32_t, bool, bool, bool) {}
-void Snd_StopLoop(int32_t) {}
 
 int32_t Challenge_Index(const char*) {
     return -1;

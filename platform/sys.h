@@ -50,6 +50,10 @@ extern uint8_t sysModActive;
 extern uint32_t sysRealClock;
 // Milliseconds the active mode advances this frame.
 extern uint32_t sysFrameMs;
+// The window has the focus (1 at program start).
+extern uint8_t sysActive;
+// The game is paused.
+extern uint8_t sysPaused;
 
 // ---------------------------------------------------------------------------
 // Window

@@ -32,6 +32,11 @@ int32_t G_NextPowerOfTwo(int32_t value, int32_t minimum);
 // Stores three colour components, each clamped to 0..1.
 void G_SetColor(float* colour, float r, float g, float b);
 
+// Whether a point lies in the view window of a camera: always while a
+// sequence plays; within 667 x 567 units of camera 1, or of camera 2 while
+// a split-screen view is set up or drawn.
+bool G_InViewWindow(float x, float y);
+
 // Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
 // (10 while a sequence plays) is unset. FadeIn rises to 1 over the last
 // length milliseconds before t + delay; FadeOut falls to 0 over the last

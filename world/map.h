@@ -17,6 +17,9 @@ struct Linedef {
     uint8_t open;    // not solid while set
 };
 
+// End of the running camera focus on a trigger, in real game time.
+extern uint32_t mapFocusEnd;
+
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
 #define MAP_MAX_LINEDEFS 2304

@@ -4,6 +4,9 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+float themeOutdoor = 1.0f;
+uint32_t mapFocusEnd = 0;
+
 void Map_ParseLayer(const char*) {}
 void Map_ParseLinedef(const char*) {}
 void Map_ParseMessage(const char*, FILE* file) {

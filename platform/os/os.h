@@ -149,3 +149,136 @@ struct OSGLHooks {
     int (*setSwapInterval)(int interval);
 };
 void OS_GL_SetHooks(const OSGLHooks* hooks);
+
+// ---------------------------------------------------------------------------
+// Sound
+// ---------------------------------------------------------------------------
+// A small sound engine: sounds loaded from Ogg Vorbis or Wave files, either
+// decoded whole (samples) or decoded as they play (streams), played on a
+// fixed set of channels that sit in a tree of channel groups. The game
+// thread makes every call; the mixer runs in the audio callback, the
+// program's third thread, under a lock. Results are OSSoundResult codes.
+
+// The version this engine reports, in the form 0x00MMmmpp.
+#define OS_SOUND_VERSION 0x00020215u
+#define OS_SOUND_MAX_CHANNELS 64
+#define OS_SOUND_MAX_GROUPS 16
+#define OS_SOUND_MAX_SOUNDS 1536
+#define OS_SOUND_MAX_STREAMS 8
+#define OS_SOUND_MAX_TAGS 16
+// Frames per second of the mixed output (interleaved stereo, 16 bits).
+#define OS_SOUND_OUTPUT_RATE 44100
+// The least important priority; 0 is the most important.
+#define OS_SOUND_PRIORITY_LEAST 256
+// Priority of a channel until it is given its own.
+#define OS_SOUND_PRIORITY_DEFAULT 128
+
+enum OSSoundResult {
+    OS_SOUND_OK = 0,
+    OS_SOUND_ERR_FILE_NOT_FOUND,   // no file of that name
+    OS_SOUND_ERR_FORMAT,           // not a playable Ogg Vorbis or Wave file
+    OS_SOUND_ERR_INVALID_HANDLE,   // no such sound or group; a channel that ended or was stolen
+    OS_SOUND_ERR_INVALID_PARAM,
+    OS_SOUND_ERR_NO_CHANNEL,       // every channel plays something more important
+    OS_SOUND_ERR_TAG_NOT_FOUND,
+    OS_SOUND_ERR_UNINITIALIZED,    // the system is not created or not initialised
+    OS_SOUND_ERR_OUTPUT,           // the audio device could not be opened
+    OS_SOUND_ERR_MEMORY,           // a table of the engine is full
+};
+
+// Mode bits of a sound.
+#define OS_SOUND_LOOP_OFF 0u
+#define OS_SOUND_LOOP_NORMAL 1u
+// Decoded as it plays instead of whole at load. A stream plays on one
+// channel at a time: playing it again restarts it from its beginning.
+#define OS_SOUND_STREAM 2u
+
+struct OSSound;
+// 0 names the master group, the root of the tree; -1 none.
+typedef int32_t OSSoundGroup;
+// A playing channel. Handles carry a generation, so the handle of a channel
+// that ended or was taken over by another sound stays invalid. 0 is none.
+typedef uint32_t OSChannel;
+
+// The system: created, then initialised with its channel count (at most
+// OS_SOUND_MAX_CHANNELS), which opens the output. OS_SoundClose stops every
+// channel, releases every sound and group, closes the output and returns
+// the engine to its uncreated state; it is safe to call at any time.
+OSSoundResult OS_SoundCreateSystem();
+OSSoundResult OS_SoundGetVersion(uint32_t* version);
+OSSoundResult OS_SoundInit(int32_t channels);
+void OS_SoundClose();
+// Once per frame: refills the streams' decoded buffers.
+OSSoundResult OS_SoundUpdate();
+
+// Channel groups. A new group hangs below the master group; a group's
+// volume multiplies into every group and channel below it.
+OSSoundResult OS_SoundCreateGroup(const char* name, OSSoundGroup* out);
+OSSoundResult OS_SoundAddGroup(OSSoundGroup parent, OSSoundGroup child);
+OSSoundResult OS_SoundSetGroupVolume(OSSoundGroup group, float volume);
+OSSoundResult OS_SoundGetGroupVolume(OSSoundGroup group, float* volume);
+// Its channels and sub-groups move to the master group.
+OSSoundResult OS_SoundReleaseGroup(OSSoundGroup group);
+
+// Sounds. The file's content decides its format; a missing file gives
+// OS_SOUND_ERR_FILE_NOT_FOUND.
+OSSoundResult OS_SoundLoad(const char* path, uint32_t mode, OSSound** out);
+// Switches looping on or off for the sound's channels.
+OSSoundResult OS_SoundSetMode(OSSound* sound, uint32_t loopMode);
+// Loop points in milliseconds; an end at or before the start loops the
+// whole sound.
+OSSoundResult OS_SoundSetLoopPoints(OSSound* sound, uint32_t startMs, uint32_t endMs);
+OSSoundResult OS_SoundGetLength(OSSound* sound, uint32_t* milliseconds);
+// Tags are the comments of an Ogg Vorbis stream ("NAME=value"), found by
+// name regardless of case. Samples and Wave files have none.
+OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count);
+OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t size);
+// Stops the sound's channels and frees it.
+OSSoundResult OS_SoundRelease(OSSound* sound);
+
+// Channels. Playing takes a free channel, or, when all play, the least
+// important one (largest priority number, the oldest among equals) unless
+// that one is more important than the new sound's default priority. The
+// channel plays at the sound's own rate, volume 1, centred.
+OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSChannel* out);
+OSSoundResult OS_ChannelSetVolume(OSChannel channel, float volume);
+// -1 left .. 1 right.
+OSSoundResult OS_ChannelSetPan(OSChannel channel, float pan);
+// Playback rate in frames per second of the sound.
+OSSoundResult OS_ChannelSetFrequency(OSChannel channel, float hz);
+// 0 (most important) .. OS_SOUND_PRIORITY_LEAST.
+OSSoundResult OS_ChannelSetPriority(OSChannel channel, int32_t priority);
+OSSoundResult OS_ChannelSetPaused(OSChannel channel, bool paused);
+OSSoundResult OS_ChannelStop(OSChannel channel);
+// False (with OS_SOUND_OK) for a channel that ended or was stolen; a
+// paused channel plays.
+OSSoundResult OS_ChannelIsPlaying(OSChannel channel, bool* playing);
+OSSoundResult OS_ChannelGetPosition(OSChannel channel, uint32_t* milliseconds);
+
+// What a channel is set to, for checks.
+struct OSChannelInfo {
+    OSSound* sound;
+    OSSoundGroup group;
+    float volume;
+    float pan;
+    float frequency;
+    int32_t priority;
+    bool paused;
+    float audibility;  // volume times the volumes of its groups up to the master
+};
+OSSoundResult OS_ChannelGetInfo(OSChannel channel, OSChannelInfo* out);
+// Channels that play (paused ones included).
+int32_t OS_SoundChannelsPlaying();
+
+// Mixes frames of interleaved stereo into out. The audio callback uses it;
+// with the null output nothing else mixes, so tests render on demand.
+void OS_SoundRender(int16_t* out, int32_t frames);
+
+// Tests replace the output and can make the system fail. Null restores the
+// defaults (the audio device, the engine's own version, no failures).
+struct OSSoundHooks {
+    bool nullOutput;
+    uint32_t version;  // 0 reports OS_SOUND_VERSION
+    bool failInit;
+};
+void OS_SetSoundHooks(const OSSoundHooks* hooks);

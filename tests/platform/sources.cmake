@@ -8,9 +8,18 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_reader_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_channel_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_content_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_system_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_voice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys_log_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util_math_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/util_view_test.cpp
 )

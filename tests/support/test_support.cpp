@@ -13,16 +13,19 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/fodder.h"
+#include "game/game.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
 #include "platform/challenge.h"
 #include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 namespace fs = std::filesystem;
 
@@ -70,6 +73,42 @@ void AssembleRunFolder() {
     fs::create_directories("user");
 }
 
+namespace {
+
+// Sound: the engine closed (every sound freed) and the tables emptied. Tests
+// never open an audio device: the null output mixes only when asked.
+void ResetSoundState() {
+    OS_SoundClose();
+    OSSoundHooks hooks = {};
+    hooks.nullOutput = true;
+    OS_SetSoundHooks(&hooks);
+    sndDisabled = 0;
+    for (OSSoundGroup& group : sndGroups) {
+        group = -1;
+    }
+    memset(sndSamples, 0, sizeof(sndSamples));
+    memset(sndSampleLoops, 0, sizeof(sndSampleLoops));
+    memset(sndDynamicSamples, 0, sizeof(sndDynamicSamples));
+    numSndSamples = 0;
+    numSndDynamicSamples = 0;
+    numSndLoops = 0;
+    numSndVoiceovers = 0;
+    sndLastVoiceover = -1;
+    memset(sndChannels, 0, sizeof(sndChannels));
+    memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
+    memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
+    sndPitchFactor = 1.0f;
+    sndVoiceEnd = sndVoiceRampEnd = sndOverdoseEnd = sndInvulnerableEnd = 0;
+    sndSongName[0] = sndPendingSong[0] = sndAmbienceName[0] = 0;
+    sndMusicPlaying = sndAmbiencePlaying = sndAmbienceFading = sndPauseSong = sndNoLoop = 0;
+    sndMusicStream = sndAmbienceStream = sndStingSound = nullptr;
+    sndMusicChannel = sndAmbienceChannel = sndStingChannel = 0;
+    sndSwitchTime = sndStingEnd = sndStingLength = sndAmbienceFadeEnd = sndLastStreamPosition = 0;
+    sndSwitchMode = sndFadeLength = 0;
+}
+
+}  // namespace
+
 void ResetEngineState() {
     sysLogStarted = 0;
     sysBooting = 1;
@@ -87,6 +126,21 @@ void ResetEngineState() {
     numScriptIncludes = 0;
     numGuiNotices = 0;
     seqActive = 0;
+    // What the sound code reads of the frame loop, the views, the tick and
+    // the theme; then the sound tables and engine.
+    sysActive = 1;
+    sysPaused = 0;
+    guiActive = 0;
+    glViewIndex = 0;
+    gameTimeScale = 1.0f;
+    gameFadeLevel = 1.0f;
+    gameLevelEndTime = gameOverTime = 0;
+    gameOver = 0;
+    memset(playerDying, 0, sizeof(playerDying));
+    memset(playerDeathTime, 0, sizeof(playerDeathTime));
+    themeOutdoor = 1.0f;
+    mapFocusEnd = 0;
+    ResetSoundState();
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_GL_SetHooks(nullptr);

@@ -1,0 +1,12 @@
+// The tick's shared state.
+#include "game/game.h"
+
+float gameTimeScale = 1.0f;
+// Until the first tick sets it the screen counts as fully lit.
+float gameFadeLevel = 1.0f;
+uint32_t gameLevelEndTime = 0;
+uint8_t gameOver = 0;
+uint32_t gameOverTime = 0;
+
+uint8_t playerDying[2] = {0, 0};
+uint32_t playerDeathTime[2] = {0, 0};

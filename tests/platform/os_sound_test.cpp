@@ -1,0 +1,334 @@
+// The OS layer's sound engine on its null output: loading, groups, mixing,
+// resampling, loops, channel handles, stealing and streams.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/os/os.h"
+#include "tests/platform/snd_fixture.h"
+
+namespace {
+
+class OSSoundTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_EQ(OS_SoundCreateSystem(), OS_SOUND_OK);
+        ASSERT_EQ(OS_SoundInit(OS_SOUND_MAX_CHANNELS), OS_SOUND_OK);
+    }
+
+    OSSound* Load(const std::string& path, uint32_t mode = OS_SOUND_LOOP_OFF) {
+        OSSound* sound = nullptr;
+        EXPECT_EQ(OS_SoundLoad(path.c_str(), mode, &sound), OS_SOUND_OK) << path;
+        return sound;
+    }
+
+    // A Wave file whose every frame is value, so mixed levels are exact.
+    OSSound* LoadConstant(uint32_t rate, uint32_t frames, int16_t value, uint32_t mode = OS_SOUND_LOOP_OFF) {
+        WriteWave("constant.wav", rate, 1, ConstantPcm(frames, value));
+        return Load("constant.wav", mode);
+    }
+
+    OSChannel Play(OSSound* sound, OSSoundGroup group = 0, bool paused = false) {
+        OSChannel channel = 0;
+        EXPECT_EQ(OS_SoundPlay(sound, group, paused, &channel), OS_SOUND_OK);
+        return channel;
+    }
+
+    static bool Playing(OSChannel channel) {
+        bool playing = false;
+        OS_ChannelIsPlaying(channel, &playing);
+        return playing;
+    }
+
+    static uint32_t Position(OSChannel channel) {
+        uint32_t ms = 0;
+        OS_ChannelGetPosition(channel, &ms);
+        return ms;
+    }
+};
+
+TEST_F(OSSoundTest, ReportsItsVersionAndRefusesASecondInit) {
+    uint32_t version = 0;
+    ASSERT_EQ(OS_SoundGetVersion(&version), OS_SOUND_OK);
+    EXPECT_GE(version, 0x00020215u);
+    EXPECT_NE(OS_SoundInit(OS_SOUND_MAX_CHANNELS), OS_SOUND_OK);
+}
+
+TEST_F(OSSoundTest, TellsAMissingFileFromABadOne) {
+    OSSound* sound = nullptr;
+    EXPECT_EQ(OS_SoundLoad("nowhere.ogg", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FILE_NOT_FOUND);
+    EXPECT_EQ(OS_SoundLoad("missing/folder/x.wav", OS_SOUND_STREAM, &sound), OS_SOUND_ERR_FILE_NOT_FOUND);
+    WriteTextFile("garbage.ogg", "OggS but not really a vorbis stream at all");
+    EXPECT_EQ(OS_SoundLoad("garbage.ogg", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FORMAT);
+    WriteTextFile("text.wav", "hello");
+    EXPECT_EQ(OS_SoundLoad("text.wav", OS_SOUND_STREAM, &sound), OS_SOUND_ERR_FORMAT);
+    // A Wave header that promises more than the file holds loads what is there.
+    WriteWave("short.wav", 22050, 1, ConstantPcm(100, 1000));
+    std::string bytes = ReadTextFile("short.wav");
+    WriteTextFile("cut.wav", bytes.substr(0, bytes.size() - 50));
+    ASSERT_EQ(OS_SoundLoad("cut.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_OK);
+    uint32_t ms = 0;
+    OS_SoundGetLength(sound, &ms);
+    EXPECT_EQ(ms, 75u * 1000u / 22050u);
+}
+
+TEST_F(OSSoundTest, ReadsLengthAndTagsOfOggStreams) {
+    WriteOgg("tagged.ogg", 22050, 1, SineTone(22050, 1000, 440.0f, 0.5f), {{"START", "250"}, {"END", "750"}});
+    WriteWave("plain.wav", 22050, 2, ConstantPcm(22050, 0));
+    OSSound* stream = Load("tagged.ogg", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSSound* sample = Load("tagged.ogg");
+    OSSound* wave = Load("plain.wav", OS_SOUND_STREAM);
+
+    uint32_t ms = 0;
+    ASSERT_EQ(OS_SoundGetLength(stream, &ms), OS_SOUND_OK);
+    EXPECT_EQ(ms, 1000u);
+    OS_SoundGetLength(wave, &ms);
+    EXPECT_EQ(ms, 500u);  // stereo frames
+
+    int32_t count = -1;
+    OS_SoundGetNumTags(stream, &count);
+    EXPECT_EQ(count, 2);
+    char value[32];
+    ASSERT_EQ(OS_SoundGetTag(stream, "start", value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "250");
+    EXPECT_EQ(OS_SoundGetTag(stream, "LOOP", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
+    // Samples and Wave files carry no tags.
+    OS_SoundGetNumTags(sample, &count);
+    EXPECT_EQ(count, 0);
+    OS_SoundGetNumTags(wave, &count);
+    EXPECT_EQ(count, 0);
+}
+
+TEST_F(OSSoundTest, GroupVolumesMultiplyIntoTheirChildren) {
+    OSSoundGroup parent = -1;
+    OSSoundGroup child = -1;
+    OSSoundGroup other = -1;
+    ASSERT_EQ(OS_SoundCreateGroup("parent", &parent), OS_SOUND_OK);
+    ASSERT_EQ(OS_SoundCreateGroup("child", &child), OS_SOUND_OK);
+    ASSERT_EQ(OS_SoundCreateGroup("other", &other), OS_SOUND_OK);
+    ASSERT_EQ(OS_SoundAddGroup(parent, child), OS_SOUND_OK);
+    EXPECT_EQ(OS_SoundAddGroup(child, parent), OS_SOUND_ERR_INVALID_PARAM);  // no cycles
+    OS_SoundSetGroupVolume(parent, 0.5f);
+    OS_SoundSetGroupVolume(child, 0.5f);
+
+    OSSound* sound = LoadConstant(OS_SOUND_OUTPUT_RATE, 44100, 8000);
+    OSChannel inChild = Play(sound, child);
+    OSChannel inOther = Play(sound, other);
+    OS_ChannelSetVolume(inOther, 0.0f);
+    OSChannelInfo info;
+    ASSERT_EQ(OS_ChannelGetInfo(inChild, &info), OS_SOUND_OK);
+    EXPECT_FLOAT_EQ(info.audibility, 0.25f);
+
+    std::vector<int16_t> out = RenderFrames(256);
+    EXPECT_EQ(out[0], 2000);
+    EXPECT_EQ(out[1], 2000);
+    EXPECT_EQ(out[510], 2000);
+
+    // Silencing the parent silences the child; the other group plays on.
+    OS_SoundSetGroupVolume(parent, 0.0f);
+    OS_ChannelSetVolume(inOther, 1.0f);
+    RenderFrames(256);  // gains glide over one block
+    out = RenderFrames(256);
+    EXPECT_EQ(out[0], 8000);
+
+    // Releasing a group hands its channels to the master group.
+    ASSERT_EQ(OS_SoundReleaseGroup(parent), OS_SOUND_OK);
+    OS_ChannelGetInfo(inChild, &info);
+    EXPECT_FLOAT_EQ(info.audibility, 0.5f);
+    OS_SoundReleaseGroup(child);
+    OS_ChannelGetInfo(inChild, &info);
+    EXPECT_EQ(info.group, 0);
+}
+
+TEST_F(OSSoundTest, PansAndScalesEachChannel) {
+    struct Case {
+        float volume;
+        float pan;
+        int left;
+        int right;
+    };
+    const Case cases[] = {
+        {1.0f, 0.0f, 10000, 10000}, {0.5f, 0.0f, 5000, 5000}, {1.0f, -1.0f, 10000, 0},
+        {1.0f, 1.0f, 0, 10000},     {1.0f, 0.5f, 5000, 10000}, {0.0f, 0.0f, 0, 0},
+    };
+    OSSound* sound = LoadConstant(OS_SOUND_OUTPUT_RATE, 44100, 10000);
+    for (const Case& c : cases) {
+        OSChannel channel = Play(sound, 0, true);
+        OS_ChannelSetVolume(channel, c.volume);
+        OS_ChannelSetPan(channel, c.pan);
+        OS_ChannelSetPaused(channel, false);
+        std::vector<int16_t> out = RenderFrames(64);
+        EXPECT_EQ(out[100], c.left) << c.volume << " " << c.pan;
+        EXPECT_EQ(out[101], c.right) << c.volume << " " << c.pan;
+        OS_ChannelStop(channel);
+    }
+}
+
+TEST_F(OSSoundTest, ResamplesToTheAbsoluteFrequency) {
+    // 100 ms at 22050 Hz: 4410 output frames at its own rate.
+    OSSound* sound = LoadConstant(22050, 2205, 1000);
+    const struct {
+        float hz;
+        int32_t outputFrames;
+    } cases[] = {{22050.0f, 4410}, {11025.0f, 8820}, {44100.0f, 2205}};
+    for (const auto& c : cases) {
+        OSChannel channel = Play(sound, 0, true);
+        OS_ChannelSetFrequency(channel, c.hz);
+        OS_ChannelSetPaused(channel, false);
+        RenderFrames(c.outputFrames - 4);
+        EXPECT_TRUE(Playing(channel)) << c.hz;
+        EXPECT_NEAR(Position(channel), 100u, 1u) << c.hz;
+        RenderFrames(8);
+        EXPECT_FALSE(Playing(channel)) << c.hz;
+    }
+}
+
+TEST_F(OSSoundTest, ChannelsStartPausedAndKeepTheirPlace) {
+    OSSound* sound = LoadConstant(OS_SOUND_OUTPUT_RATE, 44100, 3000);
+    OSChannel channel = Play(sound, 0, true);
+    std::vector<int16_t> out = RenderFrames(4410);
+    EXPECT_EQ(ChannelRms(out, 0, 4410, 0), 0.0);
+    EXPECT_EQ(Position(channel), 0u);
+    EXPECT_TRUE(Playing(channel));  // a paused channel plays
+    OS_ChannelSetPaused(channel, false);
+    out = RenderFrames(4410);
+    EXPECT_EQ(out[0], 3000);
+    EXPECT_EQ(Position(channel), 100u);
+}
+
+TEST_F(OSSoundTest, LoopPointsWrapThePosition) {
+    OSSound* sound = LoadConstant(22050, 22050, 500, OS_SOUND_LOOP_NORMAL);
+    OS_SoundSetLoopPoints(sound, 200, 400);
+    OSChannel channel = Play(sound);
+    RenderFrames(44100 / 2);  // 500 ms of the sound: 400, then 100 more from 200
+    EXPECT_NEAR(Position(channel), 300u, 1u);
+    RenderFrames(44100);  // a second later, still inside the loop
+    EXPECT_GE(Position(channel), 200u);
+    EXPECT_LT(Position(channel), 400u);
+
+    // An end at or before the start loops the whole sound.
+    OS_ChannelStop(channel);
+    OS_SoundSetLoopPoints(sound, 400, 200);
+    channel = Play(sound);
+    RenderFrames(44100 + 44100 / 2);
+    EXPECT_NEAR(Position(channel), 500u, 1u);
+    EXPECT_TRUE(Playing(channel));
+
+    // Looping switched off: the channel ends at the sound's end.
+    OS_SoundSetMode(sound, OS_SOUND_LOOP_OFF);
+    RenderFrames(44100);
+    EXPECT_FALSE(Playing(channel));
+}
+
+TEST_F(OSSoundTest, HandlesOfEndedChannelsStayInvalid) {
+    OSSound* sound = LoadConstant(22050, 22050, 100, OS_SOUND_LOOP_NORMAL);
+    OSChannel first = Play(sound);
+    ASSERT_TRUE(Playing(first));
+    ASSERT_EQ(OS_ChannelStop(first), OS_SOUND_OK);
+    EXPECT_FALSE(Playing(first));
+    EXPECT_EQ(OS_ChannelSetVolume(first, 1.0f), OS_SOUND_ERR_INVALID_HANDLE);
+    // The next sound takes the same channel; the old handle does not name it.
+    OSChannel second = Play(sound);
+    EXPECT_NE(second, first);
+    EXPECT_EQ(second & 0xffu, first & 0xffu);
+    EXPECT_FALSE(Playing(first));
+    EXPECT_EQ(OS_ChannelStop(first), OS_SOUND_ERR_INVALID_HANDLE);
+    EXPECT_TRUE(Playing(second));
+    bool playing = true;
+    EXPECT_EQ(OS_ChannelIsPlaying(0, &playing), OS_SOUND_ERR_INVALID_HANDLE);
+    EXPECT_FALSE(playing);
+    // Releasing a sound stops its channels.
+    OS_SoundRelease(sound);
+    EXPECT_FALSE(Playing(second));
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
+}
+
+TEST_F(OSSoundTest, AFullSystemStealsTheLeastImportantChannel) {
+    OSSound* sound = LoadConstant(22050, 22050, 100, OS_SOUND_LOOP_NORMAL);
+    OSChannel channels[OS_SOUND_MAX_CHANNELS];
+    for (int i = 0; i < OS_SOUND_MAX_CHANNELS; i++) {
+        channels[i] = Play(sound);
+        OS_ChannelSetPriority(channels[i], i == 9 || i == 40 ? 200 : 28 + i);
+    }
+    ASSERT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
+    // Two equally unimportant channels: the older one yields.
+    OSChannel newcomer = Play(sound);
+    EXPECT_TRUE(Playing(newcomer));
+    EXPECT_FALSE(Playing(channels[9]));
+    EXPECT_TRUE(Playing(channels[40]));
+    OS_ChannelSetPriority(newcomer, 0);
+    OSChannel next = Play(sound);
+    EXPECT_FALSE(Playing(channels[40]));
+    OS_ChannelSetPriority(next, 0);
+    // Channels more important than a new sound's default priority never yield.
+    for (int i = 0; i < OS_SOUND_MAX_CHANNELS; i++) {
+        OS_ChannelSetPriority(channels[i], 10);
+    }
+    OSChannel refused = 0;
+    EXPECT_EQ(OS_SoundPlay(sound, 0, false, &refused), OS_SOUND_ERR_NO_CHANNEL);
+    EXPECT_EQ(refused, 0u);
+    EXPECT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
+}
+
+TEST_F(OSSoundTest, StreamsDecodeAsTheyPlayAndLoop) {
+    Pcm silence = ConstantPcm(22050 / 2, 0);
+    WriteOgg("song.ogg", 22050, 1, Concat(SineTone(22050, 500, 330.0f, 0.5f), silence));
+    OSSound* stream = Load("song.ogg", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSChannel channel = Play(stream);
+    // Nothing is decoded before the update: the channel waits in place.
+    std::vector<int16_t> out = RenderFrames(1024);
+    EXPECT_EQ(ChannelRms(out, 0, 1024, 0), 0.0);
+    EXPECT_EQ(Position(channel), 0u);
+    // 1.25 s of playback in frame-sized steps, decoding as it goes.
+    std::vector<int16_t> all;
+    for (int i = 0; i < 54; i++) {
+        OS_SoundUpdate();
+        out = RenderFrames(1024);
+        all.insert(all.end(), out.begin(), out.end());
+    }
+    EXPECT_GT(ChannelRms(all, 0, 44100 / 2 - 2000, 0), 5000.0);    // the tone
+    EXPECT_LT(ChannelRms(all, 44100 / 2 + 2000, 18000, 0), 300.0);  // the silence
+    EXPECT_GT(ChannelRms(all, 44100 + 2000, 4000, 0), 5000.0);     // the tone again
+    EXPECT_NEAR(Position(channel), 54u * 1024u * 1000u / 44100u % 1000u, 2u);
+    // A stream plays once at a time: playing it again restarts it.
+    OSChannel again = Play(stream);
+    EXPECT_FALSE(Playing(channel));
+    EXPECT_EQ(Position(again), 0u);
+}
+
+TEST_F(OSSoundTest, MovingLoopPointsOfAPlayingStreamTakesEffect) {
+    WriteWave("wave_stream.wav", 22050, 1, ConstantPcm(22050, 2000));
+    OSSound* stream = Load("wave_stream.wav", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSChannel channel = Play(stream);
+    OS_SoundSetLoopPoints(stream, 100, 300);
+    for (int i = 0; i < 60; i++) {
+        OS_SoundUpdate();
+        RenderFrames(1024);
+    }
+    EXPECT_GE(Position(channel), 100u);
+    EXPECT_LT(Position(channel), 300u);
+}
+
+TEST_F(OSSoundTest, CloseReleasesEverythingAndHooksCanFailTheStart) {
+    OSSound* sound = LoadConstant(22050, 100, 100);
+    OSChannel channel = Play(sound);
+    OS_SoundClose();
+    EXPECT_FALSE(Playing(channel));
+    EXPECT_EQ(OS_SoundPlay(sound, 0, false, &channel), OS_SOUND_ERR_UNINITIALIZED);
+    std::vector<int16_t> out = RenderFrames(16);
+    EXPECT_EQ(out[0], 0);
+
+    OSSoundHooks hooks = {};
+    hooks.nullOutput = true;
+    hooks.version = 0x00020100;
+    hooks.failInit = true;
+    OS_SetSoundHooks(&hooks);
+    ASSERT_EQ(OS_SoundCreateSystem(), OS_SOUND_OK);
+    uint32_t version = 0;
+    OS_SoundGetVersion(&version);
+    EXPECT_EQ(version, 0x00020100u);
+    EXPECT_EQ(OS_SoundInit(OS_SOUND_MAX_CHANNELS), OS_SOUND_ERR_OUTPUT);
+}
+
+}  // namespace
