@@ -25,11 +25,10 @@ TEST_F(SoundTest, TheDemoSoundsCoverEveryNameTheGameUses) {
     // Every game script, in the assembled run folder: the definitions name
     // samples as well, and other scripts name generated textures.
     AssembleRunFolder();
-    Cfg_RegisterVariables();
     GL_BuildTextureTable();
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
     Script_LoadGameScripts();
-    EXPECT_EQ(CountWarnings(), 0);
+    EXPECT_EQ(CountWarnings(), 0) << ReadLog();
     EXPECT_EQ(numSndLoops, 10);
     ASSERT_EQ(numSndVoiceovers, 3);
     EXPECT_EQ(Snd_VoiceIndex("!"), 0);
