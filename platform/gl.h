@@ -45,3 +45,21 @@ void GL_ParseTextureDamage(const char* line);
 void GL_ParseTextureDynamic(const char* line);
 void GL_ParseTextureFullbright(const char* line);
 void GL_ParseTextureLite(const char* line);
+
+// ---------------------------------------------------------------------------
+// Set-up and frames
+// ---------------------------------------------------------------------------
+
+void GL_Init();
+void GL_Shutdown();
+// Presents the 800 x 600 picture in the window unless skip is set.
+void GL_EndFrame(bool skip);
+// Prints a formatted text at (x, y); style 0 normal size, 1 double.
+void GL_Print(float x, float y, const float* color, float brightness, int32_t style, const char* format, ...)
+    __attribute__((format(printf, 6, 7)));
+// Saves the window's picture below "user/screens/".
+void GL_Screenshot();
+// Draws the notification pop-up and drops notices whose time is over.
+void GL_DrawNotification();
+// Measures the desktop into the first video-mode row.
+void CPLIXO_GetDesktopResolution();

@@ -25,3 +25,11 @@ void Snd_PlaySample2D(int32_t sample);
 void Snd_ParseSoundLoop(const char* line);
 // "VOICEOVER <name> <number>" block of the game scripts.
 void Snd_ParseVoice(const char* line, FILE* file, const char* path);
+
+// Starts and stops the sound system (game thread).
+void Snd_Init();
+void Snd_Shutdown();
+// Once per frame, and once when the window goes inactive.
+void Snd_Update();
+// The music-driven time step of a frame in game mode.
+void Snd_MusicTimeStep();

@@ -1,5 +1,6 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    render/pending.cpp
 )
 
 # Files the first game replaces with its own versions.
