@@ -92,7 +92,15 @@ void Input_UpdateKeys();
 void Input_UpdateMouse();
 // True once per press of the key. INPUT_RESET_CODE resets all input.
 bool Input_KeyOnce(int32_t key);
+// Resets all input: Input_ResetRaw and Input_ResetFrame.
 void Input_Reset();
+// Main thread: the raw keys, buttons and motion up and zero, in order with
+// the packets that follow.
+void Input_ResetRaw();
+// Game thread: this frame's keys and buttons up and marked used, so that
+// what is still held fires nothing until released; escape cleared and the
+// player controls consumed.
+void Input_ResetFrame();
 // Binds a key to an action; function keys up to F15, Pause and Escape stay
 // free.
 void Input_BindKey(int32_t key, int32_t action);

@@ -90,17 +90,29 @@ bool Input_KeyOnce(int32_t key) {
 }
 
 void Input_Reset() {
-    for (int button = 0; button < INPUT_BUTTONS; button++) {
-        inputMouseRaw[button] = 0;
-        inputMouse[button] = 0;
-        inputMouseUsed[button] = 1;
+    Input_ResetRaw();
+    Input_ResetFrame();
+}
+
+void Input_ResetRaw() {
+    for (std::atomic<uint8_t>& button : inputMouseRaw) {
+        button = 0;
     }
     for (std::atomic<int32_t>& delta : inputMouseDelta) {
         delta = 0;
     }
+    for (std::atomic<uint8_t>& key : inputKeysRaw) {
+        key = 0;
+    }
+}
+
+void Input_ResetFrame() {
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouse[button] = 0;
+        inputMouseUsed[button] = 1;
+    }
     // A key still held after the reset fires nothing until it is released.
     for (int key = 0; key < INPUT_KEYS; key++) {
-        inputKeysRaw[key] = 0;
         inputKeys[key] = 0;
         inputKeysUsed[key] = 1;
     }

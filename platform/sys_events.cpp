@@ -35,6 +35,12 @@ void RequestClose() {
 }  // namespace
 
 void Sys_Activate(bool active) {
+    // The raw tables are the main thread's: cleared here, so packets after
+    // the focus change still count. The game thread's own copies follow at
+    // its next pass.
+    if (sysReady) {
+        Input_ResetRaw();
+    }
     if (!active) {
         sysActive = 0;
         OS_ShowCursor(true);
@@ -65,7 +71,7 @@ void Sys_ApplyActivation() {
     if (!sysReady) {
         return;
     }
-    Input_KeyOnce(INPUT_RESET_CODE);
+    Input_ResetFrame();
     if (sysActive && vidWindowMode == OS_FULLSCREEN) {
         Sys_Resize();
     }

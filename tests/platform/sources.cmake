@@ -5,4 +5,5 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sys_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_window_gl_test.cpp
 )

@@ -60,6 +60,7 @@ TEST_F(WindowProcTest, FocusChangeLeavesGameThreadStateToTheGameThread) {
 
     Send(Event(OS_EVENT_ACTIVATE, 0));
     EXPECT_EQ(sysActive, 0);
+    EXPECT_EQ(inputKeysRaw['W'], 0);
     // Nothing of the game thread's key state has been touched yet.
     EXPECT_EQ(inputKeys['W'], 1);
     EXPECT_EQ(sysActivationPending, 1);
@@ -99,6 +100,16 @@ TEST_F(WindowProcTest, ControlAndXEndTheGameLoop) {
     Send(Key(KEY_CONTROL, true));
     EXPECT_TRUE(Sys_GameLoopPass());
     Send(Key('X', true));
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+}
+
+TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
+    sysReady = 1;
+    Send(Event(OS_EVENT_ACTIVATE, 1));
+    Send(Key(KEY_CONTROL, true));
+    Send(Key('X', true));
+    // The game thread applies the focus change only now.
     EXPECT_FALSE(Sys_GameLoopPass());
     EXPECT_EQ(sysQuitRequest, 1);
 }
