@@ -1,7 +1,7 @@
 // The program's entry: names the user, starts the log, builds the
 // configuration, opens the window, starts the game thread and then only
 // pumps window events until the game thread has ended.
-#include <string>
+#include <cstdio>
 
 #include "platform/cfg.h"
 #include "platform/challenge.h"
@@ -10,13 +10,16 @@
 #include "platform/text.h"
 
 int main(int argc, char** argv) {
-    // The arguments after the program name, as one command line.
-    std::string commandLine;
-    for (int i = 1; i < argc; i++) {
-        if (i > 1) {
-            commandLine += ' ';
+    // The arguments after the program name, as one command line (cut when
+    // longer than the buffer).
+    static char commandLine[4096];
+    size_t used = 0;
+    for (int i = 1; i < argc && used + 1 < sizeof(commandLine); i++) {
+        int written = snprintf(commandLine + used, sizeof(commandLine) - used, "%s%s", i > 1 ? " " : "", argv[i]);
+        used += written > 0 ? (size_t)written : 0;
+        if (used >= sizeof(commandLine)) {
+            used = sizeof(commandLine) - 1;
         }
-        commandLine += argv[i];
     }
 
     // The desktop is measured before the window exists; without a display
@@ -30,7 +33,7 @@ int main(int argc, char** argv) {
                SYS_VERSION_MINOR, sysUserName);
     Sys_Printf("Starting session...");
 
-    if (!Cfg_Init(commandLine.c_str())) {
+    if (!Cfg_Init(commandLine)) {
         OS_ShutdownVideo();
         return 0;
     }

@@ -132,3 +132,64 @@ TEST_F(WindowProcTest, PacketsBeforeInputStartsAreDropped) {
 }
 
 }  // namespace
+
+namespace {
+
+using SwitchesTest = EngineTest;
+
+TEST_F(SwitchesTest, DeveloperAndCheatsStopChallengesUnlessUglyhack) {
+    struct Case {
+        int developer;
+        int cheats;
+        bool uglyhack;
+        int promo;
+        uint8_t challengesOn;
+        uint8_t promoRead;
+        uint8_t lobotomy;
+    };
+    const Case cases[] = {
+        {0, 0, false, 0, 1, 0, 0}, {1, 0, false, 0, 0, 0, 0}, {0, 1, false, 0, 0, 0, 0},
+        {1, 1, true, 0, 1, 0, 0},  {2, 0, false, 5, 1, 2, 1}, {0, 0, false, -3, 1, 0, 0},
+    };
+    for (const Case& c : cases) {
+        ResetEngineState();
+        Cfg_RegisterVariables();
+        Cfg_Set("user_developer", c.developer, "");
+        Cfg_Set("user_cheats", c.cheats, "");
+        Cfg_Set("user_promo", c.promo, "");
+        sysUglyHack = c.uglyhack;
+        Sys_ReadSwitches();
+        EXPECT_EQ(sysChallengesOn, c.challengesOn) << c.developer << c.cheats << c.uglyhack;
+        EXPECT_EQ(sysDeveloper, c.developer == 1);
+        EXPECT_EQ(sysPromo, c.promoRead);
+        EXPECT_EQ(sysLobotomy, c.lobotomy);
+    }
+}
+
+TEST_F(SwitchesTest, VideoVariablesPlaceTheVirtualScreen) {
+    struct Case {
+        int mode, width, height;
+        int readMode, readWidth, readHeight, viewportX, viewportY;
+    };
+    const Case cases[] = {
+        {2, 1920, 1080, 2, 1920, 1080, 560, 240}, {0, 800, 600, 0, 800, 600, 0, 0},
+        {1, 1366, 768, 1, 1366, 768, 283, 84},    {7, 0, -5, 0, 800, 600, 0, 0},
+        {0, 640, 480, 0, 640, 480, -80, -60},
+    };
+    for (const Case& c : cases) {
+        ResetEngineState();
+        Cfg_RegisterVariables();
+        Cfg_Set("vid_windowmode", c.mode, "");
+        Cfg_Set("vid_width", c.width, "");
+        Cfg_Set("vid_height", c.height, "");
+        Sys_ReadVideoCvars();
+        EXPECT_EQ(vidWindowMode, c.readMode);
+        EXPECT_EQ(vidWidth, c.readWidth);
+        EXPECT_EQ(vidHeight, c.readHeight);
+        EXPECT_EQ(vidViewportX, c.viewportX);
+        EXPECT_EQ(vidViewportY, c.viewportY);
+        EXPECT_EQ(vidVsync, 1);
+    }
+}
+
+}  // namespace
