@@ -16,3 +16,12 @@ extern int32_t numEditTextures;
 
 // Facing and aim angle of an entity placed facing left or right.
 Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t step);
+
+// Per-frame editor logic, in place of the game tick.
+void Edit_Frame();
+// Draws the whole editor screen; a capture leaves out the pointer.
+void Edit_Draw(bool capture);
+// Pointer update, and left press and release.
+void Edit_UpdateMouse();
+void Edit_MousePress();
+void Edit_MouseRelease();

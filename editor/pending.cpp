@@ -21,3 +21,9 @@ Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t) {
     e.prevAngle = e.angle;
     return e;
 }
+
+void Edit_Frame() {}
+void Edit_Draw(bool) {}
+void Edit_UpdateMouse() {}
+void Edit_MousePress() {}
+void Edit_MouseRelease() {}

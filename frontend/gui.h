@@ -40,8 +40,44 @@ void GUI_PopNotice();
 // GUI scripts
 // ---------------------------------------------------------------------------
 
+#define GUI_MAX_STRINGS 512
+#define GUI_STRING_LENGTH 128
+
+// A GUI string row: a key and the texts shown for it (glyph codes).
+struct GuiString {
+    char key[GUI_STRING_LENGTH];
+    char label[GUI_STRING_LENGTH];
+    char tip1[GUI_STRING_LENGTH];
+    char tip2[GUI_STRING_LENGTH];
+};
+
+extern GuiString guiStrings[GUI_MAX_STRINGS];
+extern int32_t numGuiStrings;
+
+// A menu item, editor button or sequence item.
+struct GuiItem {
+    int32_t x;
+    int32_t y;   // bottom edge; y grows upward
+    int32_t w;
+    int32_t h;
+    char label[GUI_STRING_LENGTH];
+    int32_t param;
+    int32_t id;
+    int32_t kind;
+    int32_t aux;
+    char tip1[GUI_STRING_LENGTH];
+    char tip2[GUI_STRING_LENGTH];
+};
+
 // "GUISTR <key> <label> <tip1> <tip2>".
 void GUI_ParseString(const char* line);
+// Row of the first string with that key, -1 when none.
+int32_t GUI_FindString(const char* key);
+// Fills the source's label and tooltips from the string of the key and
+// copies the source to the destination, which it returns.
+GuiItem* GUI_GetStrings(GuiItem* destination, GuiItem* source, const char* key);
+// Defines a challenge from the GUI string keyed by its variable.
+void Challenge_DefineByString(const char* key, int32_t index, uint32_t target, uint8_t kind);
 // "GUILIST <index>" block of level-list rows.
 void GUI_ParseList(const char* line, FILE* file);
 
@@ -60,3 +96,29 @@ void GUI_DrawLoading(int32_t stage, int32_t step, int32_t total);
 // Deletes the textures of the fixed interface pictures that the menu
 // start-up loads (OpenGL shut-down).
 void GUI_DeleteInterfaceTextures();
+
+// Loads the two loading-screen pictures.
+void GUI_PickLoadingImage();
+
+// ---------------------------------------------------------------------------
+// Menu
+// ---------------------------------------------------------------------------
+
+// Current page id.
+extern int32_t guiPage;
+// Scroll bar being dragged, -1 none.
+extern int32_t guiScrollDrag;
+
+// Loads the GUI scripts and pictures.
+void GUI_Init();
+// The open menu's per-frame input.
+void GUI_Frame();
+// Draws the whole menu screen.
+void GUI_Draw();
+// The menu key: opens or closes the menu.
+void GUI_Toggle();
+// Opens the menu at a page.
+void GUI_Show(int32_t page);
+// A left press, and a pointer move, in the open menu.
+void GUI_Click();
+void GUI_UpdateHover();

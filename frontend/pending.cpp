@@ -5,14 +5,26 @@
 #include "platform/script.h"
 
 uint8_t guiActive = 0;
+int32_t guiPage = -1;
+int32_t guiScrollDrag = -1;
 
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
 void GUI_DeleteInterfaceTextures() {}
-void GUI_ParseString(const char*) {}
+void GUI_PickLoadingImage() {}
+void GUI_Init() {}
+void GUI_Frame() {}
+void GUI_Draw() {}
+void GUI_Toggle() {}
+void GUI_Show(int32_t) {}
+void GUI_Click() {}
+void GUI_UpdateHover() {}
 void GUI_ParseList(const char*, FILE* file) {
     Script_SkipBlock(file);
 }
 
+void Seq_Draw(bool) {}
+void Seq_SetButtonCursor(bool) {}
+void Seq_ActivateButton() {}
 void Seq_ParseCoop(const char*) {}
 void Seq_ParseCut(const char*) {}
 void Seq_ParseCvar(const char*) {}

@@ -17,3 +17,12 @@ void Seq_ParsePicture(const char* line);
 void Seq_ParseSelect(const char* line);
 void Seq_ParseSound(const char* line);
 void Seq_ParseTimer(const char* line);
+
+// Renders the current sequence frame; a capture leaves out the tooltip and
+// the pointer.
+void Seq_Draw(bool capture);
+// Refreshes the button hover; place also puts the pointer on the default
+// button.
+void Seq_SetButtonCursor(bool place);
+// A left press on a sequence button.
+void Seq_ActivateButton();

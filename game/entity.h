@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/game.h"
 #include "platform/util.h"
 
 // ---------------------------------------------------------------------------
@@ -659,14 +660,11 @@ extern EntityDef entityDefs[ENTITY_MAX_DEFS];
 extern int32_t numEntityDefs;          // also the count of entityTemplates
 extern Entity entityTemplates[ENTITY_MAX_DEFS];
 extern Entity players[ENTITY_MAX_PLAYERS];
-extern int32_t numPlayers;             // 1 or 2
 extern PlayerState playerStates[ENTITY_MAX_PLAYERS];
 extern Entity entityAssists[ENTITY_MAX_ASSISTS];
 extern int32_t numEntityAssists;
 extern Entity entityDefaultRecord;
 
-// Game clocks in milliseconds: 0 real, 1 world, 2 player.
-extern uint32_t gameClocks[3];
 // The first definition read with AI_DRONE: every player's follower kind.
 extern int32_t gameDroneDef;
 // Next boss bar number; reset at each level start.

@@ -1,9 +1,13 @@
 // The tick's time scale, fade and game-over state, and the players' death
-// fades: values the tick keeps and the rest of the engine reads. The clocks
-// (gameClocks) live with the entity tables.
+// fades: values the tick keeps and the rest of the engine reads.
 #pragma once
 
 #include <cstdint>
+
+// Game clocks in milliseconds: [0] real game time, [1] world, [2] player.
+extern uint32_t gameClocks[3];
+// Players in the game: 1, or 2 in co-op.
+extern int32_t numPlayers;
 
 // 1.0 at the start of every tick; slow motion and time flux change it.
 extern float gameTimeScale;
@@ -18,3 +22,14 @@ extern uint32_t gameOverTime;
 // A player's final death: its view fades out until playerDeathTime.
 extern uint8_t playerDying[2];
 extern uint32_t playerDeathTime[2];
+
+// Two favourite weapon slots of each player.
+extern int32_t playerFavourites[2][2];
+
+// Prepares the game once at start-up.
+void G_Init();
+// The game tick, and its place while the game is paused.
+void G_RunFrame();
+void G_RunPausedFrame();
+// Aims the mouse player at the pointer; force aims even without motion.
+void G_PlayerMouseAim(bool force);

@@ -71,8 +71,28 @@ int32_t Cfg_FindVideoMode(int32_t width, int32_t height);
 int32_t Cfg_VideoModeValue(int32_t width, int32_t height);
 
 // ---------------------------------------------------------------------------
-// Colours of the user profile
+// Configuration files, command line and user profile
 // ---------------------------------------------------------------------------
 
-// The menu colour (user_color_gui_r/g/b divided by 255).
+// Menu, text and white colours, 0..1 per component.
 extern float cfgGuiColor[3];
+extern float cfgTextColor[3];
+extern float cfgWhiteColor[3];
+
+// Builds the whole configuration at start-up: variables, defaults file,
+// command line, challenges, reset on request, user file, database,
+// progress and the main game script. False ends the program.
+bool Cfg_Init(const char* commandLine);
+// Writes "user/<name>.<program word>.cfg" with every written variable.
+void Cfg_WriteConfig(const char* name);
+// Applies "+name value" items, then the user profile and the data folder.
+void Cfg_ParseCommandLine(const char* commandLine);
+// Deletes the files of a folder that match the mask, except the kept name.
+void Cfg_DeleteFiles(const char* mask, const char* folder, const char* kept);
+// Renames the files of a folder that belong to a user so that they belong
+// to the current user.
+void Cfg_Rename(const char* user, const char* folder);
+// Takes over another user's configuration, progress and saves.
+void Cfg_ChangeUser(const char* user);
+// True when "user/boot.me" asked for a configuration reset (it is deleted).
+bool Cfg_CheckBootFile();

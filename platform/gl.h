@@ -403,3 +403,10 @@ void GL_ParseTextureDamage(const char* line);
 void GL_ParseTextureDynamic(const char* line);
 void GL_ParseTextureFullbright(const char* line);
 void GL_ParseTextureLite(const char* line);
+
+// ---------------------------------------------------------------------------
+// Notification pop-up
+// ---------------------------------------------------------------------------
+
+// Draws the notification pop-up and drops notices whose time is over.
+void GL_DrawNotification();

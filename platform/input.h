@@ -1,5 +1,129 @@
 // Keyboard, mouse and gamepad input.
 #pragma once
 
-// Confines the pointer to the window (true) or releases it (false).
-void Input_ClipCursor(bool clip);
+#include <atomic>
+#include <cstdint>
+
+struct OSEvent;
+
+#define INPUT_KEYS 256
+#define INPUT_BUTTONS 3   // left, right, middle
+#define INPUT_ACTIONS 12
+// The key code that resets all input instead of asking for a key.
+#define INPUT_RESET_CODE 666
+#define INPUT_KEY_NAME_LENGTH 8
+
+// Windows virtual-key codes the engine names.
+#define KEY_BACK 8
+#define KEY_TAB 9
+#define KEY_ENTER 13
+#define KEY_SHIFT 16
+#define KEY_CONTROL 17
+#define KEY_ALT 18
+#define KEY_PAUSE 19
+#define KEY_ESCAPE 27
+#define KEY_SPACE 32
+#define KEY_F1 112
+#define KEY_F2 113
+#define KEY_F3 114
+#define KEY_F4 115
+#define KEY_F5 116
+#define KEY_F6 117
+#define KEY_F7 118
+#define KEY_F8 119
+#define KEY_F12 123
+#define KEY_F15 126
+
+// Key state of this frame (1 down), and whether its press was reported.
+extern uint8_t inputKeys[INPUT_KEYS];
+extern uint8_t inputKeysUsed[INPUT_KEYS];
+// Written by the main thread's window procedure, read once per frame.
+extern std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
+
+extern std::atomic<uint8_t> inputMouseRaw[INPUT_BUTTONS];
+extern uint8_t inputMouse[INPUT_BUTTONS];
+extern uint8_t inputMouseUsed[INPUT_BUTTONS];
+// The left press has been routed.
+extern uint8_t inputMouseLeftHeld;
+// The right button went up since the last frame.
+extern uint8_t inputMouseRightReleased;
+// Accumulated raw x and y motion and wheel, taken every frame.
+extern std::atomic<int32_t> inputMouseDelta[3];
+// Wheel of this frame, positive away from the user.
+extern int32_t inputWheel;
+// Scaled motion of this frame.
+extern float inputMouseMove[2];
+// The pointer on the virtual screen, y upward.
+extern int32_t inputPointerX;
+extern int32_t inputPointerY;
+// Real-clock time until which the mouse counts as in use.
+extern uint32_t inputMouseShowUntil;
+// The rectangle the system cursor is confined to: x, y, width, height.
+extern int32_t inputClipRect[4];
+
+extern uint8_t inputMouseSpeed;
+extern int32_t inputMouseSens;
+extern int32_t inputPeek;
+
+// Key of each action, -1 none: left, right, down, jump, next weapon,
+// previous weapon, load, peek, grenade, item, first and second shortcut.
+extern int32_t inputBindings[INPUT_ACTIONS];
+// Escape (or a pad's menu button) is held, and that press was taken.
+extern uint8_t inputEscapeState;
+extern uint8_t inputEscapeConsumed;
+// Keyboard and mouse reach the program.
+extern std::atomic<uint8_t> inputReady;
+
+struct KeyName {
+    const char* shifted;  // empty for most keys
+    const char* name;
+    int32_t key;
+};
+#define INPUT_KEY_NAMES 171
+extern const KeyName inputKeyNames[INPUT_KEY_NAMES];
+
+bool Input_Init();
+bool Input_RawInputInit();
+// Main thread: one key or mouse packet.
+void Input_RawInput(const OSEvent* packet);
+// Game thread, once per frame.
+void Input_Update();
+void Input_UpdateKeys();
+void Input_UpdateMouse();
+// True once per press of the key. INPUT_RESET_CODE resets all input.
+bool Input_KeyOnce(int32_t key);
+// Resets all input: Input_ResetRaw and Input_ResetFrame.
+void Input_Reset();
+// Main thread: the raw keys, buttons and motion up and zero, in order with
+// the packets that follow.
+void Input_ResetRaw();
+// Game thread: this frame's keys and buttons up and marked used, so that
+// what is still held fires nothing until released; escape cleared and the
+// player controls consumed.
+void Input_ResetFrame();
+// Binds a key to an action; function keys up to F15, Pause and Escape stay
+// free.
+void Input_BindKey(int32_t key, int32_t action);
+void Input_LoadBindings();
+void Input_SaveBindings();
+// The key's name (its shifted text when asked and it has one), at most 7
+// characters; empty for an unknown code.
+void Input_KeyName(char* out, int32_t key, bool shifted);
+// refresh: take the window's client area as the confinement rectangle;
+// on: confine the cursor to it; off: release the mouse buttons and free it.
+void Input_ClipCursor(bool on, bool refresh = false);
+
+// ---------------------------------------------------------------------------
+// Gamepads and player controls
+// ---------------------------------------------------------------------------
+
+void Input_SetGamepadCvars();
+void Input_PollGamepads();
+// Escape or a pad's menu button is down.
+bool Input_EscapeHeld();
+// True once per press of the menu key.
+bool Input_PadPauseRequested();
+// The player's controls are live this frame.
+bool G_ControlsLive(int32_t player);
+// Marks every control handled so nothing fires until it is released.
+void G_ConsumeControls();

@@ -2,6 +2,7 @@
 # base, sound and shared utilities.
 set(PLATFORM_SHARED_SOURCES
     platform/cfg_defaults.cpp
+    platform/cfg_files.cpp
     platform/cfg_user.cpp
     platform/cfg_vars.cpp
     platform/cfg_video.cpp
@@ -14,22 +15,30 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl_setup.cpp
     platform/gl_sprite.cpp
     platform/gl_textures.cpp
+    platform/input_keys.cpp
+    platform/input_raw.cpp
+    platform/os/os_events.cpp
     platform/os/os_files.cpp
     platform/os/os_gl.cpp
     platform/os/os_random.cpp
     platform/os/os_sound.cpp
     platform/os/os_sound_decode.cpp
     platform/os/os_sound_mix.cpp
+    platform/os/os_thread.cpp
     platform/os/os_time.cpp
     platform/os/os_user.cpp
+    platform/os/os_window.cpp
     platform/pending.cpp
     platform/script_reader.cpp
     platform/snd_channels.cpp
     platform/snd_names.cpp
     platform/snd_streams.cpp
     platform/snd_system.cpp
+    platform/sys_events.cpp
     platform/sys_frame.cpp
     platform/sys_log.cpp
+    platform/sys_switches.cpp
+    platform/sys_window.cpp
     platform/text_glyphs.cpp
     platform/text_strings.cpp
     platform/util_math.cpp
@@ -38,6 +47,12 @@ set(PLATFORM_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(PLATFORM_SEQUEL_SOURCES
+    platform/cfg_init.cpp
+    platform/challenge_entity.cpp
+    platform/challenge_progress.cpp
+    platform/challenge_table.cpp
+    platform/input_bindings.cpp
+    platform/input_mouse.cpp
     platform/script_dispatch.cpp
     platform/snd_init.cpp
     platform/snd_loops.cpp
@@ -45,5 +60,13 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/snd_play.cpp
     platform/snd_update.cpp
     platform/snd_voice.cpp
+    platform/sys_mainloop.cpp
+    platform/sys_thread.cpp
+    platform/sys_video.cpp
     platform/util_entity.cpp
+)
+
+# The program's entry.
+set(PLIXO2_PROGRAM_SOURCES
+    platform/main.cpp
 )

@@ -8,3 +8,6 @@ int32_t numFxLights = 0;
 int32_t numFxFlashes = 0;
 uint8_t liquidWavesAdvanced = 0;
 uint8_t liquidScreenCopied = 0;
+
+
+void G_DrawFrame(bool) {}

@@ -16,3 +16,7 @@ extern int32_t numFxFlashes;
 // was copied for refraction in this view.
 extern uint8_t liquidWavesAdvanced;
 extern uint8_t liquidScreenCopied;
+
+// Draws the game frame: one view or two split-screen views, effects and
+// HUD; skipPointers leaves out the pointers (screen captures, sequences).
+void G_DrawFrame(bool skipPointers);

@@ -282,3 +282,139 @@ struct OSSoundHooks {
     bool failInit;
 };
 void OS_SetSoundHooks(const OSSoundHooks* hooks);
+
+// Window and OpenGL context
+// ---------------------------------------------------------------------------
+
+// Starts the window system. The thread that first calls it is the main
+// thread: window calls made on another thread are carried out there by the
+// event pump (the caller waits), so only the main thread touches the window.
+// Further calls only report whether the window system runs.
+bool OS_InitVideo();
+void OS_ShutdownVideo();
+
+enum OSWindowMode {
+    OS_WINDOWED = 0,
+    OS_FULLSCREEN = 1,    // an exclusive display mode of exactly the size
+    OS_BORDERLESS = 2,    // a plain window at 0, 0
+};
+
+enum OSWindowResult {
+    OS_WINDOW_OK,
+    OS_WINDOW_MODE_REFUSED,     // no display mode of exactly that size; nothing changed
+    OS_WINDOW_NO_PIXEL_FORMAT,  // a window works, but not with the OpenGL format asked for
+    OS_WINDOW_FAILED,
+};
+
+// Creates the one window, hidden, with an OpenGL format of RGBA, no depth,
+// 8 stencil bits and double buffering. Windowed windows are placed at
+// 25, 70 with a client area of exactly width by height.
+OSWindowResult OS_CreateWindow(const char* title, int mode, int width, int height);
+// Applies a mode and size to the existing window.
+OSWindowResult OS_SetWindowMode(int mode, int width, int height);
+void OS_DestroyWindow();
+bool OS_HasWindow();
+// Shows the window, raises it and gives it the keyboard focus.
+void OS_ShowWindow();
+void OS_MinimizeWindow();
+// Leaves an exclusive display mode (the window stays).
+void OS_RestoreDesktopMode();
+void OS_ShowCursor(bool show);
+// Confined, the pointer cannot leave the window and reports relative motion.
+void OS_ConfineCursor(bool confine);
+// The client area on the desktop: x, y, width, height (zeros without a window).
+void OS_WindowClientRect(int32_t rect[4]);
+
+// The OpenGL compatibility context, created on and made current to the
+// calling thread (the game thread).
+bool OS_GL_CreateContext();
+bool OS_GL_MakeCurrent();
+// Releases and deletes the context of the calling thread.
+void OS_GL_DeleteContext();
+void OS_GL_SwapBuffers();
+// Buffer swaps asked for since the start, so tests can count drawn frames
+// without a window.
+uint32_t OS_GL_SwapCount();
+
+// ---------------------------------------------------------------------------
+// Events: what the main thread's event pump hands to the window procedure
+// ---------------------------------------------------------------------------
+
+enum OSEventType {
+    OS_EVENT_NONE,
+    OS_EVENT_ACTIVATE,  // active: 1 gained the focus, 0 lost it or minimised
+    OS_EVENT_CLOSE,     // the window's close button, or the system asks to quit
+    OS_EVENT_KEY,       // key: Windows virtual-key code by US key position
+    OS_EVENT_MOUSE,     // relative motion, button changes and the wheel
+};
+
+// Key packet flags.
+#define OS_KEY_BREAK 1  // the key went up
+// Mouse packet button flags.
+#define OS_MOUSE_LEFT_DOWN 0x0001
+#define OS_MOUSE_LEFT_UP 0x0002
+#define OS_MOUSE_RIGHT_DOWN 0x0004
+#define OS_MOUSE_RIGHT_UP 0x0008
+#define OS_MOUSE_MIDDLE_DOWN 0x0010
+#define OS_MOUSE_MIDDLE_UP 0x0020
+#define OS_MOUSE_WHEEL 0x0400
+// One wheel notch; positive away from the user.
+#define OS_WHEEL_STEP 120
+
+struct OSEvent {
+    OSEventType type;
+    int32_t active;       // OS_EVENT_ACTIVATE
+    int32_t key;          // OS_EVENT_KEY: 1..255
+    int32_t keyFlags;     // OS_EVENT_KEY: OS_KEY_BREAK when up
+    int32_t dx, dy;       // OS_EVENT_MOUSE: motion, y down
+    int32_t buttonFlags;  // OS_EVENT_MOUSE: OS_MOUSE_* flags
+    int32_t wheel;        // OS_EVENT_MOUSE with OS_MOUSE_WHEEL
+};
+
+// Main thread: waits up to timeout ms for the next event and translates it.
+// False when the time ran out or the event meant nothing to the program.
+// Window calls from other threads are carried out while it waits.
+bool OS_WaitEvent(OSEvent* out, uint32_t timeoutMs);
+// Wakes a waiting OS_WaitEvent from any thread.
+void OS_WakeEventLoop();
+// The Windows virtual-key code of a key position (USB usage number), 0 when
+// the program has no code for it. Left and right modifiers give the common
+// Shift, Control and Alt codes.
+int32_t OS_VirtualKey(int32_t scancode);
+
+// Test hook: pushes a synthetic system event that OS_WaitEvent then delivers
+// like a real one, so tests need no window manager. Needs the window system
+// or OS_InitEvents. The process also answers SIGUSR1 with a press of
+// Control and X and SIGUSR2 with a close request, for tests that run the
+// program.
+enum OSTestEvent {
+    OS_TEST_CLOSE,   // a close request
+    OS_TEST_FOCUS,   // a: 1 gained, 0 lost
+    OS_TEST_KEY,     // a: key position (USB usage number), b: 1 down, 0 up
+    OS_TEST_MOTION,  // a, b: relative motion
+    OS_TEST_BUTTON,  // a: 0 left, 1 right, 2 middle; b: 1 down, 0 up
+    OS_TEST_WHEEL,   // a: notches, positive away from the user
+};
+void OS_InjectEvent(OSTestEvent kind, int32_t a, int32_t b);
+// Starts only the event queue (no display needed), for tests.
+bool OS_InitEvents();
+void OS_ShutdownEvents();
+
+// ---------------------------------------------------------------------------
+// Threads
+// ---------------------------------------------------------------------------
+
+// Starts the one game thread. False when it cannot be created.
+bool OS_StartThread(void (*body)());
+// Waits for the game thread to end and releases it.
+void OS_JoinThread();
+
+enum OSThreadPriority {
+    OS_PRIORITY_BELOW_NORMAL,
+    OS_PRIORITY_NORMAL,
+    OS_PRIORITY_ABOVE_NORMAL,
+    OS_PRIORITY_HIGHEST,
+};
+// Sets the calling thread's priority relative to where it started. False
+// when the system does not allow it (raising needs privileges on Linux).
+bool OS_SetThreadPriority(OSThreadPriority priority);

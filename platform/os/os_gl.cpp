@@ -92,8 +92,12 @@ bool OS_DesktopSize(int* width, int* height) {
         }
         started = true;
     }
+    // Without a display SDL may fall back to a driver that only pretends to
+    // have a screen; its made-up size is no desktop.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    bool real = driver && strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0;
     SDL_DisplayMode mode;
-    bool found = SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
+    bool found = real && SDL_GetDesktopDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0;
     if (found) {
         *width = mode.w;
         *height = mode.h;

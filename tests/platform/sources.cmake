@@ -1,5 +1,7 @@
 set(TEST_PLATFORM_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cfg_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cfg_vars_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/challenge_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_font_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp
@@ -8,6 +10,8 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/os_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_reader_test.cpp
@@ -18,7 +22,10 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_system_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_voice_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys_log_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_window_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util_math_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util_view_test.cpp

@@ -18,6 +18,7 @@
 #include "platform/cfg.h"
 #include "platform/challenge.h"
 #include "platform/gl.h"
+#include "platform/input.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
 #include "platform/snd.h"
@@ -141,6 +142,81 @@ void ResetEngineState() {
     themeOutdoor = 1.0f;
     mapFocusEnd = 0;
     ResetSoundState();
+
+    // Program, window and frame loop.
+    sysShowBoxes = sysCheats = sysDeveloper = sysPromo = sysLobotomy = sysShowFps = 0;
+    sysChallengesOn = 1;
+    sysReady = 0;
+    sysQuitRequest = 0;
+    sysResume = 0;
+    sysFocusSoundPending = 0;
+    sysTerminate = 0;
+    sysActivationPending = 0;
+    sysClosePending = 0;
+    vidWidth = VID_SCREEN_WIDTH;
+    vidHeight = VID_SCREEN_HEIGHT;
+    vidWindowMode = 0;
+    vidViewportX = vidViewportY = 0;
+    sysNow = sysLastFrame = sysFrameStart = 0;
+    sysPerfFreq = 1000;
+    sysTicksPerMs = 1.0;
+    sysPriorityRaised = 0;
+    sysFrameMs = sysTickMs = 0;
+    sysFrameCap = 120;
+    sysFps = 0.0f;
+    sysFpsCount = 0;
+    sysFpsTime = 0;
+    sysSkipDraw = sysSkipSoundUpdate = sysPaused = 0;
+    cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
+    cfgGuiColor[1] = 1.0f;
+    // Challenges, database and GUI strings.
+    memset(challenges, 0, sizeof(challenges));
+    memset(challengeCounters, 0, sizeof(challengeCounters));
+    for (int32_t& entry : challengeRecent) {
+        entry = -1;
+    }
+    memset(challengeIdolFlags, 0, sizeof(challengeIdolFlags));
+    memset(challengeCoopFlags, 0, sizeof(challengeCoopFlags));
+    challengeFirstIdol = -1;
+    challengeShotsFired = challengeKills = challengeRewards = 0;
+    challengeOveTime = challengePlayTime = 0;
+    numCfgUnlockables = 0;
+    cfgLastUnlocked = -1;
+    memset(guiStrings, 0, sizeof(guiStrings));
+    numGuiStrings = 0;
+    // Input.
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeys[key] = 0;
+        inputKeysUsed[key] = 0;
+        inputKeysRaw[key] = 0;
+    }
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouseRaw[button] = 0;
+        inputMouse[button] = 0;
+        inputMouseUsed[button] = 0;
+    }
+    for (std::atomic<int32_t>& delta : inputMouseDelta) {
+        delta = 0;
+    }
+    inputMouseLeftHeld = inputMouseRightReleased = 0;
+    inputWheel = 0;
+    inputMouseMove[0] = inputMouseMove[1] = 0.0f;
+    inputPointerX = 400;
+    inputPointerY = 300;
+    inputMouseShowUntil = 0;
+    inputMouseSpeed = 255;
+    for (int32_t& binding : inputBindings) {
+        binding = -1;
+    }
+    inputEscapeState = inputEscapeConsumed = 0;
+    inputReady = 0;
+    // Placeholders of the later subsystems.
+    guiActive = 0;
+    guiScrollDrag = -1;
+    editActive = 0;
+    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    gameFadeLevel = 1.0f;
+    numPlayers = 1;
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_GL_SetHooks(nullptr);
@@ -268,6 +344,81 @@ void Install(uint32_t startMilliseconds) {
 }
 
 void Uninstall() {
+    // Program, window and frame loop.
+    sysShowBoxes = sysCheats = sysDeveloper = sysPromo = sysLobotomy = sysShowFps = 0;
+    sysChallengesOn = 1;
+    sysReady = 0;
+    sysQuitRequest = 0;
+    sysActive = 1;
+    sysResume = 0;
+    sysFocusSoundPending = 0;
+    sysTerminate = 0;
+    sysActivationPending = 0;
+    sysClosePending = 0;
+    vidWidth = VID_SCREEN_WIDTH;
+    vidHeight = VID_SCREEN_HEIGHT;
+    vidWindowMode = 0;
+    vidViewportX = vidViewportY = 0;
+    sysNow = sysLastFrame = sysFrameStart = 0;
+    sysPerfFreq = 1000;
+    sysTicksPerMs = 1.0;
+    sysPriorityRaised = 0;
+    sysFrameMs = sysTickMs = 0;
+    sysFrameCap = 120;
+    sysFps = 0.0f;
+    sysFpsCount = 0;
+    sysFpsTime = 0;
+    sysSkipDraw = sysSkipSoundUpdate = sysPaused = 0;
+    cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
+    cfgGuiColor[1] = 1.0f;
+    // Challenges, database and GUI strings.
+    memset(challenges, 0, sizeof(challenges));
+    memset(challengeCounters, 0, sizeof(challengeCounters));
+    for (int32_t& entry : challengeRecent) {
+        entry = -1;
+    }
+    memset(challengeIdolFlags, 0, sizeof(challengeIdolFlags));
+    memset(challengeCoopFlags, 0, sizeof(challengeCoopFlags));
+    challengeFirstIdol = -1;
+    challengeShotsFired = challengeKills = challengeRewards = 0;
+    challengeOveTime = challengePlayTime = 0;
+    numCfgUnlockables = 0;
+    cfgLastUnlocked = -1;
+    memset(guiStrings, 0, sizeof(guiStrings));
+    numGuiStrings = 0;
+    // Input.
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeys[key] = 0;
+        inputKeysUsed[key] = 0;
+        inputKeysRaw[key] = 0;
+    }
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouseRaw[button] = 0;
+        inputMouse[button] = 0;
+        inputMouseUsed[button] = 0;
+    }
+    for (std::atomic<int32_t>& delta : inputMouseDelta) {
+        delta = 0;
+    }
+    inputMouseLeftHeld = inputMouseRightReleased = 0;
+    inputWheel = 0;
+    inputMouseMove[0] = inputMouseMove[1] = 0.0f;
+    inputPointerX = 400;
+    inputPointerY = 300;
+    inputMouseShowUntil = 0;
+    inputMouseSpeed = 255;
+    for (int32_t& binding : inputBindings) {
+        binding = -1;
+    }
+    inputEscapeState = inputEscapeConsumed = 0;
+    inputReady = 0;
+    // Placeholders of the later subsystems.
+    guiActive = 0;
+    guiScrollDrag = -1;
+    editActive = 0;
+    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    gameFadeLevel = 1.0f;
+    numPlayers = 1;
     OS_SetTimeHooks(nullptr);
 }
 

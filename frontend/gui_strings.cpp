@@ -1,0 +1,70 @@
+// GUI string rows and their look-up by key.
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+
+GuiString guiStrings[GUI_MAX_STRINGS];
+int32_t numGuiStrings = 0;
+
+namespace {
+
+// Each field of a row is one word of at most this many characters.
+const int kFieldLength = 64;
+
+void EmptyOneCharacterTip(char* tip) {
+    // A one-character placeholder in the script means no tooltip.
+    if (strlen(tip) < 2) {
+        tip[0] = 0;
+    }
+}
+
+}  // namespace
+
+void GUI_ParseString(const char* line) {
+    if (numGuiStrings >= GUI_MAX_STRINGS) {
+        char key[kFieldLength] = "";
+        sscanf(line, "GUISTR %63s", key);
+        Sys_Warning("GUI strings full", key, "GUI_ParseString", "");
+        return;
+    }
+    GuiString& row = guiStrings[numGuiStrings++];
+    char fields[4][kFieldLength] = {"", "", "", ""};
+    int read = sscanf(line, "GUISTR %63s %63s %63s %63s", fields[0], fields[1], fields[2], fields[3]);
+    // Fields the line lacks keep what the row held.
+    char* targets[4] = {row.key, row.label, row.tip1, row.tip2};
+    for (int i = 0; i < read && i < 4; i++) {
+        Str_Copy(targets[i], fields[i], GUI_STRING_LENGTH);
+    }
+    GL_TextToGlyphs(row.label);
+    GL_TextToGlyphs(row.tip1);
+    GL_TextToGlyphs(row.tip2);
+}
+
+int32_t GUI_FindString(const char* key) {
+    for (int i = 0; i < numGuiStrings; i++) {
+        if (strcmp(guiStrings[i].key, key) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+GuiItem* GUI_GetStrings(GuiItem* destination, GuiItem* source, const char* key) {
+    source->tip1[0] = 0;
+    source->tip2[0] = 0;
+    int32_t row = GUI_FindString(key);
+    if (row >= 0) {
+        Str_Copy(source->label, guiStrings[row].label, sizeof(source->label));
+        Str_Copy(source->tip1, guiStrings[row].tip1, sizeof(source->tip1));
+        Str_Copy(source->tip2, guiStrings[row].tip2, sizeof(source->tip2));
+        EmptyOneCharacterTip(source->tip1);
+        EmptyOneCharacterTip(source->tip2);
+    } else {
+        Sys_Warning("No corresponding GUI string found", key, "GUI_GetStrings", "");
+    }
+    *destination = *source;
+    return destination;
+}

@@ -1,0 +1,15 @@
+// Shared by the files of the OS layer only.
+#pragma once
+
+#include <SDL.h>
+
+// The one program window, or null.
+SDL_Window* OS_SdlWindow();
+// The thread that started the window system; true as well before it did.
+bool OS_OnMainThread();
+// Records the calling thread as the main thread (first caller wins).
+void OS_RememberMainThread();
+// Carries out a window call that another thread has asked for; main thread.
+void OS_RunPendingMainCall();
+// Registers the wake-up event and the test signals once the event queue runs.
+void OS_StartEventHooks();

@@ -1,0 +1,208 @@
+// Runs the real plixo2 on the demo content in a temporary folder: start-up,
+// the files it writes, and the ways it ends.
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "platform/cfg.h"
+#include "tests/support/test_support.h"
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// Generous: a sanitizer build under a software renderer starts slowly.
+const std::chrono::seconds kPatience(90);
+
+class ProgramE2e : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        if (!getenv("DISPLAY")) {
+            GTEST_SKIP() << "no display";
+        }
+        fs::copy(PLIXO_SOURCE_DIR "/content", ".", fs::copy_options::recursive);
+        if (fs::exists(PLIXO_BINARY_DIR "/generated")) {
+            fs::copy(PLIXO_BINARY_DIR "/generated", ".",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        }
+    }
+
+    void TearDown() override {
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+        }
+        EngineTest::TearDown();
+    }
+
+    void Start(const std::vector<std::string>& arguments) {
+        pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            setenv("SDL_AUDIODRIVER", "dummy", 1);
+            std::vector<char*> argv;
+            std::string program = PLIXO_BINARY_DIR "/plixo2";
+            argv.push_back(program.data());
+            std::vector<std::string> copies = arguments;
+            for (std::string& argument : copies) {
+                argv.push_back(argument.data());
+            }
+            argv.push_back(nullptr);
+            execv(program.c_str(), argv.data());
+            _exit(127);
+        }
+    }
+
+    // Waits for a line of the log; false when the program ended or the
+    // patience ran out first.
+    bool WaitForLogLine(const std::string& line) {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            for (const std::string& logged : ReadLogLines()) {
+                if (logged == line) {
+                    return true;
+                }
+            }
+            if (Exited()) {
+                return false;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
+    }
+
+    // The exit code, or -1 when the program did not end in time.
+    int WaitForExit() {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Exited()) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return -1;
+    }
+
+    bool Exited() {
+        if (pid <= 0) {
+            return true;
+        }
+        if (waitpid(pid, &status, WNOHANG) == pid) {
+            pid = -1;
+            return true;
+        }
+        return false;
+    }
+
+    // Presses Control and X through the test hook until the program ends:
+    // a focus change that the window system delivers late would release
+    // the keys of an earlier press.
+    int EndWithControlX() {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline) {
+            if (Exited()) {
+                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+            }
+            kill(pid, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        return -1;
+    }
+
+    // Whether the lines appear in the log in this order.
+    void ExpectInOrder(const std::vector<std::string>& lines) {
+        std::vector<std::string> log = ReadLogLines();
+        size_t at = 0;
+        for (const std::string& line : lines) {
+            while (at < log.size() && log[at].find(line) == std::string::npos) {
+                at++;
+            }
+            EXPECT_LT(at, log.size()) << "missing or out of order: " << line << "\n" << ReadLog();
+        }
+    }
+
+    pid_t pid = -1;
+    int status = 0;
+};
+
+TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
+    Start({"+user_name", "Tester"});
+    ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+
+    ExpectInOrder({"PLIXO2 (v4.1)", "User: ", "Starting session...", "\t-  Command line: +user_name Tester",
+                   "\t\t- Using non-default user name Tester", "Creating application window...",
+                   "\t- Starting game thread", "\t- Starting game loop", "Terminating application...",
+                   "end of session"});
+    // The demo content is complete for the start-up: no report from it.
+    for (const char* report : {"[Cfg_", "[Challenge_", "[GUI_ParseString]", "[Script_Load]", "ERROR [Sys_",
+                               "ERROR [WinMain]"}) {
+        EXPECT_THAT(ReadLog(), Not(HasSubstr(report)));
+    }
+
+    // Both configuration files hold exactly the written variables in
+    // registration order.
+    Cfg_RegisterVariables();
+    std::string expected = "//PLIXO_START\n";
+    for (int i = 0; i < numCfgVars; i++) {
+        if (cfgVars[i].writeFlag) {
+            expected += std::string("CVAR ") + cfgVars[i].name + " ";
+        }
+    }
+    for (const char* file : {"user/default.PLIXO2.cfg", "user/Tester.PLIXO2.cfg"}) {
+        std::string text = ReadTextFile(file);
+        std::string names;
+        std::stringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            names += line.rfind("CVAR ", 0) == 0 ? line.substr(0, line.rfind(' ') + 1) : line + "\n";
+        }
+        EXPECT_EQ(names, expected + "PLIXO_END\n") << file;
+    }
+    std::string progress = ReadTextFile("user/Tester.PLIXO2");
+    EXPECT_EQ(progress.rfind("//PLIXO_START\nCVAR user_p1f1 3\n", 0), 0u);
+    EXPECT_THAT(progress, HasSubstr("CVAR _x_col 0\nCVAR _x_slot0 NULL\n"));
+    EXPECT_THAT(progress, HasSubstr("UNLOCKED plixo\nPLIXO_END\n"));
+}
+
+TEST_F(ProgramE2e, CloseRequestWhileLoadingEndsOnceReady) {
+    Start({});
+    ASSERT_TRUE(WaitForLogLine("\t- Starting game thread")) << ReadLog();
+    kill(pid, SIGUSR2);  // the test hook asks the window to close
+    EXPECT_EQ(WaitForExit(), 0);
+    ExpectInOrder({"\t- Starting game loop", "Terminating application...", "\t- Closing window", "end of session"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR [Sys_")));
+}
+
+TEST_F(ProgramE2e, WithoutTheGameScriptNoWindowOpens) {
+    fs::remove("plixo2/script/game/game.txt");
+    Start({});
+    EXPECT_EQ(WaitForExit(), 0);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("** ERROR [Cfg_Init]: Game cannot be identified"));
+    EXPECT_THAT(log, Not(HasSubstr("Creating application window")));
+    EXPECT_THAT(log, Not(HasSubstr("end of session")));
+}
+
+TEST_F(ProgramE2e, RefusedFullScreenStartsWindowedAndRemembersIt) {
+    WriteTextFile("user/Tester.PLIXO2.cfg",
+                  "//PLIXO_START\nCVAR vid_windowmode 1\nCVAR vid_width 1234\nCVAR vid_height 777\nPLIXO_END\n");
+    Start({"+user_name", "Tester"});
+    ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_CreateWindow]: The requested fullscreen mode is not supported by"));
+    EXPECT_THAT(ReadTextFile("user/Tester.PLIXO2.cfg"),
+                HasSubstr("CVAR vid_windowmode 0\nCVAR vid_width 800\nCVAR vid_height 600\n"));
+}
+
+}  // namespace

@@ -1,0 +1,3 @@
+set(TEST_E2E_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/program_e2e_test.cpp
+)
