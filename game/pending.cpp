@@ -5,23 +5,40 @@
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/weapon.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
-// Reads the game scripts and ends the start-up, so the program runs on
-// what exists so far.
+// The game start-up with the steps whose parts exist so far: definitions,
+// game scripts, graphics and sounds; then the start-up ends.
 void G_Init() {
     Sys_Printf("Initializing the game...");
+    Sys_Printf("\t- Reseting all variables");
+    G_ResetDefinitions();
     Script_LoadGameScripts();
+    Sys_Printf("\t\t- Game summary:");
+    GL_PrintTextureStats();
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    GL_LoadGameGraphics();
+    Snd_LoadSamples();
     sysBooting = 0;
     sysRealClock = OS_Milliseconds();
     GUI_StartNotice();
 }
-void G_RunFrame() {}
+
+// The first tick plays the start sequence; until sequences exist its music
+// stands in for it.
+void G_RunFrame() {
+    if (sysStartRequest > 0) {
+        sysStartRequest = 0;
+        Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+    }
+}
 void G_RunPausedFrame() {}
 void G_PlayerMouseAim(bool) {}
 
