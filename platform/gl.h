@@ -52,6 +52,10 @@ void GL_ParseTextureLite(const char* line);
 
 #define GL_MAX_TEXTURES 512
 
+// The texture of each slot; its name is the texture's name.
+extern ImageRecord glTextures[GL_MAX_TEXTURES];
+extern int32_t numGlTextures;
+
 // Speed (TEXMODULATE value x 0.01) and mode of each texture slot's overlay
 // pulse.
 extern float glTextureModulation[GL_MAX_TEXTURES][2];

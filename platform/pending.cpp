@@ -45,7 +45,6 @@ struct PendingNames {
 
 PendingNames pendingSprites;
 PendingNames pendingDynamicSprites;
-PendingNames pendingTextures;
 PendingNames pendingSamples;
 PendingNames pendingDynamicSamples;
 
@@ -73,6 +72,8 @@ int32_t AddName(PendingNames* table, const char* name) {
 }  // namespace
 
 float glTextureModulation[GL_MAX_TEXTURES][2];
+ImageRecord glTextures[GL_MAX_TEXTURES];
+int32_t numGlTextures = 0;
 int32_t challengeFirstIdol = -1;
 
 int32_t GL_RegisterSprite(const char* name) {
@@ -81,20 +82,25 @@ int32_t GL_RegisterSprite(const char* name) {
 int32_t GL_RegisterSpriteDynamic(const char* name) {
     return AddName(&pendingDynamicSprites, name);
 }
+// Names only: the slot's name is registered, nothing is loaded.
 int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool) {
-    int32_t found = FindName(pendingTextures, name);
-    if (found >= 0) {
-        return found;
+    for (int32_t i = 0; i < numGlTextures; i++) {
+        if (strcmp(glTextures[i].name, name) == 0) {
+            return i;
+        }
     }
     if (!add) {
         Sys_Warning("Unkown texture", name, "GL_GetTexture", "");
         return 0;
     }
-    int32_t slot = AddName(&pendingTextures, name);
+    if (numGlTextures + (hasOverlay ? 2 : 1) > GL_MAX_TEXTURES) {
+        return 0;
+    }
+    int32_t slot = numGlTextures++;
+    Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
     if (hasOverlay) {
-        char overlay[PENDING_NAME_LENGTH];
-        snprintf(overlay, sizeof(overlay), "%s_overlay", name);
-        AddName(&pendingTextures, overlay);
+        snprintf(glTextures[numGlTextures].name, sizeof(glTextures[numGlTextures].name), "%s_overlay", name);
+        numGlTextures++;
     }
     return slot;
 }
@@ -107,6 +113,17 @@ int32_t Snd_GetSampleDynamic(const char* name, bool) {
 }
 int32_t Snd_VoiceIndex(const char*) {
     return 0;
+}
+int32_t numSndVoiceovers = 0;
+bool Snd_VoiceNegative(int32_t) {
+    return false;
+}
+int32_t numSndLoops = 0;
+int32_t Snd_LoopIndex(const char*) {
+    return -1;
+}
+void Snd_LoopName(char* buffer, size_t size, int32_t index) {
+    Str_Copy(buffer, index == -1 ? "NULL" : "", size);
 }
 void Snd_PlaySampleAtPoint(Vec2, int32_t, bool, bool, bool) {}
 void Snd_StopLoop(int32_t) {}

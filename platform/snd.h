@@ -1,6 +1,7 @@
 // Sound: samples, channels, music, ambience, loops and voiceovers.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -35,6 +36,17 @@ int32_t Snd_GetSample(const char* name, bool loop, bool add);
 int32_t Snd_GetSampleDynamic(const char* name, bool loop);
 // Index of the first voiceover of that name, 0 when none.
 int32_t Snd_VoiceIndex(const char* name);
+// The voiceover's negative flag; false for 0 and indexes outside the table.
+bool Snd_VoiceNegative(int32_t index);
+extern int32_t numSndVoiceovers;
+
+// Sound loops (SOUNDLOOP lines).
+extern int32_t numSndLoops;
+// Index of the loop of that name, -1 when none ("Unknown loop" unless the
+// name is "NULL").
+int32_t Snd_LoopIndex(const char* name);
+// The loop's name: "NULL" for -1.
+void Snd_LoopName(char* buffer, size_t size, int32_t index);
 // Plays a world sample at a point: positional inside a view window, or
 // wherever the point is when forced.
 void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced);

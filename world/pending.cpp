@@ -2,7 +2,6 @@
 // Each one goes when its real function lands.
 #include "platform/script.h"
 #include "world/map.h"
-#include "world/theme.h"
 
 void Map_ParseLayer(const char*) {}
 void Map_ParseLinedef(const char*) {}
@@ -16,10 +15,5 @@ void Map_ParsePolygon(const char*, FILE* file) {
     Script_SkipBlock(file);
 }
 void Map_ParseTrigger(const char*) {}
-
-void G_ParseFloor(const char*) {}
-void G_ParseTheme(const char*, FILE* file) {
-    Script_SkipBlock(file);
-}
 
 void G_UnqueueEntityTriggers(int32_t) {}

@@ -2,8 +2,11 @@
 set(WORLD_SHARED_SOURCES
     world/map_tables.cpp
     world/pending.cpp
+    world/theme_lookup.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
+    world/floor_styles.cpp
+    world/theme_parse.cpp
 )

@@ -15,11 +15,14 @@
 #include "game/fodder.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/snd.h"
 #include "platform/challenge.h"
 #include "platform/os/os.h"
 #include "platform/script.h"
 #include "platform/sys.h"
 #include "render/render.h"
+#include "world/theme.h"
 
 namespace fs = std::filesystem;
 
@@ -104,6 +107,16 @@ void ResetEngineState() {
     gameDroneDef = -1;
     gameBossCounter = 0;
     gameWeakPointHit = 0;
+
+    // World: no floor styles or themes.
+    G_ResetFloorStyles();
+    numThemes = numDrugTripThemes = 0;
+    G_ResetThemes(true);
+    themeCurrent = themePrevious = 0;
+    themeTransitionEnd = themeTransitionTime = 0;
+    // Stand-ins of other subsystems that the world reads.
+    numGlTextures = 0;
+    numSndLoops = numSndVoiceovers = 0;
 }
 
 void EngineTest::SetUp() {
