@@ -22,6 +22,7 @@
 #include "platform/script.h"
 #include "platform/sys.h"
 #include "render/render.h"
+#include "world/map.h"
 #include "world/theme.h"
 
 namespace fs = std::filesystem;
@@ -108,7 +109,38 @@ void ResetEngineState() {
     gameBossCounter = 0;
     gameWeakPointHit = 0;
 
-    // World: no floor styles or themes.
+    // World: an empty level, no trigger types, floor styles or themes.
+    numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
+    numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
+    numMapMultitaps = numMapMessages = 0;
+    numMapLayers = 0;
+    memset(mapMessages, 0, sizeof(mapMessages));
+    memset(mapLayers, 0, sizeof(mapLayers));
+    memset(mapLayerNames, 0, sizeof(mapLayerNames));
+    memset(mapVisBlocks, 0, sizeof(mapVisBlocks));
+    for (Multitap& m : mapMultitaps) {
+        m.count = 0;
+        for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
+            m.targets[k] = m.kinds[k] = -1;
+        }
+    }
+    for (int32_t i = 0; i < MAP_MAX_LINEDEFS; i++) {
+        mapLinedefKinds[i] = 0;
+        mapLinedefFloors[i] = 0;
+        mapLinedefObjects[i] = -1;
+    }
+    for (Trigger& t : mapTriggers) {
+        t.type = TRIGGER_TYPE_NONE;
+        G_ClearTrigger(&t);
+    }
+    Map_ForgetLevelRecords();
+    mapName[0] = mapTitle[0] = 0;
+    mapHasTitle = mapInterior = 0;
+    mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;
+    mapFodderSpeed = 10;
+    mapLeft = mapRight = mapClampLeft = mapClampRight = 0.0f;
+    mapBottom = 0;
+    memset(triggerTypes, 0, sizeof(triggerTypes));
     G_ResetFloorStyles();
     numThemes = numDrugTripThemes = 0;
     G_ResetThemes(true);
@@ -117,6 +149,7 @@ void ResetEngineState() {
     // Stand-ins of other subsystems that the world reads.
     numGlTextures = 0;
     numSndLoops = numSndVoiceovers = 0;
+    memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
 }
 
 void EngineTest::SetUp() {
