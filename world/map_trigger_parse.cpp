@@ -11,8 +11,13 @@
 
 namespace {
 
-// Trigger corners are kept where sizes and centres still fit an integer.
-const int32_t kLargestCoordinate = 100000000;
+// Trigger corners and numbers are kept where sizes, centres, negations and
+// absolute values still fit an integer.
+const int32_t kLargestNumber = 100000000;
+
+int32_t Bounded(int32_t value) {
+    return G_ClampInt(value, -kLargestNumber, kLargestNumber);
+}
 
 struct ClassWord {
     const char* word;
@@ -66,10 +71,10 @@ void Map_ParseTrigger(const char* line) {
         Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
         return;
     }
-    xa = G_ClampInt(xa, -kLargestCoordinate, kLargestCoordinate);
-    xb = G_ClampInt(xb, -kLargestCoordinate, kLargestCoordinate);
-    ya = G_ClampInt(ya, -kLargestCoordinate, kLargestCoordinate);
-    yb = G_ClampInt(yb, -kLargestCoordinate, kLargestCoordinate);
+    xa = Bounded(xa);
+    xb = Bounded(xb);
+    ya = Bounded(ya);
+    yb = Bounded(yb);
     t->xMin = xa < xb ? xa : xb;
     t->xMax = xa < xb ? xb : xa;
     t->yMax = ya < yb ? yb : ya;
@@ -91,8 +96,8 @@ void Map_ParseTrigger(const char* line) {
         }
     }
     Str_Copy(t->value, value, sizeof(t->value));
-    t->link = link;
-    t->extra = extra;
+    t->link = Bounded(link);
+    t->extra = Bounded(extra);
     Map_ResolveTriggerValue(n);
     numMapTriggers++;
 }

@@ -193,6 +193,14 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
                  EXPECT_EQ(mapTriggers[i].linkClass, LNK_NONE);
              }
          }},
+        {"huge numbers", "TRIGGER -2147483648 0 2147483647 10 -2147483648 always NULL NONE 2147483647\n", {},
+         [] {
+             ASSERT_EQ(numMapTriggers, 1);
+             EXPECT_EQ(mapTriggers[0].xMin, -100000000);
+             EXPECT_EQ(mapTriggers[0].xMax, 100000000);
+             EXPECT_EQ(mapTriggers[0].link, -100000000);
+             EXPECT_EQ(mapTriggers[0].extra, 100000000);
+         }},
         {"1025 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1025),
          {"**WARNING [Map_ParseTrigger]: Triggers full [value: 1024]"},
          [] { EXPECT_EQ(numMapTriggers, 1024); }},

@@ -37,7 +37,8 @@ std::string SlotText(const TriggerSlot& s) {
     return s.noZero ? text + " no 0" : text;
 }
 
-// One row per type in the columns of the design's table.
+// One row per type: name, value, link, extra, number, size, flags, link
+// target class and the three editor slots.
 std::vector<std::string> DumpTypes() {
     std::vector<std::string> rows;
     for (int32_t i = 0; i < TRIGGER_TYPE_COUNT; i++) {
@@ -63,9 +64,9 @@ std::vector<std::string> DumpTypes() {
     return rows;
 }
 
-// The design's table with the world fixture's palette (hero 1, grunt 3,
-// turret 4, crate 5), its fodder list "street", 3 voiceovers, 2 themes and
-// no sound loops.
+// Every type as level designers know it, with the world fixture's palette
+// (hero 1, grunt 3, turret 4, crate 5), its fodder list "street", 3
+// voiceovers, 2 themes and no sound loops.
 const char* const kExpectedTypes[TRIGGER_TYPE_COUNT] = {
     "0 |  | NULL | 0 | 0 | 0 | - | - | -1 | - | - | -",
     "1 | always | NULL | 0 | 0 | 0 | - | - | 0 | - | - | -",
@@ -165,7 +166,7 @@ protected:
     }
 };
 
-TEST_F(TriggerTypesTest, TableMatchesTheDesign) {
+TEST_F(TriggerTypesTest, TableOfAllTypes) {
     SetPalette();
     numSndVoiceovers = 3;
     ASSERT_EQ(G_EntityIndex("turret"), 4);
