@@ -5,6 +5,8 @@
 uint8_t editActive = 0;
 int32_t editTextures[EDIT_MAX_TEXTURES];
 int32_t numEditTextures = 0;
+int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
+int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 
 Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t) {
     const EntityDef& def = entityDefs[e.def];

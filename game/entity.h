@@ -768,6 +768,14 @@ float G_LineAngle(float x1, float y1, float x2, float y2);
 // Hours, minutes and seconds of a time in seconds (or milliseconds).
 void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds);
 bool G_PointOnScreen(float x, float y, float cameraX, float cameraY, float margin);
+// Whether a point lies strictly inside trigger t's box; false for an index
+// outside the trigger table.
+bool G_PointInTrigger(float x, float y, int32_t t);
+// Whether trigger t can be broken by damage (false for none).
+bool G_TriggerBreakable(int32_t t);
+// Whether rain falls on a point of a visibility column: heavy, acid or
+// blood weather (also while fading out of it), or an active rain trigger.
+bool G_PointInRain(Vec2 point, int32_t column);
 bool G_EntityOnScreen(const Entity& e);
 // Effective sizes: a player widens and flattens with its transform factor.
 float G_EntityWidth(const Entity& e);

@@ -44,5 +44,3 @@ void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
-// Waits for the level's trigger table.
-void G_ShiftTriggerEntityLinks(int32_t, int32_t) {}

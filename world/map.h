@@ -4,7 +4,9 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "game/entity.h"
 #include "platform/gl.h"
+#include "platform/util.h"
 
 // A collision line; the first end is the one with the smaller x (for a
 // vertical line the lower end).
@@ -38,6 +40,8 @@ extern uint32_t mapFocusEnd;
 #define MAP_MULTITAP_TARGETS 8
 #define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
+#define MAP_VIS_COLUMNS 128
+#define MAP_VIS_COLUMN_WIDTH 200
 
 // A textured polygon of 3 to 8 points; the table order is the drawing order.
 struct MapPolygon {
@@ -58,6 +62,112 @@ struct TriggerObject {
     int32_t state;
 };
 
+// What a trigger's link names (linkClass), and the words of the level file.
+#define LNK_NONE 0
+#define LNK_ENTITY 1
+#define LNK_TRIGGER 2
+#define LNK_MTAP 3
+#define LNK_CUSTOM -1
+#define LNK_DOOR_PAIR -6  // set by the map build on both doors of a pair
+
+// Trigger type numbers; level and save files store them, so they never
+// change. Types 0 and 24 have no name in level files.
+enum TriggerTypeNumber {
+    TRIGGER_TYPE0 = 0, TRIGGER_ALWAYS, TRIGGER_AMBIENT, TRIGGER_AREA, TRIGGER_ASSIST,
+    TRIGGER_BACKGROUND, TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_BRICK2, TRIGGER_BUTTON,
+    TRIGGER_CLOCK, TRIGGER_COOP1, TRIGGER_COOP2, TRIGGER_COUNTER, TRIGGER_DATABASE,
+    TRIGGER_DIALOGUE, TRIGGER_DELAY, TRIGGER_DISABLE, TRIGGER_DISPENSER, TRIGGER_DOOR,
+    TRIGGER_DOORSTATE, TRIGGER_ELEBASE, TRIGGER_ELECYCLE, TRIGGER_ELEVATOR, TRIGGER_TYPE24,
+    TRIGGER_ENVDAMAGE, TRIGGER_EXIT, TRIGGER_FADE, TRIGGER_FAN, TRIGGER_FENCE,
+    TRIGGER_FIELD, TRIGGER_FOCUS, TRIGGER_FODDER, TRIGGER_FODDEROPT, TRIGGER_FORBID,
+    TRIGGER_FORCEWALL, TRIGGER_GAS, TRIGGER_GHOST, TRIGGER_GUIDE, TRIGGER_GUNCLOSET,
+    TRIGGER_HOLOGRAM, TRIGGER_INFOCOMP, TRIGGER_LAYER, TRIGGER_LOCK, TRIGGER_MANHOLE,
+    TRIGGER_MONITOR, TRIGGER_MUSIC, TRIGGER_ODOR, TRIGGER_PLAYER, TRIGGER_PLATFORM,
+    TRIGGER_PORTAL, TRIGGER_PULSE, TRIGGER_QUAKE, TRIGGER_RAIN, TRIGGER_REALTIME,
+    TRIGGER_RELOCATE, TRIGGER_RESTORE, TRIGGER_ROTAWAY, TRIGGER_SCREEN, TRIGGER_SFX,
+    TRIGGER_SHADOW, TRIGGER_SIGN, TRIGGER_SOUND, TRIGGER_SPAWNER, TRIGGER_SQUAD,
+    TRIGGER_STREAM, TRIGGER_TELEPORT, TRIGGER_TEMPO, TRIGGER_TERMINAL, TRIGGER_TEXBLOCK,
+    TRIGGER_TEXTAG, TRIGGER_THEME, TRIGGER_TICKER, TRIGGER_TRANSFORM, TRIGGER_TRIGGER,
+    TRIGGER_UNLOCK, TRIGGER_USED, TRIGGER_WATER, TRIGGER_WATERBG, TRIGGER_WATERFALL,
+    TRIGGER_WINDOW,
+    TRIGGER_TYPE_COUNT
+};
+// The stored type of a name that no type bears.
+#define TRIGGER_TYPE_NONE 65535
+
+// Trigger states of the run time.
+#define TRIGGER_STATE_ON 4
+#define TRIGGER_STATE_OFF 5
+#define TRIGGER_STATE_RUNNING 7
+#define TRIGGER_STATE_SPENT 8
+
+// Polygons one textag trigger can tag.
+#define TRIGGER_MAX_TAGGED 64
+
+// A trigger of the level: a typed box with a link, a value text and a few
+// numbers. The first fields follow the TRIGGER line of the level file.
+struct Trigger {
+    char value[MAP_TEXT_LENGTH];  // "NULL" when none
+    int32_t xMin, yMax, xMax, yMin;
+    uint16_t type;                // TriggerTypeNumber, TRIGGER_TYPE_NONE when unknown
+    int32_t link;                 // link number: 0 none, n > 0 target n - 1, n < 0 target -n - 1, inverted
+    int32_t state;
+    int32_t object;               // its TriggerObject, -1 none
+    float centerX, centerY;
+    int32_t linkClass;            // LNK_*
+    int32_t extra;                // the last number of the TRIGGER line
+    int32_t number;               // the value resolved to a number
+    int32_t aux;                  // per type: the fodder count of manholes and squads, ...
+    int32_t width, height;        // default size in the type table; the box's size once built
+    uint8_t flag;
+    uint8_t flag2;
+    uint32_t timer1, timer2, timer3;
+    uint8_t clock;                // gameClocks entry of its timers: 1 world, 0 real
+    // The polygons a textag trigger shows and hides, found by the
+    // visibility build.
+    int32_t numTaggedPolygons;
+    int32_t taggedPolygons[TRIGGER_MAX_TAGGED];
+    // The type's default entity, or the template of the definition that
+    // the value names; many types keep run-time values in its fields.
+    Entity entity;
+};
+
+// How the editor changes one of a trigger's numbers.
+enum TriggerSlotKind {
+    SLOT_FIXED = 0,   // not editable
+    SLOT_TOGGLE = 1,  // 0 and 1
+    SLOT_SIGN = 2,    // flips the sign
+    SLOT_RANGE = 3,   // steps by one within minimum..maximum
+};
+
+struct TriggerSlot {
+    int16_t minimum;
+    int16_t maximum;
+    uint16_t kind;    // TriggerSlotKind
+    uint16_t noZero;  // a step to 0 jumps to +1 or -1
+};
+
+#define TRIGGER_TYPE_NAME_LENGTH 16
+#define TRIGGER_SLOTS 3  // link, extra, number
+
+// A trigger type: its name in level files, the trigger a new one starts
+// from, its editor slots and flags.
+struct TriggerType {
+    char name[TRIGGER_TYPE_NAME_LENGTH];
+    Trigger defaults;
+    TriggerSlot slots[TRIGGER_SLOTS];
+    int16_t targetClass;   // negative: never picked as a link target in the editor
+    uint8_t entityValue;   // the value names an entity definition
+    uint8_t shootable;     // radius damage reaches its object
+    uint8_t textValue;     // the editor asks for the value as free text
+    uint8_t fixedSize;     // the editor fits the box to the default size
+    uint8_t drawnObject;   // its object goes into the drawn object lists
+    uint8_t runTime;       // tested every frame through the visibility lists
+};
+
+#define TRIGGER_ODOR_COUNT 9
+#define TRIGGER_ODOR_LENGTH 16
+
 // A relay that passes one activation to up to 8 targets.
 struct Multitap {
     int32_t targets[MAP_MULTITAP_TARGETS];
@@ -65,10 +175,14 @@ struct Multitap {
     int32_t count;
 };
 
-// A level message of up to 8 lines, in glyph codes.
+// A level message of up to 8 lines, in glyph codes outside the editor.
 struct MapMessage {
     char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
     int32_t count;
+    // Lines converted to glyphs keep the text the level gives in texts, so
+    // that writing the level never saves glyph codes.
+    uint8_t converted;
+    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
 };
 
 // A background image layer of the level, or a sequence picture.
@@ -80,6 +194,36 @@ struct MapLayer {
     int32_t bottom;
     int32_t offset;
     int32_t mode;  // 1 fills the screen height, 3 not a strip, 4 additive
+};
+
+// The visibility lists of one 200-unit column of the world: indexes into
+// the tables, each list with its count.
+#define VIS_MAX_FRONT_POLYGONS 256
+#define VIS_MAX_LIQUIDS 1536
+#define VIS_MAX_LINEDEFS 2304
+#define VIS_MAX_POLYGONS 2048
+#define VIS_MAX_TRIGGERS 1280
+#define VIS_MAX_OBJECTS 1280
+#define VIS_MAX_FLOOR_EDGES 256
+
+struct VisBlock {
+    uint16_t frontPolygons[VIS_MAX_FRONT_POLYGONS];  // mapFrontPolygons
+    uint16_t numFrontPolygons;
+    uint16_t liquids[VIS_MAX_LIQUIDS];               // positions in mapLiquidTriggers
+    uint16_t numLiquids;
+    uint16_t linedefs[VIS_MAX_LINEDEFS];             // non-vertical first, then vertical
+    uint16_t numLinedefs;
+    uint16_t polygons[VIS_MAX_POLYGONS];
+    uint16_t numPolygons;
+    uint16_t triggers[VIS_MAX_TRIGGERS];             // the run-time triggers
+    uint16_t numTriggers;
+    uint16_t frontObjects[VIS_MAX_OBJECTS];          // drawn over the polygons
+    uint16_t numFrontObjects;
+    uint16_t backObjects[VIS_MAX_OBJECTS];           // drawn behind the polygons
+    uint16_t numBackObjects;
+    uint16_t floorEdges[VIS_MAX_FLOOR_EDGES];        // lines whose style draws an edge
+    uint16_t numFloorEdges;
+    uint8_t rain;                                    // a rain trigger is among the liquids
 };
 
 extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
@@ -95,6 +239,8 @@ extern int32_t numMapPolygons;
 extern MapPolygon mapFrontPolygons[MAP_MAX_FRONT_POLYGONS];
 extern int32_t numMapFrontPolygons;
 
+extern Trigger mapTriggers[MAP_MAX_TRIGGERS];
+extern int32_t numMapTriggers;
 extern TriggerObject mapTriggerObjects[MAP_MAX_TRIGGER_OBJECTS];
 extern int32_t numMapTriggerObjects;
 extern Multitap mapMultitaps[MAP_MAX_MULTITAPS];
@@ -111,12 +257,39 @@ extern ImageRecord mapLayerImages[MAP_MAX_LAYERS];
 extern int32_t mapLiquidTriggers[MAP_MAX_LIQUID_TRIGGERS];
 extern int32_t numMapLiquidTriggers;
 
+extern VisBlock mapVisBlocks[MAP_VIS_COLUMNS];
+// The block of the camera's column, copied each frame.
+extern VisBlock mapVisCurrent;
+
+extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
+extern char triggerOdorNames[TRIGGER_ODOR_COUNT][TRIGGER_ODOR_LENGTH];
+
 // Level-wide extents set by the map build.
 extern float mapLeft;
 extern float mapRight;
 extern float mapClampLeft;
 extern float mapClampRight;
 extern int32_t mapBottom;
+
+// Level values taken from the level's configuration variables.
+#define MAP_TITLE_LENGTH 64
+extern char mapName[MAP_TEXT_LENGTH];
+extern char mapTitle[MAP_TITLE_LENGTH];  // glyph codes
+extern uint8_t mapHasTitle;
+extern int32_t mapFodderList;            // fodder list index, -1 none
+extern int32_t mapFodderRain;
+extern int32_t mapFodderSpeed;
+extern uint8_t mapInterior;
+extern int32_t mapAssist;
+extern int32_t mapGuide;
+
+// How many linedefs, polygons and triggers the level itself holds once the
+// map build has appended its generated records behind them; -1 while the
+// map is not built (every record is the level's). The level writer never
+// goes beyond them.
+extern int32_t mapLevelLinedefs;
+extern int32_t mapLevelPolygons;
+extern int32_t mapLevelTriggers;
 
 // The visibility column of an x: 0 while a sequence plays, else
 // (x - mapLeft) / 200 clamped to 0..127.
@@ -125,13 +298,53 @@ int32_t Map_VisColumn(float x);
 // Builds a linedef with ordered ends; the angle only when asked.
 void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
 
-// Level file lines.
+// Level file lines. Each warns about a bad line and drops it.
 void Map_ParseLayer(const char* line);
 void Map_ParseLinedef(const char* line);
 void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+// Fills trigger n's number (and, by type, its embedded entity) from its
+// value text.
+void Map_ResolveTriggerValue(int32_t n);
+// Writes the level's tables as "<user_mapdir><name>.map", replacing the old
+// file only once the new one is complete. False when nothing was written.
+bool Map_Write(const char* name);
+// Called by the map build before it appends anything: the records there
+// now are the level's (mapLevelLinedefs ...). The level clear forgets them.
+void Map_MarkLevelRecords();
+void Map_ForgetLevelRecords();
+
+// Trigger types: built once at game start, after the game scripts, the
+// editor palette and the samples.
+void G_InitTriggerTypes();
+// Writes one type: the default trigger cleared, then the given values;
+// listMask bit 0 drawn object, bit 1 run-time. Its editor slots are cleared.
+void G_DefineTriggerType(int32_t index, const char* name, const char* value, int32_t link, int32_t state,
+                         int32_t extra, int32_t number, bool entityValue, bool shootable, bool textValue,
+                         int32_t width, int32_t height, bool fixedSize, int32_t listMask, int32_t targetClass);
+void G_SetTriggerTypeSlot(int32_t index, int32_t slot, int32_t minimum, int32_t maximum, int32_t kind,
+                          bool noZero);
+// The type number of a name (exact, case-sensitive; "" is type 0);
+// TRIGGER_TYPE_NONE with the warning "Unknown trigger" when no type bears
+// it. The form with a table serves any game's type table.
+uint16_t G_TriggerIndex(const char* name);
+uint16_t G_TriggerIndexIn(const TriggerType* table, int32_t count, const char* name);
+// The odor particle index 0..8 of a name; 0 with a warning when unknown.
+int32_t G_OdorForString(const char* name);
+// Resets a level trigger's values; its box and type stay.
+void G_ClearTrigger(Trigger* trigger);
+// The type's default trigger with the box and size of source.
+void G_CopyTriggerDefaults(Trigger* destination, const Trigger& source, int32_t type);
+
+// Map queries of triggers. The candidates are the run-time triggers of the
+// visibility column, or every trigger for a negative column; the first of
+// the type whose box holds the point (edges included) wins, -1 when none.
+int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
+// The water trigger at a point (whole units), -2 when the current theme
+// puts the whole level under water.
+int32_t G_WaterAt(Vec2 point, int32_t column);
 
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.

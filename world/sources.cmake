@@ -1,9 +1,19 @@
 # Level and world model: level files, map tables and build, triggers, themes, saves.
 set(WORLD_SHARED_SOURCES
+    world/map_queries.cpp
     world/map_tables.cpp
     world/pending.cpp
+    world/theme_lookup.cpp
+    world/trigger_records.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
+    world/floor_styles.cpp
+    world/map_parse.cpp
+    world/map_trigger_parse.cpp
+    world/map_write.cpp
+    world/theme_parse.cpp
+    world/trigger_queries.cpp
+    world/trigger_types.cpp
 )

@@ -29,7 +29,7 @@ TEST_F(SoundTest, TheDemoSoundsCoverEveryNameTheGameUses) {
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
     Script_LoadGameScripts();
     EXPECT_EQ(CountWarnings(), 0) << ReadLog();
-    EXPECT_EQ(numSndLoops, 10);
+    EXPECT_EQ(numSndLoops, 11);
     ASSERT_EQ(numSndVoiceovers, 3);
     EXPECT_EQ(Snd_VoiceIndex("!"), 0);
     EXPECT_EQ(Snd_VoiceIndex("!_P2"), 1);

@@ -16,6 +16,8 @@
 #include "game/game.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/snd.h"
 #include "platform/challenge.h"
 #include "platform/gl.h"
 #include "platform/input.h"
@@ -92,7 +94,9 @@ void ResetSoundState() {
     memset(sndDynamicSamples, 0, sizeof(sndDynamicSamples));
     numSndSamples = 0;
     numSndDynamicSamples = 0;
+    memset(sndLoops, 0, sizeof(sndLoops));
     numSndLoops = 0;
+    memset(sndVoiceovers, 0, sizeof(sndVoiceovers));
     numSndVoiceovers = 0;
     sndLastVoiceover = -1;
     memset(sndChannels, 0, sizeof(sndChannels));
@@ -293,8 +297,45 @@ void ResetEngineState() {
     G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     postSplashEnd = 0;
     numEditTextures = 0;
+
+    // World: an empty level, no trigger types, floor styles or themes.
+    numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
+    numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
+    numMapMultitaps = numMapMessages = 0;
     numMapLayers = 0;
-    numMapPolygons = 0;
+    memset(mapMessages, 0, sizeof(mapMessages));
+    memset(mapLayers, 0, sizeof(mapLayers));
+    memset(mapLayerNames, 0, sizeof(mapLayerNames));
+    memset(mapVisBlocks, 0, sizeof(mapVisBlocks));
+    for (Multitap& m : mapMultitaps) {
+        m.count = 0;
+        for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
+            m.targets[k] = m.kinds[k] = -1;
+        }
+    }
+    for (int32_t i = 0; i < MAP_MAX_LINEDEFS; i++) {
+        mapLinedefKinds[i] = 0;
+        mapLinedefFloors[i] = 0;
+        mapLinedefObjects[i] = -1;
+    }
+    for (Trigger& t : mapTriggers) {
+        t.type = TRIGGER_TYPE_NONE;
+        G_ClearTrigger(&t);
+    }
+    Map_ForgetLevelRecords();
+    mapName[0] = mapTitle[0] = 0;
+    mapHasTitle = mapInterior = 0;
+    mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;
+    mapFodderSpeed = 10;
+    mapLeft = mapRight = mapClampLeft = mapClampRight = 0.0f;
+    mapBottom = 0;
+    memset(triggerTypes, 0, sizeof(triggerTypes));
+    G_ResetFloorStyles();
+    numThemes = numDrugTripThemes = 0;
+    G_ResetThemes(true);
+    themeCurrent = themePrevious = 0;
+    themeTransitionEnd = themeTransitionTime = 0;
+    memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
 }
 
 void EngineTest::SetUp() {

@@ -1,0 +1,60 @@
+// The demo's floor styles, themes and first level read cleanly, and the
+// level is kept in the form the editor writes.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/editor.h"
+#include "game/entity.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+#include "tests/game/game_test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+class ContentLevelTest : public EngineTest {};
+
+TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
+    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    GL_BuildRotationTable();
+    GL_BuildTextureTable();
+    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+    Script_LoadGameScripts();
+    G_InitTriggerTypes();
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+
+    EXPECT_EQ(numFloorStyles, 4);
+    EXPECT_EQ(floorStyles[0].edgeLine, 1);
+    EXPECT_EQ(floorStyles[2].passThrough, 1);
+    EXPECT_EQ(G_ThemeIndex("BASE"), 0);
+    EXPECT_EQ(themes[G_ThemeIndex("storm")].environment, ENV_RAIN_HEAVY);
+    EXPECT_EQ(numDrugTripThemes, 1);
+
+    editActive = 1;
+    ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_1.map"));
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+    EXPECT_GT(numMapMessages, 0);
+    EXPECT_GT(numMapLayers, 0);
+    EXPECT_GT(numMapLinedefs, 0);
+    EXPECT_GT(numMapPolygons, 0);
+    EXPECT_GT(numMapMultitaps, 0);
+    EXPECT_GT(numMapTriggers, 0);
+    EXPECT_GT(numEntities, 0);
+    EXPECT_EQ(players[1].def, G_EntityIndex("player2"));
+
+    Cfg_Set("user_mapdir", 0, "maps/");
+    WriteTextFile("maps/.keep", "");
+    ASSERT_TRUE(Map_Write("Level_1"));
+    EXPECT_EQ(ReadTextFile("maps/Level_1.map"), ReadTextFile(data + "script/maps/Level_1.map"));
+}
+
+}  // namespace

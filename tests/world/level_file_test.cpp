@@ -1,0 +1,410 @@
+// Level files: every line form read into the tables, the warnings of bad
+// lines, and the writer that gives the file back.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+#include "tests/game/game_test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+std::vector<std::string> WarningLines() {
+    std::vector<std::string> warnings;
+    for (const std::string& line : ReadLogLines()) {
+        if (line.compare(0, 11, "**WARNING [") == 0) {
+            warnings.push_back(line);
+        }
+    }
+    return warnings;
+}
+
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; i++) {
+        out += text;
+    }
+    return out;
+}
+
+class LevelFileTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadTestWorld();
+        editActive = 1;
+        Cfg_Set("user_mapdir", 0, "maps/");
+        WriteTextFile("maps/.keep", "");
+    }
+    // Reads a level made of the given lines and returns the warnings it
+    // left.
+    std::vector<std::string> ReadLevel(const std::string& lines) {
+        std::remove(("user/log." SYS_PROGRAM_WORD ".txt"));
+        WriteTextFile("case.map", "//PLIXO_START\n" + lines + "PLIXO_END\n");
+        EXPECT_TRUE(Script_Load("case.map", SCRIPT_PLAIN));
+        return WarningLines();
+    }
+};
+
+TEST_F(LevelFileTest, RoundTripIsByteForByte) {
+    std::string fixture = WorldFixture("roundtrip.map");
+    ASSERT_TRUE(LoadTestLevel(fixture));
+    EXPECT_EQ(WarningLines().size(), 0u) << ReadLog();
+    EXPECT_EQ(numMapMessages, 2);
+    EXPECT_EQ(numMapLayers, 4);
+    EXPECT_EQ(numMapLinedefs, 3);
+    EXPECT_EQ(numMapPolygons, 2);
+    EXPECT_EQ(numMapMultitaps, 1);
+    EXPECT_EQ(numMapTriggers, 9);
+    EXPECT_EQ(numEntities, 3);
+
+    ASSERT_TRUE(Map_Write("copy"));
+    EXPECT_EQ(ReadTextFile("maps/copy.map"), ReadTextFile(fixture));
+    EXPECT_FALSE(FileExists("maps/copy.map.tmp"));
+}
+
+TEST_F(LevelFileTest, ReadsEachFieldWhereItBelongs) {
+    ASSERT_TRUE(LoadTestLevel(WorldFixture("roundtrip.map")));
+    const Linedef& ceiling = mapLinedefs[1];
+    EXPECT_FLOAT_EQ(ceiling.x1, -100.0f);
+    EXPECT_EQ(mapLinedefKinds[1], 1);
+    EXPECT_EQ(mapLinedefFloors[1], 1);  // roof
+    EXPECT_EQ(mapLinedefObjects[1], -1);
+
+    const MapPolygon& wall = mapPolygons[0];
+    EXPECT_EQ(wall.texture, GL_GetTexture("brick_wall", false, false, false));
+    EXPECT_EQ(wall.anchor, -1);
+    EXPECT_EQ(wall.shade, 1);
+    EXPECT_EQ(wall.tagged, 1);
+    EXPECT_EQ(wall.numPoints, 4);
+
+    EXPECT_EQ(mapLayers[1].parallax, 20);
+    EXPECT_EQ(mapLayers[1].offset, 200);
+    EXPECT_EQ(mapLayers[1].driftY, -1);
+    EXPECT_EQ(mapLayers[2].mode, 4);
+    EXPECT_STREQ(mapLayerNames[2], "city");
+
+    EXPECT_EQ(mapMultitaps[0].count, 2);
+    EXPECT_EQ(mapMultitaps[0].kinds[1], LNK_TRIGGER);
+    EXPECT_EQ(mapMultitaps[0].kinds[2], -1);
+
+    const Trigger& exit = mapTriggers[0];
+    EXPECT_EQ(exit.type, TRIGGER_EXIT);
+    EXPECT_EQ(exit.linkClass, LNK_TRIGGER);
+    EXPECT_EQ(exit.object, -1);
+    EXPECT_EQ(exit.clock, 1);
+    EXPECT_EQ(mapTriggers[1].link, -2);
+    EXPECT_EQ(mapTriggers[2].aux, 7);
+    EXPECT_EQ(mapTriggers[2].linkClass, LNK_NONE);
+    EXPECT_EQ(mapTriggers[2].number, 0);  // the fodder list "street"
+    EXPECT_EQ(mapTriggers[2].extra, 10);
+    EXPECT_EQ(mapTriggers[5].linkClass, LNK_CUSTOM);
+    EXPECT_EQ(mapTriggers[5].number, 1);  // the theme "rainy"
+    EXPECT_EQ(mapTriggers[7].number, G_EntityIndex("crate"));
+    EXPECT_EQ(mapTriggers[7].entity.def, G_EntityIndex("crate"));
+    EXPECT_EQ(mapTriggers[8].number, 7);  // SPARK
+}
+
+// One bad or boundary line form per row: the warnings exactly as logged,
+// and what the tables hold afterwards.
+struct ParseCase {
+    const char* name;
+    std::string lines;
+    std::vector<std::string> warnings;
+    std::function<void()> check;
+};
+
+TEST_F(LevelFileTest, ParserWarningsAndLimits) {
+    const std::string point = "POLYPOINT 0 0\n";
+    const std::string triangle = "POLYGON metal 0 0 0 0\n" + Repeat(point, 3) + "END\n";
+    const ParseCase cases[] = {
+        {"257 linedefs", Repeat("LINEDEF 0 0 10 0 0 ground\n", 257),
+         {"**WARNING [Map_ParseLinedef]: Linedefs full [value: 256]"},
+         [] { EXPECT_EQ(numMapLinedefs, 256); }},
+        {"two-point polygon", "POLYGON brick_wall 0 0 0 0\nPOLYPOINT 0 0\nPOLYPOINT 1 1\nEND\n" + triangle,
+         {"**WARNING [Map_ParsePolygon]: Polygon requires minimum of 3 polypoints [value: brick_wall]"},
+         [] {
+             EXPECT_EQ(numMapPolygons, 1);
+             EXPECT_EQ(mapPolygons[0].texture, GL_GetTexture("metal", false, false, false));
+         }},
+        {"nine points", "POLYGON metal 0 0 0 0\n" + Repeat(point, 9) + "END\n",
+         {"**WARNING [Map_ParsePolygon]: Texture shape already full [value: metal]"},
+         [] { EXPECT_EQ(mapPolygons[0].numPoints, 8); }},
+        {"3201 polygons", Repeat(triangle, 3201),
+         {"**WARNING [Map_ParsePolygon]: Texture polygons full [value: 3200]",
+          "**WARNING [Script_Load]: Invalid command [value: POLYPOINT] [event: case.map]",
+          "**WARNING [Script_Load]: Invalid command [value: POLYPOINT] [event: case.map]",
+          "**WARNING [Script_Load]: Invalid command [value: POLYPOINT] [event: case.map]",
+          "**WARNING [Script_Load]: Invalid command [value: END] [event: case.map]"},
+         [] { EXPECT_EQ(numMapPolygons, 3200); }},
+        {"zero width", "TRIGGER 10 0 10 50 1 exit NULL NONE 0\nTRIGGER 0 10 50 10 1 exit NULL NONE 0\n",
+         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined",
+          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined"},
+         [] { EXPECT_EQ(numMapTriggers, 0); }},
+        {"corners in any order",
+         "TRIGGER 100 200 228 72 0 exit NULL NONE 0\nTRIGGER 228 72 100 200 0 exit NULL NONE 0\n"
+         "TRIGGER 100 72 228 200 0 exit NULL NONE 0\nTRIGGER 228 200 100 72 0 exit NULL NONE 0\n",
+         {},
+         [] {
+             ASSERT_EQ(numMapTriggers, 4);
+             for (int i = 0; i < 4; i++) {
+                 const Trigger& t = mapTriggers[i];
+                 EXPECT_EQ(t.xMin, 100);
+                 EXPECT_EQ(t.xMax, 228);
+                 EXPECT_EQ(t.yMin, 72);
+                 EXPECT_EQ(t.yMax, 200);
+             }
+         }},
+        {"unknown class word", "TRIGGER 0 0 10 10 1 exit NULL LNK_FOO 0\n",
+         {"**WARNING [Map_ParseTrigger]: Unknown trigger link class [value: LNK_FOO]"},
+         [] {
+             ASSERT_EQ(numMapTriggers, 1);
+             EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
+         }},
+        {"unknown type", "TRIGGER 0 0 10 10 1 Exit NULL NONE 0\n",
+         {"**WARNING [G_TriggerIndex]: Unknown trigger [value: Exit]",
+          "**WARNING [Map_ParseTrigger]: Unknown trigger [value: Exit]"},
+         [] { EXPECT_EQ(numMapTriggers, 0); }},
+        {"fodder counts", "TRIGGER 0 0 10 10 1 manhole street 7 10\nTRIGGER 0 0 10 10 1 squad street 20 10\n"
+                          "TRIGGER 0 0 10 10 1 squad street -3 10\nTRIGGER 0 0 10 10 1 manhole NONE NONE 10\n",
+         {},
+         [] {
+             ASSERT_EQ(numMapTriggers, 4);
+             EXPECT_EQ(mapTriggers[0].aux, 7);
+             EXPECT_EQ(mapTriggers[1].aux, 15);
+             EXPECT_EQ(mapTriggers[2].aux, 0);
+             EXPECT_EQ(mapTriggers[3].aux, 0);
+             EXPECT_EQ(mapTriggers[3].number, -1);
+             for (int i = 0; i < 4; i++) {
+                 EXPECT_EQ(mapTriggers[i].linkClass, LNK_NONE);
+             }
+         }},
+        {"huge numbers", "TRIGGER -2147483648 0 2147483647 10 -2147483648 always NULL NONE 2147483647\n", {},
+         [] {
+             ASSERT_EQ(numMapTriggers, 1);
+             EXPECT_EQ(mapTriggers[0].xMin, -100000000);
+             EXPECT_EQ(mapTriggers[0].xMax, 100000000);
+             EXPECT_EQ(mapTriggers[0].link, -100000000);
+             EXPECT_EQ(mapTriggers[0].extra, 100000000);
+         }},
+        {"1025 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1025),
+         {"**WARNING [Map_ParseTrigger]: Triggers full [value: 1024]"},
+         [] { EXPECT_EQ(numMapTriggers, 1024); }},
+        {"ten links", "MULTITAP\n" + Repeat("LINK 3 LNK_ENTITY\n", 10) + "END\n",
+         {"**WARNING [Map_ParseMultitap]: Multitap links full [value: 8]",
+          "**WARNING [Map_ParseMultitap]: Multitap links full [value: 8]"},
+         [] {
+             EXPECT_EQ(numMapMultitaps, 1);
+             EXPECT_EQ(mapMultitaps[0].count, 8);
+         }},
+        {"bad link class", "MULTITAP\nLINK 1 LNK_MTAP\nLINK 2 LNK_TRIGGER\nEND\n",
+         {"**WARNING [Map_ParseMultitap]: Invalid multitap link class [value: LNK_MTAP]"},
+         [] {
+             EXPECT_EQ(mapMultitaps[0].count, 2);
+             EXPECT_EQ(mapMultitaps[0].kinds[0], 0);
+         }},
+        {"71 multitaps", Repeat("MULTITAP\nEND\n", 71),
+         {"**WARNING [Map_ParseMultitap]: Multitaps full [value: 70]",
+          "**WARNING [Script_Load]: Invalid command [value: END] [event: case.map]"},
+         [] { EXPECT_EQ(numMapMultitaps, 70); }},
+        {"nine message lines", "MESSAGE\n" + Repeat("MESSAGE_LINE Hello\n", 9) + "END\n",
+         {"**WARNING [Map_ParseMessage]: Message lines full [value: 8]"},
+         [] {
+             EXPECT_EQ(numMapMessages, 1);
+             EXPECT_EQ(mapMessages[0].count, 8);
+         }},
+        {"bad message word", "MESSAGE\nTEXT Hello\nMESSAGE_LINE Hi\nEND\n",
+         {"**WARNING [Map_ParseMessage]: Invalid message function [value: TEXT]"},
+         [] { EXPECT_EQ(mapMessages[0].count, 1); }},
+        {"33 messages", Repeat("MESSAGE\nEND\n", 33),
+         {"**WARNING [Map_ParseMessage]: Messages full [value: 32]",
+          "**WARNING [Script_Load]: Invalid command [value: END] [event: case.map]"},
+         [] { EXPECT_EQ(numMapMessages, 32); }},
+        {"fourth layer", Repeat("LAYER 1 2 3 4 sky 1\n", 4), {},
+         [] {
+             EXPECT_EQ(mapLayers[2].mode, 1);
+             EXPECT_EQ(mapLayers[3].mode, 3);
+         }},
+        {"33 layers", Repeat("LAYER 1 2 3 4 sky 1\n", 33),
+         {"**WARNING [Map_ParseLayer]: Layers full [value: 32]"},
+         [] { EXPECT_EQ(numMapLayers, 32); }},
+        {"unknown floor style", "LINEDEF 0 0 10 0 0 gravel\nLINEDEF 0 0 10 0 0\n",
+         {"**WARNING [G_FloorStyle]: Unknown floor style [value: gravel]",
+          "**WARNING [G_FloorStyle]: Unknown floor style"},
+         [] {
+             EXPECT_EQ(numMapLinedefs, 2);
+             EXPECT_EQ(mapLinedefFloors[0], 0);
+         }},
+        {"incomplete lines",
+         "LINEDEF 1 2 3\nLAYER 1 2 3 4\nTRIGGER 0 0 10 10 1 exit NULL\nPOLYGON\nPOLYPOINT 1 2\nEND\n"
+         "POLYGON metal 0 0 0 0\nPOLYPOINT 1\n" + Repeat(point, 3) + "END\nMULTITAP\nLINK\nEND\n",
+         {"**WARNING [Map_ParseLinedef]: Incomplete linedef", "**WARNING [Map_ParseLayer]: Incomplete layer",
+          "**WARNING [Map_ParseTrigger]: Incomplete trigger", "**WARNING [Map_ParsePolygon]: Incomplete polygon",
+          "**WARNING [Map_ParsePolygon]: Incomplete polygon point [value: metal]",
+          "**WARNING [Map_ParseMultitap]: Incomplete multitap link"},
+         [] {
+             EXPECT_EQ(numMapLinedefs, 0);
+             EXPECT_EQ(numMapLayers, 0);
+             EXPECT_EQ(numMapTriggers, 0);
+             EXPECT_EQ(numMapPolygons, 1);
+             EXPECT_EQ(mapPolygons[0].numPoints, 3);
+             EXPECT_EQ(mapMultitaps[0].count, 0);
+         }},
+        {"long texts are cut",
+         "TRIGGER 0 0 10 10 1 always " + std::string(200, 'v') + " NONE 0\nLAYER 1 2 3 4 " +
+             std::string(200, 'n') + " 0\nMESSAGE\nMESSAGE_LINE " + std::string(200, 'm') + "\nEND\n",
+         {},
+         [] {
+             EXPECT_EQ(std::string(mapTriggers[0].value), std::string(127, 'v'));
+             EXPECT_EQ(std::string(mapLayerNames[0]), std::string(127, 'n'));
+             EXPECT_EQ(std::string(mapMessages[0].lines[0]), std::string(127, 'm'));
+         }},
+    };
+    for (const ParseCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngineState();
+        LoadTestWorld();
+        editActive = 1;
+        EXPECT_EQ(ReadLevel(c.lines), c.warnings);
+        c.check();
+    }
+}
+
+TEST_F(LevelFileTest, FileEndEndsAnOpenBlock) {
+    WriteTextFile("open.map", "MESSAGE\nMESSAGE_LINE Last\nEND\nPOLYGON metal 0 0 0 0\nPOLYPOINT 0 0\n"
+                              "POLYPOINT 1 0\nPOLYPOINT 0 1\n");
+    std::remove(("user/log." SYS_PROGRAM_WORD ".txt"));
+    ASSERT_TRUE(Script_Load("open.map", SCRIPT_PLAIN));
+    EXPECT_EQ(mapMessages[0].count, 1);
+    EXPECT_EQ(numMapPolygons, 1);
+    EXPECT_EQ(WarningLines().size(), 0u) << ReadLog();
+}
+
+TEST_F(LevelFileTest, TriggerValuesResolveByType) {
+    ReadLevel(
+        "TRIGGER 0 0 10 10 1 guide crate NONE 1\n"
+        "TRIGGER 0 0 10 10 1 guide NULL NONE 1\n"
+        "TRIGGER 0 0 10 10 1 guide nobody NONE 1\n"
+        "TRIGGER 0 0 10 10 1 focus 3000 NONE 0\n"
+        "TRIGGER 0 0 10 10 1 layer 3 NONE 2\n"
+        "TRIGGER 0 0 10 10 1 odor glass NONE 50\n"
+        "TRIGGER 0 0 10 10 1 theme BASE NONE 0\n"
+        "TRIGGER 0 0 10 10 1 fodder NONE NONE 0\n"
+        "TRIGGER 0 0 10 10 1 ticker ten NONE 0\n");
+    ASSERT_EQ(numMapTriggers, 9);
+    int32_t crate = G_EntityIndex("crate");
+    EXPECT_EQ(mapTriggers[0].number, crate);
+    EXPECT_EQ(mapTriggers[0].entity.def, crate);
+    EXPECT_EQ(mapTriggers[1].number, -1);
+    EXPECT_EQ(mapTriggers[2].number, -1);
+    EXPECT_EQ(mapTriggers[2].entity.def, G_DefaultEntity().def);
+    EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
+    EXPECT_EQ(mapTriggers[3].number, 3000);
+    EXPECT_EQ(mapTriggers[4].state, 3);
+    EXPECT_EQ(mapTriggers[5].number, 0);
+    EXPECT_EQ(mapTriggers[6].number, 0);
+    EXPECT_EQ(mapTriggers[7].number, -1);
+    EXPECT_EQ(mapTriggers[8].number, 0);
+}
+
+TEST_F(LevelFileTest, RewriteDropsWhatCannotBeWrittenBack) {
+    // An empty message takes an index but is not written, so the one after
+    // it moves down; a link of neither class is counted but not written.
+    ReadLevel(
+        "MESSAGE\nMESSAGE_LINE First\nEND\n"
+        "MESSAGE\nEND\n"
+        "MESSAGE\nMESSAGE_LINE Third\nEND\n"
+        "MULTITAP\nLINK 1 LNK_MTAP\nLINK 2 LNK_ENTITY\nEND\n"
+        "LINEDEF 10.7 -3.9 -20.5 4.2 0 ground\n"
+        "POLYGON metal 0 0 0 0\nPOLYPOINT 0.9 -0.9\nPOLYPOINT 10.5 0\nPOLYPOINT 5 7.99\nEND\n");
+    EXPECT_EQ(numMapMessages, 3);
+    EXPECT_EQ(mapMultitaps[0].count, 2);
+    ASSERT_TRUE(Map_Write("rewrite"));
+    std::string text = ReadTextFile("maps/rewrite.map");
+    EXPECT_NE(text.find("MESSAGE\nMESSAGE_LINE First\nEND\nMESSAGE\nMESSAGE_LINE Third\nEND\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("MULTITAP\nLINK 2 LNK_ENTITY\nEND\n"), std::string::npos) << text;
+    // The ends are ordered by x and truncated toward zero.
+    EXPECT_NE(text.find("LINEDEF -20 4 10 -3 0 ground\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("POLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 5 7\n"), std::string::npos) << text;
+
+    ResetEngineState();
+    LoadTestWorld();
+    editActive = 1;
+    Cfg_Set("user_mapdir", 0, "maps/");
+    ASSERT_TRUE(LoadTestLevel("maps/rewrite.map"));
+    EXPECT_EQ(numMapMessages, 2);
+    EXPECT_STREQ(mapMessages[1].lines[0], "Third");
+    EXPECT_EQ(mapMultitaps[0].count, 1);
+}
+
+TEST_F(LevelFileTest, WriterFieldsOfEntitiesAndLayers) {
+    ReadLevel(
+        "LAYER 1 2 3 4 a 1\nLAYER 1 2 3 4 b 1\nLAYER 1 2 3 4 c 1\nLAYER 1 2 3 4 d 1\n"
+        "ENTITY_SET turret 10 20 -30 0 0\nENTITY_SET grunt 5.5 -7.5 0 0 0\n");
+    ASSERT_EQ(numEntities, 2);
+    entities[1].link = -3;
+    mapLayers[3].mode = 1;  // as a sequence picture would leave it
+    ASSERT_TRUE(Map_Write("fields"));
+    std::string text = ReadTextFile("maps/fields.map");
+    EXPECT_NE(text.find("LAYER 1 2 3 4 c 1\nLAYER 1 2 3 4 d 3\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ENTITY_SET turret 10 20 -30 0 0\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("ENTITY_SET grunt 5 -7 0 0 0\n"), std::string::npos) << text;
+}
+
+TEST_F(LevelFileTest, BuiltLevelWritesOnlyWhatTheFileHeld) {
+    // Read for play: message lines become glyph codes.
+    editActive = 0;
+    WriteTextFile("accents.map",
+                  "//PLIXO_START\nMESSAGE\nMESSAGE_LINE Caf\xE9\nEND\nLINEDEF 0 0 10 0 0 ground\n"
+                  "POLYGON metal 0 0 0 0\nPOLYPOINT 0 0\nPOLYPOINT 1 0\nPOLYPOINT 0 1\nEND\n"
+                  "TRIGGER 0 0 10 10 0 always NULL NONE 0\nPLIXO_END\n");
+    ASSERT_TRUE(LoadTestLevel("accents.map"));
+    EXPECT_STRNE(mapMessages[0].lines[0], "Caf\xE9");
+    ASSERT_TRUE(Map_Write("plain"));
+    std::string plain = ReadTextFile("maps/plain.map");
+    EXPECT_NE(plain.find("MESSAGE_LINE Caf\xE9\n"), std::string::npos);
+
+    // What the map build appends behind the level's own records.
+    Map_MarkLevelRecords();
+    Map_MakeLinedef(&mapLinedefs[numMapLinedefs++], 0, 99999, 0, -99999, true);
+    mapPolygons[numMapPolygons++] = mapPolygons[0];
+    mapTriggers[numMapTriggers++] = mapTriggers[0];
+    // A textag trigger hides its polygons by negating their point counts.
+    mapPolygons[0].numPoints = -mapPolygons[0].numPoints;
+    ASSERT_TRUE(Map_Write("built"));
+    EXPECT_EQ(ReadTextFile("maps/built.map"), plain);
+
+    Map_ForgetLevelRecords();
+    ASSERT_TRUE(Map_Write("unbuilt"));
+    EXPECT_NE(ReadTextFile("maps/unbuilt.map"), plain);
+}
+
+TEST_F(LevelFileTest, FailedWriteKeepsTheOldFile) {
+    WriteTextFile("maps/level.map", "//PLIXO_START\nold\nPLIXO_END\n");
+    // The temporary file cannot be made: a folder stands in its place.
+    WriteTextFile("maps/level.map.tmp/x", "");
+    EXPECT_FALSE(Map_Write("level"));
+    EXPECT_EQ(ReadTextFile("maps/level.map"), "//PLIXO_START\nold\nPLIXO_END\n");
+    EXPECT_EQ(CountWarnings("Map_Write", "Unable to write map [value: maps/level.map]"), 1);
+
+    Cfg_Set("user_mapdir", 0, "no/such/folder/");
+    EXPECT_FALSE(Map_Write("level"));
+    EXPECT_EQ(CountWarnings("Map_Write", "Unable to write map [value: no/such/folder/level.map]"), 1);
+}
+
+}  // namespace

@@ -1,0 +1,37 @@
+#include "tests/world/world_test_support.h"
+
+#include "editor/editor.h"
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+std::string WorldFixture(const std::string& name) {
+    return std::string(PLIXO_SOURCE_DIR) + "/tests/world/fixtures/" + name;
+}
+
+void LoadTestWorld() {
+    Cfg_RegisterVariables();
+    GL_BuildRotationTable();
+    // The texture folder scan registers these before any script is read.
+    GL_GetTexture("(fade)", false, true, false);
+    GL_GetTexture("brick_wall", false, true, false);
+    GL_GetTexture("metal", false, true, false);
+    Script_Load(WorldFixture("world.txt").c_str(), SCRIPT_PLAIN);
+    G_InitTriggerTypes();
+}
+
+bool LoadTestLevel(const std::string& path) {
+    bool read = Script_Load(path.c_str(), SCRIPT_PLAIN);
+    themeCurrent = G_ThemeIndex(Cfg_GetString("map_scheme"));
+    mapFodderList = G_SelectFodder(Cfg_GetString("map_cannonfodder"), true);
+    mapFodderRain = Cfg_GetInt("map_fodderrain");
+    mapFodderSpeed = Cfg_GetInt("map_fodderspeed");
+    mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
+    mapAssist = Cfg_GetInt("map_assist");
+    mapGuide = Cfg_GetInt("map_guide");
+    return read;
+}
