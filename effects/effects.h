@@ -25,3 +25,7 @@ void G_BossHealthChanged(const Entity& e);
 // Clears the particle layers, beams, explosions, shakes and flashes and
 // deletes the effect textures.
 void FX_ClearEffects();
+
+// Loads the effect textures and clears the effect tables at game start;
+// sets the frame cap from vid_maxfps.
+void FX_LoadEffects();

@@ -1,8 +1,17 @@
 // Placeholders for effect and HUD functions whose real versions are not
 // built yet. Each one goes when its real function lands.
 #include "effects/effects.h"
+#include "platform/cfg.h"
+#include "platform/sys.h"
+#include "platform/util.h"
 
 void FX_ParseEffect(const char*, const char*) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void G_BossHealthChanged(const Entity&) {}
 void FX_ClearEffects() {}
+
+// Of the effect start-up only the frame cap exists so far.
+void FX_LoadEffects() {
+    Sys_Printf("\t- Loading effects");
+    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
+}

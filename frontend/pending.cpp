@@ -2,6 +2,7 @@
 // built yet. Each one goes when its real function lands.
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "platform/gl.h"
 #include "platform/script.h"
 
 uint8_t guiActive = 0;
@@ -11,7 +12,11 @@ int32_t guiScrollDrag = -1;
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
 void GUI_DeleteInterfaceTextures() {}
 void GUI_PickLoadingImage() {}
-void GUI_Init() {}
+// The menu start-up loads the font; until the menus exist that is all it
+// does.
+void GUI_Init() {
+    GL_LoadFont();
+}
 void GUI_Frame() {}
 void GUI_Draw() {}
 void GUI_Toggle() {}

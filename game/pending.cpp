@@ -1,5 +1,6 @@
 // Placeholders for game functions whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "game/entity.h"
 #include "game/fodder.h"
@@ -24,6 +25,7 @@ void G_Init() {
     Sys_Printf("\t\t- Game summary:");
     GL_PrintTextureStats();
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    FX_LoadEffects();
     GL_LoadGameGraphics();
     Snd_LoadSamples();
     sysBooting = 0;

@@ -158,6 +158,9 @@ extern uint32_t sysFpsTime;
 extern uint8_t sysSkipDraw;
 // The current frame skips the sound update.
 extern uint8_t sysSkipSoundUpdate;
+// F12 was pressed: the next drawn frame is saved before its buffer swap,
+// while the back buffer still holds it.
+extern uint8_t sysScreenshotPending;
 extern uint8_t sysPaused;
 
 // Reads the performance-counter frequency.

@@ -19,6 +19,7 @@ int32_t sysFpsCount = 0;
 uint32_t sysFpsTime = 0;
 uint8_t sysSkipDraw = 0;
 uint8_t sysSkipSoundUpdate = 0;
+uint8_t sysScreenshotPending = 0;
 uint8_t sysPaused = 0;
 
 namespace {

@@ -118,10 +118,14 @@ void DrawFrame() {
     if (!sysPromo) {
         GL_DrawNotification();
         if (sysDeveloper && sysShowFps) {
-            GL_Print(680, 580, cfgGuiColor, 1.0f, 1, "FPS %.02f", sysFps);
+            GL_Print(680, 580, cfgGuiColor, 1.0f, 0, "FPS %.02f", sysFps);
         }
     }
     GL_EndFrame(false);
+    if (sysScreenshotPending) {
+        sysScreenshotPending = 0;
+        GL_Screenshot();
+    }
     OS_GL_SwapBuffers();
     gameFadeLevel = 1.0f;
 }
@@ -162,7 +166,7 @@ void FunctionKeys() {
         GUI_Show(kPageF8);
     }
     if (Input_KeyOnce(KEY_F12)) {
-        GL_Screenshot();
+        sysScreenshotPending = 1;
     }
     if (!guiActive && !editActive && !seqActive && Input_KeyOnce(KEY_PAUSE)) {
         sysPaused = !sysPaused;

@@ -585,6 +585,77 @@ bool WriteWorldSprites(const std::string& root) {
     return true;
 }
 
+// The demo game's own entities: two frames for bodies and guns, one for
+// items and shots.
+bool WriteEntitySprites(const std::string& root) {
+    struct Sprite {
+        const char* name;
+        int frames;
+        int width;
+        int height;
+        Colour colour;
+        const char* label;
+    };
+    const Sprite sprites[] = {
+        {"player_body", 2, 32, 64, {40, 160, 220, 255}, "P"},
+        {"player_arm", 2, 32, 16, {30, 120, 170, 255}, ""},
+        {"trooper_body", 2, 32, 64, {180, 60, 50, 255}, "T"},
+        {"trooper_rifle", 2, 32, 16, {110, 40, 30, 255}, ""},
+        {"medkit", 1, 32, 32, {230, 230, 230, 255}, "+"},
+        {"rocket_pack", 1, 32, 32, {200, 150, 40, 255}, "R"},
+        {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
+        {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
+    };
+    for (const Sprite& sprite : sprites) {
+        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
+                         sprite.colour, sprite.label)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Layer pictures of the demo level: a sky that fills the screen and a
+// skyline strip. Both scroll, so their sizes are powers of two.
+// ---------------------------------------------------------------------------
+
+bool WriteLayers(const std::string& root) {
+    Picture sky = MakePicture(512, 512, {0, 0, 0, 255});
+    for (int y = 0; y < 512; y++) {
+        for (int x = 0; x < 512; x++) {
+            // Dark blue at the top, a warm haze near the horizon.
+            int t = y * 255 / 511;
+            Put(&sky, x, y, {Clamp(20 + t / 3), Clamp(30 + t / 4), Clamp(70 + t / 3), 255});
+        }
+    }
+    for (int star = 0; star < 90; star++) {
+        Put(&sky, (star * 193) % 512, (star * 71) % 256, {230, 230, 255, 255});
+    }
+    if (!Save(root, "art/layers/sky", sky, false)) {
+        return false;
+    }
+    Picture skyline = MakePicture(1024, 256, {0, 0, 0, 0});
+    int x = 0;
+    int block = 0;
+    while (x < 1024) {
+        int width = 40 + (block * 37) % 60;
+        int height = 60 + (block * 53) % 150;
+        Colour wall = {Clamp(25 + block % 3 * 6), Clamp(28 + block % 2 * 6), 40, 255};
+        FillRect(&skyline, x, 256 - height, width - 4, height, wall);
+        for (int wy = 256 - height + 8; wy < 248; wy += 14) {
+            for (int wx = x + 6; wx < x + width - 12; wx += 12) {
+                if ((wx * 7 + wy * 3 + block) % 5 == 0) {
+                    FillRect(&skyline, wx, wy, 5, 6, {230, 200, 110, 255});
+                }
+            }
+        }
+        x += width;
+        block++;
+    }
+    return Save(root, "art/layers/skyline", skyline, true);
+}
+
 // ---------------------------------------------------------------------------
 // Post-process pictures: the start-up splash and the two side frames.
 // ---------------------------------------------------------------------------
@@ -637,7 +708,8 @@ int main(int argc, char** argv) {
     }
     FreeImage_Initialise(FALSE);
     bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WritePostPictures(root);
+              WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
+              WritePostPictures(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "frontend/gui.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/os/os.h"
@@ -245,7 +246,11 @@ TEST_F(GlSetupGl, CaptureCopiesTheVirtualScreen) {
     StartGraphics();
     GL_SetOrtho(0);
     GL_DrawRect(0, 0, 800, 600, 0.0f, 1.0f, 0.0f, 1.0f);
+    // The capture draws the active mode again; the menu draws nothing yet,
+    // so the rectangle stays.
+    guiActive = 1;
     GL_CaptureScreen();
+    guiActive = 0;
     EXPECT_EQ(glScreenCopyValid, 1);
     EXPECT_EQ(glTextureState, 1);
     // The copy holds the picture at the viewport offset (112, 84).

@@ -170,7 +170,7 @@ void ResetEngineState() {
     sysFps = 0.0f;
     sysFpsCount = 0;
     sysFpsTime = 0;
-    sysSkipDraw = sysSkipSoundUpdate = sysPaused = 0;
+    sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
     cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
     cfgGuiColor[1] = 1.0f;
     // Challenges, database and GUI strings.
@@ -409,7 +409,7 @@ void Uninstall() {
     sysFps = 0.0f;
     sysFpsCount = 0;
     sysFpsTime = 0;
-    sysSkipDraw = sysSkipSoundUpdate = sysPaused = 0;
+    sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
     cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
     cfgGuiColor[1] = 1.0f;
     // Challenges, database and GUI strings.
