@@ -144,11 +144,15 @@ TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
                    "\t\t- Using non-default user name Tester", "Creating application window...",
                    "\t- Starting game thread", "\t- Starting game loop", "Terminating application...",
                    "end of session"});
-    // The demo content is complete for the start-up: no report from it.
-    for (const char* report : {"[Cfg_", "[Challenge_", "[GUI_ParseString]", "[Script_Load]", "ERROR [Sys_",
-                               "ERROR [WinMain]"}) {
-        EXPECT_THAT(ReadLog(), Not(HasSubstr(report)));
-    }
+    // The demo content is complete: the start-up reports nothing.
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+    // Sound starts on SDL's dummy output, loads its samples and plays the
+    // song in the first frame.
+    ExpectInOrder({"\t- Initializing FMOD", "\t\t- Creating the sound system", "\t\t- Verifying FMOD version",
+                   "\t\t- Initializing FMOD sound system", "\t\t- Creating sound channel groups",
+                   "\t- Loading sounds", "\t\t- Loading sound gui/item_adjust", "\t- Starting game loop",
+                   "\t\t- Streaming soundtrack music", "\t- Closing FMOD"});
 
     // Both configuration files hold exactly the written variables in
     // registration order.
@@ -203,6 +207,17 @@ TEST_F(ProgramE2e, RefusedFullScreenStartsWindowedAndRemembersIt) {
     EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_CreateWindow]: The requested fullscreen mode is not supported by"));
     EXPECT_THAT(ReadTextFile("user/Tester.PLIXO2.cfg"),
                 HasSubstr("CVAR vid_windowmode 0\nCVAR vid_width 800\nCVAR vid_height 600\n"));
+}
+
+TEST_F(ProgramE2e, NoSoundRunsSilent) {
+    Start({"+nosound", "1"});
+    ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"\t- Initializing FMOD", "\t\t- CVar override: sound disabled", "\t- Starting game loop"});
+    std::string log = ReadLog();
+    EXPECT_THAT(log, Not(HasSubstr("Creating the sound system")));
+    EXPECT_THAT(log, Not(HasSubstr("Loading sound ")));
+    EXPECT_THAT(log, Not(HasSubstr("Streaming soundtrack")));
 }
 
 }  // namespace
