@@ -548,16 +548,28 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
     return true;
 }
 
+struct SpriteSpec {
+    const char* name;
+    int frames;
+    int width;
+    int height;
+    Colour colour;
+    const char* label;
+};
+
+template <size_t N>
+bool WriteSprites(const std::string& root, const SpriteSpec (&sprites)[N]) {
+    for (const SpriteSpec& sprite : sprites) {
+        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
+                         sprite.colour, sprite.label)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 bool WriteWorldSprites(const std::string& root) {
-    struct Sprite {
-        const char* name;
-        int frames;
-        int width;
-        int height;
-        Colour colour;
-        const char* label;
-    };
-    const Sprite sprites[] = {
+    const SpriteSpec sprites[] = {
         {"world/coopswitch", 2, 64, 64, {60, 120, 200, 255}, "CO"},
         {"world/dispenser", 2, 64, 128, {90, 150, 90, 255}, "D"},
         {"world/door_front", 1, 64, 128, {120, 110, 100, 255}, "DF"},
@@ -576,27 +588,13 @@ bool WriteWorldSprites(const std::string& root) {
         {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
         {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
     };
-    for (const Sprite& sprite : sprites) {
-        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
-                         sprite.colour, sprite.label)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteSprites(root, sprites);
 }
 
 // The demo game's own entities: two frames for bodies and guns, one for
 // items and shots.
 bool WriteEntitySprites(const std::string& root) {
-    struct Sprite {
-        const char* name;
-        int frames;
-        int width;
-        int height;
-        Colour colour;
-        const char* label;
-    };
-    const Sprite sprites[] = {
+    const SpriteSpec sprites[] = {
         {"player_body", 2, 32, 64, {40, 160, 220, 255}, "P"},
         {"player_arm", 2, 32, 16, {30, 120, 170, 255}, ""},
         {"trooper_body", 2, 32, 64, {180, 60, 50, 255}, "T"},
@@ -606,13 +604,7 @@ bool WriteEntitySprites(const std::string& root) {
         {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
         {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
     };
-    for (const Sprite& sprite : sprites) {
-        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
-                         sprite.colour, sprite.label)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteSprites(root, sprites);
 }
 
 // ---------------------------------------------------------------------------

@@ -15,18 +15,6 @@
 
 namespace {
 
-OSChannelInfo Info(OSChannel channel) {
-    OSChannelInfo info;
-    EXPECT_EQ(OS_ChannelGetInfo(channel, &info), OS_SOUND_OK);
-    return info;
-}
-
-bool Plays(OSChannel channel) {
-    bool playing = false;
-    OS_ChannelIsPlaying(channel, &playing);
-    return playing;
-}
-
 // The channel record that holds the sample started last.
 const SoundChannel& Newest() {
     const SoundChannel* newest = &sndChannels[0];

@@ -202,3 +202,15 @@ void SoundTest::LoadBuiltin(int32_t index, uint32_t milliseconds) {
 void SoundTest::SetRealClock(uint32_t now) {
     sysRealClock = now;
 }
+
+OSChannelInfo Info(OSChannel channel) {
+    OSChannelInfo info;
+    EXPECT_EQ(OS_ChannelGetInfo(channel, &info), OS_SOUND_OK);
+    return info;
+}
+
+bool Plays(OSChannel channel) {
+    bool playing = false;
+    OS_ChannelIsPlaying(channel, &playing);
+    return playing;
+}

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/os/os.h"
 #include "tests/support/test_support.h"
 
 // Interleaved 16-bit frames.
@@ -33,6 +34,11 @@ std::vector<int16_t> RenderFrames(int32_t frames);
 
 // Registers the configuration variables and starts the sound code on the
 // null output (Snd_Init). Files go below the temporary folder.
+// A channel's state as the engine reports it.
+OSChannelInfo Info(OSChannel channel);
+// Whether the channel is playing (false once ended or taken over).
+bool Plays(OSChannel channel);
+
 class SoundTest : public EngineTest {
 protected:
     void SetUp() override;

@@ -14,18 +14,6 @@
 
 namespace {
 
-OSChannelInfo Info(OSChannel channel) {
-    OSChannelInfo info;
-    EXPECT_EQ(OS_ChannelGetInfo(channel, &info), OS_SOUND_OK);
-    return info;
-}
-
-bool Plays(OSChannel channel) {
-    bool playing = false;
-    OS_ChannelIsPlaying(channel, &playing);
-    return playing;
-}
-
 int CountLines(const std::string& text) {
     std::vector<std::string> lines = ReadLogLines();
     return (int)std::count(lines.begin(), lines.end(), text);

@@ -112,9 +112,7 @@ void ResetSoundState() {
     sndSwitchMode = sndFadeLength = 0;
 }
 
-}  // namespace
-
-void ResetEngineState() {
+void ResetPlatformState() {
     sysLogStarted = 0;
     sysBooting = 1;
     sysStartRequest = 3;
@@ -130,28 +128,17 @@ void ResetEngineState() {
     numVidModes = 1;
     numScriptIncludes = 0;
     numGuiNotices = 0;
-    seqActive = 0;
-    // What the sound code reads of the frame loop, the views, the tick and
-    // the theme; then the sound tables and engine.
-    sysActive = 1;
-    sysPaused = 0;
-    guiActive = 0;
-    glViewIndex = 0;
-    gameTimeScale = 1.0f;
-    gameFadeLevel = 1.0f;
-    gameLevelEndTime = gameOverTime = 0;
-    gameOver = 0;
-    memset(playerDying, 0, sizeof(playerDying));
-    memset(playerDeathTime, 0, sizeof(playerDeathTime));
-    themeOutdoor = 1.0f;
-    mapFocusEnd = 0;
-    ResetSoundState();
+    OS_SetTimeHooks(nullptr);
+    OS_SetRandomHook(nullptr);
+    OS_GL_SetHooks(nullptr);
+    OS_SeedRandom(1);
 
     // Program, window and frame loop.
     sysShowBoxes = sysCheats = sysDeveloper = sysPromo = sysLobotomy = sysShowFps = 0;
     sysChallengesOn = 1;
     sysReady = 0;
     sysQuitRequest = 0;
+    sysActive = 1;
     sysResume = 0;
     sysFocusSoundPending = 0;
     sysTerminate = 0;
@@ -161,6 +148,9 @@ void ResetEngineState() {
     vidHeight = VID_SCREEN_HEIGHT;
     vidWindowMode = 0;
     vidViewportX = vidViewportY = 0;
+    vidUpscale = 1;
+    vidVsync = 1;
+    vidFrames = 1;
     sysNow = sysLastFrame = sysFrameStart = 0;
     sysPerfFreq = 1000;
     sysTicksPerMs = 1.0;
@@ -171,8 +161,7 @@ void ResetEngineState() {
     sysFpsCount = 0;
     sysFpsTime = 0;
     sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
-    cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
-    cfgGuiColor[1] = 1.0f;
+    G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
     // Challenges, database and GUI strings.
     memset(challenges, 0, sizeof(challenges));
     memset(challengeCounters, 0, sizeof(challengeCounters));
@@ -214,55 +203,9 @@ void ResetEngineState() {
     }
     inputEscapeState = inputEscapeConsumed = 0;
     inputReady = 0;
-    // Placeholders of the later subsystems.
-    guiActive = 0;
-    guiScrollDrag = -1;
-    editActive = 0;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
-    gameFadeLevel = 1.0f;
-    numPlayers = 1;
-    OS_SetTimeHooks(nullptr);
-    OS_SetRandomHook(nullptr);
-    OS_GL_SetHooks(nullptr);
-    OS_SeedRandom(1);
+}
 
-    // Entities: only what is in use is reset; the definition reader clears
-    // each record before it fills it.
-    sysFrameMs = 0;
-    editActive = 0;
-    cameraX = cameraY = cameraX2 = cameraY2 = 0;
-    challengeFirstIdol = -1;
-    entityDefaultRecord = G_DefaultEntity();
-    numEntities = 0;
-    numEntityAssists = 0;
-    numPlayers = 1;
-    players[0] = entityDefaultRecord;
-    players[1] = entityDefaultRecord;
-    memset(playerStates, 0, sizeof(playerStates));
-    G_ClearEntityDef(0);
-    entityTemplates[0] = entityDefaultRecord;
-    entityTemplates[0].def = 0;
-    numEntityDefs = 1;
-    numFodderLists = 0;
-    for (int32_t& option : mapFodderOptions) {
-        option = -1;
-    }
-    G_InitWeapons();
-    memset(gameClocks, 0, sizeof(gameClocks));
-    gameDroneDef = -1;
-    gameBossCounter = 0;
-    gameWeakPointHit = 0;
-
-    // Graphics base and the state it reads.
-    vidWidth = 800;
-    vidHeight = 600;
-    vidViewportX = 0;
-    vidViewportY = 0;
-    vidUpscale = 1;
-    vidVsync = 1;
-    vidFrames = 1;
-    sysReady = 0;
-    G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
+void ResetGraphicsState() {
     glHasShaders = 0;
     glHasFramebuffers = 0;
     glHasRectTextures = 0;
@@ -296,9 +239,41 @@ void ResetEngineState() {
     G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
     G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     postSplashEnd = 0;
-    numEditTextures = 0;
+}
 
-    // World: an empty level, no trigger types, floor styles or themes.
+void ResetGameState() {
+    // Only what is in use is reset; the definition reader clears each
+    // record before it fills it.
+    entityDefaultRecord = G_DefaultEntity();
+    numEntities = 0;
+    numEntityAssists = 0;
+    numPlayers = 1;
+    players[0] = entityDefaultRecord;
+    players[1] = entityDefaultRecord;
+    memset(playerStates, 0, sizeof(playerStates));
+    G_ClearEntityDef(0);
+    entityTemplates[0] = entityDefaultRecord;
+    entityTemplates[0].def = 0;
+    numEntityDefs = 1;
+    numFodderLists = 0;
+    for (int32_t& option : mapFodderOptions) {
+        option = -1;
+    }
+    G_InitWeapons();
+    memset(gameClocks, 0, sizeof(gameClocks));
+    gameDroneDef = -1;
+    gameBossCounter = 0;
+    gameWeakPointHit = 0;
+    gameTimeScale = 1.0f;
+    gameFadeLevel = 1.0f;
+    gameLevelEndTime = gameOverTime = 0;
+    gameOver = 0;
+    memset(playerDying, 0, sizeof(playerDying));
+    memset(playerDeathTime, 0, sizeof(playerDeathTime));
+}
+
+void ResetWorldState() {
+    // An empty level, no trigger types, floor styles or themes.
     numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
     numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
     numMapMultitaps = numMapMessages = 0;
@@ -335,7 +310,30 @@ void ResetEngineState() {
     G_ResetThemes(true);
     themeCurrent = themePrevious = 0;
     themeTransitionEnd = themeTransitionTime = 0;
+    themeOutdoor = 1.0f;
+    mapFocusEnd = 0;
+}
+
+// State of the subsystems that are not built yet, read by those that are.
+void ResetPendingState() {
+    seqActive = 0;
+    guiActive = 0;
+    guiScrollDrag = -1;
+    editActive = 0;
+    numEditTextures = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
+    cameraX = cameraY = cameraX2 = cameraY2 = 0;
+}
+
+}  // namespace
+
+void ResetEngineState() {
+    ResetPlatformState();
+    ResetSoundState();
+    ResetGraphicsState();
+    ResetGameState();
+    ResetWorldState();
+    ResetPendingState();
 }
 
 void EngineTest::SetUp() {
@@ -385,81 +383,6 @@ void Install(uint32_t startMilliseconds) {
 }
 
 void Uninstall() {
-    // Program, window and frame loop.
-    sysShowBoxes = sysCheats = sysDeveloper = sysPromo = sysLobotomy = sysShowFps = 0;
-    sysChallengesOn = 1;
-    sysReady = 0;
-    sysQuitRequest = 0;
-    sysActive = 1;
-    sysResume = 0;
-    sysFocusSoundPending = 0;
-    sysTerminate = 0;
-    sysActivationPending = 0;
-    sysClosePending = 0;
-    vidWidth = VID_SCREEN_WIDTH;
-    vidHeight = VID_SCREEN_HEIGHT;
-    vidWindowMode = 0;
-    vidViewportX = vidViewportY = 0;
-    sysNow = sysLastFrame = sysFrameStart = 0;
-    sysPerfFreq = 1000;
-    sysTicksPerMs = 1.0;
-    sysPriorityRaised = 0;
-    sysFrameMs = sysTickMs = 0;
-    sysFrameCap = 120;
-    sysFps = 0.0f;
-    sysFpsCount = 0;
-    sysFpsTime = 0;
-    sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
-    cfgGuiColor[0] = cfgGuiColor[2] = 0.0f;
-    cfgGuiColor[1] = 1.0f;
-    // Challenges, database and GUI strings.
-    memset(challenges, 0, sizeof(challenges));
-    memset(challengeCounters, 0, sizeof(challengeCounters));
-    for (int32_t& entry : challengeRecent) {
-        entry = -1;
-    }
-    memset(challengeIdolFlags, 0, sizeof(challengeIdolFlags));
-    memset(challengeCoopFlags, 0, sizeof(challengeCoopFlags));
-    challengeFirstIdol = -1;
-    challengeShotsFired = challengeKills = challengeRewards = 0;
-    challengeOveTime = challengePlayTime = 0;
-    numCfgUnlockables = 0;
-    cfgLastUnlocked = -1;
-    memset(guiStrings, 0, sizeof(guiStrings));
-    numGuiStrings = 0;
-    // Input.
-    for (int key = 0; key < INPUT_KEYS; key++) {
-        inputKeys[key] = 0;
-        inputKeysUsed[key] = 0;
-        inputKeysRaw[key] = 0;
-    }
-    for (int button = 0; button < INPUT_BUTTONS; button++) {
-        inputMouseRaw[button] = 0;
-        inputMouse[button] = 0;
-        inputMouseUsed[button] = 0;
-    }
-    for (std::atomic<int32_t>& delta : inputMouseDelta) {
-        delta = 0;
-    }
-    inputMouseLeftHeld = inputMouseRightReleased = 0;
-    inputWheel = 0;
-    inputMouseMove[0] = inputMouseMove[1] = 0.0f;
-    inputPointerX = 400;
-    inputPointerY = 300;
-    inputMouseShowUntil = 0;
-    inputMouseSpeed = 255;
-    for (int32_t& binding : inputBindings) {
-        binding = -1;
-    }
-    inputEscapeState = inputEscapeConsumed = 0;
-    inputReady = 0;
-    // Placeholders of the later subsystems.
-    guiActive = 0;
-    guiScrollDrag = -1;
-    editActive = 0;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
-    gameFadeLevel = 1.0f;
-    numPlayers = 1;
     OS_SetTimeHooks(nullptr);
 }
 
