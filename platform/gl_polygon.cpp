@@ -138,7 +138,9 @@ void GL_UpdatePolygonTexCoords() {
 
 void GL_DrawShadePolygon(const MapPolygon* polygon) {
     int32_t count = PointCount(polygon);
-    int32_t anchor = polygon->anchor;
+    // The anchor comes from the level file unchecked: widen it so that the
+    // window around it cannot overflow.
+    int64_t anchor = polygon->anchor;
     int32_t k = count == 3 ? 1 : count / 4;
     float opaque = polygon->shade ? 0.7f : 1.0f;
     GL_SetTextureTarget(0);

@@ -48,6 +48,12 @@ void OpenVoiceWindow(OSSound* sound) {
     }
 }
 
+// The world play calls take static index 0 (the menu click) and every
+// negative index as no sound.
+bool NoWorldSound(int32_t sample, bool dynamic) {
+    return dynamic ? sample < 0 : sample < 1;
+}
+
 void StopStream(OSSound** stream, OSChannel* channel) {
     OS_ChannelStop(*channel);
     if (*stream) {
@@ -109,17 +115,23 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
 }
 
 void Snd_PlaySample(int32_t sample, uint8_t dynamic, float volume, uint8_t outdoorOnly) {
+    if (NoWorldSound(sample, dynamic)) {
+        return;
+    }
     Snd_SetSample(sample, dynamic, volume, 0.0f, 0.0f, 0, 0, 0, outdoorOnly, 1);
 }
 
 void Snd_PlaySampleAt(float x, float y, int32_t sample, uint8_t dynamic, float range) {
-    if (!G_InViewWindow(x, y)) {
+    if (NoWorldSound(sample, dynamic) || !G_InViewWindow(x, y)) {
         return;
     }
     Snd_SetSample(sample, dynamic, range, x, y, 1, 0, 0, 0, 1);
 }
 
 void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced) {
+    if (NoWorldSound(sample, dynamic)) {
+        return;
+    }
     if (forced) {
         Snd_SetSample(sample, dynamic, 1.0f, point.x, point.y, 0, 0, unscaled, 0, 1);
         return;

@@ -25,7 +25,9 @@ int32_t G_RandomInt(int32_t n) {
     if (n == 0) {
         return 0;
     }
-    return (int32_t)((float)(OS_Random() % 1000) / 1000.0f * (float)(n + 1));
+    // n + 1 taken in floats: a range read from a script may be the largest
+    // integer.
+    return (int32_t)((float)(OS_Random() % 1000) / 1000.0f * ((float)n + 1.0f));
 }
 
 float G_FlipFloat(float value, bool flag) {

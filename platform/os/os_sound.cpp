@@ -127,7 +127,10 @@ void FillStream(OSStream* stream) {
             return;
         }
         uint64_t consumed = osSound.voices[voice].ringPosition >> 32;
-        room = stream->capacity - (uint32_t)(stream->written - consumed);
+        // The channel may have stepped past the decoded frames: the ring
+        // then holds nothing it still needs.
+        uint64_t held = stream->written > consumed ? stream->written - consumed : 0;
+        room = stream->capacity - (uint32_t)held;
         generation = osSound.voices[voice].generation;
     }
     uint32_t limit = stream->capacity / kDecodeShare;

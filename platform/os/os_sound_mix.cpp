@@ -89,7 +89,9 @@ bool MixStream(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
     bool playing = true;
     for (int32_t i = 0; i < frames; i++) {
         uint64_t consumed = ringPosition >> 32;
-        uint64_t available = stream->written - consumed;
+        // A step of more than a frame can carry the channel past the last
+        // decoded frame: it then waits until the decoder gets there.
+        uint64_t available = stream->written > consumed ? stream->written - consumed : 0;
         if (available == 0 || (available == 1 && !stream->ended)) {
             playing = !(available == 0 && stream->ended);
             break;

@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "editor/editor.h"
@@ -181,6 +182,15 @@ TEST_F(PolygonGl, GradientsWithOddAnchorsStayInsideThePolygon) {
     tooFew.numPoints = 2;
     GL_DrawPolygon(&tooFew, true);
     EXPECT_TRUE(PixelNear(ReadPixel(532, 332), 0, 0, 0));
+    // Anchors come from level files as they are: one at either end of the
+    // integers clears no point, and the fade covers the blue in black.
+    for (int32_t anchor : {INT32_MIN, INT32_MAX}) {
+        MapPolygon under = Square(100.0f, 100.0f, 64.0f, plain, 0);
+        GL_DrawPolygon(&under, true);
+        MapPolygon far = Square(100.0f, 100.0f, 64.0f, glFadeTexture, anchor);
+        GL_DrawPolygon(&far, false);
+        EXPECT_TRUE(PixelNear(ReadPixel(132, 132), 0, 0, 0)) << anchor;
+    }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -310,6 +310,34 @@ TEST_F(OSSoundTest, MovingLoopPointsOfAPlayingStreamTakesEffect) {
     EXPECT_LT(Position(channel), 300u);
 }
 
+TEST_F(OSSoundTest, AFastStreamWaitsForFramesNotDecodedYet) {
+    // Four seconds at 22050 Hz: the ring holds about three of them.
+    WriteWave("fast.wav", 22050, 1, ConstantPcm(22050 * 4, 1000));
+    OSSound* stream = Load("fast.wav", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSChannel channel = Play(stream);
+    // Once round the whole ring at its own rate, decoding as it goes.
+    for (int i = 0; i < 140; i++) {
+        OS_SoundUpdate();
+        RenderFrames(1024);
+    }
+    uint32_t before = Position(channel);
+    // Six times its own rate, three frames a step, and no more decoding (a
+    // long stall): the channel plays what was decoded and then waits in
+    // silence instead of playing what the ring held a lap before.
+    OS_ChannelSetFrequency(channel, 22050.0f * 6.0f);
+    std::vector<int16_t> out = RenderFrames(40000);
+    EXPECT_GT(ChannelRms(out, 0, 1000, 0), 900.0);
+    EXPECT_EQ(ChannelRms(out, 30000, 10000, 0), 0.0);
+    uint32_t waited = Position(channel);
+    EXPECT_LE((waited + 4000u - before) % 4000u, 3000u);
+    RenderFrames(4000);
+    EXPECT_EQ(Position(channel), waited);
+    // Decoding again, it goes on from where it waited.
+    OS_SoundUpdate();
+    out = RenderFrames(1000);
+    EXPECT_GT(ChannelRms(out, 0, 1000, 0), 900.0);
+}
+
 TEST_F(OSSoundTest, CloseReleasesEverythingAndHooksCanFailTheStart) {
     OSSound* sound = LoadConstant(22050, 100, 100);
     OSChannel channel = Play(sound);

@@ -222,6 +222,12 @@ TEST_F(SndChannelTest, ADarkScreenStartsNoPositionalSounds) {
     LoadBuiltin(SND_WORLD_TRIGGER);
     Snd_SetSample(SND_GUI_ITEM_ADJUST, 0, 1.0f, 0, 0, 1, 0, 0, 0, 1);  // index 0 is no world sound
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
+    // Nor through the world play calls without a position: the menu click
+    // is the menus' own.
+    Snd_PlaySample(SND_GUI_ITEM_ADJUST, 0, 1.0f, 0);
+    Snd_PlaySampleAtPoint(Vec2{0.0f, 0.0f}, SND_GUI_ITEM_ADJUST, false, false, true);
+    Snd_PlaySampleAtPoint(Vec2{0.0f, 0.0f}, SND_GUI_ITEM_ADJUST, false, true, true);
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
     gameFadeLevel = 0.1f;
     Snd_SetSample(SND_WORLD_TRIGGER, 0, 1.0f, 0, 0, 1, 0, 0, 0, 1);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);

@@ -35,6 +35,11 @@ TEST(UtilMath, RandomIntCoversZeroToNInclusive) {
         seen.insert(value);
     }
     EXPECT_EQ(seen.size(), 4u);
+    // The largest range a definition can name (a random frame count) is no
+    // overflow.
+    for (int i = 0; i < 20; i++) {
+        ASSERT_GE(G_RandomInt(INT32_MAX), 0);
+    }
 }
 
 TEST(UtilMath, NextPowerOfTwo) {
