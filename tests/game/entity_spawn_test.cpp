@@ -342,6 +342,21 @@ TEST_F(EntitySpawnTest, RemovingGroupMembersAndParents) {
     EXPECT_EQ(entities[0].timers[10], 500u);
 }
 
+TEST_F(EntitySpawnTest, RemovingAMemberOfAParentWithoutADefinition) {
+    Load("ENTITY part\nEND\n");
+    Load("ENTITY shell\nGROUP part COLLECTIVE 0 0 0\nGROUP part MEMBER 5 0 0\nEND\n");
+    int32_t p = G_SpawnEntity("shell", 0.0f, 0.0f, 0, 0, 0, false);
+    G_SpawnChildren(p, false);
+    ASSERT_EQ(numEntities, 3);
+    // A record restored from a file may name a definition that is not
+    // there: the parent then has no definition to switch by.
+    entities[p].def = ENTITY_MAX_DEFS + 100000;
+    G_DeleteEntity(1);
+    ASSERT_EQ(numEntities, 2);
+    EXPECT_EQ(entities[p].childCount, 1);
+    EXPECT_EQ(entities[p].groupMembers[0].membership, MEMBER_REMOVED);
+}
+
 TEST_F(EntitySpawnTest, OwnersCountWhatTheyLaunched) {
     Load("ENTITY hive\nSTAT AI_SPAWN_LIMIT 3\nEND\n"
          "ENTITY bee\nSTAT AI_DRONE 1\nEND\n");
