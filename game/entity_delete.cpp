@@ -67,7 +67,8 @@ void LeaveParent(int32_t i, int32_t p) {
     if (slotValid) {
         parent->groupMembers[slot].membership = MEMBER_REMOVED;
     }
-    const EntityDef& pd = entityDefs[parent->def];
+    // A parent without a valid definition has nothing to switch by.
+    const EntityDef& pd = entityDefs[G_ValidDef(parent->def) ? parent->def : 0];
     int32_t modifier = pd.values[DV_AI_ACTIVE_MODIFIER];
     uint32_t world = gameClocks[1];
     if (e->membership == MEMBER_COLLECTIVE && !G_HasCollectiveMember(*parent) &&

@@ -167,15 +167,14 @@ float G_EntityWidth(const Entity& e) {
 }
 
 float G_EntityHeight(const Entity& e) {
-    float h = e.height == e.width ? e.height : e.width + e.height;
     if (IsPlayer(e)) {
         float t = StateOf(e).transform;
         if (t > 0.0f) {
-            // A sliding player flattens toward a ball of its width.
-            return (1.0f - t) * h + t * e.width;
+            // A sliding player blends its body height into its width.
+            return (1.0f - t) * e.height + t * e.width;
         }
     }
-    return h;
+    return e.height == e.width ? e.height : e.width + e.height;
 }
 
 bool G_HasCollectiveMember(const Entity& e) {

@@ -166,6 +166,11 @@ void WriteTriggers(FILE* f) {
 
 void WriteEntities(FILE* f) {
     for (const Entity& p : players) {
+        // A player no definition placed (a game without a second player)
+        // would come back as an entity of the reserved definition 0.
+        if (!G_ValidDef(p.def) || entityDefs[p.def].thinkKind != AI_USER) {
+            continue;
+        }
         fprintf(f, "ENTITY_SET %s %d %d %d %d 0\n", DefName(p.def), Whole(p.x), Whole(p.y), p.facing, p.hidden);
     }
     for (int32_t i = 0; i < numEntities; i++) {

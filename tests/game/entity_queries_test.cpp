@@ -79,8 +79,10 @@ TEST_F(EntityQueriesTest, SizesOfEntitiesAndPlayers) {
     EXPECT_FLOAT_EQ(G_EntityHeight(player), 64.0f);
     playerStates[0].transform = 0.5f;
     EXPECT_FLOAT_EQ(G_EntityWidth(player), 24.0f);
-    EXPECT_FLOAT_EQ(G_EntityHeight(player), 40.0f);
-    EXPECT_FLOAT_EQ(G_EntityTop(player), 140.0f);
+    // The slide blends the body's height field, not the height with the
+    // width added, into the width.
+    EXPECT_FLOAT_EQ(G_EntityHeight(player), 32.0f);
+    EXPECT_FLOAT_EQ(G_EntityTop(player), 132.0f);
     // Only the player's own state counts: a player-two definition reads
     // the second record.
     entityDefs[hero].playerSlot = 1;

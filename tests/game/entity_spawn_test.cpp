@@ -2,6 +2,7 @@
 // removal with every stored reference renumbered.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/entity.h"
@@ -173,6 +174,32 @@ TEST_F(EntitySpawnTest, PlacementSetsPositionFacingAndLink) {
     EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
 }
 
+// Angles and offsets of a placement come from numbers of any size in level
+// and script lines; their whole-number copies stay within the i32 range.
+TEST_F(EntitySpawnTest, HugeAnglesAndOffsetsStayWholeNumbers) {
+    WriteTextFile("level.txt",
+                  "ENTITY_SET gun 0 0 2147483647 0 0\n"
+                  "ENTITY_SET gun 0 0 -2147483648 0 0\n"
+                  "PLIXO_END\n");
+    ASSERT_TRUE(Script_Load("level.txt", SCRIPT_PLAIN));
+    ASSERT_EQ(numEntities, 2);
+    EXPECT_EQ(entities[0].angleInt, INT32_MAX);
+    EXPECT_EQ(entities[1].angleInt, INT32_MIN);
+
+    Load("ENTITY vane\nSTAT AI_KEEPANGLE 1\nEND\n"
+         "ENTITY limb\nTHINK AI_CONSTANT 0 NONE 0\nEND\n");
+    Load("ENTITY tower\nGROUP vane MEMBER 0 0 -2147483648\nGROUP limb MEMBER 0 2147483647 0\nEND\n");
+    int32_t p = G_SpawnEntity("tower", 0.0f, 0.0f, 1, 0, 0, false);
+    G_SpawnChildren(p, false);
+    ASSERT_EQ(numEntities, 5);
+    const Entity& vane = entities[3];
+    EXPECT_GT(vane.angle, 2147483647.0f);  // mirrored: 180 - angle
+    EXPECT_EQ(vane.angleInt, INT32_MAX);
+    const Entity& limb = entities[4];
+    EXPECT_EQ(limb.ownerDistance, INT32_MAX);
+    EXPECT_EQ(limb.offsetY, INT32_MAX);
+}
+
 TEST_F(EntitySpawnTest, EntitySetLines) {
     WriteTextFile("level.txt",
                   "ENTITY_SET grunt 100 200 1 1 3\n"
@@ -313,6 +340,21 @@ TEST_F(EntitySpawnTest, RemovingGroupMembersAndParents) {
     EXPECT_EQ(entities[0].parent, -1);
     EXPECT_EQ(entities[0].dying, 1);
     EXPECT_EQ(entities[0].timers[10], 500u);
+}
+
+TEST_F(EntitySpawnTest, RemovingAMemberOfAParentWithoutADefinition) {
+    Load("ENTITY part\nEND\n");
+    Load("ENTITY shell\nGROUP part COLLECTIVE 0 0 0\nGROUP part MEMBER 5 0 0\nEND\n");
+    int32_t p = G_SpawnEntity("shell", 0.0f, 0.0f, 0, 0, 0, false);
+    G_SpawnChildren(p, false);
+    ASSERT_EQ(numEntities, 3);
+    // A record restored from a file may name a definition that is not
+    // there: the parent then has no definition to switch by.
+    entities[p].def = ENTITY_MAX_DEFS + 100000;
+    G_DeleteEntity(1);
+    ASSERT_EQ(numEntities, 2);
+    EXPECT_EQ(entities[p].childCount, 1);
+    EXPECT_EQ(entities[p].groupMembers[0].membership, MEMBER_REMOVED);
 }
 
 TEST_F(EntitySpawnTest, OwnersCountWhatTheyLaunched) {

@@ -366,6 +366,30 @@ TEST_F(LevelFileTest, WriterFieldsOfEntitiesAndLayers) {
     EXPECT_NE(text.find("ENTITY_SET grunt 5 -7 0 0 0\n"), std::string::npos) << text;
 }
 
+TEST_F(LevelFileTest, APlayerWithoutADefinitionIsNotWritten) {
+    // A game without a second player definition: player 2 keeps the
+    // default record, which names the reserved definition 0.
+    players[1] = G_DefaultEntity();
+    ReadLevel("ENTITY_SET hero 50 10 0 0 0\nENTITY_SET grunt 200 10 1 0 0\n");
+    ASSERT_EQ(numEntities, 1);
+    ASSERT_TRUE(Map_Write("solo"));
+    std::string text = ReadTextFile("maps/solo.map");
+    EXPECT_NE(text.find("ENTITY_SET hero 50 10 0 0 0\nENTITY_SET grunt 200 10 1 0 0\nPLIXO_END\n"),
+              std::string::npos)
+        << text;
+
+    // Read back and written again, the level stays as it was.
+    ResetEngineState();
+    LoadTestWorld();
+    players[1] = G_DefaultEntity();
+    editActive = 1;
+    Cfg_Set("user_mapdir", 0, "maps/");
+    ASSERT_TRUE(LoadTestLevel("maps/solo.map"));
+    EXPECT_EQ(numEntities, 1);
+    ASSERT_TRUE(Map_Write("solo2"));
+    EXPECT_EQ(ReadTextFile("maps/solo2.map"), text);
+}
+
 TEST_F(LevelFileTest, BuiltLevelWritesOnlyWhatTheFileHeld) {
     // Read for play: message lines become glyph codes.
     editActive = 0;
