@@ -6,8 +6,8 @@ target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror -Wno-format
 target_include_directories(plixo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(PLIXO_SANITIZE)
     target_compile_options(plixo_options INTERFACE
-        -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer)
-    target_link_options(plixo_options INTERFACE -fsanitize=address,undefined)
+        -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
+    target_link_options(plixo_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # plixo_add_engine(<name> <game> <sources...>)

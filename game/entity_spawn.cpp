@@ -148,9 +148,9 @@ int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle,
     e.health = G_StartHealth(d);
     e.velocityX = 0.0f;
     e.x = x;
-    e.spawnXi = (int32_t)x;
+    e.spawnXi = Truncated(x);
     e.y = y;
-    e.spawnYi = (int32_t)y;
+    e.spawnYi = Truncated(y);
     e.spawnY = y;
     if (measure) {
         G_MeasureEntity(d);

@@ -12,6 +12,8 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "world/map.h"
+#include "world/theme.h"
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
@@ -21,6 +23,7 @@ void G_Init() {
     Sys_Printf("Initializing the game...");
     Sys_Printf("\t- Reseting all variables");
     G_ResetDefinitions();
+    G_ResetThemes(true);
     Script_LoadGameScripts();
     Sys_Printf("\t\t- Game summary:");
     GL_PrintTextureStats();
@@ -28,6 +31,7 @@ void G_Init() {
     FX_LoadEffects();
     GL_LoadGameGraphics();
     Snd_LoadSamples();
+    G_InitTriggerTypes();
     sysBooting = 0;
     sysRealClock = OS_Milliseconds();
     GUI_StartNotice();
