@@ -652,12 +652,7 @@ void G_LoadEntity(const char* line, FILE* file, const char* path) {
     char buffer[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_LINE_SIZE];
     // A block cut short by the end of the file still ends as with END.
-    while (Script_ReadLine(file, buffer)) {
-        const char* cursor = buffer;
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            break;
-        }
+    while (Script_ReadBlockLine(file, buffer, keyword, sizeof(keyword))) {
         bool known = false;
         for (const EntityKeyword& k : kEntityKeywords) {
             if (strcmp(keyword, k.keyword) == 0) {

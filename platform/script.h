@@ -3,6 +3,7 @@
 // the parser of its first word.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -38,6 +39,12 @@ bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const ch
 // break) into a buffer of SCRIPT_LINE_SIZE. False at the end of the file;
 // block parsers then treat their block as ended.
 bool Script_ReadLine(FILE* file, char* buffer);
+
+// Reads the next line of a block into buffer (SCRIPT_LINE_SIZE) and its
+// first word into keyword (cut to keywordSize). False at the block's "END"
+// line, and at the end of the file, which ends a block cut short as END
+// would.
+bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize);
 
 // Skips the lines of a block up to and including its "END" line.
 void Script_SkipBlock(FILE* file);

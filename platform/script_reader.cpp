@@ -56,15 +56,20 @@ bool Script_ReadLine(FILE* file, char* buffer) {
     return false;
 }
 
+bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
+    if (!Script_ReadLine(file, buffer)) {
+        return false;
+    }
+    const char* cursor = buffer;
+    keyword[0] = 0;
+    Str_NextWord(&cursor, keyword, keywordSize);
+    return strcmp(keyword, "END") != 0;
+}
+
 void Script_SkipBlock(FILE* file) {
     char line[SCRIPT_LINE_SIZE];
     char word[SCRIPT_KEYWORD_LENGTH];
-    while (Script_ReadLine(file, line)) {
-        const char* cursor = line;
-        Str_NextWord(&cursor, word, sizeof(word));
-        if (strcmp(word, "END") == 0) {
-            return;
-        }
+    while (Script_ReadBlockLine(file, line, word, sizeof(word))) {
     }
 }
 

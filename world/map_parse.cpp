@@ -13,18 +13,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
-namespace {
-
 // The first word of a block line, as the block parsers compare it.
-void BlockKeyword(const char* line, char* keyword, size_t size) {
-    const char* cursor = line;
-    keyword[0] = 0;
-    Str_NextWord(&cursor, keyword, size);
-}
-
 #define BLOCK_KEYWORD_LENGTH 16
-
-}  // namespace
 
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
@@ -71,11 +61,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     char text[SCRIPT_LINE_SIZE];
     char keyword[BLOCK_KEYWORD_LENGTH];
     // The end of the file ends the block as END would.
-    while (Script_ReadLine(file, text)) {
-        BlockKeyword(text, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            break;
-        }
+    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
         if (strcmp(keyword, "POLYPOINT") != 0) {
             continue;
         }
@@ -140,11 +126,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
     }
     char text[SCRIPT_LINE_SIZE];
     char keyword[BLOCK_KEYWORD_LENGTH];
-    while (Script_ReadLine(file, text)) {
-        BlockKeyword(text, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            break;
-        }
+    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
         if (strcmp(keyword, "LINK") != 0) {
             continue;
         }
@@ -185,11 +167,7 @@ void Map_ParseMessage(const char*, FILE* file) {
     m->converted = editActive ? 0 : 1;
     char text[SCRIPT_LINE_SIZE];
     char keyword[BLOCK_KEYWORD_LENGTH];
-    while (Script_ReadLine(file, text)) {
-        BlockKeyword(text, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            break;
-        }
+    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
         if (strcmp(keyword, "MESSAGE_LINE") != 0) {
             Sys_Warning("Invalid message function", keyword, "Map_ParseMessage", "");
             continue;

@@ -227,12 +227,7 @@ void G_ParseTheme(const char* line, FILE* file) {
     char text[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     // A block that the file ends before its END is kept as read.
-    while (Script_ReadLine(file, text)) {
-        const char* cursor = text;
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            break;
-        }
+    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
         if (!ApplyThemeLine(&t, keyword, text)) {
             Sys_Warning("Unknown theme syntax", keyword, kReporter, "");
         }
