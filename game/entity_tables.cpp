@@ -1,6 +1,7 @@
 // The entity tables: instances, definitions, templates, players and the
 // game clocks.
 #include "game/entity.h"
+#include "game/player.h"
 
 Entity entities[ENTITY_MAX];
 int32_t numEntities = 0;

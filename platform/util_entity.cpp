@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/gl.h"
 #include "platform/util.h"
 #include "world/map.h"

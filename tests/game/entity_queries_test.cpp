@@ -6,6 +6,7 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/gl.h"
 #include "platform/sys.h"
 #include "platform/util.h"

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/script.h"

@@ -12,6 +12,7 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/player.h"
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/weapon.h"
