@@ -1,5 +1,6 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    render/draw.cpp
     render/pending.cpp
 )
 
