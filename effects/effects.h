@@ -29,3 +29,12 @@ void FX_ClearEffects();
 // Loads the effect textures and clears the effect tables at game start;
 // sets the frame cap from vid_maxfps.
 void FX_LoadEffects();
+
+// ---------------------------------------------------------------------------
+// Per-frame effects and the HUD, as the world view calls them
+// ---------------------------------------------------------------------------
+
+// Screen shake levels, each 0..2, raised by explosions and impacts and
+// decayed by the camera's shake step.
+extern float fxShakeSlow;
+extern float fxShakeFast;

@@ -15,3 +15,8 @@ void FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
+
+// The effect tables, the distortion, the use prompt, the message boxes and
+// the HUD are not built yet: the frame calls these, which draw nothing.
+float fxShakeSlow = 0.0f;
+float fxShakeFast = 0.0f;

@@ -40,3 +40,7 @@ void Seq_ParsePicture(const char*) {}
 void Seq_ParseSelect(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
+
+// The sequence view is not built yet: no zoom, no parallax layers.
+float glViewScale = 1.0f;
+uint8_t seqParallaxLayers = 0;

@@ -26,3 +26,8 @@ void Seq_Draw(bool capture);
 void Seq_SetButtonCursor(bool place);
 // A left press on a sequence button.
 void Seq_ActivateButton();
+
+// The sequence view's scale (1 / its zoom; 1 outside sequences), and
+// whether the sequence shows the level's layers as parallax bands.
+extern float glViewScale;
+extern uint8_t seqParallaxLayers;

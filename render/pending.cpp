@@ -3,8 +3,6 @@
 #include "platform/gl.h"
 #include "render/render.h"
 
-int32_t cameraX = 0, cameraY = 0;
-int32_t cameraX2 = 0, cameraY2 = 0;
 int32_t numFxLights = 0;
 int32_t numFxFlashes = 0;
 uint8_t liquidWavesAdvanced = 0;

@@ -1,6 +1,9 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    render/anim.cpp
+    render/camera.cpp
     render/draw.cpp
+    render/layers.cpp
     render/pending.cpp
 )
 

@@ -349,3 +349,7 @@ int32_t G_WaterAt(Vec2 point, int32_t column);
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.
 void G_UnqueueEntityTriggers(int32_t entity);
+
+// Puts the camera (cameraX, cameraY) on the focus trigger while a focus
+// runs; called by each view's camera step.
+void G_FocusCamera();

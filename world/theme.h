@@ -128,3 +128,19 @@ void G_ThemeName(char* out, int32_t index);
 void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
 // The current theme's record, theme 0's while the current index is none.
 const Theme& G_CurrentTheme();
+
+// ---------------------------------------------------------------------------
+// Theme colours and wind of the running level, kept every frame
+// ---------------------------------------------------------------------------
+
+// Colour of the background layers.
+extern float themeLayerColor[3];
+// Flash brightness of the two colour channels (1: the sky flash).
+extern float themeFlash[2];
+// Wind displacement of this tick (x, y).
+extern float themeWindStep[2];
+
+// Per drawn frame: the world, shade and layer colours of the current theme;
+// and the drug-trip overlay of those colours.
+void G_UpdateThemeColors();
+void G_UpdateDrugTrip();
