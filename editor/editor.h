@@ -31,3 +31,8 @@ void Edit_Draw(bool capture);
 void Edit_UpdateMouse();
 void Edit_MousePress();
 void Edit_MouseRelease();
+
+// A rectangle outline in an opaque colour with the given line width (the
+// world view's developer boxes use it too).
+void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
+                          int32_t width);

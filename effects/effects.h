@@ -38,3 +38,17 @@ void FX_LoadEffects();
 // decayed by the camera's shake step.
 extern float fxShakeSlow;
 extern float fxShakeFast;
+
+// Ages particles, beams and explosions once before a split-screen frame.
+void FX_Update();
+// The passes of the view: particle layers 0..2, beams, explosions.
+void FX_DrawParticles(int32_t layer);
+void FX_DrawBeams();
+void FX_DrawExplosions();
+// Ripples, swirl and acid distortion of the view's picture.
+void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
+// The use prompt of a player (0 or 1) in a view, and a player's message box.
+void G_DrawUsePrompt(uint8_t player, int32_t view);
+bool GL_DrawMessageBox(const Entity& player);
+// The HUD over the whole screen.
+void G_DrawHud(bool skipPointers);

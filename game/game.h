@@ -33,3 +33,11 @@ void G_RunFrame();
 void G_RunPausedFrame();
 // Aims the mouse player at the pointer; force aims even without motion.
 void G_PlayerMouseAim(bool force);
+
+// A monitor trigger is in view: the frame captures a monitor picture. Set
+// by the tick, cleared at the end of every drawn frame.
+extern uint8_t gameMonitorVisible;
+// Entities drawn before the others (behind timers, FX_RENDERFIRST),
+// gathered by the tick and emptied by the world drawing.
+extern int32_t entityBehindList[];
+extern int32_t numEntityBehindList;

@@ -50,3 +50,9 @@ void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
+
+// The tick that gathers these is not built yet; the frame reads and
+// empties them.
+uint8_t gameMonitorVisible = 0;
+int32_t entityBehindList[ENTITY_MAX];
+int32_t numEntityBehindList = 0;

@@ -45,6 +45,22 @@ TEST_F(CameraTest, EachViewCentresItsPlayerAboveTheCameraOffset) {
     }
 }
 
+TEST_F(CameraTest, AfterASplitFrameTheSecondCameraIsPlayerOneWithoutShake) {
+    numPlayers = 2;
+    fxShakeSlow = 1.5f;
+    fxShakeFast = 0.5f;
+    sysFrameMs = 10;
+    G_DrawFrame(false);
+    EXPECT_NE(fxShakeOffset[0], 0);
+    EXPECT_EQ(cameraX, 3000 + fxShakeOffset[0]);
+    EXPECT_EQ(cameraY, 200 + 40 + 125 + fxShakeOffset[1]);
+    EXPECT_EQ(cameraX2, 1100);
+    EXPECT_EQ(cameraY2, 500 + 40 + 125);
+    // The shake step runs in each view.
+    EXPECT_FLOAT_EQ(fxShakeSlow, 1.5f - 2 * 10 * 0.001f);
+    EXPECT_FLOAT_EQ(fxShakeFast, 0.5f - 2 * 10 * 0.005f);
+}
+
 TEST_F(CameraTest, TheLookAheadReachesAHundredAfterAHundredMilliseconds) {
     PlayerState& state = playerStates[0];
     state.peek = 1;

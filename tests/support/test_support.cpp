@@ -344,6 +344,10 @@ void ResetRenderState() {
     memset(mapLayerScroll, 0, sizeof(mapLayerScroll));
     memset(mapLayerImages, 0, sizeof(mapLayerImages));
     memset(&mapVisCurrent, 0, sizeof(mapVisCurrent));
+    gameMonitorLive = 0;
+    gameMonitorNextCapture = 0;
+    gameMonitorVisible = 0;
+    numEntityBehindList = 0;
     G_SetColor(themeLayerColor, 1.0f, 1.0f, 1.0f);
     themeFlash[0] = themeFlash[1] = 0.0f;
     themeWindStep[0] = themeWindStep[1] = 0.0f;
