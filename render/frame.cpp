@@ -174,15 +174,21 @@ void G_DrawFrame(bool skipPointers) {
     // While an assist pan or a focus trigger holds the camera, both players
     // share one view.
     bool split = !seqActive && numPlayers >= 2 && mapFocusEnd <= gameClocks[0];
+    // Each view works on a copy of its player, taken as the view starts.
+    Entity viewEntity;
     if (split) {
         DrawEffects("FX_Update", FX_Update);
-        G_DrawView(players[0], 1);
-        G_DrawView(players[1], 2);
+        viewEntity = players[0];
+        G_DrawView(viewEntity, 1);
+        viewEntity = players[1];
+        G_DrawView(viewEntity, 2);
     } else {
-        G_DrawView(players[0], 0);
+        viewEntity = players[0];
+        G_DrawView(viewEntity, 0);
         if (!seqActive && numPlayers >= 2) {
             drawLayer.mark("GL_DrawMessageBox", 1, 0);
-            GL_DrawMessageBox(players[1]);
+            viewEntity = players[1];
+            GL_DrawMessageBox(viewEntity);
         }
     }
     if (glViewIndex > 0) {
