@@ -40,4 +40,4 @@ extern uint8_t gameMonitorVisible;
 // Entities drawn before the others (behind timers, FX_RENDERFIRST),
 // gathered by the tick and emptied by the world drawing.
 extern int32_t entityBehindList[];
-extern int32_t numEntityBehindList;
+extern int32_t numEntityBehind;

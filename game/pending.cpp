@@ -55,4 +55,4 @@ void G_AttachToParent(int32_t) {}
 // empties them.
 uint8_t gameMonitorVisible = 0;
 int32_t entityBehindList[ENTITY_MAX];
-int32_t numEntityBehindList = 0;
+int32_t numEntityBehind = 0;

@@ -226,7 +226,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     DrawTriggerObjects(vis.frontObjects, vis.numFrontObjects, 1, false);
     DrawParticles(0);
 
-    int32_t behind = G_ClampInt(numEntityBehindList, 0, ENTITY_MAX);
+    int32_t behind = G_ClampInt(numEntityBehind, 0, ENTITY_MAX);
     for (int32_t k = 0; k < behind; k++) {
         int32_t index = entityBehindList[k];
         if (index >= 0 && index < numEntities) {
@@ -236,7 +236,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     G_DrawPlayers(1);
     // The lower view draws the same list.
     if (view != 1) {
-        numEntityBehindList = 0;
+        numEntityBehind = 0;
     }
     for (int32_t i = 0; i < numEntities; i++) {
         if (!G_EntityDrawnBehind(entities[i]) && !RendersFirst(entities[i])) {

@@ -44,7 +44,7 @@ protected:
         plainEntity = AddEntity(x - 10, 500);
         entities[behindEntity].timers[29] = gameClocks[1] + 1000;
         entityBehindList[0] = behindEntity;
-        numEntityBehindList = 1;
+        numEntityBehind = 1;
     }
 
     int32_t water = -1;
@@ -58,7 +58,7 @@ TEST_F(FrameTest, OneViewDrawsItsPassesInOrder) {
     for (int boxes = 0; boxes <= 1; boxes++) {
         SCOPED_TRACE(boxes);
         sysShowBoxes = (uint8_t)boxes;
-        numEntityBehindList = 1;
+        numEntityBehind = 1;
         DrawRecorder::Clear();
         G_DrawFrame(false);
         std::vector<std::string> expected = {
@@ -89,7 +89,7 @@ TEST_F(FrameTest, OneViewDrawsItsPassesInOrder) {
         std::vector<DrawCall> drawn = DrawRecorder::Find("G_DrawWorldEntity");
         EXPECT_EQ(drawn[0].args[0], behindEntity);
         EXPECT_EQ(drawn[1].args[0], plainEntity);
-        EXPECT_EQ(numEntityBehindList, 0);
+        EXPECT_EQ(numEntityBehind, 0);
         std::vector<DrawCall> translate = DrawRecorder::Find("pushTranslate");
         EXPECT_EQ(translate[0].args, (std::vector<double>{400 - 1100, 300 - 540}));
     }
@@ -160,7 +160,7 @@ TEST_F(FrameTest, TwoPlayersSplitTheScreen) {
     EXPECT_EQ(std::count_if(behind.begin(), behind.end(),
                             [&](const DrawCall& c) { return c.args[0] == behindEntity; }),
               1);  // the lower view's camera does not see it
-    EXPECT_EQ(numEntityBehindList, 0);
+    EXPECT_EQ(numEntityBehind, 0);
     // Upper view: camera point at the top edge, 125 above the player.
     std::vector<DrawCall> translate = DrawRecorder::Find("pushTranslate");
     EXPECT_EQ(translate[0].args, (std::vector<double>{400 - 1100, 600 - (500 + 40 + 125)}));
@@ -208,7 +208,7 @@ TEST_F(FrameTest, EntitiesDrawnFirstAreDrawnOnlyFromTheBehindList) {
     entities[behind].timers[30] = gameClocks[1] + 1;
     entityBehindList[0] = renderFirst;
     entityBehindList[1] = behind;
-    numEntityBehindList = 2;
+    numEntityBehind = 2;
     G_DrawFrame(false);
     std::vector<double> drawn;
     for (const DrawCall& call : DrawRecorder::Find("G_DrawWorldEntity")) {
@@ -278,7 +278,7 @@ TEST_F(FrameTest, IndexesOutsideTheirTablesDrawNothing) {
     block.liquids[block.numLiquids++] = (uint16_t)numMapLiquidTriggers++;
     entityBehindList[1] = -4;
     entityBehindList[2] = 4000;
-    numEntityBehindList = 3;
+    numEntityBehind = 3;
     entities[plainEntity].def = 5000;
     players[0].def = -3;
     sysShowBoxes = 1;

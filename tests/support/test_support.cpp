@@ -347,7 +347,7 @@ void ResetRenderState() {
     gameMonitorLive = 0;
     gameMonitorNextCapture = 0;
     gameMonitorVisible = 0;
-    numEntityBehindList = 0;
+    numEntityBehind = 0;
     G_SetColor(themeLayerColor, 1.0f, 1.0f, 1.0f);
     themeFlash[0] = themeFlash[1] = 0.0f;
     themeWindStep[0] = themeWindStep[1] = 0.0f;
