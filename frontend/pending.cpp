@@ -40,3 +40,5 @@ void Seq_ParsePicture(const char*) {}
 void Seq_ParseSelect(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
+
+char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];

@@ -5,6 +5,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
@@ -50,3 +51,15 @@ void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
+
+// What a game carries from level to level; the tick, the items and the
+// weapons will own these.
+int32_t gameSkill = 0;
+int32_t gameScore = 0;
+int32_t gameKills = 0;
+int32_t gameKillStreak = 0;
+uint32_t gameTimerEnd = 0;
+uint32_t gameTimerLeft = 0;
+int32_t gamePlayerDef = -1;
+uint8_t gameLevelStartPending = 0;
+Entity playerGadget = G_DefaultEntity();

@@ -13,6 +13,10 @@ set(WORLD_SEQUEL_SOURCES
     world/map_parse.cpp
     world/map_trigger_parse.cpp
     world/map_write.cpp
+    world/save_read.cpp
+    world/save_slots.cpp
+    world/save_state.cpp
+    world/save_write.cpp
     world/theme_parse.cpp
     world/trigger_queries.cpp
     world/trigger_types.cpp
