@@ -63,3 +63,13 @@ uint32_t gameTimerLeft = 0;
 int32_t gamePlayerDef = -1;
 uint8_t gameLevelStartPending = 0;
 Entity playerGadget = G_DefaultEntity();
+
+// The level start, the players' state records and followers, the weapon
+// management and the on-demand resources do nothing yet.
+void G_StartLevel() {}
+void G_ResetPlayerStates() {}
+void G_SpawnFollowers() {}
+void G_SwitchToBestWeapon(int32_t, bool) {}
+void G_SetWeaponsSeen(int32_t) {}
+void G_RefillDefaultAmmo(int32_t) {}
+void G_ClearDynamicData() {}

@@ -10,7 +10,10 @@ set(WORLD_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/map_clear.cpp
+    world/map_load.cpp
     world/map_parse.cpp
+    world/map_players.cpp
     world/map_trigger_parse.cpp
     world/map_write.cpp
     world/save_read.cpp

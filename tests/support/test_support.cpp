@@ -341,6 +341,7 @@ void ResetLevelLoadState() {
     for (int32_t slot = 0; slot < SAVE_SLOTS; slot++) {
         guiTextBuffer[0][slot][0] = 0;
     }
+    numTriggerQueue = 0;
 }
 
 }  // namespace
