@@ -2,6 +2,7 @@
 // Each one goes when its real function lands.
 #include "effects/effects.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
@@ -13,6 +14,7 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -38,12 +40,21 @@ void G_Init() {
     GUI_StartNotice();
 }
 
-// The first tick plays the start sequence; until sequences exist its music
-// stands in for it.
+// Of the tick only the start request exists: a level on the command line
+// starts a new game, otherwise a sequence plays. The request is taken once,
+// even when what it starts cannot load.
 void G_RunFrame() {
     if (sysStartRequest > 0) {
+        int32_t request = sysStartRequest;
         sysStartRequest = 0;
-        Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+        if (request == 1) {
+            GUI_StartNewGame(1, false, false, true);
+        } else {
+            char name[CFG_STRING_LENGTH];
+            Str_Copy(name, Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"), sizeof(name));
+            Seq_Load(name);
+        }
+        sysSkipSoundUpdate = 1;
     }
 }
 void G_RunPausedFrame() {}
