@@ -366,6 +366,10 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
 // keepResources keeps the layer pictures, dynamic textures, sprites and
 // samples.
 void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources);
+// The level's configuration variables (map_scheme, map_cannonfodder ...)
+// become the level values; a scheme that names no theme keeps the current
+// one.
+void Map_TakeLevelValues();
 // Lives of a new game: 5 below skill 2, 3 on skill 2, 1 above.
 int32_t G_NewGameLives(int32_t skill);
 // Player p (0 or 1) takes its definition's akimbo, keys and ammunition at

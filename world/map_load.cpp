@@ -49,25 +49,6 @@ int32_t CameraFrom(float coordinate) {
     return value > INT32_MAX ? INT32_MAX : (int32_t)value;
 }
 
-// The level's configuration lines become level values.
-void TakeLevelValues() {
-    // A scheme that names no theme keeps the theme the clear chose.
-    int32_t theme = G_ThemeIndex(Cfg_GetString("map_scheme"));
-    if (theme >= 0) {
-        themeCurrent = theme;
-    }
-    mapFodderList = G_SelectFodder(Cfg_GetString("map_cannonfodder"), true);
-    mapFodderRain = Cfg_GetInt("map_fodderrain");
-    mapFodderSpeed = Cfg_GetInt("map_fodderspeed");
-    mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
-    mapAssist = Cfg_GetInt("map_assist");
-    gameSkill = Cfg_GetInt("user_skill");
-    mapGuide = Cfg_GetInt("map_guide");
-    mapFodderOptions[0] = G_CvarEntityIndex("map_fodderopt1");
-    mapFodderOptions[1] = G_CvarEntityIndex("map_fodderopt2");
-    mapFodderOptions[2] = G_CvarEntityIndex("map_fodderopt3");
-}
-
 // The players step into the level: carried on, restarted or fresh, each
 // takes its definition's level-start gifts, and the level start becomes
 // checkpoint 0 unless this is a restart of it.
@@ -98,6 +79,24 @@ void StartPlayers(bool keepPlayers, bool restart) {
 }
 
 }  // namespace
+
+void Map_TakeLevelValues() {
+    // A scheme that names no theme keeps the theme the clear chose.
+    int32_t theme = G_ThemeIndex(Cfg_GetString("map_scheme"));
+    if (theme >= 0) {
+        themeCurrent = theme;
+    }
+    mapFodderList = G_SelectFodder(Cfg_GetString("map_cannonfodder"), true);
+    mapFodderRain = Cfg_GetInt("map_fodderrain");
+    mapFodderSpeed = Cfg_GetInt("map_fodderspeed");
+    mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
+    mapAssist = Cfg_GetInt("map_assist");
+    gameSkill = Cfg_GetInt("user_skill");
+    mapGuide = Cfg_GetInt("map_guide");
+    mapFodderOptions[0] = G_CvarEntityIndex("map_fodderopt1");
+    mapFodderOptions[1] = G_CvarEntityIndex("map_fodderopt2");
+    mapFodderOptions[2] = G_CvarEntityIndex("map_fodderopt3");
+}
 
 bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave) {
     // The name may be mapName or a variable's text, both of which change
@@ -148,7 +147,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
         return false;
     }
 
-    TakeLevelValues();
+    Map_TakeLevelValues();
     if (editActive) {
         cameraX = CameraFrom(players[0].x);
         cameraY = CameraFrom(players[0].y);
