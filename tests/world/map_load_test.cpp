@@ -188,6 +188,7 @@ TEST_F(MapLoadTest, TheClearEmptiesTheLevelAndResetsItsVariables) {
     players[0].quad = 1;
     players[1].health = 180;
     players[1].invulnerable = 1;
+    players[1].weaponSlot = 42;  // beyond the ammunition a player carries
     ASSERT_GT(numMapMessages, 0);
     ASSERT_GT(numMapMultitaps, 0);
 

@@ -148,6 +148,12 @@ TEST_F(SaveTest, AOnePlayerSaveHasNoSecondPlayerBlock) {
     EXPECT_THAT(text, HasSubstr("SAVEOBJECT 0\n"));
     EXPECT_THAT(text, Not(HasSubstr("SAVEOBJECT 1")));
     ExpectSameSavedGame(Save_FileRead(SlotFile(3).c_str()), Save_Snapshot(true));
+
+    // A level without a name is written as the empty level's, so the
+    // fields after it stay in place.
+    Cfg_Set("map_nextmap", 0, "");
+    ASSERT_TRUE(Save_Save(4, -1));
+    EXPECT_THAT(ReadTextFile(SlotFile(4)), HasSubstr("SAVEGAME new 1 2 1234 56 7\n"));
 }
 
 TEST_F(SaveTest, LabelsNameTheSectionAndDatesKeepTheirYearInRange) {
