@@ -81,7 +81,8 @@ void StartPlayers(bool keepPlayers, bool restart) {
 }  // namespace
 
 void Map_TakeLevelValues() {
-    // A scheme that names no theme keeps the theme the clear chose.
+    // A scheme that names no theme keeps the current theme (in a load the
+    // clear's BASE) rather than none.
     int32_t theme = G_ThemeIndex(Cfg_GetString("map_scheme"));
     if (theme >= 0) {
         themeCurrent = theme;
