@@ -29,3 +29,9 @@ void FX_ClearEffects();
 // Loads the effect textures and clears the effect tables at game start;
 // sets the frame cap from vid_maxfps.
 void FX_LoadEffects();
+
+// Empties the particle layers, beams and explosions and zeroes the shakes
+// and flashes.
+void FX_ClearParticles();
+// Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
+void G_ShowPickup(int32_t def, int32_t mode);

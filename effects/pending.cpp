@@ -15,3 +15,5 @@ void FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
+void FX_ClearParticles() {}
+void G_ShowPickup(int32_t, int32_t) {}

@@ -26,3 +26,7 @@ void Seq_Draw(bool capture);
 void Seq_SetButtonCursor(bool place);
 // A left press on a sequence button.
 void Seq_ActivateButton();
+
+// Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
+// map_nextmap instead.
+void Seq_Load(const char* name);

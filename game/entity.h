@@ -730,3 +730,6 @@ void G_AttachToParent(int32_t index);
 void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count);
 // When player p (0 or 1) was last hurt: the end of its hurt time (timer 4).
 uint32_t G_PlayerHurtTime(int32_t player);
+
+// Forgets the on-demand resources of the last level.
+void G_ClearDynamicData();

@@ -2,9 +2,11 @@
 // Each one goes when its real function lands.
 #include "effects/effects.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
@@ -12,6 +14,7 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -37,12 +40,21 @@ void G_Init() {
     GUI_StartNotice();
 }
 
-// The first tick plays the start sequence; until sequences exist its music
-// stands in for it.
+// Of the tick only the start request exists: a level on the command line
+// starts a new game, otherwise a sequence plays. The request is taken once,
+// even when what it starts cannot load.
 void G_RunFrame() {
     if (sysStartRequest > 0) {
+        int32_t request = sysStartRequest;
         sysStartRequest = 0;
-        Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+        if (request == 1) {
+            GUI_StartNewGame(1, false, false, true);
+        } else {
+            char name[CFG_STRING_LENGTH];
+            Str_Copy(name, Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"), sizeof(name));
+            Seq_Load(name);
+        }
+        sysSkipSoundUpdate = 1;
     }
 }
 void G_RunPausedFrame() {}
@@ -50,3 +62,25 @@ void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
+
+// What a game carries from level to level; the tick, the items and the
+// weapons will own these.
+int32_t gameSkill = 0;
+int32_t gameScore = 0;
+int32_t gameKills = 0;
+int32_t gameKillStreak = 0;
+uint32_t gameTimerEnd = 0;
+uint32_t gameTimerLeft = 0;
+int32_t gamePlayerDef = -1;
+uint8_t gameLevelStartPending = 0;
+Entity playerGadget = G_DefaultEntity();
+
+// The level start, the players' state records and followers, the weapon
+// management and the on-demand resources do nothing yet.
+void G_StartLevel() {}
+void G_ResetPlayerStates() {}
+void G_SpawnFollowers() {}
+void G_SwitchToBestWeapon(int32_t, bool) {}
+void G_SetWeaponsSeen(int32_t) {}
+void G_RefillDefaultAmmo(int32_t) {}
+void G_ClearDynamicData() {}
