@@ -29,3 +29,7 @@ void FX_ClearEffects();
 // Loads the effect textures and clears the effect tables at game start;
 // sets the frame cap from vid_maxfps.
 void FX_LoadEffects();
+
+// The item definition the HUD shows for player stat 0..21 (stat k + 11 is
+// the weapon of slot k); -1 none.
+int32_t G_HudIconDef(int32_t stat);

@@ -15,3 +15,8 @@ void FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
+
+// No HUD icon table yet: no stat has an item.
+int32_t G_HudIconDef(int32_t) {
+    return -1;
+}

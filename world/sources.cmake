@@ -1,5 +1,6 @@
 # Level and world model: level files, map tables and build, triggers, themes, saves.
 set(WORLD_SHARED_SOURCES
+    world/map_collision.cpp
     world/map_queries.cpp
     world/map_tables.cpp
     world/pending.cpp
@@ -10,6 +11,7 @@ set(WORLD_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/map_level_queries.cpp
     world/map_parse.cpp
     world/map_trigger_parse.cpp
     world/map_write.cpp
