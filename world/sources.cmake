@@ -11,9 +11,11 @@ set(WORLD_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/map_edges.cpp
     world/map_level_queries.cpp
     world/map_parse.cpp
     world/map_trigger_parse.cpp
+    world/map_vis.cpp
     world/map_write.cpp
     world/theme_parse.cpp
     world/trigger_queries.cpp
