@@ -18,6 +18,9 @@ set(WORLD_SEQUEL_SOURCES
     world/map_vis.cpp
     world/map_write.cpp
     world/theme_parse.cpp
+    world/trigger_fit.cpp
+    world/trigger_links.cpp
     world/trigger_queries.cpp
+    world/trigger_setup.cpp
     world/trigger_types.cpp
 )
