@@ -11,7 +11,9 @@ set(WORLD_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/map_build.cpp
     world/map_edges.cpp
+    world/map_entities.cpp
     world/map_level_queries.cpp
     world/map_parse.cpp
     world/map_trigger_parse.cpp
