@@ -223,15 +223,29 @@ bool DrawnLast(int32_t type) {
     return type == TRIGGER_DOOR || type == TRIGGER_ELECYCLE || type == TRIGGER_ELEVATOR || type == TRIGGER_FORCEWALL;
 }
 
+// The trigger of object o, or null for one that names none.
+const Trigger* ObjectTrigger(int32_t o) {
+    int32_t t = mapTriggerObjects[o].trigger;
+    if (t < 0 || t >= numMapTriggers || mapTriggers[t].type >= TRIGGER_TYPE_COUNT) {
+        return nullptr;
+    }
+    return &mapTriggers[t];
+}
+
 void ListObjects() {
     for (int32_t o = 0; o < numMapTriggerObjects; o++) {
-        const Trigger& t = mapTriggers[mapTriggerObjects[o].trigger];
-        if (BareWindow(t)) {
-            ListSeen(LIST_BACK_OBJECTS, o, (float)(t.xMin - 128), (float)(t.xMax + 128), (float)t.xMin, (float)t.xMax);
+        const Trigger* t = ObjectTrigger(o);
+        if (t && BareWindow(*t)) {
+            ListSeen(LIST_BACK_OBJECTS, o, (float)(t->xMin - 128), (float)(t->xMax + 128), (float)t->xMin,
+                     (float)t->xMax);
         }
     }
     for (int32_t o = 0; o < numMapTriggerObjects; o++) {
-        const Trigger& t = mapTriggers[mapTriggerObjects[o].trigger];
+        const Trigger* record = ObjectTrigger(o);
+        if (!record) {
+            continue;
+        }
+        const Trigger& t = *record;
         bool backdrop = t.type == TRIGGER_BACKGROUND || t.type == TRIGGER_WATERBG || t.type == TRIGGER_RAIN;
         if (backdrop && t.extra > 0) {
             float m = (float)t.link + (float)(int32_t)(2.0f * t.entity.width);
@@ -239,7 +253,11 @@ void ListObjects() {
         }
     }
     for (int32_t o = 0; o < numMapTriggerObjects; o++) {
-        const Trigger& t = mapTriggers[mapTriggerObjects[o].trigger];
+        const Trigger* record = ObjectTrigger(o);
+        if (!record) {
+            continue;
+        }
+        const Trigger& t = *record;
         if (!triggerTypes[t.type].drawnObject || t.type == TRIGGER_BACKGROUND || BareWindow(t) || DrawnLast(t.type)) {
             continue;
         }
@@ -256,9 +274,9 @@ void ListObjects() {
         }
     }
     for (int32_t o = 0; o < numMapTriggerObjects; o++) {
-        const Trigger& t = mapTriggers[mapTriggerObjects[o].trigger];
-        if (DrawnLast(t.type)) {
-            ListSpan(LIST_FRONT_OBJECTS, o, (float)t.xMin, (float)t.xMax);
+        const Trigger* t = ObjectTrigger(o);
+        if (t && DrawnLast(t->type)) {
+            ListSpan(LIST_FRONT_OBJECTS, o, (float)t->xMin, (float)t->xMax);
         }
     }
 }
