@@ -232,6 +232,25 @@ TEST_F(MapBuildTest, TexturesFillTheirPolygonsWithEntities) {
     EXPECT_FLOAT_EQ(ys[3], 40.0f);
 }
 
+TEST_F(MapBuildTest, EntityPolygonsNeedAPictureSize) {
+    int32_t sign = SetTestTexture("signboard", 64, 32);
+    int32_t blank = GL_GetTexture("blank", false, true, false);
+    int32_t shown = AddTestDefinition("shown", AI_NONE, G_DefaultEntity());
+    entityDefs[shown].polygonTexture = sign;
+    entityDefs[shown].polygonTextureIndex = 40;
+    int32_t unseen = AddTestDefinition("unseen", AI_NONE, G_DefaultEntity());
+    entityDefs[unseen].polygonTexture = blank;
+    Place("shown", 100, 0);
+    Place("unseen", 300, 0);
+    Map_BuildMapData(0, 2);
+    ASSERT_EQ(numMapPolygons, 1);
+    EXPECT_EQ(mapPolygons[0].texture, sign);
+    EXPECT_FLOAT_EQ(mapPolygons[0].points[0][0], 68.0f);
+    EXPECT_FLOAT_EQ(mapPolygons[0].points[0][1], 24.0f);
+    EXPECT_FLOAT_EQ(mapPolygons[0].points[2][1], 56.0f);
+    EXPECT_EQ(mapPolygons[0].shade, 1);
+}
+
 TEST_F(MapBuildTest, WalkersSettleOnTheFloorButAHighPlayerStaysUp) {
     AddTestLinedef(0, 0, 1000, 0, 0, 0);
     int32_t player = G_SpawnEntity("hero", 100, 70, 0, 0, 0, false);

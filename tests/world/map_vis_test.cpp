@@ -119,6 +119,18 @@ TEST_F(MapVisTest, TextagsCollectTheirPolygonsAndOnlyRealLayerPictures) {
     EXPECT_EQ(mapPolygons[untagged].texture, wall);
 }
 
+TEST_F(MapVisTest, ATextagTagsAtMost64Polygons) {
+    for (int32_t i = 0; i < TRIGGER_MAX_TAGGED + 1; i++) {
+        int32_t p = AddTestPolygon(wall, {10, 10, 40, 10, 40, 40});
+        mapPolygons[p].tagged = 1;
+    }
+    int32_t tag = AddTestTrigger(TRIGGER_TEXTAG, 0, 0, 100, 100, 1, 0);
+    Build(0, 100);
+    EXPECT_EQ(mapTriggers[tag].numTaggedPolygons, TRIGGER_MAX_TAGGED);
+    EXPECT_EQ(mapTriggers[tag].taggedPolygons[TRIGGER_MAX_TAGGED - 1], TRIGGER_MAX_TAGGED - 1);
+    EXPECT_EQ(CountWarnings("Map_BuildVisData", "Tagged polygons full"), 1);
+}
+
 TEST_F(MapVisTest, TriggerObjectsAreListedOnceInTheirLayer) {
     SetTestTexture("(world-track-door)", 32, 64);
     AddTestLinedef(0, 0, 1000, 0, 0, 0);

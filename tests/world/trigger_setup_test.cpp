@@ -193,6 +193,21 @@ TEST_F(TriggerSetupTest, StatesObjectsAndLinesByType) {
              EXPECT_EQ(LineOf(0, 0).open, 1);
              EXPECT_EQ(mapTriggers[0].entity.facing, 1);
          }},
+        {"a restore re-arms a button and ignores a link past the table",
+         [] {
+             AddTestTrigger(TRIGGER_BUTTON, 0, 0, 64, 80, 0, 0);
+             AddTestTrigger(TRIGGER_RESTORE, 100, 0, 110, 10, 1, 0);
+             AddTestTrigger(TRIGGER_RESTORE, 200, 0, 210, 10, 900, 0);
+             AddTestTrigger(TRIGGER_COOP1, 300, 0, 364, 80, 0, 0);
+             AddTestTrigger(TRIGGER_COOP2, 400, 0, 464, 80, 4, 0);
+             AddTestTrigger(TRIGGER_COOP2, 500, 0, 564, 80, 70, 0);
+         },
+         [] {
+             EXPECT_EQ(mapTriggers[0].state, TRIGGER_STATE_SPENT);
+             EXPECT_EQ(mapTriggers[3].entity.owner, 4);
+             EXPECT_EQ(mapTriggers[4].entity.owner, 3);
+             EXPECT_EQ(mapTriggers[5].entity.owner, -1);
+         }},
         {"an elevator with a trigger box at its top edge has a call switch",
          [] {
              AddTestTrigger(TRIGGER_ELEVATOR, 0, 0, 64, 200, 1, 0);
@@ -260,7 +275,8 @@ TEST_F(TriggerSetupTest, FullTablesSkipWhatTheBuildWouldAdd) {
     while (numMapLinedefs < MAP_MAX_LINEDEFS - 3) {
         AddTestLinedef(0, 10, 10, 10, 0, 0);
     }
-    AddTestTrigger(TRIGGER_DOOR, 100, 0, 116, 128, 1, 0);
+    // A door that starts open but got no lines only changes state.
+    AddTestTrigger(TRIGGER_DOOR, 100, 0, 116, 128, 3, 0);
     AddTestTrigger(TRIGGER_DOOR, 200, 0, 216, 128, 1, 0);
     numMapTriggerObjects = MAP_MAX_TRIGGER_OBJECTS - 1;
     AddTestTrigger(TRIGGER_BUTTON, 300, 0, 364, 80, 0, 0);
@@ -269,7 +285,8 @@ TEST_F(TriggerSetupTest, FullTablesSkipWhatTheBuildWouldAdd) {
     // The two side walls took two of the three slots.
     EXPECT_EQ(numMapLinedefs, MAP_MAX_LINEDEFS - 1);
     EXPECT_EQ(ObjectOf(0).firstLinedef, -1);
-    EXPECT_EQ(ObjectOf(0).state, 10);
+    EXPECT_EQ(ObjectOf(0).state, 9);
+    EXPECT_FLOAT_EQ(mapLinedefs[MAP_MAX_LINEDEFS - 4].y1, 10.0f);
     EXPECT_EQ(mapTriggers[1].object, -1);
     EXPECT_EQ(mapTriggers[2].object, -1);
     EXPECT_EQ(CountWarnings("Map_AddLinedef", "Linedefs full"), 1);
