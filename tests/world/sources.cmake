@@ -1,6 +1,7 @@
 set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_build_content_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_build_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_edges_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_level_queries_test.cpp
