@@ -8,6 +8,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/gl.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
@@ -117,6 +118,20 @@ TEST_F(MapVisTest, TextagsCollectTheirPolygonsAndOnlyRealLayerPictures) {
     EXPECT_EQ(mapPolygons[inside].texture, -2);
     EXPECT_EQ(mapPolygons[outside].texture, wall);
     EXPECT_EQ(mapPolygons[untagged].texture, wall);
+}
+
+TEST_F(MapVisTest, LinesAreInViewByTheirDistanceInXAlone) {
+    int32_t near = AddTestLinedef(1000, 5000, 1100, 5000, 0, 0);
+    int32_t far = AddTestLinedef(2000, 0, 2100, 0, 0, 0);
+    int32_t under = AddTestLinedef(0, 0, 3000, 0, 0, 0);
+    cameraX = 500;
+    cameraY = 2000;
+    EXPECT_TRUE(Map_LinedefInView(near));
+    EXPECT_FALSE(Map_LinedefInView(far));
+    EXPECT_TRUE(Map_LinedefInView(under));
+    EXPECT_FALSE(Map_LinedefInView(-1));
+    seqActive = 1;
+    EXPECT_TRUE(Map_LinedefInView(far));
 }
 
 TEST_F(MapVisTest, ATextagTagsAtMost64Polygons) {
