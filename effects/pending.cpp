@@ -17,3 +17,8 @@ void FX_LoadEffects() {
 }
 void FX_ClearParticles() {}
 void G_ShowPickup(int32_t, int32_t) {}
+
+// No HUD icon table yet: no stat has an item.
+int32_t G_HudIconDef(int32_t) {
+    return -1;
+}

@@ -84,3 +84,70 @@ void G_SwitchToBestWeapon(int32_t, bool) {}
 void G_SetWeaponsSeen(int32_t) {}
 void G_RefillDefaultAmmo(int32_t) {}
 void G_ClearDynamicData() {}
+
+// Stands in for the movement code's floor search: the nearest solid floor
+// line under the entity, within 10000 units, and the entity on it.
+Entity G_FindFloor(Entity e, bool allLinedefs) {
+    if (e.width <= 0.0f) {
+        return e;
+    }
+    int32_t best = -1;
+    float bestDrop = 10001.0f;
+    int32_t column = G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1);
+    int32_t count = allLinedefs ? numMapLinedefs : mapVisBlocks[column].numLinedefs;
+    for (int32_t k = 0; k < count && k < MAP_MAX_LINEDEFS; k++) {
+        int32_t i = allLinedefs ? k : mapVisBlocks[column].linedefs[k];
+        if (i >= numMapLinedefs) {
+            continue;
+        }
+        const Linedef& l = mapLinedefs[i];
+        int32_t style = mapLinedefFloors[i];
+        bool passes = style >= 0 && style < numFloorStyles && floorStyles[style].passThrough;
+        if (mapLinedefKinds[i] != 0 || l.open || l.vertical || passes || e.x < l.x1 || e.x > l.x2) {
+            continue;
+        }
+        float drop = e.y - (l.y1 + (e.x - l.x1) * l.slope);
+        if (drop >= 0.0f && drop < bestDrop) {
+            best = i;
+            bestDrop = drop;
+        }
+    }
+    if (best < 0) {
+        return e;
+    }
+    e.hasFloor = 1;
+    e.onGround = 1;
+    e.groundLinedef = best;
+    e.spawnY = e.y;
+    e.velocityY = 0.0f;
+    e.y = e.y - bestDrop + e.width - 1.0f;
+    return e;
+}
+
+Entity G_ApplyWeaponResponse(Entity e, bool) {
+    return e;
+}
+void G_LoadDynamicData() {}
+Entity G_UpdateEntityObjects(Entity e, bool, bool) {
+    return e;
+}
+
+// Stands in for the transform code: the trigger carries the definition's
+// template at its centre, keeping its facing.
+void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
+    if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    t->number = def;
+    if (!G_ValidDef(def)) {
+        t->entity = G_DefaultEntity();
+        return;
+    }
+    uint8_t facing = t->entity.facing;
+    t->entity = G_PrepareEntity(entityTemplates[def], true);
+    t->entity.facing = facing;
+    t->entity.x = t->centerX;
+    t->entity.y = t->centerY;
+    t->entity.awake = 1;
+}
