@@ -52,3 +52,12 @@ void G_DrawUsePrompt(uint8_t player, int32_t view);
 bool GL_DrawMessageBox(const Entity& player);
 // The HUD over the whole screen.
 void G_DrawHud(bool skipPointers);
+
+// Empties the particle layers, beams and explosions and zeroes the shakes
+// and flashes.
+void FX_ClearParticles();
+// Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
+void G_ShowPickup(int32_t def, int32_t mode);
+// The item definition the HUD shows for player stat 0..21 (stat k + 11 is
+// the weapon of slot k); -1 none.
+int32_t G_HudIconDef(int32_t stat);

@@ -30,3 +30,11 @@ bool GL_DrawMessageBox(const Entity&) {
     return false;
 }
 void G_DrawHud(bool) {}
+
+void FX_ClearParticles() {}
+void G_ShowPickup(int32_t, int32_t) {}
+
+// No HUD icon table yet: no stat has an item.
+int32_t G_HudIconDef(int32_t) {
+    return -1;
+}

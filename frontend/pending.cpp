@@ -1,9 +1,18 @@
 // Placeholders for menu and sequence functions whose real versions are not
 // built yet. Each one goes when its real function lands.
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/game.h"
+#include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/script.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/text.h"
+#include "platform/util.h"
+#include "world/map.h"
+#include "world/save.h"
 
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
@@ -44,3 +53,38 @@ void Seq_ParseTimer(const char*) {}
 // The sequence view is not built yet: no zoom, no parallax layers.
 float glViewScale = 1.0f;
 uint8_t seqParallaxLayers = 0;
+
+char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
+
+// The demo's first level: what a new game starts on when no level is named.
+static const char* const kFirstLevel = "Level_1";
+
+// The new-game steps whose parts exist: the checkpoints cleared, the game
+// state for the level, then the level itself (there are no intro
+// sequences yet).
+void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool, bool useNextMap) {
+    if (editActive) {
+        Sys_Printf("Ending Developer Mode...");
+    }
+    Sys_Printf("Starting new game...");
+    Save_ClearCheckpoints();
+    sysPaused = 0;
+    guiActive = 0;
+    editActive = 0;
+    gameLevelStartPending = 1;
+    numPlayers = G_ClampInt(playerCount, 1, 2);
+    Snd_LoadMusic("off", 0);
+    char level[CFG_STRING_LENGTH];
+    Str_Copy(level, Cfg_GetString(numPlayers > 1 && !useNextMap ? "map_nextcoop" : "map_nextmap"), sizeof(level));
+    if (!level[0]) {
+        Str_Copy(level, kFirstLevel, sizeof(level));
+    }
+    Map_Load(level, keepPlayers, false, false, false);
+}
+
+// Until sequences and menus exist a sequence is its music and what the
+// player would choose after it: a new game.
+void Seq_Load(const char*) {
+    Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+    GUI_StartNewGame(1, false, false, true);
+}

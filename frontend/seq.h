@@ -31,3 +31,7 @@ void Seq_ActivateButton();
 // whether the sequence shows the level's layers as parallax bands.
 extern float glViewScale;
 extern uint8_t seqParallaxLayers;
+
+// Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
+// map_nextmap instead.
+void Seq_Load(const char* name);

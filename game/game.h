@@ -41,3 +41,26 @@ extern uint8_t gameMonitorVisible;
 // gathered by the tick and emptied by the world drawing.
 extern int32_t entityBehindList[];
 extern int32_t numEntityBehind;
+
+// ---------------------------------------------------------------------------
+// What a game carries from level to level (reset and carried by the level
+// load and the save games)
+// ---------------------------------------------------------------------------
+
+// Skill of the running game, taken from user_skill at each level load.
+extern int32_t gameSkill;
+extern int32_t gameScore;
+extern int32_t gameKills;
+// Kills announced at 100 and 200.
+extern int32_t gameKillStreak;
+// Player-clock time at which the timer some weapons start ends, and what
+// was left of it when the last level ended.
+extern uint32_t gameTimerEnd;
+extern uint32_t gameTimerLeft;
+// The player character of a new game, -1 when user_player names none.
+extern int32_t gamePlayerDef;
+// The next tick runs the level start.
+extern uint8_t gameLevelStartPending;
+
+// Resets the clocks and the per-level state when a level begins.
+void G_StartLevel();

@@ -25,3 +25,8 @@ void G_UpdateDrugTrip() {}
 
 // The focus run time is not built yet: the camera stays where it was.
 void G_FocusCamera() {}
+
+// The delayed trigger queue comes with the trigger run time; the level
+// clear empties it.
+TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
+int32_t numTriggerQueue = 0;

@@ -31,6 +31,7 @@
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/save.h"
 #include "world/theme.h"
 
 namespace fs = std::filesystem;
@@ -234,6 +235,7 @@ void ResetGraphicsState() {
     for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
         glTextureEntities[i] = {0, 0, -1};
     }
+    glFadeTexture = glShadeTexture = glShade2Texture = glBaseTexture = 0;
     numGlSprites = 0;
     numGlDynamicSprites = 0;
     memset(glFontWidths, 0, sizeof(glFontWidths));
@@ -355,6 +357,23 @@ void ResetRenderState() {
     seqParallaxLayers = 0;
 }
 
+// What a game carries between levels, the checkpoints and the save slots.
+void ResetLevelLoadState() {
+    gameSkill = gameScore = gameKills = gameKillStreak = 0;
+    gameTimerEnd = gameTimerLeft = 0;
+    gamePlayerDef = -1;
+    gameLevelStartPending = 0;
+    playerGadget = G_DefaultEntity();
+    playerCoopDevices[0] = -1;
+    playerCoopDevices[1] = 0;
+    Save_ClearCheckpoints();
+    memset(saveSlotUsed, 0, sizeof(saveSlotUsed));
+    for (int32_t slot = 0; slot < SAVE_SLOTS; slot++) {
+        guiTextBuffer[0][slot][0] = 0;
+    }
+    numTriggerQueue = 0;
+}
+
 }  // namespace
 
 void ResetEngineState() {
@@ -365,6 +384,7 @@ void ResetEngineState() {
     ResetWorldState();
     ResetPendingState();
     ResetRenderState();
+    ResetLevelLoadState();
 }
 
 void EngineTest::SetUp() {
