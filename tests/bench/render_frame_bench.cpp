@@ -1,7 +1,7 @@
-// The cost of drawing the game frame: a full view of a dense part of the
-// demo world (its layer pictures and textures; hundreds of textured
-// polygons and front polygons under the camera) next to a bare frame that
-// only clears and swaps. Needs a display, for example:
+// The cost of drawing the game frame: the demo level as the game loads and
+// builds it, a denser scene made of the demo's pictures (hundreds of
+// textured polygons under the camera), and a bare frame that only clears
+// and swaps. Needs a display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24"
 //       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
@@ -19,6 +19,7 @@
 #include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/os/os.h"
+#include "platform/script.h"
 #include "platform/sys.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -57,8 +58,8 @@ void AddPolygon(const MapPolygon& polygon, bool front, VisBlock* block) {
     }
 }
 
-// The run folder, the window, OpenGL and the scene, once per run.
-bool StartScene() {
+// The run folder, the window and OpenGL, once per run.
+bool StartGraphics() {
     static int started = 0;
     if (started) {
         return started > 0;
@@ -84,6 +85,31 @@ bool StartScene() {
     vidViewportX = vidViewportY = 0;
     GL_Init();
     OS_GL_SetSwapInterval(0);
+    started = 1;
+    return true;
+}
+
+// The game scripts, the graphics and the demo's first level, loaded and
+// built as a new game does.
+bool LoadDemoLevel() {
+    if (!StartGraphics()) {
+        return false;
+    }
+    G_ResetDefinitions();
+    G_ResetThemes(true);
+    Script_LoadGameScripts();
+    GL_LoadGameGraphics();
+    G_InitTriggerTypes();
+    numPlayers = 1;
+    return Map_Load("Level_1", false, false, true, false);
+}
+
+// The dense scene in place of a level.
+bool BuildDenseScene() {
+    if (!StartGraphics()) {
+        return false;
+    }
+    Map_Clear(true, false, false);
     GL_LoadStaticTextures();
     G_ResetThemes(true);
 
@@ -122,12 +148,25 @@ bool StartScene() {
         AddPolygon(Tile(1000.0f - 640.0f + 20.0f * (float)i, 40.0f, 32.0f, textures[i / 16]), true, block);
     }
     GL_UpdatePolygonTexCoords();
-    started = 1;
     return true;
 }
 
+void DrawFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        gameClocks[0] += 16;
+        gameClocks[1] += 16;
+        sysFrameMs = 16;
+        sysTickMs = 16;
+        G_DrawFrame(false);
+        glFinish();
+        OS_GL_SwapBuffers();
+    }
+    VisBlock& block = mapVisBlocks[Map_VisColumn((float)cameraX)];
+    state.counters["polygons"] = (double)(block.numPolygons + block.numFrontPolygons);
+}
+
 void BM_BareFrame(benchmark::State& state) {
-    if (!StartScene()) {
+    if (!StartGraphics()) {
         state.SkipWithError("no display or OpenGL context");
         return;
     }
@@ -139,23 +178,22 @@ void BM_BareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_WorldFrame(benchmark::State& state) {
-    if (!StartScene()) {
+void BM_DemoLevelFrame(benchmark::State& state) {
+    if (!LoadDemoLevel()) {
+        state.SkipWithError("no display, or the demo level did not load");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_DemoLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DenseFrame(benchmark::State& state) {
+    if (!BuildDenseScene()) {
         state.SkipWithError("no display or OpenGL context");
         return;
     }
-    for (auto _ : state) {
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
-        sysFrameMs = 16;
-        sysTickMs = 16;
-        G_DrawFrame(false);
-        glFinish();
-        OS_GL_SwapBuffers();
-    }
-    state.counters["polygons"] = (double)(numMapPolygons + numMapFrontPolygons);
+    DrawFrames(state);
 }
-BENCHMARK(BM_WorldFrame)->Unit(benchmark::kMicrosecond);
-
+BENCHMARK(BM_DenseFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
