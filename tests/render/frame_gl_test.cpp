@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -103,6 +104,28 @@ TEST_F(FrameGl, TwoPlayersSplitTheScreen) {
     EXPECT_TRUE(PixelNear(ReadPixel(632, 320), 0, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(632, 290), 200, 0, 200));
     EXPECT_EQ(glViewIndex, 2);
+}
+
+// The same through the level reader and the map build: the build places
+// the bands and loads their pictures, the frame draws them.
+TEST_F(FrameGl, ABuiltLevelShowsItsBandsAndPolygons) {
+    WriteFlatPicture("plixo2/art/layers/band.tga", 256, 128, 24, {200, 0, 200, 255});
+    Map_Clear(true, false, false);
+    players[0] = G_DefaultEntity();
+    ASSERT_TRUE(LoadTestLevel(std::string(PLIXO_SOURCE_DIR) + "/tests/render/fixtures/bands.map"));
+    Map_BuildMapData(0, 0);
+    ASSERT_EQ(numMapLayers, 2);
+    EXPECT_EQ(mapLayers[0].top, 500);
+    EXPECT_EQ(mapLayers[0].bottom, 372);
+    G_DrawFrame(false);
+    SaveArtifact("render_built_level");
+    // A player without a definition: the camera 100 above it, at the guide
+    // height, so the band keeps its place.
+    EXPECT_EQ(cameraY, 100);
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 374), 200, 0, 200));
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 503), 0, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 250), 0, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(532, 132), 0, 0, 255));
 }
 
 }  // namespace
