@@ -189,6 +189,11 @@ void GL_SetOrtho(int32_t views);
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
 
 void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// One textured quad from (x0, y0) to (x1, y1) as a triangle strip, with the
+// texture coordinates (s0, t0) at the first corner and (s1, t1) at the
+// second, in the current colour, texture and matrix.
+void GL_DrawTexturedQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+                         float t1);
 void GL_DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, float r, float g, float b,
                  float alpha);
 void GL_DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,

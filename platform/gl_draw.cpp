@@ -39,20 +39,6 @@ void RegionCoords(const ImageRecord* image, float* s0, float* t0, float* s1, flo
     }
 }
 
-void RegionStrip(float x, float y, float width, float height, float s0, float t0, float s1,
-                 float t1) {
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x, y);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x, y + height);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x + width, y);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x + width, y + height);
-    glEnd();
-}
-
 void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
                 float s0, float t0, float s1, float t1, float r, float g, float b, float alpha) {
     if (!image->hasTexture) {
@@ -61,7 +47,7 @@ void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32
     RegionCoords(image, &s0, &t0, &s1, &t1);
     GL_BindImage(image);
     glColor4f(r, g, b, alpha);
-    RegionStrip(x, y, (float)width, (float)height, s0, t0, s1, t1);
+    GL_DrawTexturedQuad(x, y, x + (float)width, y + (float)height, s0, t0, s1, t1);
     EndDrawing();
 }
 
@@ -117,6 +103,20 @@ void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     glVertex2i(x1, y2);
     glVertex2i(x2, y1);
     glVertex2i(x2, y2);
+    glEnd();
+}
+
+void GL_DrawTexturedQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+                         float t1) {
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(s0, t0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s0, t1);
+    glVertex2f(x0, y1);
+    glTexCoord2f(s1, t0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s1, t1);
+    glVertex2f(x1, y1);
     glEnd();
 }
 
@@ -208,8 +208,8 @@ void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, b
     } else {
         glColor4f(1.0f, 1.0f, 1.0f, value);
     }
-    RegionStrip((float)x, (float)y, (float)image->fileWidth, (float)image->fileHeight, s0, t0, s1,
-                t1);
+    GL_DrawTexturedQuad((float)x, (float)y, (float)x + (float)image->fileWidth,
+                        (float)y + (float)image->fileHeight, s0, t0, s1, t1);
     EndDrawing();
 }
 
