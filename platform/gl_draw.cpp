@@ -17,6 +17,29 @@ void EndDrawing() {
     GL_SetTextureTarget(1);
 }
 
+// Where a padded picture sits in its texture, as fractions of the texture.
+// The loader pasted it at whole-pixel offsets from the top left (halves
+// truncated), so an odd margin leaves the extra column on the right and the
+// extra row at the bottom; texture rows count from the bottom. Taking the
+// exact half instead would sample every pixel half from its neighbour.
+void PictureBox(const ImageRecord* image, float* s0, float* s1, float* t0, float* t1) {
+    *s0 = 0.0f;
+    *s1 = 1.0f;
+    *t0 = 0.0f;
+    *t1 = 1.0f;
+    if (image->width > image->fileWidth) {
+        uint32_t left = (image->width - image->fileWidth) / 2;
+        *s0 = (float)left / (float)image->width;
+        *s1 = (float)(left + image->fileWidth) / (float)image->width;
+    }
+    if (image->height > image->fileHeight) {
+        uint32_t top = (image->height - image->fileHeight) / 2;
+        uint32_t bottom = image->height - image->fileHeight - top;
+        *t0 = (float)bottom / (float)image->height;
+        *t1 = (float)(bottom + image->fileHeight) / (float)image->height;
+    }
+}
+
 // Region coordinates of a padded texture are shifted onto its picture; a
 // rectangle texture is addressed in texels.
 void RegionCoords(const ImageRecord* image, float* s0, float* t0, float* s1, float* t1) {
@@ -27,16 +50,12 @@ void RegionCoords(const ImageRecord* image, float* s0, float* t0, float* s1, flo
         *t1 *= (float)image->height;
         return;
     }
-    if (image->width > image->fileWidth) {
-        float shift = (float)(image->width - image->fileWidth) * 0.5f / (float)image->width;
-        *s0 += shift;
-        *s1 += shift;
-    }
-    if (image->height > image->fileHeight) {
-        float shift = (float)(image->height - image->fileHeight) * 0.5f / (float)image->height;
-        *t0 += shift;
-        *t1 += shift;
-    }
+    float left, right, bottom, top;
+    PictureBox(image, &left, &right, &bottom, &top);
+    *s0 += left;
+    *s1 += left;
+    *t0 += bottom;
+    *t1 += bottom;
 }
 
 void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
@@ -164,18 +183,7 @@ void GL_ImageTexCoords(const ImageRecord* image, float* s0, float* s1, float* t0
         *t1 = (float)image->height;
         return;
     }
-    *s0 = 0.0f;
-    *s1 = 1.0f;
-    if (image->width > image->fileWidth) {
-        *s0 = (float)(image->width - image->fileWidth) / (float)image->width * 0.5f;
-        *s1 = (float)image->fileWidth / (float)image->width + *s0;
-    }
-    *t0 = 0.0f;
-    *t1 = 1.0f;
-    if (image->height > image->fileHeight) {
-        *t0 = (float)(image->height - image->fileHeight) / (float)image->height * 0.5f;
-        *t1 = (float)image->fileHeight / (float)image->height + *t0;
-    }
+    PictureBox(image, s0, s1, t0, t1);
 }
 
 void GL_ImageTexCoord(const ImageRecord* image, float u, float v) {
@@ -183,17 +191,9 @@ void GL_ImageTexCoord(const ImageRecord* image, float u, float v) {
         glTexCoord2f(u * (float)image->width, v * (float)image->height);
         return;
     }
-    float s = u;
-    float t = v;
-    if (image->width > image->fileWidth) {
-        s = ((float)(image->width - image->fileWidth) * 0.5f + (float)image->fileWidth * u) /
-            (float)image->width;
-    }
-    if (image->height > image->fileHeight) {
-        t = ((float)(image->height - image->fileHeight) * 0.5f + (float)image->fileHeight * v) /
-            (float)image->height;
-    }
-    glTexCoord2f(s, t);
+    float s0, s1, t0, t1;
+    PictureBox(image, &s0, &s1, &t0, &t1);
+    glTexCoord2f(s0 + (s1 - s0) * u, t0 + (t1 - t0) * v);
 }
 
 void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright) {

@@ -238,6 +238,19 @@ TEST_F(DrawGl, ImageTexCoordsFindThePictureInItsTexture) {
     EXPECT_FLOAT_EQ(s1, 0.890625f);
     EXPECT_FLOAT_EQ(t0, 0.03125f);
     EXPECT_FLOAT_EQ(t1, 0.96875f);
+    // An odd margin: the paste put the extra column right and the extra
+    // row at the bottom, which is the texture's first row.
+    padded.width = 32;
+    padded.height = 32;
+    padded.fileWidth = 31;
+    padded.fileHeight = 29;
+    GL_ImageTexCoords(&padded, &s0, &s1, &t0, &t1);
+    EXPECT_FLOAT_EQ(s0, 0.0f);
+    EXPECT_FLOAT_EQ(s1, 31.0f / 32.0f);
+    EXPECT_FLOAT_EQ(t0, 2.0f / 32.0f);
+    EXPECT_FLOAT_EQ(t1, 31.0f / 32.0f);
+    padded.width = 128;
+    padded.height = 64;
     padded.rectangle = 1;
     GL_ImageTexCoords(&padded, &s0, &s1, &t0, &t1);
     EXPECT_FLOAT_EQ(s1, 128.0f);
@@ -246,6 +259,41 @@ TEST_F(DrawGl, ImageTexCoordsFindThePictureInItsTexture) {
     GL_TexCoordScale(&padded, &s, &t);
     EXPECT_FLOAT_EQ(s, 128.0f);
     EXPECT_FLOAT_EQ(t, 64.0f);
+}
+
+// Without rectangle textures a 31 x 31 picture sits in a 32 x 32 texture
+// with one transparent column and row. Drawn at its own size it must show
+// every pixel as it is: the right column and the bottom row opaque, no
+// pixel mixed with its neighbour.
+TEST_F(DrawGl, OddPaddingDrawsEveryPixelSharp) {
+    glHasRectTextures = 0;
+    auto checker = [](int x, int y) {
+        return (x + y) % 2 == 0 ? TestColour{255, 0, 0, 255} : TestColour{0, 255, 0, 255};
+    };
+    WriteTestPicture("plixo2/art/gui/odd31.tga", 31, 31, 24, checker);
+    ImageRecord image = {};
+    GL_LoadImage(&image, "gui/odd31");
+    ASSERT_EQ(image.loaded, 1);
+    ASSERT_EQ(image.rectangle, 0);
+    ASSERT_EQ(image.width, 32u);
+    GL_DrawImage(100, 100, &image, 1.0f, false);
+    GL_DrawImageRegion(&image, 200.0f, 100.0f, 31, 31, 0.0f, 0.0f, 31.0f / 32.0f, 31.0f / 32.0f,
+                       kWhite, 1.0f);
+    SaveArtifact("odd_padding");
+    int wrong = 0;
+    for (int left : {100, 200}) {
+        for (int y = 0; y < 31; y++) {
+            for (int x = 0; x < 31; x++) {
+                // Picture row y counts from the top.
+                TestColour c = checker(x, y);
+                if (!PixelNear(ReadPixel(left + x, 130 - y), c.r, c.g, c.b, 12)) {
+                    wrong++;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 }  // namespace
