@@ -100,19 +100,33 @@ void GL_SetOrtho(int32_t views) {
 }
 
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen) {
+    // Boxes come from world positions anywhere in the integer range: move
+    // and measure them in 64 bits so that nothing overflows.
+    int64_t left = x;
+    int64_t bottom = y;
     if (!screen) {
-        x += 400 - cameraX;
-        y += 300 - cameraY;
+        left += 400 - (int64_t)cameraX;
+        bottom += 300 - (int64_t)cameraY;
     }
     // A box of negative size is no box; OpenGL would refuse it anyway.
     if (width < 0 || height < 0) {
         return false;
     }
-    if (y >= 600 || y + height <= 0 || x >= 800 || x + width <= 0) {
+    int64_t right = left + width;
+    int64_t top = bottom + height;
+    if (bottom >= 600 || top <= 0 || left >= 800 || right <= 0) {
         return false;
     }
+    // Drawing never leaves the view, so only the box's part on the screen
+    // counts; the clipped box fits the window's integers.
+    left = left < 0 ? 0 : left;
+    bottom = bottom < 0 ? 0 : bottom;
+    right = right > 800 ? 800 : right;
+    top = top > 600 ? 600 : top;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vidViewportX + x, vidViewportY + y + (glViewIndex == 1 ? 300 : 0), width, height);
+    glScissor(vidViewportX + (int32_t)left,
+              vidViewportY + (int32_t)bottom + (glViewIndex == 1 ? 300 : 0),
+              (int32_t)(right - left), (int32_t)(top - bottom));
     return true;
 }
 

@@ -2,6 +2,7 @@
 // test scene in an 800 x 600 window (virtual screen = window pixels).
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/gl.h"
@@ -193,6 +194,50 @@ TEST_F(DrawGl, ScissorRefusesBoxesOffTheScreen) {
     EXPECT_EQ(box[0], 400);
     EXPECT_EQ(box[1], 300);
     glDisable(GL_SCISSOR_TEST);
+}
+
+// Boxes and cameras anywhere in the integer range: no overflow on the way,
+// and an accepted box is clipped to the screen.
+TEST_F(DrawGl, ScissorTakesBoxesNearTheIntegerLimits) {
+    const int32_t kMax = INT32_MAX;
+    const int32_t kMin = INT32_MIN;
+    struct Case {
+        int32_t x, y, width, height;
+        bool screen;
+        int32_t cameraX, cameraY;
+        bool accepted;
+        GLint box[4];
+    };
+    const Case cases[] = {
+        {kMax, 10, kMax, 10, true, 0, 0, false, {}},
+        {10, kMax, 10, kMax, true, 0, 0, false, {}},
+        {kMin, kMin, kMax, kMax, true, 0, 0, false, {}},
+        {-100, -100, kMax, kMax, true, 0, 0, true, {0, 0, 800, 600}},
+        {790, 590, kMax, kMax, true, 0, 0, true, {790, 590, 10, 10}},
+        {kMax - 5, 300, 10, 10, false, kMax, 300, true, {395, 300, 10, 10}},
+        {kMin, 300, 10, 10, false, kMin, 300, true, {400, 300, 10, 10}},
+        {kMax, 300, 10, 10, false, kMin, 300, false, {}},
+        {0, 0, 10, 10, false, kMax, kMin, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", "
+                                        << c.height << " camera " << c.cameraX << ", "
+                                        << c.cameraY);
+        glDisable(GL_SCISSOR_TEST);
+        cameraX = c.cameraX;
+        cameraY = c.cameraY;
+        EXPECT_EQ(GL_Scissor(c.x, c.y, c.width, c.height, c.screen), c.accepted);
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, c.accepted);
+        if (c.accepted) {
+            GLint box[4];
+            glGetIntegerv(GL_SCISSOR_BOX, box);
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(box[i], c.box[i]) << i;
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 TEST_F(DrawGl, ScaledTextGrowsAboutItsMiddle) {
