@@ -321,10 +321,12 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
 // Upscaling and framing post-process
 // ---------------------------------------------------------------------------
 
-#define POST_SHADERS 4
+#define POST_SHADERS 5
 #define POST_BLUR_SIZE 512
 
-enum PostShader { POST_BLUR, POST_RECOLOR, POST_UPSCALE, POST_UPSCALE_RECT };
+// Each program samples one texture target: the "_rect" ones the rectangle
+// buffer texture, the others GL_TEXTURE_2D.
+enum PostShader { POST_BLUR, POST_RECOLOR, POST_UPSCALE, POST_UPSCALE_RECT, POST_RECOLOR_RECT };
 
 // Side frames: 0 none, 1 blurred copy, 2 recoloured, 3 recoloured and
 // tinted with the GUI colour, 4 the two frame pictures.

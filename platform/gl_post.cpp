@@ -22,8 +22,8 @@ int32_t vidFrames = 1;
 uint32_t postBufferTexture = 0;
 uint32_t postFrameBuffers[2] = {0, 0};
 uint32_t postFrameTextures[2] = {0, 0};
-uint32_t postShaders[POST_SHADERS] = {0, 0, 0, 0};
-uint32_t postPrograms[POST_SHADERS] = {0, 0, 0, 0};
+uint32_t postShaders[POST_SHADERS] = {};
+uint32_t postPrograms[POST_SHADERS] = {};
 ImageRecord postSplash;
 ImageRecord postFrame1;
 ImageRecord postFrame2;
@@ -35,7 +35,8 @@ int32_t vidDesktopAspect = 0;
 
 namespace {
 
-const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "upscale_rect"};
+const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "upscale_rect",
+                                                "recolor_rect"};
 
 // Blur texture steps of the two passes: the horizontal one spreads the
 // 800 pixels that were shrunk into 512, the vertical one steps a texel.
@@ -501,15 +502,19 @@ void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
     }
     GL_SetTextureTarget(2);
     glBindTexture(glBufferTarget, postBufferTexture);
+    uint32_t sampled = glBufferTarget;
     if (glHasShaders && glHasFramebuffers) {
         CPLIXO_BlurPass(2.0f);
         GL_SetTextureTarget(1);
         glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+        sampled = GL_TEXTURE_2D;
         sScale = 1.0f;
         tScale = 1.0f;
     }
+    // Unblurred frames come straight from the buffer texture, which may be
+    // a rectangle texture: a 2D sampler would read another texture.
     if (vidFrames == 2 || vidFrames == 3) {
-        UseProgram(POST_RECOLOR);
+        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
     }
     float halfHeight = 1.2f * height;
     float halfWidth = halfHeight * 4.0f / 3.0f;
