@@ -35,13 +35,24 @@ extern uint32_t glLoadBits;
 extern uint8_t glLoadHasTexture;
 extern uint8_t glLoadRectangle;
 
+// The largest side of a picture the loader takes (and the driver's limits
+// below, which may be smaller).
+#define IMAGE_MAX_SIZE 8192
+
 // Reads "art/<name>" (".tga" appended unless exact; with exact the format
 // comes from the file) and creates its texture. False, with nothing kept,
-// when the file is missing or unreadable.
+// when the file is missing, unreadable, larger than a texture may be
+// (warned) or refused by the driver (warned).
 bool GL_LoadImageFile(const char* name, uint32_t* texture, bool exact);
 // Fills a record from "art/<name>.tga" or, exact, "art/<fileName>".
 void GL_LoadImage(ImageRecord* out, const char* name);
 void GL_LoadImageExact(ImageRecord* out, const char* fileName);
+// For pictures that repeat across what they cover (level textures, layer
+// pictures, the font): any size stays on GL_TEXTURE_2D, addressed 0..1 and
+// repeating; without the driver's support for such sizes the picture is
+// stretched to the next power of two. Exact names load this way too.
+bool GL_LoadRepeatingImageFile(const char* name, uint32_t* texture);
+void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
 
@@ -56,6 +67,12 @@ extern uint8_t glHasRectTextures;
 extern uint8_t glHasSwapControl;
 // 1, or -1 (adaptive) when the driver offers it.
 extern int32_t glSwapInterval;
+// GL_TEXTURE_2D takes any size, not only powers of two.
+extern uint8_t glHasNpotTextures;
+// Largest side of a texture on GL_TEXTURE_2D and on the rectangle target:
+// the driver's limits, at most IMAGE_MAX_SIZE.
+extern int32_t glMaxTextureSize;
+extern int32_t glMaxRectangleSize;
 
 // Every copy of the 800 x 600 virtual screen into a texture uses this
 // target and size: the rectangle target at 800 x 600, or GL_TEXTURE_2D at

@@ -170,7 +170,8 @@ void GL_LoadFont() {
     GL_FreeFont();
     glLoadHasTexture = 1;
     uint32_t texture = 0;
-    bool loaded = GL_LoadImageFile("gui/font", &texture, false);
+    // The lists address the font 0..1 on GL_TEXTURE_2D, whatever its size.
+    bool loaded = GL_LoadRepeatingImageFile("gui/font", &texture);
     glFontTexture = loaded ? texture : 0;
     fontPictureWidth = loaded ? glLoadWidth : 0;
     fontPictureHeight = loaded ? glLoadHeight : 0;

@@ -96,12 +96,13 @@ bool NameGathered(const char* name) {
 }
 
 // Loads a slot's picture from "textures/<name>"; the slot keeps its name.
+// Level textures repeat across their polygons, whatever their size.
 void LoadSlot(int32_t slot) {
     char name[IMAGE_NAME_LENGTH];
     Str_Copy(name, glTextures[slot].name, sizeof(name));
     char path[IMAGE_NAME_LENGTH + 16];
     snprintf(path, sizeof(path), "textures/%s", name);
-    GL_LoadImage(&glTextures[slot], path);
+    GL_LoadRepeatingImage(&glTextures[slot], path);
     Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
 }
 

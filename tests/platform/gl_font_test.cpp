@@ -128,4 +128,31 @@ TEST_F(FontGl, LongTextsAreCut) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+// A font picture whose sides are no powers of two: 60 x 40 with the glyph
+// of "!" (20 pixels wide after the 10 of the blank) in its one row.
+TEST_F(FontGl, AFontOfAnySizeDraws) {
+    WriteTestPicture("plixo2/art/gui/font.tga", 60, 40, 32, [](int x, int y) {
+        bool ink = y < 32 && x >= 10 && x < 30;
+        return ink ? TestColour{255, 255, 255, 255} : TestColour{0, 0, 0, 0};
+    });
+    GL_ParseFontWidths("FONTW 0 10 20 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    for (uint8_t npot : {1, 0}) {
+        SCOPED_TRACE(npot ? "any size" : "stretched");
+        glHasNpotTextures = npot;
+        GL_LoadFont();
+        ASSERT_NE(glFontTexture, 0u);
+        GL_SetOrtho(0);
+        GL_Print(100, 100, kWhite, 1.0f, 0, "! !");
+        GL_Print(200, 200, kWhite, 1.0f, 1, "!");
+        SaveArtifact(npot ? "font_any_size" : "font_stretched");
+        // Style 0: each "!" 10 units wide, the blank 5; style 1 twice that.
+        EXPECT_TRUE(PixelNear(ReadPixel(105, 108), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(112, 108), 0, 0, 0, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(120, 108), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(210, 216), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(210, 236), 0, 0, 0, 16));
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 }  // namespace
