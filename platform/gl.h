@@ -53,6 +53,9 @@ void GL_LoadImageExact(ImageRecord* out, const char* fileName);
 // stretched to the next power of two. Exact names load this way too.
 bool GL_LoadRepeatingImageFile(const char* name, uint32_t* texture);
 void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
+// Whether "art/<name>" with ".tga" in any case exists in the data folder
+// or in the game's own.
+bool GL_PictureExists(const char* name);
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
 

@@ -433,6 +433,12 @@ void GL_LoadRepeatingImage(ImageRecord* out, const char* name) {
     LoadRecord(out, name, false, true);
 }
 
+bool GL_PictureExists(const char* name) {
+    char path[600];
+    return FindPicture(sysDataDir, name, false, path, sizeof(path)) ||
+           FindPicture(SYS_DATA_FOLDER, name, false, path, sizeof(path));
+}
+
 void GL_FreeImage(ImageRecord* image) {
     if (!image->loaded) {
         return;

@@ -236,14 +236,9 @@ void GL_ParseTextureDynamic(const char* line) {
     ReadWords(line, words, 1);
     const char* name = words[0];
 
-    char overlay[IMAGE_NAME_LENGTH + 48];
-    snprintf(overlay, sizeof(overlay), "%sart/textures/%s%s.tga", sysDataDir, name, kOverlaySuffix);
-    bool hasOverlay = OS_FileExists(overlay);
-    if (!hasOverlay) {
-        snprintf(overlay, sizeof(overlay), SYS_DATA_FOLDER "art/textures/%s%s.tga", name,
-                 kOverlaySuffix);
-        hasOverlay = OS_FileExists(overlay);
-    }
+    char overlay[IMAGE_NAME_LENGTH + 32];
+    snprintf(overlay, sizeof(overlay), "textures/%s%s", name, kOverlaySuffix);
+    bool hasOverlay = GL_PictureExists(overlay);
     if (!HasRoom(hasOverlay ? 2 : 1, name, "GL_ParseTextureDynamic")) {
         return;
     }

@@ -386,4 +386,26 @@ TEST_F(ImageGl, PngKeepsItsStoredValuesWhateverItsGamma) {
     EXPECT_TRUE(PixelNear(Texel(pixels, 8, 4, 4), 64, 64, 64, 0));
 }
 
+// The folder scan takes "*.tga" in any case and registers the name without
+// its extension; the picture loads whatever the extension's case.
+TEST_F(ImageGl, TexturesWithCapitalExtensionsLoad) {
+    const std::string folder = "plixo2/art/textures/";
+    WriteFlatPicture(folder + "brick.tga", 8, 8, 24, {200, 0, 0, 255});
+    WriteFlatPicture(folder + "tmp_rock.tga", 8, 8, 24, {0, 200, 0, 255});
+    std::filesystem::rename(folder + "tmp_rock.tga", folder + "ROCK.TGA");
+    WriteFlatPicture(folder + "tmp_moss.tga", 8, 8, 24, {0, 0, 200, 255});
+    std::filesystem::rename(folder + "tmp_moss.tga", folder + "Moss.Tga");
+    StartGraphics();
+    GL_LoadStaticTextures();
+    for (const char* name : {"brick", "ROCK", "Moss"}) {
+        const ImageRecord& slot = glTextures[GL_GetTexture(name, false, false, false)];
+        EXPECT_STREQ(slot.name, name);
+        EXPECT_EQ(slot.loaded, 1) << name;
+        EXPECT_NE(slot.texture, 0u) << name;
+    }
+    std::vector<uint8_t> pixels = TexturePixels(glTextures[GL_GetTexture("ROCK", false, false, false)]);
+    EXPECT_TRUE(PixelNear(Texel(pixels, 8, 4, 4), 0, 200, 0));
+    EXPECT_EQ(ReadLog().find("[GL_LoadImageFile]"), std::string::npos) << ReadLog();
+}
+
 }  // namespace
