@@ -489,6 +489,46 @@ Picture ShadeGradient(int size, double power) {
     return picture;
 }
 
+// The strip a floor style hangs along its lines: the top row lies on the
+// line (texture t = 1), a lit lip, then the body fading out downward.
+Picture FloorEdge(int width, int height, Colour base) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    const int lip = height / 8;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            Colour colour = y < lip ? Shade(base, 60) : Shade(base, Noise(13) - 6 - y);
+            int fade = y < height / 2 ? 255 : 255 * (height - 1 - y) / (height / 2);
+            colour.a = Clamp(fade);
+            Put(&picture, x, y, colour);
+        }
+    }
+    // Seams every quarter, so the repeats read as slabs.
+    for (int x = 0; x < width; x += width / 4) {
+        for (int y = lip; y < height / 2; y++) {
+            Colour seam = Shade(Get(picture, x, y), -40);
+            Put(&picture, x, y, seam);
+        }
+    }
+    return picture;
+}
+
+// The cap at an open end of a strip: its left edge is the outer end, cut
+// round (the end cap is drawn mirrored), the rest matches the strip.
+Picture FloorEdgePoint(int width, int height, Colour base) {
+    Picture picture = FloorEdge(width, height, base);
+    const double radius = height * 0.5;
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            double dy = y < radius ? radius - y - 0.5 : 0.0;
+            double dx = radius - x - 0.5;
+            if (dx > 0.0 && dx * dx + dy * dy > radius * radius) {
+                Put(&picture, x, y, {0, 0, 0, 0});
+            }
+        }
+    }
+    return picture;
+}
+
 bool WriteTextures(const std::string& root) {
     struct Texture {
         const char* name;
@@ -510,6 +550,12 @@ bool WriteTextures(const std::string& root) {
         {"rock_overlay", RockOverlay(128), true},
         {"tiles", Tiles(128), false},
         {"wood", Planks(128), false},
+        // The floor styles of script/game/world.txt: "(world-<word>)" and
+        // its end cap "(world-<word>-point)".
+        {"(world-concrete)", FloorEdge(128, 32, {130, 128, 122, 255}), true},
+        {"(world-concrete-point)", FloorEdgePoint(64, 32, {130, 128, 122, 255}), true},
+        {"(world-metal)", FloorEdge(128, 32, {105, 112, 124, 255}), true},
+        {"(world-metal-point)", FloorEdgePoint(64, 32, {105, 112, 124, 255}), true},
     };
     for (const Texture& texture : textures) {
         if (!Save(root, std::string("art/textures/") + texture.name, texture.picture,
