@@ -46,6 +46,20 @@ TEST_F(FontWidths, RowsOutsideTheTableAreDropped) {
                   "**WARNING [GL_ParseFontWidths]: Font width row out of range [value: -1]"}));
 }
 
+// Widths no glyph can have are held to 0..8192, so that measuring a text
+// stays an ordinary number.
+TEST_F(FontWidths, WidthsOutOfRangeAreHeld) {
+    GL_ParseFontWidths("FONTW 0 1e40 -5 nan 7 inf -inf 8192 8193 0 0 0 0 0 0 0 0\n");
+    const float expected[8] = {8192.0f, 0.0f, 0.0f, 7.0f, 8192.0f, 0.0f, 8192.0f, 8192.0f};
+    for (int i = 0; i < 8; i++) {
+        EXPECT_FLOAT_EQ(glFontWidths[i], expected[i]) << i;
+    }
+    std::string text(255, ' ');
+    EXPECT_EQ(GL_TextWidth(text.c_str(), 1), 255 * 8192);
+    EXPECT_NE(ReadLog().find("**WARNING [GL_ParseFontWidths]: Font width out of range [value: 0]"),
+              std::string::npos);
+}
+
 TEST_F(FontWidths, TextWidthHalvesTheFontPixelsAtTheNormalSize) {
     GL_ParseFontWidths("FONTW 0 12 6 12 18 18 18 18 6 12 12 18 18 9 18 6 18\n");
     GL_ParseFontWidths("FONTW 2 18 18 18 18 18 18 18 18 18 12 18 18 18 18 18 18\n");
