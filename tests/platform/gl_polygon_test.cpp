@@ -273,4 +273,18 @@ TEST_F(PolygonGl, TexturesOfAnySizeRepeat) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+// Points a level file may hold: beyond the integers, endless, not a number.
+// Every kind of polygon draws without an undefined conversion.
+TEST_F(PolygonGl, PointsBeyondTheIntegersDraw) {
+    MapPolygon wild = Square(10.0f, 10.0f, 50.0f, plain, -1);
+    wild.points[1][0] = 1.0e30f;
+    wild.points[2][0] = -INFINITY;
+    wild.points[3][1] = NAN;
+    for (int32_t texture : {plain, base, glFadeTexture, glShadeTexture}) {
+        wild.texture = texture;
+        GL_DrawPolygon(&wild, true);
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 }  // namespace
