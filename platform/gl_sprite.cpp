@@ -144,9 +144,10 @@ void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, 
     }
     float s, t;
     GL_TexCoordScale(image, &s, &t);
-    int32_t halfWidth = (int32_t)(image->width / 2);
-    int32_t halfHeight = (int32_t)(image->height / 2);
-    int32_t ox = flip ? -offsetX : offsetX;
+    int64_t halfWidth = image->width / 2;
+    int64_t halfHeight = image->height / 2;
+    // Offsets come from definition files: 64 bits take any of them mirrored.
+    int64_t ox = flip ? -(int64_t)offsetX : offsetX;
 
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
@@ -264,9 +265,11 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
         s0 += scroll;
         s1 += scroll;
     }
-    int32_t ox = flip ? -offsetX : offsetX;
-    int32_t left = ox - quadWidth / 2;
-    int32_t bottom = offsetY - quadHeight / 2;
+    // Offsets and sizes come from definition files: 64 bits take any of
+    // them mirrored and added.
+    int64_t ox = flip ? -(int64_t)offsetX : offsetX;
+    int64_t left = ox - quadWidth / 2;
+    int64_t bottom = (int64_t)offsetY - quadHeight / 2;
     GL_SetTextureTarget(1);
     glBindTexture(GL_TEXTURE_2D, image->texture);
     GL_SetWorldColorAlpha(fullbright, shaded, alpha);
