@@ -213,6 +213,9 @@ void ResetGraphicsState() {
     glHasRectTextures = 0;
     glHasSwapControl = 0;
     glSwapInterval = 1;
+    glHasNpotTextures = 0;
+    glMaxTextureSize = IMAGE_MAX_SIZE;
+    glMaxRectangleSize = IMAGE_MAX_SIZE;
     glTextureState = 0;
     glViewIndex = 0;
     glScreenCopyValid = 0;
