@@ -39,8 +39,13 @@ extern uint8_t inputKeys[INPUT_KEYS];
 extern uint8_t inputKeysUsed[INPUT_KEYS];
 // Written by the main thread's window procedure, read once per frame.
 extern std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
+// A down packet came since the game thread's last frame: a key pressed and
+// released between two frames still counts as down for one frame.
+extern std::atomic<uint8_t> inputKeysPressed[INPUT_KEYS];
 
 extern std::atomic<uint8_t> inputMouseRaw[INPUT_BUTTONS];
+// A button went down since the last frame (as inputKeysPressed).
+extern std::atomic<uint8_t> inputMousePressed[INPUT_BUTTONS];
 extern uint8_t inputMouse[INPUT_BUTTONS];
 extern uint8_t inputMouseUsed[INPUT_BUTTONS];
 // The left press has been routed.

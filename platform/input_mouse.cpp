@@ -70,7 +70,8 @@ bool Input_Init() {
 void Input_UpdateMouse() {
     uint8_t rightBefore = inputMouse[1];
     for (int button = 0; button < INPUT_BUTTONS; button++) {
-        inputMouse[button] = inputMouseRaw[button].load();
+        uint8_t pressed = inputMousePressed[button].exchange(0);
+        inputMouse[button] = (inputMouseRaw[button].load() || pressed) ? 1 : 0;
     }
     // Taken and zeroed in one step, so motion that arrives meanwhile is kept
     // for the next frame.

@@ -183,9 +183,11 @@ void ResetPlatformState() {
         inputKeys[key] = 0;
         inputKeysUsed[key] = 0;
         inputKeysRaw[key] = 0;
+        inputKeysPressed[key] = 0;
     }
     for (int button = 0; button < INPUT_BUTTONS; button++) {
         inputMouseRaw[button] = 0;
+        inputMousePressed[button] = 0;
         inputMouse[button] = 0;
         inputMouseUsed[button] = 0;
     }
