@@ -102,6 +102,10 @@ void Input_Reset();
 // Main thread: the raw keys, buttons and motion up and zero, in order with
 // the packets that follow.
 void Input_ResetRaw();
+// Main thread: the raw keys from the keys the window system reports held,
+// so that keys held through a reset are down again (a held key sends no
+// new press).
+void Input_ReadKeyboardState();
 // Game thread: this frame's keys and buttons up and marked used, so that
 // what is still held fires nothing until released; escape cleared and the
 // player controls consumed.

@@ -112,6 +112,14 @@ void Input_ResetRaw() {
     }
 }
 
+void Input_ReadKeyboardState() {
+    uint8_t down[INPUT_KEYS];
+    OS_KeyboardState(down);
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeysRaw[key] = down[key];
+    }
+}
+
 void Input_ResetFrame() {
     for (int button = 0; button < INPUT_BUTTONS; button++) {
         inputMouse[button] = 0;

@@ -382,6 +382,12 @@ void OS_WakeEventLoop();
 // Shift, Control and Alt codes.
 int32_t OS_VirtualKey(int32_t scancode);
 
+// The keys held down right now, by Windows virtual-key code (1 down), as
+// the window system last reported them.
+void OS_KeyboardState(uint8_t down[256]);
+// Tests stand in for the window system's keyboard; null restores it.
+void OS_SetKeyboardHook(void (*state)(uint8_t down[256]));
+
 // Test hook: pushes a synthetic system event that OS_WaitEvent then delivers
 // like a real one, so tests need no window manager. Needs the window system
 // or OS_InitEvents. The process also answers SIGUSR1 with a press of

@@ -132,6 +132,7 @@ void ResetPlatformState() {
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_GL_SetHooks(nullptr);
+    OS_SetKeyboardHook(nullptr);
     OS_SeedRandom(1);
 
     // Program, window and frame loop.
