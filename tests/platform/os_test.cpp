@@ -102,6 +102,17 @@ TEST_F(OsFiles, AtomicWriteReplacesOnlyWhenComplete) {
     EXPECT_FALSE(OS_BeginWrite(&write, "no/such/folder/data.cfg"));
 }
 
+TEST_F(OsFiles, AFolderIsNoFileToOpen) {
+    std::filesystem::create_directories("script.txt");
+    for (const char* mode : {"rt", "rb", "r"}) {
+        EXPECT_EQ(OS_OpenFile("script.txt", mode), nullptr) << mode;
+    }
+    WriteTextFile("real.txt", "x");
+    FILE* file = OS_OpenFile("real.txt", "rt");
+    EXPECT_NE(file, nullptr);
+    OS_CloseFile(file);
+}
+
 TEST_F(OsFiles, FoldersReportWhetherTheyExisted) {
     EXPECT_EQ(OS_CreateFolder("shots"), OS_FOLDER_CREATED);
     EXPECT_EQ(OS_CreateFolder("shots"), OS_FOLDER_EXISTED);

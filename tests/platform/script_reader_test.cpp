@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -144,6 +145,14 @@ TEST_F(ScriptReader, ModesChooseTheFolders) {
     EXPECT_FALSE(Script_Load("script/game/none.txt", SCRIPT_DATA));
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 3, 1}));
     EXPECT_EQ(ReadLog(), "");
+}
+
+TEST_F(ScriptReader, AFolderNamedLikeAScriptIsNotFound) {
+    std::filesystem::create_directories("plixo2/script/game/own.txt");
+    WriteTextFile("data/script/game/own.txt", Marker(4));
+    EXPECT_FALSE(Script_Load("script/game/own.txt", SCRIPT_DATA_ONLY));
+    EXPECT_TRUE(Script_Load("script/game/own.txt", SCRIPT_DATA));
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{4}));
 }
 
 TEST_F(ScriptReader, IncludesLoadInOrderWithNestedOnesLast) {
