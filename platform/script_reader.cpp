@@ -108,24 +108,23 @@ bool Script_Load(const char* path, int mode) {
 }
 
 void Script_ParseInclude(const char* line) {
-    char name[SCRIPT_INCLUDE_LENGTH];
+    // Read whole so that a name too long for the list is told apart.
+    char name[SCRIPT_LINE_SIZE];
     const char* cursor = line;
     Str_NextWord(&cursor, name, sizeof(name));  // the keyword
     if (!Str_NextWord(&cursor, name, sizeof(name))) {
         Sys_Warning("Missing include name", "", "Script_ParseInclude", "");
         return;
     }
+    if (strlen(name) >= SCRIPT_INCLUDE_NAME_LENGTH) {
+        Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
+        return;
+    }
     if (numScriptIncludes >= SCRIPT_MAX_INCLUDES) {
         Sys_Warning("Too many includes", name, "Script_ParseInclude", "");
         return;
     }
-    char path[128];
-    snprintf(path, sizeof(path), "script/game/%s.txt", name);
-    if (strlen(path) >= SCRIPT_INCLUDE_LENGTH) {
-        Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
-        return;
-    }
-    Str_Copy(scriptIncludes[numScriptIncludes++], path, SCRIPT_INCLUDE_LENGTH);
+    snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
 }
 
 void Script_LoadGameScripts() {

@@ -181,12 +181,17 @@ TEST_F(ScriptReader, IncludeListRefusesOverflowAndLongNames) {
     EXPECT_STREQ(scriptIncludes[31], "script/game/s31.txt");
     EXPECT_EQ(CountLogLinesWith("Too many includes [value: s32]"), 1);
 
+    // 63 characters are the longest name; the script they name loads.
     numScriptIncludes = 0;
-    WriteTextFile("long.txt", "INCLUDE " + std::string(60, 'n') + "\nINCLUDE short\n");
+    std::string longest(63, 'n');
+    WriteTextFile("long.txt", "INCLUDE " + std::string(64, 'n') + "\nINCLUDE " + longest + "\n");
+    WriteTextFile("plixo2/script/game/" + longest + ".txt", Marker(6));
     EXPECT_TRUE(Script_Load("long.txt", SCRIPT_PLAIN));
     ASSERT_EQ(numScriptIncludes, 1);
-    EXPECT_STREQ(scriptIncludes[0], "script/game/short.txt");
-    EXPECT_EQ(CountLogLinesWith("Include name too long"), 1);
+    EXPECT_EQ(std::string(scriptIncludes[0]), "script/game/" + longest + ".txt");
+    EXPECT_EQ(CountLogLinesWith("Include name too long [value: " + std::string(64, 'n') + "]"), 1);
+    Script_LoadGameScripts();
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{6}));
 }
 
 TEST_F(ScriptReader, ReadLineSkipsToTheNextSignificantLine) {
