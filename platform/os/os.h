@@ -74,6 +74,9 @@ void OS_CloseFile(FILE* file);
 // single '\n'. False at the end of the file when nothing was read.
 bool OS_ReadLine(FILE* file, char* buffer, int size);
 
+// Moves an open file to its end: nothing more is read from it.
+void OS_SeekEnd(FILE* file);
+
 bool OS_FileExists(const char* path);
 bool OS_FolderExists(const char* path);
 

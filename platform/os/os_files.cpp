@@ -72,6 +72,12 @@ bool OS_ReadLine(FILE* file, char* buffer, int size) {
     return readAny;
 }
 
+void OS_SeekEnd(FILE* file) {
+    if (file) {
+        fseek(file, 0, SEEK_END);
+    }
+}
+
 bool OS_FileExists(const char* path) {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);

@@ -84,6 +84,19 @@ TEST_F(ScriptReader, CutFilesEndAtTheEndOfTheFile) {
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 3}));
 }
 
+TEST_F(ScriptReader, BlockCutOffWithoutEndEndsAtTheEndMarker) {
+    // Whatever follows the end marker is never read: neither the END that
+    // would close the block nor the lines after it.
+    for (const char* block : {"THEME Unfinished\nDARKNESS 0.5\n", "VOICEOVER hello 1\n", "ENTITY cut\n"}) {
+        SCOPED_TRACE(block);
+        numVidModes = 1;
+        WriteTextFile("cut.txt", Marker(1) + block + "PLIXO_END\nEND\n" + Marker(2));
+        EXPECT_TRUE(Script_Load("cut.txt", SCRIPT_PLAIN));
+        EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1}));
+    }
+    EXPECT_EQ(CountLogLinesWith("PLIXO_END"), 0) << ReadLog();
+}
+
 TEST_F(ScriptReader, CrLfAndCrFilesReadLikeTheirLfTwins) {
     std::string text = "//PLIXO_START\n" + Marker(1) + "\n" + Marker(2) + "PLIXO_END\n";
     std::string crlf;
