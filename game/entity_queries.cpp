@@ -124,10 +124,13 @@ float G_LineAngle(float x1, float y1, float x2, float y2) {
 }
 
 void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds) {
-    int32_t t = inMilliseconds ? time / 1000 : time;
-    out[0] = (int32_t)floor((double)t / 3600.0);
-    out[1] = (int32_t)floor((double)(t - 3600 * out[0]) / 60.0);
-    out[2] = t - 3600 * out[0] - 60 * out[1];
+    // In 64 bits: whole hours of a negative time reach below the i32 range.
+    int64_t t = inMilliseconds ? time / 1000 : time;
+    int64_t hours = (int64_t)floor((double)t / 3600.0);
+    int64_t minutes = (int64_t)floor((double)(t - 3600 * hours) / 60.0);
+    out[0] = (int32_t)hours;
+    out[1] = (int32_t)minutes;
+    out[2] = (int32_t)(t - 3600 * hours - 60 * minutes);
 }
 
 bool G_PointOnScreen(float x, float y, float camX, float camY, float margin) {

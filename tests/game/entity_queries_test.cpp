@@ -220,6 +220,15 @@ TEST_F(EntityQueriesTest, LineAngleAndSplitTime) {
     EXPECT_EQ(parts[0], 0);
     EXPECT_EQ(parts[1], 0);
     EXPECT_EQ(parts[2], 59);
+    // The ends of the range: hours times 3600 leave the i32 range below.
+    G_SplitTime(parts, INT32_MIN, false);
+    EXPECT_EQ(parts[0], -596524);
+    EXPECT_EQ(parts[1], 45);
+    EXPECT_EQ(parts[2], 52);
+    G_SplitTime(parts, INT32_MAX, false);
+    EXPECT_EQ(parts[0], 596523);
+    EXPECT_EQ(parts[1], 14);
+    EXPECT_EQ(parts[2], 7);
 }
 
 TEST_F(EntityQueriesTest, ScreenTests) {
