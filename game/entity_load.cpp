@@ -37,7 +37,7 @@ int32_t DefOrNone(const char* name) {
 
 // Milliseconds of a time in seconds, kept within the i32 range.
 int32_t Milliseconds(float seconds) {
-    return (int32_t)G_ClampFloat(seconds * 1000.0f, -2000000000.0f, 2000000000.0f);
+    return G_FloatToInt(seconds * 1000.0f);
 }
 
 void ParseAcid(const char* line, LoadState* s) {

@@ -21,6 +21,20 @@ int32_t G_ClampInt(int32_t value, int32_t min, int32_t max) {
     return value < max ? value : max;
 }
 
+int32_t G_FloatToInt(float value) {
+    if (value != value) {
+        return 0;
+    }
+    // 2^31 and -2^31 are exact floats; the cast is defined between them.
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    if (value < -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return (int32_t)value;
+}
+
 int32_t G_RandomInt(int32_t n) {
     if (n == 0) {
         return 0;
