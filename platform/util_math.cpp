@@ -1,5 +1,6 @@
 // Clamps, random integers, distances, time ramps and angle helpers.
 #include <cmath>
+#include <cstdint>
 
 #include "frontend/seq.h"
 #include "platform/gl.h"
@@ -141,9 +142,13 @@ float G_TimeFadeOut(uint32_t t, uint32_t now, uint32_t delay, int32_t length) {
 }
 
 int32_t G_AngleIndex(float angle) {
+    // No direction can be told from NaN or infinity; for huge angles the
+    // wrap is inexact and may land outside one turn.
+    if (!std::isfinite(angle)) {
+        return 0;
+    }
     float wrapped = angle - floorf(angle / 360.0f) * 360.0f;
-    int32_t index = (int32_t)(wrapped * 100.0f);
-    return G_ClampInt(index, 0, GL_SINCOS_ENTRIES - 1);
+    return G_ClampInt(G_FloatToInt(wrapped * 100.0f), 0, GL_SINCOS_ENTRIES - 1);
 }
 
 void G_MoveByAngle(Vec2* point, float angle, float forward, float side, bool mirrored) {
