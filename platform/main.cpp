@@ -24,7 +24,7 @@ int main(int argc, char** argv) {
 
     // The desktop is measured before the window exists; without a display
     // the window creation reports the failure.
-    OS_InitVideo();
+    OS_InitVideo(SYS_PROGRAM_WORD);
     OS_SeedRandom(OS_Milliseconds());
     OS_UserName(sysUserName, sizeof(sysUserName));
     G_UnderscoresToSpaces(sysUserName);

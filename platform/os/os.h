@@ -292,9 +292,15 @@ void OS_SetSoundHooks(const OSSoundHooks* hooks);
 // Starts the window system. The thread that first calls it is the main
 // thread: window calls made on another thread are carried out there by the
 // event pump (the caller waits), so only the main thread touches the window.
-// Further calls only report whether the window system runs.
-bool OS_InitVideo();
+// windowClass, when given, names the program's windows to the window
+// system (the X11 class and the Wayland application id); it only counts
+// for the call that starts the system. Further calls only report whether
+// the window system runs.
+bool OS_InitVideo(const char* windowClass = nullptr);
 void OS_ShutdownVideo();
+// Whether the window system shows windows on a screen: false for SDL's
+// off-screen and dummy drivers, which it falls back to without a display.
+bool OS_HasDisplay();
 
 enum OSWindowMode {
     OS_WINDOWED = 0,
@@ -311,14 +317,20 @@ enum OSWindowResult {
 
 // Creates the one window, hidden, with an OpenGL format of RGBA, no depth,
 // 8 stencil bits and double buffering. Windowed windows are placed at
-// 25, 70 with a client area of exactly width by height.
+// 25, 70 with a client area of exactly width by height. Without a display
+// (OS_HasDisplay) no window is made: OS_WINDOW_FAILED.
 OSWindowResult OS_CreateWindow(const char* title, int mode, int width, int height);
+// The window's icon from 8-bit RGBA pixels, top row first.
+void OS_SetWindowIcon(const uint8_t* rgba, int width, int height);
 // Applies a mode and size to the existing window.
 OSWindowResult OS_SetWindowMode(int mode, int width, int height);
 void OS_DestroyWindow();
 bool OS_HasWindow();
-// Shows the window, raises it and gives it the keyboard focus.
+// Shows the window normally (restored when it was minimised), raises it
+// and gives it the keyboard focus.
 void OS_ShowWindow();
+// Whether the window system reports the window minimised.
+bool OS_WindowMinimized();
 void OS_MinimizeWindow();
 // Leaves an exclusive display mode (the window stays).
 void OS_RestoreDesktopMode();
