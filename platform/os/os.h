@@ -405,9 +405,7 @@ void OS_SetKeyboardHook(void (*state)(uint8_t down[256]));
 
 // Test hook: pushes a synthetic system event that OS_WaitEvent then delivers
 // like a real one, so tests need no window manager. Needs the window system
-// or OS_InitEvents. The process also answers SIGUSR1 with a press of
-// Control and X and SIGUSR2 with a close request, for tests that run the
-// program.
+// or OS_InitEvents.
 enum OSTestEvent {
     OS_TEST_CLOSE,   // a close request
     OS_TEST_FOCUS,   // a: 1 gained, 0 lost
@@ -420,6 +418,11 @@ void OS_InjectEvent(OSTestEvent kind, int32_t a, int32_t b);
 // Starts only the event queue (no display needed), for tests.
 bool OS_InitEvents();
 void OS_ShutdownEvents();
+// For tests that run the program: from now on the process answers SIGUSR1
+// with a press of Control and X and SIGUSR2 with a close request. Only a
+// program built for the tests calls it; a player's program leaves the
+// signals alone.
+void OS_EnableTestSignals();
 
 // ---------------------------------------------------------------------------
 // Threads

@@ -155,6 +155,9 @@ void OS_StartEventHooks() {
     if (wakeEventType == (Uint32)-1) {
         wakeEventType = SDL_RegisterEvents(1);
     }
+}
+
+void OS_EnableTestSignals() {
     InstallTestSignals();
 }
 
