@@ -138,6 +138,16 @@ protected:
         return 0;
     }
 
+    // Starts the program without arguments and waits for its game loop;
+    // its window on the display, 0 when that does not come.
+    unsigned long StartWithWindow(X11Probe& probe) {
+        if (!probe.Connected()) {
+            return 0;
+        }
+        Start({});
+        return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
+    }
+
     // Whether a screenshot file appears before the patience runs out.
     bool WaitForScreenshot() {
         auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -242,11 +252,8 @@ TEST_F(ProgramE2e, RefusedFullScreenStartsWindowedAndRemembersIt) {
 
 TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     X11Probe probe;
-    ASSERT_TRUE(probe.Connected());
-    Start({});
-    ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
-    unsigned long window = WaitForWindow(probe);
-    ASSERT_NE(window, 0u);
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");
@@ -257,11 +264,8 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
 
 TEST_F(ProgramE2e, WindowCarriesTheGamesClassAndIcon) {
     X11Probe probe;
-    ASSERT_TRUE(probe.Connected());
-    Start({});
-    ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
-    unsigned long window = WaitForWindow(probe);
-    ASSERT_NE(window, 0u);
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
     EXPECT_EQ(probe.WindowClass(window), "PLIXO2");
     // The generated icon: 64 x 64, framed in green with a dark middle.
     std::vector<unsigned long> icon = probe.WindowIcon(window);
