@@ -44,10 +44,11 @@ bool BelongsTo(const char* file, const char* user) {
     return dot != word && (strcmp(dot, ".cfg") == 0 || strcmp(dot, ".sav") == 0);
 }
 
-// The log and the defaults file share the form of a user's file name but
-// belong to nobody.
+// The log, the defaults file and the boot marker share the form of a
+// user's file name but belong to nobody.
 bool IsProtectedFile(const char* file) {
-    return strcmp(file, "log." SYS_PROGRAM_WORD ".txt") == 0 || strcmp(file, "default." SYS_PROGRAM_WORD ".cfg") == 0;
+    return strcmp(file, "log." SYS_PROGRAM_WORD ".txt") == 0 ||
+           strcmp(file, "default." SYS_PROGRAM_WORD ".cfg") == 0 || strcmp(file, "boot.me") == 0;
 }
 
 struct FileVisit {

@@ -260,8 +260,11 @@ TEST_F(CfgUserTest, HijacksThatChangeNothing) {
         // The log and the defaults file are nobody's files.
         {"log", "User not found, aborting hijack [value: log]"},
         {"default", "User not found, aborting hijack [value: default]"},
+        // Nor is the boot marker: taking it over would drop Bob's files.
+        {"boot", "User not found, aborting hijack [value: boot]"},
         {"Bo", "User not found, aborting hijack [value: Bo]"},
     };
+    WriteTextFile("user/boot.me", "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         Cfg_ChangeUser(c.user);
@@ -271,6 +274,7 @@ TEST_F(CfgUserTest, HijacksThatChangeNothing) {
         EXPECT_TRUE(FileExists("user/saves/Bob.PLIXO22.sav"));
         EXPECT_TRUE(FileExists("user/default.PLIXO2.cfg"));
         EXPECT_TRUE(FileExists("user/Bobby.PLIXO2.cfg"));
+        EXPECT_TRUE(FileExists("user/boot.me"));
     }
 }
 
