@@ -89,9 +89,10 @@ void Input_UpdateMouse() {
         inputMouseMove[0] *= 0.5f;
         inputMouseMove[1] *= 0.5f;
     }
+    // In floats: a device may report motion far beyond the screen.
     if (G_ControlsLive(0) || (numPlayers == 2 && G_ControlsLive(1))) {
-        inputPointerX += (int32_t)inputMouseMove[0];
-        inputPointerY -= (int32_t)inputMouseMove[1];
+        inputPointerX = G_FloatToInt((float)inputPointerX + (float)G_FloatToInt(inputMouseMove[0]));
+        inputPointerY = G_FloatToInt((float)inputPointerY - (float)G_FloatToInt(inputMouseMove[1]));
     }
     inputPointerX = G_ClampInt(inputPointerX, 0, 800);
     inputPointerY = G_ClampInt(inputPointerY, 0, 600);

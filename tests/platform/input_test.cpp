@@ -164,6 +164,12 @@ TEST_F(InputTest, PointerMovesByTheScaledMotionAndStaysOnScreen) {
     Input_Update();
     EXPECT_EQ(inputPointerX, 800);
     EXPECT_EQ(inputPointerY, 0);
+    // Motion far beyond the integers once scaled still only reaches the
+    // screen's edge.
+    Mouse(INT32_MAX, INT32_MIN);
+    Input_Update();
+    EXPECT_EQ(inputPointerX, 800);
+    EXPECT_EQ(inputPointerY, 600);
 }
 
 TEST_F(InputTest, MotionBeforeTheGameIsReadyIsDropped) {
