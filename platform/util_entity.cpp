@@ -63,7 +63,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
     }
     int32_t offset = d.values[DV_FX_FULLANGLE_OFFSET];
     if (offset != 0) {
-        a += mirrored ? (float)-offset : (float)offset;
+        a += mirrored ? -(float)offset : (float)offset;
     }
     if (d.flags[DF_FX_FULLANGLE_VEL]) {
         a += e.rollAngle;
@@ -84,13 +84,13 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
         if (!e.hidden) {
             f = 1.0f - f;
         }
-        a += f * (mirrored ? (float)-hide : (float)hide);
+        a += f * (mirrored ? -(float)hide : (float)hide);
     }
     int32_t bias = d.values[DV_FX_FULLANGLE_BIAS];
     if (bias != 0) {
         int32_t k = d.values[DV_FX_FULLANGLE_BIASCONST];
         if (k != 0) {
-            a += sinf((float)world * 0.001f * (float)-k) * (float)bias;
+            a += sinf((float)world * 0.001f * -(float)k) * (float)bias;
         } else {
             float swing = (float)bias * c.waddleAngle * 0.01f;
             if (c.moveType != MOVE_NONE && c.speed != 0.0f) {

@@ -407,6 +407,23 @@ TEST_F(EntityQueriesTest, MirrorAndDrawnAngles) {
     EXPECT_FLOAT_EQ(G_EntityAngle(player, player, false), -35.0f);
 }
 
+TEST_F(EntityQueriesTest, DrawnAngleOfScriptValuesAtTheEndsOfTheRange) {
+    // Mirrored, the offset, hide and bias values turn the other way; a
+    // script may give them as the most negative integer.
+    int32_t d = Def("vane", AI_NONE);
+    EntityDef& def = entityDefs[d];
+    def.flags[DF_FX_FULLMODEL] = 1;
+    def.values[DV_FX_FULLANGLE_OFFSET] = INT32_MIN;
+    def.values[DV_FX_FULLANGLE_HIDE] = INT32_MIN;
+    def.values[DV_FX_FULLANGLE_BIAS] = 1;
+    def.values[DV_FX_FULLANGLE_BIASCONST] = INT32_MIN;
+    Entity e = Make(d, 10, 10);
+    e.facing = 1;
+    float a = G_EntityAngle(e, e, false);
+    EXPECT_GE(a, 0.0f);
+    EXPECT_LE(a, 360.0f);
+}
+
 TEST_F(EntityQueriesTest, TouchingBodiesAndWeakPoints) {
     int32_t shot = Def("shot", AI_NONE);
     int32_t body = Def("body", AI_NONE);
