@@ -102,7 +102,10 @@ void X11Probe::Minimize(unsigned long window) {
     Atom state = XInternAtom(display, "_NET_WM_STATE", False);
     Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
     XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&hidden, 1);
-    XSelectInput(display, DefaultRootWindow(display), SubstructureRedirectMask | SubstructureNotifyMask);
+    // Requests to the window manager are client messages to the root; they
+    // reach every client that listens there. (Taking the root's redirection
+    // instead would stop other tests' windows from mapping.)
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
     XSync(display, False);
 }
 
@@ -116,18 +119,7 @@ void X11Probe::AnswerRequests() {
     while (XPending(display)) {
         XEvent event;
         XNextEvent(display, &event);
-        if (event.type == MapRequest) {
-            XMapWindow(display, event.xmaprequest.window);
-        } else if (event.type == ConfigureRequest) {
-            XWindowChanges changes = {};
-            changes.x = event.xconfigurerequest.x;
-            changes.y = event.xconfigurerequest.y;
-            changes.width = event.xconfigurerequest.width;
-            changes.height = event.xconfigurerequest.height;
-            XConfigureWindow(display, event.xconfigurerequest.window,
-                             (unsigned)event.xconfigurerequest.value_mask & (CWX | CWY | CWWidth | CWHeight),
-                             &changes);
-        } else if (event.type == ClientMessage && event.xclient.message_type == active) {
+        if (event.type == ClientMessage && event.xclient.message_type == active) {
             XDeleteProperty(display, event.xclient.window, state);
         }
     }

@@ -27,9 +27,9 @@ public:
 
     // A stand-in for a compositing window manager, which keeps a minimised
     // window mapped and marks it hidden. Minimize marks the window so and
-    // from then on takes the window-management requests of the display;
+    // from then on listens to the requests made to the window manager;
     // AnswerRequests carries out those that arrived: a request to activate
-    // the window restores it, and map and configure requests pass.
+    // a window restores it.
     void Minimize(unsigned long window);
     void AnswerRequests();
 
