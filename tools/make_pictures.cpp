@@ -731,6 +731,21 @@ bool WritePostPictures(const std::string& root) {
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// The window's icon: the program's initials on a framed dark square.
+// ---------------------------------------------------------------------------
+
+bool WriteIcon(const std::string& root) {
+    Picture icon = MakePicture(64, 64, {0, 0, 0, 0});
+    FillRect(&icon, 2, 2, 60, 60, {10, 20, 30, 255});
+    Frame(&icon, 2, 2, 60, 60, 4, {0, 220, 90, 255});
+    const char* initials = "P2";
+    int dot = kDot;
+    DrawText(&icon, initials, (64 - TextAdvance(initials, dot)) / 2, 32 - 7 * dot / 2, dot,
+             {0, 255, 110, 255});
+    return Save(root, "art/gui/icon", icon, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -747,7 +762,7 @@ int main(int argc, char** argv) {
     FreeImage_Initialise(FALSE);
     bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root);
+              WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
