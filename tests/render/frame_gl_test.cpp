@@ -83,7 +83,8 @@ TEST_F(FrameGl, OneViewShowsTheSkyBandOnItsRows) {
     EXPECT_TRUE(PixelNear(ReadPixel(400, 498), 200, 0, 200));
     EXPECT_TRUE(PixelNear(ReadPixel(400, 503), 0, 0, 0));
     EXPECT_TRUE(PixelNear(ReadPixel(400, 368), 0, 0, 0));
-    // The picture of 300 x 100 cannot tile and is left out.
+    // The picture of 300 x 100, loaded on the rectangle target, cannot tile
+    // and is left out.
     EXPECT_TRUE(PixelNear(ReadPixel(400, 250), 0, 0, 0));
     // The polygon in world coordinates.
     EXPECT_TRUE(PixelNear(ReadPixel(632, 132), 0, 0, 255));
@@ -107,7 +108,8 @@ TEST_F(FrameGl, TwoPlayersSplitTheScreen) {
 }
 
 // The same through the level reader and the map build: the build places
-// the bands and loads their pictures, the frame draws them.
+// the bands and loads their pictures as repeating textures, which tile at
+// any size, so there the picture of 300 x 100 shows too.
 TEST_F(FrameGl, ABuiltLevelShowsItsBandsAndPolygons) {
     WriteFlatPicture("plixo2/art/layers/band.tga", 256, 128, 24, {200, 0, 200, 255});
     Map_Clear(true, false, false);
@@ -124,7 +126,9 @@ TEST_F(FrameGl, ABuiltLevelShowsItsBandsAndPolygons) {
     EXPECT_EQ(cameraY, 100);
     EXPECT_TRUE(PixelNear(ReadPixel(400, 374), 200, 0, 200));
     EXPECT_TRUE(PixelNear(ReadPixel(400, 503), 0, 0, 0));
-    EXPECT_TRUE(PixelNear(ReadPixel(400, 250), 0, 0, 0));
+    EXPECT_FALSE(mapLayerImages[1].rectangle);
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 250), 0, 255, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 190), 0, 0, 0));
     EXPECT_TRUE(PixelNear(ReadPixel(532, 132), 0, 0, 255));
 }
 
