@@ -54,15 +54,6 @@ bool NoWorldSound(int32_t sample, bool dynamic) {
     return dynamic ? sample < 0 : sample < 1;
 }
 
-void StopStream(OSSound** stream, OSChannel* channel) {
-    OS_ChannelStop(*channel);
-    if (*stream) {
-        OS_SoundRelease(*stream);
-    }
-    *stream = nullptr;
-    *channel = 0;
-}
-
 }  // namespace
 
 void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float y, uint8_t positional,
@@ -166,9 +157,7 @@ void Snd_PlaySample2D(int32_t sample) {
 bool Snd_PlayVoiceSample(int32_t sample) {
     if (sndLastVoiceover >= 0 && !seqActive) {
         for (const SoundChannel& channel : sndChannels) {
-            bool playing = false;
-            OS_ChannelIsPlaying(channel.channel, &playing);
-            if (channel.voice && playing) {
+            if (channel.voice && Snd_ChannelPlaying(channel.channel)) {
                 return false;
             }
         }
@@ -206,13 +195,13 @@ void Snd_StopAll(bool stopMusic) {
     Snd_StopReinforcements();
     if (stopMusic) {
         if (sndMusicPlaying) {
-            StopStream(&sndMusicStream, &sndMusicChannel);
+            Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
         }
         sndSongName[0] = 0;
         sndMusicPlaying = 0;
     }
     if (sndAmbiencePlaying) {
-        StopStream(&sndAmbienceStream, &sndAmbienceChannel);
+        Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
     }
     sndAmbienceName[0] = 0;
     sndAmbiencePlaying = 0;
