@@ -121,7 +121,7 @@ void ReadOggTags(OggVorbis_File* ogg, OSStream* stream) {
 }
 
 // ---------------------------------------------------------------------------
-// Wave: RIFF chunks, integer PCM of 8 or 16 bits or 32-bit float
+// Wave: RIFF chunks, integer PCM of 8 to 32 bits or float of 32 or 64 bits
 // ---------------------------------------------------------------------------
 
 uint32_t ReadLE(const uint8_t* bytes, int count) {
@@ -140,6 +140,39 @@ struct WaveLayout {
     long dataOffset;
     uint32_t frames;
 };
+
+// The tail every standard WAVE_FORMAT_EXTENSIBLE sub-format shares; its
+// first two bytes are the plain format tag.
+const uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                   0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// Reads a format chunk (size bytes, the first 40 of them in format) into
+// the layout. Integer PCM of 8 to 32 bits and float of 32 or 64 bits, mono
+// or stereo, plain or extensible, play; everything else does not.
+bool WaveFormatPlayable(const uint8_t* format, uint32_t size, WaveLayout* layout) {
+    uint32_t tag = ReadLE(format, 2);
+    uint32_t channels = ReadLE(format + 2, 2);
+    uint32_t rate = ReadLE(format + 4, 4);
+    uint32_t blockAlign = ReadLE(format + 12, 2);
+    uint32_t bits = ReadLE(format + 14, 2);
+    if (tag == 0xFFFE) {
+        if (size < 40 || memcmp(format + 26, kSubFormatTail, sizeof(kSubFormatTail)) != 0) {
+            return false;
+        }
+        tag = ReadLE(format + 24, 2);
+    }
+    bool integer = tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    bool real = tag == 3 && (bits == 32 || bits == 64);
+    if (!(integer || real) || channels < 1 || channels > 2 || rate == 0 || rate > kMaxRate ||
+        blockAlign != channels * bits / 8) {
+        return false;
+    }
+    layout->channels = (int32_t)channels;
+    layout->rate = rate;
+    layout->format = (int32_t)tag;
+    layout->bytesPerSample = (int32_t)(bits / 8);
+    return true;
+}
 
 // Walks the chunks of a RIFF WAVE file up to its data.
 bool WaveParse(FILE* file, WaveLayout* layout) {
@@ -182,19 +215,7 @@ bool WaveParse(FILE* file, WaveLayout* layout) {
                 return false;
             }
             skip -= (long)take;
-            uint32_t tag = ReadLE(format, 2);
-            int32_t bits = (int32_t)ReadLE(format + 14, 2);
-            if (tag == 0xFFFE && size >= 26) {
-                tag = ReadLE(format + 24, 2);  // the sub-format's first two bytes
-            }
-            layout->channels = (int32_t)ReadLE(format + 2, 2);
-            layout->rate = ReadLE(format + 4, 4);
-            layout->format = (int32_t)tag;
-            layout->bytesPerSample = bits / 8;
-            bool integer = tag == 1 && (bits == 8 || bits == 16);
-            bool real = tag == 3 && bits == 32;
-            if (!(integer || real) || layout->channels < 1 || layout->channels > 2 ||
-                layout->rate == 0 || layout->rate > kMaxRate) {
+            if (!WaveFormatPlayable(format, size, layout)) {
                 return false;
             }
             haveFormat = true;
@@ -202,6 +223,36 @@ bool WaveParse(FILE* file, WaveLayout* layout) {
         if (skip > 0 && fseek(file, skip, SEEK_CUR) != 0) {
             return false;
         }
+    }
+}
+
+// One stored sample as 16 bits: wider integers keep their top 16 bits.
+int16_t WaveSample(const uint8_t* at, const WaveLayout* layout) {
+    if (layout->format == 3) {
+        if (layout->bytesPerSample == 8) {
+            uint64_t bits = (uint64_t)ReadLE(at, 4) | ((uint64_t)ReadLE(at + 4, 4) << 32);
+            double value;
+            memcpy(&value, &bits, sizeof(value));
+            if (!(value == value)) {
+                return 0;
+            }
+            // Held within float's range before the narrowing.
+            return FloatToSample((float)(value > 2.0 ? 2.0 : (value < -2.0 ? -2.0 : value)));
+        }
+        uint32_t bits = ReadLE(at, 4);
+        float value;
+        memcpy(&value, &bits, sizeof(value));
+        return value == value ? FloatToSample(value) : 0;
+    }
+    switch (layout->bytesPerSample) {
+        case 1:
+            return (int16_t)(((int32_t)at[0] - 128) * 256);
+        case 2:
+            return (int16_t)ReadLE(at, 2);
+        case 3:
+            return (int16_t)ReadLE(at + 1, 2);
+        default:
+            return (int16_t)ReadLE(at + 2, 2);
     }
 }
 
@@ -224,17 +275,7 @@ uint32_t WaveReadFrames(FILE* file, const WaveLayout* layout, uint32_t limit, in
         uint32_t samples = got * (uint32_t)layout->channels;
         int16_t* target = out + done * (uint32_t)layout->channels;
         for (uint32_t i = 0; i < samples; i++) {
-            const uint8_t* at = buffer + i * (uint32_t)layout->bytesPerSample;
-            if (layout->bytesPerSample == 1) {
-                target[i] = (int16_t)(((int32_t)at[0] - 128) * 256);
-            } else if (layout->bytesPerSample == 2) {
-                target[i] = (int16_t)ReadLE(at, 2);
-            } else {
-                uint32_t bits = ReadLE(at, 4);
-                float value;
-                memcpy(&value, &bits, sizeof(value));
-                target[i] = value == value ? FloatToSample(value) : 0;
-            }
+            target[i] = WaveSample(buffer + i * (uint32_t)layout->bytesPerSample, layout);
         }
         done += got;
     }

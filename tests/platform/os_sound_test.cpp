@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 
 #include "platform/os/os.h"
 #include "tests/platform/snd_fixture.h"
+#include "tools/sound_writer.h"
 
 namespace {
 
@@ -71,6 +73,117 @@ TEST_F(OSSoundTest, TellsAMissingFileFromABadOne) {
     uint32_t ms = 0;
     OS_SoundGetLength(sound, &ms);
     EXPECT_EQ(ms, 75u * 1000u / 22050u);
+}
+
+// Bytes of frames frames of a constant left (and right) sample, each stored
+// in bytes bytes as the bit pattern given.
+std::vector<uint8_t> ConstantFrames(int bytes, int channels, uint64_t left, uint64_t right, int frames) {
+    std::vector<uint8_t> out;
+    for (int f = 0; f < frames; f++) {
+        for (int c = 0; c < channels; c++) {
+            uint64_t value = c == 0 ? left : right;
+            for (int b = 0; b < bytes; b++) {
+                out.push_back((uint8_t)(value >> (8 * b)));
+            }
+        }
+    }
+    return out;
+}
+
+uint64_t FloatBits(float value) {
+    uint32_t bits = 0;
+    memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+uint64_t DoubleBits(double value) {
+    uint64_t bits = 0;
+    memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+TEST_F(OSSoundTest, WaveFilesOfEveryCommonSampleFormatPlayTheirTopSixteenBits) {
+    const struct {
+        const char* name;
+        uint16_t tag;
+        uint16_t bits;
+        bool extensible;
+        uint16_t channels;
+        uint64_t left;
+        uint64_t right;
+        int16_t expectLeft;
+        int16_t expectRight;
+    } cases[] = {
+        {"8-bit", 1, 8, false, 2, 200, 56, 18432, -18432},
+        {"16-bit", 1, 16, false, 2, 1234, 0xFB2E, 1234, -1234},
+        {"24-bit", 1, 24, false, 2, 0x123456, 0xEDCBAA, 0x1234, -0x1235},
+        {"32-bit", 1, 32, false, 2, 0x12345678, 0xEDCBA988, 0x1234, -0x1235},
+        {"float", 3, 32, false, 2, FloatBits(0.25f), FloatBits(-0.5f), 8191, -16383},
+        {"double", 3, 64, false, 2, DoubleBits(0.25), DoubleBits(-0.5), 8191, -16383},
+        {"extensible 24-bit", 1, 24, true, 2, 0x123456, 0xEDCBAA, 0x1234, -0x1235},
+        {"extensible 32-bit mono", 1, 32, true, 1, 0x12345678, 0, 0x1234, 0x1234},
+        {"extensible double", 3, 64, true, 2, DoubleBits(0.25), DoubleBits(-0.5), 8191, -16383},
+    };
+    for (const auto& c : cases) {
+        SoundWaveFormat format = {c.tag, c.channels, OS_SOUND_OUTPUT_RATE, c.bits, c.extensible};
+        std::vector<uint8_t> data = ConstantFrames(c.bits / 8, c.channels, c.left, c.right, 1000);
+        ASSERT_TRUE(SoundWriter_WaveBytes("format.wav", format, data.data(), data.size()));
+        // Decoded whole and decoded as it plays.
+        for (uint32_t mode : {OS_SOUND_LOOP_OFF, OS_SOUND_STREAM}) {
+            OSSound* sound = nullptr;
+            ASSERT_EQ(OS_SoundLoad("format.wav", mode, &sound), OS_SOUND_OK) << c.name;
+            uint32_t ms = 0;
+            OS_SoundGetLength(sound, &ms);
+            EXPECT_EQ(ms, 1000u * 1000u / OS_SOUND_OUTPUT_RATE) << c.name;
+            OSChannel channel = Play(sound);
+            OS_SoundUpdate();
+            std::vector<int16_t> out = RenderFrames(64);
+            EXPECT_EQ(out[40], c.expectLeft) << c.name << " mode " << mode;
+            EXPECT_EQ(out[41], c.expectRight) << c.name << " mode " << mode;
+            OS_ChannelStop(channel);
+            OS_SoundRelease(sound);
+        }
+    }
+}
+
+TEST_F(OSSoundTest, WaveEncodingsItCannotPlayAreRefusedAsFormatErrors) {
+    std::vector<uint8_t> data = ConstantFrames(2, 3, 100, 100, 100);
+    const struct {
+        const char* name;
+        SoundWaveFormat format;
+    } cases[] = {
+        {"mu-law", {7, 1, 8000, 8, false}},
+        {"A-law", {6, 1, 8000, 8, false}},
+        {"ADPCM", {2, 1, 22050, 4, false}},
+        {"three channels", {1, 3, 22050, 16, false}},
+        {"extensible six channels", {1, 6, 22050, 16, true}},
+        {"12 bits", {1, 1, 22050, 12, false}},
+        {"16-bit float", {3, 1, 22050, 16, false}},
+        {"extensible mu-law", {7, 1, 8000, 8, true}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SoundWriter_WaveBytes("odd.wav", c.format, data.data(), data.size()));
+        for (uint32_t mode : {OS_SOUND_LOOP_OFF, OS_SOUND_STREAM}) {
+            OSSound* sound = nullptr;
+            EXPECT_EQ(OS_SoundLoad("odd.wav", mode, &sound), OS_SOUND_ERR_FORMAT) << c.name;
+            EXPECT_EQ(sound, nullptr);
+        }
+    }
+    // A big-endian RIFX file, and an extensible header whose sub-format is
+    // not one of the standard ones.
+    SoundWaveFormat pcm = {1, 1, 22050, 16, true};
+    ASSERT_TRUE(SoundWriter_WaveBytes("odd.wav", pcm, data.data(), data.size()));
+    std::string bytes = ReadTextFile("odd.wav");
+    std::string rifx = bytes;
+    rifx[3] = 'X';
+    WriteTextFile("rifx.wav", rifx);
+    std::string foreign = bytes;
+    foreign[12 + 8 + 24 + 2] ^= 0x5a;  // inside the sub-format's identifier
+    WriteTextFile("foreign.wav", foreign);
+    OSSound* sound = nullptr;
+    EXPECT_EQ(OS_SoundLoad("rifx.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FORMAT);
+    EXPECT_EQ(OS_SoundLoad("foreign.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FORMAT);
+    EXPECT_EQ(OS_SoundLoad("odd.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_OK);
 }
 
 TEST_F(OSSoundTest, ReadsLengthAndTagsOfOggStreams) {
