@@ -165,7 +165,6 @@ void OS_GL_SetHooks(const OSGLHooks* hooks);
 #define OS_SOUND_MAX_GROUPS 16
 #define OS_SOUND_MAX_SOUNDS 1536
 #define OS_SOUND_MAX_STREAMS 8
-#define OS_SOUND_MAX_TAGS 16
 // Frames per second of the mixed output (interleaved stereo, 16 bits).
 #define OS_SOUND_OUTPUT_RATE 44100
 // The least important priority; 0 is the most important.
@@ -229,8 +228,9 @@ OSSoundResult OS_SoundSetMode(OSSound* sound, uint32_t loopMode);
 // whole sound.
 OSSoundResult OS_SoundSetLoopPoints(OSSound* sound, uint32_t startMs, uint32_t endMs);
 OSSoundResult OS_SoundGetLength(OSSound* sound, uint32_t* milliseconds);
-// Tags are the comments of an Ogg Vorbis stream ("NAME=value"), found by
-// name regardless of case. Samples and Wave files have none.
+// Tags are the comments of an Ogg Vorbis stream ("NAME=value"), however
+// many, found by their whole name regardless of case. Samples and Wave
+// files have none.
 OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count);
 OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t size);
 // Stops the sound's channels and frees it.

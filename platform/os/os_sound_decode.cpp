@@ -91,35 +91,6 @@ uint32_t OggReadFrames(OggVorbis_File* ogg, int32_t channels, int16_t* out, uint
     return done;
 }
 
-void ReadOggTags(OggVorbis_File* ogg, OSStream* stream) {
-    stream->numTags = 0;
-    vorbis_comment* comment = ov_comment(ogg, -1);
-    if (!comment) {
-        return;
-    }
-    for (int i = 0; i < comment->comments && stream->numTags < OS_SOUND_MAX_TAGS; i++) {
-        const char* text = comment->user_comments[i];
-        int length = comment->comment_lengths[i];
-        const char* equals = text ? static_cast<const char*>(memchr(text, '=', (size_t)length)) : nullptr;
-        if (!equals) {
-            continue;
-        }
-        OSSoundTag* tag = &stream->tags[stream->numTags++];
-        int nameLength = (int)(equals - text);
-        if (nameLength >= OS_SOUND_TAG_NAME) {
-            nameLength = OS_SOUND_TAG_NAME - 1;
-        }
-        memcpy(tag->name, text, (size_t)nameLength);
-        tag->name[nameLength] = 0;
-        int valueLength = length - (int)(equals - text) - 1;
-        if (valueLength >= OS_SOUND_TAG_VALUE) {
-            valueLength = OS_SOUND_TAG_VALUE - 1;
-        }
-        memcpy(tag->value, equals + 1, (size_t)valueLength);
-        tag->value[valueLength] = 0;
-    }
-}
-
 // ---------------------------------------------------------------------------
 // Wave: RIFF chunks, integer PCM of 8 to 32 bits or float of 32 or 64 bits
 // ---------------------------------------------------------------------------
@@ -330,7 +301,6 @@ OSSoundResult OpenStream(FILE* file, bool ogg, OSSound* sound) {
         }
         decoder->kind = OS_DECODER_OGG;
         sound->frames = (uint32_t)total;
-        ReadOggTags(&decoder->ogg, stream);
     } else {
         WaveLayout layout = {};
         if (!WaveParse(file, &layout)) {
@@ -513,11 +483,34 @@ void OSSound_CloseStream(OSStream* stream) {
     stream->voice = -1;
 }
 
+namespace {
+
+// The comments of a stream's first link; none for samples and Wave files.
+vorbis_comment* StreamComments(OSSound* sound) {
+    if (sound->stream < 0 || osStreams[sound->stream].decoder.kind != OS_DECODER_OGG) {
+        return nullptr;
+    }
+    return ov_comment(&osStreams[sound->stream].decoder.ogg, 0);
+}
+
+// Where the value of a "NAME=value" comment starts; null without '='.
+const char* CommentValue(const vorbis_comment* comment, int index) {
+    const char* text = comment->user_comments[index];
+    int length = comment->comment_lengths[index];
+    return text && length > 0 ? static_cast<const char*>(memchr(text, '=', (size_t)length)) : nullptr;
+}
+
+}  // namespace
+
 OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count) {
     if (!sound || !sound->used || !count) {
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
-    *count = sound->stream >= 0 ? osStreams[sound->stream].numTags : 0;
+    *count = 0;
+    const vorbis_comment* comment = StreamComments(sound);
+    for (int i = 0; comment && i < comment->comments; i++) {
+        *count += CommentValue(comment, i) ? 1 : 0;
+    }
     return OS_SOUND_OK;
 }
 
@@ -526,15 +519,17 @@ OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
     out[0] = 0;
-    if (sound->stream < 0) {
-        return OS_SOUND_ERR_TAG_NOT_FOUND;
-    }
-    const OSStream* stream = &osStreams[sound->stream];
-    for (int32_t i = 0; i < stream->numTags; i++) {
-        if (strcasecmp(stream->tags[i].name, name) == 0) {
-            snprintf(out, size, "%s", stream->tags[i].value);
-            return OS_SOUND_OK;
+    const vorbis_comment* comment = StreamComments(sound);
+    size_t nameLength = strlen(name);
+    for (int i = 0; comment && i < comment->comments; i++) {
+        const char* text = comment->user_comments[i];
+        const char* equals = CommentValue(comment, i);
+        if (!equals || (size_t)(equals - text) != nameLength || strncasecmp(text, name, nameLength) != 0) {
+            continue;
         }
+        int valueLength = comment->comment_lengths[i] - (int)nameLength - 1;
+        snprintf(out, size, "%.*s", valueLength, equals + 1);
+        return OS_SOUND_OK;
     }
     return OS_SOUND_ERR_TAG_NOT_FOUND;
 }

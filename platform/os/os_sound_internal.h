@@ -10,14 +10,6 @@
 
 #include "platform/os/os.h"
 
-#define OS_SOUND_TAG_NAME 32
-#define OS_SOUND_TAG_VALUE 96
-
-struct OSSoundTag {
-    char name[OS_SOUND_TAG_NAME];
-    char value[OS_SOUND_TAG_VALUE];
-};
-
 enum OSDecoderKind {
     OS_DECODER_NONE = 0,
     OS_DECODER_OGG,
@@ -52,14 +44,14 @@ struct OSSound {
     int32_t stream;     // index in osStreams, -1 for a sample
 };
 
-// A stream's decoder and the frames it decoded ahead of the mixer. The game
+// A stream's decoder and the frames it decoded ahead of the mixer. An Ogg
+// Vorbis stream's tags are its comments, which vorbisfile keeps while the
+// stream is open. The game
 // thread writes the ring in OS_SoundUpdate, the mixer reads it.
 struct OSStream {
     uint8_t used;
     OSSound* sound;
     OSDecoder decoder;
-    int32_t numTags;
-    OSSoundTag tags[OS_SOUND_MAX_TAGS];
     int16_t* ring;
     uint32_t capacity;  // frames, a power of two
     uint64_t written;   // frames written since the channel started

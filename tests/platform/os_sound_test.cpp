@@ -206,11 +206,49 @@ TEST_F(OSSoundTest, ReadsLengthAndTagsOfOggStreams) {
     ASSERT_EQ(OS_SoundGetTag(stream, "start", value, sizeof(value)), OS_SOUND_OK);
     EXPECT_STREQ(value, "250");
     EXPECT_EQ(OS_SoundGetTag(stream, "LOOP", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
+    EXPECT_EQ(OS_SoundGetTag(stream, "STAR", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
+    EXPECT_EQ(OS_SoundGetTag(stream, "STARTS", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
     // Samples and Wave files carry no tags.
     OS_SoundGetNumTags(sample, &count);
     EXPECT_EQ(count, 0);
     OS_SoundGetNumTags(wave, &count);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(OSSoundTest, TagsAreFoundByTheirFullNameAmongAnyNumberOfComments) {
+    const std::string longName = "A_VERY_LONG_COMMENT_NAME_OF_FORTY_CHARS_";  // 40 characters
+    const std::string twin = longName.substr(0, 39) + "X";                    // differs only at the end
+    std::vector<std::pair<std::string, std::string>> comments = {{"ENCODER", "test"}, {"EMPTY", ""}};
+    for (int i = 0; i < 36; i++) {
+        comments.push_back({"FILLER" + std::to_string(i), std::to_string(i)});
+    }
+    comments.push_back({twin, "twin"});
+    comments.push_back({longName, "found"});
+    comments.push_back({"END", std::string(300, '7')});
+    WriteOgg("many.ogg", 22050, 1, SineTone(22050, 200, 440.0f, 0.5f), comments);
+    OSSound* stream = Load("many.ogg", OS_SOUND_STREAM);
+
+    int32_t count = 0;
+    OS_SoundGetNumTags(stream, &count);
+    EXPECT_EQ(count, 41);
+    char value[32];
+    ASSERT_EQ(OS_SoundGetTag(stream, longName.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "found");
+    std::string lower = longName;
+    for (char& ch : lower) {
+        ch = (char)tolower((unsigned char)ch);
+    }
+    ASSERT_EQ(OS_SoundGetTag(stream, lower.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "found");
+    ASSERT_EQ(OS_SoundGetTag(stream, twin.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "twin");
+    EXPECT_EQ(OS_SoundGetTag(stream, longName.substr(0, 31).c_str(), value, sizeof(value)),
+              OS_SOUND_ERR_TAG_NOT_FOUND);
+    ASSERT_EQ(OS_SoundGetTag(stream, "FILLER35", value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "35");
+    // A value longer than the caller's room is cut.
+    ASSERT_EQ(OS_SoundGetTag(stream, "end", value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_EQ(std::string(value), std::string(31, '7'));
 }
 
 TEST_F(OSSoundTest, GroupVolumesMultiplyIntoTheirChildren) {
