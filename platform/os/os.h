@@ -237,8 +237,9 @@ OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t
 OSSoundResult OS_SoundRelease(OSSound* sound);
 
 // Channels. Playing takes a free channel, or, when all play, the least
-// important one (largest priority number, the oldest among equals) unless
-// that one is more important than the new sound's default priority. The
+// important one (largest priority number; among equals the least audible,
+// then the oldest) unless that one is more important than the new sound's
+// default priority. The
 // channel plays at the sound's own rate, volume 1, centred.
 OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSChannel* out);
 OSSoundResult OS_ChannelSetVolume(OSChannel channel, float volume);

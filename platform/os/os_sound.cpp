@@ -108,6 +108,27 @@ void Silence(OSVoice* voice) {
     voice->sound = nullptr;
 }
 
+// The channel that yields when every one plays: the least important, among
+// those the least audible, among those the oldest. Call with the lock held.
+int32_t StealableVoice() {
+    int32_t chosen = 0;
+    float chosenAudibility = 0.0f;
+    for (int32_t i = 0; i < osSound.numVoices; i++) {
+        const OSVoice& voice = osSound.voices[i];
+        const OSVoice& best = osSound.voices[chosen];
+        float audibility = voice.volume * OSSound_GroupGain(voice.group);
+        bool better = i == 0 || voice.priority > best.priority ||
+                      (voice.priority == best.priority &&
+                       (audibility < chosenAudibility ||
+                        (audibility == chosenAudibility && voice.order < best.order)));
+        if (better) {
+            chosen = i;
+            chosenAudibility = audibility;
+        }
+    }
+    return chosen;
+}
+
 float Finite(float value, float min, float max) {
     if (!(value >= min)) {  // NaN lands here too
         return min;
@@ -516,15 +537,7 @@ OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSCh
         }
     }
     if (chosen < 0) {
-        // Every channel plays: the least important one yields, the oldest
-        // among equals, unless it matters more than a new sound.
-        for (int32_t i = 0; i < osSound.numVoices; i++) {
-            const OSVoice& voice = osSound.voices[i];
-            if (chosen < 0 || voice.priority > osSound.voices[chosen].priority ||
-                (voice.priority == osSound.voices[chosen].priority && voice.order < osSound.voices[chosen].order)) {
-                chosen = i;
-            }
-        }
+        chosen = StealableVoice();
         if (osSound.voices[chosen].priority < OS_SOUND_PRIORITY_DEFAULT) {
             return OS_SOUND_ERR_NO_CHANNEL;
         }

@@ -422,6 +422,34 @@ TEST_F(OSSoundTest, AFullSystemStealsTheLeastImportantChannel) {
     EXPECT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
 }
 
+TEST_F(OSSoundTest, AmongEquallyImportantChannelsTheLeastAudibleYields) {
+    OSSound* sound = LoadConstant(22050, 22050, 100, OS_SOUND_LOOP_NORMAL);
+    OSSoundGroup quiet = -1;
+    ASSERT_EQ(OS_SoundCreateGroup("quiet", &quiet), OS_SOUND_OK);
+    OS_SoundSetGroupVolume(quiet, 0.1f);
+    // The oldest channel is the loud ambience of the level.
+    OSChannel channels[OS_SOUND_MAX_CHANNELS];
+    for (int i = 0; i < OS_SOUND_MAX_CHANNELS; i++) {
+        channels[i] = Play(sound, i == 30 ? quiet : 0);
+        OS_ChannelSetVolume(channels[i], i == 0 || i == 30 ? 1.0f : i == 20 ? 0.2f : i == 40 ? 0.1f : 0.5f);
+    }
+    OS_ChannelSetPriority(channels[50], 200);
+    // The least important yields first, however loud it is.
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[50]));
+    // Then the quietest, counting its group's volume; the older of two
+    // equally quiet ones first.
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[30]));
+    EXPECT_TRUE(Playing(channels[40]));
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[40]));
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[20]));
+    EXPECT_TRUE(Playing(channels[0]));
+    EXPECT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
+}
+
 TEST_F(OSSoundTest, StreamsDecodeAsTheyPlayAndLoop) {
     Pcm silence = ConstantPcm(22050 / 2, 0);
     WriteOgg("song.ogg", 22050, 1, Concat(SineTone(22050, 500, 330.0f, 0.5f), silence));
