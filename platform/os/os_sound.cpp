@@ -149,9 +149,10 @@ void FillStream(OSStream* stream) {
         }
         uint64_t consumed = osSound.voices[voice].ringPosition >> 32;
         // The channel may have stepped past the decoded frames: the ring
-        // then holds nothing it still needs.
+        // then holds nothing it still needs. The frame before the current
+        // one stays for the interpolation.
         uint64_t held = stream->written > consumed ? stream->written - consumed : 0;
-        room = stream->capacity - (uint32_t)held;
+        room = held + 1 < stream->capacity ? stream->capacity - (uint32_t)held - 1 : 0;
         generation = osSound.voices[voice].generation;
     }
     uint32_t limit = stream->capacity / kDecodeShare;

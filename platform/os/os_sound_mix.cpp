@@ -1,5 +1,6 @@
-// The mixer: every playing channel resampled (linear interpolation) to the
-// output rate, scaled by its volume, its groups and its pan, and summed.
+// The mixer: every playing channel resampled (4-point cubic interpolation)
+// to the output rate, scaled by its volume, its groups and its pan, and
+// summed.
 // It runs in the audio callback with the engine's lock held, so it touches
 // only fixed buffers: no allocation, no files, no waiting.
 #include <cstring>
@@ -33,8 +34,32 @@ inline bool Advance(const OSSound* sound, uint64_t* position, uint64_t step) {
     return true;
 }
 
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
+// Catmull-Rom through four neighbouring frames, between b and c: images
+// of the source rate stay far lower than with a straight line, and the
+// passband stays flat.
+inline float Cubic(float a, float b, float c, float d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
+// The four frames around index in play order: the one before, index, and
+// the two after, which wrap at the loop's end and stay on the last frame
+// at the end of a sound that does not loop.
+inline void Neighbours(const OSSound* sound, uint32_t index, uint32_t* at) {
+    at[0] = index > 0 ? index - 1 : index;
+    at[1] = index;
+    if (index + 2 < OSSound_Boundary(sound, index)) {
+        at[2] = index + 1;
+        at[3] = index + 2;
+        return;
+    }
+    at[2] = OSSound_NextFrame(sound, index);
+    if (at[2] >= sound->frames) {
+        at[2] = index;
+    }
+    at[3] = OSSound_NextFrame(sound, at[2]);
+    if (at[3] >= sound->frames) {
+        at[3] = at[2];
+    }
 }
 
 // Mixes a sample's frames; false when it ended.
@@ -51,19 +76,17 @@ bool MixSample(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
         return playing;
     }
     for (int32_t i = 0; i < frames; i++) {
-        uint32_t index = (uint32_t)(position >> 32);
-        uint32_t next = OSSound_NextFrame(sound, index);
-        if (next >= sound->frames) {
-            next = index;
-        }
+        uint32_t at[4];
+        Neighbours(sound, (uint32_t)(position >> 32), at);
         float t = (float)(uint32_t)position * kFractionScale;
         if (sound->channels == 1) {
-            float value = Lerp(data[index], data[next], t);
+            float value = Cubic(data[at[0]], data[at[1]], data[at[2]], data[at[3]], t);
             out[2 * i] += value * left;
             out[2 * i + 1] += value * right;
         } else {
-            out[2 * i] += Lerp(data[2 * index], data[2 * next], t) * left;
-            out[2 * i + 1] += Lerp(data[2 * index + 1], data[2 * next + 1], t) * right;
+            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * left;
+            out[2 * i + 1] +=
+                Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1], data[2 * at[3] + 1], t) * right;
         }
         left += stepLeft;
         right += stepRight;
@@ -91,21 +114,27 @@ bool MixStream(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
         uint64_t consumed = ringPosition >> 32;
         // A step of more than a frame can carry the channel past the last
         // decoded frame: it then waits until the decoder gets there.
+        // The ring keeps the frame before the current one; the two after it
+        // must be decoded unless the stream ended.
         uint64_t available = stream->written > consumed ? stream->written - consumed : 0;
-        if (available == 0 || (available == 1 && !stream->ended)) {
+        if (available == 0 || (available < 3 && !stream->ended)) {
             playing = !(available == 0 && stream->ended);
             break;
         }
-        uint64_t a = consumed & mask;
-        uint64_t b = available >= 2 ? (consumed + 1) & mask : a;
+        uint64_t at[4];
+        at[0] = (consumed > 0 ? consumed - 1 : consumed) & mask;
+        at[1] = consumed & mask;
+        at[2] = available >= 2 ? (consumed + 1) & mask : at[1];
+        at[3] = available >= 3 ? (consumed + 2) & mask : at[2];
         float t = (float)(uint32_t)ringPosition * kFractionScale;
         if (sound->channels == 1) {
-            float value = Lerp(ring[a], ring[b], t);
+            float value = Cubic(ring[at[0]], ring[at[1]], ring[at[2]], ring[at[3]], t);
             out[2 * i] += value * left;
             out[2 * i + 1] += value * right;
         } else {
-            out[2 * i] += Lerp(ring[2 * a], ring[2 * b], t) * left;
-            out[2 * i + 1] += Lerp(ring[2 * a + 1], ring[2 * b + 1], t) * right;
+            out[2 * i] += Cubic(ring[2 * at[0]], ring[2 * at[1]], ring[2 * at[2]], ring[2 * at[3]], t) * left;
+            out[2 * i + 1] +=
+                Cubic(ring[2 * at[0] + 1], ring[2 * at[1] + 1], ring[2 * at[2] + 1], ring[2 * at[3] + 1], t) * right;
         }
         left += stepLeft;
         right += stepRight;

@@ -2,6 +2,7 @@
 // resampling, loops, channel handles, stealing and streams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -332,6 +333,48 @@ TEST_F(OSSoundTest, ResamplesToTheAbsoluteFrequency) {
         EXPECT_NEAR(Position(channel), 100u, 1u) << c.hz;
         RenderFrames(8);
         EXPECT_FALSE(Playing(channel)) << c.hz;
+    }
+}
+
+// Level of a frequency in one output channel (Hann window), for comparing
+// a tone with what the resampling adds.
+double ToneLevel(const std::vector<int16_t>& stereo, size_t first, size_t count, double hz) {
+    double re = 0.0;
+    double im = 0.0;
+    for (size_t n = 0; n < count; n++) {
+        double window = 0.5 - 0.5 * cos(2.0 * M_PI * (double)n / (double)(count - 1));
+        double value = stereo[2 * (first + n)] * window;
+        double w = 2.0 * M_PI * hz * (double)n / OS_SOUND_OUTPUT_RATE;
+        re += value * cos(w);
+        im -= value * sin(w);
+    }
+    return sqrt(re * re + im * im);
+}
+
+TEST_F(OSSoundTest, ResamplingImagesStayThirtyDecibelsBelowTheTone) {
+    const struct {
+        uint32_t rate;
+        float tone;
+        float playHz;
+    } cases[] = {{22050, 1000.0f, 22050.0f}, {22050, 3000.0f, 22050.0f}, {22050, 4000.0f, 16000.0f},
+                 {11025, 1500.0f, 11025.0f}};
+    for (const auto& c : cases) {
+        // A second of whole cycles, looping without a seam.
+        WriteWave("tone.wav", c.rate, 1, SineTone(c.rate, 1000, c.tone, 0.5f));
+        OSSound* sound = Load("tone.wav", OS_SOUND_LOOP_NORMAL);
+        OSChannel channel = Play(sound, 0, true);
+        OS_ChannelSetFrequency(channel, c.playHz);
+        OS_ChannelSetPaused(channel, false);
+        std::vector<int16_t> out = RenderFrames(9000);
+        double scale = c.playHz / (double)c.rate;
+        double tone = ToneLevel(out, 512, 8192, c.tone * scale);
+        // The first images lie a tone either side of the sound's own rate.
+        double image = ToneLevel(out, 512, 8192, ((double)c.rate - c.tone) * scale);
+        if (((double)c.rate + c.tone) * scale < OS_SOUND_OUTPUT_RATE / 2) {
+            image = std::max(image, ToneLevel(out, 512, 8192, ((double)c.rate + c.tone) * scale));
+        }
+        EXPECT_LT(20.0 * log10(image / tone), -30.0) << c.tone << " Hz at " << c.rate << " played at " << c.playHz;
+        OS_SoundRelease(sound);
     }
 }
 
