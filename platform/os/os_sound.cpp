@@ -97,15 +97,11 @@ int32_t VoiceOf(OSChannel channel) {
     return index;
 }
 
+// Stops a channel: it fades out over the next few milliseconds, after it
+// is free.
 void Silence(OSVoice* voice) {
-    if (voice->sound && voice->sound->stream >= 0) {
-        OSStream* stream = &osStreams[voice->sound->stream];
-        if (stream->voice == voice - osSound.voices) {
-            stream->voice = -1;
-        }
-    }
-    voice->active = 0;
-    voice->sound = nullptr;
+    OSSound_FadeOutLocked(voice);
+    OSSound_EndVoiceLocked(voice);
 }
 
 // The channel that yields when every one plays: the least important, among
@@ -284,8 +280,9 @@ void OS_SoundClose() {
     {
         std::lock_guard<std::mutex> guard(osSoundLock);
         for (OSVoice& voice : osSound.voices) {
-            Silence(&voice);
+            OSSound_EndVoiceLocked(&voice);
         }
+        OSSound_ClearTailsLocked();
         osSound.initialised = false;
     }
     for (OSSound& sound : osSounds) {
@@ -616,7 +613,18 @@ OSSoundResult OS_ChannelSetPriority(OSChannel channel, int32_t priority) {
 }
 
 OSSoundResult OS_ChannelSetPaused(OSChannel channel, bool paused) {
-    return WithVoice(channel, [paused](OSVoice& voice) { voice.paused = paused ? 1 : 0; });
+    return WithVoice(channel, [paused](OSVoice& voice) {
+        if (paused && !voice.paused) {
+            // It fades out first; its sound may end on the way.
+            OSSound_FadeOutLocked(&voice);
+            voice.paused = voice.active;
+        } else if (!paused && voice.paused) {
+            // From silence back up to its gains over the next block.
+            voice.gainLeft = 0.0f;
+            voice.gainRight = 0.0f;
+            voice.paused = 0;
+        }
+    });
 }
 
 OSSoundResult OS_ChannelStop(OSChannel channel) {

@@ -129,7 +129,19 @@ inline uint32_t OSSound_NextFrame(const OSSound* sound, uint32_t index) {
     return next;
 }
 
-// Mixer (os_sound_mix.cpp): mixes frames into out with the lock held.
+// Frames over which a channel fades out when it stops or pauses (about
+// 6 ms), and fades back in when it goes on.
+#define OS_SOUND_FADE_FRAMES 256
+
+// Mixer (os_sound_mix.cpp), all with the lock held. Mixes frames into out.
 void OSSound_MixLocked(int16_t* out, int32_t frames);
+// Frees a channel at once.
+void OSSound_EndVoiceLocked(OSVoice* voice);
+// Mixes a channel's next frames, fading to silence, into a tail that the
+// mixer plays after it; the channel moves on past them (and ends if its
+// sound does).
+void OSSound_FadeOutLocked(OSVoice* voice);
+// Drops every tail, for a system that closes.
+void OSSound_ClearTailsLocked();
 // A group's volume times those of the groups above it.
 float OSSound_GroupGain(OSSoundGroup group);

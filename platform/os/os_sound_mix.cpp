@@ -14,6 +14,15 @@ float mixBuffer[kBlockFrames * 2];
 
 const float kFractionScale = 1.0f / 4294967296.0f;
 
+// The last moments of channels that stopped or paused, fading out, played
+// on after them so that cutting a sound off does not click.
+struct OSTail {
+    int32_t remaining;  // frames still to play
+    int32_t read;       // the next of them
+    float frames[OS_SOUND_FADE_FRAMES * 2];
+};
+OSTail tails[OS_SOUND_MAX_CHANNELS];
+
 // Moves a 32.32 position on by step, wrapping at the loop's end. False when
 // a sound that does not loop ran out.
 inline bool Advance(const OSSound* sound, uint64_t* position, uint64_t step) {
@@ -149,6 +158,20 @@ bool MixStream(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
     return playing;
 }
 
+// Mixes frames of a voice with its gains gliding linearly from where the
+// last block left them to the given targets; false when the sound ended.
+bool MixGliding(OSVoice* voice, float* out, int32_t frames, float targetLeft, float targetRight) {
+    float stepLeft = (targetLeft - voice->gainLeft) / (float)frames;
+    float stepRight = (targetRight - voice->gainRight) / (float)frames;
+    uint64_t step = (uint64_t)((double)voice->frequency / OS_SOUND_OUTPUT_RATE * 4294967296.0);
+    bool playing = voice->sound->stream >= 0
+                       ? MixStream(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight)
+                       : MixSample(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight);
+    voice->gainLeft = targetLeft;
+    voice->gainRight = targetRight;
+    return playing;
+}
+
 void MixVoice(OSVoice* voice, float* out, int32_t frames) {
     float gain = voice->volume * OSSound_GroupGain(voice->group);
     float targetLeft = gain * (voice->pan > 0.0f ? 1.0f - voice->pan : 1.0f);
@@ -160,20 +183,20 @@ void MixVoice(OSVoice* voice, float* out, int32_t frames) {
     }
     // Gains glide to their new values over the block, so volume and pan
     // changes between frames do not click.
-    float stepLeft = (targetLeft - voice->gainLeft) / (float)frames;
-    float stepRight = (targetRight - voice->gainRight) / (float)frames;
-    uint64_t step = (uint64_t)((double)voice->frequency / OS_SOUND_OUTPUT_RATE * 4294967296.0);
-    bool playing = voice->sound->stream >= 0
-                       ? MixStream(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight)
-                       : MixSample(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight);
-    voice->gainLeft = targetLeft;
-    voice->gainRight = targetRight;
-    if (!playing) {
-        if (voice->sound->stream >= 0) {
-            osStreams[voice->sound->stream].voice = -1;
+    if (!MixGliding(voice, out, frames, targetLeft, targetRight)) {
+        OSSound_EndVoiceLocked(voice);
+    }
+}
+
+// Adds what is left of the fading tails of stopped and paused channels.
+void MixTails(float* out, int32_t frames) {
+    for (OSTail& tail : tails) {
+        int32_t count = tail.remaining < frames ? tail.remaining : frames;
+        for (int32_t i = 0; i < 2 * count; i++) {
+            out[i] += tail.frames[2 * tail.read + i];
         }
-        voice->active = 0;
-        voice->sound = nullptr;
+        tail.read += count;
+        tail.remaining -= count;
     }
 }
 
@@ -194,6 +217,7 @@ void OSSound_MixLocked(int16_t* out, int32_t frames) {
         int32_t block = frames < kBlockFrames ? frames : kBlockFrames;
         memset(mixBuffer, 0, sizeof(float) * 2 * (size_t)block);
         if (osSound.initialised) {
+            MixTails(mixBuffer, block);
             for (int32_t i = 0; i < osSound.numVoices; i++) {
                 OSVoice* voice = &osSound.voices[i];
                 if (voice->active && !voice->paused) {
@@ -206,5 +230,42 @@ void OSSound_MixLocked(int16_t* out, int32_t frames) {
         }
         out += 2 * block;
         frames -= block;
+    }
+}
+
+void OSSound_EndVoiceLocked(OSVoice* voice) {
+    if (voice->sound && voice->sound->stream >= 0) {
+        OSStream* stream = &osStreams[voice->sound->stream];
+        if (stream->voice == voice - osSound.voices) {
+            stream->voice = -1;
+        }
+    }
+    voice->active = 0;
+    voice->sound = nullptr;
+}
+
+void OSSound_FadeOutLocked(OSVoice* voice) {
+    // A channel that was never heard, or is silent, has nothing to fade.
+    if (!voice->active || voice->paused || voice->fresh || (voice->gainLeft == 0.0f && voice->gainRight == 0.0f)) {
+        return;
+    }
+    // The free tail, or else the one nearest its end.
+    OSTail* tail = &tails[0];
+    for (OSTail& candidate : tails) {
+        if (candidate.remaining < tail->remaining) {
+            tail = &candidate;
+        }
+    }
+    memset(tail->frames, 0, sizeof(tail->frames));
+    tail->read = 0;
+    tail->remaining = OS_SOUND_FADE_FRAMES;
+    if (!MixGliding(voice, tail->frames, OS_SOUND_FADE_FRAMES, 0.0f, 0.0f)) {
+        OSSound_EndVoiceLocked(voice);
+    }
+}
+
+void OSSound_ClearTailsLocked() {
+    for (OSTail& tail : tails) {
+        tail.remaining = 0;
     }
 }

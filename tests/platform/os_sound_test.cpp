@@ -143,6 +143,7 @@ TEST_F(OSSoundTest, WaveFilesOfEveryCommonSampleFormatPlayTheirTopSixteenBits) {
             EXPECT_EQ(out[41], c.expectRight) << c.name << " mode " << mode;
             OS_ChannelStop(channel);
             OS_SoundRelease(sound);
+            RenderFrames(1000);  // its fade
         }
     }
 }
@@ -314,6 +315,7 @@ TEST_F(OSSoundTest, PansAndScalesEachChannel) {
         EXPECT_EQ(out[100], c.left) << c.volume << " " << c.pan;
         EXPECT_EQ(out[101], c.right) << c.volume << " " << c.pan;
         OS_ChannelStop(channel);
+        RenderFrames(1000);  // its fade
     }
 }
 
@@ -389,6 +391,70 @@ TEST_F(OSSoundTest, ChannelsStartPausedAndKeepTheirPlace) {
     out = RenderFrames(4410);
     EXPECT_EQ(out[0], 3000);
     EXPECT_EQ(Position(channel), 100u);
+}
+
+// The largest change between neighbouring frames of the left channel.
+int LargestStep(const std::vector<int16_t>& stereo) {
+    int largest = 0;
+    for (size_t i = 2; i + 1 < stereo.size(); i += 2) {
+        largest = std::max(largest, abs(stereo[i] - stereo[i - 2]));
+    }
+    return largest;
+}
+
+TEST_F(OSSoundTest, StoppingAndPausingFadeInsteadOfClicking) {
+    // A 440 Hz tone at the output rate: no resampling, so every step in the
+    // output is the tone's own or comes from the change.
+    WriteWave("tone.wav", OS_SOUND_OUTPUT_RATE, 1, SineTone(OS_SOUND_OUTPUT_RATE, 1000, 440.0f, 0.5f));
+    const int ownStep = (int)(0.5f * 32767.0f * 2.0f * (float)M_PI * 440.0f / OS_SOUND_OUTPUT_RATE) + 1;
+    enum Change { STOP, SILENCE_THEN_STOP, PAUSE_AND_UNPAUSE, RELEASE };
+    const struct {
+        Change change;
+        const char* name;
+    } cases[] = {{STOP, "stop"},
+                 {SILENCE_THEN_STOP, "volume 0 and stop"},
+                 {PAUSE_AND_UNPAUSE, "pause and unpause"},
+                 {RELEASE, "release"}};
+    for (const auto& c : cases) {
+        OSSound* sound = Load("tone.wav", OS_SOUND_LOOP_NORMAL);
+        OSChannel channel = Play(sound);
+        // Near the tone's peak, where cutting it off would jump furthest.
+        std::vector<int16_t> out = RenderFrames(1025);
+        ASSERT_GT(abs(out[2 * 1024]), 15000) << c.name;
+        switch (c.change) {
+            case STOP:
+                OS_ChannelStop(channel);
+                break;
+            case SILENCE_THEN_STOP:
+                OS_ChannelSetVolume(channel, 0.0f);
+                OS_ChannelStop(channel);
+                break;
+            case PAUSE_AND_UNPAUSE:
+                OS_ChannelSetPaused(channel, true);
+                break;
+            case RELEASE:
+                OS_SoundRelease(sound);
+                sound = nullptr;
+                break;
+        }
+        EXPECT_EQ(Playing(channel), c.change == PAUSE_AND_UNPAUSE) << c.name;
+        std::vector<int16_t> after = RenderFrames(1000);
+        out.insert(out.end(), after.begin(), after.end());
+        // Silent within a few milliseconds.
+        EXPECT_EQ(ChannelRms(out, 1025 + 441, 500, 0), 0.0) << c.name;
+        if (c.change == PAUSE_AND_UNPAUSE) {
+            // Back up to full over the next block.
+            OS_ChannelSetPaused(channel, false);
+            after = RenderFrames(2000);
+            out.insert(out.end(), after.begin(), after.end());
+            EXPECT_GT(ChannelRms(out, 2025 + 1500, 500, 0), 11000.0) << c.name;
+        }
+        EXPECT_LE(LargestStep(out), ownStep) << c.name;
+        if (sound) {
+            OS_SoundRelease(sound);
+        }
+        RenderFrames(1000);
+    }
 }
 
 TEST_F(OSSoundTest, LoopPointsWrapThePosition) {
