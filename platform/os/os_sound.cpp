@@ -282,7 +282,7 @@ void OS_SoundClose() {
         for (OSVoice& voice : osSound.voices) {
             OSSound_EndVoiceLocked(&voice);
         }
-        OSSound_ClearTailsLocked();
+        OSSound_ResetMixerLocked();
         osSound.initialised = false;
     }
     for (OSSound& sound : osSounds) {

@@ -141,7 +141,7 @@ void OSSound_EndVoiceLocked(OSVoice* voice);
 // mixer plays after it; the channel moves on past them (and ends if its
 // sound does).
 void OSSound_FadeOutLocked(OSVoice* voice);
-// Drops every tail, for a system that closes.
-void OSSound_ClearTailsLocked();
+// Drops every tail and the limiter's state, for a system that closes.
+void OSSound_ResetMixerLocked();
 // A group's volume times those of the groups above it.
 float OSSound_GroupGain(OSSoundGroup group);

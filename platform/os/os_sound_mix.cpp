@@ -1,8 +1,9 @@
 // The mixer: every playing channel resampled (4-point cubic interpolation)
 // to the output rate, scaled by its volume, its groups and its pan, and
-// summed.
+// summed, and the sum limited below full scale.
 // It runs in the audio callback with the engine's lock held, so it touches
 // only fixed buffers: no allocation, no files, no waiting.
+#include <cmath>
 #include <cstring>
 
 #include "platform/os/os_sound_internal.h"
@@ -22,6 +23,15 @@ struct OSTail {
     float frames[OS_SOUND_FADE_FRAMES * 2];
 };
 OSTail tails[OS_SOUND_MAX_CHANNELS];
+
+// The limiter on the sum: no frame goes beyond kLimit. Its gain falls
+// ahead of a peak over at most kAttackFrames (looking ahead within the
+// block) and comes back from silence to 1 over kReleaseFrames.
+const float kLimit = 30000.0f;
+const float kAttackFrames = 32.0f;
+const float kReleaseFrames = 22050.0f;
+float limiterGain = 1.0f;
+float limiterNeed[kBlockFrames];
 
 // Moves a 32.32 position on by step, wrapping at the loop's end. False when
 // a sound that does not loop ran out.
@@ -200,6 +210,24 @@ void MixTails(float* out, int32_t frames) {
     }
 }
 
+// Holds the loudest moments of the sum below full scale by turning the
+// whole sum down smoothly, which keeps a loud chord a chord where clipping
+// would add harsh overtones. Below the limit nothing changes.
+void Limit(float* mix, int32_t frames) {
+    for (int32_t i = 0; i < frames; i++) {
+        float peak = fmaxf(fabsf(mix[2 * i]), fabsf(mix[2 * i + 1]));
+        limiterNeed[i] = peak > kLimit ? kLimit / peak : 1.0f;
+    }
+    for (int32_t i = frames - 2; i >= 0; i--) {
+        limiterNeed[i] = fminf(limiterNeed[i], limiterNeed[i + 1] + 1.0f / kAttackFrames);
+    }
+    for (int32_t i = 0; i < frames; i++) {
+        limiterGain = fminf(limiterNeed[i], limiterGain + 1.0f / kReleaseFrames);
+        mix[2 * i] *= limiterGain;
+        mix[2 * i + 1] *= limiterGain;
+    }
+}
+
 int16_t ToSample(float value) {
     if (value >= 32767.0f) {
         return 32767;
@@ -225,6 +253,7 @@ void OSSound_MixLocked(int16_t* out, int32_t frames) {
                 }
             }
         }
+        Limit(mixBuffer, block);
         for (int32_t i = 0; i < 2 * block; i++) {
             out[i] = ToSample(mixBuffer[i]);
         }
@@ -264,8 +293,9 @@ void OSSound_FadeOutLocked(OSVoice* voice) {
     }
 }
 
-void OSSound_ClearTailsLocked() {
+void OSSound_ResetMixerLocked() {
     for (OSTail& tail : tails) {
         tail.remaining = 0;
     }
+    limiterGain = 1.0f;
 }

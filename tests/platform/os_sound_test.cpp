@@ -380,6 +380,34 @@ TEST_F(OSSoundTest, ResamplingImagesStayThirtyDecibelsBelowTheTone) {
     }
 }
 
+TEST_F(OSSoundTest, ALoudSumIsLimitedInsteadOfClipped) {
+    // Music and four explosions at once: four times full scale.
+    WriteWave("loud.wav", OS_SOUND_OUTPUT_RATE, 1, SineTone(OS_SOUND_OUTPUT_RATE, 1000, 1000.0f, 0.8f));
+    OSSound* sound = Load("loud.wav", OS_SOUND_LOOP_NORMAL);
+    OSChannel channels[4];
+    for (OSChannel& channel : channels) {
+        channel = Play(sound);
+    }
+    std::vector<int16_t> out = RenderFrames(44100);
+    int railed = 0;
+    for (int16_t value : out) {
+        railed += value >= 32767 || value <= -32767 ? 1 : 0;
+    }
+    EXPECT_EQ(railed, 0);
+    // Still a tone, loud, without the overtones clipping adds.
+    double tone = ToneLevel(out, 8192, 8192, 1000.0);
+    EXPECT_LT(20.0 * log10(ToneLevel(out, 8192, 8192, 3000.0) / tone), -40.0);
+    EXPECT_LT(20.0 * log10(ToneLevel(out, 8192, 8192, 5000.0) / tone), -40.0);
+    EXPECT_GT(ChannelRms(out, 8192, 8192, 0), 18000.0);
+
+    // Once the loud moment is over, a single channel plays at its own level.
+    for (int i = 1; i < 4; i++) {
+        OS_ChannelStop(channels[i]);
+    }
+    out = RenderFrames(44100);
+    EXPECT_NEAR(ChannelRms(out, 30000, 8192, 0), 0.8 * 32767.0 / sqrt(2.0), 200.0);
+}
+
 TEST_F(OSSoundTest, ChannelsStartPausedAndKeepTheirPlace) {
     OSSound* sound = LoadConstant(OS_SOUND_OUTPUT_RATE, 44100, 3000);
     OSChannel channel = Play(sound, 0, true);
