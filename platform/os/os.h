@@ -156,8 +156,9 @@ void OS_GL_SetHooks(const OSGLHooks* hooks);
 // A small sound engine: sounds loaded from Ogg Vorbis or Wave files, either
 // decoded whole (samples) or decoded as they play (streams), played on a
 // fixed set of channels that sit in a tree of channel groups. The game
-// thread makes every call; the mixer runs in the audio callback, the
-// program's third thread, under a lock. Results are OSSoundResult codes.
+// thread makes every call; the mixer runs in the audio callback under a
+// lock, and streams decode ahead on the engine's own decoder thread.
+// Results are OSSoundResult codes.
 
 // The version this engine reports, in the form 0x00MMmmpp.
 #define OS_SOUND_VERSION 0x00020215u
@@ -207,8 +208,13 @@ OSSoundResult OS_SoundCreateSystem();
 OSSoundResult OS_SoundGetVersion(uint32_t* version);
 OSSoundResult OS_SoundInit(int32_t channels);
 void OS_SoundClose();
-// Once per frame: refills the streams' decoded buffers.
+// Once per frame. Streams decode ahead on the engine's own thread; this
+// wakes it (without it, with the null output, streams decode a share of
+// their buffers here).
 OSSoundResult OS_SoundUpdate();
+// Returns once every playing stream has decoded as far ahead as its buffer
+// holds: tests wait for the decoder thread with it.
+void OS_SoundWaitStreams();
 
 // Channel groups. A new group hangs below the master group; a group's
 // volume multiplies into every group and channel below it.
@@ -281,6 +287,7 @@ struct OSSoundHooks {
     bool nullOutput;
     uint32_t version;  // 0 reports OS_SOUND_VERSION
     bool failInit;
+    bool decodeThread;  // with the null output, streams decode on their own thread as with a device
 };
 void OS_SetSoundHooks(const OSSoundHooks* hooks);
 

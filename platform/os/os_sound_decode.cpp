@@ -1,5 +1,5 @@
-// Sound files: Ogg Vorbis and Wave, decoded whole for samples and piece by
-// piece for streams. Everything here runs on the game thread.
+// Sound files: Ogg Vorbis and Wave, decoded whole for samples on the game
+// thread and piece by piece for streams on the decoder thread.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -507,6 +507,7 @@ OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count) {
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
     *count = 0;
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
     const vorbis_comment* comment = StreamComments(sound);
     for (int i = 0; comment && i < comment->comments; i++) {
         *count += CommentValue(comment, i) ? 1 : 0;
@@ -519,6 +520,7 @@ OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
     out[0] = 0;
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
     const vorbis_comment* comment = StreamComments(sound);
     size_t nameLength = strlen(name);
     for (int i = 0; comment && i < comment->comments; i++) {

@@ -102,6 +102,10 @@ extern OSStream osStreams[OS_SOUND_MAX_STREAMS];
 // Held by the mixer while it mixes and by every call that changes what it
 // reads.
 extern std::mutex osSoundLock;
+// Held by the decoder while it decodes a step, and by every call that
+// changes a stream's decoder, its loop or its slot in osStreams. Taken
+// before osSoundLock, never while holding it.
+extern std::mutex osDecodeLock;
 
 // Loader (os_sound_decode.cpp).
 OSSoundResult OSSound_LoadFile(const char* path, uint32_t mode, OSSound* sound);
@@ -132,6 +136,15 @@ inline uint32_t OSSound_NextFrame(const OSSound* sound, uint32_t index) {
 // Frames over which a channel fades out when it stops or pauses (about
 // 6 ms), and fades back in when it goes on.
 #define OS_SOUND_FADE_FRAMES 256
+
+// Streams (os_sound_stream.cpp). The decoder thread runs from the start of
+// a system with an output device (or when the hooks ask for it) until it
+// closes.
+void OSSound_StartDecoder();
+void OSSound_StopDecoder();
+// Once per frame: wakes the decoder thread, or without one decodes a
+// share of each stream's ring here.
+void OSSound_DecodeAhead();
 
 // Mixer (os_sound_mix.cpp), all with the lock held. Mixes frames into out.
 void OSSound_MixLocked(int16_t* out, int32_t frames);

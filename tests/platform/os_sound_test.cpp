@@ -613,6 +613,39 @@ TEST_F(OSSoundTest, StreamsDecodeAsTheyPlayAndLoop) {
     EXPECT_EQ(Position(again), 0u);
 }
 
+TEST_F(OSSoundTest, StreamsDecodeOnTheirOwnThreadWhileTheGameStalls) {
+    OS_SoundClose();
+    OSSoundHooks hooks = {};
+    hooks.nullOutput = true;
+    hooks.decodeThread = true;
+    OS_SetSoundHooks(&hooks);
+    ASSERT_EQ(OS_SoundCreateSystem(), OS_SOUND_OK);
+    ASSERT_EQ(OS_SoundInit(OS_SOUND_MAX_CHANNELS), OS_SOUND_OK);
+    // Two seconds of whole cycles, looping.
+    WriteOgg("song.ogg", 22050, 1, SineTone(22050, 2000, 330.0f, 0.5f));
+    OSSound* stream = Load("song.ogg", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSChannel channel = Play(stream);
+    // The game thread never updates: eight seconds of output, more than the
+    // stream's buffer holds, with the decoder keeping up by itself.
+    for (int i = 0; i < 16; i++) {
+        OS_SoundWaitStreams();
+        std::vector<int16_t> out = RenderFrames(22050);
+        EXPECT_GT(ChannelRms(out, 0, 22050, 0), 9000.0) << i;
+    }
+    EXPECT_TRUE(Playing(channel));
+    // Moving its loop and starting it again while the thread decodes.
+    OS_SoundSetLoopPoints(stream, 500, 1500);
+    OS_SoundWaitStreams();
+    RenderFrames(44100 * 2);
+    EXPECT_GE(Position(channel), 500u);
+    EXPECT_LT(Position(channel), 1500u);
+    OSChannel again = Play(stream);
+    OS_SoundWaitStreams();
+    std::vector<int16_t> out = RenderFrames(4410);
+    EXPECT_EQ(Position(again), 100u);
+    EXPECT_GT(ChannelRms(out, 0, 4410, 0), 9000.0);
+}
+
 TEST_F(OSSoundTest, MovingLoopPointsOfAPlayingStreamTakesEffect) {
     WriteWave("wave_stream.wav", 22050, 1, ConstantPcm(22050, 2000));
     OSSound* stream = Load("wave_stream.wav", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
