@@ -522,17 +522,28 @@ void MakeGameSounds() {
 const int M = 44100;
 
 // A plucked or held instrument note at the music rate.
+// Every note ends with a short release, so none stops with a click.
 std::vector<float> Instrument(float f, float seconds, int kind) {
+    std::vector<float> note;
     switch (kind) {
         case 0:  // bass
-            return Tone(M, seconds, f, f, {1.0f, 0.5f, 0.2f}, 3.0f, 0.01f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.5f, 0.2f}, 3.0f, 0.01f);
+            break;
         case 1:  // arpeggio pluck
-            return Tone(M, seconds, f, f, {1.0f, 0.3f, 0.15f, 0.05f}, 7.0f, 0.004f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.3f, 0.15f, 0.05f}, 7.0f, 0.004f);
+            break;
         case 2:  // lead
-            return Tone(M, seconds, f, f * 1.002f, {1.0f, 0.0f, 0.25f, 0.0f, 0.1f}, 1.6f, 0.03f);
+            note = Tone(M, seconds, f, f * 1.002f, {1.0f, 0.0f, 0.25f, 0.0f, 0.1f}, 1.6f, 0.03f);
+            break;
         default:  // pad
-            return Tone(M, seconds, f, f, {1.0f, 0.35f, 0.1f}, 0.4f, 0.4f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.35f, 0.1f}, 0.4f, 0.4f);
+            break;
     }
+    size_t release = (size_t)(0.03f * M);
+    for (size_t i = 0; i < release && i < note.size(); i++) {
+        note[note.size() - 1 - i] *= (float)i / (float)release;
+    }
+    return note;
 }
 
 void Kick(Sound* song, float at) {
@@ -552,7 +563,11 @@ void Snare(Sound* song, float at) {
 }
 
 // The level song: A minor, 120 beats a minute. Two bars of intro, eight bars
-// that loop (START to END), two bars of ending the loop never reaches.
+// that loop (START to END), two bars of ending the loop never reaches. The
+// loop joins without a seam: the pad and the last pluck of a bar ring on
+// into the next, so the bar before START plays the same chord, pad and
+// plucks as the bar before END, and what rings on past START is what would
+// ring on past END. Nothing else of a bar sounds beyond its end.
 void MakeSong() {
     const float beat = 0.5f;
     const float bar = 4.0f * beat;
@@ -565,16 +580,17 @@ void MakeSong() {
         int chord = b % 4;
         float start = (float)b * bar;
         bool intro = b < 2;
+        bool quiet = b == 0;
         bool ending = b >= 10;
         // Pad: the whole chord, held for the bar.
         for (int n = 0; n < 3; n++) {
-            Add(&song, Instrument(Note(chords[chord][n] - 12), bar + 0.3f, 3), start, intro ? 0.09f : 0.07f,
+            Add(&song, Instrument(Note(chords[chord][n] - 12), bar + 0.3f, 3), start, quiet ? 0.09f : 0.07f,
                 -0.4f + 0.4f * (float)n);
         }
         // Arpeggio in eighths.
         for (int e = 0; e < 8; e++) {
             int n = chords[chord][e % 3] + (e >= 3 && e < 6 ? 12 : 0);
-            Add(&song, Instrument(Note(n), beat, 1), start + (float)e * beat / 2.0f, intro ? 0.08f : 0.1f, 0.35f);
+            Add(&song, Instrument(Note(n), beat, 1), start + (float)e * beat / 2.0f, quiet ? 0.08f : 0.1f, 0.35f);
         }
         if (intro) {
             continue;
@@ -596,7 +612,7 @@ void MakeSong() {
         if (b >= 4 && b < 10) {
             for (int h = 0; h < 2; h++) {
                 int n = melody[((b - 4) * 2 + h) % 16];
-                Add(&song, Instrument(Note(n), 2.0f * beat + 0.2f, 2), start + (float)h * 2.0f * beat, 0.16f, -0.2f);
+                Add(&song, Instrument(Note(n), 2.0f * beat, 2), start + (float)h * 2.0f * beat, 0.16f, -0.2f);
             }
         }
     }
