@@ -25,13 +25,25 @@ int32_t ChooseVariant(int32_t sample) {
     return sample;
 }
 
-// Starts a sound paused on a channel; false (logged) when it cannot play.
-bool StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
+// Starts a sound paused and returns the channel record for it: the first
+// free one. When every record held a playing sample, the system gave one
+// of them up for the new sound, and that one's record is taken, so that no
+// sound that plays on is left without its record. -1 (logged) when the
+// sound cannot play.
+int32_t StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
+    int32_t index = Snd_FreeChannel();
     if (OS_SoundPlay(sound, sndGroups[group], true, out) != OS_SOUND_OK) {
         Sys_Printf("**WARNING [Snd_SetSample]: Sample playback failed");
-        return false;
+        return -1;
     }
-    return true;
+    if (Snd_ChannelPlaying(sndChannels[index].channel)) {
+        for (int32_t i = 0; i < SND_CHANNELS; i++) {
+            if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
+                return i;
+            }
+        }
+    }
+    return index;
 }
 
 // A voice line ducks the effects: the ramp starts with the first line, and
@@ -79,10 +91,10 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
         sample = ChooseVariant(sample);
         sound = Snd_SampleHandle(sample, 0);
     }
-    int32_t index = Snd_FreeChannel();
     int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
     OSChannel handle = 0;
-    if (!StartPaused(sound, group, &handle)) {
+    int32_t index = StartPaused(sound, group, &handle);
+    if (index < 0) {
         return;
     }
     OS_ChannelSetPriority(handle, voice ? kPriorityVoice : kPriorityNormal);
@@ -138,9 +150,9 @@ void Snd_PlaySample2D(int32_t sample) {
         return;
     }
     sample = ChooseVariant(sample);
-    int32_t index = Snd_FreeChannel();
     OSChannel handle = 0;
-    if (!StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle)) {
+    int32_t index = StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle);
+    if (index < 0) {
         return;
     }
     OS_ChannelSetPriority(handle, kPriorityNormal);
@@ -168,9 +180,9 @@ bool Snd_PlayVoiceSample(int32_t sample) {
     }
     sample = ChooseVariant(sample);
     OSSound* sound = Snd_SampleHandle(sample, 0);
-    int32_t index = Snd_FreeChannel();
     OSChannel handle = 0;
-    if (!StartPaused(sound, SND_GROUP_VOICE, &handle)) {
+    int32_t index = StartPaused(sound, SND_GROUP_VOICE, &handle);
+    if (index < 0) {
         return true;
     }
     OS_ChannelSetPriority(handle, kPriorityVoice);
