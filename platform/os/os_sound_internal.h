@@ -24,7 +24,7 @@ struct OSDecoder {
     // Wave: where the frames start and how each sample is stored.
     long dataOffset;
     int32_t format;          // 1 integer PCM, 3 float
-    int32_t bytesPerSample;  // 1, 2 or 4
+    int32_t bytesPerSample;  // 1 to 4, 8 for 64-bit float
     uint32_t next;           // the frame the decoder produces next
     bool pastLoop;           // it started or ran beyond the loop's end
     bool done;               // a stream that does not loop reached its end
@@ -44,10 +44,10 @@ struct OSSound {
     int32_t stream;     // index in osStreams, -1 for a sample
 };
 
-// A stream's decoder and the frames it decoded ahead of the mixer. An Ogg
-// Vorbis stream's tags are its comments, which vorbisfile keeps while the
-// stream is open. The game
-// thread writes the ring in OS_SoundUpdate, the mixer reads it.
+// A stream's decoder and the frames it decoded ahead of the mixer: the
+// decoder thread (or, without it, OS_SoundUpdate) writes the ring, the
+// mixer reads it. An Ogg Vorbis stream's tags are its comments, which
+// vorbisfile keeps while the stream is open.
 struct OSStream {
     uint8_t used;
     OSSound* sound;
@@ -70,7 +70,7 @@ struct OSVoice {
     float pan;
     float frequency;
     int32_t priority;
-    uint64_t order;      // when it started, for stealing among equals
+    uint64_t order;      // when it started, for stealing among equally audible ones
     // 32.32 fixed point: the place in the sound, and for a stream the place
     // in its ring (frames since the channel started).
     uint64_t position;
