@@ -122,3 +122,10 @@ void GUI_Show(int32_t page);
 // A left press, and a pointer move, in the open menu.
 void GUI_Click();
 void GUI_UpdateHover();
+
+// Starts a new game (or restarts the level) in map_nextmap.
+void GUI_StartNewGame(int32_t playerCount, int32_t restart, int32_t third, int32_t useNextMap);
+// Enters the editor on the current level.
+void GUI_StartDeveloperMode();
+// Frees the GUI picture slots.
+void GUI_ClearImages();

@@ -4,6 +4,11 @@
 #include "frontend/seq.h"
 #include "platform/gl.h"
 #include "platform/script.h"
+#include "platform/cfg.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+
+#include <cstring>
 
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
@@ -40,3 +45,23 @@ void Seq_ParsePicture(const char*) {}
 void Seq_ParseSelect(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
+
+// --- Called by the game tick ----------------------------------------------
+
+// A sequence starts only in name: the request is taken (as the level clear
+// does), the log line is written, its music plays and the game counts as
+// playing one.
+void Seq_Load(const char* name) {
+    sysStartRequest = 0;
+    if (strcmp(name, "none") == 0) {
+        return;
+    }
+    Sys_Printf("\t-  Loading sequence %s", name);
+    Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+    seqActive = 1;
+}
+void Seq_Update() {}
+void Seq_StartPictureTimers() {}
+void GUI_StartNewGame(int32_t, int32_t, int32_t, int32_t) {}
+void GUI_StartDeveloperMode() {}
+void GUI_ClearImages() {}

@@ -14,39 +14,57 @@
 #include "platform/sys.h"
 #include "world/map.h"
 #include "world/theme.h"
+#include "frontend/seq.h"
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
-// The game start-up with the steps whose parts exist so far: definitions,
-// game scripts, graphics and sounds; then the start-up ends.
-void G_Init() {
-    Sys_Printf("Initializing the game...");
-    Sys_Printf("\t- Reseting all variables");
-    G_ResetDefinitions();
-    G_ResetThemes(true);
-    Script_LoadGameScripts();
-    Sys_Printf("\t\t- Game summary:");
-    GL_PrintTextureStats();
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
-    FX_LoadEffects();
-    GL_LoadGameGraphics();
-    Snd_LoadSamples();
-    G_InitTriggerTypes();
-    sysBooting = 0;
-    sysRealClock = OS_Milliseconds();
-    GUI_StartNotice();
-}
-
-// The first tick plays the start sequence; until sequences exist its music
-// stands in for it.
-void G_RunFrame() {
-    if (sysStartRequest > 0) {
-        sysStartRequest = 0;
-        Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
-    }
-}
-void G_RunPausedFrame() {}
 void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
+
+// --- Called by the tick and the movement step -----------------------------
+// Each stands in for a later part of the game and does the least that
+// keeps a level running.
+
+uint32_t gamePickupLockTime = 0;
+
+// No definition loads on demand yet.
+void G_PropagateDynamicFlags(int32_t) {}
+// Entry, control and status of the players: they stand still.
+void G_PlayerEnterLevel(int32_t) {}
+void G_PlayerThink(int32_t) {}
+void G_PlayerStatusTick(int32_t) {}
+bool G_AnyPlayerActive() {
+    return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
+}
+// Cheats and power-ups.
+void G_CheatGive(int32_t) {}
+void G_StartOverdose(int32_t) {}
+void G_StartInvulnerability(int32_t) {}
+// Damage does not hurt yet.
+void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, bool, bool, bool, bool) {}
+// A death starts by marking the entity dying and finishes by removing it,
+// without effects, corpses or drops.
+void G_StartDeath(int32_t index, bool) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].dying = 1;
+    }
+}
+void G_DyingEffects(int32_t) {}
+void G_FinishDeath(int32_t index) {
+    G_DeleteEntity(index);
+}
+// Entities do not think yet: walkers walk on where they face.
+void G_EntityThink(int32_t index, bool) {
+    if (index >= 0 && index < numEntities && entities[index].moveType == MOVE_WALK &&
+        entities[index].speed > 0.0f) {
+        entities[index].mayMove = 1;
+    }
+}
+void G_SpawnCannonFodder() {}
+void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
+// No forcewall is ever down.
+bool G_LinedefOpen(int32_t) {
+    return false;
+}

@@ -349,3 +349,22 @@ int32_t G_WaterAt(Vec2 point, int32_t column);
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.
 void G_UnqueueEntityTriggers(int32_t entity);
+
+// ---------------------------------------------------------------------------
+// World services the game tick calls
+// ---------------------------------------------------------------------------
+
+// Moves the trigger objects by one tick (after the theme's wind).
+void G_UpdateMovers();
+// Fires the due queued trigger activations and runs the players' trigger
+// contacts.
+void G_UpdateTriggers();
+// Blows a breakaway trigger.
+void G_ShatterTrigger(int32_t trigger);
+// Vertical distance down to the nearest floor line below a point, looking
+// at a visibility column (-1 every linedef).
+float Map_FloorDistance(Vec2 point, int32_t column);
+// Loads a level; false when its file could not be read.
+bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave);
+// Keeps the players' state as a checkpoint (slot 1: the level start).
+void Save_StoreCheckpoint(int32_t slot);

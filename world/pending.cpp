@@ -7,3 +7,29 @@ float themeOutdoor = 1.0f;
 uint32_t mapFocusEnd = 0;
 
 void G_UnqueueEntityTriggers(int32_t) {}
+
+// --- Called by the game tick ----------------------------------------------
+
+Vec2 themeWindVelocity = {0.0f, 0.0f};
+Vec2 themeWindStep = {0.0f, 0.0f};
+
+// No theme blows yet.
+void G_UpdateThemeWind() {
+    themeWindVelocity.x = themeWindVelocity.y = 0.0f;
+    themeWindStep.x = themeWindStep.y = 0.0f;
+}
+void G_SetTheme(int32_t, bool, int32_t) {}
+// Trigger objects stand still; only the wind is updated.
+void G_UpdateMovers() {
+    G_UpdateThemeWind();
+}
+void G_UpdateTriggers() {}
+void G_ShatterTrigger(int32_t) {}
+// No floor is known below a point yet.
+float Map_FloorDistance(Vec2, int32_t) {
+    return 10000.0f;
+}
+bool Map_Load(const char*, bool, bool, bool, bool) {
+    return false;
+}
+void Save_StoreCheckpoint(int32_t) {}

@@ -42,6 +42,8 @@ protected:
         Cfg_RegisterVariables();
         Input_RawInputInit();
         sysReady = 1;
+        // No start sequence: the game itself runs.
+        sysStartRequest = 0;
     }
 
     // One frame after the given milliseconds of work since the last one.
