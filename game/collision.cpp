@@ -496,7 +496,7 @@ Vec2 G_SteerToward(Vec2 velocity, Vec2 from, Vec2 to, float strength, bool force
     } else {
         Linedef line;
         Map_MakeLinedef(&line, from.x, from.y, to.x, to.y, true);
-        float a = line.angle / 57.29578f;
+        float a = line.angle / 57.0f;
         float s = to.x > from.x ? strength : -strength;
         targetX = s * cosf(a);
         targetY = s * sinf(a);

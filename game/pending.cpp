@@ -55,10 +55,14 @@ void G_DyingEffects(int32_t) {}
 void G_FinishDeath(int32_t index) {
     G_DeleteEntity(index);
 }
-// Entities do not think yet: walkers walk on where they face.
+// Entities do not think yet: enemies that walk walk on where they face.
 void G_EntityThink(int32_t index, bool) {
-    if (index >= 0 && index < numEntities && entities[index].moveType == MOVE_WALK &&
-        entities[index].speed > 0.0f) {
+    if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
+        return;
+    }
+    int32_t kind = entityDefs[entities[index].def].thinkKind;
+    bool enemy = kind == AI_ZOMBIE || kind == AI_FOLLOW || kind == AI_WANDER;
+    if (enemy && entities[index].moveType == MOVE_WALK && entities[index].speed > 0.0f) {
         entities[index].mayMove = 1;
     }
 }

@@ -1,0 +1,77 @@
+#include "tests/game/move_test_support.h"
+
+#include <cmath>
+
+#include "game/game.h"
+#include "platform/sys.h"
+#include "tests/game/game_test_support.h"
+#include "world/map.h"
+
+int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
+    int32_t l = numMapLinedefs++;
+    Linedef& line = mapLinedefs[l];
+    Map_MakeLinedef(&line, x1, y1, x2, y2, true);
+    float* n = mapLinedefNormals[l];
+    if (line.vertical) {
+        n[0] = 1.0f;
+        n[1] = 0.0f;
+    } else if (line.slope == 0.0f) {
+        n[0] = 0.0f;
+        n[1] = 1.0f;
+    } else {
+        float dx = line.x2 - line.x1;
+        float dy = line.y2 - line.y1;
+        float len = sqrtf(dx * dx + dy * dy);
+        n[0] = dy / len;
+        n[1] = -dx / len;
+    }
+    mapLinedefEnds[l][0] = line.x2;
+    mapLinedefEnds[l][1] = line.y2;
+    mapLinedefKinds[l] = kind;
+    mapLinedefFloors[l] = 0;
+    mapLinedefObjects[l] = -1;
+    return l;
+}
+
+void ListTestLinedefs() {
+    for (VisBlock& block : mapVisBlocks) {
+        block.numLinedefs = 0;
+        for (int pass = 0; pass < 2; pass++) {
+            for (int32_t l = 0; l < numMapLinedefs; l++) {
+                if ((mapLinedefs[l].vertical != 0) == (pass == 1)) {
+                    block.linedefs[block.numLinedefs++] = (uint16_t)l;
+                }
+            }
+        }
+    }
+    mapVisCurrent = mapVisBlocks[0];
+}
+
+int32_t AddMoverDefinition(const char* name, int32_t thinkKind, int32_t moveType, float width, float height,
+                           float speed) {
+    Entity tmpl = G_DefaultEntity();
+    tmpl.moveType = moveType;
+    tmpl.width = width;
+    tmpl.height = height;
+    tmpl.speed = speed;
+    tmpl.health = 10;
+    tmpl.damageMode = TAKEDAMAGE_SURFACE;
+    return AddTestDefinition(name, thinkKind, tmpl);
+}
+
+int32_t PlaceEntity(int32_t def, float x, float y) {
+    int32_t i = numEntities++;
+    entities[i] = entityTemplates[def];
+    entities[i].x = x;
+    entities[i].y = y;
+    entities[i].spawnY = y;
+    return i;
+}
+
+void RunWorldTick(uint32_t dt) {
+    gameClocks[0] += dt;
+    sysRealClock += dt;
+    sysTickMs = dt;
+    sysFrameMs = dt < 77 ? dt : 77;
+    G_RunFrame();
+}
