@@ -22,7 +22,7 @@ const uint8_t kHitContact = 1;
 const uint8_t kHitWall = 2;
 
 const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
 }
 
 bool IsPlayer(const Entity& e) {
@@ -83,17 +83,16 @@ void PlayPhysics(const Entity& e, bool global) {
 }
 
 // A blower that struck something it cannot bounce off goes off.
-Entity BlowerStrikes(Entity e) {
+void BlowerStrikes(Entity& e) {
     const EntityDef& d = DefOf(e);
     if (!Blower(e) || !e.lineHit) {
-        return e;
+        return;
     }
     bool templateFlies = G_ValidDef(e.def) && entityTemplates[e.def].moveType == MOVE_FLY;
     if (templateFlies || d.thinkKind == AI_NONE || d.flags[DF_AI_NOBOUNCE]) {
         e.held = 1;
         e.dying = 1;
     }
-    return e;
 }
 
 // Whether the contacted floor continues the entity's ground: it starts
@@ -128,23 +127,23 @@ bool MissileEnters(const Linedef& line, const MoveContact& c) {
     return enters && !(rising && towardLower);
 }
 
-Entity LandingSound(Entity e, int32_t l) {
+void LandingSound(Entity& e, int32_t l) {
     const EntityDef& d = DefOf(e);
     if (d.thinkKind == AI_ITEM || d.thinkKind == AI_MISSILE || e.silentLanding[0] || e.silentLanding[1]) {
-        return e;
+        return;
     }
     if (!G_EntityCanAct(e)) {
-        return e;
+        return;
     }
     int32_t impact = d.values[DV_AI_SIZE_IMPACT];
     float fall = e.spawnY - e.y;
     float needed = impact > 0 ? 16.0f : (e.keepAwake ? 90.0f : 180.0f);
     if (fall < needed) {
-        return e;
+        return;
     }
     int32_t t = LinedefTrigger(l);
     if (t >= 0 && mapTriggers[t].type == TRIGGER_FORCEWALL) {
-        return e;
+        return;
     }
     PlayPhysics(e, impact >= 3 || d.flags[DF_FX_GLOBAL_AUDIO]);
     FX_LandingDust(e.visColumn, e.x, e.y - e.width, impact, l);
@@ -152,18 +151,51 @@ Entity LandingSound(Entity e, int32_t l) {
     if (e.keepAwake && e.timers[10] > world && e.timers[10] - world <= 300) {
         e.timers[10] = world + 300 + (uint32_t)G_RandomInt(199);
     }
-    return e;
+    return;
 }
 
 }  // namespace
 
+namespace {
+void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c);
+void CollideWallIn(Entity& e, int32_t l, Vec2 motion, float startX);
+void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side);
+
+void LeaveGroundIn(Entity& e) {
+    if (e.onGround || e.moveType == MOVE_FLY) {
+        e.spawnY = e.y;
+    }
+    e.groundLinedef = -1;
+    e.onGround = 0;
+}
+}  // namespace
+
+// The by-value forms: an entity record is 1.6 KB, so the movement step
+// works on its own copy in place and only these entries copy.
 Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
+    G_CollideLinedefInPlace(e, l, c);
+    return e;
+}
+Entity G_CollideFloor(Entity e, int32_t l, const MoveContact& c) {
+    CollideFloorIn(e, l, c);
+    return e;
+}
+Entity G_CollideWall(Entity e, int32_t l, Vec2 motion, float startX) {
+    CollideWallIn(e, l, motion, startX);
+    return e;
+}
+Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side) {
+    WallPushIn(e, motion, wallX, side);
+    return e;
+}
+
+void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     if (l < 0 || l >= numMapLinedefs) {
-        return e;
+        return;
     }
     uint32_t world = gameClocks[1];
     if (e.width <= 0.0f || e.timers[18] > world) {
-        return e;
+        return;
     }
     const EntityDef& d = DefOf(e);
     const Linedef& line = mapLinedefs[l];
@@ -171,7 +203,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
         const Entity& p = numPlayers > 1 && e.aimTarget < -2 ? players[1] : players[0];
         float above = p.y + 100.0f;
         if (e.y > above && line.y1 > above && line.y2 > above) {
-            return e;
+            return;
         }
     }
 
@@ -179,9 +211,9 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
         uint8_t prior = e.lineHit;
         e.lineHit = 0;
         if (!line.vertical) {
-            e = G_CollideFloor(e, l, c);
+            CollideFloorIn(e, l, c);
         } else {
-            e = G_CollideWall(e, l, c.motion, c.start.x);
+            CollideWallIn(e, l, c.motion, c.start.x);
             if (WalkingMissile(e) && e.lineHit) {
                 e.velocityX = G_ClampFloat(-e.velocityX, -1.0f, 1.0f);
             }
@@ -189,7 +221,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
         bool hit = e.lineHit != 0;
         e.lineHit |= prior;
         if (!hit) {
-            return e;
+            return;
         }
         int32_t t = LinedefTrigger(l);
         if (!e.dying && (!WalkingMissile(e) || (t >= 0 && e.splashRadius > 16))) {
@@ -215,16 +247,16 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
             // Spent: it passes through every line from now on.
             e.width = 0.0f;
             e.height = 0.0f;
-            e = G_LeaveGround(e);
+            LeaveGroundIn(e);
         }
-        return e;
+        return;
     }
 
     if (!line.vertical && mapLinedefKinds[l] == 0) {
         if (c.pass == 0 && !c.crossing) {
-            e = G_CollideFloor(e, l, c);
+            CollideFloorIn(e, l, c);
         }
-        return e;
+        return;
     }
     if (!line.vertical) {
         int32_t t = LinedefTrigger(l);
@@ -233,7 +265,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
             if (!IsPlayer(e) && !d.flags[DF_AI_BOSS]) {
                 e.health = -666;
             }
-            return e;
+            return;
         }
         if (e.velocityY > 0.0f) {
             e.velocityY = 0.0f;
@@ -242,9 +274,9 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
                 playerStates[d.playerSlot ? 1 : 0].jumpEnd = gameClocks[0];
             }
         }
-        return e;
+        return;
     }
-    e = G_CollideWall(e, l, c.motion, c.start.x);
+    CollideWallIn(e, l, c.motion, c.start.x);
     int32_t t = LinedefTrigger(l);
     if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM && !IsPlayer(e) &&
         e.damageMode != TAKEDAMAGE_NONE && e.y > line.y1) {
@@ -255,10 +287,11 @@ Entity G_CollideLinedef(Entity e, int32_t l, const MoveContact& c) {
             e.health = -666;
         }
     }
-    return e;
+    return;
 }
 
-Entity G_CollideFloor(Entity e, int32_t l, const MoveContact& c) {
+namespace {
+void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     const EntityDef& d = DefOf(e);
     const Linedef& line = mapLinedefs[l];
     bool floor = mapLinedefKinds[l] == 0;
@@ -270,18 +303,18 @@ Entity G_CollideFloor(Entity e, int32_t l, const MoveContact& c) {
     if (floor) {
         bool continues = ContinuesGround(e, line, l) || (missile && c.wasOnGround);
         if (e.onGround && ValidGround(e) && mapLinedefFloors[l] > mapLinedefFloors[e.groundLinedef]) {
-            return e;
+            return;
         }
         bool lands = c.start.y >= r || continues;
         if (missile && !MissileEnters(line, c)) {
             lands = false;
         }
         if (!lands) {
-            return e;
+            return;
         }
         if (e.moveType == MOVE_WALK) {
             if (!e.onGround) {
-                e = LandingSound(e, l);
+                LandingSound(e, l);
             }
             bool settles;
             if (WalkingMissile(e)) {
@@ -312,7 +345,7 @@ Entity G_CollideFloor(Entity e, int32_t l, const MoveContact& c) {
             e.y = r + 5.0f;
         }
         e.lineHit |= kHitContact;
-        return e;
+        return;
     }
 
     // A ceiling: only missiles and blowers come here.
@@ -344,22 +377,24 @@ Entity G_CollideFloor(Entity e, int32_t l, const MoveContact& c) {
         e.damageMode != TAKEDAMAGE_NONE && !d.flags[DF_AI_BOSS]) {
         e.health = -666;
     }
-    return BlowerStrikes(e);
+    BlowerStrikes(e);
 }
+}  // namespace
 
-Entity G_CollideWall(Entity e, int32_t l, Vec2 motion, float startX) {
+namespace {
+void CollideWallIn(Entity& e, int32_t l, Vec2 motion, float startX) {
     if (e.moveType == MOVE_NONE) {
-        return e;
+        return;
     }
     const Linedef& wall = mapLinedefs[l];
     float bottom = wall.y1 < wall.y2 ? wall.y1 : wall.y2;
     float top = wall.y1 < wall.y2 ? wall.y2 : wall.y1;
     float feet = e.y - e.width;
     if (e.moveType == MOVE_WALK && feet >= top - 0.1f) {
-        return e;
+        return;
     }
     if (feet > top || G_EntityTop(e) < bottom) {
-        return e;
+        return;
     }
     float radius = G_EntityWidth(e);
     float wallX = wall.x1;
@@ -373,20 +408,22 @@ Entity G_CollideWall(Entity e, int32_t l, Vec2 motion, float startX) {
         bool spawnedOpen = flyingMissile && (float)e.spawnXi < wallX;
         push = !(behind && !touchesEnd && !spawnedOpen);
         if (push) {
-            e = G_WallPush(e, motion, wallX, 1);
+            WallPushIn(e, motion, wallX, 1);
         }
     } else {
         bool behind = startX < contactX;
         bool spawnedOpen = flyingMissile && (float)e.spawnXi > wallX;
         push = !(behind && !touchesEnd && !spawnedOpen);
         if (push) {
-            e = G_WallPush(e, motion, wallX, 0);
+            WallPushIn(e, motion, wallX, 0);
         }
     }
-    return BlowerStrikes(e);
+    BlowerStrikes(e);
 }
+}  // namespace
 
-Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side) {
+namespace {
+void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side) {
     float radius = G_EntityWidth(e);
     if (side == 0 && motion.x < 0.0f) {
         e.x = wallX + radius;
@@ -394,7 +431,7 @@ Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side) {
         e.x = wallX - radius;
     }
     if (IsPlayer(e) || (e.lineHit & kHitWall)) {
-        return e;
+        return;
     }
     const EntityDef& d = DefOf(e);
     bool ball = e.keepAwake != 0;
@@ -411,15 +448,16 @@ Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side) {
         }
     }
     e.lineHit |= kHitContact | kHitWall;
-    return e;
+    return;
 }
+}  // namespace
 
-Entity G_FindFloor(Entity e, bool allLinedefs) {
+int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool allLinedefs) {
     if (e.width <= 0.0f) {
-        return e;
+        return -1;
     }
     const EntityDef& d = DefOf(e);
-    const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
+    const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
     int32_t count = allLinedefs ? numMapLinedefs : block.numLinedefs;
     int32_t best = -1;
     float bestGap = 0.0f;
@@ -447,10 +485,10 @@ Entity G_FindFloor(Entity e, bool allLinedefs) {
                 continue;
             }
         }
-        if (e.x < line.x1 || e.x > line.x2) {
+        if (x < line.x1 || x > line.x2) {
             continue;
         }
-        float gap = e.y - LineHeightAt(line, e.x);
+        float gap = y - LineHeightAt(line, x);
         if (gap < 0.0f || gap >= 10001.0f) {
             continue;
         }
@@ -459,6 +497,11 @@ Entity G_FindFloor(Entity e, bool allLinedefs) {
             bestGap = gap;
         }
     }
+    return best;
+}
+
+Entity G_FindFloor(Entity e, bool allLinedefs) {
+    int32_t best = G_FloorBelow(e, e.x, e.y, e.visColumn, allLinedefs);
     if (best < 0) {
         return e;
     }
@@ -477,11 +520,7 @@ Entity G_SetGround(Entity e, int32_t l) {
 }
 
 Entity G_LeaveGround(Entity e) {
-    if (e.onGround || e.moveType == MOVE_FLY) {
-        e.spawnY = e.y;
-    }
-    e.groundLinedef = -1;
-    e.onGround = 0;
+    LeaveGroundIn(e);
     return e;
 }
 

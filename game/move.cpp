@@ -20,7 +20,7 @@
 namespace {
 
 const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
 }
 
 uint32_t EntityClock(const Entity& e) {
@@ -84,16 +84,24 @@ struct PassState {
 
 // One collision pass of the body point o above the feet, from start to
 // end.
-Entity CollisionPass(Entity e, int32_t pass, float o, Vec2 start, Vec2 end, const PassState& s) {
+void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const PassState& s) {
     const EntityDef& d = DefOf(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
     bool walker = e.moveType == MOVE_WALK;
+    // No contact or crossing can happen with a line that lies wholly beside
+    // the move, widened by the body: such lines are passed over unread.
+    float reach = e.width + s.radius + 2.0f;
+    float left = (start.x < end.x ? start.x : end.x) - reach;
+    float right = (start.x < end.x ? end.x : start.x) + reach;
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
         if (l >= numMapLinedefs) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
+        if (line.x2 < left || line.x1 > right) {
+            continue;
+        }
         if (line.open) {
             continue;
         }
@@ -104,7 +112,7 @@ Entity CollisionPass(Entity e, int32_t pass, float o, Vec2 start, Vec2 end, cons
             continue;
         }
         if (e.width <= 0.0f) {
-            return e;
+            return;
         }
         float d0 = SignedDistance(l, start);
         float d1 = SignedDistance(l, end);
@@ -133,7 +141,7 @@ Entity CollisionPass(Entity e, int32_t pass, float o, Vec2 start, Vec2 end, cons
         }
         MoveContact c = {s.motion, start, end, s.wasOnGround, false, pass};
         if (contact) {
-            e = G_CollideLinedef(e, l, c);
+            G_CollideLinedefInPlace(e, l, c);
         }
         if (sysFrameCap <= 60 && ((d0 < 0.0f && d1 > 0.0f) || (d0 > 0.0f && d1 < 0.0f))) {
             bool crossed;
@@ -144,11 +152,11 @@ Entity CollisionPass(Entity e, int32_t pass, float o, Vec2 start, Vec2 end, cons
             }
             if (crossed) {
                 c.crossing = true;
-                e = G_CollideLinedef(e, l, c);
+                G_CollideLinedefInPlace(e, l, c);
             }
         }
     }
-    return e;
+    return;
 }
 
 // Target speed of a horizontal command for a walker.
@@ -189,7 +197,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
     return t;
 }
 
-Entity WalkVelocity(Entity e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
+void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
     const EntityDef& d = DefOf(e);
     float gravity = G_CurrentTheme().gravity;
     bool hurtPassed = e.timers[4] < gameClocks[0];
@@ -231,7 +239,7 @@ Entity WalkVelocity(Entity e, float dt, bool onGround, bool sliding, bool fireHo
         const Linedef& g = mapLinedefs[e.groundLinedef];
         e.y = g.y1 + (e.x - g.x1) * g.slope + e.width;
     }
-    return e;
+    return;
 }
 
 // Catch-up of a flyer that trails its player.
@@ -245,7 +253,7 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
     return target;
 }
 
-Entity FlyVelocity(Entity e, float dt) {
+void FlyVelocity(Entity& e, float dt) {
     const EntityDef& d = DefOf(e);
     uint32_t world = gameClocks[1];
     if (e.timers[28] > world && e.y < (float)e.spawnYi - 8.0f) {
@@ -334,13 +342,13 @@ Entity FlyVelocity(Entity e, float dt) {
     if (!(e.moveUp || e.moveDown || e.mayMove)) {
         e.velocityY = StepToward(e.velocityY, 0.0f, 0.002f * dt);
     }
-    return e;
+    return;
 }
 
 // Pull toward the last attacker while timer 31 runs.
-Entity Attraction(Entity e, float dt) {
+void Attraction(Entity& e, float dt) {
     if (gameClocks[1] > e.timers[31] || e.lastAttacker == -1) {
-        return e;
+        return;
     }
     const EntityDef& d = DefOf(e);
     Entity target = G_EntityRecord(e.lastAttacker);
@@ -354,12 +362,12 @@ Entity Attraction(Entity e, float dt) {
     v = G_SteerToward(v, from, to, s, e.moveType == MOVE_FLY);
     e.velocityX = v.x;
     e.velocityY = v.y;
-    return e;
+    return;
 }
 
-Entity SpinWeapon(Entity e, float dt) {
+void SpinWeapon(Entity& e, float dt) {
     if (!(EntityClock(e) < e.timers[37]) || e.weaponSwitch) {
-        return e;
+        return;
     }
     int32_t slot = G_EntityWeaponSlot(e);
     int32_t weaponDef = e.def;
@@ -384,7 +392,7 @@ Entity SpinWeapon(Entity e, float dt) {
         }
         uint32_t clock = EntityClock(e);
         if (!(e.timers[0] > clock && (float)(e.timers[0] - clock) <= window)) {
-            return e;
+            return;
         }
     }
     e.spinAngles[0] -= rate * dt;
@@ -395,11 +403,11 @@ Entity SpinWeapon(Entity e, float dt) {
     while (e.spinAngles[1] > 360.0f) {
         e.spinAngles[1] -= 360.0f;
     }
-    return e;
+    return;
 }
 
 // Gas clouds and liquids at the new position.
-Entity Environment(Entity e) {
+void Environment(Entity& e) {
     const EntityDef& d = DefOf(e);
     int32_t gas = G_TriggerOfTypeAt(e.x, e.y, TRIGGER_GAS, e.visColumn);
     if (gas >= 0 && mapTriggers[gas].state == TRIGGER_STATE_OFF) {
@@ -429,10 +437,10 @@ Entity Environment(Entity e) {
             }
         }
     }
-    return e;
+    return;
 }
 
-Entity VisualUpdates(Entity e, float dt) {
+void VisualUpdates(Entity& e, float dt) {
     const EntityDef& d = DefOf(e);
     if ((!d.flags[DF_FX_WADDLE_KEEP] && e.angleBias) || (d.flags[DF_FX_WADDLE] && e.health < 1) ||
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
@@ -452,12 +460,12 @@ Entity VisualUpdates(Entity e, float dt) {
         e.floatOffset = sinf(((float)gameClocks[1] + e.x) * 0.005f) * amplitude * e.opacity;
     }
     (void)dt;
-    return e;
+    return;
 }
 
 }  // namespace
 
-Entity G_MoveEntity(Entity e) {
+void G_MoveEntityInPlace(Entity& e) {
     const EntityDef& d = DefOf(e);
     uint32_t real = gameClocks[0];
     uint32_t world = gameClocks[1];
@@ -549,7 +557,7 @@ Entity G_MoveEntity(Entity e) {
             e.x = end.x;
             e.y = end.y;
         }
-        e = CollisionPass(e, k, o, start, end, s);
+        CollisionPass(e, k, o, start, end, s);
     }
 
     if (d.flags[DF_AI_RAILS] && e.link > 0) {
@@ -559,13 +567,13 @@ Entity G_MoveEntity(Entity e) {
         }
     }
 
-    e = Environment(e);
+    Environment(e);
     onGround = e.onGround && e.groundLinedef >= 0 && e.groundLinedef < numMapLinedefs;
 
     if (e.moveType == MOVE_WALK) {
         e.slopeTilt = G_SlopeTilt(e, e.slopeTilt, onGround);
     }
-    e = VisualUpdates(e, dt);
+    VisualUpdates(e, dt);
 
     bool sliding = false;
     bool stomping = false;
@@ -587,12 +595,12 @@ Entity G_MoveEntity(Entity e) {
     }
 
     if (e.moveType == MOVE_WALK) {
-        e = WalkVelocity(e, dt, onGround, sliding, fireHold, stomping);
+        WalkVelocity(e, dt, onGround, sliding, fireHold, stomping);
     } else if (e.moveType == MOVE_FLY && d.thinkKind != AI_MISSILE) {
-        e = FlyVelocity(e, dt);
+        FlyVelocity(e, dt);
     }
     if (e.moveType != MOVE_NONE) {
-        e = Attraction(e, dt);
+        Attraction(e, dt);
         bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
         if (d.flags[DF_AI_AIM_VELOCITY] && alive && (dx != 0.0f || dy != 0.0f)) {
             float a = atan2f(dy, fabsf(dx)) * 57.29578f;
@@ -613,9 +621,14 @@ Entity G_MoveEntity(Entity e) {
     if (ownTime) {
         sysFrameMs = gameWorldFrameMs;
     }
-    e = SpinWeapon(e, dt);
+    SpinWeapon(e, dt);
     if ((e.onGround != 0) != enteredOnGround) {
         e.timers[42] = real + 100;
     }
+    return;
+}
+
+Entity G_MoveEntity(Entity e) {
+    G_MoveEntityInPlace(e);
     return e;
 }

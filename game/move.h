@@ -11,6 +11,9 @@
 
 // One tick of motion for an entity or a living player.
 Entity G_MoveEntity(Entity e);
+// The same step on a record in place, for the tick's walk over the table:
+// a record is 1.6 KB, and the step deletes nothing.
+void G_MoveEntityInPlace(Entity& e);
 
 // What a movement pass hands to a linedef contact.
 struct MoveContact {
@@ -23,6 +26,8 @@ struct MoveContact {
 };
 
 Entity G_CollideLinedef(Entity e, int32_t linedef, const MoveContact& contact);
+// The same on a record the caller owns (the movement step's own copy).
+void G_CollideLinedefInPlace(Entity& e, int32_t linedef, const MoveContact& contact);
 Entity G_CollideFloor(Entity e, int32_t linedef, const MoveContact& contact);
 Entity G_CollideWall(Entity e, int32_t linedef, Vec2 motion, float startX);
 // side 0: the wall is on the entity's left; 1: on its right.
@@ -30,6 +35,9 @@ Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side);
 // Settles the entity on the nearest floor below it; allLinedefs looks at
 // every linedef instead of its visibility block's.
 Entity G_FindFloor(Entity e, bool allLinedefs);
+// The floor G_FindFloor would settle e on if it stood at (x, y) in that
+// visibility column; -1 none.
+int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool allLinedefs);
 Entity G_SetGround(Entity e, int32_t linedef);
 Entity G_LeaveGround(Entity e);
 // Steps a velocity toward the direction from one point to another.
@@ -53,4 +61,5 @@ Entity G_FloatOffset(Entity e);
 // Attachments (OBJECT lines); force settles drops at once, view looks at
 // every linedef for them and skips sleeping entities.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view);
 Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, float y, bool force, bool view);

@@ -15,8 +15,10 @@
 
 namespace {
 
+void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bool force, bool view);
+
 const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
 }
 
 uint32_t EntityClock(const Entity& e) {
@@ -297,40 +299,46 @@ Entity G_FloatOffset(Entity e) {
     return e;
 }
 
-Entity G_UpdateEntityObjects(Entity e, bool force, bool view) {
+void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
     const EntityDef& d = DefOf(e);
     if (!force) {
         if (!view) {
             if (e.hidden && d.flags[DF_INVISIBLE] && !(e.attackKind == AI_BLOW && !e.awake)) {
-                return e;
+                return;
             }
         } else if (mapFocusEnd <= gameClocks[0] && !IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 &&
                    !e.awake && e.timers[43] < gameClocks[1]) {
-            return e;
+            return;
         }
     }
     for (int32_t list = 0; list < ENTITY_OBJECT_LISTS; list++) {
         int32_t count = G_ClampInt(d.objectCounts[list], 0, ENTITY_MAX_OBJECTS);
         for (int32_t k = 0; k < count; k++) {
-            e = G_UpdateEntityObject(e, list, k, e.x, e.y, force, view);
+            UpdateObjectIn(e, list, k, e.x, e.y, force, view);
         }
     }
+    return;
+}
+
+Entity G_UpdateEntityObjects(Entity e, bool force, bool view) {
+    G_UpdateEntityObjectsInPlace(e, force, view);
     return e;
 }
 
-Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, float y, bool force, bool view) {
+namespace {
+void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bool force, bool view) {
     if (list < 0 || list >= ENTITY_OBJECT_LISTS || index < 0 || index >= ENTITY_MAX_OBJECTS) {
-        return e;
+        return;
     }
     const EntityDef& d = DefOf(e);
     const EntityObject& o = d.objects[list][index];
     if (!G_ValidDef(o.def)) {
-        return e;
+        return;
     }
     const EntityDef& od = entityDefs[o.def];
     const Entity& odTemplate = entityTemplates[o.def];
     if (od.flags[DF_INVISIBLE] && e.hidden) {
-        return e;
+        return;
     }
     ObjectState& slot = e.objectStates[list][index];
     bool flipped = e.facing == 1 && !d.flags[DF_FX_NOFACE] && !od.flags[DF_FX_NOFACE];
@@ -375,22 +383,26 @@ Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, floa
         if (odTemplate.constVelocityY != 0.0f) {
             rate *= odTemplate.constVelocityY;
         }
-        Entity probe = odTemplate;
-        probe.x = mount.x;
-        probe.y = mount.y + (float)o.second;
-        probe.visColumn = e.visColumn;
-        probe.onGround = 0;
-        probe = G_FindFloor(probe, view);
+        // A probe of the part's own size, raised by the second value,
+        // settles on the floor below the mount point.
+        float probeY = mount.y + (float)o.second;
+        int32_t floor = G_FloorBelow(odTemplate, mount.x, probeY, e.visColumn, view);
+        if (floor >= 0) {
+            const Linedef& line = mapLinedefs[floor];
+            probeY = line.y1 + (mount.x - line.x1) * line.slope + odTemplate.width - 1.0f;
+        }
         float low = -(float)o.first;
         float high = (float)o.second;
-        float drop = G_ClampFloat(probe.y - mount.y, low, high);
+        float drop = G_ClampFloat(probeY - mount.y, low, high);
         if (drop > slot.drop || force || fabsf(slot.drop - drop) <= rate) {
             slot.drop = drop;
         } else {
             slot.drop = G_ClampFloat(slot.drop - rate, low, high);
         }
         if (od.thinkKind != AI_CONSTANT) {
-            slot.tilt = G_SlopeTilt(probe, slot.tilt, slot.drop == drop && probe.onGround);
+            bool stands = slot.drop == drop && floor >= 0;
+            float target = stands ? mapLinedefs[floor].angle : 0.0f;
+            slot.tilt = StepToward(slot.tilt, target, 0.08f * (float)sysFrameMs);
         }
         slot.x = mount.x;
         slot.y = mount.y + slot.drop;
@@ -401,5 +413,11 @@ Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, floa
         slot.y = mount.y;
         break;
     }
+    return;
+}
+}  // namespace
+
+Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, float y, bool force, bool view) {
+    UpdateObjectIn(e, list, index, x, y, force, view);
     return e;
 }

@@ -18,7 +18,18 @@ int32_t gameUseCandidate = -1;
 namespace {
 
 const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
+}
+
+// Attachments to update; most entities have none, and a record is large.
+bool HasObjects(const Entity& e) {
+    const EntityDef& d = DefOf(e);
+    return d.objectCounts[0] > 0 || d.objectCounts[1] > 0;
+}
+
+uint32_t EntityClock(const Entity& e) {
+    int32_t c = DefOf(e).clockIndex;
+    return gameClocks[c >= 0 && c <= 2 ? c : 1];
 }
 
 // Game over: every playing player is dead. Returns playersDown.
@@ -103,7 +114,7 @@ bool RunDeath(int32_t i) {
     }
     const EntityDef& dd = DefOf(entities[i]);
     bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
-    if (delayed && entities[i].timers[0] > gameClocks[1]) {
+    if (delayed && entities[i].timers[0] > EntityClock(entities[i])) {
         G_AddToBehindList(i);
         G_DyingEffects(i);
         if (i >= numEntities) {
@@ -115,7 +126,7 @@ bool RunDeath(int32_t i) {
                 return false;
             }
         }
-        entities[i] = G_UpdateEntityObjects(entities[i], false, false);
+        G_UpdateEntityObjectsInPlace(entities[i], false, false);
         return true;
     }
     Entity& e = entities[i];
@@ -126,7 +137,7 @@ bool RunDeath(int32_t i) {
         e.deathJump = 1;
         e.damageSource = -1;
     }
-    entities[i] = G_UpdateEntityObjects(entities[i], false, false);
+    G_UpdateEntityObjectsInPlace(entities[i], false, false);
     Entity before = entities[i];
     int32_t countBefore = numEntities;
     G_FinishDeath(i);
@@ -207,7 +218,7 @@ void G_RunEntities() {
             const EntityDef& md = DefOf(m);
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
-                entities[i] = G_MoveEntity(entities[i]);
+                G_MoveEntityInPlace(entities[i]);
             }
         }
         if (OnDeathPath(entities[i])) {
@@ -218,8 +229,8 @@ void G_RunEntities() {
         }
         G_AddToBehindList(i);
         G_EntityThink(i, playersDown);
-        if (i < numEntities) {
-            entities[i] = G_UpdateEntityObjects(entities[i], false, false);
+        if (i < numEntities && HasObjects(entities[i])) {
+            G_UpdateEntityObjectsInPlace(entities[i], false, false);
         }
         i++;
     }
@@ -229,8 +240,8 @@ void G_RunEntities() {
     }
     for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
         if (players[p].health > 0) {
-            players[p] = G_MoveEntity(players[p]);
-            players[p] = G_UpdateEntityObjects(players[p], false, false);
+            G_MoveEntityInPlace(players[p]);
+            G_UpdateEntityObjectsInPlace(players[p], false, false);
         }
     }
     PlayerPrompts();

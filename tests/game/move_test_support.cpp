@@ -1,10 +1,10 @@
 #include "tests/game/move_test_support.h"
 
 #include <cmath>
+#include <cstdio>
 
 #include "game/game.h"
 #include "platform/sys.h"
-#include "tests/game/game_test_support.h"
 #include "world/map.h"
 
 int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
@@ -33,18 +33,35 @@ int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
     return l;
 }
 
-void ListTestLinedefs() {
-    for (VisBlock& block : mapVisBlocks) {
+namespace {
+
+void ListLinedefs(float margin, bool all) {
+    for (int32_t c = 0; c < MAP_VIS_COLUMNS; c++) {
+        VisBlock& block = mapVisBlocks[c];
+        float left = mapLeft + (float)c * MAP_VIS_COLUMN_WIDTH - margin;
+        float right = left + MAP_VIS_COLUMN_WIDTH + 2.0f * margin;
         block.numLinedefs = 0;
         for (int pass = 0; pass < 2; pass++) {
             for (int32_t l = 0; l < numMapLinedefs; l++) {
-                if ((mapLinedefs[l].vertical != 0) == (pass == 1)) {
+                const Linedef& line = mapLinedefs[l];
+                bool inReach = all || (line.x2 >= left && line.x1 <= right);
+                if ((line.vertical != 0) == (pass == 1) && inReach) {
                     block.linedefs[block.numLinedefs++] = (uint16_t)l;
                 }
             }
         }
     }
     mapVisCurrent = mapVisBlocks[0];
+}
+
+}  // namespace
+
+void ListTestLinedefs() {
+    ListLinedefs(0.0f, true);
+}
+
+void ListTestLinedefsByColumn(float margin) {
+    ListLinedefs(margin, false);
 }
 
 int32_t AddMoverDefinition(const char* name, int32_t thinkKind, int32_t moveType, float width, float height,
@@ -56,7 +73,14 @@ int32_t AddMoverDefinition(const char* name, int32_t thinkKind, int32_t moveType
     tmpl.speed = speed;
     tmpl.health = 10;
     tmpl.damageMode = TAKEDAMAGE_SURFACE;
-    return AddTestDefinition(name, thinkKind, tmpl);
+    int32_t index = numEntityDefs++;
+    G_ClearEntityDef(index);
+    snprintf(entityDefs[index].name, sizeof(entityDefs[index].name), "%s", name);
+    entityDefs[index].thinkKind = thinkKind;
+    entityDefs[index].clockIndex = thinkKind == AI_USER ? 2 : 1;
+    entityTemplates[index] = tmpl;
+    entityTemplates[index].def = index;
+    return index;
 }
 
 int32_t PlaceEntity(int32_t def, float x, float y) {

@@ -1,5 +1,5 @@
-// A small hand-built level for the movement tests: linedefs with their
-// collision vectors, listed in every visibility block.
+// A hand-built level for the movement tests and the tick benchmark:
+// linedefs with their collision vectors, listed in visibility blocks.
 #pragma once
 
 #include <cstdint>
@@ -11,6 +11,9 @@
 int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind);
 // Lists every linedef in every visibility block (non-vertical first).
 void ListTestLinedefs();
+// Lists in each block the linedefs within reach of its column: those whose
+// x range meets the column widened by margin on both sides.
+void ListTestLinedefsByColumn(float margin);
 // A definition of the given think kind and movetype with a template of that
 // radius, height and speed.
 int32_t AddMoverDefinition(const char* name, int32_t thinkKind, int32_t moveType, float width, float height,
