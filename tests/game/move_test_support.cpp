@@ -7,10 +7,8 @@
 #include "platform/sys.h"
 #include "world/map.h"
 
-int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
-    int32_t l = numMapLinedefs++;
-    Linedef& line = mapLinedefs[l];
-    Map_MakeLinedef(&line, x1, y1, x2, y2, true);
+void SetTestCollisionVectors(int32_t l) {
+    const Linedef& line = mapLinedefs[l];
     float* n = mapLinedefNormals[l];
     if (line.vertical) {
         n[0] = 1.0f;
@@ -27,6 +25,12 @@ int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
     }
     mapLinedefEnds[l][0] = line.x2;
     mapLinedefEnds[l][1] = line.y2;
+}
+
+int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind) {
+    int32_t l = numMapLinedefs++;
+    Map_MakeLinedef(&mapLinedefs[l], x1, y1, x2, y2, true);
+    SetTestCollisionVectors(l);
     mapLinedefKinds[l] = kind;
     mapLinedefFloors[l] = 0;
     mapLinedefObjects[l] = -1;

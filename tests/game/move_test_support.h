@@ -6,6 +6,8 @@
 
 #include "game/entity.h"
 
+// The normal and saved end of linedef l, as the map build computes them.
+void SetTestCollisionVectors(int32_t l);
 // Appends a linedef with its normal and saved end; kind 0 floor, 1 ceiling
 // (for a wall: 0 open on the left, 1 open on the right).
 int32_t AddTestLinedef(float x1, float y1, float x2, float y2, uint8_t kind);
