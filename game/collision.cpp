@@ -21,16 +21,12 @@ namespace {
 const uint8_t kHitContact = 1;
 const uint8_t kHitWall = 2;
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
-
 bool IsPlayer(const Entity& e) {
-    return DefOf(e).thinkKind == AI_USER;
+    return G_EntityDef(e).thinkKind == AI_USER;
 }
 
 bool IsMissile(const Entity& e) {
-    return DefOf(e).thinkKind == AI_MISSILE;
+    return G_EntityDef(e).thinkKind == AI_MISSILE;
 }
 
 // A thrown grenade: a missile whose template walks.
@@ -39,7 +35,7 @@ bool WalkingMissile(const Entity& e) {
 }
 
 bool Blower(const Entity& e) {
-    return e.attackKind == AI_BLOW && !DefOf(e).flags[DF_AI_NOBLOW];
+    return e.attackKind == AI_BLOW && !G_EntityDef(e).flags[DF_AI_NOBLOW];
 }
 
 // A bounce limit of 0, the definition default, means none.
@@ -71,7 +67,7 @@ bool ValidGround(const Entity& e) {
 }
 
 void PlayPhysics(const Entity& e, bool global) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     int32_t sample = d.sampleIndexes[S_PHYSICS];
     bool dynamic = d.sampleDynamic[S_PHYSICS] != 0;
     if (global) {
@@ -84,7 +80,7 @@ void PlayPhysics(const Entity& e, bool global) {
 
 // A blower that struck something it cannot bounce off goes off.
 void BlowerStrikes(Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     if (!Blower(e) || !e.lineHit) {
         return;
     }
@@ -128,7 +124,7 @@ bool MissileEnters(const Linedef& line, const MoveContact& c) {
 }
 
 void LandingSound(Entity& e, int32_t l) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     if (d.thinkKind == AI_ITEM || d.thinkKind == AI_MISSILE || e.silentLanding[0] || e.silentLanding[1]) {
         return;
     }
@@ -197,7 +193,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     if (e.width <= 0.0f || e.timers[18] > world) {
         return;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     const Linedef& line = mapLinedefs[l];
     if (e.followsOwner) {
         const Entity& p = numPlayers > 1 && e.aimTarget < -2 ? players[1] : players[0];
@@ -292,7 +288,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
 
 namespace {
 void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     const Linedef& line = mapLinedefs[l];
     bool floor = mapLinedefKinds[l] == 0;
     bool missile = IsMissile(e);
@@ -433,7 +429,7 @@ void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side) {
     if (IsPlayer(e) || (e.lineHit & kHitWall)) {
         return;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     bool ball = e.keepAwake != 0;
     if (ball && !e.onGround && (motion.x > 0.3f || motion.x < -0.3f)) {
         e.velocityX = -e.velocityX * 0.5f;
@@ -456,7 +452,7 @@ int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool all
     if (e.width <= 0.0f) {
         return -1;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
     int32_t count = allLinedefs ? numMapLinedefs : block.numLinedefs;
     int32_t best = -1;
@@ -568,7 +564,7 @@ float G_FallSpeedLimit(const Entity& e, bool stomp) {
 }
 
 Entity G_PlayerPhysics(Entity e, bool wasOnGround, Vec2 motion) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     int32_t slot = d.playerSlot ? 1 : 0;
     PlayerState& ps = playerStates[slot];
     uint32_t real = gameClocks[0];

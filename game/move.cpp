@@ -19,32 +19,12 @@
 
 namespace {
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
-
-uint32_t EntityClock(const Entity& e) {
-    int32_t c = DefOf(e).clockIndex;
-    return gameClocks[c >= 0 && c <= 2 ? c : 1];
-}
-
 bool IsPlayer(const Entity& e) {
-    return DefOf(e).thinkKind == AI_USER;
+    return G_EntityDef(e).thinkKind == AI_USER;
 }
 
 int32_t PlayerSlot(const Entity& e) {
-    return DefOf(e).playerSlot ? 1 : 0;
-}
-
-// Moves value toward target by step and stops on it.
-float StepToward(float value, float target, float step) {
-    if (value < target) {
-        return value + step > target ? target : value + step;
-    }
-    if (value > target) {
-        return value - step < target ? target : value - step;
-    }
-    return value;
+    return G_EntityDef(e).playerSlot ? 1 : 0;
 }
 
 bool OnPassThroughFloor(int32_t l) {
@@ -54,7 +34,7 @@ bool OnPassThroughFloor(int32_t l) {
 
 // A forcewall that is down lets missiles through.
 bool SkipsForcewall(const Entity& e, int32_t l) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     if (d.thinkKind != AI_MISSILE && d.values[DV_AI_LIST_ALIAS] != 5) {
         return false;
     }
@@ -85,7 +65,7 @@ struct PassState {
 // One collision pass of the body point o above the feet, from start to
 // end.
 void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const PassState& s) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
     bool walker = e.moveType == MOVE_WALK;
     // No contact or crossing can happen with a line that lies wholly beside
@@ -161,7 +141,7 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
 
 // Target speed of a horizontal command for a walker.
 float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float t = e.velocityX;
     if (!fireHold) {
         bool left = e.facing == 1;
@@ -188,7 +168,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
     if (e.speedUp > 0 && d.thinkKind != AI_ITEM) {
         t *= 1.5f;
     }
-    if (d.flags[DF_AI_PURSUIT] && e.timers[0] > EntityClock(e) && !e.turnPending) {
+    if (d.flags[DF_AI_PURSUIT] && e.timers[0] > G_EntityClock(e) && !e.turnPending) {
         t *= 1.2f;
     }
     if (stomping) {
@@ -198,13 +178,13 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
 }
 
 void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float gravity = G_CurrentTheme().gravity;
     bool hurtPassed = e.timers[4] < gameClocks[0];
     if (e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f) {
         float a = (IsPlayer(e) && hurtPassed ? 0.01f : 0.007f) * dt;
         float target = WalkTarget(e, sliding, fireHold, stomping);
-        float next = StepToward(e.velocityX, target, a);
+        float next = G_StepToward(e.velocityX, target, a);
         // In the air a command never brakes a faster motion its own way.
         bool braking = fabsf(next) < fabsf(e.velocityX) && next * e.velocityX > 0.0f;
         bool sameWay = (e.moveRight && e.velocityX > 0.0f) || (e.moveLeft && e.velocityX < 0.0f);
@@ -254,7 +234,7 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
 }
 
 void FlyVelocity(Entity& e, float dt) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     uint32_t world = gameClocks[1];
     if (e.timers[28] > world && e.y < (float)e.spawnYi - 8.0f) {
         e.moveUp = 1;
@@ -297,10 +277,10 @@ void FlyVelocity(Entity& e, float dt) {
         if (chases) {
             t = CatchUp(&e, t, fabsf(owner.x - e.x), 250.0f, 350.0f);
         }
-        if (d.flags[DF_AI_PURSUIT] && e.timers[0] > EntityClock(e) && !e.turnPending) {
+        if (d.flags[DF_AI_PURSUIT] && e.timers[0] > G_EntityClock(e) && !e.turnPending) {
             t *= 1.2f;
         }
-        e.velocityX = StepToward(e.velocityX, t, a);
+        e.velocityX = G_StepToward(e.velocityX, t, a);
     }
     bool vertical = e.moveUp || e.moveDown || e.mayMove || e.constVelocityY != 0.0f;
     if (vertical) {
@@ -327,7 +307,7 @@ void FlyVelocity(Entity& e, float dt) {
         if (chases) {
             t = CatchUp(&e, t, fabsf(owner.y - e.y), 300.0f, 400.0f);
         }
-        e.velocityY = StepToward(e.velocityY, t, a);
+        e.velocityY = G_StepToward(e.velocityY, t, a);
     }
     if (e.velocityY > 0.15f && !d.flags[DF_AI_ASSIST] && d.thinkKind != AI_MISSILE &&
         d.values[DV_AI_LIST_ALIAS] != 5) {
@@ -337,10 +317,10 @@ void FlyVelocity(Entity& e, float dt) {
         }
     }
     if (!horizontal) {
-        e.velocityX = StepToward(e.velocityX, 0.0f, 0.002f * dt);
+        e.velocityX = G_StepToward(e.velocityX, 0.0f, 0.002f * dt);
     }
     if (!(e.moveUp || e.moveDown || e.mayMove)) {
-        e.velocityY = StepToward(e.velocityY, 0.0f, 0.002f * dt);
+        e.velocityY = G_StepToward(e.velocityY, 0.0f, 0.002f * dt);
     }
     return;
 }
@@ -350,7 +330,7 @@ void Attraction(Entity& e, float dt) {
     if (gameClocks[1] > e.timers[31] || e.lastAttacker == -1) {
         return;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     Entity target = G_EntityRecord(e.lastAttacker);
     float s = d.thinkKind == AI_ITEM ? 3.0f : 1.0f;
     float centre = (e.height - e.width) * 0.5f;
@@ -366,7 +346,7 @@ void Attraction(Entity& e, float dt) {
 }
 
 void SpinWeapon(Entity& e, float dt) {
-    if (!(EntityClock(e) < e.timers[37]) || e.weaponSwitch) {
+    if (!(G_EntityClock(e) < e.timers[37]) || e.weaponSwitch) {
         return;
     }
     int32_t slot = G_EntityWeaponSlot(e);
@@ -378,7 +358,7 @@ void SpinWeapon(Entity& e, float dt) {
         }
     }
     const EntityDef& wd = entityDefs[G_ValidDef(weaponDef) ? weaponDef : 0];
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float rate = (float)G_ClampInt(1000 - wd.attackInterval, 500, 1000) * 0.0005f;
     if (IsPlayer(e) && playerStates[PlayerSlot(e)].quadEnd > gameClocks[0]) {
         rate *= 2.0f;
@@ -390,7 +370,7 @@ void SpinWeapon(Entity& e, float dt) {
         } else {
             window = 0.66f * (float)wd.attackInterval;
         }
-        uint32_t clock = EntityClock(e);
+        uint32_t clock = G_EntityClock(e);
         if (!(e.timers[0] > clock && (float)(e.timers[0] - clock) <= window)) {
             return;
         }
@@ -408,7 +388,7 @@ void SpinWeapon(Entity& e, float dt) {
 
 // Gas clouds and liquids at the new position.
 void Environment(Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     int32_t gas = G_TriggerOfTypeAt(e.x, e.y, TRIGGER_GAS, e.visColumn);
     if (gas >= 0 && mapTriggers[gas].state == TRIGGER_STATE_OFF) {
         gas = -1;
@@ -441,7 +421,7 @@ void Environment(Entity& e) {
 }
 
 void VisualUpdates(Entity& e, float dt) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     if ((!d.flags[DF_FX_WADDLE_KEEP] && e.angleBias) || (d.flags[DF_FX_WADDLE] && e.health < 1) ||
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
         e = G_EntityWaddle(e);
@@ -465,8 +445,27 @@ void VisualUpdates(Entity& e, float dt) {
 
 }  // namespace
 
+const EntityDef& G_EntityDef(const Entity& e) {
+    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
+}
+
+uint32_t G_EntityClock(const Entity& e) {
+    int32_t c = G_EntityDef(e).clockIndex;
+    return gameClocks[c >= 0 && c <= 2 ? c : 1];
+}
+
+float G_StepToward(float value, float target, float step) {
+    if (value < target) {
+        return value + step > target ? target : value + step;
+    }
+    if (value > target) {
+        return value - step < target ? target : value - step;
+    }
+    return value;
+}
+
 void G_MoveEntityInPlace(Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     uint32_t real = gameClocks[0];
     uint32_t world = gameClocks[1];
     bool enteredOnGround = e.onGround != 0;

@@ -9,6 +9,13 @@
 #include "game/entity.h"
 #include "platform/util.h"
 
+// The definition of an entity (definition 0 for an index outside the
+// table), and the clock its timers follow.
+const EntityDef& G_EntityDef(const Entity& e);
+uint32_t G_EntityClock(const Entity& e);
+// value moved toward target by step, stopping on it.
+float G_StepToward(float value, float target, float step);
+
 // One tick of motion for an entity or a living player.
 Entity G_MoveEntity(Entity e);
 // The same step on a record in place, for the tick's walk over the table:

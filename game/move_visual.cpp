@@ -17,25 +17,6 @@ namespace {
 
 void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bool force, bool view);
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
-
-uint32_t EntityClock(const Entity& e) {
-    int32_t c = DefOf(e).clockIndex;
-    return gameClocks[c >= 0 && c <= 2 ? c : 1];
-}
-
-float StepToward(float value, float target, float step) {
-    if (value < target) {
-        return value + step > target ? target : value + step;
-    }
-    if (value > target) {
-        return value - step < target ? target : value - step;
-    }
-    return value;
-}
-
 float GroundAngle(const Entity& e) {
     if (!e.onGround || e.groundLinedef < 0 || e.groundLinedef >= numMapLinedefs) {
         return 0.0f;
@@ -44,11 +25,11 @@ float GroundAngle(const Entity& e) {
 }
 
 bool IsPlayer(const Entity& e) {
-    return DefOf(e).thinkKind == AI_USER;
+    return G_EntityDef(e).thinkKind == AI_USER;
 }
 
 bool Sliding(const Entity& e) {
-    return IsPlayer(e) && playerStates[DefOf(e).playerSlot ? 1 : 0].slideEnd > gameClocks[0];
+    return IsPlayer(e) && playerStates[G_EntityDef(e).playerSlot ? 1 : 0].slideEnd > gameClocks[0];
 }
 
 // Holds the waddle at its extremes and steps there.
@@ -76,7 +57,7 @@ Entity WaddleEnds(Entity e, bool airborne) {
 }  // namespace
 
 Entity G_EntityWaddle(Entity e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float dt = (float)sysFrameMs;
     float speed = (float)d.values[DV_FX_WADDLE_SPEED];
     float constant = (float)d.values[DV_FX_WADDLE_CONSTANT];
@@ -94,7 +75,7 @@ Entity G_EntityWaddle(Entity e) {
     }
     if (constant == 1.0f && shows) {
         float before = e.waddleAngle;
-        e.waddleAngle = StepToward(e.waddleAngle, 0.0f, 0.5f * dt);
+        e.waddleAngle = G_StepToward(e.waddleAngle, 0.0f, 0.5f * dt);
         if (before != 0.0f && e.waddleAngle == 0.0f) {
             G_WaddleShake(e);
         }
@@ -105,7 +86,7 @@ Entity G_EntityWaddle(Entity e) {
         e.waddleAngle = e.velocityX * 90.0f;
     } else if (e.moveType == MOVE_NONE) {
         if (d.values[DV_TAKEDAMAGE_WADDLE] != 0) {
-            e.waddleAngle = StepToward(e.waddleAngle, 0.0f, 0.25f * dt);
+            e.waddleAngle = G_StepToward(e.waddleAngle, 0.0f, 0.25f * dt);
         }
     } else {
         bool ball = e.keepAwake != 0;
@@ -131,7 +112,7 @@ Entity G_EntityWaddle(Entity e) {
 }
 
 Entity G_WaddleSwing(Entity e, float limit, float rate) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float dt = (float)sysFrameMs;
     float before = e.waddleAngle;
     float change = dt * rate * (1.1f - fabsf(e.waddleAngle) / limit);
@@ -159,7 +140,7 @@ Entity G_WaddleSwing(Entity e, float limit, float rate) {
 }
 
 void G_WaddleStep(const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     int32_t sample = d.sampleIndexes[S_MOVE];
     bool dynamic = d.sampleDynamic[S_MOVE] != 0;
     if (sample >= 1 || (dynamic && sample >= 0)) {
@@ -175,17 +156,17 @@ void G_WaddleShake(const Entity& e) {
         return;
     }
     if (G_InViewWindow(e.x, e.y)) {
-        FX_ShakeLight(fabsf((float)DefOf(e).values[DV_FX_WALK_SHAKE]) * 0.1f);
+        FX_ShakeLight(fabsf((float)G_EntityDef(e).values[DV_FX_WALK_SHAKE]) * 0.1f);
     }
 }
 
 Entity G_IdleBob(Entity e) {
-    float amplitude = fabsf((float)DefOf(e).values[DV_FX_IDLEBOB]);
+    float amplitude = fabsf((float)G_EntityDef(e).values[DV_FX_IDLEBOB]);
     float dt = (float)sysFrameMs;
     if (amplitude <= 0.0f) {
         return e;
     }
-    if (e.waddleAngle == 0.0f && e.timers[0] < EntityClock(e)) {
+    if (e.waddleAngle == 0.0f && e.timers[0] < G_EntityClock(e)) {
         float change = dt * 0.08f * (1.1f - fabsf(e.bobAngle) / amplitude);
         e.bobAngle += e.bobSwing ? -change : change;
         if (e.bobAngle >= amplitude) {
@@ -196,7 +177,7 @@ Entity G_IdleBob(Entity e) {
             e.bobSwing = 0;
         }
     } else {
-        e.bobAngle = StepToward(e.bobAngle, 0.0f, 0.01f * dt);
+        e.bobAngle = G_StepToward(e.bobAngle, 0.0f, 0.01f * dt);
         e.bobSwing = e.waddleSwing;
     }
     return e;
@@ -216,21 +197,21 @@ Entity G_RollAngle(Entity e) {
     if (e.onGround) {
         target = (e.rollAngle >= 0.0f ? 90.0f : -90.0f) + GroundAngle(e);
     }
-    e.bodyRoll = StepToward(e.bodyRoll, target, 0.4f * dt);
+    e.bodyRoll = G_StepToward(e.bodyRoll, target, 0.4f * dt);
     return e;
 }
 
 float G_SlopeTilt(const Entity& e, float tilt, bool onGround) {
     float target = onGround ? GroundAngle(e) : 0.0f;
-    return StepToward(tilt, target, 0.08f * (float)sysFrameMs);
+    return G_StepToward(tilt, target, 0.08f * (float)sysFrameMs);
 }
 
 float G_SwayTilt(const Entity& e) {
-    float t = (float)DefOf(e).values[DV_FX_FULLANGLE_TILT];
+    float t = (float)G_EntityDef(e).values[DV_FX_FULLANGLE_TILT];
     float dt = (float)sysFrameMs;
     bool commanded = e.mayMove || e.moveLeft || e.moveRight;
     if (!commanded || fabsf(e.velocityX) <= 0.05f) {
-        return StepToward(e.swayTilt, 0.0f, 0.03f * dt);
+        return G_StepToward(e.swayTilt, 0.0f, 0.03f * dt);
     }
     float step = 0.05f * dt;
     bool down = (t > 0.0f) == (e.velocityX > 0.0f);
@@ -258,11 +239,11 @@ float G_ControlTilt(const Entity& e) {
             target = -target;
         }
     }
-    return StepToward(e.swayTilt, target, 0.1f * (float)sysFrameMs);
+    return G_StepToward(e.swayTilt, target, 0.1f * (float)sysFrameMs);
 }
 
 float G_AnimationPhase(float phase, const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float rate = (float)d.values[DV_FX_PANSPEED];
     if (d.flags[DF_FX_PANSCENE]) {
         // The renderer's scene pan does not exist yet: the scene stands.
@@ -292,7 +273,7 @@ float G_AnimationPhase(float phase, const Entity& e) {
 }
 
 Entity G_FloatOffset(Entity e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     float speed = (float)d.offsets[DO_FX_CONSTANT_FLOAT][0];
     float amplitude = (float)d.offsets[DO_FX_CONSTANT_FLOAT][1];
     e.floatOffset = sinf(speed * (float)gameClocks[1] * 0.00001f) * amplitude;
@@ -300,7 +281,7 @@ Entity G_FloatOffset(Entity e) {
 }
 
 void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     if (!force) {
         if (!view) {
             if (e.hidden && d.flags[DF_INVISIBLE] && !(e.attackKind == AI_BLOW && !e.awake)) {
@@ -330,7 +311,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
     if (list < 0 || list >= ENTITY_OBJECT_LISTS || index < 0 || index >= ENTITY_MAX_OBJECTS) {
         return;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     const EntityObject& o = d.objects[list][index];
     if (!G_ValidDef(o.def)) {
         return;
@@ -402,7 +383,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
         if (od.thinkKind != AI_CONSTANT) {
             bool stands = slot.drop == drop && floor >= 0;
             float target = stands ? mapLinedefs[floor].angle : 0.0f;
-            slot.tilt = StepToward(slot.tilt, target, 0.08f * (float)sysFrameMs);
+            slot.tilt = G_StepToward(slot.tilt, target, 0.08f * (float)sysFrameMs);
         }
         slot.x = mount.x;
         slot.y = mount.y + slot.drop;

@@ -17,19 +17,10 @@ int32_t gameUseCandidate = -1;
 
 namespace {
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
-
 // Attachments to update; most entities have none, and a record is large.
 bool HasObjects(const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     return d.objectCounts[0] > 0 || d.objectCounts[1] > 0;
-}
-
-uint32_t EntityClock(const Entity& e) {
-    int32_t c = DefOf(e).clockIndex;
-    return gameClocks[c >= 0 && c <= 2 ? c : 1];
 }
 
 // Game over: every playing player is dead. Returns playersDown.
@@ -55,7 +46,7 @@ bool UpdateGameOver() {
 // Liquid and gas damage of an entity standing in them.
 void EnvironmentDamage(int32_t i) {
     const Entity& e = entities[i];
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers && !d.flags[DF_AI_BOSS] &&
         !d.flags[DF_AI_FINALE]) {
@@ -69,14 +60,14 @@ void EnvironmentDamage(int32_t i) {
     }
     const Entity& g = entities[i];
     if (g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers && mapTriggers[g.gasTrigger].extra > 0 &&
-        g.damageMode > 1 && DefOf(g).flags[DF_TAKEDAMAGE_BLEED] && G_TriggerFade(g.gasTrigger) >= 0.5f) {
+        g.damageMode > 1 && G_EntityDef(g).flags[DF_TAKEDAMAGE_BLEED] && G_TriggerFade(g.gasTrigger) >= 0.5f) {
         Vec2 gat = {g.x, g.y};
         G_DamageEntity(i, -1, -1, gat, 5, true, false, true, false);
     }
 }
 
 bool OnDeathPath(const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_EntityDef(e);
     uint32_t world = gameClocks[1];
     if (e.health < 1 && e.damageMode != TAKEDAMAGE_NONE) {
         return true;
@@ -105,22 +96,22 @@ bool SameEntity(const Entity& a, const Entity& b) {
 // not looked at again, so a death that cannot finish cannot hold up the
 // tick.
 bool RunDeath(int32_t i) {
-    const EntityDef& d = DefOf(entities[i]);
+    const EntityDef& d = G_EntityDef(entities[i]);
     if (!entities[i].dying && !d.flags[DF_AI_DEATHJUMP_NULL] && !d.flags[DF_AI_ASSIST]) {
         G_StartDeath(i, entities[i].lives < 1);
         if (i >= numEntities) {
             return false;
         }
     }
-    const EntityDef& dd = DefOf(entities[i]);
+    const EntityDef& dd = G_EntityDef(entities[i]);
     bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
-    if (delayed && entities[i].timers[0] > EntityClock(entities[i])) {
+    if (delayed && entities[i].timers[0] > G_EntityClock(entities[i])) {
         G_AddToBehindList(i);
         G_DyingEffects(i);
         if (i >= numEntities) {
             return false;
         }
-        if (DefOf(entities[i]).thinkKind == AI_CONSTANT && entities[i].parent >= 0) {
+        if (G_EntityDef(entities[i]).thinkKind == AI_CONSTANT && entities[i].parent >= 0) {
             G_EntityThink(i, true);
             if (i >= numEntities) {
                 return false;
@@ -168,7 +159,7 @@ void G_AddToBehindList(int32_t index) {
         return;
     }
     const Entity& e = entities[index];
-    if (!G_EntityDrawnBehind(e) && !DefOf(e).flags[DF_FX_RENDERFIRST]) {
+    if (!G_EntityDrawnBehind(e) && !G_EntityDef(e).flags[DF_FX_RENDERFIRST]) {
         return;
     }
     // Frames that tick without drawing never empty the list.
@@ -194,7 +185,7 @@ void G_RunEntities() {
             break;
         }
         Entity& e = entities[i];
-        const EntityDef& d = DefOf(e);
+        const EntityDef& d = G_EntityDef(e);
         e.lastShotId = 0;
         if (!d.flags[DF_FX_MOVE_LOOP]) {
             bool conditionStops = G_EntityCondition(e, e) && !d.flags[DF_FX_KEEP_EFFECTS];
@@ -215,7 +206,7 @@ void G_RunEntities() {
         }
         {
             const Entity& m = entities[i];
-            const EntityDef& md = DefOf(m);
+            const EntityDef& md = G_EntityDef(m);
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
                 G_MoveEntityInPlace(entities[i]);
