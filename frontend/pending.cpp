@@ -62,6 +62,9 @@ void Seq_Load(const char* name) {
 }
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
-void GUI_StartNewGame(int32_t, int32_t, int32_t, int32_t) {}
+// No level loads yet; the request is taken as the level clear would.
+void GUI_StartNewGame(int32_t, int32_t, int32_t, int32_t) {
+    sysStartRequest = 0;
+}
 void GUI_StartDeveloperMode() {}
 void GUI_ClearImages() {}

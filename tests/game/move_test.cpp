@@ -9,6 +9,7 @@
 #include "platform/cfg.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "render/render.h"
 #include "tests/game/move_test_support.h"
 #include "tests/platform/snd_fixture.h"
 #include "tests/support/test_support.h"
@@ -295,6 +296,33 @@ TEST_F(GrenadeTest, WithoutABounceLimitAGrenadeKeepsToTheFloor) {
     ASSERT_EQ(numEntities, 1);
     EXPECT_GT(entities[0].y, 99.0f);
     EXPECT_GT(entities[0].width, 0.0f);
+}
+
+TEST_F(GrenadeTest, AWalkerGoingDownALongSlopeMakesNoLandingSound) {
+    // One slope, 400 high: walking down it is no fall.
+    AddTestLinedef(0, 400, 800, 0, 0);
+    ListTestLinedefs();
+    sysStartRequest = 0;
+    players[0].health = 100;
+    cameraX = 400;
+    cameraY = 200;
+    WriteSample("test/thud", "wav");
+    int32_t thud = LoadNamedSample("test/thud");
+    int32_t walker = AddMoverDefinition("walker", AI_ZOMBIE, MOVE_WALK, 16, 16, 1.0f);
+    entityDefs[walker].sampleIndexes[S_PHYSICS] = thud;
+    int32_t i = PlaceEntity(walker, 20, 420);
+    entities[i] = G_FindFloor(entities[i], true);
+    ASSERT_TRUE(entities[i].onGround);
+    for (int k = 0; k < 500 && entities[0].x < 780.0f; k++) {
+        RunWorldTick(16);
+    }
+    ASSERT_LT(entities[0].y, 400.0f - 200.0f);
+    ASSERT_TRUE(entities[0].onGround);
+    int plays = 0;
+    for (const SoundChannel& channel : sndChannels) {
+        plays += channel.sample == thud ? 1 : 0;
+    }
+    EXPECT_EQ(plays, 0);
 }
 
 }  // namespace
