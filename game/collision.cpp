@@ -341,6 +341,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
             e.y = r + 5.0f;
         }
         e.lineHit |= kHitContact;
+        BlowerStrikes(e);
         return;
     }
 
@@ -349,7 +350,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     if (missile && c.wasOnGround) {
         above = false;
     }
-    bool rising = e.y > c.start.y;
+    bool rising = c.end.y > c.start.y;
     if (!above && (missile || rising)) {
         uint32_t world = gameClocks[1];
         if (WalkingMissile(e)) {
