@@ -52,3 +52,5 @@ void FX_ShakeLight(float amount);
 // may use.
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id);
 void G_SetUsePromptTrigger(int32_t player);
+// Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
+void G_ShowPickup(int32_t def, int32_t mode);

@@ -30,3 +30,4 @@ Entity FX_GasCough(Entity e) {
 void FX_ShakeLight(float) {}
 void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void G_SetUsePromptTrigger(int32_t) {}
+void G_ShowPickup(int32_t, int32_t) {}

@@ -123,8 +123,21 @@ void GUI_Show(int32_t page);
 void GUI_Click();
 void GUI_UpdateHover();
 
-// Starts a new game (or restarts the level) in map_nextmap.
-void GUI_StartNewGame(int32_t playerCount, int32_t restart, int32_t third, int32_t useNextMap);
+// ---------------------------------------------------------------------------
+// Game start
+// ---------------------------------------------------------------------------
+
+// Starts the level in map_nextmap (map_nextcoop for two players unless
+// useNextMap) as a new game; keepPlayers goes to the level load.
+void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool useNextMap);
+
+// Text shown by the menu pages, two columns of lines; the save pages put
+// each slot's date into line slot of column 0.
+#define GUI_TEXT_COLUMNS 2
+#define GUI_TEXT_LINES 1024
+#define GUI_TEXT_LINE_LENGTH 255
+extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
+
 // Enters the editor on the current level.
 void GUI_StartDeveloperMode();
 // Frees the GUI picture slots.

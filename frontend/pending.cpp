@@ -1,12 +1,18 @@
 // Placeholders for menu and sequence functions whose real versions are not
 // built yet. Each one goes when its real function lands.
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/game.h"
+#include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/script.h"
-#include "platform/cfg.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
+#include "platform/util.h"
+#include "world/map.h"
+#include "world/save.h"
 
 #include <cstring>
 
@@ -46,25 +52,44 @@ void Seq_ParseSelect(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
 
-// --- Called by the game tick ----------------------------------------------
+char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 
-// A sequence starts only in name: the request is taken (as the level clear
-// does), the log line is written, its music plays and the game counts as
-// playing one.
-void Seq_Load(const char* name) {
-    sysStartRequest = 0;
-    if (strcmp(name, "none") == 0) {
-        return;
+// The demo's first level: what a new game starts on when no level is named.
+static const char* const kFirstLevel = "Level_1";
+
+// The new-game steps whose parts exist: the checkpoints cleared, the game
+// state for the level, then the level itself (there are no intro
+// sequences yet).
+void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool, bool useNextMap) {
+    if (editActive) {
+        Sys_Printf("Ending Developer Mode...");
     }
-    Sys_Printf("\t-  Loading sequence %s", name);
+    Sys_Printf("Starting new game...");
+    Save_ClearCheckpoints();
+    sysPaused = 0;
+    guiActive = 0;
+    editActive = 0;
+    gameLevelStartPending = 1;
+    numPlayers = G_ClampInt(playerCount, 1, 2);
+    Snd_LoadMusic("off", 0);
+    char level[CFG_STRING_LENGTH];
+    Str_Copy(level, Cfg_GetString(numPlayers > 1 && !useNextMap ? "map_nextcoop" : "map_nextmap"), sizeof(level));
+    if (!level[0]) {
+        Str_Copy(level, kFirstLevel, sizeof(level));
+    }
+    Map_Load(level, keepPlayers, false, false, false);
+}
+
+// Until sequences and menus exist a sequence is its music and what the
+// player would choose after it: a new game.
+void Seq_Load(const char* name) {
+    if (strcmp(name, "none") != 0) {
+        Sys_Printf("\t-  Loading sequence %s", name);
+    }
     Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
-    seqActive = 1;
+    GUI_StartNewGame(1, false, false, true);
 }
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
-// No level loads yet; the request is taken as the level clear would.
-void GUI_StartNewGame(int32_t, int32_t, int32_t, int32_t) {
-    sysStartRequest = 0;
-}
 void GUI_StartDeveloperMode() {}
 void GUI_ClearImages() {}

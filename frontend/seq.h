@@ -27,8 +27,8 @@ void Seq_SetButtonCursor(bool place);
 // A left press on a sequence button.
 void Seq_ActivateButton();
 
-// Loads and starts the sequence "script/sequences/<name>.txt"; "none" loads
-// the level in map_nextmap instead.
+// Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
+// map_nextmap instead.
 void Seq_Load(const char* name);
 // One frame of the running sequence, in place of the game tick.
 void Seq_Update();

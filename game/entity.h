@@ -768,3 +768,6 @@ void G_PushEntities(float x, float y, const Entity& source, float strength, int3
 bool G_LinedefOpen(int32_t linedef);
 // Until this real-clock time a gadget cannot be picked up.
 extern uint32_t gamePickupLockTime;
+
+// Forgets the on-demand resources of the last level.
+void G_ClearDynamicData();

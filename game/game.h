@@ -35,6 +35,22 @@ void G_RunPausedFrame();
 void G_PlayerMouseAim(bool force);
 
 // ---------------------------------------------------------------------------
+// What a game carries from level to level (reset and carried by the level
+// load and the save games)
+// ---------------------------------------------------------------------------
+
+// Skill of the running game, taken from user_skill at each level load.
+extern int32_t gameSkill;
+extern int32_t gameScore;
+extern int32_t gameKills;
+// Kills announced at 100 and 200.
+extern int32_t gameKillStreak;
+// Player-clock time at which the timer some weapons start ends, and what
+// was left of it when the last level ended.
+extern uint32_t gameTimerEnd;
+extern uint32_t gameTimerLeft;
+
+// ---------------------------------------------------------------------------
 // Game start, level start and the tick
 // ---------------------------------------------------------------------------
 

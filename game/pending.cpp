@@ -2,9 +2,11 @@
 // Each one goes when its real function lands.
 #include "effects/effects.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
@@ -12,9 +14,9 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "world/map.h"
 #include "world/theme.h"
-#include "frontend/seq.h"
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
@@ -72,3 +74,22 @@ void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_
 bool G_LinedefOpen(int32_t) {
     return false;
 }
+
+// What a game carries from level to level; the tick, the items and the
+// weapons will own these.
+int32_t gameSkill = 0;
+int32_t gameScore = 0;
+int32_t gameKills = 0;
+int32_t gameKillStreak = 0;
+uint32_t gameTimerEnd = 0;
+uint32_t gameTimerLeft = 0;
+Entity playerGadget = G_DefaultEntity();
+
+// The players' state records and followers, the weapon management and the
+// on-demand resources do nothing yet.
+void G_ResetPlayerStates() {}
+void G_SpawnFollowers() {}
+void G_SwitchToBestWeapon(int32_t, bool) {}
+void G_SetWeaponsSeen(int32_t) {}
+void G_RefillDefaultAmmo(int32_t) {}
+void G_ClearDynamicData() {}

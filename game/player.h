@@ -83,3 +83,11 @@ struct PlayerState {
 };
 
 extern PlayerState playerStates[ENTITY_MAX_PLAYERS];
+
+// The gadget the players carry; a def of 0 or less carries none.
+extern Entity playerGadget;
+
+// Both state records back to their level-load values.
+void G_ResetPlayerStates();
+// Every player's followers spawned at it, after a level is loaded.
+void G_SpawnFollowers();

@@ -19,9 +19,11 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "platform/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/save.h"
 #include "world/theme.h"
 
 uint32_t gameWorldFrameMs = 0;
@@ -174,7 +176,7 @@ void DeveloperKeys() {
     }
     if (Input_KeyOnce(kKeyF7)) {
         Cfg_Set("map_nextmap", 0, mapName);
-        GUI_StartNewGame(numPlayers, 1, 0, 1);
+        GUI_StartNewGame(numPlayers, true, false, true);
         return;
     }
     if (!Cfg_GetInt("user_cheats") || !sysUglyHack) {
@@ -326,6 +328,8 @@ void G_StartLevel() {
         }
         mapVisCurrent = mapVisBlocks[Map_VisColumn(players[0].x)];
         G_CameraFollow(players[0], true);
+        // The weapon counter goes on with what the last level left of it.
+        gameTimerEnd = gameTimerLeft + gameClocks[2];
     } else {
         Seq_StartPictureTimers();
     }
@@ -342,13 +346,15 @@ void G_StartLevel() {
 
 void G_RunFrame() {
     if (sysStartRequest > 0) {
+        // Taken once, even when what it starts cannot load.
         int32_t request = sysStartRequest;
+        sysStartRequest = 0;
         if (request == 1) {
-            GUI_StartNewGame(1, 0, 0, 1);
-        } else if (request == 2) {
-            Seq_Load(Cfg_GetString("map_sequence"));
+            GUI_StartNewGame(1, false, false, true);
         } else {
-            Seq_Load(Cfg_GetString("user_seq_start"));
+            char name[CFG_STRING_LENGTH];
+            Str_Copy(name, Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"), sizeof(name));
+            Seq_Load(name);
         }
         sysSkipSoundUpdate = 1;
         return;

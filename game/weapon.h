@@ -27,3 +27,11 @@ void G_ParseWeapon(const char* line);
 void G_InitWeapons();
 // forcedSlot when it is 10 or more, else weaponSlot.
 int32_t G_EntityWeaponSlot(const Entity& e);
+
+// Player weapon management (player 0 or 1).
+// Selects the best slot; with a dry-fire click unless silent.
+void G_SwitchToBestWeapon(int32_t player, bool silent);
+// Marks slot 0 and every slot with ammunition as seen.
+void G_SetWeaponsSeen(int32_t player);
+// Fills the default weapon's magazine.
+void G_RefillDefaultAmmo(int32_t player);

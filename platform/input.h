@@ -127,3 +127,6 @@ bool Input_PadPauseRequested();
 bool G_ControlsLive(int32_t player);
 // Marks every control handled so nothing fires until it is released.
 void G_ConsumeControls();
+
+// At a level load: every player's input device, and a pad's aim reset.
+void G_ResetPlayerDevices();

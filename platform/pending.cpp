@@ -24,3 +24,6 @@ bool G_ControlsLive(int32_t) {
     return true;
 }
 void G_ConsumeControls() {}
+
+// The level load's device assignment comes with the gamepad controls.
+void G_ResetPlayerDevices() {}

@@ -351,6 +351,46 @@ int32_t G_WaterAt(Vec2 point, int32_t column);
 void G_UnqueueEntityTriggers(int32_t entity);
 
 // ---------------------------------------------------------------------------
+// Level loading and clearing
+// ---------------------------------------------------------------------------
+
+// Turns a level name into a running level: "<user_mapdir><name>.map" read,
+// the level values taken from its configuration lines, the players carried
+// (keepPlayers), restarted from the level-start checkpoint (restart) or made
+// anew (newGame), the map data built and the level start marked; autosave
+// lets it write the autosave slot. A level file that does not open leaves
+// the current level as it was and returns false.
+bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave);
+// Empties every map table. resetLevelVars also resets the level's
+// configuration variables (and, unless forSequence, names the level "new");
+// keepResources keeps the layer pictures, dynamic textures, sprites and
+// samples.
+void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources);
+// The level's configuration variables (map_scheme, map_cannonfodder ...)
+// become the level values; a scheme that names no theme keeps the current
+// one.
+void Map_TakeLevelValues();
+// Lives of a new game: 5 below skill 2, 3 on skill 2, 1 above.
+int32_t G_NewGameLives(int32_t skill);
+// Player p (0 or 1) takes its definition's akimbo, keys and ammunition at
+// a level start; its weapons seen are marked unless it carries on.
+void G_PlayerLevelStart(int32_t p, bool keepPlayers);
+// The game's counters and gadget cleared; with newGame both players made
+// anew from gamePlayerDef with lives by skill.
+void G_ResetPlayers(bool newGame);
+// Builds the run-time world of the tables a level or sequence filled.
+void Map_BuildMapData(int32_t spriteStart, int32_t noReload);
+
+// Delayed trigger activations: target index (-1 dropped) and the source
+// trigger whose timer1 is the due time.
+struct TriggerQueueEntry {
+    int32_t target;
+    int32_t source;
+};
+extern TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
+extern int32_t numTriggerQueue;
+
+// ---------------------------------------------------------------------------
 // World services the game tick calls
 // ---------------------------------------------------------------------------
 
@@ -364,7 +404,3 @@ void G_ShatterTrigger(int32_t trigger);
 // Vertical distance down to the nearest floor line below a point, looking
 // at a visibility column (-1 every linedef).
 float Map_FloorDistance(Vec2 point, int32_t column);
-// Loads a level; false when its file could not be read.
-bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave);
-// Keeps the players' state as a checkpoint (slot 1: the level start).
-void Save_StoreCheckpoint(int32_t slot);

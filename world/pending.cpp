@@ -1,5 +1,6 @@
 // Placeholders for world functions whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include "platform/sys.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -7,6 +8,24 @@ float themeOutdoor = 1.0f;
 uint32_t mapFocusEnd = 0;
 
 void G_UnqueueEntityTriggers(int32_t) {}
+
+// The delayed trigger queue comes with the trigger run time; the level
+// clear empties it.
+TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
+int32_t numTriggerQueue = 0;
+
+// Stands in for the map build: it only reports its steps, so the level
+// load's log reads as it will.
+void Map_BuildMapData(int32_t, int32_t noReload) {
+    Sys_Printf("\t\t- Building map data");
+    if (numMapLinedefs > 0) {
+        Sys_Printf("\t\t- Building collision vectors");
+    }
+    Sys_Printf("\t\t- Building VIS-data");
+    if (noReload < 2) {
+        Sys_Printf("\t\t- Loading image layers");
+    }
+}
 
 // --- Called by the game tick ----------------------------------------------
 
@@ -29,7 +48,3 @@ void G_ShatterTrigger(int32_t) {}
 float Map_FloorDistance(Vec2, int32_t) {
     return 10000.0f;
 }
-bool Map_Load(const char*, bool, bool, bool, bool) {
-    return false;
-}
-void Save_StoreCheckpoint(int32_t) {}

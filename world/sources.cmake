@@ -10,9 +10,16 @@ set(WORLD_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/map_clear.cpp
+    world/map_load.cpp
     world/map_parse.cpp
+    world/map_players.cpp
     world/map_trigger_parse.cpp
     world/map_write.cpp
+    world/save_read.cpp
+    world/save_slots.cpp
+    world/save_state.cpp
+    world/save_write.cpp
     world/theme_parse.cpp
     world/trigger_queries.cpp
     world/trigger_types.cpp

@@ -220,4 +220,36 @@ TEST_F(ProgramE2e, NoSoundRunsSilent) {
     EXPECT_THAT(log, Not(HasSubstr("Streaming soundtrack")));
 }
 
+TEST_F(ProgramE2e, TheFirstFrameLoadsTheDemosFirstLevel) {
+    Start({});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"\t- Starting game loop", "Starting new game...", "\t- Loading level Level_1",
+                   "\t\t- Clearing map data", "\t\t- Loading level script", "\t\t- Building map data",
+                   "\t\t- Building VIS-data", "\t\t- Loading image layers", "\t\t- Streaming soundtrack music",
+                   "end of session"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
+    WriteTextFile("plixo2/script/maps/Small.map", "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                                                  "LINEDEF 0 0 800 0 0 street\nPLIXO_END\n");
+    Start({"+map_nextmap", "Small"});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"Starting new game...", "\t- Loading level Small", "\t\t- Building map data", "end of session"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+
+    // A level that is not there is reported once and the game goes on.
+    fs::remove("user/log.PLIXO2.txt");
+    Start({"+map_nextmap", "Nowhere"});
+    ASSERT_TRUE(WaitForLogLine("\t- Loading level Nowhere")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: plixo2/script/maps/Nowhere.map]"));
+    EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script"));
+    EXPECT_THAT(log, HasSubstr("end of session"));
+}
+
 }  // namespace

@@ -2,6 +2,7 @@
 // the paused frame, the entity walk and game over.
 #include <gmock/gmock.h>
 
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -185,7 +186,7 @@ TEST_F(TickTest, AnEntityFarBelowTheMapDiesSilently) {
     EXPECT_FALSE(entities[0].dying);
 }
 
-TEST_F(TickTest, GameOverStartsItsSequenceOnceWhenEveryPlayerIsDown) {
+TEST_F(TickTest, GameOverStartsItsSequenceWhenEveryPlayerIsDown) {
     struct Case {
         int32_t players;
         int32_t health2;
@@ -206,10 +207,13 @@ TEST_F(TickTest, GameOverStartsItsSequenceOnceWhenEveryPlayerIsDown) {
         G_RunEntities();
         EXPECT_EQ(SequenceLoads(c.sequence), 0) << "before its time";
         gameClocks[0] = 200;
-        for (int k = 0; k < 3; k++) {
-            G_RunEntities();
-        }
+        G_RunEntities();
         EXPECT_EQ(gameOver, c.loads > 0 ? 1 : 0) << c.sequence << " " << c.health2;
+        EXPECT_EQ(SequenceLoads(c.sequence), c.loads) << c.sequence << " " << c.health2;
+        // While the sequence it started plays, nothing more is started.
+        seqActive = 1;
+        G_RunEntities();
+        G_RunEntities();
         EXPECT_EQ(SequenceLoads(c.sequence), c.loads) << c.sequence << " " << c.health2;
     }
 }

@@ -29,6 +29,7 @@
 #include "platform/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/save.h"
 #include "world/theme.h"
 
 namespace fs = std::filesystem;
@@ -334,6 +335,23 @@ void ResetPendingState() {
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
 }
 
+// What a game carries between levels, the checkpoints and the save slots.
+void ResetLevelLoadState() {
+    gameSkill = gameScore = gameKills = gameKillStreak = 0;
+    gameTimerEnd = gameTimerLeft = 0;
+    gamePlayerDef = -1;
+    gameLevelStartPending = 0;
+    playerGadget = G_DefaultEntity();
+    playerCoopDevices[0] = -1;
+    playerCoopDevices[1] = 0;
+    Save_ClearCheckpoints();
+    memset(saveSlotUsed, 0, sizeof(saveSlotUsed));
+    for (int32_t slot = 0; slot < SAVE_SLOTS; slot++) {
+        guiTextBuffer[0][slot][0] = 0;
+    }
+    numTriggerQueue = 0;
+}
+
 }  // namespace
 
 void ResetEngineState() {
@@ -343,6 +361,7 @@ void ResetEngineState() {
     ResetGameState();
     ResetWorldState();
     ResetPendingState();
+    ResetLevelLoadState();
 }
 
 void EngineTest::SetUp() {

@@ -2,12 +2,10 @@
 
 #include "editor/editor.h"
 #include "game/entity.h"
-#include "game/fodder.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/script.h"
 #include "world/map.h"
-#include "world/theme.h"
 
 std::string WorldFixture(const std::string& name) {
     return std::string(PLIXO_SOURCE_DIR) + "/tests/world/fixtures/" + name;
@@ -26,12 +24,6 @@ void LoadTestWorld() {
 
 bool LoadTestLevel(const std::string& path) {
     bool read = Script_Load(path.c_str(), SCRIPT_PLAIN);
-    themeCurrent = G_ThemeIndex(Cfg_GetString("map_scheme"));
-    mapFodderList = G_SelectFodder(Cfg_GetString("map_cannonfodder"), true);
-    mapFodderRain = Cfg_GetInt("map_fodderrain");
-    mapFodderSpeed = Cfg_GetInt("map_fodderspeed");
-    mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
-    mapAssist = Cfg_GetInt("map_assist");
-    mapGuide = Cfg_GetInt("map_guide");
+    Map_TakeLevelValues();
     return read;
 }

@@ -1,0 +1,382 @@
+// Save games: the file a game is written to, reading it back, loading it
+// into a game, the checkpoints and the slot list.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "frontend/gui.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/cfg.h"
+#include "platform/os/os.h"
+#include "platform/sys.h"
+#include "tests/game/game_test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+#include "world/save.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+OSLocalTime savedAt = {2024, 3, 7, 9, 5, 41, 500};
+
+void SavedAt(OSLocalTime* out) {
+    *out = savedAt;
+}
+
+class SaveTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        LoadTestWorld();
+        savedAt = {2024, 3, 7, 9, 5, 41, 500};
+        OSTimeHooks hooks = {};
+        hooks.localTime = SavedAt;
+        OS_SetTimeHooks(&hooks);
+        crate = G_EntityIndex("crate");
+    }
+
+    // A co-op game on its way to Lab_3b.
+    void SetUpCoopGame() {
+        numPlayers = 2;
+        Cfg_Set("map_nextmap", 0, "Lab_3b");
+        gameSkill = 2;
+        gameScore = 1234;
+        gameKills = 56;
+        gameKillStreak = 7;
+        playerGadget = entityTemplates[crate];
+        playerCoopDevices[0] = -1;
+        playerCoopDevices[1] = 2;
+        Entity& one = players[0];
+        one.health = 80;
+        one.lives = 3;
+        one.akimbo = 1;
+        one.grenades = 4;
+        one.weaponSlot = 3;
+        one.ammo[0] = 50;
+        one.ammo[3] = 12;
+        one.ammo[9] = 9;
+        one.keys = 2;  // ends with the level: not in the file
+        playerStates[0].droneCount = 2;
+        Entity& two = players[1];
+        two.health = 100;
+        two.lives = 0;
+        two.grenades = 2;
+        two.weaponSlot = 0;
+        two.ammo[0] = 50;
+        playerStates[1].droneCount = 1;
+    }
+
+    std::string SlotFile(int32_t slot) {
+        char path[512];
+        Save_SlotPath(path, sizeof(path), slot);
+        return path;
+    }
+
+    int32_t crate = -1;
+};
+
+// What a save file carries of two states is the same.
+void ExpectSameSavedGame(const SaveState& a, const SaveState& b) {
+    EXPECT_EQ(a.valid, b.valid);
+    EXPECT_STREQ(a.level, b.level);
+    EXPECT_EQ(a.numPlayers, b.numPlayers);
+    EXPECT_EQ(a.skill, b.skill);
+    EXPECT_EQ(a.score, b.score);
+    EXPECT_EQ(a.kills, b.kills);
+    EXPECT_EQ(a.killStreak, b.killStreak);
+    EXPECT_EQ(a.gadget.def, b.gadget.def);
+    for (int32_t p = 0; p < a.numPlayers; p++) {
+        SCOPED_TRACE(p);
+        const Entity& x = a.players[p];
+        const Entity& y = b.players[p];
+        EXPECT_EQ(a.followers[p], b.followers[p]);
+        EXPECT_EQ(a.devices[p], b.devices[p]);
+        EXPECT_EQ(x.health, y.health);
+        EXPECT_EQ(x.lives, y.lives);
+        EXPECT_EQ(x.akimbo, y.akimbo);
+        EXPECT_EQ(x.grenades, y.grenades);
+        EXPECT_EQ(x.weaponSlot, y.weaponSlot);
+        for (int32_t slot = 0; slot < ENTITY_AMMO_SLOTS; slot++) {
+            EXPECT_EQ(x.ammo[slot], y.ammo[slot]) << "slot " << slot;
+        }
+    }
+}
+
+TEST_F(SaveTest, ACoopGameIsWrittenAsTextAndReadsBackTheSame) {
+    SetUpCoopGame();
+    ASSERT_TRUE(Save_Save(0, -1));
+
+    EXPECT_EQ(ReadTextFile(SlotFile(0)),
+              "SAVE Lab_3,_Section_B 2024/03/07__09:05 1\n"
+              "SAVEGAME Lab_3b 2 2 1234 56 7\n"
+              "SAVEOBJECT 0\n"
+              "GADGET crate\n"
+              "STATS 80 3 2\n"
+              "AMMO 1 4 3 50 0 0 12 0 0 0 0 0 9\n"
+              "END\n"
+              "SAVEOBJECT 1\n"
+              "STATS 100 0 1\n"
+              "AMMO 0 2 0 50 0 0 0 0 0 0 0 0 0\n"
+              "END\n"
+              "CONTROLS -1 2\n"
+              "PLIXO_END\n");
+    EXPECT_THAT(ReadLog(), HasSubstr("\t\t- Saving game to System.PLIXO20\n"));
+    EXPECT_FALSE(FileExists(SlotFile(0) + ".tmp"));
+
+    SaveState written = Save_Snapshot(true);
+    SaveState read = Save_FileRead(SlotFile(0).c_str());
+    ExpectSameSavedGame(read, written);
+    // The saved state is now both checkpoints.
+    ExpectSameSavedGame(saveCheckpoints[0], written);
+    ExpectSameSavedGame(saveCheckpoints[1], written);
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+}
+
+TEST_F(SaveTest, AOnePlayerSaveHasNoSecondPlayerBlock) {
+    SetUpCoopGame();
+    numPlayers = 1;
+    ASSERT_TRUE(Save_Save(3, -1));
+    std::string text = ReadTextFile(SlotFile(3));
+    EXPECT_EQ(text.rfind("SAVE Lab_3,_Section_B 2024/03/07__09:05 0\nSAVEGAME Lab_3b 1 ", 0), 0u) << text;
+    EXPECT_THAT(text, HasSubstr("SAVEOBJECT 0\n"));
+    EXPECT_THAT(text, Not(HasSubstr("SAVEOBJECT 1")));
+    ExpectSameSavedGame(Save_FileRead(SlotFile(3).c_str()), Save_Snapshot(true));
+
+    // A level without a name is written as the empty level's, so the
+    // fields after it stay in place.
+    Cfg_Set("map_nextmap", 0, "");
+    ASSERT_TRUE(Save_Save(4, -1));
+    EXPECT_THAT(ReadTextFile(SlotFile(4)), HasSubstr("SAVEGAME new 1 2 1234 56 7\n"));
+}
+
+TEST_F(SaveTest, LabelsNameTheSectionAndDatesKeepTheirYearInRange) {
+    struct Case {
+        const char* level;
+        const char* label;
+    };
+    const Case cases[] = {
+        {"Lab_3b", "Lab_3,_Section_B"}, {"x3B", "x3,_Section_B"}, {"Level_12", "Level_12"},
+        {"3b", "3b"},                   {"Lab_b", "Lab_b"},       {"", ""},
+    };
+    for (const Case& c : cases) {
+        char label[160];
+        Save_LevelLabel(label, sizeof(label), c.level);
+        EXPECT_STREQ(label, c.label) << c.level;
+    }
+
+    struct Year {
+        int year;
+        const char* text;
+    };
+    const Year years[] = {{2024, "2024/03/07__09:05"}, {1999, "2010/03/07__09:05"}, {12345, "9999/03/07__09:05"}};
+    for (const Year& y : years) {
+        savedAt.year = y.year;
+        char date[64];
+        Save_DateText(date, sizeof(date));
+        EXPECT_STREQ(date, y.text);
+    }
+}
+
+TEST_F(SaveTest, SavingACheckpointWritesItAsItWasTaken) {
+    SetUpCoopGame();
+    snprintf(mapName, sizeof(mapName), "Depot_2");
+    Save_StoreCheckpoint(1);
+    // The game goes on after the checkpoint.
+    playerGadget = G_DefaultEntity();
+    gameScore = 99999;
+    players[0].health = 1;
+
+    ASSERT_TRUE(Save_Save(2, 1));
+    std::string text = ReadTextFile(SlotFile(2));
+    EXPECT_THAT(text, HasSubstr("SAVEGAME Depot_2 2 2 1234 56 7\n"));
+    EXPECT_THAT(text, HasSubstr("GADGET crate\nSTATS 80 3 2\n"));
+    EXPECT_EQ(saveCheckpoints[0].score, 1234);
+    EXPECT_STREQ(saveCheckpoints[0].level, "Depot_2");
+
+    // A cleared checkpoint holds no game to write.
+    Save_ClearCheckpoints();
+    EXPECT_FALSE(Save_Save(4, 0));
+    EXPECT_FALSE(FileExists(SlotFile(4)));
+    EXPECT_EQ(CountWarnings("Save_Save", "No game to save"), 1);
+}
+
+TEST_F(SaveTest, CheckpointsHoldTheGameAndPutBackOnlyItsStats) {
+    SetUpCoopGame();
+    snprintf(mapName, sizeof(mapName), "Depot_2");
+    players[0].x = 300.0f;
+    Save_StoreCheckpoint(0);
+    ExpectSameSavedGame(saveCheckpoints[1], saveCheckpoints[0]);
+    EXPECT_STREQ(saveCheckpoints[0].level, "Depot_2");
+
+    numPlayers = 1;
+    gameScore = 0;
+    playerGadget = G_DefaultEntity();
+    players[0].health = 5;
+    players[0].keys = 0;
+    players[0].x = 900.0f;
+    players[1].ammo[0] = 1;
+    playerStates[1].droneCount = 0;
+    playerCoopDevices[1] = 0;
+    Save_RestoreCheckpoint(0);
+    EXPECT_EQ(numPlayers, 2);
+    EXPECT_EQ(gameScore, 1234);
+    EXPECT_EQ(playerGadget.def, crate);
+    EXPECT_EQ(players[0].health, 80);
+    EXPECT_EQ(players[0].keys, 2);
+    EXPECT_EQ(players[0].x, 900.0f);  // where it stands is the level's
+    EXPECT_EQ(players[1].ammo[0], 50);
+    EXPECT_EQ(playerStates[1].droneCount, 1);
+    EXPECT_EQ(playerCoopDevices[1], 2);
+
+    Save_ClearCheckpoints();
+    players[0].health = 5;
+    Save_RestoreCheckpoint(0);
+    Save_RestoreCheckpoint(7);
+    EXPECT_EQ(players[0].health, 5);
+    EXPECT_EQ(saveCheckpoints[1].valid, 0);
+    EXPECT_EQ(saveCheckpoints[1].devices[0], -1);
+    EXPECT_EQ(saveCheckpoints[1].numPlayers, 1);
+}
+
+TEST_F(SaveTest, LoadingASaveAppliesItAndNamesItsLevel) {
+    Cfg_Set("user_skill", 0, "");
+    ASSERT_TRUE(Save_Load(WorldFixture("coop.sav").c_str()));
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Lab_3b");
+    EXPECT_EQ(Cfg_GetInt("user_skill"), 2);
+    EXPECT_EQ(numPlayers, 2);
+    EXPECT_EQ(gameSkill, 2);
+    EXPECT_EQ(gameScore, 4500);
+    EXPECT_EQ(gameKills, 120);
+    EXPECT_EQ(gameKillStreak, 17);
+    EXPECT_EQ(playerGadget.def, crate);
+    EXPECT_EQ(playerCoopDevices[0], 1);
+    EXPECT_EQ(playerCoopDevices[1], 3);
+    EXPECT_EQ(players[0].health, 85);
+    EXPECT_EQ(players[0].lives, 4);
+    EXPECT_EQ(players[0].akimbo, 1);
+    EXPECT_EQ(players[0].weaponSlot, 5);
+    EXPECT_EQ(players[0].ammo[5], 24);
+    EXPECT_EQ(players[0].ammo[9], 6);
+    EXPECT_EQ(playerStates[0].droneCount, 2);
+    EXPECT_EQ(players[1].health, 60);
+    EXPECT_EQ(players[1].ammo[2], 30);
+    EXPECT_EQ(playerStates[1].droneCount, 1);
+    EXPECT_EQ(saveCheckpoints[0].score, 4500);
+    EXPECT_EQ(saveCheckpoints[1].score, 4500);
+}
+
+TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
+    struct Case {
+        const char* name;
+        const char* text;  // null: no file
+    };
+    const Case cases[] = {
+        {"missing", nullptr},
+        {"empty", ""},
+        {"comments only", "// nothing here\n\n"},
+        {"header only", "SAVE Lab_3 2024/03/07__09:05 0\nPLIXO_END\n"},
+        {"game line without a level", "SAVEGAME\nSAVEOBJECT 0\nSTATS 1 1 1\nEND\nPLIXO_END\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUpCoopGame();
+        Save_StoreCheckpoint(0);
+        if (c.text) {
+            WriteTextFile("user/saves/case.sav", c.text);
+        } else {
+            std::remove("user/saves/case.sav");
+        }
+        EXPECT_FALSE(Save_Load("user/saves/case.sav"));
+        EXPECT_EQ(numPlayers, 2);
+        EXPECT_EQ(gameScore, 1234);
+        EXPECT_EQ(players[0].health, 80);
+        EXPECT_EQ(players[1].lives, 0);
+        EXPECT_EQ(playerGadget.def, crate);
+        EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Lab_3b");
+        EXPECT_EQ(saveCheckpoints[1].score, 1234);
+    }
+    EXPECT_EQ(CountWarnings("Save_FileRead", "Unable to read savegame"), 1);
+    EXPECT_EQ(CountWarnings("Save_Load", "No game in savegame"), 4);
+}
+
+TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
+    SaveState state = Save_FileRead(WorldFixture("bad.sav").c_str());
+    EXPECT_EQ(state.valid, 1);
+    EXPECT_EQ(strlen(state.level), (size_t)MAP_TEXT_LENGTH - 1);
+    EXPECT_EQ(state.numPlayers, 2);
+    EXPECT_EQ(state.skill, 3);
+    EXPECT_EQ(state.devices[0], -1);
+    EXPECT_EQ(state.devices[1], -1);
+    EXPECT_EQ(state.gadget.def, G_DefaultEntity().def);
+    // The object of player 9 is player 2's; player 1 keeps the default.
+    EXPECT_EQ(state.players[0].health, 0);
+    EXPECT_EQ(state.players[0].weaponSlot, -1);
+    const Entity& two = state.players[1];
+    EXPECT_EQ(two.health, 50);
+    EXPECT_EQ(two.lives, 2);
+    EXPECT_EQ(state.followers[1], ENTITY_MAX);
+    EXPECT_EQ(two.akimbo, 1);
+    EXPECT_EQ(two.weaponSlot, -1);
+    EXPECT_EQ(two.ammo[0], 10);
+    EXPECT_EQ(two.ammo[2], 12);
+    EXPECT_EQ(two.ammo[3], 0);
+
+    EXPECT_EQ(CountWarnings("Save_FileRead", "Invalid savegame syntax"), 1);
+    EXPECT_THAT(ReadLog(), HasSubstr("Invalid savegame syntax [value: BOGUS]"));
+    EXPECT_THAT(ReadLog(), HasSubstr("Unknown savegame data entry [value: TELEPORT]"));
+    EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
+}
+
+TEST_F(SaveTest, SlotListShowsLabelsDatesAndTheAutosave) {
+    char label[MAP_TEXT_LENGTH];
+    Save_SlotDescription(label, 1);
+    EXPECT_STREQ(label, "Empty save slot");
+    Save_SlotDescription(label, 5);
+    EXPECT_STREQ(label, "No autosave found");
+    EXPECT_EQ(saveSlotUsed[5], 0);
+    EXPECT_STREQ(guiTextBuffer[0][5], "");
+    EXPECT_EQ(Save_AutosaveInfo(), -1);
+
+    SetUpCoopGame();
+    ASSERT_TRUE(Save_Save(1, -1));
+    ASSERT_TRUE(Save_Save(5, -1));
+    Save_SlotDescription(label, 1);
+    EXPECT_STREQ(label, "Lab 3, Section B");
+    EXPECT_STREQ(guiTextBuffer[0][1], "2024/03/07  09:05");
+    EXPECT_EQ(saveSlotUsed[1], 1);
+    Save_SlotDescription(label, 5);
+    EXPECT_STREQ(guiTextBuffer[0][5], "2024/03/07  09:05  (Autosave)");
+    EXPECT_EQ(saveSlotUsed[5], 1);
+    EXPECT_EQ(Save_AutosaveInfo(), 1);
+
+    // A label longer than the row is cut with dots; a file that is no save
+    // counts as an empty slot.
+    WriteTextFile(SlotFile(2), ReadTextFile(WorldFixture("bad.sav")));
+    Save_SlotDescription(label, 2);
+    EXPECT_STREQ(label, "A very long label that goes ...");
+    WriteTextFile(SlotFile(3), "SAVEGAME Lab_3 1 1 0 0 0\nPLIXO_END\n");
+    Save_SlotDescription(label, 3);
+    EXPECT_STREQ(label, "Empty save slot");
+    EXPECT_EQ(saveSlotUsed[3], 0);
+}
+
+TEST_F(SaveTest, AFolderInTheWayWritesNothing) {
+    SetUpCoopGame();
+    WriteTextFile("user/saves", "not a folder");
+    EXPECT_FALSE(Save_Save(0, -1));
+    EXPECT_EQ(CountWarnings("Save_Save", "Cannot create save file folder"), 1);
+    EXPECT_EQ(ReadTextFile("user/saves"), "not a folder");
+    EXPECT_FALSE(Save_Save(6, -1));
+    EXPECT_FALSE(Save_Save(-1, -1));
+}
+
+}  // namespace
