@@ -326,7 +326,7 @@ void FlyVelocity(Entity& e, float dt) {
 }
 
 // Pull toward the last attacker while timer 31 runs.
-void Attraction(Entity& e, float dt) {
+void Attraction(Entity& e) {
     if (gameClocks[1] > e.timers[31] || e.lastAttacker == -1) {
         return;
     }
@@ -338,7 +338,6 @@ void Attraction(Entity& e, float dt) {
     Vec2 from = {e.x, e.y + centre};
     Vec2 to = {target.x, target.y + targetCentre};
     Vec2 v = {e.velocityX, e.velocityY};
-    (void)dt;
     v = G_SteerToward(v, from, to, s, e.moveType == MOVE_FLY);
     e.velocityX = v.x;
     e.velocityY = v.y;
@@ -420,7 +419,7 @@ void Environment(Entity& e) {
     return;
 }
 
-void VisualUpdates(Entity& e, float dt) {
+void VisualUpdates(Entity& e) {
     const EntityDef& d = G_EntityDef(e);
     if ((!d.flags[DF_FX_WADDLE_KEEP] && e.angleBias) || (d.flags[DF_FX_WADDLE] && e.health < 1) ||
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
@@ -439,7 +438,6 @@ void VisualUpdates(Entity& e, float dt) {
         float amplitude = (float)d.offsets[DO_FX_CONSTANT_FLOAT][1];
         e.floatOffset = sinf(((float)gameClocks[1] + e.x) * 0.005f) * amplitude * e.opacity;
     }
-    (void)dt;
     return;
 }
 
@@ -572,7 +570,7 @@ void G_MoveEntityInPlace(Entity& e) {
     if (e.moveType == MOVE_WALK) {
         e.slopeTilt = G_SlopeTilt(e, e.slopeTilt, onGround);
     }
-    VisualUpdates(e, dt);
+    VisualUpdates(e);
 
     bool sliding = false;
     bool stomping = false;
@@ -599,7 +597,7 @@ void G_MoveEntityInPlace(Entity& e) {
         FlyVelocity(e, dt);
     }
     if (e.moveType != MOVE_NONE) {
-        Attraction(e, dt);
+        Attraction(e);
         bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
         if (d.flags[DF_AI_AIM_VELOCITY] && alive && (dx != 0.0f || dy != 0.0f)) {
             float a = atan2f(dy, fabsf(dx)) * 57.29578f;
