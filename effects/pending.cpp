@@ -31,3 +31,8 @@ void FX_ShakeLight(float) {}
 void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
+
+// No HUD icon table yet: no stat has an item.
+int32_t G_HudIconDef(int32_t) {
+    return -1;
+}

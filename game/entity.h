@@ -362,6 +362,8 @@ struct Entity {
     uint8_t throwing;            // a throw animation runs
     uint8_t silentLanding[2];    // either set: the landing makes no sound
     uint8_t spawnerFx;           // triggers: an AI_SPAWNER_FX entity stands in the box
+    uint8_t textureSpawned;      // placed by the map build from a polygon's texture
+    uint8_t noThink;             // scenery: never thinks
 
     float width;                 // radius; OFFSET SIZE
     float height;                // equal to width unless set
@@ -771,3 +773,19 @@ extern uint32_t gamePickupLockTime;
 
 // Forgets the on-demand resources of the last level.
 void G_ClearDynamicData();
+// The gadget the players carry; its definition is loaded with the level.
+extern Entity playerGadget;
+// Lands the entity on the nearest floor line below it (every linedef with
+// allLinedefs, else those of its visibility column).
+Entity G_FindFloor(Entity e, bool allLinedefs);
+// Sets an enemy's weapon slot from its weapon response to the player's
+// current weapon (player 2's with playerTwo).
+Entity G_ApplyWeaponResponse(Entity e, bool playerTwo);
+// Loads the sprites and sounds of the definitions measured for the level.
+void G_LoadDynamicData();
+// Makes definition def (the default record for -1) the entity that
+// trigger t carries.
+void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
+// Places the entity's OBJECT attachments; force places them even when the
+// entity is still.
+Entity G_UpdateEntityObjects(Entity e, bool force, bool view);

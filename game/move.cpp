@@ -311,8 +311,7 @@ void FlyVelocity(Entity& e, float dt) {
     }
     if (e.velocityY > 0.15f && !d.flags[DF_AI_ASSIST] && d.thinkKind != AI_MISSILE &&
         d.values[DV_AI_LIST_ALIAS] != 5) {
-        Vec2 at = {e.x, e.y};
-        if (Map_FloorDistance(at, e.visColumn) <= 1.2f * e.width) {
+        if (Map_FloorDistance(e.x, e.y, e.visColumn) <= 1.2f * e.width) {
             e.timers[18] = world + 500;
         }
     }

@@ -39,9 +39,7 @@ Entity G_CollideFloor(Entity e, int32_t linedef, const MoveContact& contact);
 Entity G_CollideWall(Entity e, int32_t linedef, Vec2 motion, float startX);
 // side 0: the wall is on the entity's left; 1: on its right.
 Entity G_WallPush(Entity e, Vec2 motion, float wallX, int32_t side);
-// Settles the entity on the nearest floor below it; allLinedefs looks at
-// every linedef instead of its visibility block's.
-Entity G_FindFloor(Entity e, bool allLinedefs);
+// G_FindFloor (game/entity.h) settles an entity on the floor below it.
 // The floor G_FindFloor would settle e on if it stood at (x, y) in that
 // visibility column; -1 none.
 int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool allLinedefs);
@@ -67,6 +65,6 @@ float G_AnimationPhase(float phase, const Entity& e);
 Entity G_FloatOffset(Entity e);
 // Attachments (OBJECT lines); force settles drops at once, view looks at
 // every linedef for them and skips sleeping entities.
-Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+// G_UpdateEntityObjects (game/entity.h) in place, for the tick's walk.
 void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view);
 Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, float y, bool force, bool view);

@@ -93,3 +93,28 @@ void G_SwitchToBestWeapon(int32_t, bool) {}
 void G_SetWeaponsSeen(int32_t) {}
 void G_RefillDefaultAmmo(int32_t) {}
 void G_ClearDynamicData() {}
+
+Entity G_ApplyWeaponResponse(Entity e, bool) {
+    return e;
+}
+void G_LoadDynamicData() {}
+
+// Stands in for the transform code: the trigger carries the definition's
+// template at its centre, keeping its facing.
+void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
+    if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    t->number = def;
+    if (!G_ValidDef(def)) {
+        t->entity = G_DefaultEntity();
+        return;
+    }
+    uint8_t facing = t->entity.facing;
+    t->entity = G_PrepareEntity(entityTemplates[def], true);
+    t->entity.facing = facing;
+    t->entity.x = t->centerX;
+    t->entity.y = t->centerY;
+    t->entity.awake = 1;
+}

@@ -489,6 +489,36 @@ Picture ShadeGradient(int size, double power) {
     return picture;
 }
 
+// The strip that a floor style draws along its lines: a bright lip at the
+// top row (the line), the material below fading out.
+Picture EdgeStrip(int width, int height, Colour colour) {
+    Picture picture = MakePicture(width, height, colour);
+    for (int y = 0; y < height; y++) {
+        int alpha = 255 - (y * 200) / height;
+        for (int x = 0; x < width; x++) {
+            int grain = Noise(24) - 12;
+            int lip = y < 3 ? 60 - y * 15 : 0;
+            Colour c = Shade(colour, grain + lip - y * 3);
+            c.a = Clamp(alpha);
+            Put(&picture, x, y, c);
+        }
+    }
+    return picture;
+}
+
+// The end piece of a strip: the strip fading in from its left edge.
+Picture EdgeCap(int width, int height, Colour colour) {
+    Picture picture = EdgeStrip(width, height, colour);
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            Colour c = Get(picture, x, y);
+            c.a = Clamp(c.a * x / (width - 1));
+            Put(&picture, x, y, c);
+        }
+    }
+    return picture;
+}
+
 bool WriteTextures(const std::string& root) {
     struct Texture {
         const char* name;
@@ -499,6 +529,10 @@ bool WriteTextures(const std::string& root) {
         {"(fade)", MakePicture(8, 8, {0, 0, 0, 255}), false},
         {"(shade)", ShadeGradient(64, 1.0), true},
         {"(shade2)", ShadeGradient(64, 2.0), true},
+        {"(world-concrete)", EdgeStrip(64, 16, {150, 148, 140, 255}), true},
+        {"(world-concrete-point)", EdgeCap(64, 16, {150, 148, 140, 255}), true},
+        {"(world-metal)", EdgeStrip(64, 16, {110, 120, 135, 255}), true},
+        {"(world-metal-point)", EdgeCap(64, 16, {110, 120, 135, 255}), true},
         {"(world-track-door)", Stripes(64, {60, 60, 60, 255}, {200, 170, 30, 255}), false},
         {"(world-track-elevator)", Stripes(64, {50, 50, 55, 255}, {120, 120, 130, 255}), false},
         {"brick", Bricks(128), false},

@@ -315,6 +315,9 @@ bool Map_Write(const char* name);
 // now are the level's (mapLevelLinedefs ...). The level clear forgets them.
 void Map_MarkLevelRecords();
 void Map_ForgetLevelRecords();
+// Keeps the lines of the level as read, which the writer saves for a built
+// level in place of what the build changed.
+void Map_KeepLevelLines();
 
 // Trigger types: built once at game start, after the game scripts, the
 // editor palette and the samples.
@@ -378,8 +381,6 @@ void G_PlayerLevelStart(int32_t p, bool keepPlayers);
 // The game's counters and gadget cleared; with newGame both players made
 // anew from gamePlayerDef with lives by skill.
 void G_ResetPlayers(bool newGame);
-// Builds the run-time world of the tables a level or sequence filled.
-void Map_BuildMapData(int32_t spriteStart, int32_t noReload);
 
 // Delayed trigger activations: target index (-1 dropped) and the source
 // trigger whose timer1 is the due time.
@@ -389,6 +390,157 @@ struct TriggerQueueEntry {
 };
 extern TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
 extern int32_t numTriggerQueue;
+// The map build: turns the tables of a read level into the run-time world.
+// ---------------------------------------------------------------------------
+//
+// Values the build keeps in a trigger's embedded entity (besides those the
+// Trigger record names):
+//   every trigger          visColumn: its visibility column
+//   elebase, elecycle,     activeFire: the onBase byte (an elevator stands
+//   elevator, coop gates,    on an elebase; elecycle 1; gates and plain
+//   trigger                  triggers: the link was negative)
+//   manhole, spawner,      spawnerFx: an AI_SPAWNER_FX entity stands in the
+//   squad, hologram          box; hologram: link is 2
+//   coop1, coop2           owner: the partner gate (-1 none)
+//   elecycle, elevator     moveType: the object's starting state
+//   manhole, spawner,      link: the portal, exit or teleport at the centre
+//   squad
+//   used-by triggers       linkedObject: the used trigger
+//   water                  y: the water level
+//   brick, brick2          hidden 1
+//   door                   disabled: silent, draws no track
+//   waterfall              moveType: the water trigger below it
+//   focus                  spawnXi: the x the camera focuses on
+//   fence                  onGround: extra is 2; a slanted fence keeps its
+//                            left and right end heights in offsetX and
+//                            offsetY, slope x 8 in drawOffsetX and its
+//                            length in drawOffsetY
+//   dispenser              x, y: where it dispenses; ammoSpend: extra (the
+//                            batch), spawnedCount: link (the batches)
+//   ticker                 hidden: link > 0; ammoLife: the shown count
+//   infocomp               disabled: no text (value "NULL")
+//   window                 randomFrame: the picture number (-1 none);
+//                            disabled: looks unbreakable; onGround: a bare
+//                            pane drawn behind
+//   exit, portal, window   floats: a background layer of mode 2 or 5 shows
+//   clock, guide           facing: extra > 0
+//   screen                 facing: mirrored; offsetX, offsetY: two random
+//                            pictures 0..8
+//   trigger, coop gates    reloadSoundPending and reloadCasings: set by a
+//   named by restore         restore trigger (it can lock them again)
+
+// The fence's slanted line is drawn 32 units in from either side.
+#define MAP_FENCE_INSET 32
+
+// Builds the map data of what was read: side walls, entity polygons,
+// groups and order, trigger objects and their lines, floor edges, collision
+// vectors, visibility blocks and layer images. spriteStart is the first
+// dynamic sprite to load (0 for a level); with noReload 2 or more the layer
+// images and dynamic samples are kept as they are.
+void Map_BuildMapData(int32_t spriteStart, int32_t noReload);
+
+// Appends a rectangle of the texture slot at (x, y); a negative w or h
+// takes the texture's size. Shaded, 4 points. The new index, or -1 when the
+// table is full or the texture has no size.
+int32_t Map_AddPolygon(float x, float y, float w, float h, int32_t texture, int32_t anchor);
+// Appends a linedef with its kind and floor style (-1: the last style). The
+// new index, or -1 when the table is full.
+int32_t Map_AddLinedef(float x1, float y1, float x2, float y2, int32_t kind, int32_t style);
+// Appends a generated polygon to mapFrontPolygons (front) or mapPolygons.
+// The new index, or -1 when the table is full.
+int32_t Map_AppendPolygon(const MapPolygon& polygon, bool front);
+
+// Entities: the texture fills, the triggers made for entities and the
+// drawing order.
+void Map_SetupEntities();
+void Map_FillPolygonEntities(int32_t polygon);
+// Moves entity i to slot 0 and renumbers every stored entity reference.
+void Map_EntityToFront(int32_t i);
+// The index value takes once entity `moved` went to slot 0.
+int32_t Map_RemapIndex(int32_t moved, int32_t value);
+// Measures the definitions of a fodder list, and registers a theme's
+// ambience sample, for on-demand loading.
+void Map_MeasureFodderList(int32_t list);
+void Map_ThemeAmbienceSample(int32_t theme);
+
+// Floor edges: strips of the floor styles' textures along the lines.
+void Map_BuildFloorEdges();
+void Map_BuildLinedefEdges(int32_t line);
+// Whether the end (x, y) of the line is free and needs a cap; the line that
+// continues there and the trigger that closes it (-1 none) are returned.
+bool Map_EdgeEndOpen(int32_t line, float x, float y, int32_t* neighbour, int32_t* trigger);
+// One polygon of a line's edge: part 0 the strip, 1 the start cap, 2 the
+// end cap. The neighbours (-1 none) at the two ends make strips meet.
+void Map_BuildEdgePolygons(int32_t line, int32_t part, bool openStart, bool openEnd, int32_t texture,
+                           int32_t startNeighbour, int32_t endNeighbour);
+void Map_InitEdgePolygon(MapPolygon* polygon, int32_t texture);
+
+// Visibility blocks.
+void Map_BuildVisData();
+// The x span contains a camera (always in a sequence).
+bool Map_InView(float x1, float x2);
+bool Map_LinedefInView(int32_t line);
+
+// Map queries.
+// Strict inside test; false for a hidden polygon or an index outside the
+// table.
+bool Map_PointInPolygon(float x, float y, int32_t polygon);
+int32_t Map_TriggerAtPoint(float x, float y);
+int32_t Map_LinedefNearPoint(float x, float y, int32_t kind, bool includeOwned);
+int32_t Map_FloorIndexAt(float xa, float xb, float y, int32_t kind);
+int32_t Map_FlatFloorAt(float x, float y, int32_t style);
+// Vertical distance down to the nearest floor line; the lines of the
+// column's block, or every line for column -1. 999999 when none.
+float Map_FloorDistance(float x, float y, int32_t column);
+Entity Map_DropToFloor(Entity e, bool flag);
+bool Map_IsLinkedTarget(int32_t trigger, bool includeGates);
+// Sets and returns the shade flag of a trigger from the polygon over it.
+uint8_t Map_TriggerShade(int32_t trigger);
+// Span of a polygon along x (axis 0) or y (axis 1) from its anchor point
+// (point 0 for a world-aligned polygon) to its farthest point; negative
+// when that point lies left of (below) the anchor.
+int32_t Map_PolygonSpan(int32_t polygon, int32_t axis);
+float Map_EdgeWave(int32_t line, float a, float h);
+
+// Collision vectors. These take the linedef table they work on, so that
+// any game's tables can use them.
+void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
+                       bool withNormal);
+void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count);
+void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical);
+// Saves the ends of n lines from first; with openFlag 0 or more each line's
+// open = (openFlag >= 1).
+void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_t first, int32_t n,
+                         int32_t openFlag);
+// Appends a trigger object; with lines above 0 its first linedef is
+// firstLinedef and that many slots of linedefObjects are marked as its own.
+// The new index, or -1 when the object table is full; the caller stores
+// it in its trigger.
+int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,
+                             int32_t* linedefObjects, int32_t linedefCapacity, int32_t firstLinedef,
+                             int32_t trigger, int32_t state, int32_t lines);
+
+// Trigger set-up: starting states, objects, generated lines and polygons,
+// then the links between triggers.
+void Map_BuildMapDataTriggers();
+// The second pass: co-op gate partners, door pairs, lifts that wait for a
+// switch, restores and screens.
+void Map_LinkTriggers();
+// The final pass over the triggers, once the visibility blocks exist.
+void Map_FinishTriggers();
+// Fits a trigger's box to the size rules of its type.
+void Edit_FitTriggerBounds(int32_t trigger);
+
+// Reports a full table once per build; false when count has reached
+// capacity.
+bool Map_BuildRoom(int32_t count, int32_t capacity, const char* message, const char* reporter);
+// Forgets which full tables were reported, at the start of a build.
+void Map_ResetBuildReports();
+// Width and height of a texture slot (a clone's source picture); false when
+// the slot is outside the table or its picture has no size.
+bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
+// A coordinate truncated toward zero, kept within the i32 range.
+int32_t Map_Truncate(float value);
 
 // ---------------------------------------------------------------------------
 // World services the game tick calls
@@ -401,6 +553,3 @@ void G_UpdateMovers();
 void G_UpdateTriggers();
 // Blows a breakaway trigger.
 void G_ShatterTrigger(int32_t trigger);
-// Vertical distance down to the nearest floor line below a point, looking
-// at a visibility column (-1 every linedef).
-float Map_FloorDistance(Vec2 point, int32_t column);

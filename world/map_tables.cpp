@@ -56,6 +56,7 @@ int32_t mapLevelPolygons = -1;
 int32_t mapLevelTriggers = -1;
 
 void Map_MarkLevelRecords() {
+    Map_KeepLevelLines();
     mapLevelLinedefs = numMapLinedefs;
     mapLevelPolygons = numMapPolygons;
     mapLevelTriggers = numMapTriggers;

@@ -47,6 +47,73 @@ const char* TypeName(uint16_t type) {
     return type < TRIGGER_TYPE_COUNT ? triggerTypes[type].name : "";
 }
 
+// What a TRIGGER line holds.
+struct TriggerLine {
+    char value[MAP_TEXT_LENGTH];
+    int32_t xMin, yMax, xMax, yMin;
+    int32_t link;
+    uint16_t type;
+    int32_t linkClass;
+    int32_t extra;
+    int32_t aux;
+};
+
+// What an ENTITY_SET line holds.
+struct EntityLine {
+    int32_t def;
+    int32_t x, y;
+    int32_t fourth;  // facing, or a fixed gun's angle
+    uint8_t hidden;
+    int32_t link;
+    uint8_t written;  // players: placed by a player definition
+};
+
+// The map build changes the level's own records (boxes, links, states,
+// entity order and heights); the lines as read are kept for the writer.
+TriggerLine keptTriggers[MAP_MAX_TRIGGERS];
+EntityLine keptEntities[ENTITY_MAX];
+int32_t numKeptEntities = 0;
+EntityLine keptPlayers[ENTITY_MAX_PLAYERS];
+int32_t keptPolygonTextures[MAP_MAX_POLYGONS];
+Multitap keptMultitaps[MAP_MAX_MULTITAPS];
+
+bool Built() {
+    return mapLevelTriggers >= 0;
+}
+
+TriggerLine TriggerLineOf(const Trigger& t) {
+    TriggerLine line;
+    Str_Copy(line.value, t.value, sizeof(line.value));
+    line.xMin = t.xMin;
+    line.yMax = t.yMax;
+    line.xMax = t.xMax;
+    line.yMin = t.yMin;
+    line.link = t.link;
+    line.type = t.type;
+    line.linkClass = t.linkClass;
+    line.extra = t.extra;
+    line.aux = t.aux;
+    return line;
+}
+
+EntityLine EntityLineOf(const Entity& e) {
+    EntityLine line;
+    line.def = e.def;
+    line.x = Whole(e.x);
+    line.y = Whole(e.y);
+    line.fourth = e.facing;
+    // A fixed gun keeps its aim angle in place of the facing.
+    if (G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_AIM && e.moveType == MOVE_NONE) {
+        line.fourth = Whole(e.angle);
+    }
+    line.hidden = e.hidden;
+    line.link = e.link < 0 ? 0 : e.link;
+    // A player no definition placed (a game without a second player) would
+    // come back as an entity of the reserved definition 0.
+    line.written = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
+    return line;
+}
+
 void WriteSettings(FILE* f) {
     char text[128];
     fprintf(f, "CVAR map_title %s\n", Cfg_GetString("map_title"));
@@ -107,7 +174,8 @@ void WriteGeometry(FILE* f) {
     int32_t polygons = LevelCount(numMapPolygons, mapLevelPolygons);
     for (int32_t i = 0; i < polygons; i++) {
         const MapPolygon& p = mapPolygons[i];
-        fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(p.texture), p.anchor, p.shade, p.rotate, p.tagged);
+        int32_t texture = Built() && i < MAP_MAX_POLYGONS ? keptPolygonTextures[i] : p.texture;
+        fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(texture), p.anchor, p.shade, p.rotate, p.tagged);
         // A hidden polygon keeps its points.
         int32_t points = G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
         for (int32_t k = 0; k < points; k++) {
@@ -119,7 +187,7 @@ void WriteGeometry(FILE* f) {
 
 void WriteMultitaps(FILE* f) {
     for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        const Multitap& m = mapMultitaps[i];
+        const Multitap& m = Built() ? keptMultitaps[i] : mapMultitaps[i];
         fprintf(f, "MULTITAP\n");
         int32_t count = G_ClampInt(m.count, 0, MAP_MULTITAP_TARGETS);
         for (int32_t k = 0; k < count; k++) {
@@ -136,7 +204,7 @@ void WriteMultitaps(FILE* f) {
 void WriteTriggers(FILE* f) {
     int32_t triggers = LevelCount(numMapTriggers, mapLevelTriggers);
     for (int32_t i = 0; i < triggers; i++) {
-        const Trigger& t = mapTriggers[i];
+        const TriggerLine t = Built() ? keptTriggers[i] : TriggerLineOf(mapTriggers[i]);
         char word[16];
         if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
             snprintf(word, sizeof(word), "%d", t.aux);
@@ -164,24 +232,21 @@ void WriteTriggers(FILE* f) {
     }
 }
 
+void WriteEntityLine(FILE* f, const EntityLine& e) {
+    fprintf(f, "ENTITY_SET %s %d %d %d %d %d\n", DefName(e.def), e.x, e.y, e.fourth, e.hidden, e.link);
+}
+
 void WriteEntities(FILE* f) {
-    for (const Entity& p : players) {
-        // A player no definition placed (a game without a second player)
-        // would come back as an entity of the reserved definition 0.
-        if (!G_ValidDef(p.def) || entityDefs[p.def].thinkKind != AI_USER) {
-            continue;
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
+        if (line.written) {
+            line.link = 0;
+            WriteEntityLine(f, line);
         }
-        fprintf(f, "ENTITY_SET %s %d %d %d %d 0\n", DefName(p.def), Whole(p.x), Whole(p.y), p.facing, p.hidden);
     }
-    for (int32_t i = 0; i < numEntities; i++) {
-        const Entity& e = entities[i];
-        int32_t fourth = e.facing;
-        // A fixed gun keeps its aim angle in place of the facing.
-        if (G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_AIM && e.moveType == MOVE_NONE) {
-            fourth = Whole(e.angle);
-        }
-        fprintf(f, "ENTITY_SET %s %d %d %d %d %d\n", DefName(e.def), Whole(e.x), Whole(e.y), fourth, e.hidden,
-                e.link < 0 ? 0 : e.link);
+    int32_t count = Built() ? numKeptEntities : numEntities;
+    for (int32_t i = 0; i < count; i++) {
+        WriteEntityLine(f, Built() ? keptEntities[i] : EntityLineOf(entities[i]));
     }
 }
 
@@ -211,4 +276,23 @@ bool Map_Write(const char* name) {
         return false;
     }
     return true;
+}
+
+void Map_KeepLevelLines() {
+    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
+        keptTriggers[i] = TriggerLineOf(mapTriggers[i]);
+    }
+    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
+        keptPolygonTextures[i] = mapPolygons[i].texture;
+    }
+    for (int32_t i = 0; i < MAP_MAX_MULTITAPS; i++) {
+        keptMultitaps[i] = mapMultitaps[i];
+    }
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        keptPlayers[p] = EntityLineOf(players[p]);
+    }
+    numKeptEntities = G_ClampInt(numEntities, 0, ENTITY_MAX);
+    for (int32_t i = 0; i < numKeptEntities; i++) {
+        keptEntities[i] = EntityLineOf(entities[i]);
+    }
 }

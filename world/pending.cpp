@@ -1,6 +1,5 @@
 // Placeholders for world functions whose real versions are not built yet.
 // Each one goes when its real function lands.
-#include "platform/sys.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -13,19 +12,6 @@ void G_UnqueueEntityTriggers(int32_t) {}
 // clear empties it.
 TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
 int32_t numTriggerQueue = 0;
-
-// Stands in for the map build: it only reports its steps, so the level
-// load's log reads as it will.
-void Map_BuildMapData(int32_t, int32_t noReload) {
-    Sys_Printf("\t\t- Building map data");
-    if (numMapLinedefs > 0) {
-        Sys_Printf("\t\t- Building collision vectors");
-    }
-    Sys_Printf("\t\t- Building VIS-data");
-    if (noReload < 2) {
-        Sys_Printf("\t\t- Loading image layers");
-    }
-}
 
 // --- Called by the game tick ----------------------------------------------
 
@@ -44,7 +30,3 @@ void G_UpdateMovers() {
 }
 void G_UpdateTriggers() {}
 void G_ShatterTrigger(int32_t) {}
-// No floor is known below a point yet.
-float Map_FloorDistance(Vec2, int32_t) {
-    return 10000.0f;
-}

@@ -1,13 +1,18 @@
 // The game tick's cost with a full entity table: 4608 entities of the
 // demo's kinds (walkers with a dropping shadow, tall walkers, flyers,
-// grenades and items) on a generated level 128 columns wide. One
-// iteration is one 16 ms tick; the counter entities says how many were
-// still in the table at the end.
+// grenades and items) on a generated level 128 columns wide, read and built
+// as the level load does. One iteration is one 16 ms tick; the counter
+// entities says how many were still in the table at the end.
 #include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <filesystem>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
 #include "platform/sys.h"
 #include "tests/game/move_test_support.h"
 #include "world/map.h"
@@ -15,70 +20,78 @@
 
 namespace {
 
-const float kLevelWidth = (float)(MAP_VIS_COLUMNS * MAP_VIS_COLUMN_WIDTH);
+namespace fs = std::filesystem;
 
-// Bumpy ground of flats and small hills, platforms above it, a few
-// ceilings, and a wall at each end.
-void BuildLevel() {
-    numMapLinedefs = 0;
-    mapLeft = 0.0f;
-    mapBottom = -100;
-    for (int k = 0; k < 64; k++) {
-        float x = 400.0f * (float)k;
-        AddTestLinedef(x, 0, x + 200, 0, 0);
-        AddTestLinedef(x + 200, 0, x + 300, 50, 0);
-        AddTestLinedef(x + 300, 50, x + 400, 0, 0);
-    }
-    for (int k = 0; k < 32; k++) {
-        float x = 800.0f * (float)k;
-        AddTestLinedef(x + 100, 150, x + 300, 150, 0);
-    }
-    for (int k = 0; k < 16; k++) {
-        float x = 1600.0f * (float)k;
-        AddTestLinedef(x + 500, 400, x + 900, 400, 1);
-    }
-    AddTestLinedef(0, -100, 0, 1000, 1);
-    AddTestLinedef(kLevelWidth, -100, kLevelWidth, 1000, 0);
-    ListTestLinedefsByColumn(600.0f);
+void WriteGame() {
+    FILE* f = fopen("tick_world.txt", "w");
+    fprintf(f,
+            "ENTITY shadow\nTHINK NONE 0 NONE 0\nOFFSET SIZE 8 4\nEND\n"
+            "ENTITY walker\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 0.4\nOFFSET SIZE 16 16\n"
+            "OBJECT 0 shadow 0 0 DROP 60 10 0\nEND\n"
+            "ENTITY tall\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 0.3\nOFFSET SIZE 10 48\nEND\n"
+            "ENTITY flyer\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE FLY 0.3\nOFFSET SIZE 12 12\nEND\n"
+            "ENTITY grenade\nTHINK AI_MISSILE 0 NONE 0\nMOVETYPE WALK 1.5\nOFFSET SIZE 6 6\nEND\n"
+            "ENTITY item\nTHINK AI_ITEM 0 NONE 0\nMOVETYPE WALK 0\nOFFSET SIZE 10 10\nEND\n"
+            "FLOOR plain NONE NONE\n"
+            "THEME BASE\nEND\nPLIXO_END\n");
+    fclose(f);
 }
 
-void FillEntities() {
-    int32_t shadow = AddMoverDefinition("shadow", AI_NONE, MOVE_NONE, 8, 8, 0.0f);
-    int32_t walker = AddMoverDefinition("walker", AI_ZOMBIE, MOVE_WALK, 16, 16, 0.4f);
-    EntityObject& drop = entityDefs[walker].objects[0][0];
-    drop.def = shadow;
-    drop.behaviour = OBJECT_DROP;
-    drop.first = 60;
-    drop.second = 10;
-    entityDefs[walker].objectCounts[0] = 1;
-    int32_t kinds[5] = {
-        walker,
-        AddMoverDefinition("tall", AI_ZOMBIE, MOVE_WALK, 10, 48, 0.3f),
-        AddMoverDefinition("flyer", AI_ZOMBIE, MOVE_FLY, 12, 12, 0.3f),
-        AddMoverDefinition("grenade", AI_MISSILE, MOVE_WALK, 6, 6, 1.5f),
-        AddMoverDefinition("item", AI_ITEM, MOVE_WALK, 10, 10, 0.0f),
-    };
-    entityTemplates[kinds[2]].constVelocityX = 0.2f;
-    numEntities = 0;
-    for (int32_t i = 0; i < ENTITY_MAX; i++) {
-        float x = 20.0f + (float)((i * 37) % 25560);
-        float y = 60.0f + (float)((i % 7) * 40);
-        int32_t e = PlaceEntity(kinds[i % 5], x, y);
-        entities[e].facing = (uint8_t)(i % 2);
+// Bumpy ground of flats and small hills over 25600 units, platforms above
+// it, a few ceilings, a wall at each end, and the full entity table.
+void WriteLevel() {
+    FILE* f = fopen("tick_level.map", "w");
+    fprintf(f, "//PLIXO_START\n");
+    for (int k = 0; k < 64; k++) {
+        int x = 400 * k;
+        fprintf(f, "LINEDEF %d 0 %d 0 0 plain\n", x, x + 200);
+        fprintf(f, "LINEDEF %d 0 %d 50 0 plain\n", x + 200, x + 300);
+        fprintf(f, "LINEDEF %d 50 %d 0 0 plain\n", x + 300, x + 400);
     }
+    for (int k = 0; k < 32; k++) {
+        fprintf(f, "LINEDEF %d 150 %d 150 0 plain\n", 800 * k + 100, 800 * k + 300);
+    }
+    for (int k = 0; k < 16; k++) {
+        fprintf(f, "LINEDEF %d 400 %d 400 1 plain\n", 1600 * k + 500, 1600 * k + 900);
+    }
+    fprintf(f, "LINEDEF 0 -100 0 1000 1 plain\nLINEDEF 25600 -100 25600 1000 0 plain\n");
+    const char* kinds[5] = {"walker", "tall", "flyer", "grenade", "item"};
+    for (int i = 0; i < ENTITY_MAX; i++) {
+        fprintf(f, "ENTITY_SET %s %d %d %d 0 0\n", kinds[i % 5], 20 + (i * 37) % 25560, 60 + (i % 7) * 40, i % 2);
+    }
+    fprintf(f, "PLIXO_END\n");
+    fclose(f);
+}
+
+void LoadLevel() {
+    fs::path folder = fs::temp_directory_path() / "plixo_bench_tick";
+    fs::create_directories(folder / "user");
+    fs::current_path(folder);
+    // The benchmark runs this more than once; the variables register once.
+    static bool registered = false;
+    if (!registered) {
+        Cfg_RegisterVariables();
+        registered = true;
+    }
+    GL_BuildRotationTable();
+    G_ResetDefinitions();
+    G_ResetFloorStyles();
+    G_ResetThemes(true);
+    WriteGame();
+    Script_Load("tick_world.txt", SCRIPT_PLAIN);
+    G_InitTriggerTypes();
+    WriteLevel();
+    Cfg_Set("user_mapdir", 0, "");
+    Map_Load("tick_level", false, false, false, false);
 }
 
 void BM_TickFullTable(benchmark::State& state) {
-    Cfg_RegisterVariables();
-    BuildLevel();
-    FillEntities();
+    LoadLevel();
     sysStartRequest = 0;
     sysFrameCap = 60;
     numPlayers = 1;
     players[0].health = 100;
-    players[0].x = 1000.0f;
-    players[0].y = 20.0f;
-    // Let the fallers land first.
+    // The level start, then time for the fallers to land.
     for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
     }
@@ -86,6 +99,7 @@ void BM_TickFullTable(benchmark::State& state) {
         RunWorldTick(16);
     }
     state.counters["entities"] = (double)numEntities;
+    state.counters["linedefs"] = (double)numMapLinedefs;
 }
 BENCHMARK(BM_TickFullTable)->Unit(benchmark::kMicrosecond);
 

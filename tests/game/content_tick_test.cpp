@@ -21,8 +21,8 @@ namespace {
 
 class ContentTickTest : public EngineTest {
 protected:
-    // The demo's scripts and first level, with the collision vectors and
-    // the walkers settled on their floors as the map build leaves them.
+    // The demo's scripts, then its first level loaded and built as a new
+    // game starts it.
     void LoadDemoLevel() {
         AssembleRunFolder();
         Cfg_RegisterVariables();
@@ -31,20 +31,16 @@ protected:
         ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
         Script_LoadGameScripts();
         G_InitTriggerTypes();
-        std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
-        ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_1.map"));
-        for (int32_t l = 0; l < numMapLinedefs; l++) {
-            SetTestCollisionVectors(l);
-        }
-        ListTestLinedefs();
-        mapBottom = -300;
-        for (int32_t i = 0; i < numEntities; i++) {
-            if (entities[i].moveType == MOVE_WALK) {
-                entities[i] = G_FindFloor(entities[i], true);
-            }
-        }
+        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+        ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
         sysStartRequest = 0;
-        gameLevelStartPending = 1;
+        ASSERT_EQ(gameLevelStartPending, 1);
+        EXPECT_EQ(WarningsBesideMusic(), 0) << ReadLog();
+    }
+
+    // The sound code is not started here, so the level's song cannot load.
+    int WarningsBesideMusic() {
+        return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song");
     }
 
     int32_t Find(const char* name, float x) {
@@ -64,6 +60,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     int32_t scout = Find("scout", 650);
     ASSERT_GE(ledge, 0);
     ASSERT_GE(scout, 0);
+    // The build stood it on the ledge.
     EXPECT_NEAR(entities[ledge].y, 180.0f + entities[ledge].width - 1.0f, 0.01f);
 
     for (int k = 0; k < 300; k++) {
@@ -81,6 +78,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     EXPECT_GT(s.x, 1000.0f);
     EXPECT_TRUE(s.onGround);
     EXPECT_NEAR(s.y, 100.0f + s.width, 1.0f);
+    EXPECT_EQ(WarningsBesideMusic(), 0) << ReadLog();
     // Its shadow lies on the floor under it.
     EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
 }

@@ -13,26 +13,29 @@
 #include "tests/game/move_test_support.h"
 #include "tests/platform/snd_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
 
-// The level:
+// The level of fixtures/move.map, read and built as the level load does,
+// and its start run:
 //   upper floor  (0, 100) - (400, 100)
 //   slope        (400, 100) - (600, 200), rising from the floor's end
 //   lower floor  (-400, -100) - (1000, -100)
 //   wall         x -300 from -100 to 100, open on its right
 //   ceiling      (700, 150) - (900, 150) over the lower floor
 void BuildLevel() {
-    AddTestLinedef(0, 100, 400, 100, 0);
-    AddTestLinedef(400, 100, 600, 200, 0);
-    AddTestLinedef(-400, -100, 1000, -100, 0);
-    AddTestLinedef(-300, -100, -300, 100, 1);
-    AddTestLinedef(700, 150, 900, 150, 1);
-    ListTestLinedefs();
-    mapLeft = -400.0f;
-    mapBottom = -100;
+    LoadTestWorld();
+    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    ASSERT_TRUE(Map_Load("move", false, false, false, false));
+    sysStartRequest = 0;
+    sysFrameCap = 60;
+    players[0].health = 100;
+    RunWorldTick(16);
+    ASSERT_EQ(gameLevelStartPending, 0);
+    ASSERT_EQ(mapLinedefs[0].y1, 100.0f);
 }
 
 const int32_t kUpperFloor = 0;
@@ -43,11 +46,7 @@ class MoveTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        Cfg_RegisterVariables();
         BuildLevel();
-        sysStartRequest = 0;
-        sysFrameCap = 60;
-        players[0].health = 100;
         walker = AddMoverDefinition("walker", AI_ZOMBIE, MOVE_WALK, 16, 16, 0.5f);
     }
 
@@ -258,9 +257,6 @@ class GrenadeTest : public SoundTest {};
 
 TEST_F(GrenadeTest, ABounceLimitOfTwoSoundsTwiceThenDropsThroughTheFloor) {
     BuildLevel();
-    sysStartRequest = 0;
-    sysFrameCap = 60;
-    players[0].health = 100;
     WriteSample("test/bounce", "wav");
     int32_t bang = LoadNamedSample("test/bounce");
     ASSERT_NE(sndSamples[bang], nullptr);
@@ -286,8 +282,6 @@ TEST_F(GrenadeTest, ABounceLimitOfTwoSoundsTwiceThenDropsThroughTheFloor) {
 
 TEST_F(GrenadeTest, WithoutABounceLimitAGrenadeKeepsToTheFloor) {
     BuildLevel();
-    sysStartRequest = 0;
-    players[0].health = 100;
     int32_t grenade = AddMoverDefinition("grenade", AI_MISSILE, MOVE_WALK, 6, 6, 1.5f);
     PlaceEntity(grenade, 200, 250);
     for (int k = 0; k < 300; k++) {
@@ -300,7 +294,7 @@ TEST_F(GrenadeTest, WithoutABounceLimitAGrenadeKeepsToTheFloor) {
 
 TEST_F(GrenadeTest, AWalkerGoingDownALongSlopeMakesNoLandingSound) {
     // One slope, 400 high: walking down it is no fall.
-    AddTestLinedef(0, 400, 800, 0, 0);
+    AddTestLinedef(0, 400, 800, 0, 0, 0);
     ListTestLinedefs();
     sysStartRequest = 0;
     players[0].health = 100;

@@ -8,6 +8,7 @@
 #include "platform/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -16,7 +17,7 @@ class MoveVisualTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AddTestLinedef(-1000, 100, 1000, 100, 0);
+        AddTestLinedef(-1000, 100, 1000, 100, 0, 0);
         ListTestLinedefs();
         sysFrameMs = 16;
     }

@@ -47,7 +47,7 @@ TEST_F(GlSetupGl, InitLogsTheExtensionsAndBuildsTheTables) {
 
     GL_PrintTextureStats();
     lines = ReadLogLines();
-    EXPECT_TRUE(has("\t\t\t- 14 textures (10 usable, 0 clones)"));
+    EXPECT_TRUE(has("\t\t\t- 18 textures (10 usable, 0 clones)"));
     EXPECT_TRUE(has("\t\t\t- 0 static sprites (0 total frames)"));
 
     // The game start: the world sprites, every static sprite, the textures.

@@ -233,6 +233,7 @@ void ResetGraphicsState() {
     for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
         glTextureEntities[i] = {0, 0, -1};
     }
+    glFadeTexture = glShadeTexture = glShade2Texture = glBaseTexture = 0;
     numGlSprites = 0;
     numGlDynamicSprites = 0;
     memset(glFontWidths, 0, sizeof(glFontWidths));

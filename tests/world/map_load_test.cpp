@@ -103,7 +103,9 @@ TEST_F(MapLoadTest, AMinimalLevelLoadsWithItsStepsInOrder) {
     EXPECT_THAT(LoggedOf(steps), ElementsAreArray(steps)) << ReadLog();
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
     EXPECT_STREQ(mapName, "min");
-    EXPECT_EQ(numMapLinedefs, 1);
+    // The level's one line, then the two side walls of the build.
+    EXPECT_EQ(mapLevelLinedefs, 1);
+    EXPECT_EQ(numMapLinedefs, 3);
     EXPECT_EQ(gameLevelStartPending, 1);
     EXPECT_EQ(sysSkipDraw, 1);
     // The level start is checkpoint 0 and 1.

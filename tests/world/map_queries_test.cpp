@@ -14,15 +14,7 @@ namespace {
 class MapQueriesTest : public EngineTest {
 protected:
     int32_t AddTrigger(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
-        int32_t n = numMapTriggers++;
-        Trigger* t = &mapTriggers[n];
-        G_ClearTrigger(t);
-        t->type = (uint16_t)type;
-        t->xMin = xMin;
-        t->yMin = yMin;
-        t->xMax = xMax;
-        t->yMax = yMax;
-        return n;
+        return AddTestTrigger(type, xMin, yMin, xMax, yMax, 0, 0);
     }
     void AddTheme(const char* name, int32_t environment) {
         Theme* t = &themes[numThemes++];

@@ -4,7 +4,14 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/map_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_build_content_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_build_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_edges_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_level_queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_vis_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_floor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_test_support.cpp
 )

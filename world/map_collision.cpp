@@ -1,0 +1,87 @@
+// Collision vectors of linedefs and the trigger objects that own lines.
+// Both games use these on their own tables.
+#include <cmath>
+
+#include "platform/sys.h"
+#include "world/map.h"
+
+void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
+                       bool withNormal) {
+    if (i < 0 || i >= count) {
+        return;
+    }
+    const Linedef& l = lines[i];
+    ends[i][0] = l.x2;
+    ends[i][1] = l.y2;
+    if (!withNormal) {
+        return;
+    }
+    if (l.vertical) {
+        normals[i][0] = 1.0f;
+        normals[i][1] = 0.0f;
+        return;
+    }
+    float dx = l.x2 - l.x1;
+    float dy = l.y2 - l.y1;
+    if (dy == 0.0f) {
+        normals[i][0] = 0.0f;
+        normals[i][1] = 1.0f;
+        return;
+    }
+    // The ends are ordered by x, so this normal points below the line.
+    float length = sqrtf(dx * dx + dy * dy);
+    normals[i][0] = dy / length;
+    normals[i][1] = -dx / length;
+}
+
+void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count) {
+    if (count > 0) {
+        Sys_Printf("\t\t- Building collision vectors");
+    }
+    for (int32_t i = 0; i < count; i++) {
+        Map_LinedefNormal(lines, normals, ends, count, i, true);
+    }
+}
+
+void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical) {
+    for (int32_t i = first; i >= 0 && i < first + n && i < count; i++) {
+        if (vertical) {
+            lines[i].y1 += delta;
+            lines[i].y2 += delta;
+        } else {
+            lines[i].x1 += delta;
+            lines[i].x2 += delta;
+        }
+    }
+}
+
+void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_t first, int32_t n,
+                         int32_t openFlag) {
+    for (int32_t i = first; i >= 0 && i < first + n && i < count; i++) {
+        ends[i][0] = lines[i].x2;
+        ends[i][1] = lines[i].y2;
+        if (openFlag >= 0) {
+            lines[i].open = openFlag >= 1 ? 1 : 0;
+        }
+    }
+}
+
+int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,
+                             int32_t* linedefObjects, int32_t linedefCapacity, int32_t firstLinedef,
+                             int32_t trigger, int32_t state, int32_t lines) {
+    if (*numObjects >= capacity) {
+        return -1;
+    }
+    int32_t index = (*numObjects)++;
+    TriggerObject* o = &objects[index];
+    o->trigger = trigger;
+    o->state = state;
+    o->firstLinedef = -1;
+    if (lines > 0 && firstLinedef >= 0 && firstLinedef + lines <= linedefCapacity) {
+        o->firstLinedef = firstLinedef;
+        for (int32_t k = 0; k < lines; k++) {
+            linedefObjects[firstLinedef + k] = index;
+        }
+    }
+    return index;
+}
