@@ -1,5 +1,6 @@
 # The developer-mode level editor.
 set(EDITOR_SHARED_SOURCES
+    editor/edit_entity_facing.cpp
     editor/pending.cpp
 )
 

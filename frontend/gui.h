@@ -69,6 +69,10 @@ struct GuiItem {
     char tip2[GUI_STRING_LENGTH];
 };
 
+// The blank item that look-ups start from: no place or size, empty texts,
+// param -200, id -100, kind -200.
+extern GuiItem guiItemTemplate;
+
 // "GUISTR <key> <label> <tip1> <tip2>".
 void GUI_ParseString(const char* line);
 // Row of the first string with that key, -1 when none.
@@ -76,6 +80,13 @@ int32_t GUI_FindString(const char* key);
 // Fills the source's label and tooltips from the string of the key and
 // copies the source to the destination, which it returns.
 GuiItem* GUI_GetStrings(GuiItem* destination, GuiItem* source, const char* key);
+// Sets only the item's two tooltip lines from the string of the key (the
+// label stays); warns as GUI_GetStrings when the key is missing.
+GuiItem* GUI_SetItemTips(GuiItem* item, const char* key);
+// Copies one field of the string of the key (0 key, 1 label, 2 and 3 the
+// tooltip lines) into destination (GUI_STRING_LENGTH); unchanged when the
+// key or the field does not exist.
+char* GUI_GetString(char* destination, const char* key, int32_t field);
 // Defines a challenge from the GUI string keyed by its variable.
 void Challenge_DefineByString(const char* key, int32_t index, uint32_t target, uint8_t kind);
 // "GUILIST <index>" block of level-list rows.

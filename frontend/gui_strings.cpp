@@ -8,6 +8,7 @@
 
 GuiString guiStrings[GUI_MAX_STRINGS];
 int32_t numGuiStrings = 0;
+GuiItem guiItemTemplate = {0, 0, 0, 0, "", -200, -100, -200, 0, "", ""};
 
 namespace {
 
@@ -66,5 +67,25 @@ GuiItem* GUI_GetStrings(GuiItem* destination, GuiItem* source, const char* key) 
         Sys_Warning("No corresponding GUI string found", key, "GUI_GetStrings", "");
     }
     *destination = *source;
+    return destination;
+}
+
+GuiItem* GUI_SetItemTips(GuiItem* item, const char* key) {
+    GuiItem source = guiItemTemplate;
+    GuiItem filled;
+    GUI_GetStrings(&filled, &source, key);
+    Str_Copy(item->tip1, filled.tip1, sizeof(item->tip1));
+    Str_Copy(item->tip2, filled.tip2, sizeof(item->tip2));
+    return item;
+}
+
+char* GUI_GetString(char* destination, const char* key, int32_t field) {
+    int32_t row = GUI_FindString(key);
+    if (row < 0 || field < 0 || field > 3) {
+        return destination;
+    }
+    const GuiString& s = guiStrings[row];
+    const char* fields[4] = {s.key, s.label, s.tip1, s.tip2};
+    Str_Copy(destination, fields[field], GUI_STRING_LENGTH);
     return destination;
 }

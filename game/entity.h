@@ -608,6 +608,9 @@ void G_ClearEntityDef(int32_t index);
 int32_t G_EntityIndex(const char* name);
 // Whether d names a definition read so far.
 bool G_ValidDef(int32_t d);
+// The definition of an entity; the reserved "undefined" one (0) when its
+// index names none read so far.
+const EntityDef& G_DefOf(const Entity& e);
 
 // "ENTITY <name>" block of the game scripts: reads the block up to its END
 // into the next definition and its template.

@@ -99,6 +99,10 @@ bool G_ValidDef(int32_t d) {
     return d >= 0 && d < numEntityDefs;
 }
 
+const EntityDef& G_DefOf(const Entity& e) {
+    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+}
+
 int32_t G_EntityIndex(const char* name) {
     for (int32_t i = 0; i < numEntityDefs; i++) {
         if (strcmp(entityDefs[i].name, name) == 0) {

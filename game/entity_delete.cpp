@@ -69,7 +69,7 @@ void LeaveParent(int32_t i, int32_t p) {
         parent->groupMembers[slot].membership = MEMBER_REMOVED;
     }
     // A parent without a valid definition has nothing to switch by.
-    const EntityDef& pd = entityDefs[G_ValidDef(parent->def) ? parent->def : 0];
+    const EntityDef& pd = G_DefOf(*parent);
     int32_t modifier = pd.values[DV_AI_ACTIVE_MODIFIER];
     uint32_t world = gameClocks[1];
     if (e->membership == MEMBER_COLLECTIVE && !G_HasCollectiveMember(*parent) &&

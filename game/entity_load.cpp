@@ -37,7 +37,7 @@ int32_t DefOrNone(const char* name) {
 
 // Milliseconds of a time in seconds, kept within the i32 range.
 int32_t Milliseconds(float seconds) {
-    return (int32_t)G_ClampFloat(seconds * 1000.0f, -2000000000.0f, 2000000000.0f);
+    return G_FloatToInt(seconds * 1000.0f);
 }
 
 void ParseAcid(const char* line, LoadState* s) {
@@ -119,10 +119,16 @@ void ParseEffect(const char* line, LoadState* s) {
 }
 
 void ParseGroup(const char* line, LoadState* s) {
-    char name[ENTITY_NAME_LENGTH], kind[ENTITY_KEYWORD_LENGTH];
+    char name[ENTITY_NAME_LENGTH], kind[ENTITY_KEYWORD_LENGTH] = "MEMBER";
     int32_t x = 0, y = 0, angle = 0;
-    if (G_ScanLine(line, "ssddd", name, sizeof(name), kind, sizeof(kind), &x, &y, &angle) < 5) {
+    int read = G_ScanLine(line, "ssddd", name, sizeof(name), kind, sizeof(kind), &x, &y, &angle);
+    if (read < 1) {
         return Incomplete("GROUP", *s);
+    }
+    // A short line places its member with what it gives: a plain member at
+    // the parent's spot unless said otherwise.
+    if (read < 5) {
+        Incomplete("GROUP", *s);
     }
     int32_t k = s->tmpl.groupCount;
     if (k >= ENTITY_MAX_GROUP) {
@@ -414,9 +420,14 @@ void ParseTexPoly(const char* line, LoadState* s) {
 
 void ParseMoveType(const char* line, LoadState* s) {
     char word[ENTITY_KEYWORD_LENGTH];
-    float speed = 0.0f;
-    if (G_ScanLine(line, "sf", word, sizeof(word), &speed) < 2) {
+    float speed = s->tmpl.speed;
+    int read = G_ScanLine(line, "sf", word, sizeof(word), &speed);
+    if (read < 1) {
         return Incomplete("MOVETYPE", *s);
+    }
+    // Without a number the speed stays as it was.
+    if (read < 2) {
+        Incomplete("MOVETYPE", *s);
     }
     if (strcmp(word, "FLY") == 0) {
         s->tmpl.moveType = MOVE_FLY;
@@ -452,8 +463,13 @@ const KindName kAttackKinds[] = {
 void ParseThink(const char* line, LoadState* s) {
     char think[ENTITY_KEYWORD_LENGTH], attack[ENTITY_KEYWORD_LENGTH];
     float value = 0.0f, interval = 0.0f;
-    if (G_ScanLine(line, "sfsf", think, sizeof(think), &value, attack, sizeof(attack), &interval) < 4) {
+    int read = G_ScanLine(line, "sfsf", think, sizeof(think), &value, attack, sizeof(attack), &interval);
+    if (read < 1) {
         return Incomplete("THINK", *s);
+    }
+    // A short line applies the fields it has; the others keep their values.
+    if (read < 4) {
+        Incomplete("THINK", *s);
     }
     int32_t kind = -1;
     for (const KindName& k : kThinkKinds) {
@@ -472,21 +488,27 @@ void ParseThink(const char* line, LoadState* s) {
     } else if (kind == AI_MISSILE || kind == AI_WANDER) {
         s->tmpl.moveType = MOVE_FLY;
     }
-    bool attackKnown = false;
-    for (const KindName& k : kAttackKinds) {
-        if (strcmp(attack, k.name) == 0) {
-            s->tmpl.attackKind = k.kind;
-            attackKnown = true;
-            break;
+    if (read >= 2) {
+        s->def->thinkValue = value;
+        if (kind == AI_MISSILE) {
+            s->tmpl.speed = value;
         }
     }
-    if (!attackKnown) {
-        Sys_Warning("Unknown attack reference", attack, "G_LoadEntity", s->path);
+    if (read >= 3) {
+        bool attackKnown = false;
+        for (const KindName& k : kAttackKinds) {
+            if (strcmp(attack, k.name) == 0) {
+                s->tmpl.attackKind = k.kind;
+                attackKnown = true;
+                break;
+            }
+        }
+        if (!attackKnown) {
+            Sys_Warning("Unknown attack reference", attack, "G_LoadEntity", s->path);
+        }
     }
-    s->def->thinkValue = value;
-    s->def->attackInterval = Milliseconds(interval);
-    if (kind == AI_MISSILE) {
-        s->tmpl.speed = value;
+    if (read >= 4) {
+        s->def->attackInterval = Milliseconds(interval);
     }
 }
 

@@ -13,21 +13,17 @@
 
 namespace {
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
-}
-
 bool IsPlayer(const Entity& e) {
-    return DefOf(e).thinkKind == AI_USER;
+    return G_DefOf(e).thinkKind == AI_USER;
 }
 
 const PlayerState& StateOf(const Entity& e) {
-    return playerStates[DefOf(e).playerSlot ? 1 : 0];
+    return playerStates[G_DefOf(e).playerSlot ? 1 : 0];
 }
 
 // Whether the entity counts as active for its AI_ACTIVE_MODIFIER.
 bool EntityActive(const Entity& e) {
-    int32_t m = DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
+    int32_t m = G_DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
     if (m == 1 || m == -1) {
         return G_HasCollectiveMember(e);
     }
@@ -43,7 +39,7 @@ bool EntityActive(const Entity& e) {
 // The invulnerable side of the activity: inactive with a positive
 // modifier, or active with a negative one; the hidden flag without one.
 bool ShieldCondition(const Entity& e) {
-    int32_t m = DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
+    int32_t m = G_DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
     if (m == 0) {
         return e.hidden != 0;
     }
@@ -88,8 +84,8 @@ int32_t G_FixIndexAfterRemoval(int32_t value, int32_t removed, int32_t replaceme
 }
 
 bool G_CanDamage(const Entity& attacker, const Entity& target) {
-    const EntityDef& a = DefOf(attacker);
-    if (a.flags[DF_DAMAGE_ORGANIC] && !DefOf(target).flags[DF_TAKEDAMAGE_BLEED]) {
+    const EntityDef& a = G_DefOf(attacker);
+    if (a.flags[DF_DAMAGE_ORGANIC] && !G_DefOf(target).flags[DF_TAKEDAMAGE_BLEED]) {
         return false;
     }
     if (!a.flags[DF_DAMAGE_NOT_PLAYER]) {
@@ -124,10 +120,13 @@ float G_LineAngle(float x1, float y1, float x2, float y2) {
 }
 
 void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds) {
-    int32_t t = inMilliseconds ? time / 1000 : time;
-    out[0] = (int32_t)floor((double)t / 3600.0);
-    out[1] = (int32_t)floor((double)(t - 3600 * out[0]) / 60.0);
-    out[2] = t - 3600 * out[0] - 60 * out[1];
+    // In 64 bits: whole hours of a negative time reach below the i32 range.
+    int64_t t = inMilliseconds ? time / 1000 : time;
+    int64_t hours = (int64_t)floor((double)t / 3600.0);
+    int64_t minutes = (int64_t)floor((double)(t - 3600 * hours) / 60.0);
+    out[0] = (int32_t)hours;
+    out[1] = (int32_t)minutes;
+    out[2] = (int32_t)(t - 3600 * hours - 60 * minutes);
 }
 
 bool G_PointOnScreen(float x, float y, float camX, float camY, float margin) {
@@ -139,7 +138,7 @@ bool G_PointOnScreen(float x, float y, float camX, float camY, float margin) {
 }
 
 bool G_EntityOnScreen(const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_DefOf(e);
     if (seqActive || d.flags[DF_FX_RENDERALWAYS]) {
         return true;
     }
@@ -189,7 +188,7 @@ bool G_HasCollectiveMember(const Entity& e) {
 }
 
 bool G_EntityInvulnerable(const Entity& e) {
-    int32_t invulnerable = DefOf(e).values[DV_AI_INVULACTIVE];
+    int32_t invulnerable = G_DefOf(e).values[DV_AI_INVULACTIVE];
     if (IsPlayer(e) || invulnerable == 0) {
         return false;
     }
@@ -197,7 +196,7 @@ bool G_EntityInvulnerable(const Entity& e) {
 }
 
 bool G_WeakPointOpen(const Entity& e) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.weakPoint[2] < 1) {
         return false;
     }
@@ -247,7 +246,7 @@ void G_AvatarTiltOffset(const Entity& e, Vec2* point) {
             u = 1.0f - u;
         }
     }
-    bool mirrored = e.facing && !DefOf(e).flags[DF_FX_NOFACE];
+    bool mirrored = e.facing && !G_DefOf(e).flags[DF_FX_NOFACE];
     G_MoveByAngle(point, a, 0.0f, -(float)(int32_t)(u * h), mirrored);
 }
 
@@ -257,7 +256,7 @@ void G_AvatarPointOffset(const Entity& e, Vec2* point) {
     }
     float t = StateOf(e).transform;
     if (t > 0.0f) {
-        bool mirrored = e.facing && !DefOf(e).flags[DF_FX_NOFACE];
+        bool mirrored = e.facing && !G_DefOf(e).flags[DF_FX_NOFACE];
         point->x += mirrored ? t * e.width : -t * e.width;
         point->y += t * 7.0f;
     }
@@ -266,7 +265,7 @@ void G_AvatarPointOffset(const Entity& e, Vec2* point) {
 
 void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float angle, int32_t ownerDef,
                          bool secondGun, bool useAlter, bool useLightOffset) {
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_DefOf(e);
     bool flipped;
     if (e.facing) {
         if (!d.flags[DF_FX_NOFACE] && e.akimbo == 0) {
@@ -317,7 +316,7 @@ void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float ang
 Entity G_AttachmentInstance(const Entity& parent, int32_t list, int32_t entry) {
     list = G_ClampInt(list, 0, ENTITY_OBJECT_LISTS - 1);
     entry = G_ClampInt(entry, 0, ENTITY_MAX_OBJECTS - 1);
-    const EntityDef& pd = DefOf(parent);
+    const EntityDef& pd = G_DefOf(parent);
     int32_t attached = pd.objects[list][entry].def;
     if (!G_ValidDef(attached)) {
         return entityDefaultRecord;

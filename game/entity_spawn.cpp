@@ -68,21 +68,6 @@ bool HasLoopSound(const EntityDef& d, int32_t least) {
            d.sampleIndexes[S_LOOP_ALT] > least || d.sampleDynamic[S_LOOP_ALT];
 }
 
-// A float truncated toward zero, kept within the i32 range: angles and
-// offsets of placements come from level and script numbers of any size.
-int32_t Truncated(float value) {
-    if (value != value) {
-        return 0;
-    }
-    if (value >= 2147483647.0f) {
-        return INT32_MAX;
-    }
-    if (value <= -2147483648.0f) {
-        return INT32_MIN;
-    }
-    return (int32_t)value;
-}
-
 }  // namespace
 
 Entity G_PrepareEntity(Entity e, bool noId) {
@@ -148,9 +133,9 @@ int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle,
     e.health = G_StartHealth(d);
     e.velocityX = 0.0f;
     e.x = x;
-    e.spawnXi = Truncated(x);
+    e.spawnXi = G_FloatToInt(x);
     e.y = y;
-    e.spawnYi = Truncated(y);
+    e.spawnYi = G_FloatToInt(y);
     e.spawnY = y;
     if (measure) {
         G_MeasureEntity(d);
@@ -164,7 +149,7 @@ int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle,
     e.angle = a;
     e.prevAngle = a;
     e.baseAngle = a;
-    e.angleInt = Truncated(a);
+    e.angleInt = G_FloatToInt(a);
     const float* direction = glSinCosTable[G_AngleIndex(a)];
     e.angleDirX = direction[0];
     e.angleDirY = direction[1];
@@ -222,19 +207,19 @@ void G_SpawnChildren(int32_t p, bool measure) {
         child->owner = p;
         child->membership = m.membership;
         child->groupMembers[0].membership = k;
-        child->ownerDistance = Truncated(child->y - parent->y);
+        child->ownerDistance = G_FloatToInt(child->y - parent->y);
         child->timers[0] = parent->timers[0];
         child->timers[20] = parent->timers[20];
         bool childMirrored = parent->facing && !childDef.flags[DF_FX_NOFACE];
         if (childDef.flags[DF_AI_KEEPANGLE] && m.angle != 0) {
             child->keepAngle = m.angle;
             child->angle = G_MirrorAngle(*child, (float)m.angle, childMirrored);
-            child->angleInt = Truncated(child->angle);
+            child->angleInt = G_FloatToInt(child->angle);
         }
         parent->childCount++;
         if (childDef.thinkKind == AI_CONSTANT) {
-            child->offsetX = Truncated(childMirrored ? parent->x - child->x : child->x - parent->x);
-            child->offsetY = Truncated(child->y - parent->y);
+            child->offsetX = G_FloatToInt(childMirrored ? parent->x - child->x : child->x - parent->x);
+            child->offsetY = G_FloatToInt(child->y - parent->y);
             G_AttachToParent(c);
         }
     }

@@ -33,14 +33,48 @@ enum TemplateFlag {
     TF_deathJump, TF_keepActive, TF_realtime, TF_fullCircle, TF_disabled, TF_electric, TF_expand,
     TF_fade, TF_flicker, TF_floats, TF_forceWall, TF_glitter, TF_noEnvironmentEffects, TF_noSound,
     TF_plasma, TF_sparks, TF_sparksTrail,
+    TF_COUNT
 };
 
-uint8_t Entity::*const kTemplateFlags[] = {
-    &Entity::deathJump, &Entity::keepActive, &Entity::realtime, &Entity::fullCircle,
-    &Entity::disabled, &Entity::electric, &Entity::expand, &Entity::fade, &Entity::flicker,
-    &Entity::floats, &Entity::forceWall, &Entity::glitter, &Entity::noEnvironmentEffects,
-    &Entity::noSound, &Entity::plasma, &Entity::sparks, &Entity::sparksTrail,
+struct TemplateFlagField {
+    TemplateFlag flag;
+    uint8_t Entity::*field;
 };
+
+// Indexed by TemplateFlag; each row names its flag so that the order is
+// checked below.
+constexpr TemplateFlagField kTemplateFlags[] = {
+    {TF_deathJump, &Entity::deathJump},
+    {TF_keepActive, &Entity::keepActive},
+    {TF_realtime, &Entity::realtime},
+    {TF_fullCircle, &Entity::fullCircle},
+    {TF_disabled, &Entity::disabled},
+    {TF_electric, &Entity::electric},
+    {TF_expand, &Entity::expand},
+    {TF_fade, &Entity::fade},
+    {TF_flicker, &Entity::flicker},
+    {TF_floats, &Entity::floats},
+    {TF_forceWall, &Entity::forceWall},
+    {TF_glitter, &Entity::glitter},
+    {TF_noEnvironmentEffects, &Entity::noEnvironmentEffects},
+    {TF_noSound, &Entity::noSound},
+    {TF_plasma, &Entity::plasma},
+    {TF_sparks, &Entity::sparks},
+    {TF_sparksTrail, &Entity::sparksTrail},
+};
+
+constexpr bool TemplateFlagsMatchTheirEnum() {
+    if (sizeof(kTemplateFlags) / sizeof(kTemplateFlags[0]) != TF_COUNT) {
+        return false;
+    }
+    for (int i = 0; i < TF_COUNT; i++) {
+        if (kTemplateFlags[i].flag != i) {
+            return false;
+        }
+    }
+    return true;
+}
+static_assert(TemplateFlagsMatchTheirEnum(), "kTemplateFlags must list every TemplateFlag in its order");
 
 struct StatName {
     const char* name;
@@ -544,7 +578,7 @@ Entity G_ParseStat(Entity tmpl, const char* name, int32_t value) {
             d->values[stat->index] = G_ClampInt(value, stat->min, stat->max);
             break;
         case STAT_TEMPLATE_FLAG:
-            tmpl.*kTemplateFlags[stat->index] = 1;
+            tmpl.*kTemplateFlags[stat->index].field = 1;
             break;
         default:
             tmpl = ApplySpecial(tmpl, d, index, stat->index, value);

@@ -21,7 +21,8 @@ extern uint8_t weaponSeenFlags[ENTITY_MAX_PLAYERS][WEAPON_PLAYER_SLOTS];
 // input_autoswitch was exactly 1 at game start.
 extern uint8_t weaponAutoSwitch;
 
-// "WEAPON <slot> <primary> <alternate>" line of the game scripts.
+// "WEAPON <slot> <primary> [<alternate>]" line of the game scripts; without
+// an alternate the slot's alternate fire is -1.
 void G_ParseWeapon(const char* line);
 // Resets the slots and the seen flags and reads input_autoswitch.
 void G_InitWeapons();

@@ -12,7 +12,7 @@ void G_ParseWeapon(const char* line) {
     int32_t slot = 0;
     char primary[ENTITY_NAME_LENGTH], alternate[ENTITY_NAME_LENGTH];
     int read = G_ScanLine(line, "dss", &slot, primary, sizeof(primary), alternate, sizeof(alternate));
-    if (read < 3) {
+    if (read < 2) {
         Sys_Warning("Incomplete weapon line", "WEAPON", "G_ParseWeapon", "");
         return;
     }
@@ -21,7 +21,8 @@ void G_ParseWeapon(const char* line) {
         return;
     }
     weaponSlots[slot].primary = G_EntityIndex(primary);
-    weaponSlots[slot].alternate = G_EntityIndex(alternate);
+    // A weapon without an alternate fire names none.
+    weaponSlots[slot].alternate = read >= 3 ? G_EntityIndex(alternate) : -1;
 }
 
 void G_InitWeapons() {

@@ -1,6 +1,7 @@
 // Configuration variables, configuration files and the video-mode list.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 // ---------------------------------------------------------------------------
@@ -83,6 +84,8 @@ extern float cfgWhiteColor[3];
 // command line, challenges, reset on request, user file, database,
 // progress and the main game script. False ends the program.
 bool Cfg_Init(const char* commandLine);
+// The path of a configuration file: "user/<name>.<program word>.cfg".
+void Cfg_ConfigPath(char* out, size_t size, const char* name);
 // Writes "user/<name>.<program word>.cfg" with every written variable.
 void Cfg_WriteConfig(const char* name);
 // Applies "+name value" items, then the user profile and the data folder.

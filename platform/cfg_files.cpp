@@ -14,15 +14,15 @@ namespace {
 
 const char kBootFile[] = "user/boot.me";
 
-void ConfigPath(char* out, size_t size, const char* name) {
+}  // namespace
+
+void Cfg_ConfigPath(char* out, size_t size, const char* name) {
     snprintf(out, size, "user/%s.%s.cfg", name, SYS_PROGRAM_WORD);
 }
 
-}  // namespace
-
 void Cfg_WriteConfig(const char* name) {
     char path[512];
-    ConfigPath(path, sizeof(path), name);
+    Cfg_ConfigPath(path, sizeof(path), name);
     Sys_Printf("\t\t- Writing configuration %s", path);
     OSWriteFile out;
     if (!OS_BeginWrite(&out, path)) {

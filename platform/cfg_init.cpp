@@ -13,10 +13,6 @@ namespace {
 
 const char kDefaultsName[] = "default";
 
-void ConfigPath(char* out, size_t size, const char* name) {
-    snprintf(out, size, "user/%s.%s.cfg", name, SYS_PROGRAM_WORD);
-}
-
 void ReadColor(float* color, const char* r, const char* g, const char* b) {
     color[0] = (float)Cfg_GetInt(r) / 255.0f;
     color[1] = (float)Cfg_GetInt(g) / 255.0f;
@@ -31,7 +27,7 @@ bool Cfg_Init(const char* commandLine) {
     CPLIXO_GetDesktopResolution();
 
     char path[512];
-    ConfigPath(path, sizeof(path), kDefaultsName);
+    Cfg_ConfigPath(path, sizeof(path), kDefaultsName);
     if (!Script_Load(path, SCRIPT_PLAIN)) {
         if (OS_CreateFolder("user") == OS_FOLDER_FAILED) {
             Sys_Warning("Cannot create user file folder", "", "Cfg_Init", "user");
@@ -52,7 +48,7 @@ bool Cfg_Init(const char* commandLine) {
         Cfg_DeleteFiles("*.cfg", "user/", kept);
     }
 
-    ConfigPath(path, sizeof(path), sysUserName);
+    Cfg_ConfigPath(path, sizeof(path), sysUserName);
     if (!Script_Load(path, SCRIPT_PLAIN)) {
         Cfg_Set("vid_width", vidModes[0].width, "");
         Cfg_Set("vid_height", vidModes[0].height, "");

@@ -26,23 +26,34 @@ bool IsSafeFileName(const char* name) {
     return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr;
 }
 
-// Whether a file belongs to a user: its name is the user's name and a dot,
-// then anything ("Bob" owns "Bob.PLIXO2.cfg", not "Bobby.PLIXO2.cfg").
+// Whether a file is one of the user's: the user's name, a dot and a game
+// word, then ".cfg", ".sav" or nothing (configuration, saves, progress).
+// The game word holds no dot, so "Bob" owns "Bob.PLIXO2.cfg" and
+// "Bob.PLIXO25.sav" but neither "Bobby.PLIXO2.cfg" nor "Bob.x.PLIXO2.cfg",
+// which is a file of the user "Bob.x".
 bool BelongsTo(const char* file, const char* user) {
     size_t length = strlen(user);
-    return strncmp(file, user, length) == 0 && file[length] == '.';
+    if (strncmp(file, user, length) != 0 || file[length] != '.') {
+        return false;
+    }
+    const char* word = file + length + 1;
+    const char* dot = strchr(word, '.');
+    if (!dot) {
+        return word[0] != 0;
+    }
+    return dot != word && (strcmp(dot, ".cfg") == 0 || strcmp(dot, ".sav") == 0);
 }
 
-// The log and the defaults file share the form of a user's file name but
-// belong to nobody.
+// The log, the defaults file and the boot marker share the form of a
+// user's file name but belong to nobody.
 bool IsProtectedFile(const char* file) {
-    return strcmp(file, "log." SYS_PROGRAM_WORD ".txt") == 0 || strcmp(file, "default." SYS_PROGRAM_WORD ".cfg") == 0;
+    return strcmp(file, "log." SYS_PROGRAM_WORD ".txt") == 0 ||
+           strcmp(file, "default." SYS_PROGRAM_WORD ".cfg") == 0 || strcmp(file, "boot.me") == 0;
 }
 
 struct FileVisit {
     const char* folder;
-    const char* name;     // the user, or the kept file name
-    const char* spared;   // for deletions: another user whose files stay
+    const char* name;  // the user, or the kept file name
     bool found;
 };
 
@@ -59,10 +70,6 @@ void DeleteIfKept(const char* file, void* context) {
 void DeleteUserFile(const char* file, void* context) {
     FileVisit* visit = (FileVisit*)context;
     if (!BelongsTo(file, visit->name) || IsProtectedFile(file)) {
-        return;
-    }
-    // "a.b.PLIXO2.cfg" starts like a file of "a" but is one of "a.b".
-    if (strlen(visit->spared) > strlen(visit->name) && BelongsTo(file, visit->spared)) {
         return;
     }
     char path[512];
@@ -92,8 +99,8 @@ void FindUserFile(const char* file, void* context) {
     }
 }
 
-void DeleteUserFiles(const char* user, const char* spared, const char* folder) {
-    FileVisit visit = {folder, user, spared, false};
+void DeleteUserFiles(const char* user, const char* folder) {
+    FileVisit visit = {folder, user, false};
     OS_ListFolder(folder, "*", DeleteUserFile, &visit);
 }
 
@@ -160,12 +167,12 @@ void Cfg_ParseCommandLine(const char* commandLine) {
 }
 
 void Cfg_DeleteFiles(const char* mask, const char* folder, const char* kept) {
-    FileVisit visit = {folder, kept ? kept : "", "", false};
+    FileVisit visit = {folder, kept ? kept : "", false};
     OS_ListFolder(folder, mask, DeleteIfKept, &visit);
 }
 
 void Cfg_Rename(const char* user, const char* folder) {
-    FileVisit visit = {folder, user, "", false};
+    FileVisit visit = {folder, user, false};
     OS_ListFolder(folder, "*", RenameUserFile, &visit);
 }
 
@@ -180,14 +187,14 @@ void Cfg_ChangeUser(const char* user) {
         Sys_Warning("User already active, aborting hijack", user, "Cfg_ChangeUser", "");
         return;
     }
-    FileVisit visit = {"user/", user, "", false};
+    FileVisit visit = {"user/", user, false};
     OS_ListFolder("user/", "*", FindUserFile, &visit);
     if (!visit.found) {
         Sys_Warning("User not found, aborting hijack", user, "Cfg_ChangeUser", "");
         return;
     }
-    DeleteUserFiles(sysUserName, user, "user/");
-    DeleteUserFiles(sysUserName, user, "user/saves/");
+    DeleteUserFiles(sysUserName, "user/");
+    DeleteUserFiles(sysUserName, "user/saves/");
     Cfg_Rename(user, "user/");
     Cfg_Rename(user, "user/saves/");
 }

@@ -8,9 +8,19 @@ VideoMode vidModes[VID_MAX_MODES];
 // Row 0 is the desktop's mode, measured at start-up.
 int32_t numVidModes = 1;
 
+namespace {
+
+// Aspect indexes: 4:3, 16:9, 16:10 and 64:27.
+const int32_t kLastAspect = 3;
+
+}  // namespace
+
 void Cfg_ParseRez(const char* line) {
     VideoMode mode;
-    if (sscanf(line, "REZ %d %d %d", &mode.aspect, &mode.width, &mode.height) != 3) {
+    // A mode the settings could not show or the window could not take is
+    // no mode at all.
+    if (sscanf(line, "REZ %d %d %d", &mode.aspect, &mode.width, &mode.height) != 3 || mode.aspect < 0 ||
+        mode.aspect > kLastAspect || mode.width <= 0 || mode.height <= 0) {
         char text[128] = "";
         sscanf(line, "%127[^\n]", text);
         Sys_Warning("Invalid video mode", text, "Cfg_ParseRez", "");

@@ -35,13 +35,27 @@ extern uint32_t glLoadBits;
 extern uint8_t glLoadHasTexture;
 extern uint8_t glLoadRectangle;
 
+// The largest side of a picture the loader takes (and the driver's limits
+// below, which may be smaller).
+#define IMAGE_MAX_SIZE 8192
+
 // Reads "art/<name>" (".tga" appended unless exact; with exact the format
 // comes from the file) and creates its texture. False, with nothing kept,
-// when the file is missing or unreadable.
+// when the file is missing, unreadable, larger than a texture may be
+// (warned) or refused by the driver (warned).
 bool GL_LoadImageFile(const char* name, uint32_t* texture, bool exact);
 // Fills a record from "art/<name>.tga" or, exact, "art/<fileName>".
 void GL_LoadImage(ImageRecord* out, const char* name);
 void GL_LoadImageExact(ImageRecord* out, const char* fileName);
+// For pictures that repeat across what they cover (level textures, layer
+// pictures, the font): any size stays on GL_TEXTURE_2D, addressed 0..1 and
+// repeating; without the driver's support for such sizes the picture is
+// stretched to the next power of two. Exact names load this way too.
+bool GL_LoadRepeatingImageFile(const char* name, uint32_t* texture);
+void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
+// Whether "art/<name>" with ".tga" in any case exists in the data folder
+// or in the game's own.
+bool GL_PictureExists(const char* name);
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
 
@@ -56,6 +70,12 @@ extern uint8_t glHasRectTextures;
 extern uint8_t glHasSwapControl;
 // 1, or -1 (adaptive) when the driver offers it.
 extern int32_t glSwapInterval;
+// GL_TEXTURE_2D takes any size, not only powers of two.
+extern uint8_t glHasNpotTextures;
+// Largest side of a texture on GL_TEXTURE_2D and on the rectangle target:
+// the driver's limits, at most IMAGE_MAX_SIZE.
+extern int32_t glMaxTextureSize;
+extern int32_t glMaxRectangleSize;
 
 // Every copy of the 800 x 600 virtual screen into a texture uses this
 // target and size: the rectangle target at 800 x 600, or GL_TEXTURE_2D at
@@ -189,6 +209,11 @@ void GL_SetOrtho(int32_t views);
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
 
 void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+// One textured quad from (x0, y0) to (x1, y1) as a triangle strip, with the
+// texture coordinates (s0, t0) at the first corner and (s1, t1) at the
+// second, in the current colour, texture and matrix.
+void GL_DrawTexturedQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+                         float t1);
 void GL_DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, float r, float g, float b,
                  float alpha);
 void GL_DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
@@ -316,10 +341,12 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
 // Upscaling and framing post-process
 // ---------------------------------------------------------------------------
 
-#define POST_SHADERS 4
+#define POST_SHADERS 5
 #define POST_BLUR_SIZE 512
 
-enum PostShader { POST_BLUR, POST_RECOLOR, POST_UPSCALE, POST_UPSCALE_RECT };
+// Each program samples one texture target: the "_rect" ones the rectangle
+// buffer texture, the others GL_TEXTURE_2D.
+enum PostShader { POST_BLUR, POST_RECOLOR, POST_UPSCALE, POST_UPSCALE_RECT, POST_RECOLOR_RECT };
 
 // Side frames: 0 none, 1 blurred copy, 2 recoloured, 3 recoloured and
 // tinted with the GUI colour, 4 the two frame pictures.

@@ -17,6 +17,29 @@ void EndDrawing() {
     GL_SetTextureTarget(1);
 }
 
+// Where a padded picture sits in its texture, as fractions of the texture.
+// The loader pasted it at whole-pixel offsets from the top left (halves
+// truncated), so an odd margin leaves the extra column on the right and the
+// extra row at the bottom; texture rows count from the bottom. Taking the
+// exact half instead would sample every pixel half from its neighbour.
+void PictureBox(const ImageRecord* image, float* s0, float* s1, float* t0, float* t1) {
+    *s0 = 0.0f;
+    *s1 = 1.0f;
+    *t0 = 0.0f;
+    *t1 = 1.0f;
+    if (image->width > image->fileWidth) {
+        uint32_t left = (image->width - image->fileWidth) / 2;
+        *s0 = (float)left / (float)image->width;
+        *s1 = (float)(left + image->fileWidth) / (float)image->width;
+    }
+    if (image->height > image->fileHeight) {
+        uint32_t top = (image->height - image->fileHeight) / 2;
+        uint32_t bottom = image->height - image->fileHeight - top;
+        *t0 = (float)bottom / (float)image->height;
+        *t1 = (float)(bottom + image->fileHeight) / (float)image->height;
+    }
+}
+
 // Region coordinates of a padded texture are shifted onto its picture; a
 // rectangle texture is addressed in texels.
 void RegionCoords(const ImageRecord* image, float* s0, float* t0, float* s1, float* t1) {
@@ -27,30 +50,12 @@ void RegionCoords(const ImageRecord* image, float* s0, float* t0, float* s1, flo
         *t1 *= (float)image->height;
         return;
     }
-    if (image->width > image->fileWidth) {
-        float shift = (float)(image->width - image->fileWidth) * 0.5f / (float)image->width;
-        *s0 += shift;
-        *s1 += shift;
-    }
-    if (image->height > image->fileHeight) {
-        float shift = (float)(image->height - image->fileHeight) * 0.5f / (float)image->height;
-        *t0 += shift;
-        *t1 += shift;
-    }
-}
-
-void RegionStrip(float x, float y, float width, float height, float s0, float t0, float s1,
-                 float t1) {
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x, y);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x, y + height);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x + width, y);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x + width, y + height);
-    glEnd();
+    float left, right, bottom, top;
+    PictureBox(image, &left, &right, &bottom, &top);
+    *s0 += left;
+    *s1 += left;
+    *t0 += bottom;
+    *t1 += bottom;
 }
 
 void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
@@ -61,7 +66,7 @@ void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32
     RegionCoords(image, &s0, &t0, &s1, &t1);
     GL_BindImage(image);
     glColor4f(r, g, b, alpha);
-    RegionStrip(x, y, (float)width, (float)height, s0, t0, s1, t1);
+    GL_DrawTexturedQuad(x, y, x + (float)width, y + (float)height, s0, t0, s1, t1);
     EndDrawing();
 }
 
@@ -95,19 +100,33 @@ void GL_SetOrtho(int32_t views) {
 }
 
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen) {
+    // Boxes come from world positions anywhere in the integer range: move
+    // and measure them in 64 bits so that nothing overflows.
+    int64_t left = x;
+    int64_t bottom = y;
     if (!screen) {
-        x += 400 - cameraX;
-        y += 300 - cameraY;
+        left += 400 - (int64_t)cameraX;
+        bottom += 300 - (int64_t)cameraY;
     }
     // A box of negative size is no box; OpenGL would refuse it anyway.
     if (width < 0 || height < 0) {
         return false;
     }
-    if (y >= 600 || y + height <= 0 || x >= 800 || x + width <= 0) {
+    int64_t right = left + width;
+    int64_t top = bottom + height;
+    if (bottom >= 600 || top <= 0 || left >= 800 || right <= 0) {
         return false;
     }
+    // Drawing never leaves the view, so only the box's part on the screen
+    // counts; the clipped box fits the window's integers.
+    left = left < 0 ? 0 : left;
+    bottom = bottom < 0 ? 0 : bottom;
+    right = right > 800 ? 800 : right;
+    top = top > 600 ? 600 : top;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vidViewportX + x, vidViewportY + y + (glViewIndex == 1 ? 300 : 0), width, height);
+    glScissor(vidViewportX + (int32_t)left,
+              vidViewportY + (int32_t)bottom + (glViewIndex == 1 ? 300 : 0),
+              (int32_t)(right - left), (int32_t)(top - bottom));
     return true;
 }
 
@@ -117,6 +136,20 @@ void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     glVertex2i(x1, y2);
     glVertex2i(x2, y1);
     glVertex2i(x2, y2);
+    glEnd();
+}
+
+void GL_DrawTexturedQuad(float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+                         float t1) {
+    glBegin(GL_TRIANGLE_STRIP);
+    glTexCoord2f(s0, t0);
+    glVertex2f(x0, y0);
+    glTexCoord2f(s0, t1);
+    glVertex2f(x0, y1);
+    glTexCoord2f(s1, t0);
+    glVertex2f(x1, y0);
+    glTexCoord2f(s1, t1);
+    glVertex2f(x1, y1);
     glEnd();
 }
 
@@ -164,18 +197,7 @@ void GL_ImageTexCoords(const ImageRecord* image, float* s0, float* s1, float* t0
         *t1 = (float)image->height;
         return;
     }
-    *s0 = 0.0f;
-    *s1 = 1.0f;
-    if (image->width > image->fileWidth) {
-        *s0 = (float)(image->width - image->fileWidth) / (float)image->width * 0.5f;
-        *s1 = (float)image->fileWidth / (float)image->width + *s0;
-    }
-    *t0 = 0.0f;
-    *t1 = 1.0f;
-    if (image->height > image->fileHeight) {
-        *t0 = (float)(image->height - image->fileHeight) / (float)image->height * 0.5f;
-        *t1 = (float)image->fileHeight / (float)image->height + *t0;
-    }
+    PictureBox(image, s0, s1, t0, t1);
 }
 
 void GL_ImageTexCoord(const ImageRecord* image, float u, float v) {
@@ -183,17 +205,9 @@ void GL_ImageTexCoord(const ImageRecord* image, float u, float v) {
         glTexCoord2f(u * (float)image->width, v * (float)image->height);
         return;
     }
-    float s = u;
-    float t = v;
-    if (image->width > image->fileWidth) {
-        s = ((float)(image->width - image->fileWidth) * 0.5f + (float)image->fileWidth * u) /
-            (float)image->width;
-    }
-    if (image->height > image->fileHeight) {
-        t = ((float)(image->height - image->fileHeight) * 0.5f + (float)image->fileHeight * v) /
-            (float)image->height;
-    }
-    glTexCoord2f(s, t);
+    float s0, s1, t0, t1;
+    PictureBox(image, &s0, &s1, &t0, &t1);
+    glTexCoord2f(s0 + (s1 - s0) * u, t0 + (t1 - t0) * v);
 }
 
 void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright) {
@@ -208,8 +222,8 @@ void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, b
     } else {
         glColor4f(1.0f, 1.0f, 1.0f, value);
     }
-    RegionStrip((float)x, (float)y, (float)image->fileWidth, (float)image->fileHeight, s0, t0, s1,
-                t1);
+    GL_DrawTexturedQuad((float)x, (float)y, (float)x + (float)image->fileWidth,
+                        (float)y + (float)image->fileHeight, s0, t0, s1, t1);
     EndDrawing();
 }
 

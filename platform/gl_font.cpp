@@ -116,12 +116,23 @@ void GL_ParseFontWidths(const char* line) {
         Sys_WarningInt("Font width row out of range", row, "GL_ParseFontWidths", "");
         return;
     }
+    bool outOfRange = false;
     for (int k = 0; k < count - 1; k++) {
         int glyph = row * 16 + k;
+        // A glyph is no wider than a picture can be; a negative, endless or
+        // not-a-number width would break the measuring of every text.
+        float width = widths[k];
+        if (!(width >= 0.0f && width <= (float)IMAGE_MAX_SIZE)) {
+            width = width > 0.0f ? (float)IMAGE_MAX_SIZE : 0.0f;
+            outOfRange = true;
+        }
         // The sixteenth width of row 15 has no place in the table.
         if (glyph < FONT_GLYPHS) {
-            glFontWidths[glyph] = widths[k];
+            glFontWidths[glyph] = width;
         }
+    }
+    if (outOfRange) {
+        Sys_WarningInt("Font width out of range", row, "GL_ParseFontWidths", "");
     }
     // Rows read after the lists were built must reach them too, or text
     // would be drawn with other widths than it is measured with.
@@ -170,7 +181,8 @@ void GL_LoadFont() {
     GL_FreeFont();
     glLoadHasTexture = 1;
     uint32_t texture = 0;
-    bool loaded = GL_LoadImageFile("gui/font", &texture, false);
+    // The lists address the font 0..1 on GL_TEXTURE_2D, whatever its size.
+    bool loaded = GL_LoadRepeatingImageFile("gui/font", &texture);
     glFontTexture = loaded ? texture : 0;
     fontPictureWidth = loaded ? glLoadWidth : 0;
     fontPictureHeight = loaded ? glLoadHeight : 0;

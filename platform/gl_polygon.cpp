@@ -20,6 +20,15 @@ int32_t PointCount(const MapPolygon* polygon) {
     return G_ClampInt(polygon->numPoints, 0, MAP_MAX_POLYGON_POINTS);
 }
 
+// Level points come from files unchecked: an endless, huge or
+// not-a-number coordinate is held to what an integer vertex can carry.
+int32_t Whole(float value) {
+    if (value != value) {
+        return 0;
+    }
+    return (int32_t)G_ClampFloat(value, -1.0e9f, 1.0e9f);
+}
+
 // The colour of scenery: shaded polygons are dimmed further.
 void SceneryColour(bool shaded) {
     if (shaded) {
@@ -38,7 +47,7 @@ void Fan(const MapPolygon* polygon, const ImageRecord* image) {
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t i = 0; i < count; i++) {
         glTexCoord2f(polygon->texCoords[i][0] * sScale, polygon->texCoords[i][1] * tScale);
-        glVertex2i((int32_t)polygon->points[i][0], (int32_t)polygon->points[i][1]);
+        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
     }
     glEnd();
 }
@@ -62,7 +71,7 @@ void OverlayFan(const MapPolygon* polygon, const ImageRecord* image, int32_t own
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         }
         glTexCoord2f(polygon->texCoords[i][0] * sScale, polygon->texCoords[i][1] * tScale);
-        glVertex2i((int32_t)x, (int32_t)y);
+        glVertex2i(Whole(x), Whole(y));
     }
     glEnd();
 }
@@ -150,7 +159,7 @@ void GL_DrawShadePolygon(const MapPolygon* polygon) {
         // anchor alone.
         bool clear = i > anchor - k && i < anchor + k;
         glColor4f(0.0f, 0.0f, 0.0f, clear ? 0.0f : opaque);
-        glVertex2i((int32_t)polygon->points[i][0], (int32_t)polygon->points[i][1]);
+        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
     }
     glEnd();
     GL_SetTextureTarget(1);
@@ -174,7 +183,7 @@ void GL_DrawFadePolygon(const MapPolygon* polygon) {
         float s = j == 0 || j == count - 1 ? 1.0f : 0.0f;
         float t = j < count / 2 ? 1.0f : 0.5f;
         glTexCoord2f(s * sScale, t * tScale);
-        glVertex2i((int32_t)polygon->points[i][0], (int32_t)polygon->points[i][1]);
+        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
     }
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);

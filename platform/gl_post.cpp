@@ -22,8 +22,8 @@ int32_t vidFrames = 1;
 uint32_t postBufferTexture = 0;
 uint32_t postFrameBuffers[2] = {0, 0};
 uint32_t postFrameTextures[2] = {0, 0};
-uint32_t postShaders[POST_SHADERS] = {0, 0, 0, 0};
-uint32_t postPrograms[POST_SHADERS] = {0, 0, 0, 0};
+uint32_t postShaders[POST_SHADERS] = {};
+uint32_t postPrograms[POST_SHADERS] = {};
 ImageRecord postSplash;
 ImageRecord postFrame1;
 ImageRecord postFrame2;
@@ -35,7 +35,8 @@ int32_t vidDesktopAspect = 0;
 
 namespace {
 
-const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "upscale_rect"};
+const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "upscale_rect",
+                                                "recolor_rect"};
 
 // Blur texture steps of the two passes: the horizontal one spreads the
 // 800 pixels that were shrunk into 512, the vertical one steps a texel.
@@ -111,19 +112,6 @@ void CleanLog(char* log) {
     }
 }
 
-void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glEnd();
-}
-
 void PictureScale(float* s, float* t) {
     if (glBufferTarget == GL_TEXTURE_2D) {
         *s = 800.0f / (float)glBufferWidth;
@@ -154,7 +142,7 @@ void DrawFramePicture(const ImageRecord* image, float x0, float x1, float height
     float s0, s1, t0, t1;
     GL_ImageTexCoords(image, &s0, &s1, &t0, &t1);
     GL_BindImage(image);
-    Quad(x0, 0.0f, x1, height, s0, t0, s1, t1);
+    GL_DrawTexturedQuad(x0, 0.0f, x1, height, s0, t0, s1, t1);
 }
 
 float HurtIntensity() {
@@ -476,7 +464,7 @@ void CPLIXO_BlurPass(float radius) {
 
     fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    Quad(0.0f, 0.0f, size, size, 0.0f, 0.0f, sMax, tMax);
+    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, sMax, tMax);
 
     fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[1]);
     GL_SetTextureTarget(1);
@@ -485,14 +473,14 @@ void CPLIXO_BlurPass(float radius) {
     if (programLinked[POST_BLUR]) {
         glsl.uniform3f(values, 0.0f, kBlurStepAcross, radius);
     }
-    Quad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
+    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
 
     fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
     glBindTexture(GL_TEXTURE_2D, postFrameTextures[1]);
     if (programLinked[POST_BLUR]) {
         glsl.uniform3f(values, 1.0f, kBlurStepDown, radius);
     }
-    Quad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
+    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
 
     NoProgram();
     fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -514,21 +502,26 @@ void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
     }
     GL_SetTextureTarget(2);
     glBindTexture(glBufferTarget, postBufferTexture);
+    uint32_t sampled = glBufferTarget;
     if (glHasShaders && glHasFramebuffers) {
         CPLIXO_BlurPass(2.0f);
         GL_SetTextureTarget(1);
         glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+        sampled = GL_TEXTURE_2D;
         sScale = 1.0f;
         tScale = 1.0f;
     }
+    // Unblurred frames come straight from the buffer texture, which may be
+    // a rectangle texture: a 2D sampler would read another texture.
     if (vidFrames == 2 || vidFrames == 3) {
-        UseProgram(POST_RECOLOR);
+        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
     }
     float halfHeight = 1.2f * height;
     float halfWidth = halfHeight * 4.0f / 3.0f;
     glColor4f(colour[0], colour[1], colour[2], alpha);
-    Quad(width * 0.5f - halfWidth, height * 0.5f - halfHeight, width * 0.5f + halfWidth,
-         height * 0.5f + halfHeight, 0.0f, 0.0f, sScale, tScale);
+    GL_DrawTexturedQuad(width * 0.5f - halfWidth, height * 0.5f - halfHeight,
+                        width * 0.5f + halfWidth, height * 0.5f + halfHeight, 0.0f, 0.0f, sScale,
+                        tScale);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     NoProgram();
 }
@@ -608,7 +601,7 @@ void CPLIXO_PresentFrame() {
         UseProgram(glBufferTarget == GL_TEXTURE_2D ? POST_UPSCALE : POST_UPSCALE_RECT);
     }
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    Quad(side, 0.0f, width - side, height, 0.0f, 0.0f, sMax, tMax);
+    GL_DrawTexturedQuad(side, 0.0f, width - side, height, 0.0f, 0.0f, sMax, tMax);
     NoProgram();
     GL_SetTextureTarget(1);
 

@@ -23,6 +23,9 @@ uint8_t glHasFramebuffers = 0;
 uint8_t glHasRectTextures = 0;
 uint8_t glHasSwapControl = 0;
 int32_t glSwapInterval = 1;
+uint8_t glHasNpotTextures = 0;
+int32_t glMaxTextureSize = IMAGE_MAX_SIZE;
+int32_t glMaxRectangleSize = IMAGE_MAX_SIZE;
 
 uint32_t glBufferTarget = GL_TEXTURE_2D;
 int32_t glBufferWidth = 1024;
@@ -56,6 +59,13 @@ void CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_
         glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     }
     glTexImage2D(target, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// A texture size limit of the driver, kept within what the loader takes.
+int32_t DriverLimit(GLenum name) {
+    GLint size = 0;
+    glGetIntegerv(name, &size);
+    return size < IMAGE_MAX_SIZE ? (int32_t)size : IMAGE_MAX_SIZE;
 }
 
 void ResetSprite(SpriteRecord* sprite) {
@@ -206,6 +216,9 @@ void GL_CheckExtensions() {
     glHasFramebuffers = GL_HasExtension(extensions, "GL_EXT_framebuffer_object");
     glHasRectTextures = GL_HasExtension(extensions, "GL_ARB_texture_rectangle");
     driverHasRectTarget = glHasRectTextures;
+    glHasNpotTextures = GL_HasExtension(extensions, "GL_ARB_texture_non_power_of_two");
+    glMaxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE);
+    glMaxRectangleSize = driverHasRectTarget ? DriverLimit(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB) : 0;
 
     glHasSwapControl = 0;
     const char* swap = OS_GL_SwapExtensions();

@@ -54,19 +54,6 @@ const ImageRecord* Frame(const SpriteRecord* sprite, int32_t frame) {
     return &sprite->frames[frame];
 }
 
-void Quad(float x0, float y0, float x1, float y1, float s0, float t0, float s1, float t1) {
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glEnd();
-}
-
 void EndDrawing() {
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     GL_SetTextureTarget(1);
@@ -157,9 +144,10 @@ void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, 
     }
     float s, t;
     GL_TexCoordScale(image, &s, &t);
-    int32_t halfWidth = (int32_t)(image->width / 2);
-    int32_t halfHeight = (int32_t)(image->height / 2);
-    int32_t ox = flip ? -offsetX : offsetX;
+    int64_t halfWidth = image->width / 2;
+    int64_t halfHeight = image->height / 2;
+    // Offsets come from definition files: 64 bits take any of them mirrored.
+    int64_t ox = flip ? -(int64_t)offsetX : offsetX;
 
     glPushMatrix();
     glTranslatef(x, y, 0.0f);
@@ -171,8 +159,9 @@ void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, 
     }
     GL_BindImage(image);
     GL_SetWorldColorAlpha(fullbright, shaded, alpha);
-    Quad((float)(ox - halfWidth), (float)(offsetY - halfHeight), (float)(ox + halfWidth),
-         (float)(offsetY + halfHeight), flip ? s : 0.0f, 0.0f, flip ? 0.0f : s, t);
+    GL_DrawTexturedQuad((float)(ox - halfWidth), (float)(offsetY - halfHeight),
+                        (float)(ox + halfWidth), (float)(offsetY + halfHeight), flip ? s : 0.0f,
+                        0.0f, flip ? 0.0f : s, t);
     glPopMatrix();
     EndDrawing();
 }
@@ -195,7 +184,8 @@ void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, floa
     }
     GL_BindImage(image);
     GL_SetWorldColorAlpha(fullbright, shaded, alpha);
-    Quad(-halfWidth, -halfHeight, halfWidth, halfHeight, flip ? s : 0.0f, 0.0f, flip ? 0.0f : s, t);
+    GL_DrawTexturedQuad(-halfWidth, -halfHeight, halfWidth, halfHeight, flip ? s : 0.0f, 0.0f,
+                        flip ? 0.0f : s, t);
     glPopMatrix();
     EndDrawing();
 }
@@ -230,8 +220,8 @@ void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y
     }
     GL_BindImage(image);
     GL_SetWorldColorAlpha(fullbright, shaded, alpha);
-    Quad(ox - halfWidth, offsetY - halfHeight, ox + halfWidth, offsetY + halfHeight,
-         flip ? s : 0.0f, 0.0f, flip ? 0.0f : s, t);
+    GL_DrawTexturedQuad(ox - halfWidth, offsetY - halfHeight, ox + halfWidth, offsetY + halfHeight,
+                        flip ? s : 0.0f, 0.0f, flip ? 0.0f : s, t);
     glPopMatrix();
     glPopMatrix();
     EndDrawing();
@@ -275,14 +265,16 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
         s0 += scroll;
         s1 += scroll;
     }
-    int32_t ox = flip ? -offsetX : offsetX;
-    int32_t left = ox - quadWidth / 2;
-    int32_t bottom = offsetY - quadHeight / 2;
+    // Offsets and sizes come from definition files: 64 bits take any of
+    // them mirrored and added.
+    int64_t ox = flip ? -(int64_t)offsetX : offsetX;
+    int64_t left = ox - quadWidth / 2;
+    int64_t bottom = (int64_t)offsetY - quadHeight / 2;
     GL_SetTextureTarget(1);
     glBindTexture(GL_TEXTURE_2D, image->texture);
     GL_SetWorldColorAlpha(fullbright, shaded, alpha);
-    Quad((float)left, (float)bottom, (float)(left + quadWidth), (float)(bottom + quadHeight), s0, t0,
-         s1, t1);
+    GL_DrawTexturedQuad((float)left, (float)bottom, (float)(left + quadWidth),
+                        (float)(bottom + quadHeight), s0, t0, s1, t1);
     glPopMatrix();
     glPopMatrix();
     EndDrawing();
@@ -308,8 +300,9 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
     GL_SetTextureTarget(1);
     glBindTexture(GL_TEXTURE_2D, image->texture);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    Quad((float)(-w / 2), (float)(-h / 2), (float)(w - w / 2), (float)(h - h / 2), phase, phase,
-         (float)w / (float)image->width + phase, (float)h / (float)image->height + phase);
+    GL_DrawTexturedQuad((float)(-w / 2), (float)(-h / 2), (float)(w - w / 2), (float)(h - h / 2),
+                        phase, phase, (float)w / (float)image->width + phase,
+                        (float)h / (float)image->height + phase);
     glPopMatrix();
     EndDrawing();
 }

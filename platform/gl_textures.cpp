@@ -96,12 +96,13 @@ bool NameGathered(const char* name) {
 }
 
 // Loads a slot's picture from "textures/<name>"; the slot keeps its name.
+// Level textures repeat across their polygons, whatever their size.
 void LoadSlot(int32_t slot) {
     char name[IMAGE_NAME_LENGTH];
     Str_Copy(name, glTextures[slot].name, sizeof(name));
     char path[IMAGE_NAME_LENGTH + 16];
     snprintf(path, sizeof(path), "textures/%s", name);
-    GL_LoadImage(&glTextures[slot], path);
+    GL_LoadRepeatingImage(&glTextures[slot], path);
     Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
 }
 
@@ -235,14 +236,9 @@ void GL_ParseTextureDynamic(const char* line) {
     ReadWords(line, words, 1);
     const char* name = words[0];
 
-    char overlay[IMAGE_NAME_LENGTH + 48];
-    snprintf(overlay, sizeof(overlay), "%sart/textures/%s%s.tga", sysDataDir, name, kOverlaySuffix);
-    bool hasOverlay = OS_FileExists(overlay);
-    if (!hasOverlay) {
-        snprintf(overlay, sizeof(overlay), SYS_DATA_FOLDER "art/textures/%s%s.tga", name,
-                 kOverlaySuffix);
-        hasOverlay = OS_FileExists(overlay);
-    }
+    char overlay[IMAGE_NAME_LENGTH + 32];
+    snprintf(overlay, sizeof(overlay), "textures/%s%s", name, kOverlaySuffix);
+    bool hasOverlay = GL_PictureExists(overlay);
     if (!HasRoom(hasOverlay ? 2 : 1, name, "GL_ParseTextureDynamic")) {
         return;
     }

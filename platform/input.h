@@ -39,8 +39,13 @@ extern uint8_t inputKeys[INPUT_KEYS];
 extern uint8_t inputKeysUsed[INPUT_KEYS];
 // Written by the main thread's window procedure, read once per frame.
 extern std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
+// A down packet came since the game thread's last frame: a key pressed and
+// released between two frames still counts as down for one frame.
+extern std::atomic<uint8_t> inputKeysPressed[INPUT_KEYS];
 
 extern std::atomic<uint8_t> inputMouseRaw[INPUT_BUTTONS];
+// A button went down since the last frame (as inputKeysPressed).
+extern std::atomic<uint8_t> inputMousePressed[INPUT_BUTTONS];
 extern uint8_t inputMouse[INPUT_BUTTONS];
 extern uint8_t inputMouseUsed[INPUT_BUTTONS];
 // The left press has been routed.
@@ -97,6 +102,10 @@ void Input_Reset();
 // Main thread: the raw keys, buttons and motion up and zero, in order with
 // the packets that follow.
 void Input_ResetRaw();
+// Main thread: the raw keys from the keys the window system reports held,
+// so that keys held through a reset are down again (a held key sends no
+// new press).
+void Input_ReadKeyboardState();
 // Game thread: this frame's keys and buttons up and marked used, so that
 // what is still held fires nothing until released; escape cleared and the
 // player controls consumed.

@@ -11,6 +11,7 @@
 uint8_t inputKeys[INPUT_KEYS];
 uint8_t inputKeysUsed[INPUT_KEYS];
 std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
+std::atomic<uint8_t> inputKeysPressed[INPUT_KEYS];
 int32_t inputBindings[INPUT_ACTIONS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 uint8_t inputEscapeState = 0;
 uint8_t inputEscapeConsumed = 0;
@@ -70,7 +71,10 @@ bool IsKeyCode(int32_t key) {
 
 void Input_UpdateKeys() {
     for (int key = 0; key < INPUT_KEYS; key++) {
-        inputKeys[key] = inputKeysRaw[key].load();
+        // The latch is taken in the same step, so a press that arrives
+        // meanwhile is kept for the next frame.
+        uint8_t pressed = inputKeysPressed[key].exchange(0);
+        inputKeys[key] = (inputKeysRaw[key].load() || pressed) ? 1 : 0;
         if (!inputKeys[key]) {
             inputKeysUsed[key] = 0;
         }
@@ -95,14 +99,24 @@ void Input_Reset() {
 }
 
 void Input_ResetRaw() {
-    for (std::atomic<uint8_t>& button : inputMouseRaw) {
-        button = 0;
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouseRaw[button] = 0;
+        inputMousePressed[button] = 0;
     }
     for (std::atomic<int32_t>& delta : inputMouseDelta) {
         delta = 0;
     }
-    for (std::atomic<uint8_t>& key : inputKeysRaw) {
-        key = 0;
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeysRaw[key] = 0;
+        inputKeysPressed[key] = 0;
+    }
+}
+
+void Input_ReadKeyboardState() {
+    uint8_t down[INPUT_KEYS];
+    OS_KeyboardState(down);
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeysRaw[key] = down[key];
     }
 }
 

@@ -70,7 +70,8 @@ bool Input_Init() {
 void Input_UpdateMouse() {
     uint8_t rightBefore = inputMouse[1];
     for (int button = 0; button < INPUT_BUTTONS; button++) {
-        inputMouse[button] = inputMouseRaw[button].load();
+        uint8_t pressed = inputMousePressed[button].exchange(0);
+        inputMouse[button] = (inputMouseRaw[button].load() || pressed) ? 1 : 0;
     }
     // Taken and zeroed in one step, so motion that arrives meanwhile is kept
     // for the next frame.
@@ -88,9 +89,10 @@ void Input_UpdateMouse() {
         inputMouseMove[0] *= 0.5f;
         inputMouseMove[1] *= 0.5f;
     }
+    // In floats: a device may report motion far beyond the screen.
     if (G_ControlsLive(0) || (numPlayers == 2 && G_ControlsLive(1))) {
-        inputPointerX += (int32_t)inputMouseMove[0];
-        inputPointerY -= (int32_t)inputMouseMove[1];
+        inputPointerX = G_FloatToInt((float)inputPointerX + (float)G_FloatToInt(inputMouseMove[0]));
+        inputPointerY = G_FloatToInt((float)inputPointerY - (float)G_FloatToInt(inputMouseMove[1]));
     }
     inputPointerX = G_ClampInt(inputPointerX, 0, 800);
     inputPointerY = G_ClampInt(inputPointerY, 0, 600);

@@ -7,6 +7,7 @@
 #include "platform/util.h"
 
 std::atomic<uint8_t> inputMouseRaw[INPUT_BUTTONS];
+std::atomic<uint8_t> inputMousePressed[INPUT_BUTTONS];
 uint8_t inputMouse[INPUT_BUTTONS];
 uint8_t inputMouseUsed[INPUT_BUTTONS];
 uint8_t inputMouseLeftHeld = 0;
@@ -38,7 +39,11 @@ void MousePacket(const OSEvent* packet) {
         inputMouseDelta[1] += packet->dy;
     }
     for (int button = 0; button < INPUT_BUTTONS; button++) {
-        // Up wins when both come in one packet.
+        // Up wins when both come in one packet; the press still counts for
+        // the next frame.
+        if (packet->buttonFlags & kButtonFlags[button][0]) {
+            inputMousePressed[button] = 1;
+        }
         if (packet->buttonFlags & kButtonFlags[button][1]) {
             inputMouseRaw[button] = 0;
         } else if (packet->buttonFlags & kButtonFlags[button][0]) {
@@ -58,6 +63,7 @@ void KeyPacket(const OSEvent* packet) {
         case 0:
         case 2:
             inputKeysRaw[packet->key] = 1;
+            inputKeysPressed[packet->key] = 1;
             break;
         case 1:
         case 3:
@@ -77,12 +83,14 @@ bool Input_RawInputInit() {
     inputPointerY = 300;
     inputMouseLeftHeld = 0;
     inputMouseRaw[0] = 0;
+    inputMousePressed[0] = 0;
     inputMouseSpeed = (uint8_t)G_ClampInt(Cfg_GetInt("input_mousespeed"), 0, 255);
     inputMouseSens = Cfg_GetInt("input_mousesens");
     inputPeek = Cfg_GetInt("input_peek");
     for (int key = 0; key < INPUT_KEYS; key++) {
         inputKeys[key] = 0;
         inputKeysRaw[key] = 0;
+        inputKeysPressed[key] = 0;
         inputKeysUsed[key] = 1;
     }
     inputEscapeState = 0;
@@ -128,8 +136,9 @@ void Input_ClipCursor(bool on, bool refresh) {
         OS_ConfineCursor(true);
         return;
     }
-    for (std::atomic<uint8_t>& button : inputMouseRaw) {
-        button = 0;
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouseRaw[button] = 0;
+        inputMousePressed[button] = 0;
     }
     OS_ConfineCursor(false);
 }

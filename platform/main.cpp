@@ -22,9 +22,14 @@ int main(int argc, char** argv) {
         }
     }
 
+#ifdef PLIXO_TEST_HOOKS
+    // Built for the end-to-end tests: they press keys and close the window
+    // through signals.
+    OS_EnableTestSignals();
+#endif
     // The desktop is measured before the window exists; without a display
     // the window creation reports the failure.
-    OS_InitVideo();
+    OS_InitVideo(SYS_PROGRAM_WORD);
     OS_SeedRandom(OS_Milliseconds());
     OS_UserName(sysUserName, sizeof(sysUserName));
     G_UnderscoresToSpaces(sysUserName);

@@ -12,7 +12,10 @@
 #define SCRIPT_KEYWORD_LENGTH 32
 
 #define SCRIPT_MAX_INCLUDES 32
-#define SCRIPT_INCLUDE_LENGTH 64
+// An INCLUDE name holds up to 63 characters; its stored path adds the
+// folder and the extension.
+#define SCRIPT_INCLUDE_NAME_LENGTH 64
+#define SCRIPT_INCLUDE_LENGTH (SCRIPT_INCLUDE_NAME_LENGTH + 16)
 
 // Game scripts named by INCLUDE lines, in the order met.
 extern char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];

@@ -18,6 +18,12 @@ bool IsSkipped(const char* line) {
     return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
 }
 
+bool IsEndMarker(const char* line) {
+    char word[SCRIPT_KEYWORD_LENGTH];
+    const char* cursor = line;
+    return Str_NextWord(&cursor, word, sizeof(word)) && strcmp(word, "PLIXO_END") == 0;
+}
+
 bool HasBOM(const char* text) {
     return (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF;
 }
@@ -48,9 +54,16 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
 
 bool Script_ReadLine(FILE* file, char* buffer) {
     while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
-        if (!IsSkipped(buffer)) {
+        if (IsSkipped(buffer)) {
+            continue;
+        }
+        if (!IsEndMarker(buffer)) {
             return true;
         }
+        // The file ends here for every reader: a block cut off without its
+        // END line ends, and the reader it returns to finds nothing more.
+        OS_SeekEnd(file);
+        break;
     }
     buffer[0] = 0;
     return false;
@@ -94,11 +107,13 @@ bool Script_Load(const char* path, int mode) {
             Script_StripBOM(line);
             first = false;
         }
-        const char* cursor = line;
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
-        if (strcmp(keyword, "PLIXO_END") == 0) {
+        // The reader stops at the end marker itself; this one only follows
+        // a byte-order mark.
+        if (IsEndMarker(line)) {
             break;
         }
+        const char* cursor = line;
+        Str_NextWord(&cursor, keyword, sizeof(keyword));
         if (!Script_Dispatch(keyword, line, file, path)) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
         }
@@ -108,24 +123,23 @@ bool Script_Load(const char* path, int mode) {
 }
 
 void Script_ParseInclude(const char* line) {
-    char name[SCRIPT_INCLUDE_LENGTH];
+    // Read whole so that a name too long for the list is told apart.
+    char name[SCRIPT_LINE_SIZE];
     const char* cursor = line;
     Str_NextWord(&cursor, name, sizeof(name));  // the keyword
     if (!Str_NextWord(&cursor, name, sizeof(name))) {
         Sys_Warning("Missing include name", "", "Script_ParseInclude", "");
         return;
     }
+    if (strlen(name) >= SCRIPT_INCLUDE_NAME_LENGTH) {
+        Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
+        return;
+    }
     if (numScriptIncludes >= SCRIPT_MAX_INCLUDES) {
         Sys_Warning("Too many includes", name, "Script_ParseInclude", "");
         return;
     }
-    char path[128];
-    snprintf(path, sizeof(path), "script/game/%s.txt", name);
-    if (strlen(path) >= SCRIPT_INCLUDE_LENGTH) {
-        Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
-        return;
-    }
-    Str_Copy(scriptIncludes[numScriptIncludes++], path, SCRIPT_INCLUDE_LENGTH);
+    snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
 }
 
 void Script_LoadGameScripts() {

@@ -40,6 +40,11 @@ void Sys_Activate(bool active) {
     // its next pass.
     if (sysReady) {
         Input_ResetRaw();
+        // A focus gain may be reported after keys that are already down;
+        // their presses came before the reset and will not come again.
+        if (active) {
+            Input_ReadKeyboardState();
+        }
     }
     if (!active) {
         sysActive = 0;

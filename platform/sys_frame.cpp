@@ -48,8 +48,9 @@ void Sys_FrameLimit() {
     if (sysFrameStart != 0 && cap > 0) {
         int64_t period = sysPerfFreq / cap;
         int64_t nearEnd = (int64_t)(2.0 * sysTicksPerMs);
-        // The counter is read again only while waiting; a counter that went
-        // back ends the wait.
+        // Read before deciding: a tick that used the whole period waits for
+        // nothing. A counter that went back ends the wait.
+        last = OS_PerformanceCounter();
         while (last >= sysFrameStart && last - sysFrameStart < period) {
             if (period - (last - sysFrameStart) <= nearEnd) {
                 for (int i = 0; i < 10; i++) {

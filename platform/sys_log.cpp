@@ -17,6 +17,7 @@ namespace {
 // open-append-close, so the log is complete up to a crash.
 std::mutex logLock;
 
+const char kLogFolder[] = "user";
 const char kLogPath[] = "user/log." SYS_PROGRAM_WORD ".txt";
 
 // Longest report line that is composed before logging.
@@ -29,6 +30,9 @@ const int kPartLength = 128;
 void AppendLogLine(const char* text) {
     std::lock_guard<std::mutex> guard(logLock);
     if (!sysLogStarted) {
+        // On a first start the folder does not exist yet; the log's first
+        // lines come before the configuration creates it.
+        OS_CreateFolder(kLogFolder);
         OS_DeleteFile(kLogPath);
     }
     char line[4096 + 2];

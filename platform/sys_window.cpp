@@ -1,6 +1,9 @@
 // The program window in its three video modes, its change at run time and
 // the fall-back to an 800 x 600 window.
+#include <FreeImage.h>
 #include <GL/gl.h>
+
+#include <cstdio>
 
 #include "platform/cfg.h"
 #include "platform/input.h"
@@ -23,6 +26,57 @@ const char kFullscreenRefused[] =
 // Stands for the registered window class: created with the first window,
 // gone once the window has been closed.
 bool windowClassRegistered = false;
+
+// The icon picture, below the art folder of the data folder.
+const char kIconPicture[] = "gui/icon";
+// Icons above this size are scaled down to it.
+const int kIconLargest = 128;
+uint8_t iconPixels[kIconLargest * kIconLargest * 4];
+
+// Loads the icon picture and hands it to the window. A missing picture is
+// reported; the window keeps the system's icon.
+void SetWindowIcon() {
+    char path[512];
+    snprintf(path, sizeof(path), "%sart/%s.tga", sysDataDir, kIconPicture);
+    if (!OS_FileExists(path)) {
+        snprintf(path, sizeof(path), SYS_FALLBACK_FOLDER "art/%s.tga", kIconPicture);
+    }
+    FIBITMAP* loaded = OS_FileExists(path) ? FreeImage_Load(FIF_TARGA, path, TARGA_DEFAULT) : nullptr;
+    if (!loaded) {
+        Sys_Warning("Image not found", kIconPicture, "Sys_CreateWindow", "");
+        return;
+    }
+    FIBITMAP* picture = FreeImage_ConvertTo32Bits(loaded);
+    FreeImage_Unload(loaded);
+    int width = picture ? (int)FreeImage_GetWidth(picture) : 0;
+    int height = picture ? (int)FreeImage_GetHeight(picture) : 0;
+    if (picture && (width > kIconLargest || height > kIconLargest)) {
+        FIBITMAP* scaled = FreeImage_Rescale(picture, kIconLargest, kIconLargest, FILTER_BILINEAR);
+        FreeImage_Unload(picture);
+        picture = scaled;
+        width = height = kIconLargest;
+    }
+    if (!picture || width <= 0 || height <= 0) {
+        Sys_Warning("Image not found", kIconPicture, "Sys_CreateWindow", "");
+        if (picture) {
+            FreeImage_Unload(picture);
+        }
+        return;
+    }
+    // FreeImage keeps the bottom row first and its own channel order.
+    for (int y = 0; y < height; y++) {
+        const BYTE* line = FreeImage_GetScanLine(picture, height - 1 - y);
+        for (int x = 0; x < width; x++) {
+            uint8_t* out = &iconPixels[((size_t)y * (size_t)width + (size_t)x) * 4];
+            out[0] = line[x * 4 + FI_RGBA_RED];
+            out[1] = line[x * 4 + FI_RGBA_GREEN];
+            out[2] = line[x * 4 + FI_RGBA_BLUE];
+            out[3] = line[x * 4 + FI_RGBA_ALPHA];
+        }
+    }
+    FreeImage_Unload(picture);
+    OS_SetWindowIcon(iconPixels, width, height);
+}
 
 void ResetViewport() {
     glClear(GL_COLOR_BUFFER_BIT);
@@ -51,7 +105,7 @@ void Sys_ResetVideo() {
 
 bool Sys_CreateWindow() {
     Sys_ReadVideoCvars();
-    if (!OS_InitVideo()) {
+    if (!OS_InitVideo(SYS_PROGRAM_WORD)) {
         Sys_Error("Failed to register the window class", "Sys_CreateWindow", false);
         return false;
     }
@@ -73,6 +127,7 @@ bool Sys_CreateWindow() {
         Sys_Error("Failed to create application window", "Sys_CreateWindow", true);
         return false;
     }
+    SetWindowIcon();
     Input_ClipCursor(true, true);
     return true;
 }

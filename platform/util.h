@@ -14,6 +14,10 @@ struct Vec2 {
 
 float G_ClampFloat(float value, float min, float max);
 int32_t G_ClampInt(int32_t value, int32_t min, int32_t max);
+// A float truncated toward zero and kept within the i32 range: NaN gives 0,
+// a value beyond the range the range's nearest end. Numbers from files and
+// the arithmetic on them convert through it.
+int32_t G_FloatToInt(float value);
 // A value 0..n (n included); 0 for n = 0.
 int32_t G_RandomInt(int32_t n);
 float G_FlipFloat(float value, bool flag);

@@ -10,18 +10,14 @@
 
 namespace {
 
-const EntityDef& DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
-}
-
 bool NoFace(const Entity& e) {
-    return DefOf(e).flags[DF_FX_NOFACE] != 0;
+    return G_DefOf(e).flags[DF_FX_NOFACE] != 0;
 }
 
 // The weak point of b: its position moved by the WEAKPOINT offsets along
 // b's drawn angle, at b's centre height.
 Vec2 WeakPointPosition(const Entity& b, float centre) {
-    const EntityDef& d = DefOf(b);
+    const EntityDef& d = G_DefOf(b);
     Vec2 point = {b.x, centre};
     float angle = G_EntityAngle(b, b, d.flags[DF_FX_FULLANGLE_IGNORE] != 0);
     G_MoveByAngle(&point, angle, (float)d.weakPoint[0], (float)d.weakPoint[1], b.facing && !NoFace(b));
@@ -38,8 +34,8 @@ float G_MirrorAngle(const Entity& e, float angle, bool flag) {
 }
 
 float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
-    const EntityDef& d = DefOf(e);
-    const EntityDef& cd = DefOf(c);
+    const EntityDef& d = G_DefOf(e);
+    const EntityDef& cd = G_DefOf(c);
     float a = 0.0f;
     if (cd.thinkKind == AI_USER) {
         const PlayerState& state = playerStates[cd.playerSlot ? 1 : 0];
@@ -67,7 +63,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
     }
     int32_t offset = d.values[DV_FX_FULLANGLE_OFFSET];
     if (offset != 0) {
-        a += mirrored ? (float)-offset : (float)offset;
+        a += mirrored ? -(float)offset : (float)offset;
     }
     if (d.flags[DF_FX_FULLANGLE_VEL]) {
         a += e.rollAngle;
@@ -88,13 +84,13 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
         if (!e.hidden) {
             f = 1.0f - f;
         }
-        a += f * (mirrored ? (float)-hide : (float)hide);
+        a += f * (mirrored ? -(float)hide : (float)hide);
     }
     int32_t bias = d.values[DV_FX_FULLANGLE_BIAS];
     if (bias != 0) {
         int32_t k = d.values[DV_FX_FULLANGLE_BIASCONST];
         if (k != 0) {
-            a += sinf((float)world * 0.001f * (float)-k) * (float)bias;
+            a += sinf((float)world * 0.001f * -(float)k) * (float)bias;
         } else {
             float swing = (float)bias * c.waddleAngle * 0.01f;
             if (c.moveType != MOVE_NONE && c.speed != 0.0f) {
@@ -123,7 +119,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
 }
 
 bool G_EntitiesTouch(const Entity& a, const Entity& b, bool ignoreShape, bool weakPoint) {
-    const EntityDef& bd = DefOf(b);
+    const EntityDef& bd = G_DefOf(b);
     float d1 = 10000.0f;
     float d2 = 10000.0f;
     float centre = b.y + b.floatOffset;
@@ -190,7 +186,7 @@ float G_EntityTop(const Entity& e) {
 }
 
 void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* out, bool withWidth) {
-    if (DefOf(e).flags[DF_AI_LINE]) {
+    if (G_DefOf(e).flags[DF_AI_LINE]) {
         float angle = (e.facing ? e.angle - 180.0f : e.angle) + 90.0f;
         const float* dir = glSinCosTable[G_AngleIndex(angle)];
         float half = length * 0.5f;
@@ -209,7 +205,7 @@ bool G_EntityCanAct(const Entity& e) {
     if (e.timers[14] > world || e.timers[29] > world || e.timers[30] > world) {
         return false;
     }
-    const EntityDef& d = DefOf(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.flags[DF_INVISIBLE] && e.hidden) {
         return false;
     }
@@ -220,7 +216,7 @@ bool G_EntityCanAct(const Entity& e) {
 }
 
 bool G_EntityCondition(const Entity& e, const Entity& other) {
-    int32_t k = DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
+    int32_t k = G_DefOf(e).values[DV_AI_ACTIVE_MODIFIER];
     if (k == 0) {
         return e.hidden != 0;
     }
@@ -228,7 +224,7 @@ bool G_EntityCondition(const Entity& e, const Entity& other) {
     if (k == 1 || k == -1) {
         condition = G_HasCollectiveMember(other);
     } else if (k == 2 || k == -2) {
-        const EntityDef& od = DefOf(other);
+        const EntityDef& od = G_DefOf(other);
         if (od.thinkKind == AI_USER) {
             condition = playerStates[od.playerSlot ? 1 : 0].jumpKickEnd > gameClocks[0];
         }

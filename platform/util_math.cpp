@@ -1,5 +1,6 @@
 // Clamps, random integers, distances, time ramps and angle helpers.
 #include <cmath>
+#include <cstdint>
 
 #include "frontend/seq.h"
 #include "platform/gl.h"
@@ -19,6 +20,20 @@ int32_t G_ClampInt(int32_t value, int32_t min, int32_t max) {
         return min;
     }
     return value < max ? value : max;
+}
+
+int32_t G_FloatToInt(float value) {
+    if (value != value) {
+        return 0;
+    }
+    // 2^31 and -2^31 are exact floats; the cast is defined between them.
+    if (value >= 2147483648.0f) {
+        return INT32_MAX;
+    }
+    if (value < -2147483648.0f) {
+        return INT32_MIN;
+    }
+    return (int32_t)value;
 }
 
 int32_t G_RandomInt(int32_t n) {
@@ -127,9 +142,13 @@ float G_TimeFadeOut(uint32_t t, uint32_t now, uint32_t delay, int32_t length) {
 }
 
 int32_t G_AngleIndex(float angle) {
+    // No direction can be told from NaN or infinity; for huge angles the
+    // wrap is inexact and may land outside one turn.
+    if (!std::isfinite(angle)) {
+        return 0;
+    }
     float wrapped = angle - floorf(angle / 360.0f) * 360.0f;
-    int32_t index = (int32_t)(wrapped * 100.0f);
-    return G_ClampInt(index, 0, GL_SINCOS_ENTRIES - 1);
+    return G_ClampInt(G_FloatToInt(wrapped * 100.0f), 0, GL_SINCOS_ENTRIES - 1);
 }
 
 void G_MoveByAngle(Vec2* point, float angle, float forward, float side, bool mirrored) {

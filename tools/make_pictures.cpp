@@ -489,31 +489,41 @@ Picture ShadeGradient(int size, double power) {
     return picture;
 }
 
-// The strip that a floor style draws along its lines: a bright lip at the
-// top row (the line), the material below fading out.
-Picture EdgeStrip(int width, int height, Colour colour) {
-    Picture picture = MakePicture(width, height, colour);
+// The strip a floor style hangs along its lines: the top row lies on the
+// line (texture t = 1), a lit lip, then the body fading out downward.
+Picture FloorEdge(int width, int height, Colour base) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    const int lip = height / 8;
     for (int y = 0; y < height; y++) {
-        int alpha = 255 - (y * 200) / height;
         for (int x = 0; x < width; x++) {
-            int grain = Noise(24) - 12;
-            int lip = y < 3 ? 60 - y * 15 : 0;
-            Colour c = Shade(colour, grain + lip - y * 3);
-            c.a = Clamp(alpha);
-            Put(&picture, x, y, c);
+            Colour colour = y < lip ? Shade(base, 60) : Shade(base, Noise(13) - 6 - y);
+            int fade = y < height / 2 ? 255 : 255 * (height - 1 - y) / (height / 2);
+            colour.a = Clamp(fade);
+            Put(&picture, x, y, colour);
+        }
+    }
+    // Seams every quarter, so the repeats read as slabs.
+    for (int x = 0; x < width; x += width / 4) {
+        for (int y = lip; y < height / 2; y++) {
+            Colour seam = Shade(Get(picture, x, y), -40);
+            Put(&picture, x, y, seam);
         }
     }
     return picture;
 }
 
-// The end piece of a strip: the strip fading in from its left edge.
-Picture EdgeCap(int width, int height, Colour colour) {
-    Picture picture = EdgeStrip(width, height, colour);
+// The cap at an open end of a strip: its left edge is the outer end, cut
+// round (the end cap is drawn mirrored), the rest matches the strip.
+Picture FloorEdgePoint(int width, int height, Colour base) {
+    Picture picture = FloorEdge(width, height, base);
+    const double radius = height * 0.5;
     for (int y = 0; y < height; y++) {
         for (int x = 0; x < width; x++) {
-            Colour c = Get(picture, x, y);
-            c.a = Clamp(c.a * x / (width - 1));
-            Put(&picture, x, y, c);
+            double dy = y < radius ? radius - y - 0.5 : 0.0;
+            double dx = radius - x - 0.5;
+            if (dx > 0.0 && dx * dx + dy * dy > radius * radius) {
+                Put(&picture, x, y, {0, 0, 0, 0});
+            }
         }
     }
     return picture;
@@ -529,10 +539,6 @@ bool WriteTextures(const std::string& root) {
         {"(fade)", MakePicture(8, 8, {0, 0, 0, 255}), false},
         {"(shade)", ShadeGradient(64, 1.0), true},
         {"(shade2)", ShadeGradient(64, 2.0), true},
-        {"(world-concrete)", EdgeStrip(64, 16, {150, 148, 140, 255}), true},
-        {"(world-concrete-point)", EdgeCap(64, 16, {150, 148, 140, 255}), true},
-        {"(world-metal)", EdgeStrip(64, 16, {110, 120, 135, 255}), true},
-        {"(world-metal-point)", EdgeCap(64, 16, {110, 120, 135, 255}), true},
         {"(world-track-door)", Stripes(64, {60, 60, 60, 255}, {200, 170, 30, 255}), false},
         {"(world-track-elevator)", Stripes(64, {50, 50, 55, 255}, {120, 120, 130, 255}), false},
         {"brick", Bricks(128), false},
@@ -544,6 +550,12 @@ bool WriteTextures(const std::string& root) {
         {"rock_overlay", RockOverlay(128), true},
         {"tiles", Tiles(128), false},
         {"wood", Planks(128), false},
+        // The floor styles of script/game/world.txt: "(world-<word>)" and
+        // its end cap "(world-<word>-point)".
+        {"(world-concrete)", FloorEdge(128, 32, {130, 128, 122, 255}), true},
+        {"(world-concrete-point)", FloorEdgePoint(64, 32, {130, 128, 122, 255}), true},
+        {"(world-metal)", FloorEdge(128, 32, {105, 112, 124, 255}), true},
+        {"(world-metal-point)", FloorEdgePoint(64, 32, {105, 112, 124, 255}), true},
     };
     for (const Texture& texture : textures) {
         if (!Save(root, std::string("art/textures/") + texture.name, texture.picture,
@@ -719,6 +731,21 @@ bool WritePostPictures(const std::string& root) {
     return true;
 }
 
+// ---------------------------------------------------------------------------
+// The window's icon: the program's initials on a framed dark square.
+// ---------------------------------------------------------------------------
+
+bool WriteIcon(const std::string& root) {
+    Picture icon = MakePicture(64, 64, {0, 0, 0, 0});
+    FillRect(&icon, 2, 2, 60, 60, {10, 20, 30, 255});
+    Frame(&icon, 2, 2, 60, 60, 4, {0, 220, 90, 255});
+    const char* initials = "P2";
+    int dot = kDot;
+    DrawText(&icon, initials, (64 - TextAdvance(initials, dot)) / 2, 32 - 7 * dot / 2, dot,
+             {0, 255, 110, 255});
+    return Save(root, "art/gui/icon", icon, true);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -735,7 +762,7 @@ int main(int argc, char** argv) {
     FreeImage_Initialise(FALSE);
     bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root);
+              WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

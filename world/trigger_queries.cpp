@@ -22,8 +22,8 @@ int32_t G_WaterAt(Vec2 point, int32_t column) {
     if (G_CurrentTheme().environment == ENV_UNDERWATER) {
         return -2;
     }
-    float x = (float)(int32_t)G_ClampFloat(point.x, -2e9f, 2e9f);
-    float y = (float)(int32_t)G_ClampFloat(point.y, -2e9f, 2e9f);
+    float x = (float)G_FloatToInt(point.x);
+    float y = (float)G_FloatToInt(point.y);
     return G_TriggerOfTypeAt(x, y, TRIGGER_WATER, column);
 }
 

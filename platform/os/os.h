@@ -74,6 +74,9 @@ void OS_CloseFile(FILE* file);
 // single '\n'. False at the end of the file when nothing was read.
 bool OS_ReadLine(FILE* file, char* buffer, int size);
 
+// Moves an open file to its end: nothing more is read from it.
+void OS_SeekEnd(FILE* file);
+
 bool OS_FileExists(const char* path);
 bool OS_FolderExists(const char* path);
 
@@ -289,9 +292,15 @@ void OS_SetSoundHooks(const OSSoundHooks* hooks);
 // Starts the window system. The thread that first calls it is the main
 // thread: window calls made on another thread are carried out there by the
 // event pump (the caller waits), so only the main thread touches the window.
-// Further calls only report whether the window system runs.
-bool OS_InitVideo();
+// windowClass, when given, names the program's windows to the window
+// system (the X11 class and the Wayland application id); it only counts
+// for the call that starts the system. Further calls only report whether
+// the window system runs.
+bool OS_InitVideo(const char* windowClass = nullptr);
 void OS_ShutdownVideo();
+// Whether the window system shows windows on a screen: false for SDL's
+// off-screen and dummy drivers, which it falls back to without a display.
+bool OS_HasDisplay();
 
 enum OSWindowMode {
     OS_WINDOWED = 0,
@@ -308,14 +317,20 @@ enum OSWindowResult {
 
 // Creates the one window, hidden, with an OpenGL format of RGBA, no depth,
 // 8 stencil bits and double buffering. Windowed windows are placed at
-// 25, 70 with a client area of exactly width by height.
+// 25, 70 with a client area of exactly width by height. Without a display
+// (OS_HasDisplay) no window is made: OS_WINDOW_FAILED.
 OSWindowResult OS_CreateWindow(const char* title, int mode, int width, int height);
+// The window's icon from 8-bit RGBA pixels, top row first.
+void OS_SetWindowIcon(const uint8_t* rgba, int width, int height);
 // Applies a mode and size to the existing window.
 OSWindowResult OS_SetWindowMode(int mode, int width, int height);
 void OS_DestroyWindow();
 bool OS_HasWindow();
-// Shows the window, raises it and gives it the keyboard focus.
+// Shows the window normally (restored when it was minimised), raises it
+// and gives it the keyboard focus.
 void OS_ShowWindow();
+// Whether the window system reports the window minimised.
+bool OS_WindowMinimized();
 void OS_MinimizeWindow();
 // Leaves an exclusive display mode (the window stays).
 void OS_RestoreDesktopMode();
@@ -382,11 +397,15 @@ void OS_WakeEventLoop();
 // Shift, Control and Alt codes.
 int32_t OS_VirtualKey(int32_t scancode);
 
+// The keys held down right now, by Windows virtual-key code (1 down), as
+// the window system last reported them.
+void OS_KeyboardState(uint8_t down[256]);
+// Tests stand in for the window system's keyboard; null restores it.
+void OS_SetKeyboardHook(void (*state)(uint8_t down[256]));
+
 // Test hook: pushes a synthetic system event that OS_WaitEvent then delivers
 // like a real one, so tests need no window manager. Needs the window system
-// or OS_InitEvents. The process also answers SIGUSR1 with a press of
-// Control and X and SIGUSR2 with a close request, for tests that run the
-// program.
+// or OS_InitEvents.
 enum OSTestEvent {
     OS_TEST_CLOSE,   // a close request
     OS_TEST_FOCUS,   // a: 1 gained, 0 lost
@@ -399,6 +418,11 @@ void OS_InjectEvent(OSTestEvent kind, int32_t a, int32_t b);
 // Starts only the event queue (no display needed), for tests.
 bool OS_InitEvents();
 void OS_ShutdownEvents();
+// For tests that run the program: from now on the process answers SIGUSR1
+// with a press of Control and X and SIGUSR2 with a close request. Only a
+// program built for the tests calls it; a player's program leaves the
+// signals alone.
+void OS_EnableTestSignals();
 
 // ---------------------------------------------------------------------------
 // Threads

@@ -13,6 +13,7 @@ Uint32 wakeEventType = (Uint32)-1;
 bool eventsStarted = false;
 std::atomic<int> signalCtrlX{0};
 std::atomic<int> signalClose{0};
+void (*keyboardHook)(uint8_t down[256]) = nullptr;
 
 // Windows virtual-key codes by USB key position, so bindings mean the same
 // key on every keyboard layout.
@@ -154,6 +155,9 @@ void OS_StartEventHooks() {
     if (wakeEventType == (Uint32)-1) {
         wakeEventType = SDL_RegisterEvents(1);
     }
+}
+
+void OS_EnableTestSignals() {
     InstallTestSignals();
 }
 
@@ -202,6 +206,28 @@ int32_t OS_VirtualKey(int32_t scancode) {
         }
     }
     return 0;
+}
+
+void OS_KeyboardState(uint8_t down[256]) {
+    for (int key = 0; key < 256; key++) {
+        down[key] = 0;
+    }
+    if (keyboardHook) {
+        keyboardHook(down);
+        return;
+    }
+    int count = 0;
+    const Uint8* state = SDL_GetKeyboardState(&count);
+    for (int scancode = 0; scancode < count; scancode++) {
+        int32_t key = state[scancode] ? OS_VirtualKey(scancode) : 0;
+        if (key > 0 && key < 256) {
+            down[key] = 1;
+        }
+    }
+}
+
+void OS_SetKeyboardHook(void (*state)(uint8_t down[256])) {
+    keyboardHook = state;
 }
 
 bool OS_WaitEvent(OSEvent* out, uint32_t timeoutMs) {

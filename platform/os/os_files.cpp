@@ -28,7 +28,14 @@ FILE* OS_OpenFile(const char* path, const char* mode) {
         }
     }
     cleanMode[n] = 0;
-    return fopen(path, cleanMode);
+    FILE* file = fopen(path, cleanMode);
+    // A folder opens for reading on Linux; by name it is no file.
+    struct stat info;
+    if (file && (fstat(fileno(file), &info) != 0 || S_ISDIR(info.st_mode))) {
+        fclose(file);
+        return nullptr;
+    }
+    return file;
 }
 
 void OS_CloseFile(FILE* file) {
@@ -63,6 +70,12 @@ bool OS_ReadLine(FILE* file, char* buffer, int size) {
     }
     buffer[used] = 0;
     return readAny;
+}
+
+void OS_SeekEnd(FILE* file) {
+    if (file) {
+        fseek(file, 0, SEEK_END);
+    }
 }
 
 bool OS_FileExists(const char* path) {

@@ -11,5 +11,5 @@ bool OS_OnMainThread();
 void OS_RememberMainThread();
 // Carries out a window call that another thread has asked for; main thread.
 void OS_RunPendingMainCall();
-// Registers the wake-up event and the test signals once the event queue runs.
+// Registers the wake-up event once the event queue runs.
 void OS_StartEventHooks();

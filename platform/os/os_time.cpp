@@ -6,17 +6,24 @@
 
 namespace {
 
-// The monotonic clock counts from boot; this offset keeps the millisecond
-// clock far from zero even on a machine that has just started.
+// The millisecond clock counts from the program's start plus this offset:
+// far from the stamps that mean "unset", and about 49 days before the u32
+// wraps, whatever the machine's uptime.
 const uint32_t kMillisecondOffset = 1000000;
 
 OSTimeHooks timeHooks = {};
 
-uint32_t RealMilliseconds() {
+uint64_t MonotonicMilliseconds() {
     timespec now;
     clock_gettime(CLOCK_MONOTONIC, &now);
-    uint64_t ms = (uint64_t)now.tv_sec * 1000u + (uint64_t)now.tv_nsec / 1000000u;
-    return (uint32_t)(ms + kMillisecondOffset);
+    return (uint64_t)now.tv_sec * 1000u + (uint64_t)now.tv_nsec / 1000000u;
+}
+
+uint32_t RealMilliseconds() {
+    // The first reading (the program's start-up seeds the random generator
+    // with it) is the clock's origin.
+    static const uint64_t start = MonotonicMilliseconds();
+    return (uint32_t)(MonotonicMilliseconds() - start + kMillisecondOffset);
 }
 
 int64_t RealCounter() {

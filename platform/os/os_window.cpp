@@ -3,6 +3,8 @@
 // handed to the main thread's event pump and waited for.
 #include <atomic>
 #include <condition_variable>
+#include <cstdlib>
+#include <cstring>
 #include <mutex>
 #include <thread>
 
@@ -113,7 +115,8 @@ struct WindowRequest {
 void CreateOnMain(void* context) {
     WindowRequest* request = (WindowRequest*)context;
     request->result = OS_WINDOW_FAILED;
-    if (!videoStarted || osWindow.load()) {
+    // A window nobody can see would leave the game running invisibly.
+    if (!videoStarted || osWindow.load() || !OS_HasDisplay()) {
         return;
     }
     SetGlAttributes();
@@ -172,6 +175,10 @@ void DestroyOnMain(void*) {
 void ShowOnMain(void*) {
     SDL_Window* window = osWindow.load();
     if (window) {
+        // Showing alone leaves a minimised window minimised.
+        if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
+            SDL_RestoreWindow(window);
+        }
         SDL_ShowWindow(window);
         SDL_RaiseWindow(window);
         // Refused by some window managers; the window works without it.
@@ -207,6 +214,32 @@ void ConfineOnMain(void* context) {
     SDL_SetWindowGrab(window, confine ? SDL_TRUE : SDL_FALSE);
     SDL_SetRelativeMouseMode(confine ? SDL_TRUE : SDL_FALSE);
     cursorConfined = confine;
+}
+
+struct IconRequest {
+    const uint8_t* rgba;
+    int width;
+    int height;
+};
+
+void SetIconOnMain(void* context) {
+    IconRequest* request = (IconRequest*)context;
+    SDL_Window* window = osWindow.load();
+    if (!window || request->width <= 0 || request->height <= 0) {
+        return;
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom((void*)request->rgba, request->width,
+                                                              request->height, 32, request->width * 4,
+                                                              SDL_PIXELFORMAT_RGBA32);
+    if (surface) {
+        SDL_SetWindowIcon(window, surface);
+        SDL_FreeSurface(surface);
+    }
+}
+
+void MinimizedOnMain(void* context) {
+    SDL_Window* window = osWindow.load();
+    *(bool*)context = window && (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) != 0;
 }
 
 void ClientRectOnMain(void* context) {
@@ -251,19 +284,29 @@ void OS_RunPendingMainCall() {
     callChanged.notify_all();
 }
 
-bool OS_InitVideo() {
+bool OS_InitVideo(const char* windowClass) {
     OS_RememberMainThread();
     if (videoStarted) {
         return true;
     }
     // The program minimises itself when a full-screen window loses the focus.
     SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    // SDL reads the class names from its environment when the video starts.
+    if (windowClass && windowClass[0]) {
+        setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 1);
+        setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 1);
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
     videoStarted = true;
     OS_StartEventHooks();
     return true;
+}
+
+bool OS_HasDisplay() {
+    const char* driver = videoStarted ? SDL_GetCurrentVideoDriver() : nullptr;
+    return driver && strcmp(driver, "offscreen") != 0 && strcmp(driver, "dummy") != 0;
 }
 
 void OS_ShutdownVideo() {
@@ -297,6 +340,17 @@ bool OS_HasWindow() {
 
 void OS_ShowWindow() {
     RunOnMainThread(ShowOnMain, nullptr);
+}
+
+bool OS_WindowMinimized() {
+    bool minimized = false;
+    RunOnMainThread(MinimizedOnMain, &minimized);
+    return minimized;
+}
+
+void OS_SetWindowIcon(const uint8_t* rgba, int width, int height) {
+    IconRequest request = {rgba, width, height};
+    RunOnMainThread(SetIconOnMain, &request);
 }
 
 void OS_MinimizeWindow() {

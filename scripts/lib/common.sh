@@ -9,6 +9,7 @@ plixo_packages=(
     libsdl2-dev libfreeimage-dev libvorbis-dev
     libgl-dev libgl1-mesa-dri
     xvfb xauth
+    libx11-dev
 )
 
 plixo_install_packages() {

@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "platform/cfg.h"
+#include "tests/support/x11_probe.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -45,11 +46,16 @@ protected:
         EngineTest::TearDown();
     }
 
-    void Start(const std::vector<std::string>& arguments) {
+    // Starts the program; the names in withoutEnvironment are unset for it.
+    void Start(const std::vector<std::string>& arguments,
+               const std::vector<std::string>& withoutEnvironment = {}) {
         pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            for (const std::string& name : withoutEnvironment) {
+                unsetenv(name.c_str());
+            }
             std::vector<char*> argv;
             std::string program = PLIXO_BINARY_DIR "/plixo2";
             argv.push_back(program.data());
@@ -117,6 +123,41 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
         return -1;
+    }
+
+    // The program's window on the display, 0 when it does not show one in
+    // time.
+    unsigned long WaitForWindow(X11Probe& probe) {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (unsigned long window = probe.WindowOf(pid)) {
+                return window;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return 0;
+    }
+
+    // Starts the program without arguments and waits for its game loop;
+    // its window on the display, 0 when that does not come.
+    unsigned long StartWithWindow(X11Probe& probe) {
+        if (!probe.Connected()) {
+            return 0;
+        }
+        Start({});
+        return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
+    }
+
+    // Whether a screenshot file appears before the patience runs out.
+    bool WaitForScreenshot() {
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (fs::exists("user/screens") && !fs::is_empty("user/screens")) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return false;
     }
 
     // Whether the lines appear in the log in this order.
@@ -207,6 +248,44 @@ TEST_F(ProgramE2e, RefusedFullScreenStartsWindowedAndRemembersIt) {
     EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_CreateWindow]: The requested fullscreen mode is not supported by"));
     EXPECT_THAT(ReadTextFile("user/Tester.PLIXO2.cfg"),
                 HasSubstr("CVAR vid_windowmode 0\nCVAR vid_width 800\nCVAR vid_height 600\n"));
+}
+
+TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    // Pressed and released at once: the key is never down when a frame
+    // looks at the keyboard.
+    probe.TapKey(window, "F12");
+    EXPECT_TRUE(WaitForScreenshot()) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("\t\t- Writing screenshot user/screens/PLIXO2_"));
+}
+
+TEST_F(ProgramE2e, WindowCarriesTheGamesClassAndIcon) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    EXPECT_EQ(probe.WindowClass(window), "PLIXO2");
+    // The generated icon: 64 x 64, framed in green with a dark middle.
+    std::vector<unsigned long> icon = probe.WindowIcon(window);
+    ASSERT_EQ(icon.size(), 2u + 64u * 64u);
+    EXPECT_EQ(icon[0], 64u);
+    EXPECT_EQ(icon[1], 64u);
+    auto pixel = [&](int x, int y) { return icon[2 + (size_t)y * 64 + (size_t)x] & 0xFFFFFFFFu; };
+    EXPECT_EQ(pixel(3, 32), 0xFF00DC5Au);  // ARGB of the frame
+    EXPECT_EQ(pixel(0, 0) >> 24, 0u);      // transparent corner
+    EXPECT_EQ(EndWithControlX(), 0);
+}
+
+TEST_F(ProgramE2e, WithoutADisplayTheWindowErrorEndsTheProgram) {
+    // Without a display SDL picks a driver that only pretends to show
+    // windows; the game must end instead of running unseen.
+    Start({}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(WaitForExit(), 0);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("** ERROR [Sys_CreateWindow]: Failed to create application window"));
+    EXPECT_THAT(log, Not(HasSubstr("Starting game thread")));
 }
 
 TEST_F(ProgramE2e, NoSoundRunsSilent) {

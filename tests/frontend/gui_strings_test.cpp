@@ -70,6 +70,50 @@ TEST_F(GuiStringsTest, MissingKeyKeepsTheLabelAndDropsTheTips) {
                                      "[value: _nothing]"));
 }
 
+TEST_F(GuiStringsTest, ItemTipsComeFromTheKeyAndTheLabelStays) {
+    GUI_ParseString("GUISTR _slot Slot Saved_game _\n");
+    GuiItem item = Item("Level 3");
+    item.param = 4;
+    EXPECT_EQ(GUI_SetItemTips(&item, "_slot"), &item);
+    EXPECT_STREQ(item.label, "Level 3");
+    EXPECT_STREQ(item.tip1, "Saved game");
+    EXPECT_STREQ(item.tip2, "");
+    EXPECT_EQ(item.param, 4);
+
+    GUI_SetItemTips(&item, "_gone");
+    EXPECT_STREQ(item.label, "Level 3");
+    EXPECT_STREQ(item.tip1, "");
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [GUI_GetStrings]: No corresponding GUI string found [value: _gone]"));
+}
+
+TEST_F(GuiStringsTest, TemplateIsTheBlankItem) {
+    EXPECT_EQ(guiItemTemplate.x, 0);
+    EXPECT_EQ(guiItemTemplate.w, 0);
+    EXPECT_STREQ(guiItemTemplate.label, "");
+    EXPECT_EQ(guiItemTemplate.param, -200);
+    EXPECT_EQ(guiItemTemplate.id, -100);
+    EXPECT_EQ(guiItemTemplate.kind, -200);
+}
+
+TEST_F(GuiStringsTest, StringFieldsByNumber) {
+    GUI_ParseString("GUISTR *grid Grid Snap_to_grid Hold_shift\n");
+    const char* expected[] = {"*grid", "Grid", "Snap to grid", "Hold shift"};
+    for (int32_t field = 0; field < 4; field++) {
+        char text[GUI_STRING_LENGTH] = "before";
+        EXPECT_EQ(GUI_GetString(text, "*grid", field), text);
+        EXPECT_STREQ(text, expected[field]) << field;
+    }
+    for (int32_t field : {-1, 4}) {
+        char text[GUI_STRING_LENGTH] = "before";
+        GUI_GetString(text, "*grid", field);
+        EXPECT_STREQ(text, "before") << field;
+    }
+    char text[GUI_STRING_LENGTH] = "before";
+    GUI_GetString(text, "*none", 1);
+    EXPECT_STREQ(text, "before");
+    EXPECT_EQ(ReadLog(), "");
+}
+
 TEST_F(GuiStringsTest, ChallengeTakesTheTextsOfItsVariable) {
     Cfg_RegisterVariables();
     GUI_ParseString("GUISTR _x_tut Quick_Study Finish_the_course. Training_complete\n");

@@ -197,6 +197,43 @@ TEST_F(EntityDefsTest, ThinkAndMoveTypeLines) {
     EXPECT_EQ(CountWarnings("G_LoadEntity", "Unknown entity command"), 1);
 }
 
+TEST_F(EntityDefsTest, ShortThinkMoveTypeAndGroupLinesApplyWhatTheyHave) {
+    LoadBlock("ENTITY arm\nEND\n");
+    int32_t d = LoadBlock(
+        "ENTITY short\n"
+        "MOVETYPE FLY 4\n"
+        "THINK AI_AIM 2 AI_MELEE 0.5\n"
+        "MOVETYPE WALK\n"
+        "THINK AI_MISSILE 7\n"
+        "THINK AI_FOLLOW\n"
+        "GROUP arm USER 4\n"
+        "GROUP arm\n"
+        "THINK\n"
+        "MOVETYPE\n"
+        "GROUP\n"
+        "END\n");
+    const Entity& t = entityTemplates[d];
+    const EntityDef& def = entityDefs[d];
+    EXPECT_EQ(t.moveType, MOVE_FLY);  // set again by AI_MISSILE
+    EXPECT_FLOAT_EQ(t.speed, 7.0f);
+    EXPECT_EQ(def.thinkKind, AI_FOLLOW);
+    EXPECT_FLOAT_EQ(def.thinkValue, 7.0f);
+    EXPECT_EQ(t.attackKind, AI_MELEE);
+    EXPECT_EQ(def.attackInterval, 500);
+    ASSERT_EQ(t.groupCount, 2);
+    EXPECT_EQ(t.groupMembers[0].membership, MEMBER_USER);
+    EXPECT_EQ(t.groupMembers[0].x, 4);
+    EXPECT_EQ(t.groupMembers[0].y, 0);
+    EXPECT_EQ(t.groupMembers[1].membership, MEMBER_MEMBER);
+    EXPECT_EQ(CountWarnings("G_LoadEntity", "Incomplete entity command"), 8);
+    EXPECT_EQ(CountWarnings("G_LoadEntity", "Unknown attack reference"), 0);
+    EXPECT_EQ(CountWarnings("G_LoadEntity", "Unknown group membership"), 0);
+
+    int32_t walker = LoadBlock("ENTITY walker\nMOVETYPE WALK 2\nMOVETYPE NONE\nEND\n");
+    EXPECT_EQ(entityTemplates[walker].moveType, MOVE_NONE);
+    EXPECT_FLOAT_EQ(entityTemplates[walker].speed, 2.0f);
+}
+
 TEST_F(EntityDefsTest, ItemSlotsFillInOrderAndNoneClearsThem) {
     LoadBlock("ENTITY a\nEND\nENTITY b\nEND\nENTITY c\nEND\nENTITY d\nEND\n");
     int32_t e = LoadBlock("ENTITY e\nITEM a 1 2\nITEM b 3 4\nITEM c 5 6\nITEM d 7 8\nEND\n");

@@ -220,6 +220,15 @@ TEST_F(EntityQueriesTest, LineAngleAndSplitTime) {
     EXPECT_EQ(parts[0], 0);
     EXPECT_EQ(parts[1], 0);
     EXPECT_EQ(parts[2], 59);
+    // The ends of the range: hours times 3600 leave the i32 range below.
+    G_SplitTime(parts, INT32_MIN, false);
+    EXPECT_EQ(parts[0], -596524);
+    EXPECT_EQ(parts[1], 45);
+    EXPECT_EQ(parts[2], 52);
+    G_SplitTime(parts, INT32_MAX, false);
+    EXPECT_EQ(parts[0], 596523);
+    EXPECT_EQ(parts[1], 14);
+    EXPECT_EQ(parts[2], 7);
 }
 
 TEST_F(EntityQueriesTest, ScreenTests) {
@@ -396,6 +405,23 @@ TEST_F(EntityQueriesTest, MirrorAndDrawnAngles) {
     player.facing = 1;
     EXPECT_FLOAT_EQ(G_EntityAngle(gun, player, false), 55.0f);
     EXPECT_FLOAT_EQ(G_EntityAngle(player, player, false), -35.0f);
+}
+
+TEST_F(EntityQueriesTest, DrawnAngleOfScriptValuesAtTheEndsOfTheRange) {
+    // Mirrored, the offset, hide and bias values turn the other way; a
+    // script may give them as the most negative integer.
+    int32_t d = Def("vane", AI_NONE);
+    EntityDef& def = entityDefs[d];
+    def.flags[DF_FX_FULLMODEL] = 1;
+    def.values[DV_FX_FULLANGLE_OFFSET] = INT32_MIN;
+    def.values[DV_FX_FULLANGLE_HIDE] = INT32_MIN;
+    def.values[DV_FX_FULLANGLE_BIAS] = 1;
+    def.values[DV_FX_FULLANGLE_BIASCONST] = INT32_MIN;
+    Entity e = Make(d, 10, 10);
+    e.facing = 1;
+    float a = G_EntityAngle(e, e, false);
+    EXPECT_GE(a, 0.0f);
+    EXPECT_LE(a, 360.0f);
 }
 
 TEST_F(EntityQueriesTest, TouchingBodiesAndWeakPoints) {

@@ -162,8 +162,15 @@ TEST_F(WeaponSlotTest, WeaponLinesFillSlots) {
     EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
 }
 
+TEST_F(WeaponSlotTest, WeaponWithoutAnAlternateFireHasNone) {
+    Load("WEAPON 4 walker flyer\nWEAPON 4 walker2\n");
+    EXPECT_EQ(weaponSlots[4].primary, G_EntityIndex("walker2"));
+    EXPECT_EQ(weaponSlots[4].alternate, -1);
+    EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 0);
+}
+
 TEST_F(WeaponSlotTest, FaultyWeaponLinesAreRefused) {
-    Load("WEAPON 128 walker flyer\nWEAPON -1 walker flyer\nWEAPON 0 walker\nWEAPON\nWEAPON x walker flyer\n");
+    Load("WEAPON 128 walker flyer\nWEAPON -1 walker\nWEAPON 0\nWEAPON\nWEAPON x walker flyer\n");
     EXPECT_EQ(CountWarnings("G_ParseWeapon", "Invalid weapon slot"), 2);
     EXPECT_EQ(CountWarnings("G_ParseWeapon", "Incomplete weapon line"), 3);
     EXPECT_EQ(weaponSlots[0].primary, -1);  // slot 0 untouched

@@ -223,6 +223,32 @@ TEST_F(CfgUserTest, BobTakingOverBobbyKeepsNothingOfBobAndAllOfBobby) {
     EXPECT_FALSE(FileExists("user/Bobby.PLIXO2.cfg"));
 }
 
+TEST_F(CfgUserTest, TakingOverTouchesOnlyTheFilesOfExactlyThoseUsers) {
+    for (const char* user : {"Bob.x", "Al", "Al.x"}) {
+        std::string name = user;
+        WriteTextFile("user/" + name + ".PLIXO2.cfg", name + " config");
+        WriteTextFile("user/" + name + ".PLIXO2", name + " progress");
+        WriteTextFile("user/saves/" + name + ".PLIXO21.sav", name + " save");
+    }
+    Cfg_ChangeUser("Al");
+    EXPECT_EQ(ReadTextFile("user/Bob.PLIXO2.cfg"), "Al config");
+    EXPECT_EQ(ReadTextFile("user/Bob.PLIXO2"), "Al progress");
+    EXPECT_EQ(ReadTextFile("user/saves/Bob.PLIXO21.sav"), "Al save");
+    EXPECT_FALSE(FileExists("user/saves/Bob.PLIXO22.sav"));
+    for (const char* user : {"Bob.x", "Al.x"}) {
+        std::string name = user;
+        EXPECT_EQ(ReadTextFile("user/" + name + ".PLIXO2.cfg"), name + " config");
+        EXPECT_EQ(ReadTextFile("user/" + name + ".PLIXO2"), name + " progress");
+        EXPECT_EQ(ReadTextFile("user/saves/" + name + ".PLIXO21.sav"), name + " save");
+    }
+    EXPECT_FALSE(FileExists("user/Al.PLIXO2.cfg"));
+
+    // Al's files are gone now; Al.x's are not Al's.
+    snprintf(sysUserName, sizeof(sysUserName), "Zed");
+    Cfg_ChangeUser("Al");
+    EXPECT_THAT(ReadLog(), HasSubstr("User not found, aborting hijack [value: Al]"));
+}
+
 TEST_F(CfgUserTest, HijacksThatChangeNothing) {
     struct Case {
         const char* user;
@@ -234,8 +260,11 @@ TEST_F(CfgUserTest, HijacksThatChangeNothing) {
         // The log and the defaults file are nobody's files.
         {"log", "User not found, aborting hijack [value: log]"},
         {"default", "User not found, aborting hijack [value: default]"},
+        // Nor is the boot marker: taking it over would drop Bob's files.
+        {"boot", "User not found, aborting hijack [value: boot]"},
         {"Bo", "User not found, aborting hijack [value: Bo]"},
     };
+    WriteTextFile("user/boot.me", "");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.user);
         Cfg_ChangeUser(c.user);
@@ -245,6 +274,7 @@ TEST_F(CfgUserTest, HijacksThatChangeNothing) {
         EXPECT_TRUE(FileExists("user/saves/Bob.PLIXO22.sav"));
         EXPECT_TRUE(FileExists("user/default.PLIXO2.cfg"));
         EXPECT_TRUE(FileExists("user/Bobby.PLIXO2.cfg"));
+        EXPECT_TRUE(FileExists("user/boot.me"));
     }
 }
 

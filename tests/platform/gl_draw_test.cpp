@@ -2,6 +2,7 @@
 // test scene in an 800 x 600 window (virtual screen = window pixels).
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <cstring>
 
 #include "platform/gl.h"
@@ -195,6 +196,50 @@ TEST_F(DrawGl, ScissorRefusesBoxesOffTheScreen) {
     glDisable(GL_SCISSOR_TEST);
 }
 
+// Boxes and cameras anywhere in the integer range: no overflow on the way,
+// and an accepted box is clipped to the screen.
+TEST_F(DrawGl, ScissorTakesBoxesNearTheIntegerLimits) {
+    const int32_t kMax = INT32_MAX;
+    const int32_t kMin = INT32_MIN;
+    struct Case {
+        int32_t x, y, width, height;
+        bool screen;
+        int32_t cameraX, cameraY;
+        bool accepted;
+        GLint box[4];
+    };
+    const Case cases[] = {
+        {kMax, 10, kMax, 10, true, 0, 0, false, {}},
+        {10, kMax, 10, kMax, true, 0, 0, false, {}},
+        {kMin, kMin, kMax, kMax, true, 0, 0, false, {}},
+        {-100, -100, kMax, kMax, true, 0, 0, true, {0, 0, 800, 600}},
+        {790, 590, kMax, kMax, true, 0, 0, true, {790, 590, 10, 10}},
+        {kMax - 5, 300, 10, 10, false, kMax, 300, true, {395, 300, 10, 10}},
+        {kMin, 300, 10, 10, false, kMin, 300, true, {400, 300, 10, 10}},
+        {kMax, 300, 10, 10, false, kMin, 300, false, {}},
+        {0, 0, 10, 10, false, kMax, kMin, false, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << ", " << c.y << ", " << c.width << ", "
+                                        << c.height << " camera " << c.cameraX << ", "
+                                        << c.cameraY);
+        glDisable(GL_SCISSOR_TEST);
+        cameraX = c.cameraX;
+        cameraY = c.cameraY;
+        EXPECT_EQ(GL_Scissor(c.x, c.y, c.width, c.height, c.screen), c.accepted);
+        EXPECT_EQ(glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE, c.accepted);
+        if (c.accepted) {
+            GLint box[4];
+            glGetIntegerv(GL_SCISSOR_BOX, box);
+            for (int i = 0; i < 4; i++) {
+                EXPECT_EQ(box[i], c.box[i]) << i;
+            }
+        }
+    }
+    glDisable(GL_SCISSOR_TEST);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 TEST_F(DrawGl, ScaledTextGrowsAboutItsMiddle) {
     GL_PrintAlpha(100, 100, kWhite, 1.0f, 1.0f, 1, "I");
     TestPixel plain = ReadPixel(105, 110);
@@ -238,6 +283,19 @@ TEST_F(DrawGl, ImageTexCoordsFindThePictureInItsTexture) {
     EXPECT_FLOAT_EQ(s1, 0.890625f);
     EXPECT_FLOAT_EQ(t0, 0.03125f);
     EXPECT_FLOAT_EQ(t1, 0.96875f);
+    // An odd margin: the paste put the extra column right and the extra
+    // row at the bottom, which is the texture's first row.
+    padded.width = 32;
+    padded.height = 32;
+    padded.fileWidth = 31;
+    padded.fileHeight = 29;
+    GL_ImageTexCoords(&padded, &s0, &s1, &t0, &t1);
+    EXPECT_FLOAT_EQ(s0, 0.0f);
+    EXPECT_FLOAT_EQ(s1, 31.0f / 32.0f);
+    EXPECT_FLOAT_EQ(t0, 2.0f / 32.0f);
+    EXPECT_FLOAT_EQ(t1, 31.0f / 32.0f);
+    padded.width = 128;
+    padded.height = 64;
     padded.rectangle = 1;
     GL_ImageTexCoords(&padded, &s0, &s1, &t0, &t1);
     EXPECT_FLOAT_EQ(s1, 128.0f);
@@ -246,6 +304,41 @@ TEST_F(DrawGl, ImageTexCoordsFindThePictureInItsTexture) {
     GL_TexCoordScale(&padded, &s, &t);
     EXPECT_FLOAT_EQ(s, 128.0f);
     EXPECT_FLOAT_EQ(t, 64.0f);
+}
+
+// Without rectangle textures a 31 x 31 picture sits in a 32 x 32 texture
+// with one transparent column and row. Drawn at its own size it must show
+// every pixel as it is: the right column and the bottom row opaque, no
+// pixel mixed with its neighbour.
+TEST_F(DrawGl, OddPaddingDrawsEveryPixelSharp) {
+    glHasRectTextures = 0;
+    auto checker = [](int x, int y) {
+        return (x + y) % 2 == 0 ? TestColour{255, 0, 0, 255} : TestColour{0, 255, 0, 255};
+    };
+    WriteTestPicture("plixo2/art/gui/odd31.tga", 31, 31, 24, checker);
+    ImageRecord image = {};
+    GL_LoadImage(&image, "gui/odd31");
+    ASSERT_EQ(image.loaded, 1);
+    ASSERT_EQ(image.rectangle, 0);
+    ASSERT_EQ(image.width, 32u);
+    GL_DrawImage(100, 100, &image, 1.0f, false);
+    GL_DrawImageRegion(&image, 200.0f, 100.0f, 31, 31, 0.0f, 0.0f, 31.0f / 32.0f, 31.0f / 32.0f,
+                       kWhite, 1.0f);
+    SaveArtifact("odd_padding");
+    int wrong = 0;
+    for (int left : {100, 200}) {
+        for (int y = 0; y < 31; y++) {
+            for (int x = 0; x < 31; x++) {
+                // Picture row y counts from the top.
+                TestColour c = checker(x, y);
+                if (!PixelNear(ReadPixel(left + x, 130 - y), c.r, c.g, c.b, 12)) {
+                    wrong++;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 }  // namespace

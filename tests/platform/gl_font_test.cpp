@@ -46,6 +46,20 @@ TEST_F(FontWidths, RowsOutsideTheTableAreDropped) {
                   "**WARNING [GL_ParseFontWidths]: Font width row out of range [value: -1]"}));
 }
 
+// Widths no glyph can have are held to 0..8192, so that measuring a text
+// stays an ordinary number.
+TEST_F(FontWidths, WidthsOutOfRangeAreHeld) {
+    GL_ParseFontWidths("FONTW 0 1e40 -5 nan 7 inf -inf 8192 8193 0 0 0 0 0 0 0 0\n");
+    const float expected[8] = {8192.0f, 0.0f, 0.0f, 7.0f, 8192.0f, 0.0f, 8192.0f, 8192.0f};
+    for (int i = 0; i < 8; i++) {
+        EXPECT_FLOAT_EQ(glFontWidths[i], expected[i]) << i;
+    }
+    std::string text(255, ' ');
+    EXPECT_EQ(GL_TextWidth(text.c_str(), 1), 255 * 8192);
+    EXPECT_NE(ReadLog().find("**WARNING [GL_ParseFontWidths]: Font width out of range [value: 0]"),
+              std::string::npos);
+}
+
 TEST_F(FontWidths, TextWidthHalvesTheFontPixelsAtTheNormalSize) {
     GL_ParseFontWidths("FONTW 0 12 6 12 18 18 18 18 6 12 12 18 18 9 18 6 18\n");
     GL_ParseFontWidths("FONTW 2 18 18 18 18 18 18 18 18 18 12 18 18 18 18 18 18\n");
@@ -125,6 +139,33 @@ TEST_F(FontGl, LongTextsAreCut) {
     std::string text(400, 'W');
     GL_Print(0, 0, kWhite, 1.0f, 0, "%s", text.c_str());
     GL_PrintScaled(0, 100, kWhite, 2.0f, 2.0f, 1.5f, 3, "%s", text.c_str());
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// A font picture whose sides are no powers of two: 60 x 40 with the glyph
+// of "!" (20 pixels wide after the 10 of the blank) in its one row.
+TEST_F(FontGl, AFontOfAnySizeDraws) {
+    WriteTestPicture("plixo2/art/gui/font.tga", 60, 40, 32, [](int x, int y) {
+        bool ink = y < 32 && x >= 10 && x < 30;
+        return ink ? TestColour{255, 255, 255, 255} : TestColour{0, 0, 0, 0};
+    });
+    GL_ParseFontWidths("FONTW 0 10 20 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    for (uint8_t npot : {1, 0}) {
+        SCOPED_TRACE(npot ? "any size" : "stretched");
+        glHasNpotTextures = npot;
+        GL_LoadFont();
+        ASSERT_NE(glFontTexture, 0u);
+        GL_SetOrtho(0);
+        GL_Print(100, 100, kWhite, 1.0f, 0, "! !");
+        GL_Print(200, 200, kWhite, 1.0f, 1, "!");
+        SaveArtifact(npot ? "font_any_size" : "font_stretched");
+        // Style 0: each "!" 10 units wide, the blank 5; style 1 twice that.
+        EXPECT_TRUE(PixelNear(ReadPixel(105, 108), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(112, 108), 0, 0, 0, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(120, 108), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(210, 216), 255, 255, 255, 16));
+        EXPECT_TRUE(PixelNear(ReadPixel(210, 236), 0, 0, 0, 16));
+    }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -77,6 +77,13 @@ TEST_F(PolygonCoords, TurnedTexturesFollowTheFirstEdge) {
     EXPECT_NEAR(strip.texCoords[2][1], -1.0f, 1e-4);
 }
 
+// 96 x 80, neither side a power of two: red on the left, blue on the right,
+// both darker in the upper half.
+TestColour Stripes(int x, int y) {
+    uint8_t value = y < 40 ? 100 : 255;
+    return x < 48 ? TestColour{value, 0, 0, 255} : TestColour{0, 0, value, 255};
+}
+
 class PolygonGl : public GlTest {
 protected:
     void SetUp() override {
@@ -89,6 +96,7 @@ protected:
         WriteFlatPicture(path + "base.tga", 64, 64, 24, {255, 0, 0, 255});
         WriteFlatPicture(path + "base_overlay.tga", 64, 64, 32, {0, 255, 0, 255});
         WriteFlatPicture(path + "plain.tga", 64, 64, 24, {0, 0, 255, 255});
+        WriteTestPicture(path + "grid96.tga", 96, 80, 24, Stripes);
         WriteFlatPicture("plixo2/art/layers/sky.tga", 100, 60, 24, {255, 0, 255, 255});
         Cfg_Set("user_tex_base", 0, "plain");
         OpenWindow(800, 600);
@@ -233,6 +241,50 @@ TEST_F(PolygonGl, WorldAndShadeColoursTintScenery) {
     GL_SetOrtho(0);
     GL_DrawPolygon(&square, true);
     EXPECT_TRUE(PixelNear(ReadPixel(320, 320), 0, 0, 255));
+}
+
+// A level texture whose sides are no powers of two repeats across a
+// polygon every picture width and height, on its own size where the driver
+// takes it and stretched to a power of two where not.
+TEST_F(PolygonGl, TexturesOfAnySizeRepeat) {
+    int32_t slot = GL_GetTexture("grid96", false, false, false);
+    for (uint8_t npot : {1, 0}) {
+        SCOPED_TRACE(npot ? "any size" : "stretched");
+        glHasNpotTextures = npot;
+        GL_FreeImage(&glTextures[slot]);
+        GL_LoadRepeatingImage(&glTextures[slot], "textures/grid96");
+        ASSERT_EQ(glTextures[slot].loaded, 1);
+        EXPECT_EQ(glTextures[slot].rectangle, 0);
+        EXPECT_EQ(glTextures[slot].width, 96u);
+        EXPECT_EQ(glTextures[slot].height, 80u);
+        GL_SetOrtho(0);
+        MapPolygon square = Square(0.0f, 0.0f, 300.0f, slot, -1);
+        GL_DrawPolygon(&square, true);
+        // Columns 10 and 58 of the picture, at every repeat across; rows in
+        // its lower and upper half, at every repeat upward.
+        for (int x : {10, 106, 202}) {
+            for (int y : {10, 90, 170}) {
+                EXPECT_TRUE(PixelNear(ReadPixel(x, y), 255, 0, 0, 16)) << x << ", " << y;
+                EXPECT_TRUE(PixelNear(ReadPixel(x + 48, y + 40), 0, 0, 100, 16))
+                    << x + 48 << ", " << y + 40;
+            }
+        }
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// Points a level file may hold: beyond the integers, endless, not a number.
+// Every kind of polygon draws without an undefined conversion.
+TEST_F(PolygonGl, PointsBeyondTheIntegersDraw) {
+    MapPolygon wild = Square(10.0f, 10.0f, 50.0f, plain, -1);
+    wild.points[1][0] = 1.0e30f;
+    wild.points[2][0] = -INFINITY;
+    wild.points[3][1] = NAN;
+    for (int32_t texture : {plain, base, glFadeTexture, glShadeTexture}) {
+        wild.texture = texture;
+        GL_DrawPolygon(&wild, true);
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 }  // namespace

@@ -97,6 +97,32 @@ TEST_F(PostGl, RecolouredFramesTakeTheGuiTint) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+// Without framebuffers nothing is blurred: the recoloured frames sample the
+// picture's own buffer texture, a rectangle texture here.
+TEST_F(PostGl, RecolouredFramesWithoutFramebuffersShowThePicture) {
+    Start(1920, 1080, 2, 1);
+    ASSERT_EQ(glBufferTarget, (uint32_t)GL_TEXTURE_RECTANGLE_ARB);
+    for (int frames : {2, 3}) {
+        CPLIXO_Close();
+        glHasFramebuffers = 0;
+        Cfg_Set("vid_frames", frames, "");
+        CPLIXO_Open();
+        DrawPicture();
+        CPLIXO_PresentFrame();
+        SaveArtifact("post_recolor_unblurred_" + std::to_string(frames));
+        // The left bar shows the red half, the right bar the blue half,
+        // recoloured (and for frames 3 tinted with the GUI's green).
+        if (frames == 2) {
+            EXPECT_TRUE(PixelNear(ReadPixel(4, 540), 72, 34, 34, 12));
+            EXPECT_TRUE(PixelNear(ReadPixel(1915, 540), 13, 13, 51, 12));
+        } else {
+            EXPECT_TRUE(PixelNear(ReadPixel(4, 540), 0, 34, 0, 12));
+            EXPECT_TRUE(PixelNear(ReadPixel(1915, 540), 0, 13, 0, 12));
+        }
+    }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
 TEST_F(PostGl, FramePicturesStandBesideThePicture) {
     Start(1920, 1080, 4, 1);
     ASSERT_EQ(postFrame1.loaded, 1);

@@ -1,6 +1,7 @@
 // Sprites: registration, frame loading and the drawing edge cases.
 #include <GL/gl.h>
 
+#include <cstdint>
 #include <string>
 
 #include "game/entity.h"
@@ -131,6 +132,27 @@ TEST_F(SpriteGl, SpriteExTurnsAboutThePivot) {
     EXPECT_TRUE(PixelNear(ReadPixel(300, 308), 255, 0, 0));
     EXPECT_TRUE(PixelNear(ReadPixel(300, 324), 0, 0, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(316, 300), 0, 0, 0));
+}
+
+// Offsets and sizes at the integer limits, mirrored: drawn without an
+// overflow (far off the screen).
+TEST_F(SpriteGl, OffsetsAtTheIntegerLimitsDraw) {
+    WriteFlatPicture("plixo2/art/sprites/dot_00.tga", 16, 16, 24, {255, 255, 255, 255});
+    SpriteRecord dot = {};
+    GL_LoadSprite(&dot, "dot");
+    ASSERT_EQ(dot.numFrames, 1);
+    GL_SetOrtho(0);
+    for (bool flip : {false, true}) {
+        for (int32_t offset : {INT32_MIN, INT32_MAX}) {
+            GL_DrawSprite(&dot.frames[0], 100.0f, 100.0f, offset, offset, 0.0f, 1.0f, 1.0f, flip,
+                          true, false);
+            GL_DrawTiledImage(100.0f, 100.0f, offset, offset, 0.0f, 0.0f, INT32_MAX, INT32_MAX,
+                              0.0f, &dot.frames[0], 0.0f, false, 1.0f, 1.0f, flip, false, true,
+                              false);
+        }
+    }
+    EXPECT_TRUE(PixelNear(ReadPixel(100, 100), 0, 0, 0));
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
 TEST_F(SpriteGl, ScrollingSpritePhaseFollowsTheWorldClock) {

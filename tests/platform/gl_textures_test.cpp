@@ -192,6 +192,8 @@ TEST_F(TextureTable, ClonesFollowTheirSource) {
 TEST_F(TextureTable, DynamicTexturesAreListedOncePerLevel) {
     Touch(kMain, {"brick"});
     Touch(kMain, {"lava_overlay"});
+    // Artists' files may end in ".TGA".
+    WriteTextFile(std::string(kMain) + "slag_overlay.TGA", "not read");
     GL_BuildTextureTable();
     GL_ParseTextureDynamic("TEXDYNAMIC lava\n");
     GL_ParseTextureDynamic("TEXDYNAMIC slime\n");
@@ -226,6 +228,11 @@ TEST_F(TextureTable, DynamicTexturesAreListedOncePerLevel) {
     EXPECT_EQ(numGlTexturesUsed, 2);
     EXPECT_EQ(glTexturesUsed[0], lava);
     EXPECT_EQ(glTexturesUsed[1], lava + 1);
+
+    GL_ParseTextureDynamic("TEXDYNAMIC slag\n");
+    int slag = GL_GetTexture("slag", false, false, false);
+    EXPECT_EQ(glTextureOverlay[slag], 1);
+    EXPECT_STREQ(glTextures[slag + 1].name, "slag_overlay");
 }
 
 TEST_F(TextureTable, TextureEntitiesWarnForUnknownNames) {

@@ -164,6 +164,12 @@ TEST_F(InputTest, PointerMovesByTheScaledMotionAndStaysOnScreen) {
     Input_Update();
     EXPECT_EQ(inputPointerX, 800);
     EXPECT_EQ(inputPointerY, 0);
+    // Motion far beyond the integers once scaled still only reaches the
+    // screen's edge.
+    Mouse(INT32_MAX, INT32_MIN);
+    Input_Update();
+    EXPECT_EQ(inputPointerX, 800);
+    EXPECT_EQ(inputPointerY, 600);
 }
 
 TEST_F(InputTest, MotionBeforeTheGameIsReadyIsDropped) {
@@ -175,8 +181,10 @@ TEST_F(InputTest, MotionBeforeTheGameIsReadyIsDropped) {
 
 TEST_F(InputTest, ButtonUpWinsInOnePacketAndLeftPressIsHeld) {
     Mouse(0, 0, OS_MOUSE_RIGHT_DOWN | OS_MOUSE_RIGHT_UP | OS_MOUSE_LEFT_DOWN);
+    EXPECT_EQ(inputMouseRaw[1], 0);
     Input_Update();
-    EXPECT_EQ(inputMouse[1], 0);
+    // The click inside the packet still counts for one frame.
+    EXPECT_EQ(inputMouse[1], 1);
     EXPECT_EQ(inputMouse[0], 1);
     EXPECT_EQ(inputMouseLeftHeld, 1);
     Mouse(0, 0, OS_MOUSE_RIGHT_DOWN);
@@ -186,6 +194,41 @@ TEST_F(InputTest, ButtonUpWinsInOnePacketAndLeftPressIsHeld) {
     Input_Update();
     EXPECT_EQ(inputMouseRightReleased, 1);
     EXPECT_EQ(inputMouseLeftHeld, 0);
+}
+
+TEST_F(InputTest, PressAndReleaseBetweenTwoFramesCountOnce) {
+    OSEvent down = {};
+    down.type = OS_EVENT_KEY;
+    down.key = KEY_F12;
+    OSEvent up = down;
+    up.keyFlags = OS_KEY_BREAK;
+    Input_RawInput(&down);
+    Input_RawInput(&up);
+    Mouse(0, 0, OS_MOUSE_LEFT_DOWN);
+    Mouse(0, 0, OS_MOUSE_LEFT_UP);
+    Mouse(0, 0, OS_MOUSE_MIDDLE_DOWN);
+    Mouse(0, 0, OS_MOUSE_MIDDLE_UP);
+    guiActive = 1;
+    Input_Update();
+    EXPECT_TRUE(Input_KeyOnce(KEY_F12));
+    EXPECT_FALSE(Input_KeyOnce(KEY_F12));
+    EXPECT_EQ(inputMouse[0], 1);
+    EXPECT_EQ(inputMouse[2], 1);
+    EXPECT_EQ(inputMouseLeftHeld, 1);  // the click reached the menu
+
+    Input_Update();
+    EXPECT_FALSE(Input_KeyOnce(KEY_F12));
+    EXPECT_EQ(inputKeys[KEY_F12], 0);
+    EXPECT_EQ(inputMouse[0], 0);
+    EXPECT_EQ(inputMouseLeftHeld, 0);
+    guiActive = 0;
+
+    // A reset forgets a tap that the game thread has not seen yet.
+    Input_RawInput(&down);
+    Input_RawInput(&up);
+    Input_Reset();
+    Input_Update();
+    EXPECT_FALSE(Input_KeyOnce(KEY_F12));
 }
 
 TEST_F(InputTest, ScrollDragEndsWithTheLeftButton) {

@@ -1,5 +1,6 @@
 // The event pump's translation of system events, through the test hook.
 #include <gmock/gmock.h>
+#include <signal.h>
 
 #include "platform/os/os.h"
 
@@ -79,6 +80,16 @@ TEST_F(OsEventsTest, InjectedEventsComeBackTranslated) {
     event = Next();
     EXPECT_EQ(event.buttonFlags, OS_MOUSE_WHEEL);
     EXPECT_EQ(event.wheel, -120);
+}
+
+TEST_F(OsEventsTest, SignalsAreLeftAloneUnlessTheTestsAskForThem) {
+    // A player's program must not turn signals into key presses or close
+    // requests: the event queue alone installs no handler.
+    for (int number : {SIGUSR1, SIGUSR2}) {
+        struct sigaction current = {};
+        ASSERT_EQ(sigaction(number, nullptr, &current), 0);
+        EXPECT_EQ(current.sa_handler, SIG_DFL) << number;
+    }
 }
 
 TEST_F(OsEventsTest, WakeUpIsNoEvent) {

@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -97,6 +102,17 @@ TEST_F(OsFiles, AtomicWriteReplacesOnlyWhenComplete) {
     EXPECT_FALSE(OS_BeginWrite(&write, "no/such/folder/data.cfg"));
 }
 
+TEST_F(OsFiles, AFolderIsNoFileToOpen) {
+    std::filesystem::create_directories("script.txt");
+    for (const char* mode : {"rt", "rb", "r"}) {
+        EXPECT_EQ(OS_OpenFile("script.txt", mode), nullptr) << mode;
+    }
+    WriteTextFile("real.txt", "x");
+    FILE* file = OS_OpenFile("real.txt", "rt");
+    EXPECT_NE(file, nullptr);
+    OS_CloseFile(file);
+}
+
 TEST_F(OsFiles, FoldersReportWhetherTheyExisted) {
     EXPECT_EQ(OS_CreateFolder("shots"), OS_FOLDER_CREATED);
     EXPECT_EQ(OS_CreateFolder("shots"), OS_FOLDER_EXISTED);
@@ -105,8 +121,33 @@ TEST_F(OsFiles, FoldersReportWhetherTheyExisted) {
     EXPECT_EQ(OS_CreateFolder("a/b"), OS_FOLDER_FAILED);
 }
 
-TEST(OsClock, MillisecondsNeverLookUnset) {
-    EXPECT_GT(OS_Milliseconds(), 500u);
+namespace {
+
+// Seconds since this process started, from the system's own records.
+double ProcessSeconds() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    // Field 22 (start time in clock ticks after boot) counts from the ")"
+    // that ends the command name.
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; i++) {
+        fields >> field;
+    }
+    double started = std::stod(field) / (double)sysconf(_SC_CLK_TCK);
+    double uptime = 0.0;
+    std::ifstream("/proc/uptime") >> uptime;
+    return uptime - started;
+}
+
+}  // namespace
+
+TEST(OsClock, MillisecondsCountFromTheProgramsStartAndNeverLookUnset) {
+    uint32_t now = OS_Milliseconds();
+    EXPECT_GE(now, 1000000u);
+    // However long the machine has been up, the clock has only counted the
+    // program's own time, so a session never gets near the u32's wrap.
+    EXPECT_LE(now - 1000000u, (uint32_t)(ProcessSeconds() * 1000.0) + 1000u);
     EXPECT_GT(OS_PerformanceFrequency(), 0);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -83,6 +84,19 @@ TEST_F(ScriptReader, CutFilesEndAtTheEndOfTheFile) {
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 3}));
 }
 
+TEST_F(ScriptReader, BlockCutOffWithoutEndEndsAtTheEndMarker) {
+    // Whatever follows the end marker is never read: neither the END that
+    // would close the block nor the lines after it.
+    for (const char* block : {"THEME Unfinished\nDARKNESS 0.5\n", "VOICEOVER hello 1\n", "ENTITY cut\n"}) {
+        SCOPED_TRACE(block);
+        numVidModes = 1;
+        WriteTextFile("cut.txt", Marker(1) + block + "PLIXO_END\nEND\n" + Marker(2));
+        EXPECT_TRUE(Script_Load("cut.txt", SCRIPT_PLAIN));
+        EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1}));
+    }
+    EXPECT_EQ(CountLogLinesWith("PLIXO_END"), 0) << ReadLog();
+}
+
 TEST_F(ScriptReader, CrLfAndCrFilesReadLikeTheirLfTwins) {
     std::string text = "//PLIXO_START\n" + Marker(1) + "\n" + Marker(2) + "PLIXO_END\n";
     std::string crlf;
@@ -146,6 +160,14 @@ TEST_F(ScriptReader, ModesChooseTheFolders) {
     EXPECT_EQ(ReadLog(), "");
 }
 
+TEST_F(ScriptReader, AFolderNamedLikeAScriptIsNotFound) {
+    std::filesystem::create_directories("plixo2/script/game/own.txt");
+    WriteTextFile("data/script/game/own.txt", Marker(4));
+    EXPECT_FALSE(Script_Load("script/game/own.txt", SCRIPT_DATA_ONLY));
+    EXPECT_TRUE(Script_Load("script/game/own.txt", SCRIPT_DATA));
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{4}));
+}
+
 TEST_F(ScriptReader, IncludesLoadInOrderWithNestedOnesLast) {
     WriteTextFile("plixo2/script/game/game.txt", "INCLUDE first\nINCLUDE second\nPLIXO_END\n");
     WriteTextFile("plixo2/script/game/first.txt", Marker(1) + "INCLUDE nested\nPLIXO_END\n");
@@ -172,12 +194,17 @@ TEST_F(ScriptReader, IncludeListRefusesOverflowAndLongNames) {
     EXPECT_STREQ(scriptIncludes[31], "script/game/s31.txt");
     EXPECT_EQ(CountLogLinesWith("Too many includes [value: s32]"), 1);
 
+    // 63 characters are the longest name; the script they name loads.
     numScriptIncludes = 0;
-    WriteTextFile("long.txt", "INCLUDE " + std::string(60, 'n') + "\nINCLUDE short\n");
+    std::string longest(63, 'n');
+    WriteTextFile("long.txt", "INCLUDE " + std::string(64, 'n') + "\nINCLUDE " + longest + "\n");
+    WriteTextFile("plixo2/script/game/" + longest + ".txt", Marker(6));
     EXPECT_TRUE(Script_Load("long.txt", SCRIPT_PLAIN));
     ASSERT_EQ(numScriptIncludes, 1);
-    EXPECT_STREQ(scriptIncludes[0], "script/game/short.txt");
-    EXPECT_EQ(CountLogLinesWith("Include name too long"), 1);
+    EXPECT_EQ(std::string(scriptIncludes[0]), "script/game/" + longest + ".txt");
+    EXPECT_EQ(CountLogLinesWith("Include name too long [value: " + std::string(64, 'n') + "]"), 1);
+    Script_LoadGameScripts();
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{6}));
 }
 
 TEST_F(ScriptReader, ReadLineSkipsToTheNextSignificantLine) {

@@ -2,6 +2,7 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/cfg_files_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cfg_vars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/challenge_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_font_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp

@@ -114,6 +114,33 @@ TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
     EXPECT_EQ(sysQuitRequest, 1);
 }
 
+// What the window system reports held: Control and X.
+void ControlAndXHeld(uint8_t down[256]) {
+    down[KEY_CONTROL] = 1;
+    down['X'] = 1;
+}
+
+TEST_F(WindowProcTest, KeysHeldBeforeAFocusGainStayDown) {
+    sysReady = 1;
+    OS_SetKeyboardHook(ControlAndXHeld);
+    Send(Key(KEY_CONTROL, true));
+    Send(Key('X', true));
+    // The focus gain comes last; the held keys send no new presses.
+    Send(Event(OS_EVENT_ACTIVATE, 1));
+    EXPECT_EQ(inputKeysRaw[KEY_CONTROL], 1);
+    EXPECT_EQ(inputKeysRaw['X'], 1);
+    EXPECT_EQ(inputKeysRaw['A'], 0);
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+    // Still no new press for the taking.
+    Input_Update();
+    EXPECT_FALSE(Input_KeyOnce('X'));
+
+    // Losing the focus releases everything.
+    Send(Event(OS_EVENT_ACTIVATE, 0));
+    EXPECT_EQ(inputKeysRaw[KEY_CONTROL], 0);
+}
+
 TEST_F(WindowProcTest, InactiveGameThreadSleepsASecondAndResumes) {
     sysReady = 1;
     Send(Event(OS_EVENT_ACTIVATE, 1));

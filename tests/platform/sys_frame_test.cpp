@@ -173,6 +173,26 @@ TEST_F(FrameLoopTest, F5IsLeftToTheCheatKeysInDeveloperModeWithCheats) {
     EXPECT_TRUE(Input_KeyOnce(KEY_F5));
 }
 
+TEST_F(FrameLoopTest, TickThatUsedThePeriodWaitsForNothing) {
+    sysFrameCap = 50;  // a period of 200 ticks
+    Frame();
+    // The frame starts, then its tick takes 250 ticks.
+    sysNow = ticks;
+    ticks += 250;
+    int64_t afterTick = ticks;
+    Sys_FrameLimit();
+    EXPECT_EQ(ticks, afterTick);
+    EXPECT_EQ(sysFrameStart, afterTick);
+    EXPECT_EQ(sysLastFrame, sysNow);
+
+    // A tick of 50 ticks waits out the other 150.
+    sysNow = ticks;
+    ticks += 50;
+    Sys_FrameLimit();
+    EXPECT_GE(ticks, afterTick + 200);
+    EXPECT_LT(ticks, afterTick + 200 + 10);
+}
+
 TEST_F(FrameLoopTest, ResumeRestartsTheTimers) {
     Frame();
     ticks += 50000;

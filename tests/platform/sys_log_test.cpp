@@ -19,10 +19,20 @@ TEST_F(SysLog, FirstLineOfARunReplacesThePreviousLog) {
     EXPECT_EQ(ReadLog(), "\t- Initializing configuration\nsecond 2\n");
 }
 
-TEST_F(SysLog, UnwritableLogLosesTheLineAndTriesAgain) {
+TEST_F(SysLog, FirstLineOfAFirstStartCreatesTheUserFolder) {
     std::filesystem::remove_all("user");
+    Sys_Printf("PLIXO2 (v4.1)");
+    Sys_Printf("Starting session...");
+    EXPECT_EQ(ReadLog(), "PLIXO2 (v4.1)\nStarting session...\n");
+}
+
+TEST_F(SysLog, UnwritableLogLosesTheLineAndTriesAgain) {
+    // A plain file where the folder belongs: nothing can be written.
+    std::filesystem::remove_all("user");
+    WriteTextFile("user", "");
     Sys_Printf("lost");
     EXPECT_EQ(sysLogStarted, 0);
+    std::filesystem::remove("user");
     std::filesystem::create_directories("user");
     WriteTextFile("user/log." SYS_PROGRAM_WORD ".txt", "stale\n");
     Sys_Printf("kept");

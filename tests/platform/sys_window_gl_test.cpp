@@ -3,12 +3,15 @@
 #include <GL/gl.h>
 #include <gmock/gmock.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
 
 #include "platform/cfg.h"
 #include "platform/os/os.h"
 #include "platform/sys.h"
 #include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
 
 using ::testing::HasSubstr;
 
@@ -36,6 +39,12 @@ protected:
         Cfg_Set("vid_windowmode", mode, "");
         Cfg_Set("vid_width", width, "");
         Cfg_Set("vid_height", height, "");
+    }
+
+    // Lets SDL take in what the display reported.
+    void PumpEvents() {
+        OSEvent event;
+        OS_WaitEvent(&event, 20);
     }
 
     std::vector<int32_t> ClientRect() {
@@ -102,6 +111,31 @@ TEST_F(SysWindowGl, ContextDrawsAndResizeMovesTheVirtualScreen) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+TEST_F(SysWindowGl, RegainingTheFocusRestoresAMinimisedWindow) {
+    X11Probe probe;
+    ASSERT_TRUE(probe.Connected());
+    UseMode(0, 800, 600);
+    ASSERT_TRUE(Sys_CreateWindow());
+    OS_ShowWindow();
+    unsigned long window = probe.WindowOf(getpid());
+    ASSERT_NE(window, 0u);
+
+    probe.Minimize(window);
+    for (int i = 0; i < 50 && !OS_WindowMinimized(); i++) {
+        PumpEvents();
+    }
+    ASSERT_TRUE(OS_WindowMinimized());
+
+    sysReady = 1;
+    Sys_Activate(true);
+    for (int i = 0; i < 50 && OS_WindowMinimized(); i++) {
+        probe.AnswerRequests();
+        PumpEvents();
+    }
+    EXPECT_FALSE(OS_WindowMinimized());
+    sysReady = 0;
+}
+
 TEST_F(SysWindowGl, ClosingTwiceReportsTheMissingClass) {
     UseMode(0, 800, 600);
     ASSERT_TRUE(Sys_CreateWindow());
@@ -109,6 +143,40 @@ TEST_F(SysWindowGl, ClosingTwiceReportsTheMissingClass) {
     EXPECT_THAT(ReadLog(), testing::Not(HasSubstr("Failed to unregister window class")));
     Sys_KillWindow();
     EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_KillWindow]: Failed to unregister window class"));
+}
+
+}  // namespace
+
+namespace {
+
+// Without a display SDL falls back to drivers that only pretend to have a
+// screen; the game must not run invisibly there.
+class SysWindowNoDisplay : public EngineTest {
+protected:
+    void TearDown() override {
+        OS_DestroyWindow();
+        OS_ShutdownVideo();
+        unsetenv("SDL_VIDEODRIVER");
+        EngineTest::TearDown();
+    }
+};
+
+TEST_F(SysWindowNoDisplay, PretendScreensOpenNoWindow) {
+    for (const char* driver : {"offscreen", "dummy"}) {
+        SCOPED_TRACE(driver);
+        ResetEngineState();
+        Cfg_RegisterVariables();
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        if (!OS_InitVideo()) {
+            // This SDL lacks the driver: nothing to pretend with.
+            continue;
+        }
+        EXPECT_FALSE(OS_HasDisplay());
+        EXPECT_FALSE(Sys_CreateWindow());
+        EXPECT_FALSE(OS_HasWindow());
+        EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_CreateWindow]: Failed to create application window"));
+        OS_ShutdownVideo();
+    }
 }
 
 }  // namespace

@@ -115,6 +115,19 @@ TEST_F(VideoModes, RezRowsFollowTheDesktopRow) {
     EXPECT_EQ(Cfg_VideoModeValue(640, 480), 0);
 }
 
+TEST_F(VideoModes, AspectsOutsideTheFourAndEmptySizesAreRefused) {
+    const char* lines[] = {"REZ 4 1920 1080", "REZ -1 1920 1080", "REZ 1 0 1080", "REZ 1 1920 -5"};
+    for (const char* line : lines) {
+        Cfg_ParseRez((std::string(line) + "\n").c_str());
+        EXPECT_NE(ReadLog().find(std::string("**WARNING [Cfg_ParseRez]: Invalid video mode [value: ") + line + "]"),
+                  std::string::npos)
+            << line;
+    }
+    Cfg_ParseRez("REZ 3 2560 1080\n");
+    ASSERT_EQ(numVidModes, 2);
+    EXPECT_EQ(vidModes[1].aspect, 3);
+}
+
 TEST_F(VideoModes, FullListAndBrokenLinesWarn) {
     for (int i = 0; i < 40; i++) {
         Cfg_ParseRez(("REZ 1 " + std::to_string(100 + i) + " 100\n").c_str());

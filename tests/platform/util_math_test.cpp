@@ -111,6 +111,40 @@ TEST(UtilMath, RotationTableHoldsBothDirections) {
     }
     EXPECT_EQ(G_AngleIndex(-90.0f), 27000);
     EXPECT_EQ(G_AngleIndex(450.0f), 9000);
+    // Angles that name no direction point to direction 0; huge ones stay
+    // inside the table.
+    const float odd[] = {NAN, INFINITY, -INFINITY, 3e38f, -3e38f};
+    for (float angle : odd) {
+        int32_t index = G_AngleIndex(angle);
+        EXPECT_GE(index, 0) << angle;
+        EXPECT_LT(index, GL_SINCOS_ENTRIES) << angle;
+    }
+    EXPECT_EQ(G_AngleIndex(NAN), 0);
+    EXPECT_EQ(G_AngleIndex(INFINITY), 0);
+    EXPECT_EQ(G_AngleIndex(-INFINITY), 0);
+}
+
+TEST(UtilMath, FloatToIntTruncatesWithinTheRange) {
+    struct Case {
+        float value;
+        int32_t expected;
+    };
+    const Case cases[] = {
+        {2.9f, 2},
+        {-2.9f, -2},
+        {0.0f, 0},
+        {NAN, 0},
+        {INFINITY, INT32_MAX},
+        {-INFINITY, INT32_MIN},
+        {2147483648.0f, INT32_MAX},
+        {-2147483648.0f, INT32_MIN},
+        {3e38f, INT32_MAX},
+        {-3e38f, INT32_MIN},
+        {2147483520.0f, 2147483520},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(G_FloatToInt(c.value), c.expected) << c.value;
+    }
 }
 
 TEST(UtilMath, MoveByAngle) {

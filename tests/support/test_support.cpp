@@ -133,6 +133,7 @@ void ResetPlatformState() {
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_GL_SetHooks(nullptr);
+    OS_SetKeyboardHook(nullptr);
     OS_SeedRandom(1);
 
     // Program, window and frame loop.
@@ -184,9 +185,11 @@ void ResetPlatformState() {
         inputKeys[key] = 0;
         inputKeysUsed[key] = 0;
         inputKeysRaw[key] = 0;
+        inputKeysPressed[key] = 0;
     }
     for (int button = 0; button < INPUT_BUTTONS; button++) {
         inputMouseRaw[button] = 0;
+        inputMousePressed[button] = 0;
         inputMouse[button] = 0;
         inputMouseUsed[button] = 0;
     }
@@ -213,6 +216,9 @@ void ResetGraphicsState() {
     glHasRectTextures = 0;
     glHasSwapControl = 0;
     glSwapInterval = 1;
+    glHasNpotTextures = 0;
+    glMaxTextureSize = IMAGE_MAX_SIZE;
+    glMaxRectangleSize = IMAGE_MAX_SIZE;
     glTextureState = 0;
     glViewIndex = 0;
     glScreenCopyValid = 0;

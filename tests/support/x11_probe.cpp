@@ -1,0 +1,127 @@
+#include "tests/support/x11_probe.h"
+
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+X11Probe::X11Probe() {
+    display = XOpenDisplay(nullptr);
+}
+
+X11Probe::~X11Probe() {
+    if (display) {
+        XCloseDisplay(display);
+    }
+}
+
+namespace {
+
+// The values of a CARD32 property, empty when it is missing.
+std::vector<unsigned long> Cardinals(Display* display, Window window, const char* name) {
+    std::vector<unsigned long> values;
+    Atom property = XInternAtom(display, name, True);
+    if (property == None) {
+        return values;
+    }
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(display, window, property, 0, 1 << 20, False, XA_CARDINAL, &type, &format, &count,
+                           &after, &data) == Success &&
+        data) {
+        if (format == 32) {
+            // Xlib hands 32-bit items over as longs.
+            const unsigned long* items = (const unsigned long*)data;
+            values.assign(items, items + count);
+        }
+        XFree(data);
+    }
+    return values;
+}
+
+}  // namespace
+
+unsigned long X11Probe::WindowOf(pid_t pid) {
+    if (!display) {
+        return 0;
+    }
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned int count = 0;
+    unsigned long found = 0;
+    if (XQueryTree(display, root, &root, &parent, &children, &count)) {
+        for (unsigned int i = 0; i < count && !found; i++) {
+            std::vector<unsigned long> owner = Cardinals(display, children[i], "_NET_WM_PID");
+            if (!owner.empty() && owner[0] == (unsigned long)pid) {
+                found = children[i];
+            }
+        }
+        if (children) {
+            XFree(children);
+        }
+    }
+    return found;
+}
+
+std::string X11Probe::WindowClass(unsigned long window) {
+    std::string name;
+    XClassHint hint = {};
+    if (display && XGetClassHint(display, window, &hint)) {
+        name = hint.res_class ? hint.res_class : "";
+        XFree(hint.res_name);
+        XFree(hint.res_class);
+    }
+    return name;
+}
+
+std::vector<unsigned long> X11Probe::WindowIcon(unsigned long window) {
+    return display ? Cardinals(display, window, "_NET_WM_ICON") : std::vector<unsigned long>();
+}
+
+void X11Probe::TapKey(unsigned long window, const char* keyName) {
+    if (!display) {
+        return;
+    }
+    XKeyEvent key = {};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    key.type = KeyPress;
+    XSendEvent(display, window, True, KeyPressMask, (XEvent*)&key);
+    key.type = KeyRelease;
+    XSendEvent(display, window, True, KeyReleaseMask, (XEvent*)&key);
+    XFlush(display);
+}
+
+void X11Probe::Minimize(unsigned long window) {
+    if (!display) {
+        return;
+    }
+    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    Atom hidden = XInternAtom(display, "_NET_WM_STATE_HIDDEN", False);
+    XChangeProperty(display, window, state, XA_ATOM, 32, PropModeReplace, (unsigned char*)&hidden, 1);
+    // Requests to the window manager are client messages to the root; they
+    // reach every client that listens there. (Taking the root's redirection
+    // instead would stop other tests' windows from mapping.)
+    XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
+    XSync(display, False);
+}
+
+void X11Probe::AnswerRequests() {
+    if (!display) {
+        return;
+    }
+    Atom active = XInternAtom(display, "_NET_ACTIVE_WINDOW", False);
+    Atom state = XInternAtom(display, "_NET_WM_STATE", False);
+    XSync(display, False);
+    while (XPending(display)) {
+        XEvent event;
+        XNextEvent(display, &event);
+        if (event.type == ClientMessage && event.xclient.message_type == active) {
+            XDeleteProperty(display, event.xclient.window, state);
+        }
+    }
+    XSync(display, False);
+}

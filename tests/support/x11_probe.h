@@ -1,0 +1,38 @@
+// The tests' own look at the X display a program runs on: its window's
+// properties, and key presses sent to it as the X server would.
+#pragma once
+
+#include <sys/types.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// A connection to the display named by DISPLAY.
+class X11Probe {
+public:
+    X11Probe();
+    ~X11Probe();
+    bool Connected() const { return display != nullptr; }
+
+    // The top-level window of a process (by its _NET_WM_PID), 0 when none.
+    unsigned long WindowOf(pid_t pid);
+    // The class part of the window's WM_CLASS.
+    std::string WindowClass(unsigned long window);
+    // The window's _NET_WM_ICON: width, height, then the pixels.
+    std::vector<unsigned long> WindowIcon(unsigned long window);
+    // A press and a release of the key sent together, so that both reach
+    // the program between two of its frames.
+    void TapKey(unsigned long window, const char* keyName);
+
+    // A stand-in for a compositing window manager, which keeps a minimised
+    // window mapped and marks it hidden. Minimize marks the window so and
+    // from then on listens to the requests made to the window manager;
+    // AnswerRequests carries out those that arrived: a request to activate
+    // a window restores it.
+    void Minimize(unsigned long window);
+    void AnswerRequests();
+
+private:
+    struct _XDisplay* display = nullptr;
+};
