@@ -35,12 +35,14 @@ protected:
         ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
         sysStartRequest = 0;
         ASSERT_EQ(gameLevelStartPending, 1);
-        EXPECT_EQ(WarningsBesideMusic(), 0) << ReadLog();
+        EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
     }
 
-    // The sound code is not started here, so the level's song cannot load.
-    int WarningsBesideMusic() {
-        return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song");
+    // Without sound and OpenGL here the level's song and layer pictures
+    // cannot load; every other warning counts.
+    int WarningsOfTheLevel() {
+        return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
+               CountWarnings("GL_LoadImageFile", "Unable to create texture");
     }
 
     int32_t Find(const char* name, float x) {
@@ -78,7 +80,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     EXPECT_GT(s.x, 1000.0f);
     EXPECT_TRUE(s.onGround);
     EXPECT_NEAR(s.y, 100.0f + s.width, 1.0f);
-    EXPECT_EQ(WarningsBesideMusic(), 0) << ReadLog();
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
     // Its shadow lies on the floor under it.
     EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
 }
