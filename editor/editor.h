@@ -31,3 +31,6 @@ void Edit_Draw(bool capture);
 void Edit_UpdateMouse();
 void Edit_MousePress();
 void Edit_MouseRelease();
+
+// The persistent editor buttons, entity palette and default entities.
+void Edit_Init();

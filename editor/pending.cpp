@@ -13,3 +13,6 @@ void Edit_Draw(bool) {}
 void Edit_UpdateMouse() {}
 void Edit_MousePress() {}
 void Edit_MouseRelease() {}
+
+// The editor's start-up: nothing to prepare yet.
+void Edit_Init() {}

@@ -15,7 +15,21 @@ void FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
+
+// --- Called by the tick and the movement step -----------------------------
+
+void G_InitHudIcons() {}
 void FX_ClearParticles() {}
+void G_ResetHudTimers() {}
+void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
+void FX_LiquidSplash(float, int32_t, bool) {}
+// Leaving gas: no cough yet.
+Entity FX_GasCough(Entity e) {
+    return e;
+}
+void FX_ShakeLight(float) {}
+void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
 
 // No HUD icon table yet: no stat has an item.

@@ -20,3 +20,9 @@ extern uint8_t liquidScreenCopied;
 // Draws the game frame: one view or two split-screen views, effects and
 // HUD; skipPointers leaves out the pointers (screen captures, sequences).
 void G_DrawFrame(bool skipPointers);
+
+struct Entity;
+// Puts the camera on an entity; at a level start without look-ahead.
+void G_CameraFollow(const Entity& e, bool atLevelStart);
+// The transition level 0..1 of a trigger switching on or off.
+float G_TriggerFade(int32_t trigger);

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/util.h"
+
 // 1.0, or 0.0 while a theme with interior ambience is current.
 extern float themeOutdoor;
 
@@ -128,3 +130,12 @@ void G_ThemeName(char* out, int32_t index);
 void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
 // The current theme's record, theme 0's while the current index is none.
 const Theme& G_CurrentTheme();
+
+// The wind of the current theme: its blended velocity and this tick's
+// displacement (velocity x 0.1 x the tick's milliseconds).
+extern Vec2 themeWindVelocity;
+extern Vec2 themeWindStep;
+// Recomputes the wind once per tick.
+void G_UpdateThemeWind();
+// Switches to a theme.
+void G_SetTheme(int32_t index, bool immediate, int32_t speed);

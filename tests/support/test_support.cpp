@@ -279,6 +279,14 @@ void ResetGameState() {
     gameOver = 0;
     memset(playerDying, 0, sizeof(playerDying));
     memset(playerDeathTime, 0, sizeof(playerDeathTime));
+    // The tick's state.
+    gameLevelStartPending = gameLevelEnding = gameFadeOut = 0;
+    gameFadeOutStart = gameWorldFrameMs = 0;
+    gameMonitorVisible = cheatGodMode = 0;
+    numEntityBehind = 0;
+    gameUseCandidate = -1;
+    gamePickupLockTime = 0;
+    themeWindStep = themeWindVelocity = Vec2{0.0f, 0.0f};
 }
 
 void ResetWorldState() {
