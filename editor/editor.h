@@ -36,3 +36,6 @@ void Edit_MouseRelease();
 // world view's developer boxes use it too).
 void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
                           int32_t width);
+
+// The persistent editor buttons, entity palette and default entities.
+void Edit_Init();

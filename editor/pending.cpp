@@ -24,3 +24,6 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
     drawLayer.line(x2, y2, x1, y2, r, g, b, (float)width);
     drawLayer.line(x1, y2, x1, y1, r, g, b, (float)width);
 }
+
+// The editor's start-up: nothing to prepare yet.
+void Edit_Init() {}

@@ -53,9 +53,28 @@ bool GL_DrawMessageBox(const Entity& player);
 // The HUD over the whole screen.
 void G_DrawHud(bool skipPointers);
 
-// Empties the particle layers, beams and explosions and zeroes the shakes
-// and flashes.
+// ---------------------------------------------------------------------------
+// Effects and HUD services of the tick and the movement step
+// ---------------------------------------------------------------------------
+
+// The HUD icon of each player stat; built once after the definitions.
+void G_InitHudIcons();
+// Zeroes the particle layers, beams, explosions, shakes and flashes.
 void FX_ClearParticles();
+// Sets all HUD animation timers to the current time.
+void G_ResetHudTimers();
+// Dust of a hard landing at the feet.
+void FX_LandingDust(int32_t column, float x, float y, int32_t strength, int32_t linedef);
+// Splash drops on the surface of a liquid trigger at x.
+void FX_LiquidSplash(float x, int32_t trigger, bool ripple);
+// The cough of an entity leaving a gas cloud.
+Entity FX_GasCough(Entity e);
+// A light screen shake.
+void FX_ShakeLight(float amount);
+// The use prompt of a player: a box and its target id, or the trigger it
+// may use.
+void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id);
+void G_SetUsePromptTrigger(int32_t player);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is

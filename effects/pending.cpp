@@ -31,7 +31,20 @@ bool GL_DrawMessageBox(const Entity&) {
 }
 void G_DrawHud(bool) {}
 
+// --- Called by the tick and the movement step -----------------------------
+
+void G_InitHudIcons() {}
 void FX_ClearParticles() {}
+void G_ResetHudTimers() {}
+void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
+void FX_LiquidSplash(float, int32_t, bool) {}
+// Leaving gas: no cough yet.
+Entity FX_GasCough(Entity e) {
+    return e;
+}
+void FX_ShakeLight(float) {}
+void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
+void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
 
 // No HUD icon table yet: no stat has an item.

@@ -148,3 +148,8 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool us
 #define GUI_TEXT_LINES 1024
 #define GUI_TEXT_LINE_LENGTH 255
 extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
+
+// Enters the editor on the current level.
+void GUI_StartDeveloperMode();
+// Frees the GUI picture slots.
+void GUI_ClearImages();

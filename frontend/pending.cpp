@@ -14,6 +14,8 @@
 #include "world/map.h"
 #include "world/save.h"
 
+#include <cstring>
+
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
 int32_t guiScrollDrag = -1;
@@ -84,7 +86,14 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool, bool useNextM
 
 // Until sequences and menus exist a sequence is its music and what the
 // player would choose after it: a new game.
-void Seq_Load(const char*) {
+void Seq_Load(const char* name) {
+    if (strcmp(name, "none") != 0) {
+        Sys_Printf("\t-  Loading sequence %s", name);
+    }
     Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
     GUI_StartNewGame(1, false, false, true);
 }
+void Seq_Update() {}
+void Seq_StartPictureTimers() {}
+void GUI_StartDeveloperMode() {}
+void GUI_ClearImages() {}

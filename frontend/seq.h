@@ -35,3 +35,8 @@ extern uint8_t seqParallaxLayers;
 // Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
 // map_nextmap instead.
 void Seq_Load(const char* name);
+// One frame of the running sequence, in place of the game tick.
+void Seq_Update();
+// At a level start inside a sequence: wakes the flagged entities and starts
+// the pictures' timed flags.
+void Seq_StartPictureTimers();

@@ -736,6 +736,44 @@ void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count);
 // When player p (0 or 1) was last hurt: the end of its hurt time (timer 4).
 uint32_t G_PlayerHurtTime(int32_t player);
 
+// ---------------------------------------------------------------------------
+// Calls of the tick and the movement step into later game modules
+// ---------------------------------------------------------------------------
+
+// Marks a definition that loads sprites or sounds on demand when what it
+// references does.
+void G_PropagateDynamicFlags(int32_t def);
+// A player's entry at a level start, and its per-tick control and status.
+void G_PlayerEnterLevel(int32_t player);
+void G_PlayerThink(int32_t player);
+void G_PlayerStatusTick(int32_t player);
+// Any player may act (only player 1 outside co-op or in a sequence).
+bool G_AnyPlayerActive();
+// Developer give command; the power-ups by their length in seconds.
+void G_CheatGive(int32_t what);
+void G_StartOverdose(int32_t seconds);
+void G_StartInvulnerability(int32_t seconds);
+// Damage to an entity reference; amount -1 heals by 1.
+void G_DamageEntity(int32_t target, int32_t attacker, int32_t source, Vec2 point, int32_t amount, bool continuous,
+                    bool emp, bool weakPointHit, bool fromAssist);
+// Death: its start, one step of the dying effects, and its finish, which
+// may remove the entity or change it in place.
+void G_StartDeath(int32_t index, bool final);
+void G_DyingEffects(int32_t index);
+void G_FinishDeath(int32_t index);
+// One think step of a non-player entity.
+void G_EntityThink(int32_t index, bool playersDown);
+// Cannon fodder spawned around the cameras, once per tick.
+void G_SpawnCannonFodder();
+// The push blast around a point.
+void G_PushEntities(float x, float y, const Entity& source, float strength, int32_t owner, int32_t sourceIndex,
+                    int32_t fireDef);
+// A linedef of a forcewall that is down: it stops neither shots nor
+// movement.
+bool G_LinedefOpen(int32_t linedef);
+// Until this real-clock time a gadget cannot be picked up.
+extern uint32_t gamePickupLockTime;
+
 // Forgets the on-demand resources of the last level.
 void G_ClearDynamicData();
 // The gadget the players carry; its definition is loaded with the level.

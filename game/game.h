@@ -34,14 +34,6 @@ void G_RunPausedFrame();
 // Aims the mouse player at the pointer; force aims even without motion.
 void G_PlayerMouseAim(bool force);
 
-// A monitor trigger is in view: the frame captures a monitor picture. Set
-// by the tick, cleared at the end of every drawn frame.
-extern uint8_t gameMonitorVisible;
-// Entities drawn before the others (behind timers, FX_RENDERFIRST),
-// gathered by the tick and emptied by the world drawing.
-extern int32_t entityBehindList[];
-extern int32_t numEntityBehind;
-
 // ---------------------------------------------------------------------------
 // What a game carries from level to level (reset and carried by the level
 // load and the save games)
@@ -57,10 +49,49 @@ extern int32_t gameKillStreak;
 // was left of it when the last level ended.
 extern uint32_t gameTimerEnd;
 extern uint32_t gameTimerLeft;
-// The player character of a new game, -1 when user_player names none.
-extern int32_t gamePlayerDef;
-// The next tick runs the level start.
-extern uint8_t gameLevelStartPending;
 
-// Resets the clocks and the per-level state when a level begins.
+// ---------------------------------------------------------------------------
+// Game start, level start and the tick
+// ---------------------------------------------------------------------------
+
+// World delta of the last tick that changed the time scale; a player's
+// movement step restores the world's frame time from it.
+extern uint32_t gameWorldFrameMs;
+// The level end has been reached; its sequence starts at gameLevelEndTime.
+extern uint8_t gameLevelEnding;
+// A finale fade-out runs since gameFadeOutStart (world clock).
+extern uint8_t gameFadeOut;
+extern uint32_t gameFadeOutStart;
+// The next tick starts the level (set by the level load).
+extern uint8_t gameLevelStartPending;
+// Local time of day at level start, milliseconds since midnight.
+extern int32_t gameTimeOfDay;
+// Definitions named by user_fx_spark and user_player, -1 when unknown.
+extern int32_t gameSparkDef;
+extern int32_t gamePlayerDef;
+// Voiceovers named by user_vo1 and user_vo2.
+extern int32_t gameVoice1;
+extern int32_t gameVoice2;
+// A monitor trigger is in view while the game is paused.
+extern uint8_t gameMonitorVisible;
+// Developer invulnerability.
+extern uint8_t cheatGodMode;
+// The item a player may pick up with the use key this tick, -1 none.
+extern int32_t gameUseCandidate;
+
+// Entities drawn before the level's polygons, filled by the tick and
+// emptied by the level start and the world drawing.
+#define ENTITY_BEHIND_MAX 4608
+extern int32_t entityBehindList[ENTITY_BEHIND_MAX];
+extern int32_t numEntityBehind;
+
+// Resets the clocks and the per-level state when a level or a sequence
+// scene begins.
 void G_StartLevel();
+// Advances every entity and the players by one tick.
+void G_RunEntities();
+// Lists entity index for drawing behind the polygons when it asks for it.
+void G_AddToBehindList(int32_t index);
+// f divided by the truncated factor; a factor that truncates below 1 would
+// not divide, so f is kept then.
+uint32_t G_ScaleFrameTime(uint32_t f, float factor);

@@ -20,54 +20,60 @@
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
-// The game start-up with the steps whose parts exist so far: definitions,
-// game scripts, graphics and sounds; then the start-up ends.
-void G_Init() {
-    Sys_Printf("Initializing the game...");
-    Sys_Printf("\t- Reseting all variables");
-    G_ResetDefinitions();
-    G_ResetThemes(true);
-    Script_LoadGameScripts();
-    Sys_Printf("\t\t- Game summary:");
-    GL_PrintTextureStats();
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
-    FX_LoadEffects();
-    GL_LoadGameGraphics();
-    Snd_LoadSamples();
-    G_InitTriggerTypes();
-    sysBooting = 0;
-    sysRealClock = OS_Milliseconds();
-    GUI_StartNotice();
-}
-
-// Of the tick only the start request exists: a level on the command line
-// starts a new game, otherwise a sequence plays. The request is taken once,
-// even when what it starts cannot load.
-void G_RunFrame() {
-    if (sysStartRequest > 0) {
-        int32_t request = sysStartRequest;
-        sysStartRequest = 0;
-        if (request == 1) {
-            GUI_StartNewGame(1, false, false, true);
-        } else {
-            char name[CFG_STRING_LENGTH];
-            Str_Copy(name, Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"), sizeof(name));
-            Seq_Load(name);
-        }
-        sysSkipSoundUpdate = 1;
-    }
-}
-void G_RunPausedFrame() {}
 void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
 
-// The tick that gathers these is not built yet; the frame reads and
-// empties them.
-uint8_t gameMonitorVisible = 0;
-int32_t entityBehindList[ENTITY_MAX];
-int32_t numEntityBehind = 0;
+// --- Called by the tick and the movement step -----------------------------
+// Each stands in for a later part of the game and does the least that
+// keeps a level running.
+
+uint32_t gamePickupLockTime = 0;
+
+// No definition loads on demand yet.
+void G_PropagateDynamicFlags(int32_t) {}
+// Entry, control and status of the players: they stand still.
+void G_PlayerEnterLevel(int32_t) {}
+void G_PlayerThink(int32_t) {}
+void G_PlayerStatusTick(int32_t) {}
+bool G_AnyPlayerActive() {
+    return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
+}
+// Cheats and power-ups.
+void G_CheatGive(int32_t) {}
+void G_StartOverdose(int32_t) {}
+void G_StartInvulnerability(int32_t) {}
+// Damage does not hurt yet.
+void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, bool, bool, bool, bool) {}
+// A death starts by marking the entity dying and finishes by removing it,
+// without effects, corpses or drops.
+void G_StartDeath(int32_t index, bool) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].dying = 1;
+    }
+}
+void G_DyingEffects(int32_t) {}
+void G_FinishDeath(int32_t index) {
+    G_DeleteEntity(index);
+}
+// Entities do not think yet: enemies that walk walk on where they face.
+void G_EntityThink(int32_t index, bool) {
+    if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
+        return;
+    }
+    int32_t kind = entityDefs[entities[index].def].thinkKind;
+    bool enemy = kind == AI_ZOMBIE || kind == AI_FOLLOW || kind == AI_WANDER;
+    if (enemy && entities[index].moveType == MOVE_WALK && entities[index].speed > 0.0f) {
+        entities[index].mayMove = 1;
+    }
+}
+void G_SpawnCannonFodder() {}
+void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
+// No forcewall is ever down.
+bool G_LinedefOpen(int32_t) {
+    return false;
+}
 
 // What a game carries from level to level; the tick, the items and the
 // weapons will own these.
@@ -77,13 +83,10 @@ int32_t gameKills = 0;
 int32_t gameKillStreak = 0;
 uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
-int32_t gamePlayerDef = -1;
-uint8_t gameLevelStartPending = 0;
 Entity playerGadget = G_DefaultEntity();
 
-// The level start, the players' state records and followers, the weapon
-// management and the on-demand resources do nothing yet.
-void G_StartLevel() {}
+// The players' state records and followers, the weapon management and the
+// on-demand resources do nothing yet.
 void G_ResetPlayerStates() {}
 void G_SpawnFollowers() {}
 void G_SwitchToBestWeapon(int32_t, bool) {}
@@ -91,52 +94,10 @@ void G_SetWeaponsSeen(int32_t) {}
 void G_RefillDefaultAmmo(int32_t) {}
 void G_ClearDynamicData() {}
 
-// Stands in for the movement code's floor search: the nearest solid floor
-// line under the entity, within 10000 units, and the entity on it.
-Entity G_FindFloor(Entity e, bool allLinedefs) {
-    if (e.width <= 0.0f) {
-        return e;
-    }
-    int32_t best = -1;
-    float bestDrop = 10001.0f;
-    int32_t column = G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1);
-    int32_t count = allLinedefs ? numMapLinedefs : mapVisBlocks[column].numLinedefs;
-    for (int32_t k = 0; k < count && k < MAP_MAX_LINEDEFS; k++) {
-        int32_t i = allLinedefs ? k : mapVisBlocks[column].linedefs[k];
-        if (i >= numMapLinedefs) {
-            continue;
-        }
-        const Linedef& l = mapLinedefs[i];
-        int32_t style = mapLinedefFloors[i];
-        bool passes = style >= 0 && style < numFloorStyles && floorStyles[style].passThrough;
-        if (mapLinedefKinds[i] != 0 || l.open || l.vertical || passes || e.x < l.x1 || e.x > l.x2) {
-            continue;
-        }
-        float drop = e.y - (l.y1 + (e.x - l.x1) * l.slope);
-        if (drop >= 0.0f && drop < bestDrop) {
-            best = i;
-            bestDrop = drop;
-        }
-    }
-    if (best < 0) {
-        return e;
-    }
-    e.hasFloor = 1;
-    e.onGround = 1;
-    e.groundLinedef = best;
-    e.spawnY = e.y;
-    e.velocityY = 0.0f;
-    e.y = e.y - bestDrop + e.width - 1.0f;
-    return e;
-}
-
 Entity G_ApplyWeaponResponse(Entity e, bool) {
     return e;
 }
 void G_LoadDynamicData() {}
-Entity G_UpdateEntityObjects(Entity e, bool, bool) {
-    return e;
-}
 
 // Stands in for the transform code: the trigger carries the definition's
 // template at its centre, keeping its facing.

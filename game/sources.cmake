@@ -17,4 +17,10 @@ set(GAME_SEQUEL_SOURCES
     game/entity_tables.cpp
     game/fodder_lists.cpp
     game/weapon_slots.cpp
+    # The tick and movement.
+    game/collision.cpp
+    game/move.cpp
+    game/move_visual.cpp
+    game/tick.cpp
+    game/tick_entities.cpp
 )

@@ -214,6 +214,14 @@ void Snd_PlaySample2D(int32_t sample);
 // False when refused because another voice line still talks.
 bool Snd_PlayVoiceSample(int32_t sample);
 OSChannel Snd_StopChannel(OSChannel channel);
+// Whether a channel plays (a paused one does); false for 0 and for a
+// channel that ended or was taken over.
+bool Snd_ChannelPlaying(OSChannel channel);
+// The channel of the music or the ambience stream while it plays; the
+// sample and loop code leaves those alone.
+bool Snd_IsStreamChannel(OSChannel channel);
+// Stops a stream's channel and releases the stream; both become none.
+void Snd_ReleaseStream(OSSound** stream, OSChannel* channel);
 void Snd_StopVoices();
 void Snd_StopAll(bool stopMusic);
 int32_t Snd_FreeChannel();

@@ -45,17 +45,30 @@ int32_t VariantGroupOf(int32_t sample) {
     return -1;
 }
 
-bool ChannelPlays(OSChannel channel) {
+}  // namespace
+
+bool Snd_ChannelPlaying(OSChannel channel) {
     bool playing = false;
     OS_ChannelIsPlaying(channel, &playing);
     return playing;
 }
 
-}  // namespace
+bool Snd_IsStreamChannel(OSChannel channel) {
+    return (sndMusicPlaying && channel == sndMusicChannel) || (sndAmbiencePlaying && channel == sndAmbienceChannel);
+}
+
+void Snd_ReleaseStream(OSSound** stream, OSChannel* channel) {
+    OS_ChannelStop(*channel);
+    if (*stream) {
+        OS_SoundRelease(*stream);
+    }
+    *stream = nullptr;
+    *channel = 0;
+}
 
 int32_t Snd_FreeChannel() {
     for (int32_t i = 0; i < SND_CHANNELS; i++) {
-        if (!ChannelPlays(sndChannels[i].channel)) {
+        if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
             return i;
         }
     }
@@ -78,7 +91,7 @@ bool Snd_SampleAllowed(int32_t sample) {
             continue;
         }
         bool same = channel.sample == sample || (group >= 0 && VariantGroupOf(channel.sample) == group);
-        if (same && ChannelPlays(channel.channel)) {
+        if (same && Snd_ChannelPlaying(channel.channel)) {
             count += weight;
         }
     }
@@ -86,10 +99,7 @@ bool Snd_SampleAllowed(int32_t sample) {
 }
 
 OSChannel Snd_StopChannel(OSChannel channel) {
-    if (sndDisabled || !ChannelPlays(channel)) {
-        return channel;
-    }
-    if ((sndMusicPlaying && channel == sndMusicChannel) || (sndAmbiencePlaying && channel == sndAmbienceChannel)) {
+    if (sndDisabled || !Snd_ChannelPlaying(channel) || Snd_IsStreamChannel(channel)) {
         return channel;
     }
     OS_ChannelSetVolume(channel, 0.0f);
@@ -101,10 +111,9 @@ void Snd_StopVoices() {
     if (sndDisabled) {
         return;
     }
-    for (SoundChannel& channel : sndChannels) {
-        if (channel.voice && ChannelPlays(channel.channel)) {
-            OS_ChannelSetVolume(channel.channel, 0.0f);
-            OS_ChannelStop(channel.channel);
+    for (const SoundChannel& channel : sndChannels) {
+        if (channel.voice) {
+            Snd_StopChannel(channel.channel);
         }
     }
     sndLastVoiceover = -1;

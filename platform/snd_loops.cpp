@@ -64,12 +64,6 @@ float DeathDistance(int32_t player, uint32_t now) {
     return (1.0f - G_TimeFadeOut(playerDeathTime[player], now, 0, 2000)) * 1000.0f;
 }
 
-bool Plays(OSChannel channel) {
-    bool playing = false;
-    OS_ChannelIsPlaying(channel, &playing);
-    return playing;
-}
-
 }  // namespace
 
 void Snd_ParseSoundLoop(const char* line) {
@@ -140,7 +134,7 @@ void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic
         sndLoopBottom[index] = bottom;
     }
     bool same = instance->sample == sample && instance->dynamic == dynamic;
-    if (same && Plays(instance->channel)) {
+    if (same && Snd_ChannelPlaying(instance->channel)) {
         sndLoopRequested[slot] = 1;
         return;
     }
@@ -166,8 +160,7 @@ void Snd_UpdateLoop(int32_t set, int32_t index) {
         return;
     }
     const SoundLoopInstance& instance = sndLoopInstances[set * SND_LOOP_INSTANCES + index];
-    if (!Plays(instance.channel) || (sndMusicPlaying && instance.channel == sndMusicChannel) ||
-        (sndAmbiencePlaying && instance.channel == sndAmbienceChannel)) {
+    if (!Snd_ChannelPlaying(instance.channel) || Snd_IsStreamChannel(instance.channel)) {
         return;
     }
     uint32_t now = gameClocks[0];

@@ -18,12 +18,7 @@ const int32_t kPriorityMusic = 0;
 const int32_t kPrioritySting = 3;
 
 void StopMusicStream() {
-    OS_ChannelStop(sndMusicChannel);
-    if (sndMusicStream) {
-        OS_SoundRelease(sndMusicStream);
-    }
-    sndMusicStream = nullptr;
-    sndMusicChannel = 0;
+    Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
     sndSongName[0] = 0;
     sndMusicPlaying = 0;
 }
@@ -156,9 +151,7 @@ void Snd_UpdateMusic(bool initial) {
         OS_ChannelSetPan(sndMusicChannel, 0.0f);
         OS_ChannelSetPaused(sndMusicChannel, !sysActive || stingLeft >= 1101 || songPaused);
     }
-    bool stingPlaying = false;
-    OS_ChannelIsPlaying(sndStingChannel, &stingPlaying);
-    if (!initial && stingPlaying) {
+    if (!initial && Snd_ChannelPlaying(sndStingChannel)) {
         OS_ChannelSetFrequency(sndStingChannel, frequency);
         OS_ChannelSetVolume(sndStingChannel, 1.0f);
         OS_ChannelSetPan(sndStingChannel, 0.0f);

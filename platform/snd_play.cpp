@@ -25,13 +25,25 @@ int32_t ChooseVariant(int32_t sample) {
     return sample;
 }
 
-// Starts a sound paused on a channel; false (logged) when it cannot play.
-bool StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
+// Starts a sound paused and returns the channel record for it: the first
+// free one. When every record held a playing sample, the system gave one
+// of them up for the new sound, and that one's record is taken, so that no
+// sound that plays on is left without its record. -1 (logged) when the
+// sound cannot play.
+int32_t StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
+    int32_t index = Snd_FreeChannel();
     if (OS_SoundPlay(sound, sndGroups[group], true, out) != OS_SOUND_OK) {
         Sys_Printf("**WARNING [Snd_SetSample]: Sample playback failed");
-        return false;
+        return -1;
     }
-    return true;
+    if (Snd_ChannelPlaying(sndChannels[index].channel)) {
+        for (int32_t i = 0; i < SND_CHANNELS; i++) {
+            if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
+                return i;
+            }
+        }
+    }
+    return index;
 }
 
 // A voice line ducks the effects: the ramp starts with the first line, and
@@ -52,15 +64,6 @@ void OpenVoiceWindow(OSSound* sound) {
 // negative index as no sound.
 bool NoWorldSound(int32_t sample, bool dynamic) {
     return dynamic ? sample < 0 : sample < 1;
-}
-
-void StopStream(OSSound** stream, OSChannel* channel) {
-    OS_ChannelStop(*channel);
-    if (*stream) {
-        OS_SoundRelease(*stream);
-    }
-    *stream = nullptr;
-    *channel = 0;
 }
 
 }  // namespace
@@ -88,10 +91,10 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
         sample = ChooseVariant(sample);
         sound = Snd_SampleHandle(sample, 0);
     }
-    int32_t index = Snd_FreeChannel();
     int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
     OSChannel handle = 0;
-    if (!StartPaused(sound, group, &handle)) {
+    int32_t index = StartPaused(sound, group, &handle);
+    if (index < 0) {
         return;
     }
     OS_ChannelSetPriority(handle, voice ? kPriorityVoice : kPriorityNormal);
@@ -147,9 +150,9 @@ void Snd_PlaySample2D(int32_t sample) {
         return;
     }
     sample = ChooseVariant(sample);
-    int32_t index = Snd_FreeChannel();
     OSChannel handle = 0;
-    if (!StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle)) {
+    int32_t index = StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle);
+    if (index < 0) {
         return;
     }
     OS_ChannelSetPriority(handle, kPriorityNormal);
@@ -166,9 +169,7 @@ void Snd_PlaySample2D(int32_t sample) {
 bool Snd_PlayVoiceSample(int32_t sample) {
     if (sndLastVoiceover >= 0 && !seqActive) {
         for (const SoundChannel& channel : sndChannels) {
-            bool playing = false;
-            OS_ChannelIsPlaying(channel.channel, &playing);
-            if (channel.voice && playing) {
+            if (channel.voice && Snd_ChannelPlaying(channel.channel)) {
                 return false;
             }
         }
@@ -179,9 +180,9 @@ bool Snd_PlayVoiceSample(int32_t sample) {
     }
     sample = ChooseVariant(sample);
     OSSound* sound = Snd_SampleHandle(sample, 0);
-    int32_t index = Snd_FreeChannel();
     OSChannel handle = 0;
-    if (!StartPaused(sound, SND_GROUP_VOICE, &handle)) {
+    int32_t index = StartPaused(sound, SND_GROUP_VOICE, &handle);
+    if (index < 0) {
         return true;
     }
     OS_ChannelSetPriority(handle, kPriorityVoice);
@@ -206,13 +207,13 @@ void Snd_StopAll(bool stopMusic) {
     Snd_StopReinforcements();
     if (stopMusic) {
         if (sndMusicPlaying) {
-            StopStream(&sndMusicStream, &sndMusicChannel);
+            Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
         }
         sndSongName[0] = 0;
         sndMusicPlaying = 0;
     }
     if (sndAmbiencePlaying) {
-        StopStream(&sndAmbienceStream, &sndAmbienceChannel);
+        Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
     }
     sndAmbienceName[0] = 0;
     sndAmbiencePlaying = 0;

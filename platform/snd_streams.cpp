@@ -40,12 +40,7 @@ uint32_t sndLastStreamPosition = 0;
 namespace {
 
 void StopAmbienceStream() {
-    OS_ChannelStop(sndAmbienceChannel);
-    if (sndAmbienceStream) {
-        OS_SoundRelease(sndAmbienceStream);
-    }
-    sndAmbienceStream = nullptr;
-    sndAmbienceChannel = 0;
+    Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
     sndAmbienceName[0] = 0;
     sndAmbiencePlaying = 0;
 }

@@ -215,7 +215,11 @@ void Snd_LoadDynamicSamples() {
 // Sample tables
 // ---------------------------------------------------------------------------
 
-int32_t Snd_GetSample(const char* name, bool loop, bool add) {
+int32_t Snd_GetSample(const char* fullName, bool loop, bool add) {
+    // A name longer than the table's field is stored cut, so it is looked
+    // up cut as well.
+    char name[SND_NAME_LENGTH];
+    Str_Copy(name, fullName, sizeof(name));
     for (int32_t i = 0; i < numSndSamples; i++) {
         if (strcmp(sndSampleNames[i], name) == 0) {
             return i;
@@ -237,10 +241,12 @@ int32_t Snd_GetSample(const char* name, bool loop, bool add) {
     return index;
 }
 
-int32_t Snd_GetSampleDynamic(const char* name, bool loop) {
+int32_t Snd_GetSampleDynamic(const char* fullName, bool loop) {
     if (sndDisabled) {
         return 0;
     }
+    char name[SND_NAME_LENGTH];
+    Str_Copy(name, fullName, sizeof(name));
     for (int32_t i = 0; i < numSndDynamicSamples; i++) {
         if (strcmp(sndDynamicNames[i], name) == 0) {
             return i;

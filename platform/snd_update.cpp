@@ -103,10 +103,7 @@ void Snd_UpdateChannel(int32_t index) {
         return;
     }
     const SoundChannel& channel = sndChannels[index];
-    bool playing = false;
-    OS_ChannelIsPlaying(channel.channel, &playing);
-    if (!playing || (sndMusicPlaying && channel.channel == sndMusicChannel) ||
-        (sndAmbiencePlaying && channel.channel == sndAmbienceChannel)) {
+    if (!Snd_ChannelPlaying(channel.channel) || Snd_IsStreamChannel(channel.channel)) {
         return;
     }
     float frequency = channel.unscaled ? SND_SAMPLE_RATE : Snd_SlowMotionFrequency();

@@ -40,12 +40,14 @@ void Snd_ParseVoice(const char* line, FILE* file, const char* path) {
     }
 
     char buffer[SCRIPT_LINE_SIZE];
-    while (Script_ReadLine(file, buffer)) {
+    bool ended = false;
+    while (!ended && Script_ReadLine(file, buffer)) {
         cursor = buffer;
         char keyword[SCRIPT_KEYWORD_LENGTH] = "";
         Str_NextWord(&cursor, keyword, sizeof(keyword));
         if (strcmp(keyword, "END") == 0) {
-            break;
+            ended = true;
+            continue;
         }
         if (strcmp(keyword, "VOICE") == 0) {
             if (!Str_NextWord(&cursor, word, sizeof(word))) {
@@ -62,6 +64,11 @@ void Snd_ParseVoice(const char* line, FILE* file, const char* path) {
                 voiceover->icon = G_EntityIndex(word);
             }
         }
+    }
+    // A block the file cut off before its END does not count.
+    if (!ended) {
+        Sys_Warning("Voiceover block without END", voiceover->name, "Snd_ParseVoice", path);
+        return;
     }
     numSndVoiceovers++;
 }

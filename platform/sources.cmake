@@ -24,6 +24,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/os/os_sound.cpp
     platform/os/os_sound_decode.cpp
     platform/os/os_sound_mix.cpp
+    platform/os/os_sound_stream.cpp
     platform/os/os_thread.cpp
     platform/os/os_time.cpp
     platform/os/os_user.cpp

@@ -97,11 +97,11 @@ void G_UpdateWorldAnimation() {
     gamePulse = (float)sin((double)w * 0.007);
     fxFlicker = (float)sin((double)w * 0.08);
 
-    if (themeWindStep[0] == 0.0f) {
+    if (themeWindStep.x == 0.0f) {
         float parallax = numMapLayers > 0 ? (float)mapLayers[0].parallax : 0.0f;
         gameSwayPhase += -(parallax * ms) * 0.00002f;
     } else {
-        gameSwayPhase += themeWindStep[0] * 0.001f;
+        gameSwayPhase += themeWindStep.x * 0.001f;
     }
     gameSwayPhase = StepSway(gameSwayPhase);
 
@@ -110,8 +110,8 @@ void G_UpdateWorldAnimation() {
     int32_t count = G_ClampInt(numMapLayers, 0, seqActive ? MAP_MAX_LAYERS : 3);
     for (int32_t i = 0; i < count; i++) {
         float* scroll = mapLayerScroll[i];
-        scroll[0] += (float)mapLayers[i].driftX * ms * 0.0001f - themeWindStep[0] * 0.005f;
-        scroll[1] += (float)mapLayers[i].driftY * ms * 0.0001f - themeWindStep[1] * 0.005f;
+        scroll[0] += (float)mapLayers[i].driftX * ms * 0.0001f - themeWindStep.x * 0.005f;
+        scroll[1] += (float)mapLayers[i].driftY * ms * 0.0001f - themeWindStep.y * 0.005f;
         scroll[0] = Wrap(scroll[0], 0.0f, 10.0f);
         scroll[1] = Wrap(scroll[1], 0.0f, 10.0f);
     }

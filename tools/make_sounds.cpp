@@ -7,8 +7,6 @@
 //
 // The output folder is the game's "sound/" folder. Everything is
 // deterministic: the same program writes the same files.
-#include <vorbis/vorbisenc.h>
-
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -17,6 +15,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "tools/sound_writer.h"
 
 namespace fs = std::filesystem;
 
@@ -214,16 +214,16 @@ float Note(int semitonesFromA4) {
 std::string outputFolder;
 int filesWritten = 0;
 
-FILE* Create(const std::string& name, const char* extension) {
-    fs::path path = fs::path(outputFolder) / (name + extension);
-    fs::create_directories(path.parent_path());
-    FILE* file = fopen(path.string().c_str(), "wb");
-    if (!file) {
-        fprintf(stderr, "make_sounds: cannot write %s\n", path.string().c_str());
+std::string PathOf(const std::string& name, const char* extension) {
+    return (fs::path(outputFolder) / (name + extension)).string();
+}
+
+void Written(bool ok, const std::string& path) {
+    if (!ok) {
+        fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());
         exit(1);
     }
     filesWritten++;
-    return file;
 }
 
 int16_t ToSample(float v) {
@@ -231,110 +231,35 @@ int16_t ToSample(float v) {
     return (int16_t)(s > 32767.0f ? 32767.0f : (s < -32768.0f ? -32768.0f : s));
 }
 
-void Put(FILE* file, uint32_t value, int bytes) {
-    for (int i = 0; i < bytes; i++) {
-        fputc((int)((value >> (8 * i)) & 0xff), file);
-    }
-}
-
 void WriteWave(const std::string& name, const Sound& sound) {
-    FILE* file = Create(name, ".wav");
-    uint32_t frames = (uint32_t)sound.Frames();
-    uint32_t dataBytes = frames * (uint32_t)sound.channels * 2;
-    fwrite("RIFF", 1, 4, file);
-    Put(file, 36 + dataBytes, 4);
-    fwrite("WAVEfmt ", 1, 8, file);
-    Put(file, 16, 4);
-    Put(file, 1, 2);
-    Put(file, (uint32_t)sound.channels, 2);
-    Put(file, (uint32_t)sound.rate, 4);
-    Put(file, (uint32_t)(sound.rate * sound.channels * 2), 4);
-    Put(file, (uint32_t)(sound.channels * 2), 2);
-    Put(file, 16, 2);
-    fwrite("data", 1, 4, file);
-    Put(file, dataBytes, 4);
-    for (uint32_t i = 0; i < frames; i++) {
-        Put(file, (uint16_t)ToSample(sound.left[i]), 2);
+    std::vector<int16_t> pcm;
+    for (size_t i = 0; i < sound.Frames(); i++) {
+        pcm.push_back(ToSample(sound.left[i]));
         if (sound.channels == 2) {
-            Put(file, (uint16_t)ToSample(sound.right[i]), 2);
+            pcm.push_back(ToSample(sound.right[i]));
         }
     }
-    fclose(file);
-}
-
-void WritePages(ogg_stream_state* stream, FILE* file, bool flush) {
-    ogg_page page;
-    while (flush ? ogg_stream_flush(stream, &page) : ogg_stream_pageout(stream, &page)) {
-        fwrite(page.header, 1, (size_t)page.header_len, file);
-        fwrite(page.body, 1, (size_t)page.body_len, file);
-    }
+    std::string path = PathOf(name, ".wav");
+    Written(SoundWriter_Wave16(path.c_str(), (uint32_t)sound.rate, sound.channels, pcm.data(), pcm.size()), path);
 }
 
 void WriteOgg(const std::string& name, const Sound& sound,
               const std::vector<std::pair<std::string, std::string>>& tags = {}) {
-    FILE* file = Create(name, ".ogg");
-    vorbis_info info;
-    vorbis_info_init(&info);
-    if (vorbis_encode_init_vbr(&info, sound.channels, sound.rate, 0.4f) != 0) {
-        fprintf(stderr, "make_sounds: the encoder refused %s\n", name.c_str());
-        exit(1);
+    std::vector<float> pcm;
+    for (size_t i = 0; i < sound.Frames(); i++) {
+        pcm.push_back(sound.left[i]);
+        if (sound.channels == 2) {
+            pcm.push_back(sound.right[i]);
+        }
     }
-    vorbis_comment comment;
-    vorbis_comment_init(&comment);
-    vorbis_comment_add_tag(&comment, "ENCODER", "plixo make_sounds");
+    std::vector<SoundTag> comments = {{"ENCODER", "plixo make_sounds"}};
     for (const auto& tag : tags) {
-        vorbis_comment_add_tag(&comment, tag.first.c_str(), tag.second.c_str());
+        comments.push_back({tag.first.c_str(), tag.second.c_str()});
     }
-    vorbis_dsp_state dsp;
-    vorbis_block block;
-    vorbis_analysis_init(&dsp, &info);
-    vorbis_block_init(&dsp, &block);
-    ogg_stream_state stream;
-    ogg_stream_init(&stream, 1);
-    ogg_packet header, headerComment, headerCode;
-    vorbis_analysis_headerout(&dsp, &comment, &header, &headerComment, &headerCode);
-    ogg_stream_packetin(&stream, &header);
-    ogg_stream_packetin(&stream, &headerComment);
-    ogg_stream_packetin(&stream, &headerCode);
-    WritePages(&stream, file, true);
-
-    size_t done = 0;
-    bool wroteEnd = false;
-    bool ended = false;
-    while (!ended && !(wroteEnd && done >= sound.Frames())) {
-        size_t chunk = sound.Frames() - done < 1024 ? sound.Frames() - done : 1024;
-        if (chunk == 0) {
-            vorbis_analysis_wrote(&dsp, 0);
-            wroteEnd = true;
-        } else {
-            float** buffer = vorbis_analysis_buffer(&dsp, (int)chunk);
-            for (size_t i = 0; i < chunk; i++) {
-                buffer[0][i] = sound.left[done + i];
-                if (sound.channels == 2) {
-                    buffer[1][i] = sound.right[done + i];
-                }
-            }
-            vorbis_analysis_wrote(&dsp, (int)chunk);
-            done += chunk;
-        }
-        while (vorbis_analysis_blockout(&dsp, &block) == 1) {
-            vorbis_analysis(&block, nullptr);
-            vorbis_bitrate_addblock(&block);
-            ogg_packet packet;
-            while (vorbis_bitrate_flushpacket(&dsp, &packet)) {
-                ogg_stream_packetin(&stream, &packet);
-                WritePages(&stream, file, false);
-                ended = ended || packet.e_o_s;
-            }
-        }
-    }
-    WritePages(&stream, file, true);
-    ogg_stream_clear(&stream);
-    vorbis_block_clear(&block);
-    vorbis_dsp_clear(&dsp);
-    vorbis_comment_clear(&comment);
-    vorbis_info_clear(&info);
-    fclose(file);
+    std::string path = PathOf(name, ".ogg");
+    Written(SoundWriter_Ogg(path.c_str(), (uint32_t)sound.rate, sound.channels, pcm.data(), sound.Frames(), 0.4f,
+                            comments.data(), comments.size()),
+            path);
 }
 
 // A one-shot sample at 22050 Hz from a signal.
@@ -597,17 +522,28 @@ void MakeGameSounds() {
 const int M = 44100;
 
 // A plucked or held instrument note at the music rate.
+// Every note ends with a short release, so none stops with a click.
 std::vector<float> Instrument(float f, float seconds, int kind) {
+    std::vector<float> note;
     switch (kind) {
         case 0:  // bass
-            return Tone(M, seconds, f, f, {1.0f, 0.5f, 0.2f}, 3.0f, 0.01f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.5f, 0.2f}, 3.0f, 0.01f);
+            break;
         case 1:  // arpeggio pluck
-            return Tone(M, seconds, f, f, {1.0f, 0.3f, 0.15f, 0.05f}, 7.0f, 0.004f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.3f, 0.15f, 0.05f}, 7.0f, 0.004f);
+            break;
         case 2:  // lead
-            return Tone(M, seconds, f, f * 1.002f, {1.0f, 0.0f, 0.25f, 0.0f, 0.1f}, 1.6f, 0.03f);
+            note = Tone(M, seconds, f, f * 1.002f, {1.0f, 0.0f, 0.25f, 0.0f, 0.1f}, 1.6f, 0.03f);
+            break;
         default:  // pad
-            return Tone(M, seconds, f, f, {1.0f, 0.35f, 0.1f}, 0.4f, 0.4f);
+            note = Tone(M, seconds, f, f, {1.0f, 0.35f, 0.1f}, 0.4f, 0.4f);
+            break;
     }
+    size_t release = (size_t)(0.03f * M);
+    for (size_t i = 0; i < release && i < note.size(); i++) {
+        note[note.size() - 1 - i] *= (float)i / (float)release;
+    }
+    return note;
 }
 
 void Kick(Sound* song, float at) {
@@ -627,7 +563,11 @@ void Snare(Sound* song, float at) {
 }
 
 // The level song: A minor, 120 beats a minute. Two bars of intro, eight bars
-// that loop (START to END), two bars of ending the loop never reaches.
+// that loop (START to END), two bars of ending the loop never reaches. The
+// loop joins without a seam: the pad and the last pluck of a bar ring on
+// into the next, so the bar before START plays the same chord, pad and
+// plucks as the bar before END, and what rings on past START is what would
+// ring on past END. Nothing else of a bar sounds beyond its end.
 void MakeSong() {
     const float beat = 0.5f;
     const float bar = 4.0f * beat;
@@ -640,16 +580,17 @@ void MakeSong() {
         int chord = b % 4;
         float start = (float)b * bar;
         bool intro = b < 2;
+        bool quiet = b == 0;
         bool ending = b >= 10;
         // Pad: the whole chord, held for the bar.
         for (int n = 0; n < 3; n++) {
-            Add(&song, Instrument(Note(chords[chord][n] - 12), bar + 0.3f, 3), start, intro ? 0.09f : 0.07f,
+            Add(&song, Instrument(Note(chords[chord][n] - 12), bar + 0.3f, 3), start, quiet ? 0.09f : 0.07f,
                 -0.4f + 0.4f * (float)n);
         }
         // Arpeggio in eighths.
         for (int e = 0; e < 8; e++) {
             int n = chords[chord][e % 3] + (e >= 3 && e < 6 ? 12 : 0);
-            Add(&song, Instrument(Note(n), beat, 1), start + (float)e * beat / 2.0f, intro ? 0.08f : 0.1f, 0.35f);
+            Add(&song, Instrument(Note(n), beat, 1), start + (float)e * beat / 2.0f, quiet ? 0.08f : 0.1f, 0.35f);
         }
         if (intro) {
             continue;
@@ -671,7 +612,7 @@ void MakeSong() {
         if (b >= 4 && b < 10) {
             for (int h = 0; h < 2; h++) {
                 int n = melody[((b - 4) * 2 + h) % 16];
-                Add(&song, Instrument(Note(n), 2.0f * beat + 0.2f, 2), start + (float)h * 2.0f * beat, 0.16f, -0.2f);
+                Add(&song, Instrument(Note(n), 2.0f * beat, 2), start + (float)h * 2.0f * beat, 0.16f, -0.2f);
             }
         }
     }

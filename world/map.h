@@ -545,3 +545,15 @@ void Map_ResetBuildReports();
 bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 // A coordinate truncated toward zero, kept within the i32 range.
 int32_t Map_Truncate(float value);
+
+// ---------------------------------------------------------------------------
+// World services the game tick calls
+// ---------------------------------------------------------------------------
+
+// Moves the trigger objects by one tick (after the theme's wind).
+void G_UpdateMovers();
+// Fires the due queued trigger activations and runs the players' trigger
+// contacts.
+void G_UpdateTriggers();
+// Blows a breakaway trigger.
+void G_ShatterTrigger(int32_t trigger);

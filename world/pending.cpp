@@ -13,7 +13,6 @@ void G_UnqueueEntityTriggers(int32_t) {}
 // wind or drug trips.
 float themeLayerColor[3] = {1.0f, 1.0f, 1.0f};
 float themeFlash[2] = {0.0f, 0.0f};
-float themeWindStep[2] = {0.0f, 0.0f};
 void G_UpdateThemeColors() {
     const Theme& theme = G_CurrentTheme();
     const float* shade = theme.colors[theme.backgroundToDim ? 1 : 0][0];
@@ -30,3 +29,21 @@ void G_FocusCamera() {}
 // clear empties it.
 TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
 int32_t numTriggerQueue = 0;
+
+// --- Called by the game tick ----------------------------------------------
+
+Vec2 themeWindVelocity = {0.0f, 0.0f};
+Vec2 themeWindStep = {0.0f, 0.0f};
+
+// No theme blows yet.
+void G_UpdateThemeWind() {
+    themeWindVelocity.x = themeWindVelocity.y = 0.0f;
+    themeWindStep.x = themeWindStep.y = 0.0f;
+}
+void G_SetTheme(int32_t, bool, int32_t) {}
+// Trigger objects stand still; only the wind is updated.
+void G_UpdateMovers() {
+    G_UpdateThemeWind();
+}
+void G_UpdateTriggers() {}
+void G_ShatterTrigger(int32_t) {}

@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/util.h"
+
 // 1.0, or 0.0 while a theme with interior ambience is current.
 extern float themeOutdoor;
 
@@ -137,10 +139,17 @@ const Theme& G_CurrentTheme();
 extern float themeLayerColor[3];
 // Flash brightness of the two colour channels (1: the sky flash).
 extern float themeFlash[2];
-// Wind displacement of this tick (x, y).
-extern float themeWindStep[2];
 
 // Per drawn frame: the world, shade and layer colours of the current theme;
 // and the drug-trip overlay of those colours.
 void G_UpdateThemeColors();
 void G_UpdateDrugTrip();
+
+// The wind of the current theme: its blended velocity and this tick's
+// displacement (velocity x 0.1 x the tick's milliseconds).
+extern Vec2 themeWindVelocity;
+extern Vec2 themeWindStep;
+// Recomputes the wind once per tick.
+void G_UpdateThemeWind();
+// Switches to a theme.
+void G_SetTheme(int32_t index, bool immediate, int32_t speed);

@@ -159,8 +159,9 @@ void OS_GL_SetHooks(const OSGLHooks* hooks);
 // A small sound engine: sounds loaded from Ogg Vorbis or Wave files, either
 // decoded whole (samples) or decoded as they play (streams), played on a
 // fixed set of channels that sit in a tree of channel groups. The game
-// thread makes every call; the mixer runs in the audio callback, the
-// program's third thread, under a lock. Results are OSSoundResult codes.
+// thread makes every call; the mixer runs in the audio callback under a
+// lock, and streams decode ahead on the engine's own decoder thread.
+// Results are OSSoundResult codes.
 
 // The version this engine reports, in the form 0x00MMmmpp.
 #define OS_SOUND_VERSION 0x00020215u
@@ -168,7 +169,6 @@ void OS_GL_SetHooks(const OSGLHooks* hooks);
 #define OS_SOUND_MAX_GROUPS 16
 #define OS_SOUND_MAX_SOUNDS 1536
 #define OS_SOUND_MAX_STREAMS 8
-#define OS_SOUND_MAX_TAGS 16
 // Frames per second of the mixed output (interleaved stereo, 16 bits).
 #define OS_SOUND_OUTPUT_RATE 44100
 // The least important priority; 0 is the most important.
@@ -211,8 +211,13 @@ OSSoundResult OS_SoundCreateSystem();
 OSSoundResult OS_SoundGetVersion(uint32_t* version);
 OSSoundResult OS_SoundInit(int32_t channels);
 void OS_SoundClose();
-// Once per frame: refills the streams' decoded buffers.
+// Once per frame. Streams decode ahead on the engine's own thread; this
+// wakes it (without it, with the null output, streams decode a share of
+// their buffers here).
 OSSoundResult OS_SoundUpdate();
+// Returns once every playing stream has decoded as far ahead as its buffer
+// holds: tests wait for the decoder thread with it.
+void OS_SoundWaitStreams();
 
 // Channel groups. A new group hangs below the master group; a group's
 // volume multiplies into every group and channel below it.
@@ -232,16 +237,18 @@ OSSoundResult OS_SoundSetMode(OSSound* sound, uint32_t loopMode);
 // whole sound.
 OSSoundResult OS_SoundSetLoopPoints(OSSound* sound, uint32_t startMs, uint32_t endMs);
 OSSoundResult OS_SoundGetLength(OSSound* sound, uint32_t* milliseconds);
-// Tags are the comments of an Ogg Vorbis stream ("NAME=value"), found by
-// name regardless of case. Samples and Wave files have none.
+// Tags are the comments of an Ogg Vorbis stream ("NAME=value"), however
+// many, found by their whole name regardless of case. Samples and Wave
+// files have none.
 OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count);
 OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t size);
 // Stops the sound's channels and frees it.
 OSSoundResult OS_SoundRelease(OSSound* sound);
 
 // Channels. Playing takes a free channel, or, when all play, the least
-// important one (largest priority number, the oldest among equals) unless
-// that one is more important than the new sound's default priority. The
+// important one (largest priority number; among equals the least audible,
+// then the oldest) unless that one is more important than the new sound's
+// default priority. The
 // channel plays at the sound's own rate, volume 1, centred.
 OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSChannel* out);
 OSSoundResult OS_ChannelSetVolume(OSChannel channel, float volume);
@@ -283,6 +290,7 @@ struct OSSoundHooks {
     bool nullOutput;
     uint32_t version;  // 0 reports OS_SOUND_VERSION
     bool failInit;
+    bool decodeThread;  // with the null output, streams decode on their own thread as with a device
 };
 void OS_SetSoundHooks(const OSSoundHooks* hooks);
 

@@ -24,12 +24,6 @@ const int kDeviceFrames = 1024;
 // Frequencies are held to this range; a negative or absurd rate stalls or
 // races rather than reading outside the sound.
 const float kMaxFrequency = 384000.0f;
-// A stream decodes at most this share of its ring per update, so starting
-// a song costs one short step instead of one long one.
-const uint32_t kDecodeShare = 4;
-
-int16_t decodeScratch[4096 * 2];
-
 void AudioCallback(void*, Uint8* stream, int length) {
     std::lock_guard<std::mutex> guard(osSoundLock);
     OSSound_MixLocked(reinterpret_cast<int16_t*>(stream), length / (int)(2 * sizeof(int16_t)));
@@ -97,15 +91,32 @@ int32_t VoiceOf(OSChannel channel) {
     return index;
 }
 
+// Stops a channel: it fades out over the next few milliseconds, after it
+// is free.
 void Silence(OSVoice* voice) {
-    if (voice->sound && voice->sound->stream >= 0) {
-        OSStream* stream = &osStreams[voice->sound->stream];
-        if (stream->voice == voice - osSound.voices) {
-            stream->voice = -1;
+    OSSound_FadeOutLocked(voice);
+    OSSound_EndVoiceLocked(voice);
+}
+
+// The channel that yields when every one plays: the least important, among
+// those the least audible, among those the oldest. Call with the lock held.
+int32_t StealableVoice() {
+    int32_t chosen = 0;
+    float chosenAudibility = 0.0f;
+    for (int32_t i = 0; i < osSound.numVoices; i++) {
+        const OSVoice& voice = osSound.voices[i];
+        const OSVoice& best = osSound.voices[chosen];
+        float audibility = voice.volume * OSSound_GroupGain(voice.group);
+        bool better = i == 0 || voice.priority > best.priority ||
+                      (voice.priority == best.priority &&
+                       (audibility < chosenAudibility ||
+                        (audibility == chosenAudibility && voice.order < best.order)));
+        if (better) {
+            chosen = i;
+            chosenAudibility = audibility;
         }
     }
-    voice->active = 0;
-    voice->sound = nullptr;
+    return chosen;
 }
 
 float Finite(float value, float min, float max) {
@@ -113,51 +124,6 @@ float Finite(float value, float min, float max) {
         return min;
     }
     return value < max ? value : max;
-}
-
-// Refills the ring of a stream that plays.
-void FillStream(OSStream* stream) {
-    uint32_t room = 0;
-    uint32_t generation = 0;
-    int32_t voice = -1;
-    {
-        std::lock_guard<std::mutex> guard(osSoundLock);
-        voice = stream->voice;
-        if (voice < 0) {
-            return;
-        }
-        uint64_t consumed = osSound.voices[voice].ringPosition >> 32;
-        // The channel may have stepped past the decoded frames: the ring
-        // then holds nothing it still needs.
-        uint64_t held = stream->written > consumed ? stream->written - consumed : 0;
-        room = stream->capacity - (uint32_t)held;
-        generation = osSound.voices[voice].generation;
-    }
-    uint32_t limit = stream->capacity / kDecodeShare;
-    if (room > limit) {
-        room = limit;
-    }
-    uint32_t channels = (uint32_t)stream->sound->channels;
-    uint32_t scratchFrames = (uint32_t)(sizeof(decodeScratch) / sizeof(decodeScratch[0])) / channels;
-    while (room > 0 && !stream->decoder.done) {
-        uint32_t want = room < scratchFrames ? room : scratchFrames;
-        uint32_t got = OSSound_DecodeStream(stream, decodeScratch, want);
-        std::lock_guard<std::mutex> guard(osSoundLock);
-        if (stream->voice != voice || osSound.voices[voice].generation != generation) {
-            return;
-        }
-        uint32_t mask = stream->capacity - 1;
-        for (uint32_t i = 0; i < got; i++) {
-            uint32_t slot = (uint32_t)((stream->written + i) & mask);
-            memcpy(stream->ring + slot * channels, decodeScratch + i * channels, channels * sizeof(int16_t));
-        }
-        stream->written += got;
-        stream->ended = stream->decoder.done;
-        if (got < want) {
-            return;
-        }
-        room -= got;
-    }
 }
 
 // Starts the engine afresh. Channel generations carry over, so a handle
@@ -177,7 +143,7 @@ void ResetEngine(bool created) {
 // The frames a playing stream decoded ahead followed its old mode and loop
 // points: drop them, so that decoding starts again from where the channel
 // is. True, with that frame, when the caller must move the decoder there
-// (after letting go of the lock).
+// (after letting go of the lock, still holding the decoder's).
 bool DropDecodedLocked(OSSound* sound, uint32_t* frame) {
     if (sound->stream < 0 || osStreams[sound->stream].voice < 0) {
         return false;
@@ -191,8 +157,12 @@ bool DropDecodedLocked(OSSound* sound, uint32_t* frame) {
     return true;
 }
 
+// Frees a sound whose channels were stopped. A stream's slot changes under
+// the decoder's lock.
 void FreeSound(OSSound* sound) {
+    std::unique_lock<std::mutex> decoding(osDecodeLock, std::defer_lock);
     if (sound->stream >= 0) {
+        decoding.lock();
         OSSound_CloseStream(&osStreams[sound->stream]);
     }
     free(sound->data);
@@ -254,16 +224,21 @@ OSSoundResult OS_SoundInit(int32_t channels) {
         return OS_SOUND_ERR_OUTPUT;
     }
     osSound.deviceOpen = device != 0;
+    if (osSound.deviceOpen || hooks.decodeThread) {
+        OSSound_StartDecoder();
+    }
     return OS_SOUND_OK;
 }
 
 void OS_SoundClose() {
+    OSSound_StopDecoder();
     CloseDevice();
     {
         std::lock_guard<std::mutex> guard(osSoundLock);
         for (OSVoice& voice : osSound.voices) {
-            Silence(&voice);
+            OSSound_EndVoiceLocked(&voice);
         }
+        OSSound_ResetMixerLocked();
         osSound.initialised = false;
     }
     for (OSSound& sound : osSounds) {
@@ -278,11 +253,7 @@ OSSoundResult OS_SoundUpdate() {
     if (!osSound.initialised) {
         return OS_SOUND_ERR_UNINITIALIZED;
     }
-    for (OSStream& stream : osStreams) {
-        if (stream.used) {
-            FillStream(&stream);
-        }
-    }
+    OSSound_DecodeAhead();
     return OS_SOUND_OK;
 }
 
@@ -412,6 +383,11 @@ OSSoundResult OS_SoundLoad(const char* path, uint32_t mode, OSSound** out) {
     }
     *sound = OSSound();
     sound->stream = -1;
+    // A new stream joins the decoder's table under its lock.
+    std::unique_lock<std::mutex> decoding(osDecodeLock, std::defer_lock);
+    if (mode & OS_SOUND_STREAM) {
+        decoding.lock();
+    }
     OSSoundResult result = OSSound_LoadFile(path, mode, sound);
     if (result != OS_SOUND_OK) {
         *sound = OSSound();
@@ -426,6 +402,7 @@ OSSoundResult OS_SoundSetMode(OSSound* sound, uint32_t loopMode) {
     if (!ValidSound(sound)) {
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
     uint32_t restart = 0;
     bool reseek = false;
     {
@@ -452,6 +429,7 @@ OSSoundResult OS_SoundSetLoopPoints(OSSound* sound, uint32_t startMs, uint32_t e
         start = 0;
         end = sound->frames;
     }
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
     uint32_t restart = 0;
     bool reseek = false;
     {
@@ -501,6 +479,12 @@ OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSCh
     if (!osSound.initialised) {
         return OS_SOUND_ERR_UNINITIALIZED;
     }
+    // A stream's decoder starts again from the beginning: the decoder may
+    // not be half way through a step meanwhile.
+    std::unique_lock<std::mutex> decoding(osDecodeLock, std::defer_lock);
+    if (ValidSound(sound) && sound->stream >= 0) {
+        decoding.lock();
+    }
     std::unique_lock<std::mutex> guard(osSoundLock);
     if (!ValidSound(sound)) {
         return OS_SOUND_ERR_INVALID_HANDLE;
@@ -516,15 +500,7 @@ OSSoundResult OS_SoundPlay(OSSound* sound, OSSoundGroup group, bool paused, OSCh
         }
     }
     if (chosen < 0) {
-        // Every channel plays: the least important one yields, the oldest
-        // among equals, unless it matters more than a new sound.
-        for (int32_t i = 0; i < osSound.numVoices; i++) {
-            const OSVoice& voice = osSound.voices[i];
-            if (chosen < 0 || voice.priority > osSound.voices[chosen].priority ||
-                (voice.priority == osSound.voices[chosen].priority && voice.order < osSound.voices[chosen].order)) {
-                chosen = i;
-            }
-        }
+        chosen = StealableVoice();
         if (osSound.voices[chosen].priority < OS_SOUND_PRIORITY_DEFAULT) {
             return OS_SOUND_ERR_NO_CHANNEL;
         }
@@ -602,7 +578,18 @@ OSSoundResult OS_ChannelSetPriority(OSChannel channel, int32_t priority) {
 }
 
 OSSoundResult OS_ChannelSetPaused(OSChannel channel, bool paused) {
-    return WithVoice(channel, [paused](OSVoice& voice) { voice.paused = paused ? 1 : 0; });
+    return WithVoice(channel, [paused](OSVoice& voice) {
+        if (paused && !voice.paused) {
+            // It fades out first; its sound may end on the way.
+            OSSound_FadeOutLocked(&voice);
+            voice.paused = voice.active;
+        } else if (!paused && voice.paused) {
+            // From silence back up to its gains over the next block.
+            voice.gainLeft = 0.0f;
+            voice.gainRight = 0.0f;
+            voice.paused = 0;
+        }
+    });
 }
 
 OSSoundResult OS_ChannelStop(OSChannel channel) {

@@ -1,5 +1,5 @@
-// Sound files: Ogg Vorbis and Wave, decoded whole for samples and piece by
-// piece for streams. Everything here runs on the game thread.
+// Sound files: Ogg Vorbis and Wave, decoded whole for samples on the game
+// thread and piece by piece for streams on the decoder thread.
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -91,37 +91,8 @@ uint32_t OggReadFrames(OggVorbis_File* ogg, int32_t channels, int16_t* out, uint
     return done;
 }
 
-void ReadOggTags(OggVorbis_File* ogg, OSStream* stream) {
-    stream->numTags = 0;
-    vorbis_comment* comment = ov_comment(ogg, -1);
-    if (!comment) {
-        return;
-    }
-    for (int i = 0; i < comment->comments && stream->numTags < OS_SOUND_MAX_TAGS; i++) {
-        const char* text = comment->user_comments[i];
-        int length = comment->comment_lengths[i];
-        const char* equals = text ? static_cast<const char*>(memchr(text, '=', (size_t)length)) : nullptr;
-        if (!equals) {
-            continue;
-        }
-        OSSoundTag* tag = &stream->tags[stream->numTags++];
-        int nameLength = (int)(equals - text);
-        if (nameLength >= OS_SOUND_TAG_NAME) {
-            nameLength = OS_SOUND_TAG_NAME - 1;
-        }
-        memcpy(tag->name, text, (size_t)nameLength);
-        tag->name[nameLength] = 0;
-        int valueLength = length - (int)(equals - text) - 1;
-        if (valueLength >= OS_SOUND_TAG_VALUE) {
-            valueLength = OS_SOUND_TAG_VALUE - 1;
-        }
-        memcpy(tag->value, equals + 1, (size_t)valueLength);
-        tag->value[valueLength] = 0;
-    }
-}
-
 // ---------------------------------------------------------------------------
-// Wave: RIFF chunks, integer PCM of 8 or 16 bits or 32-bit float
+// Wave: RIFF chunks, integer PCM of 8 to 32 bits or float of 32 or 64 bits
 // ---------------------------------------------------------------------------
 
 uint32_t ReadLE(const uint8_t* bytes, int count) {
@@ -140,6 +111,39 @@ struct WaveLayout {
     long dataOffset;
     uint32_t frames;
 };
+
+// The tail every standard WAVE_FORMAT_EXTENSIBLE sub-format shares; its
+// first two bytes are the plain format tag.
+const uint8_t kSubFormatTail[14] = {0x00, 0x00, 0x00, 0x00, 0x10, 0x00, 0x80,
+                                   0x00, 0x00, 0xAA, 0x00, 0x38, 0x9B, 0x71};
+
+// Reads a format chunk (size bytes, the first 40 of them in format) into
+// the layout. Integer PCM of 8 to 32 bits and float of 32 or 64 bits, mono
+// or stereo, plain or extensible, play; everything else does not.
+bool WaveFormatPlayable(const uint8_t* format, uint32_t size, WaveLayout* layout) {
+    uint32_t tag = ReadLE(format, 2);
+    uint32_t channels = ReadLE(format + 2, 2);
+    uint32_t rate = ReadLE(format + 4, 4);
+    uint32_t blockAlign = ReadLE(format + 12, 2);
+    uint32_t bits = ReadLE(format + 14, 2);
+    if (tag == 0xFFFE) {
+        if (size < 40 || memcmp(format + 26, kSubFormatTail, sizeof(kSubFormatTail)) != 0) {
+            return false;
+        }
+        tag = ReadLE(format + 24, 2);
+    }
+    bool integer = tag == 1 && (bits == 8 || bits == 16 || bits == 24 || bits == 32);
+    bool real = tag == 3 && (bits == 32 || bits == 64);
+    if (!(integer || real) || channels < 1 || channels > 2 || rate == 0 || rate > kMaxRate ||
+        blockAlign != channels * bits / 8) {
+        return false;
+    }
+    layout->channels = (int32_t)channels;
+    layout->rate = rate;
+    layout->format = (int32_t)tag;
+    layout->bytesPerSample = (int32_t)(bits / 8);
+    return true;
+}
 
 // Walks the chunks of a RIFF WAVE file up to its data.
 bool WaveParse(FILE* file, WaveLayout* layout) {
@@ -182,19 +186,7 @@ bool WaveParse(FILE* file, WaveLayout* layout) {
                 return false;
             }
             skip -= (long)take;
-            uint32_t tag = ReadLE(format, 2);
-            int32_t bits = (int32_t)ReadLE(format + 14, 2);
-            if (tag == 0xFFFE && size >= 26) {
-                tag = ReadLE(format + 24, 2);  // the sub-format's first two bytes
-            }
-            layout->channels = (int32_t)ReadLE(format + 2, 2);
-            layout->rate = ReadLE(format + 4, 4);
-            layout->format = (int32_t)tag;
-            layout->bytesPerSample = bits / 8;
-            bool integer = tag == 1 && (bits == 8 || bits == 16);
-            bool real = tag == 3 && bits == 32;
-            if (!(integer || real) || layout->channels < 1 || layout->channels > 2 ||
-                layout->rate == 0 || layout->rate > kMaxRate) {
+            if (!WaveFormatPlayable(format, size, layout)) {
                 return false;
             }
             haveFormat = true;
@@ -202,6 +194,36 @@ bool WaveParse(FILE* file, WaveLayout* layout) {
         if (skip > 0 && fseek(file, skip, SEEK_CUR) != 0) {
             return false;
         }
+    }
+}
+
+// One stored sample as 16 bits: wider integers keep their top 16 bits.
+int16_t WaveSample(const uint8_t* at, const WaveLayout* layout) {
+    if (layout->format == 3) {
+        if (layout->bytesPerSample == 8) {
+            uint64_t bits = (uint64_t)ReadLE(at, 4) | ((uint64_t)ReadLE(at + 4, 4) << 32);
+            double value;
+            memcpy(&value, &bits, sizeof(value));
+            if (!(value == value)) {
+                return 0;
+            }
+            // Held within float's range before the narrowing.
+            return FloatToSample((float)(value > 2.0 ? 2.0 : (value < -2.0 ? -2.0 : value)));
+        }
+        uint32_t bits = ReadLE(at, 4);
+        float value;
+        memcpy(&value, &bits, sizeof(value));
+        return value == value ? FloatToSample(value) : 0;
+    }
+    switch (layout->bytesPerSample) {
+        case 1:
+            return (int16_t)(((int32_t)at[0] - 128) * 256);
+        case 2:
+            return (int16_t)ReadLE(at, 2);
+        case 3:
+            return (int16_t)ReadLE(at + 1, 2);
+        default:
+            return (int16_t)ReadLE(at + 2, 2);
     }
 }
 
@@ -224,17 +246,7 @@ uint32_t WaveReadFrames(FILE* file, const WaveLayout* layout, uint32_t limit, in
         uint32_t samples = got * (uint32_t)layout->channels;
         int16_t* target = out + done * (uint32_t)layout->channels;
         for (uint32_t i = 0; i < samples; i++) {
-            const uint8_t* at = buffer + i * (uint32_t)layout->bytesPerSample;
-            if (layout->bytesPerSample == 1) {
-                target[i] = (int16_t)(((int32_t)at[0] - 128) * 256);
-            } else if (layout->bytesPerSample == 2) {
-                target[i] = (int16_t)ReadLE(at, 2);
-            } else {
-                uint32_t bits = ReadLE(at, 4);
-                float value;
-                memcpy(&value, &bits, sizeof(value));
-                target[i] = value == value ? FloatToSample(value) : 0;
-            }
+            target[i] = WaveSample(buffer + i * (uint32_t)layout->bytesPerSample, layout);
         }
         done += got;
     }
@@ -289,7 +301,6 @@ OSSoundResult OpenStream(FILE* file, bool ogg, OSSound* sound) {
         }
         decoder->kind = OS_DECODER_OGG;
         sound->frames = (uint32_t)total;
-        ReadOggTags(&decoder->ogg, stream);
     } else {
         WaveLayout layout = {};
         if (!WaveParse(file, &layout)) {
@@ -472,11 +483,35 @@ void OSSound_CloseStream(OSStream* stream) {
     stream->voice = -1;
 }
 
+namespace {
+
+// The comments of a stream's first link; none for samples and Wave files.
+vorbis_comment* StreamComments(OSSound* sound) {
+    if (sound->stream < 0 || osStreams[sound->stream].decoder.kind != OS_DECODER_OGG) {
+        return nullptr;
+    }
+    return ov_comment(&osStreams[sound->stream].decoder.ogg, 0);
+}
+
+// Where the value of a "NAME=value" comment starts; null without '='.
+const char* CommentValue(const vorbis_comment* comment, int index) {
+    const char* text = comment->user_comments[index];
+    int length = comment->comment_lengths[index];
+    return text && length > 0 ? static_cast<const char*>(memchr(text, '=', (size_t)length)) : nullptr;
+}
+
+}  // namespace
+
 OSSoundResult OS_SoundGetNumTags(OSSound* sound, int32_t* count) {
     if (!sound || !sound->used || !count) {
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
-    *count = sound->stream >= 0 ? osStreams[sound->stream].numTags : 0;
+    *count = 0;
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
+    const vorbis_comment* comment = StreamComments(sound);
+    for (int i = 0; comment && i < comment->comments; i++) {
+        *count += CommentValue(comment, i) ? 1 : 0;
+    }
     return OS_SOUND_OK;
 }
 
@@ -485,15 +520,18 @@ OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t
         return OS_SOUND_ERR_INVALID_HANDLE;
     }
     out[0] = 0;
-    if (sound->stream < 0) {
-        return OS_SOUND_ERR_TAG_NOT_FOUND;
-    }
-    const OSStream* stream = &osStreams[sound->stream];
-    for (int32_t i = 0; i < stream->numTags; i++) {
-        if (strcasecmp(stream->tags[i].name, name) == 0) {
-            snprintf(out, size, "%s", stream->tags[i].value);
-            return OS_SOUND_OK;
+    std::lock_guard<std::mutex> decoding(osDecodeLock);
+    const vorbis_comment* comment = StreamComments(sound);
+    size_t nameLength = strlen(name);
+    for (int i = 0; comment && i < comment->comments; i++) {
+        const char* text = comment->user_comments[i];
+        const char* equals = CommentValue(comment, i);
+        if (!equals || (size_t)(equals - text) != nameLength || strncasecmp(text, name, nameLength) != 0) {
+            continue;
         }
+        int valueLength = comment->comment_lengths[i] - (int)nameLength - 1;
+        snprintf(out, size, "%.*s", valueLength, equals + 1);
+        return OS_SOUND_OK;
     }
     return OS_SOUND_ERR_TAG_NOT_FOUND;
 }

@@ -10,14 +10,6 @@
 
 #include "platform/os/os.h"
 
-#define OS_SOUND_TAG_NAME 32
-#define OS_SOUND_TAG_VALUE 96
-
-struct OSSoundTag {
-    char name[OS_SOUND_TAG_NAME];
-    char value[OS_SOUND_TAG_VALUE];
-};
-
 enum OSDecoderKind {
     OS_DECODER_NONE = 0,
     OS_DECODER_OGG,
@@ -32,7 +24,7 @@ struct OSDecoder {
     // Wave: where the frames start and how each sample is stored.
     long dataOffset;
     int32_t format;          // 1 integer PCM, 3 float
-    int32_t bytesPerSample;  // 1, 2 or 4
+    int32_t bytesPerSample;  // 1 to 4, 8 for 64-bit float
     uint32_t next;           // the frame the decoder produces next
     bool pastLoop;           // it started or ran beyond the loop's end
     bool done;               // a stream that does not loop reached its end
@@ -52,14 +44,14 @@ struct OSSound {
     int32_t stream;     // index in osStreams, -1 for a sample
 };
 
-// A stream's decoder and the frames it decoded ahead of the mixer. The game
-// thread writes the ring in OS_SoundUpdate, the mixer reads it.
+// A stream's decoder and the frames it decoded ahead of the mixer: the
+// decoder thread (or, without it, OS_SoundUpdate) writes the ring, the
+// mixer reads it. An Ogg Vorbis stream's tags are its comments, which
+// vorbisfile keeps while the stream is open.
 struct OSStream {
     uint8_t used;
     OSSound* sound;
     OSDecoder decoder;
-    int32_t numTags;
-    OSSoundTag tags[OS_SOUND_MAX_TAGS];
     int16_t* ring;
     uint32_t capacity;  // frames, a power of two
     uint64_t written;   // frames written since the channel started
@@ -78,7 +70,7 @@ struct OSVoice {
     float pan;
     float frequency;
     int32_t priority;
-    uint64_t order;      // when it started, for stealing among equals
+    uint64_t order;      // when it started, for stealing among equally audible ones
     // 32.32 fixed point: the place in the sound, and for a stream the place
     // in its ring (frames since the channel started).
     uint64_t position;
@@ -110,6 +102,10 @@ extern OSStream osStreams[OS_SOUND_MAX_STREAMS];
 // Held by the mixer while it mixes and by every call that changes what it
 // reads.
 extern std::mutex osSoundLock;
+// Held by the decoder while it decodes a step, and by every call that
+// changes a stream's decoder, its loop or its slot in osStreams. Taken
+// before osSoundLock, never while holding it.
+extern std::mutex osDecodeLock;
 
 // Loader (os_sound_decode.cpp).
 OSSoundResult OSSound_LoadFile(const char* path, uint32_t mode, OSSound* sound);
@@ -137,7 +133,28 @@ inline uint32_t OSSound_NextFrame(const OSSound* sound, uint32_t index) {
     return next;
 }
 
-// Mixer (os_sound_mix.cpp): mixes frames into out with the lock held.
+// Frames over which a channel fades out when it stops or pauses (about
+// 6 ms), and fades back in when it goes on.
+#define OS_SOUND_FADE_FRAMES 256
+
+// Streams (os_sound_stream.cpp). The decoder thread runs from the start of
+// a system with an output device (or when the hooks ask for it) until it
+// closes.
+void OSSound_StartDecoder();
+void OSSound_StopDecoder();
+// Once per frame: wakes the decoder thread, or without one decodes a
+// share of each stream's ring here.
+void OSSound_DecodeAhead();
+
+// Mixer (os_sound_mix.cpp), all with the lock held. Mixes frames into out.
 void OSSound_MixLocked(int16_t* out, int32_t frames);
+// Frees a channel at once.
+void OSSound_EndVoiceLocked(OSVoice* voice);
+// Mixes a channel's next frames, fading to silence, into a tail that the
+// mixer plays after it; the channel moves on past them (and ends if its
+// sound does).
+void OSSound_FadeOutLocked(OSVoice* voice);
+// Drops every tail and the limiter's state, for a system that closes.
+void OSSound_ResetMixerLocked();
 // A group's volume times those of the groups above it.
 float OSSound_GroupGain(OSSoundGroup group);

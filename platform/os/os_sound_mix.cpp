@@ -1,7 +1,9 @@
-// The mixer: every playing channel resampled (linear interpolation) to the
-// output rate, scaled by its volume, its groups and its pan, and summed.
+// The mixer: every playing channel resampled (4-point cubic interpolation)
+// to the output rate, scaled by its volume, its groups and its pan, and
+// summed, and the sum limited below full scale.
 // It runs in the audio callback with the engine's lock held, so it touches
 // only fixed buffers: no allocation, no files, no waiting.
+#include <cmath>
 #include <cstring>
 
 #include "platform/os/os_sound_internal.h"
@@ -12,6 +14,24 @@ const int32_t kBlockFrames = 1024;
 float mixBuffer[kBlockFrames * 2];
 
 const float kFractionScale = 1.0f / 4294967296.0f;
+
+// The last moments of channels that stopped or paused, fading out, played
+// on after them so that cutting a sound off does not click.
+struct OSTail {
+    int32_t remaining;  // frames still to play
+    int32_t read;       // the next of them
+    float frames[OS_SOUND_FADE_FRAMES * 2];
+};
+OSTail tails[OS_SOUND_MAX_CHANNELS];
+
+// The limiter on the sum: no frame goes beyond kLimit. Its gain falls
+// ahead of a peak over at most kAttackFrames (looking ahead within the
+// block) and comes back from silence to 1 over kReleaseFrames.
+const float kLimit = 30000.0f;
+const float kAttackFrames = 32.0f;
+const float kReleaseFrames = 22050.0f;
+float limiterGain = 1.0f;
+float limiterNeed[kBlockFrames];
 
 // Moves a 32.32 position on by step, wrapping at the loop's end. False when
 // a sound that does not loop ran out.
@@ -33,8 +53,32 @@ inline bool Advance(const OSSound* sound, uint64_t* position, uint64_t step) {
     return true;
 }
 
-inline float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
+// Catmull-Rom through four neighbouring frames, between b and c: images
+// of the source rate stay far lower than with a straight line, and the
+// passband stays flat.
+inline float Cubic(float a, float b, float c, float d, float t) {
+    return b + 0.5f * t * (c - a + t * (2.0f * a - 5.0f * b + 4.0f * c - d + t * (3.0f * (b - c) + d - a)));
+}
+
+// The four frames around index in play order: the one before, index, and
+// the two after, which wrap at the loop's end and stay on the last frame
+// at the end of a sound that does not loop.
+inline void Neighbours(const OSSound* sound, uint32_t index, uint32_t* at) {
+    at[0] = index > 0 ? index - 1 : index;
+    at[1] = index;
+    if (index + 2 < OSSound_Boundary(sound, index)) {
+        at[2] = index + 1;
+        at[3] = index + 2;
+        return;
+    }
+    at[2] = OSSound_NextFrame(sound, index);
+    if (at[2] >= sound->frames) {
+        at[2] = index;
+    }
+    at[3] = OSSound_NextFrame(sound, at[2]);
+    if (at[3] >= sound->frames) {
+        at[3] = at[2];
+    }
 }
 
 // Mixes a sample's frames; false when it ended.
@@ -51,19 +95,17 @@ bool MixSample(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
         return playing;
     }
     for (int32_t i = 0; i < frames; i++) {
-        uint32_t index = (uint32_t)(position >> 32);
-        uint32_t next = OSSound_NextFrame(sound, index);
-        if (next >= sound->frames) {
-            next = index;
-        }
+        uint32_t at[4];
+        Neighbours(sound, (uint32_t)(position >> 32), at);
         float t = (float)(uint32_t)position * kFractionScale;
         if (sound->channels == 1) {
-            float value = Lerp(data[index], data[next], t);
+            float value = Cubic(data[at[0]], data[at[1]], data[at[2]], data[at[3]], t);
             out[2 * i] += value * left;
             out[2 * i + 1] += value * right;
         } else {
-            out[2 * i] += Lerp(data[2 * index], data[2 * next], t) * left;
-            out[2 * i + 1] += Lerp(data[2 * index + 1], data[2 * next + 1], t) * right;
+            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * left;
+            out[2 * i + 1] +=
+                Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1], data[2 * at[3] + 1], t) * right;
         }
         left += stepLeft;
         right += stepRight;
@@ -91,21 +133,27 @@ bool MixStream(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
         uint64_t consumed = ringPosition >> 32;
         // A step of more than a frame can carry the channel past the last
         // decoded frame: it then waits until the decoder gets there.
+        // The ring keeps the frame before the current one; the two after it
+        // must be decoded unless the stream ended.
         uint64_t available = stream->written > consumed ? stream->written - consumed : 0;
-        if (available == 0 || (available == 1 && !stream->ended)) {
+        if (available == 0 || (available < 3 && !stream->ended)) {
             playing = !(available == 0 && stream->ended);
             break;
         }
-        uint64_t a = consumed & mask;
-        uint64_t b = available >= 2 ? (consumed + 1) & mask : a;
+        uint64_t at[4];
+        at[0] = (consumed > 0 ? consumed - 1 : consumed) & mask;
+        at[1] = consumed & mask;
+        at[2] = available >= 2 ? (consumed + 1) & mask : at[1];
+        at[3] = available >= 3 ? (consumed + 2) & mask : at[2];
         float t = (float)(uint32_t)ringPosition * kFractionScale;
         if (sound->channels == 1) {
-            float value = Lerp(ring[a], ring[b], t);
+            float value = Cubic(ring[at[0]], ring[at[1]], ring[at[2]], ring[at[3]], t);
             out[2 * i] += value * left;
             out[2 * i + 1] += value * right;
         } else {
-            out[2 * i] += Lerp(ring[2 * a], ring[2 * b], t) * left;
-            out[2 * i + 1] += Lerp(ring[2 * a + 1], ring[2 * b + 1], t) * right;
+            out[2 * i] += Cubic(ring[2 * at[0]], ring[2 * at[1]], ring[2 * at[2]], ring[2 * at[3]], t) * left;
+            out[2 * i + 1] +=
+                Cubic(ring[2 * at[0] + 1], ring[2 * at[1] + 1], ring[2 * at[2] + 1], ring[2 * at[3] + 1], t) * right;
         }
         left += stepLeft;
         right += stepRight;
@@ -120,6 +168,20 @@ bool MixStream(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
     return playing;
 }
 
+// Mixes frames of a voice with its gains gliding linearly from where the
+// last block left them to the given targets; false when the sound ended.
+bool MixGliding(OSVoice* voice, float* out, int32_t frames, float targetLeft, float targetRight) {
+    float stepLeft = (targetLeft - voice->gainLeft) / (float)frames;
+    float stepRight = (targetRight - voice->gainRight) / (float)frames;
+    uint64_t step = (uint64_t)((double)voice->frequency / OS_SOUND_OUTPUT_RATE * 4294967296.0);
+    bool playing = voice->sound->stream >= 0
+                       ? MixStream(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight)
+                       : MixSample(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight);
+    voice->gainLeft = targetLeft;
+    voice->gainRight = targetRight;
+    return playing;
+}
+
 void MixVoice(OSVoice* voice, float* out, int32_t frames) {
     float gain = voice->volume * OSSound_GroupGain(voice->group);
     float targetLeft = gain * (voice->pan > 0.0f ? 1.0f - voice->pan : 1.0f);
@@ -131,20 +193,38 @@ void MixVoice(OSVoice* voice, float* out, int32_t frames) {
     }
     // Gains glide to their new values over the block, so volume and pan
     // changes between frames do not click.
-    float stepLeft = (targetLeft - voice->gainLeft) / (float)frames;
-    float stepRight = (targetRight - voice->gainRight) / (float)frames;
-    uint64_t step = (uint64_t)((double)voice->frequency / OS_SOUND_OUTPUT_RATE * 4294967296.0);
-    bool playing = voice->sound->stream >= 0
-                       ? MixStream(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight)
-                       : MixSample(voice, out, frames, step, voice->gainLeft, voice->gainRight, stepLeft, stepRight);
-    voice->gainLeft = targetLeft;
-    voice->gainRight = targetRight;
-    if (!playing) {
-        if (voice->sound->stream >= 0) {
-            osStreams[voice->sound->stream].voice = -1;
+    if (!MixGliding(voice, out, frames, targetLeft, targetRight)) {
+        OSSound_EndVoiceLocked(voice);
+    }
+}
+
+// Adds what is left of the fading tails of stopped and paused channels.
+void MixTails(float* out, int32_t frames) {
+    for (OSTail& tail : tails) {
+        int32_t count = tail.remaining < frames ? tail.remaining : frames;
+        for (int32_t i = 0; i < 2 * count; i++) {
+            out[i] += tail.frames[2 * tail.read + i];
         }
-        voice->active = 0;
-        voice->sound = nullptr;
+        tail.read += count;
+        tail.remaining -= count;
+    }
+}
+
+// Holds the loudest moments of the sum below full scale by turning the
+// whole sum down smoothly, which keeps a loud chord a chord where clipping
+// would add harsh overtones. Below the limit nothing changes.
+void Limit(float* mix, int32_t frames) {
+    for (int32_t i = 0; i < frames; i++) {
+        float peak = fmaxf(fabsf(mix[2 * i]), fabsf(mix[2 * i + 1]));
+        limiterNeed[i] = peak > kLimit ? kLimit / peak : 1.0f;
+    }
+    for (int32_t i = frames - 2; i >= 0; i--) {
+        limiterNeed[i] = fminf(limiterNeed[i], limiterNeed[i + 1] + 1.0f / kAttackFrames);
+    }
+    for (int32_t i = 0; i < frames; i++) {
+        limiterGain = fminf(limiterNeed[i], limiterGain + 1.0f / kReleaseFrames);
+        mix[2 * i] *= limiterGain;
+        mix[2 * i + 1] *= limiterGain;
     }
 }
 
@@ -165,6 +245,7 @@ void OSSound_MixLocked(int16_t* out, int32_t frames) {
         int32_t block = frames < kBlockFrames ? frames : kBlockFrames;
         memset(mixBuffer, 0, sizeof(float) * 2 * (size_t)block);
         if (osSound.initialised) {
+            MixTails(mixBuffer, block);
             for (int32_t i = 0; i < osSound.numVoices; i++) {
                 OSVoice* voice = &osSound.voices[i];
                 if (voice->active && !voice->paused) {
@@ -172,10 +253,49 @@ void OSSound_MixLocked(int16_t* out, int32_t frames) {
                 }
             }
         }
+        Limit(mixBuffer, block);
         for (int32_t i = 0; i < 2 * block; i++) {
             out[i] = ToSample(mixBuffer[i]);
         }
         out += 2 * block;
         frames -= block;
     }
+}
+
+void OSSound_EndVoiceLocked(OSVoice* voice) {
+    if (voice->sound && voice->sound->stream >= 0) {
+        OSStream* stream = &osStreams[voice->sound->stream];
+        if (stream->voice == voice - osSound.voices) {
+            stream->voice = -1;
+        }
+    }
+    voice->active = 0;
+    voice->sound = nullptr;
+}
+
+void OSSound_FadeOutLocked(OSVoice* voice) {
+    // A channel that was never heard, or is silent, has nothing to fade.
+    if (!voice->active || voice->paused || voice->fresh || (voice->gainLeft == 0.0f && voice->gainRight == 0.0f)) {
+        return;
+    }
+    // The free tail, or else the one nearest its end.
+    OSTail* tail = &tails[0];
+    for (OSTail& candidate : tails) {
+        if (candidate.remaining < tail->remaining) {
+            tail = &candidate;
+        }
+    }
+    memset(tail->frames, 0, sizeof(tail->frames));
+    tail->read = 0;
+    tail->remaining = OS_SOUND_FADE_FRAMES;
+    if (!MixGliding(voice, tail->frames, OS_SOUND_FADE_FRAMES, 0.0f, 0.0f)) {
+        OSSound_EndVoiceLocked(voice);
+    }
+}
+
+void OSSound_ResetMixerLocked() {
+    for (OSTail& tail : tails) {
+        tail.remaining = 0;
+    }
+    limiterGain = 1.0f;
 }

@@ -4,12 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "platform/os/os.h"
+#include "tools/sound_writer.h"
 
 namespace {
 
@@ -25,29 +25,7 @@ std::string WriteTone() {
     for (size_t i = 0; i < pcm.size(); i++) {
         pcm[i] = (int16_t)(12000.0 * sin(6.2831853 * 440.0 * (double)i / rate));
     }
-    FILE* file = fopen(path.c_str(), "wb");
-    auto put = [file](uint32_t value, int bytes) {
-        for (int i = 0; i < bytes; i++) {
-            fputc((int)((value >> (8 * i)) & 0xff), file);
-        }
-    };
-    uint32_t bytes = (uint32_t)(pcm.size() * 2);
-    fwrite("RIFF", 1, 4, file);
-    put(36 + bytes, 4);
-    fwrite("WAVEfmt ", 1, 8, file);
-    put(16, 4);
-    put(1, 2);
-    put(1, 2);
-    put(rate, 4);
-    put(rate * 2, 4);
-    put(2, 2);
-    put(16, 2);
-    fwrite("data", 1, 4, file);
-    put(bytes, 4);
-    for (int16_t v : pcm) {
-        put((uint16_t)v, 2);
-    }
-    fclose(file);
+    SoundWriter_Wave16(path.c_str(), rate, 1, pcm.data(), pcm.size());
     return path;
 }
 

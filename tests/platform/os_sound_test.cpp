@@ -2,10 +2,13 @@
 // resampling, loops, channel handles, stealing and streams.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/os/os.h"
 #include "tests/platform/snd_fixture.h"
+#include "tools/sound_writer.h"
 
 namespace {
 
@@ -73,6 +76,118 @@ TEST_F(OSSoundTest, TellsAMissingFileFromABadOne) {
     EXPECT_EQ(ms, 75u * 1000u / 22050u);
 }
 
+// Bytes of frames frames of a constant left (and right) sample, each stored
+// in bytes bytes as the bit pattern given.
+std::vector<uint8_t> ConstantFrames(int bytes, int channels, uint64_t left, uint64_t right, int frames) {
+    std::vector<uint8_t> out;
+    for (int f = 0; f < frames; f++) {
+        for (int c = 0; c < channels; c++) {
+            uint64_t value = c == 0 ? left : right;
+            for (int b = 0; b < bytes; b++) {
+                out.push_back((uint8_t)(value >> (8 * b)));
+            }
+        }
+    }
+    return out;
+}
+
+uint64_t FloatBits(float value) {
+    uint32_t bits = 0;
+    memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+uint64_t DoubleBits(double value) {
+    uint64_t bits = 0;
+    memcpy(&bits, &value, sizeof(bits));
+    return bits;
+}
+
+TEST_F(OSSoundTest, WaveFilesOfEveryCommonSampleFormatPlayTheirTopSixteenBits) {
+    const struct {
+        const char* name;
+        uint16_t tag;
+        uint16_t bits;
+        bool extensible;
+        uint16_t channels;
+        uint64_t left;
+        uint64_t right;
+        int16_t expectLeft;
+        int16_t expectRight;
+    } cases[] = {
+        {"8-bit", 1, 8, false, 2, 200, 56, 18432, -18432},
+        {"16-bit", 1, 16, false, 2, 1234, 0xFB2E, 1234, -1234},
+        {"24-bit", 1, 24, false, 2, 0x123456, 0xEDCBAA, 0x1234, -0x1235},
+        {"32-bit", 1, 32, false, 2, 0x12345678, 0xEDCBA988, 0x1234, -0x1235},
+        {"float", 3, 32, false, 2, FloatBits(0.25f), FloatBits(-0.5f), 8191, -16383},
+        {"double", 3, 64, false, 2, DoubleBits(0.25), DoubleBits(-0.5), 8191, -16383},
+        {"extensible 24-bit", 1, 24, true, 2, 0x123456, 0xEDCBAA, 0x1234, -0x1235},
+        {"extensible 32-bit mono", 1, 32, true, 1, 0x12345678, 0, 0x1234, 0x1234},
+        {"extensible double", 3, 64, true, 2, DoubleBits(0.25), DoubleBits(-0.5), 8191, -16383},
+    };
+    for (const auto& c : cases) {
+        SoundWaveFormat format = {c.tag, c.channels, OS_SOUND_OUTPUT_RATE, c.bits, c.extensible};
+        std::vector<uint8_t> data = ConstantFrames(c.bits / 8, c.channels, c.left, c.right, 1000);
+        ASSERT_TRUE(SoundWriter_WaveBytes("format.wav", format, data.data(), data.size()));
+        // Decoded whole and decoded as it plays.
+        for (uint32_t mode : {OS_SOUND_LOOP_OFF, OS_SOUND_STREAM}) {
+            OSSound* sound = nullptr;
+            ASSERT_EQ(OS_SoundLoad("format.wav", mode, &sound), OS_SOUND_OK) << c.name;
+            uint32_t ms = 0;
+            OS_SoundGetLength(sound, &ms);
+            EXPECT_EQ(ms, 1000u * 1000u / OS_SOUND_OUTPUT_RATE) << c.name;
+            OSChannel channel = Play(sound);
+            OS_SoundUpdate();
+            std::vector<int16_t> out = RenderFrames(64);
+            EXPECT_EQ(out[40], c.expectLeft) << c.name << " mode " << mode;
+            EXPECT_EQ(out[41], c.expectRight) << c.name << " mode " << mode;
+            OS_ChannelStop(channel);
+            OS_SoundRelease(sound);
+            RenderFrames(1000);  // its fade
+        }
+    }
+}
+
+TEST_F(OSSoundTest, WaveEncodingsItCannotPlayAreRefusedAsFormatErrors) {
+    std::vector<uint8_t> data = ConstantFrames(2, 3, 100, 100, 100);
+    const struct {
+        const char* name;
+        SoundWaveFormat format;
+    } cases[] = {
+        {"mu-law", {7, 1, 8000, 8, false}},
+        {"A-law", {6, 1, 8000, 8, false}},
+        {"ADPCM", {2, 1, 22050, 4, false}},
+        {"three channels", {1, 3, 22050, 16, false}},
+        {"extensible six channels", {1, 6, 22050, 16, true}},
+        {"12 bits", {1, 1, 22050, 12, false}},
+        {"16-bit float", {3, 1, 22050, 16, false}},
+        {"extensible mu-law", {7, 1, 8000, 8, true}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(SoundWriter_WaveBytes("odd.wav", c.format, data.data(), data.size()));
+        for (uint32_t mode : {OS_SOUND_LOOP_OFF, OS_SOUND_STREAM}) {
+            OSSound* sound = nullptr;
+            EXPECT_EQ(OS_SoundLoad("odd.wav", mode, &sound), OS_SOUND_ERR_FORMAT) << c.name;
+            EXPECT_EQ(sound, nullptr);
+        }
+    }
+    // A big-endian RIFX file, and an extensible header whose sub-format is
+    // not one of the standard ones.
+    SoundWaveFormat pcm = {1, 1, 22050, 16, true};
+    ASSERT_TRUE(SoundWriter_WaveBytes("odd.wav", pcm, data.data(), data.size()));
+    std::string bytes = ReadTextFile("odd.wav");
+    std::string rifx = bytes;
+    rifx[3] = 'X';
+    WriteTextFile("rifx.wav", rifx);
+    std::string foreign = bytes;
+    foreign[12 + 8 + 24 + 2] ^= 0x5a;  // inside the sub-format's identifier
+    WriteTextFile("foreign.wav", foreign);
+    OSSound* sound = nullptr;
+    EXPECT_EQ(OS_SoundLoad("rifx.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FORMAT);
+    EXPECT_EQ(OS_SoundLoad("foreign.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_ERR_FORMAT);
+    EXPECT_EQ(OS_SoundLoad("odd.wav", OS_SOUND_LOOP_OFF, &sound), OS_SOUND_OK);
+}
+
 TEST_F(OSSoundTest, ReadsLengthAndTagsOfOggStreams) {
     WriteOgg("tagged.ogg", 22050, 1, SineTone(22050, 1000, 440.0f, 0.5f), {{"START", "250"}, {"END", "750"}});
     WriteWave("plain.wav", 22050, 2, ConstantPcm(22050, 0));
@@ -93,11 +208,49 @@ TEST_F(OSSoundTest, ReadsLengthAndTagsOfOggStreams) {
     ASSERT_EQ(OS_SoundGetTag(stream, "start", value, sizeof(value)), OS_SOUND_OK);
     EXPECT_STREQ(value, "250");
     EXPECT_EQ(OS_SoundGetTag(stream, "LOOP", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
+    EXPECT_EQ(OS_SoundGetTag(stream, "STAR", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
+    EXPECT_EQ(OS_SoundGetTag(stream, "STARTS", value, sizeof(value)), OS_SOUND_ERR_TAG_NOT_FOUND);
     // Samples and Wave files carry no tags.
     OS_SoundGetNumTags(sample, &count);
     EXPECT_EQ(count, 0);
     OS_SoundGetNumTags(wave, &count);
     EXPECT_EQ(count, 0);
+}
+
+TEST_F(OSSoundTest, TagsAreFoundByTheirFullNameAmongAnyNumberOfComments) {
+    const std::string longName = "A_VERY_LONG_COMMENT_NAME_OF_FORTY_CHARS_";  // 40 characters
+    const std::string twin = longName.substr(0, 39) + "X";                    // differs only at the end
+    std::vector<std::pair<std::string, std::string>> comments = {{"ENCODER", "test"}, {"EMPTY", ""}};
+    for (int i = 0; i < 36; i++) {
+        comments.push_back({"FILLER" + std::to_string(i), std::to_string(i)});
+    }
+    comments.push_back({twin, "twin"});
+    comments.push_back({longName, "found"});
+    comments.push_back({"END", std::string(300, '7')});
+    WriteOgg("many.ogg", 22050, 1, SineTone(22050, 200, 440.0f, 0.5f), comments);
+    OSSound* stream = Load("many.ogg", OS_SOUND_STREAM);
+
+    int32_t count = 0;
+    OS_SoundGetNumTags(stream, &count);
+    EXPECT_EQ(count, 41);
+    char value[32];
+    ASSERT_EQ(OS_SoundGetTag(stream, longName.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "found");
+    std::string lower = longName;
+    for (char& ch : lower) {
+        ch = (char)tolower((unsigned char)ch);
+    }
+    ASSERT_EQ(OS_SoundGetTag(stream, lower.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "found");
+    ASSERT_EQ(OS_SoundGetTag(stream, twin.c_str(), value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "twin");
+    EXPECT_EQ(OS_SoundGetTag(stream, longName.substr(0, 31).c_str(), value, sizeof(value)),
+              OS_SOUND_ERR_TAG_NOT_FOUND);
+    ASSERT_EQ(OS_SoundGetTag(stream, "FILLER35", value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_STREQ(value, "35");
+    // A value longer than the caller's room is cut.
+    ASSERT_EQ(OS_SoundGetTag(stream, "end", value, sizeof(value)), OS_SOUND_OK);
+    EXPECT_EQ(std::string(value), std::string(31, '7'));
 }
 
 TEST_F(OSSoundTest, GroupVolumesMultiplyIntoTheirChildren) {
@@ -162,6 +315,7 @@ TEST_F(OSSoundTest, PansAndScalesEachChannel) {
         EXPECT_EQ(out[100], c.left) << c.volume << " " << c.pan;
         EXPECT_EQ(out[101], c.right) << c.volume << " " << c.pan;
         OS_ChannelStop(channel);
+        RenderFrames(1000);  // its fade
     }
 }
 
@@ -184,6 +338,76 @@ TEST_F(OSSoundTest, ResamplesToTheAbsoluteFrequency) {
     }
 }
 
+// Level of a frequency in one output channel (Hann window), for comparing
+// a tone with what the resampling adds.
+double ToneLevel(const std::vector<int16_t>& stereo, size_t first, size_t count, double hz) {
+    double re = 0.0;
+    double im = 0.0;
+    for (size_t n = 0; n < count; n++) {
+        double window = 0.5 - 0.5 * cos(2.0 * M_PI * (double)n / (double)(count - 1));
+        double value = stereo[2 * (first + n)] * window;
+        double w = 2.0 * M_PI * hz * (double)n / OS_SOUND_OUTPUT_RATE;
+        re += value * cos(w);
+        im -= value * sin(w);
+    }
+    return sqrt(re * re + im * im);
+}
+
+TEST_F(OSSoundTest, ResamplingImagesStayThirtyDecibelsBelowTheTone) {
+    const struct {
+        uint32_t rate;
+        float tone;
+        float playHz;
+    } cases[] = {{22050, 1000.0f, 22050.0f}, {22050, 3000.0f, 22050.0f}, {22050, 4000.0f, 16000.0f},
+                 {11025, 1500.0f, 11025.0f}};
+    for (const auto& c : cases) {
+        // A second of whole cycles, looping without a seam.
+        WriteWave("tone.wav", c.rate, 1, SineTone(c.rate, 1000, c.tone, 0.5f));
+        OSSound* sound = Load("tone.wav", OS_SOUND_LOOP_NORMAL);
+        OSChannel channel = Play(sound, 0, true);
+        OS_ChannelSetFrequency(channel, c.playHz);
+        OS_ChannelSetPaused(channel, false);
+        std::vector<int16_t> out = RenderFrames(9000);
+        double scale = c.playHz / (double)c.rate;
+        double tone = ToneLevel(out, 512, 8192, c.tone * scale);
+        // The first images lie a tone either side of the sound's own rate.
+        double image = ToneLevel(out, 512, 8192, ((double)c.rate - c.tone) * scale);
+        if (((double)c.rate + c.tone) * scale < OS_SOUND_OUTPUT_RATE / 2) {
+            image = std::max(image, ToneLevel(out, 512, 8192, ((double)c.rate + c.tone) * scale));
+        }
+        EXPECT_LT(20.0 * log10(image / tone), -30.0) << c.tone << " Hz at " << c.rate << " played at " << c.playHz;
+        OS_SoundRelease(sound);
+    }
+}
+
+TEST_F(OSSoundTest, ALoudSumIsLimitedInsteadOfClipped) {
+    // Music and four explosions at once: four times full scale.
+    WriteWave("loud.wav", OS_SOUND_OUTPUT_RATE, 1, SineTone(OS_SOUND_OUTPUT_RATE, 1000, 1000.0f, 0.8f));
+    OSSound* sound = Load("loud.wav", OS_SOUND_LOOP_NORMAL);
+    OSChannel channels[4];
+    for (OSChannel& channel : channels) {
+        channel = Play(sound);
+    }
+    std::vector<int16_t> out = RenderFrames(44100);
+    int railed = 0;
+    for (int16_t value : out) {
+        railed += value >= 32767 || value <= -32767 ? 1 : 0;
+    }
+    EXPECT_EQ(railed, 0);
+    // Still a tone, loud, without the overtones clipping adds.
+    double tone = ToneLevel(out, 8192, 8192, 1000.0);
+    EXPECT_LT(20.0 * log10(ToneLevel(out, 8192, 8192, 3000.0) / tone), -40.0);
+    EXPECT_LT(20.0 * log10(ToneLevel(out, 8192, 8192, 5000.0) / tone), -40.0);
+    EXPECT_GT(ChannelRms(out, 8192, 8192, 0), 18000.0);
+
+    // Once the loud moment is over, a single channel plays at its own level.
+    for (int i = 1; i < 4; i++) {
+        OS_ChannelStop(channels[i]);
+    }
+    out = RenderFrames(44100);
+    EXPECT_NEAR(ChannelRms(out, 30000, 8192, 0), 0.8 * 32767.0 / sqrt(2.0), 200.0);
+}
+
 TEST_F(OSSoundTest, ChannelsStartPausedAndKeepTheirPlace) {
     OSSound* sound = LoadConstant(OS_SOUND_OUTPUT_RATE, 44100, 3000);
     OSChannel channel = Play(sound, 0, true);
@@ -195,6 +419,70 @@ TEST_F(OSSoundTest, ChannelsStartPausedAndKeepTheirPlace) {
     out = RenderFrames(4410);
     EXPECT_EQ(out[0], 3000);
     EXPECT_EQ(Position(channel), 100u);
+}
+
+// The largest change between neighbouring frames of the left channel.
+int LargestStep(const std::vector<int16_t>& stereo) {
+    int largest = 0;
+    for (size_t i = 2; i + 1 < stereo.size(); i += 2) {
+        largest = std::max(largest, abs(stereo[i] - stereo[i - 2]));
+    }
+    return largest;
+}
+
+TEST_F(OSSoundTest, StoppingAndPausingFadeInsteadOfClicking) {
+    // A 440 Hz tone at the output rate: no resampling, so every step in the
+    // output is the tone's own or comes from the change.
+    WriteWave("tone.wav", OS_SOUND_OUTPUT_RATE, 1, SineTone(OS_SOUND_OUTPUT_RATE, 1000, 440.0f, 0.5f));
+    const int ownStep = (int)(0.5f * 32767.0f * 2.0f * (float)M_PI * 440.0f / OS_SOUND_OUTPUT_RATE) + 1;
+    enum Change { STOP, SILENCE_THEN_STOP, PAUSE_AND_UNPAUSE, RELEASE };
+    const struct {
+        Change change;
+        const char* name;
+    } cases[] = {{STOP, "stop"},
+                 {SILENCE_THEN_STOP, "volume 0 and stop"},
+                 {PAUSE_AND_UNPAUSE, "pause and unpause"},
+                 {RELEASE, "release"}};
+    for (const auto& c : cases) {
+        OSSound* sound = Load("tone.wav", OS_SOUND_LOOP_NORMAL);
+        OSChannel channel = Play(sound);
+        // Near the tone's peak, where cutting it off would jump furthest.
+        std::vector<int16_t> out = RenderFrames(1025);
+        ASSERT_GT(abs(out[2 * 1024]), 15000) << c.name;
+        switch (c.change) {
+            case STOP:
+                OS_ChannelStop(channel);
+                break;
+            case SILENCE_THEN_STOP:
+                OS_ChannelSetVolume(channel, 0.0f);
+                OS_ChannelStop(channel);
+                break;
+            case PAUSE_AND_UNPAUSE:
+                OS_ChannelSetPaused(channel, true);
+                break;
+            case RELEASE:
+                OS_SoundRelease(sound);
+                sound = nullptr;
+                break;
+        }
+        EXPECT_EQ(Playing(channel), c.change == PAUSE_AND_UNPAUSE) << c.name;
+        std::vector<int16_t> after = RenderFrames(1000);
+        out.insert(out.end(), after.begin(), after.end());
+        // Silent within a few milliseconds.
+        EXPECT_EQ(ChannelRms(out, 1025 + 441, 500, 0), 0.0) << c.name;
+        if (c.change == PAUSE_AND_UNPAUSE) {
+            // Back up to full over the next block.
+            OS_ChannelSetPaused(channel, false);
+            after = RenderFrames(2000);
+            out.insert(out.end(), after.begin(), after.end());
+            EXPECT_GT(ChannelRms(out, 2025 + 1500, 500, 0), 11000.0) << c.name;
+        }
+        EXPECT_LE(LargestStep(out), ownStep) << c.name;
+        if (sound) {
+            OS_SoundRelease(sound);
+        }
+        RenderFrames(1000);
+    }
 }
 
 TEST_F(OSSoundTest, LoopPointsWrapThePosition) {
@@ -271,6 +559,34 @@ TEST_F(OSSoundTest, AFullSystemStealsTheLeastImportantChannel) {
     EXPECT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
 }
 
+TEST_F(OSSoundTest, AmongEquallyImportantChannelsTheLeastAudibleYields) {
+    OSSound* sound = LoadConstant(22050, 22050, 100, OS_SOUND_LOOP_NORMAL);
+    OSSoundGroup quiet = -1;
+    ASSERT_EQ(OS_SoundCreateGroup("quiet", &quiet), OS_SOUND_OK);
+    OS_SoundSetGroupVolume(quiet, 0.1f);
+    // The oldest channel is the loud ambience of the level.
+    OSChannel channels[OS_SOUND_MAX_CHANNELS];
+    for (int i = 0; i < OS_SOUND_MAX_CHANNELS; i++) {
+        channels[i] = Play(sound, i == 30 ? quiet : 0);
+        OS_ChannelSetVolume(channels[i], i == 0 || i == 30 ? 1.0f : i == 20 ? 0.2f : i == 40 ? 0.1f : 0.5f);
+    }
+    OS_ChannelSetPriority(channels[50], 200);
+    // The least important yields first, however loud it is.
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[50]));
+    // Then the quietest, counting its group's volume; the older of two
+    // equally quiet ones first.
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[30]));
+    EXPECT_TRUE(Playing(channels[40]));
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[40]));
+    Play(sound);
+    EXPECT_FALSE(Playing(channels[20]));
+    EXPECT_TRUE(Playing(channels[0]));
+    EXPECT_EQ(OS_SoundChannelsPlaying(), OS_SOUND_MAX_CHANNELS);
+}
+
 TEST_F(OSSoundTest, StreamsDecodeAsTheyPlayAndLoop) {
     Pcm silence = ConstantPcm(22050 / 2, 0);
     WriteOgg("song.ogg", 22050, 1, Concat(SineTone(22050, 500, 330.0f, 0.5f), silence));
@@ -295,6 +611,39 @@ TEST_F(OSSoundTest, StreamsDecodeAsTheyPlayAndLoop) {
     OSChannel again = Play(stream);
     EXPECT_FALSE(Playing(channel));
     EXPECT_EQ(Position(again), 0u);
+}
+
+TEST_F(OSSoundTest, StreamsDecodeOnTheirOwnThreadWhileTheGameStalls) {
+    OS_SoundClose();
+    OSSoundHooks hooks = {};
+    hooks.nullOutput = true;
+    hooks.decodeThread = true;
+    OS_SetSoundHooks(&hooks);
+    ASSERT_EQ(OS_SoundCreateSystem(), OS_SOUND_OK);
+    ASSERT_EQ(OS_SoundInit(OS_SOUND_MAX_CHANNELS), OS_SOUND_OK);
+    // Two seconds of whole cycles, looping.
+    WriteOgg("song.ogg", 22050, 1, SineTone(22050, 2000, 330.0f, 0.5f));
+    OSSound* stream = Load("song.ogg", OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL);
+    OSChannel channel = Play(stream);
+    // The game thread never updates: eight seconds of output, more than the
+    // stream's buffer holds, with the decoder keeping up by itself.
+    for (int i = 0; i < 16; i++) {
+        OS_SoundWaitStreams();
+        std::vector<int16_t> out = RenderFrames(22050);
+        EXPECT_GT(ChannelRms(out, 0, 22050, 0), 9000.0) << i;
+    }
+    EXPECT_TRUE(Playing(channel));
+    // Moving its loop and starting it again while the thread decodes.
+    OS_SoundSetLoopPoints(stream, 500, 1500);
+    OS_SoundWaitStreams();
+    RenderFrames(44100 * 2);
+    EXPECT_GE(Position(channel), 500u);
+    EXPECT_LT(Position(channel), 1500u);
+    OSChannel again = Play(stream);
+    OS_SoundWaitStreams();
+    std::vector<int16_t> out = RenderFrames(4410);
+    EXPECT_EQ(Position(again), 100u);
+    EXPECT_GT(ChannelRms(out, 0, 4410, 0), 9000.0);
 }
 
 TEST_F(OSSoundTest, MovingLoopPointsOfAPlayingStreamTakesEffect) {

@@ -316,6 +316,21 @@ TEST_F(SndChannelTest, AFullSetOfChannelsGivesUpTheLeastImportant) {
     EXPECT_EQ(sndChannels[SND_CHANNELS - 1].sample, SND_GUI_ITEM_SELECT);
     EXPECT_TRUE(Plays(sndChannels[SND_CHANNELS - 1].channel));
     EXPECT_EQ(OS_SoundChannelsPlaying(), SND_CHANNELS);
+
+    // Every record holds a playing sample now. The next one takes over the
+    // channel the system gives up, here the oldest but the first, and its
+    // record: every sound that plays on keeps a record, so stopping them
+    // all reaches each.
+    OS_ChannelSetPriority(firstWorld, 100);
+    OSChannel secondWorld = sndChannels[1].channel;
+    SetRealClock(30000);
+    Snd_PlaySample(SND_WORLD_TRIGGER, 0, 1.0f, 0);
+    EXPECT_FALSE(Plays(secondWorld));
+    EXPECT_TRUE(Plays(sndChannels[1].channel));
+    EXPECT_EQ(sndChannels[0].channel, firstWorld);
+    Snd_StopAll(false);
+    EXPECT_FALSE(Plays(firstWorld));
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 1);  // the menu sound plays on
 }
 
 TEST_F(SndChannelTest, StopAllKeepsTheMusicAndTheMenuClicks) {

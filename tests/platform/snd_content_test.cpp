@@ -63,4 +63,38 @@ TEST_F(SoundTest, TheDemoSoundsCoverEveryNameTheGameUses) {
     EXPECT_EQ(CountWarnings(), 0);
 }
 
+// The largest second difference of the left channel over frames
+// [first, last]: a jump in the waveform shows up as a large one.
+int32_t LargestBend(const std::vector<int16_t>& stereo, size_t first, size_t last) {
+    int32_t largest = 0;
+    for (size_t i = first; i <= last; i++) {
+        int32_t bend = stereo[2 * (i + 1)] - 2 * stereo[2 * i] + stereo[2 * (i - 1)];
+        largest = std::max(largest, bend < 0 ? -bend : bend);
+    }
+    return largest;
+}
+
+TEST_F(SoundTest, TheDemoSongLoopsWithoutASeam) {
+    AssembleRunFolder();
+    Snd_LoadMusic("music", 0);
+    ASSERT_TRUE(sndMusicPlaying);
+    // At its own rate, frame n of the output is frame n of the song until
+    // the loop's end, where the song goes back to its start.
+    const size_t end = (size_t)Snd_GetMusicTag("END") * 441 / 10;
+    ASSERT_GT(end, (size_t)Snd_GetMusicTag("START") * 441 / 10);
+    std::vector<int16_t> all;
+    while (all.size() / 2 < end + 4410) {
+        Snd_Update();
+        std::vector<int16_t> out = RenderFrames(8192);
+        all.insert(all.end(), out.begin(), out.end());
+    }
+    // Across the jump the waveform bends no more than it does anywhere
+    // within 50 ms on either side.
+    int32_t seam = LargestBend(all, end - 1, end);
+    int32_t around = std::max(LargestBend(all, end - 2205, end - 2), LargestBend(all, end + 1, end + 2205));
+    EXPECT_GT(around, 0);
+    EXPECT_LE(seam, around);
+    EXPECT_GT(ChannelRms(all, end - 4410, 8820, 0), 1000.0);
+}
+
 }  // namespace

@@ -75,6 +75,21 @@ TEST_F(SndMusicTest, ATaggedSongLoopsBetweenItsPointsAndAnUntaggedOneWhole) {
     EXPECT_GT(Rms(out, 2200, 2800), 3000.0);  // back at the loop start, not on to the silence
     EXPECT_GT(Rms(out, 3200, 3500), 3000.0);
 
+    // Loop tags behind many other comments, in any case, still count.
+    std::vector<std::pair<std::string, std::string>> comments;
+    for (int i = 0; i < 38; i++) {
+        comments.push_back({"COMMENT" + std::to_string(i), "text"});
+    }
+    comments.push_back({"Start", "1000"});
+    comments.push_back({"end", "2000"});
+    WriteOgg(SYS_DATA_FOLDER "sound/music/chatty.ogg", 44100, 1, song, comments);
+    Snd_LoadMusic("chatty", 0);
+    ASSERT_TRUE(sndMusicPlaying);
+    EXPECT_EQ(Snd_GetMusicTag("START"), 1000);
+    EXPECT_EQ(Snd_GetMusicTag("END"), 2000);
+    out = Listen(2800);
+    EXPECT_GT(Rms(out, 2200, 2700), 3000.0);
+
     Snd_LoadMusic("whole", 0);
     ASSERT_STREQ(sndSongName, "whole");
     out = Listen(4600);

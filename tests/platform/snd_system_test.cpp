@@ -205,6 +205,17 @@ TEST_F(SndSampleTest, LooksUpAndRegistersNames) {
     EXPECT_EQ(sndSampleLoops[late], 1);
     EXPECT_EQ(Snd_SampleHandle(late, 0), nullptr);
 
+    // A name too long for its field is cut, and found again as it is stored.
+    std::string longName = "level/" + std::string(150, 'x');
+    int32_t cut = Snd_GetSample(longName.c_str(), 0, 1);
+    EXPECT_EQ(strlen(sndSampleNames[cut]), (size_t)SND_NAME_LENGTH - 1);
+    EXPECT_EQ(Snd_GetSample(longName.c_str(), 0, 1), cut);
+    EXPECT_EQ(Snd_GetSample(longName.c_str(), 0, 0), cut);
+    EXPECT_EQ(numSndSamples, cut + 1);
+    EXPECT_EQ(Snd_GetSampleDynamic(longName.c_str(), 0), 0);
+    EXPECT_EQ(Snd_GetSampleDynamic(longName.c_str(), 0), 0);
+    EXPECT_EQ(numSndDynamicSamples, 1);
+
     // A full table refuses further names.
     char name[32];
     while (numSndSamples < SND_MAX_SAMPLES) {

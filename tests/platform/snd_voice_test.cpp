@@ -113,6 +113,20 @@ TEST_F(SndVoiceTest, ReadsVoiceoverBlocks) {
     EXPECT_EQ(Snd_VoiceIcon(7), -1);
 }
 
+TEST_F(SndVoiceTest, ABlockCutOffByTheEndOfTheFileDoesNotCount) {
+    WriteTextFile("voices.txt", "VOICEOVER whole 0\nVOICE w_1\nEND\nVOICEOVER cut 0\nVOICE c_1\n");
+    ASSERT_TRUE(Script_Load("voices.txt", SCRIPT_PLAIN));
+    ASSERT_EQ(numSndVoiceovers, 1);
+    EXPECT_STREQ(sndVoiceovers[0].name, "whole");
+    EXPECT_EQ(Snd_VoiceIndex("cut"), 0);
+    EXPECT_EQ(CountLines("**WARNING [Snd_ParseVoice]: Voiceover block without END [value: cut] [event: voices.txt]"), 1);
+    // The next block takes the place.
+    LoadScript("VOICEOVER next 0\nVOICE n_1\nEND\n");
+    ASSERT_EQ(numSndVoiceovers, 2);
+    EXPECT_STREQ(sndVoiceovers[1].name, "next");
+    EXPECT_EQ(sndVoiceovers[1].numSamples, 1);
+}
+
 TEST_F(SndVoiceTest, TheSeventeenthLineOfABlockIsIgnored) {
     std::string block = "VOICEOVER many 0\n";
     for (int i = 1; i <= 17; i++) {

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg.h"
 #include "platform/input.h"
@@ -42,6 +43,9 @@ protected:
         Cfg_RegisterVariables();
         Input_RawInputInit();
         sysReady = 1;
+        // No start sequence and no game over: the game itself runs.
+        sysStartRequest = 0;
+        players[0].health = 100;
     }
 
     // One frame after the given milliseconds of work since the last one.

@@ -100,7 +100,7 @@ TEST_F(AnimTest, ScrollsWrapAtTen) {
     EXPECT_NEAR(mapLayerScroll[0][0], 1.0f, 1e-5);
     EXPECT_NEAR(mapLayerScroll[0][1], 9.0f, 1e-5);
     // The wind blows the layers against its direction.
-    themeWindStep[0] = 100.0f;
+    themeWindStep.x = 100.0f;
     mapLayers[0].driftX = 0;
     mapLayerScroll[0][0] = 5.0f;
     G_UpdateWorldAnimation();
@@ -133,12 +133,12 @@ TEST_F(AnimTest, TheSwayPhaseFollowsTheWindOrTheFirstLayer) {
     mapLayers[0].parallax = 40;
     G_UpdateWorldAnimation();
     EXPECT_FLOAT_EQ(gameSwayPhase, -40 * 50 * 0.00002f);
-    themeWindStep[0] = 300.0f;
+    themeWindStep.x = 300.0f;
     gameSwayPhase = 0.9f;
     G_UpdateWorldAnimation();
     // 0.9 + 0.3 passes 1 and steps back by 1.
     EXPECT_NEAR(gameSwayPhase, 0.2f, 1e-5);
-    themeWindStep[0] = -300.0f;
+    themeWindStep.x = -300.0f;
     gameSwayPhase = -0.9f;
     G_UpdateWorldAnimation();
     EXPECT_NEAR(gameSwayPhase, -0.2f, 1e-5);

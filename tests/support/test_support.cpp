@@ -281,6 +281,14 @@ void ResetGameState() {
     gameOver = 0;
     memset(playerDying, 0, sizeof(playerDying));
     memset(playerDeathTime, 0, sizeof(playerDeathTime));
+    // The tick's state.
+    gameLevelStartPending = gameLevelEnding = gameFadeOut = 0;
+    gameFadeOutStart = gameWorldFrameMs = 0;
+    gameMonitorVisible = cheatGodMode = 0;
+    numEntityBehind = 0;
+    gameUseCandidate = -1;
+    gamePickupLockTime = 0;
+    themeWindStep = themeWindVelocity = Vec2{0.0f, 0.0f};
 }
 
 void ResetWorldState() {
@@ -358,7 +366,6 @@ void ResetRenderState() {
     numEntityBehind = 0;
     G_SetColor(themeLayerColor, 1.0f, 1.0f, 1.0f);
     themeFlash[0] = themeFlash[1] = 0.0f;
-    themeWindStep[0] = themeWindStep[1] = 0.0f;
     glViewScale = 1.0f;
     seqParallaxLayers = 0;
 }

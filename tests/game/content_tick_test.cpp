@@ -1,0 +1,88 @@
+// The demo level ticks: its enemies walk, fall off the ledge and climb the
+// ramp, and the scout's shadow keeps to the floor below it.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+#include "tests/game/game_test_support.h"
+#include "tests/game/move_test_support.h"
+#include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+
+namespace {
+
+class ContentTickTest : public EngineTest {
+protected:
+    // The demo's scripts, then its first level loaded and built as a new
+    // game starts it.
+    void LoadDemoLevel() {
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        GL_BuildRotationTable();
+        GL_BuildTextureTable();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        G_InitTriggerTypes();
+        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+        ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+        sysStartRequest = 0;
+        ASSERT_EQ(gameLevelStartPending, 1);
+        EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    }
+
+    // Without sound and OpenGL here the level's song and layer pictures
+    // cannot load; every other warning counts.
+    int WarningsOfTheLevel() {
+        return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
+               CountWarnings("GL_LoadImageFile", "Unable to create texture");
+    }
+
+    int32_t Find(const char* name, float x) {
+        int32_t def = G_EntityIndex(name);
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].def == def && entities[i].spawnXi == (int32_t)x) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
+    LoadDemoLevel();
+    int32_t ledge = Find("trooper", 560);
+    int32_t scout = Find("scout", 650);
+    ASSERT_GE(ledge, 0);
+    ASSERT_GE(scout, 0);
+    // The build stood it on the ledge.
+    EXPECT_NEAR(entities[ledge].y, 180.0f + entities[ledge].width - 1.0f, 0.01f);
+
+    for (int k = 0; k < 300; k++) {
+        RunWorldTick(16);
+    }
+    ASSERT_EQ(Find("trooper", 560), ledge);
+    ASSERT_EQ(Find("scout", 650), scout);
+    // The trooper walked off the ledge and landed on the street.
+    const Entity& t = entities[ledge];
+    EXPECT_LT(t.x, 400.0f);
+    EXPECT_TRUE(t.onGround);
+    EXPECT_NEAR(t.y, t.width, 1.0f);
+    // The scout went up the ramp to the upper street.
+    const Entity& s = entities[scout];
+    EXPECT_GT(s.x, 1000.0f);
+    EXPECT_TRUE(s.onGround);
+    EXPECT_NEAR(s.y, 100.0f + s.width, 1.0f);
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    // Its shadow lies on the floor under it.
+    EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
+}
+
+}  // namespace
