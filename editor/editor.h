@@ -32,5 +32,10 @@ void Edit_UpdateMouse();
 void Edit_MousePress();
 void Edit_MouseRelease();
 
+// A rectangle outline in an opaque colour with the given line width (the
+// world view's developer boxes use it too).
+void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
+                          int32_t width);
+
 // The persistent editor buttons, entity palette and default entities.
 void Edit_Init();

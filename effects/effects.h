@@ -31,6 +31,29 @@ void FX_ClearEffects();
 void FX_LoadEffects();
 
 // ---------------------------------------------------------------------------
+// Per-frame effects and the HUD, as the world view calls them
+// ---------------------------------------------------------------------------
+
+// Screen shake levels, each 0..2, raised by explosions and impacts and
+// decayed by the camera's shake step.
+extern float fxShakeSlow;
+extern float fxShakeFast;
+
+// Ages particles, beams and explosions once before a split-screen frame.
+void FX_Update();
+// The passes of the view: particle layers 0..2, beams, explosions.
+void FX_DrawParticles(int32_t layer);
+void FX_DrawBeams();
+void FX_DrawExplosions();
+// Ripples, swirl and acid distortion of the view's picture.
+void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
+// The use prompt of a player (0 or 1) in a view, and a player's message box.
+void G_DrawUsePrompt(uint8_t player, int32_t view);
+bool GL_DrawMessageBox(const Entity& player);
+// The HUD over the whole screen.
+void G_DrawHud(bool skipPointers);
+
+// ---------------------------------------------------------------------------
 // Effects and HUD services of the tick and the movement step
 // ---------------------------------------------------------------------------
 

@@ -16,6 +16,21 @@ void FX_LoadEffects() {
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
 
+// The effect tables, the distortion, the use prompt, the message boxes and
+// the HUD are not built yet: the frame calls these, which draw nothing.
+float fxShakeSlow = 0.0f;
+float fxShakeFast = 0.0f;
+void FX_Update() {}
+void FX_DrawParticles(int32_t) {}
+void FX_DrawBeams() {}
+void FX_DrawExplosions() {}
+void FX_ScreenDistortion(const Entity&, int32_t, bool, bool, uint32_t) {}
+void G_DrawUsePrompt(uint8_t, int32_t) {}
+bool GL_DrawMessageBox(const Entity&) {
+    return false;
+}
+void G_DrawHud(bool) {}
+
 // --- Called by the tick and the movement step -----------------------------
 
 void G_InitHudIcons() {}

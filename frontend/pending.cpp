@@ -52,6 +52,10 @@ void Seq_ParseSelect(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
 
+// The sequence view is not built yet: no zoom, no parallax layers.
+float glViewScale = 1.0f;
+uint8_t seqParallaxLayers = 0;
+
 char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 
 // The demo's first level: what a new game starts on when no level is named.

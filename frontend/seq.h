@@ -27,6 +27,11 @@ void Seq_SetButtonCursor(bool place);
 // A left press on a sequence button.
 void Seq_ActivateButton();
 
+// The sequence view's scale (1 / its zoom; 1 outside sequences), and
+// whether the sequence shows the level's layers as parallax bands.
+extern float glViewScale;
+extern uint8_t seqParallaxLayers;
+
 // Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
 // map_nextmap instead.
 void Seq_Load(const char* name);

@@ -1,5 +1,12 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    render/anim.cpp
+    render/camera.cpp
+    render/draw.cpp
+    render/frame.cpp
+    render/layers.cpp
+    render/monitor.cpp
+    render/overlays.cpp
     render/pending.cpp
 )
 

@@ -353,6 +353,10 @@ int32_t G_WaterAt(Vec2 point, int32_t column);
 // the later entity targets in the queue.
 void G_UnqueueEntityTriggers(int32_t entity);
 
+// Puts the camera (cameraX, cameraY) on the focus trigger while a focus
+// runs; called by each view's camera step.
+void G_FocusCamera();
+
 // ---------------------------------------------------------------------------
 // Level loading and clearing
 // ---------------------------------------------------------------------------

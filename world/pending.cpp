@@ -8,6 +8,23 @@ uint32_t mapFocusEnd = 0;
 
 void G_UnqueueEntityTriggers(int32_t) {}
 
+// The theme run time is not built yet: the colours stand still at the
+// current theme's normal colours, without shifts, crossfades, flashes,
+// wind or drug trips.
+float themeLayerColor[3] = {1.0f, 1.0f, 1.0f};
+float themeFlash[2] = {0.0f, 0.0f};
+void G_UpdateThemeColors() {
+    const Theme& theme = G_CurrentTheme();
+    const float* shade = theme.colors[theme.backgroundToDim ? 1 : 0][0];
+    G_SetColor(glWorldColor, theme.colors[0][0][0], theme.colors[0][0][1], theme.colors[0][0][2]);
+    G_SetColor(themeLayerColor, theme.colors[1][0][0], theme.colors[1][0][1], theme.colors[1][0][2]);
+    G_SetColor(glShadeColor, shade[0], shade[1], shade[2]);
+}
+void G_UpdateDrugTrip() {}
+
+// The focus run time is not built yet: the camera stays where it was.
+void G_FocusCamera() {}
+
 // The delayed trigger queue comes with the trigger run time; the level
 // clear empties it.
 TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];

@@ -131,6 +131,20 @@ void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
 // The current theme's record, theme 0's while the current index is none.
 const Theme& G_CurrentTheme();
 
+// ---------------------------------------------------------------------------
+// Theme colours and wind of the running level, kept every frame
+// ---------------------------------------------------------------------------
+
+// Colour of the background layers.
+extern float themeLayerColor[3];
+// Flash brightness of the two colour channels (1: the sky flash).
+extern float themeFlash[2];
+
+// Per drawn frame: the world, shade and layer colours of the current theme;
+// and the drug-trip overlay of those colours.
+void G_UpdateThemeColors();
+void G_UpdateDrugTrip();
+
 // The wind of the current theme: its blended velocity and this tick's
 // displacement (velocity x 0.1 x the tick's milliseconds).
 extern Vec2 themeWindVelocity;

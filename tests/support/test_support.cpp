@@ -27,6 +27,8 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/util.h"
+#include "effects/effects.h"
+#include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
 #include "world/save.h"
@@ -342,6 +344,32 @@ void ResetPendingState() {
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
 }
 
+// World rendering: camera, shake, animation, monitor capture, the draw
+// layer back on OpenGL, and the values the frame reads from parts that
+// are not built yet.
+void ResetRenderState() {
+    Draw_UseOpenGL();
+    cameraLookAhead[0] = cameraLookAhead[1] = 0.0f;
+    cameraPanTarget[0] = cameraPanTarget[1] = 0.0f;
+    cameraFocusStart = 0;
+    fxShakeOffset[0] = fxShakeOffset[1] = 0;
+    fxShakeSlow = fxShakeFast = 0.0f;
+    gameAnimFrame = gameAnimStep = 0;
+    gamePulse = fxFlicker = gameSwayPhase = 0.0f;
+    gameWeatherScroll[0] = gameWeatherScroll[1] = 0.0f;
+    memset(mapLayerScroll, 0, sizeof(mapLayerScroll));
+    memset(mapLayerImages, 0, sizeof(mapLayerImages));
+    memset(&mapVisCurrent, 0, sizeof(mapVisCurrent));
+    gameMonitorLive = 0;
+    gameMonitorNextCapture = 0;
+    gameMonitorVisible = 0;
+    numEntityBehind = 0;
+    G_SetColor(themeLayerColor, 1.0f, 1.0f, 1.0f);
+    themeFlash[0] = themeFlash[1] = 0.0f;
+    glViewScale = 1.0f;
+    seqParallaxLayers = 0;
+}
+
 // What a game carries between levels, the checkpoints and the save slots.
 void ResetLevelLoadState() {
     gameSkill = gameScore = gameKills = gameKillStreak = 0;
@@ -368,6 +396,7 @@ void ResetEngineState() {
     ResetGameState();
     ResetWorldState();
     ResetPendingState();
+    ResetRenderState();
     ResetLevelLoadState();
 }
 

@@ -1,0 +1,63 @@
+// The drawing primitives of the world rendering, reached through one table
+// so that a test can put a recorder in place of OpenGL and read back every
+// call with its arguments. The world drawers call drawLayer.<primitive>
+// instead of the GL_ functions; by default the table holds the OpenGL ones.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/gl.h"
+
+struct MapPolygon;
+
+// One vertex of a strip: position, texture coordinate and colour.
+struct DrawVertex {
+    float x, y;
+    float s, t;
+    float r, g, b, a;
+};
+
+struct DrawLayer {
+    // GL_SetOrtho: a view's projection (0 whole screen, 1 and 2 the split
+    // views; negative restores the whole-screen projection only).
+    void (*setOrtho)(int32_t view);
+    void (*rect)(int32_t x, int32_t y, int32_t width, int32_t height, float r, float g, float b,
+                 float alpha);
+    void (*line)(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
+                 float width);
+    void (*quad)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
+    void (*polygon)(MapPolygon* polygon, bool recompute);
+    void (*sprite)(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
+                   float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
+    void (*spriteFrame)(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
+                        float alpha, bool flip, bool fullbright, bool shaded);
+    void (*image)(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright);
+    void (*imageRegion)(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
+                        float s0, float t0, float s1, float t1, const float* colour, float alpha);
+    // Text already formatted (GL_PrintAlpha with "%s").
+    void (*text)(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
+                 int32_t style, const char* text);
+    // A triangle strip with per-vertex colours; textured with the image, or
+    // untextured when it is null. Leaves white and 2D texturing.
+    void (*strip)(const ImageRecord* image, const DrawVertex* vertices, int32_t count);
+    void (*color)(float r, float g, float b, float alpha);
+    // Additive (source alpha, one) or the resting (source alpha, one minus
+    // source alpha) blend function.
+    void (*blend)(bool additive);
+    // Pushes the model-view matrix and translates it; pop undoes one push.
+    void (*pushTranslate)(float x, float y);
+    void (*pop)();
+    // Copies a window rectangle (pixels, origin bottom left) into the lower
+    // left corner of a 2D texture.
+    void (*copyToTexture)(uint32_t texture, int32_t x, int32_t y, int32_t width, int32_t height);
+    // Marks a call into a drawer of its own (an entity, a trigger object,
+    // an effect pass) with two of its arguments; OpenGL draws nothing for
+    // it, a recorder keeps it so the order of the passes can be read back.
+    void (*mark)(const char* name, int32_t a, int32_t b);
+};
+
+extern DrawLayer drawLayer;
+// The OpenGL primitives; Draw_UseOpenGL puts them back into drawLayer.
+extern const DrawLayer drawOpenGL;
+
+void Draw_UseOpenGL();

@@ -1,0 +1,199 @@
+// The cost of drawing the game frame: the demo level as the game loads and
+// builds it, a denser scene made of the demo's pictures (hundreds of
+// textured polygons under the camera), and a bare frame that only clears
+// and swaps. Needs a display, for example:
+//   xvfb-run -a -s "-screen 0 1920x1080x24"
+//       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/os/os.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+#include "render/render.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Polygons under the camera: a grid of 64-unit tiles over the view and
+// beyond its edges, each row of one texture as scenery tends to be, and a
+// row of front polygons in runs of one texture, like floor edges (on a
+// software renderer every change of texture costs far more than the
+// polygons between changes).
+const int32_t kGridColumns = 20;
+const int32_t kGridRows = 14;
+const int32_t kFrontPolygons = 64;
+
+MapPolygon Tile(float x, float y, float size, int32_t texture) {
+    MapPolygon polygon = {};
+    polygon.numPoints = 4;
+    const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    memcpy(polygon.points, corners, sizeof(corners));
+    polygon.texture = texture;
+    polygon.anchor = -1;
+    return polygon;
+}
+
+void AddPolygon(const MapPolygon& polygon, bool front, VisBlock* block) {
+    if (front) {
+        mapFrontPolygons[numMapFrontPolygons] = polygon;
+        block->frontPolygons[block->numFrontPolygons++] = (uint16_t)numMapFrontPolygons++;
+    } else {
+        mapPolygons[numMapPolygons] = polygon;
+        block->polygons[block->numPolygons++] = (uint16_t)numMapPolygons++;
+    }
+}
+
+// The run folder, the window and OpenGL, once per run.
+bool StartGraphics() {
+    static int started = 0;
+    if (started) {
+        return started > 0;
+    }
+    started = -1;
+    std::string pattern = (fs::temp_directory_path() / "plixo-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
+        return false;
+    }
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
+    fs::copy(fs::path(PLIXO_BINARY_DIR) / "generated", ".", options);
+    fs::create_directories("user");
+
+    Cfg_RegisterVariables();
+    if (!OS_InitVideo() || OS_CreateWindow("plixo2 bench", OS_WINDOWED, 800, 600) != OS_WINDOW_OK ||
+        !OS_GL_CreateContext() || !OS_GL_MakeCurrent()) {
+        return false;
+    }
+    OS_ShowWindow();
+    vidWidth = 800;
+    vidHeight = 600;
+    vidViewportX = vidViewportY = 0;
+    GL_Init();
+    OS_GL_SetSwapInterval(0);
+    started = 1;
+    return true;
+}
+
+// The game scripts, the graphics and the demo's first level, loaded and
+// built as a new game does.
+bool LoadDemoLevel() {
+    if (!StartGraphics()) {
+        return false;
+    }
+    G_ResetDefinitions();
+    G_ResetThemes(true);
+    Script_LoadGameScripts();
+    GL_LoadGameGraphics();
+    G_InitTriggerTypes();
+    numPlayers = 1;
+    return Map_Load("Level_1", false, false, true, false);
+}
+
+// The dense scene in place of a level.
+bool BuildDenseScene() {
+    if (!StartGraphics()) {
+        return false;
+    }
+    Map_Clear(true, false, false);
+    GL_LoadStaticTextures();
+    G_ResetThemes(true);
+
+    // Player 1 in the middle of the scene.
+    numEntityDefs = 1;
+    entityDefs[0].values[DV_FX_CAMERA] = 0;
+    players[0] = G_DefaultEntity();
+    players[0].def = 0;
+    players[0].health = 100;
+    players[0].x = 1000.0f;
+    players[0].y = 300.0f;
+    numPlayers = 1;
+    mapLeft = 0.0f;
+    mapGuide = 0;
+
+    GL_LoadImage(&mapLayerImages[0], "layers/sky");
+    GL_LoadImage(&mapLayerImages[1], "layers/skyline");
+    mapLayers[0] = {0, 0, 10, 600, 0, 0, 1};
+    mapLayers[1] = {0, 0, 40, 340, 340 - (int32_t)mapLayerImages[1].height, 260, 0};
+    numMapLayers = 2;
+
+    const char* names[] = {"concrete", "brick", "metal", "tiles", "wood", "rock"};
+    int32_t textures[6];
+    for (int32_t i = 0; i < 6; i++) {
+        textures[i] = GL_GetTexture(names[i], false, false, false);
+    }
+    VisBlock* block = &mapVisBlocks[Map_VisColumn(players[0].x)];
+    for (int32_t row = 0; row < kGridRows; row++) {
+        for (int32_t column = 0; column < kGridColumns; column++) {
+            AddPolygon(Tile(1000.0f - 640.0f + 64.0f * (float)column, -150.0f + 64.0f * (float)row, 64.0f,
+                            textures[row % 6]),
+                       false, block);
+        }
+    }
+    for (int32_t i = 0; i < kFrontPolygons; i++) {
+        AddPolygon(Tile(1000.0f - 640.0f + 20.0f * (float)i, 40.0f, 32.0f, textures[i / 16]), true, block);
+    }
+    GL_UpdatePolygonTexCoords();
+    return true;
+}
+
+void DrawFrames(benchmark::State& state) {
+    for (auto _ : state) {
+        gameClocks[0] += 16;
+        gameClocks[1] += 16;
+        sysFrameMs = 16;
+        sysTickMs = 16;
+        G_DrawFrame(false);
+        glFinish();
+        OS_GL_SwapBuffers();
+    }
+    VisBlock& block = mapVisBlocks[Map_VisColumn((float)cameraX)];
+    state.counters["polygons"] = (double)(block.numPolygons + block.numFrontPolygons);
+}
+
+void BM_BareFrame(benchmark::State& state) {
+    if (!StartGraphics()) {
+        state.SkipWithError("no display or OpenGL context");
+        return;
+    }
+    for (auto _ : state) {
+        GL_SetOrtho(0);
+        glFinish();
+        OS_GL_SwapBuffers();
+    }
+}
+BENCHMARK(BM_BareFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DemoLevelFrame(benchmark::State& state) {
+    if (!LoadDemoLevel()) {
+        state.SkipWithError("no display, or the demo level did not load");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_DemoLevelFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_DenseFrame(benchmark::State& state) {
+    if (!BuildDenseScene()) {
+        state.SkipWithError("no display or OpenGL context");
+        return;
+    }
+    DrawFrames(state);
+}
+BENCHMARK(BM_DenseFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "tests/render/draw_recorder.h"
+
+#include <algorithm>
+
+#include "platform/gl.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "world/map.h"
+
+namespace {
+
+std::vector<DrawCall> calls;
+
+void Add(const char* name, std::vector<double> args, const std::string& text = "") {
+    calls.push_back({name, std::move(args), text});
+}
+
+double Texture(const ImageRecord* image) {
+    return image ? (double)image->texture : -1.0;
+}
+
+// Projection changes keep the view state the drawing code reads.
+void SetOrtho(int32_t view) {
+    Add("setOrtho", {(double)view});
+    if (view >= 0) {
+        glViewIndex = view;
+        numFxLights = 0;
+        numFxFlashes = 0;
+        liquidScreenCopied = 0;
+    }
+}
+
+void Rect(int32_t x, int32_t y, int32_t w, int32_t h, float r, float g, float b, float a) {
+    Add("rect", {(double)x, (double)y, (double)w, (double)h, r, g, b, a});
+}
+
+void Line(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b, float width) {
+    Add("line", {(double)x1, (double)y1, (double)x2, (double)y2, r, g, b, width});
+}
+
+void Quad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
+    Add("quad", {(double)x1, (double)y1, (double)x2, (double)y2});
+}
+
+void Polygon(MapPolygon* polygon, bool recompute) {
+    Add("polygon", {(double)polygon->texture, (double)polygon->numPoints, polygon->points[0][0],
+                    polygon->points[0][1], recompute ? 1.0 : 0.0});
+}
+
+void Sprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY, float angle,
+            float alpha, float scale, bool flip, bool fullbright, bool shaded) {
+    Add("sprite", {Texture(image), x, y, (double)offsetX, (double)offsetY, angle, alpha, scale, (double)flip,
+                   (double)fullbright, (double)shaded});
+}
+
+void SpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle, float alpha,
+                 bool flip, bool fullbright, bool shaded) {
+    Add("spriteFrame", {(double)frame, x, y, angle, alpha, (double)flip,
+                        (double)fullbright, (double)shaded},
+        sprite->name);
+}
+
+void Image(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright) {
+    Add("image", {(double)x, (double)y, Texture(image), value, (double)bright});
+}
+
+void ImageRegion(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0,
+                 float s1, float t1, const float* colour, float alpha) {
+    Add("imageRegion", {Texture(image), x, y, (double)w, (double)h, s0, t0, s1, t1, colour[0], colour[1],
+                        colour[2], alpha});
+}
+
+void Text(int32_t x, int32_t y, const float* colour, float brightness, float alpha, int32_t style,
+          const char* text) {
+    Add("text", {(double)x, (double)y, colour[0], colour[1], colour[2], brightness, alpha, (double)style},
+        text);
+}
+
+void Strip(const ImageRecord* image, const DrawVertex* vertices, int32_t count) {
+    std::vector<double> args = {Texture(image), (double)count};
+    for (int32_t i = 0; i < count; i++) {
+        const DrawVertex& v = vertices[i];
+        args.insert(args.end(), {v.x, v.y, v.s, v.t, v.r, v.g, v.b, v.a});
+    }
+    Add("strip", args);
+}
+
+void Color(float r, float g, float b, float a) {
+    Add("color", {r, g, b, a});
+}
+
+void Blend(bool additive) {
+    Add("blend", {additive ? 1.0 : 0.0});
+}
+
+void PushTranslate(float x, float y) {
+    Add("pushTranslate", {x, y});
+}
+
+void Pop() {
+    Add("pop", {});
+}
+
+void CopyToTexture(uint32_t texture, int32_t x, int32_t y, int32_t w, int32_t h) {
+    Add("copyToTexture", {(double)texture, (double)x, (double)y, (double)w, (double)h});
+}
+
+void Mark(const char* name, int32_t a, int32_t b) {
+    Add(name, {(double)a, (double)b});
+}
+
+const DrawLayer recorder = {
+    SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
+    Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
+};
+
+}  // namespace
+
+namespace DrawRecorder {
+
+void Install() {
+    calls.clear();
+    drawLayer = recorder;
+}
+
+void Clear() {
+    calls.clear();
+}
+
+const std::vector<DrawCall>& Calls() {
+    return calls;
+}
+
+std::vector<std::string> Names(const std::vector<std::string>& skip) {
+    std::vector<std::string> names;
+    for (const DrawCall& call : calls) {
+        if (std::find(skip.begin(), skip.end(), call.name) == skip.end()) {
+            names.push_back(call.name);
+        }
+    }
+    return names;
+}
+
+std::vector<DrawCall> Find(const std::string& name) {
+    std::vector<DrawCall> found;
+    for (const DrawCall& call : calls) {
+        if (call.name == name) {
+            found.push_back(call);
+        }
+    }
+    return found;
+}
+
+}  // namespace DrawRecorder
