@@ -80,3 +80,24 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// ---------------------------------------------------------------------------
+// Effects and messages the trigger code starts
+// ---------------------------------------------------------------------------
+
+void FX_AddScreenFlash(float amount);
+void FX_Shake(float amount);
+// Destruction effect along a trigger's box.
+void FX_BreakTrigger(int32_t trigger, bool loud, bool flag);
+void FX_BeamSparks(int32_t column, float x1, float y1, float x2, float y2, float r, float g, float b, float strength,
+                   uint8_t sparks, int32_t beamEffect);
+void FX_Explosion(int32_t column, float x, float y, float size);
+void FX_DebrisConcrete(int32_t column, float x, float y, float size, bool flag, bool flag2);
+void FX_DebrisGlass(int32_t column, float x, float y, float size, bool flag, bool glass);
+void FX_DebrisMetal(int32_t column, float x, float y, float size, bool small, bool flag);
+void FX_Paper(int32_t column, float x, float y, float size);
+void FX_Smoke(int32_t column, float x, float y, float size);
+// A level message as a message box at a point; false when not shown.
+bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t box, bool flag, bool flag2, uint8_t turn);
+// A one-line message box for player 0 or 1.
+bool G_ShowMessage(int32_t player, const char* text);

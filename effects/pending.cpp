@@ -51,3 +51,24 @@ void G_ShowPickup(int32_t, int32_t) {}
 int32_t G_HudIconDef(int32_t) {
     return -1;
 }
+
+// --- Called by the trigger code -------------------------------------------
+// The effects of breaking, blowing and switching things, and the message
+// boxes, show nothing yet.
+
+void FX_AddScreenFlash(float) {}
+void FX_Shake(float) {}
+void FX_BreakTrigger(int32_t, bool, bool) {}
+void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
+void FX_Explosion(int32_t, float, float, float) {}
+void FX_DebrisConcrete(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisGlass(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisMetal(int32_t, float, float, float, bool, bool) {}
+void FX_Paper(int32_t, float, float, float) {}
+void FX_Smoke(int32_t, float, float, float) {}
+bool G_ShowLevelMessage(int32_t, float, float, int32_t, bool, bool, uint8_t) {
+    return false;
+}
+bool G_ShowMessage(int32_t, const char*) {
+    return false;
+}

@@ -97,3 +97,6 @@ void Seq_Update() {}
 void Seq_StartPictureTimers() {}
 void GUI_StartDeveloperMode() {}
 void GUI_ClearImages() {}
+
+// The text message page is not built yet.
+void GUI_PageMessage(const char*) {}

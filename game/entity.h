@@ -792,3 +792,47 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Entity services the trigger code calls
+// ---------------------------------------------------------------------------
+
+// Creates an entity for an owner record O (reference o) from definition d
+// at a point; refused without a report when the table is full.
+void G_LaunchEntity(const Entity& owner, int32_t ownerIndex, int32_t def, int32_t randomizer, Vec2 point, float angle,
+                    bool temporary, bool teleportIn, bool wake);
+// Death effects and spawns of a dying entity (index -1 for a record that
+// is not in entities).
+void G_KillEntity(const Entity& e, int32_t index, bool withCorpse);
+// The item drops of a dying or breaking entity at a point.
+void G_DropItems(const Entity& e, float x, float y, int32_t index);
+// One step of the destruction challenge.
+void G_CountDestruction();
+// Damage, push and breakage within a radius of a point.
+void G_RadiusDamage(int32_t column, Vec2 point, float radius, bool damages, bool emp, bool entitiesToo,
+                    bool skipPhysicsIgnore);
+// Wakes an entity.
+void G_ActivateEntity(int32_t index);
+// One attack now.
+void G_EntityAttack(int32_t index);
+// Arms the delayed transform of an entity.
+Entity G_StartTransformTimer(Entity e);
+// A record built from a template, keeping e's position, facing, links and
+// state.
+Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool full);
+void G_AddScore(int32_t points);
+// Adds to player p's statistic 0..21 and blinks it in the HUD.
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly);
+// Swaps the carried gadget for the one touched.
+void G_SwapGadget(int32_t item);
+// Player p's meeting with the triggers around it, once per tick.
+void G_PlayerTouchTriggers(int32_t player);
+// Whether player 2 is nearer to the point; the distance to the nearest
+// player that may act.
+bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
+float G_NearestPlayerDistance(float x, float y, bool ignoreY);
+// A teleport pad sends player p to a destination trigger; true when that
+// ends the level.
+bool G_TeleportPlayer(int32_t player, int32_t object, int32_t destination);
+// The player's drones brought to it after a relocation.
+void G_MoveFollowersToPlayer(int32_t player, int32_t source, int32_t destination);

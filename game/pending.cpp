@@ -118,3 +118,87 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.y = t->centerY;
     t->entity.awake = 1;
 }
+
+// --- Called by the trigger code -------------------------------------------
+
+// Stands in for the owner spawning: the definition's template is appended
+// at the point, facing along the angle.
+void G_LaunchEntity(const Entity&, int32_t, int32_t def, int32_t, Vec2 point, float angle, bool temporary, bool,
+                    bool) {
+    if (!G_ValidDef(def) || numEntities >= ENTITY_MAX) {
+        return;
+    }
+    Entity e = G_PrepareEntity(entityTemplates[def], false);
+    e.x = point.x;
+    e.y = point.y;
+    e.angle = angle;
+    e.facing = angle < -90.0f || angle > 90.0f ? 1 : 0;
+    e.temporary = temporary ? 1 : 0;
+    e.awake = 1;
+    e.visColumn = Map_VisColumn(e.x);
+    entities[numEntities++] = e;
+}
+// Deaths, drops, area damage and the destruction count have no effect yet.
+void G_KillEntity(const Entity&, int32_t, bool) {}
+void G_DropItems(const Entity&, float, float, int32_t) {}
+void G_CountDestruction() {}
+void G_RadiusDamage(int32_t, Vec2, float, bool, bool, bool, bool) {}
+void G_ActivateEntity(int32_t index) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].awake = 1;
+    }
+}
+void G_EntityAttack(int32_t) {}
+// Transforms do not run yet.
+Entity G_StartTransformTimer(Entity e) {
+    return e;
+}
+Entity G_TransformEntity(Entity e, const Entity&, bool) {
+    return e;
+}
+// Score and stats add up without the HUD.
+void G_AddScore(int32_t points) {
+    gameScore += points;
+}
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS || blinkOnly) {
+        return;
+    }
+    Entity* p = &players[player];
+    int32_t* stats[] = {&p->health, &p->lives, &p->overdose, &p->invulnerable, &p->speedUp, &players[0].keys,
+                        &p->quad, &p->freeLoad, &p->akimbo, &p->grenades, &p->weaponSlot};
+    if (stat >= 0 && stat < 11 && stat != 10) {
+        *stats[stat] += delta;
+    } else if (stat >= 11 && stat < 11 + ENTITY_AMMO_SLOTS) {
+        p->ammo[stat - 11] += delta;
+    }
+}
+void G_SwapGadget(int32_t) {}
+// Stands in for the players' trigger contact: a player standing in a
+// trigger that fires on touch fires it.
+void G_PlayerTouchTriggers(int32_t player) {
+    if (player < 0 || player >= numPlayers || player >= ENTITY_MAX_PLAYERS || players[player].health <= 0) {
+        return;
+    }
+    const Entity& p = players[player];
+    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
+        const Trigger& t = mapTriggers[i];
+        bool touch = t.type == TRIGGER_ALWAYS || t.type == TRIGGER_FIELD || t.type == TRIGGER_GHOST ||
+                     t.type == TRIGGER_DELAY || t.type == TRIGGER_ROTAWAY || t.type == TRIGGER_THEME ||
+                     t.type == TRIGGER_PLAYER || (t.type == TRIGGER_EXIT && t.extra == 0);
+        if (touch && t.state == TRIGGER_STATE_ON && G_PointInTrigger(p.x, p.y, i)) {
+            G_FireTrigger(i, -1, player);
+        }
+    }
+}
+// Player 1 alone counts until the player code lands.
+bool G_PlayerTwoNearer(float, float, bool) {
+    return false;
+}
+float G_NearestPlayerDistance(float x, float y, bool ignoreY) {
+    return G_Distance(players[0].x, ignoreY ? 0.0f : players[0].y, x, ignoreY ? 0.0f : y);
+}
+bool G_TeleportPlayer(int32_t, int32_t, int32_t) {
+    return false;
+}
+void G_MoveFollowersToPlayer(int32_t, int32_t, int32_t) {}

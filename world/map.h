@@ -21,6 +21,10 @@ struct Linedef {
 
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
+// The trigger the camera focuses on (-1 none), and the real-clock time
+// until which the players' pose eases into a new focus.
+extern int32_t mapFocusTrigger;
+extern uint32_t mapFocusEase;
 
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
@@ -392,7 +396,8 @@ struct TriggerQueueEntry {
     int32_t target;
     int32_t source;
 };
-extern TriggerQueueEntry triggerQueue[MAP_MAX_TRIGGERS];
+#define TRIGGER_QUEUE_MAX 1280
+extern TriggerQueueEntry triggerQueue[TRIGGER_QUEUE_MAX];
 extern int32_t numTriggerQueue;
 // The map build: turns the tables of a read level into the run-time world.
 // ---------------------------------------------------------------------------
@@ -557,3 +562,69 @@ void G_UpdateMovers();
 void G_UpdateTriggers();
 // Blows a breakaway trigger.
 void G_ShatterTrigger(int32_t trigger);
+
+// ---------------------------------------------------------------------------
+// Trigger run time: activation, firing, the delayed queue and use
+// ---------------------------------------------------------------------------
+
+// Nested activations one chain may reach before it is cut off as a loop.
+#define TRIGGER_MAX_DEPTH 32
+
+// The one entry of every activation: a trigger, entity or multitap target
+// by its link class; activator is the passing trigger, or -1.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// Switches an entity that a trigger links to off or on.
+void G_ToggleLinkedEntity(int32_t entity);
+// Switches an embedded or linked entity; returns the changed record.
+Entity G_SwitchTriggerEntity(Entity e, bool on);
+// Tells the trigger an entity belongs to that it went off or on.
+void G_NotifyEntityTrigger(const Entity& e, bool off);
+void G_EntityTriggerAttack(int32_t entity);
+// Re-arms a spent trigger.
+void G_RestoreTrigger(int32_t trigger);
+// Carries out a trigger's own effect and passes it on; player is 0 or 1,
+// -1 for none.
+void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player);
+// The delayed queue: an entry comes due at its source's timer1.
+bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay);
+void G_DequeueTrigger(int32_t index);
+void G_RunTriggerQueue();
+// The use key of player 0 or 1 on a trigger (-1: the one it stands in).
+void G_PlayerUse(int32_t player, int32_t trigger);
+bool G_ButtonUsable(int32_t trigger);
+void G_UseLinkedTrigger(int32_t trigger);
+void G_ShowTextScreen(int32_t trigger);
+void G_OpenGunCloset(int32_t trigger);
+void G_TakeGunCloset(int32_t trigger, int32_t player);
+void G_Dispense(int32_t trigger);
+// Destroys a breakable trigger; a broken one only when forced.
+void G_BreakTrigger(int32_t trigger, bool forced);
+
+// Doors, platforms, elevators, forcewalls, co-op gates, spawners and the
+// camera focus: they set states and times that the movers carry on.
+void G_OperateDoor(int32_t trigger);
+void G_DoorSound(int32_t trigger);
+void G_OperatePlatform(int32_t trigger);
+void G_MoveElevator(int32_t trigger, int32_t object, bool forced);
+void G_ToggleForcewall(int32_t trigger);
+void G_PushCoopGate(int32_t gate);
+void G_ReleaseCoopGate(int32_t player);
+void G_CoopGateDone(int32_t gate, int32_t other);
+Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay);
+void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay);
+void G_FlashTrigger(int32_t trigger, int32_t extra);
+void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32_t def, int32_t mode, bool walkOut,
+                        bool fodder);
+void G_ManholeSpawn(int32_t trigger, int32_t activator);
+void G_SquadSpawn(int32_t trigger, int32_t activator);
+void G_StartFocus(int32_t trigger);
+
+// A world sound of the trigger code at a point in view.
+void G_TriggerSound(int32_t sample, float x, float y);
+// Switches a trigger's own entity without telling a trigger about it.
+Entity G_SwitchEmbeddedEntity(Entity e, bool on);
+bool G_ValidTrigger(int32_t t);
+// The trigger's object, null when it has none.
+TriggerObject* G_TriggerObjectOf(int32_t trigger);
+// The clock the trigger's timers follow.
+uint32_t G_TriggerClock(const Trigger& t);

@@ -5,12 +5,14 @@ set(WORLD_SHARED_SOURCES
     world/map_tables.cpp
     world/pending.cpp
     world/theme_lookup.cpp
+    world/trigger_queue.cpp
     world/trigger_records.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(WORLD_SEQUEL_SOURCES
     world/floor_styles.cpp
+    world/movers.cpp
     world/map_clear.cpp
     world/map_load.cpp
     world/map_build.cpp
@@ -27,9 +29,16 @@ set(WORLD_SEQUEL_SOURCES
     world/save_state.cpp
     world/save_write.cpp
     world/theme_parse.cpp
+    world/theme_run.cpp
+    world/trigger_activate.cpp
+    world/trigger_break.cpp
+    world/trigger_doors.cpp
+    world/trigger_fire.cpp
     world/trigger_fit.cpp
     world/trigger_links.cpp
     world/trigger_queries.cpp
     world/trigger_setup.cpp
+    world/trigger_spawn.cpp
     world/trigger_types.cpp
+    world/trigger_use.cpp
 )

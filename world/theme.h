@@ -153,3 +153,16 @@ extern Vec2 themeWindStep;
 void G_UpdateThemeWind();
 // Switches to a theme.
 void G_SetTheme(int32_t index, bool immediate, int32_t speed);
+
+// Shade colour of trigger objects.
+extern float themeObjectColor[3];
+// Darkness level 0..3 of the current theme's channel 0.
+extern int32_t themeDarkness;
+// Drug trip: the overlay theme and its two intensities 0..1.
+extern int32_t drugTripCurrent;
+extern float drugTripLevel;
+extern float drugTripLateLevel;
+// Evaluates the colour channels of a theme in slot 0 (the level) or 1 (the
+// drug trip); the result's colour 0 of each pair is the colour to show.
+Theme G_ThemeColor(const Theme& theme, int32_t slot);
+void G_NextDrugTripTheme();
