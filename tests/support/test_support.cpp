@@ -331,6 +331,12 @@ void ResetWorldState() {
     themeTransitionEnd = themeTransitionTime = 0;
     themeOutdoor = 1.0f;
     mapFocusEnd = 0;
+    mapFocusTrigger = -1;
+    mapFocusEase = 0;
+    G_SetColor(themeObjectColor, 1.0f, 1.0f, 1.0f);
+    themeDarkness = 0;
+    drugTripCurrent = 0;
+    drugTripLevel = drugTripLateLevel = 0.0f;
 }
 
 // State of the subsystems that are not built yet, read by those that are.

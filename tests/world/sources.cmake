@@ -11,7 +11,9 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_vis_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_floor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_fire_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_test_support.cpp
 )

@@ -1,0 +1,207 @@
+// Trigger firing and activation over a small level: delays, doors, exits,
+// rotaways, multitaps, the delayed queue and the loops a level can wire.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg.h"
+#include "platform/snd.h"
+#include "platform/text.h"
+#include "tests/world/trigger_test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+
+namespace {
+
+// Trigger indexes of fixtures/triggers.map.
+enum {
+    kDelay = 0,
+    kDoor = 1,
+    kExit = 2,
+    kRotaway = 3,
+    kAmbient = 4,
+    kRelay = 5,
+    kRelayFirst = 6,
+    kSelfLinked = 9,
+    kLoopThroughMultitap = 10,
+    kElevator = 11,
+};
+
+class TriggerFireTest : public TriggerWorldTest {
+protected:
+    void SetUp() override {
+        TriggerWorldTest::SetUp();
+        LoadLevel("triggers.map");
+    }
+
+    int LogLinesWith(const char* text) {
+        int n = 0;
+        for (const std::string& line : ReadLogLines()) {
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+TEST_F(TriggerFireTest, ADelayOpensItsDoorASecondLaterWithLatchAndStopSounds) {
+    ASSERT_EQ(ObjectState(kDoor), 10);
+    G_FireTrigger(kDelay, -1, -1);
+    EXPECT_EQ(mapTriggers[kDelay].state, TRIGGER_STATE_SPENT);
+    int32_t opening = StepUntil([&] { return ObjectState(kDoor) == 11; }, 2000);
+    EXPECT_EQ(opening, 1000);
+    EXPECT_TRUE(Played(SND_WORLD_DOOR_LATCH));
+    EXPECT_GT(StepUntil([&] { return ObjectState(kDoor) == 9; }, 2000), 0);
+    EXPECT_TRUE(Played(SND_WORLD_ELEVATOR_OFF));
+    // Open, the door's lines no longer block.
+    const Linedef& side = mapLinedefs[mapTriggerObjects[mapTriggers[kDoor].object].firstLinedef];
+    EXPECT_EQ(side.open, 1);
+    EXPECT_FLOAT_EQ(side.y1, (float)mapTriggers[kDoor].yMax);
+
+    // A spent delay does not fire again.
+    G_FireTrigger(kDelay, -1, -1);
+    EXPECT_EQ(numTriggerQueue, 0);
+}
+
+TEST_F(TriggerFireTest, ARotawayOfThreePassesOnItsThirdFiringOnly) {
+    int32_t ambient = mapTriggers[kAmbient].state;
+    struct Firing {
+        int32_t rotawayState;
+        bool ambientToggled;
+    } firings[] = {{TRIGGER_STATE_ON, false}, {TRIGGER_STATE_ON, false}, {TRIGGER_STATE_SPENT, true},
+                   {TRIGGER_STATE_SPENT, true}};
+    int k = 1;
+    for (const Firing& f : firings) {
+        G_FireTrigger(kRotaway, -1, -1);
+        EXPECT_EQ(mapTriggers[kRotaway].state, f.rotawayState) << "firing " << k;
+        EXPECT_EQ(mapTriggers[kAmbient].state != ambient, f.ambientToggled) << "firing " << k;
+        k++;
+    }
+}
+
+TEST_F(TriggerFireTest, AnExitEndsTheLevelOnceAndNamesWhatFollows) {
+    Cfg_Set("map_sequence", 0, "none");
+    G_FireTrigger(kExit, -1, 0);
+    EXPECT_EQ(gameLevelEnding, 1);
+    EXPECT_EQ(gameLevelEndTime, gameClocks[0] + 500);
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "outro");
+
+    uint32_t end = gameLevelEndTime;
+    Cfg_Set("map_sequence", 0, "changed");
+    Step(100);
+    G_FireTrigger(kExit, -1, 0);
+    EXPECT_EQ(gameLevelEndTime, end);
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "changed");
+
+    // An exit without a value leaves the sequence alone.
+    gameLevelEnding = 0;
+    Str_Copy(mapTriggers[kExit].value, "NULL", sizeof(mapTriggers[kExit].value));
+    G_FireTrigger(kExit, -1, 0);
+    EXPECT_EQ(gameLevelEnding, 1);
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "changed");
+}
+
+TEST_F(TriggerFireTest, AMultitapActivatesItsTargetsInTheOrderOfItsLinks) {
+    G_FireTrigger(kRelay, -1, -1);
+    ASSERT_EQ(numTriggerQueue, 3);
+    // The LINK lines name 7, 6 and 8.
+    EXPECT_EQ(triggerQueue[0].source, kRelayFirst + 1);
+    EXPECT_EQ(triggerQueue[1].source, kRelayFirst);
+    EXPECT_EQ(triggerQueue[2].source, kRelayFirst + 2);
+    // An always trigger keeps its state and fires again.
+    EXPECT_EQ(mapTriggers[kRelay].state, TRIGGER_STATE_ON);
+}
+
+TEST_F(TriggerFireTest, LinksThatLeadBackToTheirTriggerStopWithOneWarning) {
+    for (int32_t trigger : {kSelfLinked, kLoopThroughMultitap}) {
+        int before = LogLinesWith("[G_ActivateTrigger]: Trigger links loop");
+        G_FireTrigger(trigger, -1, -1);
+        EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), before + 1) << trigger;
+    }
+    // The chain is over: a later loop is reported again.
+    G_FireTrigger(kSelfLinked, -1, -1);
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 3);
+}
+
+TEST_F(TriggerFireTest, TargetsOutsideTheirTablesDoNothing) {
+    Trigger saved = mapTriggers[kDoor];
+    G_ActivateTrigger(numMapTriggers, -1, LNK_TRIGGER);
+    G_ActivateTrigger(MAP_MAX_TRIGGERS + 5, -1, LNK_TRIGGER);
+    G_ActivateTrigger(numMapMultitaps, -1, LNK_MTAP);
+    G_ActivateTrigger(numEntities + 3, -1, LNK_ENTITY);
+    G_ActivateTrigger(kDoor, -1, 7);
+    G_RestoreTrigger(-1);
+    // A multitap link past the trigger table is skipped, the others run.
+    mapMultitaps[0].targets[1] = 5000;
+    G_FireTrigger(kRelay, -1, -1);
+    EXPECT_EQ(numTriggerQueue, 2);
+    EXPECT_EQ(memcmp(&saved, &mapTriggers[kDoor], sizeof(Trigger)), 0);
+
+    // A relocate naming a third player moves nobody.
+    int32_t relocate = numMapTriggers;
+    AddTestTrigger(TRIGGER_RELOCATE, 0, 0, 64, 64, 7, 0);
+    mapTriggers[relocate].centerX = 32.0f;
+    Entity p1 = players[0];
+    G_ActivateTrigger(relocate, -1, LNK_TRIGGER);
+    EXPECT_EQ(players[0].x, p1.x);
+}
+
+TEST_F(TriggerFireTest, QueuedEntriesComeDueOnTheirSourceClock) {
+    // One source queued twice moves the due time of both.
+    ASSERT_TRUE(G_QueueTrigger(kAmbient, kRelayFirst, 100));
+    ASSERT_TRUE(G_QueueTrigger(kAmbient, kRelayFirst, 300));
+    int32_t ambient = mapTriggers[kAmbient].state;
+    Step(200);
+    EXPECT_EQ(numTriggerQueue, 2);
+    Step(100);
+    EXPECT_EQ(numTriggerQueue, 0);
+    EXPECT_EQ(mapTriggers[kAmbient].state, ambient);  // toggled twice
+
+    // A target of -1 leaves the queue without activating anything; a source
+    // of -1 never comes due.
+    ASSERT_TRUE(G_QueueTrigger(-1, kRelayFirst, 0));
+    EXPECT_FALSE(G_QueueTrigger(kAmbient, -1, 0));
+    Step(10);
+    EXPECT_EQ(numTriggerQueue, 0);
+}
+
+TEST_F(TriggerFireTest, AFullQueueRefusesNewEntries) {
+    for (int32_t k = 0; k < TRIGGER_QUEUE_MAX; k++) {
+        ASSERT_TRUE(G_QueueTrigger(kAmbient, kRelayFirst, 100000));
+    }
+    EXPECT_FALSE(G_QueueTrigger(kAmbient, kRelayFirst, 0));
+    EXPECT_EQ(numTriggerQueue, TRIGGER_QUEUE_MAX);
+    EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 1);
+}
+
+TEST_F(TriggerFireTest, DeletingAnEntityDropsItsEntriesAndRenumbersTheLater) {
+    numEntities = 10;
+    mapTriggers[kRelayFirst].linkClass = LNK_ENTITY;
+    G_QueueTrigger(5, kRelayFirst, 100);
+    G_QueueTrigger(8, kRelayFirst, 100);
+    G_QueueTrigger(3, kRelayFirst, 100);
+    G_QueueTrigger(5, kDelay, 100);  // a trigger target keeps its number
+    G_UnqueueEntityTriggers(5);
+    ASSERT_EQ(numTriggerQueue, 3);
+    EXPECT_EQ(triggerQueue[0].target, 7);
+    EXPECT_EQ(triggerQueue[1].target, 3);
+    EXPECT_EQ(triggerQueue[2].target, 5);
+    EXPECT_EQ(triggerQueue[2].source, kDelay);
+}
+
+TEST_F(TriggerFireTest, AnElevatorSetsOffAndStopsWithItsSound) {
+    LookAt(232.0f, 200.0f);
+    int32_t start = ObjectState(kElevator);
+    ASSERT_EQ(start, 0);
+    G_ActivateTrigger(kElevator, -1, LNK_TRIGGER);
+    EXPECT_EQ(ObjectState(kElevator), 2);
+    EXPECT_TRUE(Played(SND_WORLD_ELEVATOR_ON));
+    // 200 units at 0.2 a millisecond.
+    EXPECT_EQ(StepUntil([&] { return ObjectState(kElevator) == 1; }, 3000), 1000);
+    EXPECT_TRUE(Played(SND_WORLD_ELEVATOR_OFF));
+    const Linedef& floor = mapLinedefs[mapTriggerObjects[mapTriggers[kElevator].object].firstLinedef];
+    EXPECT_FLOAT_EQ(floor.y1, (float)mapTriggers[kElevator].yMax);
+}
+
+}  // namespace
