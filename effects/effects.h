@@ -80,3 +80,14 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// ---------------------------------------------------------------------------
+// Effects of damage, death and teleport
+// ---------------------------------------------------------------------------
+
+// Blood and gibs at a hit body, sprayed toward smaller x when towardLeft.
+void FX_BloodBurst(int32_t visColumn, float x, float y, bool towardLeft);
+// Adds to the white screen flash.
+void FX_AddScreenFlash(float amount);
+// A teleport flash at a point.
+void FX_Teleport(float x, float y, bool incoming, float scale, float value);

@@ -51,3 +51,9 @@ void G_ShowPickup(int32_t, int32_t) {}
 int32_t G_HudIconDef(int32_t) {
     return -1;
 }
+
+// --- Called by damage, death and teleport ----------------------------------
+
+void FX_BloodBurst(int32_t, float, float, bool) {}
+void FX_AddScreenFlash(float) {}
+void FX_Teleport(float, float, bool, float, float) {}

@@ -364,6 +364,12 @@ struct Entity {
     uint8_t spawnerFx;           // triggers: an AI_SPAWNER_FX entity stands in the box
     uint8_t textureSpawned;      // placed by the map build from a polygon's texture
     uint8_t noThink;             // scenery: never thinks
+    // Damage and death state.
+    uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
+    uint8_t empCounted;          // its EMP stun counted toward the challenge
+    uint8_t killCredited;        // a player has been credited with its kill
+    uint8_t fuse;                // launched with a fuse (expires on timer 10)
+    uint8_t launchAwake;         // launched awake (a woken spawn)
 
     float width;                 // radius; OFFSET SIZE
     float height;                // equal to width unless set
@@ -792,3 +798,21 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Items, score and transforms, as damage and death use them
+// ---------------------------------------------------------------------------
+
+// Adds points to the score.
+void G_AddScore(int32_t points);
+// Rains an item of stat class `itemClass` (or definition def when 0 or
+// more) onto player 0 or 1.
+void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, bool reward);
+// Player 0 or 1 takes what the item carries.
+void G_PickUpItem(const Entity& item, int32_t player);
+// Arms the delayed transform of an entity.
+Entity G_StartTransformTimer(Entity e);
+// The entity changed into the template's definition.
+Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool full);
+// The TRANSFORM of an entity standing at index of entities.
+Entity G_ApplyTransform(Entity e, int32_t index);

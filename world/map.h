@@ -557,3 +557,19 @@ void G_UpdateMovers();
 void G_UpdateTriggers();
 // Blows a breakaway trigger.
 void G_ShatterTrigger(int32_t trigger);
+
+// ---------------------------------------------------------------------------
+// Trigger services that damage, death and the players' teleport use
+// ---------------------------------------------------------------------------
+
+// Passes an activation to a target of a link class (LNK_*).
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// Tells the trigger that an entity's linkedObject names that it was
+// switched off or on.
+void G_NotifyEntityTrigger(const Entity& e, bool off);
+// Breaks a breakable trigger.
+void G_BreakTrigger(int32_t trigger, bool forced);
+// Makes a trigger glow.
+void G_FlashTrigger(int32_t trigger, int32_t value);
+// Carries out a trigger's firing by player (0, 1, or -1 for none).
+void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player);

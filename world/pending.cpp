@@ -47,3 +47,15 @@ void G_UpdateMovers() {
 }
 void G_UpdateTriggers() {}
 void G_ShatterTrigger(int32_t) {}
+
+// --- Called by damage, death and the players' teleport --------------------
+
+// The trigger run time and the drug trips are not built yet: activations,
+// breaks, glows and firings do nothing, and no trip runs.
+float drugTripLevel = 0.0f;
+float drugTripLateLevel = 0.0f;
+void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
+void G_NotifyEntityTrigger(const Entity&, bool) {}
+void G_BreakTrigger(int32_t, bool) {}
+void G_FlashTrigger(int32_t, int32_t) {}
+void G_FireTrigger(int32_t, int32_t, int32_t) {}

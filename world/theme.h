@@ -153,3 +153,7 @@ extern Vec2 themeWindStep;
 void G_UpdateThemeWind();
 // Switches to a theme.
 void G_SetTheme(int32_t index, bool immediate, int32_t speed);
+
+// Drug-trip intensities 0..1: the trip and its late stage.
+extern float drugTripLevel;
+extern float drugTripLateLevel;
