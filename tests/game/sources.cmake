@@ -7,6 +7,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/entity_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_spawn_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fodder_weapon_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/launch_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test_support.cpp
