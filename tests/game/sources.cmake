@@ -1,4 +1,5 @@
 set(TEST_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/area_damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/damage_test.cpp
