@@ -101,3 +101,8 @@ void FX_Smoke(int32_t column, float x, float y, float size);
 bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t box, bool flag, bool flag2, uint8_t turn);
 // A one-line message box for player 0 or 1.
 bool G_ShowMessage(int32_t player, const char* text);
+
+// Blood and gibs at a hit body, sprayed toward smaller x when towardLeft.
+void FX_BloodBurst(int32_t visColumn, float x, float y, bool towardLeft);
+// A teleport flash at a point.
+void FX_Teleport(float x, float y, bool incoming, float scale, float value);

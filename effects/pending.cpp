@@ -72,3 +72,7 @@ bool G_ShowLevelMessage(int32_t, float, float, int32_t, bool, bool, uint8_t) {
 bool G_ShowMessage(int32_t, const char*) {
     return false;
 }
+// --- Called by damage, death and teleport ----------------------------------
+
+void FX_BloodBurst(int32_t, float, float, bool) {}
+void FX_Teleport(float, float, bool, float, float) {}

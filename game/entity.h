@@ -364,6 +364,12 @@ struct Entity {
     uint8_t spawnerFx;           // triggers: an AI_SPAWNER_FX entity stands in the box
     uint8_t textureSpawned;      // placed by the map build from a polygon's texture
     uint8_t noThink;             // scenery: never thinks
+    // Damage and death state.
+    uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
+    uint8_t empCounted;          // its EMP stun counted toward the challenge
+    uint8_t killCredited;        // a player has been credited with its kill
+    uint8_t fuse;                // launched with a fuse (expires on timer 10)
+    uint8_t launchAwake;         // launched awake (a woken spawn)
 
     float width;                 // radius; OFFSET SIZE
     float height;                // equal to width unless set
@@ -794,25 +800,10 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
 
 // ---------------------------------------------------------------------------
-// Entity services the trigger code calls
+// Entity services the trigger code calls (launching, deaths, drops, area
+// damage and teleports are in game/damage.h)
 // ---------------------------------------------------------------------------
 
-// Creates an entity for an owner record O (reference o) from definition d
-// at a point; refused without a report when the table is full.
-void G_LaunchEntity(const Entity& owner, int32_t ownerIndex, int32_t def, int32_t randomizer, Vec2 point, float angle,
-                    bool temporary, bool teleportIn, bool wake);
-// Death effects and spawns of a dying entity (index -1 for a record that
-// is not in entities).
-void G_KillEntity(const Entity& e, int32_t index, bool withCorpse);
-// The item drops of a dying or breaking entity at a point.
-void G_DropItems(const Entity& e, float x, float y, int32_t index);
-// One step of the destruction challenge.
-void G_CountDestruction();
-// Damage, push and breakage within a radius of a point.
-void G_RadiusDamage(int32_t column, Vec2 point, float radius, bool damages, bool emp, bool entitiesToo,
-                    bool skipPhysicsIgnore);
-// Wakes an entity.
-void G_ActivateEntity(int32_t index);
 // One attack now.
 void G_EntityAttack(int32_t index);
 // Arms the delayed transform of an entity.
@@ -831,8 +822,11 @@ void G_PlayerTouchTriggers(int32_t player);
 // player that may act.
 bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
 float G_NearestPlayerDistance(float x, float y, bool ignoreY);
-// A teleport pad sends player p to a destination trigger; true when that
-// ends the level.
-bool G_TeleportPlayer(int32_t player, int32_t object, int32_t destination);
-// The player's drones brought to it after a relocation.
-void G_MoveFollowersToPlayer(int32_t player, int32_t source, int32_t destination);
+
+// Rains an item of stat class `itemClass` (or definition def when 0 or
+// more) onto player 0 or 1.
+void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, bool reward);
+// Player 0 or 1 takes what the item carries.
+void G_PickUpItem(const Entity& item, int32_t player);
+// The TRANSFORM of an entity standing at index of entities.
+Entity G_ApplyTransform(Entity e, int32_t index);

@@ -23,7 +23,6 @@ int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
-void G_AttachToParent(int32_t) {}
 
 // --- Called by the tick and the movement step -----------------------------
 // Each stands in for a later part of the game and does the least that
@@ -44,19 +43,6 @@ bool G_AnyPlayerActive() {
 void G_CheatGive(int32_t) {}
 void G_StartOverdose(int32_t) {}
 void G_StartInvulnerability(int32_t) {}
-// Damage does not hurt yet.
-void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, bool, bool, bool, bool) {}
-// A death starts by marking the entity dying and finishes by removing it,
-// without effects, corpses or drops.
-void G_StartDeath(int32_t index, bool) {
-    if (index >= 0 && index < numEntities) {
-        entities[index].dying = 1;
-    }
-}
-void G_DyingEffects(int32_t) {}
-void G_FinishDeath(int32_t index) {
-    G_DeleteEntity(index);
-}
 // Entities do not think yet: enemies that walk walk on where they face.
 void G_EntityThink(int32_t index, bool) {
     if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
@@ -69,7 +55,6 @@ void G_EntityThink(int32_t index, bool) {
     }
 }
 void G_SpawnCannonFodder() {}
-void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
 // No forcewall is ever down.
 bool G_LinedefOpen(int32_t) {
     return false;
@@ -119,53 +104,19 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.awake = 1;
 }
 
-// --- Called by the trigger code -------------------------------------------
+// --- Called by the trigger, damage and death code ----------------------------
 
-// Stands in for the owner spawning: the definition's template is appended
-// at the point, facing along the angle.
-void G_LaunchEntity(const Entity&, int32_t, int32_t def, int32_t, Vec2 point, float angle, bool temporary, bool,
-                    bool) {
-    if (!G_ValidDef(def) || numEntities >= ENTITY_MAX) {
-        return;
-    }
-    Entity e = G_PrepareEntity(entityTemplates[def], false);
-    e.x = point.x;
-    e.y = point.y;
-    e.angle = angle;
-    e.facing = angle < -90.0f || angle > 90.0f ? 1 : 0;
-    e.temporary = temporary ? 1 : 0;
-    e.awake = 1;
-    e.visColumn = Map_VisColumn(e.x);
-    entities[numEntities++] = e;
-}
-// Deaths, drops, area damage and the destruction count have no effect yet.
-void G_KillEntity(const Entity&, int32_t, bool) {}
-void G_DropItems(const Entity&, float, float, int32_t) {}
-void G_CountDestruction() {}
-void G_RadiusDamage(int32_t, Vec2, float, bool, bool, bool, bool) {}
-void G_ActivateEntity(int32_t index) {
-    if (index >= 0 && index < numEntities) {
-        entities[index].awake = 1;
-    }
-}
 void G_EntityAttack(int32_t) {}
-// Transforms do not run yet.
-Entity G_StartTransformTimer(Entity e) {
-    return e;
-}
-Entity G_TransformEntity(Entity e, const Entity&, bool) {
-    return e;
-}
-// Score and stats add up without the HUD.
-void G_AddScore(int32_t points) {
-    gameScore += points;
-}
+
+// Stand in for the player code: a stat change without its HUD blink, a
+// respawn that restores health for a life, the nearer-player test and a
+// trigger contact that fires the touch triggers a player stands in.
 void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS || blinkOnly) {
         return;
     }
     Entity* p = &players[player];
-    int32_t* stats[] = {&p->health, &p->lives, &p->overdose, &p->invulnerable, &p->speedUp, &players[0].keys,
+    int32_t* stats[] = {&p->health, &players[0].lives, &p->overdose, &p->invulnerable, &p->speedUp, &players[0].keys,
                         &p->quad, &p->freeLoad, &p->akimbo, &p->grenades, &p->weaponSlot};
     if (stat >= 0 && stat < 11 && stat != 10) {
         *stats[stat] += delta;
@@ -174,8 +125,6 @@ void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
     }
 }
 void G_SwapGadget(int32_t) {}
-// Stands in for the players' trigger contact: a player standing in a
-// trigger that fires on touch fires it.
 void G_PlayerTouchTriggers(int32_t player) {
     if (player < 0 || player >= numPlayers || player >= ENTITY_MAX_PLAYERS || players[player].health <= 0) {
         return;
@@ -191,14 +140,86 @@ void G_PlayerTouchTriggers(int32_t player) {
         }
     }
 }
-// Player 1 alone counts until the player code lands.
-bool G_PlayerTwoNearer(float, float, bool) {
-    return false;
+void G_RespawnPlayer(int32_t player, bool) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
+        return;
+    }
+    players[player].health = G_StartHealth(players[player].def);
+    players[0].lives -= 1;
+}
+bool G_PlayerTwoNearer(float x, float y, bool ignoreY) {
+    if (seqActive || numPlayers < 2 || !G_EntityCanAct(players[1])) {
+        return false;
+    }
+    if (!G_EntityCanAct(players[0])) {
+        return true;
+    }
+    float y1 = ignoreY ? 0.0f : players[0].y;
+    float y2 = ignoreY ? 0.0f : players[1].y;
+    float py = ignoreY ? 0.0f : y;
+    return G_Distance(x, py, players[0].x, y1) > G_Distance(x, py, players[1].x, y2);
 }
 float G_NearestPlayerDistance(float x, float y, bool ignoreY) {
     return G_Distance(players[0].x, ignoreY ? 0.0f : players[0].y, x, ignoreY ? 0.0f : y);
 }
-bool G_TeleportPlayer(int32_t, int32_t, int32_t) {
+bool G_EntityPlayerTwo(const Entity&) {
     return false;
 }
-void G_MoveFollowersToPlayer(int32_t, int32_t, int32_t) {}
+void G_GiveDronesToOtherPlayer(int32_t) {}
+
+// Stand in for the items: points add up without extra lives, a given item
+// lands on the player's stat at once, and a picked item gives its health.
+void G_AddScore(int32_t points) {
+    gameScore += points;
+}
+void G_GiveItem(int32_t player, int32_t itemClass, int32_t, bool, bool) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
+        return;
+    }
+    Entity& p = players[player];
+    switch (itemClass) {
+        case 0: p.health += 25; break;
+        case 1: players[0].lives += 1; break;
+        case 6: p.quad += 1; break;
+        case 7: p.freeLoad += 1; break;
+        default: break;
+    }
+}
+void G_PickUpItem(const Entity& item, int32_t player) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS || item.health <= 0) {
+        return;
+    }
+    Entity& p = players[player];
+    int32_t most = G_ValidDef(p.def) ? entityDefs[p.def].values[DV_S_HEALTH] : 100;
+    if (p.health < most) {
+        p.health = G_ClampInt(p.health + item.health, 0, most);
+    }
+}
+
+// Stand in for the transforms: no timed transform is armed, and a change
+// takes the new template where the entity stands.
+Entity G_StartTransformTimer(Entity e) {
+    return e;
+}
+Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool) {
+    Entity n = newTemplate;
+    n.x = e.x;
+    n.y = e.y;
+    n.spawnY = e.spawnY;
+    n.facing = e.facing;
+    n.visColumn = e.visColumn;
+    n.onGround = e.onGround;
+    n.groundLinedef = e.groundLinedef;
+    n.owner = e.owner;
+    n.parent = e.parent;
+    n.uniqueId = e.uniqueId;
+    n.awake = e.awake;
+    return n;
+}
+Entity G_ApplyTransform(Entity e, int32_t) {
+    int32_t t = G_DefOf(e).transformDef;
+    return G_ValidDef(t) ? G_TransformEntity(e, entityTemplates[t], true) : e;
+}
+
+// Stands in for the assists: none is called.
+void G_SummonAssist(int32_t) {}

@@ -91,3 +91,18 @@ extern Entity playerGadget;
 void G_ResetPlayerStates();
 // Every player's followers spawned at it, after a level is loaded.
 void G_SpawnFollowers();
+
+// ---------------------------------------------------------------------------
+// Player services that damage, death and launching use
+// ---------------------------------------------------------------------------
+
+// Changes stat `stat` (0..21) of player 0 or 1 by delta with its HUD blink.
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly);
+// Brings player 0 or 1 back; coopPlacement puts it beside the other one.
+void G_RespawnPlayer(int32_t player, bool coopPlacement);
+// Player 2 plays, may act and is nearer to the point than player 1.
+bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
+// The entity deals with player 2.
+bool G_EntityPlayerTwo(const Entity& e);
+// Player 0 or 1's followers pass to the other player.
+void G_GiveDronesToOtherPlayer(int32_t player);

@@ -23,4 +23,11 @@ set(GAME_SEQUEL_SOURCES
     game/move_visual.cpp
     game/tick.cpp
     game/tick_entities.cpp
+    # Damage, death, remains and blasts.
+    game/area_damage.cpp
+    game/damage.cpp
+    game/death.cpp
+    game/drops.cpp
+    game/launch.cpp
+    game/player_damage.cpp
 )

@@ -36,3 +36,6 @@ void G_SwitchToBestWeapon(int32_t player, bool silent);
 void G_SetWeaponsSeen(int32_t player);
 // Fills the default weapon's magazine.
 void G_RefillDefaultAmmo(int32_t player);
+
+// Calls in the assist for player 0 or 1.
+void G_SummonAssist(int32_t player);

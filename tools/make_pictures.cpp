@@ -649,6 +649,10 @@ bool WriteEntitySprites(const std::string& root) {
         {"rocket_pack", 1, 32, 32, {200, 150, 40, 255}, "R"},
         {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
         {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
+        {"trooper_corpse", 1, 64, 16, {140, 50, 40, 255}, ""},
+        {"gib", 1, 16, 16, {150, 30, 30, 255}, ""},
+        {"barrel", 1, 32, 64, {200, 60, 30, 255}, "X"},
+        {"bomb", 1, 32, 32, {60, 60, 60, 255}, "B"},
     };
     return WriteSprites(root, sprites);
 }

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "effects/effects.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"

@@ -1,6 +1,7 @@
 // Breakable triggers: windows, screens, signs, terminals, counters, layers
 // of debris, holograms, environment blocks and breakaway walls.
 #include "effects/effects.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/challenge.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"

@@ -1,6 +1,7 @@
 // Spawners, manholes and squads that put enemies out at a trigger, and the
 // camera focus on a trigger.
 #include "effects/effects.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"

@@ -85,4 +85,36 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
 }
 
+TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
+    LoadDemoLevel();
+    int32_t scrap = G_EntityIndex("scrap");
+    ASSERT_GE(Find("time_bomb", 1690), 0);
+    ASSERT_GE(Find("barrel", 1630), 0);
+    // The bomb ticks for six seconds.
+    for (int k = 0; k < 360; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_GE(Find("time_bomb", 1690), 0);
+    for (int k = 0; k < 40; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_LT(Find("time_bomb", 1690), 0);
+    EXPECT_LT(Find("barrel", 1630), 0) << "set off by the bomb";
+    int pieces = 0;
+    for (int32_t i = 0; i < numEntities; i++) {
+        pieces += entities[i].def == scrap ? 1 : 0;
+    }
+    EXPECT_EQ(pieces, 8 + 6);
+    // The scout walked up to the door and was caught in the blasts: its
+    // body, its chunks and its medkit are left.
+    EXPECT_LT(Find("scout", 650), 0);
+    int32_t corpse = G_EntityIndex("trooper_corpse");
+    int bodies = 0;
+    for (int32_t i = 0; i < numEntities; i++) {
+        bodies += entities[i].def == corpse ? 1 : 0;
+    }
+    EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+}
+
 }  // namespace

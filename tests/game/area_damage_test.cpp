@@ -1,0 +1,119 @@
+// Damage around a point: radius damage, the falloff splash, the push blast
+// and the magnet blast.
+#include <gtest/gtest.h>
+
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "tests/game/damage_test_support.h"
+#include "world/map.h"
+
+namespace {
+
+const char* kDefs =
+    "ENTITY hero\nTHINK AI_USER 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 100\n"
+    "STAT TAKEDAMAGE_SURFACE 1\nEND\n"
+    "ENTITY crate\nTHINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\nSTAT TAKEDAMAGE_SURFACE 1\n"
+    "STAT TAKEDAMAGE_ENV 1\nEND\n"
+    "ENTITY console\nTHINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\nSTAT TAKEDAMAGE_SURFACE 1\n"
+    "STAT TAKEDAMAGE_ENV 1\nSTAT TAKEDAMAGE_EMP 1\nEND\n"
+    "ENTITY post\nTHINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\nSTAT TAKEDAMAGE_SURFACE 1\nEND\n"
+    "ENTITY grunt\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\n"
+    "STAT TAKEDAMAGE_SURFACE 1\nEND\n"
+    "ENTITY boss\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\n"
+    "STAT TAKEDAMAGE_SURFACE 1\nSTAT AI_BOSS 1\nEND\n"
+    "ENTITY turret\nTHINK NONE 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 50\n"
+    "STAT TAKEDAMAGE_SURFACE 1\nSTAT TAKEDAMAGE_EMP 1\nEND\n"
+    "ENTITY barrel\nTHINK NONE 0 NONE 0\nSTAT DAMAGE 50\nSTAT DAMAGE_SPLASH 200\nEND\n";
+
+class AreaDamageTest : public DamageFixture {
+protected:
+    void SetUp() override {
+        DamageFixture::SetUp();
+        LoadDefs(kDefs);
+        // Radius damage needs a level to act in.
+        numMapLinedefs = 1;
+    }
+    Entity Source(const char* name, float x, float y) {
+        Entity s = entityTemplates[G_EntityIndex(name)];
+        s.x = x;
+        s.y = y;
+        return s;
+    }
+};
+
+TEST_F(AreaDamageTest, RadiusDamageHitsTouchingEnvironmentEntitiesOrStunsThem) {
+    int32_t nearCrate = Place("crate", 50, 0);
+    int32_t farCrate = Place("crate", 300, 0);
+    int32_t post = Place("post", 20, 0);
+    G_RadiusDamage(0, Vec2{0, 0}, 100, true, false, true, false);
+    EXPECT_EQ(entities[nearCrate].health, 44) << "1 + 100 / 20";
+    EXPECT_EQ(entities[farCrate].health, 50);
+    EXPECT_EQ(entities[post].health, 50) << "takes no environment damage";
+
+    int32_t console = Place("console", -40, 0);
+    G_RadiusDamage(0, Vec2{0, 0}, 100, true, true, true, false);
+    EXPECT_EQ(entities[console].health, 50);
+    EXPECT_GE(entities[console].timers[27], gameClocks[1] + 1500);
+    EXPECT_LE(entities[console].timers[27], gameClocks[1] + 1849);
+
+    // A level without triggers or linedefs has nothing to reach.
+    numMapLinedefs = 0;
+    G_RadiusDamage(0, Vec2{0, 0}, 100, true, false, true, false);
+    EXPECT_EQ(entities[nearCrate].health, 44);
+}
+
+TEST_F(AreaDamageTest, SplashFallsOffWithTheDistanceOfTheBodyEdge) {
+    struct Case {
+        float x;
+        int32_t health;
+    } cases[] = {{10, 0}, {110, 25}, {210, 49}, {215, 50}};
+    Entity barrel = Source("barrel", 0, 0);
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t post = Place("post", c.x, 0);
+        G_SplashDamage(0, Vec2{0, 0}, 50, barrel, 200, ENTITY_NONE, ENTITY_NONE);
+        EXPECT_EQ(entities[post].health, c.health) << "at " << c.x;
+    }
+    // The exploding entity and its owner are spared.
+    numEntities = 0;
+    int32_t self = Place("post", 0, 0);
+    int32_t owner = Place("post", 20, 0);
+    G_SplashDamage(0, Vec2{0, 0}, 50, entities[self], 200, owner, self);
+    EXPECT_EQ(entities[self].health, 50);
+    EXPECT_EQ(entities[owner].health, 50);
+}
+
+TEST_F(AreaDamageTest, BlastsOfEntitiesLeaveBossesAlone) {
+    MakePlayer(0, "hero", 60, 0);
+    players[0].health = 100;
+    int32_t shooter = Place("post", -500, 0);
+    int32_t grunt = Place("grunt", 50, 0);
+    int32_t boss = Place("boss", -50, 0);
+    Entity shot = Source("barrel", 0, 0);
+    G_PushEntities(0, 0, shot, 100, shooter, ENTITY_NONE, -1);
+    EXPECT_GT(entities[grunt].velocityX, 0.0f) << "pushed away from the point";
+    EXPECT_GT(players[0].velocityX, 0.0f);
+    EXPECT_EQ(entities[boss].velocityX, 0.0f);
+
+    // A player's shot moves the boss but not the players.
+    players[0].velocityX = 0.0f;
+    G_PushEntities(0, 0, shot, 100, ENTITY_PLAYER1, ENTITY_NONE, -1);
+    EXPECT_LT(entities[boss].velocityX, 0.0f);
+    EXPECT_EQ(players[0].velocityX, 0.0f);
+}
+
+TEST_F(AreaDamageTest, AMagnetBlastStunsByDistance) {
+    int32_t owner = Place("post", -500, 0);
+    // Body edge at half the radius.
+    int32_t turret = Place("turret", 110, 0);
+    int32_t boss = Place("boss", 50, 0);
+    Entity source = Source("barrel", 0, 0);
+    G_MagnetBlast(Vec2{0, 0}, 2000, source, 200, owner, ENTITY_NONE);
+    EXPECT_EQ(entities[turret].timers[27], gameClocks[1] + 1000);
+    EXPECT_EQ(entities[turret].timers[31], gameClocks[1] + 2000);
+    EXPECT_EQ(entities[turret].lastAttacker, owner);
+    EXPECT_EQ(entities[boss].timers[31], 0u) << "a boss is not pulled by an entity's blast";
+}
+
+}  // namespace
