@@ -90,4 +90,34 @@ TEST_F(DeathSoundTest, ItemsSoundOnlyWhenTaken) {
     EXPECT_FALSE(Playing(die));
 }
 
+TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
+    WriteSample("test/crackle", "wav");
+    int32_t crackle = LoadNamedSample("test/crackle");
+    int32_t d = Define("reactor", AI_NONE);
+    entityDefs[d].sampleIndexes[S_DYING] = crackle;
+    entityDefs[d].offsets[DO_FX_DEATHEFFECT][0] = 800;
+    entityDefs[d].offsets[DO_FX_DEATHEFFECT][1] = 600;
+    // Far outside the view around the camera at the origin.
+    int32_t i = Spawn(d);
+    entities[i].x = 5000.0f;
+    entities[i].timers[3] = gameClocks[1];
+    G_DyingEffects(i);
+    bool found = false;
+    for (const SoundChannel& c : sndChannels) {
+        if (c.sample == crackle && Plays(c.channel)) {
+            found = true;
+            EXPECT_LE(c.x, 400.0f);
+            EXPECT_GE(c.x, -400.0f);
+            EXPECT_LE(c.y, 300.0f);
+            EXPECT_GE(c.y, -300.0f);
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(entities[i].timers[3], gameClocks[1] + 180);
+    // Not again before its time.
+    uint32_t next = entities[i].timers[3];
+    G_DyingEffects(i);
+    EXPECT_EQ(entities[i].timers[3], next);
+}
+
 }  // namespace
