@@ -1,6 +1,8 @@
 // Damage to entities: the damage rules, knockback, waddle, pain and EMP
 // reactions, and the start of a death.
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
 
 #include "effects/effects.h"
 #include "frontend/seq.h"
@@ -47,6 +49,11 @@ void PlaySound(const Entity& e, int32_t slot) {
 int32_t LinkedTrigger(int32_t n) {
     int32_t t = n - 1;
     return n > 0 && t < numMapTriggers ? t : -1;
+}
+
+// Hit points stay within their range however large a script's numbers.
+int32_t Saturate(int64_t value, int64_t low, int64_t high) {
+    return (int32_t)(value < low ? low : (value > high ? high : value));
 }
 
 // Sparks of a badly hurt electric body.
@@ -100,16 +107,16 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     int32_t amount = n;
     if (!unbreakable && !shielded) {
         if (n < 0) {
-            t.health = G_ClampInt(t.health - n, 0, d.values[DV_S_HEALTH]);
+            t.health = Saturate((int64_t)t.health - n, 0, d.values[DV_S_HEALTH]);
         } else {
             int32_t shield = d.values[DV_DAMAGE_SHIELD];
             if (shield > 0) {
                 amount = G_FloatToInt((float)shield / 100.0f * (float)n);
             }
             if (empSource && t.empStunned) {
-                amount *= 2;
+                amount = Saturate((int64_t)amount * 2, INT32_MIN, INT32_MAX);
             }
-            t.health -= amount;
+            t.health = Saturate((int64_t)t.health - amount, INT32_MIN, INT32_MAX);
             int32_t linked = LinkedTrigger(t.linkedObject);
             if (linked >= 0) {
                 mapTriggers[linked].entity.health = t.health;
@@ -271,7 +278,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
 
 Entity G_Waddle(Entity e, float x) {
     int32_t w = G_DefOf(e).values[DV_TAKEDAMAGE_WADDLE];
-    e.timers[38] = gameClocks[1] + (uint32_t)std::abs(w);
+    e.timers[38] = gameClocks[1] + (uint32_t)std::llabs((int64_t)w);
     if (w < 0) {
         if (e.x > x) {
             e.waddleSwing = 0;

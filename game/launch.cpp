@@ -63,8 +63,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     const EntityDef& od = G_DefOf(O);
     uint32_t world = gameClocks[1];
     int32_t n = numEntities;
-    // The owner may be a copy of the record about to be overwritten only
-    // if it came from beyond the count, which no caller passes.
+    // Built aside and stored last: the owner may itself be a table record.
     Entity N = entityTemplates[d];
     N.health = G_StartHealth(d);
     N.angle = a;

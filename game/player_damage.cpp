@@ -111,7 +111,8 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
     int32_t most = d.values[DV_S_HEALTH];
     if (n < 0) {
         if (pl.health < most) {
-            pl.health = G_ClampInt(pl.health - n, 0, most);
+            int64_t healed = (int64_t)pl.health - n;
+            pl.health = (int32_t)(healed > most ? most : (healed < 0 ? 0 : healed));
             G_PlayerStat(p, 0, 0, true);
         }
     } else if (!(playerStates[0].invulnerableEnd > real || cheatGodMode)) {

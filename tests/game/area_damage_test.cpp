@@ -116,4 +116,37 @@ TEST_F(AreaDamageTest, AMagnetBlastStunsByDistance) {
     EXPECT_EQ(entities[boss].timers[31], 0u) << "a boss is not pulled by an entity's blast";
 }
 
+TEST_F(AreaDamageTest, TriggersAreInRangeByTheirBoxOrTheirLine) {
+    numMapTriggers = 3;
+    const uint16_t types[] = {TRIGGER_WINDOW, TRIGGER_DISPENSER, TRIGGER_ELEVATOR};
+    for (int32_t t = 0; t < 3; t++) {
+        mapTriggers[t].type = types[t];
+        mapTriggers[t].xMin = 0;
+        mapTriggers[t].xMax = 100;
+        mapTriggers[t].yMin = 0;
+        mapTriggers[t].yMax = 50;
+    }
+    // The elevator is reached along its first line.
+    numMapLinedefs = 1;
+    Map_MakeLinedef(&mapLinedefs[0], 0, 0, 100, 0, true);
+    numMapTriggerObjects = 1;
+    mapTriggerObjects[0].trigger = 2;
+    mapTriggerObjects[0].firstLinedef = 0;
+    mapTriggers[2].object = 0;
+    struct Case {
+        int32_t trigger;
+        float x, y, r;
+        bool in;
+    } cases[] = {
+        {0, 100, 50, 0, true},   {0, 101, 25, 0, false}, {0, 105, 25, 10, true}, {0, 115, 25, 10, false},
+        {1, 50, 30, 0, false},   {1, 50, 49, 0, true},   // a dispenser's foot does not count
+        {2, 50, 3, 0, true},     {2, 50, 5, 0, false},   {2, 50, 5, 8, true},
+        {5, 50, 25, 0, false},   // no such trigger
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(G_TriggerInRange(Vec2{c.x, c.y}, c.r, c.trigger), c.in)
+            << c.trigger << " at " << c.x << "," << c.y << " r " << c.r;
+    }
+}
+
 }  // namespace

@@ -2,6 +2,8 @@
 // group deaths and the kill credit with its streaks and frag rewards.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -53,6 +55,7 @@ TEST_F(DamageTest, ShieldsCutHitsAndHealsStopAtFullHealth) {
         {"grunt", 100, 40, 60},     // no shield
         {"grunt", 80, -50, 100},    // the heal stops at S_HEALTH
         {"shielded", 5, 3, 5},      // 0.75 truncates to nothing
+        {"grunt", 80, INT32_MIN, 100},  // the largest heal does not overflow
     };
     for (const Case& c : cases) {
         numEntities = 0;

@@ -88,6 +88,18 @@ TEST_F(LaunchTest, AnglesOfNinetyOrMoreAreStoredBelowIt) {
     EXPECT_EQ(entities[numEntities - 1].angleInt, -240);
 }
 
+TEST_F(LaunchTest, AnEarlyLaunchKeepsItsActivityStampUnset) {
+    int32_t d = LoadDefs("ENTITY switcher\nTHINK NONE 0 NONE 0\nSTAT AI_ACTIVE_MODIFIER 1\nEND\n");
+    gameClocks[1] = 600;
+    Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
+    ASSERT_EQ(entities[numEntities - 1].def, d);
+    // A second before the clock would wrap to the far future.
+    EXPECT_EQ(entities[numEntities - 1].timers[22], 0u);
+    gameClocks[1] = 5000;
+    Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
+    EXPECT_EQ(entities[numEntities - 1].timers[22], 4000u);
+}
+
 TEST_F(LaunchTest, MissilesExpireAfterASecondUnlessTheirFuseSaysOtherwise) {
     sysStartRequest = 0;
     players[0].health = 100;

@@ -4,6 +4,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/damage_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/death_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/death_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_defs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_queries_test.cpp

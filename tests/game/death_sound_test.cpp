@@ -1,0 +1,123 @@
+// The sound a death finish plays: a metal clang for a gibbed metal body,
+// the pick-up sound of a taken item, nothing for an item nobody took.
+#include <gtest/gtest.h>
+
+#include "effects/effects.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "tests/game/game_test_support.h"
+#include "tests/platform/snd_fixture.h"
+
+namespace {
+
+class DeathSoundTest : public SoundTest {
+protected:
+    void SetUp() override {
+        SoundTest::SetUp();
+        SetRealClock(20000);
+        gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+        for (int32_t s = SND_WORLD_HIT_METAL_5; s <= SND_WORLD_HIT_METAL_7; s++) {
+            LoadBuiltin(s);
+        }
+        WriteSample("test/die", "wav");
+        WriteSample("test/wake", "wav");
+        die = LoadNamedSample("test/die");
+        wake = LoadNamedSample("test/wake");
+    }
+    int32_t Define(const char* name, int32_t kind) {
+        Entity t = G_DefaultEntity();
+        t.damageMode = TAKEDAMAGE_SURFACE;
+        int32_t d = AddTestDefinition(name, kind, t);
+        entityDefs[d].sampleIndexes[S_DIE] = die;
+        entityDefs[d].sampleIndexes[S_WAKE] = wake;
+        return d;
+    }
+    int32_t Spawn(int32_t d) {
+        int32_t i = numEntities++;
+        entities[i] = entityTemplates[d];
+        return i;
+    }
+    // Samples playing now.
+    bool Playing(int32_t sample) {
+        for (const SoundChannel& c : sndChannels) {
+            if (c.sample == sample && Plays(c.channel)) {
+                return true;
+            }
+        }
+        return false;
+    }
+    bool AnyMetal() {
+        return Playing(SND_WORLD_HIT_METAL_5) || Playing(SND_WORLD_HIT_METAL_6) || Playing(SND_WORLD_HIT_METAL_7);
+    }
+    int32_t die = -1;
+    int32_t wake = -1;
+};
+
+TEST_F(DeathSoundTest, AGibbedMetalBodyClangsInsteadOfItsDeathSound) {
+    int32_t d = Define("drone", AI_ZOMBIE);
+    entityDefs[d].effects[FX_EVENT_GIB][0].type = FX_TYPE_EXPLOSION_PUSH;
+    entityDefs[d].effectCounts[FX_EVENT_GIB] = 1;
+    int32_t i = Spawn(d);
+    entities[i].health = -200;
+    G_FinishDeath(i);
+    EXPECT_TRUE(AnyMetal());
+    EXPECT_FALSE(Playing(die));
+    EXPECT_EQ(numEntities, 0);
+
+    // A plain kill of the same body sounds its death.
+    i = Spawn(d);
+    entities[i].health = -1;
+    G_FinishDeath(i);
+    EXPECT_TRUE(Playing(die));
+}
+
+TEST_F(DeathSoundTest, ItemsSoundOnlyWhenTaken) {
+    int32_t kit = Define("kit", AI_ITEM);
+    int32_t i = Spawn(kit);
+    G_FinishDeath(i);
+    EXPECT_FALSE(Playing(die)) << "an item lost without a taker is silent";
+
+    int32_t ammo = Define("ammo", AI_ITEM);
+    entityDefs[ammo].values[DV_AI_AMMO_PICKUP] = 1;
+    i = Spawn(ammo);
+    entities[i].bossRefresh = 1;
+    entities[i].damageSource = 0;
+    G_FinishDeath(i);
+    EXPECT_TRUE(Playing(wake));
+    EXPECT_FALSE(Playing(die));
+}
+
+TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
+    WriteSample("test/crackle", "wav");
+    int32_t crackle = LoadNamedSample("test/crackle");
+    int32_t d = Define("reactor", AI_NONE);
+    entityDefs[d].sampleIndexes[S_DYING] = crackle;
+    entityDefs[d].offsets[DO_FX_DEATHEFFECT][0] = 800;
+    entityDefs[d].offsets[DO_FX_DEATHEFFECT][1] = 600;
+    // Far outside the view around the camera at the origin.
+    int32_t i = Spawn(d);
+    entities[i].x = 5000.0f;
+    entities[i].timers[3] = gameClocks[1];
+    G_DyingEffects(i);
+    bool found = false;
+    for (const SoundChannel& c : sndChannels) {
+        if (c.sample == crackle && Plays(c.channel)) {
+            found = true;
+            EXPECT_LE(c.x, 400.0f);
+            EXPECT_GE(c.x, -400.0f);
+            EXPECT_LE(c.y, 300.0f);
+            EXPECT_GE(c.y, -300.0f);
+        }
+    }
+    EXPECT_TRUE(found);
+    EXPECT_EQ(entities[i].timers[3], gameClocks[1] + 180);
+    // Not again before its time.
+    uint32_t next = entities[i].timers[3];
+    G_DyingEffects(i);
+    EXPECT_EQ(entities[i].timers[3], next);
+}
+
+}  // namespace
