@@ -19,5 +19,6 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_test_support.cpp
 )
