@@ -119,6 +119,26 @@ TEST_F(TriggerActionsTest, ToggledTriggersReturnToTheirFirstState) {
     EXPECT_EQ(numEntities, 1);
 }
 
+TEST_F(TriggerActionsTest, SwitchingAScreensEntityLeavesOtherTriggersAlone) {
+    int32_t gas = AddTestTrigger(TRIGGER_GAS, 0, 0, 64, 64, -1, 0);
+    int32_t used = AddTestTrigger(TRIGGER_USED, 100, 0, 164, 64, 0, 0);
+    int32_t screen = AddTestTrigger(TRIGGER_SCREEN, 200, 0, 264, 64, 0, 0);
+    Build();
+    // The screen's own entity names its used trigger, which is not a
+    // trigger to tell about the switch.
+    mapTriggers[screen].entity = entityTemplates[G_EntityIndex("crate")];
+    mapTriggers[screen].entity.linkedObject = used;
+    mapTriggers[gas].state = TRIGGER_STATE_OFF;
+    mapTriggerObjects[mapTriggers[gas].object].state = TRIGGER_STATE_OFF;
+    int32_t before = ObjectState(screen);
+    Activate(screen);
+    EXPECT_NE(ObjectState(screen), before);
+    EXPECT_EQ(mapTriggers[screen].state, ObjectState(screen));
+    EXPECT_EQ(mapTriggers[screen].entity.linkedObject, used);
+    EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
+    EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
+}
+
 TEST_F(TriggerActionsTest, ADisableTriggerTurnsItsTargetOffOnlyWhileOn) {
     int32_t target = AddTestTrigger(TRIGGER_GAS, 0, 0, 64, 64, 1, 0);
     int32_t disable = AddTestTrigger(TRIGGER_DISABLE, 100, 0, 164, 64, target + 1, 0);
