@@ -109,7 +109,7 @@ void ActivateBrick(int32_t target) {
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
     }
-    if (t->type == TRIGGER_BRICK && (!t->flag || before == 2) && t->extra >= 2) {
+    if (t->type == TRIGGER_BRICK && (!t->flag || o->state == 2) && t->extra >= 2) {
         G_TriggerSound(SND_WORLD_ELEVATOR_ON, t->centerX, t->centerY);
     }
 }

@@ -46,6 +46,24 @@ TEST_F(MoversTest, ABrickFallsItsLinkAtTheSlowRateAndStopsExactlyThere) {
     EXPECT_FLOAT_EQ(Line(brick, 2).y1, 200.0f);
 }
 
+TEST_F(MoversTest, ABrickThatFallsIntoWaterSplashesOnce) {
+    int32_t water = AddTestTrigger(TRIGGER_WATER, 200, 0, 500, 200, 0, 0);
+    int32_t brick = AddTestTrigger(TRIGGER_BRICK, 300, 300, 332, 332, 200, 1, "metal");
+    Build();
+    LookAt(316.0f, 200.0f);
+    ASSERT_EQ(mapTriggers[brick].flag, 1);
+    G_ActivateTrigger(brick, -1, LNK_TRIGGER);
+    // Without a link class it drops at the fast rate: 200 units in 667 ms.
+    EXPECT_EQ(StepUntil([&] { return ObjectState(brick) == 0; }, 2000), 670);
+    int splashes = 0;
+    for (int32_t s : TakeSounds()) {
+        splashes += s == SND_WORLD_WATER_SPLASH_3 ? 1 : 0;
+    }
+    EXPECT_EQ(splashes, 1);
+    EXPECT_EQ(mapTriggers[water].yMax, 200);
+    EXPECT_FLOAT_EQ(Line(brick, 2).y1, 100.0f);
+}
+
 TEST_F(MoversTest, DoorsOpenUpOrDownByTheSignOfTheirLink) {
     struct Case {
         int32_t link;

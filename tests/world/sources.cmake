@@ -1,5 +1,6 @@
 set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_level_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_triggers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
@@ -18,5 +19,6 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_use_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world_test_support.cpp
 )

@@ -119,6 +119,56 @@ TEST_F(TriggerActionsTest, ToggledTriggersReturnToTheirFirstState) {
     EXPECT_EQ(numEntities, 1);
 }
 
+TEST_F(TriggerActionsTest, SwitchingAScreensEntityLeavesOtherTriggersAlone) {
+    int32_t gas = AddTestTrigger(TRIGGER_GAS, 0, 0, 64, 64, -1, 0);
+    int32_t used = AddTestTrigger(TRIGGER_USED, 100, 0, 164, 64, 0, 0);
+    int32_t screen = AddTestTrigger(TRIGGER_SCREEN, 200, 0, 264, 64, 0, 0);
+    Build();
+    // The screen's own entity names its used trigger, which is not a
+    // trigger to tell about the switch.
+    mapTriggers[screen].entity = entityTemplates[G_EntityIndex("crate")];
+    mapTriggers[screen].entity.linkedObject = used;
+    mapTriggers[gas].state = TRIGGER_STATE_OFF;
+    mapTriggerObjects[mapTriggers[gas].object].state = TRIGGER_STATE_OFF;
+    int32_t before = ObjectState(screen);
+    Activate(screen);
+    EXPECT_NE(ObjectState(screen), before);
+    EXPECT_EQ(mapTriggers[screen].state, ObjectState(screen));
+    EXPECT_EQ(mapTriggers[screen].entity.linkedObject, used);
+    EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
+    EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
+}
+
+TEST_F(TriggerActionsTest, ALinkedEntitySwitchesOffAndOnAndItsTriggerFollows) {
+    int32_t gas = AddTestTrigger(TRIGGER_GAS, 0, 0, 64, 64, 1, 0);
+    Build();
+    int32_t grunt = G_EntityIndex("grunt");
+    entities[0] = entityTemplates[grunt];
+    entities[0].linkedObject = gas + 1;
+    entities[0].x = 500.0f;
+    numEntities = 1;
+    ASSERT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
+    G_ActivateTrigger(0, gas, LNK_ENTITY);
+    EXPECT_EQ(entities[0].hidden, 1);
+    EXPECT_EQ(entities[0].timers[22], gameClocks[1]);
+    EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
+    EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
+    Step(100);
+    G_ActivateTrigger(0, gas, LNK_ENTITY);
+    EXPECT_EQ(entities[0].hidden, 0);
+    EXPECT_EQ(entities[0].awake, 1);
+    EXPECT_FLOAT_EQ(entities[0].spawnY, entities[0].y);
+    EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
+
+    // A kill switch flips and expires, telling nobody.
+    entityDefs[grunt].flags[DF_AI_KILLSWITCH] = 1;
+    G_ActivateTrigger(0, gas, LNK_ENTITY);
+    EXPECT_EQ(entities[0].hidden, 1);
+    EXPECT_EQ(entities[0].expiring, 1);
+    EXPECT_EQ(entities[0].timers[10], gameClocks[1]);
+    EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
+}
+
 TEST_F(TriggerActionsTest, ADisableTriggerTurnsItsTargetOffOnlyWhileOn) {
     int32_t target = AddTestTrigger(TRIGGER_GAS, 0, 0, 64, 64, 1, 0);
     int32_t disable = AddTestTrigger(TRIGGER_DISABLE, 100, 0, 164, 64, target + 1, 0);
