@@ -80,3 +80,24 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// ---------------------------------------------------------------------------
+// Effects of shots and firing
+// ---------------------------------------------------------------------------
+
+// Impact of a shot on a surface kind 0..5.
+void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t surface, bool flipped);
+// A short shot beam (tracer bullets).
+void FX_ShotBeam(Vec2 from, float toX, float toY, float angle, int32_t surface);
+void FX_BulletTracer(Vec2 from, Vec2 to, float r, float g, float b, float size, int32_t duration);
+void FX_BeamSparks(int32_t column, float fromX, float fromY, float toX, float toY, float r, float g, float b,
+                   float strength, uint8_t sparks, int32_t beamEffect);
+void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool flipped, bool secondGun, float value);
+void FX_EjectShells(int32_t column, Vec2 port, float angle, int32_t count, int32_t rateKind, bool secondGun,
+                    bool below);
+void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool flipped);
+void FX_AddScreenFlash(float amount);
+// Blood at a hit body, sprayed toward smaller x when towardLeft.
+void FX_BloodBurst(int32_t column, float x, float y, bool towardLeft);
+// Shows a player's weapon display on the HUD for two seconds.
+void G_ShowWeaponDisplay(int32_t player);

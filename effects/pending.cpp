@@ -51,3 +51,16 @@ void G_ShowPickup(int32_t, int32_t) {}
 int32_t G_HudIconDef(int32_t) {
     return -1;
 }
+
+// --- Called by the weapons ----------------------------------------------------
+// No shot, muzzle, casing or blood effects and no weapon display yet.
+void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
+void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
+void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
+void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
+void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
+void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
+void FX_MuzzleSmoke(int32_t, Vec2, float, const EntityLight&, bool) {}
+void FX_AddScreenFlash(float) {}
+void FX_BloodBurst(int32_t, float, float, bool) {}
+void G_ShowWeaponDisplay(int32_t) {}

@@ -792,3 +792,21 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Calls of the weapons into other game modules
+// ---------------------------------------------------------------------------
+
+// Creates entity def (plus a random 0..randomizer) for an owner at a point,
+// flying along the angle; appended to entities, refused silently when full.
+void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point, float angle,
+                    bool temporary, bool teleportIn, bool wake);
+// Damage and push around a point of a visibility column.
+void G_RadiusDamage(int32_t column, Vec2 point, float radius, bool damages, bool emp, bool entities,
+                    bool skipPhysicsIgnore);
+// Changes player stat s by delta (blinkOnly: the HUD blinks, the value stays).
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly);
+// Whether player 2 is the nearer player to a point.
+bool G_PlayerTwoNearer(float x, float y);
+// Gives player an item of a stat class (definition -1: the class's HUD item).
+void G_GiveItem(int32_t player, int32_t statClass, int32_t def, bool streak, bool reward);

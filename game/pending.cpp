@@ -18,8 +18,6 @@
 #include "world/map.h"
 #include "world/theme.h"
 
-int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
-
 void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
@@ -41,7 +39,6 @@ bool G_AnyPlayerActive() {
     return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
 }
 // Cheats and power-ups.
-void G_CheatGive(int32_t) {}
 void G_StartOverdose(int32_t) {}
 void G_StartInvulnerability(int32_t) {}
 // Damage does not hurt yet.
@@ -70,10 +67,6 @@ void G_EntityThink(int32_t index, bool) {
 }
 void G_SpawnCannonFodder() {}
 void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
-// No forcewall is ever down.
-bool G_LinedefOpen(int32_t) {
-    return false;
-}
 
 // What a game carries from level to level; the tick, the items and the
 // weapons will own these.
@@ -89,14 +82,7 @@ Entity playerGadget = G_DefaultEntity();
 // on-demand resources do nothing yet.
 void G_ResetPlayerStates() {}
 void G_SpawnFollowers() {}
-void G_SwitchToBestWeapon(int32_t, bool) {}
-void G_SetWeaponsSeen(int32_t) {}
-void G_RefillDefaultAmmo(int32_t) {}
 void G_ClearDynamicData() {}
-
-Entity G_ApplyWeaponResponse(Entity e, bool) {
-    return e;
-}
 void G_LoadDynamicData() {}
 
 // Stands in for the transform code: the trigger carries the definition's
@@ -118,3 +104,62 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.y = t->centerY;
     t->entity.awake = 1;
 }
+
+// --- Called by the weapons ---------------------------------------------------
+
+// Owner spawning: the entity appears at the point and flies off along the
+// angle at its speed.
+void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point, float angle,
+                    bool temporary, bool, bool) {
+    if (numEntities >= ENTITY_MAX) {
+        return;
+    }
+    if (randomizer > 0) {
+        def += G_RandomInt(randomizer);
+    }
+    if (!G_ValidDef(def)) {
+        return;
+    }
+    Entity e = G_PrepareEntity(entityTemplates[def], true);
+    e.x = point.x;
+    e.y = point.y;
+    e.spawnY = point.y;
+    e.angle = angle;
+    e.owner = ownerRef;
+    e.launcherDef = owner.def;
+    e.visColumn = Map_VisColumn(point.x);
+    e.awake = 1;
+    e.temporary = temporary ? 1 : 0;
+    const float* sc = glSinCosTable[G_AngleIndex(angle)];
+    e.velocityX = sc[0] * e.speed;
+    e.velocityY = sc[1] * e.speed;
+    e.facing = sc[0] < 0.0f ? 1 : 0;
+    entities[numEntities++] = e;
+}
+// Area damage does nothing yet.
+void G_RadiusDamage(int32_t, Vec2, float, bool, bool, bool, bool) {}
+// A player stat changes by delta: ammunition of slot k is stat 11 + k and
+// grenades stat 9; a blink-only call leaves the value.
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS || blinkOnly) {
+        return;
+    }
+    Entity& p = players[player];
+    if (stat >= 11 && stat < 11 + ENTITY_AMMO_SLOTS) {
+        p.ammo[stat - 11] = p.ammo[stat - 11] + delta < 0 ? 0 : p.ammo[stat - 11] + delta;
+    } else if (stat == 9) {
+        p.grenades = p.grenades + delta < 0 ? 0 : p.grenades + delta;
+    }
+}
+// Player 2 is nearer only in co-op.
+bool G_PlayerTwoNearer(float x, float y) {
+    if (numPlayers < 2 || seqActive || !G_EntityCanAct(players[1])) {
+        return false;
+    }
+    if (!G_EntityCanAct(players[0])) {
+        return true;
+    }
+    return G_Distance(x, y, players[0].x, players[0].y) > G_Distance(x, y, players[1].x, players[1].y);
+}
+// No items are given yet.
+void G_GiveItem(int32_t, int32_t, int32_t, bool, bool) {}
