@@ -249,6 +249,86 @@ TEST_F(FireTest, AttackReadiness) {
     }
 }
 
+class BlowTest : public FireTest {
+protected:
+    void SetUp() override {
+        FireTest::SetUp();
+        Entity hero = G_DefaultEntity();
+        hero.health = 100;
+        hero.width = 10;
+        hero.height = 30;
+        hero.damageMode = TAKEDAMAGE_SURFACE;
+        int32_t heroDef = AddTestDefinition("hero", AI_USER, hero);
+        players[0] = entityTemplates[heroDef];
+        Entity mine = G_DefaultEntity();
+        mine.width = 6;
+        mine.height = 6;
+        mine.health = 1;
+        mine.attackKind = AI_BLOW;
+        mineDef = AddTestDefinition("mine", AI_MISSILE, mine);
+        entityDefs[mineDef].values[DV_DAMAGE] = 10;
+    }
+
+    int32_t Mine(float x, float y, int32_t owner) {
+        int32_t i = numEntities++;
+        entities[i] = entityTemplates[mineDef];
+        entities[i].x = x;
+        entities[i].y = y;
+        entities[i].owner = owner;
+        return i;
+    }
+
+    int32_t mineDef = 0;
+};
+
+TEST_F(BlowTest, ABlowerBlowsUpOnThePlayerUnlessThePlayerOwnsIt) {
+    struct Case {
+        int32_t owner;
+        bool damageOwner;
+        bool blows;
+    } cases[] = {
+        {ENTITY_NONE, false, true},
+        {ENTITY_PLAYER1, false, false},
+        {ENTITY_PLAYER2, false, false},
+        {ENTITY_PLAYER1, true, true},
+    };
+    for (const Case& c : cases) {
+        numEntities = 0;
+        entityDefs[mineDef].flags[DF_DAMAGE_OWNER] = c.damageOwner;
+        int32_t m = Mine(0, 5, c.owner);
+        EXPECT_EQ(G_EntityBlowContact(m), c.blows) << c.owner;
+        EXPECT_EQ(entities[m].dying != 0, c.blows);
+        if (c.blows) {
+            // Its own death starts: held, off the ground, health spent.
+            EXPECT_TRUE(entities[m].held);
+            EXPECT_EQ(entities[m].groundLinedef, -1);
+            EXPECT_EQ(entities[m].health, -200);
+            EXPECT_EQ(entities[m].timers[0], gameClocks[1] + 1200);
+        }
+    }
+}
+
+TEST_F(BlowTest, ABlowerHitsTheFirstEntityItTouchesButNotItsKindOrOwner) {
+    players[0].x = 5000;
+    int32_t m = Mine(0, 0, ENTITY_PLAYER1);
+    int32_t same = Mine(2, 0, ENTITY_NONE);
+    int32_t owned = AddTargetAt(0, 0, 0, 3);
+    entities[owned].owner = ENTITY_PLAYER1;
+    EXPECT_FALSE(G_EntityBlowContact(m));
+    EXPECT_FALSE(entities[same].dying);
+    int32_t foe = AddTargetAt(0, 0, 180, 3);
+    EXPECT_TRUE(G_EntityBlowContact(m));
+    EXPECT_TRUE(entities[m].dying);
+    EXPECT_FALSE(entities[foe].dying);
+    // A victim that bleeds leaves the blower at -1 for the blood.
+    numEntities = 0;
+    m = Mine(0, 0, ENTITY_NONE);
+    foe = AddTargetAt(0, 0, 0, 3);
+    entityDefs[entities[foe].def].flags[DF_TAKEDAMAGE_BLEED] = 1;
+    EXPECT_TRUE(G_EntityBlowContact(m));
+    EXPECT_EQ(entities[m].health, -1);
+}
+
 class FireSoundTest : public SoundTest {
 protected:
     void SetUp() override {
