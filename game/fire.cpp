@@ -383,7 +383,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
             o.x += d.x * (float)radius;
             o.y += d.y * (float)radius;
         } else {
-            Vec2 hit;
+            Vec2 hit = {0.0f, 0.0f};
             if (SpawnRayWall(s.visColumn, o, d, 2.0f * wt.width + (float)radius, flipped, &hit)) {
                 o.x = hit.x - 2.0f * d.x;
                 o.y = hit.y - 2.0f * d.y;

@@ -18,8 +18,6 @@
 #include "world/map.h"
 #include "world/theme.h"
 
-void G_PlayerMouseAim(bool) {}
-
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
 

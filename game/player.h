@@ -91,3 +91,6 @@ extern Entity playerGadget;
 void G_ResetPlayerStates();
 // Every player's followers spawned at it, after a level is loaded.
 void G_SpawnFollowers();
+
+// Aims player p's main aim (head and light) at a world point.
+void G_SetPlayerAim(int32_t player, float x, float y);

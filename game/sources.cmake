@@ -24,6 +24,7 @@ set(GAME_SEQUEL_SOURCES
     game/shot_trace.cpp
     game/weapon_assist.cpp
     game/weapon_manage.cpp
+    game/weapon_mouse_aim.cpp
     game/weapon_muzzle.cpp
     # The tick and movement.
     game/collision.cpp

@@ -9,7 +9,9 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
+#include "platform/input.h"
 #include "platform/snd.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/game/weapon_test_support.h"
@@ -312,6 +314,43 @@ TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarr
     Hero().timers[0] = 0;
     Hero() = G_ThrowItem(Hero(), ENTITY_PLAYER1);
     EXPECT_EQ(numEntities, 1);
+}
+
+TEST_F(WeaponManageTest, TheMouseAimTurnsThePlayerTowardThePointer) {
+    struct Case {
+        int32_t dx, dy;
+        int32_t limit;
+        uint8_t facing;
+        float angle;
+    } cases[] = {
+        {100, 100, 0, 0, 44.77f},
+        {100, -100, 0, 0, -44.77f},
+        {-100, 100, 0, 1, -44.77f},   // left: the angle of the mirrored frame
+        {0, 100, 0, 1, -89.0f},       // straight up
+        {100, 100, 30, 0, 30.0f},     // the definition's limit
+        {-100, 100, 30, 1, -30.0f},   // up-left is the negative side
+    };
+    cameraX = 0;
+    cameraY = 0;
+    playerStates[0].device = -1;
+    for (const Case& c : cases) {
+        entityDefs[heroDef].values[DV_AI_LIMIT_ANGLE] = c.limit;
+        Hero().facing = 0;
+        inputPointerX = 400 + c.dx;
+        inputPointerY = 300 + c.dy;
+        G_PlayerMouseAim(true);
+        EXPECT_EQ(Hero().facing, c.facing) << c.dx << " " << c.dy;
+        EXPECT_NEAR(Hero().angle, c.angle, 0.05f) << c.dx << " " << c.dy;
+        EXPECT_NEAR(Hero().angleDirY, sinf(c.angle * 3.14159265f / 180.0f), 0.001f);
+        EXPECT_EQ(Hero().prevAngle, Hero().angle);
+    }
+    // Without motion nothing changes unless forced.
+    inputMouseMove[0] = inputMouseMove[1] = 0.0f;
+    inputMouseRightReleased = 0;
+    inputPointerX = 500;
+    G_PlayerMouseAim(false);
+    EXPECT_EQ(Hero().facing, 1);
+    EXPECT_NEAR(Hero().angle, -30.0f, 0.05f);
 }
 
 class WeaponSoundTest : public SoundTest {};
