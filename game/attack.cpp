@@ -176,7 +176,7 @@ bool BlowTargetAllowed(const Entity& e, int32_t ei, const Entity& j, int32_t ji)
         return false;
     }
     if (j.parent >= 0 || j.childCount > 0) {
-        if (ji == e.parent || j.owner == e.owner || j.def == e.launcherDef) {
+        if (ji == e.parent || j.owner == e.owner || (e.launcherDef >= 0 && j.def == e.launcherDef)) {
             return false;
         }
         if (!OwnedByPlayer(e) && j.parent >= 0 && j.parent < numEntities) {
@@ -203,12 +203,14 @@ bool BlowTargetAllowed(const Entity& e, int32_t ei, const Entity& j, int32_t ji)
         return false;
     }
     uint32_t world = gameClocks[1];
+    // Launcher definitions compare only when both are known.
+    bool sameLauncher = e.launcherDef >= 0 && j.launcherDef == e.launcherDef;
     if (ed.values[DV_AI_LIST_ALIAS] == 5) {
-        if (e.timers[18] > world || j.launcherDef == e.launcherDef || j.def == e.launcherDef) {
+        if (e.timers[18] > world || sameLauncher || (e.launcherDef >= 0 && j.def == e.launcherDef)) {
             return false;
         }
     }
-    if (jd.values[DV_AI_LIST_ALIAS] == 5 && (j.timers[18] > world || j.launcherDef == e.launcherDef)) {
+    if (jd.values[DV_AI_LIST_ALIAS] == 5 && (j.timers[18] > world || sameLauncher)) {
         return false;
     }
     if (e.owner >= 0 && e.owner < numEntities && j.def == entities[e.owner].def && j.moveType == MOVE_NONE) {
