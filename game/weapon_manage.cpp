@@ -229,7 +229,8 @@ void G_ResetWeaponsSeen() {
 }
 
 void G_RefillDefaultAmmo(int32_t p) {
-    if (!ValidPlayer(p)) {
+    // Without a default weapon there is no magazine to fill.
+    if (!ValidPlayer(p) || !G_ValidDef(weaponSlots[0].primary)) {
         return;
     }
     int32_t m = G_MagazineSize();

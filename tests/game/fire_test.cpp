@@ -49,12 +49,18 @@ TEST_F(FireTest, HitscanFansSpreadSixDegreesApart) {
     struct Case {
         int32_t multishot;
         bool highrof;
+        int32_t quad;
+        int32_t range;
         std::vector<float> hit;
         std::vector<float> missed;
     } cases[] = {
-        {3, false, {-6, 0, 6}, {-3, 3, -12, 12}},
-        {3, true, {-15, -9, -3, 3, 9, 15}, {0, -6, 6, -21, 21}},
-        {1, false, {0}, {-6, 6}},
+        {3, false, 0, 0, {-6, 0, 6}, {-3, 3, -12, 12}},
+        {3, true, 0, 0, {-15, -9, -3, 3, 9, 15}, {0, -6, 6, -21, 21}},
+        {1, false, 0, 0, {0}, {-6, 6}},
+        // Quad damage: four times the shots for a long gun, four times the
+        // damage (not the shots) for a short one.
+        {1, false, 1, 400, {-9, -3, 3, 9}, {0, -15, 15}},
+        {1, false, 1, 80, {0}, {-6, 6}},
     };
     int32_t gun = AddFireDef("gun", false);
     SetWeapon(1, gun);
@@ -62,13 +68,17 @@ TEST_F(FireTest, HitscanFansSpreadSixDegreesApart) {
         numEntities = 0;
         entityDefs[gun].values[DV_MULTISHOT] = c.multishot;
         entityDefs[gun].flags[DF_HIGHROF] = c.highrof ? 1 : 0;
+        entityDefs[gun].values[DV_AI_RANGE] = c.range;
         int32_t s = AddShooter(0, 0, 1);
-        entities[s].x = -2;  // its body behind the muzzle
+        entities[s].x = -2;
+        entities[s].quad = c.quad;
         std::vector<float> all = c.hit;
         all.insert(all.end(), c.missed.begin(), c.missed.end());
         int32_t first = numEntities;
+        // Within reach of a short gun.
+        float dist = c.range > 0 && c.range < 200 ? (float)c.range - 10.0f : 200.0f;
         for (float a : all) {
-            AddTargetAt(-2, 0, a, 200);
+            AddTargetAt(-2, 0, a, dist);
         }
         G_FireWeapon(s, 1, 0, false, false);
         for (size_t k = 0; k < all.size(); k++) {
@@ -247,6 +257,18 @@ TEST_F(FireTest, AttackReadiness) {
         EXPECT_EQ(G_EntityAttackReady(s, c.distance, c.force), c.ready)
             << c.timerAhead << " " << c.burstShots << " " << c.distance;
     }
+}
+
+TEST_F(FireTest, AnAmmoLifeShooterRunsDryAndRests) {
+    int32_t gun = AddFireDef("gun", false);
+    entityDefs[gun].flags[DF_HIGHROF] = 1;
+    SetWeapon(1, gun);
+    int32_t s = AddShooter(0, 0, 1);
+    entityDefs[entities[s].def].flags[DF_AI_AMMOLIFE] = 1;
+    entities[s].ammoLife = 2;
+    G_FireWeapon(s, 1, 0, false, false);
+    EXPECT_EQ(entities[s].ammoLife, 0);
+    EXPECT_EQ(entities[s].timers[0], gameClocks[1] + 500);
 }
 
 class BlowTest : public FireTest {

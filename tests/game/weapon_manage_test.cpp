@@ -149,6 +149,21 @@ TEST_F(WeaponManageTest, TheReloadRefillsAnEmptyMagazineAndLocksFiringFor600Ms) 
     EXPECT_EQ(Hero().ammo[0], 11);
 }
 
+TEST_F(WeaponManageTest, FreeLoadKeepsAmmunitionButNotTheMagazine) {
+    Hero().freeLoad = 1;
+    Hero().weaponSlot = 1;
+    Hero().ammo[1] = 5;
+    G_PlayerFireWeapon(0, false);
+    EXPECT_EQ(Hero().ammo[1], 5);
+    // 0.75 of the 200 ms interval.
+    EXPECT_EQ(Hero().timers[0], gameClocks[2] + 150);
+    Hero().timers[0] = 0;
+    Hero().weaponSlot = 0;
+    Hero().ammo[0] = 12;
+    G_PlayerFireWeapon(0, false);
+    EXPECT_EQ(Hero().ammo[0], 11);
+}
+
 TEST_F(WeaponManageTest, GiveFillsTenSecondsOfFire) {
     struct Case {
         int32_t slot;

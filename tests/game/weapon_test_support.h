@@ -17,7 +17,8 @@ int32_t AddFireDef(const char* name, bool projectile);
 void SetWeapon(int32_t slot, int32_t primary, int32_t alternate = -1);
 // A small target (2 x 2) at dist along angle (degrees) from a point.
 int32_t AddTargetAt(float fromX, float fromY, float angle, float dist);
-// A computer shooter at a point with the given definition flags unset.
+// A computer shooter at a point holding a weapon slot (-1 none); every
+// shooter shares one definition.
 int32_t AddShooter(float x, float y, int32_t weaponSlot);
 // Whether the last shots marked the entity.
 bool WasShot(int32_t index);
