@@ -271,6 +271,33 @@ TEST_F(FireTest, AnAmmoLifeShooterRunsDryAndRests) {
     EXPECT_EQ(entities[s].timers[0], gameClocks[1] + 500);
 }
 
+TEST_F(FireTest, TheMuzzleSitsAtTheWeaponOffsetMirroredByTheFacing) {
+    int32_t gun = AddFireDef("gun", false);
+    entityDefs[gun].offsets[DO_WEAPON_ORIGIN][1] = 10;
+    entityDefs[gun].offsets[DO_WEAPON_OFFSET][0] = 16;
+    entityDefs[gun].offsets[DO_WEAPON_OFFSET][1] = 3;
+    entityDefs[gun].offsets[DO_WEAPON_CASING][0] = 4;
+    SetWeapon(1, gun);
+    int32_t s = AddShooter(100, 50, 1);
+    Vec2 right = G_WeaponMuzzlePoint(entities[s], WEAPON_POINT_MUZZLE, 0, 1, false);
+    Vec2 casing = G_WeaponMuzzlePoint(entities[s], WEAPON_POINT_CASING, 0, 1, false);
+    entities[s].facing = 1;
+    Vec2 left = G_WeaponMuzzlePoint(entities[s], WEAPON_POINT_MUZZLE, 0, 1, false);
+    EXPECT_NEAR(right.x - 100.0f, 16.0f, 0.01f);
+    EXPECT_NEAR(left.x - 100.0f, -16.0f, 0.01f);
+    EXPECT_NEAR(right.y, left.y, 0.01f);
+    EXPECT_GT(right.y, 50.0f);
+    EXPECT_NEAR(casing.x - 100.0f, 4.0f, 0.01f);
+    // Turning the aim up raises the muzzle.
+    entities[s].facing = 0;
+    Vec2 up = G_WeaponMuzzlePoint(entities[s], WEAPON_POINT_MUZZLE, 45, 1, false);
+    EXPECT_GT(up.y, right.y + 5.0f);
+    // Slot -1 takes the shooter's own definition: no offsets.
+    Vec2 own = G_WeaponMuzzlePoint(entities[s], WEAPON_POINT_MUZZLE, 0, -1, false);
+    EXPECT_NEAR(own.x, 100.0f, 0.01f);
+    EXPECT_NEAR(own.y, 50.0f, 0.01f);
+}
+
 class BlowTest : public FireTest {
 protected:
     void SetUp() override {
