@@ -106,3 +106,15 @@ bool G_ShowMessage(int32_t player, const char* text);
 void FX_BloodBurst(int32_t visColumn, float x, float y, bool towardLeft);
 // A teleport flash at a point.
 void FX_Teleport(float x, float y, bool incoming, float scale, float value);
+
+// Impact of a shot on a surface kind 0..5.
+void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t surface, bool flipped);
+// A short shot beam (tracer bullets).
+void FX_ShotBeam(Vec2 from, float toX, float toY, float angle, int32_t surface);
+void FX_BulletTracer(Vec2 from, Vec2 to, float r, float g, float b, float size, int32_t duration);
+void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool flipped, bool secondGun, float value);
+void FX_EjectShells(int32_t column, Vec2 port, float angle, int32_t count, int32_t rateKind, bool secondGun,
+                    bool below);
+void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool flipped);
+// Shows a player's weapon display on the HUD for two seconds.
+void G_ShowWeaponDisplay(int32_t player);

@@ -72,7 +72,18 @@ bool G_ShowLevelMessage(int32_t, float, float, int32_t, bool, bool, uint8_t) {
 bool G_ShowMessage(int32_t, const char*) {
     return false;
 }
+
 // --- Called by damage, death and teleport ----------------------------------
 
 void FX_BloodBurst(int32_t, float, float, bool) {}
 void FX_Teleport(float, float, bool, float, float) {}
+
+// --- Called by the weapons ----------------------------------------------------
+// No shot, muzzle, casing or blood effects and no weapon display yet.
+void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
+void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
+void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
+void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
+void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
+void FX_MuzzleSmoke(int32_t, Vec2, float, const EntityLight&, bool) {}
+void G_ShowWeaponDisplay(int32_t) {}

@@ -18,10 +18,6 @@
 #include "world/map.h"
 #include "world/theme.h"
 
-int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
-
-void G_PlayerMouseAim(bool) {}
-
 void G_MeasureEntity(int32_t) {}
 
 // --- Called by the tick and the movement step -----------------------------
@@ -40,7 +36,6 @@ bool G_AnyPlayerActive() {
     return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
 }
 // Cheats and power-ups.
-void G_CheatGive(int32_t) {}
 void G_StartOverdose(int32_t) {}
 void G_StartInvulnerability(int32_t) {}
 // Entities do not think yet: enemies that walk walk on where they face.
@@ -55,10 +50,6 @@ void G_EntityThink(int32_t index, bool) {
     }
 }
 void G_SpawnCannonFodder() {}
-// No forcewall is ever down.
-bool G_LinedefOpen(int32_t) {
-    return false;
-}
 
 // What a game carries from level to level; the tick, the items and the
 // weapons will own these.
@@ -74,14 +65,7 @@ Entity playerGadget = G_DefaultEntity();
 // on-demand resources do nothing yet.
 void G_ResetPlayerStates() {}
 void G_SpawnFollowers() {}
-void G_SwitchToBestWeapon(int32_t, bool) {}
-void G_SetWeaponsSeen(int32_t) {}
-void G_RefillDefaultAmmo(int32_t) {}
 void G_ClearDynamicData() {}
-
-Entity G_ApplyWeaponResponse(Entity e, bool) {
-    return e;
-}
 void G_LoadDynamicData() {}
 
 // Stands in for the transform code: the trigger carries the definition's
@@ -104,13 +88,10 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.awake = 1;
 }
 
-// --- Called by the trigger, damage and death code ----------------------------
-
-void G_EntityAttack(int32_t) {}
-
-// Stand in for the player code: a stat change without its HUD blink, a
-// respawn that restores health for a life, the nearer-player test and a
-// trigger contact that fires the touch triggers a player stands in.
+// Stand in for the player code: a stat change without its HUD blink
+// (ammunition and grenades stop at 0), a respawn that restores health for a
+// life, the nearer-player test and a trigger contact that fires the touch
+// triggers a player stands in.
 void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS || blinkOnly) {
         return;
@@ -118,10 +99,12 @@ void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
     Entity* p = &players[player];
     int32_t* stats[] = {&p->health, &players[0].lives, &p->overdose, &p->invulnerable, &p->speedUp, &players[0].keys,
                         &p->quad, &p->freeLoad, &p->akimbo, &p->grenades, &p->weaponSlot};
-    if (stat >= 0 && stat < 11 && stat != 10) {
+    if (stat >= 11 && stat < 11 + ENTITY_AMMO_SLOTS) {
+        p->ammo[stat - 11] = p->ammo[stat - 11] + delta < 0 ? 0 : p->ammo[stat - 11] + delta;
+    } else if (stat == 9) {
+        p->grenades = p->grenades + delta < 0 ? 0 : p->grenades + delta;
+    } else if (stat >= 0 && stat < 11 && stat != 10) {
         *stats[stat] += delta;
-    } else if (stat >= 11 && stat < 11 + ENTITY_AMMO_SLOTS) {
-        p->ammo[stat - 11] += delta;
     }
 }
 void G_SwapGadget(int32_t) {}
@@ -220,6 +203,3 @@ Entity G_ApplyTransform(Entity e, int32_t) {
     int32_t t = G_DefOf(e).transformDef;
     return G_ValidDef(t) ? G_TransformEntity(e, entityTemplates[t], true) : e;
 }
-
-// Stands in for the assists: none is called.
-void G_SummonAssist(int32_t) {}

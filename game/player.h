@@ -106,3 +106,6 @@ bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
 bool G_EntityPlayerTwo(const Entity& e);
 // Player 0 or 1's followers pass to the other player.
 void G_GiveDronesToOtherPlayer(int32_t player);
+
+// Aims player p's main aim (head and light) at a world point.
+void G_SetPlayerAim(int32_t player, float x, float y);

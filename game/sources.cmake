@@ -17,6 +17,15 @@ set(GAME_SEQUEL_SOURCES
     game/entity_tables.cpp
     game/fodder_lists.cpp
     game/weapon_slots.cpp
+    # Weapons: attacks, shot tracing, firing and the players' weapons.
+    game/attack.cpp
+    game/fire.cpp
+    game/shot_ray.cpp
+    game/shot_trace.cpp
+    game/weapon_assist.cpp
+    game/weapon_manage.cpp
+    game/weapon_mouse_aim.cpp
+    game/weapon_muzzle.cpp
     # The tick and movement.
     game/collision.cpp
     game/move.cpp

@@ -1,6 +1,7 @@
 // Placeholders for platform functions whose real versions are not built
 // yet. Each one goes when its real function lands.
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/gl.h"
 #include "platform/input.h"
 
@@ -27,3 +28,7 @@ void G_ConsumeControls() {}
 
 // The level load's device assignment comes with the gamepad controls.
 void G_ResetPlayerDevices() {}
+
+// Stands in for the players' aim code: the main aim does not follow the
+// pointer yet.
+void G_SetPlayerAim(int32_t, float, float) {}

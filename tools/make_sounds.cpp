@@ -511,6 +511,14 @@ void MakeGameSounds() {
     LoopSample("weapons/rocket_loop", Mix(Drone(1.0f, {{110.0f, 1.0f}, {165.0f, 0.4f}}, 8.0f, 0.3f),
                                           LoopingNoise(1.0f, 1500.0f), 0.4f),
                0.4f);
+    Ogg("weapons/charge_hum", Tone(R, 0.5f, 120, 480, {1.0f, 0.5f, 0.3f}, 1.0f, 0.02f), 0.5f);
+    Ogg("weapons/charge_fire", Mix(Tone(R, 0.4f, 700, 200, {1.0f, 0.3f}, 8.0f), SoftNoise(R, 0.3f, 2500, 12.0f), 0.4f),
+        0.7f);
+    Ogg("weapons/bolt_fire", Tone(R, 0.2f, 900, 500, {1.0f, 0.4f}, 16.0f), 0.5f);
+    Ogg("weapons/bolt_hit", Mix(Tone(R, 0.3f, 300, 120, {1.0f, 0.5f}, 10.0f), SoftNoise(R, 0.3f, 1800, 12.0f), 0.5f),
+        0.6f);
+    Ogg("weapons/grenade_throw", Tone(R, 0.12f, 500, 300, {1.0f, 0.3f}, 20.0f), 0.4f);
+    Ogg("weapons/radio_call", Notes(R, {Note(12), Note(7), Note(12)}, 0.1f, {1.0f, 0.5f}, 8.0f), 0.5f);
     Ogg("weapons/explosion",
         Mix(Tone(R, 1.4f, 65, 30, {1.0f, 0.5f, 0.25f}, 3.0f), SoftNoise(R, 1.4f, 700, 3.0f), 0.45f), 0.8f);
 }

@@ -17,4 +17,8 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/move_visual_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shot_trace_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fire_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/weapon_manage_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/weapon_test_support.cpp
 )

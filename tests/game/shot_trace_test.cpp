@@ -1,0 +1,254 @@
+// Hit-scan shots traced through a small hand-made level: walls, floors and
+// ceilings, targets, piercing, force walls and the side rules.
+#include <gmock/gmock.h>
+
+#include <cmath>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/weapon.h"
+#include "tests/game/game_test_support.h"
+#include "tests/game/move_test_support.h"
+#include "tests/game/weapon_test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+
+namespace {
+
+class ShotTraceTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        SetUpArena();
+        fire = AddFireDef("bullet", false);
+        shooter = AddShooter(0, 0, -1);
+    }
+
+    // One traced shot of the bullet from the shooter at (x, y).
+    void Shoot(float x, float y, float angle, bool flipped = false, int32_t damage = 5, float range = 1000,
+               int32_t si = 0) {
+        ListTestLinedefs();
+        Vec2 origin = {x, y};
+        shotTrace.pierceCount = 0;
+        G_TraceShot(entities[shooter], si, &origin, angle, range, flipped, damage, entityTemplates[fire], -1,
+                    ++shotId, false, false);
+    }
+
+    int32_t fire = 0;
+    int32_t shooter = 0;
+    int32_t shotId = 100;
+};
+
+TEST_F(ShotTraceTest, AShotStraightUpStopsAtTheCeilingAndIgnoresFloors) {
+    AddTestLinedef(-50, 100, 50, 100, 0, 0);  // a floor above the shot
+    int32_t ceiling = AddTestLinedef(-50, 200, 50, 200, 1, 0);
+    AddTestLinedef(-50, 300, 50, 300, 1, 0);  // a farther ceiling
+    Shoot(0, 0, 90, false, 0);
+    EXPECT_TRUE(shotTrace.hitFlag);
+    EXPECT_EQ(shotTrace.hitLinedef, ceiling);
+    EXPECT_FLOAT_EQ(shotTrace.hit.y, 200.0f);
+    EXPECT_FLOAT_EQ(shotTrace.hit.x, 0.0f);
+    // Flipped -90 is up as well; plain -90 finds no floor below.
+    Shoot(0, 0, -90, true, 0);
+    EXPECT_EQ(shotTrace.hitLinedef, ceiling);
+    Shoot(0, 0, -90, false, 0);
+    EXPECT_FALSE(shotTrace.hitFlag);
+}
+
+TEST_F(ShotTraceTest, SlopedFloorsStopShotsFromAboveOnly) {
+    struct Case {
+        float x1, y1, x2, y2;
+        int32_t kind;
+        bool flipped;
+        bool stops;
+    } cases[] = {
+        {50, -50, 150, 50, 0, false, true},    // a rising floor met from above
+        {50, 50, 150, -50, 0, false, false},   // a falling floor met from below passes
+        {50, 50, 150, -50, 1, false, true},    // the same line as a ceiling stops it
+        {-150, -50, -50, 50, 0, true, false},  // leftward: a rising floor is met from below
+        {-150, 50, -50, -50, 0, true, true},   // leftward: a falling floor is met from above
+    };
+    for (const Case& c : cases) {
+        numMapLinedefs = 0;
+        AddTestLinedef(c.x1, c.y1, c.x2, c.y2, c.kind, 0);
+        Shoot(0, 0, 0, c.flipped, 0);
+        EXPECT_EQ(shotTrace.hitFlag != 0, c.stops) << c.x1 << " " << c.y1 << " kind " << c.kind;
+        if (c.stops) {
+            EXPECT_NEAR(fabsf(shotTrace.hit.x), 100.0f, 0.01f);
+        }
+    }
+}
+
+TEST_F(ShotTraceTest, RangeZeroIsFourHundredFiftyAndAPeekingPlayerSeesFarther) {
+    entityDefs[fire].flags[DF_FX_BULLET] = 1;
+    Shoot(0, 0, 0, false, 0, 0);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    EXPECT_FLOAT_EQ(shotTrace.hit.x, 450.0f);
+
+    Entity hero = G_DefaultEntity();
+    hero.health = 100;
+    int32_t heroDef = AddTestDefinition("hero", AI_USER, hero);
+    players[0] = entityTemplates[heroDef];
+    playerStates[0].peek = 1;
+    ListTestLinedefs();
+    Vec2 origin = {0, 0};
+    G_TraceShot(players[0], ENTITY_PLAYER1, &origin, 0, 0, false, 0, entityTemplates[fire], -1, 7, false, false);
+    EXPECT_FLOAT_EQ(shotTrace.hit.x, 550.0f);
+    // A longer weapon is not stretched.
+    G_TraceShot(players[0], ENTITY_PLAYER1, &origin, 0, 300, false, 0, entityTemplates[fire], -1, 8, false, false);
+    EXPECT_FLOAT_EQ(shotTrace.hit.x, 300.0f);
+}
+
+TEST_F(ShotTraceTest, PiercingShotsPassThroughTargetsUntilTheWall) {
+    struct Case {
+        int32_t impale;
+        int32_t hits;
+    } cases[] = {{0, 1}, {1, 2}, {2, 3}, {6, 3}};
+    for (const Case& c : cases) {
+        numEntities = 1;
+        numMapLinedefs = 0;
+        AddTestLinedef(400, -100, 400, 100, 0, 0);
+        int32_t a = AddTargetAt(0, 0, 0, 100);
+        int32_t b = AddTargetAt(0, 0, 0, 200);
+        int32_t t = AddTargetAt(0, 0, 0, 300);
+        entityDefs[fire].values[DV_IMPALE] = c.impale;
+        Shoot(0, 0, 0);
+        int hits = (WasShot(a) ? 1 : 0) + (WasShot(b) ? 1 : 0) + (WasShot(t) ? 1 : 0);
+        EXPECT_EQ(hits, c.hits) << "impale " << c.impale;
+        // The nearest come first.
+        EXPECT_TRUE(WasShot(a));
+        if (c.impale >= 3) {
+            // The last pass ended on the wall.
+            EXPECT_EQ(shotTrace.hitIndex, SHOT_NO_TARGET);
+            EXPECT_EQ(shotTrace.hitLinedef, 0);
+            EXPECT_EQ(shotTrace.pierceCount, 3);
+        }
+    }
+}
+
+TEST_F(ShotTraceTest, AnEmpHitKeepsAForceWallOpenForItsTime) {
+    int32_t wall = AddTestLinedef(100, -100, 100, 100, 0, 0);
+    int32_t back = AddTestLinedef(300, -100, 300, 100, 0, 0);
+    int32_t trigger = AddTestTrigger(TRIGGER_FORCEWALL, 84, -100, 116, 100, 0, 0);
+    mapTriggerObjects[0].firstLinedef = wall;
+    mapTriggerObjects[0].trigger = trigger;
+    numMapTriggerObjects = 1;
+    mapLinedefObjects[wall] = 0;
+
+    // Without EMP the wall only stops the shot.
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitLinedef, wall);
+    EXPECT_EQ(shotTrace.surface, 5);
+    EXPECT_FALSE(G_LinedefOpen(wall));
+
+    entityDefs[fire].values[DV_DAMAGE_EMP] = 1000;
+    Shoot(0, 0, 0);
+    EXPECT_EQ(mapTriggers[trigger].timer2, gameClocks[1] + 1400);
+    EXPECT_TRUE(G_LinedefOpen(wall));
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitLinedef, back);
+
+    gameClocks[1] += 1399;
+    EXPECT_TRUE(G_LinedefOpen(wall));
+    gameClocks[1] += 1;
+    EXPECT_FALSE(G_LinedefOpen(wall));
+    entityDefs[fire].values[DV_DAMAGE_EMP] = 0;
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitLinedef, wall);
+    // A linedef of no trigger object is never open.
+    EXPECT_FALSE(G_LinedefOpen(back));
+    EXPECT_FALSE(G_LinedefOpen(-1));
+    EXPECT_FALSE(G_LinedefOpen(MAP_MAX_LINEDEFS));
+}
+
+TEST_F(ShotTraceTest, OnATieTheCandidateTestedFirstWins) {
+    int32_t wall = AddTestLinedef(100, -50, 100, 50, 0, 0);
+    // The target's left edge lies exactly on the wall.
+    int32_t target = AddTargetAt(0, 0, 0, 102);
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitLinedef, wall);
+    EXPECT_EQ(shotTrace.hitIndex, SHOT_NO_TARGET);
+    EXPECT_FALSE(WasShot(target));
+    // A hair nearer, the target wins.
+    entities[target].x = 101.5f;
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitIndex, target);
+    EXPECT_TRUE(WasShot(target));
+    // Two bodies at one distance: the one earlier in the table.
+    numMapLinedefs = 0;
+    numEntities = 1;
+    int32_t first = AddTargetAt(0, 0, 0, 200);
+    int32_t second = AddTargetAt(0, 0, 0, 200);
+    Shoot(0, 0, 0);
+    EXPECT_EQ(shotTrace.hitIndex, first);
+    EXPECT_FALSE(WasShot(second));
+}
+
+TEST_F(ShotTraceTest, WhoseShotHitsWhom) {
+    struct Case {
+        int32_t si;           // shooter reference
+        int32_t owner;        // the target's owner
+        uint8_t forceWall;
+        bool hit;
+    } cases[] = {
+        {ENTITY_PLAYER1, ENTITY_PLAYER1, 0, false},  // a player's shot passes the players' own
+        {ENTITY_PLAYER1, ENTITY_PLAYER2, 0, false},
+        {ENTITY_PLAYER1, ENTITY_NONE, 1, true},      // players hit force walls
+        {0, ENTITY_NONE, 1, false},                  // enemies shoot through them
+        {0, ENTITY_PLAYER1, 0, true},
+        {0, ENTITY_NONE, 0, true},
+    };
+    // The shooting entity stands behind the shot, out of its way.
+    entities[shooter].x = -100;
+    for (const Case& c : cases) {
+        numEntities = 1;
+        int32_t target = AddTargetAt(0, 0, 0, 150);
+        entities[target].owner = c.owner;
+        entities[target].forceWall = c.forceWall;
+        Shoot(0, 0, 0, false, 5, 1000, c.si);
+        EXPECT_EQ(WasShot(target), c.hit) << c.si << " " << c.owner << " " << (int)c.forceWall;
+    }
+}
+
+TEST_F(ShotTraceTest, AShotWithoutDamageTestsLinedefsOnly) {
+    int32_t target = AddTargetAt(0, 0, 0, 150);
+    Shoot(0, 0, 0, false, 0);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    EXPECT_FALSE(WasShot(target));
+    // Nor does a dying entity or one already hit by this shot take it.
+    entities[target].dying = 1;
+    Shoot(0, 0, 0);
+    EXPECT_FALSE(WasShot(target));
+}
+
+TEST_F(ShotTraceTest, ParallelLinesAreNoHit) {
+    Linedef ray, line;
+    Map_MakeLinedef(&ray, 0, 0, 100, 50, false);
+    Map_MakeLinedef(&line, 0, 10, 100, 60, false);
+    Vec2 p = {0, 0};
+    EXPECT_EQ(G_RaySegmentHit(ray, line, p, false, false, false, -1), SHOT_MISS);
+    EXPECT_EQ(G_RaySegmentHit(ray, line, p, true, false, true, -1), SHOT_MISS);
+    // Two vertical lines, and a shoot-through line.
+    Map_MakeLinedef(&ray, 0, 0, 0, 100, false);
+    Map_MakeLinedef(&line, 10, 0, 10, 100, false);
+    EXPECT_EQ(G_RaySegmentHit(ray, line, p, false, false, true, -1), SHOT_MISS);
+    Map_MakeLinedef(&ray, 0, 0, 100, 0, false);
+    line.open = 1;
+    EXPECT_EQ(G_RaySegmentHit(ray, line, p, false, false, true, -1), SHOT_MISS);
+    line.open = 0;
+    EXPECT_FLOAT_EQ(G_RaySegmentHit(ray, line, p, false, false, true, -1), 10.0f);
+}
+
+TEST_F(ShotTraceTest, TheLineOfFireIsBlockedByShootableWallsOnly) {
+    int32_t wall = AddTestLinedef(100, -50, 100, 50, 0, 0);
+    ListTestLinedefs();
+    Linedef ray;
+    Map_MakeLinedef(&ray, 0, 0, 200, 0, false);
+    EXPECT_FALSE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 200, 0));
+    EXPECT_TRUE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 90, 0));
+    mapLinedefs[wall].open = 1;
+    EXPECT_TRUE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 200, 0));
+}
+
+}  // namespace
