@@ -118,3 +118,6 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.y = t->centerY;
     t->entity.awake = 1;
 }
+
+// Area damage does not hurt yet.
+void G_RadiusDamage(int32_t, float, float, float, uint8_t, uint8_t, uint8_t, uint8_t) {}
