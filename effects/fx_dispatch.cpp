@@ -11,6 +11,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/util.h"
+#include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
 
@@ -33,6 +34,12 @@ int32_t WordIndex(const char* word, const char* const* names, int32_t count) {
         }
     }
     return -1;
+}
+
+// Notes a generator call with its point on the draw layer, where a test's
+// recorder reads back what the dispatch ran; OpenGL draws nothing for it.
+void Mark(const char* generator, float x, float y) {
+    drawLayer.mark(generator, G_FloatToInt(x), G_FloatToInt(y));
 }
 
 // One of the built-in hit samples at the point.
@@ -91,8 +98,10 @@ void WaterSurfaceSplash(const EventContext& c, float x, float y) {
         if (d > c.R) {
             continue;
         }
+        Mark("FX_AddRipple", x, 0.0f);
         FX_AddRipple(x, 2.0f - d / c.R, t);
         if (x >= (float)water.xMin && x <= (float)water.xMax) {
+            Mark("FX_LiquidSplash", x, 0.0f);
             FX_LiquidSplash(x, t, false);
         }
     }
@@ -120,6 +129,7 @@ void GoreBlood(const EventContext& c, float x, float y, float scale2) {
         p.baseSize = 1.0f - (float)FX_Random(50) * 0.01f;
         SpawnGore(c, p, x, y, i);
     }
+    Mark("FX_BloodSplash", x, y);
     FX_BloodSplash(c.column, x, y, reduced);
 }
 
@@ -138,6 +148,7 @@ void GoreGibs(const EventContext& c, float x, float y, float scale2) {
         }
         SpawnGore(c, p, x, y, i);
     }
+    Mark("FX_BloodSplash", x, y);
     FX_BloodSplash(c.column, x, y, false);
 }
 
@@ -182,34 +193,42 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             ExpireTrail(c, x, y);
             break;
         case FX_EXPLOSION:
+            Mark("FX_Explosion", x, y);
             FX_Explosion(c.column, x, y, scale1);
             break;
         case FX_EXPLOSION_PLASMA: {
             bool smoke = !e.keepAwake && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
             const EntityLight& light = c.tmpl->lights[0];
+            Mark("FX_ExplosionPlasma", x, y);
             FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
             break;
         }
         case FX_EXPLOSION_PUSH: {
             const EntityLight& light = c.tmpl->lights[0];
+            Mark("FX_ExplosionPlasma", x, y);
             FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, false, false, false);
             break;
         }
         case FX_BULLET:
             if (e.health != -1) {
+                Mark("FX_BulletImpact", x + (c.movingLeft ? -2.0f : 2.0f), y);
                 FX_BulletImpact(c.column, x + (c.movingLeft ? -2.0f : 2.0f), y, c.heading, c.movingLeft, 0, true);
             }
             break;
         case FX_DEBRIS_CONCRETE:
+            Mark("FX_DebrisConcrete", x, y);
             FX_DebrisConcrete(c.column, x, y, scale2, true, c.explosive);
             break;
         case FX_DEBRIS_GLASS:
+            Mark("FX_DebrisGlass", x, y);
             FX_DebrisGlass(c.column, x, y, scale2, d.flags[DF_FX_DROPDEBRIS] != 0, c.explosive);
             break;
         case FX_DEBRIS_METAL:
+            Mark("FX_DebrisMetal", x, y);
             FX_DebrisMetal(c.column, x, y, scale2, true, c.explosive);
             break;
         case FX_FLASH:
+            Mark("FX_Flash", x, y);
             FX_Flash(x, y, scale2);
             break;
         case FX_FORCEFIELD:
@@ -222,6 +241,7 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             GoreGibs(c, x, y, scale2);
             break;
         case FX_LEAVES:
+            Mark("FX_Leaves", x, y);
             FX_Leaves(c.column, x, y, scale2);
             break;
         case FX_LIQUID_BLOOD:
@@ -233,13 +253,16 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             int32_t liquid = type - FX_LIQUID_WATER;
             if (scale2 <= 0.1f) {
                 float angle = DrawingAngle(c) - (e.facing ? 180.0f : 0.0f);
+                Mark("FX_Liquid", x, y);
                 FX_Liquid(c.column, x, y, angle, 100, liquid);
             } else {
+                Mark("FX_LiquidBurst", x, y);
                 FX_LiquidBurst(c.column, x, y, scale2, liquid);
             }
             break;
         }
         case FX_PAPER:
+            Mark("FX_Paper", x, y);
             FX_Paper(c.column, x, y, scale2);
             break;
         case FX_POWEROUT: {
@@ -258,17 +281,21 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
         case FX_SMOKE: {
             float s = scale2 * 0.4f;
             s = size > 0 ? fmaxf(0.2f, s) : G_ClampFloat(s, 0.2f, 1.0f);
+            Mark("FX_Smoke", x, y);
             FX_Smoke(c.column, x, y, s);
             break;
         }
         case FX_SPARKS:
+            Mark("FX_Sparks", x, y);
             FX_Sparks(c.column, x, y, 1, true, d.flags[DF_FX_DROPDEBRIS] != 0);
             break;
         case FX_IMPACT:
+            Mark("FX_Impact", x, y);
             FX_Impact(c.column, x, y, c.heading, c.movingLeft, e);
             break;
         case FX_TELEIN:
         case FX_TELEOUT:
+            Mark("FX_Teleport", x, y);
             FX_Teleport(x, y, type == FX_TELEIN, scale2, 1.0f);
             break;
         default:
@@ -390,52 +417,65 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
         }
         case 1:
             ImpactSound(x, y, "world/hit_concrete_%d", 1 + G_RandomInt(3));
+            Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, 1, false);
             break;
         case 2:
             ImpactSound(x, y, "world/hit_metal_%d", 1 + G_RandomInt(3));
+            Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, 0, false);
             break;
         case 3:
             ImpactSound(x, y, "world/hit_metal_%d", 5 + G_RandomInt(2));
+            Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 4:
             ImpactSound(x, y, "world/hit_metal_%d", 1 + G_RandomInt(3));
+            Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 5:
             ImpactSound(x, y, "world/hit_shield", 0);
+            Mark("FX_ShieldImpact", x, y);
             FX_ShieldImpact(column, x, y, angle, flip);
             break;
         default:
             break;
     }
     // What lies exactly at the point takes the hit (breakable triggers).
+    Mark("G_RadiusDamage", x, y);
     G_RadiusDamage(column, x, y, 0.0f, 1, 0, 1, 0);
 }
 
 void FX_OdorParticle(float x, float y, int32_t kind) {
     switch (kind) {
         case ODOR_BUBBLE:
+            Mark("FX_Bubbles", x, y);
             FX_Bubbles(-1, x, y, 0.0f, 0.3f, FX_RandomBit(), true);
             break;
         case ODOR_DEBRIS:
+            Mark("FX_DebrisPiece", x, y);
             FX_DebrisPiece(-1, x, y, FX_TEX_DEBRIS1);
             break;
         case ODOR_GLASS:
+            Mark("FX_DebrisPiece", x, y);
             FX_DebrisPiece(-1, x, y, FX_TEX_GLASS);
             break;
         case ODOR_RUBBLE:
+            Mark("FX_DebrisPiece", x, y);
             FX_DebrisPiece(-1, x, y, FX_TEX_RUBBLE);
             break;
         case ODOR_MIST:
         case ODOR_SMOKE:
             // A negative lifetime asks for the fade-in.
+            Mark("FX_Puff", x, y);
             FX_Puff(-1, x, y, 4.0f, kind == ODOR_MIST ? 0.3f : 1.0f, -1300, FX_RandomBit() != 0);
             break;
         case ODOR_SPARK:
+            Mark("FX_Sparks", x, y);
             FX_Sparks(-1, x, y, 0, true, false);
+            Mark("FX_Glitter", x, y);
             FX_Glitter(-1, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
             break;
         case ODOR_SPARKLE:
