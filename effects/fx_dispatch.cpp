@@ -416,22 +416,22 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
             break;
         }
         case 1:
-            ImpactSound(x, y, "world/hit_concrete_%d", 1 + G_RandomInt(3));
+            ImpactSound(x, y, "world/hit_concrete_%d", 1 + FX_Random(4));
             Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, 1, false);
             break;
         case 2:
-            ImpactSound(x, y, "world/hit_metal_%d", 1 + G_RandomInt(3));
+            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
             Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, 0, false);
             break;
         case 3:
-            ImpactSound(x, y, "world/hit_metal_%d", 5 + G_RandomInt(2));
+            ImpactSound(x, y, "world/hit_metal_%d", 5 + FX_Random(3));
             Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 4:
-            ImpactSound(x, y, "world/hit_metal_%d", 1 + G_RandomInt(3));
+            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
             Mark("FX_BulletImpact", x, y);
             FX_BulletImpact(column, x, y, angle, flip, -1, false);
             break;
