@@ -445,7 +445,7 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
     }
     // What lies exactly at the point takes the hit (breakable triggers).
     Mark("G_RadiusDamage", x, y);
-    G_RadiusDamage(column, x, y, 0.0f, 1, 0, 1, 0);
+    G_RadiusDamage(column, {x, y}, 0.0f, true, false, true, false);
 }
 
 void FX_OdorParticle(float x, float y, int32_t kind) {

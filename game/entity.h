@@ -794,6 +794,6 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
 
 // Damages what lies within the radius of a point: the breakable triggers of
-// the column and the entities (flags: triggers, EMP, entities, skip).
-void G_RadiusDamage(int32_t column, float x, float y, float radius, uint8_t triggers, uint8_t emp,
-                    uint8_t hitEntities, uint8_t skip);
+// the column and, when asked, the entities.
+void G_RadiusDamage(int32_t column, Vec2 point, float radius, bool damages, bool emp, bool hitEntities,
+                    bool skip);

@@ -120,4 +120,4 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
 }
 
 // Area damage does not hurt yet.
-void G_RadiusDamage(int32_t, float, float, float, uint8_t, uint8_t, uint8_t, uint8_t) {}
+void G_RadiusDamage(int32_t, Vec2, float, bool, bool, bool, bool) {}

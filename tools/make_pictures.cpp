@@ -878,7 +878,7 @@ Picture RingBand(int width, int height, Colour colour, int dashes) {
     return picture;
 }
 
-bool WriteEffects(const std::string& root) {
+bool WriteEffectPictureSet(const std::string& root) {
     Picture ring = MakePicture(16, 16, {0, 0, 0, 0});
     for (int y = 0; y < 16; y++) {
         for (int x = 0; x < 16; x++) {
@@ -950,6 +950,15 @@ bool WriteEffects(const std::string& root) {
     return true;
 }
 
+// Drawn before the other pictures: the noise those draw from must start
+// where it always has.
+bool WriteEffectPictures(const std::string& root) {
+    uint32_t savedNoise = noiseState;
+    bool ok = WriteEffectPictureSet(root);
+    noiseState = savedNoise;
+    return ok;
+}
+
 // ---------------------------------------------------------------------------
 // The window's icon: the program's initials on a framed dark square.
 // ---------------------------------------------------------------------------
@@ -979,9 +988,10 @@ int main(int argc, char** argv) {
         return 1;
     }
     FreeImage_Initialise(FALSE);
-    bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
+    bool effects = WriteEffectPictures(root);
+    bool ok = effects && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root) && WriteIcon(root) && WriteEffects(root);
+              WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
