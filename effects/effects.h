@@ -202,8 +202,6 @@ extern float fxScreenFlash;
 extern float fxSmokeScale;
 // Liquid warping: 0 off, 1 full-screen views only, 2 always.
 extern int32_t fxWarpLevel;
-// Drug-trip and acid distortion level 0..1.
-extern float fxAcidLevel;
 extern const char* const fxEffectEventNames[ENTITY_EFFECT_EVENTS];
 extern const char* const fxEffectTypeNames[FX_EFFECT_TYPES];
 

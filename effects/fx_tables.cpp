@@ -34,7 +34,6 @@ float fxShakeFast = 0.0f;
 float fxScreenFlash = 0.0f;
 float fxSmokeScale = 1.0f;
 int32_t fxWarpLevel = 0;
-float fxAcidLevel = 0.0f;
 
 namespace {
 

@@ -376,7 +376,6 @@ void ResetEffectsState() {
     memset(fxTextures, 0, sizeof(fxTextures));
     fxSmokeScale = 1.0f;
     fxWarpLevel = 0;
-    fxAcidLevel = 0.0f;
 }
 
 // What a game carries between levels, the checkpoints and the save slots.
