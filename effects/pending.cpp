@@ -5,25 +5,10 @@
 #include "platform/sys.h"
 #include "platform/util.h"
 
-void FX_ParseEffect(const char*, const char*) {}
-void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void G_BossHealthChanged(const Entity&) {}
-void FX_ClearEffects() {}
 
-// Of the effect start-up only the frame cap exists so far.
-void FX_LoadEffects() {
-    Sys_Printf("\t- Loading effects");
-    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
-}
-
-// The effect tables, the distortion, the use prompt, the message boxes and
-// the HUD are not built yet: the frame calls these, which draw nothing.
-float fxShakeSlow = 0.0f;
-float fxShakeFast = 0.0f;
-void FX_Update() {}
-void FX_DrawParticles(int32_t) {}
-void FX_DrawBeams() {}
-void FX_DrawExplosions() {}
+// The distortion, the use prompt, the message boxes and the HUD are not
+// built yet: the frame calls these, which draw nothing.
 void FX_ScreenDistortion(const Entity&, int32_t, bool, bool, uint32_t) {}
 void G_DrawUsePrompt(uint8_t, int32_t) {}
 bool GL_DrawMessageBox(const Entity&) {
@@ -34,7 +19,6 @@ void G_DrawHud(bool) {}
 // --- Called by the tick and the movement step -----------------------------
 
 void G_InitHudIcons() {}
-void FX_ClearParticles() {}
 void G_ResetHudTimers() {}
 void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
 void FX_LiquidSplash(float, int32_t, bool) {}
@@ -42,7 +26,6 @@ void FX_LiquidSplash(float, int32_t, bool) {}
 Entity FX_GasCough(Entity e) {
     return e;
 }
-void FX_ShakeLight(float) {}
 void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
@@ -56,16 +39,8 @@ int32_t G_HudIconDef(int32_t) {
 // The effects of breaking, blowing and switching things, and the message
 // boxes, show nothing yet.
 
-void FX_AddScreenFlash(float) {}
-void FX_Shake(float) {}
 void FX_BreakTrigger(int32_t, bool, bool) {}
 void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
-void FX_Explosion(int32_t, float, float, float) {}
-void FX_DebrisConcrete(int32_t, float, float, float, bool, bool) {}
-void FX_DebrisGlass(int32_t, float, float, float, bool, bool) {}
-void FX_DebrisMetal(int32_t, float, float, float, bool, bool) {}
-void FX_Paper(int32_t, float, float, float) {}
-void FX_Smoke(int32_t, float, float, float) {}
 bool G_ShowLevelMessage(int32_t, float, float, int32_t, bool, bool, uint8_t) {
     return false;
 }
@@ -76,14 +51,93 @@ bool G_ShowMessage(int32_t, const char*) {
 // --- Called by damage, death and teleport ----------------------------------
 
 void FX_BloodBurst(int32_t, float, float, bool) {}
-void FX_Teleport(float, float, bool, float, float) {}
 
 // --- Called by the weapons ----------------------------------------------------
 // No shot, muzzle, casing or blood effects and no weapon display yet.
-void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
 void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
 void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
 void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
 void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
 void FX_MuzzleSmoke(int32_t, Vec2, float, const EntityLight&, bool) {}
 void G_ShowWeaponDisplay(int32_t) {}
+
+// --- Effect generators the EFFECT dispatch calls ----------------------------
+// Until the generators are built most of them make nothing; a few make the
+// least that shows where an effect happened.
+
+// A blast: one growing fire sprite with its ring.
+void FX_Explosion(int32_t, float x, float y, float size) {
+    Explosion blast = {};
+    blast.x = x;
+    blast.y = y;
+    blast.size = size;
+    blast.endTime = 500;
+    blast.grow = 1;
+    blast.flash = 1;
+    FX_AddExplosion(blast, false, 1);
+}
+// A plasma blast: one growing cyan sprite with its ring.
+void FX_ExplosionPlasma(int32_t, float x, float y, float, float, float, float size, bool, bool, bool) {
+    Explosion blast = {};
+    blast.x = x;
+    blast.y = y;
+    blast.size = size;
+    blast.endTime = 500;
+    blast.grow = 1;
+    FX_AddExplosion(blast, true, 1);
+}
+void FX_LiquidBurst(int32_t, float, float, float, int32_t) {}
+void FX_BulletImpact(int32_t, float, float, float, bool, int32_t, bool) {}
+void FX_ShieldImpact(int32_t, float, float, float, bool) {}
+void FX_Impact(int32_t, float, float, float, bool, const Entity&) {}
+// A gib thrown up and away from the point.
+Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t, bool) {
+    p->x = x;
+    p->y = y;
+    p->vx = (float)(FX_Random(41) - 20) * 0.1f;
+    p->vy = (float)lift * 0.5f + (float)FX_Random(20) * 0.1f;
+    G_SetColor(p->colour, 0.6f, 0.0f, 0.0f);
+    return *p;
+}
+void FX_BloodSplash(int32_t, float, float, bool) {}
+void FX_DebrisConcrete(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisMetal(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisGlass(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisPiece(int32_t, float, float, int32_t) {}
+void FX_Paper(int32_t, float, float, float) {}
+void FX_Leaves(int32_t, float, float, float) {}
+void FX_Smoke(int32_t, float, float, float) {}
+void FX_Puff(int32_t, float, float, float, float, int32_t, bool) {}
+void FX_Flash(float, float, float) {}
+// Sparks: a few streaks flying up from the point.
+void FX_Sparks(int32_t, float x, float y, int32_t layer, bool, bool) {
+    for (int32_t i = 0; i < 3; i++) {
+        Particle spark = FX_EmptyParticle();
+        spark.kind = FX_KIND_STREAK;
+        spark.x = x;
+        spark.y = y;
+        spark.rotation = (float)(60 + FX_Random(60));
+        spark.vx = (float)(FX_Random(21) - 10) * 0.1f;
+        spark.vy = 2.0f;
+        spark.baseSize = 0.5f;
+        spark.endTime = 400;
+        G_SetColor(spark.colour, 1.0f, 0.8f, 0.3f);
+        FX_SpawnParticle(&spark, layer, 1.0f, false);
+    }
+}
+void FX_Glitter(int32_t, float, float, float, float, float, float) {}
+// A teleport: one growing teleport sprite.
+void FX_Teleport(float x, float y, bool, float size, float) {
+    Explosion flash = {};
+    flash.x = x;
+    flash.y = y;
+    flash.size = size;
+    flash.endTime = 600;
+    flash.grow = 1;
+    flash.tinted = 1;
+    G_SetColor(flash.colour, 0.5f, 0.7f, 1.0f);
+    FX_AddExplosion(flash, false, 0);
+}
+void FX_AddRipple(float, float, int32_t) {}
+void FX_Bubbles(int32_t, float, float, float, float, int32_t, bool) {}
+void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}

@@ -830,11 +830,3 @@ void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, boo
 void G_PickUpItem(const Entity& item, int32_t player);
 // The TRANSFORM of an entity standing at index of entities.
 Entity G_ApplyTransform(Entity e, int32_t index);
-
-// Creates entity def (plus a random 0..randomizer) for an owner at a point,
-// flying along the angle; appended to entities, refused silently when full.
-void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point, float angle,
-                    bool temporary, bool teleportIn, bool wake);
-// Damage and push around a point of a visibility column.
-void G_RadiusDamage(int32_t column, Vec2 point, float radius, bool damages, bool emp, bool entities,
-                    bool skipPhysicsIgnore);

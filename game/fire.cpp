@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"

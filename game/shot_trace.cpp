@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"

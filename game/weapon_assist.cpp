@@ -2,6 +2,7 @@
 // assist summon and the throw of an entity's MISSILE item.
 #include <cmath>
 
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"

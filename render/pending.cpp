@@ -1,5 +1,7 @@
 // Placeholders for world rendering whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include <cmath>
+
 #include "render/render.h"
 
 int32_t numFxLights = 0;
@@ -26,3 +28,14 @@ void G_DrawDarkness() {}
 void G_DrawUnderwater() {}
 void G_DrawRainBands(float, float, int32_t) {}
 void G_DrawWeatherSheet(int32_t, float, float, int32_t) {}
+
+// Lights, flashes and glows: nothing is added or drawn until the light pass
+// is built.
+void FX_AddLight(float, float, float, float, float, float, float) {}
+void FX_AddFlash(float, float, float, float, float, float, float, float, int32_t) {}
+void FX_DrawGlow(float, float, float, const float*, float) {}
+void FX_DrawGlowLine(float, float, float, float, const float*, float, float, float) {}
+// Stands in for the entity beams: the trail is as long as the mover is fast.
+float FX_TrailLength(const Entity&, const Entity& mover) {
+    return (fabsf(mover.velocityX) + fabsf(mover.velocityY)) * 11.0f;
+}

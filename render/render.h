@@ -131,3 +131,16 @@ void G_DrawDarkness();
 void G_DrawUnderwater();
 void G_DrawRainBands(float scrollX, float scrollY, int32_t environment);
 void G_DrawWeatherSheet(int32_t direction, float scrollX, float scrollY, int32_t environment);
+
+// ---------------------------------------------------------------------------
+// Lights, flashes and glows the effects add and draw
+// ---------------------------------------------------------------------------
+
+void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
+void FX_AddFlash(float x, float y, float spread, float size, float r, float g, float b, float alpha,
+                 int32_t kind);
+void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha);
+void FX_DrawGlowLine(float x, float y, float angle, float length, const float* colour, float endAlpha,
+                     float startAlpha, float width);
+// Length of the trail beam of an expiring projectile.
+float FX_TrailLength(const Entity& owner, const Entity& mover);

@@ -742,6 +742,234 @@ bool WritePostPictures(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
+// Effect pictures below art/effects/: glows, fire, rings, bands and the
+// small particle pieces. Every size is a power of two so the pictures can
+// repeat where bands and rings scroll.
+// ---------------------------------------------------------------------------
+
+// Distance of a pixel centre from the picture's centre, 0 there and 1 at
+// the nearer edge.
+double Radius(int x, int y, int width, int height) {
+    double dx = (x + 0.5 - width / 2.0) / (width / 2.0);
+    double dy = (y + 0.5 - height / 2.0) / (height / 2.0);
+    return sqrt(dx * dx + dy * dy);
+}
+
+uint8_t Level(double value) {
+    return Clamp((int)lround(value * 255.0));
+}
+
+double Falloff(double r) {
+    double f = 1.0 - r;
+    return f < 0.0 ? 0.0 : f;
+}
+
+// A soft round glow of one colour whose alpha falls off with the power.
+Picture Glow(int size, Colour colour, double power) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            double a = pow(Falloff(Radius(x, y, size, size)), power);
+            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a * colour.a / 255.0)});
+        }
+    }
+    return picture;
+}
+
+// Fire: white hot at the centre through yellow and orange to a ragged
+// transparent rim.
+Picture Fire(int size) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            // A ragged rim: the radius wobbles with the angle.
+            double angle = atan2(y + 0.5 - size / 2.0, x + 0.5 - size / 2.0);
+            double r = Radius(x, y, size, size) * (1.0 + 0.08 * sin(angle * 7.0) + 0.05 * sin(angle * 13.0));
+            double f = Falloff(r);
+            Put(&picture, x, y, {255, Level(0.35 + 0.65 * f), Level(f * f), Level(pow(f, 0.6))});
+        }
+    }
+    return picture;
+}
+
+// Rays around a centre: the teleport burst, the focus and electric
+// flashes.
+Picture Rays(int size, int rays, Colour colour, bool jagged) {
+    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
+    for (int y = 0; y < size; y++) {
+        for (int x = 0; x < size; x++) {
+            double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+            double r = Radius(x, y, size, size);
+            double angle = atan2(dy, dx) + (jagged ? 0.15 * sin(r * 40.0) : 0.0);
+            double ray = pow(fabs(cos(angle * rays / 2.0)), jagged ? 24.0 : 6.0);
+            double a = Falloff(r) * (0.25 + 0.75 * ray);
+            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a)});
+        }
+    }
+    return picture;
+}
+
+// A band along x that repeats seamlessly: a jagged bolt or a wavy plasma
+// stream across the middle rows.
+Picture Band(int width, int height, Colour colour, bool bolt) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int x = 0; x < width; x++) {
+        double phase = 2.0 * M_PI * x / width;
+        double centre = bolt ? 0.5 + 0.25 * sin(phase * 3.0) * cos(phase * 5.0)
+                             : 0.5 + 0.12 * sin(phase * 2.0);
+        for (int y = 0; y < height; y++) {
+            double v = (y + 0.5) / height;
+            double d = fabs(v - centre);
+            double core = bolt ? Falloff(d * 14.0) : Falloff(d * 4.0);
+            double halo = Falloff(d * 2.2) * 0.5;
+            double a = core > halo ? core : halo;
+            int white = (int)(core * 255.0);
+            Put(&picture, x, y,
+                {Clamp(colour.r + white), Clamp(colour.g + white), Clamp(colour.b + white), Level(a)});
+        }
+    }
+    return picture;
+}
+
+// The ring texture: u runs outward from the centre of a blast; a bright
+// band sits between 0.4 and 0.8 with faint ripples on either side.
+Picture Shockwave(int width, int height) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int x = 0; x < width; x++) {
+        double u = (x + 0.5) / width;
+        double band = Falloff(fabs(u - 0.6) * 5.0);
+        double ripple = 0.25 * (0.5 + 0.5 * sin(u * 2.0 * M_PI * 4.0));
+        for (int y = 0; y < height; y++) {
+            Put(&picture, x, y, {255, 255, 255, Level(band > ripple ? band : ripple)});
+        }
+    }
+    return picture;
+}
+
+// A small piece of a particle: a filled blob with a darker edge.
+Picture Piece(int width, int height, Colour colour) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            double r = Radius(x, y, width, height);
+            if (r <= 1.0) {
+                Put(&picture, x, y, Shade(colour, r > 0.7 ? -50 : 0));
+            }
+        }
+    }
+    return picture;
+}
+
+// Streaks running down the picture: rain and the waterfall sheet.
+Picture Streaks(int width, int height, Colour colour, int count) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int k = 0; k < count; k++) {
+        int x = Noise(width);
+        int top = Noise(height);
+        int length = height / 4 + Noise(height / 2);
+        for (int i = 0; i < length; i++) {
+            Put(&picture, x, (top + i) % height, colour);
+        }
+    }
+    return picture;
+}
+
+// A ring band for the power-up rings: v runs from the inner edge out.
+Picture RingBand(int width, int height, Colour colour, int dashes) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int x = 0; x < width; x++) {
+        bool on = (x * dashes / width) % 2 == 0;
+        for (int y = 0; y < height; y++) {
+            double v = (y + 0.5) / height;
+            double a = Falloff(fabs(v - 0.5) * 2.0) * (on ? 1.0 : 0.35);
+            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a)});
+        }
+    }
+    return picture;
+}
+
+bool WriteEffectPictureSet(const std::string& root) {
+    Picture ring = MakePicture(16, 16, {0, 0, 0, 0});
+    for (int y = 0; y < 16; y++) {
+        for (int x = 0; x < 16; x++) {
+            double r = Radius(x, y, 16, 16);
+            if (r <= 1.0) {
+                Put(&ring, x, y, {220, 240, 255, Level(r > 0.7 ? 0.9 : 0.25)});
+            }
+        }
+    }
+    Picture cone = MakePicture(256, 128, {0, 0, 0, 0});
+    for (int y = 0; y < 128; y++) {
+        for (int x = 0; x < 256; x++) {
+            double along = (x + 0.5) / 256.0;
+            double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
+            double a = across <= along ? (1.0 - along) * Falloff(across / (along + 0.001)) : 0.0;
+            Put(&cone, x, y, {255, 250, 220, Level(a)});
+        }
+    }
+    Picture snow = MakePicture(64, 64, {0, 0, 0, 0});
+    for (int k = 0; k < 40; k++) {
+        FillRect(&snow, Noise(62), Noise(62), 2, 2, {255, 255, 255, 230});
+    }
+    struct Named {
+        const char* name;
+        Picture picture;
+    };
+    const Named pictures[] = {
+        {"fx_explosion", Fire(128)},
+        {"fx_teleport", Rays(128, 8, {120, 220, 255, 255}, false)},
+        {"fx_light", Glow(128, {255, 255, 255, 255}, 2.0)},
+        {"fx_shockwave", Shockwave(64, 16)},
+        {"fx_waterfall", Streaks(64, 128, {200, 230, 255, 150}, 60)},
+        {"particle_shell1", Piece(8, 4, {220, 180, 60, 255})},
+        {"particle_shell2", Piece(8, 4, {200, 40, 30, 255})},
+        {"particle_smoke1", Glow(64, {170, 170, 170, 200}, 1.5)},
+        {"particle_smoke2", Glow(128, {150, 150, 150, 200}, 1.2)},
+        {"particle_rubble", Piece(8, 8, {140, 130, 120, 255})},
+        {"particle_debris1", Piece(8, 8, {90, 95, 105, 255})},
+        {"particle_debris2", Piece(8, 4, {110, 100, 90, 255})},
+        {"particle_glass", Piece(8, 8, {190, 230, 255, 160})},
+        {"particle_bubble", ring},
+        {"particle_liquid1", Glow(8, {255, 255, 255, 255}, 0.8)},
+        {"particle_liquid2", Glow(8, {255, 255, 255, 255}, 1.5)},
+        {"particle_liquid3", Glow(16, {255, 255, 255, 255}, 1.0)},
+        {"particle_gibs1", Piece(8, 8, {150, 20, 20, 255})},
+        {"particle_gibs2", Piece(16, 16, {130, 25, 25, 255})},
+        {"particle_blood", Glow(16, {190, 10, 10, 255}, 0.7)},
+        {"fx_rain1", Streaks(32, 64, {200, 210, 230, 160}, 12)},
+        {"fx_rain2", Streaks(32, 64, {200, 210, 230, 200}, 24)},
+        {"fx_snow", snow},
+        {"particle_bloodmess", Glow(32, {150, 0, 0, 255}, 0.5)},
+        {"fx_focus", Rays(256, 12, {255, 255, 255, 255}, false)},
+        {"fx_flashlight", cone},
+        {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
+        {"fx_lightning", Band(128, 32, {120, 170, 255, 255}, true)},
+        {"fx_plasma", Band(128, 32, {60, 255, 220, 255}, false)},
+        {"particle_paper", Piece(8, 8, {235, 235, 225, 255})},
+        {"particle_grass", Piece(8, 4, {70, 150, 50, 255})},
+        {"fx_quad1", RingBand(64, 32, {80, 140, 255, 255}, 8)},
+        {"fx_quad2", RingBand(64, 32, {160, 200, 255, 255}, 4)},
+        {"fx_freeload1", RingBand(64, 32, {255, 200, 60, 255}, 8)},
+        {"fx_freeload2", RingBand(64, 32, {255, 230, 150, 255}, 4)},
+    };
+    for (const Named& named : pictures) {
+        if (!Save(root, std::string("art/effects/") + named.name, named.picture, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Drawn before the other pictures: the noise those draw from must start
+// where it always has.
+bool WriteEffectPictures(const std::string& root) {
+    uint32_t savedNoise = noiseState;
+    bool ok = WriteEffectPictureSet(root);
+    noiseState = savedNoise;
+    return ok;
+}
+
+// ---------------------------------------------------------------------------
 // The window's icon: the program's initials on a framed dark square.
 // ---------------------------------------------------------------------------
 
@@ -770,7 +998,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     FreeImage_Initialise(FALSE);
-    bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
+    bool effects = WriteEffectPictures(root);
+    bool ok = effects && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
               WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();

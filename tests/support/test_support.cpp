@@ -376,6 +376,14 @@ void ResetRenderState() {
     seqParallaxLayers = 0;
 }
 
+// Effect tables, textures and screen values.
+void ResetEffectsState() {
+    FX_ClearParticles();
+    memset(fxTextures, 0, sizeof(fxTextures));
+    fxSmokeScale = 1.0f;
+    fxWarpLevel = 0;
+}
+
 // What a game carries between levels, the checkpoints and the save slots.
 void ResetLevelLoadState() {
     gameSkill = gameScore = gameKills = gameKillStreak = 0;
@@ -404,6 +412,7 @@ void ResetEngineState() {
     ResetPendingState();
     ResetRenderState();
     ResetLevelLoadState();
+    ResetEffectsState();
 }
 
 void EngineTest::SetUp() {

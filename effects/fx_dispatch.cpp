@@ -1,0 +1,503 @@
+// EFFECT lines of entity definitions and their dispatch: what an entity
+// looks like when it is gibbed, dies, toggles and fires; and the two small
+// dispatchers for surface impacts and odor triggers.
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+
+#include "effects/effects.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/util.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "world/map.h"
+
+const char* const fxEffectEventNames[ENTITY_EFFECT_EVENTS] = {"GIB", "DYING", "TOGGLE", "WEAPON"};
+
+const char* const fxEffectTypeNames[FX_EFFECT_TYPES] = {
+    "EXPIRE",        "EXPLOSION",   "EXPLOSION_PLASMA", "EXPLOSION_PUSH", "BULLET",       "DEBRIS_CONCRETE",
+    "DEBRIS_GLASS",  "DEBRIS_METAL", "FLASH",           "FORCEFIELD",     "GORE_BLOOD",   "GORE_GIBS",
+    "LEAVES",        "LIQUID_BLOOD", "LIQUID_WATER",    "LIQUID_MUD",     "LIQUID_SLIME", "LIQUID_CLONE",
+    "LIQUID_LAVA",   "PAPER",       "POWEROUT",         "SHAKE",          "SMOKE",        "SPARKS",
+    "IMPACT",        "TELEIN",      "TELEOUT",
+};
+
+namespace {
+
+int32_t WordIndex(const char* word, const char* const* names, int32_t count) {
+    for (int32_t i = 0; i < count; i++) {
+        if (strcmp(word, names[i]) == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Notes a generator call with its point on the draw layer, where a test's
+// recorder reads back what the dispatch ran; OpenGL draws nothing for it.
+void Mark(const char* generator, float x, float y) {
+    drawLayer.mark(generator, G_FloatToInt(x), G_FloatToInt(y));
+}
+
+// One of the built-in hit samples at the point.
+void ImpactSound(float x, float y, const char* format, int32_t number) {
+    char name[SND_NAME_LENGTH];
+    snprintf(name, sizeof(name), format, number);
+    Snd_PlaySampleAt(x, y, Snd_GetSample(name, false, false), 0, 0.5f);
+}
+
+// The state the dispatch reads off the entity and its definition.
+struct EventContext {
+    const Entity* e;
+    const EntityDef* d;
+    const Entity* tmpl;      // the definition's spawn template
+    int32_t def;
+    int32_t column;
+    int32_t event;
+    bool explosive;
+    bool movingLeft;
+    float heading;
+    float S;                 // size measure of the entity
+    float R;                 // splash radius of the template
+};
+
+// Only a player has a dying phase: its final death, while its view fades.
+bool InDyingPhase(const EntityDef& d) {
+    if (d.thinkKind != AI_USER) {
+        return false;
+    }
+    int32_t slot = d.playerSlot ? 1 : 0;
+    return playerDying[slot] != 0;
+}
+
+float DrawingAngle(const EventContext& c) {
+    return G_EntityAngle(*c.e, *c.e, c.d->flags[DF_FX_FULLANGLE_IGNORE] != 0);
+}
+
+// Ripples and splashes on the water surfaces of the column within the
+// splash radius of the point.
+void WaterSurfaceSplash(const EventContext& c, float x, float y) {
+    if (c.R <= 0.0f || c.column < 0 || c.column >= MAP_VIS_COLUMNS) {
+        return;
+    }
+    const VisBlock& block = mapVisBlocks[c.column];
+    for (int32_t k = 0; k < block.numLiquids; k++) {
+        int32_t entry = block.liquids[k];
+        if (entry >= numMapLiquidTriggers) {
+            continue;
+        }
+        int32_t t = mapLiquidTriggers[entry];
+        if (t < 0 || t >= numMapTriggers || mapTriggers[t].type != TRIGGER_WATER) {
+            continue;
+        }
+        const Trigger& water = mapTriggers[t];
+        float d = fabsf(y - (float)water.yMax);
+        if (d > c.R) {
+            continue;
+        }
+        Mark("FX_AddRipple", x, 0.0f);
+        FX_AddRipple(x, 2.0f - d / c.R, t);
+        if (x >= (float)water.xMin && x <= (float)water.xMax) {
+            Mark("FX_LiquidSplash", x, 0.0f);
+            FX_LiquidSplash(x, t, false);
+        }
+    }
+}
+
+// One gib particle of the gore effects, set up by the gore generator and
+// spawned into layer 0 or 1.
+void SpawnGore(const EventContext& c, Particle p, float x, float y, int32_t i) {
+    p = FX_GoreParticle(&p, x, y, 5 - (c.explosive ? 1 : 0), i, c.explosive);
+    p.water = G_WaterAt({p.x, p.y}, c.column);
+    p.flip = p.vx < 0.0f ? 1 : 0;
+    FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
+}
+
+void GoreBlood(const EventContext& c, float x, float y, float scale2) {
+    bool reduced = c.event == FX_EVENT_GIB && !c.e->keepAwake && c.d->corpseDef >= 0;
+    int32_t n = G_ClampInt(G_FloatToInt(scale2 * 12.0f), 1, 96);
+    if (reduced) {
+        n /= 3;
+    }
+    for (int32_t i = 0; i < n; i++) {
+        Particle p = FX_EmptyParticle();
+        p.kind = FX_TEX_GIBS1;
+        p.endTime = 1500 + (uint32_t)FX_Random(500);
+        p.baseSize = 1.0f - (float)FX_Random(50) * 0.01f;
+        SpawnGore(c, p, x, y, i);
+    }
+    Mark("FX_BloodSplash", x, y);
+    FX_BloodSplash(c.column, x, y, reduced);
+}
+
+void GoreGibs(const EventContext& c, float x, float y, float scale2) {
+    int32_t n = G_ClampInt((c.explosive ? 24 : 0) + G_FloatToInt(12.0f * scale2), 1, 96);
+    for (int32_t i = 0; i < n; i++) {
+        Particle p = FX_EmptyParticle();
+        if (i < 2) {
+            p.kind = FX_TEX_GIBS2;
+            p.endTime = 2000;
+            p.baseSize = 1.0f;
+        } else {
+            p.kind = FX_TEX_GIBS1;
+            p.endTime = 1500 + (uint32_t)FX_Random(500);
+            p.baseSize = 1.0f - (float)FX_Random(30) * 0.01f - (i >= 24 ? 0.2f : 0.0f);
+        }
+        SpawnGore(c, p, x, y, i);
+    }
+    Mark("FX_BloodSplash", x, y);
+    FX_BloodSplash(c.column, x, y, false);
+}
+
+// The two beams that link a force field's segment to the point.
+void ForceField(const EventContext& c, float x, float y) {
+    Linedef segment = {};
+    G_EntitySegment(*c.e, c.e->x, c.e->y, G_EntitySpan(*c.e, false), &segment, false);
+    if (numFxBeams < FX_MAX_BEAMS) {
+        FX_AddBeam(segment.x1, segment.y1, x, y, 90.0f, -1, 0.4f, 0.8f, 1.0f, 0.3f, 3, 200);
+    }
+    if (numFxBeams < FX_MAX_BEAMS) {
+        FX_AddBeam(segment.x2, segment.y2, x, y, 90.0f, -1, 0.4f, 0.8f, 1.0f, 0.3f, 2, 500);
+    }
+}
+
+// The trail of an expiring projectile along its drawing angle.
+void ExpireTrail(const EventContext& c, float x, float y) {
+    if (numFxBeams >= FX_MAX_BEAMS) {
+        return;
+    }
+    float length = FX_TrailLength(*c.e, *c.e);
+    const float* dir = glSinCosTable[G_AngleIndex(DrawingAngle(c))];
+    const EntityLight& light = c.e->lightCount > 1 ? c.e->lights[1] : c.e->lights[0];
+    FX_AddBeam(x - length * dir[0], y - length * dir[1], x, y, 90.0f, -1, light.r, light.g, light.b, light.size,
+               4, 200);
+}
+
+void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t size) {
+    float scale1, scale2;
+    if (size > 0) {
+        scale1 = scale2 = (float)size / 100.0f;
+    } else if (c.event == FX_EVENT_DYING) {
+        scale1 = scale2 = 1.0f;
+    } else {
+        scale1 = fmaxf(0.1f, c.R / 100.0f);
+        scale2 = c.S / 2048.0f;
+    }
+    const Entity& e = *c.e;
+    const EntityDef& d = *c.d;
+    switch (type) {
+        case FX_EXPIRE:
+            ExpireTrail(c, x, y);
+            break;
+        case FX_EXPLOSION:
+            Mark("FX_Explosion", x, y);
+            FX_Explosion(c.column, x, y, scale1);
+            break;
+        case FX_EXPLOSION_PLASMA: {
+            bool smoke = !e.keepAwake && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
+            const EntityLight& light = c.tmpl->lights[0];
+            Mark("FX_ExplosionPlasma", x, y);
+            FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
+            break;
+        }
+        case FX_EXPLOSION_PUSH: {
+            const EntityLight& light = c.tmpl->lights[0];
+            Mark("FX_ExplosionPlasma", x, y);
+            FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, false, false, false);
+            break;
+        }
+        case FX_BULLET:
+            if (e.health != -1) {
+                Mark("FX_BulletImpact", x + (c.movingLeft ? -2.0f : 2.0f), y);
+                FX_BulletImpact(c.column, x + (c.movingLeft ? -2.0f : 2.0f), y, c.heading, c.movingLeft, 0, true);
+            }
+            break;
+        case FX_DEBRIS_CONCRETE:
+            Mark("FX_DebrisConcrete", x, y);
+            FX_DebrisConcrete(c.column, x, y, scale2, true, c.explosive);
+            break;
+        case FX_DEBRIS_GLASS:
+            Mark("FX_DebrisGlass", x, y);
+            FX_DebrisGlass(c.column, x, y, scale2, d.flags[DF_FX_DROPDEBRIS] != 0, c.explosive);
+            break;
+        case FX_DEBRIS_METAL:
+            Mark("FX_DebrisMetal", x, y);
+            FX_DebrisMetal(c.column, x, y, scale2, true, c.explosive);
+            break;
+        case FX_FLASH:
+            Mark("FX_Flash", x, y);
+            FX_Flash(x, y, scale2);
+            break;
+        case FX_FORCEFIELD:
+            ForceField(c, x, y);
+            break;
+        case FX_GORE_BLOOD:
+            GoreBlood(c, x, y, scale2);
+            break;
+        case FX_GORE_GIBS:
+            GoreGibs(c, x, y, scale2);
+            break;
+        case FX_LEAVES:
+            Mark("FX_Leaves", x, y);
+            FX_Leaves(c.column, x, y, scale2);
+            break;
+        case FX_LIQUID_BLOOD:
+        case FX_LIQUID_WATER:
+        case FX_LIQUID_MUD:
+        case FX_LIQUID_SLIME:
+        case FX_LIQUID_CLONE:
+        case FX_LIQUID_LAVA: {
+            int32_t liquid = type - FX_LIQUID_WATER;
+            if (scale2 <= 0.1f) {
+                float angle = DrawingAngle(c) - (e.facing ? 180.0f : 0.0f);
+                Mark("FX_Liquid", x, y);
+                FX_Liquid(c.column, x, y, angle, 100, liquid);
+            } else {
+                Mark("FX_LiquidBurst", x, y);
+                FX_LiquidBurst(c.column, x, y, scale2, liquid);
+            }
+            break;
+        }
+        case FX_PAPER:
+            Mark("FX_Paper", x, y);
+            FX_Paper(c.column, x, y, scale2);
+            break;
+        case FX_POWEROUT: {
+            Explosion glow = {};
+            glow.x = x;
+            glow.y = y;
+            glow.endTime = 200;
+            glow.size = e.width * 0.0666f;
+            glow.lightOnly = 1;
+            FX_AddExplosion(glow, true, 0);
+            break;
+        }
+        case FX_SHAKE:
+            FX_Shake(scale2);
+            break;
+        case FX_SMOKE: {
+            float s = scale2 * 0.4f;
+            s = size > 0 ? fmaxf(0.2f, s) : G_ClampFloat(s, 0.2f, 1.0f);
+            Mark("FX_Smoke", x, y);
+            FX_Smoke(c.column, x, y, s);
+            break;
+        }
+        case FX_SPARKS:
+            Mark("FX_Sparks", x, y);
+            FX_Sparks(c.column, x, y, 1, true, d.flags[DF_FX_DROPDEBRIS] != 0);
+            break;
+        case FX_IMPACT:
+            Mark("FX_Impact", x, y);
+            FX_Impact(c.column, x, y, c.heading, c.movingLeft, e);
+            break;
+        case FX_TELEIN:
+        case FX_TELEOUT:
+            Mark("FX_Teleport", x, y);
+            FX_Teleport(x, y, type == FX_TELEIN, scale2, 1.0f);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void FX_ParseEffect(const char* line, const char* context) {
+    if (numEntityDefs < 0 || numEntityDefs >= ENTITY_MAX_DEFS) {
+        return;
+    }
+    EntityDef& d = entityDefs[numEntityDefs];
+    // Words longer than their field are cut; no cut word can match a
+    // keyword, so it fails its look-up with the usual warning.
+    char eventWord[FX_WORD_LENGTH] = "";
+    char typeWord[FX_WORD_LENGTH] = "";
+    int32_t values[3] = {0, 0, 0};
+    G_ScanLine(line, "ssddd", eventWord, sizeof(eventWord), typeWord, sizeof(typeWord), &values[0], &values[1],
+               &values[2]);
+    int32_t event = WordIndex(eventWord, fxEffectEventNames, ENTITY_EFFECT_EVENTS);
+    if (event < 0) {
+        Sys_Warning("Unknown effect event", eventWord, "FX_ParseEffect", context);
+        return;
+    }
+    if (strcmp(typeWord, "NONE") == 0) {
+        d.effectCounts[event] = 0;
+        memset(d.effects[event], 0, sizeof(d.effects[event]));
+        return;
+    }
+    int32_t count = d.effectCounts[event];
+    if (count < 0 || count >= ENTITY_EFFECTS_PER_EVENT) {
+        Sys_Warning("Effects slot full", eventWord, "FX_ParseEffect", context);
+        return;
+    }
+    int32_t type = WordIndex(typeWord, fxEffectTypeNames, FX_EFFECT_TYPES);
+    if (type < 0) {
+        Sys_Warning("Unknown effect", typeWord, "FX_ParseEffect", context);
+        return;
+    }
+    EntityEffect& entry = d.effects[event][count];
+    entry.type = type;
+    entry.values[0] = values[0];
+    entry.values[1] = values[1];
+    entry.values[2] = values[2];
+    d.effectCounts[event] = count + 1;
+}
+
+void FX_EntityEvent(const Entity& e, int32_t def, int32_t visColumn, float x, float y, int32_t event,
+                    uint8_t splash) {
+    if (event < 0 || event >= ENTITY_EFFECT_EVENTS || !G_ValidDef(def)) {
+        return;
+    }
+    const EntityDef& d = entityDefs[def];
+    int32_t count = G_ClampInt(d.effectCounts[event], 0, ENTITY_EFFECTS_PER_EVENT);
+    if (count == 0) {
+        return;
+    }
+    if (event == FX_EVENT_GIB && (e.deathJump || e.fade || InDyingPhase(d))) {
+        return;
+    }
+    EventContext c;
+    c.e = &e;
+    c.d = &d;
+    c.tmpl = &entityTemplates[def];
+    c.def = def;
+    c.column = visColumn;
+    c.event = event;
+    c.explosive = splash != 0;
+    c.movingLeft = e.velocityX < 0.0f;
+    c.heading = e.prevAngle;
+    float w = e.width, h = e.height;
+    c.S = G_ClampFloat(2.0f * w * (w + h + (w != h ? w : 0.0f)), 0.1f, 99999.0f);
+    c.R = (float)c.tmpl->splashRadius;
+    bool mirrored = e.facing && !d.flags[DF_FX_NOFACE];
+    for (int32_t k = 0; k < count; k++) {
+        const EntityEffect& entry = d.effects[event][k];
+        float a = (float)entry.values[0];
+        float px = x + (mirrored ? -a : a);
+        float py = y + (float)entry.values[1];
+        WaterSurfaceSplash(c, px, py);
+        if (entry.type >= 0 && entry.type < FX_EFFECT_TYPES) {
+            Dispatch(c, entry.type, px, py, entry.values[2]);
+        }
+    }
+}
+
+void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t material, bool flip) {
+    if (material < 0) {
+        return;
+    }
+    if (column < 0) {
+        column = Map_VisColumn(x);
+    }
+    switch (material) {
+        case 0: {
+            Particle blood = FX_EmptyParticle();
+            blood.kind = FX_TEX_BLOOD;
+            blood.x = x + (float)FX_RandomBit();
+            blood.y = y + (float)FX_RandomBit();
+            blood.vx = G_FlipFloat(0.5f, flip);
+            blood.endTime = 200;
+            blood.baseSize = 1.0f;
+            FX_SpawnParticle(&blood, 1, 1.0f, false);
+            for (int32_t i = 0; i < 2; i++) {
+                Particle gib = FX_EmptyParticle();
+                gib.kind = FX_TEX_GIBS1;
+                gib.x = x;
+                gib.y = y;
+                gib.vx = G_FlipFloat(1.0f + (float)FX_Random(20) * 0.1f, flip);
+                gib.vy = (float)FX_Random(512) / 100.0f;
+                gib.endTime = 800 + (uint32_t)FX_Random(200);
+                gib.flip = gib.vx < 0.0f ? 1 : 0;
+                gib.baseSize = 1.0f;
+                FX_SpawnParticle(&gib, FX_RandomBit(), 1.0f, false);
+            }
+            break;
+        }
+        case 1:
+            ImpactSound(x, y, "world/hit_concrete_%d", 1 + FX_Random(4));
+            Mark("FX_BulletImpact", x, y);
+            FX_BulletImpact(column, x, y, angle, flip, 1, false);
+            break;
+        case 2:
+            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
+            Mark("FX_BulletImpact", x, y);
+            FX_BulletImpact(column, x, y, angle, flip, 0, false);
+            break;
+        case 3:
+            ImpactSound(x, y, "world/hit_metal_%d", 5 + FX_Random(3));
+            Mark("FX_BulletImpact", x, y);
+            FX_BulletImpact(column, x, y, angle, flip, -1, false);
+            break;
+        case 4:
+            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
+            Mark("FX_BulletImpact", x, y);
+            FX_BulletImpact(column, x, y, angle, flip, -1, false);
+            break;
+        case 5:
+            ImpactSound(x, y, "world/hit_shield", 0);
+            Mark("FX_ShieldImpact", x, y);
+            FX_ShieldImpact(column, x, y, angle, flip);
+            break;
+        default:
+            break;
+    }
+    // What lies exactly at the point takes the hit (breakable triggers).
+    Mark("G_RadiusDamage", x, y);
+    G_RadiusDamage(column, {x, y}, 0.0f, true, false, true, false);
+}
+
+void FX_OdorParticle(float x, float y, int32_t kind) {
+    switch (kind) {
+        case ODOR_BUBBLE:
+            Mark("FX_Bubbles", x, y);
+            FX_Bubbles(-1, x, y, 0.0f, 0.3f, FX_RandomBit(), true);
+            break;
+        case ODOR_DEBRIS:
+            Mark("FX_DebrisPiece", x, y);
+            FX_DebrisPiece(-1, x, y, FX_TEX_DEBRIS1);
+            break;
+        case ODOR_GLASS:
+            Mark("FX_DebrisPiece", x, y);
+            FX_DebrisPiece(-1, x, y, FX_TEX_GLASS);
+            break;
+        case ODOR_RUBBLE:
+            Mark("FX_DebrisPiece", x, y);
+            FX_DebrisPiece(-1, x, y, FX_TEX_RUBBLE);
+            break;
+        case ODOR_MIST:
+        case ODOR_SMOKE:
+            // A negative lifetime asks for the fade-in.
+            Mark("FX_Puff", x, y);
+            FX_Puff(-1, x, y, 4.0f, kind == ODOR_MIST ? 0.3f : 1.0f, -1300, FX_RandomBit() != 0);
+            break;
+        case ODOR_SPARK:
+            Mark("FX_Sparks", x, y);
+            FX_Sparks(-1, x, y, 0, true, false);
+            Mark("FX_Glitter", x, y);
+            FX_Glitter(-1, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
+            break;
+        case ODOR_SPARKLE:
+            if (G_IsEntityRef(FX_ParticleWater(x, y))) {
+                break;
+            }
+            for (int32_t i = 0; i < 2; i++) {
+                Particle glow = FX_EmptyParticle();
+                glow.kind = FX_KIND_GLOW;
+                G_SetColor(glow.colour, 1.0f, 0.75f, 0.0f);
+                glow.baseSize = 0.02f;
+                glow.rotation = (float)FX_Random(359);
+                glow.x = x;
+                glow.y = y;
+                glow.endTime = 1100 + (uint32_t)FX_Random(800);
+                FX_SpawnParticle(&glow, FX_RandomBit(), 1.0f, true);
+            }
+            break;
+        default:
+            // RAIN drips from the trigger's edge instead; other kinds do
+            // nothing.
+            break;
+    }
+}

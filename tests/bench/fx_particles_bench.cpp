@@ -1,0 +1,82 @@
+// The cost of a full particle table: every record of the three layers
+// aged and drawn once per frame, as a full-screen view does it. The draw
+// layer discards the strips, so the figure is the engine's own work per
+// frame (motion, ageing, removal and the vertices of every quad, streak
+// and glow), without a display.
+//   build/bench/tests/bench/plixo2_bench --benchmark_filter=Particle
+#include <benchmark/benchmark.h>
+
+#include "effects/effects.h"
+#include "game/game.h"
+#include "platform/gl.h"
+#include "platform/sys.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "world/theme.h"
+
+namespace {
+
+void DiscardStrip(const ImageRecord*, const DrawVertex* vertices, int32_t count) {
+    benchmark::DoNotOptimize(vertices);
+    benchmark::DoNotOptimize(count);
+}
+void DiscardBlend(bool) {}
+
+// Kinds spread over the classes of the update: ramps, drops, scraps,
+// falling pieces, streaks and glows.
+const int32_t kKinds[] = {FX_TEX_SMOKE1, FX_TEX_BUBBLE, FX_TEX_BLOOD,  FX_TEX_LIQUID1, FX_TEX_LIQUID3,
+                          FX_TEX_PAPER,  FX_TEX_RUBBLE, FX_TEX_GIBS1,  FX_TEX_SHELL1,  FX_KIND_STREAK,
+                          FX_KIND_GLOW};
+
+// Fills every layer; records that end are replaced so the table stays full.
+void FillLayers() {
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        for (int32_t i = numFxParticles[layer]; i < FX_MAX_PARTICLES; i++) {
+            Particle p = FX_EmptyParticle();
+            p.kind = kKinds[i % (int32_t)(sizeof(kKinds) / sizeof(kKinds[0]))];
+            p.x = (float)(i % 600) - 300.0f;
+            p.y = (float)(i % 400) - 200.0f;
+            p.vx = (float)(i % 7) * 0.1f - 0.3f;
+            p.vy = (float)(i % 5) * 0.2f;
+            p.baseSize = 1.0f;
+            p.endTime = 2000 + (uint32_t)(i % 1000);
+            FX_SpawnParticle(&p, layer, 1.0f, (i & 1) != 0);
+        }
+    }
+}
+
+void BM_ParticleFrame(benchmark::State& state) {
+    GL_BuildRotationTable();
+    for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
+        fxTextures[i].width = fxTextures[i].height = 32;
+        fxTextures[i].loaded = 1;
+    }
+    drawLayer.strip = DiscardStrip;
+    drawLayer.blend = DiscardBlend;
+    themes[0].gravity = 1.0f;
+    themeCurrent = 0;
+    numPlayers = 1;
+    glViewIndex = 0;
+    cameraX = cameraY = 0;
+    gameClocks[0] = gameClocks[1] = 10000;
+    sysFrameMs = 16;
+    FX_ClearParticles();
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillLayers();
+        state.ResumeTiming();
+        gameClocks[0] += 16;
+        gameClocks[1] += 16;
+        for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+            drawn += numFxParticles[layer];
+            FX_DrawParticles(layer);
+        }
+    }
+    Draw_UseOpenGL();
+    FX_ClearParticles();
+    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParticleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

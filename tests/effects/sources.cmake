@@ -1,0 +1,9 @@
+set(TEST_EFFECTS_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/fx_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_particles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_explosions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_beams_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_dispatch_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_tables_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_gl_test.cpp
+)
