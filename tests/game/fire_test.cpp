@@ -368,7 +368,8 @@ TEST_F(BlowTest, ABlowerHitsTheFirstEntityItTouchesButNotItsKindOrOwner) {
     int32_t foe = AddTargetAt(0, 0, 180, 3);
     EXPECT_TRUE(G_EntityBlowContact(m));
     EXPECT_TRUE(entities[m].dying);
-    EXPECT_FALSE(entities[foe].dying);
+    // The blow's damage reaches the foe it touched.
+    EXPECT_TRUE(entities[foe].dying || entities[foe].health < entityTemplates[entities[foe].def].health);
     // A victim that bleeds leaves the blower at -1 for the blood.
     numEntities = 0;
     m = Mine(0, 0, ENTITY_NONE);
