@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
+#include "platform/gl.h"
 
 // Effect events of a definition's EFFECT lines.
 enum EffectEvent {
@@ -80,3 +81,32 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// ---------------------------------------------------------------------------
+// Effect textures and the effects entity drawing adds
+// ---------------------------------------------------------------------------
+
+// The effect pictures by slot ("effects/<name>"); the slot of a texture is
+// also the particle kind that uses it.
+#define FX_NUM_TEXTURES 35
+enum FxTexture {
+    FX_TEX_TELEPORT = 1,
+    FX_TEX_LIGHT = 2,
+    FX_TEX_FOCUS = 24,
+    FX_TEX_FLASHLIGHT = 25,
+    FX_TEX_ELECTRIC = 26,
+    FX_TEX_QUAD1 = 31,
+    FX_TEX_QUAD2 = 32,
+    FX_TEX_FREELOAD1 = 33,
+    FX_TEX_FREELOAD2 = 34,
+};
+extern ImageRecord fxTextures[FX_NUM_TEXTURES];
+// Strength 0..2 of the white screen flash.
+extern float fxScreenFlash;
+
+// The teleport glow of an appearing entity, the pulse of an FX_360
+// entity, the ring around an entity and the charge light at a muzzle.
+void FX_TeleportGlow(const Entity& e);
+void FX_EntityPulse(const Entity& e);
+void FX_DrawEntityRing(const Entity& e, float alpha);
+void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);

@@ -464,6 +464,10 @@ struct Entity {
     float velocityX, velocityY;
     GroupMember groupMembers[ENTITY_MAX_GROUP];
     ObjectState objectStates[ENTITY_OBJECT_LISTS][ENTITY_MAX_OBJECTS];
+
+    // Written by drawing: the offset from the entity's point of the last
+    // sprite that places its lights.
+    float lightOffset[2];
 };
 
 // ---------------------------------------------------------------------------
@@ -792,3 +796,18 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Entity services that drawing calls
+// ---------------------------------------------------------------------------
+
+// A record built from a template, keeping e's position, facing, links and
+// state.
+Entity G_TransformEntity(Entity e, Entity newTemplate, bool full);
+// During a camera focus a player turns toward the camera while drawn.
+void G_PlayerFocusPose(Entity* player);
+void G_PlayerRestorePose(Entity* player);
+// The muzzle point of e's weapon at a distance along an angle.
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
+// The kick angle after firing of weapon definition def.
+float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);

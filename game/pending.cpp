@@ -118,3 +118,24 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.y = t->centerY;
     t->entity.awake = 1;
 }
+
+// --- Called by entity drawing ----------------------------------------------
+
+// Until transforms come, a transformed record is the template placed where
+// the entity stands.
+Entity G_TransformEntity(Entity e, Entity newTemplate, bool) {
+    newTemplate.x = e.x;
+    newTemplate.y = e.y;
+    newTemplate.facing = e.facing;
+    return newTemplate;
+}
+// Players keep their pose in a camera focus.
+void G_PlayerFocusPose(Entity*) {}
+void G_PlayerRestorePose(Entity*) {}
+// The muzzle is the entity's point; no kick.
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t, float, int32_t, bool) {
+    return {e.x, e.y};
+}
+float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
+    return 0.0f;
+}

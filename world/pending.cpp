@@ -13,8 +13,11 @@ void G_UnqueueEntityTriggers(int32_t) {}
 // wind or drug trips.
 float themeLayerColor[3] = {1.0f, 1.0f, 1.0f};
 float themeFlash[2] = {0.0f, 0.0f};
+int32_t themeDarkness = 0;
+float fxTripLevel = 0.0f;
 void G_UpdateThemeColors() {
     const Theme& theme = G_CurrentTheme();
+    themeDarkness = G_ClampInt(theme.darkness[0], 0, 3);
     const float* shade = theme.colors[theme.backgroundToDim ? 1 : 0][0];
     G_SetColor(glWorldColor, theme.colors[0][0][0], theme.colors[0][0][1], theme.colors[0][0][2]);
     G_SetColor(themeLayerColor, theme.colors[1][0][0], theme.colors[1][0][1], theme.colors[1][0][2]);
