@@ -1,5 +1,6 @@
 // Placeholders for world rendering whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include "render/draw.h"
 #include "render/render.h"
 
 uint8_t liquidWavesAdvanced = 0;
@@ -26,7 +27,10 @@ void G_DrawWeatherSheet(int32_t, float, float, int32_t) {}
 bool G_EntityScissor(const Entity&) {
     return false;
 }
-void G_DrawEntityGlow(const Entity&, float, float, float, float) {}
+// The glow is only marked, with its alpha and scale in thousandths.
+void G_DrawEntityGlow(const Entity&, float, float, float alpha, float scale) {
+    drawLayer.mark("G_DrawEntityGlow", (int32_t)(alpha * 1000.0f), (int32_t)(scale * 1000.0f));
+}
 void FX_DrawPowerupTrail(const Entity&, float, float, float) {}
 void FX_DrawPlasmaBeam(const Entity&, const Entity&, float, float, float) {}
 void G_EntityLights(const Entity&, const Entity&, float, float, int32_t, float, float, int32_t, int32_t, bool) {}

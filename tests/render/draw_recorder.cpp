@@ -49,8 +49,9 @@ void Polygon(MapPolygon* polygon, bool recompute) {
 
 void Sprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY, float angle,
             float alpha, float scale, bool flip, bool fullbright, bool shaded) {
+    // The world colour the sprite is drawn in follows its arguments.
     Add("sprite", {Texture(image), x, y, (double)offsetX, (double)offsetY, angle, alpha, scale, (double)flip,
-                   (double)fullbright, (double)shaded});
+                   (double)fullbright, (double)shaded, glWorldColor[0], glWorldColor[1], glWorldColor[2]});
 }
 
 void SpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle, float alpha,
