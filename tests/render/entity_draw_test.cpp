@@ -141,6 +141,11 @@ TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
          204, 0, 0.5, 0},
         {"HIDE_MOVE_X while off", {{"HIDE_MOVE_X", 10}}, off, true, 0, 113, 204, 0, 1, 0},
         {"HIDE_MOVE_X while on", {{"HIDE_MOVE_X", 10}}, none, true, 0, 103, 204, 0, 1, 0},
+        // Without a TEMPMISSILE length the fade of a temporary body is a step.
+        {"FADE with no length before the end", {{"FADE", 1}},
+         [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow + 100; }, true, 0, 103, 204, 0, 1, 0},
+        {"FADE with no length after the end", {{"FADE", 1}},
+         [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow - 100; }, false, 0, 0, 0, 0, 0, 0},
     };
     for (const SpriteCase& test : cases) {
         numEntityDefs = baseDefs;
