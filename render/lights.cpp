@@ -14,9 +14,6 @@
 #include "render/render.h"
 #include "world/theme.h"
 
-Flash fxFlashes[FX_MAX_FLASHES];
-int32_t numFxFlashes = 0;
-
 namespace {
 
 // The corner (u, v) of a picture inside its texture, for strips.

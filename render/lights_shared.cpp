@@ -7,8 +7,11 @@
 #include "render/draw.h"
 #include "render/render.h"
 
+// Both tables live here: every view set-up empties them, in either game.
 Light fxLights[FX_MAX_LIGHTS];
 int32_t numFxLights = 0;
+Flash fxFlashes[FX_MAX_FLASHES];
+int32_t numFxFlashes = 0;
 
 void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity) {
     // A full table drops the light: the view has plenty already.

@@ -146,6 +146,14 @@ TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
          [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow + 100; }, true, 0, 103, 204, 0, 1, 0},
         {"FADE with no length after the end", {{"FADE", 1}},
          [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow - 100; }, false, 0, 0, 0, 0, 0, 0},
+        // An expanding body without a TEMPMISSILE length has no ratio to
+        // shrink by: it stays at three times its size while it lives.
+        {"FX_EXPAND with no length", {},
+         [](Entity& e) {
+             e.expand = 1;
+             e.timers[TIMER_TEMPMISSILE] = kNow + 100;
+         },
+         true, 0, 109, 212, 0, 1, 0},
     };
     for (const SpriteCase& test : cases) {
         numEntityDefs = baseDefs;
