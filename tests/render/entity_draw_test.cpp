@@ -9,9 +9,11 @@
 #include <utility>
 #include <vector>
 
+#include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/gl.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
@@ -20,6 +22,7 @@
 #include "render/render.h"
 #include "tests/render/render_test_support.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 namespace {
 
@@ -465,6 +468,135 @@ TEST_F(EntityDrawTest, AppearPhaseShowsOnlyTheRedFlashes) {
     G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 0, true);
     EXPECT_EQ(numFxFlashes, 4);
     EXPECT_EQ(numFxLights, 1);
+}
+
+TEST_F(EntityDrawTest, GrenadeHandShowsUnlessAkimboPistolsAreHeld) {
+    // The grenade hand is the definition's third gun piece, frame 2.
+    int32_t hand = Define(AI_NONE, {{"FRAME", 2}});
+    int32_t def = Define(AI_USER, {});
+    entityDefs[def].gunDefs[2] = hand;
+    weaponSlots[0] = {plainDef, -1};
+    weaponSlots[1] = {plainDef, -1};
+    struct Case {
+        int32_t slot, akimbo, forced;
+        uint32_t grenade;
+        bool hand;
+    };
+    const Case cases[] = {
+        {0, 1, 0, kNow + 300, false}, {0, 1, 11, kNow + 300, true}, {0, 0, 0, kNow + 300, true},
+        {1, 1, 0, kNow + 300, true},  {1, 0, 0, kNow - 1, false},
+    };
+    for (const Case& test : cases) {
+        DrawRecorder::Clear();
+        Entity e = At(def, 100.0f, 100.0f);
+        e.weaponSlot = test.slot;
+        e.akimbo = test.akimbo;
+        e.forcedSlot = test.forced;
+        e.timers[TIMER_GRENADE] = test.grenade;
+        G_DrawEntity(e, e.x, e.y, 1.0f, 1.0f, false);
+        int hands = 0;
+        for (const DrawCall& sprite : Sprites()) {
+            hands += sprite.args[0] == kFirstFrame + 2 ? 1 : 0;
+        }
+        EXPECT_EQ(hands, test.hand ? 1 : 0) << test.slot << " " << test.akimbo << " " << test.forced;
+    }
+}
+
+TEST_F(EntityDrawTest, WeaponPieceComesFromTheSlotsFireModeOrTheEntitysOwn) {
+    int32_t own = Define(AI_NONE, {{"FRAME", 1}});
+    int32_t primaryPiece = Define(AI_NONE, {{"FRAME", 2}});
+    int32_t alternatePiece = Define(AI_NONE, {{"FRAME", 3}});
+    int32_t primary = Define(AI_NONE, {});
+    int32_t alternate = Define(AI_NONE, {});
+    entityDefs[primary].gunDefs[0] = primaryPiece;
+    entityDefs[alternate].gunDefs[0] = alternatePiece;
+    weaponSlots[2] = {primary, alternate};
+    weaponSlots[3] = {plainDef, -1};
+    int32_t carrier = Define(AI_NONE, {});
+    entityDefs[carrier].gunDefs[0] = own;
+    entityDefs[carrier].spriteCount = 0;
+    struct Case {
+        int32_t slot;
+        uint8_t alternateFire;
+        int32_t think;
+        double frame;  // -1 none
+    };
+    const Case cases[] = {
+        {2, 0, AI_NONE, 2}, {2, 1, AI_NONE, 3}, {3, 0, AI_NONE, 1}, {-1, 0, AI_NONE, 1}, {-1, 0, AI_MISSILE, -1},
+    };
+    for (const Case& test : cases) {
+        DrawRecorder::Clear();
+        entityDefs[carrier].thinkKind = test.think;
+        Entity e = At(carrier, 100.0f, 100.0f);
+        e.weaponSlot = test.slot;
+        e.activeFire = test.alternateFire;
+        G_DrawWeaponPart(e, e.x, e.y, 0, 1.0f, 1.0f);
+        std::vector<DrawCall> sprites = Sprites();
+        if (test.frame < 0) {
+            EXPECT_TRUE(sprites.empty()) << test.slot;
+            continue;
+        }
+        ASSERT_EQ(sprites.size(), 1u) << test.slot;
+        EXPECT_EQ(sprites[0].args[0] - kFirstFrame, test.frame) << test.slot;
+    }
+}
+
+TEST_F(EntityDrawTest, DrugTripCrossFadesIntoTheAcidForm) {
+    int32_t acid = Define(AI_NONE, {{"FRAME", 1}});
+    int32_t def = Define(AI_NONE, {});
+    entityDefs[def].acidDef = acid;
+    Entity e = At(def, 100.0f, 100.0f);
+    G_DrawWorldEntity(e, false);
+    std::vector<DrawCall> sprites = Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].args[0], kFirstFrame);
+    EXPECT_EQ(sprites[0].args[6], 1.0);
+
+    fxTripLevel = 1.0f;
+    playerStates[0].overdoseEnd = kNow + 5000;
+    DrawRecorder::Clear();
+    G_DrawWorldEntity(e, false);
+    sprites = Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].args[0], kFirstFrame + 1);
+    EXPECT_EQ(sprites[0].args[6], 1.0);
+    fxTripLevel = 0.0f;
+    playerStates[0].overdoseEnd = 0;
+}
+
+TEST_F(EntityDrawTest, FloatingItemInATurnedFrameBobsAroundItsPoint) {
+    int32_t def = Define(AI_ITEM, {});
+    Entity e = At(def, 100.0f, 100.0f);
+    e.floats = 1;
+    e.angleBias = 1;
+    G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 0, false);
+    ASSERT_EQ(DrawRecorder::Find("pushRotate").size(), 1u);
+    std::vector<DrawCall> sprites = Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_NEAR(sprites[0].args[2], 4.0 + std::sin(0.005 * kNow) * 8.0, 1e-3);
+    EXPECT_EQ(DrawRecorder::Names().back(), "pop");
+}
+
+TEST_F(EntityDrawTest, FadingOutOwnerDimsItsLights) {
+    int32_t def = Define(AI_NONE, {});
+    fxScreenFlash = 1.0f;
+    struct Case {
+        uint32_t fadeOut;
+        int32_t lights;
+        float intensity;
+    };
+    const Case cases[] = {{0, 1, 0.6f}, {kNow + 100, 1, 0.3f}, {kNow + 200, 0, 0.0f}, {kNow + 900, 0, 0.0f}};
+    for (const Case& test : cases) {
+        numFxLights = 0;
+        Entity e = At(def, 100.0f, 100.0f);
+        e.timers[TIMER_FADE_OUT] = test.fadeOut;
+        G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 0, true);
+        ASSERT_EQ(numFxLights, test.lights) << test.fadeOut;
+        if (test.lights) {
+            EXPECT_NEAR(fxLights[0].intensity, test.intensity, 1e-5) << test.fadeOut;
+        }
+    }
+    fxScreenFlash = 0.0f;
 }
 
 }  // namespace

@@ -279,4 +279,44 @@ TEST_F(LightsTest, DarknessSquaresOncePerLevelAndNotAtAllWithoutDarkness) {
     EXPECT_EQ(passes[0].args[0], 3.0);
 }
 
+TEST_F(LightsTest, FlashesDrawTheirTextureAndTeleportFlashesTheirSprite) {
+    fxTextures[FX_TEX_FOCUS].texture = 66;
+    fxTextures[FX_TEX_ELECTRIC].texture = 55;
+    fxTextures[FX_TEX_TELEPORT].texture = 44;
+    gameClocks[1] = 90;
+    FX_AddFlash(10, 20, 0.0f, 24.0f, 1, 1, 1, 1.0f, 2);
+    FX_AddFlash(10, 20, 0.0f, 24.0f, 1, 1, 1, 1.0f, 1);
+    FX_DrawFlashes();
+    std::vector<DrawCall> strips = DrawRecorder::Find("strip");
+    ASSERT_EQ(strips.size(), 2u);
+    EXPECT_EQ(strips[0].args[0], 66.0);
+    EXPECT_EQ(strips[1].args[0], 55.0);
+    // A quad 256 units across turned by the flash's angle (90): its first
+    // corner (-128, -128) lands at (+128, -128) from the centre.
+    EXPECT_NEAR(strips[0].args[2], 10.0 + 128.0, 1e-3);
+    EXPECT_NEAR(strips[0].args[3], 20.0 - 128.0, 1e-3);
+    std::vector<DrawCall> sprites = DrawRecorder::Find("sprite");
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].args[0], 44.0);
+    EXPECT_EQ(sprites[0].args[5], -90.0);
+    EXPECT_EQ(sprites[0].args[7], 0.5);
+    EXPECT_EQ(sprites[0].args[9], 1.0);
+    for (int32_t slot : {FX_TEX_FOCUS, FX_TEX_ELECTRIC, FX_TEX_TELEPORT}) {
+        fxTextures[slot].texture = 0;
+    }
+}
+
+TEST_F(LightsTest, UnderwaterTintsTheViewBeforeTheLights) {
+    int32_t environment = themes[0].environment;
+    themes[0].environment = ENV_UNDERWATER;
+    cameraX = 1000;
+    cameraY = 500;
+    FX_DrawLights();
+    ASSERT_FALSE(DrawRecorder::Calls().empty());
+    const DrawCall& tint = DrawRecorder::Calls()[0];
+    EXPECT_EQ(tint.name, "rect");
+    EXPECT_EQ(tint.args, (std::vector<double>{600, 200, 800, 600, 0, 0, 0.8f, 0.4f}));
+    themes[0].environment = environment;
+}
+
 }  // namespace
