@@ -87,7 +87,10 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
                 saved = true;
             }
             uint32_t sw = e.timers[TIMER_SWITCH];
-            float g = v < 0 ? G_TimeFadeIn(sw, w, (uint32_t)-v, -v) : G_TimeFadeOut(sw, w, (uint32_t)-v, v);
+            // The length from a definition file, negated in 64 bits.
+            int64_t length = -(int64_t)v;
+            int32_t span = (int32_t)(length > INT32_MAX ? INT32_MAX : (length < -INT32_MAX ? -INT32_MAX : length));
+            float g = v < 0 ? G_TimeFadeIn(sw, w, (uint32_t)length, span) : G_TimeFadeOut(sw, w, (uint32_t)length, v);
             for (int32_t k = 0; k < 3; k++) {
                 glWorldColor[k] *= g;
                 glShadeColor[k] *= g;

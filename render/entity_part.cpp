@@ -21,6 +21,11 @@
 
 namespace {
 
+// A sum or difference of numbers from definition files, kept in range.
+int32_t Clamp32(int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
+}
+
 float Ahead(uint32_t t, uint32_t now) {
     return (float)((int64_t)t - (int64_t)now);
 }
@@ -98,14 +103,18 @@ void DeveloperBoxes(const PartContext& ctx, const Entity& a, const Entity& b, fl
         float charge = PlayerOf(d).runMeter;
         float green = 1.0f, red = charge >= 0.5f ? 1.0f : 0.0f;
         drawLayer.line(ix, iy, G_FloatToInt(bx + 100.0f * charge), iy, red, green, 0.0f, 2.0f);
-        drawLayer.line(ix + 100, iy + 8, ix + 100, iy - 8, 1.0f, 1.0f, 1.0f, 1.0f);
-        drawLayer.line(ix + 50, iy + 4, ix + 50, iy - 4, 1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.line(Clamp32((int64_t)ix + 100), Clamp32((int64_t)iy + 8), Clamp32((int64_t)ix + 100),
+                       Clamp32((int64_t)iy - 8), 1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.line(Clamp32((int64_t)ix + 50), Clamp32((int64_t)iy + 4), Clamp32((int64_t)ix + 50),
+                       Clamp32((int64_t)iy - 4), 1.0f, 1.0f, 1.0f, 1.0f);
     }
     int32_t r = d.weakPoint[2];
     if (r > 0) {
-        int32_t wx = ix + G_FlipInt(d.weakPoint[0], b.facing && !e.flags[DF_FX_NOFACE]) - r;
-        int32_t wy = iy + d.weakPoint[1] - r;
-        Edit_DrawRectOutline(wx, wy, wx + 2 * r, wy + 2 * r, 1.0f, 0.0f, 0.0f, 1);
+        int64_t forward = b.facing && !e.flags[DF_FX_NOFACE] ? -(int64_t)d.weakPoint[0] : d.weakPoint[0];
+        int64_t wx = (int64_t)ix + forward - r;
+        int64_t wy = (int64_t)iy + d.weakPoint[1] - r;
+        Edit_DrawRectOutline(Clamp32(wx), Clamp32(wy), Clamp32(wx + 2 * (int64_t)r), Clamp32(wy + 2 * (int64_t)r), 1.0f,
+                             0.0f, 0.0f, 1);
     }
     Edit_DrawEntityMarker(a, bx, by, true);
 }
@@ -158,16 +167,16 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     const Entity* linked = LinkedEntity(b);
     if (e.flags[DF_FX_SCISSORS] && linked) {
         const int32_t* box = G_DefOf(*linked).scissors;
-        ctx.box[0] = G_FloatToInt(linked->x) + box[0];
-        ctx.box[1] = G_FloatToInt(linked->y) + box[1];
+        ctx.box[0] = Clamp32((int64_t)G_FloatToInt(linked->x) + box[0]);
+        ctx.box[1] = Clamp32((int64_t)G_FloatToInt(linked->y) + box[1]);
         ctx.box[2] = box[2];
         ctx.box[3] = box[3];
         ctx.hasBox = true;
         ctx.visible = drawLayer.scissor(ctx.box[0], ctx.box[1], ctx.box[2], ctx.box[3], false);
         ctx.scissorOn = true;
     } else if (d.scissors[2] > 0 && d.scissors[3] > 0) {
-        ctx.box[0] = G_FloatToInt(x) + d.scissors[0];
-        ctx.box[1] = G_FloatToInt(y) + d.scissors[1];
+        ctx.box[0] = Clamp32((int64_t)G_FloatToInt(x) + d.scissors[0]);
+        ctx.box[1] = Clamp32((int64_t)G_FloatToInt(y) + d.scissors[1]);
         ctx.box[2] = d.scissors[2];
         ctx.box[3] = d.scissors[3];
         ctx.hasBox = true;

@@ -135,9 +135,10 @@ void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha
     DrawTurnedSquare(image, x, y, 0.0f, halfWidth, halfHeight, colour, alpha);
     if (sysShowBoxes) {
         int32_t cx = G_FloatToInt(x), cy = G_FloatToInt(y);
-        int32_t hw = G_FloatToInt(halfWidth), hh = G_FloatToInt(halfHeight);
-        drawLayer.line(cx - hw, cy, cx + hw, cy, colour[0], colour[1], colour[2], 1.0f);
-        drawLayer.line(cx, cy - hh, cx, cy + hh, colour[0], colour[1], colour[2], 1.0f);
+        drawLayer.line(G_FloatToInt(x - halfWidth), cy, G_FloatToInt(x + halfWidth), cy, colour[0], colour[1],
+                       colour[2], 1.0f);
+        drawLayer.line(cx, G_FloatToInt(y - halfHeight), cx, G_FloatToInt(y + halfHeight), colour[0], colour[1],
+                       colour[2], 1.0f);
     }
 }
 

@@ -16,6 +16,11 @@
 
 namespace {
 
+// A sum or difference of numbers from definition files, kept in range.
+int32_t Clamp32(int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
+}
+
 float Ahead(uint32_t t, uint32_t now) {
     return (float)((int64_t)t - (int64_t)now);
 }
@@ -28,12 +33,16 @@ float Ratio(float value, float length) {
 // A whole number of steps that have passed, modulo a count, never
 // negative.
 int32_t Wrap(double steps, int32_t count) {
-    int64_t n = (int64_t)steps % count;
-    return (int32_t)(n < 0 ? n + count : n);
+    double n = fmod(trunc(steps), (double)count);
+    if (!(n == n)) {
+        return 0;
+    }
+    return (int32_t)(n < 0.0 ? n + count : n);
 }
 
-float Stored(int32_t plusOne) {
-    return (float)(plusOne - 1);
+// The value of a variable stored as value + 1.
+int32_t Stored(int32_t plusOne) {
+    return Clamp32((int64_t)plusOne - 1);
 }
 
 bool PanType(int32_t type) {
@@ -334,9 +343,9 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             if (v[SV_HIDE_BLINK] > 0) {
                 h = G_TimeFadeOut(T, w, 0, hideTime);
             } else if (v[SV_HIDE_DELAY] < 0) {
-                h = G_TimeFadeIn(T, w, (uint32_t)(hideTime - (o ? v[SV_HIDE_DELAY] : 0)), hideTime);
+                h = G_TimeFadeIn(T, w, (uint32_t)((int64_t)hideTime - (o ? v[SV_HIDE_DELAY] : 0)), hideTime);
             } else {
-                h = G_TimeFadeIn(T, w, (uint32_t)((o ? 0 : v[SV_HIDE_DELAY]) + hideTime), hideTime);
+                h = G_TimeFadeIn(T, w, (uint32_t)((int64_t)(o ? 0 : v[SV_HIDE_DELAY]) + hideTime), hideTime);
             }
             bool tested = E.hideMode == 1 ? B.hidden != 0 : o;
             if (!tested) {
@@ -355,7 +364,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             if (slot == 0 && (m != (B.facing != 0) || weapon2)) {
                 f = 1;
             } else if (weapon1 && top >= 1 && (slot != 0 || !akimbo)) {
-                f = 2 + slot;
+                f = Clamp32(2 + (int64_t)slot);
             }
         }
         break;
@@ -397,7 +406,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
 
     // 18-19: blinking faces and heads that follow the aim.
     if (v[SV_ANIMATE_FACE] > 0 && B.blinkState) {
-        f = v[SV_ANIMATE_FACE] - 1;
+        f = Stored(v[SV_ANIMATE_FACE]);
     }
     if (v[SV_AIM_HEAD] > 0) {
         float head;
@@ -424,7 +433,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             }
         }
         if (emp < 0 && lvl < 1.0f) {
-            g = (1.0f - lvl) * (float)G_FlipInt(emp, m) + lvl * g;
+            g = (1.0f - lvl) * G_FlipFloat((float)emp, m) + lvl * g;
         }
         if (k > 0.0f) {
             g = G_FlipFloat(66.0f, m) * k * (rot ? 0.3f : 1.0f) + (1.0f - k) * g;
@@ -439,11 +448,11 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             int32_t act = v[SV_BIAS_ACTIVE];
             if (act != 0) {
                 uint32_t sw = B.timers[TIMER_SWITCH];
-                b = sinf(Ahead(w, sw) * 0.001f * (float)-e) * 60.0f;
+                b = sinf(Ahead(w, sw) * 0.001f * -(float)e) * 60.0f;
                 bool rising = (!B.hidden && act > 0) || (B.hidden && act < 0);
                 b *= rising ? G_TimeFadeIn(sw, w, 500, 500) : G_TimeFadeOut(sw, w, (uint32_t)-500, 500);
             } else {
-                b = sinf((float)w * 0.001f * (float)-e) * 60.0f;
+                b = sinf((float)w * 0.001f * -(float)e) * 60.0f;
             }
         } else if (sp.biasMode == 2) {
             float aim = B.angle;
@@ -457,13 +466,13 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             b *= G_ClampFloat(3.0f * B.velocityX, -1.0f, 1.0f);
         }
         if (emp < 0 && lvl < 1.0f) {
-            b = sinf(-(float)w * 0.001f * (float)-emp) * 60.0f * (1.0f - lvl) + lvl * b;
+            b = sinf(-(float)w * 0.001f * -(float)emp) * 60.0f * (1.0f - lvl) + lvl * b;
         }
         float value = (float)(sp.biasMode == 2 ? v[SV_BIAS_AIM] : v[SV_ANIMATE]);
         float rb = value * 0.01f * b;
         int32_t neg = v[SV_BIAS_NEG];
         if (neg != 100) {
-            float factor = (float)(neg < 0 ? -neg : neg) * 0.01f;
+            float factor = fabsf((float)neg) * 0.01f;
             bool negativeSide = neg >= -1;
             if (negativeSide ? b < 0.0f : b > 0.0f) {
                 b *= factor;
@@ -483,7 +492,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     }
 
     // 21-22: lean frame, ground angle and the hide roll.
-    int32_t leanFrame = v[SV_ANIMATE_BIAS] - 1;
+    int32_t leanFrame = Stored(v[SV_ANIMATE_BIAS]);
     if (v[SV_ANIMATE_BIAS] > 0) {
         bool groundTurn = false;
         if (v[SV_USEGROUND] && B.awake && B.groundLinedef >= 0 && B.groundLinedef < numMapLinedefs) {
@@ -588,7 +597,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     if (v[SV_HIDE_SCALE] > 0) {
         s += (float)v[SV_HIDE_SCALE] * (1.0f - h) * 0.01f;
     } else if (v[SV_HIDE_SCALE] < 0) {
-        s += (float)-v[SV_HIDE_SCALE] * h * 0.01f;
+        s += -(float)v[SV_HIDE_SCALE] * h * 0.01f;
     }
     int32_t cloak = E.values[DV_FX_CLOAK];
     if (cloak > 0) {
@@ -604,7 +613,8 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     if (toggle > 0) {
         a *= 1.0f - G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)toggle, toggle);
     } else if (toggle < 0) {
-        a *= G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)-toggle, -toggle);
+        int64_t length = -(int64_t)toggle;
+        a *= G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)length, Clamp32(length));
     }
     int32_t fadeHealth = v[SV_FADE_HEALTH];
     if (fadeHealth != 0) {
@@ -669,7 +679,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
                     ((E.thinkKind == AI_USER && playerStates[E.playerSlot < 2 ? E.playerSlot : 0].inAssistZone) ||
                      (B.timers[TIMER_FIRST] > cc && !frozen));
     if (assisted) {
-        f = v[SV_ASSIST_FRAME] - 1;
+        f = Stored(v[SV_ASSIST_FRAME]);
     } else if (animate > 0) {
         if (o && active != 2) {
             f = 0;
@@ -679,7 +689,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             noFrames = true;
         }
     } else if (v[SV_ANIMATE_TO] > 0) {
-        f = G_ClampInt(f + G_FloatToInt((float)(since * 0.0001 * v[SV_ANIMATE_TO])), 0, frames - 1);
+        f = G_ClampInt(Clamp32((int64_t)f + G_FloatToInt((float)(since * 0.0001 * v[SV_ANIMATE_TO]))), 0, frames - 1);
     } else if (animate < 0) {
         if (frames <= 0) {
             noFrames = true;
@@ -691,10 +701,10 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     }
     bool grenadeHidden = false;
     if (v[SV_FRAME_INACT] > 0 && o) {
-        f = v[SV_FRAME_INACT] - 1;
+        f = Stored(v[SV_FRAME_INACT]);
     } else if (v[SV_FRAME_GREN] != 0 && B.timers[TIMER_GRENADE] > cc) {
         if (v[SV_FRAME_GREN] > 0) {
-            f = v[SV_FRAME_GREN] - 1;
+            f = Stored(v[SV_FRAME_GREN]);
         } else {
             a = 0.0f;
             grenadeHidden = true;
@@ -719,10 +729,10 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
         a = 1.0f;
     }
     if (v[SV_FRAME_RANDOM]) {
-        f += A.randomFrame;
+        f = Clamp32((int64_t)f + A.randomFrame);
     }
     if (v[SV_FRAME_FACE] && fb) {
-        f += v[SV_FRAME_FACE];
+        f = Clamp32((int64_t)f + v[SV_FRAME_FACE]);
     }
 
     // 35-36: spin, angle factor and the scale pulse.
@@ -752,14 +762,14 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     int32_t blind = v[SV_HARDLIGHT];
     const int32_t* staticBox = D.offsets[DO_FX_SNOWBLIND];
     if (blind > 0 && staticBox[0] > 0 && staticBox[1] > 0) {
-        float l = G_ClampFloat(Stored(blind) * 0.01f + 1.0f - lvl, 0.0f, 1.0f);
+        float l = G_ClampFloat((float)Stored(blind) * 0.01f + 1.0f - lvl, 0.0f, 1.0f);
         if (l > 0.0f) {
             G_DrawScreenStatic(G_FloatToInt(ctx->x), G_FloatToInt(ctx->yd), staticBox[0], staticBox[1], 1.0f, l,
                                l > 0.3f || lvl < 1.0f);
         }
     }
     if (v[SV_LIGHT_OFFSET] && !rot) {
-        ctx->lightOffset[0] = xo - (float)G_FlipInt(sp.relocateX, fb);
+        ctx->lightOffset[0] = xo - G_FlipFloat((float)sp.relocateX, fb);
         ctx->lightOffset[1] = yo - (float)sp.relocateY;
         ctx->lightOffsetFound = true;
         gameLightOffset[0] = ctx->lightOffset[0];

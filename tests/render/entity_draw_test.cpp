@@ -599,4 +599,50 @@ TEST_F(EntityDrawTest, FadingOutOwnerDimsItsLights) {
     fxScreenFlash = 0.0f;
 }
 
+TEST_F(EntityDrawTest, ExtremeVariablesFromAFileDrawSafely) {
+    // Every sprite variable, the definition's values and the owner's state
+    // at the ends of their ranges: nothing overflows and nothing is read
+    // outside a table.
+    for (int32_t extreme : {INT32_MIN, INT32_MAX, -1}) {
+        numEntityDefs = baseDefs;
+        DrawRecorder::Clear();
+        int32_t def = Define(AI_USER, {});
+        EntityDef& d = entityDefs[def];
+        for (int32_t& var : d.sprites[0].vars) {
+            var = extreme;
+        }
+        for (int32_t& value : d.values) {
+            value = extreme;
+        }
+        d.sprites[0].relocateX = d.sprites[0].relocateY = extreme;
+        d.sprites[0].layer = extreme;
+        d.scissors[0] = d.scissors[1] = d.scissors[2] = d.scissors[3] = extreme;
+        d.weakPoint[0] = d.weakPoint[1] = d.weakPoint[2] = extreme;
+        d.attackInterval = extreme;
+        for (int32_t type : {ANIM_NONE, ANIM_WEAPON, ANIM_CHARGE, ANIM_CHARGE_INV, ANIM_PANUP, ANIM_ROLLATTPAN}) {
+            d.sprites[0].animType = type;
+            for (int32_t kind : {-1, 0, 1}) {
+                Entity e = At(def, 1.0e9f, -1.0e9f);
+                for (uint32_t& timer : e.timers) {
+                    timer = kNow + 1000;
+                }
+                // Appearing entities draw no sprites.
+                e.timers[TIMER_APPEAR] = 0;
+                e.weaponSlot = 0;
+                e.forcedSlot = INT32_MAX;
+                e.randomFrame = extreme;
+                e.health = extreme;
+                e.ammoLife = extreme;
+                e.hidden = kind == 0;
+                sysDeveloper = 1;
+                sysShowBoxes = 1;
+                G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, kind, true);
+                G_DrawEntity(e, e.x, e.y, 1.0f, 1.0f, true);
+                sysDeveloper = 0;
+                sysShowBoxes = 0;
+            }
+        }
+    }
+}
+
 }  // namespace
