@@ -316,3 +316,11 @@ void FX_Teleport(float x, float y, bool in, float size, float flash);
 void FX_AddRipple(float x, float strength, int32_t trigger);
 void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn);
 void FX_Liquid(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid);
+
+// Effects entity drawing adds
+// The teleport glow of an appearing entity, the pulse of an FX_360
+// entity, the ring around an entity and the charge light at a muzzle.
+void FX_TeleportGlow(const Entity& e);
+void FX_EntityPulse(const Entity& e);
+void FX_DrawEntityRing(const Entity& e, float alpha);
+void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);

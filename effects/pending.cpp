@@ -141,3 +141,11 @@ void FX_Teleport(float x, float y, bool, float size, float) {
 void FX_AddRipple(float, float, int32_t) {}
 void FX_Bubbles(int32_t, float, float, float, float, int32_t, bool) {}
 void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}
+// --- Called by entity drawing ----------------------------------------------
+
+// Teleport glows, entity pulses and rings and muzzle charge lights come with
+// their generators: until then entities are drawn without them.
+void FX_TeleportGlow(const Entity&) {}
+void FX_EntityPulse(const Entity&) {}
+void FX_DrawEntityRing(const Entity&, float) {}
+void FX_MuzzleLight(Vec2, float, const EntityLight*, float) {}

@@ -203,3 +203,12 @@ Entity G_ApplyTransform(Entity e, int32_t) {
     int32_t t = G_DefOf(e).transformDef;
     return G_ValidDef(t) ? G_TransformEntity(e, entityTemplates[t], true) : e;
 }
+
+// --- Called by entity drawing ----------------------------------------------
+
+// Players keep their pose in a camera focus; weapons do not kick.
+void G_PlayerFocusPose(Entity*) {}
+void G_PlayerRestorePose(Entity*) {}
+float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
+    return 0.0f;
+}
