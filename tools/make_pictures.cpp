@@ -1078,10 +1078,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     FreeImage_Initialise(FALSE);
-    bool effects = WriteEffectPictures(root);
+    // The light pictures first: the effect set draws its own versions of
+    // the nine it shares with them.
+    bool effects = WriteEffects(root) && WriteEffectPictures(root);
     bool ok = effects && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root) && WriteIcon(root) && WriteEffects(root);
+              WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

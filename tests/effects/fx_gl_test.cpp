@@ -14,6 +14,7 @@
 #include "tests/support/gl_fixture.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 namespace {
 
@@ -62,6 +63,9 @@ TEST_F(EffectsGl, TheDemoLevelShowsExplosionsRingsAndBeams) {
     players[0].y = 40.0f;
     gameClocks[0] = gameClocks[1] = 20000;
     sysFrameMs = 0;
+    // The demo street lies in the dusk; the probes read the effects in full
+    // light.
+    themeDarkness = 0;
 
     // The scene without effects, then with them.
     G_DrawFrame(true);
