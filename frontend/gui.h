@@ -153,3 +153,6 @@ extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH
 void GUI_StartDeveloperMode();
 // Frees the GUI picture slots.
 void GUI_ClearImages();
+
+// Opens the database menu at the newest entry.
+void GUI_ShowNewDatabaseEntry();

@@ -97,3 +97,5 @@ void Seq_Update() {}
 void Seq_StartPictureTimers() {}
 void GUI_StartDeveloperMode() {}
 void GUI_ClearImages() {}
+// The database menu opens with the menus.
+void GUI_ShowNewDatabaseEntry() {}

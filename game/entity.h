@@ -792,3 +792,13 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Calls of the think and the player code into other game modules
+// ---------------------------------------------------------------------------
+
+// The carried item of player p is used.
+void G_UseCarriedItem(int32_t p);
+// Launches definition def for the owner (record and reference) at a point.
+void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point, float angle,
+                    uint8_t temporary, uint8_t teleportIn, uint8_t wake);

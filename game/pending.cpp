@@ -18,9 +18,6 @@
 #include "world/map.h"
 #include "world/theme.h"
 
-int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
-
-void G_PlayerMouseAim(bool) {}
 
 void G_MeasureEntity(int32_t) {}
 void G_AttachToParent(int32_t) {}
@@ -33,13 +30,8 @@ uint32_t gamePickupLockTime = 0;
 
 // No definition loads on demand yet.
 void G_PropagateDynamicFlags(int32_t) {}
-// Entry, control and status of the players: they stand still.
-void G_PlayerEnterLevel(int32_t) {}
-void G_PlayerThink(int32_t) {}
+// The players' status tick.
 void G_PlayerStatusTick(int32_t) {}
-bool G_AnyPlayerActive() {
-    return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
-}
 // Cheats and power-ups.
 void G_CheatGive(int32_t) {}
 void G_StartOverdose(int32_t) {}
@@ -85,10 +77,7 @@ uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
 Entity playerGadget = G_DefaultEntity();
 
-// The players' state records and followers, the weapon management and the
-// on-demand resources do nothing yet.
-void G_ResetPlayerStates() {}
-void G_SpawnFollowers() {}
+// The weapon management and the on-demand resources do nothing yet.
 void G_SwitchToBestWeapon(int32_t, bool) {}
 void G_SetWeaponsSeen(int32_t) {}
 void G_RefillDefaultAmmo(int32_t) {}
@@ -117,4 +106,27 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
     t->entity.x = t->centerX;
     t->entity.y = t->centerY;
     t->entity.awake = 1;
+}
+
+// --- Called by the player control ------------------------------------------
+// Firing and weapon management: the player holds its weapon.
+void G_FireWeapon(int32_t, int32_t, int32_t, bool, bool) {}
+void G_EjectCasings(const Entity&, int32_t) {}
+void G_PlayerFireWeapon(int32_t, int32_t) {}
+void G_PlayerFireSecondGun(int32_t) {}
+void G_ReloadDefaultWeapon(int32_t) {}
+void G_CycleWeapon(int32_t, int32_t) {}
+void G_SelectWeapon(int32_t, int32_t) {}
+Entity G_ThrowItem(Entity e, int32_t) {
+    return e;
+}
+// Carried items.
+void G_UseCarriedItem(int32_t) {}
+// Launching for an owner: nothing is launched.
+void G_LaunchEntity(const Entity&, int32_t, int32_t, int32_t, Vec2, float, uint8_t, uint8_t, uint8_t) {}
+// Respawning: the player comes back with full health where it stands.
+void G_RespawnPlayer(int32_t p, bool) {
+    if (p >= 0 && p < ENTITY_MAX_PLAYERS) {
+        players[p].health = 100;
+    }
 }

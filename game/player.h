@@ -91,3 +91,42 @@ extern Entity playerGadget;
 void G_ResetPlayerStates();
 // Every player's followers spawned at it, after a level is loaded.
 void G_SpawnFollowers();
+
+// ---------------------------------------------------------------------------
+// Players as a whole, their control and their followers
+// ---------------------------------------------------------------------------
+
+// Stats with a HUD blink: the 22 player stats and two blink-only ones.
+#define PLAYER_BLINK_STATS 24
+// Per player and stat: real-clock ends of the gain blink [0] and the loss
+// blink [1].
+extern uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PLAYER_BLINK_STATS][2];
+
+// Player 2 plays, may act and is nearer to the point than player 1.
+bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
+// Distance to the nearest player that may act (player 1 always counts).
+float G_NearestPlayerDistance(float x, float y, bool ignoreY);
+// The entity deals with player 2 rather than player 1.
+bool G_EntityPlayerTwo(const Entity& e);
+// Some living player's appear hold has passed.
+bool G_AnyPlayerFree();
+bool G_AllPlayersDead();
+// Changes stat s of player p by delta with its HUD blink; blinkOnly only
+// blinks.
+void G_PlayerStat(int32_t p, int32_t s, int32_t delta, bool blinkOnly);
+// Passes the followers of player p to the other player.
+void G_GiveDronesToOtherPlayer(int32_t p);
+// Player p comes back; coop places it beside the other player.
+void G_RespawnPlayer(int32_t p, bool coop);
+
+// Jump velocity; the first call of a jump plays its sound and decides the
+// double jump.
+void G_PlayerJump(int32_t p, bool sound);
+void G_PlayerStartStomp(int32_t p);
+// Favourite key k (0 or 1): hold to store the current slot, tap to select.
+void G_PlayerFavouriteWeapon(int32_t p, int32_t k);
+void G_StoreFavouriteWeapon(int32_t p, int32_t k);
+// The double-jump somersault angle.
+float G_PlayerFlipAngle(int32_t p);
+// Whether a favourite slot names one of the player's weapon slots.
+bool G_ValidFavourite(int32_t slot);

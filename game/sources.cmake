@@ -23,4 +23,8 @@ set(GAME_SEQUEL_SOURCES
     game/move_visual.cpp
     game/tick.cpp
     game/tick_entities.cpp
+    # The players and their control.
+    game/player_mouse_aim.cpp
+    game/player_state.cpp
+    game/player_think.cpp
 )

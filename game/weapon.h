@@ -36,3 +36,18 @@ void G_SwitchToBestWeapon(int32_t player, bool silent);
 void G_SetWeaponsSeen(int32_t player);
 // Fills the default weapon's magazine.
 void G_RefillDefaultAmmo(int32_t player);
+
+// What the player control calls of the firing and weapon code.
+// One shot of entity reference e from a slot; secondGun fires the left gun
+// of dual pistols; noCharge when a charge has already run.
+void G_FireWeapon(int32_t e, int32_t slot, int32_t alternate, bool secondGun, bool noCharge);
+// Casings of a reload.
+void G_EjectCasings(const Entity& e, int32_t fireDef);
+// A trigger pull of player p (alternate 1 for the alternate fire).
+void G_PlayerFireWeapon(int32_t p, int32_t alternate);
+void G_PlayerFireSecondGun(int32_t p);
+void G_ReloadDefaultWeapon(int32_t p);
+void G_CycleWeapon(int32_t p, int32_t direction);
+void G_SelectWeapon(int32_t p, int32_t slot);
+// Throws the entity's item when its timers allow; index is its reference.
+Entity G_ThrowItem(Entity e, int32_t index);

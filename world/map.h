@@ -557,3 +557,14 @@ void G_UpdateMovers();
 void G_UpdateTriggers();
 // Blows a breakaway trigger.
 void G_ShatterTrigger(int32_t trigger);
+
+// What the player control calls of the trigger code.
+// The use key of player p; trigger -1 means the trigger it stands in.
+void G_PlayerUse(int32_t p, int32_t trigger);
+// Keeps a co-op gate pushed for another moment, and lets player p's go.
+void G_PushCoopGate(int32_t gate);
+void G_ReleaseCoopGate(int32_t p);
+// Puts an entity reference into a trigger's door object after a delay.
+void G_EnterTriggerObject(int32_t entity, int32_t trigger, uint32_t delay);
+// Keeps a checkpoint or teleport trigger lit.
+void G_FlashTrigger(int32_t trigger, int32_t extra);

@@ -1,5 +1,6 @@
 // Placeholders for world functions whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include "game/player.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -47,3 +48,13 @@ void G_UpdateMovers() {
 }
 void G_UpdateTriggers() {}
 void G_ShatterTrigger(int32_t) {}
+// The use key, co-op gates and trigger objects for the player control.
+void G_PlayerUse(int32_t, int32_t) {}
+void G_PushCoopGate(int32_t) {}
+void G_ReleaseCoopGate(int32_t p) {
+    if (p >= 0 && p < ENTITY_MAX_PLAYERS) {
+        playerStates[p].pushedGate = -1;
+    }
+}
+void G_EnterTriggerObject(int32_t, int32_t, uint32_t) {}
+void G_FlashTrigger(int32_t, int32_t) {}
