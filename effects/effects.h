@@ -80,3 +80,7 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// A teleport flash at a point: incoming flashes last 600 ms, outgoing ones
+// 200 ms; the scale is clamped to 1..3.
+void FX_Teleport(float x, float y, bool incoming, float scale, float value);

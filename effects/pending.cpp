@@ -51,3 +51,6 @@ void G_ShowPickup(int32_t, int32_t) {}
 int32_t G_HudIconDef(int32_t) {
     return -1;
 }
+
+// Teleport flashes come with the effects.
+void FX_Teleport(float, float, bool, float, float) {}

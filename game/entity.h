@@ -802,3 +802,20 @@ void G_UseCarriedItem(int32_t p);
 // Launches definition def for the owner (record and reference) at a point.
 void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point, float angle,
                     uint8_t temporary, uint8_t teleportIn, uint8_t wake);
+// Attacks of computer-driven entities: one attack now, and whether the
+// attack timer allows one this frame (d the distance to the target player).
+void G_EntityAttack(int32_t index);
+bool G_EntityAttackReady(int32_t index, float d, bool force);
+// The contact of an AI_BLOW entity with the players and other entities;
+// true when it struck something.
+bool G_EntityBlowContact(int32_t index);
+// Wakes an entity.
+void G_ActivateEntity(int32_t index);
+// The TRANSFORM of an entity at that index of entities (-1 for records
+// outside the table).
+Entity G_ApplyTransform(Entity e, int32_t index);
+// The constant effects of an entity; asAttachment for a temporary
+// attachment instance.
+Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
+// Whether entity j may be the aim target of e.
+bool G_IsAimTarget(const Entity& e, int32_t j);

@@ -6,6 +6,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
@@ -48,17 +49,6 @@ void G_StartDeath(int32_t index, bool) {
 void G_DyingEffects(int32_t) {}
 void G_FinishDeath(int32_t index) {
     G_DeleteEntity(index);
-}
-// Entities do not think yet: enemies that walk walk on where they face.
-void G_EntityThink(int32_t index, bool) {
-    if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
-        return;
-    }
-    int32_t kind = entityDefs[entities[index].def].thinkKind;
-    bool enemy = kind == AI_ZOMBIE || kind == AI_FOLLOW || kind == AI_WANDER;
-    if (enemy && entities[index].moveType == MOVE_WALK && entities[index].speed > 0.0f) {
-        entities[index].mayMove = 1;
-    }
 }
 void G_SpawnCannonFodder() {}
 void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
@@ -129,4 +119,47 @@ void G_RespawnPlayer(int32_t p, bool) {
     if (p >= 0 && p < ENTITY_MAX_PLAYERS) {
         players[p].health = 100;
     }
+}
+
+// --- Called by the think -----------------------------------------------------
+// Attacks: an entity that would attack fires its weapon, if it holds one.
+void G_EntityAttack(int32_t index) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].timers[0] = gameClocks[1] + (uint32_t)G_EntityDef(entities[index]).attackInterval;
+    }
+}
+bool G_EntityAttackReady(int32_t index, float, bool force) {
+    if (index < 0 || index >= numEntities) {
+        return false;
+    }
+    const Entity& e = entities[index];
+    return e.timers[0] <= gameClocks[1] && (force || e.aimLocked);
+}
+bool G_EntityBlowContact(int32_t) {
+    return false;
+}
+// Waking sets the flag and nothing more.
+void G_ActivateEntity(int32_t index) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].awake = 1;
+    }
+}
+// No transformation happens.
+Entity G_ApplyTransform(Entity e, int32_t) {
+    e.transformPending = 0;
+    return e;
+}
+// No constant effects.
+Entity G_UpdateEntityEffects(Entity e, bool) {
+    return e;
+}
+// A living enemy that the player's drones may shoot at.
+bool G_IsAimTarget(const Entity& e, int32_t j) {
+    if (j < 0 || j >= numEntities || &entities[j] == &e) {
+        return false;
+    }
+    const Entity& t = entities[j];
+    int32_t kind = G_EntityDef(t).thinkKind;
+    bool enemy = kind == AI_ZOMBIE || kind == AI_AIM || kind == AI_FOLLOW || kind == AI_CONSTANT;
+    return enemy && t.health > 0 && !t.dying && !t.hidden && t.owner != ENTITY_PLAYER1 && t.owner != ENTITY_PLAYER2;
 }

@@ -130,3 +130,5 @@ void G_StoreFavouriteWeapon(int32_t p, int32_t k);
 float G_PlayerFlipAngle(int32_t p);
 // Whether a favourite slot names one of the player's weapon slots.
 bool G_ValidFavourite(int32_t slot);
+// The world point under the mouse pointer as player p's view shows it.
+Vec2 G_MouseWorldPoint(int32_t p);

@@ -40,6 +40,18 @@ void SetDirection(float angle, float* x, float* y) {
 
 }  // namespace
 
+Vec2 G_MouseWorldPoint(int32_t p) {
+    Vec2 at;
+    if (numPlayers > 1 && p == 0) {
+        at.x = (float)(cameraX2 + inputPointerX - 400);
+        at.y = (float)(cameraY2 - 600 + inputPointerY);
+    } else {
+        at.x = (float)(cameraX + inputPointerX - 400);
+        at.y = (float)(cameraY - 300 + inputPointerY);
+    }
+    return at;
+}
+
 void G_PlayerMouseAim(bool force) {
     int32_t p = MousePlayer();
     if (p < 0) {
@@ -59,14 +71,9 @@ void G_PlayerMouseAim(bool force) {
     if (coop) {
         inputPointerY = p == 1 ? G_ClampInt(inputPointerY, 0, 300) : G_ClampInt(inputPointerY, 300, 600);
     }
-    float px, py;
-    if (coop && p == 0) {
-        px = (float)(cameraX2 + inputPointerX - 400);
-        py = (float)(cameraY2 - 600 + inputPointerY);
-    } else {
-        px = (float)(cameraX + inputPointerX - 400);
-        py = (float)(cameraY - 300 + inputPointerY);
-    }
+    Vec2 pointer = G_MouseWorldPoint(p);
+    float px = pointer.x;
+    float py = pointer.y;
     ps.aimState[0] = (uint32_t)inputPointerX;
     ps.aimState[1] = (uint32_t)inputPointerY;
 

@@ -27,4 +27,9 @@ set(GAME_SEQUEL_SOURCES
     game/player_mouse_aim.cpp
     game/player_state.cpp
     game/player_think.cpp
+    # The think of computer-driven entities.
+    game/aim.cpp
+    game/intent.cpp
+    game/think.cpp
+    game/think_kinds.cpp
 )

@@ -568,3 +568,5 @@ void G_ReleaseCoopGate(int32_t p);
 void G_EnterTriggerObject(int32_t entity, int32_t trigger, uint32_t delay);
 // Keeps a checkpoint or teleport trigger lit.
 void G_FlashTrigger(int32_t trigger, int32_t extra);
+// The one entry by which an activation reaches a trigger.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);

@@ -58,3 +58,6 @@ void G_ReleaseCoopGate(int32_t p) {
 }
 void G_EnterTriggerObject(int32_t, int32_t, uint32_t) {}
 void G_FlashTrigger(int32_t, int32_t) {}
+// Trigger activation, and the darkness of the themes.
+void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
+int32_t themeDarkness = 0;

@@ -153,3 +153,6 @@ extern Vec2 themeWindStep;
 void G_UpdateThemeWind();
 // Switches to a theme.
 void G_SetTheme(int32_t index, bool immediate, int32_t speed);
+
+// The darkness level 0..3 of the current theme.
+extern int32_t themeDarkness;

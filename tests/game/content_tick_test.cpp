@@ -64,6 +64,12 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     ASSERT_GE(scout, 0);
     // The build stood it on the ledge.
     EXPECT_NEAR(entities[ledge].y, 180.0f + entities[ledge].width - 1.0f, 0.01f);
+    // Beats longer than the walk, and awake however far the player is: both
+    // walk on the way they face.
+    for (int32_t i : {ledge, scout}) {
+        entityDefs[entities[i].def].values[DV_AI_RANGE] = 2000;
+        entities[i].keepActive = 1;
+    }
 
     for (int k = 0; k < 300; k++) {
         RunWorldTick(16);
