@@ -114,12 +114,6 @@ Entity G_ThrowItem(Entity e, int32_t) {
 void G_UseCarriedItem(int32_t) {}
 // Launching for an owner: nothing is launched.
 void G_LaunchEntity(const Entity&, int32_t, int32_t, int32_t, Vec2, float, uint8_t, uint8_t, uint8_t) {}
-// Respawning: the player comes back with full health where it stands.
-void G_RespawnPlayer(int32_t p, bool) {
-    if (p >= 0 && p < ENTITY_MAX_PLAYERS) {
-        players[p].health = 100;
-    }
-}
 
 // --- Called by the think -----------------------------------------------------
 // Attacks: an entity that would attack fires its weapon, if it holds one.

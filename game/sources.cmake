@@ -25,6 +25,7 @@ set(GAME_SEQUEL_SOURCES
     game/tick_entities.cpp
     # The players and their control.
     game/player_mouse_aim.cpp
+    game/player_respawn.cpp
     game/player_state.cpp
     game/player_think.cpp
     # The think of computer-driven entities.

@@ -369,4 +369,48 @@ TEST_F(PlayerChoiceTest, FollowersPassToTheOtherPlayer) {
     }
 }
 
+TEST_F(PlayerChoiceTest, ACoopRespawnTakesPlayerOnesLifeAndStandsInFrontOfThePartner) {
+    LoadTestWorld();
+    players[0].lives = 3;
+    players[0].x = 100;
+    players[0].y = 50;
+    players[0].facing = 0;
+    players[0].visColumn = 0;
+    players[1].health = 0;
+    players[1].lives = 3;
+    players[1].width = 14;
+    G_RespawnPlayer(1, true);
+    EXPECT_EQ(players[0].lives, 2);
+    EXPECT_EQ(players[1].lives, 3);
+    EXPECT_EQ(players[1].health, 100);
+    EXPECT_FLOAT_EQ(players[1].x, 135.0f);
+    EXPECT_FLOAT_EQ(players[1].y, 66.0f);
+    EXPECT_EQ(players[1].timers[14], gameClocks[1] + 1500);
+    EXPECT_EQ(playerStates[1].protectEnd, gameClocks[1] + 2125);
+
+    // A wall end between them, high above: pulled back left of it.
+    AddTestLinedef(120, 300, 120, 500, 1, 0);
+    ListTestLinedefs();
+    G_RespawnPlayer(1, true);
+    EXPECT_FLOAT_EQ(players[1].x, 106.0f);
+    EXPECT_EQ(players[0].lives, 1);
+}
+
+TEST_F(PlayerChoiceTest, AHiddenPlayerEntersALevelThroughItsTeleport) {
+    LoadTestWorld();
+    int32_t pad = AddTestTrigger(TRIGGER_TELEPORT, 0, 0, 100, 100, 0, 5);
+    players[0].x = 50;
+    players[0].y = 50;
+    players[0].hidden = 1;
+    G_PlayerEnterLevel(0);
+    EXPECT_EQ(players[0].teleportInPending, 1);
+    EXPECT_EQ(players[0].timers[14], gameClocks[1] + 900);
+    EXPECT_EQ(players[0].link, pad);
+    // A visible player is already in.
+    players[1].hidden = 0;
+    players[1].x = 50;
+    G_PlayerEnterLevel(1);
+    EXPECT_EQ(players[1].teleportInPending, 0);
+}
+
 }  // namespace
