@@ -9,6 +9,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_visual_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_aim_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
