@@ -649,6 +649,10 @@ bool WriteEntitySprites(const std::string& root) {
         {"rocket_pack", 1, 32, 32, {200, 150, 40, 255}, "R"},
         {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
         {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
+        {"sentry_body", 2, 32, 64, {200, 140, 40, 255}, "S"},
+        {"hound_body", 2, 48, 32, {120, 90, 60, 255}, "H"},
+        {"wasp_body", 2, 32, 32, {230, 200, 40, 255}, "W"},
+        {"popper_body", 2, 32, 48, {90, 170, 90, 255}, "O"},
     };
     return WriteSprites(root, sprites);
 }

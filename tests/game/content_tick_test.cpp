@@ -1,7 +1,9 @@
 // The demo level ticks: its enemies walk, fall off the ledge and climb the
-// ramp, and the scout's shadow keeps to the floor below it.
+// ramp, the scout's shadow keeps to the floor below it, and the enemies
+// wake, chase, hide and patrol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/entity.h"
@@ -89,6 +91,56 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
     // Its shadow lies on the floor under it.
     EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
+}
+
+TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
+    LoadDemoLevel();
+    RunWorldTick(16);
+    int32_t hound = Find("hound", 720);
+    int32_t popper = Find("popper", 1500);
+    int32_t guard = Find("trooper", 1300);
+    ASSERT_GE(hound, 0);
+    ASSERT_GE(popper, 0);
+    ASSERT_GE(guard, 0);
+    // Far from the player at the start, the hound sleeps.
+    for (int k = 0; k < 120; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(entities[hound].awake, 0);
+    EXPECT_NEAR(entities[hound].x, 720.0f, 1.0f);
+
+    // The player comes near: the hound wakes and runs to it.
+    players[0].x = 560;
+    players[0].y = players[0].width;
+    for (int k = 0; k < 120; k++) {
+        RunWorldTick(16);
+    }
+    // It turns only after a short delay, so it may run a little past.
+    EXPECT_EQ(entities[hound].awake, 1);
+    EXPECT_NEAR(entities[hound].x, 560.0f, 100.0f);
+
+    // On the upper street the popper ducks in and out of cover and the
+    // trooper walks its beat.
+    players[0].x = 1400;
+    players[0].y = 100 + players[0].width;
+    int toggles = 0;
+    uint8_t hidden = entities[popper].hidden;
+    float lowest = entities[guard].x, highest = entities[guard].x;
+    for (int k = 0; k < 500; k++) {
+        RunWorldTick(16);
+        if (entities[popper].hidden != hidden) {
+            toggles++;
+            hidden = entities[popper].hidden;
+        }
+        lowest = std::min(lowest, entities[guard].x);
+        highest = std::max(highest, entities[guard].x);
+    }
+    EXPECT_GE(toggles, 2);
+    EXPECT_GT(highest - lowest, 100.0f);
+    // Its beat is 300 either way of where it stands.
+    EXPECT_GT(lowest, 1000.0f - 20.0f);
+    EXPECT_LT(highest, 1600.0f + 20.0f);
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
 }
 
 }  // namespace
