@@ -195,6 +195,23 @@ TEST_F(PlayerThinkTest, TheDownKeyWithADirectionSlides) {
     EXPECT_LE(playerStates[0].slideEnd, end);
 }
 
+TEST_F(PlayerThinkTest, TheDownKeyInTheAirArmsAStomp) {
+    entityDefs[hero].flags[DF_SPECIAL_STOMP] = 1;
+    inputKeys[kKeyDown] = 1;
+    Ticks(3);
+    EXPECT_EQ(playerStates[0].stompArmed, 0);
+    inputKeys[kKeyDown] = 0;
+    inputKeys[kKeyJump] = 1;
+    Ticks(20);
+    inputKeys[kKeyJump] = 0;
+    ASSERT_FALSE(players[0].onGround);
+    inputKeys[kKeyDown] = 1;
+    Ticks(1);
+    EXPECT_EQ(playerStates[0].stompArmed, 1);
+    EXPECT_EQ(playerStates[0].doubleJumpUsed, 1);
+    EXPECT_EQ(playerStates[0].stompReady, gameClocks[0] + 400);
+}
+
 TEST_F(PlayerThinkTest, HoldingAFavouriteKeyForASecondStoresTheSlot) {
     players[0].weaponSlot = 2;
     playerFavourites[0][0] = 3;
