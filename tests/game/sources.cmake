@@ -1,4 +1,5 @@
 set(TEST_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/aim_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_defs_test.cpp
