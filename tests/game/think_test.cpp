@@ -158,6 +158,36 @@ TEST_F(ThinkTest, WithoutAParentTheHideCycleTogglesOnlyItself) {
     EXPECT_EQ(entities[other].held, before.held);
 }
 
+TEST_F(ThinkTest, AZombiesChildHidesTurningTheZombieAndShowsOnlyBehindIt) {
+    int32_t zombie = Walker("zombie", AI_ZOMBIE, 1000);
+    int32_t turret = Walker("turret", AI_AIM, 1000);
+    EntityDef& d = entityDefs[entities[turret].def];
+    d.values[DV_AI_HIDE] = 500;
+    d.values[DV_AI_HIDE_TIME] = 500;
+    entities[turret].parent = zombie;
+    entities[zombie].childCount = 1;
+    entities[turret].awake = entities[zombie].awake = 1;
+    players[0].x = 800;
+    players[0].y = 16;
+    // The zombie faces away from the player: the child ducks and the
+    // zombie turns round.
+    entities[zombie].facing = 0;
+    G_EntityThink(turret, false);
+    EXPECT_EQ(entities[turret].hidden, 1);
+    EXPECT_EQ(entities[zombie].facing, 1);
+    EXPECT_EQ(entities[zombie].held, 0);
+    // Facing the player, the zombie keeps its child hidden.
+    gameClocks[1] += 600;
+    G_EntityThink(turret, false);
+    EXPECT_EQ(entities[turret].hidden, 1);
+    // Turned away again, the child shows and faces the player.
+    entities[zombie].facing = 0;
+    G_EntityThink(turret, false);
+    EXPECT_EQ(entities[turret].hidden, 0);
+    EXPECT_EQ(entities[turret].facing, 1);
+    EXPECT_EQ(entities[zombie].held, 1);
+}
+
 TEST_F(ThinkTest, OnlyADefinitionWithADarknessLevelFollowsTheDarkness) {
     int32_t plain = Walker("plain", AI_ZOMBIE, 1000);
     int32_t shy = Walker("shy", AI_ZOMBIE, 1010);
