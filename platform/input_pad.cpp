@@ -94,6 +94,16 @@ void Input_PollGamepads() {
         inputPadConnected[i] = connected ? 1 : 0;
         ApplyDeadZones(&pad);
     }
+    // When the first pad is unplugged, the next pad still plugged in takes
+    // its place.
+    if (inputFirstPad >= 0 && inputFirstPad < INPUT_MAX_PADS && !inputPadConnected[inputFirstPad]) {
+        inputFirstPad = -1;
+        for (int32_t i = 0; i < INPUT_MAX_PADS && inputFirstPad < 0; i++) {
+            if (inputPadConnected[i] && OS_PadIsGamepad(i)) {
+                inputFirstPad = i;
+            }
+        }
+    }
 }
 
 bool Input_EscapeHeld() {

@@ -277,6 +277,24 @@ TEST_F(GamepadTest, APluggedPadReachesThePlayerControlsAndUnpluggingReleasesThem
     }
 }
 
+TEST_F(GamepadTest, WhenTheFirstPadIsUnpluggedTheNextOneTakesOver) {
+    int second = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
+                                           SDL_CONTROLLER_BUTTON_MAX, 0);
+    ASSERT_GE(second, 0) << SDL_GetError();
+    Input_PollGamepads();
+    EXPECT_EQ(inputPadConnected[1], 1);
+    EXPECT_EQ(inputFirstPad, 0);
+    SDL_JoystickDetachVirtual(device);
+    device = -1;
+    Input_PollGamepads();
+    EXPECT_EQ(inputPadConnected[0], 0);
+    EXPECT_EQ(inputFirstPad, 1);
+    // The second is now device 0 of SDL's list.
+    SDL_JoystickDetachVirtual(0);
+    Input_PollGamepads();
+    EXPECT_EQ(inputFirstPad, -1);
+}
+
 TEST_F(GamepadTest, StartOnAPadIsTheMenuKey) {
     SDL_JoystickSetVirtualButton(joystick, SDL_CONTROLLER_BUTTON_START, 1);
     Input_PollGamepads();
