@@ -219,6 +219,35 @@ TEST_F(ThinkTest, UnderLobotomyOnlyItemsThink) {
     EXPECT_EQ(entities[item].damageSource, 0);
 }
 
+TEST_F(ThinkTest, AGadgetIsCarriedOrOfferedForASwap) {
+    int32_t jetpack = AddMoverDefinition("jetpack", AI_ITEM, MOVE_NONE, 10, 10, 0.0f);
+    int32_t shield = AddMoverDefinition("shield", AI_ITEM, MOVE_NONE, 10, 10, 0.0f);
+    entityDefs[jetpack].flags[DF_AI_GADGET] = 1;
+    entityDefs[shield].flags[DF_AI_GADGET] = 1;
+    players[0].width = 10;
+    playerGadget = G_DefaultEntity();
+    playerGadget.def = 0;
+    gamePickupLockTime = 0;
+    int32_t first = PlaceEntity(jetpack, 1000, 300);
+    G_ThinkItem(first, false);
+    EXPECT_EQ(playerGadget.def, jetpack);
+    EXPECT_EQ(entities[first].pickedUp, 1);
+    EXPECT_EQ(entities[first].dying, 1);
+    // Carrying one, another kind is offered for the use key and stays.
+    int32_t other = PlaceEntity(shield, 1000, 300);
+    gameUseCandidate = -1;
+    G_ThinkItem(other, false);
+    EXPECT_EQ(gameUseCandidate, other);
+    EXPECT_EQ(entities[other].dying, 0);
+    // One of the carried kind is left alone.
+    int32_t same = PlaceEntity(jetpack, 1000, 300);
+    gameUseCandidate = -1;
+    G_ThinkItem(same, false);
+    EXPECT_EQ(gameUseCandidate, -1);
+    EXPECT_EQ(entities[same].dying, 0);
+    playerGadget = G_DefaultEntity();
+}
+
 TEST_F(ThinkTest, KindsWithoutBehaviourSetNoIntents) {
     for (int32_t kind : {(int32_t)AI_NONE, (int32_t)AI_FIRE, (int32_t)AI_BLOW, 99}) {
         int32_t i = Walker("inert", kind, 1000);
