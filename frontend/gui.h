@@ -156,3 +156,6 @@ void GUI_ClearImages();
 
 // Opens the in-game text message page on a text file.
 void GUI_PageMessage(const char* path);
+
+// Opens the database menu at the newest entry.
+void GUI_ShowNewDatabaseEntry();

@@ -100,3 +100,6 @@ void GUI_ClearImages() {}
 
 // The text message page is not built yet.
 void GUI_PageMessage(const char*) {}
+
+// The database page comes with the menus.
+void GUI_ShowNewDatabaseEntry() {}

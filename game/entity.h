@@ -839,3 +839,15 @@ void G_PlayerFocusPose(Entity* player);
 void G_PlayerRestorePose(Entity* player);
 // The kick angle after firing of weapon definition def.
 float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);
+
+// The carried item of player p is used.
+void G_UseCarriedItem(int32_t p);
+bool G_EntityAttackReady(int32_t index, float d, bool force);
+// The contact of an AI_BLOW entity with the players and other entities;
+// true when it struck something.
+bool G_EntityBlowContact(int32_t index);
+// Wakes an entity.
+void G_ActivateEntity(int32_t index);
+// The constant effects of an entity; asAttachment for a temporary
+// attachment instance.
+Entity G_UpdateEntityEffects(Entity e, bool asAttachment);

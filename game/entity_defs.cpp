@@ -26,6 +26,9 @@ void G_ClearEntityDef(int32_t index) {
     d->values[DV_FX_FULLANGLE_FACTOR] = 100;
     d->values[DV_AI_HIDE_ANIM] = 250;
     d->values[DV_AI_VIS_RANGE] = 32;
+    // Only a definition that names a darkness level shows and hides with
+    // the theme's darkness; at 0 every entity would be forced visible.
+    d->values[DV_AI_DARKNESS_ACTIVE] = -1;
     d->offsets[DO_FX_CONSTANT_FLOAT][1] = 8;
     // References name nothing until a line sets them: index 0 is the
     // reserved "undefined" definition, not an absent one.

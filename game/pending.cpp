@@ -6,6 +6,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
@@ -28,27 +29,12 @@ uint32_t gamePickupLockTime = 0;
 
 // No definition loads on demand yet.
 void G_PropagateDynamicFlags(int32_t) {}
-// Entry, control and status of the players: they stand still.
-void G_PlayerEnterLevel(int32_t) {}
-void G_PlayerThink(int32_t) {}
+// The players' status tick.
 void G_PlayerStatusTick(int32_t) {}
-bool G_AnyPlayerActive() {
-    return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
-}
 // Cheats and power-ups.
 void G_StartOverdose(int32_t) {}
 void G_StartInvulnerability(int32_t) {}
 // Entities do not think yet: enemies that walk walk on where they face.
-void G_EntityThink(int32_t index, bool) {
-    if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
-        return;
-    }
-    int32_t kind = entityDefs[entities[index].def].thinkKind;
-    bool enemy = kind == AI_ZOMBIE || kind == AI_FOLLOW || kind == AI_WANDER;
-    if (enemy && entities[index].moveType == MOVE_WALK && entities[index].speed > 0.0f) {
-        entities[index].mayMove = 1;
-    }
-}
 void G_SpawnCannonFodder() {}
 
 // What a game carries from level to level; the tick, the items and the
@@ -63,8 +49,6 @@ Entity playerGadget = G_DefaultEntity();
 
 // The players' state records and followers, the weapon management and the
 // on-demand resources do nothing yet.
-void G_ResetPlayerStates() {}
-void G_SpawnFollowers() {}
 void G_ClearDynamicData() {}
 void G_LoadDynamicData() {}
 
@@ -92,21 +76,6 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
 // (ammunition and grenades stop at 0), a respawn that restores health for a
 // life, the nearer-player test and a trigger contact that fires the touch
 // triggers a player stands in.
-void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
-    if (player < 0 || player >= ENTITY_MAX_PLAYERS || blinkOnly) {
-        return;
-    }
-    Entity* p = &players[player];
-    int32_t* stats[] = {&p->health, &players[0].lives, &p->overdose, &p->invulnerable, &p->speedUp, &players[0].keys,
-                        &p->quad, &p->freeLoad, &p->akimbo, &p->grenades, &p->weaponSlot};
-    if (stat >= 11 && stat < 11 + ENTITY_AMMO_SLOTS) {
-        p->ammo[stat - 11] = p->ammo[stat - 11] + delta < 0 ? 0 : p->ammo[stat - 11] + delta;
-    } else if (stat == 9) {
-        p->grenades = p->grenades + delta < 0 ? 0 : p->grenades + delta;
-    } else if (stat >= 0 && stat < 11 && stat != 10) {
-        *stats[stat] += delta;
-    }
-}
 void G_SwapGadget(int32_t) {}
 void G_PlayerTouchTriggers(int32_t player) {
     if (player < 0 || player >= numPlayers || player >= ENTITY_MAX_PLAYERS || players[player].health <= 0) {
@@ -123,32 +92,6 @@ void G_PlayerTouchTriggers(int32_t player) {
         }
     }
 }
-void G_RespawnPlayer(int32_t player, bool) {
-    if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
-        return;
-    }
-    players[player].health = G_StartHealth(players[player].def);
-    players[0].lives -= 1;
-}
-bool G_PlayerTwoNearer(float x, float y, bool ignoreY) {
-    if (seqActive || numPlayers < 2 || !G_EntityCanAct(players[1])) {
-        return false;
-    }
-    if (!G_EntityCanAct(players[0])) {
-        return true;
-    }
-    float y1 = ignoreY ? 0.0f : players[0].y;
-    float y2 = ignoreY ? 0.0f : players[1].y;
-    float py = ignoreY ? 0.0f : y;
-    return G_Distance(x, py, players[0].x, y1) > G_Distance(x, py, players[1].x, y2);
-}
-float G_NearestPlayerDistance(float x, float y, bool ignoreY) {
-    return G_Distance(players[0].x, ignoreY ? 0.0f : players[0].y, x, ignoreY ? 0.0f : y);
-}
-bool G_EntityPlayerTwo(const Entity&) {
-    return false;
-}
-void G_GiveDronesToOtherPlayer(int32_t) {}
 
 // Stand in for the items: points add up without extra lives, a given item
 // lands on the player's stat at once, and a picked item gives its health.
@@ -211,4 +154,12 @@ void G_PlayerFocusPose(Entity*) {}
 void G_PlayerRestorePose(Entity*) {}
 float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
     return 0.0f;
+}
+
+// --- Called by the players' control and thinking -----------------------------
+
+// Carried items and the constant effects come with the item code.
+void G_UseCarriedItem(int32_t) {}
+Entity G_UpdateEntityEffects(Entity e, bool) {
+    return e;
 }

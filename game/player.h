@@ -109,3 +109,27 @@ void G_GiveDronesToOtherPlayer(int32_t player);
 
 // Aims player p's main aim (head and light) at a world point.
 void G_SetPlayerAim(int32_t player, float x, float y);
+
+// Stats with a HUD blink: the 22 player stats and two blink-only ones.
+#define PLAYER_BLINK_STATS 24
+// Per player and stat: real-clock ends of the gain blink [0] and the loss
+// blink [1].
+extern uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PLAYER_BLINK_STATS][2];
+// Distance to the nearest player that may act (player 1 always counts).
+float G_NearestPlayerDistance(float x, float y, bool ignoreY);
+// Some living player's appear hold has passed.
+bool G_AnyPlayerFree();
+bool G_AllPlayersDead();
+// Jump velocity; the first call of a jump plays its sound and decides the
+// double jump.
+void G_PlayerJump(int32_t p, bool sound);
+void G_PlayerStartStomp(int32_t p);
+// Favourite key k (0 or 1): hold to store the current slot, tap to select.
+void G_PlayerFavouriteWeapon(int32_t p, int32_t k);
+void G_StoreFavouriteWeapon(int32_t p, int32_t k);
+// The double-jump somersault angle.
+float G_PlayerFlipAngle(int32_t p);
+// Whether a favourite slot names one of the player's weapon slots.
+bool G_ValidFavourite(int32_t slot);
+// The world point under the mouse pointer as player p's view shows it.
+Vec2 G_MouseWorldPoint(int32_t p);

@@ -39,4 +39,14 @@ set(GAME_SEQUEL_SOURCES
     game/drops.cpp
     game/launch.cpp
     game/player_damage.cpp
+    # The players and their control.
+    game/player_mouse_aim.cpp
+    game/player_respawn.cpp
+    game/player_state.cpp
+    game/player_think.cpp
+    # The think of computer-driven entities.
+    game/aim.cpp
+    game/intent.cpp
+    game/think.cpp
+    game/think_kinds.cpp
 )

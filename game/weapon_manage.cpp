@@ -14,7 +14,6 @@
 #include "world/theme.h"
 
 // Two favourite slots per player, kept in the progress file.
-int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
 namespace {
 

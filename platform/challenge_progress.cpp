@@ -4,6 +4,7 @@
 
 #include "frontend/gui.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/cfg.h"
 #include "platform/challenge.h"
 #include "platform/os/os.h"
@@ -180,10 +181,15 @@ void Cfg_LoadProgress() {
     challengeShotsFired = Cfg_GetInt("_x_gun");
     challengeKills = Cfg_GetInt("_x_kil");
     challengeRewards = Cfg_GetInt("_x_rew");
-    playerFavourites[0][0] = Cfg_GetInt("user_p1f1");
-    playerFavourites[0][1] = Cfg_GetInt("user_p1f2");
-    playerFavourites[1][0] = Cfg_GetInt("user_p2f1");
-    playerFavourites[1][1] = Cfg_GetInt("user_p2f2");
+    // The player may edit these; a slot outside the player's ten is none.
+    for (int p = 0; p < 2; p++) {
+        for (int k = 0; k < 2; k++) {
+            char name[16];
+            snprintf(name, sizeof(name), "user_p%df%d", p + 1, k + 1);
+            int32_t slot = Cfg_GetInt(name);
+            playerFavourites[p][k] = G_ValidFavourite(slot) ? slot : -1;
+        }
+    }
 
     for (int j = 0; j < CHALLENGE_RECENT; j++) {
         char name[16];

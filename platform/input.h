@@ -126,16 +126,71 @@ void Input_ClipCursor(bool on, bool refresh = false);
 // Gamepads and player controls
 // ---------------------------------------------------------------------------
 
+#define INPUT_MAX_PADS 4
+
+// Pad buttons, in the bit layout of the pad state.
+#define PAD_DPAD_UP 0x0001
+#define PAD_DPAD_DOWN 0x0002
+#define PAD_DPAD_LEFT 0x0004
+#define PAD_DPAD_RIGHT 0x0008
+#define PAD_START 0x0010
+#define PAD_BACK 0x0020
+#define PAD_LEFT_THUMB 0x0040
+#define PAD_RIGHT_THUMB 0x0080
+#define PAD_LEFT_SHOULDER 0x0100
+#define PAD_RIGHT_SHOULDER 0x0200
+#define PAD_A 0x1000
+#define PAD_B 0x2000
+#define PAD_X 0x4000
+#define PAD_Y 0x8000
+
+// One pad: buttons, triggers 0..255, sticks -32768..32767 with y up.
+struct InputPad {
+    uint16_t buttons;
+    uint8_t leftTrigger;
+    uint8_t rightTrigger;
+    int16_t thumbLX, thumbLY;
+    int16_t thumbRX, thumbRY;
+};
+
+// This frame's pad states after the dead zones, and per pad whether it is
+// connected and whether it has been asked what it is.
+extern InputPad inputPads[INPUT_MAX_PADS];
+extern uint8_t inputPadConnected[INPUT_MAX_PADS];
+extern uint8_t inputPadExamined[INPUT_MAX_PADS];
+// The lowest pad that is a gamepad, -1 none.
+extern int32_t inputFirstPad;
+// input_gamepad and input_analogue are above 0.
+extern uint8_t inputGamepadOn;
+extern uint8_t inputAnalogue;
+
 void Input_SetGamepadCvars();
 void Input_PollGamepads();
 // Escape or a pad's menu button is down.
 bool Input_EscapeHeld();
 // True once per press of the menu key.
 bool Input_PadPauseRequested();
+// Player 1's controls from the pads, for the menus and sequences.
+void Input_GamepadMenuControls();
+// With once: player 1's control newly on, or the key newly pressed (the
+// control is then marked handled). Without: the control on or the key
+// down, unless the weapon-cycle repeat time still runs.
+bool G_MenuKeyPressed(int32_t control, int32_t key, bool once);
 // The player's controls are live this frame.
 bool G_ControlsLive(int32_t player);
 // Marks every control handled so nothing fires until it is released.
 void G_ConsumeControls();
+// Controls that are off lose their handled mark.
+void G_ReleaseControls();
 
 // At a level load: every player's input device, and a pad's aim reset.
 void G_ResetPlayerDevices();
+// The device of a player: a pad index, or -1 for keyboard and mouse.
+void G_AssignPlayerDevice(int32_t player);
+// The player's control bytes for this frame from its device.
+void G_PlayerControls(int32_t player);
+// Aims the player's weapon with the pad's right stick; reset points it
+// straight ahead.
+void G_PadAim(int32_t player, int32_t pad, int32_t slot, bool reset);
+// Aims the player's main aim at a world point.
+void G_SetPlayerAim(int32_t player, float x, float y);

@@ -16,9 +16,11 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl_sprite.cpp
     platform/gl_textures.cpp
     platform/input_keys.cpp
+    platform/input_pad.cpp
     platform/input_raw.cpp
     platform/os/os_events.cpp
     platform/os/os_files.cpp
+    platform/os/os_gamepad.cpp
     platform/os/os_gl.cpp
     platform/os/os_random.cpp
     platform/os/os_sound.cpp
@@ -53,6 +55,7 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/challenge_progress.cpp
     platform/challenge_table.cpp
     platform/input_bindings.cpp
+    platform/input_controls.cpp
     platform/input_mouse.cpp
     platform/script_dispatch.cpp
     platform/snd_init.cpp

@@ -664,6 +664,10 @@ bool WriteEntitySprites(const std::string& root) {
         {"lantern", 1, 16, 16, {250, 210, 120, 255}, ""},
         {"ghost", 2, 32, 48, {200, 220, 255, 255}, "?"},
         {"beacon", 1, 32, 32, {240, 80, 40, 255}, "!"},
+        {"sentry_body", 2, 32, 64, {200, 140, 40, 255}, "S"},
+        {"hound_body", 2, 48, 32, {120, 90, 60, 255}, "H"},
+        {"wasp_body", 2, 32, 32, {230, 200, 40, 255}, "W"},
+        {"popper_body", 2, 32, 48, {90, 170, 90, 255}, "O"},
     };
     return WriteSprites(root, sprites);
 }

@@ -450,3 +450,34 @@ enum OSThreadPriority {
 // Sets the calling thread's priority relative to where it started. False
 // when the system does not allow it (raising needs privileges on Linux).
 bool OS_SetThreadPriority(OSThreadPriority priority);
+
+// ---------------------------------------------------------------------------
+// Gamepads: four slots filled by the game controllers the system finds,
+// plugged in or out at any time.
+// ---------------------------------------------------------------------------
+
+#define OS_MAX_PADS 4
+
+// Pad state in the engine's layout: button bits as the PAD_ codes of the
+// input module, triggers 0..255, sticks -32768..32767 with y up.
+struct OSPadState {
+    uint16_t buttons;
+    uint8_t leftTrigger;
+    uint8_t rightTrigger;
+    int16_t thumbLX, thumbLY;
+    int16_t thumbRX, thumbRY;
+};
+
+// Starts the controller subsystem (once; later calls only report it).
+bool OS_InitGamepads();
+void OS_ShutdownGamepads();
+// Takes in pads plugged in since the last call and drops those unplugged.
+void OS_RefreshGamepads();
+// False, with a zeroed state, when no pad sits in the slot.
+bool OS_PadState(int32_t pad, OSPadState* out);
+// Whether the pad in the slot is a gamepad (a controller with the usual
+// layout).
+bool OS_PadIsGamepad(int32_t pad);
+// Rumble with the two motors 0..65535 for a time; false when the pad has
+// none or no pad sits in the slot.
+bool OS_PadRumble(int32_t pad, uint16_t low, uint16_t high, uint32_t milliseconds);

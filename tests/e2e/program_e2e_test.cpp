@@ -7,6 +7,7 @@
 #include <FreeImage.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -159,6 +160,59 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return false;
+    }
+
+    // The screenshots written so far, oldest first.
+    std::vector<std::string> Screenshots() {
+        std::vector<std::string> names;
+        if (fs::exists("user/screens")) {
+            for (const fs::directory_entry& entry : fs::directory_iterator("user/screens")) {
+                // Only finished files: they are written under another name
+                // and renamed once whole.
+                if (entry.path().extension() == ".tga") {
+                    names.push_back(entry.path().string());
+                }
+            }
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    // Taps F12 and waits for the new screenshot to be written whole; its
+    // name, empty when none came.
+    std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
+        size_t before = Screenshots().size();
+        probe.TapKey(window, "F12");
+        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            std::vector<std::string> names = Screenshots();
+            if (names.size() > before) {
+                return names.back();
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return "";
+    }
+
+    // The share of pixels that differ clearly between two screenshots of
+    // the same size (uncompressed Targa), 1 when they cannot be compared.
+    static double DifferentShare(const std::string& a, const std::string& b) {
+        std::string pa = ReadTextFile(a);
+        std::string pb = ReadTextFile(b);
+        if (pa.size() != pb.size() || pa.size() < 18) {
+            return 1.0;
+        }
+        size_t start = 18 + (unsigned char)pa[0];
+        size_t pixels = 0, different = 0;
+        for (size_t k = start; k + 2 < pa.size() - 26; k += 3, pixels++) {
+            for (int c = 0; c < 3; c++) {
+                if (abs((int)(unsigned char)pa[k + c] - (int)(unsigned char)pb[k + c]) > 24) {
+                    different++;
+                    break;
+                }
+            }
+        }
+        return pixels ? (double)different / (double)pixels : 1.0;
     }
 
     // Whether the lines appear in the log in this order.
@@ -330,6 +384,32 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: plixo2/script/maps/Nowhere.map]"));
     EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script"));
     EXPECT_THAT(log, HasSubstr("end of session"));
+}
+
+TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string first = TakeScreenshot(probe, window);
+    std::this_thread::sleep_for(std::chrono::seconds(1));
+    std::string still = TakeScreenshot(probe, window);
+    // The default binding of "right" is D.
+    probe.SendKey(window, "d", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    probe.SendKey(window, "d", false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string walked = TakeScreenshot(probe, window);
+    ASSERT_FALSE(first.empty() || still.empty() || walked.empty()) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    // Standing still the view hardly changes; after the walk the scenery
+    // has scrolled by.
+    double idle = DifferentShare(first, still);
+    double moved = DifferentShare(still, walked);
+    EXPECT_LT(idle, 0.05);
+    EXPECT_GT(moved, 0.08) << idle;
+    EXPECT_GT(moved, idle * 4.0);
 }
 
 }  // namespace

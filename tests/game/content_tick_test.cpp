@@ -1,7 +1,9 @@
 // The demo level ticks: its enemies walk, fall off the ledge and climb the
-// ramp, and the scout's shadow keeps to the floor below it.
+// ramp, the scout's shadow keeps to the floor below it, and the enemies
+// wake, chase, hide and patrol.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "game/entity.h"
@@ -38,11 +40,13 @@ protected:
         EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
     }
 
-    // Without sound and OpenGL here the level's song and layer pictures
-    // cannot load; every other warning counts.
+    // Without sound and OpenGL here the level's song, its layer pictures and
+    // the samples of shots and deaths cannot load or play; every other
+    // warning counts.
     int WarningsOfTheLevel() {
         return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
-               CountWarnings("GL_LoadImageFile", "Unable to create texture");
+               CountWarnings("GL_LoadImageFile", "Unable to create texture") -
+               CountWarnings("Snd_SetSample", "Sample playback failed");
     }
 
     int32_t Find(const char* name, float x) {
@@ -64,6 +68,12 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     ASSERT_GE(scout, 0);
     // The build stood it on the ledge.
     EXPECT_NEAR(entities[ledge].y, 180.0f + entities[ledge].width - 1.0f, 0.01f);
+    // Beats longer than the walk, and awake however far the player is: both
+    // walk on the way they face.
+    for (int32_t i : {ledge, scout}) {
+        entityDefs[entities[i].def].values[DV_AI_RANGE] = 2000;
+        entities[i].keepActive = 1;
+    }
 
     for (int k = 0; k < 300; k++) {
         RunWorldTick(16);
@@ -90,6 +100,12 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
     int32_t scrap = G_EntityIndex("scrap");
     ASSERT_GE(Find("time_bomb", 1690), 0);
     ASSERT_GE(Find("barrel", 1630), 0);
+    // The scout comes up the street to the bomb.
+    int32_t scout = Find("scout", 650);
+    ASSERT_GE(scout, 0);
+    entities[scout].x = 1660.0f;
+    entities[scout].y = 100.0f + entities[scout].width;
+    entities[scout].visColumn = Map_VisColumn(entities[scout].x);
     // The bomb ticks for six seconds.
     for (int k = 0; k < 360; k++) {
         RunWorldTick(16);
@@ -105,8 +121,8 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
         pieces += entities[i].def == scrap ? 1 : 0;
     }
     EXPECT_EQ(pieces, 8 + 6);
-    // The scout walked up to the door and was caught in the blasts: its
-    // body, its chunks and its medkit are left.
+    // The scout was caught in the blasts: its body, its chunks and its
+    // medkit are left.
     EXPECT_LT(Find("scout", 650), 0);
     int32_t corpse = G_EntityIndex("trooper_corpse");
     int bodies = 0;
@@ -114,6 +130,56 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
         bodies += entities[i].def == corpse ? 1 : 0;
     }
     EXPECT_EQ(bodies, 1);
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+}
+
+TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
+    LoadDemoLevel();
+    RunWorldTick(16);
+    int32_t hound = Find("hound", 720);
+    int32_t popper = Find("popper", 1500);
+    int32_t guard = Find("trooper", 1300);
+    ASSERT_GE(hound, 0);
+    ASSERT_GE(popper, 0);
+    ASSERT_GE(guard, 0);
+    // Far from the player at the start, the hound sleeps.
+    for (int k = 0; k < 120; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(entities[hound].awake, 0);
+    EXPECT_NEAR(entities[hound].x, 720.0f, 1.0f);
+
+    // The player comes near: the hound wakes and runs to it.
+    players[0].x = 560;
+    players[0].y = players[0].width;
+    for (int k = 0; k < 120; k++) {
+        RunWorldTick(16);
+    }
+    // It turns only after a short delay, so it may run a little past.
+    EXPECT_EQ(entities[hound].awake, 1);
+    EXPECT_NEAR(entities[hound].x, 560.0f, 100.0f);
+
+    // On the upper street the popper ducks in and out of cover and the
+    // trooper walks its beat.
+    players[0].x = 1400;
+    players[0].y = 100 + players[0].width;
+    int toggles = 0;
+    uint8_t hidden = entities[popper].hidden;
+    float lowest = entities[guard].x, highest = entities[guard].x;
+    for (int k = 0; k < 500; k++) {
+        RunWorldTick(16);
+        if (entities[popper].hidden != hidden) {
+            toggles++;
+            hidden = entities[popper].hidden;
+        }
+        lowest = std::min(lowest, entities[guard].x);
+        highest = std::max(highest, entities[guard].x);
+    }
+    EXPECT_GE(toggles, 2);
+    EXPECT_GT(highest - lowest, 100.0f);
+    // Its beat is 300 either way of where it stands.
+    EXPECT_GT(lowest, 1000.0f - 20.0f);
+    EXPECT_LT(highest, 1600.0f + 20.0f);
     EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
 }
 

@@ -1,5 +1,6 @@
 set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/area_damage_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/aim_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/damage_test.cpp
@@ -16,6 +17,9 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/move_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_visual_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_damage_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_aim_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_think_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shot_trace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fire_test.cpp

@@ -229,6 +229,17 @@ TEST_F(ChallengeTest, ProgressFileRoundTrip) {
     EXPECT_THAT(progress, Not(HasSubstr("turret")));
 }
 
+TEST_F(ChallengeTest, FavouriteSlotsOutsideThePlayersTenAreNone) {
+    WriteTextFile("user/System.PLIXO2",
+                  "//PLIXO_START\nCVAR user_p1f1 42\nCVAR user_p1f2 -3\nCVAR user_p2f1 9\nCVAR user_p2f2 10\n"
+                  "PLIXO_END\n");
+    Start();
+    EXPECT_EQ(playerFavourites[0][0], -1);
+    EXPECT_EQ(playerFavourites[0][1], -1);
+    EXPECT_EQ(playerFavourites[1][0], 9);
+    EXPECT_EQ(playerFavourites[1][1], -1);
+}
+
 TEST_F(ChallengeTest, MissingProgressFileIsWrittenFresh) {
     Start();
     std::string progress = Progress();

@@ -11,6 +11,7 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/input_pad_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os_sound_test.cpp

@@ -95,6 +95,21 @@ void X11Probe::TapKey(unsigned long window, const char* keyName) {
     XFlush(display);
 }
 
+void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
+    if (!display) {
+        return;
+    }
+    XKeyEvent key = {};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    key.type = down ? KeyPress : KeyRelease;
+    XSendEvent(display, window, True, down ? KeyPressMask : KeyReleaseMask, (XEvent*)&key);
+    XFlush(display);
+}
+
 void X11Probe::Minimize(unsigned long window) {
     if (!display) {
         return;

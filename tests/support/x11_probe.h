@@ -24,6 +24,8 @@ public:
     // A press and a release of the key sent together, so that both reach
     // the program between two of its frames.
     void TapKey(unsigned long window, const char* keyName);
+    // A press or a release of the key alone, for holding it a while.
+    void SendKey(unsigned long window, const char* keyName, bool down);
 
     // A stand-in for a compositing window manager, which keeps a minimised
     // window mapped and marks it hidden. Minimize marks the window so and

@@ -81,7 +81,8 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
     G_UpdateThemeWind();
     EXPECT_LT(themeWindStep.x, 0.0f);
     EXPECT_EQ(CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
-                  CountWarnings("GL_LoadImageFile", "Unable to create texture"),
+                  CountWarnings("GL_LoadImageFile", "Unable to create texture") -
+                  CountWarnings("Snd_SetSample", "Sample playback failed"),
               0)
         << ReadLog();
 }

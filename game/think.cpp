@@ -1,0 +1,631 @@
+// The per-frame decision step of a computer-driven entity: the steps every
+// entity shares (appearing, waking and sleeping, hiding, contact, turning,
+// jumping) and the behaviour of each think kind.
+#include <cmath>
+
+#include "effects/effects.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "game/player.h"
+#include "game/think.h"
+#include "game/weapon.h"
+#include "platform/os/os.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/util.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+// Timers of a computer-driven entity.
+const int32_t kAttackTimer = 0;
+const int32_t kReloadSound = 7;
+const int32_t kNearPlayer = 10;
+const int32_t kAttackWait = 12;
+const int32_t kAppearHold = 14;
+const int32_t kHideToggle = 15;
+const int32_t kIgnoreCollision = 18;
+const int32_t kSpinReload = 19;
+const int32_t kHideAnimation = 20;
+const int32_t kHideChange = 22;
+const int32_t kReplan = 23;
+const int32_t kTurnDelay = 24;
+const int32_t kHold = 30;
+const int32_t kWakeSound = 34;
+const int32_t kTransform = 35;
+const int32_t kKeepAwake = 43;
+
+const float kWakeDistance = 550.0f;
+const uint32_t kKeepAwakeMs = 2500;
+
+bool Valid(int32_t i) {
+    return i >= 0 && i < numEntities;
+}
+
+const EntityDef& Def(int32_t i) {
+    return G_EntityDef(entities[i]);
+}
+
+int32_t Value(const EntityDef& d, int32_t v) {
+    return d.values[v];
+}
+
+void PlaySound(const Entity& e, int32_t slot) {
+    const EntityDef& d = G_EntityDef(e);
+    Vec2 at = {e.x, e.y};
+    Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false,
+                          d.flags[DF_FX_GLOBAL_AUDIO] != 0);
+}
+
+bool FocusRuns() {
+    return mapFocusEnd > gameClocks[0];
+}
+
+bool HasWeapon(const Entity& e) {
+    return e.weaponSlot >= 0;
+}
+
+// The player record the target index names.
+const Entity& TargetPlayer(int32_t target) {
+    return players[target == 1 ? 1 : 0];
+}
+
+// Whether the parent faces away from the target player.
+bool FacesAway(const Entity& parent, const Entity& player) {
+    return (parent.facing && player.x > parent.x) || (!parent.facing && player.x < parent.x);
+}
+
+bool BurstUnderWay(const Entity& e, const EntityDef& d) {
+    int32_t burst = Value(d, DV_AI_BURST);
+    return burst > 0 && e.ammo[0] > 0 && e.ammo[0] < burst;
+}
+
+// Shots left of a burst that locks the aim.
+bool ShotsLeft(const Entity& e) {
+    return e.ammo[0] > 0 && G_ValidDef(e.def) && entityTemplates[e.def].ammo[0] == 0;
+}
+
+bool FaceRules(const EntityDef& d) {
+    return Value(d, DV_AI_RANGE) == 0 && !d.flags[DF_FX_NOFACE] && Value(d, DV_AI_LIST_ALIAS) != 5 &&
+           !d.flags[DF_AI_KEEPFACE];
+}
+
+// The visible half of the hide cycle.
+void Show(int32_t i, int32_t parent, uint32_t now) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    e.hidden = 0;
+    e.timers[kHideToggle] = now + (uint32_t)Value(d, DV_AI_HIDE);
+    e.timers[kHideAnimation] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
+    e.timers[kHideChange] = now;
+    if (Valid(parent)) {
+        entities[parent].timers[kHideAnimation] = e.timers[kHideAnimation];
+        entities[parent].timers[kHideChange] = now;
+        entities[parent].held = 1;
+    }
+}
+
+void Hide(int32_t i, int32_t parent, uint32_t now) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    e.hidden = 1;
+    e.timers[kHideToggle] = now + (uint32_t)Value(d, DV_AI_HIDE_TIME);
+    e.timers[kHideAnimation] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
+    e.timers[kHideChange] = now;
+    if (Valid(parent)) {
+        entities[parent].timers[kHideAnimation] = e.timers[kHideAnimation];
+        entities[parent].timers[kHideChange] = now;
+        entities[parent].held = 0;
+    }
+}
+
+void HideCycle(int32_t i, int32_t target, uint32_t now) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (!e.awake || (Value(d, DV_AI_HIDE_TIME) <= 0 && Value(d, DV_AI_HIDE) <= 0) || e.timers[kHideToggle] > now) {
+        return;
+    }
+    int32_t parent = Valid(e.parent) ? e.parent : -1;
+    bool zombieParent = parent >= 0 && Def(parent).thinkKind == AI_ZOMBIE;
+    const Entity& player = TargetPlayer(target);
+    if (!zombieParent) {
+        if (e.hidden) {
+            Show(i, parent, now);
+            PlaySound(entities[i], S_WAKE);
+        } else {
+            Hide(i, parent, now);
+            PlaySound(entities[i], S_SLEEP);
+        }
+        return;
+    }
+    if (!e.hidden) {
+        Hide(i, parent, now);
+        if (FacesAway(entities[parent], player)) {
+            G_SetFacing(parent, entities[parent].facing ? 0 : 1);
+            G_AttachToParent(i);
+        }
+        PlaySound(entities[i], S_SLEEP);
+        return;
+    }
+    if (!FacesAway(entities[parent], player)) {
+        return;
+    }
+    Show(i, parent, now);
+    Entity& s = entities[i];
+    if (!seqActive && FaceRules(d)) {
+        uint8_t left = player.x < s.x ? 1 : 0;
+        if (left != s.facing) {
+            G_SetFacing(i, left);
+        }
+        entities[i].turnPending = 0;
+    }
+    if (HasWeapon(entities[i])) {
+        entities[i].angle = entities[i].prevAngle = entities[i].baseAngle = 0.0f;
+    }
+    PlaySound(entities[i], S_WAKE);
+}
+
+void AmmoTouch(int32_t i) {
+    const Entity& e = entities[i];
+    if (Value(Def(i), DV_AI_AMMO_PICKUP) <= 0 || e.ammoLife <= 0) {
+        return;
+    }
+    for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+        if (G_EntityCanAct(players[p]) && G_EntitiesTouch(e, players[p], false, false)) {
+            playerStates[p].touchedPickup = i;
+        }
+    }
+}
+
+void ReloadSound(int32_t i) {
+    Entity& e = entities[i];
+    uint32_t world = gameClocks[1];
+    if (!e.reloadSoundPending || e.timers[kReloadSound] > world || !HasWeapon(e) ||
+        e.weaponSlot >= WEAPON_MAX_SLOTS) {
+        return;
+    }
+    int32_t fire = weaponSlots[e.weaponSlot].primary;
+    if (!G_ValidDef(fire)) {
+        return;
+    }
+    const EntityDef& w = entityDefs[fire];
+    Vec2 at = {e.x, e.y};
+    Snd_PlaySampleAtPoint(at, w.sampleIndexes[S_RESPAWN], w.sampleDynamic[S_RESPAWN] != 0, false, false);
+    e.reloadSoundPending = 0;
+    if (w.flags[DF_FX_SPIN_RELOAD]) {
+        e.timers[kSpinReload] = G_EntityClock(e) + 500;
+    }
+}
+
+void GhostTriggers(int32_t i) {
+    const Entity e = entities[i];
+    if (e.visColumn < 0 || e.visColumn >= MAP_VIS_COLUMNS) {
+        return;
+    }
+    const VisBlock& block = mapVisBlocks[e.visColumn];
+    for (int32_t k = 0; k < block.numTriggers; k++) {
+        int32_t t = block.triggers[k];
+        if (t < numMapTriggers && mapTriggers[t].type == TRIGGER_GHOST && mapTriggers[t].state == TRIGGER_STATE_ON &&
+            G_PointInTrigger(e.x, e.y, t)) {
+            G_ActivateTrigger(t, -1, 2);
+        }
+    }
+}
+
+bool PlayerOwned(const Entity& e) {
+    return e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2;
+}
+
+void Repel(int32_t i) {
+    const Entity me = entities[i];
+    for (int32_t j = 0; j < numEntities; j++) {
+        const Entity& o = entities[j];
+        if (j == i || o.hidden || o.blocked || !o.awake || PlayerOwned(o)) {
+            continue;
+        }
+        if (G_EntityDef(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, false)) {
+            continue;
+        }
+        G_ZombieTurnAround(j);
+    }
+}
+
+void TurnRequest(int32_t i, int32_t target) {
+    const EntityDef& d = Def(i);
+    int32_t kind = d.thinkKind;
+    if (kind == AI_ZOMBIE || kind == AI_MISSILE || kind == AI_NONE || Value(d, DV_AI_RANGE) > 0 ||
+        d.flags[DF_FX_NOFACE] || Value(d, DV_AI_LIST_ALIAS) == 5 || d.flags[DF_AI_KEEPFACE] || d.spriteCount <= 0 ||
+        (kind == AI_AIM && d.thinkValue == 0.0f)) {
+        return;
+    }
+    G_RequestTurn(i, target);
+}
+
+void Jump(int32_t i) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (Value(d, DV_AI_JUMP) <= 0 || e.moveType != MOVE_WALK || !e.onGround) {
+        return;
+    }
+    PlaySound(e, S_JUMP1);
+    e.velocityX = (e.facing && !d.flags[DF_FX_NOFACE]) ? -e.speed : e.speed;
+    e.onGround = 0;
+    e.velocityY = (float)Value(d, DV_AI_JUMP) + (float)(OS_Random() % 100) * 0.01f;
+}
+
+// Returns true when the pedestrian was struck and the think ends.
+bool Pedestrian(int32_t i, bool playersDown) {
+    if (!Def(i).flags[DF_AI_PEDESTRIAN] || playersDown || !G_AnyPlayerActive()) {
+        return false;
+    }
+    int32_t p = G_PlayerTwoNearer(entities[i].x, entities[i].y, false) ? 1 : 0;
+    if (!G_EntitiesTouch(entities[i], players[p], false, false)) {
+        return false;
+    }
+    Vec2 at = {players[p].x, players[p].y};
+    G_DamageEntity(i, ENTITY_PLAYER1 - p, ENTITY_PLAYER1 - p, at, 20, false, false, false, false);
+    return true;
+}
+
+void Tail(int32_t i) {
+    Entity& e = entities[i];
+    uint32_t world = gameClocks[1];
+    if (e.timers[kWakeSound] <= world && e.wakeSoundPending) {
+        e.timers[kHideChange] = world;
+        e.wakeSoundPending = 0;
+        PlaySound(e, S_WAKE);
+    }
+    e.prevFacing = e.facing;
+    if (e.timers[kAttackWait] <= G_EntityClock(e) && e.attackOnTimer) {
+        G_EntityAttack(i);
+    }
+}
+
+}  // namespace
+
+void G_SetFacing(int32_t i, uint8_t facing) {
+    if (!Valid(i)) {
+        return;
+    }
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (d.flags[DF_AI_KEEPANGLE] && d.thinkKind != AI_FOLLOW && HasWeapon(e) && e.facing != facing) {
+        e.angle = -e.angle;
+        e.prevAngle = -e.prevAngle;
+    }
+    e.facing = facing;
+    int32_t t = Value(d, DV_AI_TURNOFFS);
+    if (t != 0) {
+        e.x += (facing && !d.flags[DF_FX_NOFACE]) ? -(float)t : (float)t;
+    }
+}
+
+void G_TurnToTarget(int32_t i, float targetX) {
+    if (!Valid(i)) {
+        return;
+    }
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (!e.turnPending || !FaceRules(d) || d.thinkKind == AI_MISSILE || PlayerOwned(e) ||
+        e.timers[kTurnDelay] > gameClocks[1]) {
+        return;
+    }
+    uint8_t before = e.facing;
+    uint8_t left = targetX < e.x ? 1 : 0;
+    if (left != before) {
+        G_SetFacing(i, left);
+    }
+    Entity& t = entities[i];
+    t.turnPending = 0;
+    if (t.facing != before && HasWeapon(t)) {
+        t.angle = -t.angle;
+        t.prevAngle = -t.prevAngle;
+    }
+    t.aimLocked = 0;
+}
+
+void G_RequestTurn(int32_t i, int32_t target) {
+    if (!Valid(i)) {
+        return;
+    }
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    const Entity& player = TargetPlayer(target);
+    uint8_t shouldFaceLeft = player.x < e.x ? 1 : 0;
+    if (e.facing == shouldFaceLeft || e.turnPending) {
+        return;
+    }
+    uint32_t world = gameClocks[1];
+    uint32_t delay = gameSkill >= 2 ? 350 : 450;
+    if (!seqActive) {
+        e.timers[kTurnDelay] = world + delay;
+    }
+    if (!BurstUnderWay(e, d)) {
+        uint32_t hold = G_EntityClock(e) + ((gameSkill >= 2 || seqActive) ? 350 : 450);
+        if (e.timers[kAttackTimer] < hold) {
+            e.timers[kAttackTimer] = hold;
+        }
+    }
+    e.turnPending = 1;
+}
+
+void G_WakeOrSleep(int32_t i, float d) {
+    if (!Valid(i) || entities[i].hidden) {
+        return;
+    }
+    Entity& e = entities[i];
+    const EntityDef& def = Def(i);
+    uint32_t world = gameClocks[1];
+    bool keep = e.timers[kTransform] > world || e.timers[kKeepAwake] > world || e.keepActive || e.keepAwake ||
+                Value(def, DV_AI_AIM_INDEPENDENT) > 0 || Value(def, DV_AI_LIST_ALIAS) == 5 || seqActive;
+    if (keep) {
+        if (!e.awake) {
+            G_ActivateEntity(i);
+        }
+        if (Valid(i)) {
+            entities[i].awake = 1;
+        }
+        return;
+    }
+    if (!e.awake && d < kWakeDistance) {
+        G_ActivateEntity(i);
+        if (!Valid(i)) {
+            return;
+        }
+        entities[i].awake = 1;
+        if (entities[i].childCount > 0) {
+            for (int32_t c = 0; c < numEntities; c++) {
+                if (c == i || entities[c].parent != i || entities[c].awake) {
+                    continue;
+                }
+                const EntityDef& cd = Def(c);
+                if (Value(cd, DV_AI_HIDE_TIME) > 0 || Value(cd, DV_AI_HIDE) > 0) {
+                    entities[c].hidden = 0;
+                    entities[c].timers[kHideToggle] = world + 1000;
+                    if (Value(cd, DV_AI_ACTIVE_MODIFIER) == 0) {
+                        entities[c].timers[kHideChange] = world;
+                    }
+                    entities[i].held = 1;
+                }
+                G_ActivateEntity(c);
+                if (Valid(c)) {
+                    entities[c].awake = 1;
+                }
+            }
+        }
+        return;
+    }
+    if (e.awake && e.membership == 0 && def.thinkKind != AI_MISSILE && !def.flags[DF_AI_BOSS] &&
+        def.thinkKind != AI_CONSTANT && d > kWakeDistance) {
+        if (Value(def, DV_TEMPMISSILE) <= 0) {
+            e.timers[kKeepAwake] = world + kKeepAwakeMs;
+            e.awake = 0;
+            for (int32_t c = 0; c < numEntities; c++) {
+                if (c != i && entities[c].parent == i) {
+                    entities[c].awake = 0;
+                    entities[c].timers[kKeepAwake] = e.timers[kKeepAwake];
+                }
+            }
+        }
+        if (e.y < (float)mapBottom) {
+            e.dying = 1;
+        }
+    }
+}
+
+void G_EntityThink(int32_t i, bool playersDown) {
+    if (!Valid(i) || entities[i].noThink) {
+        return;
+    }
+    uint32_t world = gameClocks[1];
+    int32_t target = G_EntityPlayerTwo(entities[i]) ? 1 : 0;
+
+    // 1. The appear flash ends the frame's think.
+    {
+        Entity& e = entities[i];
+        const EntityDef& d = Def(i);
+        if (e.teleportInPending && e.timers[kAppearHold] <= world) {
+            e.teleportInPending = 0;
+            if (!d.flags[DF_AI_DRONE]) {
+                FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
+                Vec2 at = {e.x, e.y};
+                Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
+            }
+            return;
+        }
+        if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[kAppearHold] <= world) {
+            e.bossRefresh = 0;
+            G_BossHealthChanged(e);
+        }
+        if (e.timers[kTransform] <= world && e.transformPending && !e.blocked) {
+            entities[i] = G_ApplyTransform(entities[i], i);
+            const EntityDef& nd = Def(i);
+            if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
+                G_EntityAttack(i);
+                if (!Valid(i)) {
+                    return;
+                }
+            }
+        }
+    }
+    if (sysLobotomy && !seqActive && Def(i).thinkKind != AI_ITEM) {
+        return;
+    }
+
+    float d = G_NearestPlayerDistance(entities[i].x, entities[i].y, false);
+    bool wake = true;
+    if (!seqActive) {
+        Entity& e = entities[i];
+        const EntityDef& def = Def(i);
+        bool free = G_AnyPlayerFree();
+        bool present = (!FocusRuns() && free) || e.keepActive || def.flags[DF_AI_ASSIST] || d >= 300.0f ||
+                       def.thinkKind == AI_MISSILE || Value(def, DV_AI_LIST_ALIAS) == 5;
+        if (!present) {
+            wake = false;
+            if (d < 150.0f || Value(def, DV_FX_WADDLE_AIM) > 0) {
+                e.timers[kNearPlayer] = world;
+            } else {
+                if (e.awake && !free) {
+                    e.timers[kKeepAwake] = world + kKeepAwakeMs;
+                }
+                e.awake = 0;
+            }
+        }
+    }
+    if (wake) {
+        Entity& e = entities[i];
+        const EntityDef& def = Def(i);
+        if (!seqActive && FocusRuns() && def.flags[DF_AI_NOT_IN_DEMO]) {
+            e.dying = 1;
+            return;
+        }
+        float wd = d;
+        if (e.keepActive && def.thinkKind == AI_AIM) {
+            wd = FocusRuns() ? 0.1f : d * 0.5f;
+        }
+        G_WakeOrSleep(i, wd);
+        if (!Valid(i)) {
+            return;
+        }
+    }
+    if (numPlayers > 1) {
+        const Entity& p = TargetPlayer(target);
+        d = G_Distance(entities[i].x, entities[i].y, p.x, p.y);
+    }
+
+    HideCycle(i, target, world);
+    AmmoTouch(i);
+    {
+        Entity& e = entities[i];
+        int32_t dark = Value(Def(i), DV_AI_DARKNESS_ACTIVE);
+        if (dark >= 0) {
+            e.hidden = dark < themeDarkness ? 1 : 0;
+        }
+    }
+    entities[i] = G_UpdateEntityEffects(entities[i], false);
+    ReloadSound(i);
+    if (Def(i).thinkKind == AI_CONSTANT) {
+        G_AttachToParent(i);
+    }
+
+    {
+        const Entity& e = entities[i];
+        if (e.hidden || !e.awake || e.timers[kHold] > world || e.timers[kAppearHold] > world || e.dying) {
+            return;
+        }
+    }
+    if (Def(i).flags[DF_AI_GHOST]) {
+        int32_t count = numEntities;
+        GhostTriggers(i);
+        if (numEntities < count || !Valid(i)) {
+            return;
+        }
+    }
+    {
+        const Entity& e = entities[i];
+        const EntityDef& def = Def(i);
+        bool ignoreOver = Value(def, DV_AI_IGNORE_COLLISION) < 1 || e.timers[kIgnoreCollision] <= world;
+        if (e.attackKind == AI_BLOW && Value(def, DV_DAMAGE) != 0 && ignoreOver) {
+            int32_t count = numEntities;
+            G_EntityBlowContact(i);
+            if (numEntities < count || !Valid(i)) {
+                return;
+            }
+        } else if (def.flags[DF_AI_REPEL] && PlayerOwned(e)) {
+            Repel(i);
+        }
+    }
+    {
+        const Entity& e = entities[i];
+        if (e.blocked) {
+            return;
+        }
+        if (Valid(e.parent)) {
+            const Entity& parent = entities[e.parent];
+            if (parent.hidden || parent.blocked || parent.dying) {
+                return;
+            }
+        }
+    }
+    if (Def(i).flags[DF_AI_COPY_PLAYER_GUN]) {
+        entities[i] = G_ApplyWeaponResponse(entities[i], target == 1);
+    }
+    TurnRequest(i, target);
+    {
+        Entity& e = entities[i];
+        const EntityDef& def = Def(i);
+        bool pursuing = (e.ammo[0] > 0 && G_ValidDef(e.def) && entityTemplates[e.def].ammo[0] == 0) ||
+                        e.timers[kAttackTimer] > G_EntityClock(e);
+        if (def.flags[DF_AI_PURSUIT] && !e.turnPending && pursuing) {
+            e.mayMove = 1;
+        }
+    }
+    Jump(i);
+    {
+        int32_t count = numEntities;
+        if (Pedestrian(i, playersDown) || numEntities < count || !Valid(i)) {
+            return;
+        }
+    }
+
+    int32_t count = numEntities;
+    G_ThinkKind(i, target, d, playersDown);
+    if (numEntities < count || !Valid(i)) {
+        return;
+    }
+    Tail(i);
+}
+
+void G_ThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
+    const EntityDef& def = Def(i);
+    switch (def.thinkKind) {
+        case AI_ITEM:
+            G_ThinkItem(i, playersDown);
+            break;
+        case AI_MISSILE:
+            if (Value(def, DV_FX_WADDLE_AIM) != 0) {
+                Entity& e = entities[i];
+                e = G_MissileWaddle(e);
+                e.velocityX = e.speed * e.angleDirX;
+                e.velocityY = e.speed * e.angleDirY;
+            }
+            break;
+        case AI_ZOMBIE:
+            G_ThinkZombie(i, target, d, playersDown);
+            break;
+        case AI_AIM:
+            if (def.flags[DF_AI_AIM_OWNER]) {
+                d = -99999.0f;
+            }
+            G_TurnToTarget(i, TargetPlayer(target).x);
+            G_AimAndFire(i, target, d);
+            if (Valid(i)) {
+                G_EntityRange(i, target, d);
+            }
+            break;
+        case AI_FOLLOW:
+            G_ThinkFollow(i, target, d);
+            break;
+        case AI_CONSTANT:
+            if (def.flags[DF_AI_AIM_OWNER]) {
+                d = -99999.0f;
+            }
+            G_TurnToTarget(i, TargetPlayer(target).x);
+            G_AimAndFire(i, target, d);
+            break;
+        case AI_WANDER:
+            G_ThinkWander(i, target, d);
+            break;
+        default:
+            // 0, the players' kind, and the attack values 7 and 8 have no
+            // behaviour of their own.
+            break;
+    }
+}
+
+bool G_ShotsLeft(const Entity& e) {
+    return ShotsLeft(e);
+}
