@@ -142,11 +142,11 @@ protected:
 
     // Starts the program without arguments and waits for its game loop;
     // its window on the display, 0 when that does not come.
-    unsigned long StartWithWindow(X11Probe& probe) {
+    unsigned long StartWithWindow(X11Probe& probe, const std::vector<std::string>& arguments = {}) {
         if (!probe.Connected()) {
             return 0;
         }
-        Start({});
+        Start(arguments);
         return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
     }
 
@@ -387,8 +387,16 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
 }
 
 TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
+    // A lit street with the demo's sky and skyline and nothing that moves
+    // by itself, so only the walk changes the picture.
+    WriteTextFile("plixo2/script/maps/Walk.map",
+                  "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                  "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
+                  "LINEDEF 0 0 3000 0 0 street\n"
+                  "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                  "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe);
+    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Walk"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     std::this_thread::sleep_for(std::chrono::seconds(3));
