@@ -80,3 +80,35 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+
+// ---------------------------------------------------------------------------
+// Effects of the power-ups, the trigger contact and the constant effects
+// ---------------------------------------------------------------------------
+
+// Adds 0.3 x amount to the white screen flash (0..2).
+void FX_AddScreenFlash(float amount);
+// Rain splashes on the floor lines in view while the theme rains.
+void FX_RainSplashes();
+// Emitters of triggers.
+void FX_GasTrigger(int32_t trigger);
+void FX_OdorTrigger(int32_t trigger);
+void FX_EdgeDrips(int32_t trigger);
+void FX_WaterfallSpray(int32_t trigger);
+// A directed smoke jet; strength in hundredths.
+void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t strength, float speed, float alpha,
+                   int32_t marked, uint8_t flag);
+// A teleport flash; the scale is clamped to 1..3.
+void FX_Teleport(float x, float y, bool incoming, float scale, float value);
+// One smoke puff; lifetime 0 is 500 ms, -n lasts n ms.
+void FX_Puff(int32_t column, float x, float y, float size, float alpha, int32_t lifetime, uint8_t marked);
+void FX_TrailPuff(const Entity& e);
+void FX_GrassBlade(const Entity& e);
+void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, uint8_t marked);
+void FX_Liquid(int32_t column, float x, float y, float angle, int32_t kind, int32_t colour);
+void FX_Glitter(int32_t column, float x, float y, float size, float r, float g, float b);
+void FX_ColourSparks(Vec2 point, float size, float r, float g, float b);
+void FX_GlowLight(const Entity& e, Vec2 point);
+void FX_ExhaustSparks(Vec2 point, float angle);
+void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t alpha, float width, uint8_t hovering);
+void FX_EntityRipple(int32_t column, float x, float y, float strength);
+void FX_Drips(const Entity& e);

@@ -51,3 +51,26 @@ void G_ShowPickup(int32_t, int32_t) {}
 int32_t G_HudIconDef(int32_t) {
     return -1;
 }
+
+// --- Called by the power-ups, the trigger contact and the constant effects --
+// The particles and flashes are not built yet: these show nothing.
+void FX_AddScreenFlash(float) {}
+void FX_RainSplashes() {}
+void FX_GasTrigger(int32_t) {}
+void FX_OdorTrigger(int32_t) {}
+void FX_EdgeDrips(int32_t) {}
+void FX_WaterfallSpray(int32_t) {}
+void FX_SmokeTrail(int32_t, float, float, float, int32_t, float, float, int32_t, uint8_t) {}
+void FX_Teleport(float, float, bool, float, float) {}
+void FX_Puff(int32_t, float, float, float, float, int32_t, uint8_t) {}
+void FX_TrailPuff(const Entity&) {}
+void FX_GrassBlade(const Entity&) {}
+void FX_Bubbles(int32_t, float, float, float, float, uint8_t) {}
+void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}
+void FX_Glitter(int32_t, float, float, float, float, float, float) {}
+void FX_ColourSparks(Vec2, float, float, float, float) {}
+void FX_GlowLight(const Entity&, Vec2) {}
+void FX_ExhaustSparks(Vec2, float) {}
+void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, uint8_t) {}
+void FX_EntityRipple(int32_t, float, float, float) {}
+void FX_Drips(const Entity&) {}

@@ -792,3 +792,54 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+
+// ---------------------------------------------------------------------------
+// Owner spawning (placeholder until the launch code lands)
+// ---------------------------------------------------------------------------
+
+// Appends a definition's template launched for an owner; refused silently
+// when the table is full.
+void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t randomizer, Vec2 point,
+                    float angle, uint8_t temporary, uint8_t teleportIn, uint8_t wake);
+
+// ---------------------------------------------------------------------------
+// On-demand resources of the level
+// ---------------------------------------------------------------------------
+
+// Definitions whose on-demand sprites and samples the level needs, and
+// those the current walk visited; -1 empty.
+extern int32_t entityNeedList[ENTITY_MAX_DEFS];
+extern int32_t numEntityNeeded;
+extern int32_t entityMeasuredList[ENTITY_MAX_DEFS];
+extern int32_t numEntityMeasured;
+
+// The walk from one definition over everything it can produce.
+void G_MeasureDynamicData(int32_t def);
+
+// ---------------------------------------------------------------------------
+// Transforms
+// ---------------------------------------------------------------------------
+
+// Arms the delayed transform of an entity (timer 35).
+Entity G_StartTransformTimer(Entity e);
+// The entity becomes newTemplate's definition, keeping its place, links
+// and running state; full also refreshes sounds, timers and weapon
+// response.
+Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool full);
+// The TRANSFORM of an entity standing at index of entities (-1 or below
+// for a record outside the table), with its group.
+Entity G_ApplyTransform(Entity e, int32_t index);
+// The transform target of a definition with its randomiser; -1 when it
+// names no definition.
+int32_t G_TransformTarget(int32_t def);
+
+// ---------------------------------------------------------------------------
+// Constant effects
+// ---------------------------------------------------------------------------
+
+// The effects an entity gives off while it exists, once per frame.
+Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
+// The effects of one emitter at a point; mode 0 body, 1 gun, 0 or 2 the
+// OBJECT attachments of list 0 or 1.
+void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mode, bool body, bool hurt,
+                         bool quiet);

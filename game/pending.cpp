@@ -22,28 +22,19 @@ int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
 void G_PlayerMouseAim(bool) {}
 
-void G_MeasureEntity(int32_t) {}
-void G_AttachToParent(int32_t) {}
 
 // --- Called by the tick and the movement step -----------------------------
 // Each stands in for a later part of the game and does the least that
 // keeps a level running.
 
-uint32_t gamePickupLockTime = 0;
-
-// No definition loads on demand yet.
-void G_PropagateDynamicFlags(int32_t) {}
 // Entry, control and status of the players: they stand still.
 void G_PlayerEnterLevel(int32_t) {}
 void G_PlayerThink(int32_t) {}
-void G_PlayerStatusTick(int32_t) {}
 bool G_AnyPlayerActive() {
     return G_EntityCanAct(players[0]) || (numPlayers > 1 && !seqActive && G_EntityCanAct(players[1]));
 }
 // Cheats and power-ups.
 void G_CheatGive(int32_t) {}
-void G_StartOverdose(int32_t) {}
-void G_StartInvulnerability(int32_t) {}
 // Damage does not hurt yet.
 void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, bool, bool, bool, bool) {}
 // A death starts by marking the entity dying and finishes by removing it,
@@ -68,7 +59,6 @@ void G_EntityThink(int32_t index, bool) {
         entities[index].mayMove = 1;
     }
 }
-void G_SpawnCannonFodder() {}
 void G_PushEntities(float, float, const Entity&, float, int32_t, int32_t, int32_t) {}
 // No forcewall is ever down.
 bool G_LinedefOpen(int32_t) {
@@ -78,12 +68,10 @@ bool G_LinedefOpen(int32_t) {
 // What a game carries from level to level; the tick, the items and the
 // weapons will own these.
 int32_t gameSkill = 0;
-int32_t gameScore = 0;
 int32_t gameKills = 0;
 int32_t gameKillStreak = 0;
 uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
-Entity playerGadget = G_DefaultEntity();
 
 // The players' state records and followers, the weapon management and the
 // on-demand resources do nothing yet.
@@ -92,29 +80,51 @@ void G_SpawnFollowers() {}
 void G_SwitchToBestWeapon(int32_t, bool) {}
 void G_SetWeaponsSeen(int32_t) {}
 void G_RefillDefaultAmmo(int32_t) {}
-void G_ClearDynamicData() {}
 
 Entity G_ApplyWeaponResponse(Entity e, bool) {
     return e;
 }
-void G_LoadDynamicData() {}
 
-// Stands in for the transform code: the trigger carries the definition's
-// template at its centre, keeping its facing.
-void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
-    if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
+// --- Called by the status tick, the trigger contact, the items and the ---
+// --- fodder spawner ---------------------------------------------------------
+
+// The moving state of the movement intents: never moving.
+bool G_EntityMoving(const Entity&) {
+    return false;
+}
+Entity G_MarkMoving(Entity e) {
+    return e;
+}
+// The co-op revival does not happen yet.
+void G_RespawnPlayer(int32_t, bool) {}
+// A player stat change without its HUD blink.
+void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly) {
+    if (blinkOnly || player < 0 || player >= ENTITY_MAX_PLAYERS || stat < 0 || stat > 20 || stat == 10) {
         return;
     }
-    Trigger* t = &mapTriggers[trigger];
-    t->number = def;
-    if (!G_ValidDef(def)) {
-        t->entity = G_DefaultEntity();
+    int32_t* field = G_PlayerStatField(&players[player], stat);
+    if (field) {
+        *field += delta;
+    }
+}
+// Only player 1 is ever the nearer one.
+bool G_PlayerTwoNearer(float, float, bool) {
+    return false;
+}
+// Found weapons are not switched to.
+void G_AutoSwitchWeapon(int32_t, int32_t) {}
+// The launch places the definition's template at the point, owned by o.
+void G_LaunchEntity(const Entity&, int32_t o, int32_t d, int32_t, Vec2 point, float angle, uint8_t, uint8_t,
+                    uint8_t) {
+    if (numEntities >= ENTITY_MAX || d < 1 || d >= numEntityDefs) {
         return;
     }
-    uint8_t facing = t->entity.facing;
-    t->entity = G_PrepareEntity(entityTemplates[def], true);
-    t->entity.facing = facing;
-    t->entity.x = t->centerX;
-    t->entity.y = t->centerY;
-    t->entity.awake = 1;
+    Entity e = G_PrepareEntity(entityTemplates[d], false);
+    e.def = d;
+    e.owner = o;
+    e.x = point.x;
+    e.y = point.y;
+    e.angle = angle;
+    e.awake = 1;
+    entities[numEntities++] = e;
 }

@@ -36,3 +36,6 @@ void G_SwitchToBestWeapon(int32_t player, bool silent);
 void G_SetWeaponsSeen(int32_t player);
 // Fills the default weapon's magazine.
 void G_RefillDefaultAmmo(int32_t player);
+// On finding the weapon of a slot: switches to it when allowed, marks it
+// seen.
+void G_AutoSwitchWeapon(int32_t player, int32_t slot);

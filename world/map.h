@@ -22,6 +22,9 @@ struct Linedef {
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
 
+// Real time until which a focus that began eases the players' pose.
+extern uint32_t mapFocusEase;
+
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
 #define MAP_MAX_LINEDEFS 2304
@@ -557,3 +560,15 @@ void G_UpdateMovers();
 void G_UpdateTriggers();
 // Blows a breakaway trigger.
 void G_ShatterTrigger(int32_t trigger);
+
+// ---------------------------------------------------------------------------
+// Trigger services of the players' trigger contact
+// ---------------------------------------------------------------------------
+
+// Passes an activation to a trigger, entity or multitap target.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// Carries out a trigger's own effect and passes its activation on; player
+// is the one that touched it (0 or 1).
+void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player);
+// Whether a button may be used now.
+bool G_ButtonUsable(int32_t trigger);

@@ -1,10 +1,13 @@
 // Placeholders for world functions whose real versions are not built yet.
 // Each one goes when its real function lands.
+#include "frontend/seq.h"
+#include "game/player.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 float themeOutdoor = 1.0f;
 uint32_t mapFocusEnd = 0;
+uint32_t mapFocusEase = 0;
 
 void G_UnqueueEntityTriggers(int32_t) {}
 
@@ -45,5 +48,25 @@ void G_SetTheme(int32_t, bool, int32_t) {}
 void G_UpdateMovers() {
     G_UpdateThemeWind();
 }
-void G_UpdateTriggers() {}
+// Without the queue only the players' contacts run.
+void G_UpdateTriggers() {
+    G_PlayerTouchTriggers(0);
+    if (numPlayers > 1 && !seqActive) {
+        G_PlayerTouchTriggers(1);
+    }
+}
 void G_ShatterTrigger(int32_t) {}
+
+// --- Called by the players' trigger contact and the power-ups -------------
+
+// Activations and firings of triggers go nowhere yet.
+void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
+void G_FireTrigger(int32_t, int32_t, int32_t) {}
+// Every button may be used.
+bool G_ButtonUsable(int32_t) {
+    return true;
+}
+// No drug-trip theme steps on.
+void G_NextDrugTripTheme() {}
+float drugTripLevel = 0.0f;
+float drugTripLateLevel = 0.0f;

@@ -153,3 +153,9 @@ extern Vec2 themeWindStep;
 void G_UpdateThemeWind();
 // Switches to a theme.
 void G_SetTheme(int32_t index, bool immediate, int32_t speed);
+
+// Steps to the next drug-trip theme when an overdose begins.
+void G_NextDrugTripTheme();
+// Drug-trip intensities 0..1; a power-up switch clears both.
+extern float drugTripLevel;
+extern float drugTripLateLevel;
