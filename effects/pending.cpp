@@ -1,6 +1,7 @@
 // Placeholders for effect and HUD functions whose real versions are not
 // built yet. Each one goes when its real function lands.
 #include "effects/effects.h"
+#include "game/player.h"
 #include "platform/cfg.h"
 #include "platform/sys.h"
 #include "platform/util.h"
@@ -47,8 +48,18 @@ void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
 
-// No HUD icon table yet: no stat has an item.
-int32_t G_HudIconDef(int32_t) {
+// No HUD icon table yet: the first item definition that gives the stat.
+int32_t G_HudIconDef(int32_t stat) {
+    for (int32_t d = 1; d < numEntityDefs; d++) {
+        if (entityDefs[d].thinkKind != AI_ITEM) {
+            continue;
+        }
+        Entity tmpl = entityTemplates[d];
+        const int32_t* field = G_PlayerStatField(&tmpl, stat);
+        if (field && *field > 0) {
+            return d;
+        }
+    }
     return -1;
 }
 

@@ -119,7 +119,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
     if (d < 0 || d >= numEntityDefs) {
         char name[128];
         G_FodderName(name, mapFodderList);
-        Sys_Warning("AI_CannonFodderSpawn", "Invalid entity in fodder list", name, nullptr);
+        Sys_Warning("Invalid entity in fodder list", name, "AI_CannonFodderSpawn", "");
         mapFodderList = -1;
         return;
     }

@@ -35,8 +35,18 @@ bool G_AnyPlayerActive() {
 }
 // Cheats and power-ups.
 void G_CheatGive(int32_t) {}
-// Damage does not hurt yet.
-void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, bool, bool, bool, bool) {}
+// Damage hurts only the players, at most once per 250 ms; -1 heals by 1.
+void G_DamageEntity(int32_t target, int32_t, int32_t, Vec2, int32_t amount, bool, bool, bool, bool) {
+    if (target != ENTITY_PLAYER1 && target != ENTITY_PLAYER2) {
+        return;
+    }
+    Entity& p = players[target == ENTITY_PLAYER1 ? 0 : 1];
+    if (p.health <= 0 || p.timers[5] > gameClocks[1]) {
+        return;
+    }
+    p.timers[5] = gameClocks[1] + 250;
+    p.health += amount == -1 ? 1 : -amount;
+}
 // A death starts by marking the entity dying and finishes by removing it,
 // without effects, corpses or drops.
 void G_StartDeath(int32_t index, bool) {

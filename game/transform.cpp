@@ -251,6 +251,7 @@ Entity G_ApplyTransform(Entity e, int32_t index) {
         return e;
     }
     const EntityDef& td = entityDefs[t];
+    bool hasMembers = e.groupCount >= 1 || e.childCount >= 1;
     e = G_TransformEntity(e, entityTemplates[t], true);
     MoveByTransformOffset(&e, t);
     if (td.flags[DF_AI_WEAPON_RESET]) {
@@ -269,7 +270,7 @@ Entity G_ApplyTransform(Entity e, int32_t index) {
             G_BossHealthChanged(e);
             e.bossRefresh = 1;
         }
-        if (e.groupCount >= 1 || e.childCount >= 1) {
+        if (hasMembers) {
             // The members are stored back in the table as they change; the
             // parent's record is the caller's to store.
             entities[index] = e;

@@ -1,13 +1,19 @@
 set(TEST_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/contact_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dynamic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_defs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_spawn_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fodder_spawn_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fodder_weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/item_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_visual_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/transform_test.cpp
 )
