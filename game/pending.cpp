@@ -6,6 +6,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg.h"
@@ -56,14 +57,38 @@ void G_StartDeath(int32_t index, bool) {
 }
 void G_DyingEffects(int32_t) {}
 void G_FinishDeath(int32_t index) {
+    if (index >= 0 && index < numEntities && entities[index].bossRefresh &&
+        G_EntityDef(entities[index]).thinkKind == AI_ITEM) {
+        G_PickUpItem(entities[index], entities[index].damageSource == 1 ? 1 : 0);
+    }
     G_DeleteEntity(index);
 }
-// Entities do not think yet: enemies that walk walk on where they face.
-void G_EntityThink(int32_t index, bool) {
+// Entities do not think yet: enemies that walk walk on where they face,
+// items are taken by the player that touches them and transforms run on
+// their timer.
+void G_EntityThink(int32_t index, bool playersDown) {
     if (index < 0 || index >= numEntities || !G_ValidDef(entities[index].def)) {
         return;
     }
+    {
+        Entity& e = entities[index];
+        if (!e.transformPending) {
+            e = G_StartTransformTimer(e);
+        } else if (e.timers[35] <= G_EntityClock(e) && !e.blocked) {
+            e = G_ApplyTransform(e, index);
+        }
+    }
     int32_t kind = entityDefs[entities[index].def].thinkKind;
+    if (kind == AI_ITEM && !playersDown && !entities[index].dying) {
+        for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+            if (players[p].health > 0 && G_EntitiesTouch(entities[index], players[p], false, false)) {
+                entities[index].bossRefresh = 1;
+                entities[index].damageSource = p;
+                G_StartDeath(index, true);
+                return;
+            }
+        }
+    }
     bool enemy = kind == AI_ZOMBIE || kind == AI_FOLLOW || kind == AI_WANDER;
     if (enemy && entities[index].moveType == MOVE_WALK && entities[index].speed > 0.0f) {
         entities[index].mayMove = 1;

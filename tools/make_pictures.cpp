@@ -649,6 +649,11 @@ bool WriteEntitySprites(const std::string& root) {
         {"rocket_pack", 1, 32, 32, {200, 150, 40, 255}, "R"},
         {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
         {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
+        {"ammo_box", 1, 32, 32, {150, 130, 60, 255}, "A"},
+        {"pill_overdose", 1, 32, 32, {220, 60, 200, 255}, "OD"},
+        {"orb_shield", 1, 32, 32, {60, 200, 240, 255}, "IN"},
+        {"beacon_red", 1, 32, 48, {220, 40, 40, 255}, "B"},
+        {"beacon_green", 1, 32, 48, {40, 220, 80, 255}, "B"},
     };
     return WriteSprites(root, sprites);
 }
