@@ -239,4 +239,45 @@ TEST_F(ItemRainTest, ItemsFallFromAboveTheViewAndNeverLeadByAnInfiniteAmount) {
     EXPECT_EQ(numEntities, 0);
 }
 
+TEST_F(ItemTest, AGadgetSwapsWithTheOneOnTheFloorAndIsUsedUpByTheItemKey) {
+    Entity medGadget = G_DefaultEntity();
+    medGadget.health = 30;
+    int32_t med = AddTestDefinition("med_gadget", AI_ITEM, medGadget);
+    entityDefs[med].flags[DF_AI_GADGET] = 1;
+    entityDefs[med].flags[DF_REVIVE] = 1;
+    entityDefs[med].values[DV_S_HEALTH] = 30;
+    Entity bombGadget = G_DefaultEntity();
+    bombGadget.grenades = 2;
+    int32_t bomb = AddTestDefinition("bomb_gadget", AI_ITEM, bombGadget);
+    entityDefs[bomb].flags[DF_AI_GADGET] = 1;
+
+    playerGadget = entityTemplates[med];
+    numEntities = 1;
+    entities[0] = entityTemplates[bomb];
+    entities[0].x = 64.0f;
+    G_SwapGadget(0);
+    EXPECT_EQ(entities[0].def, med);
+    EXPECT_EQ(entities[0].x, 64.0f);
+    EXPECT_EQ(playerGadget.def, bomb);
+    EXPECT_EQ(gamePickupLockTime, Now() + 800);
+
+    // The bomb has no next form: used once, nothing is carried.
+    players[0].grenades = 1;
+    G_UseCarriedItem(0);
+    EXPECT_EQ(players[0].grenades, 3);
+    EXPECT_LE(playerGadget.def, 0);
+    EXPECT_EQ(playerStates[0].handled[CONTROL_ITEM], 1);
+
+    // A healing gadget with nobody hurt stays carried.
+    playerGadget = entityTemplates[med];
+    players[0].health = 100;
+    G_UseCarriedItem(0);
+    EXPECT_EQ(playerGadget.def, med);
+    EXPECT_EQ(players[0].health, 100);
+    players[0].health = 40;
+    G_UseCarriedItem(0);
+    EXPECT_LE(playerGadget.def, 0);
+    EXPECT_EQ(players[0].health, 70);
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 set(TEST_GAME_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/const_effects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/contact_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
