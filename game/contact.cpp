@@ -349,7 +349,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
                 (u.linkClass <= 0 || u.state == TRIGGER_STATE_OFF || u.state == TRIGGER_STATE_SPENT)) {
                 return -1;
             }
-            bool open = objectState == 9 || (objectState == 11 && u.entity.timers[0] <= gameClocks[1]);
+            bool open = objectState == 9 || (objectState == 11 && u.timer1 <= gameClocks[1]);
             return u.extra != 0 && open ? t : -1;
         }
         case TRIGGER_COOP1:

@@ -125,7 +125,9 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
     }
     Entity t = entityTemplates[d];
     const EntityDef& def = entityDefs[d];
-    float interval = (float)mapFodderSpeed * 100.0f;
+    // The speed comes from the level file: a negative or huge one must not
+    // turn into a time beyond the clock's range.
+    float interval = (float)G_ClampInt(mapFodderSpeed, 0, 20000000) * 100.0f;
     float h = (float)G_ClampInt(def.values[DV_AI_VIS_RANGE] - 32, 0, 1024);
     bool twoPlayers = numPlayers > 1;
     bool split = SplitScreen();

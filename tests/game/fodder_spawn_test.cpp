@@ -152,4 +152,64 @@ TEST_F(FodderSpawnTest, AListWithoutAValidMemberStopsFodderForTheLevel) {
     EXPECT_EQ(CountWarnings("AI_CannonFodderSpawn", "Invalid entity in fodder list"), 1);
 }
 
+TEST_F(FodderSpawnTest, AnOutOfRangeSpeedFromTheLevelStaysWithinTheClock) {
+    AddFloor();
+    struct Case {
+        int32_t speed;
+        uint32_t next;
+    } cases[] = {{-5, 1}, {0, 1}, {2000000000, 1u + 2000000000u}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        fodderNextSpawn[0] = 0;
+        mapFodderSpeed = c.speed;
+        SpawnAt(1);
+        EXPECT_EQ(numEntities, 1) << c.speed;
+        EXPECT_EQ(fodderNextSpawn[0], c.next) << c.speed;
+    }
+}
+
+TEST_F(FodderSpawnTest, SplitScreenViewsSpawnByTheirBandsAtCoOpIntervals) {
+    AddFloor();
+    numPlayers = 2;
+    players[1] = players[0];
+    glViewIndex = 2;
+    cameraX2 = 0;
+    struct Case {
+        const char* what;
+        int32_t skill;
+        int32_t secondCamera;
+        int32_t visRange;
+        float x0, x1;
+        uint32_t next0, next1;
+    } cases[] = {
+        // Apart: each view its own band, 0.9 of the interval on skill 0.
+        {"apart", 0, 2000, 32, 464.0f, 2464.0f, 901, 901},
+        {"apart, skill 2", 2, 2000, 32, 464.0f, 2464.0f, 751, 751},
+        // Overlapping: one band over both, 1.8 of the interval.
+        {"overlap", 0, 300, 32, 764.0f, 764.0f, 1801, 1801},
+        {"overlap, skill 1", 1, 300, 32, 764.0f, 764.0f, 1601, 1601},
+        // An edge inside the other view moves beyond it and counts as shared.
+        {"moved", 0, 964, 132, 1528.0f, 1528.0f, 1801, 901},
+    };
+    for (const Case& c : cases) {
+        numEntities = 0;
+        G_ResetFodderSpawn();
+        gameSkill = c.skill;
+        cameraX = c.secondCamera;
+        entityDefs[grunt].values[DV_AI_VIS_RANGE] = c.visRange;
+        SpawnAt(1);
+        ASSERT_EQ(numEntities, 2) << c.what;
+        EXPECT_EQ(entities[0].x, c.x0) << c.what;
+        EXPECT_EQ(entities[1].x, c.x1) << c.what;
+        EXPECT_EQ(fodderNextSpawn[0], c.next0) << c.what;
+        EXPECT_EQ(fodderNextSpawn[1], c.next1) << c.what;
+    }
+    // Rain inside the view spawns for the first view only.
+    numEntities = 0;
+    G_ResetFodderSpawn();
+    mapFodderRain = 3;
+    SpawnAt(1);
+    EXPECT_EQ(fodderNextSpawn[1], 0u);
+}
+
 }  // namespace
