@@ -375,7 +375,8 @@ void G_SwapGadget(int32_t i) {
         return;
     }
     Entity taken = entities[i];
-    entities[i] = G_TransformEntity(entities[i], playerGadget, true);
+    // Not a full change: the swap plays the wake sound itself.
+    entities[i] = G_TransformEntity(entities[i], playerGadget, false);
     const Entity& now = entities[i];
     const EntityDef& nd = G_EntityDef(now);
     Vec2 at = {now.x, now.y};

@@ -40,13 +40,12 @@ protected:
     }
 
     // Without sound and OpenGL here the level's song, layer pictures and
-    // on-demand sprites and samples cannot load, and samples cannot play;
-    // every other warning counts.
+    // on-demand sprites cannot load, and samples cannot play; every other
+    // warning counts.
     int WarningsOfTheLevel() {
         return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
                CountWarnings("GL_LoadImageFile", "Unable to create texture") -
                CountWarnings("GL_LoadSprite", "Sprite not found") -
-               CountWarnings("Snd_LoadSampleDynamic", "Unable to load sound") -
                CountWarnings("Snd_SetSample", "Sample playback failed");
     }
 
