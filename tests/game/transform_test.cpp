@@ -160,4 +160,36 @@ TEST_F(TransformTest, GroupMembersWithTargetsChangeWithTheirParent) {
     EXPECT_EQ(entities[1].y, 40.0f);
 }
 
+TEST_F(TransformTest, AMemberIsHeldAtItsOffsetFromTheParentMirroredWhenItFacesLeft) {
+    int32_t member = Form("turret", 100, 8.0f);
+    struct Case {
+        uint8_t facing;
+        uint8_t noFace;
+        float x;
+    } cases[] = {{0, 0, 130.0f}, {1, 0, 70.0f}, {1, 1, 130.0f}};
+    for (const Case& c : cases) {
+        entityDefs[member].flags[DF_FX_NOFACE] = c.noFace;
+        numEntities = 2;
+        entities[0] = HurtWalker();
+        entities[0].facing = c.facing;
+        entities[0].floatOffset = 3.0f;
+        entities[0].held = 1;
+        entities[1] = entityTemplates[member];
+        entities[1].parent = 0;
+        entities[1].offsetX = 30;
+        entities[1].offsetY = 12;
+        G_AttachToParent(1);
+        EXPECT_FLOAT_EQ(entities[1].x, c.x) << (int)c.facing << (int)c.noFace;
+        EXPECT_FLOAT_EQ(entities[1].y, 62.0f);
+        EXPECT_FLOAT_EQ(entities[1].floatOffset, 3.0f);
+        EXPECT_EQ(entities[1].held, 1);
+    }
+    // Without a parent, or one outside the table, nothing moves.
+    entities[1].parent = 7;
+    entities[1].x = 5.0f;
+    G_AttachToParent(1);
+    EXPECT_EQ(entities[1].x, 5.0f);
+    G_AttachToParent(numEntities);
+}
+
 }  // namespace
