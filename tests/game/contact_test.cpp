@@ -185,4 +185,47 @@ TEST_F(ContactTest, TheBoxTestCoversTheBodyFromFeetToTop) {
     EXPECT_FALSE(G_PlayerInTriggerBox(0, 10.0f, 60.0f, numMapTriggers));
 }
 
+TEST_F(ContactTest, WhichTriggersTheUseKeyCouldWorkOn) {
+    numMapTriggerObjects = 1;
+    struct Case {
+        const char* what;
+        int32_t type, state, link, linkClass, extra, objectState;
+        bool candidate;
+    } cases[] = {
+        {"info computer", TRIGGER_INFOCOMP, 0, 0, 0, 1, 0, true},
+        {"info computer read twice", TRIGGER_INFOCOMP, 0, 0, 0, 2, 0, false},
+        {"gun closet", TRIGGER_GUNCLOSET, 5, 0, 0, 0, 0, true},
+        {"empty gun closet", TRIGGER_GUNCLOSET, 7, 0, 0, 0, 0, false},
+        {"dispenser ready", TRIGGER_DISPENSER, 4, 0, 0, 0, 4, true},
+        {"dispenser busy", TRIGGER_DISPENSER, 4, 0, 0, 0, 5, false},
+        {"open exit", TRIGGER_EXIT, 4, 0, 0, 1, 9, true},
+        {"exit without use", TRIGGER_EXIT, 4, 0, 0, 0, 9, false},
+        {"closed exit", TRIGGER_EXIT, 4, 0, 0, 1, 4, false},
+        {"portal without class", TRIGGER_PORTAL, 4, 0, 0, 1, 9, false},
+        {"open portal", TRIGGER_PORTAL, 4, 0, LNK_TRIGGER, 1, 9, true},
+        {"spent portal", TRIGGER_PORTAL, TRIGGER_STATE_SPENT, 0, LNK_TRIGGER, 1, 9, false},
+        {"lock to a multitap", TRIGGER_LOCK, 0, 1, LNK_MTAP, 0, 0, true},
+        {"terminal to nothing", TRIGGER_TERMINAL, 0, 0, LNK_MTAP, 0, 0, false},
+        {"pulse", TRIGGER_PULSE, 4, 1, LNK_MTAP, 0, 0, false},
+    };
+    numMapMultitaps = 1;
+    for (const Case& c : cases) {
+        numMapTriggers = 0;
+        mapVisBlocks[0].numTriggers = 0;
+        int32_t t = AddTrigger(c.type, 100, 100, 200, 200);
+        Trigger& u = mapTriggers[t];
+        u.state = c.state;
+        u.link = c.link;
+        u.linkClass = c.linkClass;
+        u.extra = c.extra;
+        u.object = 0;
+        mapTriggerObjects[0].state = c.objectState;
+        EXPECT_EQ(G_UsePromptCandidate(t, -1), c.candidate ? t : -1) << c.what;
+        // A candidate found earlier always stays.
+        EXPECT_EQ(G_UsePromptCandidate(t, 3), 3) << c.what;
+    }
+    EXPECT_EQ(G_UsePromptCandidate(-1, -1), -1);
+    EXPECT_EQ(G_UsePromptCandidate(numMapTriggers, -1), -1);
+}
+
 }  // namespace

@@ -166,4 +166,53 @@ TEST_F(StatusTest, TheFocusPoseLevelsTheAnglesInTheMiddleOfAFocus) {
     EXPECT_FLOAT_EQ(players[0].angle, 40.0f);
 }
 
+TEST_F(StatusTest, AStreakOfMoreThan3KillsIsRewardedOnceItEnds) {
+    Entity pack = G_DefaultEntity();
+    pack.health = 25;
+    int32_t d = numEntityDefs++;
+    G_ClearEntityDef(d);
+    entityDefs[d].thinkKind = AI_ITEM;
+    entityTemplates[d] = pack;
+    entityTemplates[d].def = d;
+    struct Case {
+        int32_t kills;
+        uint32_t end;
+        int items;
+        int32_t left;
+    } cases[] = {{4, 1000, 1, 0}, {3, 1000, 0, 0}, {9, 1000, 4, 0}, {9, 1500, 0, 9}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        playerStates[0].streakCount = c.kills;
+        playerStates[0].streakEnd = c.end;
+        G_PlayerStatusTick(0);
+        EXPECT_EQ(numEntities, c.items) << c.kills << " ending at " << c.end;
+        EXPECT_EQ(playerStates[0].streakCount, c.left);
+    }
+}
+
+TEST_F(StatusTest, TheAssistZoneIsWhereAnAssistTriggerHoldsThePlayer) {
+    numMapTriggers = 1;
+    G_ClearTrigger(&mapTriggers[0]);
+    mapTriggers[0].type = TRIGGER_ASSIST;
+    mapTriggers[0].xMin = 0;
+    mapTriggers[0].xMax = 100;
+    mapTriggers[0].yMin = 0;
+    mapTriggers[0].yMax = 100;
+    mapVisBlocks[0].triggers[0] = 0;
+    mapVisBlocks[0].numTriggers = 1;
+    players[0].visColumn = 0;
+    struct Case {
+        int32_t assists;
+        float x;
+        uint8_t inZone;
+    } cases[] = {{1, 50.0f, 1}, {1, 150.0f, 0}, {0, 150.0f, 1}};
+    for (const Case& c : cases) {
+        mapAssist = c.assists;
+        players[0].x = c.x;
+        players[0].y = 50.0f;
+        G_PlayerStatusTick(0);
+        EXPECT_EQ(playerStates[0].inAssistZone, c.inZone) << c.assists << " at " << c.x;
+    }
+}
+
 }  // namespace
