@@ -23,7 +23,6 @@ int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
 
 void G_PlayerMouseAim(bool) {}
 
-
 // --- Called by the tick and the movement step -----------------------------
 // Each stands in for a later part of the game and does the least that
 // keeps a level running.
@@ -108,8 +107,8 @@ int32_t gameKillStreak = 0;
 uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
 
-// The players' state records and followers, the weapon management and the
-// on-demand resources do nothing yet.
+// The players' state records and followers and the weapon management do
+// nothing yet.
 void G_ResetPlayerStates() {}
 void G_SpawnFollowers() {}
 void G_SwitchToBestWeapon(int32_t, bool) {}
