@@ -324,3 +324,22 @@ void FX_TeleportGlow(const Entity& e);
 void FX_EntityPulse(const Entity& e);
 void FX_DrawEntityRing(const Entity& e, float alpha);
 void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);
+
+// Rain splashes on the floor lines in view while the theme rains.
+void FX_RainSplashes();
+// Emitters of triggers.
+void FX_GasTrigger(int32_t trigger);
+void FX_OdorTrigger(int32_t trigger);
+void FX_EdgeDrips(int32_t trigger);
+void FX_WaterfallSpray(int32_t trigger);
+// A directed smoke jet; strength in hundredths.
+void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t strength, float speed, float alpha,
+                   int32_t marked, uint8_t flag);
+void FX_TrailPuff(const Entity& e);
+void FX_GrassBlade(const Entity& e);
+void FX_ColourSparks(Vec2 point, float size, float r, float g, float b);
+void FX_GlowLight(const Entity& e, Vec2 point);
+void FX_ExhaustSparks(Vec2 point, float angle);
+void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t alpha, float width, uint8_t hovering);
+void FX_EntityRipple(int32_t column, float x, float y, float strength);
+void FX_Drips(const Entity& e);

@@ -1,6 +1,7 @@
 // Placeholders for effect and HUD functions whose real versions are not
 // built yet. Each one goes when its real function lands.
 #include "effects/effects.h"
+#include "game/player.h"
 #include "platform/cfg.h"
 #include "platform/sys.h"
 #include "platform/util.h"
@@ -30,8 +31,18 @@ void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
 void G_SetUsePromptTrigger(int32_t) {}
 void G_ShowPickup(int32_t, int32_t) {}
 
-// No HUD icon table yet: no stat has an item.
-int32_t G_HudIconDef(int32_t) {
+// No HUD icon table yet: the first item definition that gives the stat.
+int32_t G_HudIconDef(int32_t stat) {
+    for (int32_t d = 1; d < numEntityDefs; d++) {
+        if (entityDefs[d].thinkKind != AI_ITEM) {
+            continue;
+        }
+        Entity tmpl = entityTemplates[d];
+        const int32_t* field = G_PlayerStatField(&tmpl, stat);
+        if (field && *field > 0) {
+            return d;
+        }
+    }
     return -1;
 }
 
@@ -149,3 +160,22 @@ void FX_TeleportGlow(const Entity&) {}
 void FX_EntityPulse(const Entity&) {}
 void FX_DrawEntityRing(const Entity&, float) {}
 void FX_MuzzleLight(Vec2, float, const EntityLight*, float) {}
+
+// --- Called by the status tick, the trigger contact and the constant --------
+// --- effects -----------------------------------------------------------------
+// The weather, gas, odor, drip, spray, trail and jet generators make
+// nothing yet.
+void FX_RainSplashes() {}
+void FX_GasTrigger(int32_t) {}
+void FX_OdorTrigger(int32_t) {}
+void FX_EdgeDrips(int32_t) {}
+void FX_WaterfallSpray(int32_t) {}
+void FX_SmokeTrail(int32_t, float, float, float, int32_t, float, float, int32_t, uint8_t) {}
+void FX_TrailPuff(const Entity&) {}
+void FX_GrassBlade(const Entity&) {}
+void FX_ColourSparks(Vec2, float, float, float, float) {}
+void FX_GlowLight(const Entity&, Vec2) {}
+void FX_ExhaustSparks(Vec2, float) {}
+void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, uint8_t) {}
+void FX_EntityRipple(int32_t, float, float, float) {}
+void FX_Drips(const Entity&) {}

@@ -834,9 +834,6 @@ void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, boo
 void G_PickUpItem(const Entity& item, int32_t player);
 // The TRANSFORM of an entity standing at index of entities.
 Entity G_ApplyTransform(Entity e, int32_t index);
-// During a camera focus a player turns toward the camera while drawn.
-void G_PlayerFocusPose(Entity* player);
-void G_PlayerRestorePose(Entity* player);
 // The kick angle after firing of weapon definition def.
 float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);
 
@@ -851,3 +848,19 @@ void G_ActivateEntity(int32_t index);
 // The constant effects of an entity; asAttachment for a temporary
 // attachment instance.
 Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
+
+// Definitions whose on-demand sprites and samples the level needs, and
+// those the current walk visited; -1 empty.
+extern int32_t entityNeedList[ENTITY_MAX_DEFS];
+extern int32_t numEntityNeeded;
+extern int32_t entityMeasuredList[ENTITY_MAX_DEFS];
+extern int32_t numEntityMeasured;
+// The walk from one definition over everything it can produce.
+void G_MeasureDynamicData(int32_t def);
+// The transform target of a definition with its randomiser; -1 when it
+// names no definition.
+int32_t G_TransformTarget(int32_t def);
+// The effects of one emitter at a point; mode 0 body, 1 gun, 0 or 2 the
+// OBJECT attachments of list 0 or 1.
+void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mode, bool body, bool hurt,
+                         bool quiet);

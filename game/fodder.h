@@ -37,3 +37,29 @@ int32_t G_PickFodderMember(int32_t list);
 // value when member n of the list is a definition; the resolved definition
 // when it is a placeholder.
 int32_t G_ResolveFodderMember(int32_t list, int32_t n, int32_t value);
+
+// ---------------------------------------------------------------------------
+// Spawning
+// ---------------------------------------------------------------------------
+
+// Half the width of a view band around a camera.
+#define FODDER_BAND_HALF 464
+
+// Per view: next spawn time (world clock) and the side of the next ground
+// spawn (1 left, 0 right); the last spawn height of each side.
+extern uint32_t fodderNextSpawn[2];
+extern uint8_t fodderSide[2];
+extern int32_t fodderLastY[2];
+
+// Forgets the spawn times, sides and heights at a level start.
+void G_ResetFodderSpawn();
+// The x band a view spans around a camera x: band[0] low, band[1] high.
+void G_FodderSpawnBand(int32_t x, int32_t band[2]);
+// Whether an active forbid trigger with a link above 1 of the column holds
+// the point (edges included).
+bool G_ForbidZoneAt(int32_t column, float x, float y);
+// One spawn attempt for a view. camera: that view's camera x and y; bands:
+// both views' bands; separation: 1 view 1 lies wholly left of view 0, 0
+// wholly right, -1 they overlap or one view exists.
+void AI_CannonFodderSpawn(int32_t view, const int32_t camera[2], int32_t otherY, const int32_t bands[2][2],
+                          int32_t separation);

@@ -174,21 +174,24 @@ bool G_EntityMoving(const Entity& e) {
            d.thinkKind != AI_FOLLOW;
 }
 
-void G_MarkMoving(int32_t i) {
-    if (!Valid(i)) {
-        return;
-    }
-    Entity& e = entities[i];
+Entity G_MarkMoving(Entity e) {
     if (!G_EntityDef(e).flags[DF_FX_MOVE_LOOP] || !G_EntityCanAct(e)) {
-        return;
+        return e;
     }
     if (e.moveType == MOVE_WALK) {
         if (!e.onGround) {
-            return;
+            return e;
         }
         e.timers[kMoveLoop] = gameClocks[1] + 50;
     }
     e.moving = 1;
+    return e;
+}
+
+void G_MarkMoving(int32_t i) {
+    if (Valid(i)) {
+        entities[i] = G_MarkMoving(entities[i]);
+    }
 }
 
 void G_ZombieTurnAround(int32_t i) {

@@ -3,6 +3,7 @@
 #include "effects/effects.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
@@ -17,149 +18,18 @@
 #include "platform/sys.h"
 #include "platform/text.h"
 #include "world/map.h"
-#include "world/theme.h"
 
-void G_MeasureEntity(int32_t) {}
-
-// --- Called by the tick and the movement step -----------------------------
-// Each stands in for a later part of the game and does the least that
-// keeps a level running.
-
-uint32_t gamePickupLockTime = 0;
-
-// No definition loads on demand yet.
-void G_PropagateDynamicFlags(int32_t) {}
-// The players' status tick.
-void G_PlayerStatusTick(int32_t) {}
-// Cheats and power-ups.
-void G_StartOverdose(int32_t) {}
-void G_StartInvulnerability(int32_t) {}
-// Entities do not think yet: enemies that walk walk on where they face.
-void G_SpawnCannonFodder() {}
-
-// What a game carries from level to level; the tick, the items and the
-// weapons will own these.
+// What a game carries from level to level, until the menus and the game
+// start own them.
 int32_t gameSkill = 0;
-int32_t gameScore = 0;
 int32_t gameKills = 0;
 int32_t gameKillStreak = 0;
 uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
-Entity playerGadget = G_DefaultEntity();
-
-// The players' state records and followers, the weapon management and the
-// on-demand resources do nothing yet.
-void G_ClearDynamicData() {}
-void G_LoadDynamicData() {}
-
-// Stands in for the transform code: the trigger carries the definition's
-// template at its centre, keeping its facing.
-void G_TriggerSetEntity(int32_t trigger, int32_t def, bool) {
-    if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
-        return;
-    }
-    Trigger* t = &mapTriggers[trigger];
-    t->number = def;
-    if (!G_ValidDef(def)) {
-        t->entity = G_DefaultEntity();
-        return;
-    }
-    uint8_t facing = t->entity.facing;
-    t->entity = G_PrepareEntity(entityTemplates[def], true);
-    t->entity.facing = facing;
-    t->entity.x = t->centerX;
-    t->entity.y = t->centerY;
-    t->entity.awake = 1;
-}
-
-// Stand in for the player code: a stat change without its HUD blink
-// (ammunition and grenades stop at 0), a respawn that restores health for a
-// life, the nearer-player test and a trigger contact that fires the touch
-// triggers a player stands in.
-void G_SwapGadget(int32_t) {}
-void G_PlayerTouchTriggers(int32_t player) {
-    if (player < 0 || player >= numPlayers || player >= ENTITY_MAX_PLAYERS || players[player].health <= 0) {
-        return;
-    }
-    const Entity& p = players[player];
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        const Trigger& t = mapTriggers[i];
-        bool touch = t.type == TRIGGER_ALWAYS || t.type == TRIGGER_FIELD || t.type == TRIGGER_GHOST ||
-                     t.type == TRIGGER_DELAY || t.type == TRIGGER_ROTAWAY || t.type == TRIGGER_THEME ||
-                     t.type == TRIGGER_PLAYER || (t.type == TRIGGER_EXIT && t.extra == 0);
-        if (touch && t.state == TRIGGER_STATE_ON && G_PointInTrigger(p.x, p.y, i)) {
-            G_FireTrigger(i, -1, player);
-        }
-    }
-}
-
-// Stand in for the items: points add up without extra lives, a given item
-// lands on the player's stat at once, and a picked item gives its health.
-void G_AddScore(int32_t points) {
-    gameScore += points;
-}
-void G_GiveItem(int32_t player, int32_t itemClass, int32_t, bool, bool) {
-    if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
-        return;
-    }
-    Entity& p = players[player];
-    switch (itemClass) {
-        case 0: p.health += 25; break;
-        case 1: players[0].lives += 1; break;
-        case 6: p.quad += 1; break;
-        case 7: p.freeLoad += 1; break;
-        default: break;
-    }
-}
-void G_PickUpItem(const Entity& item, int32_t player) {
-    if (player < 0 || player >= ENTITY_MAX_PLAYERS || item.health <= 0) {
-        return;
-    }
-    Entity& p = players[player];
-    int32_t most = G_ValidDef(p.def) ? entityDefs[p.def].values[DV_S_HEALTH] : 100;
-    if (p.health < most) {
-        p.health = G_ClampInt(p.health + item.health, 0, most);
-    }
-}
-
-// Stand in for the transforms: no timed transform is armed, and a change
-// takes the new template where the entity stands.
-Entity G_StartTransformTimer(Entity e) {
-    return e;
-}
-Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool) {
-    Entity n = newTemplate;
-    n.x = e.x;
-    n.y = e.y;
-    n.spawnY = e.spawnY;
-    n.facing = e.facing;
-    n.visColumn = e.visColumn;
-    n.onGround = e.onGround;
-    n.groundLinedef = e.groundLinedef;
-    n.owner = e.owner;
-    n.parent = e.parent;
-    n.uniqueId = e.uniqueId;
-    n.awake = e.awake;
-    return n;
-}
-Entity G_ApplyTransform(Entity e, int32_t) {
-    int32_t t = G_DefOf(e).transformDef;
-    return G_ValidDef(t) ? G_TransformEntity(e, entityTemplates[t], true) : e;
-}
 
 // --- Called by entity drawing ----------------------------------------------
 
-// Players keep their pose in a camera focus; weapons do not kick.
-void G_PlayerFocusPose(Entity*) {}
-void G_PlayerRestorePose(Entity*) {}
+// Weapons do not kick yet.
 float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
     return 0.0f;
-}
-
-// --- Called by the players' control and thinking -----------------------------
-
-// Carried items and the constant effects come with the item code.
-void G_UseCarriedItem(int32_t) {}
-Entity G_UpdateEntityEffects(Entity e, bool) {
-    return e;
 }

@@ -133,3 +133,37 @@ float G_PlayerFlipAngle(int32_t p);
 bool G_ValidFavourite(int32_t slot);
 // The world point under the mouse pointer as player p's view shows it.
 Vec2 G_MouseWorldPoint(int32_t p);
+
+// Whether the entity shows motion, and marks it moving.
+bool G_EntityMoving(const Entity& e);
+Entity G_MarkMoving(Entity e);
+// The camera-focus pose of a player drawn while a focus runs, and the
+// saved pose put back after it. angles: angle, prevAngle and baseAngle.
+void G_PlayerFocusPose(int32_t player, const float angles[3], uint8_t facing);
+void G_PlayerRestorePose(int32_t player, const float angles[3], uint8_t facing);
+// One tick of player p's meeting with the triggers of its column.
+void G_PlayerTouchTriggers(int32_t player);
+// The use-prompt candidate: the current one when set, else the trigger
+// when a player could use it, else -1.
+int32_t G_UsePromptCandidate(int32_t trigger, int32_t candidate);
+// The player's body (x +- margin, feet to top) overlaps the trigger's box.
+bool G_PlayerInTriggerBox(int32_t player, float margin, float top, int32_t trigger);
+// Highest score; it stops growing there.
+#define GAME_SCORE_MAX 2147473647
+// Power-up ends never lie further ahead than this.
+#define GAME_POWERUP_MAX_MS 121000
+// Player stat k (0 health .. 20 ammunition of slot 9) of a record; null for
+// any other k.
+int32_t* G_PlayerStatField(Entity* e, int32_t stat);
+// A player (0 or 1) takes an item record.
+void G_PickUpItem(const Entity& item, int32_t player);
+// Rains n items of definition d (of HUD stat `itemClass` for -1) on a
+// player from above its view.
+void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, bool reward);
+void G_AddScore(int32_t points);
+// Swaps the carried gadget with item entity i.
+void G_SwapGadget(int32_t index);
+// The item key: uses the carried gadget.
+void G_UseCarriedItem(int32_t player);
+// Moves a dropped record ahead of the player as the item rain does.
+Entity G_LeadItemDrop(int32_t player, Entity record);

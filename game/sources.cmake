@@ -49,4 +49,14 @@ set(GAME_SEQUEL_SOURCES
     game/intent.cpp
     game/think.cpp
     game/think_kinds.cpp
+    # Status, trigger contact, items, fodder spawning, on-demand resources,
+    # transforms and constant effects.
+    game/const_effects.cpp
+    game/contact.cpp
+    game/dynamic.cpp
+    game/fodder_spawn.cpp
+    game/item.cpp
+    game/status.cpp
+    game/transform.cpp
+    game/transform_attach.cpp
 )

@@ -302,6 +302,7 @@ void G_StartLevel() {
     gameLevelEndTime = mapHasTitle ? 1000 : 400;
     numEntityBehind = 0;
     gameBossCounter = 0;
+    G_ResetFodderSpawn();
 
     OSLocalTime now;
     OS_LocalTime(&now);

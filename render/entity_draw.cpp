@@ -179,11 +179,21 @@ void G_DrawPlayer(Entity player, int32_t pass) {
     if (pass != (first ? 1 : 0) || player.health < 1) {
         return;
     }
-    G_PlayerFocusPose(&player);
+    // During a camera focus the player is drawn in the calmer focus pose,
+    // and its own pose is put back afterwards.
+    int32_t p = numPlayers > 1 && player.uniqueId == players[1].uniqueId ? 1 : 0;
+    float saved[3] = {players[p].angle, players[p].prevAngle, players[p].baseAngle};
+    uint8_t facing = players[p].facing;
+    G_PlayerFocusPose(p, saved, facing);
+    player.angle = players[p].angle;
+    player.prevAngle = players[p].prevAngle;
+    player.baseAngle = players[p].baseAngle;
+    player.facing = players[p].facing;
+    player.prevFacing = players[p].prevFacing;
     // A player's light offset is not kept.
     G_DrawEntity(player, player.x, player.y, 1.0f, 1.0f, true);
     G_UpdateEntityLoopSound(player);
-    G_PlayerRestorePose(&player);
+    G_PlayerRestorePose(p, saved, facing);
 }
 
 void G_UpdateEntityLoopSound(const Entity& e) {

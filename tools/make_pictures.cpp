@@ -668,6 +668,11 @@ bool WriteEntitySprites(const std::string& root) {
         {"hound_body", 2, 48, 32, {120, 90, 60, 255}, "H"},
         {"wasp_body", 2, 32, 32, {230, 200, 40, 255}, "W"},
         {"popper_body", 2, 32, 48, {90, 170, 90, 255}, "O"},
+        {"ammo_box", 1, 32, 32, {150, 130, 60, 255}, "A"},
+        {"pill_overdose", 1, 32, 32, {220, 60, 200, 255}, "OD"},
+        {"orb_shield", 1, 32, 32, {60, 200, 240, 255}, "IN"},
+        {"beacon_red", 1, 32, 48, {220, 40, 40, 255}, "B"},
+        {"beacon_green", 1, 32, 48, {40, 220, 80, 255}, "B"},
     };
     return WriteSprites(root, sprites);
 }

@@ -491,6 +491,8 @@ void MakeGameSounds() {
     Ogg("items/pickup_health", Notes(R, {Note(7), Note(12)}, 0.07f, {1.0f, 0.2f}, 9.0f), 0.55f);
     Ogg("items/pickup_weapon", Mix(Tone(R, 0.08f, 400, 250, {1.0f, 0.5f}, 40.0f),
                                    Strike(R, 0.5f, 1320, {1.0f, 2.0f, 3.0f}, 7.0f), 0.6f, (size_t)(0.06f * R)));
+    Ogg("items/pickup_powerup", Notes(R, {Note(0), Note(4), Note(7), Note(12)}, 0.06f, {1.0f, 0.3f}, 9.0f), 0.55f);
+    Ogg("items/beacon", Tone(R, 0.12f, 880, 880, {1.0f, 0.3f}, 20.0f), 0.4f);
     Ogg("trooper/alert", Notes(R, {Note(-5), Note(2)}, 0.11f, {1.0f, 0.6f, 0.4f, 0.2f}, 8.0f), 0.6f);
     Ogg("trooper/die", Tone(R, 0.6f, 260, 90, {1.0f, 0.6f, 0.3f, 0.15f}, 4.0f, 0.01f));
     std::vector<float> shot =

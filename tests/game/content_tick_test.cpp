@@ -9,6 +9,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
+#include "game/player.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
 #include "platform/script.h"
@@ -40,12 +41,13 @@ protected:
         EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
     }
 
-    // Without sound and OpenGL here the level's song, its layer pictures and
-    // the samples of shots and deaths cannot load or play; every other
+    // Without sound and OpenGL here the level's song, layer pictures and
+    // on-demand sprites cannot load, and samples cannot play; every other
     // warning counts.
     int WarningsOfTheLevel() {
         return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
                CountWarnings("GL_LoadImageFile", "Unable to create texture") -
+               CountWarnings("GL_LoadSprite", "Sprite not found") -
                CountWarnings("Snd_SetSample", "Sample playback failed");
     }
 
@@ -180,6 +182,64 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     // Its beat is 300 either way of where it stands.
     EXPECT_GT(lowest, 1000.0f - 20.0f);
     EXPECT_LT(highest, 1600.0f + 20.0f);
+    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+}
+
+// Thirty seconds of the demo with player 1 carried along the street: it
+// takes the ammunition and both power-ups, fodder keeps coming from the
+// edges and the beacon keeps changing colour.
+TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
+    LoadDemoLevel();
+    int32_t trooper = G_EntityIndex("trooper");
+    int32_t red = G_EntityIndex("beacon_red");
+    int32_t green = G_EntityIndex("beacon_green");
+    auto count = [](int32_t def) {
+        int n = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            n += entities[i].def == def ? 1 : 0;
+        }
+        return n;
+    };
+    auto beacon = [&]() {
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].def == red || entities[i].def == green) {
+                return entities[i].def;
+            }
+        }
+        return -1;
+    };
+    int troopersAtStart = count(trooper);
+    int32_t rockets = players[0].ammo[1];
+    // Where the player is carried, and when.
+    struct Stop {
+        int tick;
+        float x, y;
+    } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 140.0f}, {900, 1150.0f, 140.0f}};
+    int changes = 0;
+    int32_t shown = beacon();
+    bool shielded = false;
+    for (int k = 0; k < 1875; k++) {
+        for (const Stop& s : stops) {
+            if (k == s.tick) {
+                players[0].x = s.x;
+                players[0].y = s.y;
+                players[0].velocityX = players[0].velocityY = 0.0f;
+            }
+        }
+        RunWorldTick(16);
+        shielded = shielded || players[0].invulnerable;
+        int32_t now = beacon();
+        changes += now != shown ? 1 : 0;
+        shown = now;
+    }
+    EXPECT_EQ(players[0].ammo[1], rockets + 3);
+    EXPECT_TRUE(shielded);
+    EXPECT_EQ(count(G_EntityIndex("ammo_box")), 0);
+    EXPECT_EQ(count(G_EntityIndex("orb_shield")), 0);
+    EXPECT_EQ(count(G_EntityIndex("pill_overdose")), 0);
+    EXPECT_GT(count(trooper), troopersAtStart + 5);
+    // Red and green every 1.5 s for 30 s.
+    EXPECT_GE(changes, 15);
     EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
 }
 

@@ -7,12 +7,19 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/damage_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/death_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/death_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/const_effects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/contact_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/dynamic_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_defs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_spawn_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fodder_spawn_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fodder_weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/launch_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/item_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/move_visual_test.cpp
@@ -25,4 +32,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fire_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/weapon_manage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/weapon_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/status_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/transform_test.cpp
 )

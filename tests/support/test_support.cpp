@@ -289,6 +289,12 @@ void ResetGameState() {
     gameUseCandidate = -1;
     gamePickupLockTime = 0;
     themeWindStep = themeWindVelocity = Vec2{0.0f, 0.0f};
+    // Fodder spawning, on-demand resources and the power-ups.
+    G_ResetFodderSpawn();
+    G_ClearDynamicData();
+    mapFocusEase = 0;
+    drugTripLevel = drugTripLateLevel = 0.0f;
+    sndOverdoseEnd = sndInvulnerableEnd = 0;
 }
 
 void ResetWorldState() {
