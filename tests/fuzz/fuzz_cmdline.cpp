@@ -7,8 +7,8 @@
 #include "platform/cfg.h"
 #include "tests/fuzz/fuzz_support.h"
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_KeepBaseline(FUZZ_CONFIG);
     return 0;
 }

@@ -9,8 +9,8 @@ namespace {
 const char* const kKeywords[] = {"WEAPON", "CANNONFODDER", "FLOOR", "THEME", nullptr};
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_LoadDemoGame();
     Fuzz_KeepBaseline(FUZZ_DEFS | FUZZ_SOUND);
     return 0;

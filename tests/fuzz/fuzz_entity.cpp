@@ -9,8 +9,8 @@ namespace {
 const char* const kKeywords[] = {"ENTITY", nullptr};
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_LoadDemoGame();
     Fuzz_KeepBaseline(FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_PROGRESS);
     return 0;

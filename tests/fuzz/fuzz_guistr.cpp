@@ -9,8 +9,8 @@ namespace {
 const char* const kKeywords[] = {"GUISTR", nullptr};
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_KeepBaseline(FUZZ_GUI);
     return 0;
 }

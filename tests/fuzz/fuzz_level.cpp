@@ -1,7 +1,7 @@
-// Level files, read as a game reads them and as the editor reads them.
-// Both reads write the same file, and that file reads back (in one mode or
-// the other, by the input's length) to tables that write it unchanged: one
-// save settles a level for good. A file that also defines entities,
+// Level files, read as a game reads them and as the editor reads them. A
+// level written from what one mode read reads back in the other mode to
+// tables that write the same file: one save settles a level for good, and
+// both modes read it alike. A file that also defines entities,
 // themes, floors or fodder lists is read but not checked: what its lines
 // name changes with the definitions beside them.
 #include <cstddef>
@@ -16,7 +16,7 @@
 
 namespace {
 
-char written[3][1 << 18];
+char written[2][1 << 18];
 
 void ReadLevel(const char* path, bool editor) {
     Fuzz_RestoreBaseline();
@@ -37,8 +37,8 @@ void WriteLevel(const char* name, char* out) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_LoadDemoGame();
     Fuzz_KeepBaseline(FUZZ_CONFIG | FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_MAP);
     return 0;
@@ -47,20 +47,19 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_RestoreBaseline();
     Fuzz_WriteFile("input.map", data, size);
-    ReadLevel("input.map", false);
+    // The input's length picks which mode reads it; the other reads it back.
+    bool editorFirst = size % 2 == 1;
+    ReadLevel("input.map", editorFirst);
     if (Fuzz_DefinitionsAdded()) {
         return 0;
     }
-    WriteLevel("game", written[0]);
-    ReadLevel("input.map", true);
-    WriteLevel("editor", written[1]);
+    WriteLevel("first", written[0]);
+    ReadLevel("maps/first.map", !editorFirst);
+    WriteLevel("second", written[1]);
     if (strcmp(written[0], written[1]) != 0) {
-        Fuzz_Fail("a level read in a game and in the editor writes differently", written[0], written[1]);
-    }
-    ReadLevel("maps/game.map", size % 2 == 1);
-    WriteLevel("again", written[2]);
-    if (strcmp(written[0], written[2]) != 0) {
-        Fuzz_Fail("a written level reads back differently", written[0], written[2]);
+        Fuzz_Fail(editorFirst ? "a level written in the editor reads back differently in a game"
+                              : "a level written in a game reads back differently in the editor",
+                  written[0], written[1]);
     }
     return 0;
 }

@@ -18,9 +18,13 @@ char first[1 << 16];
 char second[1 << 16];
 char progressPath[512];
 
-void ReadBoth() {
+// False when the progress file itself defines database entries: the
+// written file keeps only what a progress file holds.
+bool ReadBoth() {
     Script_Load("script/gui/database.txt", SCRIPT_DATA_ONLY);
+    int32_t entries = numCfgUnlockables;
     Cfg_LoadProgress();
+    return numCfgUnlockables == entries;
 }
 
 // Where the database part ends: after the first line that starts with
@@ -43,8 +47,8 @@ size_t DatabaseLength(const uint8_t* data, size_t size) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     // The challenges take their texts from the demo's GUI strings.
     snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", PLIXO_SOURCE_DIR);
     Challenge_Init();
@@ -59,8 +63,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     size_t split = DatabaseLength(data, size);
     Fuzz_WriteFile("data/script/gui/database.txt", data, split);
     Fuzz_WriteFile(progressPath, data + split, size - split);
-    ReadBoth();
-
+    if (!ReadBoth()) {
+        return 0;
+    }
     Cfg_Progress();
     Fuzz_ReadFile(progressPath, first, sizeof(first));
     Fuzz_RestoreBaseline();

@@ -12,8 +12,8 @@ char first[1 << 16];
 char second[1 << 16];
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_LoadDemoGame();
     Fuzz_KeepBaseline(FUZZ_CONFIG | FUZZ_MAP);
     return 0;

@@ -10,8 +10,8 @@ namespace {
 const char* const kKeywords[] = {"SOUNDLOOP", "VOICEOVER", nullptr};
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_Start();
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
     Fuzz_KeepBaseline(FUZZ_SOUND);
     return 0;
 }

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include "editor/editor.h"
@@ -240,9 +241,49 @@ void RemoveWorkFolder() {
     fs::remove_all(workFolder, ignored);
 }
 
+// Options of libFuzzer whose value is a path.
+const char* const kPathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", nullptr};
+
+std::vector<std::string> arguments;
+std::vector<char*> argumentPointers;
+
+std::string Absolute(const std::string& path) {
+    return path.empty() || path[0] == '/' ? path : (fs::current_path() / path).string();
+}
+
+// The working folder changes before libFuzzer reads its corpus folders and
+// writes a crashing input: relative paths would point into that folder.
+void MakePathsAbsolute(int* argc, char*** argv) {
+    bool prefix = false;
+    for (int i = 0; i < *argc; i++) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && arg[0] != '-') {
+            arg = Absolute(arg);
+        }
+        for (const char* const* option = kPathOptions; *option; option++) {
+            size_t n = strlen(*option);
+            if (arg.compare(0, n, *option) == 0) {
+                arg = *option + Absolute(arg.substr(n));
+                prefix = prefix || strcmp(*option, "-artifact_prefix=") == 0;
+            }
+        }
+        arguments.push_back(arg);
+    }
+    if (!prefix) {
+        arguments.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+    }
+    for (std::string& arg : arguments) {
+        argumentPointers.push_back(arg.data());
+    }
+    argumentPointers.push_back(nullptr);
+    *argc = (int)arguments.size();
+    *argv = argumentPointers.data();
+}
+
 }  // namespace
 
-void Fuzz_Start() {
+void Fuzz_Start(int* argc, char*** argv) {
+    MakePathsAbsolute(argc, argv);
     // A memory-backed folder where there is one: every input is a file.
     const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : nullptr;
     std::string pattern = (base ? fs::path(base) : fs::temp_directory_path()) / "plixo-fuzz-XXXXXX";

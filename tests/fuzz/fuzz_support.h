@@ -21,9 +21,11 @@ enum FuzzPart : uint32_t {
     FUZZ_MAP = 1u << 6,       // level tables, level values and players
 };
 
-// Once per process: a fresh working folder (removed at exit) holding
-// user/ and maps/, the engine's tables reset, the variables registered.
-void Fuzz_Start();
+// Once per process, from LLVMFuzzerInitialize: a fresh working folder
+// (removed at exit) holding user/ and maps/, the engine's tables reset, the
+// variables registered. The fuzzer's file arguments are made absolute first
+// and its findings go to the folder it was started in.
+void Fuzz_Start(int* argc, char*** argv);
 // Reads the demo game's scripts (definitions, themes, floors, fodder
 // lists, weapons, sound loops, voiceovers) and builds the trigger types.
 void Fuzz_LoadDemoGame();

@@ -277,6 +277,17 @@ TEST_F(ChallengeTest, DatabaseLinesThatDoNotFit) {
     EXPECT_EQ(cfgUnlockables[0].category, 255);
 }
 
+TEST_F(ChallengeTest, ADuplicateDatabaseEntryIsRefused) {
+    // The second "crawler" could never be found by name: the progress file
+    // would unlock the first in its place, a different one after each save.
+    WriteTextFile("user/System.PLIXO2", "//PLIXO_START\nUNLOCKED crawler\nPLIXO_END\n");
+    Start("UNLOCKABLE plixo Plixo 1 0\nUNLOCKABLE crawler Crawler 0 1\nUNLOCKABLE crawler Again 1 2\nPLIXO_END\n");
+    EXPECT_EQ(numCfgUnlockables, 2);
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Cfg_AddUnlockable]: Duplicate unlockable [value: crawler]"));
+    Cfg_Progress();
+    EXPECT_THAT(Progress(), HasSubstr("\nUNLOCKED plixo\nUNLOCKED crawler\nPLIXO_END\n"));
+}
+
 TEST_F(ChallengeTest, IdolsCountUpToTheirChallenge) {
     Start();
     challengeFirstIdol = 100;
