@@ -36,6 +36,7 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string workFolder;
+bool keepLog = false;
 
 // A table kept as it was after the set-up. With a count, only the records
 // in use (then or now) are put back: the others are unused and each parser
@@ -302,6 +303,12 @@ void Fuzz_Start(int* argc, char*** argv) {
     fs::create_directories("user/saves");
     fs::create_directories("maps");
     ResetEngineState();
+    // The log goes nowhere: a report per bad line would cost more than the
+    // input. PLIXO_FUZZ_LOG keeps it, for looking at one input.
+    keepLog = getenv("PLIXO_FUZZ_LOG") != nullptr;
+    if (!keepLog) {
+        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
+    }
     Cfg_RegisterVariables();
     GL_BuildRotationTable();
     Cfg_Set("user_mapdir", 0, "maps/");
@@ -366,8 +373,9 @@ void Fuzz_RestoreBaseline() {
             *(int32_t*)c.value = (int32_t)c.saved;
         }
     }
-    // The log starts over, so that it never grows over a long run.
-    sysLogStarted = 0;
+    // A kept log starts over, so that it never grows over a long run; the
+    // other is never deleted.
+    sysLogStarted = keepLog ? 0 : 1;
     numGuiNotices = 0;
     editActive = 0;
     seqActive = 0;
