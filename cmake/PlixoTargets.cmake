@@ -13,7 +13,8 @@ endif()
 # The fuzz build (clang): every source gets libFuzzer's coverage hooks; only
 # the fuzz targets link its driver.
 if(PLIXO_FUZZ)
-    target_compile_options(plixo_options INTERFACE -fsanitize=fuzzer-no-link)
+    target_compile_options(plixo_options INTERFACE -fsanitize=fuzzer-no-link
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
 endif()
 
 # plixo_add_engine(<name> <game> <sources...>)
