@@ -2,12 +2,19 @@
 add_library(plixo_options INTERFACE)
 # Texts are cut to their fixed fields on purpose (snprintf into char
 # arrays), so truncation is not a warning here.
-target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror -Wno-format-truncation)
+target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror
+    $<$<CXX_COMPILER_ID:GNU>:-Wno-format-truncation>)
 target_include_directories(plixo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(PLIXO_SANITIZE)
     target_compile_options(plixo_options INTERFACE
         -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_link_options(plixo_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+# The fuzz build (clang): every source gets libFuzzer's coverage hooks; only
+# the fuzz targets link its driver.
+if(PLIXO_FUZZ)
+    target_compile_options(plixo_options INTERFACE -fsanitize=fuzzer-no-link
+        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
 endif()
 
 # plixo_add_engine(<name> <game> <sources...>)

@@ -18,9 +18,23 @@ uint8_t sysUglyHack = 0;
 
 namespace {
 
+// Variables are looked up by name all the time (every frame, every CVAR
+// line): a hash of each registered name lets a look-up compare whole names
+// only where the hashes match.
+uint32_t varHashes[CFG_MAX_VARS];
+
+uint32_t NameHash(const char* name) {
+    uint32_t hash = 2166136261u;
+    for (; *name; name++) {
+        hash = (hash ^ (uint8_t)*name) * 16777619u;
+    }
+    return hash;
+}
+
 CVar* FindVar(const char* name) {
+    uint32_t hash = NameHash(name);
     for (int i = 0; i < numCfgVars; i++) {
-        if (strcmp(cfgVars[i].name, name) == 0) {
+        if (varHashes[i] == hash && strcmp(cfgVars[i].name, name) == 0) {
             return &cfgVars[i];
         }
     }
@@ -34,8 +48,9 @@ void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t
         Sys_Warning("Configuration variables full", name, "Cfg_Register", "");
         return;
     }
-    CVar* var = &cfgVars[numCfgVars++];
+    CVar* var = &cfgVars[numCfgVars];
     Str_Copy(var->name, name, sizeof(var->name));
+    varHashes[numCfgVars++] = NameHash(var->name);
     var->intValue = integer;
     var->writeFlag = write;
     var->isString = string && string[0] ? 1 : 0;

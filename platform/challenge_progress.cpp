@@ -46,6 +46,12 @@ void Cfg_AddUnlockable(const char* name, const char* text, int32_t unlocked, int
         Sys_Warning("Unlockable name too long", name, "Cfg_AddUnlockable", "");
         return;
     }
+    // Entries are found by name: a second one of a name could never be
+    // unlocked, and the progress file would unlock the first in its place.
+    if (Cfg_UnlockableIndex(name) >= 0) {
+        Sys_Warning("Duplicate unlockable", name, "Cfg_AddUnlockable", "");
+        return;
+    }
     Unlockable& entry = cfgUnlockables[numCfgUnlockables++];
     Str_Copy(entry.name, name, sizeof(entry.name));
     Str_Copy(entry.text, text, sizeof(entry.text));

@@ -1,6 +1,7 @@
 // The log file and the error and warning reports.
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 
 #include "frontend/gui.h"
@@ -65,15 +66,26 @@ void Sys_Error(const char* message, const char* reporter, bool fatal) {
     Sys_KillWindow();
 }
 
+namespace {
+
+// A value or event is often a raw script line: one report stays one log
+// line, so it ends at its first line break.
+void FormatPart(char* out, size_t size, const char* label, const char* text) {
+    out[0] = 0;
+    int length = text ? (int)strcspn(text, "\r\n") : 0;
+    if (length == 0) {
+        return;
+    }
+    snprintf(out, size, " [%s: %.*s]", label, length, text);
+}
+
+}  // namespace
+
 void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event) {
-    char valuePart[kPartLength] = "";
-    char eventPart[kPartLength] = "";
-    if (value && value[0]) {
-        snprintf(valuePart, sizeof(valuePart), " [value: %s]", value);
-    }
-    if (event && event[0]) {
-        snprintf(eventPart, sizeof(eventPart), " [event: %s]", event);
-    }
+    char valuePart[kPartLength];
+    char eventPart[kPartLength];
+    FormatPart(valuePart, sizeof(valuePart), "value", value);
+    FormatPart(eventPart, sizeof(eventPart), "event", event);
     // Composed first and logged as plain text: a percent sign in a message
     // or value is not a format directive.
     char line[kReportLength];

@@ -75,7 +75,7 @@ void Shutdown() {
 }
 
 bool ControlXHeld() {
-    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw['X'];
+    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
 }
 
 }  // namespace

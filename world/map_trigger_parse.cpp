@@ -67,14 +67,15 @@ void Map_ParseTrigger(const char* line) {
         Sys_Warning("Unknown trigger", typeName, "Map_ParseTrigger", "");
         return;
     }
-    if (xa == xb || ya == yb) {
-        Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
-        return;
-    }
+    // Corners beyond the bounds meet there: the box is checked as kept.
     xa = Bounded(xa);
     xb = Bounded(xb);
     ya = Bounded(ya);
     yb = Bounded(yb);
+    if (xa == xb || ya == yb) {
+        Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
+        return;
+    }
     t->xMin = xa < xb ? xa : xb;
     t->xMax = xa < xb ? xb : xa;
     t->yMax = ya < yb ? yb : ya;

@@ -134,16 +134,46 @@ void WriteSettings(FILE* f) {
     fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
 }
 
-void WriteMessages(FILE* f) {
-    for (const MapMessage& m : mapMessages) {
-        if (m.count <= 0) {
-            continue;
+// Every message slot the level uses is written, empty ones included, and
+// every line up to the last one used: triggers name messages by index and
+// lines by position, so nothing may shift when the level is read again.
+int32_t MessagesUsed() {
+    int32_t used = G_ClampInt(numMapMessages, 0, MAP_MAX_MESSAGES);
+    for (int32_t i = used; i < MAP_MAX_MESSAGES; i++) {
+        if (mapMessages[i].count > 0) {
+            used = i + 1;
         }
+    }
+    return used;
+}
+
+const char* MessageText(const MapMessage& m, int32_t k) {
+    return m.converted ? m.texts[k] : m.lines[k];
+}
+
+int32_t MessageLinesUsed(const MapMessage& m) {
+    int32_t used = G_ClampInt(m.count, 0, MAP_MESSAGE_LINES);
+    for (int32_t k = used; k < MAP_MESSAGE_LINES; k++) {
+        if (MessageText(m, k)[0]) {
+            used = k + 1;
+        }
+    }
+    return used;
+}
+
+void WriteMessages(FILE* f) {
+    int32_t messages = MessagesUsed();
+    for (int32_t i = 0; i < messages; i++) {
+        const MapMessage& m = mapMessages[i];
         fprintf(f, "MESSAGE\n");
-        for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
-            const char* text = m.converted ? m.texts[k] : m.lines[k];
+        int32_t lines = MessageLinesUsed(m);
+        for (int32_t k = 0; k < lines; k++) {
+            const char* text = MessageText(m, k);
+            // A line without a word reads back as an empty line.
             if (text[0]) {
                 fprintf(f, "MESSAGE_LINE %s\n", text);
+            } else {
+                fprintf(f, "MESSAGE_LINE\n");
             }
         }
         fprintf(f, "END\n");
@@ -167,7 +197,12 @@ void WriteLayers(FILE* f) {
 void WriteGeometry(FILE* f) {
     int32_t linedefs = LevelCount(numMapLinedefs, mapLevelLinedefs);
     for (int32_t i = 0; i < linedefs; i++) {
-        const Linedef& l = mapLinedefs[i];
+        const Linedef& read = mapLinedefs[i];
+        // Ends that truncate to one x make a vertical line, which the reader
+        // orders by y: write them in that order, so the next save matches.
+        Linedef l;
+        Map_MakeLinedef(&l, (float)Whole(read.x1), (float)Whole(read.y1), (float)Whole(read.x2),
+                        (float)Whole(read.y2), false);
         fprintf(f, "LINEDEF %d %d %d %d %d %s\n", Whole(l.x1), Whole(l.y1), Whole(l.x2), Whole(l.y2),
                 mapLinedefKinds[i] == 1 ? 1 : 0, FloorName(mapLinedefFloors[i]));
     }
@@ -175,6 +210,11 @@ void WriteGeometry(FILE* f) {
     for (int32_t i = 0; i < polygons; i++) {
         const MapPolygon& p = mapPolygons[i];
         int32_t texture = Built() && i < MAP_MAX_POLYGONS ? keptPolygonTextures[i] : p.texture;
+        // A layer picture has no texture name: the polygon comes back with
+        // another texture.
+        if (texture < 0) {
+            Sys_WarningInt("Polygon texture is a layer picture", i, "Map_Write", "");
+        }
         fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(texture), p.anchor, p.shade, p.rotate, p.tagged);
         // A hidden polygon keeps its points.
         int32_t points = G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
@@ -205,6 +245,11 @@ void WriteTriggers(FILE* f) {
     int32_t triggers = LevelCount(numMapTriggers, mapLevelTriggers);
     for (int32_t i = 0; i < triggers; i++) {
         const TriggerLine t = Built() ? keptTriggers[i] : TriggerLineOf(mapTriggers[i]);
+        // A type without a name (0 and 24) has no line the reader takes.
+        if (!TypeName(t.type)[0]) {
+            Sys_WarningInt("Trigger of a type without a name not written", i, "Map_Write", "");
+            continue;
+        }
         char word[16];
         if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
             snprintf(word, sizeof(word), "%d", t.aux);

@@ -212,7 +212,12 @@ void G_ParseTheme(const char* line, FILE* file) {
     Theme t;
     G_ThemeDefaults(&t);
     t.name[0] = 0;
-    G_ScanLine(line, "s", t.name, sizeof(t.name));
+    if (G_ScanLine(line, "s", t.name, sizeof(t.name)) < 1 || !t.name[0]) {
+        // A theme without a name can never be chosen; its block is dropped.
+        Sys_Warning("Theme without a name", "", kReporter, "");
+        Script_SkipBlock(file);
+        return;
+    }
     bool drugTrip = t.name[0] == '_';
     // A refused block leaves its lines to the script reader.
     if (!drugTrip && numThemes >= THEME_MAX) {

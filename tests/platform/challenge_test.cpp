@@ -288,6 +288,43 @@ TEST_F(ChallengeTest, DatabaseLinesThatDoNotFit) {
     EXPECT_EQ(cfgUnlockables[0].category, 255);
 }
 
+TEST_F(ChallengeTest, ADuplicateDatabaseEntryIsRefused) {
+    // The second "crawler" could never be found by name: the progress file
+    // would unlock the first in its place, a different one after each save.
+    WriteTextFile("user/System.PLIXO2", "//PLIXO_START\nUNLOCKED crawler\nPLIXO_END\n");
+    Start("UNLOCKABLE plixo Plixo 1 0\nUNLOCKABLE crawler Crawler 0 1\nUNLOCKABLE crawler Again 1 2\nPLIXO_END\n");
+    EXPECT_EQ(numCfgUnlockables, 2);
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Cfg_AddUnlockable]: Duplicate unlockable [value: crawler]"));
+    Cfg_Progress();
+    EXPECT_THAT(Progress(), HasSubstr("\nUNLOCKED plixo\nUNLOCKED crawler\nPLIXO_END\n"));
+}
+
+TEST_F(ChallengeTest, FoundProgressFilesSettleAfterOneSave) {
+    // Fixtures found by fuzzing the database and progress readers: the
+    // database up to the first PLIXO_END line (or all of it), the progress
+    // file after it.
+    // The progress file written from them reads back to the same file.
+    std::string folder = std::string(PLIXO_SOURCE_DIR) + "/tests/platform/fixtures/";
+    for (const char* name : {"resave_duplicate_unlockable.txt"}) {
+        std::string input = ReadTextFile(folder + name);
+        size_t end = input.find("\nPLIXO_END");
+        end = end == std::string::npos ? end : input.find('\n', end + 1);
+        end = end == std::string::npos ? input.size() : end + 1;
+        std::string database = input.substr(0, end);
+        std::string progress = input.substr(end);
+        std::string saved[2];
+        for (std::string& text : saved) {
+            ResetEngineState();
+            WriteTextFile("user/System.PLIXO2", progress);
+            Start(database);
+            Cfg_Progress();
+            text = Progress();
+            progress = text;
+        }
+        EXPECT_EQ(saved[0], saved[1]) << name;
+    }
+}
+
 TEST_F(ChallengeTest, IdolsCountUpToTheirChallenge) {
     Start();
     challengeFirstIdol = 100;

@@ -291,8 +291,10 @@ TEST_F(TextureTable, TheTextureEntityStoreHasRoomFor3200Lines) {
     numTextureEntityLines = TEX_MAX_ENTITIES;
     GL_ParseTextureLite("TEXLITE brick lamp 1 2\n");
     EXPECT_EQ(numTextureEntityLines, TEX_MAX_ENTITIES);
-    ASSERT_EQ(Warnings().size(), 1u);
-    EXPECT_EQ(Warnings()[0].rfind("**WARNING [GL_ParseTextureLite]: Texture entities full", 0), 0u);
+    // The raw line's break does not split the report.
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "**WARNING [GL_ParseTextureLite]: Texture entities full [value: TEXLITE brick lamp 1 2]"}));
+    EXPECT_EQ(ReadLogLines().size(), 1u);
 }
 
 TEST_F(TextureTable, BracketedPaletteNamesMoveBehindCapitals) {

@@ -74,6 +74,16 @@ TEST_F(SysLog, LongReportPartsAreCut) {
     EXPECT_LE(strlen(guiNotices[0]), 92u);
 }
 
+TEST_F(SysLog, AReportIsOneLineWhateverItsParts) {
+    Sys_Warning("Bad line", "LINE one\n", "Tag", "event\r\nmore");
+    Sys_Warning("Bad line", "\rhidden", "Tag", "");
+    EXPECT_EQ(ReadLogLines(), (std::vector<std::string>{
+                                  "**WARNING [Tag]: Bad line [value: LINE one] [event: event]",
+                                  "**WARNING [Tag]: Bad line",
+                              }));
+    EXPECT_STREQ(guiNotices[0], "WARNING: Bad line [value: LINE one]");
+}
+
 TEST_F(SysLog, TwoThreadsWriteWholeLines) {
     auto writer = [](char letter) {
         for (int i = 0; i < 200; i++) {

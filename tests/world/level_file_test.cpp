@@ -201,6 +201,11 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
              EXPECT_EQ(mapTriggers[0].link, -100000000);
              EXPECT_EQ(mapTriggers[0].extra, 100000000);
          }},
+        {"corners that meet once bounded",
+         "TRIGGER 200000000 0 300000000 10 0 always NULL NONE 0\nTRIGGER 0 -200000000 10 -2147483648 0 always NULL NONE 0\n",
+         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined",
+          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined"},
+         [] { EXPECT_EQ(numMapTriggers, 0); }},
         {"1025 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1025),
          {"**WARNING [Map_ParseTrigger]: Triggers full [value: 1024]"},
          [] { EXPECT_EQ(numMapTriggers, 1024); }},
@@ -321,35 +326,82 @@ TEST_F(LevelFileTest, TriggerValuesResolveByType) {
     EXPECT_EQ(mapTriggers[8].number, 0);
 }
 
-TEST_F(LevelFileTest, RewriteDropsWhatCannotBeWrittenBack) {
-    // An empty message takes an index but is not written, so the one after
-    // it moves down; a link of neither class is counted but not written.
+TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndDropsUnknownLinks) {
+    // Empty messages and empty lines keep their places, so that triggers
+    // still name the right message and lines keep their positions; a link
+    // of neither class is counted but not written.
     ReadLevel(
         "MESSAGE\nMESSAGE_LINE First\nEND\n"
         "MESSAGE\nEND\n"
-        "MESSAGE\nMESSAGE_LINE Third\nEND\n"
+        "MESSAGE\nMESSAGE_LINE Third\nMESSAGE_LINE\nMESSAGE_LINE After_a_blank\nEND\n"
+        "MESSAGE\nMESSAGE_LINE\nEND\n"
         "MULTITAP\nLINK 1 LNK_MTAP\nLINK 2 LNK_ENTITY\nEND\n"
         "LINEDEF 10.7 -3.9 -20.5 4.2 0 ground\n"
+        "LINEDEF 0.2 10 0.5 0 0 ground\n"
         "POLYGON metal 0 0 0 0\nPOLYPOINT 0.9 -0.9\nPOLYPOINT 10.5 0\nPOLYPOINT 5 7.99\nEND\n");
-    EXPECT_EQ(numMapMessages, 3);
+    EXPECT_EQ(numMapMessages, 4);
     EXPECT_EQ(mapMultitaps[0].count, 2);
     ASSERT_TRUE(Map_Write("rewrite"));
     std::string text = ReadTextFile("maps/rewrite.map");
-    EXPECT_NE(text.find("MESSAGE\nMESSAGE_LINE First\nEND\nMESSAGE\nMESSAGE_LINE Third\nEND\n"), std::string::npos)
+    EXPECT_NE(text.find("MESSAGE\nMESSAGE_LINE First\nEND\nMESSAGE\nEND\n"
+                        "MESSAGE\nMESSAGE_LINE Third\nMESSAGE_LINE\nMESSAGE_LINE After_a_blank\nEND\n"
+                        "MESSAGE\nMESSAGE_LINE\nEND\n"),
+              std::string::npos)
         << text;
     EXPECT_NE(text.find("MULTITAP\nLINK 2 LNK_ENTITY\nEND\n"), std::string::npos) << text;
-    // The ends are ordered by x and truncated toward zero.
+    // The ends are ordered by x and truncated toward zero; ends that
+    // truncate to one x make a vertical line, lower end first.
     EXPECT_NE(text.find("LINEDEF -20 4 10 -3 0 ground\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("LINEDEF 0 0 0 10 0 ground\n"), std::string::npos) << text;
     EXPECT_NE(text.find("POLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 5 7\n"), std::string::npos) << text;
 
-    ResetEngineState();
-    LoadTestWorld();
-    editActive = 1;
-    Cfg_Set("user_mapdir", 0, "maps/");
-    ASSERT_TRUE(LoadTestLevel("maps/rewrite.map"));
-    EXPECT_EQ(numMapMessages, 2);
-    EXPECT_STREQ(mapMessages[1].lines[0], "Third");
-    EXPECT_EQ(mapMultitaps[0].count, 1);
+    // Read back, in the editor and for play, the level writes unchanged.
+    for (int editor = 1; editor >= 0; editor--) {
+        ResetEngineState();
+        LoadTestWorld();
+        editActive = (uint8_t)editor;
+        Cfg_Set("user_mapdir", 0, "maps/");
+        ASSERT_TRUE(LoadTestLevel("maps/rewrite.map"));
+        EXPECT_EQ(numMapMessages, 4);
+        EXPECT_EQ(mapMessages[1].count, 0);
+        EXPECT_STREQ(mapMessages[2].texts[2], "After_a_blank");
+        EXPECT_EQ(mapMessages[3].count, 1);
+        EXPECT_EQ(mapMultitaps[0].count, 1);
+        ASSERT_TRUE(Map_Write("again"));
+        EXPECT_EQ(ReadTextFile("maps/again.map"), text) << "editor " << editor;
+    }
+}
+
+TEST_F(LevelFileTest, WriterLeavesOutWhatCannotBeReadBack) {
+    // Types 0 and 24 have no name: their line would read as another
+    // trigger or none. A layer picture as a polygon texture has no name
+    // either; the polygon is written, with a warning.
+    ReadLevel("TRIGGER 0 0 10 10 0 always NULL NONE 0\nTRIGGER 0 0 20 20 0 always NULL NONE 0\n"
+              "TRIGGER 0 0 30 30 0 always NULL NONE 0\n"
+              "POLYGON metal 0 0 0 0\nPOLYPOINT 0 0\nPOLYPOINT 1 0\nPOLYPOINT 0 1\nEND\n");
+    ASSERT_EQ(numMapTriggers, 3);
+    mapTriggers[0].type = TRIGGER_TYPE0;
+    mapTriggers[2].type = TRIGGER_TYPE24;
+    mapPolygons[0].texture = -2;
+    std::remove(("user/log." SYS_PROGRAM_WORD ".txt"));
+    ASSERT_TRUE(Map_Write("nameless"));
+    std::string text = ReadTextFile("maps/nameless.map");
+    EXPECT_NE(text.find("POLYGON "), std::string::npos) << text;
+    EXPECT_EQ(text.find("TRIGGER 0 0 10 10"), std::string::npos) << text;
+    EXPECT_NE(text.find("TRIGGER 0 20 20 0 0 always NULL NONE 0\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("TRIGGER 0 30 30 0"), std::string::npos) << text;
+    EXPECT_EQ(WarningLines(), (std::vector<std::string>{
+                                  "**WARNING [Map_Write]: Polygon texture is a layer picture [value: 0]",
+                                  "**WARNING [Map_Write]: Trigger of a type without a name not written [value: 0]",
+                                  "**WARNING [Map_Write]: Trigger of a type without a name not written [value: 2]",
+                              }));
+
+    // What was written reads back without a warning.
+    std::remove(("user/log." SYS_PROGRAM_WORD ".txt"));
+    numMapTriggers = numMapPolygons = 0;
+    ASSERT_TRUE(LoadTestLevel("maps/nameless.map"));
+    EXPECT_TRUE(WarningLines().empty()) << ReadLog();
+    EXPECT_EQ(numMapTriggers, 1);
 }
 
 TEST_F(LevelFileTest, WriterFieldsOfEntitiesAndLayers) {

@@ -2,6 +2,7 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_triggers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_resave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp

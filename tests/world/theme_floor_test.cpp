@@ -178,6 +178,16 @@ TEST_F(ThemeFloorTest, LinesOutsideTheRecordAreRefused) {
     EXPECT_FLOAT_EQ(edge.gravity, 1.0f);
 }
 
+TEST_F(ThemeFloorTest, ABlockWithoutANameAddsNoTheme) {
+    Load("THEME\nDARKNESS 2 2\nEND\nTHEME named\nEND\n");
+    ASSERT_EQ(numThemes, 1);
+    EXPECT_STREQ(themes[0].name, "named");
+    EXPECT_EQ(themes[0].darkness[0], 0);
+    EXPECT_EQ(CountWarnings("G_ParseTheme", "Theme without a name"), 1);
+    // The dropped block's lines are not read as lines of their own.
+    EXPECT_EQ(CountAllWarnings(), 1) << ReadLog();
+}
+
 TEST_F(ThemeFloorTest, DrugTripThemesAndTableLimits) {
     std::string lines;
     for (int i = 0; i < THEME_MAX; i++) {

@@ -1,0 +1,35 @@
+// GUISTR rows of the GUI scripts, and the look-ups that read them.
+#include <cstddef>
+#include <cstdint>
+
+#include "frontend/gui.h"
+#include "tests/fuzz/fuzz_support.h"
+
+namespace {
+const char* const kKeywords[] = {"GUISTR", nullptr};
+}
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
+    Fuzz_KeepBaseline(FUZZ_GUI);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_RestoreBaseline();
+    Fuzz_WriteFile("input.txt", data, size);
+    Fuzz_ReadScript("input.txt", kKeywords);
+    // The look-ups menus make, on the first rows read and on a key that
+    // names none.
+    static char text[GUI_STRING_LENGTH];
+    for (int32_t i = 0; i <= numGuiStrings && i < 4; i++) {
+        const char* key = i < numGuiStrings ? guiStrings[i].key : "_no_such_key";
+        GUI_FindString(key);
+        GuiItem source = guiItemTemplate;
+        GuiItem item;
+        GUI_GetStrings(&item, &source, key);
+        GUI_SetItemTips(&item, key);
+        GUI_GetString(text, key, i);
+    }
+    return 0;
+}

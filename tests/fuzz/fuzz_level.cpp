@@ -1,0 +1,65 @@
+// Level files, read as a game reads them and as the editor reads them. A
+// level written from what one mode read reads back in the other mode to
+// tables that write the same file: one save settles a level for good, and
+// both modes read it alike. A file that also defines entities,
+// themes, floors or fodder lists is read but not checked: what its lines
+// name changes with the definitions beside them.
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+
+#include "editor/editor.h"
+#include "platform/cfg.h"
+#include "platform/script.h"
+#include "tests/fuzz/fuzz_support.h"
+#include "world/map.h"
+
+namespace {
+
+char written[2][1 << 18];
+
+void ReadLevel(const char* path, bool editor) {
+    Fuzz_RestoreBaseline();
+    editActive = editor ? 1 : 0;
+    Script_Load(path, SCRIPT_PLAIN);
+    Map_TakeLevelValues();
+}
+
+// Writes the tables as maps/<name>.map into out.
+void WriteLevel(const char* name, char* out) {
+    // The level's own CVAR lines may have moved the level folder.
+    Cfg_Set("user_mapdir", 0, "maps/");
+    Map_Write(name);
+    char path[64];
+    snprintf(path, sizeof(path), "maps/%s.map", name);
+    Fuzz_ReadFile(path, out, sizeof(written[0]));
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    Fuzz_Start(argc, argv);
+    Fuzz_LoadDemoGame();
+    Fuzz_KeepBaseline(FUZZ_CONFIG | FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_MAP);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    Fuzz_RestoreBaseline();
+    Fuzz_WriteFile("input.map", data, size);
+    // The input's length picks which mode reads it; the other reads it back.
+    bool editorFirst = size % 2 == 1;
+    ReadLevel("input.map", editorFirst);
+    if (Fuzz_DefinitionsAdded()) {
+        return 0;
+    }
+    WriteLevel("first", written[0]);
+    ReadLevel("maps/first.map", !editorFirst);
+    WriteLevel("second", written[1]);
+    if (strcmp(written[0], written[1]) != 0) {
+        Fuzz_Fail(editorFirst ? "a level written in the editor reads back differently in a game"
+                              : "a level written in a game reads back differently in the editor",
+                  written[0], written[1]);
+    }
+    return 0;
+}

@@ -1,0 +1,13 @@
+# The fuzz targets: tests/fuzz/fuzz_<name>.cpp each, run by scripts/fuzz.
+set(FUZZ_TARGETS
+    cmdline
+    config
+    defs
+    entity
+    guistr
+    level
+    progress
+    save
+    script
+    sound
+)
