@@ -223,3 +223,11 @@ Entity G_ApplyTransform(Entity e, int32_t) {
 
 // Stands in for the assists: none is called.
 void G_SummonAssist(int32_t) {}
+
+// --- Called by the trigger-object drawers ----------------------------------
+
+// Constant effects come with the item and effect code: until then an
+// embedded entity runs none.
+Entity G_UpdateEntityEffects(Entity e, bool) {
+    return e;
+}

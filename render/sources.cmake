@@ -7,6 +7,8 @@ set(RENDER_SHARED_SOURCES
     render/layers.cpp
     render/monitor.cpp
     render/overlays.cpp
+    render/panels.cpp
+    render/signs.cpp
     render/pending.cpp
 )
 

@@ -7,4 +7,6 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panels_test.cpp
 )
