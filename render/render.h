@@ -203,3 +203,6 @@ void G_AddWindowLight(int32_t trigger, float w, float h);
 void G_DrawTeleport(int32_t trigger, int32_t object);
 void G_DrawDispenser(int32_t trigger, float fade);
 void G_DrawBackgroundRow(int32_t trigger);
+// The copies of a background row: their count (0 for none), the x of the
+// first and the spacing.
+int32_t G_BackgroundRowLayout(int32_t trigger, float* firstX, float* spacing);

@@ -1,8 +1,10 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
     render/anim.cpp
+    render/background_rows.cpp
     render/camera.cpp
     render/draw.cpp
+    render/elevators.cpp
     render/frame.cpp
     render/layers.cpp
     render/monitor.cpp
