@@ -200,6 +200,8 @@ void G_RaiseAmbienceLevel(int32_t trigger, float strength, bool full);
 void G_DrawExitDoor(int32_t trigger, int32_t object);
 void G_DrawWindow(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, bool seeThrough, bool light);
 void G_AddWindowLight(int32_t trigger, float w, float h);
+// The strength of the light through a window or under a door.
+float G_WindowLightLevel(int32_t trigger);
 void G_DrawTeleport(int32_t trigger, int32_t object);
 void G_DrawDispenser(int32_t trigger, float fade);
 void G_DrawBackgroundRow(int32_t trigger);

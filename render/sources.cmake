@@ -5,6 +5,7 @@ set(RENDER_SHARED_SOURCES
     render/camera.cpp
     render/draw.cpp
     render/elevators.cpp
+    render/exits.cpp
     render/frame.cpp
     render/layers.cpp
     render/monitor.cpp
