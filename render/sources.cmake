@@ -3,6 +3,7 @@ set(RENDER_SHARED_SOURCES
     render/anim.cpp
     render/background_rows.cpp
     render/camera.cpp
+    render/dispensers.cpp
     render/draw.cpp
     render/elevators.cpp
     render/exits.cpp
@@ -12,6 +13,7 @@ set(RENDER_SHARED_SOURCES
     render/overlays.cpp
     render/panels.cpp
     render/signs.cpp
+    render/teleports.cpp
     render/pending.cpp
 )
 
