@@ -24,14 +24,17 @@ int32_t G_BackgroundRowLayout(int32_t trigger, float* firstX, float* spacing) {
     const Trigger& t = mapTriggers[trigger];
     int64_t parallax = t.link > 256 ? 0 : t.extra;
     float shift = (t.centerX - ((float)cameraX + 400.0f)) * (float)parallax * 0.1f;
-    // A spacing of 0 or less draws no copies: nothing to divide by, and a
-    // row that does not advance would stack every copy on one point.
-    int64_t s = (int64_t)t.entity.width;
+    // A width from a definition file may be anything; a huge one is cut.
+    float width = t.entity.width;
+    int64_t s = std::isfinite(width) ? (int64_t)G_ClampFloat(width, -1.0f, 1.0e9f) : 0;
     if (s <= 0) {
         s = 100;
     }
     s += t.link;
-    if (s <= 0) {
+    // A spacing of 0 draws no copies: there is nothing to divide by, and a
+    // row that does not advance would stack every copy on one point. A
+    // negative spacing comes to one copy through the clamp below.
+    if (s == 0) {
         return 0;
     }
     int64_t n = (int64_t)t.width / s - 2 * parallax;

@@ -111,14 +111,15 @@ protected:
 
 TEST_F(BackgroundRowTest, CopyCountAndSpacing) {
     // A zero-width entity is spaced 100 apart; a narrow box keeps one copy;
-    // a spacing of 0 or less draws none; the count stops at 2048.
+    // a spacing of 0 draws none, a negative one a single copy; the count
+    // stops at 2048.
     const struct {
         int32_t width, spacing, parallax;
         int32_t count;
         float spacingOut;
     } cases[] = {
         {400, 0, 0, 4, 100.0f},   {50, 0, 0, 1, 100.0f},     {400, 0, 1, 2, 100.0f},
-        {400, -100, 0, 0, 0.0f},  {400, -150, 0, 0, 0.0f},   {400, 100, 0, 2, 200.0f},
+        {400, -100, 0, 0, 0.0f},  {400, -150, 0, 1, -50.0f},   {400, 100, 0, 2, 200.0f},
         {400000, -99, 0, 2048, 1.0f},
     };
     for (const auto& c : cases) {
