@@ -110,15 +110,15 @@ void DrawMonitorCell(int32_t trigger, float x, float y, bool big, bool* on, floa
     if (mode == 0 || mode == 3) {
         cellFade = 0.0f;
     } else if (mode == 1) {
-        G_DrawMonitorScreen(x, y + 8.0f, 1.0f, gameMonitorLive != 0, !broken, fade);
+        G_DrawMonitorScreen((int32_t)x, (int32_t)y + 8, 1.0f, 1, !broken, fade);
     } else if (mode == 2) {
-        G_DrawMonitorScreen(x + 116.0f, y - 64.0f, 4.0f, gameMonitorLive != 0, !broken, fade);
+        G_DrawMonitorScreen((int32_t)x + 116, (int32_t)y - 64, 4.0f, 1, !broken, fade);
     } else if (t.number >= 0) {
         G_DrawEntity(t.entity, x, y, 1.0f, 1.0f, true);
         sound->sample = SND_WORLD_LOOP_COMPUTER_ACTIVE;
     }
     if (big) {
-        G_DrawLargeScreen(x, y, cellFade, broken, !*on, t.flag != 0);
+        G_DrawLargeScreen((int32_t)x, (int32_t)y, cellFade, broken, !*on, t.flag != 0);
     } else {
         G_DrawSmallScreen(x, y, false, *on, cellFade, broken, false);
     }
@@ -145,7 +145,7 @@ void DrawScreenCell(int32_t trigger, float x, float y, bool on, float fade, Pane
     if (t.aux > 0) {
         G_DrawScreenWall((int32_t)x, (int32_t)y, trigger, fade, on);
     } else {
-        G_DrawLargeScreen(x, y, fade, t.flag2 != 0, !on, t.flag != 0);
+        G_DrawLargeScreen((int32_t)x, (int32_t)y, fade, t.flag2 != 0, !on, t.flag != 0);
     }
     if (t.entity.def > 0 && G_ValidDef(t.entity.def)) {
         const EntityDef& d = entityDefs[t.entity.def];

@@ -43,12 +43,11 @@ void G_EntityLights(const Entity&, const Entity&, float, float, int32_t, float, 
 void G_DrawSmallScreen(float, float, bool, bool, float, bool, bool) {}
 void G_DrawTerminal(int32_t, float, float, int32_t, float, bool, bool, bool) {}
 void G_DrawScreenStatic(int32_t, int32_t, int32_t, int32_t, float, float, bool) {}
-void G_DrawLargeScreen(float, float, float, bool, bool, bool) {}
-void G_DrawMonitorScreen(float, float, float, bool, bool, float) {}
-// Trigger textures, embedded-entity refreshes and the broken flicker come
+void G_DrawLargeScreen(int32_t, int32_t, float, bool, bool, bool) {}
+void G_DrawMonitorScreen(int32_t, int32_t, float, int32_t, bool, float) {}
+// Stretched trigger pieces, embedded-entity refreshes and the broken flicker come
 // with the trigger-object dispatcher's helpers: until then they draw and
 // change nothing.
-void G_DrawTriggerTexture(int32_t, int32_t, int32_t, int32_t, int32_t, bool, bool, bool) {}
 void G_DrawShadedImageRegion(const ImageRecord*, float, float, int32_t, int32_t, float, float, float, float, float,
                              bool, bool) {}
 void G_UpdateTriggerEntity(int32_t) {}

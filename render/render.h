@@ -170,15 +170,14 @@ void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, flo
                         bool noise);
 // Trigger textures, embedded-entity updates and the broken flicker shared
 // by the trigger-object drawers.
-void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t width, int32_t height, int32_t texture, bool shaded,
-                          bool flag, bool floorEdges);
 void G_DrawShadedImageRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
                              float s0, float t0, float s1, float t1, float alpha, bool shaded, bool bright);
 void G_UpdateTriggerEntity(int32_t trigger);
 void G_TriggerEntitySound(int32_t trigger);
 void G_FlickerTriggerState(int32_t trigger, int32_t onState, int32_t offState, bool broken);
-void G_DrawLargeScreen(float x, float y, float fade, bool broken, bool blackBacking, bool shaded);
-void G_DrawMonitorScreen(float x, float y, float scale, bool live, bool noise, float fade);
+void G_DrawLargeScreen(int32_t x, int32_t y, float level, bool broken, bool backing, bool shaded);
+// Mode 1 shows the live picture when one was captured.
+void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool noise, float alpha);
 
 // The world sprite (WorldSprite) registered at game start.
 const SpriteRecord* G_WorldSprite(int32_t which);

@@ -70,7 +70,7 @@ void G_DrawSign(int32_t trigger, float fade) {
     }
     if (broken || fade < 1.0f) {
         float e = G_ClampFloat(0.2f * (broken ? 1.0f : 0.0f) + (1.0f - fade), 0.0f, 1.0f);
-        G_DrawScreenStatic(t.xMin + 64, t.yMax - 16, 116, 20, e, 1.0f, false);
+        G_DrawScreenStatic(t.xMin + 64, t.yMax - 16, 116, 20, 1.0f, e, false);
         if (fade < 1.0f) {
             FX_AddGlowLine((float)t.xMin + 8.0f, (float)t.yMin + 18.0f, 112.0f, 0.4f - fxFlicker / 15.0f, 0.0f, 1.0f,
                            1.0f, 1.0f, (1.0f - fade) * 0.3f);
