@@ -12,4 +12,5 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/elevators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teleports_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_gl_test.cpp
 )
