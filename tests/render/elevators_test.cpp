@@ -5,6 +5,7 @@
 #include "platform/snd.h"
 #include "platform/sys.h"
 #include "render/render.h"
+#include "tests/game/game_test_support.h"
 #include "tests/render/trigger_drawers_support.h"
 
 namespace {
@@ -49,6 +50,31 @@ TEST_F(ElevatorTest, PulleysLampsAndLoopFollowTheWidth) {
         EXPECT_EQ(Frames("world/elevator", 4).size(), 2 * c.railings) << c.width << " " << c.number;
         EXPECT_EQ(LoopSample(t), c.loop ? SND_WORLD_LOOP_ELEVATOR : -1) << c.width << " " << c.number;
     }
+}
+
+TEST_F(ElevatorTest, CycleWithoutAnEntityIsDrawnLikeAnElevator) {
+    int32_t t = Platform(128, 0);
+    mapTriggers[t].type = TRIGGER_ELECYCLE;
+    mapTriggers[t].entity.def = 0;
+    G_DrawElevator(t, mapTriggers[t].object);
+    EXPECT_EQ(Frames("world/elevator", 8).size(), 2u);
+    EXPECT_EQ(Frames("world/elevator", 0).size(), 2u);
+
+    // With a carried entity no platform sprite is drawn; the entity's own
+    // loop sound plays while it moves.
+    int32_t def = AddTestDefinition("lift_car", AI_NONE, G_DefaultEntity());
+    entityDefs[def].sampleIndexes[S_LOOP] = 7;
+    mapTriggers[t].entity.def = def;
+    mapTriggerObjects[mapTriggers[t].object].state = 3;
+    DrawRecorder::Clear();
+    sysRealClock++;
+    G_DrawElevator(t, mapTriggers[t].object);
+    EXPECT_TRUE(Frames("world/elevator").empty());
+    EXPECT_EQ(LoopSample(t), 7);
+    // The car sits on the platform and leans with its travel.
+    EXPECT_EQ(mapTriggers[t].entity.y, 250.0f);
+    EXPECT_FLOAT_EQ(mapTriggers[t].entity.angle, (400.0f - 250.0f) * 1.2f);
+    EXPECT_EQ(mapTriggers[t].updateStamp, sysRealClock);
 }
 
 TEST_F(ElevatorTest, RiddenPlatformKeepsItsLampLit) {
