@@ -45,6 +45,11 @@ void DrawObject(int32_t i) {
         case TRIGGER_BACKGROUND:
             G_DrawBackgroundRow(i);
             break;
+        case TRIGGER_WINDOW:
+            if (t.link > 0) {
+                G_DrawWindow(i, t.xMin, t.yMin, t.width, t.height, t.link >= 2, t.entity.floats != 0);
+            }
+            break;
         default:
             break;
     }
