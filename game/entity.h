@@ -802,6 +802,9 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
+// One step of an entity's constant effects (particles, sounds); constant
+// runs them for a drawing that is no entity of the world.
+Entity G_UpdateEntityEffects(Entity e, bool constant);
 
 // ---------------------------------------------------------------------------
 // Entity services the trigger code calls (launching, deaths, drops, area

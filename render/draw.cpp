@@ -78,6 +78,11 @@ void Darken(int32_t passes) {
     GL_SetTextureTarget(1);
 }
 
+void TextScaled(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                int32_t style, const char* text) {
+    GL_PrintScaled(x, y, colour, brightness, alpha, scale, style, "%s", text);
+}
+
 }  // namespace
 
 const DrawLayer drawOpenGL = {
@@ -86,6 +91,7 @@ const DrawLayer drawOpenGL = {
     Strip,        Color,             Blend,       PushTranslate,        Pop,
     CopyToTexture, Mark,
     GL_DrawSpriteEx, GL_DrawTiledImage, GL_Scissor, ScissorOff, PushRotate, Darken,
+    TextScaled,
 };
 
 DrawLayer drawLayer = drawOpenGL;

@@ -74,6 +74,10 @@ struct DrawLayer {
     // destination colour) over the whole screen, once per level, so each
     // pass squares every pixel's colour.
     void (*darken)(int32_t passes);
+
+    // Trigger-object displays: GL_PrintScaled of text already formatted.
+    void (*textScaled)(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                       int32_t style, const char* text);
 };
 
 extern DrawLayer drawLayer;

@@ -49,9 +49,26 @@
 //   player assist flag           PlayerState inAssistZone
 //   player aim-charge marker     PlayerState runMeter
 //   QUAD / FREELOAD end times    PlayerState quadEnd, freeLoadEnd
+//   interior ambience level      themeOutdoor (world/theme.h): the
+//     (sndAmbienceLevel)           sound update scales the ambience by it
+//   background colour            themeObjectColor (world/theme.h)
+//     (glBackgroundColor)
+//   trigger third timer          Trigger timer3 (a dispenser's refill)
+//   window layer-image index     Trigger entity.randomFrame (-1 none)
+//   window / door light flag     Trigger entity.floats
+//   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
+//   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
+//     screen numbers               entity.offsetY
+//   teleport charge, ring angle, Trigger entity.glow, entity.rollAngle,
+//     pad lift, spin               entity.floatOffset, entity.spinAngles[0]
+//   dispenser release, lift and  Trigger entity.timers[23], timers[3] and
+//     closet-light timers          timers[22]; refill duration keepAngle
+//   dispenser count, lit lamps   Trigger entity.ammoSpend, spawnedCount
+//   dispenser loaded flag        Trigger flag
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "game/entity.h"
@@ -311,6 +328,19 @@ void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t 
                     int32_t ownerDef, int32_t kind, bool cond);
 void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
                          float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
+// Display panels, signs, elevators, fences, exits, windows, teleports,
+// dispensers and background rows
+// ---------------------------------------------------------------------------
+
+// Lights and entity drawing that these drawers call.
+void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
+void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
+                    float intensity);
+Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool withEffects);
+void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
+                      bool effects);
+void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
+                    int32_t ownerDef, int32_t kind, bool cond);
 void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
 void G_DrawTerminal(int32_t trigger, float x, float y, int32_t slide, float lvl, bool lamp, bool broken,
                     bool shaded);
@@ -318,3 +348,42 @@ void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, flo
                         bool noise);
 // Length of the trail beam of an expiring projectile.
 float FX_TrailLength(const Entity& owner, const Entity& mover);
+// Trigger textures, embedded-entity updates and the broken flicker shared
+// by the trigger-object drawers.
+void G_DrawShadedImageRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
+                             float s0, float t0, float s1, float t1, float alpha, bool shaded, bool bright);
+void G_UpdateTriggerEntity(int32_t trigger);
+void G_TriggerEntitySound(int32_t trigger);
+void G_FlickerTriggerState(int32_t trigger, int32_t onState, int32_t offState, bool broken);
+void G_DrawLargeScreen(int32_t x, int32_t y, float level, bool broken, bool backing, bool shaded);
+// Mode 1 shows the live picture when one was captured.
+void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool noise, float alpha);
+
+// The world sprite (WorldSprite) registered at game start.
+const SpriteRecord* G_WorldSprite(int32_t which);
+// Whether a millisecond stamp lies ahead of now.
+bool G_TimeAhead(uint32_t t, uint32_t now);
+
+void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fade, bool liveEntity);
+void G_DrawScreenWall(int32_t x, int32_t y, int32_t trigger, float fade, bool on);
+// The text of a counter or ticker cell for the given number, in an
+// 8-character buffer.
+void G_FormatCounter(char* out, size_t size, int32_t number);
+void G_DrawSign(int32_t trigger, float fade);
+void G_DrawElevator(int32_t trigger, int32_t object);
+void G_DrawElevatorPulley(float x, int32_t object, int32_t trigger, bool anchors, bool wheels);
+void G_DrawElevatorLamp(float x, float y, int32_t object);
+void G_DrawRailing(float x, float y, int32_t width, bool shaded);
+void G_DrawSlopedFence(int32_t trigger, bool shaded);
+void G_RaiseAmbienceLevel(int32_t trigger, float strength, bool full);
+void G_DrawExitDoor(int32_t trigger, int32_t object);
+void G_DrawWindow(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, bool seeThrough, bool light);
+void G_AddWindowLight(int32_t trigger, float w, float h);
+// The strength of the light through a window or under a door.
+float G_WindowLightLevel(int32_t trigger);
+void G_DrawTeleport(int32_t trigger, int32_t object);
+void G_DrawDispenser(int32_t trigger, float fade);
+void G_DrawBackgroundRow(int32_t trigger);
+// The copies of a background row: their count (0 for none), the x of the
+// first and the spacing.
+int32_t G_BackgroundRowLayout(int32_t trigger, float* firstX, float* spacing);

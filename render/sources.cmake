@@ -1,13 +1,20 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
     render/anim.cpp
+    render/background_rows.cpp
     render/camera.cpp
+    render/dispensers.cpp
     render/draw.cpp
+    render/elevators.cpp
+    render/exits.cpp
     render/frame.cpp
     render/layers.cpp
     render/lights_shared.cpp
     render/monitor.cpp
     render/overlays.cpp
+    render/panels.cpp
+    render/signs.cpp
+    render/teleports.cpp
     render/pending.cpp
 )
 

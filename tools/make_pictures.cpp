@@ -615,19 +615,21 @@ bool WriteSprites(const std::string& root, const SpriteSpec (&sprites)[N]) {
 }
 
 bool WriteWorldSprites(const std::string& root) {
+    // As many frames as the world drawers pick: the dispenser's and the
+    // elevator's twelve pieces, the door's ten, the screen's flaps and lamps.
     const SpriteSpec sprites[] = {
         {"world/coopswitch", 2, 64, 64, {60, 120, 200, 255}, "CO"},
-        {"world/dispenser", 2, 64, 128, {90, 150, 90, 255}, "D"},
-        {"world/door_front", 1, 64, 128, {120, 110, 100, 255}, "DF"},
+        {"world/dispenser", 12, 64, 128, {90, 150, 90, 255}, "D"},
+        {"world/door_front", 10, 64, 128, {120, 110, 100, 255}, "DF"},
         {"world/door_side", 1, 32, 128, {110, 100, 90, 255}, "S"},
-        {"world/elevator", 1, 128, 32, {100, 100, 110, 255}, "EL"},
+        {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
         {"world/emitter", 4, 64, 64, {200, 120, 40, 255}, "EM"},
         {"world/grass", 4, 64, 32, {60, 140, 50, 255}, ""},
-        {"world/guncloset", 2, 64, 128, {80, 80, 90, 255}, "GC"},
+        {"world/guncloset", 6, 64, 128, {80, 80, 90, 255}, "GC"},
         {"world/lock", 2, 32, 32, {200, 180, 40, 255}, "L"},
-        {"world/screen", 4, 128, 64, {30, 60, 90, 255}, "SCR"},
-        {"world/teleport", 4, 64, 64, {120, 60, 200, 255}, "TP"},
-        {"world/terminal", 2, 64, 128, {50, 90, 60, 255}, "T"},
+        {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
+        {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
+        {"world/terminal", 10, 64, 128, {50, 90, 60, 255}, "T"},
         {"world/trigger", 1, 32, 32, {200, 60, 60, 255}, "!"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
         {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},

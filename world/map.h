@@ -137,6 +137,10 @@ struct Trigger {
     // The type's default entity, or the template of the definition that
     // the value names; many types keep run-time values in its fields.
     Entity entity;
+
+    // Drawing: sysRealClock of the last once-per-frame update of its
+    // embedded entity, so two passes or two views update it once.
+    uint32_t updateStamp;
 };
 
 // How the editor changes one of a trigger's numbers.

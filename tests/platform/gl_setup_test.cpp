@@ -55,7 +55,7 @@ TEST_F(GlSetupGl, InitLogsTheExtensionsAndBuildsTheTables) {
     EXPECT_EQ(numGlSprites, NUM_WORLD_SPRITES);
     EXPECT_STREQ(glSprites[glWorldSprites[WORLD_SPRITE_X_ICONS3]].name, "world/x_icons3");
     EXPECT_EQ(glSprites[glWorldSprites[WORLD_SPRITE_X_ICONS1]].numFrames, 12);
-    EXPECT_EQ(glSprites[glWorldSprites[WORLD_SPRITE_DOOR_FRONT]].numFrames, 1);
+    EXPECT_EQ(glSprites[glWorldSprites[WORLD_SPRITE_DOOR_FRONT]].numFrames, 10);
     for (int slot = 0; slot < numGlTextures; slot++) {
         if (glTextures[slot].name[0] != '(' || slot == glShadeTexture) {
             EXPECT_EQ(glTextures[slot].loaded, 1) << glTextures[slot].name;

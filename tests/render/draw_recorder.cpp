@@ -151,10 +151,18 @@ void Darken(int32_t passes) {
     Add("darken", {(double)passes});
 }
 
+void TextScaled(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                int32_t style, const char* text) {
+    Add("textScaled", {(double)x, (double)y, colour[0], colour[1], colour[2], brightness, alpha, scale,
+                       (double)style},
+        text);
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
     SpriteEx, TiledImage, Scissor, ScissorOff, PushRotate, Darken,
+    TextScaled,
 };
 
 }  // namespace

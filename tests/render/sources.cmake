@@ -11,4 +11,10 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/lights_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_entities_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/panels_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/elevators_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/exits_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/teleports_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_gl_test.cpp
 )

@@ -1,0 +1,202 @@
+// Elevator platforms with their pulleys and lamps, railings and sloped
+// fences, all built from the one elevator sprite and placed on the
+// platform's moving linedef so they follow it without state of their own.
+#include "game/game.h"
+#include "platform/gl.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/util.h"
+#include "render/draw.h"
+#include "render/render.h"
+
+namespace {
+
+const SpriteRecord* Elevator() {
+    return G_WorldSprite(WORLD_SPRITE_ELEVATOR);
+}
+
+void Frame(int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright, bool shaded) {
+    drawLayer.spriteFrame(Elevator(), frame, x, y, angle, alpha, flip, bright, shaded);
+}
+
+const Linedef* PlatformLine(int32_t object) {
+    if (object < 0 || object >= numMapTriggerObjects) {
+        return nullptr;
+    }
+    int32_t l = mapTriggerObjects[object].firstLinedef;
+    return l >= 0 && l < numMapLinedefs && l < MAP_MAX_LINEDEFS ? &mapLinedefs[l] : nullptr;
+}
+
+bool PlayerOn(int32_t player, int32_t linedef) {
+    return players[player].health > 0 && players[player].groundLinedef == linedef;
+}
+
+float FrameWidth(int32_t frame) {
+    float w = (float)Elevator()->frames[frame].width;
+    return w > 0.0f ? w : 1.0f;
+}
+
+}  // namespace
+
+void G_DrawElevator(int32_t trigger, int32_t object) {
+    const Linedef* L = PlatformLine(object);
+    if (!G_ValidTrigger(trigger) || L == nullptr) {
+        return;
+    }
+    Trigger& t = mapTriggers[trigger];
+    uint32_t now = gameClocks[1];
+    int32_t W = t.width;
+    int32_t sample = SND_WORLD_LOOP_ELEVATOR;
+    uint8_t dynamic = 0;
+    if (t.type == TRIGGER_ELECYCLE && t.entity.def > 0 && G_ValidDef(t.entity.def)) {
+        if (t.updateStamp != sysRealClock) {
+            G_UpdateTriggerEntity(trigger);
+            t.entity.y = L->y1;
+            t.entity.angle = ((float)t.yMax - L->y1) * 1.2f;
+            t.entity = G_UpdateEntityEffects(t.entity, true);
+            t.updateStamp = sysRealClock;
+        }
+        t.entity = G_DrawEntity(t.entity, t.entity.x, t.entity.y, 1.0f, 1.0f, true);
+        const EntityDef& d = entityDefs[t.entity.def];
+        sample = d.sampleIndexes[S_LOOP];
+        dynamic = d.sampleDynamic[S_LOOP];
+    } else {
+        int32_t line = mapTriggerObjects[object].firstLinedef;
+        if (t.state == TRIGGER_STATE_ON && (PlayerOn(0, line) || (numPlayers > 1 && PlayerOn(1, line)))) {
+            t.timer1 = now + 100;
+        }
+        // A platform that starts off sits in the on state plus its start-off
+        // flag.
+        bool startOff = t.state == TRIGGER_STATE_ON + 1;
+        bool anchors = !startOff && t.link < 3;
+        G_DrawElevatorPulley(L->x1 + 32.0f, object, trigger, anchors, true);
+        if (W > 64) {
+            G_DrawElevatorPulley(L->x2 - 32.0f, object, trigger, anchors, true);
+        }
+        if (t.link < 2) {
+            if (t.aux > 0) {
+                int32_t half = W / 2 - 16;
+                G_DrawRailing((float)t.xMin, L->y1, half, false);
+                G_DrawRailing((float)(t.xMax - half), L->y1, half, false);
+            } else {
+                G_DrawRailing((float)t.xMin, L->y1, W, false);
+            }
+        }
+        Frame(0, L->x1 + 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, false, false, false);
+        Frame(0, L->x2 - 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, true, false, false);
+        const ImageRecord* deck = &Elevator()->frames[1];
+        G_DrawShadedImageRegion(deck, L->x1 + 18.0f, L->y1 - 28.0f, W - 36, (int32_t)deck->height, 0.0f, 0.0f,
+                                (float)(W - 36) / FrameWidth(1), 1.0f, 1.0f, false, false);
+        if (W - 96 >= 96) {
+            G_DrawElevatorLamp(t.centerX + 64.0f, L->y1, object);
+            G_DrawElevatorLamp(t.centerX - 64.0f, L->y1, object);
+        } else {
+            G_DrawElevatorLamp(t.centerX, L->y1, object);
+        }
+    }
+    int32_t moving = mapTriggerObjects[object].state;
+    if ((moving == 2 || moving == 3) && (t.link < 3 || W <= 64) && sample >= 0) {
+        Snd_RequestLoop(trigger, 0, sample, dynamic, 0.5f, L->x1, L->y1, (int32_t)L->x2, (int32_t)(L->y1 - 16.0f), 1,
+                        1.0f);
+    }
+}
+
+void G_DrawElevatorPulley(float x, int32_t object, int32_t trigger, bool anchors, bool wheels) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    const Trigger& t = mapTriggers[trigger];
+    if (anchors) {
+        Frame(10, x, (float)t.yMax + 7.0f, 0.0f, 1.0f, false, false, true);
+        Frame(11, x, (float)t.yMin - 22.0f, 0.0f, 1.0f, false, false, t.flag == 0);
+    }
+    const Linedef* L = PlatformLine(object);
+    if (wheels && L != nullptr) {
+        float a = ((float)t.yMax - L->y1) * 1.2f;
+        Frame(9, x - 11.0f, L->y1, a, 1.0f, false, false, true);
+        Frame(9, x + 11.0f, L->y1, -a, 1.0f, true, false, true);
+        Frame(8, x, L->y1, 0.0f, 1.0f, false, false, true);
+    }
+}
+
+void G_DrawElevatorLamp(float x, float y, int32_t object) {
+    if (object < 0 || object >= numMapTriggerObjects || !G_ValidTrigger(mapTriggerObjects[object].trigger)) {
+        return;
+    }
+    uint32_t t = mapTriggers[mapTriggerObjects[object].trigger].timer1;
+    uint32_t now = gameClocks[1];
+    Frame(2, x, y - 15.0f, 0.0f, 1.0f, false, false, false);
+    if (G_TimeAhead(t, now)) {
+        float a = G_ClampFloat((float)(uint32_t)(t - now) / 100.0f, 0.0f, 1.0f);
+        Frame(3, x, y - 12.0f, 0.0f, a, false, true, false);
+        FX_AddLight(x, y - 12.0f, 0.3f, 1.0f, 1.0f, 0.0f, 0.3f * a);
+    }
+}
+
+void G_DrawRailing(float x, float y, int32_t width, bool shaded) {
+    int32_t n = width / 112;
+    if (n < 1) {
+        n = 1;
+    }
+    // A railing wider than the world still draws a bounded number of posts.
+    if (n > 1024) {
+        n = 1024;
+    }
+    int32_t seg = width / n + (width % n != 0 ? 1 : 0);
+    const ImageRecord* lower = &Elevator()->frames[6];
+    const ImageRecord* upper = &Elevator()->frames[5];
+    float u = (float)seg / FrameWidth(6);
+    for (int32_t i = 0; i < n; i++) {
+        float xi = x + (float)seg * (float)i;
+        G_DrawShadedImageRegion(lower, xi + 3.0f, y + 1.0f, seg - 6, (int32_t)lower->height, 0.0f, 0.0f, u, 1.0f,
+                                1.0f, shaded, false);
+        G_DrawShadedImageRegion(upper, xi + 25.0f, y + 41.0f, seg - 49, (int32_t)upper->height, 1.0f, 0.0f, 1.0f,
+                                1.0f, 1.0f, shaded, false);
+        if (i > 0) {
+            Frame(7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+        }
+    }
+    Frame(4, x + 13.0f, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+    Frame(4, x + (float)width - 13.0f, y + 27.0f, 0.0f, 1.0f, true, false, shaded);
+}
+
+void G_DrawSlopedFence(int32_t trigger, bool shaded) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    const Trigger& t = mapTriggers[trigger];
+    // The map build keeps the end heights, the shear and the length.
+    float yl = (float)t.entity.offsetX;
+    float yr = (float)t.entity.offsetY;
+    float s = (float)(int32_t)t.entity.drawOffsetX;
+    float u = t.entity.drawOffsetY / FrameWidth(6);
+    float xl = (float)t.xMin + 32.0f;
+    float xr = (float)t.xMax - 32.0f;
+    const float* c = shaded ? glShadeColor : glWorldColor;
+    const ImageRecord* lower = &Elevator()->frames[6];
+    const ImageRecord* upper = &Elevator()->frames[5];
+    G_DrawShadedImageRegion(lower, (float)t.xMin + 3.0f, yl + 1.0f, 29, (int32_t)lower->height, -0.90625f, 0.0f,
+                            0.0f, 1.0f, 1.0f, shaded, false);
+    G_DrawShadedImageRegion(lower, (float)t.xMax - 32.0f, yr + 1.0f, 29, (int32_t)lower->height, u, 0.0f,
+                            u + 0.90625f, 1.0f, 1.0f, shaded, false);
+    DrawVertex body[4] = {
+        {xl, yl, 0.0f, 0.0f, c[0], c[1], c[2], 1.0f},
+        {xl, yl + 64.0f, 0.0f, 1.0f, c[0], c[1], c[2], 1.0f},
+        {xr, yr, u, 0.0f, c[0], c[1], c[2], 1.0f},
+        {xr, yr + 64.0f, u, 1.0f, c[0], c[1], c[2], 1.0f},
+    };
+    drawLayer.strip(lower, body, 4);
+    DrawVertex rail[8] = {
+        {xl - 7.0f, yl + 41.0f, 0.0f, 0.0f, c[0], c[1], c[2], 1.0f},
+        {xl - 7.0f, yl + 57.0f, 0.0f, 1.0f, c[0], c[1], c[2], 1.0f},
+        {xl + s, yl + 41.0f, 0.0f, 0.0f, c[0], c[1], c[2], 1.0f},
+        {xl, yl + 57.0f, 0.0f, 1.0f, c[0], c[1], c[2], 1.0f},
+        {xr + s, yr + 41.0f, 1.0f, 0.0f, c[0], c[1], c[2], 1.0f},
+        {xr, yr + 57.0f, 1.0f, 1.0f, c[0], c[1], c[2], 1.0f},
+        {(float)t.xMax - 25.0f, yr + 41.0f, 1.0f, 0.0f, c[0], c[1], c[2], 1.0f},
+        {(float)t.xMax - 25.0f, yr + 57.0f, 1.0f, 1.0f, c[0], c[1], c[2], 1.0f},
+    };
+    drawLayer.strip(upper, rail, 8);
+    Frame(4, (float)t.xMin + 13.0f, yl + 27.0f, 0.0f, 1.0f, false, false, shaded);
+    Frame(4, (float)t.xMax - 13.0f, yr + 27.0f, 0.0f, 1.0f, true, false, shaded);
+}

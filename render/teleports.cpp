@@ -1,0 +1,84 @@
+// Teleport pads: base, lifting pads, an emitter with counter-rotating rings
+// and a beam head that swell while the teleport is charged. The motion
+// values come from the per-frame trigger update; this only draws them.
+#include "game/game.h"
+#include "platform/gl.h"
+#include "platform/snd.h"
+#include "platform/sys.h"
+#include "platform/util.h"
+#include "render/draw.h"
+#include "render/render.h"
+
+namespace {
+
+void Frame(int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright) {
+    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_TELEPORT), frame, x, y, angle, alpha, flip, bright, false);
+}
+
+}  // namespace
+
+void G_DrawTeleport(int32_t trigger, int32_t object) {
+    if (!G_ValidTrigger(trigger) || object < 0 || object >= numMapTriggerObjects) {
+        return;
+    }
+    int32_t line = mapTriggerObjects[object].firstLinedef;
+    if (line < 0 || line >= numMapLinedefs || line >= MAP_MAX_LINEDEFS) {
+        return;
+    }
+    Trigger& t = mapTriggers[trigger];
+    const Linedef& L = mapLinedefs[line];
+    uint32_t now = gameClocks[1];
+    float X = t.centerX;
+    float Y = L.y1;
+    float charge = t.entity.glow;
+    float ring = t.entity.rollAngle;
+    float lift = t.entity.floatOffset;
+    float spin = t.entity.spinAngles[0];
+    bool ahead = G_TimeAhead(t.timer1, now);
+    float left = ahead ? (float)(uint32_t)(t.timer1 - now) : 0.0f;
+
+    float g = 0.0f;
+    if (ahead && charge > 0.0f) {
+        float k = G_ClampFloat(left / 1600.0f, 0.0f, 1.0f);
+        g = k * k * 360.0f;
+    }
+    float h = 1.0f;
+    if (t.link == 0) {
+        h = 1.0f - G_ClampFloat(-spin / 10.0f, 0.0f, 1.0f);
+        if (ahead) {
+            h = G_ClampFloat(left / 700.0f + h, 0.0f, 1.0f);
+        }
+    }
+    g += spin;
+
+    Frame(4, X + 2.0f, Y + 41.0f, 0.0f, 1.0f, false, true);
+    Frame(5, X, Y + 28.0f, g, 1.0f, false, true);
+    if (drawLayer.scissor((int32_t)X - 33, (int32_t)Y + 17, 66, 22, false)) {
+        Frame(6, X + 40.0f, Y + 28.0f, -g, 1.0f, false, true);
+        Frame(6, X - 40.0f, Y + 28.0f, -g, 1.0f, false, true);
+    }
+    drawLayer.scissorOff();
+    Frame(3, X, Y + 47.0f, 0.0f, 1.0f, false, false);
+    Frame(7, X, Y + 28.0f, ring, 1.0f, false, true);
+    Frame(8, X, Y + 28.0f, -ring, 1.0f, false, true);
+    Frame(9, X, Y + 55.0f, 0.0f, h * charge, false, true);
+    Frame(0, X, Y - 12.0f, 0.0f, 1.0f, false, false);
+    Frame(1, X - 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, false, false);
+    Frame(1, X + 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, true, false);
+    if (lift > 3.0f) {
+        // The steam plays in a second slot range, beside the teleport loop.
+        Snd_RequestLoop(numMapTriggers + trigger, 0, SND_WORLD_LOOP_STEAM, 0, 0.4f, X, Y - 12.0f, 0, 0, 0, 1.0f);
+    }
+    if (charge > 0.0f) {
+        Snd_RequestLoop(trigger, 0, SND_WORLD_LOOP_TELEPORT, 0, charge * 0.4f, X, L.y2 + 48.0f, 0, 0, 0, 1.0f);
+        FX_AddLight(X, Y + 28.0f, 0.6f, 0.0f, 0.3f + gamePulse / 5.0f, 1.0f, charge * 0.7f);
+    }
+    if (t.link != 0) {
+        Frame(2, L.x1 + 32.0f, Y - 3.0f, 0.0f, charge, false, true);
+        FX_AddLight(L.x1 + 32.0f, Y, 0.3f, 1.0f, 1.0f, 1.0f, charge * 0.3f);
+    }
+    if (t.extra > 0 && t.entity.def >= 0 && G_ValidDef(t.entity.def) && t.updateStamp != sysRealClock) {
+        t.entity = G_UpdateEntityEffects(t.entity, true);
+        t.updateStamp = sysRealClock;
+    }
+}
