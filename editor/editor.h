@@ -37,5 +37,8 @@ void Edit_MouseRelease();
 void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
                           int32_t width);
 
+// The editor's marker box of an entity by category, with its link number.
+void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool flag);
+
 // The persistent editor buttons, entity palette and default entities.
 void Edit_Init();

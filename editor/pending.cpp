@@ -25,5 +25,8 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
     drawLayer.line(x1, y2, x1, y1, r, g, b, (float)width);
 }
 
+// Entity markers come with the editor's drawing.
+void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
+
 // The editor's start-up: nothing to prepare yet.
 void Edit_Init() {}

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
+#include "platform/gl.h"
 
 // Effect events of a definition's EFFECT lines.
 enum EffectEvent {
@@ -106,3 +107,30 @@ bool G_ShowMessage(int32_t player, const char* text);
 void FX_BloodBurst(int32_t visColumn, float x, float y, bool towardLeft);
 // A teleport flash at a point.
 void FX_Teleport(float x, float y, bool incoming, float scale, float value);
+// Effect textures and the effects entity drawing adds
+// ---------------------------------------------------------------------------
+
+// The effect pictures by slot ("effects/<name>"); the slot of a texture is
+// also the particle kind that uses it.
+#define FX_NUM_TEXTURES 35
+enum FxTexture {
+    FX_TEX_TELEPORT = 1,
+    FX_TEX_LIGHT = 2,
+    FX_TEX_FOCUS = 24,
+    FX_TEX_FLASHLIGHT = 25,
+    FX_TEX_ELECTRIC = 26,
+    FX_TEX_QUAD1 = 31,
+    FX_TEX_QUAD2 = 32,
+    FX_TEX_FREELOAD1 = 33,
+    FX_TEX_FREELOAD2 = 34,
+};
+extern ImageRecord fxTextures[FX_NUM_TEXTURES];
+// Strength 0..2 of the white screen flash.
+extern float fxScreenFlash;
+
+// The teleport glow of an appearing entity, the pulse of an FX_360
+// entity, the ring around an entity and the charge light at a muzzle.
+void FX_TeleportGlow(const Entity& e);
+void FX_EntityPulse(const Entity& e);
+void FX_DrawEntityRing(const Entity& e, float alpha);
+void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);

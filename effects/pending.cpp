@@ -8,11 +8,35 @@
 void FX_ParseEffect(const char*, const char*) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void G_BossHealthChanged(const Entity&) {}
-void FX_ClearEffects() {}
 
-// Of the effect start-up only the frame cap exists so far.
+// Of the effect textures only those the lights and flashes use are loaded
+// so far; the others stay empty.
+ImageRecord fxTextures[FX_NUM_TEXTURES];
+float fxScreenFlash = 0.0f;
+
+void FX_ClearEffects() {
+    for (ImageRecord& image : fxTextures) {
+        GL_FreeImage(&image);
+    }
+}
+
+// Of the effect start-up only the frame cap and the light textures exist
+// so far.
 void FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
+    const struct {
+        int32_t slot;
+        const char* name;
+    } lightTextures[] = {
+        {FX_TEX_TELEPORT, "effects/fx_teleport"},     {FX_TEX_LIGHT, "effects/fx_light"},
+        {FX_TEX_FOCUS, "effects/fx_focus"},           {FX_TEX_FLASHLIGHT, "effects/fx_flashlight"},
+        {FX_TEX_ELECTRIC, "effects/fx_electric"},     {FX_TEX_QUAD1, "effects/fx_quad1"},
+        {FX_TEX_QUAD2, "effects/fx_quad2"},           {FX_TEX_FREELOAD1, "effects/fx_freeload1"},
+        {FX_TEX_FREELOAD2, "effects/fx_freeload2"},
+    };
+    for (const auto& texture : lightTextures) {
+        GL_LoadImage(&fxTextures[texture.slot], texture.name);
+    }
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
 }
 
@@ -76,3 +100,11 @@ bool G_ShowMessage(int32_t, const char*) {
 
 void FX_BloodBurst(int32_t, float, float, bool) {}
 void FX_Teleport(float, float, bool, float, float) {}
+// --- Called by entity drawing ----------------------------------------------
+
+// Teleport glows, entity pulses and rings and muzzle charge lights come with
+// their generators: until then entities are drawn without them.
+void FX_TeleportGlow(const Entity&) {}
+void FX_EntityPulse(const Entity&) {}
+void FX_DrawEntityRing(const Entity&, float) {}
+void FX_MuzzleLight(Vec2, float, const EntityLight*, float) {}

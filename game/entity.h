@@ -470,6 +470,10 @@ struct Entity {
     float velocityX, velocityY;
     GroupMember groupMembers[ENTITY_MAX_GROUP];
     ObjectState objectStates[ENTITY_OBJECT_LISTS][ENTITY_MAX_OBJECTS];
+
+    // Written by drawing: the offset from the entity's point of the last
+    // sprite that places its lights.
+    float lightOffset[2];
 };
 
 // ---------------------------------------------------------------------------
@@ -830,3 +834,15 @@ void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, boo
 void G_PickUpItem(const Entity& item, int32_t player);
 // The TRANSFORM of an entity standing at index of entities.
 Entity G_ApplyTransform(Entity e, int32_t index);
+
+// ---------------------------------------------------------------------------
+// Entity services that drawing calls
+// ---------------------------------------------------------------------------
+
+// During a camera focus a player turns toward the camera while drawn.
+void G_PlayerFocusPose(Entity* player);
+void G_PlayerRestorePose(Entity* player);
+// The muzzle point of e's weapon at a distance along an angle.
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
+// The kick angle after firing of weapon definition def.
+float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);

@@ -223,3 +223,15 @@ Entity G_ApplyTransform(Entity e, int32_t) {
 
 // Stands in for the assists: none is called.
 void G_SummonAssist(int32_t) {}
+// --- Called by entity drawing ----------------------------------------------
+
+// Players keep their pose in a camera focus.
+void G_PlayerFocusPose(Entity*) {}
+void G_PlayerRestorePose(Entity*) {}
+// The muzzle is the entity's point; no kick.
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t, float, int32_t, bool) {
+    return {e.x, e.y};
+}
+float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
+    return 0.0f;
+}

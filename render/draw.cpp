@@ -56,6 +56,28 @@ void CopyToTexture(uint32_t texture, int32_t x, int32_t y, int32_t width, int32_
 
 void Mark(const char*, int32_t, int32_t) {}
 
+void ScissorOff() {
+    glDisable(GL_SCISSOR_TEST);
+}
+
+void PushRotate(float x, float y, float angle) {
+    glPushMatrix();
+    glTranslatef(x, y, 0.0f);
+    glRotatef(angle, 0.0f, 0.0f, 1.0f);
+}
+
+void Darken(int32_t passes) {
+    GL_SetTextureTarget(0);
+    glColor4f(0.0f, 0.0f, 0.0f, 1.0f);
+    glBlendFunc(GL_SRC_ALPHA, GL_DST_COLOR);
+    for (int32_t i = 0; i < passes; i++) {
+        GL_DrawQuad(-100, -100, 900, 700);
+    }
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
+
 }  // namespace
 
 const DrawLayer drawOpenGL = {
@@ -63,6 +85,7 @@ const DrawLayer drawOpenGL = {
     GL_DrawSprite, GL_DrawSpriteFrame, GL_DrawImage, GL_DrawImageRegion, Text,
     Strip,        Color,             Blend,       PushTranslate,        Pop,
     CopyToTexture, Mark,
+    GL_DrawSpriteEx, GL_DrawTiledImage, GL_Scissor, ScissorOff, PushRotate, Darken,
 };
 
 DrawLayer drawLayer = drawOpenGL;

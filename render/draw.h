@@ -54,6 +54,26 @@ struct DrawLayer {
     // an effect pass) with two of its arguments; OpenGL draws nothing for
     // it, a recorder keeps it so the order of the passes can be read back.
     void (*mark)(const char* name, int32_t a, int32_t b);
+
+    // Entity and light drawing.
+    // GL_DrawSpriteEx and GL_DrawTiledImage.
+    void (*spriteEx)(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX, float offsetY,
+                     float partAngle, float scale, float alpha, bool flip, bool fullbright, float bodyAngle,
+                     float pivotX, float pivotY, bool shaded, bool turnFirst);
+    void (*tiledImage)(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX, float pivotY,
+                       int32_t width, int32_t height, float angle, const ImageRecord* image, float scroll,
+                       bool vertical, float scale, float alpha, bool flip, bool nested, bool fullbright,
+                       bool shaded);
+    // GL_Scissor, and the scissor test switched off.
+    bool (*scissor)(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
+    void (*scissorOff)();
+    // Pushes the model-view matrix, translates it and turns it by angle
+    // degrees.
+    void (*pushRotate)(float x, float y, float angle);
+    // The darkness pass: black with the blend function (source alpha,
+    // destination colour) over the whole screen, once per level, so each
+    // pass squares every pixel's colour.
+    void (*darken)(int32_t passes);
 };
 
 extern DrawLayer drawLayer;

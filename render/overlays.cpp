@@ -41,8 +41,8 @@ void DrawWeather(int32_t environment, uint32_t w) {
 
 void G_DrawOverlays() {
     drawLayer.pop();
-    drawLayer.mark("G_DrawDarkness", 0, 0);
-    G_DrawDarkness();
+    drawLayer.mark("G_DrawDarkness", themeDarkness, 0);
+    G_DrawDarkness(themeDarkness);
     int32_t current = G_CurrentTheme().environment;
     if (current == ENV_UNDERWATER) {
         drawLayer.mark("G_DrawUnderwater", 0, 0);

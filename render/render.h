@@ -19,6 +19,36 @@
 //   layer parallax, top offset,  MapLayer parallax, offset, driftX, driftY
 //     scroll speeds
 //   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys.h)
+// Entity drawing reads the entity record by role under these names:
+//   off flag                     Entity hidden
+//   collided flag                Entity lineHit
+//   attachment link kind         Entity membership
+//   holder of a carried item     Entity owner, while Entity held is set
+//   item-bob height              Entity drawOffsetY
+//   light offset                 Entity lightOffset (set by drawing)
+//   icon flag                    Entity allSpritesMode1
+//   tilted flag                  Entity angleBias
+//   FX_360 / FX_FADE flags       Entity fullCircle / fade
+//   float flag                   Entity floats
+//   temporary-form flag          Entity temporary
+//   weapon-freeze flag           Entity weaponSwitch
+//   blink flag                   Entity blinkState
+//   random-face flag             Entity facingFlag
+//   second facing flag           Entity prevFacing
+//   aim angle, its cos and sin   Entity angle, angleDirX, angleDirY
+//   second aim angle             Entity prevAngle, prevAngleDirX, prevAngleDirY
+//   lean, bob phase              Entity waddleAngle, bobAngle
+//   roll speed, pan value        Entity rollAngle, animPhase
+//   attack roll, attack pan      Entity spinAngles[0], spinAngles[1]
+//   ground angle                 Entity slopeTilt
+//   aim reaches                  Entity aimOffsetX, aimOffsetY
+//   ammo life of a template      template ammo[1]
+//   entity timers by role        EntityTimer below
+//   player tilt amount, angle    PlayerState transform, flipAngle
+//   player pain timer            PlayerState protectEnd (world clock)
+//   player assist flag           PlayerState inAssistZone
+//   player aim-charge marker     PlayerState runMeter
+//   QUAD / FREELOAD end times    PlayerState quadEnd, freeLoadEnd
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once
 
@@ -109,7 +139,7 @@ float G_TriggerFade(int32_t trigger);
 // Drawers of the view passes that other parts of the renderer provide
 // ---------------------------------------------------------------------------
 
-// Per-view light and flash lists; every view starts empty.
+// Per-view light and flash lists; every view starts empty (GL_SetOrtho).
 extern int32_t numFxLights;
 extern int32_t numFxFlashes;
 
@@ -127,7 +157,162 @@ void G_DrawLiquid(int32_t trigger, float alpha, float brightness);
 void G_DrawWaterRefraction(int32_t trigger);
 void G_EndWaterRefraction();
 void FX_DrawLights();
-void G_DrawDarkness();
 void G_DrawUnderwater();
 void G_DrawRainBands(float scrollX, float scrollY, int32_t environment);
 void G_DrawWeatherSheet(int32_t direction, float scrollX, float scrollY, int32_t environment);
+
+// ---------------------------------------------------------------------------
+// Dynamic lights and flash sprites
+// ---------------------------------------------------------------------------
+
+#define FX_MAX_LIGHTS 1024
+#define FX_MAX_FLASHES 32
+
+enum LightKind {
+    LIGHT_GLOW = 0,
+    LIGHT_CONE = 1,
+    LIGHT_GLOWLINE = 2,
+};
+
+// One light of the view being drawn.
+struct Light {
+    float x, y;          // a cone's apex, a glow line's start
+    float size;          // glow: image scale; cone: length / 500; line: half-width / 50
+    float color[3];
+    float intensity;
+    float angle;         // degrees, cones and glow lines
+    int32_t length;      // glow lines
+    int32_t kind;        // LightKind
+    uint8_t darknessScaled;  // shows only in dark themes, at most alpha 0.5
+};
+
+// One flash sprite of the view being drawn.
+struct Flash {
+    float x, y;
+    float scale;         // the quad is 256 x scale units
+    float angle;
+    float color[3];
+    float alpha;
+    int32_t kind;        // 1 electric, else focus (2 adds the teleport sprite, 3 turns back)
+};
+
+extern Light fxLights[FX_MAX_LIGHTS];
+extern Flash fxFlashes[FX_MAX_FLASHES];
+
+// Shared by both games (render/lights_shared.cpp): the glow and glow-line
+// records, the glow-line band and the darkness pass.
+void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
+void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
+                    float intensity);
+void FX_DrawGlowLine(float x, float y, float angle, float length, const float* colour, float endAlpha,
+                     float startAlpha, float width);
+// Squares every pixel's colour once per darkness level (nothing at 0 or
+// below); drawn in screen coordinates after the world transform.
+void G_DrawDarkness(int32_t level);
+
+// The sequel's light pass and its flashes, cones and power-up rings.
+void FX_AddLightCone(float x, float y, float glowSize, float intensity, float angle, float length, float r,
+                     float g, float b, bool withGlow);
+void FX_AddFlash(float x, float y, float spread, float size, float r, float g, float b, float alpha,
+                 int32_t kind);
+void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha);
+void FX_DrawFlashes();
+void FX_DrawPowerupRings(int32_t player);
+void FX_DrawRing(int32_t texture, float x, float y, float radius, int32_t arcs, float redBase, float g,
+                 float b, float alpha, float countdown, float rotation);
+void FX_DrawRingArcs(int32_t texture, int32_t step, int32_t arcs, float radius, float band, float fraction,
+                     const float* colour, float baseAlpha, float alphaFactor, bool pulse);
+
+// ---------------------------------------------------------------------------
+// Entity drawing
+// ---------------------------------------------------------------------------
+
+// Entity timers the drawing reads, by role (entries of Entity timers).
+enum EntityTimer {
+    TIMER_FIRST = 0,         // attack timer
+    TIMER_FIRING = 1,        // recoil of the first gun
+    TIMER_FIRING2 = 2,       // recoil of the second gun
+    TIMER_SWING = 3,         // melee swing
+    TIMER_HIT = 4,           // hurt flash, real clock
+    TIMER_BLINK = 6,
+    TIMER_RELOAD = 8,        // reload time, also a player's refire
+    TIMER_REFIRE = 8,
+    TIMER_TEMPMISSILE = 10,  // expiry of a temporary entity
+    TIMER_MOVE_LOOP = 11,
+    TIMER_CHARGE = 12,       // attack wait of a charged shot
+    TIMER_GRENADE = 13,
+    TIMER_APPEAR = 14,       // appear hold
+    TIMER_POWERUP_TRAIL = 15,
+    TIMER_GLOW_OFF = 16,     // shock: electric glow off
+    TIMER_HIDE_MOVE = 20,    // hide animation end
+    TIMER_SWITCH = 22,       // last switch on or off
+    TIMER_RING = 24,
+    TIMER_CLOAK = 25,
+    TIMER_FADE_OUT = 27,
+    TIMER_APPEAR_FADE = 30,
+    TIMER_FIRST_WAKE = 36,   // stun start and end
+};
+
+// Light offset found by the part drawings of the current G_DrawEntity call.
+extern float gameLightOffset[2];
+
+Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool withEffects);
+void G_UpdateEntityLoopSound(const Entity& e);
+void G_DrawWeaponPart(const Entity& e, float x, float y, int32_t slot, float alpha, float scale);
+void G_DrawAttachments(const Entity& e, int32_t list, float alpha, float scale, bool withEffects);
+// Draws the sprites of A's definition with the state of owner B; kind 0
+// a body, above 0 a weapon piece, -1 an attachment.
+void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
+                      bool effects);
+
+// The per-call context of a part drawing that its sprite loop reads.
+struct PartContext {
+    const Entity* a;         // the part
+    Entity* b;               // the owner (a copy)
+    int32_t d, e;            // their definitions
+    int32_t w, f;            // weapon and firing definitions
+    uint32_t worldClock;
+    uint32_t c;              // part clock
+    uint32_t cc;             // owner definition's clock
+    float lvl;
+    bool cond;
+    bool rot;                // full-model piece
+    float tilt, tilt2;
+    int32_t slot;
+    int32_t kind;
+    float alpha, scale;      // of the whole part
+    bool scissorOn;
+    bool visible;
+    // The scissor box set by this call (world units); the sprites switch
+    // the test back on only with it, never with a box left by another
+    // drawer.
+    bool hasBox;
+    int32_t box[4];
+    float x, yd;             // part point before the sprite point (static over a screen)
+    bool lightOffsetFound;
+    float lightOffset[2];
+    bool lastShaded;         // the shaded flag of the last sprite drawn by the loop
+};
+
+// The sprite loop: draws definition d's sprites at (px, py).
+void G_DrawSpriteList(PartContext* context, float px, float py);
+// One sprite of the list.
+void G_DrawEntitySprite(PartContext* context, int32_t sprite, float px, float py);
+// The image of a sprite slot: static or per-level table; null when the
+// slot's index lies outside its table.
+const SpriteRecord* G_SpriteRecord(int32_t def, int32_t sprite);
+
+// Drawers of later parts of the renderer that entity drawing calls.
+bool G_EntityScissor(const Entity& e);
+void G_DrawEntityGlow(const Entity& e, float x, float y, float alpha, float scale);
+void FX_DrawPowerupTrail(const Entity& e, float x, float y, float alpha);
+void FX_DrawPlasmaBeam(const Entity& a, const Entity& b, float x, float y, float alpha);
+void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
+                    int32_t ownerDef, int32_t kind, bool cond);
+void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
+                         float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
+void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
+void G_DrawTerminal(int32_t trigger, float x, float y, int32_t slide, float lvl, bool lamp, bool broken,
+                    bool shaded);
+void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
+                        bool noise);

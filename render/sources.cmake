@@ -5,6 +5,7 @@ set(RENDER_SHARED_SOURCES
     render/draw.cpp
     render/frame.cpp
     render/layers.cpp
+    render/lights_shared.cpp
     render/monitor.cpp
     render/overlays.cpp
     render/pending.cpp
@@ -12,4 +13,8 @@ set(RENDER_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(RENDER_SEQUEL_SOURCES
+    render/entity_draw.cpp
+    render/entity_part.cpp
+    render/lights.cpp
+    render/sprite_vars.cpp
 )

@@ -1,6 +1,6 @@
 // Writes the demo's pictures as Targa files below an output folder laid out
 // like the run folder: the bitmap font with its width rows, the textures,
-// the world sprites and the post-process pictures.
+// the world sprites, the effect pictures and the post-process pictures.
 //
 //     make_pictures <generated folder>
 //
@@ -653,6 +653,11 @@ bool WriteEntitySprites(const std::string& root) {
         {"gib", 1, 16, 16, {150, 30, 30, 255}, ""},
         {"barrel", 1, 32, 64, {200, 60, 30, 255}, "X"},
         {"bomb", 1, 32, 32, {60, 60, 60, 255}, "B"},
+        {"guard_body", 4, 32, 64, {120, 150, 70, 255}, "G"},
+        {"guard_gun", 1, 32, 12, {70, 70, 80, 255}, ""},
+        {"lantern", 1, 16, 16, {250, 210, 120, 255}, ""},
+        {"ghost", 2, 32, 48, {200, 220, 255, 255}, "?"},
+        {"beacon", 1, 32, 32, {240, 80, 40, 255}, "!"},
     };
     return WriteSprites(root, sprites);
 }
@@ -696,6 +701,81 @@ bool WriteLayers(const std::string& root) {
         block++;
     }
     return Save(root, "art/layers/skyline", skyline, true);
+}
+
+// ---------------------------------------------------------------------------
+// Effect pictures of the lights and flashes: white shapes whose alpha gives
+// the light, tinted when drawn.
+// ---------------------------------------------------------------------------
+
+// A white picture whose alpha at each pixel comes from the shape function,
+// given the pixel centre in -1..1 (y up).
+template <typename Shape>
+Picture MakeLightPicture(int width, int height, Shape shape) {
+    Picture picture = MakePicture(width, height, {255, 255, 255, 0});
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            double u = (x + 0.5) / width * 2.0 - 1.0;
+            double v = 1.0 - (y + 0.5) / height * 2.0;
+            double a = shape(u, v);
+            a = a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a);
+            Put(&picture, x, y, {255, 255, 255, Clamp((int)lround(a * 255.0))});
+        }
+    }
+    return picture;
+}
+
+bool WriteEffects(const std::string& root) {
+    auto glow = [](double u, double v) {
+        double d = sqrt(u * u + v * v);
+        return (1.0 - d) * (1.0 - d);
+    };
+    // Rays around a bright core; the electric burst has twelve jagged ones.
+    auto focus = [](double u, double v) {
+        double d = sqrt(u * u + v * v);
+        double rays = pow(fabs(cos(atan2(v, u) * 4.0)), 8.0);
+        return (1.0 - d) * (0.35 + 0.65 * rays) + (d < 0.15 ? 1.0 : 0.0);
+    };
+    auto electric = [](double u, double v) {
+        double d = sqrt(u * u + v * v);
+        double angle = atan2(v, u) * 6.0 + sin(d * 20.0) * 0.6;
+        return (1.0 - d) * pow(fabs(cos(angle)), 16.0) + (d < 0.1 ? 1.0 : 0.0);
+    };
+    auto ring = [](double u, double v) {
+        double d = sqrt(u * u + v * v);
+        return 1.0 - fabs(d - 0.7) * 5.0;
+    };
+    // The beam: the apex at the left edge, 200 units across at the right.
+    auto beam = [](double u, double v) {
+        double along = (u + 1.0) * 0.5;
+        double across = fabs(v) / (along + 0.02);
+        return (1.0 - along) * (1.0 - across);
+    };
+    // Ring bands: u runs along the arc, v across the band.
+    auto band = [](double, double v) { return 1.0 - fabs(v); };
+    auto bandEdge = [](double u, double v) { return (1.0 - fabs(v)) * (0.5 + 0.5 * cos(u * 3.14159 * 4.0)); };
+    struct Effect {
+        const char* name;
+        int width, height;
+        Picture picture;
+    };
+    const Effect effects[] = {
+        {"fx_light", 64, 64, MakeLightPicture(64, 64, glow)},
+        {"fx_focus", 128, 128, MakeLightPicture(128, 128, focus)},
+        {"fx_electric", 128, 128, MakeLightPicture(128, 128, electric)},
+        {"fx_teleport", 64, 64, MakeLightPicture(64, 64, ring)},
+        {"fx_flashlight", 128, 64, MakeLightPicture(128, 64, beam)},
+        {"fx_quad1", 64, 32, MakeLightPicture(64, 32, band)},
+        {"fx_quad2", 64, 32, MakeLightPicture(64, 32, bandEdge)},
+        {"fx_freeload1", 64, 32, MakeLightPicture(64, 32, band)},
+        {"fx_freeload2", 64, 32, MakeLightPicture(64, 32, bandEdge)},
+    };
+    for (const Effect& effect : effects) {
+        if (!Save(root, std::string("art/effects/") + effect.name, effect.picture, true)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -766,7 +846,7 @@ int main(int argc, char** argv) {
     FreeImage_Initialise(FALSE);
     bool ok = WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root) && WriteIcon(root);
+              WritePostPictures(root) && WriteIcon(root) && WriteEffects(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

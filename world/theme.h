@@ -135,6 +135,8 @@ const Theme& G_CurrentTheme();
 // Theme colours and wind of the running level, kept every frame
 // ---------------------------------------------------------------------------
 
+// Darkness level 0..3 of the current theme, kept with the colours.
+extern int32_t themeDarkness;
 // Colour of the background layers.
 extern float themeLayerColor[3];
 // Flash brightness of the two colour channels (1: the sky flash).

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <FreeImage.h>
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -329,6 +330,66 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: plixo2/script/maps/Nowhere.map]"));
     EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script"));
     EXPECT_THAT(log, HasSubstr("end of session"));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of a screenshot that are the force field's blue glow, and pixels
+// that are not near black.
+struct ShotCounts {
+    int blue = 0;
+    int lit = 0;
+};
+
+ShotCounts CountShot(const std::string& path) {
+    ShotCounts counts;
+    FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+    if (!loaded) {
+        return counts;
+    }
+    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+    FreeImage_Unload(loaded);
+    unsigned width = FreeImage_GetWidth(bitmap), height = FreeImage_GetHeight(bitmap);
+    for (unsigned y = 0; y < height; y++) {
+        const BYTE* row = FreeImage_GetScanLine(bitmap, (int)y);
+        for (unsigned x = 0; x < width; x++) {
+            int b = row[x * 3 + FI_RGBA_BLUE], g = row[x * 3 + FI_RGBA_GREEN], r = row[x * 3 + FI_RGBA_RED];
+            counts.blue += b > 200 && r < 170 && g > 80 ? 1 : 0;
+            counts.lit += r + g + b > 90 ? 1 : 0;
+        }
+    }
+    // Kept for a person to look at.
+    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+    fs::create_directories(folder);
+    FreeImage_Save(FIF_PNG, bitmap, (folder + "/demo_street_screenshot.png").c_str(), 0);
+    FreeImage_Unload(bitmap);
+    return counts;
+}
+
+TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // The first frames after the load draw nothing yet: take screenshots
+    // until one shows the street.
+    ShotCounts counts;
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (std::chrono::steady_clock::now() < deadline && counts.blue < 40) {
+        fs::remove_all("user/screens");
+        probe.TapKey(window, "F12");
+        ASSERT_TRUE(WaitForScreenshot()) << ReadLog();
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        counts = CountShot(fs::directory_iterator("user/screens")->path().string());
+    }
+    EXPECT_EQ(EndWithControlX(), 0);
+    // The force field glows blue; the dusk leaves most of the picture dark
+    // but the street and its entities show.
+    EXPECT_GE(counts.blue, 40);
+    EXPECT_GE(counts.lit, 5000);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
 }  // namespace

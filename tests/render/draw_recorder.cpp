@@ -49,8 +49,9 @@ void Polygon(MapPolygon* polygon, bool recompute) {
 
 void Sprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY, float angle,
             float alpha, float scale, bool flip, bool fullbright, bool shaded) {
+    // The world colour the sprite is drawn in follows its arguments.
     Add("sprite", {Texture(image), x, y, (double)offsetX, (double)offsetY, angle, alpha, scale, (double)flip,
-                   (double)fullbright, (double)shaded});
+                   (double)fullbright, (double)shaded, glWorldColor[0], glWorldColor[1], glWorldColor[2]});
 }
 
 void SpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle, float alpha,
@@ -109,9 +110,51 @@ void Mark(const char* name, int32_t a, int32_t b) {
     Add(name, {(double)a, (double)b});
 }
 
+void SpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX, float offsetY,
+              float partAngle, float scale, float alpha, bool flip, bool fullbright, float bodyAngle, float pivotX,
+              float pivotY, bool shaded, bool turnFirst) {
+    Add("spriteEx", {(double)frame, x, y, offsetX, offsetY, partAngle, scale, alpha, (double)flip,
+                     (double)fullbright, bodyAngle, pivotX, pivotY, (double)shaded, (double)turnFirst},
+        sprite->name);
+}
+
+void TiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX, float pivotY, int32_t width,
+                int32_t height, float angle, const ImageRecord* image, float scroll, bool vertical, float scale,
+                float alpha, bool flip, bool nested, bool fullbright, bool shaded) {
+    Add("tiledImage", {x, y, (double)offsetX, (double)offsetY, pivotX, pivotY, (double)width, (double)height,
+                       angle, Texture(image), scroll, (double)vertical, scale, alpha, (double)flip,
+                       (double)nested, (double)fullbright, (double)shaded});
+}
+
+// The screen test of GL_Scissor: the box moved by the camera must overlap
+// the 800 x 600 screen.
+bool Scissor(int32_t x, int32_t y, int32_t w, int32_t h, bool screen) {
+    Add("scissor", {(double)x, (double)y, (double)w, (double)h, (double)screen});
+    int64_t left = x;
+    int64_t bottom = y;
+    if (!screen) {
+        left += 400 - (int64_t)cameraX;
+        bottom += 300 - (int64_t)cameraY + (glViewIndex == 1 ? 300 : 0);
+    }
+    return left < 800 && bottom < 600 && left + w > 0 && bottom + h > 0 && w > 0 && h > 0;
+}
+
+void ScissorOff() {
+    Add("scissorOff", {});
+}
+
+void PushRotate(float x, float y, float angle) {
+    Add("pushRotate", {x, y, angle});
+}
+
+void Darken(int32_t passes) {
+    Add("darken", {(double)passes});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
+    SpriteEx, TiledImage, Scissor, ScissorOff, PushRotate, Darken,
 };
 
 }  // namespace

@@ -6,5 +6,9 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/entity_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lights_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lights_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/content_entities_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
 )

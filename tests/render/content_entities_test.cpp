@@ -1,0 +1,114 @@
+// The demo level's street furniture as the renderer draws it: the lamp
+// and the barrier light up the dusk, the guard holds its gun and carries its lantern, the
+// ghost is half seen and the level is dark.
+#include <gtest/gtest.h>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "platform/sys.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "tests/game/game_test_support.h"
+#include "tests/render/draw_recorder.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+class ContentEntitiesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        GL_BuildRotationTable();
+        GL_BuildTextureTable();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        G_InitTriggerTypes();
+        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+        ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+        sysStartRequest = 0;
+        G_RunFrame();
+        // Without OpenGL the sprites have no frames loaded: give each one
+        // so that the recorder sees what would be drawn.
+        for (int32_t i = 0; i < numGlSprites; i++) {
+            if (glSprites[i].numFrames == 0) {
+                glSprites[i].numFrames = 1;
+            }
+        }
+        DrawRecorder::Install();
+        drawLayer.setOrtho(0);
+        DrawRecorder::Clear();
+        fxFlicker = 1.0f;
+    }
+
+    static int32_t Find(const char* name) {
+        int32_t def = G_EntityIndex(name);
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].def == def) {
+                return i;
+            }
+        }
+        return -1;
+    }
+};
+
+TEST_F(ContentEntitiesTest, TheLampBurstsWithLightInADarkLevel) {
+    G_UpdateThemeColors();
+    EXPECT_GT(themeDarkness, 0);
+    int32_t lamp = Find("lamp");
+    ASSERT_GE(lamp, 0);
+    G_DrawWorldEntity(entities[lamp], false);
+    EXPECT_EQ(numFxFlashes, 1);
+    ASSERT_EQ(numFxLights, 1);
+    EXPECT_GT(fxLights[0].size, 1.0f);
+}
+
+TEST_F(ContentEntitiesTest, TheBarrierGlowsWithoutFlickeringOut) {
+    int32_t barrier = Find("barrier");
+    ASSERT_GE(barrier, 0);
+    for (float flicker : {-1.0f, 0.0f, 1.0f}) {
+        fxFlicker = flicker;
+        drawLayer.setOrtho(0);
+        DrawRecorder::Clear();
+        G_DrawWorldEntity(entities[barrier], false);
+        // Two bands drawn at once, upward, and the light they cast.
+        std::vector<DrawCall> strips = DrawRecorder::Find("strip");
+        ASSERT_EQ(strips.size(), 2u) << flicker;
+        EXPECT_GT(strips[0].args[2 + 5 * 8 + 1], strips[0].args[2 + 1]);
+        ASSERT_EQ(numFxLights, 1) << flicker;
+        EXPECT_EQ(fxLights[0].kind, LIGHT_GLOWLINE);
+        EXPECT_NEAR(fxLights[0].angle, 90.0f, 1e-4);
+    }
+}
+
+TEST_F(ContentEntitiesTest, TheGuardHoldsItsGunAndCarriesItsLantern) {
+    int32_t guard = Find("guard");
+    ASSERT_GE(guard, 0);
+    ASSERT_EQ(entities[guard].facing, 1);
+    G_DrawWorldEntity(entities[guard], false);
+    // Body, gun in front, lantern in front of both; all facing left.
+    std::vector<DrawCall> sprites = DrawRecorder::Find("sprite");
+    ASSERT_EQ(sprites.size(), 3u);
+    for (const DrawCall& sprite : sprites) {
+        EXPECT_EQ(sprite.args[8], 1.0);
+    }
+    // The gun is held ahead of the body: to its left.
+    EXPECT_LT(sprites[1].args[1], sprites[0].args[1]);
+}
+
+TEST_F(ContentEntitiesTest, TheGhostIsHalfSeen) {
+    int32_t ghost = Find("ghost");
+    ASSERT_GE(ghost, 0);
+    G_DrawWorldEntity(entities[ghost], false);
+    std::vector<DrawCall> sprites = DrawRecorder::Find("sprite");
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_NEAR(sprites[0].args[6], 0.45, 1e-4);
+}
+
+}  // namespace
