@@ -134,3 +134,10 @@ void FX_TeleportGlow(const Entity& e);
 void FX_EntityPulse(const Entity& e);
 void FX_DrawEntityRing(const Entity& e, float alpha);
 void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);
+
+// ---------------------------------------------------------------------------
+// Effects the trigger-object drawing starts
+// ---------------------------------------------------------------------------
+
+// Bubbles (water) or smoke (gas) from a turning fan into the trigger around it.
+void FX_TriggerPuff(int32_t trigger, int32_t medium);

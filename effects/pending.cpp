@@ -108,3 +108,9 @@ void FX_TeleportGlow(const Entity&) {}
 void FX_EntityPulse(const Entity&) {}
 void FX_DrawEntityRing(const Entity&, float) {}
 void FX_MuzzleLight(Vec2, float, const EntityLight*, float) {}
+
+// --- Called by the trigger-object drawing ----------------------------------
+
+// Fan puffs come with the small effect generators: until then a fan stirs
+// nothing.
+void FX_TriggerPuff(int32_t, int32_t) {}

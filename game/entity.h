@@ -846,3 +846,10 @@ void G_PlayerRestorePose(Entity* player);
 Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
 // The kick angle after firing of weapon definition def.
 float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);
+
+// ---------------------------------------------------------------------------
+// Entity services the trigger-object drawing calls
+// ---------------------------------------------------------------------------
+
+// Runs an entity's effects of the frame; constant also runs its constant ones.
+Entity G_UpdateEntityEffects(Entity e, bool constant);

@@ -235,3 +235,11 @@ Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t, float, int32_t, bool) {
 float G_RecoilOffset(const Entity&, int32_t, int32_t, bool) {
     return 0.0f;
 }
+
+// --- Called by the trigger-object drawing ----------------------------------
+
+// Constant entity effects come with their own code: until then an embedded
+// entity keeps its record as it was.
+Entity G_UpdateEntityEffects(Entity e, bool) {
+    return e;
+}

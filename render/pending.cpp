@@ -6,11 +6,9 @@
 uint8_t liquidWavesAdvanced = 0;
 uint8_t liquidScreenCopied = 0;
 
-// Trigger objects, grass, liquids, rain and the weather overlays are drawn
+// Liquids, rain and the weather overlays are drawn
 // by their own drawers, not built yet: until then the view passes call
 // these, which draw nothing and leave the records as they were.
-void G_DrawTriggerObject(int32_t, int32_t) {}
-void G_DrawGrass(int32_t) {}
 void G_DrawRain(int32_t, float, float, bool) {}
 void G_DrawLiquid(int32_t, float, float) {}
 void G_DrawWaterRefraction(int32_t) {}
@@ -39,3 +37,29 @@ void G_EntityFlashlights(const Entity&, const Entity&, float, float, int32_t, ui
 void G_DrawSmallScreen(float, float, bool, bool, float, bool, bool) {}
 void G_DrawTerminal(int32_t, float, float, int32_t, float, bool, bool, bool) {}
 void G_DrawScreenStatic(int32_t, int32_t, int32_t, int32_t, float, float, bool) {}
+
+// --- Called by the trigger-object drawing ----------------------------------
+
+// Terminals and info computers come with their own drawers: until then they draw nothing.
+void G_DrawTerminalTrigger(int32_t, int32_t, float) {}
+void G_DrawInfoComputer(int32_t, int32_t, float) {}
+// Waterfalls come with the liquid drawing.
+void G_DrawWaterfall(int32_t) {}
+
+// --- The display and fixture drawers of the trigger objects -----------------
+
+// Panels, signs, elevators, fences, exits, windows, teleports, dispensers,
+// background rows and the ambience raise come with their own drawers: until
+// then they draw nothing.
+void G_DrawDisplayPanel(int32_t, int32_t, int32_t, float, bool) {}
+void G_DrawBackgroundRow(int32_t) {}
+void G_DrawDispenser(int32_t, float) {}
+void G_DrawElevatorPulley(float, int32_t, int32_t, bool, bool) {}
+void G_DrawElevator(int32_t, int32_t) {}
+void G_DrawExitDoor(int32_t, int32_t) {}
+void G_DrawSlopedFence(int32_t, bool) {}
+void G_DrawRailing(float, float, int32_t, bool) {}
+void G_DrawSign(int32_t, float) {}
+void G_DrawTeleport(int32_t, int32_t) {}
+void G_DrawWindow(int32_t, int32_t, int32_t, int32_t, int32_t, bool, bool) {}
+void G_RaiseAmbienceLevel(int32_t, float, bool) {}

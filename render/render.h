@@ -316,3 +316,67 @@ void G_DrawTerminal(int32_t trigger, float x, float y, int32_t slide, float lvl,
                     bool shaded);
 void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
                         bool noise);
+
+// ---------------------------------------------------------------------------
+// Trigger-object drawing
+// ---------------------------------------------------------------------------
+
+// The world sprite of a WorldSprite slot; null when it is not registered.
+const SpriteRecord* G_WorldSprite(int32_t slot);
+// "now" of a trigger: the game clock its timers run on.
+uint32_t G_TriggerNow(int32_t trigger);
+// The first linedef of trigger object o plus k, or -1 when o owns none or
+// the line lies beyond the linedef table.
+int32_t G_ObjectLinedef(int32_t object, int32_t k);
+
+void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t texture, bool shaded, bool broken,
+                          int32_t topStyle, int32_t bottomStyle);
+void G_RectPolygon(MapPolygon* polygon, int32_t x, int32_t y, int32_t w, int32_t h, int32_t texture, bool shaded);
+void G_DrawShadedImageRegion(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0,
+                             float s1, float t1, float alpha, bool shaded, bool bright);
+void G_DrawBreakableTrigger(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, bool floorEdges,
+                            bool shaded);
+void G_DrawFadeTrigger(int32_t trigger);
+
+// Doors, lamps, buttons, switches, locks, closets and force walls.
+void G_DrawDoor(int32_t trigger, int32_t object);
+void G_DrawDoorState(int32_t trigger);
+void G_DrawButton(int32_t trigger);
+void G_DrawWallSwitch(int32_t trigger);
+void G_DrawCoopSwitch(int32_t trigger);
+void G_DrawLock(int32_t trigger);
+void G_DrawGunCloset(int32_t trigger, int32_t object);
+void G_DrawForcewall(int32_t trigger, int32_t object);
+void G_DrawForcewallBeam(int32_t trigger, int32_t linedef);
+
+// Embedded-entity objects, clocks and fans.
+void G_UpdateTriggerEntity(int32_t trigger);
+void G_TriggerEntitySound(int32_t trigger);
+void G_FlickerTriggerState(int32_t trigger, int32_t a, int32_t b, bool enabled);
+void G_DrawTriggerEntity(int32_t trigger);
+void G_DrawClockTrigger(int32_t trigger);
+void G_DrawTriggerWheel(float x, float y, int32_t trigger);
+// Terminals and info computers.
+void G_DrawTerminalTrigger(int32_t trigger, int32_t object, float fade);
+void G_DrawInfoComputer(int32_t trigger, int32_t object, float fade);
+
+// Shadows (grass is G_DrawGrass above).
+void G_DrawShadowTrigger(int32_t trigger, int32_t number);
+void G_DrawShadowQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+                      bool o1, bool o2, bool o3, bool o4, float alpha);
+void G_DrawShadowCorner(int32_t x, int32_t y, int32_t start, int32_t r, float alpha);
+
+// The display and fixture drawers of the trigger objects.
+void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fade, bool live);
+void G_DrawBackgroundRow(int32_t trigger);
+void G_DrawDispenser(int32_t trigger, float fade);
+void G_DrawElevatorPulley(float x, int32_t object, int32_t trigger, bool anchors, bool wheels);
+void G_DrawElevator(int32_t trigger, int32_t object);
+void G_DrawExitDoor(int32_t trigger, int32_t object);
+void G_DrawSlopedFence(int32_t trigger, bool shaded);
+void G_DrawRailing(float x, float y, int32_t width, bool shaded);
+void G_DrawSign(int32_t trigger, float fade);
+void G_DrawTeleport(int32_t trigger, int32_t object);
+void G_DrawWindow(int32_t trigger, int32_t x, int32_t y, int32_t width, int32_t height, bool seeThrough, bool light);
+void G_RaiseAmbienceLevel(int32_t trigger, float strength, bool full);
+void G_DrawWaterfall(int32_t trigger);
