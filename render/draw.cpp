@@ -86,6 +86,7 @@ const DrawLayer drawOpenGL = {
     Strip,        Color,             Blend,       PushTranslate,        Pop,
     CopyToTexture, Mark,
     GL_DrawSpriteEx, GL_DrawTiledImage, GL_Scissor, ScissorOff, PushRotate, Darken,
+    GL_DrawScrollingSprite,
 };
 
 DrawLayer drawLayer = drawOpenGL;

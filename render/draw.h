@@ -74,6 +74,11 @@ struct DrawLayer {
     // destination colour) over the whole screen, once per level, so each
     // pass squares every pixel's colour.
     void (*darken)(int32_t passes);
+
+    // Screens of the trigger objects.
+    // GL_DrawScrollingSprite: a sprite frame whose texture scrolls with the clock.
+    void (*scrollingSprite)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite, int32_t frame,
+                            float scale, float alpha);
 };
 
 extern DrawLayer drawLayer;

@@ -34,15 +34,9 @@ void FX_DrawPlasmaBeam(const Entity&, const Entity&, float, float, float) {}
 void G_EntityLights(const Entity&, const Entity&, float, float, int32_t, float, float, int32_t, int32_t, bool) {}
 void G_EntityFlashlights(const Entity&, const Entity&, float, float, int32_t, uint32_t, float, float, float, float,
                          int32_t, bool) {}
-void G_DrawSmallScreen(float, float, bool, bool, float, bool, bool) {}
-void G_DrawTerminal(int32_t, float, float, int32_t, float, bool, bool, bool) {}
-void G_DrawScreenStatic(int32_t, int32_t, int32_t, int32_t, float, float, bool) {}
 
 // --- Called by the trigger-object drawing ----------------------------------
 
-// Terminals and info computers come with their own drawers: until then they draw nothing.
-void G_DrawTerminalTrigger(int32_t, int32_t, float) {}
-void G_DrawInfoComputer(int32_t, int32_t, float) {}
 // Waterfalls come with the liquid drawing.
 void G_DrawWaterfall(int32_t) {}
 

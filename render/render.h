@@ -312,7 +312,7 @@ void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t 
 void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
                          float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
 void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
-void G_DrawTerminal(int32_t trigger, float x, float y, int32_t slide, float lvl, bool lamp, bool broken,
+void G_DrawTerminal(int32_t object, float x, float y, float slide, float lvl, bool lamp, bool broken,
                     bool shaded);
 void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
                         bool noise);

@@ -20,6 +20,7 @@ set(RENDER_SEQUEL_SOURCES
     render/trigger_doors.cpp
     render/trigger_entities.cpp
     render/trigger_objects.cpp
+    render/trigger_screens.cpp
     render/trigger_shadows.cpp
     render/trigger_textures.cpp
 )

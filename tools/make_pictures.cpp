@@ -621,7 +621,6 @@ bool WriteWorldSprites(const std::string& root) {
         {"world/elevator", 1, 128, 32, {100, 100, 110, 255}, "EL"},
         {"world/screen", 4, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 4, 64, 64, {120, 60, 200, 255}, "TP"},
-        {"world/terminal", 2, 64, 128, {50, 90, 60, 255}, "T"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
         {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
         {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
@@ -699,12 +698,18 @@ bool WriteFixtureSprites(const std::string& root) {
         {"on", 16, 16, {80, 160, 255, 255}},
         {"off", 16, 16, Shade(dark, -20)},
     };
+    const PieceSpec terminal[] = {
+        {"bezel", 64, 54, dark}, {"bezel broken", 64, 54, Shade(dark, -25)}, {"dead", 56, 46, {20, 22, 26, 255}},
+        {"stand", 40, 60, steel}, {"base", 48, 10, dark}, {"tray out", 40, 8, Shade(steel, 25)},
+        {"tray in", 40, 8, Shade(steel, 40)}, {"lamp", 6, 6, green},
+    };
     const PieceSpec grass[] = {
         {"tuft", 6, 12, {70, 150, 50, 255}},
     };
     return WritePieces(root, "world/door_side", doorSide, 11) && WritePieces(root, "world/trigger", trigger, 12) &&
            WritePieces(root, "world/coopswitch", coop, 12) && WritePieces(root, "world/lock", lock, 9) &&
            WritePieces(root, "world/guncloset", closet, 10) && WritePieces(root, "world/emitter", emitter, 2) &&
+           WritePieces(root, "world/terminal", terminal, 8) &&
            WritePieces(root, "world/grass", grass, 1);
 }
 

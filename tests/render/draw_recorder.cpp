@@ -151,10 +151,16 @@ void Darken(int32_t passes) {
     Add("darken", {(double)passes});
 }
 
+void ScrollingSprite(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sprite, int32_t frame, float scale,
+                     float alpha) {
+    Add("scrollingSprite", {(double)x, (double)y, (double)w, (double)h, (double)sprite, (double)frame, scale, alpha});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
     SpriteEx, TiledImage, Scissor, ScissorOff, PushRotate, Darken,
+    ScrollingSprite,
 };
 
 }  // namespace

@@ -785,3 +785,103 @@ TEST_F(TriggerObjectsTest, DarknessSwitchesAnEntityOnAndOff) {
 }
 
 }  // namespace
+
+namespace {
+
+// --- Terminals and screen static -------------------------------------------
+
+TEST_F(TriggerObjectsTest, ASmallScreenShowsStaticByItsLevel) {
+    struct Case {
+        float level;
+        bool broken;
+        bool drawn;
+        double alpha;
+        bool bar;
+    };
+    const Case cases[] = {
+        {1.0f, false, false, 0, false}, {0.5f, false, true, 0.5, true}, {0.8f, false, true, 0.2, false},
+        {0.8f, true, true, 0.4, false},  {1.0f, true, true, 0.2, false},
+    };
+    for (const Case& c : cases) {
+        DrawRecorder::Clear();
+        numFxLights = 0;
+        G_DrawSmallScreen(100.0f, 200.0f, false, true, c.level, c.broken, false);
+        std::vector<DrawCall> noise = DrawRecorder::Find("scrollingSprite");
+        ASSERT_EQ(noise.size(), c.drawn ? 1u : 0u) << c.level << " " << c.broken;
+        if (!c.drawn) {
+            continue;
+        }
+        EXPECT_EQ(noise[0].args[1], 204.0);
+        EXPECT_NEAR(noise[0].args[7], c.alpha, 1e-5) << c.level << " " << c.broken;
+        // The rolling bar comes with the screen's glow; no bar, no light.
+        EXPECT_EQ(DrawRecorder::Find("rect").size(), c.bar ? 1u : 0u);
+        EXPECT_EQ(numFxLights, c.bar ? 1 : 0);
+    }
+}
+
+TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
+    int32_t t = Add(TRIGGER_TERMINAL, 100, 100, 164, 196);
+    mapTriggers[t].link = 1;
+    mapTriggers[t].entity.opacity = 1.0f;
+    // Just activated: the tray is 7 units out.
+    mapTriggers[t].timer1 = kNow + 500;
+    Draw(t, 0);
+    std::vector<DrawCall> stand = FramesNumbered("world/terminal", 3);
+    ASSERT_EQ(stand.size(), 1u);
+    EXPECT_EQ(stand[0].args[2], 196.0 - 57.0 - 7.0);
+    // Every 100 ms the lamp switches between frames 6 and 7.
+    std::vector<double> lamps;
+    for (uint32_t ahead : {450u, 350u, 250u}) {
+        mapTriggers[t].timer1 = kNow + ahead;
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        std::vector<DrawCall> lamp;
+        for (const DrawCall& c : Frames("world/screen")) {
+            if (c.args[1] == 141.0) {
+                lamp.push_back(c);
+            }
+        }
+        ASSERT_EQ(lamp.size(), 1u) << ahead;
+        lamps.push_back(lamp[0].args[0]);
+    }
+    // 4.5, 3.5 and 2.5 hundreds of ms ahead: the lowest bit of 4, 3, 2.
+    EXPECT_EQ(lamps, (std::vector<double>{7, 6, 7}));
+    // Done, no activity: no blinking lamp, the tray is in.
+    mapTriggers[t].timer1 = 0;
+    mapTriggers[t].state = TRIGGER_STATE_RUNNING;
+    DrawRecorder::Clear();
+    Draw(t, 0);
+    for (const DrawCall& c : Frames("world/screen")) {
+        EXPECT_NE(c.args[1], 141.0);
+    }
+    EXPECT_EQ(FramesNumbered("world/terminal", 3)[0].args[2], 196.0 - 57.0);
+    EXPECT_EQ(FramesNumbered("world/terminal", 6).size(), 1u);
+}
+
+TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {
+    int32_t t = Add(TRIGGER_TERMINAL, 100, 100, 164, 196);
+    mapTriggers[t].flag2 = 1;
+    mapTriggers[t].entity.opacity = 1.0f;
+    int32_t dark = 0, lit = 0;
+    for (int32_t frame = 0; frame < 300; frame++) {
+        gameClocks[1] += 10;
+        int32_t before = mapTriggers[t].extra;
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        bool black = !DrawRecorder::Find("rect").empty() &&
+                     DrawRecorder::Find("rect")[0].args == std::vector<double>{104, 148, 56, 46, 0, 0, 0, 1};
+        (black ? dark : lit)++;
+        EXPECT_EQ(black, before != 1);
+        // The lamp shows only in the lit phase, drawn after the flicker step.
+        EXPECT_EQ(FramesNumbered("world/terminal", 7).empty(), mapTriggers[t].extra != 1);
+        if (mapTriggers[t].extra != before) {
+            uint32_t ahead = mapTriggers[t].timer2 - gameClocks[1];
+            EXPECT_GE(ahead, 50u);
+            EXPECT_LE(ahead, 249u);
+        }
+    }
+    EXPECT_GT(dark, 10);
+    EXPECT_GT(lit, 10);
+}
+
+}  // namespace
