@@ -12,4 +12,5 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_entities_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_objects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_objects_gl_test.cpp
 )
