@@ -343,3 +343,6 @@ void FX_ExhaustSparks(Vec2 point, float angle);
 void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t alpha, float width, uint8_t hovering);
 void FX_EntityRipple(int32_t column, float x, float y, float strength);
 void FX_Drips(const Entity& e);
+
+// Bubbles (water) or smoke (gas) from a turning fan into the trigger around it.
+void FX_TriggerPuff(int32_t trigger, int32_t medium);

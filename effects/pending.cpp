@@ -179,3 +179,8 @@ void FX_ExhaustSparks(Vec2, float) {}
 void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, uint8_t) {}
 void FX_EntityRipple(int32_t, float, float, float) {}
 void FX_Drips(const Entity&) {}
+
+// --- Called by the trigger-object drawers ----------------------------------
+
+// Bubbles and smoke stirred by a fan come with the puff generators.
+void FX_TriggerPuff(int32_t, int32_t) {}

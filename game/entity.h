@@ -867,3 +867,9 @@ int32_t G_TransformTarget(int32_t def);
 // OBJECT attachments of list 0 or 1.
 void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mode, bool body, bool hurt,
                          bool quiet);
+
+// During a camera focus a player turns toward the camera while drawn.
+void G_PlayerFocusPose(Entity* player);
+void G_PlayerRestorePose(Entity* player);
+// The muzzle point of e's weapon at a distance along an angle.
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);

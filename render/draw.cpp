@@ -92,6 +92,7 @@ const DrawLayer drawOpenGL = {
     CopyToTexture, Mark,
     GL_DrawSpriteEx, GL_DrawTiledImage, GL_Scissor, ScissorOff, PushRotate, Darken,
     TextScaled,
+    GL_DrawScrollingSprite,
 };
 
 DrawLayer drawLayer = drawOpenGL;

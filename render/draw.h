@@ -78,6 +78,10 @@ struct DrawLayer {
     // Trigger-object displays: GL_PrintScaled of text already formatted.
     void (*textScaled)(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
                        int32_t style, const char* text);
+    // Screens of the trigger objects.
+    // GL_DrawScrollingSprite: a sprite frame whose texture scrolls with the clock.
+    void (*scrollingSprite)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite, int32_t frame,
+                            float scale, float alpha);
 };
 
 extern DrawLayer drawLayer;

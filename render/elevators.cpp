@@ -49,12 +49,12 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
     int32_t sample = SND_WORLD_LOOP_ELEVATOR;
     uint8_t dynamic = 0;
     if (t.type == TRIGGER_ELECYCLE && t.entity.def > 0 && G_ValidDef(t.entity.def)) {
-        if (t.updateStamp != sysRealClock) {
+        if (t.drawStamp != sysRealClock) {
             G_UpdateTriggerEntity(trigger);
             t.entity.y = L->y1;
             t.entity.angle = ((float)t.yMax - L->y1) * 1.2f;
             t.entity = G_UpdateEntityEffects(t.entity, true);
-            t.updateStamp = sysRealClock;
+            t.drawStamp = sysRealClock;
         }
         t.entity = G_DrawEntity(t.entity, t.entity.x, t.entity.y, 1.0f, 1.0f, true);
         const EntityDef& d = entityDefs[t.entity.def];

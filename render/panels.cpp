@@ -212,7 +212,7 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
     bool soundAllowed = true;
     bool on = false;
     if (liveEntity) {
-        if (t.updateStamp != sysRealClock) {
+        if (t.drawStamp != sysRealClock) {
             G_UpdateTriggerEntity(trigger);
             t.entity = G_UpdateEntityEffects(t.entity, true);
         }
@@ -265,11 +265,11 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
         }
     }
 
-    if (t.updateStamp != sysRealClock) {
+    if (t.drawStamp != sysRealClock) {
         if (big || type == TRIGGER_COUNTER || type == TRIGGER_TICKER) {
             G_FlickerTriggerState(trigger, TRIGGER_STATE_ON, TRIGGER_STATE_OFF, broken);
         }
-        t.updateStamp = sysRealClock;
+        t.drawStamp = sysRealClock;
     }
 
     if (on || (fade < 0.7f && soundAllowed)) {

@@ -8,11 +8,9 @@
 uint8_t liquidWavesAdvanced = 0;
 uint8_t liquidScreenCopied = 0;
 
-// Trigger objects, grass, liquids, rain and the weather overlays are drawn
+// Liquids, rain and the weather overlays are drawn
 // by their own drawers, not built yet: until then the view passes call
 // these, which draw nothing and leave the records as they were.
-void G_DrawTriggerObject(int32_t, int32_t) {}
-void G_DrawGrass(int32_t) {}
 void G_DrawRain(int32_t, float, float, bool) {}
 void G_DrawLiquid(int32_t, float, float) {}
 void G_DrawWaterRefraction(int32_t) {}
@@ -43,9 +41,6 @@ void FX_DrawPlasmaBeam(const Entity&, const Entity&, float, float, float) {}
 void G_EntityLights(const Entity&, const Entity&, float, float, int32_t, float, float, int32_t, int32_t, bool) {}
 void G_EntityFlashlights(const Entity&, const Entity&, float, float, int32_t, uint32_t, float, float, float, float,
                          int32_t, bool) {}
-void G_DrawSmallScreen(float, float, bool, bool, float, bool, bool) {}
-void G_DrawTerminal(int32_t, float, float, int32_t, float, bool, bool, bool) {}
-void G_DrawScreenStatic(int32_t, int32_t, int32_t, int32_t, float, float, bool) {}
 
 // --- Called by the display, sign, elevator, exit, teleport, dispenser and
 // background-row drawers ------------------------------------------------------
@@ -56,8 +51,8 @@ void G_DrawMonitorScreen(int32_t, int32_t, float, int32_t, bool, float) {}
 // Stretched trigger pieces, embedded-entity refreshes and the broken flicker come
 // with the trigger-object dispatcher's helpers: until then they draw and
 // change nothing.
-void G_DrawShadedImageRegion(const ImageRecord*, float, float, int32_t, int32_t, float, float, float, float, float,
-                             bool, bool) {}
-void G_UpdateTriggerEntity(int32_t) {}
-void G_TriggerEntitySound(int32_t) {}
-void G_FlickerTriggerState(int32_t, int32_t, int32_t, bool) {}
+
+// --- Called by the trigger-object drawers ----------------------------------
+
+// Waterfalls come with the liquid drawing.
+void G_DrawWaterfall(int32_t) {}

@@ -342,7 +342,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
 void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
                     int32_t ownerDef, int32_t kind, bool cond);
 void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
-void G_DrawTerminal(int32_t trigger, float x, float y, int32_t slide, float lvl, bool lamp, bool broken,
+void G_DrawTerminal(int32_t object, float x, float y, float slide, float lvl, bool lamp, bool broken,
                     bool shaded);
 void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
                         bool noise);
@@ -387,3 +387,37 @@ void G_DrawBackgroundRow(int32_t trigger);
 // The copies of a background row: their count (0 for none), the x of the
 // first and the spacing.
 int32_t G_BackgroundRowLayout(int32_t trigger, float* firstX, float* spacing);
+
+// "now" of a trigger: the game clock its timers run on.
+uint32_t G_TriggerNow(int32_t trigger);
+// The first linedef of trigger object o plus k, or -1 when o owns none or
+// the line lies beyond the linedef table.
+int32_t G_ObjectLinedef(int32_t object, int32_t k);
+void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t texture, bool shaded, bool broken,
+                          int32_t topStyle, int32_t bottomStyle);
+void G_RectPolygon(MapPolygon* polygon, int32_t x, int32_t y, int32_t w, int32_t h, int32_t texture, bool shaded);
+void G_DrawBreakableTrigger(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, bool floorEdges,
+                            bool shaded);
+void G_DrawFadeTrigger(int32_t trigger);
+// Doors, lamps, buttons, switches, locks, closets and force walls.
+void G_DrawDoor(int32_t trigger, int32_t object);
+void G_DrawDoorState(int32_t trigger);
+void G_DrawButton(int32_t trigger);
+void G_DrawWallSwitch(int32_t trigger);
+void G_DrawCoopSwitch(int32_t trigger);
+void G_DrawLock(int32_t trigger);
+void G_DrawGunCloset(int32_t trigger, int32_t object);
+void G_DrawForcewall(int32_t trigger, int32_t object);
+void G_DrawForcewallBeam(int32_t trigger, int32_t linedef);
+void G_DrawTriggerEntity(int32_t trigger);
+void G_DrawClockTrigger(int32_t trigger);
+void G_DrawTriggerWheel(float x, float y, int32_t trigger);
+// Terminals and info computers.
+void G_DrawTerminalTrigger(int32_t trigger, int32_t object, float fade);
+void G_DrawInfoComputer(int32_t trigger, int32_t object, float fade);
+// Shadows (grass is G_DrawGrass above).
+void G_DrawShadowTrigger(int32_t trigger, int32_t number);
+void G_DrawShadowQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+                      bool o1, bool o2, bool o3, bool o4, float alpha);
+void G_DrawShadowCorner(int32_t x, int32_t y, int32_t start, int32_t r, float alpha);
+void G_DrawWaterfall(int32_t trigger);

@@ -24,4 +24,10 @@ set(RENDER_SEQUEL_SOURCES
     render/entity_part.cpp
     render/lights.cpp
     render/sprite_vars.cpp
+    render/trigger_doors.cpp
+    render/trigger_entities.cpp
+    render/trigger_objects.cpp
+    render/trigger_screens.cpp
+    render/trigger_shadows.cpp
+    render/trigger_textures.cpp
 )

@@ -617,26 +617,104 @@ bool WriteSprites(const std::string& root, const SpriteSpec (&sprites)[N]) {
 bool WriteWorldSprites(const std::string& root) {
     // As many frames as the world drawers pick: the dispenser's and the
     // elevator's twelve pieces, the door's ten, the screen's flaps and lamps.
+    // The switches, locks, closets and terminals are drawn piece by piece
+    // in WriteFixtureSprites.
     const SpriteSpec sprites[] = {
-        {"world/coopswitch", 2, 64, 64, {60, 120, 200, 255}, "CO"},
         {"world/dispenser", 12, 64, 128, {90, 150, 90, 255}, "D"},
         {"world/door_front", 10, 64, 128, {120, 110, 100, 255}, "DF"},
-        {"world/door_side", 1, 32, 128, {110, 100, 90, 255}, "S"},
         {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
-        {"world/emitter", 4, 64, 64, {200, 120, 40, 255}, "EM"},
-        {"world/grass", 4, 64, 32, {60, 140, 50, 255}, ""},
-        {"world/guncloset", 6, 64, 128, {80, 80, 90, 255}, "GC"},
-        {"world/lock", 2, 32, 32, {200, 180, 40, 255}, "L"},
         {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
-        {"world/terminal", 10, 64, 128, {50, 90, 60, 255}, "T"},
-        {"world/trigger", 1, 32, 32, {200, 60, 60, 255}, "!"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
         {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
         {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
         {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
     };
     return WriteSprites(root, sprites);
+}
+
+// The fixtures the trigger objects are assembled from: every frame its
+// own size, colour and mark, so that a drawn door, switch or lock shows
+// which piece goes where.
+struct PieceSpec {
+    const char* sprite;
+    int width;
+    int height;
+    Colour colour;
+};
+
+bool WritePieces(const std::string& root, const char* name, const PieceSpec* pieces, int count) {
+    for (int frame = 0; frame < count; frame++) {
+        const PieceSpec& piece = pieces[frame];
+        Picture picture = MakePicture(piece.width, piece.height, {0, 0, 0, 0});
+        FillRect(&picture, 0, 0, piece.width, piece.height, piece.colour);
+        if (piece.width >= 6 && piece.height >= 6) {
+            Frame(&picture, 0, 0, piece.width, piece.height, 1, Shade(piece.colour, -70));
+        }
+        // One notch per frame along the top edge tells the pieces apart.
+        for (int notch = 0; notch <= frame && 2 + notch * 3 < piece.width - 2 && piece.height > 4; notch++) {
+            FillRect(&picture, 2 + notch * 3, 1, 1, 2, {255, 255, 255, 255});
+        }
+        char file[200];
+        snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
+        if (!Save(root, file, picture, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool WriteFixtureSprites(const std::string& root) {
+    const Colour steel = {120, 125, 135, 255};
+    const Colour dark = {60, 62, 70, 255};
+    const Colour red = {230, 40, 30, 255};
+    const Colour green = {60, 230, 60, 255};
+    const Colour brass = {200, 170, 60, 255};
+    const PieceSpec doorSide[] = {
+        {"cap", 16, 8, dark},     {"panel", 16, 128, steel}, {"latch", 16, 4, brass}, {"housing", 16, 16, dark},
+        {"cap down", 16, 8, dark}, {"panel down", 16, 128, Shade(steel, 15)}, {"lamp top", 8, 16, dark},
+        {"lamp low", 8, 16, Shade(dark, 10)}, {"red", 6, 6, red}, {"green", 6, 6, green}, {"bolt", 16, 6, brass},
+    };
+    const PieceSpec trigger[] = {
+        {"button", 32, 32, steel}, {"press", 16, 8, {250, 200, 60, 255}}, {"run", 8, 8, green},
+        {"plate", 32, 40, steel}, {"green", 6, 6, green}, {"red", 6, 6, red}, {"lever", 8, 16, brass},
+        {"cover l", 12, 40, dark}, {"cover r", 12, 40, dark}, {"edge", 6, 40, Shade(dark, 20)},
+        {"panel l", 18, 40, Shade(steel, -30)}, {"panel r", 18, 40, Shade(steel, -20)},
+    };
+    const PieceSpec coop[] = {
+        {"base", 48, 48, steel}, {"dial", 32, 32, Shade(steel, 20)}, {"top", 40, 8, dark}, {"handle", 24, 6, brass},
+        {"hub", 8, 8, dark}, {"rim", 16, 16, Shade(dark, 30)}, {"green", 8, 8, green}, {"red", 8, 8, red},
+        {"both", 8, 8, {90, 255, 90, 255}}, {"gear", 16, 16, brass}, {"gear2", 12, 12, Shade(brass, -30)},
+        {"housing", 16, 8, dark},
+    };
+    const PieceSpec lock[] = {
+        {"plate", 32, 48, steel}, {"slot", 12, 12, dark}, {"ring", 16, 16, brass}, {"key", 8, 16, brass},
+        {"green", 12, 12, green}, {"red", 12, 12, red}, {"bar", 20, 4, {250, 220, 80, 255}},
+        {"locked", 8, 16, Shade(brass, -40)}, {"open", 8, 16, Shade(brass, 30)},
+    };
+    const PieceSpec closet[] = {
+        {"cabinet", 72, 112, dark}, {"top", 64, 12, steel}, {"edge", 64, 6, Shade(steel, -30)},
+        {"shutter", 64, 128, Shade(steel, 10)}, {"handle", 20, 6, brass}, {"lamp", 26, 4, green},
+        {"run", 4, 4, green}, {"gun", 28, 8, {40, 40, 45, 255}}, {"gun2", 24, 8, {70, 60, 50, 255}},
+        {"grenade", 8, 8, {60, 90, 50, 255}},
+    };
+    const PieceSpec emitter[] = {
+        {"on", 16, 16, {80, 160, 255, 255}},
+        {"off", 16, 16, Shade(dark, -20)},
+    };
+    const PieceSpec terminal[] = {
+        {"bezel", 64, 54, dark}, {"bezel broken", 64, 54, Shade(dark, -25)}, {"dead", 56, 46, {20, 22, 26, 255}},
+        {"stand", 40, 60, steel}, {"base", 48, 10, dark}, {"tray out", 40, 8, Shade(steel, 25)},
+        {"tray in", 40, 8, Shade(steel, 40)}, {"lamp", 6, 6, green},
+    };
+    const PieceSpec grass[] = {
+        {"tuft", 6, 12, {70, 150, 50, 255}},
+    };
+    return WritePieces(root, "world/door_side", doorSide, 11) && WritePieces(root, "world/trigger", trigger, 12) &&
+           WritePieces(root, "world/coopswitch", coop, 12) && WritePieces(root, "world/lock", lock, 9) &&
+           WritePieces(root, "world/guncloset", closet, 10) && WritePieces(root, "world/emitter", emitter, 2) &&
+           WritePieces(root, "world/terminal", terminal, 8) &&
+           WritePieces(root, "world/grass", grass, 1);
 }
 
 // The demo game's own entities: two frames for bodies and guns, one for
@@ -1093,8 +1171,8 @@ int main(int argc, char** argv) {
     // the nine it shares with them.
     bool effects = WriteEffects(root) && WriteEffectPictures(root);
     bool ok = effects && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WriteEntitySprites(root) && WriteLayers(root) &&
-              WritePostPictures(root) && WriteIcon(root);
+              WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

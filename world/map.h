@@ -138,9 +138,14 @@ struct Trigger {
     // the value names; many types keep run-time values in its fields.
     Entity entity;
 
-    // Drawing: sysRealClock of the last once-per-frame update of its
-    // embedded entity, so two passes or two views update it once.
-    uint32_t updateStamp;
+    // Read by the trigger-object drawing; the level gives none of them.
+    uint32_t drawStamp;     // sysRealClock of the last once-per-frame update, 0 none
+    int32_t layerImage;     // a window's layer image (mapLayerImages), -1 none
+    uint8_t windowLight;    // a window lets light through
+    uint8_t noAmbience;     // a window raises no interior ambience
+    uint8_t powered;        // a switch behind a power cover
+    uint8_t deadScreen;     // a broken info computer shows a switched-off stand
+    uint8_t quiet;          // a fan stirs no bubbles or smoke
 };
 
 // How the editor changes one of a trigger's numbers.

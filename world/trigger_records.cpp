@@ -19,6 +19,13 @@ void G_ClearTrigger(Trigger* t) {
     t->flag2 = 0;
     t->entity = G_DefaultEntity();
     t->clock = 1;
+    t->drawStamp = 0;
+    t->layerImage = -1;
+    t->windowLight = 0;
+    t->noAmbience = 0;
+    t->powered = 0;
+    t->deadScreen = 0;
+    t->quiet = 0;
     // Run-time leftovers of the previous level go too.
     t->centerX = 0.0f;
     t->centerY = 0.0f;

@@ -158,11 +158,17 @@ void TextScaled(int32_t x, int32_t y, const float* colour, float brightness, flo
         text);
 }
 
+void ScrollingSprite(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sprite, int32_t frame, float scale,
+                     float alpha) {
+    Add("scrollingSprite", {(double)x, (double)y, (double)w, (double)h, (double)sprite, (double)frame, scale, alpha});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
     SpriteEx, TiledImage, Scissor, ScissorOff, PushRotate, Darken,
     TextScaled,
+    ScrollingSprite,
 };
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(ElevatorTest, CycleWithoutAnEntityIsDrawnLikeAnElevator) {
     // The car sits on the platform and leans with its travel.
     EXPECT_EQ(mapTriggers[t].entity.y, 250.0f);
     EXPECT_FLOAT_EQ(mapTriggers[t].entity.angle, (400.0f - 250.0f) * 1.2f);
-    EXPECT_EQ(mapTriggers[t].updateStamp, sysRealClock);
+    EXPECT_EQ(mapTriggers[t].drawStamp, sysRealClock);
 }
 
 TEST_F(ElevatorTest, RiddenPlatformKeepsItsLampLit) {

@@ -149,7 +149,7 @@ TEST_F(PanelTest, NarrowBoxHasNoCellsAndScreenIsOneBigCell) {
 TEST_F(PanelTest, UpdateStampHoldsOncePerFrame) {
     int32_t t = AddBox(TRIGGER_TICKER, 300, 200, 400, 270);
     G_DrawDisplayPanel(t, mapTriggers[t].object, TRIGGER_TICKER, 1.0f, false);
-    EXPECT_EQ(mapTriggers[t].updateStamp, sysRealClock);
+    EXPECT_EQ(mapTriggers[t].drawStamp, sysRealClock);
 }
 
 class SignTest : public TriggerDrawTest {

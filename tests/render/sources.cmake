@@ -17,4 +17,6 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/exits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teleports_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_objects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_objects_gl_test.cpp
 )

@@ -58,7 +58,7 @@ TEST_F(TeleportTest, ConstantEffectsRunOncePerFrame) {
     mapTriggers[t].extra = 1;
     mapTriggers[t].entity.def = plainDef;
     G_DrawTeleport(t, mapTriggers[t].object);
-    EXPECT_EQ(mapTriggers[t].updateStamp, sysRealClock);
+    EXPECT_EQ(mapTriggers[t].drawStamp, sysRealClock);
 }
 
 class DispenserTest : public TriggerDrawTest {

@@ -1,0 +1,177 @@
+// Soft decoration: shadow triggers (rounded patches and the cast shadows of
+// boxes, black with opacity fading across them) and the grass that grows
+// along the top of floor edges.
+#include <cmath>
+
+#include "game/game.h"
+#include "platform/gl.h"
+#include "platform/util.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "world/map.h"
+
+namespace {
+
+DrawVertex Black(int32_t x, int32_t y, float alpha) {
+    return DrawVertex{(float)x, (float)y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, alpha};
+}
+
+// Cosine and sine of an angle in degrees, any size.
+void Direction(int32_t degrees, float* c, float* s) {
+    int32_t a = degrees % 360;
+    if (a < 0) {
+        a += 360;
+    }
+    *c = glSinCosTable[a * 100][0];
+    *s = glSinCosTable[a * 100][1];
+}
+
+void DrawRound(const Trigger& r, int32_t e, int32_t cut, float a) {
+    int32_t L = r.xMin + e;
+    int32_t R = r.xMax - e;
+    int32_t T = cut == 2 ? r.yMax : r.yMax - e;
+    int32_t B = cut == 1 ? r.yMin : r.yMin + e;
+    bool bands = r.width > 2 * e;
+    G_DrawShadowQuad(L, T, R, T, R, B, L, B, true, true, true, true, a);
+    G_DrawShadowQuad(r.xMin, T, L, T, L, B, r.xMin, B, false, true, true, false, a);
+    G_DrawShadowQuad(R, T, r.xMax, T, r.xMax, B, R, B, true, false, false, true, a);
+    if (cut != 2) {
+        G_DrawShadowCorner(R, T, 0, e, a);
+        G_DrawShadowCorner(L, T, 90, e, a);
+        if (bands) {
+            G_DrawShadowQuad(R, r.yMax, L, r.yMax, L, T, R, T, false, false, true, true, a);
+        }
+    }
+    if (cut == 1) {
+        return;
+    }
+    G_DrawShadowCorner(R, B, 270, e, a);
+    G_DrawShadowCorner(L, B, 180, e, a);
+    if (bands) {
+        G_DrawShadowQuad(R, B, L, B, L, r.yMin, R, r.yMin, true, true, false, false, a);
+    }
+}
+
+void DrawBox(const Trigger& r, int32_t n, int32_t e, int32_t cut, float a) {
+    bool right = n == 3 || n == 5;
+    bool bottom = n == 4 || n == 5;
+    int32_t hw = r.width / 2;
+    int32_t hh = r.height / 2;
+    int32_t sx = right ? -16 : 16;
+    int32_t sy = bottom ? -16 : 16;
+    int32_t ex = right ? -e : e;
+    int32_t ey = bottom ? -(e / 2) : e / 2;
+    int32_t X0 = right ? r.xMin + 2 * hw - 16 : r.xMin + 16;
+    int32_t X1 = right ? r.xMin : r.xMin + 2 * hw;
+    int32_t Y0 = bottom ? r.yMin + 16 : r.yMin + 2 * hh - 16;
+    int32_t Y1 = bottom ? r.yMin + 2 * hh : r.yMin;
+    bool far = bottom ? cut != 2 : cut != 1;
+    bool nearCut = bottom ? cut != 2 : cut == 2;
+    if (!nearCut) {
+        G_DrawShadowQuad(X1, Y0 + sy, X1 + ex, Y0 + sy - ey, X1 + ex, Y0 - ey, X1, Y0, false, false, false, true, a);
+    }
+    G_DrawShadowQuad(X1, Y0, X1 + ex, nearCut ? Y0 : Y0 - ey, X1 + ex, far ? Y1 - ey : Y1, X1, Y1, true, false,
+                     false, true, a);
+    if (far) {
+        G_DrawShadowQuad(X0 + ex - sx, Y1 - ey, X0 + ex, Y1 - ey, X0, Y1, X0 - sx, Y1, false, false, true, false, a);
+        G_DrawShadowQuad(X0 + ex, Y1 - ey, X1 + ex, Y1 - ey, X1, Y1, X0, Y1, false, false, true, true, a);
+    }
+}
+
+}  // namespace
+
+void G_DrawShadowQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3, int32_t y3, int32_t x4, int32_t y4,
+                      bool o1, bool o2, bool o3, bool o4, float alpha) {
+    float k = 0.5f * alpha;
+    DrawVertex v[4] = {
+        Black(x1, y1, o1 ? k : 0.0f),
+        Black(x4, y4, o4 ? k : 0.0f),
+        Black(x2, y2, o2 ? k : 0.0f),
+        Black(x3, y3, o3 ? k : 0.0f),
+    };
+    drawLayer.strip(nullptr, v, 4);
+}
+
+void G_DrawShadowCorner(int32_t x, int32_t y, int32_t start, int32_t r, float alpha) {
+    for (int32_t i = 0; i < 3; i++) {
+        float c0, s0, c1, s1;
+        Direction(start + 30 * i, &c0, &s0);
+        Direction(start + 30 * (i + 1), &c1, &s1);
+        DrawVertex v[3] = {
+            DrawVertex{(float)x, (float)y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.5f * alpha},
+            DrawVertex{(float)x + c0 * (float)r, (float)y + s0 * (float)r, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+            DrawVertex{(float)x + c1 * (float)r, (float)y + s1 * (float)r, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f},
+        };
+        drawLayer.strip(nullptr, v, 3);
+    }
+}
+
+void G_DrawShadowTrigger(int32_t t, int32_t n) {
+    if (t < 0 || t >= numMapTriggers) {
+        return;
+    }
+    const Trigger& r = mapTriggers[t];
+    uint32_t now = gameClocks[1];
+    float fade = G_TimeFadeOut(r.timer1, now, 0, 250);
+    float a = r.state == TRIGGER_STATE_OFF ? fade : 1.0f - fade;
+    if (a <= 0.0f) {
+        return;
+    }
+    int32_t e = r.number;
+    if (n == 1) {
+        DrawRound(r, e, r.extra, a);
+    } else {
+        DrawBox(r, n, e, r.extra, a);
+    }
+    drawLayer.color(1.0f, 1.0f, 1.0f, 1.0f);
+}
+
+void G_DrawGrass(int32_t index) {
+    if (index < 0 || index >= numMapLinedefs) {
+        return;
+    }
+    const SpriteRecord* grass = G_WorldSprite(WORLD_SPRITE_GRASS);
+    if (grass == nullptr) {
+        return;
+    }
+    const Linedef& L = mapLinedefs[index];
+    bool leftFree = true;
+    bool rightFree = true;
+    for (int32_t i = 0; i < mapVisCurrent.numFloorEdges && i < VIS_MAX_FLOOR_EDGES; i++) {
+        int32_t m = mapVisCurrent.floorEdges[i];
+        if (m >= numMapLinedefs) {
+            continue;
+        }
+        const Linedef& M = mapLinedefs[m];
+        if (M.x2 == L.x1 && M.y2 == L.y1) {
+            leftFree = false;
+        }
+        if (M.x1 == L.x2 && M.y1 == L.y2) {
+            rightFree = false;
+        }
+    }
+    float clock = (float)gameClocks[1] * 0.001f;
+    bool m = false;
+    auto wave = [&m](float x) { return 3.0f * sinf(x / (10.0f * (m ? 1.0f : 0.0f) + 10.0f)); };
+    for (float x = L.x1 + 2.0f; x < L.x2; x += 4.0f) {
+        float y = L.y1 + (x - L.x1) * L.slope + wave(x);
+        drawLayer.spriteFrame(grass, 0, x, y, 5.0f * sinf(clock + x), 1.0f, m, false, false);
+        m = !m;
+    }
+    if (leftFree) {
+        float x = L.x1 + 4.0f;
+        for (int32_t a = 160; a >= 20; a -= 14) {
+            drawLayer.spriteFrame(grass, 0, x, L.y1 + wave(x), (float)a + 5.0f * sinf(clock + (float)a), 1.0f, m,
+                                  false, false);
+            m = !m;
+        }
+    }
+    if (rightFree) {
+        float x = L.x2 - 4.0f;
+        for (int32_t a = -160; a <= -20; a += 14) {
+            drawLayer.spriteFrame(grass, 0, x, L.y2 + wave(x), (float)a + 5.0f * sinf(clock + (float)a), 1.0f, m,
+                                  false, false);
+            m = !m;
+        }
+    }
+}
