@@ -33,7 +33,9 @@ const char* kDefs =
     "ENTITY frag\nTHINK AI_ZOMBIE 0 NONE 0\nSTAT S_HEALTH 1\nSTAT TAKEDAMAGE_SURFACE 1\nSTAT FRAG 1\n"
     "STAT S_SCORE 100\nEND\n"
     "ENTITY nocombo\nTHINK AI_ZOMBIE 0 NONE 0\nSTAT S_HEALTH 1\nSTAT TAKEDAMAGE_SURFACE 1\nSTAT FRAG 1\n"
-    "STAT S_SCORE 100\nSTAT AI_NOCOMBO 1\nEND\n";
+    "STAT S_SCORE 100\nSTAT AI_NOCOMBO 1\nEND\n"
+    "ENTITY loader\nTHINK AI_ITEM 0 NONE 0\nOFFSET SIZE 8 8\nSTAT S_FREELOAD 10\nEND\n"
+    "ENTITY quadder\nTHINK AI_ITEM 0 NONE 0\nOFFSET SIZE 8 8\nSTAT S_QUAD 10\nEND\n";
 
 class DamageTest : public DamageFixture {
 protected:
@@ -176,18 +178,19 @@ TEST_F(DamageTest, FragKillsScoreByStreakOnce) {
 }
 
 TEST_F(DamageTest, The100thAnd200thFragsGiveRewardItems) {
+    // The rewards fall as items from above the view; the player takes them
+    // by touch, so the test looks for the items, not the stats.
     gameKillStreak = 98;
-    for (int k = 0; k < 2; k++) {
-        numEntities = 0;
-        G_KillCredit(0, Place("frag", 0, 0), false);
-    }
+    G_KillCredit(0, Place("frag", 0, 0), false);
+    EXPECT_EQ(CountOf("loader") + CountOf("quadder"), 0);
+    G_KillCredit(0, Place("frag", 0, 0), false);
     EXPECT_EQ(gameKillStreak, 100);
-    EXPECT_EQ(players[0].freeLoad, 1);
-    EXPECT_EQ(players[0].quad, 0);
+    EXPECT_EQ(CountOf("loader"), 1);
+    EXPECT_EQ(CountOf("quadder"), 0);
     gameKillStreak = 199;
-    numEntities = 0;
     G_KillCredit(1, Place("frag", 0, 0), false);
-    EXPECT_EQ(players[1].quad, 1);
+    EXPECT_EQ(CountOf("quadder"), 1);
+    EXPECT_EQ(CountOf("loader"), 1);
     EXPECT_EQ(gameKillStreak, 0) << "the count starts again";
 }
 

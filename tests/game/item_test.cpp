@@ -56,7 +56,8 @@ TEST_F(ItemTest, InvulnerabilityLastsOneToThirtySecondsAndStacksTo121) {
 
 TEST_F(ItemTest, AnOverdoseEatsIntoARunningInvulnerability) {
     // 5 s left: 10 points take 3 s off, hurt player 1 by 10 and start no
-    // overdose.
+    // overdose. (Skill 1: the easiest skill would soften the hit.)
+    gameSkill = 1;
     playerStates[0].invulnerableEnd = Now() + 5000;
     players[0].invulnerable = 1;
     G_StartOverdose(10);

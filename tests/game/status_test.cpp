@@ -68,16 +68,20 @@ TEST_F(StatusTest, LiquidsHurtOrHealByTheirKind) {
     struct Case {
         int32_t kind;
         int32_t health;
-    } cases[] = {{1, 50}, {2, 30}, {3, 54}};
+    } cases[] = {{1, 50}, {2, 30}, {3, 52}};
     numMapTriggers = 1;
+    // Full damage (the easiest skill softens hits) and room to heal.
+    gameSkill = 1;
     for (const Case& c : cases) {
         mapTriggers[0].link = c.kind;
         players[0] = G_DefaultEntity();
+        entityDefs[players[0].def].values[DV_S_HEALTH] = 100;
         players[0].health = 50;
         players[0].inWater = 1;
         players[0].liquidTrigger = 0;
         TickFor(0, 1000, 2000);
-        // One throttled hit every 250 ms: four in a second.
+        // One throttled hit of 5 every 250 ms, four in a second; healing
+        // holds 500 ms, so two points in a second.
         EXPECT_EQ(players[0].health, c.health) << "liquid kind " << c.kind;
     }
 }
