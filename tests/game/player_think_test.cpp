@@ -169,7 +169,12 @@ TEST_F(PlayerThinkTest, ARunningJumpIsLowerAndFaster) {
 }
 
 TEST_F(PlayerThinkTest, ASpeedUpLetsThePlayerJumpAgainInTheAir) {
-    players[0].speedUp = 1;
+    // Picked up as an item, so the status tick keeps it running.
+    Entity boost = G_DefaultEntity();
+    boost.health = 0;
+    boost.speedUp = 30;
+    G_PickUpItem(boost, 0);
+    ASSERT_GT(players[0].speedUp, 0);
     inputKeys[kKeyJump] = 1;
     Ticks(30);
     inputKeys[kKeyJump] = 0;

@@ -20,7 +20,7 @@ protected:
     void FillView() {
         float x = players[0].x;
         VisBlock& block = BlockAt(x);
-        int32_t back = AddTriggerObject(AddTrigger(TRIGGER_BACKGROUND, 1000, 400, 1064, 464));
+        int32_t back = AddTriggerObject(AddTrigger(TRIGGER_LAYER, 1000, 400, 1064, 464));
         int32_t front = AddTriggerObject(AddTrigger(TRIGGER_BUTTON, 1100, 400, 1116, 416));
         block.backObjects[block.numBackObjects++] = (uint16_t)back;
         block.frontObjects[block.numFrontObjects++] = (uint16_t)front;

@@ -1,6 +1,7 @@
 // The demo level's wiring: the field at the players' start relays through a
 // multitap to a delayed door, the lift, a glass block, the camera focus and
-// a spawner, and the level-wide theme trigger brings the storm and its wind.
+// a spawner, and an always trigger at the start passes to the theme trigger
+// that brings the storm and its wind.
 #include <gtest/gtest.h>
 
 #include "game/entity.h"
@@ -44,6 +45,9 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
     gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
     ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
     sysStartRequest = 0;
+    // The street's cannon fodder brings troopers of its own; the count below
+    // is the spawner's alone.
+    mapFodderList = -1;
 
     int32_t door = FindTrigger(TRIGGER_DOOR, 1760);
     int32_t lift = FindTrigger(TRIGGER_ELEVATOR, 1200);
@@ -80,8 +84,11 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
     EXPECT_EQ(themeCurrent, G_ThemeIndex("storm"));
     G_UpdateThemeWind();
     EXPECT_LT(themeWindStep.x, 0.0f);
+    // Without a GL context no picture becomes a texture, so the sprites made
+    // of them are missing too.
     EXPECT_EQ(CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
                   CountWarnings("GL_LoadImageFile", "Unable to create texture") -
+                  CountWarnings("GL_LoadSprite", "Sprite not found") -
                   CountWarnings("Snd_SetSample", "Sample playback failed"),
               0)
         << ReadLog();
