@@ -209,8 +209,10 @@ TEST_F(SignTest, BrokenBoardOffShowsOnlyStaticAndFrames) {
     EXPECT_EQ(Frames("world/terminal", 8).size(), 1u);
     EXPECT_EQ(LoopSample(t), SND_WORLD_LOOP_WHITENOISE);
 
-    // At full fade the broken board is silent.
+    // At full fade the broken board is silent (the flicker may have lit
+    // it after the first drawing; it is off again here).
     sysRealClock++;
+    mapTriggers[t].state = TRIGGER_STATE_OFF;
     G_DrawSign(t, 1.0f);
     EXPECT_EQ(LoopSample(t), -1);
 }

@@ -146,8 +146,8 @@ TEST_F(TriggerObjectsTest, EachObjectIsDrawnInItsOwnPassAndUnknownTypesNotAtAll)
 }
 
 TEST_F(TriggerObjectsTest, TheFadeStepRunsOnceInTheObjectsPassForFadingTypesOnly) {
-    // A hit screen's fade moves in its pass and not in the other one.
-    int32_t t = Add(TRIGGER_SCREEN, 100, 100, 200, 200);
+    // A hit lock's fade moves in its pass and not in the other one.
+    int32_t t = Add(TRIGGER_LOCK, 100, 100, 200, 200);
     mapTriggers[t].entity.opacity = 0.5f;
     Draw(t, 1);
     EXPECT_EQ(mapTriggers[t].entity.opacity, 0.5f);
