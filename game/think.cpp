@@ -31,7 +31,6 @@ const int32_t kIgnoreCollision = 18;
 const int32_t kSpinReload = 19;
 const int32_t kHideAnimation = 20;
 const int32_t kHideChange = 22;
-const int32_t kReplan = 23;
 const int32_t kTurnDelay = 24;
 const int32_t kHold = 30;
 const int32_t kWakeSound = 34;
