@@ -45,9 +45,6 @@ void G_EntityFlashlights(const Entity&, const Entity&, float, float, int32_t, ui
 // --- Called by the display, sign, elevator, exit, teleport, dispenser and
 // background-row drawers ------------------------------------------------------
 
-// The large screens and monitor pictures come with the terminal drawers.
-void G_DrawLargeScreen(int32_t, int32_t, float, bool, bool, bool) {}
-void G_DrawMonitorScreen(int32_t, int32_t, float, int32_t, bool, float) {}
 // Stretched trigger pieces, embedded-entity refreshes and the broken flicker come
 // with the trigger-object dispatcher's helpers: until then they draw and
 // change nothing.

@@ -1,6 +1,7 @@
-// Computer screens: video static with its rolling bar, the small screen and
-// terminal stand that terminals, info computers and entity bodies share,
-// and the terminal and info-computer branches of the trigger objects.
+// Computer screens: video static with its rolling bar, the security monitor
+// and the large wall screen, the small screen and terminal stand that
+// terminals, info computers and entity bodies share, and the terminal and
+// info-computer branches of the trigger objects.
 #include <cstdlib>
 
 #include "game/entity.h"
@@ -9,6 +10,7 @@
 #include "platform/gl.h"
 #include "platform/os/os.h"
 #include "platform/snd.h"
+#include "platform/sys.h"
 #include "platform/util.h"
 #include "render/draw.h"
 #include "render/render.h"
@@ -80,6 +82,58 @@ void G_DrawTerminal(int32_t o, float x, float y, float slide, float level, bool 
     TerminalFrame(slide == 0.0f ? 6 : 5, x, y - 61.0f - 7.0f * slide, 1.0f, false, true, shaded);
     G_DrawSmallScreen(x, y - 32.0f, false, lamp, level, broken, shaded);
     TerminalFrame(4, x, y - 58.0f, 1.0f, false, false, shaded);
+}
+
+void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool noise, float alpha) {
+    int32_t W = (int32_t)(56.0f * scale);
+    int32_t H = (int32_t)(46.0f * scale);
+    float s = 1.0f;
+    // Without a texture to show there is no picture, whatever the flag says.
+    if (mode == 1 && gameMonitorLive != 0 && glMonitorTexture != 0 && sysPromo < 2) {
+        ImageRecord picture = glEmptyImage;
+        picture.width = 128;
+        picture.height = 128;
+        picture.texture = glMonitorTexture;
+        picture.hasTexture = 1;
+        picture.loaded = 1;
+        // Only the lower 105 of the 128 rows hold the capture; the window
+        // copy is bottom-up, so t runs up the screen.
+        float x0 = (float)(x - W / 2);
+        float y0 = (float)(y - H / 2);
+        float x1 = x0 + (float)W;
+        float y1 = y0 + (float)H;
+        const float top = 105.0f / 128.0f;
+        DrawVertex quad[4] = {
+            {x0, y1, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x0, y0, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y1, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y0, 1.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+        };
+        drawLayer.strip(&picture, quad, 4);
+        // Keep the glow finite for any scale the callers pass.
+        float divisor = 15.0f - scale;
+        float pulse = divisor > 1.0f ? gamePulse / divisor : 0.0f;
+        FX_AddLight((float)x, (float)y, pulse + 0.35f * scale, 1.0f, 1.0f, 1.0f, alpha * 0.15f);
+        s = 0.0f;
+    }
+    if (noise) {
+        // Over a live picture only a faint veil without the bar.
+        G_DrawScreenStatic(x, y, 56, 46, scale, Clamp01(s + 0.1f), s > 0.0f);
+    }
+}
+
+void G_DrawLargeScreen(int32_t x, int32_t y, float level, bool broken, bool backing, bool shaded) {
+    if (backing) {
+        drawLayer.rect(x + 4, y - 157, 224, 186, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    if (level < 1.0f || broken) {
+        G_DrawScreenStatic(x + 116, y - 65, 56, 46, 4.0f, Clamp01(0.2f * (broken ? 1.0f : 0.0f) + 1.0f - level),
+                           level < 0.6f);
+    }
+    TerminalFrame(broken ? 11 : 10, (float)(x + 116), (float)(y - 65), 1.0f, false, false, shaded);
+    if (!backing && level > 0.6f) {
+        TerminalFrame(7, (float)(x + 115), (float)(y - 159), 1.0f, false, true, shaded);
+    }
 }
 
 void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {

@@ -819,6 +819,118 @@ TEST_F(TriggerObjectsTest, ASmallScreenShowsStaticByItsLevel) {
     }
 }
 
+TEST_F(TriggerObjectsTest, AMonitorShowsTheLivePictureOnlyWhenOneCanBeShown) {
+    const uint32_t savedTexture = glMonitorTexture;
+    const uint8_t savedPromo = sysPromo;
+    struct Case {
+        int32_t mode;
+        uint8_t live;
+        uint32_t texture;
+        uint8_t promo;
+        bool picture;
+    };
+    const Case cases[] = {
+        {1, 1, 77, 0, true},  {1, 1, 77, 1, true},  {1, 0, 77, 0, false},
+        {1, 1, 77, 2, false}, {0, 1, 77, 0, false}, {1, 1, 0, 0, false},  // flag set but no texture
+    };
+    for (const Case& c : cases) {
+        DrawRecorder::Clear();
+        numFxLights = 0;
+        gameMonitorLive = c.live;
+        glMonitorTexture = c.texture;
+        sysPromo = c.promo;
+        G_DrawMonitorScreen(300, 200, 2.0f, c.mode, true, 1.0f);
+        std::vector<DrawCall> quad = DrawRecorder::Find("strip");
+        std::vector<DrawCall> noise = DrawRecorder::Find("scrollingSprite");
+        ASSERT_EQ(quad.size(), c.picture ? 1u : 0u) << c.mode << " " << (int)c.live << " " << (int)c.promo;
+        ASSERT_EQ(noise.size(), 1u);
+        if (c.picture) {
+            // 112 x 92 around the centre; the captured rows stand upright:
+            // t 0 at the bottom edge, 105/128 at the top.
+            EXPECT_EQ(quad[0].args[0], 77.0);
+            EXPECT_EQ(quad[0].args[1], 4.0);
+            const double corners[4][4] = {
+                {244, 246, 0, 0}, {244, 154, 0, 0.8203125}, {356, 246, 1, 0}, {356, 154, 1, 0.8203125}};
+            for (int32_t v = 0; v < 4; v++) {
+                for (int32_t k = 0; k < 4; k++) {
+                    EXPECT_NEAR(quad[0].args[2 + 8 * v + k], corners[v][k], 1e-6) << v << " " << k;
+                }
+            }
+            // A faint veil of static without the bar; the light is the picture's.
+            EXPECT_NEAR(noise[0].args[7], 0.1, 1e-6);
+            EXPECT_TRUE(DrawRecorder::Find("rect").empty());
+            EXPECT_EQ(numFxLights, 1);
+        } else {
+            // Full static with its rolling bar and glow.
+            EXPECT_NEAR(noise[0].args[7], 1.0, 1e-6);
+            EXPECT_EQ(DrawRecorder::Find("rect").size(), 1u);
+            EXPECT_EQ(numFxLights, 1);
+        }
+    }
+    // A monitor without static shows the picture alone, or nothing at all.
+    gameMonitorLive = 1;
+    glMonitorTexture = 77;
+    sysPromo = 0;
+    for (int32_t mode : {1, 0}) {
+        DrawRecorder::Clear();
+        G_DrawMonitorScreen(300, 200, 1.0f, mode, false, 1.0f);
+        EXPECT_TRUE(DrawRecorder::Find("scrollingSprite").empty());
+        EXPECT_EQ(DrawRecorder::Find("strip").size(), mode == 1 ? 1u : 0u);
+    }
+    gameMonitorLive = 0;
+    glMonitorTexture = savedTexture;
+    sysPromo = savedPromo;
+}
+
+TEST_F(TriggerObjectsTest, ALargeScreenShowsStaticByItsLevelAndItsLampOnlyWithoutBacking) {
+    struct Case {
+        float level;
+        bool broken;
+        bool backing;
+        bool drawn;
+        double alpha;
+        bool bar;
+        bool lamp;
+    };
+    const Case cases[] = {
+        {1.0f, false, false, false, 0, false, true}, {1.0f, false, true, false, 0, false, false},
+        {0.5f, false, false, true, 0.5, true, false}, {0.8f, false, false, true, 0.2, false, true},
+        {0.8f, true, false, true, 0.4, false, true},  {-0.5f, true, false, true, 1.0, true, false},
+    };
+    for (const Case& c : cases) {
+        DrawRecorder::Clear();
+        numFxLights = 0;
+        G_DrawLargeScreen(100, 400, c.level, c.broken, c.backing, true);
+        std::vector<DrawCall> rects = DrawRecorder::Find("rect");
+        std::vector<DrawCall> noise = DrawRecorder::Find("scrollingSprite");
+        ASSERT_EQ(noise.size(), c.drawn ? 1u : 0u) << c.level << " " << c.broken;
+        if (c.drawn) {
+            EXPECT_EQ(noise[0].args[0], 216.0);
+            EXPECT_EQ(noise[0].args[1], 335.0);
+            EXPECT_EQ(noise[0].args[6], 4.0);
+            EXPECT_NEAR(noise[0].args[7], c.alpha, 1e-5) << c.level << " " << c.broken;
+        }
+        // The black backing comes first and under everything; the bar is the
+        // only other rectangle.
+        ASSERT_EQ(rects.size(), (c.backing ? 1u : 0u) + (c.bar ? 1u : 0u)) << c.level;
+        if (c.backing) {
+            EXPECT_EQ(rects[0].args, (std::vector<double>{104, 243, 224, 186, 0, 0, 0, 1}));
+            EXPECT_EQ(DrawRecorder::Names()[0], "rect");
+        }
+        EXPECT_EQ(numFxLights, c.bar ? 1 : 0);
+        std::vector<DrawCall> frame = FramesNumbered("world/terminal", c.broken ? 11 : 10);
+        ASSERT_EQ(frame.size(), 1u);
+        EXPECT_EQ(frame[0].args[1], 216.0);
+        EXPECT_EQ(frame[0].args[2], 335.0);
+        std::vector<DrawCall> lamp = FramesNumbered("world/terminal", 7);
+        ASSERT_EQ(lamp.size(), c.lamp ? 1u : 0u) << c.level << " " << c.backing;
+        if (c.lamp) {
+            EXPECT_EQ(lamp[0].args[1], 215.0);
+            EXPECT_EQ(lamp[0].args[2], 241.0);
+        }
+    }
+}
+
 TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
     int32_t t = Add(TRIGGER_TERMINAL, 100, 100, 164, 196);
     mapTriggers[t].link = 1;
