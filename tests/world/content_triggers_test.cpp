@@ -11,6 +11,7 @@
 #include "platform/gl.h"
 #include "platform/script.h"
 #include "platform/sys.h"
+#include "platform/util.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
@@ -92,6 +93,51 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
                   CountWarnings("Snd_SetSample", "Sample playback failed"),
               0)
         << ReadLog();
+}
+
+// Past the exit the street runs on to lifts of three widths, a pair of
+// teleport pads that send the player to each other, and a portal: each must
+// come out of the level build with a run-time object to be drawn at all.
+TEST_F(ContentTriggersTest, TheDemoStreetEndShowsLiftsPadsAndAPortal) {
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    GL_BuildRotationTable();
+    GL_BuildTextureTable();
+    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+    Script_LoadGameScripts();
+    G_InitTriggerTypes();
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+
+    const struct {
+        int32_t xMin;
+        int32_t width;
+    } lifts[] = {{1200, 64}, {1840, 96}, {1980, 128}};
+    for (const auto& lift : lifts) {
+        int32_t t = FindTrigger(TRIGGER_ELEVATOR, lift.xMin);
+        ASSERT_GE(t, 0) << lift.xMin;
+        EXPECT_EQ(mapTriggers[t].xMax - mapTriggers[t].xMin, lift.width);
+        ASSERT_GE(mapTriggers[t].object, 0) << lift.xMin;
+        EXPECT_GE(mapTriggerObjects[mapTriggers[t].object].firstLinedef, 0);
+    }
+
+    int32_t padA = FindTrigger(TRIGGER_TELEPORT, 2160);
+    int32_t padB = FindTrigger(TRIGGER_TELEPORT, 2560);
+    ASSERT_GE(padA, 0);
+    ASSERT_GE(padB, 0);
+    for (int32_t pad : {padA, padB}) {
+        ASSERT_GE(mapTriggers[pad].object, 0);
+        EXPECT_GE(mapTriggerObjects[mapTriggers[pad].object].firstLinedef, 0);
+        EXPECT_EQ(mapTriggers[pad].linkClass, 2);
+        EXPECT_GT(mapTriggers[pad].extra, 0);
+    }
+    EXPECT_EQ(G_TriggerLinkTarget(mapTriggers[padA].link), padB);
+    EXPECT_EQ(G_TriggerLinkTarget(mapTriggers[padB].link), padA);
+
+    int32_t portal = FindTrigger(TRIGGER_PORTAL, 2360);
+    ASSERT_GE(portal, 0);
+    EXPECT_GE(mapTriggers[portal].object, 0);
+    EXPECT_EQ(mapTriggers[portal].state, 5);
 }
 
 }  // namespace

@@ -62,7 +62,9 @@ TEST_F(MapBuildContentGl, DemoLevelBuildsCleanlyAndShowsItsFloorEdges) {
     EXPECT_EQ(links[3], 2) << "a stacked pair";
     EXPECT_GE(links[1] + links[2], 2) << "an open door and one without lines";
     int32_t lift = -1;
-    for (int32_t i = 0; i < mapLevelTriggers; i++) {
+    // The first lift is the one the button calls; the others at the street's
+    // end run on their own.
+    for (int32_t i = 0; i < mapLevelTriggers && lift < 0; i++) {
         lift = mapTriggers[i].type == TRIGGER_ELEVATOR ? i : lift;
     }
     ASSERT_GE(lift, 0);
