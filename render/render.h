@@ -59,8 +59,9 @@
 //   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
 //   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
 //     screen numbers               entity.offsetY
-//   teleport charge, ring angle, Trigger entity.glow, entity.rollAngle,
-//     pad lift, spin               entity.floatOffset, entity.spinAngles[0]
+//   teleport charge, ring angle, Trigger entity.glow, entity.spinAngles[1],
+//     pad lift, spin               entity.drawOffsetX, entity.spinAngles[0]
+//                                  (kept by the pad update in game/contact.cpp)
 //   dispenser release, lift and  Trigger entity.timers[23], timers[3] and
 //     closet-light timers          timers[22]; refill duration keepAngle
 //   dispenser count, lit lamps   Trigger entity.ammoSpend, spawnedCount

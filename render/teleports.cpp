@@ -31,8 +31,8 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
     float X = t.centerX;
     float Y = L.y1;
     float charge = t.entity.glow;
-    float ring = t.entity.rollAngle;
-    float lift = t.entity.floatOffset;
+    float ring = t.entity.spinAngles[1];
+    float lift = t.entity.drawOffsetX;
     float spin = t.entity.spinAngles[0];
     bool ahead = G_TimeAhead(t.timer1, now);
     float left = ahead ? (float)(uint32_t)(t.timer1 - now) : 0.0f;

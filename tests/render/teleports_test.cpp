@@ -39,7 +39,7 @@ TEST_F(TeleportTest, SteamAboveALiftOfThreeAndLoopOnlyWhileCharged) {
     for (const auto& c : cases) {
         DrawRecorder::Clear();
         sysRealClock++;
-        mapTriggers[t].entity.floatOffset = c.lift;
+        mapTriggers[t].entity.drawOffsetX = c.lift;
         mapTriggers[t].entity.glow = c.charge;
         G_DrawTeleport(t, mapTriggers[t].object);
         EXPECT_EQ(LoopSample(numMapTriggers + t), c.steam ? SND_WORLD_LOOP_STEAM : -1) << c.lift;
