@@ -58,5 +58,4 @@ set(GAME_SEQUEL_SOURCES
     game/item.cpp
     game/status.cpp
     game/transform.cpp
-    game/transform_attach.cpp
 )
