@@ -32,7 +32,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Save_FileWrite("user/saves/second.sav", again);
     Fuzz_ReadFile("user/saves/first.sav", first, sizeof(first));
     Fuzz_ReadFile("user/saves/second.sav", second, sizeof(second));
-    if (strcmp(first, second) != 0) {
+    // The header line carries the time of writing, which may tick over
+    // between the two writes; the rest must match.
+    const char* firstBody = strchr(first, '\n');
+    const char* secondBody = strchr(second, '\n');
+    if (strcmp(firstBody ? firstBody : first, secondBody ? secondBody : second) != 0) {
         Fuzz_Fail("a written save reads back differently", first, second);
     }
     return 0;
