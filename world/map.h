@@ -611,6 +611,9 @@ void G_TakeGunCloset(int32_t trigger, int32_t player);
 void G_Dispense(int32_t trigger);
 // Destroys a breakable trigger; a broken one only when forced.
 void G_BreakTrigger(int32_t trigger, bool forced);
+// Whether an entity form taken on breaking can break again: it has a form of
+// its own to turn into and takes damage.
+bool G_FormBreaksAgain(int32_t def);
 
 // Doors, platforms, elevators, forcewalls, co-op gates, spawners and the
 // camera focus: they set states and times that the movers carry on.

@@ -784,6 +784,44 @@ TEST_F(TriggerObjectsTest, DarknessSwitchesAnEntityOnAndOff) {
     themeDarkness = 0;
 }
 
+TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreakAgain) {
+    Entity tmpl = G_DefaultEntity();
+    int32_t wreck = AddTestDefinition("guide_wreck", AI_NONE, tmpl);
+    int32_t spare = AddTestDefinition("guide_spare", AI_NONE, tmpl);
+    entityTemplates[spare].damageMode = TAKEDAMAGE_SURFACE;
+    entityDefs[spare].transformDef = wreck;
+    int32_t hardy = AddTestDefinition("guide_hardy", AI_NONE, tmpl);
+    entityTemplates[hardy].damageMode = TAKEDAMAGE_UNBREAKABLE;
+    entityDefs[hardy].transformDef = wreck;
+    struct Case {
+        int32_t next;
+        bool blocked;
+        int32_t def;
+        uint8_t broken;
+    };
+    const Case cases[] = {
+        {wreck, false, wreck, 1},  // no form to turn into next
+        {spare, false, spare, 0},  // a form of its own that takes damage
+        {hardy, false, hardy, 1},  // a form that takes no damage
+        {wreck, true, -2, 0},      // a stunned entity keeps its form
+    };
+    for (const Case& c : cases) {
+        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        int32_t from = AddTestDefinition("guide_whole", AI_NONE, tmpl);
+        entityDefs[from].transformDef = c.next;
+        Trigger& r = mapTriggers[t];
+        r.entity = entityTemplates[from];
+        r.entity.def = from;
+        r.entity.transformPending = 1;
+        r.entity.timers[35] = kNow - 1;
+        r.entity.blocked = c.blocked ? 1 : 0;
+        sysRealClock++;
+        G_UpdateTriggerEntity(t);
+        EXPECT_EQ(mapTriggers[t].entity.def, c.def == -2 ? from : c.def) << c.next;
+        EXPECT_EQ(mapTriggers[t].flag2, c.broken) << c.next;
+    }
+}
+
 }  // namespace
 
 namespace {
