@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/text.h"
 #include "platform/util.h"
@@ -782,6 +783,51 @@ TEST_F(TriggerObjectsTest, DarknessSwitchesAnEntityOnAndOff) {
         EXPECT_EQ(mapTriggers[t].entity.hidden, darkness > 1 ? 1 : 0) << darkness;
     }
     themeDarkness = 0;
+}
+
+TEST_F(TriggerObjectsTest, AnEntityObjectLoopsByItsFadeAndAScreenHissesWhileFading) {
+    Entity tmpl = G_DefaultEntity();
+    int32_t def = AddTestDefinition("humming_box", AI_NONE, tmpl);
+    EntityDef& d = entityDefs[def];
+    d.values[DV_AI_DARKNESS_ACTIVE] = -1;
+    constexpr int32_t kLoop = 7;
+    constexpr int32_t kAlt = 9;
+    struct Case {
+        float fade;
+        int32_t loop;
+        int32_t alt;
+        bool screen;
+        int32_t state;
+        int32_t heard;
+    };
+    const Case cases[] = {
+        {1.0f, kLoop, kAlt, false, TRIGGER_STATE_ON, kLoop},
+        {0.6f, kLoop, kAlt, false, TRIGGER_STATE_ON, kLoop},
+        {0.5f, kLoop, kAlt, false, TRIGGER_STATE_ON, kAlt},
+        {1.0f, -1, kAlt, false, TRIGGER_STATE_ON, -1},  // no main loop: silence, not the other
+        {0.5f, kLoop, -1, false, TRIGGER_STATE_ON, -1},
+        {0.5f, kLoop, kAlt, true, TRIGGER_STATE_ON, SND_WORLD_LOOP_WHITENOISE},
+        {1.0f, kLoop, kAlt, true, TRIGGER_STATE_ON, kLoop},
+        {1.0f, kLoop, kAlt, false, TRIGGER_STATE_OFF, -1},  // switched off
+    };
+    for (const Case& c : cases) {
+        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        d.sampleIndexes[S_LOOP] = c.loop;
+        d.sampleIndexes[S_LOOP_ALT] = c.alt;
+        d.sampleDynamic[S_LOOP] = d.sampleDynamic[S_LOOP_ALT] = 0;
+        d.values[DV_FX_MONITOR] = c.screen ? 1 : 0;
+        Trigger& r = mapTriggers[t];
+        r.entity = entityTemplates[def];
+        r.entity.def = def;
+        r.entity.lightCount = c.screen ? 1 : 0;
+        r.entity.opacity = c.fade;
+        r.state = c.state;
+        sysRealClock++;
+        G_UpdateTriggerEntity(t);
+        G_TriggerEntitySound(t);
+        const SoundLoopInstance& l = sndLoopInstances[t];
+        EXPECT_EQ(l.requestTime == sysRealClock ? l.sample : -1, c.heard) << c.fade << " " << c.loop << " " << c.alt;
+    }
 }
 
 TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreakAgain) {
