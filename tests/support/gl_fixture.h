@@ -61,6 +61,12 @@ protected:
     void StopGraphics();
     // Copies the demo content and the generated pictures into the folder.
     void InstallDemoData();
+    // The demo's data, an 800 x 600 window and the graphics started in it.
+    void StartDemoGraphics();
+    // The demo's game scripts and graphics, then its first level read from
+    // its file and built. Fails when the game script or the level cannot
+    // be read.
+    ::testing::AssertionResult LoadBuiltDemoLevel();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;
