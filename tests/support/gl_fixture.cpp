@@ -4,6 +4,7 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
@@ -92,6 +93,16 @@ void WriteTestPicture(const std::string& path, int width, int height, int bits,
 
 void WriteFlatPicture(const std::string& path, int width, int height, int bits, TestColour colour) {
     WriteTestPicture(path, width, height, bits, [colour](int, int) { return colour; });
+}
+
+MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor) {
+    MapPolygon polygon = {};
+    polygon.numPoints = 4;
+    const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    memcpy(polygon.points, corners, sizeof(corners));
+    polygon.texture = texture;
+    polygon.anchor = anchor;
+    return polygon;
 }
 
 TestPixel ReadPixel(int x, int y) {

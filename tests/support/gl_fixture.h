@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/test_support.h"
+#include "world/map.h"
 
 struct SDL_Window;
 
@@ -33,6 +34,10 @@ void WriteTestPicture(const std::string& path, int width, int height, int bits,
                       const std::function<TestColour(int x, int y)>& pixel);
 // A picture of one colour.
 void WriteFlatPicture(const std::string& path, int width, int height, int bits, TestColour colour);
+
+// A level polygon: the square of that size from (x, y) up, with the
+// texture slot and anchor point.
+MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor);
 
 // Reads one pixel of the back buffer in window coordinates (origin bottom
 // left).
