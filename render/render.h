@@ -56,6 +56,7 @@
 //   trigger third timer          Trigger timer3 (a dispenser's refill)
 //   window layer-image index     Trigger entity.randomFrame (-1 none)
 //   window / door light flag     Trigger entity.floats
+//   window no-ambience flag      Trigger entity.noSound
 //   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
 //   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
 //     screen numbers               entity.offsetY
