@@ -220,6 +220,9 @@ extern Flash fxFlashes[FX_MAX_FLASHES];
 
 // Shared by both games (render/lights_shared.cpp): the glow and glow-line
 // records, the glow-line band and the darkness pass.
+// A cleared record of the view's light list with its place, size, colour,
+// intensity (as given) and kind; nullptr when the list is full.
+Light* FX_NewLight(int32_t kind, float x, float y, float size, float r, float g, float b, float intensity);
 void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
 void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
                     float intensity);
