@@ -359,18 +359,18 @@ TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
     mapTriggers[t].number = 0;
     mapLayerImages[3] = {};
     mapLayerImages[3].texture = 88;
-    mapTriggers[t].layerImage = 3;
+    mapTriggers[t].entity.randomFrame = 3;
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("sprite").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("sprite")[0].args[0], 88.0);
     EXPECT_TRUE(DrawRecorder::Find("polygon").empty());
-    mapTriggers[t].layerImage = -1;
+    mapTriggers[t].entity.randomFrame = -1;
     DrawRecorder::Clear();
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("polygon").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("polygon")[0].args[0], 0.0);
     // The broken look of the last layer image would lie past the table.
-    mapTriggers[t].layerImage = MAP_MAX_LAYERS - 1;
+    mapTriggers[t].entity.randomFrame = MAP_MAX_LAYERS - 1;
     mapTriggers[t].flag2 = 1;
     DrawRecorder::Clear();
     Draw(t, 0);
