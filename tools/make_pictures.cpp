@@ -75,6 +75,19 @@ Colour Shade(Colour colour, int amount) {
     return {Clamp(colour.r + amount), Clamp(colour.g + amount), Clamp(colour.b + amount), colour.a};
 }
 
+// A picture whose every pixel is paint(x, y), painted row by row from the
+// top: pictures that draw noise draw it in the same order every time.
+template <typename Paint>
+Picture Painted(int width, int height, Paint paint) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            Put(&picture, x, y, paint(x, y));
+        }
+    }
+    return picture;
+}
+
 // A fixed generator so that every build writes the same pictures.
 uint32_t noiseState = 12345;
 int Noise(int range) {
@@ -398,19 +411,15 @@ Picture Plates(int size) {
 }
 
 Picture Tiles(int size) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 255});
     int tile = size / 4;
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            bool light = ((x / tile) + (y / tile)) % 2 == 0;
-            Colour colour = light ? Colour{200, 200, 190, 255} : Colour{60, 90, 120, 255};
-            if (x % tile == 0 || y % tile == 0) {
-                colour = {40, 40, 40, 255};
-            }
-            Put(&picture, x, y, Shade(colour, Noise(9) - 4));
+    return Painted(size, size, [tile](int x, int y) {
+        bool light = ((x / tile) + (y / tile)) % 2 == 0;
+        Colour colour = light ? Colour{200, 200, 190, 255} : Colour{60, 90, 120, 255};
+        if (x % tile == 0 || y % tile == 0) {
+            colour = {40, 40, 40, 255};
         }
-    }
-    return picture;
+        return Shade(colour, Noise(9) - 4);
+    });
 }
 
 Picture Grass(int size) {
@@ -425,19 +434,12 @@ Picture Grass(int size) {
 }
 
 Picture Planks(int size) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 255});
     int plank = size / 4;
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            int grain = (int)(12.0 * sin((x + (y / plank) * 37) * 0.2 + sin(y * 0.15) * 2.0));
-            Colour colour = Shade({140, 95, 55, 255}, grain + Noise(7) - 3);
-            if (y % plank == 0) {
-                colour = {70, 45, 25, 255};
-            }
-            Put(&picture, x, y, colour);
-        }
-    }
-    return picture;
+    return Painted(size, size, [plank](int x, int y) {
+        int grain = (int)(12.0 * sin((x + (y / plank) * 37) * 0.2 + sin(y * 0.15) * 2.0));
+        Colour colour = Shade({140, 95, 55, 255}, grain + Noise(7) - 3);
+        return y % plank == 0 ? Colour{70, 45, 25, 255} : colour;
+    });
 }
 
 Picture Rock(int size) {
@@ -465,43 +467,28 @@ Picture RockOverlay(int size) {
 }
 
 Picture Stripes(int size, Colour a, Colour b) {
-    Picture picture = MakePicture(size, size, a);
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            if (((x + y) / (size / 8)) % 2 == 0) {
-                Put(&picture, x, y, b);
-            }
-        }
-    }
-    return picture;
+    return Painted(size, size, [=](int x, int y) { return ((x + y) / (size / 8)) % 2 == 0 ? b : a; });
 }
 
 // The shade gradients: black, opaque at s = 1 and clear at s = 0; the
 // second one falls off faster.
 Picture ShadeGradient(int size, double power) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            double s = (double)x / (double)(size - 1);
-            Put(&picture, x, y, {0, 0, 0, Clamp((int)(pow(s, power) * 255.0 + 0.5))});
-        }
-    }
-    return picture;
+    return Painted(size, size, [=](int x, int) {
+        double s = (double)x / (double)(size - 1);
+        return Colour{0, 0, 0, Clamp((int)(pow(s, power) * 255.0 + 0.5))};
+    });
 }
 
 // The strip a floor style hangs along its lines: the top row lies on the
 // line (texture t = 1), a lit lip, then the body fading out downward.
 Picture FloorEdge(int width, int height, Colour base) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
     const int lip = height / 8;
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            Colour colour = y < lip ? Shade(base, 60) : Shade(base, Noise(13) - 6 - y);
-            int fade = y < height / 2 ? 255 : 255 * (height - 1 - y) / (height / 2);
-            colour.a = Clamp(fade);
-            Put(&picture, x, y, colour);
-        }
-    }
+    Picture picture = Painted(width, height, [=](int, int y) {
+        Colour colour = y < lip ? Shade(base, 60) : Shade(base, Noise(13) - 6 - y);
+        int fade = y < height / 2 ? 255 : 255 * (height - 1 - y) / (height / 2);
+        colour.a = Clamp(fade);
+        return colour;
+    });
     // Seams every quarter, so the repeats read as slabs.
     for (int x = 0; x < width; x += width / 4) {
         for (int y = lip; y < height / 2; y++) {
@@ -763,14 +750,11 @@ bool WriteEntitySprites(const std::string& root) {
 // ---------------------------------------------------------------------------
 
 bool WriteLayers(const std::string& root) {
-    Picture sky = MakePicture(512, 512, {0, 0, 0, 255});
-    for (int y = 0; y < 512; y++) {
-        for (int x = 0; x < 512; x++) {
-            // Dark blue at the top, a warm haze near the horizon.
-            int t = y * 255 / 511;
-            Put(&sky, x, y, {Clamp(20 + t / 3), Clamp(30 + t / 4), Clamp(70 + t / 3), 255});
-        }
-    }
+    // Dark blue at the top, a warm haze near the horizon.
+    Picture sky = Painted(512, 512, [](int, int y) {
+        int t = y * 255 / 511;
+        return Colour{Clamp(20 + t / 3), Clamp(30 + t / 4), Clamp(70 + t / 3), 255};
+    });
     for (int star = 0; star < 90; star++) {
         Put(&sky, (star * 193) % 512, (star * 71) % 256, {230, 230, 255, 255});
     }
@@ -799,81 +783,6 @@ bool WriteLayers(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
-// Effect pictures of the lights and flashes: white shapes whose alpha gives
-// the light, tinted when drawn.
-// ---------------------------------------------------------------------------
-
-// A white picture whose alpha at each pixel comes from the shape function,
-// given the pixel centre in -1..1 (y up).
-template <typename Shape>
-Picture MakeLightPicture(int width, int height, Shape shape) {
-    Picture picture = MakePicture(width, height, {255, 255, 255, 0});
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            double u = (x + 0.5) / width * 2.0 - 1.0;
-            double v = 1.0 - (y + 0.5) / height * 2.0;
-            double a = shape(u, v);
-            a = a < 0.0 ? 0.0 : (a > 1.0 ? 1.0 : a);
-            Put(&picture, x, y, {255, 255, 255, Clamp((int)lround(a * 255.0))});
-        }
-    }
-    return picture;
-}
-
-bool WriteEffects(const std::string& root) {
-    auto glow = [](double u, double v) {
-        double d = sqrt(u * u + v * v);
-        return (1.0 - d) * (1.0 - d);
-    };
-    // Rays around a bright core; the electric burst has twelve jagged ones.
-    auto focus = [](double u, double v) {
-        double d = sqrt(u * u + v * v);
-        double rays = pow(fabs(cos(atan2(v, u) * 4.0)), 8.0);
-        return (1.0 - d) * (0.35 + 0.65 * rays) + (d < 0.15 ? 1.0 : 0.0);
-    };
-    auto electric = [](double u, double v) {
-        double d = sqrt(u * u + v * v);
-        double angle = atan2(v, u) * 6.0 + sin(d * 20.0) * 0.6;
-        return (1.0 - d) * pow(fabs(cos(angle)), 16.0) + (d < 0.1 ? 1.0 : 0.0);
-    };
-    auto ring = [](double u, double v) {
-        double d = sqrt(u * u + v * v);
-        return 1.0 - fabs(d - 0.7) * 5.0;
-    };
-    // The beam: the apex at the left edge, 200 units across at the right.
-    auto beam = [](double u, double v) {
-        double along = (u + 1.0) * 0.5;
-        double across = fabs(v) / (along + 0.02);
-        return (1.0 - along) * (1.0 - across);
-    };
-    // Ring bands: u runs along the arc, v across the band.
-    auto band = [](double, double v) { return 1.0 - fabs(v); };
-    auto bandEdge = [](double u, double v) { return (1.0 - fabs(v)) * (0.5 + 0.5 * cos(u * 3.14159 * 4.0)); };
-    struct Effect {
-        const char* name;
-        int width, height;
-        Picture picture;
-    };
-    const Effect effects[] = {
-        {"fx_light", 64, 64, MakeLightPicture(64, 64, glow)},
-        {"fx_focus", 128, 128, MakeLightPicture(128, 128, focus)},
-        {"fx_electric", 128, 128, MakeLightPicture(128, 128, electric)},
-        {"fx_teleport", 64, 64, MakeLightPicture(64, 64, ring)},
-        {"fx_flashlight", 128, 64, MakeLightPicture(128, 64, beam)},
-        {"fx_quad1", 64, 32, MakeLightPicture(64, 32, band)},
-        {"fx_quad2", 64, 32, MakeLightPicture(64, 32, bandEdge)},
-        {"fx_freeload1", 64, 32, MakeLightPicture(64, 32, band)},
-        {"fx_freeload2", 64, 32, MakeLightPicture(64, 32, bandEdge)},
-    };
-    for (const Effect& effect : effects) {
-        if (!Save(root, std::string("art/effects/") + effect.name, effect.picture, true)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// ---------------------------------------------------------------------------
 // Post-process pictures: the start-up splash and the two side frames.
 // ---------------------------------------------------------------------------
 
@@ -890,16 +799,13 @@ bool WritePostPictures(const std::string& root) {
     }
 
     for (int side = 0; side < 2; side++) {
-        Picture frame = MakePicture(256, 512, {0, 0, 0, 255});
-        for (int y = 0; y < 512; y++) {
-            for (int x = 0; x < 256; x++) {
-                // Lighter towards the game picture: the right edge of the
-                // left frame, the left edge of the right one.
-                int towards = side == 0 ? x : 255 - x;
-                int light = 20 + towards / 6 + ((y / 32) % 2) * 6;
-                Put(&frame, x, y, {Clamp(light / 2), Clamp(light), Clamp(light + 20), 255});
-            }
-        }
+        // Lighter towards the game picture: the right edge of the left
+        // frame, the left edge of the right one.
+        Picture frame = Painted(256, 512, [side](int x, int y) {
+            int towards = side == 0 ? x : 255 - x;
+            int light = 20 + towards / 6 + ((y / 32) % 2) * 6;
+            return Colour{Clamp(light / 2), Clamp(light), Clamp(light + 20), 255};
+        });
         int edge = side == 0 ? 248 : 0;
         FillRect(&frame, edge, 0, 8, 512, {0, 200, 90, 255});
         if (!Save(root, side == 0 ? "art/gui/cplixo_frame1" : "art/gui/cplixo_frame2", frame,
@@ -935,98 +841,70 @@ double Falloff(double r) {
 
 // A soft round glow of one colour whose alpha falls off with the power.
 Picture Glow(int size, Colour colour, double power) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            double a = pow(Falloff(Radius(x, y, size, size)), power);
-            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a * colour.a / 255.0)});
-        }
-    }
-    return picture;
+    return Painted(size, size, [=](int x, int y) {
+        double a = pow(Falloff(Radius(x, y, size, size)), power);
+        return Colour{colour.r, colour.g, colour.b, Level(a * colour.a / 255.0)};
+    });
 }
 
 // Fire: white hot at the centre through yellow and orange to a ragged
 // transparent rim.
 Picture Fire(int size) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            // A ragged rim: the radius wobbles with the angle.
-            double angle = atan2(y + 0.5 - size / 2.0, x + 0.5 - size / 2.0);
-            double r = Radius(x, y, size, size) * (1.0 + 0.08 * sin(angle * 7.0) + 0.05 * sin(angle * 13.0));
-            double f = Falloff(r);
-            Put(&picture, x, y, {255, Level(0.35 + 0.65 * f), Level(f * f), Level(pow(f, 0.6))});
-        }
-    }
-    return picture;
+    return Painted(size, size, [size](int x, int y) {
+        // A ragged rim: the radius wobbles with the angle.
+        double angle = atan2(y + 0.5 - size / 2.0, x + 0.5 - size / 2.0);
+        double r = Radius(x, y, size, size) * (1.0 + 0.08 * sin(angle * 7.0) + 0.05 * sin(angle * 13.0));
+        double f = Falloff(r);
+        return Colour{255, Level(0.35 + 0.65 * f), Level(f * f), Level(pow(f, 0.6))};
+    });
 }
 
 // Rays around a centre: the teleport burst, the focus and electric
 // flashes.
 Picture Rays(int size, int rays, Colour colour, bool jagged) {
-    Picture picture = MakePicture(size, size, {0, 0, 0, 0});
-    for (int y = 0; y < size; y++) {
-        for (int x = 0; x < size; x++) {
-            double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
-            double r = Radius(x, y, size, size);
-            double angle = atan2(dy, dx) + (jagged ? 0.15 * sin(r * 40.0) : 0.0);
-            double ray = pow(fabs(cos(angle * rays / 2.0)), jagged ? 24.0 : 6.0);
-            double a = Falloff(r) * (0.25 + 0.75 * ray);
-            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a)});
-        }
-    }
-    return picture;
+    return Painted(size, size, [=](int x, int y) {
+        double dx = x + 0.5 - size / 2.0, dy = y + 0.5 - size / 2.0;
+        double r = Radius(x, y, size, size);
+        double angle = atan2(dy, dx) + (jagged ? 0.15 * sin(r * 40.0) : 0.0);
+        double ray = pow(fabs(cos(angle * rays / 2.0)), jagged ? 24.0 : 6.0);
+        double a = Falloff(r) * (0.25 + 0.75 * ray);
+        return Colour{colour.r, colour.g, colour.b, Level(a)};
+    });
 }
 
 // A band along x that repeats seamlessly: a jagged bolt or a wavy plasma
 // stream across the middle rows.
 Picture Band(int width, int height, Colour colour, bool bolt) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int x = 0; x < width; x++) {
+    return Painted(width, height, [=](int x, int y) {
         double phase = 2.0 * M_PI * x / width;
-        double centre = bolt ? 0.5 + 0.25 * sin(phase * 3.0) * cos(phase * 5.0)
-                             : 0.5 + 0.12 * sin(phase * 2.0);
-        for (int y = 0; y < height; y++) {
-            double v = (y + 0.5) / height;
-            double d = fabs(v - centre);
-            double core = bolt ? Falloff(d * 14.0) : Falloff(d * 4.0);
-            double halo = Falloff(d * 2.2) * 0.5;
-            double a = core > halo ? core : halo;
-            int white = (int)(core * 255.0);
-            Put(&picture, x, y,
-                {Clamp(colour.r + white), Clamp(colour.g + white), Clamp(colour.b + white), Level(a)});
-        }
-    }
-    return picture;
+        double centre = bolt ? 0.5 + 0.25 * sin(phase * 3.0) * cos(phase * 5.0) : 0.5 + 0.12 * sin(phase * 2.0);
+        double v = (y + 0.5) / height;
+        double d = fabs(v - centre);
+        double core = bolt ? Falloff(d * 14.0) : Falloff(d * 4.0);
+        double halo = Falloff(d * 2.2) * 0.5;
+        double a = core > halo ? core : halo;
+        int white = (int)(core * 255.0);
+        return Colour{Clamp(colour.r + white), Clamp(colour.g + white), Clamp(colour.b + white), Level(a)};
+    });
 }
 
 // The ring texture: u runs outward from the centre of a blast; a bright
 // band sits between 0.4 and 0.8 with faint ripples on either side.
 Picture Shockwave(int width, int height) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int x = 0; x < width; x++) {
+    return Painted(width, height, [width](int x, int) {
         double u = (x + 0.5) / width;
         double band = Falloff(fabs(u - 0.6) * 5.0);
         double ripple = 0.25 * (0.5 + 0.5 * sin(u * 2.0 * M_PI * 4.0));
-        for (int y = 0; y < height; y++) {
-            Put(&picture, x, y, {255, 255, 255, Level(band > ripple ? band : ripple)});
-        }
-    }
-    return picture;
+        return Colour{255, 255, 255, Level(band > ripple ? band : ripple)};
+    });
 }
 
 // A small piece of a particle: a filled blob with a darker edge.
 Picture Piece(int width, int height, Colour colour) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            double r = Radius(x, y, width, height);
-            if (r <= 1.0) {
-                Put(&picture, x, y, Shade(colour, r > 0.7 ? -50 : 0));
-            }
-        }
-    }
-    return picture;
+    return Painted(width, height, [=](int x, int y) {
+        double r = Radius(x, y, width, height);
+        return r <= 1.0 ? Shade(colour, r > 0.7 ? -50 : 0) : Colour{0, 0, 0, 0};
+    });
 }
 
 // Streaks running down the picture: rain and the waterfall sheet.
@@ -1045,37 +923,25 @@ Picture Streaks(int width, int height, Colour colour, int count) {
 
 // A ring band for the power-up rings: v runs from the inner edge out.
 Picture RingBand(int width, int height, Colour colour, int dashes) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int x = 0; x < width; x++) {
+    return Painted(width, height, [=](int x, int y) {
         bool on = (x * dashes / width) % 2 == 0;
-        for (int y = 0; y < height; y++) {
-            double v = (y + 0.5) / height;
-            double a = Falloff(fabs(v - 0.5) * 2.0) * (on ? 1.0 : 0.35);
-            Put(&picture, x, y, {colour.r, colour.g, colour.b, Level(a)});
-        }
-    }
-    return picture;
+        double v = (y + 0.5) / height;
+        double a = Falloff(fabs(v - 0.5) * 2.0) * (on ? 1.0 : 0.35);
+        return Colour{colour.r, colour.g, colour.b, Level(a)};
+    });
 }
 
 bool WriteEffectPictureSet(const std::string& root) {
-    Picture ring = MakePicture(16, 16, {0, 0, 0, 0});
-    for (int y = 0; y < 16; y++) {
-        for (int x = 0; x < 16; x++) {
-            double r = Radius(x, y, 16, 16);
-            if (r <= 1.0) {
-                Put(&ring, x, y, {220, 240, 255, Level(r > 0.7 ? 0.9 : 0.25)});
-            }
-        }
-    }
-    Picture cone = MakePicture(256, 128, {0, 0, 0, 0});
-    for (int y = 0; y < 128; y++) {
-        for (int x = 0; x < 256; x++) {
-            double along = (x + 0.5) / 256.0;
-            double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
-            double a = across <= along ? (1.0 - along) * Falloff(across / (along + 0.001)) : 0.0;
-            Put(&cone, x, y, {255, 250, 220, Level(a)});
-        }
-    }
+    Picture ring = Painted(16, 16, [](int x, int y) {
+        double r = Radius(x, y, 16, 16);
+        return r <= 1.0 ? Colour{220, 240, 255, Level(r > 0.7 ? 0.9 : 0.25)} : Colour{0, 0, 0, 0};
+    });
+    Picture cone = Painted(256, 128, [](int x, int y) {
+        double along = (x + 0.5) / 256.0;
+        double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
+        double a = across <= along ? (1.0 - along) * Falloff(across / (along + 0.001)) : 0.0;
+        return Colour{255, 250, 220, Level(a)};
+    });
     Picture snow = MakePicture(64, 64, {0, 0, 0, 0});
     for (int k = 0; k < 40; k++) {
         FillRect(&snow, Noise(62), Noise(62), 2, 2, {255, 255, 255, 230});
@@ -1167,10 +1033,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     FreeImage_Initialise(FALSE);
-    // The light pictures first: the effect set draws its own versions of
-    // the nine it shares with them.
-    bool effects = WriteEffects(root) && WriteEffectPictures(root);
-    bool ok = effects && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
+    bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
