@@ -745,6 +745,149 @@ bool WriteEntitySprites(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
+// The wall clock and the fan. Each part that turns is drawn about the
+// centre of its canvas, which is where the entity turns it, pointing up
+// (to twelve) at angle 0.
+// ---------------------------------------------------------------------------
+
+const Colour kClear = {0, 0, 0, 0};
+
+// Polar position of a pixel centre about the canvas centre: distance in
+// pixels and the clockwise angle from straight up in degrees (0..360).
+void Polar(int x, int y, int size, double* distance, double* degrees) {
+    double dx = x + 0.5 - size / 2.0;
+    double up = size / 2.0 - (y + 0.5);
+    *distance = sqrt(dx * dx + up * up);
+    double a = atan2(dx, up) * 180.0 / M_PI;
+    *degrees = a < 0.0 ? a + 360.0 : a;
+}
+
+// A hand pointing up from the centre: width pixels wide, reaching length
+// pixels out and tail pixels back through the centre, with a pointed tip.
+Picture Hand(int size, int width, int length, int tail, Colour colour) {
+    return Painted(size, size, [=](int x, int y) {
+        double across = fabs(x + 0.5 - size / 2.0);
+        double up = size / 2.0 - (y + 0.5);
+        double tip = up > length - width ? (length - up) / width : 1.0;
+        bool in = up >= -tail && up <= length && across <= width / 2.0 * (tip < 0.0 ? 0.0 : tip);
+        return in ? colour : kClear;
+    });
+}
+
+// The dial fills a circle of the given radius, the size of the clock's
+// box, in the middle of a canvas the hands share.
+Picture ClockFace(int size, double outer) {
+    const Colour rim = {60, 62, 70, 255};
+    const Colour dial = {235, 228, 205, 255};
+    const Colour mark = {40, 40, 48, 255};
+    return Painted(size, size, [=](int x, int y) {
+        double r, a;
+        Polar(x, y, size, &r, &a);
+        if (r > outer) {
+            return kClear;
+        }
+        if (r > outer - 3.0) {
+            return Shade(rim, r > outer - 1.0 ? -20 : 0);
+        }
+        // Hour marks, longer and bolder at the quarters.
+        double fromHour = fabs(fmod(a + 15.0, 30.0) - 15.0) * M_PI / 180.0 * r;
+        bool quarter = (int)lround(a / 30.0) % 3 == 0;
+        double inner = outer - (quarter ? 9.0 : 7.0);
+        if (r > inner && r < outer - 4.0 && fromHour < (quarter ? 1.6 : 0.9)) {
+            return mark;
+        }
+        return Shade(dial, -(int)(r / outer * 25.0));
+    });
+}
+
+Picture Disc(int size, Colour colour) {
+    return Painted(size, size, [=](int x, int y) {
+        double r, a;
+        Polar(x, y, size, &r, &a);
+        return r > size / 2.0 ? kClear : Shade(colour, r > size / 2.0 - 1.5 ? -60 : 0);
+    });
+}
+
+Picture FanHousing(int size) {
+    const Colour steel = {120, 125, 135, 255};
+    const Colour hole = {28, 30, 36, 255};
+    Picture picture = Painted(size, size, [=](int x, int y) {
+        double r, a;
+        Polar(x, y, size, &r, &a);
+        if (r < size / 2.0 - 4.0) {
+            return Shade(hole, (int)(r / 4.0));
+        }
+        return r < size / 2.0 - 2.0 ? Shade(steel, -50) : steel;
+    });
+    Frame(&picture, 0, 0, size, size, 1, Shade(steel, -70));
+    const int screws[4][2] = {{3, 3}, {size - 6, 3}, {3, size - 6}, {size - 6, size - 6}};
+    for (const auto& screw : screws) {
+        FillRect(&picture, screw[0], screw[1], 3, 3, {170, 176, 186, 255});
+    }
+    return picture;
+}
+
+// Four blades swept back against the turn, so the way it runs shows.
+Picture FanRotor(int size) {
+    const Colour blade = {175, 180, 192, 255};
+    const Colour hub = {70, 72, 80, 255};
+    double reach = size / 2.0 - 6.0;
+    return Painted(size, size, [=](int x, int y) {
+        double r, a;
+        Polar(x, y, size, &r, &a);
+        if (r < 5.0) {
+            return Shade(hub, r > 3.5 ? -30 : 0);
+        }
+        if (r > reach) {
+            return kClear;
+        }
+        double sweep = fmod(a + r * 1.2, 90.0);
+        double widest = 20.0 + r * 0.9;
+        if (sweep > widest) {
+            return kClear;
+        }
+        // The leading edge lit, the trailing edge in shadow.
+        return Shade(blade, sweep < 4.0 ? 40 : -(int)(sweep / widest * 60.0));
+    });
+}
+
+// A guard of rings and a cross over the blades, open between.
+Picture FanGrille(int size) {
+    const Colour wire = {95, 100, 112, 255};
+    return Painted(size, size, [=](int x, int y) {
+        double r, a;
+        Polar(x, y, size, &r, &a);
+        double across = fabs(x + 0.5 - size / 2.0);
+        double along = fabs(size / 2.0 - (y + 0.5));
+        bool ring = fabs(r - 11.0) < 0.8 || fabs(r - 19.0) < 0.8 || fabs(r - (size / 2.0 - 5.0)) < 0.9;
+        bool cross = r < size / 2.0 - 4.0 && (across < 1.0 || along < 1.0);
+        return ring || cross ? wire : kClear;
+    });
+}
+
+bool WriteClockAndFan(const std::string& root) {
+    struct Named {
+        const char* name;
+        Picture picture;
+    };
+    const Named pictures[] = {
+        {"clock_face", ClockFace(64, 24.0)},
+        {"clock_minute", Hand(64, 4, 18, 3, {30, 32, 40, 255})},
+        {"clock_second", Hand(64, 2, 20, 6, {210, 40, 30, 255})},
+        {"clock_pin", Disc(8, {200, 170, 60, 255})},
+        {"fan_housing", FanHousing(64)},
+        {"fan_rotor", FanRotor(64)},
+        {"fan_grille", FanGrille(64)},
+    };
+    for (const Named& named : pictures) {
+        if (!Save(root, std::string("art/sprites/") + named.name + "_00", named.picture, true)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------
 // Layer pictures of the demo level: a sky that fills the screen and a
 // skyline strip. Both scroll, so their sizes are powers of two.
 // ---------------------------------------------------------------------------
@@ -1035,6 +1178,7 @@ int main(int argc, char** argv) {
     FreeImage_Initialise(FALSE);
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;

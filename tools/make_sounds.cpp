@@ -477,6 +477,8 @@ void MakeLoopSounds() {
     LoopSample("world/loop_teleport",
                Drone(2.0f, {{330.0f, 1.0f}, {495.0f, 0.6f}, {660.0f, 0.4f}, {990.0f, 0.2f}}, 3.0f, 0.4f), 0.35f);
     LoopSample("world/loop_whitenoise", LoopingNoise(2.0f, 8000.0f), 0.2f);
+    // A fan: a low motor hum beating at the rate its blades pass.
+    LoopSample("world/loop_fan", Drone(2.0f, {{50.0f, 1.0f}, {100.0f, 0.6f}, {200.0f, 0.25f}}, 24.0f, 0.3f), 0.35f);
     // The demo's DYNAMIC loop.
     LoopSample("ambient/machine", Drone(2.0f, {{75.0f, 1.0f}, {150.0f, 0.5f}, {225.0f, 0.3f}}, 4.0f, 0.35f), 0.4f);
 }
