@@ -829,7 +829,7 @@ Picture FanHousing(int size) {
 
 // Four blades swept back against the turn, so the way it runs shows.
 Picture FanRotor(int size) {
-    const Colour blade = {175, 180, 192, 255};
+    const Colour blade = {215, 220, 230, 255};
     const Colour hub = {70, 72, 80, 255};
     double reach = size / 2.0 - 6.0;
     return Painted(size, size, [=](int x, int y) {
@@ -847,7 +847,7 @@ Picture FanRotor(int size) {
             return kClear;
         }
         // The leading edge lit, the trailing edge in shadow.
-        return Shade(blade, sweep < 4.0 ? 40 : -(int)(sweep / widest * 60.0));
+        return Shade(blade, sweep < 4.0 ? 30 : -(int)(sweep / widest * 45.0));
     });
 }
 

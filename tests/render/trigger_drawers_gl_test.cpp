@@ -131,6 +131,7 @@ TEST_F(DemoObjectsGl, DemoStreetClockShowsTheTimeAndFanTurns) {
         EXPECT_EQ(mapTriggerObjects[t.object].state, TRIGGER_STATE_ON) << b.def << " runs from the start";
     }
     EXPECT_GT(mapTriggers[fan].extra, 0) << "the fan has a speed";
+    EXPECT_GE(entityDefs[mapTriggers[fan].entity.def].sampleIndexes[S_LOOP], 0) << "the fan hums";
 
     glWorldColor[0] = glWorldColor[1] = glWorldColor[2] = 1.0f;
     glShadeColor[0] = glShadeColor[1] = glShadeColor[2] = 0.6f;
