@@ -100,16 +100,8 @@ TEST_F(DemoObjectsGl, DemoStreetObjectsDrawWithTheirSprites) {
 // the time of day from the level start, and the fan's rotor turns while it
 // runs. The picture is kept for a person to look at.
 TEST_F(DemoObjectsGl, DemoStreetClockShowsTheTimeAndFanTurns) {
-    InstallDemoData();
-    OpenWindow(800, 600);
-    StartGraphics();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    ASSERT_TRUE(LoadTestLevel("plixo2/script/maps/Level_1.map"));
-    Map_BuildMapData(0, 0);
+    StartDemoGraphics();
+    ASSERT_TRUE(LoadBuiltDemoLevel());
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 
     int32_t clock = -1;
