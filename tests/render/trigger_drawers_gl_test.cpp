@@ -54,6 +54,19 @@ void DrawObject(int32_t i) {
     }
 }
 
+// Clears to grey and draws the street's polygons as the camera sees them;
+// the caller draws its objects and pops the matrix.
+void BeginStreetView() {
+    glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT);
+    GL_SetOrtho(0);
+    glPushMatrix();
+    glTranslatef(400.0f - (float)cameraX, 300.0f - (float)cameraY, 0.0f);
+    for (int32_t p = 0; p < numMapPolygons; p++) {
+        GL_DrawPolygon(&mapPolygons[p], false);
+    }
+}
+
 TEST_F(DemoObjectsGl, DemoStreetObjectsDrawWithTheirSprites) {
     StartDemoGraphics();
     ASSERT_TRUE(LoadBuiltDemoLevel());
@@ -67,14 +80,7 @@ TEST_F(DemoObjectsGl, DemoStreetObjectsDrawWithTheirSprites) {
     gameClocks[1] = 20000;
     cameraX = 450;
     cameraY = 200;
-    glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    GL_SetOrtho(0);
-    glPushMatrix();
-    glTranslatef(400.0f - (float)cameraX, 300.0f - (float)cameraY, 0.0f);
-    for (int32_t p = 0; p < numMapPolygons; p++) {
-        GL_DrawPolygon(&mapPolygons[p], false);
-    }
+    BeginStreetView();
     int32_t counter = -1;
     for (int32_t i = 0; i < mapLevelTriggers; i++) {
         DrawObject(i);
@@ -135,27 +141,16 @@ TEST_F(DemoObjectsGl, DemoStreetClockShowsTheTimeAndFanTurns) {
     const Trigger& c = mapTriggers[clock];
     cameraX = (int32_t)c.centerX + 40;
     cameraY = (int32_t)c.centerY;
-    glClearColor(0.2f, 0.2f, 0.2f, 1.0f);
-    glClear(GL_COLOR_BUFFER_BIT);
-    GL_SetOrtho(0);
-    glPushMatrix();
-    glTranslatef(400.0f - (float)cameraX, 300.0f - (float)cameraY, 0.0f);
-    for (int32_t p = 0; p < numMapPolygons; p++) {
-        GL_DrawPolygon(&mapPolygons[p], false);
-    }
     float start = mapTriggers[fan].entity.angle;
     float step = -(float)mapTriggers[fan].extra * 20.0f * 0.08f;
     for (int32_t frame = 1; frame <= 3; frame++) {
         sysRealClock++;
-        glClear(GL_COLOR_BUFFER_BIT);
-        for (int32_t p = 0; p < numMapPolygons; p++) {
-            GL_DrawPolygon(&mapPolygons[p], false);
-        }
+        BeginStreetView();
         G_DrawTriggerObject(c.object, 0);
         G_DrawTriggerObject(mapTriggers[fan].object, 0);
+        glPopMatrix();
         EXPECT_NEAR(mapTriggers[fan].entity.angle, start + step * (float)frame, 0.01f) << frame;
     }
-    glPopMatrix();
     SaveArtifact("demo_street_clock_fan");
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 
