@@ -16,20 +16,6 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t index) {
-    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
-}
-
-void PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
-    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
-}
-
-int32_t Spread(int32_t s) {
-    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
-}
-
 // The shot origin of an entity's own missile.
 Vec2 MissileOrigin(const Entity& s, float a) {
     const EntityDef& d = G_DefOf(s);
@@ -81,11 +67,11 @@ void FireMissile(int32_t index, float a) {
         if (hitscan && s.facing) {
             first += 180.0f;
         }
-        int32_t attacker = IsPlayerRef(s.owner) ? s.owner : index;
+        int32_t attacker = G_IsPlayerRef(s.owner) ? s.owner : index;
         bool keepFace = d.flags[DF_AI_KEEPFACE] != 0;
         bool teleport = d.flags[DF_FX_TELEATTACK] && !s.disabled;
         for (int32_t k = 0; k < n; k++) {
-            float angle = first + step * (float)k + (float)Spread(md.values[DV_AI_SPREAD]);
+            float angle = first + step * (float)k + (float)G_ShotSpread(md.values[DV_AI_SPREAD]);
             if (hitscan) {
                 angle = fmodf(angle, 360.0f);
                 if (angle > 180.0f) {
@@ -123,7 +109,7 @@ void FireMissile(int32_t index, float a) {
     Vec2 at = {s.x, s.y};
     // A sound-on-first burst sounds once, on the shot that completes it.
     if (!d.flags[DF_FX_SOUND_ON_FIRST] || (d.values[DV_AI_BURST] > 0 && s.ammo[0] == 0)) {
-        PlayDefSound(d, S_ATTACK, at);
+        G_PlayDefSound(d, S_ATTACK, at);
     }
     if (d.values[DV_AI_SPAWN_LIMIT] > 0) {
         s.spawnedCount++;
@@ -161,12 +147,12 @@ void MeleeAttack(int32_t index) {
         if (G_DefOf(players[p]).flags[DF_TAKEDAMAGE_BLEED]) {
             FX_BloodBurst(players[p].visColumn, players[p].x, players[p].y, s.x > players[p].x);
         }
-        PlayDefSound(d, S_ATTACK, at);
+        G_PlayDefSound(d, S_ATTACK, at);
     }
 }
 
 bool OwnedByPlayer(const Entity& e) {
-    return IsPlayerRef(e.owner);
+    return G_IsPlayerRef(e.owner);
 }
 
 // Whether blower e may hit entity j (every rule but the touch).
@@ -319,7 +305,7 @@ bool G_EntityAttackReady(int32_t index, float distance, bool force) {
     uint32_t left = s.timers[8] - clock;
     if (s.reloadClick && (float)left <= (float)wd.attackInterval * 0.5f) {
         Vec2 at = {s.x, s.y};
-        PlayDefSound(wd, S_RESPAWN, at);
+        G_PlayDefSound(wd, S_RESPAWN, at);
         s.reloadClick = 0;
         return false;
     }

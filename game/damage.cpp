@@ -19,17 +19,13 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 bool ValidEntity(int32_t i) {
     return i >= 0 && i < numEntities;
 }
 
 // A reference that names a record: a player or a live entity.
 bool ValidRef(int32_t r) {
-    return IsPlayerRef(r) || ValidEntity(r);
+    return G_IsPlayerRef(r) || ValidEntity(r);
 }
 
 // The source of a hit when it names a definition (-1 and the player
@@ -70,7 +66,7 @@ void KillParent(int32_t p, int32_t attacker, bool assist) {
     if (!ValidEntity(p)) {
         return;
     }
-    if (IsPlayerRef(attacker)) {
+    if (G_IsPlayerRef(attacker)) {
         G_KillCredit(attacker == ENTITY_PLAYER1 ? 0 : 1, p, assist);
     }
     if (ValidEntity(p)) {
@@ -82,7 +78,7 @@ void KillParent(int32_t p, int32_t attacker, bool assist) {
 
 void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, bool continuous, bool emp,
                     bool weak, bool assist) {
-    if (IsPlayerRef(ti)) {
+    if (G_IsPlayerRef(ti)) {
         G_DamagePlayer(ti == ENTITY_PLAYER1 ? 0 : 1, a, src, point, n, continuous, emp);
         return;
     }
@@ -188,7 +184,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
                 entities[k].timers[0] = gameClocks[1] + 5000;
             }
         }
-        if (IsPlayerRef(a) && ValidEntity(ti)) {
+        if (G_IsPlayerRef(a) && ValidEntity(ti)) {
             G_KillCredit(a == ENTITY_PLAYER1 ? 0 : 1, ti, assist);
         }
     } else {
@@ -215,7 +211,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
         return t;
     }
     const EntityDef& d = G_DefOf(t);
-    if (n > 0 && IsPlayerRef(src) && G_EntityRecord(src).moveType == MOVE_FLY) {
+    if (n > 0 && G_IsPlayerRef(src) && G_EntityRecord(src).moveType == MOVE_FLY) {
         p.y += 64.0f + (t.moveType == MOVE_FLY ? 16.0f : 0.0f);
     }
     float kx = 0.0f;
@@ -330,7 +326,7 @@ Entity G_EmpStun(Entity t, int32_t duration, int32_t a) {
     uint32_t world = gameClocks[1];
     uint32_t end = world + (uint32_t)(duration > 0 ? duration : 0);
     t.timers[27] = end;
-    if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && IsPlayerRef(a) && !t.empCounted &&
+    if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && G_IsPlayerRef(a) && !t.empCounted &&
         !Challenge_IsUnlocked(25)) {
         t.empCounted = 1;
         Challenge_Add(25, 1);

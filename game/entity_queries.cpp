@@ -49,6 +49,10 @@ bool ShieldCondition(const Entity& e) {
 
 }  // namespace
 
+bool G_IsPlayerRef(int32_t index) {
+    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
+}
+
 Entity G_EntityRecord(int32_t index) {
     if (index == ENTITY_PLAYER1) {
         return players[0];

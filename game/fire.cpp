@@ -21,16 +21,6 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t index) {
-    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
-}
-
-void PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
-    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
-}
-
 // Shots per burst and the pause after one: the fire definition's, else
 // the shooter's own.
 int32_t BurstSize(const EntityDef& shooter, const EntityDef& fire) {
@@ -39,11 +29,6 @@ int32_t BurstSize(const EntityDef& shooter, const EntityDef& fire) {
 
 int32_t BurstTime(const EntityDef& shooter, const EntityDef& fire) {
     return fire.values[DV_AI_BURST] > 0 ? fire.values[DV_AI_BURST_TIME] : shooter.values[DV_AI_BURST_TIME];
-}
-
-// Spread of one shot: spread/2 minus a random 0..spread-1.
-int32_t Spread(int32_t s) {
-    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
 }
 
 // Brings an absolute shot direction into -90..90; a direction that points
@@ -75,15 +60,7 @@ bool SpawnRayWall(int32_t column, Vec2 o, Vec2 d, float length, bool flipped, Ve
     float nearest = length;
     bool found = false;
     for (int32_t k = 0; k < block.numLinedefs; k++) {
-        int32_t l = block.linedefs[k];
-        if (l >= numMapLinedefs) {
-            continue;
-        }
-        int32_t style = mapLinedefFloors[l];
-        if (style >= 0 && style < FLOOR_MAX_STYLES && floorStyles[style].passThrough) {
-            continue;
-        }
-        float dist = G_RaySegmentHit(ray, mapLinedefs[l], o, mapLinedefKinds[l] == 1, flipped, true, l);
+        float dist = G_RayWallHit(ray, block.linedefs[k], o, flipped);
         if (dist <= nearest && dist < SHOT_MISS) {
             nearest = dist;
             *wall = shotTrace.candidate;
@@ -127,6 +104,16 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
 
 }  // namespace
 
+void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
+    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
+        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
+    }
+}
+
+int32_t G_ShotSpread(int32_t s) {
+    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
+}
+
 int32_t G_RecoilPeriod(int32_t fireDef) {
     int32_t interval = G_ValidDef(fireDef) ? entityDefs[fireDef].attackInterval : 0;
     return G_ClampInt(G_FloatToInt((float)interval * 0.75f), 300, 1000);
@@ -154,7 +141,7 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex) {
         e.stopOnFiring = 1;
     }
     Vec2 at = {e.x, e.y};
-    PlayDefSound(wd, S_COUGH, at);
+    G_PlayDefSound(wd, S_COUGH, at);
     return e;
 }
 
@@ -210,7 +197,7 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
         if (e.ammo[0] == 1 && wd.values[DV_CHARGE] <= 0) {
             e.timers[22] = gameClocks[1];
             Vec2 at = {e.x, e.y};
-            PlayDefSound(sd, S_SLEEP, at);
+            G_PlayDefSound(sd, S_SLEEP, at);
         }
         e.stopOnFiring = 1;
         e.timers[34] = gameClocks[1] + (uint32_t)stop;
@@ -293,14 +280,14 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     if (!G_ValidDef(w)) {
         return;
     }
-    bool isPlayer = IsPlayerRef(e);
+    bool isPlayer = G_IsPlayerRef(e);
     int32_t playerIndex = isPlayer ? -2 - e : 0;
     Entity* record = isPlayer ? &players[playerIndex] : &entities[e];
     Entity s = *record;
     const EntityDef& sd = G_DefOf(s);
     const EntityDef& wd = entityDefs[w];
     const Entity& wt = entityTemplates[w];
-    int32_t attacker = IsPlayerRef(s.owner) ? s.owner : e;
+    int32_t attacker = G_IsPlayerRef(s.owner) ? s.owner : e;
     shotTrace.hitFlag = 0;
     uint32_t clock = G_EntityClock(s);
     int32_t burst = BurstSize(sd, wd);
@@ -437,7 +424,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         float first = b - 3.0f * (float)(n - 1);
         for (int32_t k = 0; k < n; k++) {
             bool shotFlipped;
-            float angle = HitscanAngle(tilt + first + 6.0f * (float)k + (float)Spread(spread), &shotFlipped);
+            float angle = HitscanAngle(tilt + first + 6.0f * (float)k + (float)G_ShotSpread(spread), &shotFlipped);
             G_FireHitscanShot(s, attacker, o, angle, shotFlipped, damage, wt, slot, false, second);
         }
         o.x = s.x;
@@ -450,7 +437,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         float step = wt.expand ? 18.0f : 10.0f;
         bool teleport = !wt.disabled && wd.flags[DF_FX_TELEATTACK];
         for (int32_t k = 0; k < n; k++) {
-            float angle = tilt + first + step * (float)k + (float)Spread(spread);
+            float angle = tilt + first + step * (float)k + (float)G_ShotSpread(spread);
             int32_t before = numEntities;
             G_LaunchEntity(s, e, w, wd.values[DV_MISSILE_RANDOMIZER], o, angle, true, teleport, false);
             if (isPlayer && slot < WEAPON_PLAYER_SLOTS && numEntities > before && wd.flags[DF_AI_AMMOLIFE] &&
@@ -477,7 +464,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     }
     Vec2 at = {s.x, s.y};
     if (!wd.flags[DF_FX_SOUND_ON_FIRST] || (burst > 0 && s.ammo[0] == 0)) {
-        PlayDefSound(wd, S_ATTACK, at);
+        G_PlayDefSound(wd, S_ATTACK, at);
     }
     s.lastGunSecond = second ? 1 : 0;
     s.attackOnTimer = 0;

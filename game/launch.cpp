@@ -18,10 +18,6 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 // Velocity of a launch by the owner's spawn trigger while it walks out of
 // a manhole, spawner or squad.
 bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, float sinA, Vec2* v) {
@@ -95,7 +91,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     N.inWater = O.inWater;
     N.liquidTrigger = O.liquidTrigger;
 
-    if (IsPlayerRef(O.owner)) {
+    if (G_IsPlayerRef(O.owner)) {
         N.owner = O.owner;
         N.launcherDef = G_EntityRecord(O.owner).def;
     } else if (O.parent < 0) {
@@ -123,7 +119,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.weaponSlot = players[standin - 1].weaponSlot;
         }
         if (dd.values[DV_AI_AIM_INDEPENDENT] > 0) {
-            if (IsPlayerRef(O.owner)) {
+            if (G_IsPlayerRef(O.owner)) {
                 N.owner = O.owner;
             } else {
                 N.owner = G_PlayerTwoNearer(N.x, N.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
@@ -138,7 +134,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         }
         if (N.velocityX < 0.0f && dd.thinkKind != AI_ITEM) {
             N.facing = 1;
-        } else if (!dd.flags[DF_AI_ASSIST] && IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
+        } else if (!dd.flags[DF_AI_ASSIST] && G_IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
                    !dd.flags[DF_FX_NOFACE]) {
             N.facing = 1;
         }
@@ -156,7 +152,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         if (dd.flags[DF_FX_APPEAR] && N.timers[30] <= world) {
             N.timers[30] = world + 250;
         }
-        if (gameSkill < 3 && !IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
+        if (gameSkill < 3 && !G_IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
             int32_t steps = (teleportIn ? 1 : 0) - 2 * G_ClampInt(gameSkill - 1, 0, 3) + 5;
             N.timers[0] = world + (uint32_t)(steps * 200);
         }
@@ -186,7 +182,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.bossBar = gameBossCounter++;
         }
         if (dd.flags[DF_AI_DRONE]) {
-            if (IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
+            if (G_IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
                 playerStates[N.owner == ENTITY_PLAYER1 ? 0 : 1].droneCount++;
             }
             Cfg_UnlockEntry(dd.unlockable);

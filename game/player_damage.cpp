@@ -14,13 +14,9 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 // The x a hit on a player comes from.
 int32_t HitSourceX(const Entity& player, int32_t attacker) {
-    if (IsPlayerRef(attacker)) {
+    if (G_IsPlayerRef(attacker)) {
         float x = G_EntityRecord(attacker).x + 100.0f - (player.facing ? 200.0f : 0.0f);
         return G_FloatToInt(x);
     }

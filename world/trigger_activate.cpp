@@ -40,6 +40,16 @@ const EntityDef* DefOrNull(int32_t def) {
     return G_ValidDef(def) ? &entityDefs[def] : nullptr;
 }
 
+// The live entity of an index and its definition; null when the index is
+// out of the table or the entity has no definition.
+Entity* LiveEntityWithDef(int32_t entity, const EntityDef** def) {
+    if (entity < 0 || entity >= numEntities) {
+        return nullptr;
+    }
+    *def = DefOrNull(entities[entity].def);
+    return *def != nullptr ? &entities[entity] : nullptr;
+}
+
 // The timer 22 stamp of a switch, which a definition with an active
 // modifier keeps.
 void StampSwitch(Entity* e) {
@@ -587,12 +597,9 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
 }
 
 void G_EntityTriggerAttack(int32_t entity) {
-    if (entity < 0 || entity >= numEntities) {
-        return;
-    }
-    Entity* e = &entities[entity];
-    const EntityDef* d = DefOrNull(e->def);
-    if (d == nullptr) {
+    const EntityDef* d = nullptr;
+    Entity* e = LiveEntityWithDef(entity, &d);
+    if (e == nullptr) {
         return;
     }
     if (d->flags[DF_AI_FIRE_ON_ACTIVE]) {
@@ -608,12 +615,9 @@ void G_EntityTriggerAttack(int32_t entity) {
 }
 
 void G_ToggleLinkedEntity(int32_t entity) {
-    if (entity < 0 || entity >= numEntities) {
-        return;
-    }
-    Entity* e = &entities[entity];
-    const EntityDef* d = DefOrNull(e->def);
-    if (d == nullptr) {
+    const EntityDef* d = nullptr;
+    Entity* e = LiveEntityWithDef(entity, &d);
+    if (e == nullptr) {
         return;
     }
     uint32_t now = Now();
