@@ -48,10 +48,10 @@ bool TouchesProbe(const Entity& probe, const Entity& e) {
 // An EMP stun of a thing that cannot be moved.
 void StunInPlace(Entity& e, float radius) {
     uint32_t world = gameClocks[1];
-    if (e.timers[27] <= world) {
-        e.timers[36] = world;
+    if (e.timers[TIMER_FADE_OUT] <= world) {
+        e.timers[TIMER_FIRST_WAKE] = world;
     }
-    e.timers[27] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+    e.timers[TIMER_FADE_OUT] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
 }
 
 int32_t Falloff(const Entity& t, Vec2 p, int32_t damage, float radius, float d) {
@@ -219,10 +219,10 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
             if (emp) {
                 bool stunnable = type.shootable || (type.entityValue && t.number >= 0 && ed.flags[DF_TAKEDAMAGE_EMP]);
                 if (stunnable && InRange()) {
-                    if (t.entity.timers[27] <= world) {
-                        t.entity.timers[36] = world;
+                    if (t.entity.timers[TIMER_FADE_OUT] <= world) {
+                        t.entity.timers[TIMER_FIRST_WAKE] = world;
                     }
-                    t.entity.timers[27] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+                    t.entity.timers[TIMER_FADE_OUT] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
                 }
             } else if (damages && G_TriggerBreakable(ti) && t.flag2 == 0 && InRange()) {
                 G_BreakTrigger(ti, false);

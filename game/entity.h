@@ -295,6 +295,7 @@ enum EntityTimer {
     TIMER_FIRING2 = 2,            // recoil of the second gun
     TIMER_SWING = 3,              // melee swing
     TIMER_HIT = 4,                // hurt flash, real clock
+    TIMER_DAMAGE_THROTTLE = 5,    // continuous damage waits for it
     TIMER_BLINK = 6,
     TIMER_RELOAD_SOUND = 7,       // reload click of the weapon
     TIMER_RELOAD = 8,             // reload time, also a player's refire
@@ -317,6 +318,7 @@ enum EntityTimer {
     TIMER_TURN_DELAY = 24,        // a requested turn waits for it
     TIMER_CLOAK = 25,
     TIMER_FADE_OUT = 27,
+    TIMER_DOOR_HOLD = 29,         // behind a door: drawn behind it, no acting before it
     TIMER_APPEAR_FADE = 30,       // hold: no acting before it, drawn fading in
     TIMER_FIRING_PAUSE = 34,      // stands after firing; a delayed wake sound waits for it
     TIMER_TRANSFORM = 35,         // pending transformation

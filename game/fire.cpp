@@ -126,18 +126,18 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex) {
     const EntityDef& wd = entityDefs[fireDef];
     const EntityDef& sd = G_DefOf(e);
     uint32_t clock = gameClocks[G_ClampInt(clockIndex, 0, 2)];
-    e.timers[12] = clock + (uint32_t)wd.values[DV_CHARGE];
+    e.timers[TIMER_CHARGE] = clock + (uint32_t)wd.values[DV_CHARGE];
     if (wd.flags[DF_FX_SPIN_CHARGE]) {
-        e.timers[19] = clock + 500;
+        e.timers[TIMER_SPIN] = clock + 500;
     }
     e.attackOnTimer = 1;
     if (wd.flags[DF_AI_SUMMON] && sd.thinkKind == AI_USER) {
-        e.timers[37] = clock + (uint32_t)wd.attackInterval;
+        e.timers[TIMER_ATTACK_END] = clock + (uint32_t)wd.attackInterval;
     }
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
-        e.timers[22] = gameClocks[1];
-        e.timers[34] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_SWITCH] = gameClocks[1];
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
         e.stopOnFiring = 1;
     }
     Vec2 at = {e.x, e.y};
@@ -155,39 +155,39 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     uint32_t attack = (uint32_t)wd.attackInterval;
     int32_t gun = second ? 2 : 1;
     if (sd.flags[DF_FX_WADDLE_ATTACK] && sd.values[DV_FX_WADDLE_AIM] != 0 &&
-        (int64_t)clock >= (int64_t)e.timers[37] + attack + 250) {
-        e.timers[19] = gameClocks[1];
+        (int64_t)clock >= (int64_t)e.timers[TIMER_ATTACK_END] + attack + 250) {
+        e.timers[TIMER_SPIN] = gameClocks[1];
     }
     int32_t burst = BurstSize(sd, wd);
     bool reloadBurst = sd.flags[DF_FX_RELOAD_BURST] || wd.flags[DF_FX_RELOAD_BURST];
     if (burst <= 0) {
-        e.timers[8] = clock + attack;
-        e.timers[37] = clock + attack;
-        e.timers[0] = clock + attack;
+        e.timers[TIMER_REFIRE] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + attack;
+        e.timers[TIMER_FIRST] = clock + attack;
         if (sd.thinkKind != AI_USER && sd.attackInterval != 1000 &&
             (sd.missileDef < 0 || sd.values[DV_AI_GRENADE_TIME] >= 1)) {
             // The entity's own interval scales the weapon's.
             int64_t scaled = (int64_t)attack * sd.attackInterval / 1000;
-            e.timers[0] = gameClocks[1] + (uint32_t)scaled;
+            e.timers[TIMER_FIRST] = gameClocks[1] + (uint32_t)scaled;
         }
         e.timers[gun] = clock + (uint32_t)recoil;
         return e;
     }
     e.ammo[0]++;
     if (e.ammo[0] < burst) {
-        e.timers[37] = clock + attack;
-        e.timers[0] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + attack;
+        e.timers[TIMER_FIRST] = clock + attack;
         e.reloadSoundPending = 0;
         if (reloadBurst) {
-            e.timers[8] = clock;
+            e.timers[TIMER_RELOAD] = clock;
             e.reloadCasings = 0;
             e.reloadClick = 0;
         }
     } else {
-        e.timers[7] = clock + attack;
-        e.timers[8] = clock + attack;
-        e.timers[37] = clock + (uint32_t)BurstTime(sd, wd) + attack;
-        e.timers[0] = e.timers[37];
+        e.timers[TIMER_RELOAD_SOUND] = clock + attack;
+        e.timers[TIMER_RELOAD] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + (uint32_t)BurstTime(sd, wd) + attack;
+        e.timers[TIMER_FIRST] = e.timers[TIMER_ATTACK_END];
         e.reloadSoundPending = reloadBurst ? 0 : 1;
         e.ammo[0] = 0;
     }
@@ -195,12 +195,12 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
         if (e.ammo[0] == 1 && wd.values[DV_CHARGE] <= 0) {
-            e.timers[22] = gameClocks[1];
+            e.timers[TIMER_SWITCH] = gameClocks[1];
             Vec2 at = {e.x, e.y};
             G_PlayDefSound(sd, S_SLEEP, at);
         }
         e.stopOnFiring = 1;
-        e.timers[34] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
     }
     return e;
 }
@@ -405,7 +405,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
             state->fireHoldEnd = gameClocks[0] + (uint32_t)G_FloatToInt(0.8f * (float)wd.attackInterval);
             int32_t modifier = sd.values[DV_AI_ACTIVE_MODIFIER];
             if (modifier == 2 || modifier == -2) {
-                s.timers[22] = gameClocks[1];
+                s.timers[TIMER_SWITCH] = gameClocks[1];
                 state->jumpKickEnd = gameClocks[1];
             }
         }
@@ -453,7 +453,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         G_PushEntities(o.x, o.y, s, (float)push, s.owner, e, w);
     }
     if (wd.flags[DF_FX_SPIN_ATTACK]) {
-        s.timers[19] = clock + 500;
+        s.timers[TIMER_SPIN] = clock + 500;
     }
     G_WeaponFireEffects(s, w, slot, effectAngle, tilt, o, flipped, second);
     if (wd.values[DV_AI_MAGNETIZE] > 0) {
@@ -491,15 +491,15 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         }
         uint32_t interval = (uint32_t)wd.attackInterval;
         if (second) {
-            s.timers[2] = clock + (uint32_t)recoil;
+            s.timers[TIMER_FIRING2] = clock + (uint32_t)recoil;
         } else {
             uint32_t refire = s.freeLoad > 0 ? (uint32_t)G_FloatToInt(0.75f * (float)interval) : interval;
-            s.timers[0] = playerClock + refire;
-            s.timers[8] = playerClock + interval;
+            s.timers[TIMER_FIRST] = playerClock + refire;
+            s.timers[TIMER_REFIRE] = playerClock + interval;
             if (!(wd.flags[DF_AI_SUMMON] && wd.values[DV_CHARGE] > 0)) {
-                s.timers[37] = playerClock + interval;
+                s.timers[TIMER_ATTACK_END] = playerClock + interval;
             }
-            s.timers[1] = clock + (uint32_t)recoil;
+            s.timers[TIMER_FIRING] = clock + (uint32_t)recoil;
         }
         *record = s;
         if (slot == s.weaponSlot) {
@@ -511,7 +511,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     if (sd.flags[DF_AI_AMMOLIFE]) {
         s.ammoLife -= 1 + wd.flags[DF_HIGHROF];
         if (s.ammoLife <= 0) {
-            s.timers[0] = gameClocks[1] + 500;
+            s.timers[TIMER_FIRST] = gameClocks[1] + 500;
         }
     }
     *record = s;

@@ -70,7 +70,7 @@ void HitEntity(int32_t index, const Entity& s, int32_t si, const Entity& f, int3
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK]) {
-        t.timers[16] = gameClocks[1] + 200;
+        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     bool weak = shotTrace.weakPoint != 0;
@@ -292,7 +292,7 @@ void G_ShotHitPlayer(int32_t player, const Entity& s, int32_t si, const Entity& 
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[16] = gameClocks[1] + 200;
+        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     Vec2 at = {s.x, s.y};
