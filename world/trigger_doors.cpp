@@ -233,8 +233,8 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     uint32_t now = Now();
     uint32_t at = now + (uint32_t)delay;
     e.spawnTrigger = trigger;
-    e.timers[30] = at + 250;
-    e.timers[29] = at + 500;
+    e.timers[TIMER_APPEAR_FADE] = at + 250;
+    e.timers[TIMER_DOOR_HOLD] = at + 500;
     bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
     if (player) {
         t->flag = 0;
@@ -245,7 +245,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
         t->aux = 0;
         t->centerY = (float)(t->yMin + 64);
     } else {
-        e.timers[30] = at + 500;
+        e.timers[TIMER_APPEAR_FADE] = at + 500;
     }
     if (o == nullptr) {
         return e;
