@@ -76,26 +76,30 @@ void G_ShowWeaponDisplay(int32_t) {}
 // Until the generators are built most of them make nothing; a few make the
 // least that shows where an effect happened.
 
-// A blast: one growing fire sprite with its ring.
-void FX_Explosion(int32_t, float x, float y, float size) {
+namespace {
+
+// One growing sprite at the point, for the stand-ins below.
+Explosion GrowingSprite(float x, float y, float size, uint32_t endTime) {
     Explosion blast = {};
     blast.x = x;
     blast.y = y;
     blast.size = size;
-    blast.endTime = 500;
+    blast.endTime = endTime;
     blast.grow = 1;
+    return blast;
+}
+
+}  // namespace
+
+// A blast: one growing fire sprite with its ring.
+void FX_Explosion(int32_t, float x, float y, float size) {
+    Explosion blast = GrowingSprite(x, y, size, 500);
     blast.flash = 1;
     FX_AddExplosion(blast, false, 1);
 }
 // A plasma blast: one growing cyan sprite with its ring.
 void FX_ExplosionPlasma(int32_t, float x, float y, float, float, float, float size, bool, bool, bool) {
-    Explosion blast = {};
-    blast.x = x;
-    blast.y = y;
-    blast.size = size;
-    blast.endTime = 500;
-    blast.grow = 1;
-    FX_AddExplosion(blast, true, 1);
+    FX_AddExplosion(GrowingSprite(x, y, size, 500), true, 1);
 }
 void FX_LiquidBurst(int32_t, float, float, float, int32_t) {}
 void FX_BulletImpact(int32_t, float, float, float, bool, int32_t, bool) {}
@@ -139,12 +143,7 @@ void FX_Sparks(int32_t, float x, float y, int32_t layer, bool, bool) {
 void FX_Glitter(int32_t, float, float, float, float, float, float) {}
 // A teleport: one growing teleport sprite.
 void FX_Teleport(float x, float y, bool, float size, float) {
-    Explosion flash = {};
-    flash.x = x;
-    flash.y = y;
-    flash.size = size;
-    flash.endTime = 600;
-    flash.grow = 1;
+    Explosion flash = GrowingSprite(x, y, size, 600);
     flash.tinted = 1;
     G_SetColor(flash.colour, 0.5f, 0.7f, 1.0f);
     FX_AddExplosion(flash, false, 0);

@@ -406,6 +406,7 @@ struct Entity {
     uint8_t silentLanding[2];    // either set: the landing makes no sound
     uint8_t spawnerFx;           // triggers: an AI_SPAWNER_FX entity stands in the box
     uint8_t textureSpawned;      // placed by the map build from a polygon's texture
+    uint8_t broken;              // a texture's tiled entity drawn over a broken surface
     uint8_t noThink;             // scenery: never thinks
     // Damage and death state.
     uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double

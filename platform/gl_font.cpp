@@ -54,45 +54,42 @@ void PrintText(int32_t x, int32_t y, const float* colour, float brightness, floa
     glPopMatrix();
 }
 
+// The body of the print calls: formats the text, then prints it; a missing
+// format prints nothing.
+void PrintFormatted(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                    int32_t style, const char* format, va_list args) {
+    if (!format) {
+        return;
+    }
+    char text[PRINT_LENGTH];
+    vsnprintf(text, sizeof(text), format, args);
+    PrintText(x, y, colour, brightness, alpha, scale, style, text);
+}
+
 }  // namespace
 
 void GL_Print(int32_t x, int32_t y, const float* colour, float brightness, int32_t style,
               const char* format, ...) {
-    if (!format) {
-        return;
-    }
-    char text[PRINT_LENGTH];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
+    PrintFormatted(x, y, colour, brightness, 1.0f, 1.0f, style, format, args);
     va_end(args);
-    PrintText(x, y, colour, brightness, 1.0f, 1.0f, style, text);
 }
 
 void GL_PrintAlpha(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
                    int32_t style, const char* format, ...) {
-    if (!format) {
-        return;
-    }
-    char text[PRINT_LENGTH];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
+    PrintFormatted(x, y, colour, brightness, alpha, 1.0f, style, format, args);
     va_end(args);
-    PrintText(x, y, colour, brightness, alpha, 1.0f, style, text);
 }
 
 void GL_PrintScaled(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
                     float scale, int32_t style, const char* format, ...) {
-    if (!format) {
-        return;
-    }
-    char text[PRINT_LENGTH];
     va_list args;
     va_start(args, format);
-    vsnprintf(text, sizeof(text), format, args);
+    PrintFormatted(x, y, colour, brightness, alpha, scale, style, format, args);
     va_end(args);
-    PrintText(x, y, colour, brightness, alpha, scale, style, text);
 }
 
 int32_t GL_TextWidth(const char* text, int32_t style) {

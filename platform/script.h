@@ -43,6 +43,12 @@ bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const ch
 // block parsers then treat their block as ended.
 bool Script_ReadLine(FILE* file, char* buffer);
 
+// Reads the next command of a whole script into buffer (SCRIPT_LINE_SIZE)
+// and its first word into keyword (cut to keywordSize). The first line read
+// loses its byte-order mark; first is cleared once it has been read. False
+// at the end of the file and at the end marker.
+bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordSize, bool* first);
+
 // Reads the next line of a block into buffer (SCRIPT_LINE_SIZE) and its
 // first word into keyword (cut to keywordSize). False at the block's "END"
 // line, and at the end of the file, which ends a block cut short as END

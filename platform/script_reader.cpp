@@ -79,6 +79,27 @@ bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywor
     return strcmp(keyword, "END") != 0;
 }
 
+bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordSize, bool* first) {
+    if (!Script_ReadLine(file, buffer)) {
+        return false;
+    }
+    if (*first) {
+        // The skip test was made on the raw line: a comment behind a
+        // byte-order mark reaches the dispatch.
+        Script_StripBOM(buffer);
+        *first = false;
+    }
+    // The line reader stops at the end marker itself; this one only follows
+    // a byte-order mark.
+    if (IsEndMarker(buffer)) {
+        buffer[0] = 0;
+        return false;
+    }
+    const char* cursor = buffer;
+    Str_NextWord(&cursor, keyword, keywordSize);
+    return true;
+}
+
 void Script_SkipBlock(FILE* file) {
     char line[SCRIPT_LINE_SIZE];
     char word[SCRIPT_KEYWORD_LENGTH];
@@ -100,20 +121,7 @@ bool Script_Load(const char* path, int mode) {
     char line[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
-    while (Script_ReadLine(file, line)) {
-        if (first) {
-            // The skip test was made on the raw line: a comment behind a
-            // byte-order mark reaches the dispatch.
-            Script_StripBOM(line);
-            first = false;
-        }
-        // The reader stops at the end marker itself; this one only follows
-        // a byte-order mark.
-        if (IsEndMarker(line)) {
-            break;
-        }
-        const char* cursor = line;
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
+    while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
         if (!Script_Dispatch(keyword, line, file, path)) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
         }

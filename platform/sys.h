@@ -115,6 +115,9 @@ bool Sys_CreateWindow();
 void Sys_Resize();
 // Falls back to an 800 x 600 window and saves that in the user's file.
 void Sys_ResetVideo();
+// Clears the window and puts the virtual screen's viewport and identity
+// matrices in place; game thread, with the context current.
+void Sys_ResetViewport();
 // Closes the program window and leaves the display mode as it was.
 void Sys_KillWindow();
 

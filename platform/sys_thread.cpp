@@ -1,6 +1,5 @@
 // The game thread: OpenGL context, the start-up chain under the loading
 // screen, the game loop and the orderly shutdown.
-#include <GL/gl.h>
 
 #include "frontend/gui.h"
 #include "game/game.h"
@@ -28,12 +27,7 @@ bool StartUp() {
     if (!OS_GL_MakeCurrent()) {
         return false;
     }
-    glClear(GL_COLOR_BUFFER_BIT);
-    glViewport(vidViewportX, vidViewportY, VID_SCREEN_WIDTH, VID_SCREEN_HEIGHT);
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    glMatrixMode(GL_MODELVIEW);
-    glLoadIdentity();
+    Sys_ResetViewport();
 
     int32_t steps = numScriptIncludes + 6;
     GL_Init();

@@ -78,7 +78,9 @@ void SetWindowIcon() {
     OS_SetWindowIcon(iconPixels, width, height);
 }
 
-void ResetViewport() {
+}  // namespace
+
+void Sys_ResetViewport() {
     glClear(GL_COLOR_BUFFER_BIT);
     glViewport(vidViewportX, vidViewportY, VID_SCREEN_WIDTH, VID_SCREEN_HEIGHT);
     glMatrixMode(GL_PROJECTION);
@@ -86,8 +88,6 @@ void ResetViewport() {
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
 }
-
-}  // namespace
 
 void Sys_ResetVideo() {
     vidViewportX = 0;
@@ -143,7 +143,7 @@ void Sys_Resize() {
     if (vidWindowMode != OS_FULLSCREEN) {
         OS_SetWindowMode(vidWindowMode, vidWidth, vidHeight);
     }
-    ResetViewport();
+    Sys_ResetViewport();
     Input_ClipCursor(true, true);
 }
 

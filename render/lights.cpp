@@ -78,19 +78,15 @@ void DrawCone(const Light& light, float alpha) {
 
 void FX_AddLightCone(float x, float y, float glowSize, float intensity, float angle, float length, float r,
                      float g, float b, bool withGlow) {
-    if (numFxLights < 0 || numFxLights >= FX_MAX_LIGHTS || !(intensity > 0.0f)) {
+    if (!(intensity > 0.0f)) {
         return;
     }
-    Light& cone = fxLights[numFxLights++];
-    cone = {};
-    cone.x = x;
-    cone.y = y;
-    cone.size = length;
-    G_SetColor(cone.color, r, g, b);
-    cone.intensity = intensity * 0.25f;
-    cone.angle = angle;
-    cone.kind = LIGHT_CONE;
-    cone.darknessScaled = 1;
+    Light* cone = FX_NewLight(LIGHT_CONE, x, y, length, r, g, b, intensity * 0.25f);
+    if (!cone) {
+        return;
+    }
+    cone->angle = angle;
+    cone->darknessScaled = 1;
     if (withGlow) {
         FX_AddLight(x, y, glowSize, r, g, b, intensity * 0.15f);
         // The last record: the glow, or the cone again when the glow was

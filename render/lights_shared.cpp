@@ -13,36 +13,39 @@ int32_t numFxLights = 0;
 Flash fxFlashes[FX_MAX_FLASHES];
 int32_t numFxFlashes = 0;
 
-void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity) {
+Light* FX_NewLight(int32_t kind, float x, float y, float size, float r, float g, float b, float intensity) {
     // A full table drops the light: the view has plenty already.
-    if (numFxLights < 0 || numFxLights >= FX_MAX_LIGHTS || !(size > 0.0f) || !(intensity > 0.0f)) {
+    if (numFxLights < 0 || numFxLights >= FX_MAX_LIGHTS) {
+        return nullptr;
+    }
+    Light* light = &fxLights[numFxLights++];
+    *light = {};
+    light->x = x;
+    light->y = y;
+    light->size = size;
+    G_SetColor(light->color, r, g, b);
+    light->intensity = intensity;
+    light->kind = kind;
+    return light;
+}
+
+void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity) {
+    if (!(size > 0.0f) || !(intensity > 0.0f)) {
         return;
     }
-    Light& light = fxLights[numFxLights++];
-    light = {};
-    light.x = x;
-    light.y = y;
-    light.size = size;
-    G_SetColor(light.color, r, g, b);
-    light.intensity = G_ClampFloat(intensity, 0.0f, 1.0f);
-    light.kind = LIGHT_GLOW;
+    FX_NewLight(LIGHT_GLOW, x, y, size, r, g, b, G_ClampFloat(intensity, 0.0f, 1.0f));
 }
 
 void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
                     float intensity) {
-    if (numFxLights < 0 || numFxLights >= FX_MAX_LIGHTS || !(width > 0.0f) || !(intensity > 0.0f)) {
+    if (!(width > 0.0f) || !(intensity > 0.0f)) {
         return;
     }
-    Light& light = fxLights[numFxLights++];
-    light = {};
-    light.x = x;
-    light.y = y;
-    light.size = width;
-    G_SetColor(light.color, r, g, b);
-    light.intensity = G_ClampFloat(intensity, 0.0f, 1.0f);
-    light.angle = angle;
-    light.length = G_FloatToInt(length);
-    light.kind = LIGHT_GLOWLINE;
+    Light* light = FX_NewLight(LIGHT_GLOWLINE, x, y, width, r, g, b, G_ClampFloat(intensity, 0.0f, 1.0f));
+    if (light) {
+        light->angle = angle;
+        light->length = G_FloatToInt(length);
+    }
 }
 
 void FX_DrawGlowLine(float x, float y, float angle, float length, const float* colour, float endAlpha,

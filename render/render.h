@@ -56,6 +56,7 @@
 //   trigger third timer          Trigger timer3 (a dispenser's refill)
 //   window layer-image index     Trigger entity.randomFrame (-1 none)
 //   window / door light flag     Trigger entity.floats
+//   window no-ambience flag      Trigger entity.noSound
 //   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
 //   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
 //     screen numbers               entity.offsetY
@@ -219,6 +220,9 @@ extern Flash fxFlashes[FX_MAX_FLASHES];
 
 // Shared by both games (render/lights_shared.cpp): the glow and glow-line
 // records, the glow-line band and the darkness pass.
+// A cleared record of the view's light list with its place, size, colour,
+// intensity (as given) and kind; nullptr when the list is full.
+Light* FX_NewLight(int32_t kind, float x, float y, float size, float r, float g, float b, float intensity);
 void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
 void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
                     float intensity);

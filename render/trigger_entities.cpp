@@ -79,10 +79,13 @@ void G_UpdateTriggerEntity(int32_t t) {
     }
     e.timers[20] = sysRealClock;
     uint32_t now = G_TriggerNow(t);
-    if (e.timers[35] <= now && e.transformPending) {
+    if (e.timers[35] <= now && e.transformPending && !e.blocked) {
         e = G_ApplyTransform(e, -1);
         if (!ValidDef(e.def)) {
             return;
+        }
+        if (r.type == TRIGGER_GUIDE) {
+            r.flag2 = G_FormBreaksAgain(e.def) ? 0 : 1;
         }
     }
     const EntityDef& d = entityDefs[e.def];

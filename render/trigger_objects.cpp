@@ -130,19 +130,22 @@ int32_t PaneTexture(const Trigger& r, int32_t texture) {
     return texture;
 }
 
+// The window set-up keeps a window's values in its embedded entity: the
+// layer picture in randomFrame, the light flag in floats and the
+// no-ambience flag in noSound.
 void DrawWindowTrigger(int32_t t) {
     const Trigger& r = mapTriggers[t];
     if (r.link > 0) {
-        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, r.windowLight != 0);
-        if (InteriorAmbience() && !r.noAmbience) {
+        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, r.entity.floats != 0);
+        if (InteriorAmbience() && !r.entity.noSound) {
             G_RaiseAmbienceLevel(t, 1.0f, r.flag2 != 0);
         }
     }
     int32_t pane = -1;
     if (r.number > 0) {
         pane = PaneTexture(r, r.number);
-    } else if (r.layerImage >= 0) {
-        int32_t image = r.layerImage + (r.flag2 ? 1 : 0);
+    } else if (r.entity.randomFrame >= 0) {
+        int64_t image = (int64_t)r.entity.randomFrame + (r.flag2 ? 1 : 0);
         if (image < MAP_MAX_LAYERS) {
             drawLayer.sprite(&mapLayerImages[image], r.centerX, r.centerY, 0, 0, 0.0f, 1.0f, 1.0f, false, false,
                              r.flag != 0);

@@ -122,10 +122,10 @@ void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t te
     if (tw <= 0 || th <= 0) {
         return;
     }
-    // Entity drawing has no broken look of its own yet: a broken texture's
-    // entities are drawn as the whole ones.
-    (void)broken;
     Entity e = entityTemplates[te.entity];
+    if (broken) {
+        e.broken = 1;
+    }
     int32_t ox = (int32_t)((float)te.x * 0.01f * (float)tw);
     int32_t oy = (int32_t)((float)te.y * 0.01f * (float)th);
     for (int32_t tx = ox; tx < w; tx += tw) {

@@ -140,9 +140,6 @@ struct Trigger {
 
     // Read by the trigger-object drawing; the level gives none of them.
     uint32_t drawStamp;     // sysRealClock of the last once-per-frame update, 0 none
-    int32_t layerImage;     // a window's layer image (mapLayerImages), -1 none
-    uint8_t windowLight;    // a window lets light through
-    uint8_t noAmbience;     // a window raises no interior ambience
     uint8_t powered;        // a switch behind a power cover
     uint8_t deadScreen;     // a broken info computer shows a switched-off stand
     uint8_t quiet;          // a fan stirs no bubbles or smoke
@@ -442,8 +439,10 @@ extern int32_t numTriggerQueue;
 //   infocomp               disabled: no text (value "NULL")
 //   window                 randomFrame: the picture number (-1 none);
 //                            disabled: looks unbreakable; onGround: a bare
-//                            pane drawn behind
-//   exit, portal, window   floats: a background layer of mode 2 or 5 shows
+//                            pane drawn behind; noSound: raises no interior
+//                            ambience (no level line sets it)
+//   exit, portal, window   floats: a background layer of mode 2 or 5 shows,
+//                            so light falls in (the light flag)
 //   clock, guide           facing: extra > 0
 //   screen                 facing: mirrored; offsetX, offsetY: two random
 //                            pictures 0..8
@@ -611,6 +610,9 @@ void G_TakeGunCloset(int32_t trigger, int32_t player);
 void G_Dispense(int32_t trigger);
 // Destroys a breakable trigger; a broken one only when forced.
 void G_BreakTrigger(int32_t trigger, bool forced);
+// Whether an entity form taken on breaking can break again: it has a form of
+// its own to turn into and takes damage.
+bool G_FormBreaksAgain(int32_t def);
 
 // Doors, platforms, elevators, forcewalls, co-op gates, spawners and the
 // camera focus: they set states and times that the movers carry on.

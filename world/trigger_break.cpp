@@ -196,8 +196,7 @@ void BreakEntity(int32_t trigger) {
     G_TriggerSetEntity(trigger, next, false);
     t = &mapTriggers[trigger];
     t->entity.transformPending = 0;
-    if (G_ValidDef(next) && G_ValidDef(entityDefs[next].transformDef) &&
-        entityTemplates[next].damageMode >= TAKEDAMAGE_SURFACE) {
+    if (G_FormBreaksAgain(next)) {
         t->flag2 = 0;
     }
     if (G_ValidDef(t->entity.def)) {
@@ -206,6 +205,11 @@ void BreakEntity(int32_t trigger) {
 }
 
 }  // namespace
+
+bool G_FormBreaksAgain(int32_t def) {
+    return G_ValidDef(def) && G_ValidDef(entityDefs[def].transformDef) &&
+           entityTemplates[def].damageMode >= TAKEDAMAGE_SURFACE;
+}
 
 void G_BreakTrigger(int32_t trigger, bool forced) {
     if (!G_ValidTrigger(trigger)) {

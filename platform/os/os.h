@@ -265,14 +265,18 @@ OSSoundResult OS_ChannelStop(OSChannel channel);
 OSSoundResult OS_ChannelIsPlaying(OSChannel channel, bool* playing);
 OSSoundResult OS_ChannelGetPosition(OSChannel channel, uint32_t* milliseconds);
 
-// What a channel is set to, for checks.
-struct OSChannelInfo {
+// What a channel plays and how: kept by the mixer for every channel.
+struct OSChannelSettings {
     OSSound* sound;
     OSSoundGroup group;
     float volume;
     float pan;
     float frequency;
     int32_t priority;
+};
+
+// What a channel is set to, for checks.
+struct OSChannelInfo : OSChannelSettings {
     bool paused;
     float audibility;  // volume times the volumes of its groups up to the master
 };

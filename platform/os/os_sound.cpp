@@ -627,12 +627,7 @@ OSSoundResult OS_ChannelGetInfo(OSChannel channel, OSChannelInfo* out) {
     *out = OSChannelInfo();
     out->group = -1;
     return WithVoice(channel, [out](OSVoice& voice) {
-        out->sound = voice.sound;
-        out->group = voice.group;
-        out->volume = voice.volume;
-        out->pan = voice.pan;
-        out->frequency = voice.frequency;
-        out->priority = voice.priority;
+        static_cast<OSChannelSettings&>(*out) = voice;
         out->paused = voice.paused != 0;
         out->audibility = voice.volume * OSSound_GroupGain(voice.group);
     });

@@ -59,17 +59,11 @@ struct OSStream {
     int32_t voice;      // the channel that plays it, -1 none
 };
 
-struct OSVoice {
+struct OSVoice : OSChannelSettings {
     uint8_t active;
     uint8_t paused;
     uint8_t fresh;       // not mixed yet: its gains start at their targets
     uint32_t generation;
-    OSSound* sound;
-    OSSoundGroup group;
-    float volume;
-    float pan;
-    float frequency;
-    int32_t priority;
     uint64_t order;      // when it started, for stealing among equally audible ones
     // 32.32 fixed point: the place in the sound, and for a stream the place
     // in its ring (frames since the channel started).

@@ -403,18 +403,24 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     std::string first = TakeScreenshot(probe, window);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::string still = TakeScreenshot(probe, window);
-    // The default binding of "right" is D.
+    ASSERT_FALSE(first.empty() || still.empty()) << ReadLog();
+    // The default binding of "right" is D. The walk is held until the
+    // scenery has scrolled by (a busy machine draws fewer frames a second,
+    // and the frame time is capped), for at most ten seconds.
     probe.SendKey(window, "d", true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+    std::string walked;
+    double moved = 0.0;
+    for (int32_t look = 0; look < 20 && moved <= 0.08; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        walked = TakeScreenshot(probe, window);
+        moved = walked.empty() ? 0.0 : DifferentShare(still, walked);
+    }
     probe.SendKey(window, "d", false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    std::string walked = TakeScreenshot(probe, window);
-    ASSERT_FALSE(first.empty() || still.empty() || walked.empty()) << ReadLog();
+    ASSERT_FALSE(walked.empty()) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     // Standing still the view hardly changes; after the walk the scenery
     // has scrolled by.
     double idle = DifferentShare(first, still);
-    double moved = DifferentShare(still, walked);
     EXPECT_LT(idle, 0.05);
     EXPECT_GT(moved, 0.08) << idle;
     EXPECT_GT(moved, idle * 4.0);

@@ -6,14 +6,10 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
-#include "tests/world/world_test_support.h"
-#include "world/map.h"
 #include "world/theme.h"
 
 namespace {
@@ -21,9 +17,7 @@ namespace {
 class EffectsGl : public GlTest {
 protected:
     void StartDemo() {
-        InstallDemoData();
-        OpenWindow(800, 600);
-        StartGraphics();
+        StartDemoGraphics();
         ASSERT_TRUE(FX_LoadEffects());
     }
 };
@@ -48,13 +42,7 @@ TEST_F(EffectsGl, TheDemoPicturesFillEverySlot) {
 
 TEST_F(EffectsGl, TheDemoLevelShowsExplosionsRingsAndBeams) {
     StartDemo();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    ASSERT_TRUE(LoadTestLevel("plixo2/script/maps/Level_1.map"));
-    Map_BuildMapData(0, 0);
+    ASSERT_TRUE(LoadBuiltDemoLevel());
     ASSERT_EQ(CountAllWarnings(), 0) << ReadLog();
     int32_t player = G_EntityIndex("player");
     ASSERT_GE(player, 0);

@@ -10,15 +10,11 @@ const char* const kKeywords[] = {"ENTITY", nullptr};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    Fuzz_Start(argc, argv);
-    Fuzz_LoadDemoGame();
-    Fuzz_KeepBaseline(FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_PROGRESS);
+    Fuzz_StartOnDemoGame(argc, argv, FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_PROGRESS);
     return 0;
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_RestoreBaseline();
-    Fuzz_WriteFile("input.txt", data, size);
-    Fuzz_ReadScript("input.txt", kKeywords);
+    Fuzz_ReadInputScript(data, size, kKeywords);
     return 0;
 }

@@ -16,9 +16,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_RestoreBaseline();
-    Fuzz_WriteFile("input.txt", data, size);
-    Fuzz_ReadScript("input.txt", kKeywords);
+    Fuzz_ReadInputScript(data, size, kKeywords);
     // The look-ups menus make, on the first rows read and on a key that
     // names none.
     static char text[GUI_STRING_LENGTH];

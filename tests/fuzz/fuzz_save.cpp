@@ -13,9 +13,7 @@ char second[1 << 16];
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    Fuzz_Start(argc, argv);
-    Fuzz_LoadDemoGame();
-    Fuzz_KeepBaseline(FUZZ_CONFIG | FUZZ_MAP);
+    Fuzz_StartOnDemoGame(argc, argv, FUZZ_CONFIG | FUZZ_MAP);
     return 0;
 }
 

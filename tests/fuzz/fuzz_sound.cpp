@@ -17,9 +17,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    Fuzz_RestoreBaseline();
-    Fuzz_WriteFile("input.txt", data, size);
-    Fuzz_ReadScript("input.txt", kKeywords);
+    Fuzz_ReadInputScript(data, size, kKeywords);
     for (int32_t i = 0; i < numSndLoops && i < 4; i++) {
         Snd_LoopIndex(sndLoops[i].name);
     }

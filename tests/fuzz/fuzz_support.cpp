@@ -25,7 +25,6 @@
 #include "platform/script.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
-#include "platform/text.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/save.h"
@@ -359,6 +358,12 @@ void Fuzz_KeepBaseline(uint32_t parts) {
     }
 }
 
+void Fuzz_StartOnDemoGame(int* argc, char*** argv, uint32_t parts) {
+    Fuzz_Start(argc, argv);
+    Fuzz_LoadDemoGame();
+    Fuzz_KeepBaseline(parts);
+}
+
 void Fuzz_RestoreBaseline() {
     // Regions first: their counts say which records were used.
     for (Region& r : regions) {
@@ -425,14 +430,7 @@ void Fuzz_ReadScript(const char* path, const char* const* keywords) {
     char line[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
-    while (Script_ReadLine(file, line)) {
-        if (first) {
-            Script_StripBOM(line);
-            first = false;
-        }
-        const char* cursor = line;
-        keyword[0] = 0;
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
+    while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
         for (const char* const* k = keywords; *k; k++) {
             if (strcmp(*k, keyword) == 0) {
                 Script_Dispatch(keyword, line, file, path);
@@ -441,6 +439,12 @@ void Fuzz_ReadScript(const char* path, const char* const* keywords) {
         }
     }
     OS_CloseFile(file);
+}
+
+void Fuzz_ReadInputScript(const uint8_t* data, size_t size, const char* const* keywords) {
+    Fuzz_RestoreBaseline();
+    Fuzz_WriteFile("input.txt", data, size);
+    Fuzz_ReadScript("input.txt", keywords);
 }
 
 void Fuzz_Fail(const char* what, const char* first, const char* second) {

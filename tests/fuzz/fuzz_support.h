@@ -29,6 +29,9 @@ void Fuzz_Start(int* argc, char*** argv);
 // Reads the demo game's scripts (definitions, themes, floors, fodder
 // lists, weapons, sound loops, voiceovers) and builds the trigger types.
 void Fuzz_LoadDemoGame();
+// The three above in turn: the start, the demo game, and the parts kept as
+// the start of every input.
+void Fuzz_StartOnDemoGame(int* argc, char*** argv, uint32_t parts);
 // Records the current state of the parts as the start of every input.
 void Fuzz_KeepBaseline(uint32_t parts);
 // Puts the recorded state back, with every table count and the log.
@@ -48,6 +51,10 @@ size_t Fuzz_ReadFile(const char* path, char* out, size_t size);
 // first word is in the null-terminated list to the keyword table; other
 // lines are skipped. Keeps a target to the tables of its format.
 void Fuzz_ReadScript(const char* path, const char* const* keywords);
+
+// The recorded state back, the input written to input.txt and read there
+// as Fuzz_ReadScript reads it.
+void Fuzz_ReadInputScript(const uint8_t* data, size_t size, const char* const* keywords);
 
 // Reports a finding of a target's own checks and aborts, so that libFuzzer
 // keeps the input.

@@ -10,12 +10,9 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
-#include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -27,28 +24,10 @@ protected:
     // The demo's scripts, then its first level loaded and built as a new
     // game starts it.
     void LoadDemoLevel() {
-        AssembleRunFolder();
-        Cfg_RegisterVariables();
-        GL_BuildRotationTable();
-        GL_BuildTextureTable();
-        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-        Script_LoadGameScripts();
-        G_InitTriggerTypes();
-        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-        ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+        ASSERT_TRUE(LoadDemoFirstLevel());
         sysStartRequest = 0;
         ASSERT_EQ(gameLevelStartPending, 1);
-        EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
-    }
-
-    // Without sound and OpenGL here the level's song, layer pictures and
-    // on-demand sprites cannot load, and samples cannot play; every other
-    // warning counts.
-    int WarningsOfTheLevel() {
-        return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
-               CountWarnings("GL_LoadImageFile", "Unable to create texture") -
-               CountWarnings("GL_LoadSprite", "Sprite not found") -
-               CountWarnings("Snd_SetSample", "Sample playback failed");
+        EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
     }
 
     int32_t Find(const char* name, float x) {
@@ -92,7 +71,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
     EXPECT_GT(s.x, 1000.0f);
     EXPECT_TRUE(s.onGround);
     EXPECT_NEAR(s.y, 100.0f + s.width, 1.0f);
-    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
     // Its shadow lies on the floor under it.
     EXPECT_NEAR(s.objectStates[0][0].y, 100.0f + entityTemplates[G_EntityIndex("shadow")].width - 1.0f, 1.0f);
 }
@@ -132,7 +111,7 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
         bodies += entities[i].def == corpse ? 1 : 0;
     }
     EXPECT_EQ(bodies, 1);
-    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
 TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
@@ -182,7 +161,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     // Its beat is 300 either way of where it stands.
     EXPECT_GT(lowest, 1000.0f - 20.0f);
     EXPECT_LT(highest, 1600.0f + 20.0f);
-    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
 // Thirty seconds of the demo with player 1 carried along the street: it
@@ -240,7 +219,7 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     EXPECT_GT(count(trooper), troopersAtStart + 5);
     // Red and green every 1.5 s for 30 s.
     EXPECT_GE(changes, 15);
-    EXPECT_EQ(WarningsOfTheLevel(), 0) << ReadLog();
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <GL/gl.h>
 
 #include <cstdint>
-#include <cstring>
 
 #include "platform/gl.h"
 #include "platform/script.h"
@@ -33,16 +32,6 @@ TestColour Panel(int x, int y) {
 // 64 x 64, left half red, right half green: shows repeats and scrolling.
 TestColour Halves(int x, int) {
     return x < 32 ? TestColour{255, 0, 0, 255} : TestColour{0, 255, 0, 255};
-}
-
-MapPolygon Square(float x, float y, float size, int32_t texture, int32_t anchor) {
-    MapPolygon polygon = {};
-    polygon.numPoints = 4;
-    const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
-    memcpy(polygon.points, corners, sizeof(corners));
-    polygon.texture = texture;
-    polygon.anchor = anchor;
-    return polygon;
 }
 
 class DrawGl : public GlTest {
@@ -91,11 +80,11 @@ TEST_F(DrawGl, TestSceneMatchesTheProbes) {
     // Polygons over a white ground: the fade gradient, the shade gradient
     // and a textured square.
     GL_DrawRect(390, 390, 260, 120, 1.0f, 1.0f, 1.0f, 1.0f);
-    MapPolygon fade = Square(400.0f, 400.0f, 100.0f, glFadeTexture, 1);
+    MapPolygon fade = SquarePolygon(400.0f, 400.0f, 100.0f, glFadeTexture, 1);
     GL_DrawPolygon(&fade, false);
-    MapPolygon shade = Square(540.0f, 400.0f, 100.0f, glShadeTexture, 0);
+    MapPolygon shade = SquarePolygon(540.0f, 400.0f, 100.0f, glShadeTexture, 0);
     GL_DrawPolygon(&shade, false);
-    MapPolygon tiled = Square(660.0f, 400.0f, 128.0f, halves, 0);
+    MapPolygon tiled = SquarePolygon(660.0f, 400.0f, 128.0f, halves, 0);
     GL_DrawPolygon(&tiled, true);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     SaveArtifact("draw_scene");

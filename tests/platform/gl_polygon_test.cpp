@@ -16,23 +16,13 @@
 
 namespace {
 
-MapPolygon Square(float x, float y, float size, int32_t texture, int32_t anchor) {
-    MapPolygon polygon = {};
-    polygon.numPoints = 4;
-    const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
-    memcpy(polygon.points, corners, sizeof(corners));
-    polygon.texture = texture;
-    polygon.anchor = anchor;
-    return polygon;
-}
-
 class PolygonCoords : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { GL_BuildRotationTable(); }
 };
 
 TEST_F(PolygonCoords, TheTextureRepeatsEveryTextureWidth) {
-    MapPolygon square = Square(64.0f, 0.0f, 256.0f, 1, -1);
+    MapPolygon square = SquarePolygon(64.0f, 0.0f, 256.0f, 1, -1);
     GL_PolygonTexCoords(&square, 128, 128, -1, false);
     EXPECT_FLOAT_EQ(square.texCoords[0][0], 0.5f);
     EXPECT_FLOAT_EQ(square.texCoords[1][0], 2.5f);
@@ -40,7 +30,7 @@ TEST_F(PolygonCoords, TheTextureRepeatsEveryTextureWidth) {
 }
 
 TEST_F(PolygonCoords, TheAnchorPointStartsTheTexture) {
-    MapPolygon square = Square(10.0f, 20.0f, 64.0f, 1, 2);
+    MapPolygon square = SquarePolygon(10.0f, 20.0f, 64.0f, 1, 2);
     GL_PolygonTexCoords(&square, 64, 32, 2, false);
     EXPECT_FLOAT_EQ(square.texCoords[2][0], 0.0f);
     EXPECT_FLOAT_EQ(square.texCoords[2][1], 0.0f);
@@ -53,7 +43,7 @@ TEST_F(PolygonCoords, TheAnchorPointStartsTheTexture) {
 }
 
 TEST_F(PolygonCoords, SomeCoordinatesAreKept) {
-    MapPolygon square = Square(0.0f, 0.0f, 64.0f, 1, -16);
+    MapPolygon square = SquarePolygon(0.0f, 0.0f, 64.0f, 1, -16);
     square.texCoords[1][0] = 7.0f;
     // The map build leaves anchors of -16 and below alone.
     GL_PolygonTexCoords(&square, 64, 64, -16, false);
@@ -112,7 +102,7 @@ protected:
 };
 
 TEST_F(PolygonGl, OverlaysPulseWithTheWorldClock) {
-    MapPolygon square = Square(300.0f, 300.0f, 64.0f, base, 0);
+    MapPolygon square = SquarePolygon(300.0f, 300.0f, 64.0f, base, 0);
     GL_DrawPolygon(&square, true);
     EXPECT_TRUE(PixelNear(ReadPixel(332, 332), 0, 255, 0));
 
@@ -137,7 +127,7 @@ TEST_F(PolygonGl, OverlaysPulseWithTheWorldClock) {
 TEST_F(PolygonGl, AnOverlayCloneDrawsItsSourcesTwin) {
     GL_ParseTextureClone("TEXCLONE copy base 1\n");
     int copy = numGlTextures - 1;
-    MapPolygon square = Square(300.0f, 300.0f, 64.0f, copy, 0);
+    MapPolygon square = SquarePolygon(300.0f, 300.0f, 64.0f, copy, 0);
     GL_DrawPolygon(&square, true);
     EXPECT_TRUE(PixelNear(ReadPixel(332, 332), 0, 255, 0));
     // A twin that is no picture is not drawn over the polygon.
@@ -152,7 +142,7 @@ TEST_F(PolygonGl, AnOverlayCloneDrawsItsSourcesTwin) {
 TEST_F(PolygonGl, LayerPicturesShowOnlyOnTaggedPolygons) {
     GL_LoadImageExact(&mapLayerImages[0], "layers/sky.tga");
     numMapLayers = 1;
-    MapPolygon square = Square(300.0f, 300.0f, 64.0f, -1, 0);
+    MapPolygon square = SquarePolygon(300.0f, 300.0f, 64.0f, -1, 0);
     square.tagged = 1;
     GL_PolygonTexCoords(&square, (int)mapLayerImages[0].width, (int)mapLayerImages[0].height, 0,
                         false);
@@ -179,23 +169,23 @@ TEST_F(PolygonGl, LayerPicturesShowOnlyOnTaggedPolygons) {
 
 TEST_F(PolygonGl, GradientsWithOddAnchorsStayInsideThePolygon) {
     // (shade) with the anchor -1 starts its fan at the first point.
-    MapPolygon shade = Square(300.0f, 300.0f, 64.0f, glShadeTexture, -1);
+    MapPolygon shade = SquarePolygon(300.0f, 300.0f, 64.0f, glShadeTexture, -1);
     GL_DrawPolygon(&shade, false);
-    MapPolygon fade = Square(400.0f, 300.0f, 64.0f, glFadeTexture, 7);
+    MapPolygon fade = SquarePolygon(400.0f, 300.0f, 64.0f, glFadeTexture, 7);
     GL_DrawPolygon(&fade, false);
     // A slot past the table reads as slot 0.
-    MapPolygon stray = Square(600.0f, 300.0f, 64.0f, 9999, 0);
+    MapPolygon stray = SquarePolygon(600.0f, 300.0f, 64.0f, 9999, 0);
     GL_DrawPolygon(&stray, true);
-    MapPolygon tooFew = Square(500.0f, 300.0f, 64.0f, base, 0);
+    MapPolygon tooFew = SquarePolygon(500.0f, 300.0f, 64.0f, base, 0);
     tooFew.numPoints = 2;
     GL_DrawPolygon(&tooFew, true);
     EXPECT_TRUE(PixelNear(ReadPixel(532, 332), 0, 0, 0));
     // Anchors come from level files as they are: one at either end of the
     // integers clears no point, and the fade covers the blue in black.
     for (int32_t anchor : {INT32_MIN, INT32_MAX}) {
-        MapPolygon under = Square(100.0f, 100.0f, 64.0f, plain, 0);
+        MapPolygon under = SquarePolygon(100.0f, 100.0f, 64.0f, plain, 0);
         GL_DrawPolygon(&under, true);
-        MapPolygon far = Square(100.0f, 100.0f, 64.0f, glFadeTexture, anchor);
+        MapPolygon far = SquarePolygon(100.0f, 100.0f, 64.0f, glFadeTexture, anchor);
         GL_DrawPolygon(&far, false);
         EXPECT_TRUE(PixelNear(ReadPixel(132, 132), 0, 0, 0)) << anchor;
     }
@@ -206,12 +196,12 @@ TEST_F(PolygonGl, UpdateFollowsClonesAndLayers) {
     GL_ParseTextureClone("TEXCLONE copy base 0\n");
     GL_LoadImageExact(&mapLayerImages[1], "layers/sky.tga");
     numMapPolygons = 4;
-    mapPolygons[0] = Square(0.0f, 0.0f, 128.0f, numGlTextures - 1, -1);
-    mapPolygons[1] = Square(0.0f, 0.0f, 100.0f, -2, -1);
+    mapPolygons[0] = SquarePolygon(0.0f, 0.0f, 128.0f, numGlTextures - 1, -1);
+    mapPolygons[1] = SquarePolygon(0.0f, 0.0f, 100.0f, -2, -1);
     mapPolygons[1].tagged = 1;
-    mapPolygons[2] = Square(0.0f, 0.0f, 100.0f, -2, -1);
+    mapPolygons[2] = SquarePolygon(0.0f, 0.0f, 100.0f, -2, -1);
     mapPolygons[2].texCoords[1][0] = 5.0f;
-    mapPolygons[3] = Square(0.0f, 0.0f, 100.0f, -40, -1);
+    mapPolygons[3] = SquarePolygon(0.0f, 0.0f, 100.0f, -40, -1);
     mapPolygons[3].tagged = 1;
     mapPolygons[3].texCoords[1][0] = 6.0f;
     GL_UpdatePolygonTexCoords();
@@ -227,7 +217,7 @@ TEST_F(PolygonGl, UpdateFollowsClonesAndLayers) {
 TEST_F(PolygonGl, WorldAndShadeColoursTintScenery) {
     G_SetColor(glWorldColor, 0.5f, 0.5f, 0.5f);
     G_SetColor(glShadeColor, 1.0f, 0.0f, 0.0f);
-    MapPolygon square = Square(300.0f, 300.0f, 64.0f, plain, 0);
+    MapPolygon square = SquarePolygon(300.0f, 300.0f, 64.0f, plain, 0);
     GL_DrawPolygon(&square, true);
     EXPECT_TRUE(PixelNear(ReadPixel(320, 320), 0, 0, 128));
     // Shaded polygons take the shade colour at 70 %.
@@ -258,7 +248,7 @@ TEST_F(PolygonGl, TexturesOfAnySizeRepeat) {
         EXPECT_EQ(glTextures[slot].width, 96u);
         EXPECT_EQ(glTextures[slot].height, 80u);
         GL_SetOrtho(0);
-        MapPolygon square = Square(0.0f, 0.0f, 300.0f, slot, -1);
+        MapPolygon square = SquarePolygon(0.0f, 0.0f, 300.0f, slot, -1);
         GL_DrawPolygon(&square, true);
         // Columns 10 and 58 of the picture, at every repeat across; rows in
         // its lower and upper half, at every repeat upward.
@@ -276,7 +266,7 @@ TEST_F(PolygonGl, TexturesOfAnySizeRepeat) {
 // Points a level file may hold: beyond the integers, endless, not a number.
 // Every kind of polygon draws without an undefined conversion.
 TEST_F(PolygonGl, PointsBeyondTheIntegersDraw) {
-    MapPolygon wild = Square(10.0f, 10.0f, 50.0f, plain, -1);
+    MapPolygon wild = SquarePolygon(10.0f, 10.0f, 50.0f, plain, -1);
     wild.points[1][0] = 1.0e30f;
     wild.points[2][0] = -INFINITY;
     wild.points[3][1] = NAN;

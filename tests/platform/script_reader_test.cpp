@@ -62,6 +62,13 @@ TEST_F(ScriptReader, ByteOrderMarkIsRemovedFromTheFirstLineOnly) {
               }));
 }
 
+TEST_F(ScriptReader, AnEndMarkerBehindAByteOrderMarkEndsTheScript) {
+    WriteTextFile("end.txt", "\xEF\xBB\xBFPLIXO_END\n" + Marker(1) + "PLIXO_END\n");
+    EXPECT_TRUE(Script_Load("end.txt", SCRIPT_PLAIN));
+    EXPECT_TRUE(DispatchedMarkers().empty());
+    EXPECT_EQ(ReadLog(), "");
+}
+
 TEST_F(ScriptReader, LongLinesAreReadInPieces) {
     // 300 characters: the first read takes 253, the rest is a line of its own.
     std::string first = Marker(1);

@@ -5,14 +5,13 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/cfg.h"
 #include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -23,15 +22,7 @@ class ContentEntitiesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AssembleRunFolder();
-        Cfg_RegisterVariables();
-        GL_BuildRotationTable();
-        GL_BuildTextureTable();
-        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-        Script_LoadGameScripts();
-        G_InitTriggerTypes();
-        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-        ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+        ASSERT_TRUE(LoadDemoFirstLevel());
         sysStartRequest = 0;
         G_RunFrame();
         // Without OpenGL the sprites have no frames loaded: give each one

@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "platform/snd.h"
 #include "platform/sys.h"
+#include "platform/text.h"
 #include "render/render.h"
 #include "tests/render/trigger_drawers_support.h"
 #include "world/theme.h"
@@ -125,6 +126,55 @@ TEST_F(ExitTest, DoorLeafCoverAndAmbienceFollowTheOpening) {
     DrawRecorder::Clear();
     G_DrawExitDoor(t, door.object);
     EXPECT_EQ(Frames("world/door_front", 9).size(), 2u);
+}
+
+TEST_F(ExitTest, BuiltWindowsDrawTheirLayerPictureLightAndAmbience) {
+    G_InitTriggerTypes();
+    // A background layer of mode 2 lets light in through the windows.
+    numMapLayers = 1;
+    mapLayers[0] = MapLayer();
+    mapLayers[0].mode = 2;
+    for (int32_t i = 0; i < 5; i++) {
+        mapLayerImages[i] = {};
+        mapLayerImages[i].width = 64;
+        mapLayerImages[i].height = 64;
+        mapLayerImages[i].texture = (uint32_t)(80 + i);
+    }
+    int32_t pictured = AddTrigger(TRIGGER_WINDOW, 100, 100, 164, 196);
+    Str_Copy(mapTriggers[pictured].value, "3", sizeof(mapTriggers[pictured].value));
+    int32_t open = AddTrigger(TRIGGER_WINDOW, 300, 200, 400, 300);
+    mapTriggers[open].link = 1;
+    Map_BuildMapDataTriggers();
+
+    // The picture number of the level line picks the layer image; broken,
+    // the one after it.
+    const struct {
+        uint8_t broken;
+        double texture;
+    } pictures[] = {{0, 83.0}, {1, 84.0}};
+    for (const auto& c : pictures) {
+        mapTriggers[pictured].flag2 = c.broken;
+        DrawRecorder::Clear();
+        G_DrawTriggerObject(mapTriggers[pictured].object, 0);
+        std::vector<DrawCall> sprites = DrawRecorder::Find("sprite");
+        ASSERT_EQ(sprites.size(), 1u) << (int)c.broken;
+        EXPECT_EQ(sprites[0].args[0], c.texture) << (int)c.broken;
+        EXPECT_TRUE(DrawRecorder::Find("polygon").empty());
+    }
+
+    // An outside window lets the light in and raises the ambience, unless
+    // it is marked to raise none.
+    cameraX = 350;
+    cameraY = 250;
+    numFxLights = 0;
+    G_DrawTriggerObject(mapTriggers[open].object, 0);
+    ASSERT_EQ(numFxLights, 1);
+    EXPECT_EQ(fxLights[0].kind, LIGHT_GLOWLINE);
+    EXPECT_NEAR(themeOutdoor, 0.25f, 1e-5);
+    mapTriggers[open].entity.noSound = 1;
+    themeOutdoor = 0.0f;
+    G_DrawTriggerObject(mapTriggers[open].object, 0);
+    EXPECT_EQ(themeOutdoor, 0.0f);
 }
 
 }  // namespace

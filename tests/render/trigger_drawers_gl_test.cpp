@@ -7,12 +7,10 @@
 #include "game/game.h"
 #include "platform/cfg.h"
 #include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
-#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -56,16 +54,8 @@ void DrawObject(int32_t i) {
 }
 
 TEST_F(DemoObjectsGl, DemoStreetObjectsDrawWithTheirSprites) {
-    InstallDemoData();
-    OpenWindow(800, 600);
-    StartGraphics();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    ASSERT_TRUE(LoadTestLevel("plixo2/script/maps/Level_1.map"));
-    Map_BuildMapData(0, 0);
+    StartDemoGraphics();
+    ASSERT_TRUE(LoadBuiltDemoLevel());
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 
     glWorldColor[0] = glWorldColor[1] = glWorldColor[2] = 1.0f;

@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl.h"
+#include "platform/snd.h"
 #include "platform/sys.h"
 #include "platform/text.h"
 #include "platform/util.h"
@@ -358,18 +359,18 @@ TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
     mapTriggers[t].number = 0;
     mapLayerImages[3] = {};
     mapLayerImages[3].texture = 88;
-    mapTriggers[t].layerImage = 3;
+    mapTriggers[t].entity.randomFrame = 3;
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("sprite").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("sprite")[0].args[0], 88.0);
     EXPECT_TRUE(DrawRecorder::Find("polygon").empty());
-    mapTriggers[t].layerImage = -1;
+    mapTriggers[t].entity.randomFrame = -1;
     DrawRecorder::Clear();
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("polygon").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("polygon")[0].args[0], 0.0);
     // The broken look of the last layer image would lie past the table.
-    mapTriggers[t].layerImage = MAP_MAX_LAYERS - 1;
+    mapTriggers[t].entity.randomFrame = MAP_MAX_LAYERS - 1;
     mapTriggers[t].flag2 = 1;
     DrawRecorder::Clear();
     Draw(t, 0);
@@ -782,6 +783,89 @@ TEST_F(TriggerObjectsTest, DarknessSwitchesAnEntityOnAndOff) {
         EXPECT_EQ(mapTriggers[t].entity.hidden, darkness > 1 ? 1 : 0) << darkness;
     }
     themeDarkness = 0;
+}
+
+TEST_F(TriggerObjectsTest, AnEntityObjectLoopsByItsFadeAndAScreenHissesWhileFading) {
+    Entity tmpl = G_DefaultEntity();
+    int32_t def = AddTestDefinition("humming_box", AI_NONE, tmpl);
+    EntityDef& d = entityDefs[def];
+    d.values[DV_AI_DARKNESS_ACTIVE] = -1;
+    constexpr int32_t kLoop = 7;
+    constexpr int32_t kAlt = 9;
+    struct Case {
+        float fade;
+        int32_t loop;
+        int32_t alt;
+        bool screen;
+        int32_t state;
+        int32_t heard;
+    };
+    const Case cases[] = {
+        {1.0f, kLoop, kAlt, false, TRIGGER_STATE_ON, kLoop},
+        {0.6f, kLoop, kAlt, false, TRIGGER_STATE_ON, kLoop},
+        {0.5f, kLoop, kAlt, false, TRIGGER_STATE_ON, kAlt},
+        {1.0f, -1, kAlt, false, TRIGGER_STATE_ON, -1},  // no main loop: silence, not the other
+        {0.5f, kLoop, -1, false, TRIGGER_STATE_ON, -1},
+        {0.5f, kLoop, kAlt, true, TRIGGER_STATE_ON, SND_WORLD_LOOP_WHITENOISE},
+        {1.0f, kLoop, kAlt, true, TRIGGER_STATE_ON, kLoop},
+        {1.0f, kLoop, kAlt, false, TRIGGER_STATE_OFF, -1},  // switched off
+    };
+    for (const Case& c : cases) {
+        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        d.sampleIndexes[S_LOOP] = c.loop;
+        d.sampleIndexes[S_LOOP_ALT] = c.alt;
+        d.sampleDynamic[S_LOOP] = d.sampleDynamic[S_LOOP_ALT] = 0;
+        d.values[DV_FX_MONITOR] = c.screen ? 1 : 0;
+        Trigger& r = mapTriggers[t];
+        r.entity = entityTemplates[def];
+        r.entity.def = def;
+        r.entity.lightCount = c.screen ? 1 : 0;
+        r.entity.opacity = c.fade;
+        r.state = c.state;
+        sysRealClock++;
+        G_UpdateTriggerEntity(t);
+        G_TriggerEntitySound(t);
+        const SoundLoopInstance& l = sndLoopInstances[t];
+        EXPECT_EQ(l.requestTime == sysRealClock ? l.sample : -1, c.heard) << c.fade << " " << c.loop << " " << c.alt;
+    }
+}
+
+TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreakAgain) {
+    Entity tmpl = G_DefaultEntity();
+    int32_t wreck = AddTestDefinition("guide_wreck", AI_NONE, tmpl);
+    int32_t spare = AddTestDefinition("guide_spare", AI_NONE, tmpl);
+    entityTemplates[spare].damageMode = TAKEDAMAGE_SURFACE;
+    entityDefs[spare].transformDef = wreck;
+    int32_t hardy = AddTestDefinition("guide_hardy", AI_NONE, tmpl);
+    entityTemplates[hardy].damageMode = TAKEDAMAGE_UNBREAKABLE;
+    entityDefs[hardy].transformDef = wreck;
+    struct Case {
+        int32_t next;
+        bool blocked;
+        int32_t def;
+        uint8_t broken;
+    };
+    const Case cases[] = {
+        {wreck, false, wreck, 1},  // no form to turn into next
+        {spare, false, spare, 0},  // a form of its own that takes damage
+        {hardy, false, hardy, 1},  // a form that takes no damage
+        {wreck, true, -2, 0},      // a stunned entity keeps its form
+    };
+    for (const Case& c : cases) {
+        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        int32_t from = AddTestDefinition("guide_whole", AI_NONE, tmpl);
+        entityDefs[from].transformDef = c.next;
+        Trigger& r = mapTriggers[t];
+        r.entity = entityTemplates[from];
+        r.entity.def = from;
+        r.entity.transformPending = 1;
+        r.entity.timers[35] = kNow - 1;
+        r.entity.blocked = c.blocked ? 1 : 0;
+        sysRealClock++;
+        G_UpdateTriggerEntity(t);
+        EXPECT_EQ(mapTriggers[t].entity.def, c.def == -2 ? from : c.def) << c.next;
+        EXPECT_EQ(mapTriggers[t].flag2, c.broken) << c.next;
+    }
 }
 
 }  // namespace

@@ -4,13 +4,17 @@
 #include <GL/gl.h>
 #include <SDL.h>
 
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <vector>
 
 #include "platform/cfg.h"
 #include "platform/gl.h"
+#include "platform/script.h"
 #include "platform/sys.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
 
 namespace fs = std::filesystem;
 
@@ -89,6 +93,16 @@ void WriteTestPicture(const std::string& path, int width, int height, int bits,
 
 void WriteFlatPicture(const std::string& path, int width, int height, int bits, TestColour colour) {
     WriteTestPicture(path, width, height, bits, [colour](int, int) { return colour; });
+}
+
+MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor) {
+    MapPolygon polygon = {};
+    polygon.numPoints = 4;
+    const float corners[4][2] = {{x, y}, {x + size, y}, {x + size, y + size}, {x, y + size}};
+    memcpy(polygon.points, corners, sizeof(corners));
+    polygon.texture = texture;
+    polygon.anchor = anchor;
+    return polygon;
 }
 
 TestPixel ReadPixel(int x, int y) {
@@ -205,4 +219,25 @@ void GlTest::InstallDemoData() {
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/plixo2", "plixo2", options);
     fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/plixo2", "plixo2", options);
+}
+
+void GlTest::StartDemoGraphics() {
+    InstallDemoData();
+    OpenWindow(800, 600);
+    StartGraphics();
+}
+
+::testing::AssertionResult GlTest::LoadBuiltDemoLevel() {
+    GL_BuildTextureTable();
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
+        return ::testing::AssertionFailure() << "script/game/game.txt did not load";
+    }
+    Script_LoadGameScripts();
+    GL_LoadGameGraphics();
+    G_InitTriggerTypes();
+    if (!LoadTestLevel("plixo2/script/maps/Level_1.map")) {
+        return ::testing::AssertionFailure() << "plixo2/script/maps/Level_1.map did not load";
+    }
+    Map_BuildMapData(0, 0);
+    return ::testing::AssertionSuccess();
 }

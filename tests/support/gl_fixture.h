@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/support/test_support.h"
+#include "world/map.h"
 
 struct SDL_Window;
 
@@ -33,6 +34,10 @@ void WriteTestPicture(const std::string& path, int width, int height, int bits,
                       const std::function<TestColour(int x, int y)>& pixel);
 // A picture of one colour.
 void WriteFlatPicture(const std::string& path, int width, int height, int bits, TestColour colour);
+
+// A level polygon: the square of that size from (x, y) up, with the
+// texture slot and anchor point.
+MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor);
 
 // Reads one pixel of the back buffer in window coordinates (origin bottom
 // left).
@@ -61,6 +66,12 @@ protected:
     void StopGraphics();
     // Copies the demo content and the generated pictures into the folder.
     void InstallDemoData();
+    // The demo's data, an 800 x 600 window and the graphics started in it.
+    void StartDemoGraphics();
+    // The demo's game scripts and graphics, then its first level read from
+    // its file and built. Fails when the game script or the level cannot
+    // be read.
+    ::testing::AssertionResult LoadBuiltDemoLevel();
 
     SDL_Window* window = nullptr;
     void* context = nullptr;

@@ -40,6 +40,19 @@ std::vector<unsigned long> Cardinals(Display* display, Window window, const char
     return values;
 }
 
+// A press or a release of the key sent to the window as the X server would
+// send it; it leaves with the next flush.
+void QueueKey(Display* display, Window window, const char* keyName, bool down) {
+    XKeyEvent key = {};
+    key.display = display;
+    key.window = window;
+    key.root = DefaultRootWindow(display);
+    key.same_screen = True;
+    key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    key.type = down ? KeyPress : KeyRelease;
+    XSendEvent(display, window, True, down ? KeyPressMask : KeyReleaseMask, (XEvent*)&key);
+}
+
 }  // namespace
 
 unsigned long X11Probe::WindowOf(pid_t pid) {
@@ -82,16 +95,8 @@ void X11Probe::TapKey(unsigned long window, const char* keyName) {
     if (!display) {
         return;
     }
-    XKeyEvent key = {};
-    key.display = display;
-    key.window = window;
-    key.root = DefaultRootWindow(display);
-    key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
-    key.type = KeyPress;
-    XSendEvent(display, window, True, KeyPressMask, (XEvent*)&key);
-    key.type = KeyRelease;
-    XSendEvent(display, window, True, KeyReleaseMask, (XEvent*)&key);
+    QueueKey(display, window, keyName, true);
+    QueueKey(display, window, keyName, false);
     XFlush(display);
 }
 
@@ -99,14 +104,7 @@ void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
     if (!display) {
         return;
     }
-    XKeyEvent key = {};
-    key.display = display;
-    key.window = window;
-    key.root = DefaultRootWindow(display);
-    key.same_screen = True;
-    key.keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
-    key.type = down ? KeyPress : KeyRelease;
-    XSendEvent(display, window, True, down ? KeyPressMask : KeyReleaseMask, (XEvent*)&key);
+    QueueKey(display, window, keyName, down);
     XFlush(display);
 }
 

@@ -7,11 +7,10 @@
 #include "editor/editor.h"
 #include "game/entity.h"
 #include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
 #include "platform/text.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -23,13 +22,7 @@ class ContentLevelTest : public EngineTest {};
 
 TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
     std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
-    AssembleRunFolder();
-    Cfg_RegisterVariables();
-    GL_BuildRotationTable();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    G_InitTriggerTypes();
+    ASSERT_TRUE(LoadDemoScripts());
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 
     EXPECT_EQ(numFloorStyles, 4);

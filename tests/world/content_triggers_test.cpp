@@ -7,13 +7,10 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
 #include "platform/sys.h"
 #include "platform/util.h"
-#include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -36,15 +33,7 @@ int32_t ObjectState(int32_t t) {
 }
 
 TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
-    AssembleRunFolder();
-    Cfg_RegisterVariables();
-    GL_BuildRotationTable();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    G_InitTriggerTypes();
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+    ASSERT_TRUE(LoadDemoFirstLevel());
     sysStartRequest = 0;
     // The street's cannon fodder brings troopers of its own; the count below
     // is the spawner's alone.
@@ -87,27 +76,14 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
     EXPECT_LT(themeWindStep.x, 0.0f);
     // Without a GL context no picture becomes a texture, so the sprites made
     // of them are missing too.
-    EXPECT_EQ(CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
-                  CountWarnings("GL_LoadImageFile", "Unable to create texture") -
-                  CountWarnings("GL_LoadSprite", "Sprite not found") -
-                  CountWarnings("Snd_SetSample", "Sample playback failed"),
-              0)
-        << ReadLog();
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
 // Past the exit the street runs on to lifts of three widths, a pair of
 // teleport pads that send the player to each other, and a portal: each must
 // come out of the level build with a run-time object to be drawn at all.
 TEST_F(ContentTriggersTest, TheDemoStreetEndShowsLiftsPadsAndAPortal) {
-    AssembleRunFolder();
-    Cfg_RegisterVariables();
-    GL_BuildRotationTable();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    G_InitTriggerTypes();
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    ASSERT_TRUE(Map_Load("Level_1", false, false, true, false));
+    ASSERT_TRUE(LoadDemoFirstLevel());
 
     const struct {
         int32_t xMin;

@@ -8,10 +8,8 @@
 
 #include "game/entity.h"
 #include "platform/gl.h"
-#include "platform/script.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
-#include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -32,16 +30,8 @@ protected:
 };
 
 TEST_F(MapBuildContentGl, DemoLevelBuildsCleanlyAndShowsItsFloorEdges) {
-    InstallDemoData();
-    OpenWindow(800, 600);
-    StartGraphics();
-    GL_BuildTextureTable();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    ASSERT_TRUE(LoadTestLevel("plixo2/script/maps/Level_1.map"));
-    Map_BuildMapData(0, 0);
+    StartDemoGraphics();
+    ASSERT_TRUE(LoadBuiltDemoLevel());
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 
     std::set<int> types;

@@ -1,0 +1,42 @@
+#include "tests/support/demo_content.h"
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg.h"
+#include "platform/gl.h"
+#include "platform/script.h"
+#include "tests/game/game_test_support.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+::testing::AssertionResult LoadDemoScripts() {
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    GL_BuildRotationTable();
+    GL_BuildTextureTable();
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
+        return ::testing::AssertionFailure() << "script/game/game.txt did not load";
+    }
+    Script_LoadGameScripts();
+    G_InitTriggerTypes();
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult LoadDemoFirstLevel() {
+    ::testing::AssertionResult scripts = LoadDemoScripts();
+    if (!scripts) {
+        return scripts;
+    }
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    if (!Map_Load("Level_1", false, false, true, false)) {
+        return ::testing::AssertionFailure() << "Level_1 did not load";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+int CountWarningsBesideGlAndSound() {
+    return CountAllWarnings() - CountWarnings("Snd_LoadMusic", "Unable to load song") -
+           CountWarnings("GL_LoadImageFile", "Unable to create texture") -
+           CountWarnings("GL_LoadSprite", "Sprite not found") -
+           CountWarnings("Snd_SetSample", "Sample playback failed");
+}
