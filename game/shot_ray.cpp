@@ -1,5 +1,6 @@
 // Ray tests of hit-scan shots: a ray against a linedef, a box, an entity's
 // body and weak point, and the force walls that let shots through.
+#include <cfloat>
 #include <cmath>
 
 #include "game/entity.h"
@@ -271,7 +272,7 @@ bool G_LinedefStopsShots(int32_t l) {
 
 float G_RayWallHit(const Linedef& ray, int32_t l, Vec2 p, bool flipped) {
     if (!G_LinedefStopsShots(l)) {
-        return SHOT_MISS;
+        return FLT_MAX;
     }
     return G_RaySegmentHit(ray, mapLinedefs[l], p, mapLinedefKinds[l] == 1, flipped, true, l);
 }

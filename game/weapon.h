@@ -71,8 +71,9 @@ float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 point, bool 
 // Whether linedef l (from a visibility column) can stop a shot: it lies in
 // the linedef table and its floor style is not one that shots pass.
 bool G_LinedefStopsShots(int32_t linedef);
-// G_RaySegmentHit (side test on) against linedef l when it can stop a shot,
-// else SHOT_MISS.
+// G_RaySegmentHit (side test on) against linedef l when it can stop a shot;
+// a linedef that cannot gives FLT_MAX, beyond any range, so that even a
+// range past SHOT_MISS never counts it as a hit.
 float G_RayWallHit(const Linedef& ray, int32_t linedef, Vec2 point, bool flipped);
 // Makes the candidate the nearest hit, on target.
 void G_RecordRayHit(float distance, int32_t targetIndex, bool isWeakPoint);
