@@ -18,20 +18,10 @@
 
 namespace {
 
-const int32_t kMoveLoop = 11;
-const int32_t kAttackWait = 12;
-const int32_t kSpin = 19;
-const int32_t kHideChange = 22;
-const int32_t kWaddleAttack = 37;
-const int32_t kRetarget = 40;
 const float kTargetRange = 550.0f;
 
 bool Valid(int32_t i) {
     return i >= 0 && i < numEntities;
-}
-
-bool PlayerOwned(const Entity& e) {
-    return e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2;
 }
 
 int32_t OwnerPlayer(const Entity& e) {
@@ -44,11 +34,11 @@ bool FocusRuns() {
 
 // A player-owned entity aims only while its player is there to aim.
 bool OwnerAims(const Entity& e) {
-    if (!PlayerOwned(e)) {
+    if (!G_IsPlayerRef(e.owner)) {
         return true;
     }
     const Entity& p = players[OwnerPlayer(e)];
-    return p.health > 0 && p.timers[14] <= gameClocks[1] && !FocusRuns();
+    return p.health > 0 && p.timers[TIMER_APPEAR] <= gameClocks[1] && !FocusRuns();
 }
 
 bool PlayerUsesPadAim(int32_t q) {
@@ -112,11 +102,7 @@ bool LineOfSight(const Entity& e, float x1, float y1, float x2, float y2) {
     const VisBlock& block = mapVisBlocks[e.visColumn];
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
-        if (l >= numMapLinedefs || mapLinedefs[l].open) {
-            continue;
-        }
-        int32_t style = mapLinedefFloors[l];
-        if (style >= 0 && style < FLOOR_MAX_STYLES && floorStyles[style].passThrough) {
+        if (!G_LinedefStopsShots(l) || mapLinedefs[l].open) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
@@ -130,9 +116,9 @@ bool LineOfSight(const Entity& e, float x1, float y1, float x2, float y2) {
 // Looks for a new target every 200 ms; false when there is none.
 bool Retarget(Entity& e) {
     uint32_t world = gameClocks[1];
-    if (e.timers[kRetarget] <= world) {
+    if (e.timers[TIMER_RETARGET] <= world) {
         e.aimTarget = G_FindAimTarget(e, e.owner == ENTITY_PLAYER2);
-        e.timers[kRetarget] = world + 200;
+        e.timers[TIMER_RETARGET] = world + 200;
     }
     return Valid(e.aimTarget);
 }
@@ -170,7 +156,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
     float v = d.thinkValue;
     float step = v * 0.1f * (float)sysFrameMs;
     uint32_t world = gameClocks[1];
-    if (!OwnerAims(e) || e.timers[kAttackWait] > G_EntityClock(e)) {
+    if (!OwnerAims(e) || e.timers[TIMER_CHARGE] > G_EntityClock(e)) {
         return;
     }
     if (d.flags[DF_AI_LOCK_ON_FIRING] && G_ShotsLeft(e) && !e.turnPending) {
@@ -229,7 +215,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
             Entity owner = G_EntityRecord(e.owner);
             target.x = owner.x;
             target.y = owner.y;
-        } else if (!PlayerOwned(e)) {
+        } else if (!G_IsPlayerRef(e.owner)) {
             const Entity& player = players[p == 1 ? 1 : 0];
             target.x = player.x;
             target.y = player.y + (player.moveType == MOVE_WALK ? G_EntityDef(player).verticalOffset : 0.0f);
@@ -252,7 +238,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
         }
         target = IndependentTargetPoint(entities[e.aimTarget]);
     }
-    if (!angleGiven && (e.timers[kRetarget] <= world || independent)) {
+    if (!angleGiven && (e.timers[TIMER_RETARGET] <= world || independent)) {
         float ox = e.x + mx;
         float a = G_ClampFloat(SegmentAngle(ox, e.y + my, target.x, target.y), -90.0f, 90.0f);
         e.aimTargetAngle = target.x <= ox ? a - 180.0f : a;
@@ -289,7 +275,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
     e.angleDirY = glSinCosTable[k][1];
     e.aimLocked = (int32_t)a == (int32_t)t ? 1 : 0;
     if (!independent && fabsf(a - t) > 90.0f) {
-        e.timers[kRetarget] = world + 50;
+        e.timers[TIMER_RETARGET] = world + 50;
     }
     if (d.hasAimMove) {
         G_StepAimMove(i, target);
@@ -325,7 +311,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
             return;
         }
         target = IndependentTargetPoint(entities[e.aimTarget]);
-    } else if (PlayerOwned(e)) {
+    } else if (G_IsPlayerRef(e.owner)) {
         int32_t q = OwnerPlayer(e);
         const Entity& owner = players[q];
         bool sideLeft;
@@ -346,7 +332,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
 
     uint8_t before = e.facing;
     if (!d.flags[DF_AI_KEEPFACE]) {
-        if (angleGiven && PlayerOwned(e)) {
+        if (angleGiven && G_IsPlayerRef(e.owner)) {
             // The pad's angle says nothing about where the target stands.
         } else {
             G_TurnToTarget(i, target.x);
@@ -394,7 +380,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
     G_SetAimAngle(&a, angle);
     if (!sight) {
         a.aimLocked = 0;
-    } else if (PlayerOwned(a)) {
+    } else if (G_IsPlayerRef(a.owner)) {
         a.aimLocked = 1;
     } else {
         a.aimLocked = (int32_t)angle == (int32_t)t ? 1 : 0;
@@ -442,13 +428,13 @@ Entity G_MissileWaddle(Entity e) {
     float w = (float)d.values[DV_FX_WADDLE_AIM];
     uint32_t world = gameClocks[1];
     if (d.flags[DF_FX_WADDLE_ATTACK]) {
-        if (e.timers[kWaddleAttack] <= G_EntityClock(e)) {
+        if (e.timers[TIMER_ATTACK_END] <= G_EntityClock(e)) {
             e.angle = G_StepToward(e.angle, (float)e.angleInt, (float)sysFrameMs * 0.1f);
         } else {
-            e.angle = (float)e.angleInt + w * sinf((float)(world - e.timers[kSpin]) * r * 0.002f);
+            e.angle = (float)e.angleInt + w * sinf((float)(world - e.timers[TIMER_SPIN]) * r * 0.002f);
         }
     } else {
-        e.angle = (float)e.angleInt + w * sinf((float)(world - e.timers[kHideChange]) * r * 0.002f);
+        e.angle = (float)e.angleInt + w * sinf((float)(world - e.timers[TIMER_SWITCH]) * r * 0.002f);
     }
     G_SetAimAngle(&e, e.angle);
     return e;
@@ -494,9 +480,9 @@ void G_AimAndFire(int32_t i, int32_t p, float distance) {
     uint32_t world = gameClocks[1];
     if (d.flags[DF_FX_MOVE_LOOP]) {
         if (e.angle != before) {
-            e.timers[kMoveLoop] = world + 100;
+            e.timers[TIMER_MOVE_LOOP] = world + 100;
         }
-        if (e.timers[kMoveLoop] > world) {
+        if (e.timers[TIMER_MOVE_LOOP] > world) {
             G_MarkMoving(i);
         }
     }

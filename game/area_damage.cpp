@@ -16,10 +16,6 @@ namespace {
 
 const float kOutOfReach = 999999.0f;
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 const EntityDef* ParentDef(const Entity& e) {
     return e.parent >= 0 && e.parent < numEntities ? &G_DefOf(entities[e.parent]) : nullptr;
 }
@@ -33,7 +29,7 @@ bool IsBoss(const Entity& e) {
 // Blasts of entities leave bosses alone unless the source is made to hurt
 // them.
 bool ShieldedBoss(const Entity& t, const Entity& s, int32_t owner) {
-    return IsBoss(t) && !IsPlayerRef(owner) && !G_DefOf(s).flags[DF_DAMAGE_NOT_PLAYER];
+    return IsBoss(t) && !G_IsPlayerRef(owner) && !G_DefOf(s).flags[DF_DAMAGE_NOT_PLAYER];
 }
 
 // The probe of an area: an entity of that size at the point.
@@ -52,10 +48,10 @@ bool TouchesProbe(const Entity& probe, const Entity& e) {
 // An EMP stun of a thing that cannot be moved.
 void StunInPlace(Entity& e, float radius) {
     uint32_t world = gameClocks[1];
-    if (e.timers[27] <= world) {
-        e.timers[36] = world;
+    if (e.timers[TIMER_FADE_OUT] <= world) {
+        e.timers[TIMER_FIRST_WAKE] = world;
     }
-    e.timers[27] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+    e.timers[TIMER_FADE_OUT] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
 }
 
 int32_t Falloff(const Entity& t, Vec2 p, int32_t damage, float radius, float d) {
@@ -124,7 +120,7 @@ Entity MagnetPull(Entity t, const Entity& s, Vec2 p, float radius, int32_t stren
     }
     uint32_t world = gameClocks[1];
     int32_t target = owner;
-    if (numPlayers > 1 && IsPlayerRef(owner) && t.timers[31] > world && IsPlayerRef(t.lastAttacker) &&
+    if (numPlayers > 1 && G_IsPlayerRef(owner) && t.timers[31] > world && G_IsPlayerRef(t.lastAttacker) &&
         t.lastAttacker != owner) {
         target = G_PlayerTwoNearer(t.x, t.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
     }
@@ -223,10 +219,10 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
             if (emp) {
                 bool stunnable = type.shootable || (type.entityValue && t.number >= 0 && ed.flags[DF_TAKEDAMAGE_EMP]);
                 if (stunnable && InRange()) {
-                    if (t.entity.timers[27] <= world) {
-                        t.entity.timers[36] = world;
+                    if (t.entity.timers[TIMER_FADE_OUT] <= world) {
+                        t.entity.timers[TIMER_FIRST_WAKE] = world;
                     }
-                    t.entity.timers[27] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+                    t.entity.timers[TIMER_FADE_OUT] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
                 }
             } else if (damages && G_TriggerBreakable(ti) && t.flag2 == 0 && InRange()) {
                 G_BreakTrigger(ti, false);
@@ -315,8 +311,8 @@ void G_SplashDamage(int32_t c, Vec2 p, int32_t damage, const Entity& s, float ra
         const EntityDef* pd = ParentDef(e);
         bool hiddenPart = pd && entities[e.parent].hidden && pd->flags[DF_INVISIBLE];
         if ((e.damageMode == TAKEDAMAGE_NONE && d.weakPoint[2] <= 0) || hiddenPart ||
-            (d.values[DV_AI_LIST_ALIAS] == 5 && !IsPlayerRef(owner)) || k == si || k == owner ||
-            (d.flags[DF_TAKEDAMAGE_PLAYERONLY] && !IsPlayerRef(owner)) || ShieldedBoss(e, s, owner)) {
+            (d.values[DV_AI_LIST_ALIAS] == 5 && !G_IsPlayerRef(owner)) || k == si || k == owner ||
+            (d.flags[DF_TAKEDAMAGE_PLAYERONLY] && !G_IsPlayerRef(owner)) || ShieldedBoss(e, s, owner)) {
             continue;
         }
         bool weak = false;
@@ -337,7 +333,7 @@ void G_SplashDamage(int32_t c, Vec2 p, int32_t damage, const Entity& s, float ra
 void G_PushEntities(float x, float y, const Entity& s, float strength, int32_t owner, int32_t si, int32_t fireDef) {
     bool strong = G_ValidDef(fireDef) &&
                   (entityDefs[fireDef].values[DV_DAMAGE_EMP] > 0 || entityDefs[fireDef].values[DV_AI_MAGNETIZE] > 0);
-    if (!IsPlayerRef(owner)) {
+    if (!G_IsPlayerRef(owner)) {
         if (si != ENTITY_PLAYER1 && IsPushable(players[0], ENTITY_PLAYER1, si, owner)) {
             players[0] = PushEntity(players[0], s, x, y, strength, owner, strong);
         }

@@ -16,20 +16,6 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t index) {
-    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
-}
-
-void PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
-    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
-}
-
-int32_t Spread(int32_t s) {
-    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
-}
-
 // The shot origin of an entity's own missile.
 Vec2 MissileOrigin(const Entity& s, float a) {
     const EntityDef& d = G_DefOf(s);
@@ -81,11 +67,11 @@ void FireMissile(int32_t index, float a) {
         if (hitscan && s.facing) {
             first += 180.0f;
         }
-        int32_t attacker = IsPlayerRef(s.owner) ? s.owner : index;
+        int32_t attacker = G_IsPlayerRef(s.owner) ? s.owner : index;
         bool keepFace = d.flags[DF_AI_KEEPFACE] != 0;
         bool teleport = d.flags[DF_FX_TELEATTACK] && !s.disabled;
         for (int32_t k = 0; k < n; k++) {
-            float angle = first + step * (float)k + (float)Spread(md.values[DV_AI_SPREAD]);
+            float angle = first + step * (float)k + (float)G_ShotSpread(md.values[DV_AI_SPREAD]);
             if (hitscan) {
                 angle = fmodf(angle, 360.0f);
                 if (angle > 180.0f) {
@@ -116,14 +102,14 @@ void FireMissile(int32_t index, float a) {
         }
     }
     if (d.flags[DF_FX_SPIN_ATTACK]) {
-        s.timers[19] = clock + 500;
+        s.timers[TIMER_SPIN] = clock + 500;
     }
     G_WeaponFireEffects(s, s.def, -1, a, 0.0f, o, s.facing != 0, false);
     s = G_EntityRefire(s, s.def, G_RecoilPeriod(s.def), false);
     Vec2 at = {s.x, s.y};
     // A sound-on-first burst sounds once, on the shot that completes it.
     if (!d.flags[DF_FX_SOUND_ON_FIRST] || (d.values[DV_AI_BURST] > 0 && s.ammo[0] == 0)) {
-        PlayDefSound(d, S_ATTACK, at);
+        G_PlayDefSound(d, S_ATTACK, at);
     }
     if (d.values[DV_AI_SPAWN_LIMIT] > 0) {
         s.spawnedCount++;
@@ -132,7 +118,7 @@ void FireMissile(int32_t index, float a) {
     if (d.flags[DF_AI_AMMOLIFE]) {
         s.ammoLife -= d.flags[DF_HIGHROF] ? 2 : 1;
         if (s.ammoLife < 1) {
-            s.timers[0] = clock + 500;
+            s.timers[TIMER_FIRST] = clock + 500;
         }
     }
 }
@@ -151,22 +137,22 @@ void MeleeAttack(int32_t index) {
             continue;
         }
         if (d.flags[DF_FX_SPIN_ATTACK]) {
-            s.timers[19] = clock + 500;
+            s.timers[TIMER_SPIN] = clock + 500;
         }
-        s.timers[37] = clock + (uint32_t)d.attackInterval;
-        s.timers[0] = s.timers[37];
+        s.timers[TIMER_ATTACK_END] = clock + (uint32_t)d.attackInterval;
+        s.timers[TIMER_FIRST] = s.timers[TIMER_ATTACK_END];
         Vec2 at = {s.x, s.y};
         G_DamageEntity(-2 - p, index, s.def, at, d.values[DV_DAMAGE], false, d.values[DV_DAMAGE_EMP] > 0, false,
                        false);
         if (G_DefOf(players[p]).flags[DF_TAKEDAMAGE_BLEED]) {
             FX_BloodBurst(players[p].visColumn, players[p].x, players[p].y, s.x > players[p].x);
         }
-        PlayDefSound(d, S_ATTACK, at);
+        G_PlayDefSound(d, S_ATTACK, at);
     }
 }
 
 bool OwnedByPlayer(const Entity& e) {
-    return IsPlayerRef(e.owner);
+    return G_IsPlayerRef(e.owner);
 }
 
 // Whether blower e may hit entity j (every rule but the touch).
@@ -207,11 +193,12 @@ bool BlowTargetAllowed(const Entity& e, int32_t ei, const Entity& j, int32_t ji)
     // Launcher definitions compare only when both are known.
     bool sameLauncher = e.launcherDef >= 0 && j.launcherDef == e.launcherDef;
     if (ed.values[DV_AI_LIST_ALIAS] == 5) {
-        if (e.timers[18] > world || sameLauncher || (e.launcherDef >= 0 && j.def == e.launcherDef)) {
+        if (e.timers[TIMER_IGNORE_COLLISION] > world || sameLauncher ||
+            (e.launcherDef >= 0 && j.def == e.launcherDef)) {
             return false;
         }
     }
-    if (jd.values[DV_AI_LIST_ALIAS] == 5 && (j.timers[18] > world || sameLauncher)) {
+    if (jd.values[DV_AI_LIST_ALIAS] == 5 && (j.timers[TIMER_IGNORE_COLLISION] > world || sameLauncher)) {
         return false;
     }
     if (e.owner >= 0 && e.owner < numEntities && j.def == entities[e.owner].def && j.moveType == MOVE_NONE) {
@@ -236,7 +223,7 @@ void G_EntityAttack(int32_t index) {
     Entity& s = entities[index];
     const EntityDef& d = G_DefOf(s);
     uint32_t clock = G_EntityClock(s);
-    if (s.timers[20] > clock) {
+    if (s.timers[TIMER_HIDE_MOVE] > clock) {
         return;
     }
     int32_t limit = d.values[DV_AI_SPAWN_LIMIT];
@@ -245,7 +232,7 @@ void G_EntityAttack(int32_t index) {
     }
     int32_t g = d.values[DV_AI_GRENADE_TIME];
     bool missile = G_ValidDef(d.missileDef);
-    if (g >= 1 && missile && s.timers[41] <= clock && s.timers[0] <= clock) {
+    if (g >= 1 && missile && s.timers[41] <= clock && s.timers[TIMER_FIRST] <= clock) {
         s = G_ThrowItem(s, index);
         return;
     }
@@ -258,7 +245,7 @@ void G_EntityAttack(int32_t index) {
         a = 180.0f - s.angle;
     }
     if (s.attackKind == AI_FIRE) {
-        if (g < 1 && s.timers[12] <= gameClocks[1] && (missile || d.flags[DF_AI_FIRE_ON_ACTIVE])) {
+        if (g < 1 && s.timers[TIMER_CHARGE] <= gameClocks[1] && (missile || d.flags[DF_AI_FIRE_ON_ACTIVE])) {
             int32_t burst = d.values[DV_AI_BURST];
             bool charge = d.values[DV_CHARGE] > 0 && !s.attackOnTimer &&
                           (burst <= 0 || s.ammo[0] == 0 || d.flags[DF_AI_BURST_CHARGE]);
@@ -268,7 +255,7 @@ void G_EntityAttack(int32_t index) {
                 FireMissile(index, a);
             }
         }
-        if (entities[index].weaponSlot >= 0 && entities[index].timers[12] <= clock) {
+        if (entities[index].weaponSlot >= 0 && entities[index].timers[TIMER_CHARGE] <= clock) {
             G_FireWeapon(index, entities[index].weaponSlot, 0, false, entities[index].attackOnTimer != 0);
         }
         return;
@@ -291,7 +278,7 @@ bool G_EntityAttackReady(int32_t index, float distance, bool force) {
     Entity& s = entities[index];
     const EntityDef& d = G_DefOf(s);
     uint32_t clock = G_EntityClock(s);
-    if (s.timers[0] <= clock) {
+    if (s.timers[TIMER_FIRST] <= clock) {
         if (force) {
             return true;
         }
@@ -316,10 +303,10 @@ bool G_EntityAttackReady(int32_t index, float distance, bool force) {
     }
     const EntityDef& wd = entityDefs[w];
     // Unsigned: a reload time already passed never qualifies.
-    uint32_t left = s.timers[8] - clock;
+    uint32_t left = s.timers[TIMER_RELOAD] - clock;
     if (s.reloadClick && (float)left <= (float)wd.attackInterval * 0.5f) {
         Vec2 at = {s.x, s.y};
-        PlayDefSound(wd, S_RESPAWN, at);
+        G_PlayDefSound(wd, S_RESPAWN, at);
         s.reloadClick = 0;
         return false;
     }
@@ -346,7 +333,7 @@ void G_EntityBlowHit(const Entity& victim, int32_t index, int32_t victimIndex, b
     }
     Entity& b = entities[index];
     if (!b.dying) {
-        b.timers[0] = G_EntityClock(b) + 1200;
+        b.timers[TIMER_FIRST] = G_EntityClock(b) + 1200;
     }
     b.dying = 1;
     b.held = 1;
@@ -365,8 +352,8 @@ bool G_EntityBlowContact(int32_t index) {
     const Entity& player = players[p];
     uint32_t playerClock = gameClocks[2];
     bool ownerAllows = !OwnedByPlayer(e) || d.flags[DF_DAMAGE_OWNER];
-    if (gameClocks[0] > gameLevelEndTime && ownerAllows && player.timers[14] <= playerClock &&
-        player.timers[29] <= playerClock && player.health > 0 && mapFocusEnd <= gameClocks[0] &&
+    if (gameClocks[0] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
+        player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && mapFocusEnd <= gameClocks[0] &&
         gameClocks[1] > gameFadeOutStart && G_EntitiesTouch(e, player, false, true)) {
         G_EntityBlowHit(player, index, -2 - p, false, false);
         return true;

@@ -190,7 +190,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
         return;
     }
     uint32_t world = gameClocks[1];
-    if (e.width <= 0.0f || e.timers[18] > world) {
+    if (e.width <= 0.0f || e.timers[TIMER_IGNORE_COLLISION] > world) {
         return;
     }
     const EntityDef& d = G_EntityDef(e);
@@ -221,7 +221,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
         }
         int32_t t = LinedefTrigger(l);
         if (!e.dying && (!WalkingMissile(e) || (t >= 0 && e.splashRadius > 16))) {
-            e.timers[0] = world + 1200;
+            e.timers[TIMER_FIRST] = world + 1200;
         }
         if (IsMissile(e)) {
             e.prevAngle = line.angle + (mapLinedefKinds[l] == 0 ? 180.0f : 0.0f);

@@ -36,7 +36,7 @@ bool HiddenByParent(const Entity& e, const EntityDef& d) {
 
 Entity EndStun(Entity e, const EntityDef& d, uint32_t now) {
     const Entity& tmpl = entityTemplates[G_ValidDef(e.def) ? e.def : 0];
-    e.timers[36] = now;
+    e.timers[TIMER_FIRST_WAKE] = now;
     if (tmpl.sparks) {
         e.sparks = tmpl.sparks;
     } else {
@@ -44,8 +44,8 @@ Entity EndStun(Entity e, const EntityDef& d, uint32_t now) {
     }
     e.blocked = 0;
     uint32_t hold = gameSkill >= 2 ? 250 : 500;
-    e.timers[0] = now + hold;
-    e.timers[20] = now + hold;
+    e.timers[TIMER_FIRST] = now + hold;
+    e.timers[TIMER_HIDE_MOVE] = now + hold;
     if (e.moveType == MOVE_WALK && tmpl.moveType == MOVE_FLY) {
         e.y += 0.001f;
         e.moveType = MOVE_FLY;
@@ -72,7 +72,7 @@ void Sparks(Entity* e, const EntityDef& d, bool hurt, uint32_t now) {
     FX_Puff(e->visColumn, e->x, y, 1.3f, 1.0f, -500, (uint8_t)(G_RandomInt(1)));
     static const int32_t kSparkSamples[3] = {SND_WORLD_SPARK_1, SND_WORLD_SPARK_2, SND_WORLD_SPARK_3};
     Snd_PlaySampleAt(e->x, e->y + d.verticalOffset, kSparkSamples[G_RandomInt(2)], 0, 0.6f);
-    e->timers[16] = now + 200;
+    e->timers[TIMER_GLOW_OFF] = now + 200;
     e->timers[9] = now + 200 + (uint32_t)(G_RandomInt(32767) & 5) * 300;
 }
 
@@ -80,9 +80,9 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
     if (e->blocked) {
         return;
     }
-    if (e->timers[6] <= now && e->animateFace) {
+    if (e->timers[TIMER_BLINK] <= now && e->animateFace) {
         e->blinkState = e->blinkState ? 0 : 1;
-        e->timers[6] = now + (e->blinkState ? 100u : 200u + (uint32_t)(G_RandomInt(32767) & 1000));
+        e->timers[TIMER_BLINK] = now + (e->blinkState ? 100u : 200u + (uint32_t)(G_RandomInt(32767) & 1000));
     }
     int32_t environment = G_CurrentTheme().environment;
     bool cold = environment == ENV_SNOW || environment == ENV_UNDERWATER || InLiquid(*e);
@@ -103,7 +103,7 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     const EntityDef& d = G_EntityDef(e);
     uint32_t now = G_EntityClock(e);
     bool keep = d.flags[DF_FX_KEEP_EFFECTS] != 0;
-    if (e.timers[16] > now || (e.electric && !e.electricLit && (!quiet || keep))) {
+    if (e.timers[TIMER_GLOW_OFF] > now || (e.electric && !e.electricLit && (!quiet || keep))) {
         float s = e.width * 0.4f;
         if (d.verticalOffset > s) {
             s = G_ClampFloat(d.verticalOffset, 16.0f, 256.0f);
@@ -186,7 +186,7 @@ Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
     if (HiddenByParent(e, d)) {
         return e;
     }
-    if (d.values[DV_AI_HIDE_MOVE] != 0 && d.hideMode >= 1 && e.timers[20] > now) {
+    if (d.values[DV_AI_HIDE_MOVE] != 0 && d.hideMode >= 1 && e.timers[TIMER_HIDE_MOVE] > now) {
         return e;
     }
     if (d.thinkKind == AI_USER && e.teleportInPending) {
@@ -196,9 +196,9 @@ Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
         return e;
     }
-    bool hurt = gameClocks[0] < e.timers[4] || gameClocks[1] < e.timers[38];
+    bool hurt = gameClocks[0] < e.timers[TIMER_HIT] || gameClocks[1] < e.timers[38];
     bool quiet = G_EntityCondition(e, e);
-    if (e.blocked && e.timers[27] <= now) {
+    if (e.blocked && e.timers[TIMER_FADE_OUT] <= now) {
         e = EndStun(e, d, now);
     }
     if (d.thinkKind != AI_USER && !asAttachment) {
@@ -206,7 +206,7 @@ Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
         if (t >= 0 && t < numMapTriggers) {
             Entity& carried = mapTriggers[t].entity;
             if (G_ValidDef(carried.def) && entityDefs[carried.def].flags[DF_AI_INHERIT_TIMERS]) {
-                carried.timers[27] = e.timers[27];
+                carried.timers[TIMER_FADE_OUT] = e.timers[TIMER_FADE_OUT];
                 carried.opacity = e.opacity;
             }
         }

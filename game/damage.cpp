@@ -19,17 +19,13 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 bool ValidEntity(int32_t i) {
     return i >= 0 && i < numEntities;
 }
 
 // A reference that names a record: a player or a live entity.
 bool ValidRef(int32_t r) {
-    return IsPlayerRef(r) || ValidEntity(r);
+    return G_IsPlayerRef(r) || ValidEntity(r);
 }
 
 // The source of a hit when it names a definition (-1 and the player
@@ -70,7 +66,7 @@ void KillParent(int32_t p, int32_t attacker, bool assist) {
     if (!ValidEntity(p)) {
         return;
     }
-    if (IsPlayerRef(attacker)) {
+    if (G_IsPlayerRef(attacker)) {
         G_KillCredit(attacker == ENTITY_PLAYER1 ? 0 : 1, p, assist);
     }
     if (ValidEntity(p)) {
@@ -82,7 +78,7 @@ void KillParent(int32_t p, int32_t attacker, bool assist) {
 
 void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, bool continuous, bool emp,
                     bool weak, bool assist) {
-    if (IsPlayerRef(ti)) {
+    if (G_IsPlayerRef(ti)) {
         G_DamagePlayer(ti == ENTITY_PLAYER1 ? 0 : 1, a, src, point, n, continuous, emp);
         return;
     }
@@ -96,7 +92,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     if ((t.childCount > 0 && G_HasCollectiveMember(t)) || t.dying || !G_EntityCanAct(t) || t.invulnerable > 0) {
         return;
     }
-    if ((t.damageMode == TAKEDAMAGE_NONE && !weakOpen) || (continuous && t.timers[5] > world)) {
+    if ((t.damageMode == TAKEDAMAGE_NONE && !weakOpen) || (continuous && t.timers[TIMER_DAMAGE_THROTTLE] > world)) {
         return;
     }
     const EntityDef* sd = SourceDef(src);
@@ -141,7 +137,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         return;
     }
     if (continuous) {
-        t.timers[5] = world + 250 + (n < 0 ? 500 : 0);
+        t.timers[TIMER_DAMAGE_THROTTLE] = world + 250 + (n < 0 ? 500 : 0);
     }
 
     if (t.health > 0) {
@@ -149,8 +145,8 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         if (!G_ValidDef(t.def) || !entityTemplates[t.def].splash) {
             t.splash = 0;
         }
-        if (d.flags[DF_AI_DEATHJUMP_NULL] && t.expiring && t.timers[10] < world + 5000) {
-            t.timers[10] = world + 5000;
+        if (d.flags[DF_AI_DEATHJUMP_NULL] && t.expiring && t.timers[TIMER_TEMPMISSILE] < world + 5000) {
+            t.timers[TIMER_TEMPMISSILE] = world + 5000;
         }
         entities[ti] = SparksWhenHurt(entities[ti]);
         return;
@@ -185,10 +181,10 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
                 if (G_DefOf(entities[k]).thinkKind == AI_CONSTANT) {
                     G_AttachToParent(k);
                 }
-                entities[k].timers[0] = gameClocks[1] + 5000;
+                entities[k].timers[TIMER_FIRST] = gameClocks[1] + 5000;
             }
         }
-        if (IsPlayerRef(a) && ValidEntity(ti)) {
+        if (G_IsPlayerRef(a) && ValidEntity(ti)) {
             G_KillCredit(a == ENTITY_PLAYER1 ? 0 : 1, ti, assist);
         }
     } else {
@@ -200,10 +196,10 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         G_KillEntity(u, ti, false);
         Entity& r = entities[ti];
         r.lives -= 1;
-        r.timers[14] = gameClocks[1] + 1500;
+        r.timers[TIMER_APPEAR] = gameClocks[1] + 1500;
         r.attackOnTimer = 0;
         r.weaponSwitch = 1;
-        r.timers[12] = G_EntityClock(r);
+        r.timers[TIMER_CHARGE] = G_EntityClock(r);
     }
     if (ValidEntity(ti)) {
         entities[ti] = SparksWhenHurt(entities[ti]);
@@ -215,7 +211,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
         return t;
     }
     const EntityDef& d = G_DefOf(t);
-    if (n > 0 && IsPlayerRef(src) && G_EntityRecord(src).moveType == MOVE_FLY) {
+    if (n > 0 && G_IsPlayerRef(src) && G_EntityRecord(src).moveType == MOVE_FLY) {
         p.y += 64.0f + (t.moveType == MOVE_FLY ? 16.0f : 0.0f);
     }
     float kx = 0.0f;
@@ -294,17 +290,17 @@ Entity G_PainReaction(Entity t, int32_t src, int32_t a, int32_t n, bool emp) {
     uint32_t world = gameClocks[1];
     uint32_t real = gameClocks[0];
     bool user = d.thinkKind == AI_USER;
-    if (t.timers[14] > world) {
-        t.timers[4] = real + 2000;
+    if (t.timers[TIMER_APPEAR] > world) {
+        t.timers[TIMER_HIT] = real + 2000;
     } else if (n >= 1 && (!user || playerStates[0].invulnerableEnd <= real)) {
-        t.timers[4] = real + (user ? 500 : 50);
+        t.timers[TIMER_HIT] = real + (user ? 500 : 50);
     }
     if ((!user && t.awake) || gameSkill >= 2) {
-        t.timers[43] = world + 2500;
+        t.timers[TIMER_KEEP_AWAKE] = world + 2500;
     }
     const EntityDef* sd = SourceDef(src);
     if (sd && sd->flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[16] = world + 200;
+        t.timers[TIMER_GLOW_OFF] = world + 200;
     }
     if (emp && d.flags[DF_TAKEDAMAGE_EMP] && t.health >= 1) {
         int32_t duration = 0;
@@ -316,11 +312,11 @@ Entity G_PainReaction(Entity t, int32_t src, int32_t a, int32_t n, bool emp) {
         t = G_EmpStun(t, duration, a);
     }
     if (d.values[DV_FX_CLOAK] > 0) {
-        t.timers[25] = world + (uint32_t)d.values[DV_FX_CLOAK];
+        t.timers[TIMER_CLOAK] = world + (uint32_t)d.values[DV_FX_CLOAK];
     }
     if (t.animateFace && n >= 1) {
         t.blinkState = 1;
-        t.timers[6] = world + 400;
+        t.timers[TIMER_BLINK] = world + 400;
     }
     return SparksWhenHurt(t);
 }
@@ -329,25 +325,25 @@ Entity G_EmpStun(Entity t, int32_t duration, int32_t a) {
     const EntityDef& d = G_DefOf(t);
     uint32_t world = gameClocks[1];
     uint32_t end = world + (uint32_t)(duration > 0 ? duration : 0);
-    t.timers[27] = end;
-    if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && IsPlayerRef(a) && !t.empCounted &&
+    t.timers[TIMER_FADE_OUT] = end;
+    if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && G_IsPlayerRef(a) && !t.empCounted &&
         !Challenge_IsUnlocked(25)) {
         t.empCounted = 1;
         Challenge_Add(25, 1);
     }
-    if (d.values[DV_AI_STOP_ON_FIRING] > 0 && t.timers[34] > world) {
-        if (t.timers[34] > end) {
-            t.timers[34] = end;
+    if (d.values[DV_AI_STOP_ON_FIRING] > 0 && t.timers[TIMER_FIRING_PAUSE] > world) {
+        if (t.timers[TIMER_FIRING_PAUSE] > end) {
+            t.timers[TIMER_FIRING_PAUSE] = end;
         }
-        if (t.timers[0] > end) {
-            t.timers[0] = end;
+        if (t.timers[TIMER_FIRST] > end) {
+            t.timers[TIMER_FIRST] = end;
         }
         t.ammo[0] = 0;
         t.attackOnTimer = 0;
     }
-    t.timers[18] = world;
+    t.timers[TIMER_IGNORE_COLLISION] = world;
     if (!t.empStunned) {
-        t.timers[36] = world;
+        t.timers[TIMER_FIRST_WAKE] = world;
     }
     t.empStunned = 1;
     if (d.thinkKind != AI_NONE) {
@@ -385,9 +381,9 @@ void G_StartDeath(int32_t i, bool final) {
     if (final) {
         int32_t delay = d.values[DV_AI_DEATH_DELAY];
         if (delay > 0) {
-            e.timers[0] = world + (uint32_t)delay;
-            if (e.timers[35] > world) {
-                e.timers[35] = e.timers[0] + 1200;
+            e.timers[TIMER_FIRST] = world + (uint32_t)delay;
+            if (e.timers[TIMER_TRANSFORM] > world) {
+                e.timers[TIMER_TRANSFORM] = e.timers[TIMER_FIRST] + 1200;
             }
         }
         e.timers[3] = world + 100;

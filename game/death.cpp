@@ -296,7 +296,7 @@ void G_FinishDeath(int32_t i) {
     // expires when timer 10 passes.
     uint32_t t = G_EntityClock(e) + 2500;
     e.pickedUp = 1;
-    e.timers[20] = e.timers[10] = t;
+    e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_TEMPMISSILE] = t;
     e.disabled = 1;
     e.deathJump = 0;
     e.width = e.height = 0.0f;

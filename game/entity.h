@@ -285,6 +285,49 @@ struct ObjectState {
     float drop;          // offset of a part that drops to the floor
 };
 
+// Entity timers by role (entries of Entity timers), for the game and the
+// drawing alike. One entry may serve a different role on another kind of
+// entity (a player's power-up trail, a computer entity's hide cycle); each
+// role has its own name.
+enum EntityTimer {
+    TIMER_FIRST = 0,              // attack timer: no attack before it (entity clock)
+    TIMER_FIRING = 1,             // recoil of the first gun
+    TIMER_FIRING2 = 2,            // recoil of the second gun
+    TIMER_SWING = 3,              // melee swing
+    TIMER_HIT = 4,                // hurt flash, real clock
+    TIMER_DAMAGE_THROTTLE = 5,    // continuous damage waits for it
+    TIMER_BLINK = 6,
+    TIMER_RELOAD_SOUND = 7,       // reload click of the weapon
+    TIMER_RELOAD = 8,             // reload time, also a player's refire
+    TIMER_REFIRE = 8,
+    TIMER_TEMPMISSILE = 10,       // expiry of a temporary entity
+    TIMER_NEAR_PLAYER = 10,       // last time a player came near during a focus
+    TIMER_MOVE_LOOP = 11,         // the movement loop sound runs until it
+    TIMER_CHARGE = 12,            // attack wait, e.g. of a charged shot (entity clock)
+    TIMER_GRENADE = 13,
+    TIMER_APPEAR = 14,            // appear hold: no acting before it
+    TIMER_POWERUP_TRAIL = 15,
+    TIMER_HIDE_TOGGLE = 15,       // next switch of the hide cycle
+    TIMER_GLOW_OFF = 16,          // shock: electric glow off
+    TIMER_IGNORE_COLLISION = 18,  // contact blows ignored before it
+    TIMER_SPIN = 19,              // start of the weapon spin after a reload or an attack
+    TIMER_HIDE_MOVE = 20,         // hide animation end
+    TIMER_SWITCH = 22,            // last switch on or off, also of the hide cycle
+    TIMER_REPLAN = 23,            // next wander goal, next zombie turn
+    TIMER_RING = 24,
+    TIMER_TURN_DELAY = 24,        // a requested turn waits for it
+    TIMER_CLOAK = 25,
+    TIMER_FADE_OUT = 27,
+    TIMER_DOOR_HOLD = 29,         // behind a door: drawn behind it, no acting before it
+    TIMER_APPEAR_FADE = 30,       // hold: no acting before it, drawn fading in
+    TIMER_FIRING_PAUSE = 34,      // stands after firing; a delayed wake sound waits for it
+    TIMER_TRANSFORM = 35,         // pending transformation
+    TIMER_FIRST_WAKE = 36,        // stun start and end
+    TIMER_ATTACK_END = 37,        // end of the last attack: refire, waddle and spin
+    TIMER_RETARGET = 40,          // next search for an aim target
+    TIMER_KEEP_AWAKE = 43,        // the entity stays awake until it
+};
+
 // Record of an entity. Timers are clock times in milliseconds, compared with
 // the clock the definition names (clockIndex) unless their user says
 // otherwise. Records are passed by value: functions that change an entity
@@ -640,6 +683,18 @@ Entity G_ParseStat(Entity tmpl, const char* name, int32_t value);
 Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y);
 Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName);
 
+// A keyword of an ENTITY block line (a STAT name, a sprite variable) and how
+// its number is kept: the table's own kind, the flag, value or variable it
+// names, and the bounds some kinds use.
+struct DefKeyword {
+    const char* name;
+    uint8_t kind;
+    int16_t index;
+    int32_t min, max;
+};
+// The entry of a keyword table with that exact name, or null.
+const DefKeyword* G_FindDefKeyword(const DefKeyword* table, int32_t count, const char* name);
+
 // Reads the fields of a script line after its first word as a scan with the
 // format would: 's' a word (arguments: char* and its size; a longer word is
 // cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
@@ -690,6 +745,8 @@ void G_ParseEntitySet(const char* line);
 // Copy of player 1 for -2, player 2 for -3, the default record for other
 // negative or unknown indexes, else the entity.
 Entity G_EntityRecord(int32_t index);
+// Whether an entity index names a player (-2 or -3).
+bool G_IsPlayerRef(int32_t index);
 // Starting health of a definition.
 int32_t G_StartHealth(int32_t def);
 // A stored entity index after entity `removed` left the table.

@@ -84,7 +84,7 @@ void LeaveParent(int32_t i, int32_t p) {
         Vec2 at = {parent->x, parent->y};
         Snd_PlaySampleAtPoint(at, pd.sampleIndexes[slotSound], pd.sampleDynamic[slotSound], pd.flags[DF_AI_ACID],
                               pd.flags[DF_FX_GLOBAL_AUDIO]);
-        parent->timers[22] = world;
+        parent->timers[TIMER_SWITCH] = world;
         if (parent->bossBar >= 0) {
             G_BossHealthChanged(*parent);
         }
@@ -106,14 +106,14 @@ void LeaveParent(int32_t i, int32_t p) {
                 other->activeFire = 1;
                 if (delay < 0) {
                     other->timers[3] = world - (uint32_t)delay;
-                    other->timers[0] -= (uint32_t)delay;
-                    other->timers[10] -= (uint32_t)delay;
+                    other->timers[TIMER_FIRST] -= (uint32_t)delay;
+                    other->timers[TIMER_TEMPMISSILE] -= (uint32_t)delay;
                 }
             }
             bool inTable = other->parent >= 0 && other->parent < numEntities;
             if (j != i && other->membership != MEMBER_USER && inTable) {
-                other->timers[0] = entities[other->parent].timers[0];
-                other->timers[10] = entities[other->parent].timers[0];
+                other->timers[TIMER_FIRST] = entities[other->parent].timers[TIMER_FIRST];
+                other->timers[TIMER_TEMPMISSILE] = entities[other->parent].timers[TIMER_FIRST];
             }
         }
     }
@@ -140,8 +140,8 @@ void G_DeleteEntity(int32_t i) {
                 if (j != i && entities[j].parent == i) {
                     entities[j].parent = -1;
                     entities[j].dying = 1;
-                    entities[j].timers[0] = e->timers[0];
-                    entities[j].timers[10] = e->timers[0];
+                    entities[j].timers[TIMER_FIRST] = e->timers[TIMER_FIRST];
+                    entities[j].timers[TIMER_TEMPMISSILE] = e->timers[TIMER_FIRST];
                 }
             }
         }

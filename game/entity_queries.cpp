@@ -49,6 +49,10 @@ bool ShieldCondition(const Entity& e) {
 
 }  // namespace
 
+bool G_IsPlayerRef(int32_t index) {
+    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
+}
+
 Entity G_EntityRecord(int32_t index) {
     if (index == ENTITY_PLAYER1) {
         return players[0];
@@ -95,12 +99,12 @@ bool G_CanDamage(const Entity& attacker, const Entity& target) {
 }
 
 bool G_EntityDrawnBehind(const Entity& e) {
-    return e.timers[29] > gameClocks[1] || e.timers[30] > gameClocks[1];
+    return e.timers[TIMER_DOOR_HOLD] > gameClocks[1] || e.timers[TIMER_APPEAR_FADE] > gameClocks[1];
 }
 
 Entity G_StepEntityFade(Entity e) {
     float step = (float)sysFrameMs * 0.005f;
-    if (e.timers[27] > gameClocks[1] && e.opacity > 0.0f) {
+    if (e.timers[TIMER_FADE_OUT] > gameClocks[1] && e.opacity > 0.0f) {
         e.opacity -= step;
     } else if (e.opacity < 1.0f) {
         e.opacity += step;
@@ -339,7 +343,7 @@ Entity G_AttachmentInstance(const Entity& parent, int32_t list, int32_t entry) {
     a.drawOffsetY = parent.drawOffsetY;
     a.blinkState = parent.blinkState;
     a.hidden = pd.flags[DF_FX_KEEP_EFFECTS] ? 0 : parent.hidden;
-    a.timers[22] = parent.timers[22];
+    a.timers[TIMER_SWITCH] = parent.timers[TIMER_SWITCH];
     return a;
 }
 
@@ -362,5 +366,5 @@ float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2,
 }
 
 uint32_t G_PlayerHurtTime(int32_t player) {
-    return player >= 0 && player < ENTITY_MAX_PLAYERS ? players[player].timers[4] : 0;
+    return player >= 0 && player < ENTITY_MAX_PLAYERS ? players[player].timers[TIMER_HIT] : 0;
 }

@@ -208,8 +208,8 @@ void G_SpawnChildren(int32_t p, bool measure) {
         child->membership = m.membership;
         child->groupMembers[0].membership = k;
         child->ownerDistance = G_FloatToInt(child->y - parent->y);
-        child->timers[0] = parent->timers[0];
-        child->timers[20] = parent->timers[20];
+        child->timers[TIMER_FIRST] = parent->timers[TIMER_FIRST];
+        child->timers[TIMER_HIDE_MOVE] = parent->timers[TIMER_HIDE_MOVE];
         bool childMirrored = parent->facing && !childDef.flags[DF_FX_NOFACE];
         if (childDef.flags[DF_AI_KEEPANGLE] && m.angle != 0) {
             child->keepAngle = m.angle;

@@ -76,15 +76,8 @@ constexpr bool TemplateFlagsMatchTheirEnum() {
 }
 static_assert(TemplateFlagsMatchTheirEnum(), "kTemplateFlags must list every TemplateFlag in its order");
 
-struct StatName {
-    const char* name;
-    uint8_t kind;
-    int16_t index;
-    int32_t min, max;
-};
-
 // One table per first two letters of the name, in the order they are tested.
-const StatName kAiStats[] = {
+const DefKeyword kAiStats[] = {
     {"AI_ACID", STAT_FLAG, DF_AI_ACID, 0, 0},
     {"AI_ACTIVE_MODIFIER", STAT_VALUE, DV_AI_ACTIVE_MODIFIER, 0, 0},
     {"AI_AIM_INDEPENDENT", STAT_VALUE, DV_AI_AIM_INDEPENDENT, 0, 0},
@@ -193,7 +186,7 @@ const StatName kAiStats[] = {
     {"AI_WEAPON_RESET", STAT_FLAG, DF_AI_WEAPON_RESET, 0, 0},
 };
 
-const StatName kFxStats[] = {
+const DefKeyword kFxStats[] = {
     {"FX_360", STAT_TEMPLATE_FLAG, TF_fullCircle, 0, 0},
     {"FX_APPEAR", STAT_FLAG, DF_FX_APPEAR, 0, 0},
     {"FX_BAZOOKA", STAT_FLAG, DF_FX_BAZOOKA, 0, 0},
@@ -304,7 +297,7 @@ const StatName kFxStats[] = {
     {"FX_WEAPON_LIGHTOFFS", STAT_FLAG, DF_FX_WEAPON_LIGHTOFFS, 0, 0},
 };
 
-const StatName kOtherStats[] = {
+const DefKeyword kOtherStats[] = {
     {"CHARGE", STAT_VALUE, DV_CHARGE, 0, 0},
     {"COLLATERAL", STAT_VALUE, DV_COLLATERAL, 0, 0},
     {"DAMAGE", STAT_VALUE, DV_DAMAGE, 0, 0},
@@ -359,13 +352,8 @@ const StatName kOtherStats[] = {
 };
 
 template <size_t N>
-const StatName* FindStat(const StatName (&table)[N], const char* name) {
-    for (const StatName& s : table) {
-        if (strcmp(s.name, name) == 0) {
-            return &s;
-        }
-    }
-    return nullptr;
+const DefKeyword* FindStat(const DefKeyword (&table)[N], const char* name) {
+    return G_FindDefKeyword(table, (int32_t)N, name);
 }
 
 Entity ApplySpecial(Entity t, EntityDef* d, int32_t index, int32_t special, int32_t value) {
@@ -545,8 +533,17 @@ Entity ApplySpecial(Entity t, EntityDef* d, int32_t index, int32_t special, int3
 
 }  // namespace
 
+const DefKeyword* G_FindDefKeyword(const DefKeyword* table, int32_t count, const char* name) {
+    for (int32_t k = 0; k < count; k++) {
+        if (strcmp(table[k].name, name) == 0) {
+            return &table[k];
+        }
+    }
+    return nullptr;
+}
+
 Entity G_ParseStat(Entity tmpl, const char* name, int32_t value) {
-    const StatName* stat;
+    const DefKeyword* stat;
     const char* message;
     if (strncmp(name, "AI", 2) == 0) {
         stat = FindStat(kAiStats, name);

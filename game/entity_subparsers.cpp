@@ -62,15 +62,8 @@ enum SpriteVarKind {
     SVK_ANIM_TYPE,     // the slot's animation type = min
 };
 
-struct SpriteVarName {
-    const char* name;
-    uint8_t kind;
-    int16_t var;
-    int32_t min, max;
-};
-
 // In the order they are tested.
-const SpriteVarName kSpriteVars[] = {
+const DefKeyword kSpriteVars[] = {
     {"ACTIVE", SVK_CONSTANT, SV_ACTIVE, 1, 0},
     {"AIM", SVK_CONSTANT, SV_AIM, 1, 0},
     {"AIM_FACE", SVK_CONSTANT, SV_AIM, 2, 0},
@@ -238,13 +231,7 @@ Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t
         return tmpl;
     }
     EntitySprite* s = &d->sprites[slot];
-    const SpriteVarName* v = nullptr;
-    for (const SpriteVarName& candidate : kSpriteVars) {
-        if (strcmp(variable, candidate.name) == 0) {
-            v = &candidate;
-            break;
-        }
-    }
+    const DefKeyword* v = G_FindDefKeyword(kSpriteVars, (int32_t)(sizeof(kSpriteVars) / sizeof(kSpriteVars[0])), variable);
     if (!v) {
         Sys_Warning("Unknown sprite variable", variable, "G_ParseSpriteVar", "");
         return tmpl;
@@ -254,46 +241,46 @@ Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t
     int32_t minus = value > INT32_MIN ? -value : INT32_MAX;
     switch (v->kind) {
         case SVK_STORE:
-            s->vars[v->var] = value;
+            s->vars[v->index] = value;
             break;
         case SVK_PLUS_ONE:
-            s->vars[v->var] = plusOne;
+            s->vars[v->index] = plusOne;
             break;
         case SVK_CLAMP:
-            s->vars[v->var] = G_ClampInt(value, v->min, v->max);
+            s->vars[v->index] = G_ClampInt(value, v->min, v->max);
             break;
         case SVK_NEGATE:
-            s->vars[v->var] = minus;
+            s->vars[v->index] = minus;
             break;
         case SVK_CONSTANT:
-            s->vars[v->var] = v->min;
+            s->vars[v->index] = v->min;
             break;
         case SVK_AIM_MOVE:
-            s->vars[v->var] = value;
+            s->vars[v->index] = value;
             d->hasAimMove = 1;
             break;
         case SVK_BIAS_AIM:
-            s->vars[v->var] = value;
+            s->vars[v->index] = value;
             s->biasMode = 2;
             break;
         case SVK_BIAS_MOVE:
-            s->vars[v->var] = value;
+            s->vars[v->index] = value;
             if (s->biasMode == 0) {
                 s->biasMode = 1;
             }
             break;
         case SVK_BOB:
-            s->vars[v->var] = value;
+            s->vars[v->index] = value;
             tmpl.angleBias = 1;
             break;
         case SVK_ANIMATE_FACE:
-            s->vars[v->var] = plusOne;
+            s->vars[v->index] = plusOne;
             if (value == 0) {
                 tmpl.animateFace = 1;
             }
             break;
         case SVK_HARDLIGHT:
-            s->vars[v->var] = plusOne;
+            s->vars[v->index] = plusOne;
             if (plusOne > 0) {
                 d->hasHardlight = 1;
             }

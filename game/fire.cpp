@@ -21,16 +21,6 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t index) {
-    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
-}
-
-void PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
-    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
-}
-
 // Shots per burst and the pause after one: the fire definition's, else
 // the shooter's own.
 int32_t BurstSize(const EntityDef& shooter, const EntityDef& fire) {
@@ -39,11 +29,6 @@ int32_t BurstSize(const EntityDef& shooter, const EntityDef& fire) {
 
 int32_t BurstTime(const EntityDef& shooter, const EntityDef& fire) {
     return fire.values[DV_AI_BURST] > 0 ? fire.values[DV_AI_BURST_TIME] : shooter.values[DV_AI_BURST_TIME];
-}
-
-// Spread of one shot: spread/2 minus a random 0..spread-1.
-int32_t Spread(int32_t s) {
-    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
 }
 
 // Brings an absolute shot direction into -90..90; a direction that points
@@ -75,15 +60,7 @@ bool SpawnRayWall(int32_t column, Vec2 o, Vec2 d, float length, bool flipped, Ve
     float nearest = length;
     bool found = false;
     for (int32_t k = 0; k < block.numLinedefs; k++) {
-        int32_t l = block.linedefs[k];
-        if (l >= numMapLinedefs) {
-            continue;
-        }
-        int32_t style = mapLinedefFloors[l];
-        if (style >= 0 && style < FLOOR_MAX_STYLES && floorStyles[style].passThrough) {
-            continue;
-        }
-        float dist = G_RaySegmentHit(ray, mapLinedefs[l], o, mapLinedefKinds[l] == 1, flipped, true, l);
+        float dist = G_RayWallHit(ray, block.linedefs[k], o, flipped);
         if (dist <= nearest && dist < SHOT_MISS) {
             nearest = dist;
             *wall = shotTrace.candidate;
@@ -127,6 +104,16 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
 
 }  // namespace
 
+void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
+    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
+        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
+    }
+}
+
+int32_t G_ShotSpread(int32_t s) {
+    return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
+}
+
 int32_t G_RecoilPeriod(int32_t fireDef) {
     int32_t interval = G_ValidDef(fireDef) ? entityDefs[fireDef].attackInterval : 0;
     return G_ClampInt(G_FloatToInt((float)interval * 0.75f), 300, 1000);
@@ -139,22 +126,22 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex) {
     const EntityDef& wd = entityDefs[fireDef];
     const EntityDef& sd = G_DefOf(e);
     uint32_t clock = gameClocks[G_ClampInt(clockIndex, 0, 2)];
-    e.timers[12] = clock + (uint32_t)wd.values[DV_CHARGE];
+    e.timers[TIMER_CHARGE] = clock + (uint32_t)wd.values[DV_CHARGE];
     if (wd.flags[DF_FX_SPIN_CHARGE]) {
-        e.timers[19] = clock + 500;
+        e.timers[TIMER_SPIN] = clock + 500;
     }
     e.attackOnTimer = 1;
     if (wd.flags[DF_AI_SUMMON] && sd.thinkKind == AI_USER) {
-        e.timers[37] = clock + (uint32_t)wd.attackInterval;
+        e.timers[TIMER_ATTACK_END] = clock + (uint32_t)wd.attackInterval;
     }
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
-        e.timers[22] = gameClocks[1];
-        e.timers[34] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_SWITCH] = gameClocks[1];
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
         e.stopOnFiring = 1;
     }
     Vec2 at = {e.x, e.y};
-    PlayDefSound(wd, S_COUGH, at);
+    G_PlayDefSound(wd, S_COUGH, at);
     return e;
 }
 
@@ -168,39 +155,39 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     uint32_t attack = (uint32_t)wd.attackInterval;
     int32_t gun = second ? 2 : 1;
     if (sd.flags[DF_FX_WADDLE_ATTACK] && sd.values[DV_FX_WADDLE_AIM] != 0 &&
-        (int64_t)clock >= (int64_t)e.timers[37] + attack + 250) {
-        e.timers[19] = gameClocks[1];
+        (int64_t)clock >= (int64_t)e.timers[TIMER_ATTACK_END] + attack + 250) {
+        e.timers[TIMER_SPIN] = gameClocks[1];
     }
     int32_t burst = BurstSize(sd, wd);
     bool reloadBurst = sd.flags[DF_FX_RELOAD_BURST] || wd.flags[DF_FX_RELOAD_BURST];
     if (burst <= 0) {
-        e.timers[8] = clock + attack;
-        e.timers[37] = clock + attack;
-        e.timers[0] = clock + attack;
+        e.timers[TIMER_REFIRE] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + attack;
+        e.timers[TIMER_FIRST] = clock + attack;
         if (sd.thinkKind != AI_USER && sd.attackInterval != 1000 &&
             (sd.missileDef < 0 || sd.values[DV_AI_GRENADE_TIME] >= 1)) {
             // The entity's own interval scales the weapon's.
             int64_t scaled = (int64_t)attack * sd.attackInterval / 1000;
-            e.timers[0] = gameClocks[1] + (uint32_t)scaled;
+            e.timers[TIMER_FIRST] = gameClocks[1] + (uint32_t)scaled;
         }
         e.timers[gun] = clock + (uint32_t)recoil;
         return e;
     }
     e.ammo[0]++;
     if (e.ammo[0] < burst) {
-        e.timers[37] = clock + attack;
-        e.timers[0] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + attack;
+        e.timers[TIMER_FIRST] = clock + attack;
         e.reloadSoundPending = 0;
         if (reloadBurst) {
-            e.timers[8] = clock;
+            e.timers[TIMER_RELOAD] = clock;
             e.reloadCasings = 0;
             e.reloadClick = 0;
         }
     } else {
-        e.timers[7] = clock + attack;
-        e.timers[8] = clock + attack;
-        e.timers[37] = clock + (uint32_t)BurstTime(sd, wd) + attack;
-        e.timers[0] = e.timers[37];
+        e.timers[TIMER_RELOAD_SOUND] = clock + attack;
+        e.timers[TIMER_RELOAD] = clock + attack;
+        e.timers[TIMER_ATTACK_END] = clock + (uint32_t)BurstTime(sd, wd) + attack;
+        e.timers[TIMER_FIRST] = e.timers[TIMER_ATTACK_END];
         e.reloadSoundPending = reloadBurst ? 0 : 1;
         e.ammo[0] = 0;
     }
@@ -208,12 +195,12 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
         if (e.ammo[0] == 1 && wd.values[DV_CHARGE] <= 0) {
-            e.timers[22] = gameClocks[1];
+            e.timers[TIMER_SWITCH] = gameClocks[1];
             Vec2 at = {e.x, e.y};
-            PlayDefSound(sd, S_SLEEP, at);
+            G_PlayDefSound(sd, S_SLEEP, at);
         }
         e.stopOnFiring = 1;
-        e.timers[34] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
     }
     return e;
 }
@@ -293,14 +280,14 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     if (!G_ValidDef(w)) {
         return;
     }
-    bool isPlayer = IsPlayerRef(e);
+    bool isPlayer = G_IsPlayerRef(e);
     int32_t playerIndex = isPlayer ? -2 - e : 0;
     Entity* record = isPlayer ? &players[playerIndex] : &entities[e];
     Entity s = *record;
     const EntityDef& sd = G_DefOf(s);
     const EntityDef& wd = entityDefs[w];
     const Entity& wt = entityTemplates[w];
-    int32_t attacker = IsPlayerRef(s.owner) ? s.owner : e;
+    int32_t attacker = G_IsPlayerRef(s.owner) ? s.owner : e;
     shotTrace.hitFlag = 0;
     uint32_t clock = G_EntityClock(s);
     int32_t burst = BurstSize(sd, wd);
@@ -418,7 +405,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
             state->fireHoldEnd = gameClocks[0] + (uint32_t)G_FloatToInt(0.8f * (float)wd.attackInterval);
             int32_t modifier = sd.values[DV_AI_ACTIVE_MODIFIER];
             if (modifier == 2 || modifier == -2) {
-                s.timers[22] = gameClocks[1];
+                s.timers[TIMER_SWITCH] = gameClocks[1];
                 state->jumpKickEnd = gameClocks[1];
             }
         }
@@ -437,7 +424,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         float first = b - 3.0f * (float)(n - 1);
         for (int32_t k = 0; k < n; k++) {
             bool shotFlipped;
-            float angle = HitscanAngle(tilt + first + 6.0f * (float)k + (float)Spread(spread), &shotFlipped);
+            float angle = HitscanAngle(tilt + first + 6.0f * (float)k + (float)G_ShotSpread(spread), &shotFlipped);
             G_FireHitscanShot(s, attacker, o, angle, shotFlipped, damage, wt, slot, false, second);
         }
         o.x = s.x;
@@ -450,7 +437,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         float step = wt.expand ? 18.0f : 10.0f;
         bool teleport = !wt.disabled && wd.flags[DF_FX_TELEATTACK];
         for (int32_t k = 0; k < n; k++) {
-            float angle = tilt + first + step * (float)k + (float)Spread(spread);
+            float angle = tilt + first + step * (float)k + (float)G_ShotSpread(spread);
             int32_t before = numEntities;
             G_LaunchEntity(s, e, w, wd.values[DV_MISSILE_RANDOMIZER], o, angle, true, teleport, false);
             if (isPlayer && slot < WEAPON_PLAYER_SLOTS && numEntities > before && wd.flags[DF_AI_AMMOLIFE] &&
@@ -466,7 +453,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         G_PushEntities(o.x, o.y, s, (float)push, s.owner, e, w);
     }
     if (wd.flags[DF_FX_SPIN_ATTACK]) {
-        s.timers[19] = clock + 500;
+        s.timers[TIMER_SPIN] = clock + 500;
     }
     G_WeaponFireEffects(s, w, slot, effectAngle, tilt, o, flipped, second);
     if (wd.values[DV_AI_MAGNETIZE] > 0) {
@@ -477,7 +464,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     }
     Vec2 at = {s.x, s.y};
     if (!wd.flags[DF_FX_SOUND_ON_FIRST] || (burst > 0 && s.ammo[0] == 0)) {
-        PlayDefSound(wd, S_ATTACK, at);
+        G_PlayDefSound(wd, S_ATTACK, at);
     }
     s.lastGunSecond = second ? 1 : 0;
     s.attackOnTimer = 0;
@@ -504,15 +491,15 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         }
         uint32_t interval = (uint32_t)wd.attackInterval;
         if (second) {
-            s.timers[2] = clock + (uint32_t)recoil;
+            s.timers[TIMER_FIRING2] = clock + (uint32_t)recoil;
         } else {
             uint32_t refire = s.freeLoad > 0 ? (uint32_t)G_FloatToInt(0.75f * (float)interval) : interval;
-            s.timers[0] = playerClock + refire;
-            s.timers[8] = playerClock + interval;
+            s.timers[TIMER_FIRST] = playerClock + refire;
+            s.timers[TIMER_REFIRE] = playerClock + interval;
             if (!(wd.flags[DF_AI_SUMMON] && wd.values[DV_CHARGE] > 0)) {
-                s.timers[37] = playerClock + interval;
+                s.timers[TIMER_ATTACK_END] = playerClock + interval;
             }
-            s.timers[1] = clock + (uint32_t)recoil;
+            s.timers[TIMER_FIRING] = clock + (uint32_t)recoil;
         }
         *record = s;
         if (slot == s.weaponSlot) {
@@ -524,7 +511,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     if (sd.flags[DF_AI_AMMOLIFE]) {
         s.ammoLife -= 1 + wd.flags[DF_HIGHROF];
         if (s.ammoLife <= 0) {
-            s.timers[0] = gameClocks[1] + 500;
+            s.timers[TIMER_FIRST] = gameClocks[1] + 500;
         }
     }
     *record = s;

@@ -184,7 +184,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
         if (split) {
             y -= 150.0f;
         }
-        t.timers[18] = now + 600;
+        t.timers[TIMER_IGNORE_COLLISION] = now + 600;
         t.hasFloor = 1;
     }
 
@@ -271,7 +271,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
         fodderNextSpawn[v] = now + (uint32_t)interval;
     } else {
         if (t.moveType == MOVE_FLY) {
-            t.timers[18] = now + 600;
+            t.timers[TIMER_IGNORE_COLLISION] = now + 600;
         }
         Vec2 at = {x, y};
         if (G_IsEntityRef(G_WaterAt(at, column))) {

@@ -13,9 +13,6 @@
 
 namespace {
 
-const int32_t kMoveLoop = 11;
-const int32_t kReplan = 23;
-const int32_t kFiringPause = 34;
 const float kMovingSpeed = 0.2f;
 
 bool Valid(int32_t i) {
@@ -130,7 +127,7 @@ void G_EntityRange(int32_t i, int32_t p, float d) {
     Entity& e = entities[i];
     const EntityDef& def = G_EntityDef(e);
     uint32_t world = gameClocks[1];
-    if (def.values[DV_AI_STOP_ON_FIRING] > 0 && e.timers[kFiringPause] > world) {
+    if (def.values[DV_AI_STOP_ON_FIRING] > 0 && e.timers[TIMER_FIRING_PAUSE] > world) {
         return;
     }
     bool patrol = def.thinkKind != AI_FOLLOW || def.values[DV_AI_RANGE] != 0;
@@ -161,7 +158,7 @@ void G_EntityRange(int32_t i, int32_t p, float d) {
 
 bool G_EntityMoving(const Entity& e) {
     uint32_t world = gameClocks[1];
-    if (e.timers[kFiringPause] > world) {
+    if (e.timers[TIMER_FIRING_PAUSE] > world) {
         return false;
     }
     bool movingX = e.velocityX >= kMovingSpeed || e.velocityX <= -kMovingSpeed;
@@ -170,7 +167,7 @@ bool G_EntityMoving(const Entity& e) {
         return true;
     }
     const EntityDef& d = G_EntityDef(e);
-    return d.flags[DF_FX_MOVE_LOOP] && e.timers[kMoveLoop] > world && d.thinkKind != AI_USER &&
+    return d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > world && d.thinkKind != AI_USER &&
            d.thinkKind != AI_FOLLOW;
 }
 
@@ -182,7 +179,7 @@ Entity G_MarkMoving(Entity e) {
         if (!e.onGround) {
             return e;
         }
-        e.timers[kMoveLoop] = gameClocks[1] + 50;
+        e.timers[TIMER_MOVE_LOOP] = gameClocks[1] + 50;
     }
     e.moving = 1;
     return e;
@@ -202,10 +199,10 @@ void G_ZombieTurnAround(int32_t i) {
     const EntityDef& d = G_EntityDef(e);
     uint32_t world = gameClocks[1];
     if (d.thinkKind != AI_ZOMBIE || d.flags[DF_AI_BOSS] || d.values[DV_AI_SIZE_MOVE] >= 2 ||
-        d.values[DV_AI_SIZE_IMPACT] >= 2 || e.timers[kReplan] > world || e.speed <= 0.0f) {
+        d.values[DV_AI_SIZE_IMPACT] >= 2 || e.timers[TIMER_REPLAN] > world || e.speed <= 0.0f) {
         return;
     }
     G_SetFacing(i, e.facing ? 0 : 1);
-    entities[i].timers[kReplan] = world + 500;
+    entities[i].timers[TIMER_REPLAN] = world + 500;
     G_LevelAim(i);
 }

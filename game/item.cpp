@@ -142,7 +142,7 @@ void G_StartOverdose(int32_t seconds) {
         if (numPlayers < 2) {
             Vec2 at = {players[0].x, players[0].y};
             G_DamageEntity(ENTITY_PLAYER1, -1, -1, at, seconds, false, false, false, false);
-            if (players[0].health < 1 || players[0].timers[14] > gameClocks[1]) {
+            if (players[0].health < 1 || players[0].timers[TIMER_APPEAR] > gameClocks[1]) {
                 return;
             }
         }

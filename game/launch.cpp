@@ -18,16 +18,13 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 // Velocity of a launch by the owner's spawn trigger while it walks out of
 // a manhole, spawner or squad.
 bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, float sinA, Vec2* v) {
     uint32_t world = gameClocks[1];
     int32_t t = owner.spawnTrigger;
-    if (!(owner.timers[29] > world || owner.timers[30] > world) || t < 0 || t >= numMapTriggers) {
+    if (!(owner.timers[TIMER_DOOR_HOLD] > world || owner.timers[TIMER_APPEAR_FADE] > world) || t < 0 ||
+        t >= numMapTriggers) {
         return false;
     }
     const Trigger& trig = mapTriggers[t];
@@ -90,12 +87,12 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     N.velocityY = v.y;
 
     N.spawnY = p.y;
-    N.timers[0] = world + 200;
+    N.timers[TIMER_FIRST] = world + 200;
     N.timers[3] = world + 50;
     N.inWater = O.inWater;
     N.liquidTrigger = O.liquidTrigger;
 
-    if (IsPlayerRef(O.owner)) {
+    if (G_IsPlayerRef(O.owner)) {
         N.owner = O.owner;
         N.launcherDef = G_EntityRecord(O.owner).def;
     } else if (O.parent < 0) {
@@ -123,7 +120,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.weaponSlot = players[standin - 1].weaponSlot;
         }
         if (dd.values[DV_AI_AIM_INDEPENDENT] > 0) {
-            if (IsPlayerRef(O.owner)) {
+            if (G_IsPlayerRef(O.owner)) {
                 N.owner = O.owner;
             } else {
                 N.owner = G_PlayerTwoNearer(N.x, N.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
@@ -138,7 +135,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         }
         if (N.velocityX < 0.0f && dd.thinkKind != AI_ITEM) {
             N.facing = 1;
-        } else if (!dd.flags[DF_AI_ASSIST] && IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
+        } else if (!dd.flags[DF_AI_ASSIST] && G_IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
                    !dd.flags[DF_FX_NOFACE]) {
             N.facing = 1;
         }
@@ -149,20 +146,20 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.ammoLife = entityTemplates[d].ammo[1];
         }
         if (d == O.def) {
-            N.timers[29] = O.timers[29];
-            N.timers[30] = O.timers[30];
+            N.timers[TIMER_DOOR_HOLD] = O.timers[TIMER_DOOR_HOLD];
+            N.timers[TIMER_APPEAR_FADE] = O.timers[TIMER_APPEAR_FADE];
             N.spawnTrigger = O.spawnTrigger;
         }
-        if (dd.flags[DF_FX_APPEAR] && N.timers[30] <= world) {
-            N.timers[30] = world + 250;
+        if (dd.flags[DF_FX_APPEAR] && N.timers[TIMER_APPEAR_FADE] <= world) {
+            N.timers[TIMER_APPEAR_FADE] = world + 250;
         }
-        if (gameSkill < 3 && !IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
+        if (gameSkill < 3 && !G_IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
             int32_t steps = (teleportIn ? 1 : 0) - 2 * G_ClampInt(gameSkill - 1, 0, 3) + 5;
-            N.timers[0] = world + (uint32_t)(steps * 200);
+            N.timers[TIMER_FIRST] = world + (uint32_t)(steps * 200);
         }
         N.lastShotId = O.lastShotId;
-        if (O.timers[18] > world) {
-            N.timers[18] = O.timers[18];
+        if (O.timers[TIMER_IGNORE_COLLISION] > world) {
+            N.timers[TIMER_IGNORE_COLLISION] = O.timers[TIMER_IGNORE_COLLISION];
         }
         if (dd.flags[DF_AI_KEEPANGLE]) {
             N.angle = N.prevAngle = (float)N.keepAngle;
@@ -186,7 +183,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.bossBar = gameBossCounter++;
         }
         if (dd.flags[DF_AI_DRONE]) {
-            if (IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
+            if (G_IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
                 playerStates[N.owner == ENTITY_PLAYER1 ? 0 : 1].droneCount++;
             }
             Cfg_UnlockEntry(dd.unlockable);
@@ -204,21 +201,22 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
 
     int32_t fuse = dd.values[DV_TEMPMISSILE];
     if (temporary && fuse > 0) {
-        N.timers[10] = world + (uint32_t)fuse;
+        N.timers[TIMER_TEMPMISSILE] = world + (uint32_t)fuse;
         N.expiring = 1;
         N.fuse = 1;
         if (dd.thinkKind == AI_MISSILE) {
-            N.timers[0] = world + (uint32_t)fuse + (teleportIn ? 700 : 0);
+            N.timers[TIMER_FIRST] = world + (uint32_t)fuse + (teleportIn ? 700 : 0);
         }
     } else if (dd.thinkKind == AI_MISSILE) {
-        N.timers[10] = world + 1000;
+        N.timers[TIMER_TEMPMISSILE] = world + 1000;
         N.expiring = 1;
         N.fuse = 1;
     }
     if (N.keepAwake) {
         N.timers[31] = O.timers[31];
-        N.timers[16] = O.timers[16];
-        N.timers[10] = N.timers[0] = N.timers[10] + 300 * (uint32_t)O.splash + (uint32_t)G_RandomInt(349);
+        N.timers[TIMER_GLOW_OFF] = O.timers[TIMER_GLOW_OFF];
+        N.timers[TIMER_TEMPMISSILE] = N.timers[TIMER_FIRST] =
+            N.timers[TIMER_TEMPMISSILE] + 300 * (uint32_t)O.splash + (uint32_t)G_RandomInt(349);
         if (O.splash) {
             N.velocityX *= 1.15f;
             N.velocityY *= 1.3f;
@@ -226,7 +224,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     }
     N = G_StartTransformTimer(N);
     if (dd.values[DV_AI_NUMB] > 0) {
-        N.timers[20] = world + (uint32_t)dd.values[DV_AI_NUMB];
+        N.timers[TIMER_HIDE_MOVE] = world + (uint32_t)dd.values[DV_AI_NUMB];
     }
     N.poseAngle = N.aimTargetAngle = N.angle;
     N.teleportInPending = teleportIn ? 1 : 0;
@@ -260,7 +258,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     Vec2 at = {N.x, N.y};
     if (wake) {
         N.launchAwake = 1;
-        N.timers[43] = world + 2500;
+        N.timers[TIMER_KEEP_AWAKE] = world + 2500;
         if (dd.flags[DF_AI_KEEPACTIVE_FODDER]) {
             N.keepActive = 1;
         }
@@ -273,18 +271,18 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         }
     }
     if (teleportIn) {
-        N.timers[14] = world + 500;
+        N.timers[TIMER_APPEAR] = world + 500;
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT_FOCUS, false, false, false);
     }
-    N.timers[22] = dd.values[DV_AI_ACTIVE_MODIFIER] > 0 ? (world >= 1000 ? world - 1000 : 0) : world;
+    N.timers[TIMER_SWITCH] = dd.values[DV_AI_ACTIVE_MODIFIER] > 0 ? (world >= 1000 ? world - 1000 : 0) : world;
     N.hidden = 0;
-    N.timers[15] = world + 1000;
+    N.timers[TIMER_HIDE_TOGGLE] = world + 1000;
     N.timers[39] = world + 500;
     int32_t ignore = dd.values[DV_AI_IGNORE_COLLISION];
     if (ignore >= 1) {
-        N.timers[18] = world + (uint32_t)ignore;
+        N.timers[TIMER_IGNORE_COLLISION] = world + (uint32_t)ignore;
     } else if (dd.flags[DF_AI_ASSIST]) {
-        N.timers[18] = N.timers[10] + 1000;
+        N.timers[TIMER_IGNORE_COLLISION] = N.timers[TIMER_TEMPMISSILE] + 1000;
     }
 
     entities[n] = N;
@@ -305,20 +303,20 @@ void G_ActivateEntity(int32_t i) {
     if (!e.awake && !e.firstActivation) {
         e.firstActivation = 1;
         if (d.flags[DF_AI_NUMB_WAKE] && d.values[DV_AI_NUMB] > 0) {
-            e.timers[20] = world + (uint32_t)d.values[DV_AI_NUMB];
+            e.timers[TIMER_HIDE_MOVE] = world + (uint32_t)d.values[DV_AI_NUMB];
         }
     }
     e.awake = 1;
     e = G_StartTransformTimer(e);
     if (d.values[DV_AI_GRENADE_TIME] >= 1 && e.timers[41] <= world) {
         e.timers[41] = world + 1000;
-        if (e.timers[0] < world + 1000) {
-            e.timers[0] = world + 1000;
+        if (e.timers[TIMER_FIRST] < world + 1000) {
+            e.timers[TIMER_FIRST] = world + 1000;
         }
     }
     int32_t ignore = d.values[DV_AI_IGNORE_COLLISION];
     if (ignore > 0) {
-        e.timers[18] = world + (uint32_t)ignore;
+        e.timers[TIMER_IGNORE_COLLISION] = world + (uint32_t)ignore;
         e = G_LeaveGround(e);
     }
     if (d.songWakeSet) {
@@ -360,7 +358,7 @@ void G_AttachToParent(int32_t i) {
     int32_t m = d.values[DV_AI_HIDE_MOVE];
     if (d.hideMode >= 1 && m != 0) {
         int32_t length = d.values[DV_AI_HIDE_ANIM];
-        float f = G_TimeFadeIn(e.timers[22], G_EntityClock(e), (uint32_t)(length > 0 ? length : 0), length);
+        float f = G_TimeFadeIn(e.timers[TIMER_SWITCH], G_EntityClock(e), (uint32_t)(length > 0 ? length : 0), length);
         if (!e.hidden) {
             f = 1.0f - f;
         }

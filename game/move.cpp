@@ -145,7 +145,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
     float t = e.velocityX;
     if (!fireHold) {
         bool left = e.facing == 1;
-        if (sliding && e.timers[4] <= gameClocks[0] && (e.moveLeft || e.moveRight)) {
+        if (sliding && e.timers[TIMER_HIT] <= gameClocks[0] && (e.moveLeft || e.moveRight)) {
             const PlayerState& ps = playerStates[PlayerSlot(e)];
             float boost = 1.0f + G_TimeFadeOut(ps.slideEnd, gameClocks[0], 0, 500);
             t = (e.moveLeft ? -e.speed : e.speed) * boost;
@@ -168,7 +168,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
     if (e.speedUp > 0 && d.thinkKind != AI_ITEM) {
         t *= 1.5f;
     }
-    if (d.flags[DF_AI_PURSUIT] && e.timers[0] > G_EntityClock(e) && !e.turnPending) {
+    if (d.flags[DF_AI_PURSUIT] && e.timers[TIMER_FIRST] > G_EntityClock(e) && !e.turnPending) {
         t *= 1.2f;
     }
     if (stomping) {
@@ -180,7 +180,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
 void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
     const EntityDef& d = G_EntityDef(e);
     float gravity = G_CurrentTheme().gravity;
-    bool hurtPassed = e.timers[4] < gameClocks[0];
+    bool hurtPassed = e.timers[TIMER_HIT] < gameClocks[0];
     if (e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f) {
         float a = (IsPlayer(e) && hurtPassed ? 0.01f : 0.007f) * dt;
         float target = WalkTarget(e, sliding, fireHold, stomping);
@@ -228,7 +228,7 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
         target *= 3.0f;
     }
     if (distance >= ignore) {
-        e->timers[18] = gameClocks[1] + 1000;
+        e->timers[TIMER_IGNORE_COLLISION] = gameClocks[1] + 1000;
     }
     return target;
 }
@@ -246,7 +246,7 @@ void FlyVelocity(Entity& e, float dt) {
     bool noFace = d.flags[DF_FX_NOFACE] != 0;
     bool chases = d.values[DV_AI_AIM_INDEPENDENT] != 0 && (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2);
     Entity owner = chases ? G_EntityRecord(e.owner) : e;
-    float a = (player && e.timers[4] < gameClocks[0] ? 0.01f : 0.007f) * dt;
+    float a = (player && e.timers[TIMER_HIT] < gameClocks[0] ? 0.01f : 0.007f) * dt;
     bool horizontal = e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f;
     if (horizontal) {
         float t;
@@ -277,7 +277,7 @@ void FlyVelocity(Entity& e, float dt) {
         if (chases) {
             t = CatchUp(&e, t, fabsf(owner.x - e.x), 250.0f, 350.0f);
         }
-        if (d.flags[DF_AI_PURSUIT] && e.timers[0] > G_EntityClock(e) && !e.turnPending) {
+        if (d.flags[DF_AI_PURSUIT] && e.timers[TIMER_FIRST] > G_EntityClock(e) && !e.turnPending) {
             t *= 1.2f;
         }
         e.velocityX = G_StepToward(e.velocityX, t, a);
@@ -312,7 +312,7 @@ void FlyVelocity(Entity& e, float dt) {
     if (e.velocityY > 0.15f && !d.flags[DF_AI_ASSIST] && d.thinkKind != AI_MISSILE &&
         d.values[DV_AI_LIST_ALIAS] != 5) {
         if (Map_FloorDistance(e.x, e.y, e.visColumn) <= 1.2f * e.width) {
-            e.timers[18] = world + 500;
+            e.timers[TIMER_IGNORE_COLLISION] = world + 500;
         }
     }
     if (!horizontal) {
@@ -344,7 +344,7 @@ void Attraction(Entity& e) {
 }
 
 void SpinWeapon(Entity& e, float dt) {
-    if (!(G_EntityClock(e) < e.timers[37]) || e.weaponSwitch) {
+    if (!(G_EntityClock(e) < e.timers[TIMER_ATTACK_END]) || e.weaponSwitch) {
         return;
     }
     int32_t slot = G_EntityWeaponSlot(e);
@@ -369,7 +369,7 @@ void SpinWeapon(Entity& e, float dt) {
             window = 0.66f * (float)wd.attackInterval;
         }
         uint32_t clock = G_EntityClock(e);
-        if (!(e.timers[0] > clock && (float)(e.timers[0] - clock) <= window)) {
+        if (!(e.timers[TIMER_FIRST] > clock && (float)(e.timers[TIMER_FIRST] - clock) <= window)) {
             return;
         }
     }
@@ -514,7 +514,7 @@ void G_MoveEntityInPlace(Entity& e) {
     s.motion.y = e.velocityY;
     bool walksOnGround = e.moveType == MOVE_WALK && onGround;
     if (!d.flags[DF_AI_IGNORE_VELOCITY] && e.moveType != MOVE_NONE && !walksOnGround && e.timers[42] <= real &&
-        e.timers[14] <= world && !e.teleportInPending) {
+        e.timers[TIMER_APPEAR] <= world && !e.teleportInPending) {
         dx += themeWindStep.x;
         dy += themeWindStep.y;
         s.motion.x += themeWindVelocity.x;
@@ -611,7 +611,7 @@ void G_MoveEntityInPlace(Entity& e) {
     }
 
     e.mayMove = e.moveLeft = e.moveRight = e.moveUp = e.moveDown = 0;
-    if (e.timers[14] > world) {
+    if (e.timers[TIMER_APPEAR] > world) {
         e.velocityX = e.velocityY = 0.0f;
     }
     if (ownTime) {

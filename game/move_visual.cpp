@@ -166,7 +166,7 @@ Entity G_IdleBob(Entity e) {
     if (amplitude <= 0.0f) {
         return e;
     }
-    if (e.waddleAngle == 0.0f && e.timers[0] < G_EntityClock(e)) {
+    if (e.waddleAngle == 0.0f && e.timers[TIMER_FIRST] < G_EntityClock(e)) {
         float change = dt * 0.08f * (1.1f - fabsf(e.bobAngle) / amplitude);
         e.bobAngle += e.bobSwing ? -change : change;
         if (e.bobAngle >= amplitude) {
@@ -288,7 +288,7 @@ void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
                 return;
             }
         } else if (mapFocusEnd <= gameClocks[0] && !IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 &&
-                   !e.awake && e.timers[43] < gameClocks[1]) {
+                   !e.awake && e.timers[TIMER_KEEP_AWAKE] < gameClocks[1]) {
             return;
         }
     }

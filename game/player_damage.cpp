@@ -14,13 +14,9 @@
 
 namespace {
 
-bool IsPlayerRef(int32_t r) {
-    return r == ENTITY_PLAYER1 || r == ENTITY_PLAYER2;
-}
-
 // The x a hit on a player comes from.
 int32_t HitSourceX(const Entity& player, int32_t attacker) {
-    if (IsPlayerRef(attacker)) {
+    if (G_IsPlayerRef(attacker)) {
         float x = G_EntityRecord(attacker).x + 100.0f - (player.facing ? 200.0f : 0.0f);
         return G_FloatToInt(x);
     }
@@ -103,7 +99,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
     Entity& pl = players[p];
     PlayerState& ps = playerStates[p];
     if (gameLevelEndTime > real || pl.damageMode == TAKEDAMAGE_UNBREAKABLE || pl.health < 1 || mapFocusEnd > real ||
-        gameFadeOutStart > world || (throttled && pl.timers[5] > world) || !G_EntityCanAct(pl) ||
+        gameFadeOutStart > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
         ps.protectEnd > world) {
         return;
     }
@@ -145,7 +141,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
         after = G_PainReaction(after, src, a, n, reaction);
     }
     if (throttled) {
-        after.timers[5] = world + (n < 0 ? 500 : 250);
+        after.timers[TIMER_DAMAGE_THROTTLE] = world + (n < 0 ? 500 : 250);
     }
     after = G_Knockback(after, src, point, n);
 }
@@ -172,7 +168,7 @@ bool G_TeleportPlayer(int32_t p, int32_t o, int32_t dst) {
     if (d.type == TRIGGER_EXIT) {
         Vec2 at = {pl.x, pl.y};
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
-        pl.timers[14] = world + 1000;
+        pl.timers[TIMER_APPEAR] = world + 1000;
         pl.onGround = 0;
         G_FireTrigger(dst, src, p);
         return true;
@@ -183,7 +179,7 @@ bool G_TeleportPlayer(int32_t p, int32_t o, int32_t dst) {
     pl.x = TriggerCentre(d).x;
     pl.y = (float)d.yMin + 1.25f * pl.width;
     Snd_PlaySample(SND_WORLD_TELEPORT_FOCUS, 0, 1.0f, 0);
-    pl.timers[14] = world + 500;
+    pl.timers[TIMER_APPEAR] = world + 500;
     if (playerStates[p].droneCount > 0 && FarApart(src, dst)) {
         G_MoveFollowersToPlayer(p, src, dst);
     }
@@ -209,13 +205,13 @@ void G_MoveFollowersToPlayer(int32_t p, int32_t s, int32_t dst) {
         if (teleport) {
             // It reappears after the player.
             e.teleportInPending = 1;
-            e.timers[14] = e.timers[30] = world + 500;
-            e.timers[20] = e.timers[0] = world + 1500;
+            e.timers[TIMER_APPEAR] = e.timers[TIMER_APPEAR_FADE] = world + 500;
+            e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_FIRST] = world + 1500;
         } else {
             e.x += (float)(G_RandomInt(63) - 32);
             e.y += (float)(42 + G_RandomInt(31));
-            e.timers[29] = e.timers[30] = pl.timers[29];
-            e.timers[20] = e.timers[0] = pl.timers[29] + 1000;
+            e.timers[TIMER_DOOR_HOLD] = e.timers[TIMER_APPEAR_FADE] = pl.timers[TIMER_DOOR_HOLD];
+            e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_FIRST] = pl.timers[TIMER_DOOR_HOLD] + 1000;
             e.spawnTrigger = pl.spawnTrigger;
         }
     }

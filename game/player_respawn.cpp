@@ -66,8 +66,8 @@ void G_RespawnPlayer(int32_t p, bool coop) {
     Entity& r = players[p];
     r.attackOnTimer = 0;
     r.weaponSwitch = 1;
-    r.timers[14] = gameClocks[1] + 1500;
-    r.timers[12] = gameClocks[2];
+    r.timers[TIMER_APPEAR] = gameClocks[1] + 1500;
+    r.timers[TIMER_CHARGE] = gameClocks[2];
     playerStates[p].protectEnd = gameClocks[1] + 2125;
     if (!(G_ValidDef(r.def) && entityTemplates[r.def].splash)) {
         r.splash = 0;

@@ -123,10 +123,10 @@ bool G_EntityPlayerTwo(const Entity& e) {
 
 bool G_AnyPlayerFree() {
     uint32_t world = gameClocks[1];
-    if (players[0].health > 0 && players[0].timers[14] <= world) {
+    if (players[0].health > 0 && players[0].timers[TIMER_APPEAR] <= world) {
         return true;
     }
-    return TwoPlay() && players[1].health > 0 && players[1].timers[14] <= world;
+    return TwoPlay() && players[1].health > 0 && players[1].timers[TIMER_APPEAR] <= world;
 }
 
 bool G_AllPlayersDead() {
@@ -194,7 +194,7 @@ void G_PlayerEnterLevel(int32_t p) {
     }
     uint32_t hold = mapHasTitle ? 1500 : 900;
     e.teleportInPending = 1;
-    e.timers[14] = gameClocks[1] + hold;
+    e.timers[TIMER_APPEAR] = gameClocks[1] + hold;
     int32_t pad = TriggerOfTypeAt(TRIGGER_TELEPORT, e.x, e.y);
     if (pad >= 0 && mapTriggers[pad].extra > 0) {
         e.link = pad;

@@ -61,11 +61,12 @@ void WeaponUpkeep(int32_t p, int32_t slot) {
     uint32_t clock = gameClocks[2];
     if (slot > 0) {
         int32_t fire = FireDef(slot, e.activeFire);
-        if (e.attackOnTimer && e.timers[12] <= clock && fire >= 0 && entityDefs[fire].values[DV_CHARGE] != 0) {
+        if (e.attackOnTimer && e.timers[TIMER_CHARGE] <= clock && fire >= 0 &&
+            entityDefs[fire].values[DV_CHARGE] != 0) {
             G_FireWeapon(ENTITY_PLAYER1 - p, slot, e.activeFire, false, true);
         } else if (!e.weaponSwitch && fire >= 0 && entityDefs[fire].flags[DF_FX_RELOAD]) {
             const EntityDef& w = entityDefs[fire];
-            uint32_t ahead = e.timers[0] > clock ? e.timers[0] - clock : 0;
+            uint32_t ahead = e.timers[TIMER_FIRST] > clock ? e.timers[TIMER_FIRST] - clock : 0;
             if (e.reloadClick && (float)ahead <= (float)w.attackInterval * 0.5f) {
                 Snd_PlaySample(w.sampleIndexes[S_RESPAWN], w.sampleDynamic[S_RESPAWN], 1.0f, 0);
                 e.reloadClick = 0;
@@ -94,7 +95,8 @@ void WeaponUpkeep(int32_t p, int32_t slot) {
         }
         ps.showCounters = 0;
     }
-    if (slot > 0 && slot < ENTITY_AMMO_SLOTS && s.ammo[slot] < 1 && s.forcedSlot < 10 && s.timers[0] <= clock) {
+    if (slot > 0 && slot < ENTITY_AMMO_SLOTS && s.ammo[slot] < 1 && s.forcedSlot < 10 &&
+        s.timers[TIMER_FIRST] <= clock) {
         G_SwitchToBestWeapon(p, false);
     }
 }
@@ -230,10 +232,10 @@ void SecondGun(int32_t p) {
     const Entity& e = players[p];
     uint32_t clock = gameClocks[2];
     int32_t fire = FireDef(0, 0);
-    if (e.weaponSlot != 0 || e.akimbo <= 0 || e.lastGunSecond || fire < 0 || e.timers[0] <= clock) {
+    if (e.weaponSlot != 0 || e.akimbo <= 0 || e.lastGunSecond || fire < 0 || e.timers[TIMER_FIRST] <= clock) {
         return;
     }
-    if ((float)(e.timers[0] - clock) <= (float)entityDefs[fire].attackInterval * 0.5f) {
+    if ((float)(e.timers[TIMER_FIRST] - clock) <= (float)entityDefs[fire].attackInterval * 0.5f) {
         G_PlayerFireSecondGun(p);
     }
 }
@@ -294,7 +296,8 @@ void G_PlayerThink(int32_t p) {
     uint32_t world = gameClocks[1];
     {
         const Entity& e = players[p];
-        if (e.health < 1 || e.timers[14] > world || e.timers[29] > world || e.timers[27] > world) {
+        if (e.health < 1 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world ||
+            e.timers[TIMER_FADE_OUT] > world) {
             return;
         }
     }
@@ -364,7 +367,7 @@ void G_PlayerJump(int32_t p, bool sound) {
             int32_t m = d.values[DV_AI_ACTIVE_MODIFIER];
             if (m == 2 || m == -2) {
                 ps.jumpKickEnd = now + 500;
-                e.timers[22] = gameClocks[1];
+                e.timers[TIMER_SWITCH] = gameClocks[1];
             } else {
                 ps.flipEnd = now + kFlipMs;
             }

@@ -1,5 +1,6 @@
 // Ray tests of hit-scan shots: a ray against a linedef, a box, an entity's
 // body and weak point, and the force walls that let shots through.
+#include <cfloat>
 #include <cmath>
 
 #include "game/entity.h"
@@ -29,10 +30,6 @@ float CandidateDistance(float x, float y, Vec2 p) {
     return G_Distance(p.x, p.y, x, y);
 }
 
-bool IsPlayerRef(int32_t index) {
-    return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
-}
-
 // Centre of an entity's weak point.
 Vec2 WeakPointCentre(const Entity& t) {
     const EntityDef& d = G_DefOf(t);
@@ -49,13 +46,27 @@ void WeakPointBox(const Entity& t, Vec2 point, const Linedef& ray, bool flipped,
     G_RayBoxHit(c.x - half, c.y - half, c.x + half, c.y + half, point, ray, flipped, ti, true);
 }
 
+// A shot straight up or down from p against the span bottom..top above or
+// below it; a point inside the span hits at once. A nearer hit is recorded.
+void VerticalSpanHit(Vec2 p, float bottom, float top, bool up, int32_t ti, bool weak) {
+    float dist = 0.0f;
+    if (p.y <= bottom || p.y >= top) {
+        dist = up ? bottom - p.y : p.y - top;
+    }
+    if (dist >= 0.0f && dist < shotTrace.nearest) {
+        shotTrace.candidate.x = p.x;
+        shotTrace.candidate.y = up ? bottom : top;
+        G_RecordRayHit(dist, ti, weak);
+    }
+}
+
 // Rules 2 to 5 of a body test: who can be hit at all by whom.
 bool Hittable(const Entity& t, int32_t shooterIndex, int32_t ti) {
     const EntityDef& d = G_DefOf(t);
     if (!G_EntityCanAct(t) || t.keepAwake || d.flags[DF_TAKEDAMAGE_ENV]) {
         return false;
     }
-    bool playerShot = IsPlayerRef(shooterIndex);
+    bool playerShot = G_IsPlayerRef(shooterIndex);
     if (playerShot && (t.owner == ENTITY_PLAYER1 || t.owner == ENTITY_PLAYER2)) {
         return false;
     }
@@ -65,7 +76,7 @@ bool Hittable(const Entity& t, int32_t shooterIndex, int32_t ti) {
     if (t.owner == shooterIndex && shooterIndex != ENTITY_NONE && d.values[DV_AI_LIST_ALIAS] == 5) {
         return false;
     }
-    if (IsPlayerRef(ti) && (mapFocusEnd > gameClocks[0] || t.health <= 0)) {
+    if (G_IsPlayerRef(ti) && (mapFocusEnd > gameClocks[0] || t.health <= 0)) {
         return false;
     }
     return G_InViewWindow(t.x, t.y) && ti != shooterIndex;
@@ -207,31 +218,13 @@ void G_VerticalRayEntityHit(const Entity& t, Vec2 p, int32_t ti, int32_t s, bool
     if (fabsf(p.x - t.x) <= t.width && t.damageMode != TAKEDAMAGE_NONE) {
         float bottom = t.y - t.width + t.floatOffset;
         float top = t.y + t.height + t.floatOffset + (t.height != t.width ? t.width : 0.0f);
-        float dist = 0.0f;
-        if (p.y <= bottom || p.y >= top) {
-            dist = up ? bottom - p.y : p.y - top;
-        }
-        if (dist >= 0.0f && dist < shotTrace.nearest) {
-            shotTrace.candidate.x = p.x;
-            shotTrace.candidate.y = up ? bottom : top;
-            G_RecordRayHit(dist, ti, false);
-        }
+        VerticalSpanHit(p, bottom, top, up, ti, false);
     }
     if (G_WeakPointOpen(t)) {
         Vec2 c = WeakPointCentre(t);
         float half = (float)G_DefOf(t).weakPoint[2];
         if (fabsf(p.x - c.x) <= half) {
-            float bottom = c.y - half;
-            float top = c.y + half;
-            float dist = 0.0f;
-            if (p.y <= bottom || p.y >= top) {
-                dist = up ? bottom - p.y : p.y - top;
-            }
-            if (dist >= 0.0f && dist < shotTrace.nearest) {
-                shotTrace.candidate.x = p.x;
-                shotTrace.candidate.y = up ? bottom : top;
-                G_RecordRayHit(dist, ti, true);
-            }
+            VerticalSpanHit(p, c.y - half, c.y + half, up, ti, true);
         }
     }
 }
@@ -262,17 +255,24 @@ bool G_LineOfFire(const Entity& e, bool flipped, const Linedef& ray, float x1, f
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
     Vec2 from = {x1, y1};
     for (int32_t k = 0; k < block.numLinedefs; k++) {
-        int32_t l = block.linedefs[k];
-        if (l >= numMapLinedefs) {
-            continue;
-        }
-        int32_t style = mapLinedefFloors[l];
-        if (style >= 0 && style < FLOOR_MAX_STYLES && floorStyles[style].passThrough) {
-            continue;
-        }
-        if (G_RaySegmentHit(ray, mapLinedefs[l], from, mapLinedefKinds[l] == 1, flipped, true, l) < length) {
+        if (G_RayWallHit(ray, block.linedefs[k], from, flipped) < length) {
             return false;
         }
     }
     return true;
+}
+
+bool G_LinedefStopsShots(int32_t l) {
+    if (l < 0 || l >= numMapLinedefs) {
+        return false;
+    }
+    int32_t style = mapLinedefFloors[l];
+    return style < 0 || style >= FLOOR_MAX_STYLES || !floorStyles[style].passThrough;
+}
+
+float G_RayWallHit(const Linedef& ray, int32_t l, Vec2 p, bool flipped) {
+    if (!G_LinedefStopsShots(l)) {
+        return FLT_MAX;
+    }
+    return G_RaySegmentHit(ray, mapLinedefs[l], p, mapLinedefKinds[l] == 1, flipped, true, l);
 }

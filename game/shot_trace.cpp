@@ -22,12 +22,6 @@ const VisBlock& BlockOf(const Entity& e) {
     return mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
 }
 
-// A floor style with the no-shot flag lets every shot through.
-bool StyleStopsShots(int32_t linedef) {
-    int32_t style = mapLinedefFloors[linedef];
-    return style < 0 || style >= FLOOR_MAX_STYLES || !floorStyles[style].passThrough;
-}
-
 int32_t StyleMaterial(int32_t linedef) {
     int32_t style = mapLinedefFloors[linedef];
     if (style < 0 || style >= FLOOR_MAX_STYLES) {
@@ -76,7 +70,7 @@ void HitEntity(int32_t index, const Entity& s, int32_t si, const Entity& f, int3
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK]) {
-        t.timers[16] = gameClocks[1] + 200;
+        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     bool weak = shotTrace.weakPoint != 0;
@@ -129,10 +123,7 @@ void TraceOnce(const Entity& s, int32_t si, Vec2* origin, float a, float range, 
         const VisBlock& block = BlockOf(s);
         for (int32_t k = 0; k < block.numLinedefs; k++) {
             int32_t l = block.linedefs[k];
-            if (l >= numMapLinedefs || !StyleStopsShots(l)) {
-                continue;
-            }
-            float d = G_RaySegmentHit(ray, mapLinedefs[l], o, mapLinedefKinds[l] == 1, flipped, true, l);
+            float d = G_RayWallHit(ray, l, o, flipped);
             if (d < shotTrace.nearest) {
                 shotTrace.nearest = d;
                 shotTrace.hit = shotTrace.candidate;
@@ -268,7 +259,7 @@ void G_VerticalRayLinedefHit(int32_t column, Vec2 o, bool up) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
-        if (line.vertical || line.open || !StyleStopsShots(l) || G_LinedefOpen(l)) {
+        if (line.vertical || line.open || !G_LinedefStopsShots(l) || G_LinedefOpen(l)) {
             continue;
         }
         if (mapLinedefKinds[l] != (up ? 1 : 0) || o.x < line.x1 || o.x > line.x2) {
@@ -301,7 +292,7 @@ void G_ShotHitPlayer(int32_t player, const Entity& s, int32_t si, const Entity& 
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[16] = gameClocks[1] + 200;
+        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     Vec2 at = {s.x, s.y};

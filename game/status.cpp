@@ -104,7 +104,7 @@ float FocusPoseStrength() {
 void ConstantEffects(int32_t p) {
     Entity& e = players[p];
     uint32_t world = gameClocks[1];
-    if (Cfg_GetInt("user_promo") >= 2 || e.timers[14] > world || e.timers[29] > world) {
+    if (Cfg_GetInt("user_promo") >= 2 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world) {
         return;
     }
     if (!FocusRuns()) {
@@ -162,7 +162,7 @@ void G_PlayerStatusTick(int32_t p) {
     EndSharedPowerUps();
     EndOwnPowerUps(p);
 
-    if (players[p].timers[14] <= world) {
+    if (players[p].timers[TIMER_APPEAR] <= world) {
         EnvironmentDamage(p);
     }
     DrainHealth(p);

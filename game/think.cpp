@@ -20,23 +20,6 @@
 
 namespace {
 
-// Timers of a computer-driven entity.
-const int32_t kAttackTimer = 0;
-const int32_t kReloadSound = 7;
-const int32_t kNearPlayer = 10;
-const int32_t kAttackWait = 12;
-const int32_t kAppearHold = 14;
-const int32_t kHideToggle = 15;
-const int32_t kIgnoreCollision = 18;
-const int32_t kSpinReload = 19;
-const int32_t kHideAnimation = 20;
-const int32_t kHideChange = 22;
-const int32_t kTurnDelay = 24;
-const int32_t kHold = 30;
-const int32_t kWakeSound = 34;
-const int32_t kTransform = 35;
-const int32_t kKeepAwake = 43;
-
 const float kWakeDistance = 550.0f;
 const uint32_t kKeepAwakeMs = 2500;
 
@@ -92,39 +75,28 @@ bool FaceRules(const EntityDef& d) {
            !d.flags[DF_AI_KEEPFACE];
 }
 
-// The visible half of the hide cycle.
-void Show(int32_t i, int32_t parent, uint32_t now) {
+// One switch of the hide cycle: the entity shows or hides for the time its
+// definition gives that half, and a parent carrying it follows the animation
+// and holds it while it shows.
+void SetHidden(int32_t i, int32_t parent, uint32_t now, bool hide) {
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
-    e.hidden = 0;
-    e.timers[kHideToggle] = now + (uint32_t)Value(d, DV_AI_HIDE);
-    e.timers[kHideAnimation] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
-    e.timers[kHideChange] = now;
+    e.hidden = hide ? 1 : 0;
+    e.timers[TIMER_HIDE_TOGGLE] = now + (uint32_t)Value(d, hide ? DV_AI_HIDE_TIME : DV_AI_HIDE);
+    e.timers[TIMER_HIDE_MOVE] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
+    e.timers[TIMER_SWITCH] = now;
     if (Valid(parent)) {
-        entities[parent].timers[kHideAnimation] = e.timers[kHideAnimation];
-        entities[parent].timers[kHideChange] = now;
-        entities[parent].held = 1;
-    }
-}
-
-void Hide(int32_t i, int32_t parent, uint32_t now) {
-    Entity& e = entities[i];
-    const EntityDef& d = Def(i);
-    e.hidden = 1;
-    e.timers[kHideToggle] = now + (uint32_t)Value(d, DV_AI_HIDE_TIME);
-    e.timers[kHideAnimation] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
-    e.timers[kHideChange] = now;
-    if (Valid(parent)) {
-        entities[parent].timers[kHideAnimation] = e.timers[kHideAnimation];
-        entities[parent].timers[kHideChange] = now;
-        entities[parent].held = 0;
+        entities[parent].timers[TIMER_HIDE_MOVE] = e.timers[TIMER_HIDE_MOVE];
+        entities[parent].timers[TIMER_SWITCH] = now;
+        entities[parent].held = hide ? 0 : 1;
     }
 }
 
 void HideCycle(int32_t i, int32_t target, uint32_t now) {
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
-    if (!e.awake || (Value(d, DV_AI_HIDE_TIME) <= 0 && Value(d, DV_AI_HIDE) <= 0) || e.timers[kHideToggle] > now) {
+    if (!e.awake || (Value(d, DV_AI_HIDE_TIME) <= 0 && Value(d, DV_AI_HIDE) <= 0) ||
+        e.timers[TIMER_HIDE_TOGGLE] > now) {
         return;
     }
     int32_t parent = Valid(e.parent) ? e.parent : -1;
@@ -132,16 +104,16 @@ void HideCycle(int32_t i, int32_t target, uint32_t now) {
     const Entity& player = TargetPlayer(target);
     if (!zombieParent) {
         if (e.hidden) {
-            Show(i, parent, now);
+            SetHidden(i, parent, now, false);
             PlaySound(entities[i], S_WAKE);
         } else {
-            Hide(i, parent, now);
+            SetHidden(i, parent, now, true);
             PlaySound(entities[i], S_SLEEP);
         }
         return;
     }
     if (!e.hidden) {
-        Hide(i, parent, now);
+        SetHidden(i, parent, now, true);
         if (FacesAway(entities[parent], player)) {
             G_SetFacing(parent, entities[parent].facing ? 0 : 1);
             G_AttachToParent(i);
@@ -152,7 +124,7 @@ void HideCycle(int32_t i, int32_t target, uint32_t now) {
     if (!FacesAway(entities[parent], player)) {
         return;
     }
-    Show(i, parent, now);
+    SetHidden(i, parent, now, false);
     Entity& s = entities[i];
     if (!seqActive && FaceRules(d)) {
         uint8_t left = player.x < s.x ? 1 : 0;
@@ -182,7 +154,7 @@ void AmmoTouch(int32_t i) {
 void ReloadSound(int32_t i) {
     Entity& e = entities[i];
     uint32_t world = gameClocks[1];
-    if (!e.reloadSoundPending || e.timers[kReloadSound] > world || !HasWeapon(e) ||
+    if (!e.reloadSoundPending || e.timers[TIMER_RELOAD_SOUND] > world || !HasWeapon(e) ||
         e.weaponSlot >= WEAPON_MAX_SLOTS) {
         return;
     }
@@ -195,7 +167,7 @@ void ReloadSound(int32_t i) {
     Snd_PlaySampleAtPoint(at, w.sampleIndexes[S_RESPAWN], w.sampleDynamic[S_RESPAWN] != 0, false, false);
     e.reloadSoundPending = 0;
     if (w.flags[DF_FX_SPIN_RELOAD]) {
-        e.timers[kSpinReload] = G_EntityClock(e) + 500;
+        e.timers[TIMER_SPIN] = G_EntityClock(e) + 500;
     }
 }
 
@@ -214,15 +186,11 @@ void GhostTriggers(int32_t i) {
     }
 }
 
-bool PlayerOwned(const Entity& e) {
-    return e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2;
-}
-
 void Repel(int32_t i) {
     const Entity me = entities[i];
     for (int32_t j = 0; j < numEntities; j++) {
         const Entity& o = entities[j];
-        if (j == i || o.hidden || o.blocked || !o.awake || PlayerOwned(o)) {
+        if (j == i || o.hidden || o.blocked || !o.awake || G_IsPlayerRef(o.owner)) {
             continue;
         }
         if (G_EntityDef(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, false)) {
@@ -272,13 +240,13 @@ bool Pedestrian(int32_t i, bool playersDown) {
 void Tail(int32_t i) {
     Entity& e = entities[i];
     uint32_t world = gameClocks[1];
-    if (e.timers[kWakeSound] <= world && e.wakeSoundPending) {
-        e.timers[kHideChange] = world;
+    if (e.timers[TIMER_FIRING_PAUSE] <= world && e.wakeSoundPending) {
+        e.timers[TIMER_SWITCH] = world;
         e.wakeSoundPending = 0;
         PlaySound(e, S_WAKE);
     }
     e.prevFacing = e.facing;
-    if (e.timers[kAttackWait] <= G_EntityClock(e) && e.attackOnTimer) {
+    if (e.timers[TIMER_CHARGE] <= G_EntityClock(e) && e.attackOnTimer) {
         G_EntityAttack(i);
     }
 }
@@ -308,8 +276,8 @@ void G_TurnToTarget(int32_t i, float targetX) {
     }
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
-    if (!e.turnPending || !FaceRules(d) || d.thinkKind == AI_MISSILE || PlayerOwned(e) ||
-        e.timers[kTurnDelay] > gameClocks[1]) {
+    if (!e.turnPending || !FaceRules(d) || d.thinkKind == AI_MISSILE || G_IsPlayerRef(e.owner) ||
+        e.timers[TIMER_TURN_DELAY] > gameClocks[1]) {
         return;
     }
     uint8_t before = e.facing;
@@ -340,12 +308,12 @@ void G_RequestTurn(int32_t i, int32_t target) {
     uint32_t world = gameClocks[1];
     uint32_t delay = gameSkill >= 2 ? 350 : 450;
     if (!seqActive) {
-        e.timers[kTurnDelay] = world + delay;
+        e.timers[TIMER_TURN_DELAY] = world + delay;
     }
     if (!BurstUnderWay(e, d)) {
         uint32_t hold = G_EntityClock(e) + ((gameSkill >= 2 || seqActive) ? 350 : 450);
-        if (e.timers[kAttackTimer] < hold) {
-            e.timers[kAttackTimer] = hold;
+        if (e.timers[TIMER_FIRST] < hold) {
+            e.timers[TIMER_FIRST] = hold;
         }
     }
     e.turnPending = 1;
@@ -358,8 +326,8 @@ void G_WakeOrSleep(int32_t i, float d) {
     Entity& e = entities[i];
     const EntityDef& def = Def(i);
     uint32_t world = gameClocks[1];
-    bool keep = e.timers[kTransform] > world || e.timers[kKeepAwake] > world || e.keepActive || e.keepAwake ||
-                Value(def, DV_AI_AIM_INDEPENDENT) > 0 || Value(def, DV_AI_LIST_ALIAS) == 5 || seqActive;
+    bool keep = e.timers[TIMER_TRANSFORM] > world || e.timers[TIMER_KEEP_AWAKE] > world || e.keepActive ||
+                e.keepAwake || Value(def, DV_AI_AIM_INDEPENDENT) > 0 || Value(def, DV_AI_LIST_ALIAS) == 5 || seqActive;
     if (keep) {
         if (!e.awake) {
             G_ActivateEntity(i);
@@ -383,9 +351,9 @@ void G_WakeOrSleep(int32_t i, float d) {
                 const EntityDef& cd = Def(c);
                 if (Value(cd, DV_AI_HIDE_TIME) > 0 || Value(cd, DV_AI_HIDE) > 0) {
                     entities[c].hidden = 0;
-                    entities[c].timers[kHideToggle] = world + 1000;
+                    entities[c].timers[TIMER_HIDE_TOGGLE] = world + 1000;
                     if (Value(cd, DV_AI_ACTIVE_MODIFIER) == 0) {
-                        entities[c].timers[kHideChange] = world;
+                        entities[c].timers[TIMER_SWITCH] = world;
                     }
                     entities[i].held = 1;
                 }
@@ -400,12 +368,12 @@ void G_WakeOrSleep(int32_t i, float d) {
     if (e.awake && e.membership == 0 && def.thinkKind != AI_MISSILE && !def.flags[DF_AI_BOSS] &&
         def.thinkKind != AI_CONSTANT && d > kWakeDistance) {
         if (Value(def, DV_TEMPMISSILE) <= 0) {
-            e.timers[kKeepAwake] = world + kKeepAwakeMs;
+            e.timers[TIMER_KEEP_AWAKE] = world + kKeepAwakeMs;
             e.awake = 0;
             for (int32_t c = 0; c < numEntities; c++) {
                 if (c != i && entities[c].parent == i) {
                     entities[c].awake = 0;
-                    entities[c].timers[kKeepAwake] = e.timers[kKeepAwake];
+                    entities[c].timers[TIMER_KEEP_AWAKE] = e.timers[TIMER_KEEP_AWAKE];
                 }
             }
         }
@@ -426,7 +394,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
     {
         Entity& e = entities[i];
         const EntityDef& d = Def(i);
-        if (e.teleportInPending && e.timers[kAppearHold] <= world) {
+        if (e.teleportInPending && e.timers[TIMER_APPEAR] <= world) {
             e.teleportInPending = 0;
             if (!d.flags[DF_AI_DRONE]) {
                 FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
@@ -435,11 +403,11 @@ void G_EntityThink(int32_t i, bool playersDown) {
             }
             return;
         }
-        if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[kAppearHold] <= world) {
+        if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[TIMER_APPEAR] <= world) {
             e.bossRefresh = 0;
             G_BossHealthChanged(e);
         }
-        if (e.timers[kTransform] <= world && e.transformPending && !e.blocked) {
+        if (e.timers[TIMER_TRANSFORM] <= world && e.transformPending && !e.blocked) {
             entities[i] = G_ApplyTransform(entities[i], i);
             const EntityDef& nd = Def(i);
             if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
@@ -465,10 +433,10 @@ void G_EntityThink(int32_t i, bool playersDown) {
         if (!present) {
             wake = false;
             if (d < 150.0f || Value(def, DV_FX_WADDLE_AIM) > 0) {
-                e.timers[kNearPlayer] = world;
+                e.timers[TIMER_NEAR_PLAYER] = world;
             } else {
                 if (e.awake && !free) {
-                    e.timers[kKeepAwake] = world + kKeepAwakeMs;
+                    e.timers[TIMER_KEEP_AWAKE] = world + kKeepAwakeMs;
                 }
                 e.awake = 0;
             }
@@ -512,7 +480,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
 
     {
         const Entity& e = entities[i];
-        if (e.hidden || !e.awake || e.timers[kHold] > world || e.timers[kAppearHold] > world || e.dying) {
+        if (e.hidden || !e.awake || e.timers[TIMER_APPEAR_FADE] > world || e.timers[TIMER_APPEAR] > world || e.dying) {
             return;
         }
     }
@@ -526,14 +494,14 @@ void G_EntityThink(int32_t i, bool playersDown) {
     {
         const Entity& e = entities[i];
         const EntityDef& def = Def(i);
-        bool ignoreOver = Value(def, DV_AI_IGNORE_COLLISION) < 1 || e.timers[kIgnoreCollision] <= world;
+        bool ignoreOver = Value(def, DV_AI_IGNORE_COLLISION) < 1 || e.timers[TIMER_IGNORE_COLLISION] <= world;
         if (e.attackKind == AI_BLOW && Value(def, DV_DAMAGE) != 0 && ignoreOver) {
             int32_t count = numEntities;
             G_EntityBlowContact(i);
             if (numEntities < count || !Valid(i)) {
                 return;
             }
-        } else if (def.flags[DF_AI_REPEL] && PlayerOwned(e)) {
+        } else if (def.flags[DF_AI_REPEL] && G_IsPlayerRef(e.owner)) {
             Repel(i);
         }
     }
@@ -557,7 +525,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         Entity& e = entities[i];
         const EntityDef& def = Def(i);
         bool pursuing = (e.ammo[0] > 0 && G_ValidDef(e.def) && entityTemplates[e.def].ammo[0] == 0) ||
-                        e.timers[kAttackTimer] > G_EntityClock(e);
+                        e.timers[TIMER_FIRST] > G_EntityClock(e);
         if (def.flags[DF_AI_PURSUIT] && !e.turnPending && pursuing) {
             e.mayMove = 1;
         }

@@ -17,20 +17,12 @@
 
 namespace {
 
-const int32_t kReplan = 23;
-const int32_t kTurnDelay = 24;
-const int32_t kHold = 30;
-
 bool Valid(int32_t i) {
     return i >= 0 && i < numEntities;
 }
 
 const Entity& TargetPlayer(int32_t target) {
     return players[target == 1 ? 1 : 0];
-}
-
-bool PlayerOwned(const Entity& e) {
-    return e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2;
 }
 
 // A random number 0..n-1; 0 when n is below 1.
@@ -58,7 +50,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
     if (!G_EntitiesTouch(e, players[p], false, false)) {
         return;
     }
-    if (!d.flags[DF_AI_GADGET] || PlayerOwned(e)) {
+    if (!d.flags[DF_AI_GADGET] || G_IsPlayerRef(e.owner)) {
         e.bossRefresh = 1;
         e.damageSource = p;
         G_StartDeath(i, true);
@@ -133,7 +125,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
 void G_ThinkFollow(int32_t i, int32_t target, float d) {
     const Entity& player = TargetPlayer(target);
     G_TurnToTarget(i, player.x);
-    if (entities[i].timers[kTurnDelay] <= gameClocks[1]) {
+    if (entities[i].timers[TIMER_TURN_DELAY] <= gameClocks[1]) {
         G_AimAtTarget(i, target);
     }
     Entity& e = entities[i];
@@ -160,7 +152,7 @@ void G_ThinkWander(int32_t i, int32_t target, float d) {
         d = -99999.0f;
     }
     uint32_t world = gameClocks[1];
-    if (e.timers[kReplan] <= world) {
+    if (e.timers[TIMER_REPLAN] <= world) {
         Entity anchor = e.owner == ENTITY_PLAYER2 ? players[1] : G_EntityRecord(e.owner);
         if (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_NONE || e.owner >= numEntities || e.owner < -3) {
             anchor = players[0];
@@ -169,11 +161,11 @@ void G_ThinkWander(int32_t i, int32_t target, float d) {
         int32_t r = def.values[DV_AI_RANGE] > 0 ? def.values[DV_AI_RANGE] : 0;
         e.offsetX = (int32_t)anchor.x + RandomBelow(r) - r / 2;
         e.offsetY = (int32_t)anchor.y + e.ownerDistance + RandomBelow(r / 2);
-        e.timers[kReplan] = world + 100;
+        e.timers[TIMER_REPLAN] = world + 100;
     }
     G_AimAtTarget(i, target);
     Entity& w = entities[i];
-    if (w.timers[kHold] <= world) {
+    if (w.timers[TIMER_APPEAR_FADE] <= world) {
         w.moveLeft = (float)w.offsetX < w.x ? 1 : 0;
         w.moveRight = w.x <= (float)w.offsetX ? 1 : 0;
         w.moveUp = w.y < (float)w.offsetY ? 1 : 0;

@@ -75,10 +75,10 @@ bool OnDeathPath(const Entity& e) {
     if (e.dying) {
         return true;
     }
-    if (e.expiring && e.timers[10] < world) {
+    if (e.expiring && e.timers[TIMER_TEMPMISSILE] < world) {
         return true;
     }
-    return d.flags[DF_AI_AMMOLIFE] && e.ammoLife < 1 && e.timers[0] <= world;
+    return d.flags[DF_AI_AMMOLIFE] && e.ammoLife < 1 && e.timers[TIMER_FIRST] <= world;
 }
 
 // The parts of a record that a death finish changes; equal parts mean the
@@ -86,7 +86,8 @@ bool OnDeathPath(const Entity& e) {
 bool SameEntity(const Entity& a, const Entity& b) {
     return a.def == b.def && a.uniqueId == b.uniqueId && a.health == b.health && a.dying == b.dying &&
            a.deathJump == b.deathJump && a.disabled == b.disabled && a.expiring == b.expiring &&
-           a.timers[0] == b.timers[0] && a.timers[10] == b.timers[10] && a.x == b.x && a.y == b.y;
+           a.timers[TIMER_FIRST] == b.timers[TIMER_FIRST] &&
+           a.timers[TIMER_TEMPMISSILE] == b.timers[TIMER_TEMPMISSILE] && a.x == b.x && a.y == b.y;
 }
 
 // The death path of entity i. Returns true when the walk goes on with the
@@ -105,7 +106,7 @@ bool RunDeath(int32_t i) {
     }
     const EntityDef& dd = G_EntityDef(entities[i]);
     bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
-    if (delayed && entities[i].timers[0] > G_EntityClock(entities[i])) {
+    if (delayed && entities[i].timers[TIMER_FIRST] > G_EntityClock(entities[i])) {
         G_AddToBehindList(i);
         G_DyingEffects(i);
         if (i >= numEntities) {
@@ -121,7 +122,7 @@ bool RunDeath(int32_t i) {
         return true;
     }
     Entity& e = entities[i];
-    if (dd.flags[DF_AI_DEATHJUMP_NULL] && e.expiring && e.timers[10] < gameClocks[1] && e.health > 0) {
+    if (dd.flags[DF_AI_DEATHJUMP_NULL] && e.expiring && e.timers[TIMER_TEMPMISSILE] < gameClocks[1] && e.health > 0) {
         e.disabled = 1;
         e.noSound = 1;
         e.noCorpse = 1;

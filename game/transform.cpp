@@ -90,7 +90,7 @@ Entity G_StartTransformTimer(Entity e) {
     }
     const EntityDef& d = G_EntityDef(e);
     if (d.transformDef >= 0 && d.transformDelay > 0) {
-        e.timers[35] = gameClocks[1] + (uint32_t)d.transformDelay;
+        e.timers[TIMER_TRANSFORM] = gameClocks[1] + (uint32_t)d.transformDelay;
         e.transformPending = 1;
     }
     return e;
@@ -215,7 +215,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     if (o.blocked && nd.flags[DF_TAKEDAMAGE_EMP]) {
         e.blocked = 1;
     } else {
-        e.timers[27] = world;
+        e.timers[TIMER_FADE_OUT] = world;
     }
     if (player) {
         e.forcedSlot = t.weaponSlot >= 10 ? t.weaponSlot : 0;
@@ -225,7 +225,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
         return e;
     }
     if (!e.blocked && nd.values[DV_AI_ACTIVE_MODIFIER] == 0) {
-        e.timers[22] = world;
+        e.timers[TIMER_SWITCH] = world;
         if (!e.noSound) {
             PlaySlot(e, nd, S_WAKE);
         }
@@ -233,10 +233,10 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     int32_t temp = nd.values[DV_TEMPMISSILE];
     if ((o.temporary || nd.flags[DF_AI_TEMP_ON_ACTIVE]) && temp > 0 && temp != od.values[DV_TEMPMISSILE]) {
         e.expiring = 1;
-        e.timers[10] = world + (uint32_t)temp;
+        e.timers[TIMER_TEMPMISSILE] = world + (uint32_t)temp;
     }
     if (nd.values[DV_AI_NUMB] > 0) {
-        e.timers[20] = world + (uint32_t)nd.values[DV_AI_NUMB];
+        e.timers[TIMER_HIDE_MOVE] = world + (uint32_t)nd.values[DV_AI_NUMB];
     }
     e = G_StartTransformTimer(e);
     if (nd.hasWeaponResponse && nd.values[DV_AI_STANDIN] >= 1) {
@@ -256,7 +256,7 @@ Entity G_ApplyTransform(Entity e, int32_t index) {
     MoveByTransformOffset(&e, t);
     if (td.flags[DF_AI_WEAPON_RESET]) {
         e.ammo[0] = 0;
-        e.timers[37] = G_EntityClock(e);
+        e.timers[TIMER_ATTACK_END] = G_EntityClock(e);
     }
     e = G_UpdateEntityObjects(e, !td.flags[DF_AI_DROP_OBJECTS], false);
     if (td.hasWeaponResponse) {
@@ -327,13 +327,13 @@ void G_TriggerSetEntity(int32_t trigger, int32_t d, bool keepTimers) {
     }
     uint32_t world = gameClocks[1];
     if (!keepTimers) {
-        e.timers[22] = world;
+        e.timers[TIMER_SWITCH] = world;
         int32_t temp = entityDefs[d].values[DV_TEMPMISSILE];
         uint32_t hold = (uint32_t)G_ClampInt(temp, 500, 10000);
-        e.timers[10] = world + hold;
-        e.timers[0] = world + hold;
+        e.timers[TIMER_TEMPMISSILE] = world + hold;
+        e.timers[TIMER_FIRST] = world + hold;
     }
     if (!entityDefs[d].flags[DF_TAKEDAMAGE_EMP]) {
-        e.timers[27] = world;
+        e.timers[TIMER_FADE_OUT] = world;
     }
 }

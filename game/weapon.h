@@ -68,6 +68,13 @@ extern ShotTrace shotTrace;
 // above and ceilings from below when sideTest is on.
 float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 point, bool lineIsCeiling, bool flipped,
                       bool sideTest, int32_t linedefIndex);
+// Whether linedef l (from a visibility column) can stop a shot: it lies in
+// the linedef table and its floor style is not one that shots pass.
+bool G_LinedefStopsShots(int32_t linedef);
+// G_RaySegmentHit (side test on) against linedef l when it can stop a shot;
+// a linedef that cannot gives FLT_MAX, beyond any range, so that even a
+// range past SHOT_MISS never counts it as a hit.
+float G_RayWallHit(const Linedef& ray, int32_t linedef, Vec2 point, bool flipped);
 // Makes the candidate the nearest hit, on target.
 void G_RecordRayHit(float distance, int32_t targetIndex, bool isWeakPoint);
 // The four sides of a box; a nearer hit is recorded on target.
@@ -108,6 +115,10 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex);
 Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoilPeriod, bool secondGun);
 // clamp(attack interval x 0.75, 300, 1000).
 int32_t G_RecoilPeriod(int32_t fireDef);
+// Plays a definition's sample of a sound slot at a point, when it has one.
+void G_PlayDefSound(const EntityDef& def, int32_t slot, Vec2 at);
+// Spread of one shot: spread/2 minus a random 0..spread-1; 0 without spread.
+int32_t G_ShotSpread(int32_t spread);
 void G_EntityAttack(int32_t index);
 bool G_EntityAttackReady(int32_t index, float distance, bool force);
 // An AI_BLOW entity's hit on a victim (entity index or -2/-3).

@@ -97,7 +97,7 @@ Entity G_ThrowItem(Entity s, int32_t index) {
         return s;
     }
     uint32_t c = G_EntityClock(s);
-    if (s.timers[0] > c || s.timers[12] > c) {
+    if (s.timers[TIMER_FIRST] > c || s.timers[TIMER_CHARGE] > c) {
         return s;
     }
     const EntityDef& md = entityDefs[m];
@@ -116,7 +116,7 @@ Entity G_ThrowItem(Entity s, int32_t index) {
     if (md.sampleIndexes[S_ATTACK] >= 0 || md.sampleDynamic[S_ATTACK]) {
         Snd_PlaySampleAtPoint(o, md.sampleIndexes[S_ATTACK], md.sampleDynamic[S_ATTACK], false, false);
     }
-    s.timers[0] = c + (uint32_t)md.attackInterval;
+    s.timers[TIMER_FIRST] = c + (uint32_t)md.attackInterval;
     s.lastGunSecond = 1;
     s.throwing = 1;
     s.timers[13] = c + 500;

@@ -29,7 +29,8 @@ bool PlayerSlot(int32_t s) {
 // while a special weapon is forced on it.
 bool Busy(const Entity& e) {
     uint32_t clock = gameClocks[2];
-    return e.timers[0] > clock || e.timers[7] > clock || e.timers[12] > clock || e.forcedSlot >= 10;
+    return e.timers[TIMER_FIRST] > clock || e.timers[TIMER_RELOAD_SOUND] > clock || e.timers[TIMER_CHARGE] > clock ||
+           e.forcedSlot >= 10;
 }
 
 Vec2 PositionOf(const Entity& e) {
@@ -48,8 +49,8 @@ void RefusePull(int32_t p, int32_t sample, bool dynamic) {
         Snd_PlaySampleAtPoint(PositionOf(e), sample, dynamic, false, true);
     }
     e.weaponSwitch = 0;
-    e.timers[37] = gameClocks[2] + 500;
-    e.timers[0] = gameClocks[2] + 500;
+    e.timers[TIMER_ATTACK_END] = gameClocks[2] + 500;
+    e.timers[TIMER_FIRST] = gameClocks[2] + 500;
 }
 
 // Refills the magazine with the reload's sound and lock; the caller has
@@ -58,10 +59,10 @@ void Reload(int32_t p) {
     Entity& e = players[p];
     int32_t m = G_MagazineSize();
     uint32_t clock = gameClocks[2];
-    e.timers[37] = clock + 600;
-    e.timers[0] = clock + 600;
-    e.timers[7] = clock + 500;
-    e.timers[19] = clock + 500;
+    e.timers[TIMER_ATTACK_END] = clock + 600;
+    e.timers[TIMER_FIRST] = clock + 600;
+    e.timers[TIMER_RELOAD_SOUND] = clock + 500;
+    e.timers[TIMER_SPIN] = clock + 500;
     e.gunAnimation = 1;
     e.ammo[0] = e.akimbo >= 1 ? 2 * m : m;
     int32_t w = weaponSlots[0].primary;
@@ -187,12 +188,12 @@ void G_SwitchToBestWeapon(int32_t p, bool silent) {
         return;
     }
     Entity& e = players[p];
-    if (!silent && e.timers[12] <= gameClocks[2]) {
+    if (!silent && e.timers[TIMER_CHARGE] <= gameClocks[2]) {
         DryFire(e);
     }
     G_SelectWeapon(p, G_BestWeapon(p));
     if (!silent) {
-        e.timers[0] = gameClocks[2] + 300;
+        e.timers[TIMER_FIRST] = gameClocks[2] + 300;
     }
 }
 
@@ -202,7 +203,7 @@ void G_AutoSwitchWeapon(int32_t p, int32_t s) {
     }
     const PlayerState& state = playerStates[p];
     if (weaponAutoSwitch && !state.controls[CONTROL_FIRE] && !state.controls[CONTROL_ALT_FIRE] &&
-        players[p].timers[12] <= gameClocks[2]) {
+        players[p].timers[TIMER_CHARGE] <= gameClocks[2]) {
         G_SelectWeapon(p, s);
     }
     weaponSeenFlags[p][s] = 1;
@@ -242,7 +243,7 @@ void G_ReloadDefaultWeapon(int32_t p) {
     }
     const Entity& e = players[p];
     uint32_t clock = gameClocks[2];
-    if (e.forcedSlot >= 10 || e.timers[12] > clock || e.timers[0] > clock || e.weaponSlot != 0) {
+    if (e.forcedSlot >= 10 || e.timers[TIMER_CHARGE] > clock || e.timers[TIMER_FIRST] > clock || e.weaponSlot != 0) {
         return;
     }
     if (!MagazineFull(e)) {
@@ -256,7 +257,7 @@ void G_PlayerFireWeapon(int32_t p, bool alt) {
     }
     Entity& e = players[p];
     uint32_t clock = gameClocks[2];
-    if (e.timers[0] > clock || e.timers[12] > clock) {
+    if (e.timers[TIMER_FIRST] > clock || e.timers[TIMER_CHARGE] > clock) {
         return;
     }
     int32_t ref = -2 - p;

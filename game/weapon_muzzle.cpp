@@ -46,7 +46,7 @@ Entity G_ApplyWeaponResponse(Entity e, bool playerTwo) {
     if (!seqActive && !gameLevelStartPending) {
         // Never change weapons in the middle of an attack.
         uint32_t clock = G_EntityClock(e);
-        if (e.timers[0] > clock || e.timers[12] > clock || e.attackOnTimer) {
+        if (e.timers[TIMER_FIRST] > clock || e.timers[TIMER_CHARGE] > clock || e.attackOnTimer) {
             return e;
         }
     }

@@ -43,7 +43,7 @@
 //   ground angle                 Entity slopeTilt
 //   aim reaches                  Entity aimOffsetX, aimOffsetY
 //   ammo life of a template      template ammo[1]
-//   entity timers by role        EntityTimer below
+//   entity timers by role        EntityTimer (game/entity.h)
 //   player tilt amount, angle    PlayerState transform, flipAngle
 //   player pain timer            PlayerState protectEnd (world clock)
 //   player assist flag           PlayerState inAssistZone
@@ -248,32 +248,6 @@ void FX_DrawRingArcs(int32_t texture, int32_t step, int32_t arcs, float radius, 
 // ---------------------------------------------------------------------------
 // Entity drawing
 // ---------------------------------------------------------------------------
-
-// Entity timers the drawing reads, by role (entries of Entity timers).
-enum EntityTimer {
-    TIMER_FIRST = 0,         // attack timer
-    TIMER_FIRING = 1,        // recoil of the first gun
-    TIMER_FIRING2 = 2,       // recoil of the second gun
-    TIMER_SWING = 3,         // melee swing
-    TIMER_HIT = 4,           // hurt flash, real clock
-    TIMER_BLINK = 6,
-    TIMER_RELOAD = 8,        // reload time, also a player's refire
-    TIMER_REFIRE = 8,
-    TIMER_TEMPMISSILE = 10,  // expiry of a temporary entity
-    TIMER_MOVE_LOOP = 11,
-    TIMER_CHARGE = 12,       // attack wait of a charged shot
-    TIMER_GRENADE = 13,
-    TIMER_APPEAR = 14,       // appear hold
-    TIMER_POWERUP_TRAIL = 15,
-    TIMER_GLOW_OFF = 16,     // shock: electric glow off
-    TIMER_HIDE_MOVE = 20,    // hide animation end
-    TIMER_SWITCH = 22,       // last switch on or off
-    TIMER_RING = 24,
-    TIMER_CLOAK = 25,
-    TIMER_FADE_OUT = 27,
-    TIMER_APPEAR_FADE = 30,
-    TIMER_FIRST_WAKE = 36,   // stun start and end
-};
 
 // Light offset found by the part drawings of the current G_DrawEntity call.
 extern float gameLightOffset[2];

@@ -40,12 +40,22 @@ const EntityDef* DefOrNull(int32_t def) {
     return G_ValidDef(def) ? &entityDefs[def] : nullptr;
 }
 
-// The timer 22 stamp of a switch, which a definition with an active
+// The live entity of an index and its definition; null when the index is
+// out of the table or the entity has no definition.
+Entity* LiveEntityWithDef(int32_t entity, const EntityDef** def) {
+    if (entity < 0 || entity >= numEntities) {
+        return nullptr;
+    }
+    *def = DefOrNull(entities[entity].def);
+    return *def != nullptr ? &entities[entity] : nullptr;
+}
+
+// The switch-time stamp of a switch, which a definition with an active
 // modifier keeps.
 void StampSwitch(Entity* e) {
     const EntityDef* d = DefOrNull(e->def);
     if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-        e->timers[22] = Now();
+        e->timers[TIMER_SWITCH] = Now();
     }
 }
 
@@ -546,7 +556,7 @@ Entity G_SwitchTriggerEntity(Entity e, bool on) {
         e.hidden = 0;
         e.spawnY = e.y;
         if (e.animateFace) {
-            e.timers[6] = Now() + 200;
+            e.timers[TIMER_BLINK] = Now() + 200;
             e.blinkState = 0;
         }
     } else {
@@ -587,45 +597,40 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
 }
 
 void G_EntityTriggerAttack(int32_t entity) {
-    if (entity < 0 || entity >= numEntities) {
-        return;
-    }
-    Entity* e = &entities[entity];
-    const EntityDef* d = DefOrNull(e->def);
-    if (d == nullptr) {
+    const EntityDef* d = nullptr;
+    Entity* e = LiveEntityWithDef(entity, &d);
+    if (e == nullptr) {
         return;
     }
     if (d->flags[DF_AI_FIRE_ON_ACTIVE]) {
         G_EntityAttack(entity);
         e = &entities[entity];
     } else {
-        e->timers[0] += 500;
+        e->timers[TIMER_FIRST] += 500;
     }
     if (entity < numEntities && d->flags[DF_AI_TEMP_ON_ACTIVE] && !e->expiring) {
         e->expiring = 1;
-        e->timers[10] = Now() + (uint32_t)d->values[DV_TEMPMISSILE];
+        e->timers[TIMER_TEMPMISSILE] = Now() + (uint32_t)d->values[DV_TEMPMISSILE];
     }
 }
 
 void G_ToggleLinkedEntity(int32_t entity) {
-    if (entity < 0 || entity >= numEntities) {
-        return;
-    }
-    Entity* e = &entities[entity];
-    const EntityDef* d = DefOrNull(e->def);
-    if (d == nullptr) {
+    const EntityDef* d = nullptr;
+    Entity* e = LiveEntityWithDef(entity, &d);
+    if (e == nullptr) {
         return;
     }
     uint32_t now = Now();
     if (d->flags[DF_AI_KILLSWITCH]) {
         e->hidden = e->hidden ? 0 : 1;
         e->expiring = 1;
-        e->timers[10] = now;
+        e->timers[TIMER_TEMPMISSILE] = now;
         return;
     }
-    bool stopped = d->values[DV_AI_STOP_ON_FIRING] > 0 && (e->hidden || (int32_t)(now - e->timers[34]) > 0);
+    bool stopped =
+        d->values[DV_AI_STOP_ON_FIRING] > 0 && (e->hidden || (int32_t)(now - e->timers[TIMER_FIRING_PAUSE]) > 0);
     if (d->values[DV_AI_ACTIVE_MODIFIER] == 0 && !stopped) {
-        e->timers[22] = now;
+        e->timers[TIMER_SWITCH] = now;
     }
     if (!e->hidden) {
         *e = G_SwitchTriggerEntity(*e, false);
@@ -635,7 +640,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
             e = &entities[entity];
         }
         if (d->values[DV_AI_STOP_ON_FIRING] > 0) {
-            e->timers[34] = now;
+            e->timers[TIMER_FIRING_PAUSE] = now;
             e->wakeSoundPending = 0;
         }
         if (e->ammo[0] > 0 || e->attackOnTimer) {
@@ -652,10 +657,10 @@ void G_ToggleLinkedEntity(int32_t entity) {
         return;
     }
     *e = G_SwitchTriggerEntity(*e, true);
-    e->timers[0] = now;
+    e->timers[TIMER_FIRST] = now;
     int32_t numb = d->values[DV_AI_NUMB];
     if (numb > 0) {
-        e->timers[20] = now + (uint32_t)numb;
+        e->timers[TIMER_HIDE_MOVE] = now + (uint32_t)numb;
     }
     G_ActivateEntity(entity);
     for (int32_t k = 0; k < numEntities; k++) {
@@ -666,10 +671,10 @@ void G_ToggleLinkedEntity(int32_t entity) {
         const EntityDef* cd = DefOrNull(child->def);
         StampSwitch(child);
         if (cd == nullptr || !cd->flags[DF_AI_FIRE_ON_ACTIVE]) {
-            child->timers[0] = now + 500;
+            child->timers[TIMER_FIRST] = now + 500;
         }
         if (numb > 0) {
-            child->timers[20] = now + (uint32_t)numb;
+            child->timers[TIMER_HIDE_MOVE] = now + (uint32_t)numb;
         }
         if (child->hidden && cd != nullptr && cd->values[DV_AI_HIDE_TIME] < 1 && cd->values[DV_AI_HIDE] < 1) {
             *child = G_SwitchTriggerEntity(*child, true);

@@ -27,25 +27,41 @@ void DefinitionSound(const Trigger& t, int32_t slot) {
     Snd_PlaySampleAtPoint({t.centerX, t.centerY}, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false, false);
 }
 
+// The trigger of an index with its object; null when it has none.
+Trigger* TriggerWithObject(int32_t trigger, TriggerObject** o) {
+    *o = G_TriggerObjectOf(trigger);
+    return *o != nullptr ? &mapTriggers[trigger] : nullptr;
+}
+
+// A used door or platform starts opening (11) when off, holding an entity
+// or closing, and starts closing (12) when on, open or opening. The new
+// object state, 0 when it does not move.
+int32_t UsedDoorState(TriggerObject* o) {
+    if (o->state == 5 || o->state == 10 || o->state == 12) {
+        o->state = 11;
+        return 11;
+    }
+    if (o->state == 4 || o->state == 9 || o->state == 11) {
+        o->state = 12;
+        return 12;
+    }
+    return 0;
+}
+
 }  // namespace
 
 void G_OperateDoor(int32_t trigger) {
-    TriggerObject* o = G_TriggerObjectOf(trigger);
-    if (o == nullptr) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
         return;
     }
-    Trigger* t = &mapTriggers[trigger];
-    if (o->state == 5 || o->state == 10 || o->state == 12) {
-        o->state = 11;
-        if (PairedDoor(*t)) {
-            G_DoorSound(trigger);
-        } else {
-            t->timer2 = Now() + 100;
-            t->flag = 1;
-            G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
-        }
-    } else if (o->state == 4 || o->state == 9 || o->state == 11) {
-        o->state = 12;
+    int32_t next = UsedDoorState(o);
+    if (next == 11 && !PairedDoor(*t)) {
+        t->timer2 = Now() + 100;
+        t->flag = 1;
+        G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
+    } else if (next != 0) {
         G_DoorSound(trigger);
     }
 }
@@ -64,17 +80,14 @@ void G_DoorSound(int32_t trigger) {
 }
 
 void G_OperatePlatform(int32_t trigger) {
-    TriggerObject* o = G_TriggerObjectOf(trigger);
-    if (o == nullptr) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
         return;
     }
-    Trigger* t = &mapTriggers[trigger];
-    if (o->state == 5 || o->state == 10 || o->state == 12) {
-        o->state = 11;
-        DefinitionSound(*t, S_WAKE);
-    } else if (o->state == 4 || o->state == 9 || o->state == 11) {
-        o->state = 12;
-        DefinitionSound(*t, S_SLEEP);
+    int32_t next = UsedDoorState(o);
+    if (next != 0) {
+        DefinitionSound(*t, next == 11 ? S_WAKE : S_SLEEP);
     }
     uint32_t now = Now();
     t->entity.timers[22] = now;
@@ -123,11 +136,11 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
 }
 
 void G_ToggleForcewall(int32_t trigger) {
-    TriggerObject* o = G_TriggerObjectOf(trigger);
-    if (o == nullptr) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
         return;
     }
-    Trigger* t = &mapTriggers[trigger];
     int32_t first = o->firstLinedef;
     bool lines = first >= 0 && first + 1 < numMapLinedefs && first + 1 < MAP_MAX_LINEDEFS;
     if (o->state != TRIGGER_STATE_OFF) {
@@ -220,8 +233,8 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     uint32_t now = Now();
     uint32_t at = now + (uint32_t)delay;
     e.spawnTrigger = trigger;
-    e.timers[30] = at + 250;
-    e.timers[29] = at + 500;
+    e.timers[TIMER_APPEAR_FADE] = at + 250;
+    e.timers[TIMER_DOOR_HOLD] = at + 500;
     bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
     if (player) {
         t->flag = 0;
@@ -232,7 +245,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
         t->aux = 0;
         t->centerY = (float)(t->yMin + 64);
     } else {
-        e.timers[30] = at + 500;
+        e.timers[TIMER_APPEAR_FADE] = at + 500;
     }
     if (o == nullptr) {
         return e;

@@ -13,6 +13,7 @@
 #include "tests/game/weapon_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 namespace {
 
@@ -249,6 +250,29 @@ TEST_F(ShotTraceTest, TheLineOfFireIsBlockedByShootableWallsOnly) {
     EXPECT_TRUE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 90, 0));
     mapLinedefs[wall].open = 1;
     EXPECT_TRUE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 200, 0));
+}
+
+TEST_F(ShotTraceTest, AShootThroughFloorStyleNeverStopsAShotHoweverLong) {
+    const int32_t kGhost = FLOOR_MAX_STYLES - 1;
+    FloorStyle saved = floorStyles[kGhost];
+    floorStyles[kGhost].passThrough = 1;
+    AddTestLinedef(100, -50, 100, 50, 0, kGhost);
+    int32_t wall = AddTestLinedef(300, -50, 300, 50, 0, 0);
+    for (float range : {1000.0f, SHOT_MISS * 3.0f}) {
+        Shoot(0, 0, 0, false, 0, range);
+        EXPECT_EQ(shotTrace.hitLinedef, wall) << range;
+        EXPECT_FLOAT_EQ(shotTrace.hit.x, 300.0f) << range;
+    }
+    Linedef ray;
+    Map_MakeLinedef(&ray, 0, 0, 40000, 0, false);
+    EXPECT_FALSE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 40000, 0));
+    // With both walls of the shoot-through style nothing blocks the line or
+    // the shot, not even one longer than the miss distance.
+    mapLinedefFloors[wall] = kGhost;
+    EXPECT_TRUE(G_LineOfFire(entities[shooter], false, ray, 0, 0, 40000, 0));
+    Shoot(0, 0, 0, false, 0, SHOT_MISS * 3.0f);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    floorStyles[kGhost] = saved;
 }
 
 }  // namespace
