@@ -275,4 +275,13 @@ TEST_F(ShotTraceTest, AShootThroughFloorStyleNeverStopsAShotHoweverLong) {
     floorStyles[kGhost] = saved;
 }
 
+TEST_F(ShotTraceTest, ALineIndexOutsideTheTableStopsNothing) {
+    int32_t wall = AddTestLinedef(300, -50, 300, 50, 0, 0);
+    EXPECT_TRUE(G_LinedefStopsShots(wall));
+    // A column entry read from a level file may hold any number.
+    for (int32_t l : {-1, -1000, numMapLinedefs, numMapLinedefs + 5}) {
+        EXPECT_FALSE(G_LinedefStopsShots(l)) << l;
+    }
+}
+
 }  // namespace
