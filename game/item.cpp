@@ -47,6 +47,17 @@ uint32_t PowerUpMs(int32_t seconds, int64_t min, int64_t max) {
     return (uint32_t)(ms < min ? min : (ms > max ? max : ms));
 }
 
+// Adds ms to a power-up's end, starting from now when it has run out;
+// true when the power-up starts anew.
+bool ExtendPowerUp(uint32_t* end, uint32_t now, uint32_t ms) {
+    if (*end <= now) {
+        *end = now + ms;
+        return true;
+    }
+    *end += ms;
+    return false;
+}
+
 uint32_t ClampEnd(uint32_t end, uint32_t now) {
     if (end < now) {
         return now;
@@ -120,12 +131,8 @@ void G_StartInvulnerability(int32_t seconds) {
         EndDrugTrip();
         FX_AddScreenFlash(2.0f);
     }
-    uint32_t d = PowerUpMs(seconds, 1000, 30000);
-    if (s.invulnerableEnd <= now) {
-        s.invulnerableEnd = now + d;
+    if (ExtendPowerUp(&s.invulnerableEnd, now, PowerUpMs(seconds, 1000, 30000))) {
         Snd_PlaySample2D(SND_WORLD_OVERRUN);
-    } else {
-        s.invulnerableEnd += d;
     }
     G_PlayerStat(0, 3, 0, false);
     s.invulnerableEnd = ClampEnd(s.invulnerableEnd, now);
@@ -165,13 +172,9 @@ void G_StartOverdose(int32_t seconds) {
         EndDrugTrip();
         FX_AddScreenFlash(2.0f);
     }
-    uint32_t d = PowerUpMs(seconds, 1000, 15000);
-    if (s.overdoseEnd <= now) {
-        s.overdoseEnd = now + d;
+    if (ExtendPowerUp(&s.overdoseEnd, now, PowerUpMs(seconds, 1000, 15000))) {
         Snd_PlaySample2D(SND_WORLD_OVERDOSE);
         G_NextDrugTripTheme();
-    } else {
-        s.overdoseEnd += d;
     }
     s.invulnerableEnd = now;
     players[0].invulnerable = 0;

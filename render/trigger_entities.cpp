@@ -74,12 +74,14 @@ void G_UpdateTriggerEntity(int32_t t) {
     }
     Trigger& r = mapTriggers[t];
     Entity& e = r.entity;
+    // A trigger entity keeps the real clock of its last update in timer 20,
+    // so every view and pass that draws it updates it once a frame.
     if (!ValidDef(e.def) || e.timers[20] == sysRealClock) {
         return;
     }
     e.timers[20] = sysRealClock;
     uint32_t now = G_TriggerNow(t);
-    if (e.timers[35] <= now && e.transformPending && !e.blocked) {
+    if (e.timers[TIMER_TRANSFORM] <= now && e.transformPending && !e.blocked) {
         e = G_ApplyTransform(e, -1);
         if (!ValidDef(e.def)) {
             return;

@@ -70,6 +70,17 @@ int32_t RenderTest::AddTriggerObject(int32_t trigger) {
     return o;
 }
 
+int32_t RenderTest::AddBox(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
+    int32_t t = AddTrigger(type, xMin, yMin, xMax, yMax);
+    Trigger& tr = mapTriggers[t];
+    tr.width = xMax - xMin;
+    tr.height = yMax - yMin;
+    tr.centerX = (float)(xMin + xMax) / 2.0f;
+    tr.centerY = (float)(yMin + yMax) / 2.0f;
+    tr.object = AddTriggerObject(t);
+    return t;
+}
+
 int32_t RenderTest::AddEntity(float x, float y) const {
     int32_t e = numEntities++;
     entities[e] = entityTemplates[plainDef];

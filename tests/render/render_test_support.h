@@ -27,6 +27,9 @@ protected:
     static int32_t AddTrigger(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax);
     // Appends a trigger object for the trigger.
     static int32_t AddTriggerObject(int32_t trigger);
+    // Appends a trigger of the type over the box, with its size, centre and
+    // an object, as the map build leaves a drawn trigger.
+    static int32_t AddBox(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax);
     // Appends an entity of a plain definition at the point.
     int32_t AddEntity(float x, float y) const;
     // The names of the recorded calls without the state calls (colour,

@@ -55,14 +55,3 @@ int32_t TriggerDrawTest::LoopSample(int32_t slot) {
     const SoundLoopInstance& l = sndLoopInstances[slot];
     return l.requestTime == sysRealClock ? l.sample : -1;
 }
-
-int32_t TriggerDrawTest::AddBox(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
-    int32_t t = AddTrigger(type, xMin, yMin, xMax, yMax);
-    Trigger& tr = mapTriggers[t];
-    tr.width = xMax - xMin;
-    tr.height = yMax - yMin;
-    tr.centerX = (float)(xMin + xMax) / 2.0f;
-    tr.centerY = (float)(yMin + yMax) / 2.0f;
-    tr.object = AddTriggerObject(t);
-    return t;
-}

@@ -18,5 +18,4 @@ protected:
     static std::vector<DrawCall> Frames(const std::string& sprite, int32_t frame = -1);
     // The sample requested this frame for loop slot `slot` of set 0, -1 none.
     static int32_t LoopSample(int32_t slot);
-    int32_t AddBox(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax);
 };

@@ -58,18 +58,8 @@ protected:
         numFxLights = 0;
     }
 
-    // A trigger of the type with an object; the object owns the linedefs
-    // given (the first one placed at y).
-    int32_t Add(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
-        int32_t t = AddTrigger(type, xMin, yMin, xMax, yMax);
-        Trigger& r = mapTriggers[t];
-        r.width = xMax - xMin;
-        r.height = yMax - yMin;
-        r.centerX = (float)(xMin + xMax) / 2.0f;
-        r.centerY = (float)(yMin + yMax) / 2.0f;
-        r.object = AddTriggerObject(t);
-        return t;
-    }
+    // The trigger's object owns count new linedefs, the first one placed
+    // at y.
     static void OwnLines(int32_t t, int32_t count, float y, bool vertical) {
         int32_t first = numMapLinedefs;
         for (int32_t i = 0; i < count; i++) {
@@ -135,7 +125,7 @@ TEST_F(TriggerObjectsTest, EachObjectIsDrawnInItsOwnPassAndUnknownTypesNotAtAll)
     for (const Case& c : cases) {
         for (int32_t pass = 0; pass < 2; pass++) {
             numMapTriggers = numMapTriggerObjects = numMapLinedefs = 0;
-            int32_t t = Add(TRIGGER_DOOR, 100, 100, 116, 228);
+            int32_t t = AddBox(TRIGGER_DOOR, 100, 100, 116, 228);
             mapTriggers[t].type = (uint16_t)c.type;
             mapTriggers[t].link = c.number;
             DrawRecorder::Clear();
@@ -148,14 +138,14 @@ TEST_F(TriggerObjectsTest, EachObjectIsDrawnInItsOwnPassAndUnknownTypesNotAtAll)
 
 TEST_F(TriggerObjectsTest, TheFadeStepRunsOnceInTheObjectsPassForFadingTypesOnly) {
     // A hit lock's fade moves in its pass and not in the other one.
-    int32_t t = Add(TRIGGER_LOCK, 100, 100, 200, 200);
+    int32_t t = AddBox(TRIGGER_LOCK, 100, 100, 200, 200);
     mapTriggers[t].entity.opacity = 0.5f;
     Draw(t, 1);
     EXPECT_EQ(mapTriggers[t].entity.opacity, 0.5f);
     Draw(t, 0);
     EXPECT_NEAR(mapTriggers[t].entity.opacity, 0.6f, 1e-5);
     // A door has no fade of its own.
-    int32_t d = Add(TRIGGER_DOOR, 300, 100, 316, 228);
+    int32_t d = AddBox(TRIGGER_DOOR, 300, 100, 316, 228);
     mapTriggers[d].entity.opacity = 0.5f;
     Draw(d, 0);
     EXPECT_EQ(mapTriggers[d].entity.opacity, 0.5f);
@@ -232,7 +222,7 @@ TEST_F(TriggerObjectsTest, FloorEdgesFollowTheStylesGiven) {
 
 TEST_F(TriggerObjectsTest, BricksShowTheirDamageTextureWhenSpentAndLayersOnTheirLine) {
     Textures(32, 32);
-    int32_t t = Add(TRIGGER_BRICK, 100, 100, 164, 132);
+    int32_t t = AddBox(TRIGGER_BRICK, 100, 100, 164, 132);
     OwnLines(t, 4, 140.0f, false);
     mapTriggers[t].number = 5;
     mapTriggers[t].extra = 2;
@@ -276,7 +266,7 @@ TEST_F(TriggerObjectsTest, BricksShowTheirDamageTextureWhenSpentAndLayersOnTheir
 
 TEST_F(TriggerObjectsTest, BricksAndBreakablesWithoutLinesDoNotReadPastTheTable) {
     Textures(32, 32);
-    int32_t t = Add(TRIGGER_BRICK, 100, 100, 164, 132);
+    int32_t t = AddBox(TRIGGER_BRICK, 100, 100, 164, 132);
     mapTriggers[t].number = 5;
     mapTriggers[t].extra = 3;
     DrawRecorder::Clear();
@@ -291,7 +281,7 @@ TEST_F(TriggerObjectsTest, BricksAndBreakablesWithoutLinesDoNotReadPastTheTable)
     Draw(t, 0);
     EXPECT_TRUE(DrawRecorder::Find("sprite").empty());
 
-    int32_t b = Add(TRIGGER_BREAKAWAY, 300, 100, 364, 132);
+    int32_t b = AddBox(TRIGGER_BREAKAWAY, 300, 100, 364, 132);
     mapTriggers[b].number = 5;
     mapTriggers[b].link = 3;
     mapTriggers[b].state = TRIGGER_STATE_OFF;
@@ -304,7 +294,7 @@ TEST_F(TriggerObjectsTest, BricksAndBreakablesWithoutLinesDoNotReadPastTheTable)
 }
 
 TEST_F(TriggerObjectsTest, FadeBoxesAreOpaqueAlongTheirNamedEdge) {
-    int32_t t = Add(TRIGGER_FADE, 100, 100, 200, 300);
+    int32_t t = AddBox(TRIGGER_FADE, 100, 100, 200, 300);
     Draw(t, 1);
     std::vector<DrawCall> rects = DrawRecorder::Find("rect");
     ASSERT_EQ(rects.size(), 1u);
@@ -331,7 +321,7 @@ TEST_F(TriggerObjectsTest, FadeBoxesAreOpaqueAlongTheirNamedEdge) {
 
 TEST_F(TriggerObjectsTest, TextureBlocksScrollBySpeedAndWrap) {
     Textures(32, 32);
-    int32_t t = Add(TRIGGER_TEXBLOCK, 100, 100, 164, 132);
+    int32_t t = AddBox(TRIGGER_TEXBLOCK, 100, 100, 164, 132);
     mapTriggers[t].number = 5;
     mapTriggerObjects[mapTriggers[t].object].state = TRIGGER_STATE_ON;
     sysFrameMs = 20;
@@ -355,7 +345,7 @@ TEST_F(TriggerObjectsTest, TextureBlocksScrollBySpeedAndWrap) {
 TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
     Textures(32, 32);
     glTextures[0] = glTextures[5];
-    int32_t t = Add(TRIGGER_WINDOW, 100, 100, 164, 196);
+    int32_t t = AddBox(TRIGGER_WINDOW, 100, 100, 164, 196);
     mapTriggers[t].number = 0;
     mapLayerImages[3] = {};
     mapLayerImages[3].texture = 88;
@@ -380,7 +370,7 @@ TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
 // --- Doors, lamps, buttons, locks, closets, force walls --------------------
 
 TEST_F(TriggerObjectsTest, APairedDoorHasNoLatchAndNoBolt) {
-    int32_t t = Add(TRIGGER_DOOR, 100, 100, 116, 228);
+    int32_t t = AddBox(TRIGGER_DOOR, 100, 100, 116, 228);
     OwnLines(t, 3, 150.0f, true);
     mapTriggers[t].link = 1;
     mapTriggerObjects[mapTriggers[t].object].state = 10;
@@ -407,7 +397,7 @@ TEST_F(TriggerObjectsTest, APairedDoorHasNoLatchAndNoBolt) {
 }
 
 TEST_F(TriggerObjectsTest, DoorsWithoutTheirLineStillDraw) {
-    int32_t t = Add(TRIGGER_DOOR, 100, 100, 116, 228);
+    int32_t t = AddBox(TRIGGER_DOOR, 100, 100, 116, 228);
     mapTriggers[t].link = 0;
     Draw(t, 0);
     ASSERT_EQ(FramesNumbered("world/door_side", 5).size(), 1u);
@@ -416,8 +406,8 @@ TEST_F(TriggerObjectsTest, DoorsWithoutTheirLineStillDraw) {
 }
 
 TEST_F(TriggerObjectsTest, TheDoorStateLampIsRedUnlessItsDoorIsOpen) {
-    int32_t door = Add(TRIGGER_DOOR, 300, 100, 316, 228);
-    int32_t lamp = Add(TRIGGER_DOORSTATE, 100, 100, 120, 200);
+    int32_t door = AddBox(TRIGGER_DOOR, 300, 100, 316, 228);
+    int32_t lamp = AddBox(TRIGGER_DOORSTATE, 100, 100, 120, 200);
     struct Case {
         int32_t watched;
         int32_t doorState;
@@ -441,8 +431,8 @@ TEST_F(TriggerObjectsTest, TheDoorStateLampIsRedUnlessItsDoorIsOpen) {
 }
 
 TEST_F(TriggerObjectsTest, TheButtonRunLightFollowsTheCalledElevator) {
-    int32_t lift = Add(TRIGGER_ELEVATOR, 300, 100, 400, 120);
-    int32_t button = Add(TRIGGER_BUTTON, 100, 100, 140, 140);
+    int32_t lift = AddBox(TRIGGER_ELEVATOR, 300, 100, 400, 120);
+    int32_t button = AddBox(TRIGGER_BUTTON, 100, 100, 140, 140);
     TriggerObject& liftObject = mapTriggerObjects[mapTriggers[lift].object];
     mapTriggers[button].link = lift + 1;
     for (int32_t state : {2, 3}) {
@@ -481,7 +471,7 @@ TEST_F(TriggerObjectsTest, TheButtonRunLightFollowsTheCalledElevator) {
 }
 
 TEST_F(TriggerObjectsTest, TheButtonPressLightDimsAndComesBack) {
-    int32_t button = Add(TRIGGER_BUTTON, 100, 100, 140, 140);
+    int32_t button = AddBox(TRIGGER_BUTTON, 100, 100, 140, 140);
     struct Case {
         uint32_t ahead;
         double alpha;
@@ -496,7 +486,7 @@ TEST_F(TriggerObjectsTest, TheButtonPressLightDimsAndComesBack) {
 }
 
 TEST_F(TriggerObjectsTest, ALockedLockStartsTurnedAQuarter) {
-    int32_t t = Add(TRIGGER_LOCK, 100, 100, 140, 160);
+    int32_t t = AddBox(TRIGGER_LOCK, 100, 100, 140, 160);
     struct Case {
         int32_t state;
         double angle;
@@ -520,7 +510,7 @@ TEST_F(TriggerObjectsTest, ALockedLockStartsTurnedAQuarter) {
 }
 
 TEST_F(TriggerObjectsTest, AGunClosetShowsItsContentsByCount) {
-    int32_t t = Add(TRIGGER_GUNCLOSET, 100, 100, 164, 200);
+    int32_t t = AddBox(TRIGGER_GUNCLOSET, 100, 100, 164, 200);
     struct Case {
         int32_t count;
         size_t upper, bottom;
@@ -546,7 +536,7 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
     for (bool vertical : {false, true}) {
         numMapTriggers = numMapTriggerObjects = numMapLinedefs = 0;
         DrawRecorder::Clear();
-        int32_t t = Add(TRIGGER_FORCEWALL, 100, 100, vertical ? 116 : 300, vertical ? 300 : 116);
+        int32_t t = AddBox(TRIGGER_FORCEWALL, 100, 100, vertical ? 116 : 300, vertical ? 300 : 116);
         OwnLines(t, 1, 100.0f, vertical);
         cameraX = 200;
         cameraY = 200;
@@ -570,8 +560,8 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
 }
 
 TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
-    int32_t a = Add(TRIGGER_COOP1, 100, 100, 140, 160);
-    int32_t b = Add(TRIGGER_COOP2, 300, 100, 340, 160);
+    int32_t a = AddBox(TRIGGER_COOP1, 100, 100, 140, 160);
+    int32_t b = AddBox(TRIGGER_COOP2, 300, 100, 340, 160);
     mapTriggers[b].entity.angle = 180.0f;
     for (int32_t partner : {-1, numMapTriggers, MAP_MAX_TRIGGERS + 2}) {
         mapTriggers[a].entity.owner = partner;
@@ -589,7 +579,7 @@ TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
 // --- Shadows and grass -----------------------------------------------------
 
 TEST_F(TriggerObjectsTest, RoundShadowsCutTheirNamedSide) {
-    int32_t t = Add(TRIGGER_SHADOW, 100, 100, 200, 200);
+    int32_t t = AddBox(TRIGGER_SHADOW, 100, 100, 200, 200);
     mapTriggers[t].number = 16;
     struct Case {
         int32_t cut;
@@ -621,7 +611,7 @@ TEST_F(TriggerObjectsTest, RoundShadowsCutTheirNamedSide) {
 }
 
 TEST_F(TriggerObjectsTest, ShadowsFadeWithTheirState) {
-    int32_t t = Add(TRIGGER_SHADOW, 100, 100, 200, 200);
+    int32_t t = AddBox(TRIGGER_SHADOW, 100, 100, 200, 200);
     mapTriggers[t].number = 16;
     struct Case {
         int32_t state;
@@ -680,7 +670,7 @@ namespace {
 // --- Embedded entities, clocks and fans ------------------------------------
 
 TEST_F(TriggerObjectsTest, AClockShowsTheTimeOfDayPlusTheWorldTime) {
-    int32_t t = Add(TRIGGER_CLOCK, 100, 100, 164, 164);
+    int32_t t = AddBox(TRIGGER_CLOCK, 100, 100, 164, 164);
     mapTriggers[t].entity = entityTemplates[plainDef];
     mapTriggers[t].entity.def = plainDef;
     gameTimeOfDay = ((13 * 60 + 5) * 60 + 30) * 1000;
@@ -707,7 +697,7 @@ TEST_F(TriggerObjectsTest, AClockShowsTheTimeOfDayPlusTheWorldTime) {
 }
 
 TEST_F(TriggerObjectsTest, AFanTurnsBySpeedAndStaysWithinTwoTurns) {
-    int32_t t = Add(TRIGGER_FAN, 100, 100, 164, 164);
+    int32_t t = AddBox(TRIGGER_FAN, 100, 100, 164, 164);
     mapTriggers[t].entity = entityTemplates[plainDef];
     mapTriggers[t].entity.def = plainDef;
     mapTriggers[t].number = plainDef;
@@ -738,7 +728,7 @@ TEST_F(TriggerObjectsTest, AFanTurnsBySpeedAndStaysWithinTwoTurns) {
 }
 
 TEST_F(TriggerObjectsTest, ABlinkingEntityFlickersItsTriggerAtRandomIntervals) {
-    int32_t t = Add(TRIGGER_BRICK2, 100, 100, 164, 164);
+    int32_t t = AddBox(TRIGGER_BRICK2, 100, 100, 164, 164);
     Entity tmpl = G_DefaultEntity();
     int32_t def = AddTestDefinition("blinker", AI_NONE, tmpl);
     entityDefs[def].flags[DF_FX_BLINK] = 1;
@@ -770,7 +760,7 @@ TEST_F(TriggerObjectsTest, ABlinkingEntityFlickersItsTriggerAtRandomIntervals) {
 }
 
 TEST_F(TriggerObjectsTest, DarknessSwitchesAnEntityOnAndOff) {
-    int32_t t = Add(TRIGGER_BRICK2, 100, 100, 164, 164);
+    int32_t t = AddBox(TRIGGER_BRICK2, 100, 100, 164, 164);
     Entity tmpl = G_DefaultEntity();
     int32_t def = AddTestDefinition("night_lamp", AI_NONE, tmpl);
     entityDefs[def].values[DV_AI_DARKNESS_ACTIVE] = 1;
@@ -811,7 +801,7 @@ TEST_F(TriggerObjectsTest, AnEntityObjectLoopsByItsFadeAndAScreenHissesWhileFadi
         {1.0f, kLoop, kAlt, false, TRIGGER_STATE_OFF, -1},  // switched off
     };
     for (const Case& c : cases) {
-        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        int32_t t = AddBox(TRIGGER_GUIDE, 100, 100, 164, 164);
         d.sampleIndexes[S_LOOP] = c.loop;
         d.sampleIndexes[S_LOOP_ALT] = c.alt;
         d.sampleDynamic[S_LOOP] = d.sampleDynamic[S_LOOP_ALT] = 0;
@@ -852,7 +842,7 @@ TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreak
         {wreck, true, -2, 0},      // a stunned entity keeps its form
     };
     for (const Case& c : cases) {
-        int32_t t = Add(TRIGGER_GUIDE, 100, 100, 164, 164);
+        int32_t t = AddBox(TRIGGER_GUIDE, 100, 100, 164, 164);
         int32_t from = AddTestDefinition("guide_whole", AI_NONE, tmpl);
         entityDefs[from].transformDef = c.next;
         Trigger& r = mapTriggers[t];
@@ -1016,7 +1006,7 @@ TEST_F(TriggerObjectsTest, ALargeScreenShowsStaticByItsLevelAndItsLampOnlyWithou
 }
 
 TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
-    int32_t t = Add(TRIGGER_TERMINAL, 100, 100, 164, 196);
+    int32_t t = AddBox(TRIGGER_TERMINAL, 100, 100, 164, 196);
     mapTriggers[t].link = 1;
     mapTriggers[t].entity.opacity = 1.0f;
     // Just activated: the tray is 7 units out.
@@ -1055,7 +1045,7 @@ TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
 }
 
 TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {
-    int32_t t = Add(TRIGGER_TERMINAL, 100, 100, 164, 196);
+    int32_t t = AddBox(TRIGGER_TERMINAL, 100, 100, 164, 196);
     mapTriggers[t].flag2 = 1;
     mapTriggers[t].entity.opacity = 1.0f;
     int32_t dark = 0, lit = 0;
