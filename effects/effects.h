@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 // Effect events of a definition's EFFECT lines.
 enum EffectEvent {

@@ -6,8 +6,8 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 

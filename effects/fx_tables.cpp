@@ -3,11 +3,11 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 
 ImageRecord fxTextures[FX_NUM_TEXTURES];

@@ -2,9 +2,9 @@
 // built yet. Each one goes when its real function lands.
 #include "effects/effects.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 void G_BossHealthChanged(const Entity&) {}
 

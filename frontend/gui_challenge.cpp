@@ -1,8 +1,8 @@
 // Challenge texts come from the GUI string keyed by the challenge's
 // variable.
 #include "frontend/gui.h"
-#include "platform/challenge.h"
-#include "platform/sys.h"
+#include "platform/challenge/challenge.h"
+#include "platform/sys/sys.h"
 
 void Challenge_DefineByString(const char* key, int32_t index, uint32_t target, uint8_t kind) {
     int32_t row = GUI_FindString(key);

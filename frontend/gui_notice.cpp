@@ -2,9 +2,9 @@
 #include <cstdio>
 
 #include "frontend/gui.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 char guiNotices[GUI_MAX_NOTICES][GUI_NOTICE_LENGTH];
 int32_t numGuiNotices = 0;

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "frontend/gui.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 GuiString guiStrings[GUI_MAX_STRINGS];
 int32_t numGuiStrings = 0;

@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/weapon.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -11,10 +11,10 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/challenge.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/challenge/challenge.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

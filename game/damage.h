@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 
 // Built-in effect type of an EFFECT line whose gib event marks a metal body.
 #define FX_TYPE_EXPLOSION_PUSH 3

@@ -4,8 +4,8 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include "game/entity.h"
 #include "game/move.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 
 int32_t entityNeedList[ENTITY_MAX_DEFS];
 int32_t numEntityNeeded = 0;

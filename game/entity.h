@@ -10,7 +10,7 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 
 // ---------------------------------------------------------------------------
 // Limits

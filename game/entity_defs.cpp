@@ -5,9 +5,9 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 void G_ClearEntityDef(int32_t index) {
     if (index < 0 || index >= ENTITY_MAX_DEFS) {

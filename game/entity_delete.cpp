@@ -6,8 +6,8 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/player.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 int32_t G_ShiftEntityLink(int32_t link, int32_t removed, int32_t count) {

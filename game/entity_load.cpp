@@ -4,12 +4,12 @@
 
 #include "effects/effects.h"
 #include "game/entity.h"
-#include "platform/challenge.h"
-#include "platform/gl.h"
-#include "platform/script.h"
-#include "platform/sys.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <cstdlib>
 
 #include "game/entity.h"
-#include "platform/script.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 
 namespace {
 const float kLargestNumber = 100000000.0f;

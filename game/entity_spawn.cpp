@@ -5,11 +5,11 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/challenge.h"
-#include "platform/gl.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 Entity G_DefaultEntity() {

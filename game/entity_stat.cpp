@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "game/entity.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 namespace {
 

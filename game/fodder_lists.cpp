@@ -4,10 +4,10 @@
 
 #include "game/entity.h"
 #include "game/fodder.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 
 FodderList fodderLists[FODDER_MAX_LISTS];
 int32_t numFodderLists = 0;

@@ -8,7 +8,7 @@
 #include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

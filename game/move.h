@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 
 // The definition of an entity (definition 0 for an index outside the
 // table), and the clock its timers follow.

@@ -7,9 +7,9 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

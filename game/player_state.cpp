@@ -11,9 +11,9 @@
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/os/os.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};

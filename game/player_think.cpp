@@ -8,11 +8,11 @@
 #include "game/move.h"
 #include "game/player.h"
 #include "game/weapon.h"
-#include "platform/cfg.h"
-#include "platform/input.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -10,9 +10,9 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -12,9 +12,9 @@
 #include "game/think.h"
 #include "game/weapon.h"
 #include "platform/os/os.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

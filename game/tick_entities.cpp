@@ -7,7 +7,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
 

@@ -7,8 +7,8 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/weapon.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 
 Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t which, float aimAngle, int32_t slot, bool second) {
     const EntityDef& d = G_DefOf(e);

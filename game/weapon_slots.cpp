@@ -1,8 +1,8 @@
 // The weapon slot table: the WEAPON line, its reset at game start and the
 // current slot of an entity.
 #include "game/weapon.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
 
 WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
 uint8_t weaponSeenFlags[ENTITY_MAX_PLAYERS][WEAPON_PLAYER_SLOTS];

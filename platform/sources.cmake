@@ -1,23 +1,23 @@
 # Engine platform: system layer, configuration, scripts, input, graphics
 # base, sound and shared utilities.
 set(PLATFORM_SHARED_SOURCES
-    platform/cfg_defaults.cpp
-    platform/cfg_files.cpp
-    platform/cfg_user.cpp
-    platform/cfg_vars.cpp
-    platform/cfg_video.cpp
-    platform/gl_draw.cpp
-    platform/gl_font.cpp
-    platform/gl_image.cpp
-    platform/gl_polygon.cpp
-    platform/gl_post.cpp
-    platform/gl_rotation.cpp
-    platform/gl_setup.cpp
-    platform/gl_sprite.cpp
-    platform/gl_textures.cpp
-    platform/input_keys.cpp
-    platform/input_pad.cpp
-    platform/input_raw.cpp
+    platform/cfg/cfg_defaults.cpp
+    platform/cfg/cfg_files.cpp
+    platform/cfg/cfg_user.cpp
+    platform/cfg/cfg_vars.cpp
+    platform/cfg/cfg_video.cpp
+    platform/gl/gl_draw.cpp
+    platform/gl/gl_font.cpp
+    platform/gl/gl_image.cpp
+    platform/gl/gl_polygon.cpp
+    platform/gl/gl_post.cpp
+    platform/gl/gl_rotation.cpp
+    platform/gl/gl_setup.cpp
+    platform/gl/gl_sprite.cpp
+    platform/gl/gl_textures.cpp
+    platform/input/input_keys.cpp
+    platform/input/input_pad.cpp
+    platform/input/input_raw.cpp
     platform/os/os_events.cpp
     platform/os/os_files.cpp
     platform/os/os_gamepad.cpp
@@ -32,45 +32,45 @@ set(PLATFORM_SHARED_SOURCES
     platform/os/os_user.cpp
     platform/os/os_window.cpp
     platform/pending.cpp
-    platform/script_reader.cpp
-    platform/snd_channels.cpp
-    platform/snd_names.cpp
-    platform/snd_streams.cpp
-    platform/snd_system.cpp
-    platform/sys_events.cpp
-    platform/sys_frame.cpp
-    platform/sys_log.cpp
-    platform/sys_switches.cpp
-    platform/sys_window.cpp
-    platform/text_glyphs.cpp
-    platform/text_strings.cpp
-    platform/util_math.cpp
-    platform/util_view.cpp
+    platform/script/script_reader.cpp
+    platform/snd/snd_channels.cpp
+    platform/snd/snd_names.cpp
+    platform/snd/snd_streams.cpp
+    platform/snd/snd_system.cpp
+    platform/sys/sys_events.cpp
+    platform/sys/sys_frame.cpp
+    platform/sys/sys_log.cpp
+    platform/sys/sys_switches.cpp
+    platform/sys/sys_window.cpp
+    platform/text/text_glyphs.cpp
+    platform/text/text_strings.cpp
+    platform/util/util_math.cpp
+    platform/util/util_view.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(PLATFORM_SEQUEL_SOURCES
-    platform/cfg_init.cpp
-    platform/challenge_entity.cpp
-    platform/challenge_progress.cpp
-    platform/challenge_table.cpp
-    platform/input_bindings.cpp
-    platform/input_controls.cpp
-    platform/input_mouse.cpp
-    platform/script_dispatch.cpp
-    platform/snd_init.cpp
-    platform/snd_loops.cpp
-    platform/snd_music.cpp
-    platform/snd_play.cpp
-    platform/snd_update.cpp
-    platform/snd_voice.cpp
-    platform/sys_mainloop.cpp
-    platform/sys_thread.cpp
-    platform/sys_video.cpp
-    platform/util_entity.cpp
+    platform/cfg/cfg_init.cpp
+    platform/challenge/challenge_entity.cpp
+    platform/challenge/challenge_progress.cpp
+    platform/challenge/challenge_table.cpp
+    platform/input/input_bindings.cpp
+    platform/input/input_controls.cpp
+    platform/input/input_mouse.cpp
+    platform/script/script_dispatch.cpp
+    platform/snd/snd_init.cpp
+    platform/snd/snd_loops.cpp
+    platform/snd/snd_music.cpp
+    platform/snd/snd_play.cpp
+    platform/snd/snd_update.cpp
+    platform/snd/snd_voice.cpp
+    platform/sys/sys_mainloop.cpp
+    platform/sys/sys_thread.cpp
+    platform/sys/sys_video.cpp
+    platform/util/util_entity.cpp
 )
 
 # The program's entry.
 set(PLIXO2_PROGRAM_SOURCES
-    platform/main.cpp
+    platform/sys/main.cpp
 )

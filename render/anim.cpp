@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "frontend/seq.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
 #include "world/theme.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "game/entity.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/theme.h"

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 
 struct MapPolygon;
 

@@ -2,10 +2,10 @@
 // fences, all built from the one elevator sprite and placed on the
 // platform's moving linedef so they follow it without state of their own.
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 

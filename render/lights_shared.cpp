@@ -2,8 +2,8 @@
 // view is drawn, the glow-line band, and the darkness pass that squares the
 // picture once per darkness level after the lights have been drawn.
 #include "effects/effects.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/theme.h"

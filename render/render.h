@@ -5,7 +5,7 @@
 // own words on the left):
 //   camera focus end             mapFocusEnd (world/map.h)
 //   monitor capture request      gameMonitorVisible (game/game.h)
-//   tick time before the clamp   sysTickMs (platform/sys.h)
+//   tick time before the clamp   sysTickMs (platform/sys/sys.h)
 //   layer colour                 themeLayerColor (world/theme.h)
 //   sky flash level              themeFlash[1] (world/theme.h)
 //   hologram-hide flag           Trigger entity.spawnerFx (world/map.h)
@@ -18,7 +18,7 @@
 //   player aim direction         PlayerState aimPoint (game/player.h)
 //   layer parallax, top offset,  MapLayer parallax, offset, driftX, driftY
 //     scroll speeds
-//   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys.h)
+//   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
 // Entity drawing reads the entity record by role under these names:
 //   off flag                     Entity hidden
 //   collided flag                Entity lineHit

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 

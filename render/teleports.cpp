@@ -2,10 +2,10 @@
 // and a beam head that swell while the teleport is charged. The motion
 // values come from the per-frame trigger update; this only draws them.
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 

@@ -5,9 +5,9 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"

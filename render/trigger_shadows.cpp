@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"

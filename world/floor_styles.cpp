@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "game/entity.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "game/entity.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 
 // A collision line; the first end is the one with the smaller x (for a
 // vertical line the lower end).

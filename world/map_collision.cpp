@@ -2,7 +2,7 @@
 // Both games use these on their own tables.
 #include <cmath>
 
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "world/map.h"
 
 void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,

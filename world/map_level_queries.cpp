@@ -5,8 +5,8 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/gl.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

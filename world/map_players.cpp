@@ -4,7 +4,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
-#include "platform/cfg.h"
+#include "platform/cfg/cfg.h"
 #include "world/map.h"
 
 int32_t G_NewGameLives(int32_t skill) {

@@ -3,9 +3,9 @@
 
 #include "game/entity.h"
 #include "game/fodder.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -7,9 +7,9 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
 #include "world/theme.h"

@@ -6,11 +6,11 @@
 
 #include "game/entity.h"
 #include "game/fodder.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/map.h"
 #include "world/theme.h"
 

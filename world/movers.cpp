@@ -5,9 +5,9 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

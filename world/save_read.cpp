@@ -4,12 +4,12 @@
 #include <cstring>
 
 #include "game/game.h"
-#include "platform/cfg.h"
+#include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
-#include "platform/script.h"
-#include "platform/sys.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "world/save.h"
 
 namespace {

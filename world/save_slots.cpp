@@ -4,8 +4,8 @@
 
 #include "frontend/gui.h"
 #include "platform/os/os.h"
-#include "platform/script.h"
-#include "platform/text.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
 #include "world/save.h"
 
 uint8_t saveSlotUsed[SAVE_SLOTS];

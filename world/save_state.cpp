@@ -4,9 +4,9 @@
 
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 
 SaveState saveCheckpoints[SAVE_CHECKPOINTS];
 int32_t playerCoopDevices[ENTITY_MAX_PLAYERS] = {-1, 0};

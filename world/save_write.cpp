@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "platform/os/os.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/save.h"
 
 namespace {

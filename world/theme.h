@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 
-#include "platform/util.h"
+#include "platform/util/util.h"
 
 // 1.0, or 0.0 while a theme with interior ambience is current.
 extern float themeOutdoor;

@@ -1,8 +1,8 @@
 // Themes by name and index.
 #include <cstring>
 
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/theme.h"
 
 int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name) {

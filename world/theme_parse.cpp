@@ -3,11 +3,11 @@
 #include <cstring>
 
 #include "game/entity.h"
-#include "platform/script.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/text.h"
-#include "platform/util.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "world/theme.h"
 
 Theme themes[THEME_MAX];

@@ -4,11 +4,11 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/challenge.h"
-#include "platform/gl.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

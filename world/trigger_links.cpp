@@ -4,7 +4,7 @@
 // each trigger.
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "world/map.h"
 

@@ -1,7 +1,7 @@
 // Queries on the level's triggers: water, rain, breakable triggers, boxes,
 // and the entity links that follow an entity's removal.
 #include "game/entity.h"
-#include "platform/util.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 

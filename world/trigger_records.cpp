@@ -2,8 +2,8 @@
 #include <cstring>
 
 #include "game/entity.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "world/map.h"
 
 void G_ClearTrigger(Trigger* t) {

@@ -6,8 +6,8 @@
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/sys.h"
-#include "platform/util.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
 

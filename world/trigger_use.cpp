@@ -9,9 +9,9 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/challenge.h"
-#include "platform/snd.h"
-#include "platform/util.h"
+#include "platform/challenge/challenge.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 
 namespace {

@@ -6,9 +6,9 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "world/map.h"
 #include "world/theme.h"
 

@@ -8,8 +8,8 @@
 
 #include "effects/effects.h"
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/theme.h"

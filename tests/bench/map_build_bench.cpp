@@ -9,9 +9,9 @@
 #include <string>
 
 #include "game/entity.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "world/map.h"
 #include "world/theme.h"
 

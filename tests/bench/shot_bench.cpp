@@ -8,7 +8,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/weapon.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/bench/bench_level.h"
 #include "world/map.h"

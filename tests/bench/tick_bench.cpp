@@ -7,7 +7,7 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/bench/bench_level.h"
 #include "tests/game/move_test_support.h"
 #include "world/map.h"

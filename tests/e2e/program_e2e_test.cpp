@@ -13,7 +13,7 @@
 #include <filesystem>
 #include <thread>
 
-#include "platform/cfg.h"
+#include "platform/cfg/cfg.h"
 #include "tests/support/x11_probe.h"
 #include "tests/support/test_support.h"
 

@@ -2,7 +2,7 @@
 // kind, the sprite and ring drawing, pause, wind and split screen.
 #include "effects/effects.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/effects/fx_test_support.h"
 #include "world/theme.h"
 

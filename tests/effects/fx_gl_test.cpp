@@ -6,7 +6,7 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"

@@ -5,7 +5,7 @@
 
 #include "effects/effects.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/effects/fx_test_support.h"
 #include "world/theme.h"

@@ -3,8 +3,8 @@
 #include "effects/effects.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/effects/fx_test_support.h"
 

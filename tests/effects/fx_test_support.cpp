@@ -2,8 +2,8 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "world/map.h"

@@ -2,8 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "frontend/gui.h"
-#include "platform/cfg.h"
-#include "platform/challenge.h"
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "frontend/gui.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
 
 class GuiNotices : public EngineTest {};

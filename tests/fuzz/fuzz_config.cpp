@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/cfg.h"
-#include "platform/script.h"
+#include "platform/cfg/cfg.h"
+#include "platform/script/script.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

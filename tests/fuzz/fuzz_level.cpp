@@ -9,8 +9,8 @@
 #include <cstring>
 
 #include "editor/editor.h"
-#include "platform/cfg.h"
-#include "platform/script.h"
+#include "platform/cfg/cfg.h"
+#include "platform/script/script.h"
 #include "tests/fuzz/fuzz_support.h"
 #include "world/map.h"
 

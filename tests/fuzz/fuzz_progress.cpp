@@ -7,9 +7,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "platform/challenge.h"
-#include "platform/script.h"
-#include "platform/sys.h"
+#include "platform/challenge/challenge.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

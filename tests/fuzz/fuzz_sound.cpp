@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "platform/snd.h"
+#include "platform/snd/snd.h"
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {

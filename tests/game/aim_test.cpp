@@ -9,8 +9,8 @@
 #include "game/player.h"
 #include "game/think.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
 

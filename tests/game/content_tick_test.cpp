@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
 
 void DamageFixture::SetUp() {
     EngineTest::SetUp();

@@ -6,10 +6,10 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
-#include "tests/platform/snd_fixture.h"
+#include "tests/platform/snd/snd_fixture.h"
 
 namespace {
 

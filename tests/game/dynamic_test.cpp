@@ -7,7 +7,7 @@
 
 #include "game/entity.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 

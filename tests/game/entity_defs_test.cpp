@@ -9,8 +9,8 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
-#include "platform/script.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 

@@ -7,10 +7,10 @@
 
 #include "game/entity.h"
 #include "game/player.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/script.h"
-#include "platform/snd.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"

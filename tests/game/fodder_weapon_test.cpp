@@ -6,9 +6,9 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/weapon.h"
-#include "platform/cfg.h"
+#include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
-#include "platform/script.h"
+#include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 

@@ -1,7 +1,7 @@
 #include "tests/game/game_test_support.h"
 
-#include "platform/script.h"
-#include "platform/text.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
 #include "tests/support/test_support.h"
 
 bool LoadGameFixture(const std::string& name) {

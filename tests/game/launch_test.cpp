@@ -7,7 +7,7 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/game/damage_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "world/map.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "world/map.h"
 
 void ListTestLinedefs() {

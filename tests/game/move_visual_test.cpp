@@ -5,7 +5,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"

@@ -5,7 +5,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/snd.h"
+#include "platform/snd/snd.h"
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"

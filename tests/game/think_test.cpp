@@ -9,7 +9,7 @@
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/os/os.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"

@@ -9,13 +9,13 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
-#include "platform/input.h"
-#include "platform/snd.h"
+#include "platform/input/input.h"
+#include "platform/snd/snd.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/game/weapon_test_support.h"
-#include "tests/platform/snd_fixture.h"
+#include "tests/platform/snd/snd_fixture.h"
 #include "world/map.h"
 
 namespace {

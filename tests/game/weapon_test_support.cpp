@@ -4,7 +4,7 @@
 
 #include "game/game.h"
 #include "game/weapon.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "world/map.h"

@@ -3,7 +3,7 @@
 
 #include "frontend/seq.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"

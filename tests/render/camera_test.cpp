@@ -6,7 +6,7 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/render/render_test_support.h"
 #include "world/theme.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"

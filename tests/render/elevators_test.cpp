@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/trigger_drawers_support.h"

@@ -2,9 +2,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "render/render.h"
 #include "tests/render/trigger_drawers_support.h"
 #include "world/theme.h"

@@ -5,8 +5,8 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"

@@ -6,7 +6,7 @@
 #include "effects/effects.h"
 #include "frontend/seq.h"
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/render_test_support.h"

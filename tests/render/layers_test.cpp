@@ -2,7 +2,7 @@
 // texture positions, vertical offsets, modes, the layers left out and the
 // sky flash.
 #include "frontend/seq.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"

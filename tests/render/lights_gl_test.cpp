@@ -5,7 +5,7 @@
 
 #include "effects/effects.h"
 #include "game/game.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"

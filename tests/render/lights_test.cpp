@@ -8,7 +8,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/render/render_test_support.h"

@@ -1,7 +1,7 @@
 // Monitor pictures: when captures are taken, from which view, of which
 // player and from where in the window.
 #include "game/game.h"
-#include "platform/sys.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/render/render_test_support.h"
 

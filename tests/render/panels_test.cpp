@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "platform/gl.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/render/trigger_drawers_support.h"
 

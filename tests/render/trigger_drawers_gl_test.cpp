@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
-#include "platform/snd.h"
-#include "platform/sys.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // by the corners of untextured strips, so a shadow's core darkens its
 // background by half and a fade box runs from black to clear across it.
 #include "game/game.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"

@@ -2,9 +2,9 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"

@@ -9,10 +9,10 @@
 #include <map>
 #include <vector>
 
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
 

@@ -6,9 +6,9 @@
 
 #include "editor/editor.h"
 #include "game/entity.h"
-#include "platform/cfg.h"
-#include "platform/sys.h"
-#include "platform/text.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"

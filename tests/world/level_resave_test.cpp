@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
-#include "platform/sys.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

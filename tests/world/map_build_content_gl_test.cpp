@@ -7,7 +7,7 @@
 #include <set>
 
 #include "game/entity.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"

@@ -8,9 +8,9 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/text.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/entity.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "game/entity.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

@@ -7,7 +7,7 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"

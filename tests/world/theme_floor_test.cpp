@@ -6,12 +6,12 @@
 
 #include "game/entity.h"
 
-#include "platform/gl.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
-#include "platform/script.h"
-#include "platform/snd.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "tests/game/game_test_support.h"
-#include "platform/text.h"
+#include "platform/text/text.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"

@@ -6,9 +6,9 @@
 
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/cfg.h"
-#include "platform/snd.h"
-#include "platform/text.h"
+#include "platform/cfg/cfg.h"
+#include "platform/snd/snd.h"
+#include "platform/text/text.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

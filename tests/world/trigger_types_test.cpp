@@ -10,7 +10,7 @@
 #include "editor/editor.h"
 #include "game/entity.h"
 #include "game/fodder.h"
-#include "platform/snd.h"
+#include "platform/snd/snd.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"

@@ -4,7 +4,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/snd.h"
+#include "platform/snd/snd.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

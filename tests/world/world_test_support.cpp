@@ -4,10 +4,10 @@
 
 #include "editor/editor.h"
 #include "game/entity.h"
-#include "platform/cfg.h"
-#include "platform/gl.h"
-#include "platform/script.h"
-#include "platform/text.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
 #include "world/map.h"
 
 std::string WorldFixture(const std::string& name) {

@@ -1,0 +1,395 @@
+// OpenGL set-up and shut-down, the capabilities, the texture-target cache
+// and the frame-level services: end of frame, screen capture, screenshot.
+#include <FreeImage.h>
+#include <GL/gl.h>
+#include <GL/glext.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "editor/editor.h"
+#include "effects/effects.h"
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "world/map.h"
+
+uint8_t glHasShaders = 0;
+uint8_t glHasFramebuffers = 0;
+uint8_t glHasRectTextures = 0;
+uint8_t glHasSwapControl = 0;
+int32_t glSwapInterval = 1;
+uint8_t glHasNpotTextures = 0;
+int32_t glMaxTextureSize = IMAGE_MAX_SIZE;
+int32_t glMaxRectangleSize = IMAGE_MAX_SIZE;
+
+uint32_t glBufferTarget = GL_TEXTURE_2D;
+int32_t glBufferWidth = 1024;
+int32_t glBufferHeight = 1024;
+
+uint32_t glScreenCopy = 0;
+uint8_t glScreenCopyValid = 0;
+uint32_t glMonitorTexture = 0;
+uint8_t glTextureState = 0;
+
+ImageRecord glEmptyImage;
+
+namespace {
+
+// The driver knows the rectangle target even while whitebox keeps it from
+// being used; only then may it be enabled or disabled without an error.
+bool driverHasRectTarget = false;
+
+bool HoldsTexture(uint32_t texture) {
+    return texture != 0 && texture != 0xFFFFFFFFu;
+}
+
+void CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_t height,
+                       bool clamp) {
+    glGenTextures(1, texture);
+    glBindTexture(target, *texture);
+    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    if (clamp) {
+        glTexParameteri(target, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+        glTexParameteri(target, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    }
+    glTexImage2D(target, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
+}
+
+// A texture size limit of the driver, kept within what the loader takes.
+int32_t DriverLimit(GLenum name) {
+    GLint size = 0;
+    glGetIntegerv(name, &size);
+    return size < IMAGE_MAX_SIZE ? (int32_t)size : IMAGE_MAX_SIZE;
+}
+
+void ResetSprite(SpriteRecord* sprite) {
+    sprite->name[0] = '\0';
+    sprite->numFrames = 0;
+    for (int f = 0; f < SPRITE_FRAMES; f++) {
+        sprite->frames[f] = glEmptyImage;
+    }
+}
+
+}  // namespace
+
+void GL_Init() {
+    Sys_Printf("\t- Initializing FreeImage Project");
+    FreeImage_Initialise(FALSE);
+
+    Sys_Printf("\t- Initializing OpenGL");
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+
+    GL_CheckExtensions();
+    GL_InitSwapControl();
+    // A fresh context has no target enabled, whatever the cache held.
+    glTextureState = 0;
+    GL_SetTextureTarget(1);
+
+    CreateCopyTexture(&glMonitorTexture, GL_TEXTURE_2D, 128, 128, true);
+    CreateCopyTexture(&glScreenCopy, glBufferTarget, glBufferWidth, glBufferHeight, false);
+    glBindTexture(GL_TEXTURE_2D, 0);
+
+    memset(&glEmptyImage, 0, sizeof(glEmptyImage));
+
+    CPLIXO_Open();
+
+    for (int i = 0; i < MAP_MAX_LAYERS; i++) {
+        mapLayerImages[i] = glEmptyImage;
+    }
+    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
+        glTextures[i] = glEmptyImage;
+    }
+    numGlTextures = 0;
+    numGlTexturesUsed = 0;
+    for (int i = 0; i <= SPRITE_MAX_STATIC; i++) {
+        ResetSprite(&glSprites[i]);
+    }
+    numGlSprites = 0;
+    for (int i = 0; i <= SPRITE_MAX_DYNAMIC; i++) {
+        ResetSprite(&glDynamicSprites[i]);
+    }
+    numGlDynamicSprites = 0;
+
+    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
+        glTextureDamage[i] = i;
+        glTextureDynamic[i] = 0;
+        glTextureFullbright[i] = 0;
+        glTextureOverlay[i] = 0;
+        glTextureClones[i] = -1;
+        glTextureModulation[i][0] = 0.0f;
+        glTextureModulation[i][1] = 0.0f;
+    }
+    for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
+        glTextureEntities[i].x = 0;
+        glTextureEntities[i].y = 0;
+        glTextureEntities[i].entity = -1;
+    }
+
+    GL_BuildTextureTable();
+    GL_BuildRotationTable();
+    glScreenCopyValid = 0;
+}
+
+void GL_Shutdown() {
+    CPLIXO_Close();
+    Sys_Printf("\t- Cleaning OpenGL");
+
+    Sys_Printf("\t\t- Clearing background data");
+    for (int i = 0; i < MAP_MAX_LAYERS; i++) {
+        GL_FreeImage(&mapLayerImages[i]);
+    }
+    numMapLayers = 0;
+
+    Sys_Printf("\t\t- Clearing dynamic textures");
+    for (int i = 0; i < numGlTextures; i++) {
+        if (glTextureDynamic[i] && glTextures[i].loaded) {
+            char name[IMAGE_NAME_LENGTH];
+            Str_Copy(name, glTextures[i].name, sizeof(name));
+            GL_FreeImage(&glTextures[i]);
+            Str_Copy(glTextures[i].name, name, sizeof(glTextures[i].name));
+        }
+        glTexturesUsed[i] = -1;
+    }
+    numGlTexturesUsed = 0;
+
+    Sys_Printf("\t\t- Clearing dynamic sprites");
+    GL_ClearDynamicSprites();
+
+    FX_ClearEffects();
+
+    Sys_Printf("\t\t- Clearing sprites");
+    for (int i = 0; i < numGlSprites; i++) {
+        for (int f = 0; f < glSprites[i].numFrames && f < SPRITE_FRAMES; f++) {
+            if (glSprites[i].frames[f].texture) {
+                glDeleteTextures(1, &glSprites[i].frames[f].texture);
+                glSprites[i].frames[f].texture = 0;
+            }
+        }
+    }
+
+    Sys_Printf("\t\t- Clearing user interface graphics");
+    if (HoldsTexture(glMonitorTexture)) {
+        glDeleteTextures(1, &glMonitorTexture);
+    }
+    glMonitorTexture = 0;
+    if (HoldsTexture(glScreenCopy)) {
+        glDeleteTextures(1, &glScreenCopy);
+    }
+    glScreenCopy = 0;
+    GUI_DeleteInterfaceTextures();
+    GL_FreeFont();
+
+    Sys_Printf("\t- Cleaning FreeImage Project");
+    FreeImage_DeInitialise();
+    glTextureState = 0;
+}
+
+bool GL_HasExtension(const char* extensions, const char* name) {
+    bool found = extensions && strstr(extensions, name) != nullptr;
+    Sys_Printf("\t\t- Extension %s %s", name, found ? "is supported" : "not supported");
+    return found;
+}
+
+void GL_CheckExtensions() {
+    const char* extensions = (const char*)glGetString(GL_EXTENSIONS);
+    if (!extensions) {
+        extensions = "";
+    }
+    glSwapInterval = 1;
+    glHasShaders = 0;
+    if (GL_HasExtension(extensions, "GL_ARB_shading_language_100")) {
+        glHasShaders = GL_HasExtension(extensions, "GL_ARB_shader_objects");
+    }
+    glHasFramebuffers = GL_HasExtension(extensions, "GL_EXT_framebuffer_object");
+    glHasRectTextures = GL_HasExtension(extensions, "GL_ARB_texture_rectangle");
+    driverHasRectTarget = glHasRectTextures;
+    glHasNpotTextures = GL_HasExtension(extensions, "GL_ARB_texture_non_power_of_two");
+    glMaxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE);
+    glMaxRectangleSize = driverHasRectTarget ? DriverLimit(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB) : 0;
+
+    glHasSwapControl = 0;
+    const char* swap = OS_GL_SwapExtensions();
+    if (!swap) {
+        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT not supported");
+    } else {
+        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
+        glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
+        if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
+            glSwapInterval = -1;
+        }
+    }
+
+    if (Cfg_GetInt("whitebox") != 0) {
+        glHasRectTextures = 0;
+    }
+    if (glHasRectTextures) {
+        glBufferTarget = GL_TEXTURE_RECTANGLE_ARB;
+        glBufferWidth = 800;
+        glBufferHeight = 600;
+    } else {
+        glBufferTarget = GL_TEXTURE_2D;
+        glBufferWidth = 1024;
+        glBufferHeight = 1024;
+    }
+}
+
+void GL_InitSwapControl() {
+    if (glHasSwapControl) {
+        GL_SetSwapInterval();
+    }
+}
+
+void GL_SetSwapInterval() {
+    if (glHasSwapControl) {
+        OS_GL_SetSwapInterval(vidVsync ? glSwapInterval : 0);
+    }
+}
+
+void GL_SetTextureTarget(int32_t mode) {
+    if (mode == 2 && !glHasRectTextures) {
+        mode = 1;
+    }
+    if (glTextureState == mode) {
+        return;
+    }
+    switch (mode) {
+    case 1:
+        glEnable(GL_TEXTURE_2D);
+        if (driverHasRectTarget) {
+            glDisable(GL_TEXTURE_RECTANGLE_ARB);
+        }
+        break;
+    case 2:
+        glEnable(glBufferTarget);
+        if (glBufferTarget != GL_TEXTURE_2D) {
+            glDisable(GL_TEXTURE_2D);
+        }
+        break;
+    default:
+        glDisable(GL_TEXTURE_2D);
+        if (driverHasRectTarget) {
+            glDisable(GL_TEXTURE_RECTANGLE_ARB);
+        }
+        mode = 0;
+        break;
+    }
+    glTextureState = (uint8_t)mode;
+}
+
+void GL_BindImage(const ImageRecord* image) {
+    if (image->rectangle) {
+        GL_SetTextureTarget(2);
+        glBindTexture(GL_TEXTURE_RECTANGLE_ARB, image->texture);
+    } else {
+        GL_SetTextureTarget(1);
+        glBindTexture(GL_TEXTURE_2D, image->texture);
+    }
+}
+
+void GL_EndFrame(bool skip) {
+    if (!skip) {
+        CPLIXO_PresentFrame();
+    }
+}
+
+void GL_CaptureScreen() {
+    Sys_DrawFrame(true);
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, glScreenCopy);
+    glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
+    glScreenCopyValid = 1;
+    GL_SetTextureTarget(1);
+}
+
+void GL_Screenshot() {
+    if (OS_CreateFolder("user/screens") == OS_FOLDER_FAILED) {
+        Sys_Warning("Cannot create screenshot folder", "", "GL_Screenshot", "user/screens");
+        return;
+    }
+    // The drawable, not the configured size: they differ on high-density
+    // displays and while a mode change is pending.
+    int width = 0;
+    int height = 0;
+    OS_GL_DrawableSize(&width, &height);
+    if (width <= 0 || height <= 0) {
+        width = vidWidth;
+        height = vidHeight;
+    }
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+
+    OSLocalTime now;
+    OS_LocalTime(&now);
+    int year = now.year < 1993 ? 1993 : (now.year > 9999 ? 9999 : now.year);
+    char path[256];
+    snprintf(path, sizeof(path), "user/screens/%s_%d-%02d-%02d_%02d-%02d-%02d-%03d.tga", sysGameWord,
+             year, now.month, now.day, now.hour, now.minute, now.second, now.millisecond);
+    Sys_Printf("\t\t- Writing screenshot %s", path);
+
+    size_t rowBytes = (size_t)width * 3;
+    uint8_t* pixels = (uint8_t*)malloc(rowBytes * (size_t)height);
+    if (!pixels) {
+        return;
+    }
+    // Rows come tightly packed: the default alignment of 4 would pad rows
+    // of odd widths past the buffer.
+    GLint packAlignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &packAlignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, width, height, GL_BGR, GL_UNSIGNED_BYTE, pixels);
+    glPixelStorei(GL_PACK_ALIGNMENT, packAlignment);
+
+    FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(pixels, width, height, (int)rowBytes, 24,
+                                                    0xFF0000, 0x00FF00, 0x0000FF, FALSE);
+    free(pixels);
+    if (!bitmap) {
+        return;
+    }
+    FIMEMORY* memory = FreeImage_OpenMemory();
+    BYTE* data = nullptr;
+    DWORD size = 0;
+    if (memory && FreeImage_SaveToMemory(FIF_TARGA, bitmap, memory, 0) &&
+        FreeImage_AcquireMemory(memory, &data, &size) && size > 0) {
+        OSWriteFile write;
+        if (OS_BeginWrite(&write, path)) {
+            if (fwrite(data, 1, size, write.file) == size) {
+                OS_EndWrite(&write);
+            } else {
+                OS_CancelWrite(&write);
+            }
+        }
+    }
+    if (memory) {
+        FreeImage_CloseMemory(memory);
+    }
+    FreeImage_Unload(bitmap);
+}
+
+void GL_PrintTextureStats() {
+    int clones = 0;
+    for (int i = 0; i < numGlTextures; i++) {
+        if (glTextureClones[i] >= 0) {
+            clones++;
+        }
+    }
+    int frames = 0;
+    for (int i = 0; i < numGlSprites; i++) {
+        frames += glSprites[i].numFrames;
+    }
+    Sys_Printf("\t\t\t- %d textures (%d usable, %d clones)\n\t\t\t- %d static sprites (%d total frames)",
+               numGlTextures, numEditTextures, clones, numGlSprites, frames);
+}

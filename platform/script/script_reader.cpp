@@ -1,0 +1,160 @@
+// Reading script files line by line: skipping, the end marker, the
+// byte-order mark, data-folder opening and the INCLUDE list.
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
+int32_t numScriptIncludes = 0;
+
+namespace {
+
+bool IsSkipped(const char* line) {
+    return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
+}
+
+bool IsEndMarker(const char* line) {
+    char word[SCRIPT_KEYWORD_LENGTH];
+    const char* cursor = line;
+    return Str_NextWord(&cursor, word, sizeof(word)) && strcmp(word, "PLIXO_END") == 0;
+}
+
+bool HasBOM(const char* text) {
+    return (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF;
+}
+
+FILE* OpenScript(const char* path, int mode) {
+    switch (mode) {
+        case SCRIPT_DATA:
+            return Sys_OpenDataFile(path, "rt", true);
+        case SCRIPT_DATA_ONLY:
+            return Sys_OpenDataFile(path, "rt", false);
+        default:
+            return OS_OpenFile(path, "rt");
+    }
+}
+
+}  // namespace
+
+FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
+    char fullPath[512];
+    snprintf(fullPath, sizeof(fullPath), "%s%s", sysDataDir, path);
+    FILE* file = OS_OpenFile(fullPath, mode);
+    if (!file && fallback) {
+        snprintf(fullPath, sizeof(fullPath), SYS_FALLBACK_FOLDER "%s", path);
+        file = OS_OpenFile(fullPath, mode);
+    }
+    return file;
+}
+
+bool Script_ReadLine(FILE* file, char* buffer) {
+    while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
+        if (IsSkipped(buffer)) {
+            continue;
+        }
+        if (!IsEndMarker(buffer)) {
+            return true;
+        }
+        // The file ends here for every reader: a block cut off without its
+        // END line ends, and the reader it returns to finds nothing more.
+        OS_SeekEnd(file);
+        break;
+    }
+    buffer[0] = 0;
+    return false;
+}
+
+bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
+    if (!Script_ReadLine(file, buffer)) {
+        return false;
+    }
+    const char* cursor = buffer;
+    keyword[0] = 0;
+    Str_NextWord(&cursor, keyword, keywordSize);
+    return strcmp(keyword, "END") != 0;
+}
+
+bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordSize, bool* first) {
+    if (!Script_ReadLine(file, buffer)) {
+        return false;
+    }
+    if (*first) {
+        // The skip test was made on the raw line: a comment behind a
+        // byte-order mark reaches the dispatch.
+        Script_StripBOM(buffer);
+        *first = false;
+    }
+    // The line reader stops at the end marker itself; this one only follows
+    // a byte-order mark.
+    if (IsEndMarker(buffer)) {
+        buffer[0] = 0;
+        return false;
+    }
+    const char* cursor = buffer;
+    Str_NextWord(&cursor, keyword, keywordSize);
+    return true;
+}
+
+void Script_SkipBlock(FILE* file) {
+    char line[SCRIPT_LINE_SIZE];
+    char word[SCRIPT_KEYWORD_LENGTH];
+    while (Script_ReadBlockLine(file, line, word, sizeof(word))) {
+    }
+}
+
+void Script_StripBOM(char* text) {
+    if (strlen(text) >= 3 && HasBOM(text)) {
+        memmove(text, text + 3, strlen(text + 3) + 1);
+    }
+}
+
+bool Script_Load(const char* path, int mode) {
+    FILE* file = OpenScript(path, mode);
+    if (!file) {
+        return false;
+    }
+    char line[SCRIPT_LINE_SIZE];
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    bool first = true;
+    while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
+        if (!Script_Dispatch(keyword, line, file, path)) {
+            Sys_Warning("Invalid command", keyword, "Script_Load", path);
+        }
+    }
+    OS_CloseFile(file);
+    return true;
+}
+
+void Script_ParseInclude(const char* line) {
+    // Read whole so that a name too long for the list is told apart.
+    char name[SCRIPT_LINE_SIZE];
+    const char* cursor = line;
+    Str_NextWord(&cursor, name, sizeof(name));  // the keyword
+    if (!Str_NextWord(&cursor, name, sizeof(name))) {
+        Sys_Warning("Missing include name", "", "Script_ParseInclude", "");
+        return;
+    }
+    if (strlen(name) >= SCRIPT_INCLUDE_NAME_LENGTH) {
+        Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
+        return;
+    }
+    if (numScriptIncludes >= SCRIPT_MAX_INCLUDES) {
+        Sys_Warning("Too many includes", name, "Script_ParseInclude", "");
+        return;
+    }
+    snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
+}
+
+void Script_LoadGameScripts() {
+    Sys_Printf("\t- Loading game scripts");
+    // The count is read again each time: an included script may include more.
+    for (int i = 0; i < numScriptIncludes; i++) {
+        Script_Load(scriptIncludes[i], SCRIPT_DATA);
+        GUI_DrawLoading(0, i + 3, numScriptIncludes + 6);
+    }
+}

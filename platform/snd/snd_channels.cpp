@@ -1,0 +1,139 @@
+// The 64 sample channels: the free-channel search, the start limit, stopping,
+// and the slow-motion rate and volume every world channel follows.
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+
+SoundChannel sndChannels[SND_CHANNELS];
+float sndPitchFactor = 1.0f;
+uint32_t sndVoiceEnd = 0;
+uint32_t sndVoiceRampEnd = 0;
+float sndViewVolumes[2] = {0.0f, 0.0f};
+uint32_t sndOverdoseEnd = 0;
+uint32_t sndInvulnerableEnd = 0;
+
+namespace {
+
+// Numbered samples that stand for one another: starts of any of them count
+// together against the start limit. The ranges are inclusive.
+struct VariantGroup {
+    int32_t first;
+    int32_t last;
+};
+
+const VariantGroup kVariantGroups[] = {
+    {SND_WORLD_WATER_SPLASH_1, SND_WORLD_WATER_SPLASH_2},
+    {SND_WORLD_GORE_1, SND_WORLD_GORE_3},
+    {SND_WORLD_GORE_4, SND_WORLD_GORE_6},
+    {SND_WORLD_SPARK_1, SND_WORLD_SPARK_2},
+    {SND_WORLD_BREAK_METAL_1, SND_WORLD_BREAK_METAL_4},
+    {SND_WORLD_HIT_CONCRETE_1, SND_WORLD_HIT_CONCRETE_4},
+    {SND_WORLD_HIT_METAL_1, SND_WORLD_HIT_METAL_4},
+    {SND_WORLD_HIT_METAL_5, SND_WORLD_HIT_METAL_7},
+    {SND_WORLD_WATER_BLOW_1, SND_WORLD_WATER_BLOW_3},
+};
+
+int32_t VariantGroupOf(int32_t sample) {
+    for (int32_t i = 0; i < (int32_t)(sizeof(kVariantGroups) / sizeof(kVariantGroups[0])); i++) {
+        if (sample >= kVariantGroups[i].first && sample <= kVariantGroups[i].last) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+bool Snd_ChannelPlaying(OSChannel channel) {
+    bool playing = false;
+    OS_ChannelIsPlaying(channel, &playing);
+    return playing;
+}
+
+bool Snd_IsStreamChannel(OSChannel channel) {
+    return (sndMusicPlaying && channel == sndMusicChannel) || (sndAmbiencePlaying && channel == sndAmbienceChannel);
+}
+
+void Snd_ReleaseStream(OSSound** stream, OSChannel* channel) {
+    OS_ChannelStop(*channel);
+    if (*stream) {
+        OS_SoundRelease(*stream);
+    }
+    *stream = nullptr;
+    *channel = 0;
+}
+
+int32_t Snd_FreeChannel() {
+    for (int32_t i = 0; i < SND_CHANNELS; i++) {
+        if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool Snd_SampleAllowed(int32_t sample) {
+    uint32_t now = sysRealClock;
+    int32_t group = VariantGroupOf(sample);
+    int32_t weight = sample == SND_GUI_ITEM_ADJUST ? 5 : 1;
+    int32_t count = 0;
+    for (const SoundChannel& channel : sndChannels) {
+        // Dynamic channels number their samples in another table.
+        if (channel.dynamic) {
+            continue;
+        }
+        // Start times may lie on either side of now; the difference is signed.
+        int32_t age = (int32_t)(channel.startTime - now);
+        if (age < -10 || age > 10) {
+            continue;
+        }
+        bool same = channel.sample == sample || (group >= 0 && VariantGroupOf(channel.sample) == group);
+        if (same && Snd_ChannelPlaying(channel.channel)) {
+            count += weight;
+        }
+    }
+    return count < 4;
+}
+
+OSChannel Snd_StopChannel(OSChannel channel) {
+    if (sndDisabled || !Snd_ChannelPlaying(channel) || Snd_IsStreamChannel(channel)) {
+        return channel;
+    }
+    OS_ChannelSetVolume(channel, 0.0f);
+    OS_ChannelStop(channel);
+    return channel;
+}
+
+void Snd_StopVoices() {
+    if (sndDisabled) {
+        return;
+    }
+    for (const SoundChannel& channel : sndChannels) {
+        if (channel.voice) {
+            Snd_StopChannel(channel.channel);
+        }
+    }
+    sndLastVoiceover = -1;
+}
+
+float Snd_SlowMotionFrequency() {
+    if (gameOver && !seqActive) {
+        int32_t remaining = (int32_t)(gameOverTime - gameClocks[0]);
+        if (remaining <= 0) {
+            return 0.0f;
+        }
+        return (float)remaining / 2000.0f * sndPitchFactor * SND_SAMPLE_RATE;
+    }
+    return sndPitchFactor * SND_SAMPLE_RATE;
+}
+
+float Snd_SlowMotionVolume() {
+    if (gameOver && !seqActive) {
+        int32_t remaining = (int32_t)(gameOverTime - gameClocks[0]);
+        return G_ClampFloat((float)remaining / 250.0f, 0.0f, 1.0f);
+    }
+    return 1.0f;
+}

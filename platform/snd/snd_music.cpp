@@ -1,0 +1,182 @@
+// The music: song switches with their fades, loop points from the song's
+// tags, the power-up pitch, and the reinforcements sting over the music.
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+namespace {
+
+const int32_t kPriorityMusic = 0;
+const int32_t kPrioritySting = 3;
+
+void StopMusicStream() {
+    Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
+    sndSongName[0] = 0;
+    sndMusicPlaying = 0;
+}
+
+bool Ahead(uint32_t time, uint32_t now) {
+    return (int32_t)(time - now) > 0;
+}
+
+}  // namespace
+
+void Snd_LoadMusic(const char* name, int32_t mode) {
+    if (sndDisabled) {
+        return;
+    }
+    Sys_Printf("\t\t- Attempting to stream %s", name);
+    sndSwitchTime = 0;
+    sndSwitchMode = 0;
+    // The caller's text may be a trigger's value or a literal: work on a copy.
+    char song[SND_NAME_LENGTH];
+    Str_Copy(song, name, sizeof(song));
+    if (strcmp(song, sndSongName) == 0) {
+        return;
+    }
+    if (strcmp(song, "resume") == 0) {
+        const char* levelSong = Cfg_GetString("snd_song");
+        if (strcmp(levelSong, sndSongName) == 0) {
+            return;
+        }
+        if (strcmp(levelSong, "resume") == 0) {
+            Cfg_Set("snd_song", 0, sndSongName);
+            return;
+        }
+        Str_Copy(song, levelSong, sizeof(song));
+    }
+    uint32_t now = gameClocks[0];
+    if (sndMusicPlaying) {
+        if (mode > 0) {
+            Str_Copy(sndPendingSong, song, sizeof(sndPendingSong));
+            sndFadeLength = mode == 2 ? 1000 : 2000;
+            if (mode == 2 && Ahead(gameLevelEndTime, now)) {
+                sndFadeLength = 450;
+            }
+            sndSwitchMode = mode;
+            sndSwitchTime = now + (uint32_t)sndFadeLength;
+            return;
+        }
+        StopMusicStream();
+    }
+    if (strcmp(song, "off") == 0) {
+        return;
+    }
+    Str_Copy(sndSongName, song, sizeof(sndSongName));
+    Sys_Printf("\t\t- Streaming soundtrack %s", song);
+    sndMusicStream = Snd_OpenStream(song, "music");
+    if (!sndMusicStream) {
+        Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
+        sndMusicPlaying = 0;
+        Snd_UpdateMusic(true);
+        return;
+    }
+    if (OS_SoundPlay(sndMusicStream, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
+        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
+        OS_SoundRelease(sndMusicStream);
+        sndMusicStream = nullptr;
+        sndMusicPlaying = 0;
+        return;
+    }
+    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
+    OS_ChannelSetPriority(sndMusicChannel, kPriorityMusic);
+    int32_t loopStart = 0;
+    int32_t loopEnd = 0;
+    int32_t numTags = 0;
+    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicStream, &numTags) == OS_SOUND_OK && numTags > 0) {
+        loopStart = Snd_GetMusicTag("START");
+        loopEnd = Snd_GetMusicTag("END");
+    }
+    // Negative tags mean nothing: the song then loops whole.
+    OS_SoundSetLoopPoints(sndMusicStream, (uint32_t)(loopStart > 0 ? loopStart : 0),
+                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
+    sndMusicPlaying = 1;
+    Snd_UpdateMusic(true);
+}
+
+void Snd_UpdateMusic(bool initial) {
+    if (sndDisabled) {
+        return;
+    }
+    uint32_t now = gameClocks[0];
+    float frequency = SND_MUSIC_RATE;
+    if (!Ahead(mapFocusEnd, now)) {
+        if (Ahead(sndOverdoseEnd, now)) {
+            float remaining = G_ClampFloat((float)(int32_t)(sndOverdoseEnd - now) / 1000.0f, 0.0f, 1.0f);
+            frequency = SND_MUSIC_RATE / (1.0f + 0.5f * remaining);
+        } else if (Ahead(sndInvulnerableEnd, now)) {
+            float remaining = G_ClampFloat((float)(int32_t)(sndInvulnerableEnd - now) / 1000.0f, 0.0f, 1.0f);
+            frequency = SND_MUSIC_RATE * (1.0f + 0.4f * remaining);
+        }
+    }
+    float fade = 1.0f;
+    if (sndSwitchMode > 0) {
+        if (Ahead(sndSwitchTime, now)) {
+            float remaining = (float)(int32_t)(sndSwitchTime - now);
+            if (sndSwitchMode == 2) {
+                fade = sndFadeLength > 0 ? remaining / (float)sndFadeLength : 0.0f;
+            } else {
+                // The song slows to a stop over two seconds and drops out in
+                // its last quarter second.
+                fade = remaining / 250.0f;
+                frequency *= remaining / 2000.0f;
+            }
+            fade = G_ClampFloat(fade, 0.0f, 1.0f);
+        } else {
+            fade = 1.0f;
+            char pending[SND_NAME_LENGTH];
+            Str_Copy(pending, sndPendingSong, sizeof(pending));
+            Snd_LoadMusic(pending, 0);
+            sndFadeLength = 0;
+            sndSwitchMode = 0;
+        }
+    }
+    float volume = 1.0f;
+    int32_t stingLeft = (int32_t)(sndStingEnd - now);
+    if (stingLeft > 0) {
+        volume = stingLeft < 1000 ? 1.0f - G_ClampFloat((float)stingLeft / 1000.0f, 0.0f, 1.0f) : 0.0f;
+    }
+    bool songPaused = sndPauseSong && (sysPaused || guiActive);
+    if (sndMusicPlaying) {
+        OS_ChannelSetFrequency(sndMusicChannel, frequency);
+        OS_ChannelSetVolume(sndMusicChannel, volume * fade);
+        OS_ChannelSetPan(sndMusicChannel, 0.0f);
+        OS_ChannelSetPaused(sndMusicChannel, !sysActive || stingLeft >= 1101 || songPaused);
+    }
+    if (!initial && Snd_ChannelPlaying(sndStingChannel)) {
+        OS_ChannelSetFrequency(sndStingChannel, frequency);
+        OS_ChannelSetVolume(sndStingChannel, 1.0f);
+        OS_ChannelSetPan(sndStingChannel, 0.0f);
+        OS_ChannelSetPaused(sndStingChannel, !sysActive || songPaused);
+    }
+}
+
+void Snd_PlayReinforcements() {
+    if (sndDisabled) {
+        return;
+    }
+    sndStingEnd = gameClocks[0];
+    OSChannel channel = 0;
+    if (OS_SoundPlay(sndStingSound, sndGroups[SND_GROUP_MUSIC], false, &channel) == OS_SOUND_OK) {
+        OS_ChannelSetPriority(channel, kPrioritySting);
+        sndStingChannel = channel;
+        sndStingEnd += sndStingLength;
+    }
+}
+
+void Snd_StopReinforcements() {
+    if (sndDisabled) {
+        return;
+    }
+    OS_ChannelStop(sndStingChannel);
+    sndStingChannel = 0;
+    sndStingEnd = 0;
+}

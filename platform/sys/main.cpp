@@ -1,0 +1,65 @@
+// The program's entry: names the user, starts the log, builds the
+// configuration, opens the window, starts the game thread and then only
+// pumps window events until the game thread has ended.
+#include <cstdio>
+
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+
+int main(int argc, char** argv) {
+    // The arguments after the program name, as one command line (cut when
+    // longer than the buffer).
+    static char commandLine[4096];
+    size_t used = 0;
+    for (int i = 1; i < argc && used + 1 < sizeof(commandLine); i++) {
+        int written = snprintf(commandLine + used, sizeof(commandLine) - used, "%s%s", i > 1 ? " " : "", argv[i]);
+        used += written > 0 ? (size_t)written : 0;
+        if (used >= sizeof(commandLine)) {
+            used = sizeof(commandLine) - 1;
+        }
+    }
+
+#ifdef PLIXO_TEST_HOOKS
+    // Built for the end-to-end tests: they press keys and close the window
+    // through signals.
+    OS_EnableTestSignals();
+#endif
+    // The desktop is measured before the window exists; without a display
+    // the window creation reports the failure.
+    OS_InitVideo(SYS_PROGRAM_WORD);
+    OS_SeedRandom(OS_Milliseconds());
+    OS_UserName(sysUserName, sizeof(sysUserName));
+    G_UnderscoresToSpaces(sysUserName);
+
+    Sys_Printf("%s (v%d.%d)\n--------------\nUser: %s\n--------------\n", SYS_PROGRAM_WORD, SYS_VERSION_MAJOR,
+               SYS_VERSION_MINOR, sysUserName);
+    Sys_Printf("Starting session...");
+
+    if (!Cfg_Init(commandLine)) {
+        OS_ShutdownVideo();
+        return 0;
+    }
+    Sys_ReadSwitches();
+    if (!Sys_CreateWindow()) {
+        OS_ShutdownVideo();
+        return 0;
+    }
+    Sys_InitTimer();
+    if (!OS_StartThread(Sys_InitThread)) {
+        Sys_Error("Creation of game thread failed", "WinMain", false);
+        return 3;
+    }
+
+    OS_Sleep(5);
+    Sys_MessageLoop();
+
+    OS_JoinThread();
+    Sys_KillWindow();
+    Cfg_Progress();
+    Sys_Printf("\n--------------\nend of session");
+    OS_ShutdownVideo();
+    return 0;
+}

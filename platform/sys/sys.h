@@ -1,0 +1,178 @@
+// System layer: the log, failure reports and the program-wide flags that
+// the start-up, the frame loop and the game share.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "platform/sys/program.h"
+
+struct OSEvent;
+
+// ---------------------------------------------------------------------------
+// Log and failure reports
+// ---------------------------------------------------------------------------
+
+// Set once the first log line of this run has been written; the first line
+// replaces the previous run's log.
+extern uint8_t sysLogStarted;
+
+// Appends one formatted line to "user/log.<program word>.txt".
+void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+
+// An error: a marked block in the log and, unless fatal, an on-screen notice.
+// The fatal form releases the pointer and closes the window; the caller then
+// ends the program.
+void Sys_Error(const char* message, const char* reporter, bool fatal);
+
+// A warning: one log line with optional value and event parts, and the
+// message with the value part as an on-screen notice. value and event may be
+// empty (or null).
+void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event);
+void Sys_WarningInt(const char* message, int value, const char* reporter, const char* event);
+
+// ---------------------------------------------------------------------------
+// Program-wide state
+// ---------------------------------------------------------------------------
+
+// 1 from program start until the game start-up has finished.
+extern uint8_t sysBooting;
+// What the first game tick starts: 3 the start sequence, 1 the level in
+// map_nextmap, 2 the sequence in map_sequence.
+extern int32_t sysStartRequest;
+// Lets challenges count in developer or cheat mode.
+extern uint8_t sysUglyHack;
+
+// User profile and data folder.
+extern char sysUserName[64];
+extern char sysGameWord[128];
+extern char sysDataDir[256];
+extern uint8_t sysModActive;
+
+// The frame's system time in milliseconds, taken once per frame.
+extern uint32_t sysRealClock;
+
+// Switches read once after the configuration is built.
+extern uint8_t sysShowBoxes;
+extern uint8_t sysCheats;
+extern uint8_t sysDeveloper;
+extern uint8_t sysPromo;        // 0..2
+extern uint8_t sysLobotomy;
+extern uint8_t sysShowFps;
+// Challenge progress counts and the progress file is written; 1 until the
+// switches are read.
+extern uint8_t sysChallengesOn;
+
+// Reads the developer and display switches from their variables.
+void Sys_ReadSwitches();
+
+// ---------------------------------------------------------------------------
+// Flags shared by the main thread and the game thread
+// ---------------------------------------------------------------------------
+
+// The game thread has finished its start-up; close requests and input
+// resets are honoured from then on.
+extern std::atomic<uint8_t> sysReady;
+// 1: the game loop ends at its next check (close request, menu quit,
+// Control and X); 2: the game thread has ended.
+extern std::atomic<uint8_t> sysQuitRequest;
+// The window has the focus.
+extern std::atomic<uint8_t> sysActive;
+// The next frame restarts the frame timers.
+extern std::atomic<uint8_t> sysResume;
+// The first inactive pass of the game thread updates sound once.
+extern std::atomic<uint8_t> sysFocusSoundPending;
+// The game thread is done; the main thread leaves its event loop.
+extern std::atomic<uint8_t> sysTerminate;
+// A focus change the game thread has not applied yet.
+extern std::atomic<uint8_t> sysActivationPending;
+// A close request that came before the game thread was ready.
+extern std::atomic<uint8_t> sysClosePending;
+
+// ---------------------------------------------------------------------------
+// Window and video state
+// ---------------------------------------------------------------------------
+
+#define VID_SCREEN_WIDTH 800
+#define VID_SCREEN_HEIGHT 600
+
+// Client size of the window and its mode (0 windowed, 1 full screen,
+// 2 borderless).
+extern int32_t vidWidth;
+extern int32_t vidHeight;
+extern std::atomic<int32_t> vidWindowMode;
+extern int32_t vidUpscale;
+extern uint8_t vidVsync;
+// Where the 800 x 600 virtual screen sits in the window.
+extern int32_t vidViewportX;
+extern int32_t vidViewportY;
+
+// Reads the video variables into the video state and places the viewport.
+void Sys_ReadVideoCvars();
+// Creates the window in the mode of the video variables.
+bool Sys_CreateWindow();
+// Applies the video variables to the existing window; game thread.
+void Sys_Resize();
+// Falls back to an 800 x 600 window and saves that in the user's file.
+void Sys_ResetVideo();
+// Clears the window and puts the virtual screen's viewport and identity
+// matrices in place; game thread, with the context current.
+void Sys_ResetViewport();
+// Closes the program window and leaves the display mode as it was.
+void Sys_KillWindow();
+
+// The window procedure: one event from the main thread's pump.
+void Sys_WindowProc(const OSEvent* event);
+// A focus change, on the main thread.
+void Sys_Activate(bool active);
+// Game thread: carries out what a focus change left to it (input reset,
+// full-screen mode, frame timers).
+void Sys_ApplyActivation();
+// The main thread's event loop, until the game thread has ended.
+void Sys_MessageLoop();
+
+// ---------------------------------------------------------------------------
+// Game thread and frame loop
+// ---------------------------------------------------------------------------
+
+// The game thread's body.
+void Sys_InitThread();
+// One pass of the game loop; false once a quit is requested.
+bool Sys_GameLoopPass();
+
+// Timers in performance-counter ticks.
+extern int64_t sysNow;
+extern int64_t sysLastFrame;
+extern int64_t sysFrameStart;
+extern int64_t sysPerfFreq;
+extern double sysTicksPerMs;
+extern uint8_t sysPriorityRaised;
+// Milliseconds the active mode advances this frame, and the unclamped time
+// of the last game tick.
+extern uint32_t sysFrameMs;
+extern uint32_t sysTickMs;
+// Frames per second of the limiter.
+extern uint8_t sysFrameCap;
+// The frame rate shown in developer mode.
+extern float sysFps;
+extern int32_t sysFpsCount;
+extern uint32_t sysFpsTime;
+// The next frame ticks but draws nothing.
+extern uint8_t sysSkipDraw;
+// The current frame skips the sound update.
+extern uint8_t sysSkipSoundUpdate;
+// F12 was pressed: the next drawn frame is saved before its buffer swap,
+// while the back buffer still holds it.
+extern uint8_t sysScreenshotPending;
+extern uint8_t sysPaused;
+
+// Reads the performance-counter frequency.
+void Sys_InitTimer();
+// Sets all frame timers to the counter now.
+void Sys_RestartFrameTimers();
+// One frame of the game thread's loop.
+void Sys_MainLoop();
+// Waits out the rest of the frame.
+void Sys_FrameLimit();
+// Draws the active mode once without presenting it, for a screen capture.
+void Sys_DrawFrame(bool capture);

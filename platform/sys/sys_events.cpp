@@ -1,0 +1,109 @@
+// The window procedure on the main thread: focus changes, close requests
+// and raw input. What a focus change means for the game thread's own state
+// (input, full-screen mode, frame timers) is left to the game thread.
+#include "platform/input/input.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+
+std::atomic<uint8_t> sysReady{0};
+std::atomic<uint8_t> sysQuitRequest{0};
+std::atomic<uint8_t> sysActive{1};
+std::atomic<uint8_t> sysResume{0};
+std::atomic<uint8_t> sysFocusSoundPending{0};
+std::atomic<uint8_t> sysTerminate{0};
+std::atomic<uint8_t> sysActivationPending{0};
+std::atomic<uint8_t> sysClosePending{0};
+
+namespace {
+
+// Long enough to idle, short enough that the end of the game thread and
+// signals are seen at once.
+const uint32_t kEventWaitMs = 100;
+
+void RequestClose() {
+    if (sysReady) {
+        sysQuitRequest = 1;
+        return;
+    }
+    // The game thread is still loading: it takes the request once ready.
+    sysClosePending = 1;
+    if (sysReady) {
+        sysQuitRequest = 1;
+    }
+}
+
+}  // namespace
+
+void Sys_Activate(bool active) {
+    // The raw tables are the main thread's: cleared here, so packets after
+    // the focus change still count. The game thread's own copies follow at
+    // its next pass.
+    if (sysReady) {
+        Input_ResetRaw();
+        // A focus gain may be reported after keys that are already down;
+        // their presses came before the reset and will not come again.
+        if (active) {
+            Input_ReadKeyboardState();
+        }
+    }
+    if (!active) {
+        sysActive = 0;
+        OS_ShowCursor(true);
+        if (sysReady) {
+            Input_ClipCursor(false);
+        }
+        if (vidWindowMode == OS_FULLSCREEN) {
+            OS_RestoreDesktopMode();
+            OS_MinimizeWindow();
+        }
+    } else {
+        OS_ShowWindow();
+        OS_ShowCursor(false);
+        sysFocusSoundPending = 1;
+        sysActive = 1;
+        if (sysReady) {
+            Input_ClipCursor(true);
+        }
+    }
+    sysActivationPending = 1;
+}
+
+void Sys_ApplyActivation() {
+    if (!sysActivationPending.exchange(0)) {
+        return;
+    }
+    Sys_RestartFrameTimers();
+    if (!sysReady) {
+        return;
+    }
+    Input_ResetFrame();
+    if (sysActive && vidWindowMode == OS_FULLSCREEN) {
+        Sys_Resize();
+    }
+}
+
+void Sys_WindowProc(const OSEvent* event) {
+    switch (event->type) {
+        case OS_EVENT_ACTIVATE:
+            Sys_Activate(event->active != 0);
+            break;
+        case OS_EVENT_CLOSE:
+            RequestClose();
+            break;
+        case OS_EVENT_KEY:
+        case OS_EVENT_MOUSE:
+            Input_RawInput(event);
+            break;
+        default:
+            break;
+    }
+}
+
+void Sys_MessageLoop() {
+    while (!sysTerminate) {
+        OSEvent event;
+        if (OS_WaitEvent(&event, kEventWaitMs)) {
+            Sys_WindowProc(&event);
+        }
+    }
+}

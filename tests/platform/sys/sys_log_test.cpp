@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "frontend/gui.h"
+#include "platform/sys/sys.h"
+#include "tests/support/test_support.h"
+
+class SysLog : public EngineTest {};
+
+TEST_F(SysLog, FirstLineOfARunReplacesThePreviousLog) {
+    WriteTextFile("user/log." SYS_PROGRAM_WORD ".txt", "previous run\n");
+    Sys_Printf("\t- Initializing %s", "configuration");
+    Sys_Printf("second %d", 2);
+    EXPECT_EQ(ReadLog(), "\t- Initializing configuration\nsecond 2\n");
+}
+
+TEST_F(SysLog, FirstLineOfAFirstStartCreatesTheUserFolder) {
+    std::filesystem::remove_all("user");
+    Sys_Printf("PLIXO2 (v4.1)");
+    Sys_Printf("Starting session...");
+    EXPECT_EQ(ReadLog(), "PLIXO2 (v4.1)\nStarting session...\n");
+}
+
+TEST_F(SysLog, UnwritableLogLosesTheLineAndTriesAgain) {
+    // A plain file where the folder belongs: nothing can be written.
+    std::filesystem::remove_all("user");
+    WriteTextFile("user", "");
+    Sys_Printf("lost");
+    EXPECT_EQ(sysLogStarted, 0);
+    std::filesystem::remove("user");
+    std::filesystem::create_directories("user");
+    WriteTextFile("user/log." SYS_PROGRAM_WORD ".txt", "stale\n");
+    Sys_Printf("kept");
+    EXPECT_EQ(ReadLog(), "kept\n");
+}
+
+TEST_F(SysLog, ReportsHaveTheirExactForms) {
+    Sys_Error("Game cannot be identified", "Cfg_Init", false);
+    Sys_Warning("Invalid command", "TEXLIT", "Script_Load", "script/game/a.txt");
+    Sys_Warning("Polygon requires minimum of 3 polypoints", "", "Map_ParsePolygon", nullptr);
+    Sys_WarningInt("Too many entities", 0, "G_LoadEntity", "");
+    Sys_Warning("100% of %s", "50%d", "Tag", "");
+    EXPECT_EQ(ReadLogLines(), (std::vector<std::string>{
+                                  "--------------",
+                                  "** ERROR [Cfg_Init]: Game cannot be identified",
+                                  "--------------",
+                                  "**WARNING [Script_Load]: Invalid command [value: TEXLIT] [event: script/game/a.txt]",
+                                  "**WARNING [Map_ParsePolygon]: Polygon requires minimum of 3 polypoints",
+                                  "**WARNING [G_LoadEntity]: Too many entities [value: 0]",
+                                  "**WARNING [Tag]: 100% of %s [value: 50%d]",
+                              }));
+    ASSERT_EQ(numGuiNotices, 5);
+    EXPECT_STREQ(guiNotices[0], "ERROR [Cfg_Init]: Game cannot be identified");
+    // The screen shows neither the event nor the reporter.
+    EXPECT_STREQ(guiNotices[1], "WARNING: Invalid command [value: TEXLIT]");
+    EXPECT_STREQ(guiNotices[3], "WARNING: Too many entities [value: 0]");
+    for (int i = 0; i < numGuiNotices; i++) {
+        EXPECT_EQ(guiNoticeKinds[i], 2);
+    }
+}
+
+TEST_F(SysLog, LongReportPartsAreCut) {
+    std::string value(500, 'v');
+    Sys_Warning("Long", value.c_str(), "Tag", value.c_str());
+    std::vector<std::string> lines = ReadLogLines();
+    ASSERT_EQ(lines.size(), 1u);
+    // " [value: " and " [event: " parts hold at most 127 characters each.
+    EXPECT_EQ(lines[0], "**WARNING [Tag]: Long [value: " + value.substr(0, 118) + " [event: " + value.substr(0, 118));
+    EXPECT_LE(strlen(guiNotices[0]), 92u);
+}
+
+TEST_F(SysLog, AReportIsOneLineWhateverItsParts) {
+    Sys_Warning("Bad line", "LINE one\n", "Tag", "event\r\nmore");
+    Sys_Warning("Bad line", "\rhidden", "Tag", "");
+    EXPECT_EQ(ReadLogLines(), (std::vector<std::string>{
+                                  "**WARNING [Tag]: Bad line [value: LINE one] [event: event]",
+                                  "**WARNING [Tag]: Bad line",
+                              }));
+    EXPECT_STREQ(guiNotices[0], "WARNING: Bad line [value: LINE one]");
+}
+
+TEST_F(SysLog, TwoThreadsWriteWholeLines) {
+    auto writer = [](char letter) {
+        for (int i = 0; i < 200; i++) {
+            Sys_Printf("%s", std::string(60, letter).c_str());
+        }
+    };
+    std::thread a(writer, 'a');
+    std::thread b(writer, 'b');
+    a.join();
+    b.join();
+    std::vector<std::string> lines = ReadLogLines();
+    ASSERT_EQ(lines.size(), 400u);
+    for (const std::string& line : lines) {
+        ASSERT_TRUE(line == std::string(60, 'a') || line == std::string(60, 'b')) << line;
+    }
+}
