@@ -115,7 +115,7 @@ void Cfg_ParseCvar(const char* line, bool fromCommandLine) {
             sysStartRequest = 1;
         } else if (strcmp(name, "map_sequence") == 0) {
             sysStartRequest = 2;
-        } else if (strcmp(name, "uglyhack") == 0) {
+        } else if (strcmp(name, SYS_CHALLENGE_SWITCH) == 0) {
             sysUglyHack = 1;
         }
     }

@@ -104,6 +104,9 @@ void GL_InitSwapControl();
 void GL_SetSwapInterval();
 void GL_SetTextureTarget(int32_t mode);
 void GL_BindImage(const ImageRecord* image);
+// The first game starts every frame it draws here: the screen cleared and
+// the per-frame records emptied.
+void GL_BeginFrame();
 // Presents the frame through the post-process unless skip is set.
 void GL_EndFrame(bool skip);
 // Draws the active mode without presenting it and copies the picture into

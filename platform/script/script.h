@@ -11,7 +11,11 @@
 #define SCRIPT_LINE_SIZE 254
 #define SCRIPT_KEYWORD_LENGTH 32
 
+#if PLIXO_GAME == 1
+#define SCRIPT_MAX_INCLUDES 64
+#else
 #define SCRIPT_MAX_INCLUDES 32
+#endif
 // An INCLUDE name holds up to 63 characters; its stored path adds the
 // folder and the extension.
 #define SCRIPT_INCLUDE_NAME_LENGTH 64

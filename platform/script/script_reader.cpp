@@ -1,9 +1,8 @@
 // Reading script files line by line: skipping, the end marker, the
-// byte-order mark, data-folder opening and the INCLUDE list.
+// byte-order mark, data-folder opening and the INCLUDE lines.
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/gui.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -148,13 +147,4 @@ void Script_ParseInclude(const char* line) {
         return;
     }
     snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
-}
-
-void Script_LoadGameScripts() {
-    Sys_Printf("\t- Loading game scripts");
-    // The count is read again each time: an included script may include more.
-    for (int i = 0; i < numScriptIncludes; i++) {
-        Script_Load(scriptIncludes[i], SCRIPT_DATA);
-        GUI_DrawLoading(0, i + 3, numScriptIncludes + 6);
-    }
 }

@@ -137,6 +137,11 @@ void Sys_MessageLoop();
 
 // The game thread's body.
 void Sys_InitThread();
+// The first game's thread start in two steps: the context and the
+// start-up chain (Sys_InitContext runs Sys_InitSubsystems); false when the
+// start failed, which is reported and has closed the window.
+bool Sys_InitContext();
+bool Sys_InitSubsystems();
 // One pass of the game loop; false once a quit is requested.
 bool Sys_GameLoopPass();
 
