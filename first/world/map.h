@@ -247,6 +247,10 @@ void Map_ParseTrigger(const char* line);
 void Map_ParseLayer(const char* line);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParseMessage(const char* line, FILE* file);
+// The point of a polygon at which its texture's origin lies: its anchor,
+// or point 0 when the stored number names no point of the polygon (the
+// stored number stays as the level gave it).
+int32_t Map_PolygonAnchor(const MapPolygon* polygon);
 // Writes the level's tables as "<user_mapdir><name>.map", replacing the old
 // file only once the new one is complete; warns when it cannot be written.
 void Map_Write(const char* name);

@@ -83,6 +83,11 @@ void ResolveTriggerValue(Trigger* t) {
 
 }  // namespace
 
+int32_t Map_PolygonAnchor(const MapPolygon* polygon) {
+    int32_t points = G_ClampInt(polygon->numPoints, 0, MAP_MAX_POLYGON_POINTS);
+    return polygon->anchor >= 0 && polygon->anchor < points ? polygon->anchor : 0;
+}
+
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
         Sys_WarningInt("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
@@ -145,13 +150,20 @@ void Map_ParseTrigger(const char* line) {
     }
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, link = 0, extra = 0;
     char typeName[MAP_TEXT_LENGTH] = "";
-    char value[MAP_TEXT_LENGTH] = "";
+    // A line that ends before its value has none.
+    char value[MAP_TEXT_LENGTH] = "NULL";
     char linkClass[MAP_TEXT_LENGTH] = "";
     G_ScanLine(line, "dddddsssd", &x1, &y1, &x2, &y2, &link, typeName, sizeof(typeName), value, sizeof(value),
                linkClass, sizeof(linkClass), &extra);
 
     Trigger* t = &mapTriggers[numMapTriggers];
     *t = G_ClearTrigger(*t);
+    // A line without a type word would take the unnamed type 0, which no
+    // line can name again: the written level would lose it.
+    if (!typeName[0]) {
+        Sys_Warning("Unknown trigger", "", "Map_ParseTrigger", "");
+        return;
+    }
     // A word that names no type is reported by the look-up.
     int32_t type = G_TriggerIndex(typeName);
     if (type < 0) {

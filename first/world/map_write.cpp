@@ -175,15 +175,23 @@ void WriteTriggers(FILE* file) {
     }
 }
 
+// A level that placed no player has the undefined definition 0 there:
+// written, it would come back as an entity of that definition.
+void WritePlayerLine(FILE* file, const EntityLine& line) {
+    if (line.def >= 1) {
+        WriteEntityLine(file, line);
+    }
+}
+
 void WriteEntities(FILE* file) {
     if (levelKept) {
-        WriteEntityLine(file, keptPlayerLine);
+        WritePlayerLine(file, keptPlayerLine);
         for (int32_t i = 0; i < keptEntities; i++) {
             WriteEntityLine(file, keptEntityLines[i]);
         }
         return;
     }
-    WriteEntityLine(file, LineOf(players[0]));
+    WritePlayerLine(file, LineOf(players[0]));
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
         WriteEntityLine(file, LineOf(entities[i]));
     }

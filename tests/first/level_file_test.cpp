@@ -209,6 +209,8 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
         {"TRIGGER 0 0 10 10 0 fishtank NULL NONE 0", true, ""},
         {"TRIGGER 0 0 10 10 0 spawner ghost NONE 0", true, "**WARNING [G_EntityIndex]: Unknown entity [value: ghost]"},
         {"TRIGGER 0 0 10 10 0 rotaway 3x NONE 0", true, ""},
+        {"TRIGGER 0 0 10 10 0", false, "**WARNING [Map_ParseTrigger]: Unknown trigger\n"},
+        {"TRIGGER 0 0 10 10 0 always", true, "**WARNING [Map_ParseTrigger]: Unknown trigger link class\n"},
         {"TRIGGER 0 0 10 10 0 layer high NONE 0", true, ""},
     };
     for (const Case& c : cases) {
@@ -230,13 +232,19 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
     ResetEngineState();
     Prepare();
     ReadLevel("TRIGGER 0 0 10 10 0 always NULL none 0\nTRIGGER 0 0 10 10 0 fishtank NULL NONE 0\n"
-              "TRIGGER 0 0 10 10 0 rotaway 3x NONE 0\nTRIGGER 0 0 10 10 0 spawner crate LNK_ENTITY 0\n");
+              "TRIGGER 0 0 10 10 0 rotaway 3x NONE 0\nTRIGGER 0 0 10 10 0 spawner crate LNK_ENTITY 0\n"
+              "TRIGGER 0 0 10 10 0 always\n");
     EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
     EXPECT_EQ(mapTriggers[1].number, -1);
     EXPECT_EQ(mapTriggers[2].number, 3);
     EXPECT_EQ(mapTriggers[3].number, G_EntityIndex("crate"));
     EXPECT_EQ(mapTriggers[3].object, -1);
     EXPECT_STREQ(mapTriggers[3].value, "crate");
+    // A line cut short after its type word is written back whole.
+    EXPECT_STREQ(mapTriggers[4].value, "NULL");
+    Map_Write("Out");
+    // No player was placed: none is written.
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("TRIGGER 0 10 10 0 0 always NULL NONE 0\nPLIXO_END\n"));
 }
 
 TEST_F(FirstLevelFileTest, FromTheFourthLayerOnTheModeIsThreeUnlessASequencePlays) {
