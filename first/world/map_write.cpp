@@ -100,10 +100,12 @@ void WriteLevelValues(FILE* file) {
     fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
 }
 
+// Triggers name messages by their number: every message the level read
+// is written, even one without lines, so that the later ones keep theirs.
 void WriteMessages(FILE* file) {
     for (int32_t i = 0; i < MAP_MAX_MESSAGES; i++) {
         const MapMessage& m = mapMessages[i];
-        if (m.count <= 0) {
+        if (i >= numMapMessages && m.count <= 0) {
             continue;
         }
         fprintf(file, "MESSAGE\n");

@@ -165,7 +165,7 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
         sysQuitRequest = 0;
         sysActive = 1;
         inputKeysRaw[KEY_CONTROL] = c.control ? 1 : 0;
-        inputKeysRaw['X'] = c.x ? 1 : 0;
+        inputKeysRaw[(int)'X'] = c.x ? 1 : 0;
         // The first pass copies the keys into the game thread's table.
         sysSkipDraw = 1;
         EXPECT_TRUE(Sys_GameLoopPass());
@@ -175,7 +175,7 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
         EXPECT_EQ(sysQuitRequest, c.quit);
         EXPECT_EQ(goesOn, c.quit == 0);
         inputKeysRaw[KEY_CONTROL] = 0;
-        inputKeysRaw['X'] = 0;
+        inputKeysRaw[(int)'X'] = 0;
         sysActive = 1;
         Pass();
     }

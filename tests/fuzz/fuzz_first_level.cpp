@@ -105,7 +105,9 @@ std::string WriteLevel(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    std::string pattern = (fs::temp_directory_path() / "plixo-fuzz-XXXXXX").string();
+    // A memory-backed folder where there is one: every input is a file.
+    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back(0);
     if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {

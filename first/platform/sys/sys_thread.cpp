@@ -11,6 +11,8 @@
 namespace {
 
 const uint32_t kInactiveSleepMs = 1000;
+// Virtual key of the letter X.
+const int kKeyX = 'X';
 const int32_t kStartSteps = 6;
 
 // What the start-up got to, so the shut-down only stops what was started.
@@ -81,7 +83,7 @@ bool Sys_GameLoopPass() {
     Sys_ApplyActivation();
     if (sysActive) {
         // The game thread's own copy of the keys: Control and X together.
-        if (inputKeys[KEY_CONTROL] && inputKeys['X']) {
+        if (inputKeys[KEY_CONTROL] && inputKeys[kKeyX]) {
             sysQuitRequest = 1;
         } else {
             Sys_MainLoop();
