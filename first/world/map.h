@@ -254,6 +254,9 @@ int32_t Map_PolygonAnchor(const MapPolygon* polygon);
 // Writes the level's tables as "<user_mapdir><name>.map", replacing the old
 // file only once the new one is complete; warns when it cannot be written.
 void Map_Write(const char* name);
+// Empties the tables a level file fills: every count 0, the messages and
+// layers blank, the multitaps without targets and the linedefs unowned.
+void Map_EmptyLevelTables();
 // Called by the map build before it appends generated records: the records
 // there now are the level's, and only they are written. The map clear
 // forgets them.

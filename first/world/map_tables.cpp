@@ -1,4 +1,6 @@
 // The first game's level tables.
+#include <cstring>
+
 #include "world/map.h"
 
 Linedef mapLinedefs[MAP_MAX_LINEDEFS];
@@ -46,3 +48,24 @@ int32_t mapFodderList = 0;
 int32_t mapFodderRain = 0;
 int32_t mapFodderSpeed = 10;
 uint8_t mapInterior = 0;
+
+void Map_EmptyLevelTables() {
+    numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
+    numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
+    numMapMultitaps = numMapMessages = 0;
+    numMapLayers = 0;
+    memset(mapMessages, 0, sizeof(mapMessages));
+    memset(mapLayers, 0, sizeof(mapLayers));
+    memset(mapLayerNames, 0, sizeof(mapLayerNames));
+    for (Multitap& m : mapMultitaps) {
+        m.count = 0;
+        for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
+            m.targets[k] = m.kinds[k] = -1;
+        }
+    }
+    for (int32_t i = 0; i < MAP_MAX_LINEDEFS; i++) {
+        mapLinedefKinds[i] = 0;
+        mapLinedefObjects[i] = -1;
+    }
+    Map_ForgetLevelRecords();
+}

@@ -53,25 +53,8 @@ void G_UpdateDrugTrip() {}
 // back to a new level's.
 void Map_Clear(bool resetLevelVars, bool forSequence, bool) {
     Sys_Printf("\t\t- Clearing map data");
-    numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
-    numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
-    numMapMultitaps = numMapMessages = 0;
-    numMapLayers = 0;
+    Map_EmptyLevelTables();
     numEntities = 0;
-    memset(mapMessages, 0, sizeof(mapMessages));
-    memset(mapLayers, 0, sizeof(mapLayers));
-    memset(mapLayerNames, 0, sizeof(mapLayerNames));
-    for (Multitap& m : mapMultitaps) {
-        m.count = 0;
-        for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
-            m.targets[k] = m.kinds[k] = -1;
-        }
-    }
-    for (int32_t i = 0; i < MAP_MAX_LINEDEFS; i++) {
-        mapLinedefKinds[i] = 0;
-        mapLinedefObjects[i] = -1;
-    }
-    Map_ForgetLevelRecords();
     if (resetLevelVars) {
         Cfg_Set("map_title", 0, "Untitled");
         Cfg_Set("map_scheme", 0, "NULL");

@@ -57,6 +57,15 @@ void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t
     Str_Copy(var->stringValue, var->isString ? string : "", sizeof(var->stringValue));
 }
 
+void Cfg_RegisterDefaults(const CVarDefault* table, size_t count, const char* firstProgress) {
+    for (size_t i = 0; i < count; i++) {
+        if (strcmp(table[i].name, firstProgress) == 0) {
+            cfgProgressFirst = numCfgVars;
+        }
+        Cfg_Register(table[i].name, table[i].integer, table[i].string, table[i].write);
+    }
+}
+
 int32_t Cfg_GetInt(const char* name) {
     const CVar* var = FindVar(name);
     return var ? var->intValue : -1;

@@ -42,6 +42,18 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback);
 // keyword.
 bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path);
 
+// A keyword's parser: it takes the line, the line and the open file (a
+// block), or the line, the file and the file's path (for its messages).
+struct ScriptKeyword {
+    const char* keyword;
+    void (*lineParser)(const char* line);
+    void (*blockParser)(const char* line, FILE* file);
+    void (*pathParser)(const char* line, FILE* file, const char* path);
+};
+// Script_Dispatch over a program's table, tested in its order.
+bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
+                          FILE* file, const char* path);
+
 // Reads the next significant line (not starting with "/", a blank or a line
 // break) into a buffer of SCRIPT_LINE_SIZE. False at the end of the file;
 // block parsers then treat their block as ended.

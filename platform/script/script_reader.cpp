@@ -148,3 +148,22 @@ void Script_ParseInclude(const char* line) {
     }
     snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
 }
+
+bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
+                          FILE* file, const char* path) {
+    for (size_t i = 0; i < count; i++) {
+        const ScriptKeyword& entry = table[i];
+        if (strcmp(entry.keyword, keyword) != 0) {
+            continue;
+        }
+        if (entry.lineParser) {
+            entry.lineParser(line);
+        } else if (entry.blockParser) {
+            entry.blockParser(line, file);
+        } else {
+            entry.pathParser(line, file, path);
+        }
+        return true;
+    }
+    return false;
+}

@@ -65,19 +65,7 @@ void DefineGame() {
 
 // Every input starts from an empty level of the same game.
 void ClearLevel() {
-    numMapLinedefs = numMapPolygons = numMapTriggers = 0;
-    numMapMultitaps = numMapMessages = 0;
-    numMapLayers = 0;
-    memset(mapMessages, 0, sizeof(mapMessages));
-    memset(mapLayers, 0, sizeof(mapLayers));
-    memset(mapLayerNames, 0, sizeof(mapLayerNames));
-    for (Multitap& m : mapMultitaps) {
-        m.count = 0;
-        for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
-            m.targets[k] = m.kinds[k] = -1;
-        }
-    }
-    Map_ForgetLevelRecords();
+    Map_EmptyLevelTables();
     numEntities = 0;
     players[0] = G_DefaultEntity();
     numEntityDefs = baseDefinitions;

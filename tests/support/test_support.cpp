@@ -8,8 +8,14 @@
 #include <fstream>
 #include <sstream>
 
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/os/os.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 namespace fs = std::filesystem;
 
@@ -55,6 +61,91 @@ void AssembleRunFolder() {
         fs::copy(generated, ".", options);
     }
     fs::create_directories("user");
+}
+
+// The platform's state, the same in both games.
+void ResetSharedPlatformState() {
+    sysLogStarted = 0;
+    sysBooting = 1;
+    sysStartRequest = 3;
+    sysUglyHack = 0;
+    sysRealClock = 0;
+    snprintf(sysUserName, sizeof(sysUserName), "System");
+    snprintf(sysGameWord, sizeof(sysGameWord), SYS_PROGRAM_WORD);
+    snprintf(sysDataDir, sizeof(sysDataDir), SYS_DATA_FOLDER);
+    sysModActive = 0;
+    numCfgVars = 0;
+    cfgProgressFirst = 0;
+    cfgSlotVarFirst = 0;
+    numVidModes = 1;
+    numScriptIncludes = 0;
+    numGuiNotices = 0;
+    OS_SetTimeHooks(nullptr);
+    OS_SetRandomHook(nullptr);
+    OS_GL_SetHooks(nullptr);
+    OS_SetKeyboardHook(nullptr);
+    OS_SeedRandom(1);
+
+    // Program, window and frame loop.
+    sysShowBoxes = sysCheats = sysDeveloper = sysPromo = sysLobotomy = sysShowFps = 0;
+    sysChallengesOn = 1;
+    sysReady = 0;
+    sysQuitRequest = 0;
+    sysActive = 1;
+    sysResume = 0;
+    sysFocusSoundPending = 0;
+    sysTerminate = 0;
+    sysActivationPending = 0;
+    sysClosePending = 0;
+    vidWidth = VID_SCREEN_WIDTH;
+    vidHeight = VID_SCREEN_HEIGHT;
+    vidWindowMode = 0;
+    vidViewportX = vidViewportY = 0;
+    vidUpscale = 1;
+    vidVsync = 1;
+    vidFrames = 1;
+    sysNow = sysLastFrame = sysFrameStart = 0;
+    sysPerfFreq = 1000;
+    sysTicksPerMs = 1.0;
+    sysPriorityRaised = 0;
+    sysFrameMs = sysTickMs = 0;
+    sysFrameCap = 120;
+    sysFps = 0.0f;
+    sysFpsCount = 0;
+    sysFpsTime = 0;
+    sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
+    G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
+    G_SetColor(cfgTextColor, 0.0f, 1.0f, 0.0f);
+    memset(guiStrings, 0, sizeof(guiStrings));
+    numGuiStrings = 0;
+    // Input.
+    for (int key = 0; key < INPUT_KEYS; key++) {
+        inputKeys[key] = 0;
+        inputKeysUsed[key] = 0;
+        inputKeysRaw[key] = 0;
+        inputKeysPressed[key] = 0;
+    }
+    for (int button = 0; button < INPUT_BUTTONS; button++) {
+        inputMouseRaw[button] = 0;
+        inputMousePressed[button] = 0;
+        inputMouse[button] = 0;
+        inputMouseUsed[button] = 0;
+    }
+    for (std::atomic<int32_t>& delta : inputMouseDelta) {
+        delta = 0;
+    }
+    inputMouseLeftHeld = inputMouseRightReleased = 0;
+    inputWheel = 0;
+    inputMouseMove[0] = inputMouseMove[1] = 0.0f;
+    inputPointerX = 400;
+    inputPointerY = 300;
+    inputMouseShowUntil = 0;
+    inputMouseSpeed = 255;
+    for (int32_t& binding : inputBindings) {
+        binding = -1;
+    }
+    inputEscapeState = inputEscapeConsumed = 0;
+    inputReady = 0;
 }
 
 void EngineTest::SetUp() {
@@ -115,3 +206,28 @@ uint32_t Now() {
     return now;
 }
 }  // namespace FakeClock
+
+namespace FineClock {
+int64_t ticks = 0;
+namespace {
+int64_t Counter() {
+    return ticks;
+}
+uint32_t Milliseconds() {
+    return 1000000u + (uint32_t)(ticks / 10);
+}
+void Sleep(uint32_t ms) {
+    ticks += ms == 0 ? 1 : (int64_t)ms * 10;
+}
+}  // namespace
+
+void Install(int64_t start) {
+    ticks = start;
+    OSTimeHooks hooks = {};
+    hooks.milliseconds = Milliseconds;
+    hooks.counter = Counter;
+    hooks.frequency = 10000;
+    hooks.sleep = Sleep;
+    OS_SetTimeHooks(&hooks);
+}
+}  // namespace FineClock

@@ -1,17 +1,8 @@
 // The first game's configuration variables with their defaults, in the
 // fixed order that the configuration and progress files follow.
-#include <cstring>
-
 #include "platform/cfg/cfg.h"
 
 namespace {
-
-struct CVarDefault {
-    const char* name;
-    int32_t integer;
-    const char* string;  // non-empty for a string variable
-    uint8_t write;
-};
 
 // Key defaults are virtual-key codes.
 const CVarDefault kDefaults[] = {
@@ -124,10 +115,5 @@ const CVarDefault kDefaults[] = {
 }  // namespace
 
 void Cfg_RegisterVariables() {
-    for (const CVarDefault& var : kDefaults) {
-        if (strcmp(var.name, "_x_cp1") == 0) {
-            cfgProgressFirst = numCfgVars;
-        }
-        Cfg_Register(var.name, var.integer, var.string, var.write);
-    }
+    Cfg_RegisterDefaults(kDefaults, sizeof(kDefaults) / sizeof(kDefaults[0]), "_x_cp1");
 }

@@ -17,7 +17,6 @@ namespace {
 // The game tick never advances more than this in one pass: a long stall
 // slows the world down instead of making it jump.
 const uint32_t kMaxTickMs = 77;
-const int32_t kFpsFrames = 100;
 // Menu pages the function keys open.
 const int32_t kPageHelp = 111;
 const int32_t kPageSave = 107;
@@ -25,43 +24,6 @@ const int32_t kPageLoad = 106;
 const int32_t kPageControls = 102;
 const int32_t kPageSetup = 101;
 const int32_t kPageDeveloper = 110;
-
-void UpdateTiming() {
-    if (sysResume) {
-        // The first pass after an inactive spell counts no time and runs
-        // one pass at a lower priority.
-        sysTickMs = 0;
-        sysFrameMs = 0;
-        sysNow = OS_PerformanceCounter();
-        sysLastFrame = sysNow;
-        sysFrameStart = sysNow;
-        sysResume = 0;
-        if (sysPriorityRaised) {
-            OS_SetThreadPriority(OS_PRIORITY_BELOW_NORMAL);
-            sysPriorityRaised = 0;
-        }
-        return;
-    }
-    if (!sysPriorityRaised) {
-        sysPriorityRaised = OS_SetThreadPriority(OS_PRIORITY_HIGHEST);
-    }
-    sysNow = OS_PerformanceCounter();
-    // The first pass of the program measures from itself.
-    if (sysLastFrame == 0) {
-        sysLastFrame = sysNow;
-    }
-}
-
-// Whole milliseconds since the last pass; a counter that went back counts
-// as no time at all.
-uint32_t ElapsedMs() {
-    int64_t ticks = sysNow - sysLastFrame;
-    if (ticks <= 0 || sysTicksPerMs <= 0.0) {
-        return 0;
-    }
-    double ms = (double)ticks / sysTicksPerMs;
-    return ms >= 4294967295.0 ? 4294967295u : (uint32_t)ms;
-}
 
 void TickActiveMode() {
     if (guiActive) {
@@ -81,51 +43,6 @@ void TickActiveMode() {
             sysFrameMs = kMaxTickMs;
         }
         G_RunFrame();
-    }
-}
-
-void CountFrame() {
-    sysRealClock = OS_Milliseconds();
-    if (sysFpsCount == 0) {
-        sysFpsTime = sysRealClock;
-    }
-    if (sysFpsCount >= kFpsFrames) {
-        int64_t elapsed = (int64_t)sysRealClock - (int64_t)sysFpsTime;
-        if (elapsed > 0) {
-            sysFps = (float)sysFpsCount / (float)elapsed * 1000.0f;
-        }
-        sysFpsTime = sysRealClock;
-        sysFpsCount = 1;
-    } else {
-        sysFpsCount++;
-    }
-}
-
-void DrawActiveMode(bool capture) {
-    if (guiActive) {
-        GUI_Draw();
-    } else if (editActive) {
-        Edit_Draw(capture);
-    } else if (seqActive) {
-        Seq_Draw(capture);
-    } else {
-        G_DrawFrame(capture);
-    }
-}
-
-void PadPause() {
-    if (!Input_PadPauseRequested()) {
-        return;
-    }
-    GUI_Toggle();
-    if (guiActive) {
-        GUI_UpdateHover();
-    } else if (editActive) {
-        Edit_UpdateMouse();
-    } else if (seqActive) {
-        Seq_SetButtonCursor(true);
-    } else if (!sysPaused) {
-        G_PlayerMouseAim(true);
     }
 }
 
@@ -165,12 +82,12 @@ void FunctionKeys() {
 }  // namespace
 
 void Sys_MainLoop() {
-    UpdateTiming();
+    Sys_BeginPass();
     Input_Update();
     if (guiActive) {
         GUI_Frame();
     }
-    sysFrameMs = ElapsedMs();
+    sysFrameMs = Sys_ElapsedMs();
     TickActiveMode();
     if (!sysSkipSoundUpdate) {
         Snd_Update();
@@ -188,7 +105,7 @@ void Sys_MainLoop() {
         gameFadeLevel = 1.0f;
     }
     sysSkipDraw = 0;
-    PadPause();
+    Sys_PadPause();
     FunctionKeys();
     sysSkipSoundUpdate = 0;
 }
@@ -196,9 +113,9 @@ void Sys_MainLoop() {
 void Sys_DrawFrame(bool capture) {
     GL_BeginFrame();
     if (!capture) {
-        CountFrame();
+        Sys_CountFrame();
     }
-    DrawActiveMode(capture);
+    Sys_DrawActiveMode(capture);
     if (!capture && !sysPromo) {
         GL_DrawNotification();
         if (sysDeveloper && sysShowFps) {

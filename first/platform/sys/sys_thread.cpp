@@ -19,26 +19,6 @@ const int32_t kStartSteps = 6;
 bool glStarted = false;
 bool soundStarted = false;
 
-void Shutdown() {
-    Sys_Printf("Terminating application...");
-    if (vidWindowMode == OS_FULLSCREEN) {
-        OS_ShowCursor(true);
-        OS_RestoreDesktopMode();
-    }
-    if (glStarted) {
-        GL_Shutdown();
-        glStarted = false;
-    }
-    if (soundStarted) {
-        Snd_Shutdown();
-        soundStarted = false;
-    }
-    OS_GL_DeleteContext();
-    sysTerminate = 1;
-    sysQuitRequest = 2;
-    OS_WakeEventLoop();
-}
-
 }  // namespace
 
 bool Sys_InitSubsystems() {
@@ -113,5 +93,7 @@ void Sys_InitThread() {
         while (sysQuitRequest == 0 && Sys_GameLoopPass()) {
         }
     }
-    Shutdown();
+    Sys_ShutdownThread(glStarted, soundStarted);
+    glStarted = false;
+    soundStarted = false;
 }
