@@ -144,8 +144,8 @@ void LandingSound(Entity& e, int32_t l) {
     PlayPhysics(e, impact >= 3 || d.flags[DF_FX_GLOBAL_AUDIO]);
     FX_LandingDust(e.visColumn, e.x, e.y - e.width, impact, l);
     uint32_t world = gameClocks[1];
-    if (e.keepAwake && e.timers[10] > world && e.timers[10] - world <= 300) {
-        e.timers[10] = world + 300 + (uint32_t)G_RandomInt(199);
+    if (e.keepAwake && e.timers[TIMER_TEMPMISSILE] > world && e.timers[TIMER_TEMPMISSILE] - world <= 300) {
+        e.timers[TIMER_TEMPMISSILE] = world + 300 + (uint32_t)G_RandomInt(199);
     }
     return;
 }
@@ -233,7 +233,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
             G_ShatterTrigger(t);
             e.dying = 1;
         }
-        if (e.timers[42] <= gameClocks[0]) {
+        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[0]) {
             if (e.moveType == MOVE_WALK && !e.dying && e.bounceCount < 3) {
                 PlayPhysics(e, false);
             }
@@ -354,13 +354,13 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     if (!above && (missile || rising)) {
         uint32_t world = gameClocks[1];
         if (WalkingMissile(e)) {
-            if (e.timers[26] < world) {
+            if (e.timers[TIMER_CEILING_BOUNCE] < world) {
                 e.y = height - G_EntityHeight(e);
                 e.velocityY = G_ClampFloat(-e.velocityY * 0.9f, -3.0f * gravity, -0.2f);
                 if (line.slope != 0.0f) {
                     e.velocityX = G_ClampFloat(line.slope, -e.speed, e.speed);
                 }
-                e.timers[26] = world + 100;
+                e.timers[TIMER_CEILING_BOUNCE] = world + 100;
             }
         } else {
             e.velocityY = 0.0f;

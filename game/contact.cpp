@@ -9,16 +9,18 @@
 //     squad
 //   teleport pad      timer1: the frame stamp (real clock); embedded entity:
 //                       glow, spinAngles[0..1], drawOffsetX the charge
-//                       (0..6), timers[22] the glow ramp, timers[1] and
-//                       timers[2] the opening window, reloadClick the
-//                       charge has started to fall
+//                       (0..6), TIMER_PAD_GLOW the glow ramp,
+//                       TIMER_PAD_OPEN and TIMER_PAD_CLOSE the opening
+//                       window, reloadClick the charge has started to fall
 //   dispenser         flag: a dispense is requested, timer1 its due time,
 //                       timer2 the dispense sound, timer3 the refill time;
-//                       embedded entity: timers[23] and reloadClick the
-//                       restore sound, timers[26] and reloadCasings the
-//                       batch reset, ammoSpend and spawnedCount the counters
+//                       embedded entity: TIMER_DISPENSER_RELEASE and
+//                       reloadClick the restore sound,
+//                       TIMER_DISPENSER_REFILL and reloadCasings the batch
+//                       reset, ammoSpend and spawnedCount the counters
 //   co-op gates,      embedded entity: reloadSoundPending locked,
-//     trigger           reloadCasings an unlock pending until timers[1]
+//     trigger           reloadCasings an unlock pending until
+//                       TIMER_UNLOCK_SOUND
 #include <cmath>
 
 #include "effects/effects.h"
@@ -151,7 +153,7 @@ void TimedActivation(int32_t p, int32_t t) {
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[14] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
+    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
         !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
@@ -173,8 +175,8 @@ void TeleportPad(int32_t t) {
     u.timer1 = real;
     Entity& pad = u.entity;
     float dt = (float)sysFrameMs;
-    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[22], gameClocks[1], 0, 1000)
-                          : G_TimeFadeOut(pad.timers[22], gameClocks[1], 0, 1000);
+    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000)
+                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000);
     pad.glow = g;
     if (u.link == 0) {
         float wave = std::sin((float)gameClocks[1] * 0.005f) * g * 20.0f;
@@ -185,7 +187,7 @@ void TeleportPad(int32_t t) {
     pad.spinAngles[1] = std::fmod(pad.spinAngles[1] + dt * 0.5f * g, 360.0f);
     uint32_t world = gameClocks[1];
     Vec2 at = {u.centerX, (float)u.yMin};
-    if (pad.timers[1] <= world && pad.timers[2] > world) {
+    if (pad.timers[TIMER_PAD_OPEN] <= world && pad.timers[TIMER_PAD_CLOSE] > world) {
         if (pad.drawOffsetX == 0.0f) {
             Snd_SetSample(SND_WORLD_TELEPORT_OPEN, 0, 0.7f, at.x, at.y, 1, 0, 0, 0, 1);
         }
@@ -212,7 +214,7 @@ void CoopGate(int32_t p, int32_t t) {
             G_RespawnPlayer(other, true);
         }
     }
-    if (gate.reloadSoundPending && gate.reloadCasings && gate.timers[1] <= gameClocks[1]) {
+    if (gate.reloadSoundPending && gate.reloadCasings && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[1]) {
         gate.reloadCasings = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_DOOR_UNLOCK, false, false, false);
@@ -240,12 +242,12 @@ void Dispenser(int32_t t) {
         u.timer2 = 0;
         Vec2 at = {u.centerX - 48.0f, u.centerY + 48.0f};
         Snd_SetSample(SND_WORLD_DISPENSER, 0, 1.0f, at.x, at.y, 1, 0, 0, 0, 1);
-    } else if (box.reloadClick && box.timers[23] <= now) {
+    } else if (box.reloadClick && box.timers[TIMER_DISPENSER_RELEASE] <= now) {
         box.reloadClick = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_TERMINAL_RESTORE, false, false, false);
     }
-    if (!spent && box.reloadCasings && box.timers[26] <= now) {
+    if (!spent && box.reloadCasings && box.timers[TIMER_DISPENSER_REFILL] <= now) {
         box.reloadCasings = 0;
         if (box.ammoSpend <= 0 && u.extra > 0) {
             box.ammoSpend = u.extra;

@@ -190,7 +190,7 @@ void G_DyingEffects(int32_t i) {
     uint32_t now = G_EntityClock(e);
     int32_t w = d.offsets[DO_FX_DEATHEFFECT][0];
     int32_t h = d.offsets[DO_FX_DEATHEFFECT][1];
-    if (e.timers[3] > now || w <= 0 || h <= 0) {
+    if (e.timers[TIMER_DYING_EFFECTS] > now || w <= 0 || h <= 0) {
         return;
     }
     float x;
@@ -207,7 +207,7 @@ void G_DyingEffects(int32_t i) {
     Vec2 at = {x, y};
     Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_DYING], d.sampleDynamic[S_DYING] != 0, false, false);
     if (ValidEntity(i)) {
-        entities[i].timers[3] = now + 180;
+        entities[i].timers[TIMER_DYING_EFFECTS] = now + 180;
     }
 }
 
@@ -296,7 +296,7 @@ void G_FinishDeath(int32_t i) {
     // expires when timer 10 passes.
     uint32_t t = G_EntityClock(e) + 2500;
     e.pickedUp = 1;
-    e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_TEMPMISSILE] = t;
+    e.timers[TIMER_NUMB] = e.timers[TIMER_TEMPMISSILE] = t;
     e.disabled = 1;
     e.deathJump = 0;
     e.width = e.height = 0.0f;

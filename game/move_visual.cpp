@@ -65,8 +65,8 @@ Entity G_EntityWaddle(Entity e) {
     if (e.health < 1 && d.flags[DF_FX_WADDLE]) {
         return G_WaddleSwing(e, 60.0f, speed * 0.01f * 0.06f);
     }
-    if (e.timers[38] > world && d.values[DV_TAKEDAMAGE_WADDLE] != 0) {
-        float f = G_TimeFadeOut(e.timers[38], world, 0, 1000);
+    if (e.timers[TIMER_WOBBLE] > world && d.values[DV_TAKEDAMAGE_WADDLE] != 0) {
+        float f = G_TimeFadeOut(e.timers[TIMER_WOBBLE], world, 0, 1000);
         return G_WaddleSwing(e, 60.0f + 10.0f * f, speed * 0.01f * f + (1.0f - f) * constant * 0.01f);
     }
     bool shows = !e.hidden || d.flags[DF_FX_KEEP_EFFECTS];

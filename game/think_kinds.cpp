@@ -165,7 +165,7 @@ void G_ThinkWander(int32_t i, int32_t target, float d) {
     }
     G_AimAtTarget(i, target);
     Entity& w = entities[i];
-    if (w.timers[TIMER_APPEAR_FADE] <= world) {
+    if (w.timers[TIMER_WALK_OUT] <= world) {
         w.moveLeft = (float)w.offsetX < w.x ? 1 : 0;
         w.moveRight = w.x <= (float)w.offsetX ? 1 : 0;
         w.moveUp = w.y < (float)w.offsetY ? 1 : 0;

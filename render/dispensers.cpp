@@ -43,9 +43,9 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     float cx = t.centerX;
     float cy = t.centerY;
 
-    float a = G_TimeFadeIn(e.timers[23], now, 0, 300);
+    float a = G_TimeFadeIn(e.timers[TIMER_DISPENSER_RELEASE], now, 0, 300);
     float b = G_TimeFadeOut(t.timer1, now, 0, 500);
-    float c = G_TimeFadeOut(e.timers[3], now, 0, 400);
+    float c = G_TimeFadeOut(e.timers[TIMER_DISPENSER_LIFT], now, 0, 400);
     if (objectState == TRIGGER_STATE_ON) {
         b = 1.0f - b;
     }
@@ -142,7 +142,9 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         Snd_RequestLoop(trigger, 0, sample, 0, 0.25f, xmin, ymax, t.xMax, t.yMin + 48, 1, 1.0f);
     }
 
-    float f = objectState == TRIGGER_STATE_SPENT ? G_TimeFadeOut(e.timers[22], now, (uint32_t)-1800, 200) : 1.0f;
+    float f = objectState == TRIGGER_STATE_SPENT
+                  ? G_TimeFadeOut(e.timers[TIMER_DISPENSER_EMPTY], now, (uint32_t)-1800, 200)
+                  : 1.0f;
     drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_GUNCLOSET), 5, cx - 81.0f, cy + 42.0f, 0.0f, f, false, true,
                           false);
     FX_AddGlowLine(cx - 94.0f, cy + 42.0f, 26.0f, 0.34f, 0.0f, 0.33f, 1.0f, 0.0f, 0.3f * f);

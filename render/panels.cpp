@@ -49,8 +49,9 @@ int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, floa
             k = k < 0 ? 0 : (k > limit ? limit : k);
         }
         shown = reverse ? shown - k : shown + k;
-        *f = G_TimeAhead(t.entity.timers[0], now) ? G_TimeFadeIn(t.entity.timers[0], now, 0, 150)
-                                                   : G_TimeFadeOut(t.timer1, now, 0, 250);
+        *f = G_TimeAhead(t.entity.timers[TIMER_TICKER_START], now)
+                 ? G_TimeFadeIn(t.entity.timers[TIMER_TICKER_START], now, 0, 150)
+                 : G_TimeFadeOut(t.timer1, now, 0, 250);
     } else if (o != nullptr && o->state == TRIGGER_STATE_OFF) {
         shown = rest;
     }

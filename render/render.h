@@ -63,8 +63,10 @@
 //   teleport charge, ring angle, Trigger entity.glow, entity.spinAngles[1],
 //     pad lift, spin               entity.drawOffsetX, entity.spinAngles[0]
 //                                  (kept by the pad update in game/contact.cpp)
-//   dispenser release, lift and  Trigger entity.timers[23], timers[3] and
-//     closet-light timers          timers[22]; refill duration keepAngle
+//   dispenser release, lift and  Trigger entity TIMER_DISPENSER_RELEASE,
+//     closet-light timers          TIMER_DISPENSER_LIFT and
+//                                  TIMER_DISPENSER_EMPTY; refill duration
+//                                  keepAngle
 //   dispenser count, lit lamps   Trigger entity.ammoSpend, spawnedCount
 //   dispenser loaded flag        Trigger flag
 // The drawing primitives go through drawLayer (render/draw.h).

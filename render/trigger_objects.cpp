@@ -45,11 +45,11 @@ void DrawSoundArea(int32_t t) {
     uint32_t now = gameClocks[1];
     float volume = 1.0f;
     if (r.state != TRIGGER_STATE_ON) {
-        if (r.entity.timers[0] <= now) {
+        if (r.entity.timers[TIMER_TOGGLE_FADE] <= now) {
             return;
         }
         if (r.state == TRIGGER_STATE_OFF) {
-            volume = G_TimeFadeOut(r.entity.timers[0], now, 0, r.extra);
+            volume = G_TimeFadeOut(r.entity.timers[TIMER_TOGGLE_FADE], now, 0, r.extra);
         }
     }
     if (r.number < 0 || r.number >= numSndLoops) {
@@ -310,7 +310,7 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
             G_DrawLock(t);
             break;
         case TRIGGER_PLATFORM:
-            if (object.state == 9 && r.entity.timers[23] <= gameClocks[1]) {
+            if (object.state == 9 && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[1]) {
                 break;
             }
             G_DrawTriggerEntity(t);

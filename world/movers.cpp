@@ -67,7 +67,7 @@ void DefinitionSound(const Entity& e, int32_t slot, float x, float y) {
 
 void BrickLanded(int32_t index, Trigger* t, int32_t state, const Step& s) {
     mapTriggerObjects[t->object].state = state;
-    t->entity.timers[22] = s.now;
+    t->entity.timers[TIMER_MOVED] = s.now;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, false);
         DefinitionSound(t->entity, S_PHYSICS, t->centerX, t->centerY);
@@ -138,7 +138,7 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
     float& a = t->entity.angle;
     uint32_t real = gameClocks[0];
-    if (Ahead(t->entity.timers[0], real)) {
+    if (Ahead(t->entity.timers[TIMER_GATE_PUSH], real)) {
         if (a < 180.0f) {
             if (a <= 0.0f) {
                 G_TriggerSound(SND_WORLD_TELEPORT_OPEN, t->centerX, t->centerY);
@@ -244,7 +244,7 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
         } else {
             G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, stop);
         }
-        t->entity.timers[22] = s.now;
+        t->entity.timers[TIMER_MOVED] = s.now;
     }
     SaveEnds(o->firstLinedef, 1, -1);
     t->timer1 = s.now + 110;
@@ -295,7 +295,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             }
             break;
         case 9:
-            if (d <= reach || Ahead(t->entity.timers[19], s.now)) {
+            if (d <= reach || Ahead(t->entity.timers[TIMER_DOOR_OPEN], s.now)) {
                 t->timer1 = s.now + 1000;
             } else {
                 o->state = 12;

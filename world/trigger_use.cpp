@@ -74,8 +74,8 @@ void UseSwitch(int32_t player, int32_t trigger) {
             if (t->entity.reloadSoundPending) {
                 t->entity.hidden = 1;
                 t->entity.animateFace = 1;
-                t->entity.timers[22] = clock + 400;
-                t->entity.timers[1] = clock + 250;
+                t->entity.timers[TIMER_SWITCH] = clock + 400;
+                t->entity.timers[TIMER_UNLOCK_SOUND] = clock + 250;
             }
             G_TriggerSound(SND_WORLD_TRIGGER, t->centerX, t->centerY);
             G_QueueTrigger(target, trigger, 210);
@@ -277,9 +277,9 @@ void G_Dispense(int32_t trigger) {
     e->keepAngle = 1800;
     e->sparks = 1;
     t->timer1 = t->timer2 = now + 500;
-    e->timers[3] = now + 500;
-    e->timers[23] = now + 800;
-    e->timers[5] = e->timers[29] = now + 1000;
+    e->timers[TIMER_DISPENSER_LIFT] = now + 500;
+    e->timers[TIMER_DISPENSER_RELEASE] = now + 800;
+    e->timers[TIMER_DAMAGE_THROTTLE] = e->timers[TIMER_DOOR_HOLD] = now + 1000;
     t->flag = 1;
     t->state = TRIGGER_STATE_ON;
     e->pickedUp = 0;
@@ -295,7 +295,7 @@ void G_Dispense(int32_t trigger) {
             bool empty = limited ? e->ammoSpend <= 0 : e->spawnedCount <= 0;
             if (empty) {
                 e->keepAngle = 30000;
-                e->timers[26] = now + 30000;
+                e->timers[TIMER_DISPENSER_REFILL] = now + 30000;
                 e->pickedUp = 1;
                 refill = true;
             }
@@ -303,7 +303,7 @@ void G_Dispense(int32_t trigger) {
     }
     if (limited && e->ammoSpend <= 0 && e->spawnedCount <= 0 && !refill) {
         o->state = TRIGGER_STATE_SPENT;
-        e->timers[22] = now;
+        e->timers[TIMER_DISPENSER_EMPTY] = now;
     } else {
         o->state = TRIGGER_STATE_OFF;
     }

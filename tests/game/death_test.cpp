@@ -98,7 +98,7 @@ TEST_F(DeathTest, ADeathJumpFliesOffAndExpiresLater) {
     EXPECT_TRUE(e.pickedUp);
     EXPECT_EQ(e.damageMode, TAKEDAMAGE_NONE);
     EXPECT_EQ(e.width, 0.0f);
-    EXPECT_EQ(e.timers[10], gameClocks[1] + 2500);
+    EXPECT_EQ(e.timers[TIMER_TEMPMISSILE], gameClocks[1] + 2500);
     for (int k = 0; k < 10; k++) {
         RunWorldTick(50);
     }

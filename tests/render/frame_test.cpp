@@ -42,7 +42,7 @@ protected:
         forbid = AddTrigger(TRIGGER_FORBID, 1050, 400, 1150, 500);
         behindEntity = AddEntity(x + 10, 500);
         plainEntity = AddEntity(x - 10, 500);
-        entities[behindEntity].timers[29] = gameClocks[1] + 1000;
+        entities[behindEntity].timers[TIMER_DOOR_HOLD] = gameClocks[1] + 1000;
         entityBehindList[0] = behindEntity;
         numEntityBehind = 1;
     }
@@ -207,7 +207,7 @@ TEST_F(FrameTest, EntitiesDrawnFirstAreDrawnOnlyFromTheBehindList) {
     int32_t firstDef = AddTestDefinition("first", AI_NONE, entityTemplates[plainDef]);
     entityDefs[firstDef].flags[DF_FX_RENDERFIRST] = 1;
     entities[renderFirst].def = firstDef;
-    entities[behind].timers[30] = gameClocks[1] + 1;
+    entities[behind].timers[TIMER_WALK_OUT] = gameClocks[1] + 1;
     entityBehindList[0] = renderFirst;
     entityBehindList[1] = behind;
     numEntityBehind = 2;

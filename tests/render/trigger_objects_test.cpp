@@ -546,13 +546,13 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
         EXPECT_EQ(numFxLights, 0) << vertical;
         EXPECT_TRUE(DrawRecorder::Find("strip").empty());
         // Going down: full at first, fading over the last 150 ms.
-        mapTriggers[t].entity.timers[5] = kNow + 75;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = kNow + 75;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1) << vertical;
         EXPECT_NEAR(fxLights[0].intensity, (fxFlicker * 0.05f + 0.4f) * 0.5f, 1e-4);
         // Up: always shining.
         mapLinedefs[0].open = 0;
-        mapTriggers[t].entity.timers[5] = 0;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = 0;
         numFxLights = 0;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1);
@@ -849,7 +849,7 @@ TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreak
         r.entity = entityTemplates[from];
         r.entity.def = from;
         r.entity.transformPending = 1;
-        r.entity.timers[35] = kNow - 1;
+        r.entity.timers[TIMER_TRANSFORM] = kNow - 1;
         r.entity.blocked = c.blocked ? 1 : 0;
         sysRealClock++;
         G_UpdateTriggerEntity(t);
