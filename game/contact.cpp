@@ -10,8 +10,9 @@
 //   teleport pad      timer1: the frame stamp (real clock); embedded entity:
 //                       glow, spinAngles[0..1], drawOffsetX the charge
 //                       (0..6), TIMER_PAD_GLOW the glow ramp,
-//                       TIMER_PAD_OPEN and TIMER_PAD_CLOSE the opening
-//                       window, reloadClick the charge has started to fall
+//                       TIMER_GLOW_START and TIMER_GLOW_END the opening
+//                       window that a teleport's flash sets, reloadClick
+//                       the charge has started to fall
 //   dispenser         flag: a dispense is requested, timer1 its due time,
 //                       timer2 the dispense sound, timer3 the refill time;
 //                       embedded entity: TIMER_DISPENSER_RELEASE and
@@ -187,7 +188,7 @@ void TeleportPad(int32_t t) {
     pad.spinAngles[1] = std::fmod(pad.spinAngles[1] + dt * 0.5f * g, 360.0f);
     uint32_t world = gameClocks[1];
     Vec2 at = {u.centerX, (float)u.yMin};
-    if (pad.timers[TIMER_PAD_OPEN] <= world && pad.timers[TIMER_PAD_CLOSE] > world) {
+    if (pad.timers[TIMER_GLOW_START] <= world && pad.timers[TIMER_GLOW_END] > world) {
         if (pad.drawOffsetX == 0.0f) {
             Snd_SetSample(SND_WORLD_TELEPORT_OPEN, 0, 0.7f, at.x, at.y, 1, 0, 0, 0, 1);
         }

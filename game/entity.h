@@ -300,9 +300,7 @@ enum EntityTimer {
     // 1, 2
     TIMER_FIRING = 1,             // recoil of the first gun
     TIMER_UNLOCK_SOUND = 1,       // a trigger hidden by use: its unlock sound waits for it
-    TIMER_PAD_OPEN = 1,           // teleport pad: the lift rises from it
     TIMER_FIRING2 = 2,            // recoil of the second gun
-    TIMER_PAD_CLOSE = 2,          // teleport pad: the lift falls from it
     // 3
     TIMER_SWING = 3,              // melee swing
     TIMER_EFFECT_TICK = 3,        // next step of the constant effects
@@ -324,10 +322,10 @@ enum EntityTimer {
     // 10
     TIMER_TEMPMISSILE = 10,       // expiry of a temporary entity
     TIMER_NEAR_PLAYER = 10,       // last time a player came near during a focus
-    TIMER_GLOW_END = 10,          // checkpoint, teleport: lit until it
+    TIMER_GLOW_END = 10,          // checkpoint, teleport: lit until it; a pad's lift then falls
     // 11
     TIMER_MOVE_LOOP = 11,         // the movement loop sound runs until it
-    TIMER_GLOW_START = 11,        // checkpoint, teleport: lit from it on
+    TIMER_GLOW_START = 11,        // checkpoint, teleport: lit from it on; a pad's lift then rises
     // 12, 13
     TIMER_CHARGE = 12,            // attack wait, e.g. of a charged shot (entity clock)
     TIMER_GRENADE = 13,           // throw pose: the throwing hand shows until it
