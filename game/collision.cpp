@@ -133,7 +133,7 @@ void LandingSound(Entity& e, int32_t l) {
     }
     int32_t impact = d.values[DV_AI_SIZE_IMPACT];
     float fall = e.spawnY - e.y;
-    float needed = impact > 0 ? 16.0f : (e.keepAwake ? 90.0f : 180.0f);
+    float needed = impact > 0 ? 16.0f : (G_EntityBall(e) ? 90.0f : 180.0f);
     if (fall < needed) {
         return;
     }
@@ -144,7 +144,7 @@ void LandingSound(Entity& e, int32_t l) {
     PlayPhysics(e, impact >= 3 || d.flags[DF_FX_GLOBAL_AUDIO]);
     FX_LandingDust(e.visColumn, e.x, e.y - e.width, impact, l);
     uint32_t world = gameClocks[1];
-    if (e.keepAwake && e.timers[TIMER_TEMPMISSILE] > world && e.timers[TIMER_TEMPMISSILE] - world <= 300) {
+    if (G_EntityBall(e) && e.timers[TIMER_TEMPMISSILE] > world && e.timers[TIMER_TEMPMISSILE] - world <= 300) {
         e.timers[TIMER_TEMPMISSILE] = world + 300 + (uint32_t)G_RandomInt(199);
     }
     return;
@@ -431,7 +431,7 @@ void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side) {
         return;
     }
     const EntityDef& d = G_EntityDef(e);
-    bool ball = e.keepAwake != 0;
+    bool ball = G_EntityBall(e);
     if (ball && !e.onGround && (motion.x > 0.3f || motion.x < -0.3f)) {
         e.velocityX = -e.velocityX * 0.5f;
         PlayPhysics(e, false);
@@ -561,7 +561,7 @@ float G_FallSpeedLimit(const Entity& e, bool stomp) {
     if (stomp) {
         return -3.0f * G_ClampFloat(2.0f * gravity, 0.0f, 1.8f);
     }
-    return -3.0f * G_ClampFloat(((float)e.pickedUp + 1.0f) * gravity, 0.0f, 1.5f);
+    return -3.0f * G_ClampFloat(((float)G_EntityHeavy(e) + 1.0f) * gravity, 0.0f, 1.5f);
 }
 
 Entity G_PlayerPhysics(Entity e, bool wasOnGround, Vec2 motion) {

@@ -35,7 +35,7 @@ void PlayAt(const Entity& e, int32_t sample, bool dynamic) {
 // else the event sound that fits how the entity went.
 void DeathSound(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    bool picked = e.bossRefresh != 0;
+    bool picked = G_ItemPicked(e) != 0;
     if ((d.thinkKind == AI_ITEM && !picked) || e.noSound) {
         return;
     }
@@ -148,7 +148,7 @@ void G_KillEntity(Entity e, int32_t i, bool withCorpse) {
     }
     Vec2 at = {e.x, e.y};
     float radius = (float)e.splashRadius;
-    bool pickedAmmo = d.values[DV_AI_AMMO_PICKUP] > 0 && e.bossRefresh;
+    bool pickedAmmo = d.values[DV_AI_AMMO_PICKUP] > 0 && G_ItemPicked(e);
     if (e.splashRadius > 0 && !pickedAmmo) {
         int32_t magnet = d.values[DV_AI_MAGNETIZE];
         if (d.values[DV_DAMAGE] > 0) {
@@ -219,7 +219,7 @@ void G_FinishDeath(int32_t i) {
     bool wasPickedUp = entities[i].pickedUp != 0;
     if (!wasPickedUp) {
         const Entity& e = entities[i];
-        bool picked = e.bossRefresh != 0;
+        bool picked = G_ItemPicked(e) != 0;
         int32_t ammoPickup = d.values[DV_AI_AMMO_PICKUP];
         DeathSound(e);
         if (!(picked && d.thinkKind != AI_ITEM && ammoPickup >= 1)) {
@@ -232,7 +232,7 @@ void G_FinishDeath(int32_t i) {
             G_RadiusDamage(k.visColumn, at, 0.0f, true, false, true, false);
         }
         if (picked && d.thinkKind == AI_ITEM) {
-            G_PickUpItem(entities[i], entities[i].damageSource != 0 ? 1 : 0);
+            G_PickUpItem(entities[i], G_ItemPicker(entities[i]) != 0 ? 1 : 0);
         }
         bool playerAlive = players[0].health > 0 || (numPlayers > 1 && players[1].health > 0);
         if (d.flags[DF_AI_ENDING] && playerAlive) {
@@ -249,7 +249,7 @@ void G_FinishDeath(int32_t i) {
             return;
         }
         if (ammoPickup < 0 || (picked && ammoPickup > 0)) {
-            int32_t p = G_ClampInt(entities[i].damageSource, 0, 1);
+            int32_t p = G_ClampInt(G_ItemPicker(entities[i]), 0, 1);
             int32_t voice = p ? d.voiceOver2 : d.voiceOver1;
             if (voice >= 0) {
                 Snd_PlayVoiceover(voice);

@@ -422,7 +422,7 @@ struct Entity {
     uint8_t stopOnFiring;        // stop-on-firing byte (AI_STOP_ON_FIRING)
     uint8_t expiring;            // expires when TIMER_TEMPMISSILE passes
     uint8_t allSpritesMode1;
-    uint8_t bossRefresh;         // items: picked
+    uint8_t bossRefresh;         // items: picked (G_ItemPicked)
     uint8_t attackOnTimer;       // a charged shot is waiting
     uint8_t mayMove;             // walk on in the facing direction
     uint8_t moveLeft;
@@ -435,18 +435,18 @@ struct Entity {
     uint8_t realtime;
     uint8_t hasFloor;            // a floor was found below (spawning, bouncing)
     uint8_t facingFlag;          // taken over with the facing (AI_INHERIT_FACE)
-    uint8_t activeFire;          // 0 primary, 1 alternate fire; triggers: onBase
+    uint8_t activeFire;          // 0 primary, 1 alternate fire; triggers: Map_OnBase
     uint8_t reloadSoundPending;  // weapon reload click pending
     uint8_t splash;
     uint8_t teleportInPending;   // appear effect pending
     uint8_t breathInLiquid;      // the breath cloud started in a liquid
-    uint8_t turnPending;         // dialogue triggers: the placement byte
+    uint8_t turnPending;         // dialogue triggers: Map_VoicePlacement
     uint8_t flicker;
     uint8_t followsOwner;        // follows the owning player
     uint8_t keepActive;
     uint8_t noEnvironmentEffects;
-    uint8_t keepAwake;           // remains: stays awake, shots pass; also the ball byte
-    uint8_t pickedUp;            // also the heavy byte of the fall-speed limit
+    uint8_t keepAwake;           // remains: stays awake, shots pass, rolls as a ball (G_EntityBall)
+    uint8_t pickedUp;            // taken or lost; falls faster then (G_EntityHeavy)
     uint8_t reloadCasings;       // reload effect: casings pending
     uint8_t reloadClick;         // reload effect: reload sound pending
     uint8_t fromAssist;
@@ -558,7 +558,7 @@ struct Entity {
     int32_t angleInt;
     int32_t lastAttackerX;       // x of the last attacker, truncated
     int32_t bossBar;             // -1 none
-    int32_t damageSource;        // definition of the last damage, or -2/-3; items: the picking player
+    int32_t damageSource;        // definition of the last damage, or -2/-3; items: G_ItemPicker
     int32_t spawnTrigger;        // trigger whose spawner placed the entity
     int32_t link;                // trigger index + 1, 0 none
     int32_t linkedObject;
@@ -587,6 +587,20 @@ struct Entity {
     // sprite that places its lights.
     float lightOffset[2];
 };
+
+// Run-time roles that some kinds of entity keep in fields named for another
+// use; each is read and written only through its accessor.
+// Remains (keepAwake: corpses, gibs and what they launch) roll and bounce
+// as a ball.
+inline bool G_EntityBall(const Entity& e) { return e.keepAwake != 0; }
+// A picked-up or lost entity (pickedUp) falls up to twice as fast.
+inline uint8_t G_EntityHeavy(const Entity& e) { return e.pickedUp; }
+// An item: a player has picked it up.
+inline uint8_t& G_ItemPicked(Entity& e) { return e.bossRefresh; }
+inline uint8_t G_ItemPicked(const Entity& e) { return e.bossRefresh; }
+// An item: the player who picked it up, 0 or 1.
+inline int32_t& G_ItemPicker(Entity& e) { return e.damageSource; }
+inline int32_t G_ItemPicker(const Entity& e) { return e.damageSource; }
 
 // ---------------------------------------------------------------------------
 // Definitions

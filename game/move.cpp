@@ -424,7 +424,7 @@ void VisualUpdates(Entity& e) {
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
         e = G_EntityWaddle(e);
     }
-    if (e.rollByVelocity || e.keepAwake || d.flags[DF_FX_FULLANGLE_VEL]) {
+    if (e.rollByVelocity || G_EntityBall(e) || d.flags[DF_FX_FULLANGLE_VEL]) {
         e = G_RollAngle(e);
     }
     if (d.values[DV_FX_FULLANGLE_TILT] != 0) {

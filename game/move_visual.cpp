@@ -89,7 +89,7 @@ Entity G_EntityWaddle(Entity e) {
             e.waddleAngle = G_StepToward(e.waddleAngle, 0.0f, 0.25f * dt);
         }
     } else {
-        bool ball = e.keepAwake != 0;
+        bool ball = G_EntityBall(e);
         bool sliding = Sliding(e);
         if (e.onGround && !ball && !sliding && fabsf(e.velocityX) >= 0.1f) {
             float change = e.velocityX * e.velocityX * 1.15f * dt;
@@ -186,7 +186,7 @@ Entity G_IdleBob(Entity e) {
 Entity G_RollAngle(Entity e) {
     float dt = (float)sysFrameMs;
     e.rollAngle -= e.velocityX * 0.25f * dt;
-    if (!e.keepAwake) {
+    if (!G_EntityBall(e)) {
         if (e.rollAngle < 0.0f) {
             e.rollAngle += 360.0f;
         }

@@ -51,8 +51,8 @@ void G_ThinkItem(int32_t i, bool playersDown) {
         return;
     }
     if (!d.flags[DF_AI_GADGET] || G_IsPlayerRef(e.owner)) {
-        e.bossRefresh = 1;
-        e.damageSource = p;
+        G_ItemPicked(e) = 1;
+        G_ItemPicker(e) = p;
         G_StartDeath(i, true);
         return;
     }

@@ -8,7 +8,7 @@
 //   tick time before the clamp   sysTickMs (platform/sys/sys.h)
 //   layer colour                 themeLayerColor (world/theme.h)
 //   sky flash level              themeFlash[1] (world/theme.h)
-//   hologram-hide flag           Trigger entity.spawnerFx (world/map.h)
+//   hologram-hide flag           Map_HologramHidesFront (world/map.h)
 //   trigger "number"             Trigger link
 //   trigger "last number"        Trigger extra
 //   trigger "value"              Trigger number
@@ -54,20 +54,25 @@
 //   background colour            themeObjectColor (world/theme.h)
 //     (glBackgroundColor)
 //   trigger third timer          Trigger timer3 (a dispenser's refill)
-//   window layer-image index     Trigger entity.randomFrame (-1 none)
-//   window / door light flag     Trigger entity.floats
-//   window no-ambience flag      Trigger entity.noSound
-//   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
-//   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
-//     screen numbers               entity.offsetY
-//   teleport charge, ring angle, Trigger entity.glow, entity.spinAngles[1],
-//     pad lift, spin               entity.drawOffsetX, entity.spinAngles[0]
-//                                  (kept by the pad update in game/contact.cpp)
+//   window layer-image index     Map_WindowPicture (-1 none)
+//   window / door light flag     Map_LightFalls
+//   window no-ambience flag      Map_WindowNoAmbience
+//   door needs a key             Map_DoorLocked
+//   ticker reverse flag, limit   Map_TickerReverse, Map_TickerCount
+//   screen wall mirror, broken   Trigger entity.facing, Map_ScreenPicture1
+//     screen numbers               and Map_ScreenPicture2
+//   teleport charge, ring angle, Trigger entity.glow, Map_PadRing,
+//     pad lift, spin               Map_PadCharge, Map_PadSpin (kept by the
+//                                  pad update in game/contact.cpp)
 //   dispenser release, lift and  Trigger entity TIMER_DISPENSER_RELEASE,
 //     closet-light timers          TIMER_DISPENSER_LIFT and
 //                                  TIMER_DISPENSER_EMPTY; refill duration
-//                                  keepAngle
-//   dispenser count, lit lamps   Trigger entity.ammoSpend, spawnedCount
+//                                  Map_DispenserPause
+//   dispenser count, lit lamps   Map_DispenserBatch, Map_DispenserBatches
+//   gun closet counter           Map_ClosetUses
+//   fence ends, slope, length    Map_FenceLeftY, Map_FenceRightY,
+//                                  Map_FenceSlope, Map_FenceLength
+//   co-op gate opening, partner  Map_GateOpening, Map_PartnerGate
 //   dispenser loaded flag        Trigger flag
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once

@@ -193,7 +193,7 @@ void G_DrawCoopSwitch(int32_t t) {
             power = r.state >= TRIGGER_STATE_RUNNING ? 1.0f : 0.0f;
         }
     }
-    float a = r.entity.angle;
+    float a = Map_GateOpening(r);
     float k = 1.0f - Clamp01(a / 180.0f);
     float phi = G_FlipFloat(a, fc);
     float x = r.centerX;
@@ -209,10 +209,10 @@ void G_DrawCoopSwitch(int32_t t) {
     s.Image(3, x, top - 24.0f, -21, 0, phi, k, 1.0f, fc);
     s.Image(3, x, top - 24.0f, -21, 0, phi + 180.0f, 1.0f - Clamp01(k * k), 1.0f, !fc);
     s.Frame(5, x, top - 25.0f);
-    int32_t partner = r.entity.owner;
+    int32_t partner = Map_PartnerGate(r);
     if (ValidTrigger(partner)) {
         s.Frame(11, x, top - 4.0f);
-        if (mapTriggers[partner].entity.angle >= 180.0f) {
+        if (Map_GateOpening(mapTriggers[partner]) >= 180.0f) {
             s.Frame(8, x, top - 1.0f, 0.0f, 1.0f, false, true);
             FX_AddLight(x, top - 1.0f, 0.18f, 0.33f, 1.0f, 0.0f, 0.5f);
             Snd_RequestLoop(numMapTriggers + t, 0, SND_WORLD_LOOP_LIGHT, 0, 0.3f, x, top - 1.0f, 0, 0, 0, 1.0f);
@@ -294,7 +294,7 @@ void G_DrawGunCloset(int32_t t, int32_t o) {
         q = G_TimeFadeOut(r.timer1, now, (uint32_t)-200, 200);
     }
     s.Frame(0, X + 5.0f, Y + 1.0f);
-    int32_t n = r.aux;
+    int32_t n = Map_ClosetUses(r);
     if (n > 0) {
         if (n > 1) {
             s.Frame(7, X - 4.0f, Y + 16.0f);

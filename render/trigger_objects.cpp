@@ -136,16 +136,16 @@ int32_t PaneTexture(const Trigger& r, int32_t texture) {
 void DrawWindowTrigger(int32_t t) {
     const Trigger& r = mapTriggers[t];
     if (r.link > 0) {
-        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, r.entity.floats != 0);
-        if (InteriorAmbience() && !r.entity.noSound) {
+        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, Map_LightFalls(r) != 0);
+        if (InteriorAmbience() && !Map_WindowNoAmbience(r)) {
             G_RaiseAmbienceLevel(t, 1.0f, r.flag2 != 0);
         }
     }
     int32_t pane = -1;
     if (r.number > 0) {
         pane = PaneTexture(r, r.number);
-    } else if (r.entity.randomFrame >= 0) {
-        int64_t image = (int64_t)r.entity.randomFrame + (r.flag2 ? 1 : 0);
+    } else if (Map_WindowPicture(r) >= 0) {
+        int64_t image = (int64_t)Map_WindowPicture(r) + (r.flag2 ? 1 : 0);
         if (image < MAP_MAX_LAYERS) {
             drawLayer.sprite(&mapLayerImages[image], r.centerX, r.centerY, 0, 0, 0.0f, 1.0f, 1.0f, false, false,
                              r.flag != 0);

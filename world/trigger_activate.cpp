@@ -163,7 +163,7 @@ void ShowDialogue(Trigger* t) {
         return;
     }
     bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, t->aux, t->extra >= 2, t->extra == 1,
-                                    t->entity.turnPending);
+                                    Map_VoicePlacement(*t));
     if (shown && t->extra < 2) {
         Snd_PlayVoiceover(t->number);
     }
@@ -194,7 +194,7 @@ void ActivateDoorway(int32_t target, int32_t activator) {
     if (t->state >= TRIGGER_STATE_RUNNING) {
         return;
     }
-    t->state = t->entity.hidden && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
+    t->state = Map_DoorLocked(*t) && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
     t->timer1 = Now() + 200;
     G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
 }
@@ -264,7 +264,7 @@ void StartTicker(int32_t target) {
     if (o == nullptr || o->state != TRIGGER_STATE_OFF) {
         return;
     }
-    int64_t span = (int64_t)t->entity.ammoLife * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
+    int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
     t->timer1 = Now() + (uint32_t)span;
     t->entity.timers[TIMER_TICKER_START] = Now() + 150;
     t->timer2 = Now() + 150;
@@ -718,16 +718,16 @@ void G_RestoreTrigger(int32_t trigger) {
                 if (o != nullptr) {
                     o->state = TRIGGER_STATE_ON;
                 }
-                if (t->entity.angle > 0.0f) {
-                    G_TriggerSound(t->entity.angle >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
+                if (Map_GateOpening(*t) > 0.0f) {
+                    G_TriggerSound(Map_GateOpening(*t) >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
                                    t->centerX, t->centerY);
-                    t->entity.angle -= 0.1f;
+                    Map_GateOpening(*t) -= 0.1f;
                 }
                 t->entity.timers[TIMER_GATE_PUSH] = gameClocks[0];
             } else {
                 t->entity.hidden = 0;
                 t->entity.timers[TIMER_SWITCH] = G_TriggerClock(*t) + 400;
-                t->state = TRIGGER_STATE_ON + t->entity.activeFire;
+                t->state = TRIGGER_STATE_ON + Map_OnBase(*t);
                 G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
             }
             break;

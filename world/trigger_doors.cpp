@@ -72,7 +72,7 @@ void G_DoorSound(int32_t trigger) {
     }
     Trigger* t = &mapTriggers[trigger];
     t->flag = 0;
-    if (t->entity.disabled) {
+    if (Map_DoorSilent(*t)) {
         return;
     }
     bool large = t->linkClass == LNK_DOOR_PAIR && t->link >= 1;
@@ -118,10 +118,10 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
             o->state = 2;
         }
     } else if (o->state < 2) {
-        bool down = t->entity.moveType == 1;
+        bool down = Map_StartState(*t) == 1;
         o->state = down ? 3 : 2;
-        float target = t->entity.moveType > 0 ? lineY - (float)t->height : lineY + (float)t->height;
-        t->entity.offsetY = Map_Truncate(target);
+        float target = Map_StartState(*t) > 0 ? lineY - (float)t->height : lineY + (float)t->height;
+        Map_TargetHeight(*t) = Map_Truncate(target);
         t->entity.timers[TIMER_MOVED] = Now();
         if (t->entity.def > 0 && G_ValidDef(t->entity.def)) {
             sample = entityDefs[t->entity.def].sampleIndexes[S_WAKE];
@@ -192,8 +192,8 @@ void G_ReleaseCoopGate(int32_t player) {
     if (G_ValidTrigger(gate) && gate == state->promptTrigger) {
         Trigger* t = &mapTriggers[gate];
         uint32_t real = gameClocks[0];
-        if (t->entity.angle > 0.0f) {
-            t->entity.angle -= 0.1f;
+        if (Map_GateOpening(*t) > 0.0f) {
+            Map_GateOpening(*t) -= 0.1f;
             if ((int32_t)(t->entity.timers[TIMER_GATE_PUSH] - real) > 0) {
                 G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
             }

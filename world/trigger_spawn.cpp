@@ -76,7 +76,7 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
                 ToggleSpawnerFx(t);
             }
         } else {
-            int32_t door = t.entity.link;
+            int32_t door = Map_SpawnDoor(t);
             if (!G_ValidTrigger(door)) {
                 o.spawnTrigger = trigger;
                 o.timers[TIMER_WALK_OUT] = now + 500;
@@ -182,7 +182,7 @@ void G_StartFocus(int32_t trigger) {
             if (trigger == -1) {
                 playerStates[p].faceCamera = 0;
             } else {
-                float dx = players[p].x - (float)mapTriggers[trigger].entity.spawnXi;
+                float dx = players[p].x - (float)Map_FocusX(mapTriggers[trigger]);
                 playerStates[p].faceCamera = (dx < 0.0f ? -dx : dx) >= 128.0f ? 1 : 0;
             }
         }

@@ -48,7 +48,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
         }
         a += state.flipAngle;
     }
-    if (e.keepAwake) {
+    if (G_EntityBall(e)) {
         a += e.bodyRoll;
     }
     if (!d.flags[DF_FX_FULLMODEL] || ignore) {
@@ -178,7 +178,7 @@ float G_EntitySpan(const Entity& e, bool withWidth) {
 }
 
 float G_EntityTop(const Entity& e) {
-    if (e.keepAwake) {
+    if (G_EntityBall(e)) {
         float t = G_ClampFloat(fabsf(e.bodyRoll) / 90.0f, 0.0f, 1.0f);
         return e.y + t * e.width + (1.0f - t) * e.height;
     }

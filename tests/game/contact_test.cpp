@@ -138,7 +138,7 @@ TEST_F(ContactTest, ATeleportPadLiftsInTheWindowThatItsFlashOpens) {
     for (uint32_t now = 2010; now <= 4000; now += 10) {
         SetClocks(now);
         G_PlayerTouchTriggers(0);
-        float charge = mapTriggers[t].entity.drawOffsetX;
+        float charge = Map_PadCharge(mapTriggers[t]);
         if (now == 2690) {
             before = charge;
         }
@@ -146,7 +146,7 @@ TEST_F(ContactTest, ATeleportPadLiftsInTheWindowThatItsFlashOpens) {
     }
     EXPECT_FLOAT_EQ(before, 0.0f) << "nothing before the window";
     EXPECT_FLOAT_EQ(peak, 6.0f) << "the lift rises to the top in the window";
-    EXPECT_FLOAT_EQ(mapTriggers[t].entity.drawOffsetX, 0.0f) << "and is down again after it";
+    EXPECT_FLOAT_EQ(Map_PadCharge(mapTriggers[t]), 0.0f) << "and is down again after it";
 }
 
 TEST_F(ContactTest, AForbidBoxWithExtra2WalksThePlayerOut) {

@@ -83,8 +83,8 @@ TEST_F(DeathSoundTest, ItemsSoundOnlyWhenTaken) {
     int32_t ammo = Define("ammo", AI_ITEM);
     entityDefs[ammo].values[DV_AI_AMMO_PICKUP] = 1;
     i = Spawn(ammo);
-    entities[i].bossRefresh = 1;
-    entities[i].damageSource = 0;
+    G_ItemPicked(entities[i]) = 1;
+    G_ItemPicker(entities[i]) = 0;
     G_FinishDeath(i);
     EXPECT_TRUE(Playing(wake));
     EXPECT_FALSE(Playing(die));

@@ -45,8 +45,8 @@ TEST_F(DeathTest, APlayerTakingAMedkitGainsItsHealthAndTheItemGoes) {
     players[0].health = 50;
     int32_t kit = Place("medkit", 0, 0);
     // What the item's think does when the player walks into it.
-    entities[kit].bossRefresh = 1;
-    entities[kit].damageSource = 0;
+    G_ItemPicked(entities[kit]) = 1;
+    G_ItemPicker(entities[kit]) = 0;
     entities[kit].dying = 1;
     RunWorldTick(20);
     EXPECT_EQ(players[0].health, 75);

@@ -216,7 +216,7 @@ TEST_F(ThinkTest, UnderLobotomyOnlyItemsThink) {
     EXPECT_EQ(entities[walker].moveLeft | entities[walker].moveRight | entities[walker].mayMove, 0);
     G_EntityThink(item, false);
     EXPECT_EQ(entities[item].dying, 1);
-    EXPECT_EQ(entities[item].damageSource, 0);
+    EXPECT_EQ(G_ItemPicker(entities[item]), 0);
 }
 
 TEST_F(ThinkTest, AGadgetIsCarriedOrOfferedForASwap) {

@@ -127,14 +127,14 @@ TEST_F(TriggerActionsTest, SwitchingAScreensEntityLeavesOtherTriggersAlone) {
     // The screen's own entity names its used trigger, which is not a
     // trigger to tell about the switch.
     mapTriggers[screen].entity = entityTemplates[G_EntityIndex("crate")];
-    mapTriggers[screen].entity.linkedObject = used;
+    Map_UsedTrigger(mapTriggers[screen]) = used;
     mapTriggers[gas].state = TRIGGER_STATE_OFF;
     mapTriggerObjects[mapTriggers[gas].object].state = TRIGGER_STATE_OFF;
     int32_t before = ObjectState(screen);
     Activate(screen);
     EXPECT_NE(ObjectState(screen), before);
     EXPECT_EQ(mapTriggers[screen].state, ObjectState(screen));
-    EXPECT_EQ(mapTriggers[screen].entity.linkedObject, used);
+    EXPECT_EQ(Map_UsedTrigger(mapTriggers[screen]), used);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
     EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
 }
