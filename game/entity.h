@@ -942,9 +942,6 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
-// One step of an entity's constant effects (particles, sounds); constant
-// runs them for a drawing that is no entity of the world.
-Entity G_UpdateEntityEffects(Entity e, bool constant);
 
 // ---------------------------------------------------------------------------
 // Entity services the trigger code calls (launching, deaths, drops, area
@@ -988,8 +985,9 @@ bool G_EntityAttackReady(int32_t index, float d, bool force);
 bool G_EntityBlowContact(int32_t index);
 // Wakes an entity.
 void G_ActivateEntity(int32_t index);
-// The constant effects of an entity; asAttachment for a temporary
-// attachment instance.
+// One step of an entity's constant effects (particles, sounds);
+// asAttachment for a temporary attachment instance, drawn but no entity of
+// the world.
 Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
 
 // Definitions whose on-demand sprites and samples the level needs, and

@@ -314,24 +314,18 @@ void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t 
                     int32_t ownerDef, int32_t kind, bool cond);
 void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
                          float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
+
+// ---------------------------------------------------------------------------
 // Display panels, signs, elevators, fences, exits, windows, teleports,
 // dispensers and background rows
 // ---------------------------------------------------------------------------
 
-// Lights and entity drawing that these drawers call.
-void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
-void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
-                    float intensity);
-Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool withEffects);
-void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
-                      bool effects);
-void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
-                    int32_t ownerDef, int32_t kind, bool cond);
 void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
 void G_DrawTerminal(int32_t object, float x, float y, float slide, float lvl, bool lamp, bool broken,
                     bool shaded);
-void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
-                        bool noise);
+// Static over a screen of w x h units centred at (x, y), scaled; bar adds
+// the rolling dark band.
+void G_DrawScreenStatic(int32_t x, int32_t y, int32_t w, int32_t h, float scale, float alpha, bool bar);
 // Length of the trail beam of an expiring projectile.
 float FX_TrailLength(const Entity& owner, const Entity& mover);
 // Trigger textures, embedded-entity updates and the broken flicker shared

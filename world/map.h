@@ -26,9 +26,6 @@ extern uint32_t mapFocusEnd;
 extern int32_t mapFocusTrigger;
 extern uint32_t mapFocusEase;
 
-// Real time until which a focus that began eases the players' pose.
-extern uint32_t mapFocusEase;
-
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
 #define MAP_MAX_LINEDEFS 2304
