@@ -292,103 +292,73 @@ struct ObjectState {
 // each role has its own name, so several names share an entry. Unless said
 // otherwise a timer follows the entity clock of its definition.
 enum EntityTimer {
-    // 0
     TIMER_FIRST = 0,              // attack timer: no attack before it (entity clock)
     TIMER_GATE_PUSH = 0,          // co-op gate: end of the current push (real clock)
     TIMER_TOGGLE_FADE = 0,        // sound, odor and texture areas: fade after a toggle
     TIMER_TICKER_START = 0,       // ticker: the counter flips in until it
-    // 1, 2
     TIMER_FIRING = 1,             // recoil of the first gun
     TIMER_UNLOCK_SOUND = 1,       // a trigger hidden by use: its unlock sound waits for it
     TIMER_FIRING2 = 2,            // recoil of the second gun
-    // 3
     TIMER_SWING = 3,              // melee swing
     TIMER_EFFECT_TICK = 3,        // next step of the constant effects
     TIMER_DYING_EFFECTS = 3,      // next dying effect
     TIMER_DISPENSER_LIFT = 3,     // dispenser: the lift comes down until it
-    // 4
     TIMER_HIT = 4,                // hurt flash, real clock
     TIMER_WALL_HIT = 4,           // force wall: hit flash
-    // 5
     TIMER_DAMAGE_THROTTLE = 5,    // continuous damage waits for it
     TIMER_WALL_SWITCH = 5,        // force wall: fades up or down until it
-    // 6
     TIMER_BLINK = 6,
-    // 7, 8, 9
     TIMER_RELOAD_SOUND = 7,       // reload click of the weapon
     TIMER_RELOAD = 8,             // reload time, also a player's refire
     TIMER_REFIRE = 8,
     TIMER_SPARKS = 9,             // next burst of sparks
-    // 10
     TIMER_TEMPMISSILE = 10,       // expiry of a temporary entity
     TIMER_NEAR_PLAYER = 10,       // last time a player came near during a focus
     TIMER_GLOW_END = 10,          // checkpoint, teleport: lit until it; a pad's lift then falls
-    // 11
     TIMER_MOVE_LOOP = 11,         // the movement loop sound runs until it
     TIMER_GLOW_START = 11,        // checkpoint, teleport: lit from it on; a pad's lift then rises
-    // 12, 13
     TIMER_CHARGE = 12,            // attack wait, e.g. of a charged shot (entity clock)
     TIMER_GRENADE = 13,           // throw pose: the throwing hand shows until it
-    // 14, 15
     TIMER_APPEAR = 14,            // appear hold: no acting before it
     TIMER_POWERUP_TRAIL = 15,
     TIMER_HIDE_TOGGLE = 15,       // next switch of the hide cycle
-    // 16, 17
     TIMER_GLOW_OFF = 16,          // drawing: the electric glow is off until it
     TIMER_SHOCK_END = 16,         // glitters until it, after sparks or a shock
     TIMER_BREATH = 17,            // the breath cloud puffs until it
-    // 18, 19
     TIMER_IGNORE_COLLISION = 18,  // contact blows ignored before it
     TIMER_SPIN = 19,              // start of the weapon spin after a reload or an attack
     TIMER_DOOR_OPEN = 19,         // exit, portal: the door stays open until it
-    // 20
     TIMER_HIDE_MOVE = 20,         // hide animation end
     TIMER_NUMB = 20,              // no attack before it (AI_NUMB, stuns, teleports)
     TIMER_UPDATE_STAMP = 20,      // a trigger's entity: real clock of its last update
-    // 21
     TIMER_NEXT_BREATH = 21,       // next breath cloud
-    // 22
     TIMER_SWITCH = 22,            // last switch on or off, also of the hide cycle
     TIMER_MOVED = 22,             // brick, elevator: when it last landed, left or arrived
     TIMER_PAD_GLOW = 22,          // teleport pad: its glow ramps from it
     TIMER_DISPENSER_EMPTY = 22,   // dispenser: when it gave its last item
-    // 23
     TIMER_REPLAN = 23,            // next wander goal, next zombie turn
     TIMER_PLATFORM_RUN = 23,      // platform: drawn until it after switching off
     TIMER_DISPENSER_RELEASE = 23, // dispenser: the item leaves the lift then
-    // 24, 25
     TIMER_RING = 24,
     TIMER_TURN_DELAY = 24,        // a requested turn waits for it
     TIMER_CLOAK = 25,
-    // 26
     TIMER_CEILING_BOUNCE = 26,    // a walking missile keeps its motion until it
     TIMER_DISPENSER_REFILL = 26,  // dispenser: the batches refill then
-    // 27
     TIMER_FADE_OUT = 27,          // drawn fading out until it
     TIMER_STUN_END = 27,          // an EMP stun ends then; a stunned player does not aim
-    // 28
     TIMER_RISE = 28,              // a stunned flyer that fell rises until it
-    // 29, 30
     TIMER_DOOR_HOLD = 29,         // walking out of a door: drawn behind it, no acting before it
     TIMER_APPEAR_FADE = 30,       // drawn fading in (FX_APPEAR)
     TIMER_WALK_OUT = 30,          // walking out of a door or appearing: no acting before it
-    // 31
     TIMER_ATTRACT = 31,           // drawn to its last attacker until it
-    // 32, 33
     TIMER_MAGNETIZE = 32,         // magnetize beam: the next pull waits for it
     TIMER_MAGNETIZE_START = 33,   // magnetize beam: start of the current pull
-    // 34
     TIMER_FIRING_PAUSE = 34,      // stands after firing; a delayed wake sound waits for it
-    // 35
     TIMER_TRANSFORM = 35,         // pending transformation
-    // 36
     TIMER_FIRST_WAKE = 36,        // stun start and end
-    // 37
     TIMER_ATTACK_END = 37,        // end of the last attack: refire, waddle and spin
-    // 38, 39
     TIMER_WOBBLE = 38,            // hit wobble (TAKEDAMAGE_WADDLE), also counts as hurt
     TIMER_FLOAT_FADE = 39,        // the float offset fades in until it
-    // 40, 41, 42, 43
     TIMER_RETARGET = 40,          // next search for an aim target
     TIMER_NEXT_GRENADE = 41,      // AI_GRENADE_TIME: no grenade before it
     TIMER_GROUND_CHANGE = 42,     // real clock: no wind before it after a landing or a fall
