@@ -578,12 +578,16 @@ void G_ShatterTrigger(int32_t trigger);
 // Trigger run time: activation, firing, the delayed queue and use
 // ---------------------------------------------------------------------------
 
-// Nested activations one chain may reach before it is cut off as a loop.
+// Nested activations one chain may reach, and activations it may make in
+// all, before it is cut off as a loop.
 #define TRIGGER_MAX_DEPTH 32
+#define TRIGGER_CHAIN_BUDGET 1024
 
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// A new level may report a loop of its own links again.
+void G_ResetTriggerLoopReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.

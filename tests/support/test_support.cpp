@@ -323,6 +323,7 @@ void ResetWorldState() {
         G_ClearTrigger(&t);
     }
     Map_ForgetLevelRecords();
+    G_ResetTriggerLoopReport();
     mapName[0] = mapTitle[0] = 0;
     mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;
