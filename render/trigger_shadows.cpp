@@ -12,6 +12,9 @@
 
 namespace {
 
+// How far beside the view a tuft may stand and still show.
+const double kGrassMargin = 32.0;
+
 DrawVertex Black(int32_t x, int32_t y, float alpha) {
     return DrawVertex{(float)x, (float)y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, alpha};
 }
@@ -76,6 +79,39 @@ void DrawBox(const Trigger& r, int32_t n, int32_t e, int32_t cut, float a) {
         G_DrawShadowQuad(X0 + ex - sx, Y1 - ey, X0 + ex, Y1 - ey, X0, Y1, X0 - sx, Y1, false, false, true, false, a);
         G_DrawShadowQuad(X0 + ex, Y1 - ey, X1 + ex, Y1 - ey, X1, Y1, X0, Y1, false, false, true, true, a);
     }
+}
+
+// Tufts along an edge: x1 + 2 + 4i for every i with the tuft short of x2.
+int64_t TuftCount(const Linedef& L) {
+    double span = (double)L.x2 - (double)L.x1 - 2.0;
+    if (!(span > 0.0)) {
+        return 0;
+    }
+    double count = ceil(span / 4.0);
+    return count < 1e15 ? (int64_t)count : (int64_t)1e15;
+}
+
+// The first and last tuft within the view being drawn and a tuft's width
+// beside it; last below first when none.
+void GrassTufts(const Linedef& L, int64_t* first, int64_t* last) {
+    const double margin = 400.0 + kGrassMargin;
+    double start = (double)L.x1 + 2.0;
+    double lo = ceil(((double)cameraX - margin - start) / 4.0);
+    double hi = floor(((double)cameraX + margin - start) / 4.0);
+    double count = (double)TuftCount(L);
+    if (lo < 0.0) {
+        lo = 0.0;
+    }
+    if (hi > count - 1.0) {
+        hi = count - 1.0;
+    }
+    if (!(lo <= hi)) {
+        *first = 0;
+        *last = -1;
+        return;
+    }
+    *first = (int64_t)lo;
+    *last = (int64_t)hi;
 }
 
 }  // namespace
@@ -153,11 +189,19 @@ void G_DrawGrass(int32_t index) {
     float clock = (float)gameClocks[1] * 0.001f;
     bool m = false;
     auto wave = [&m](float x) { return 3.0f * sinf(x / (10.0f * (m ? 1.0f : 0.0f) + 10.0f)); };
-    for (float x = L.x1 + 2.0f; x < L.x2; x += 4.0f) {
+    // Tufts stand every 4 units from x1 + 2; only those in the view are
+    // drawn, so an edge of any length costs at most a screen's width.
+    int64_t first = 0;
+    int64_t last = -1;
+    GrassTufts(L, &first, &last);
+    for (int64_t i = first; i <= last; i++) {
+        m = (i & 1) != 0;
+        float x = (float)((double)L.x1 + 2.0 + 4.0 * (double)i);
         float y = L.y1 + (x - L.x1) * L.slope + wave(x);
         drawLayer.spriteFrame(grass, 0, x, y, 5.0f * sinf(clock + x), 1.0f, m, false, false);
-        m = !m;
     }
+    // The mirror goes on from the last tuft along the whole edge.
+    m = (TuftCount(L) & 1) != 0;
     if (leftFree) {
         float x = L.x1 + 4.0f;
         for (int32_t a = 160; a >= 20; a -= 14) {

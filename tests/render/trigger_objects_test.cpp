@@ -663,6 +663,52 @@ TEST_F(TriggerObjectsTest, GrassGrowsFansOnlyAtFreeEnds) {
     }
 }
 
+TEST_F(TriggerObjectsTest, GrassAlongAnEdgeOfAnyLengthDrawsOnlyTheTuftsInView) {
+    struct Case {
+        float x1, x2;
+        int32_t camera;
+    };
+    // An edge 4e8 units long, and one so far out that x + 4 rounds back to x
+    // in single precision.
+    for (const Case& c : {Case{0.0f, 4e8f, 1000}, Case{1e8f, 1e8f + 1000.0f, 100000500}}) {
+        mapLinedefs[0] = {};
+        mapLinedefs[0].x1 = c.x1;
+        mapLinedefs[0].x2 = c.x2;
+        numMapLinedefs = 1;
+        mapVisCurrent.numFloorEdges = 1;
+        mapVisCurrent.floorEdges[0] = 0;
+        cameraX = c.camera;
+        DrawRecorder::Clear();
+        G_DrawGrass(0);
+        std::vector<DrawCall> tufts = Frames("world/grass");
+        size_t along = 0;
+        for (const DrawCall& t : tufts) {
+            double x = t.args[1];
+            bool fan = x == (double)(c.x1 + 4.0f) || x == (double)(c.x2 - 4.0f);
+            if (!fan) {
+                along++;
+                EXPECT_LE(std::fabs(x - (double)c.camera), 432.0) << x;
+            }
+        }
+        // The view's width in tufts, 4 apart, and a fan at each free end
+        // that the view may hold.
+        EXPECT_GE(along, 200u) << c.x1;
+        EXPECT_LE(along, 217u) << c.x1;
+    }
+    // Along the first edge the mirror still alternates from its start.
+    cameraX = 1000;
+    mapLinedefs[0].x1 = 0.0f;
+    mapLinedefs[0].x2 = 4e8f;
+    DrawRecorder::Clear();
+    G_DrawGrass(0);
+    for (const DrawCall& t : Frames("world/grass")) {
+        int64_t i = ((int64_t)t.args[1] - 2) / 4;
+        if (std::fabs(t.args[1] - 1000.0) <= 432.0) {
+            EXPECT_EQ(t.args[5] != 0.0, (i & 1) != 0) << t.args[1];
+        }
+    }
+}
+
 }  // namespace
 
 namespace {
