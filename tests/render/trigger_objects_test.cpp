@@ -610,6 +610,34 @@ TEST_F(TriggerObjectsTest, RoundShadowsCutTheirNamedSide) {
     EXPECT_EQ(DrawRecorder::Find("strip")[0].args[3], 200.0);
 }
 
+TEST_F(TriggerObjectsTest, AShadowEdgeOfAnySizeKeepsItsCornersInTheIntegerRange) {
+    int32_t t = AddBox(TRIGGER_SHADOW, 100, 100, 200, 200);
+    mapTriggers[t].extra = 0;
+    struct Case {
+        int32_t edge;
+        float left, top;  // the round core's first corner
+    };
+    const Case cases[] = {
+        {1500000000, 1500000100.0f, -1499999800.0f},
+        {INT32_MAX, (float)INT32_MAX, (float)(200 - INT32_MAX)},
+        {INT32_MIN, (float)(100 + (int64_t)INT32_MIN), (float)INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        mapTriggers[t].number = c.edge;
+        DrawRecorder::Clear();
+        G_DrawShadowTrigger(t, 1);
+        std::vector<DrawCall> strips = DrawRecorder::Find("strip");
+        ASSERT_FALSE(strips.empty()) << c.edge;
+        EXPECT_EQ((float)strips[0].args[2], c.left) << c.edge;
+        EXPECT_EQ((float)strips[0].args[3], c.top) << c.edge;
+        for (int32_t shape = 2; shape <= 5; shape++) {
+            DrawRecorder::Clear();
+            G_DrawShadowTrigger(t, shape);
+            EXPECT_FALSE(DrawRecorder::Find("strip").empty()) << c.edge << " " << shape;
+        }
+    }
+}
+
 TEST_F(TriggerObjectsTest, ShadowsFadeWithTheirState) {
     int32_t t = AddBox(TRIGGER_SHADOW, 100, 100, 200, 200);
     mapTriggers[t].number = 16;

@@ -273,11 +273,17 @@ TEST_F(MapBuildTest, LayerStripsArePlacedFromTheirOffsets) {
     AddTestLinedef(0, 0, 1000, 0, 0, 0);
     Map_ParseLayer("LAYER 10 100 0 0 nowhere 0");
     Map_ParseLayer("LAYER 10 100 0 0 nowhere 1");
+    // Offsets at the ends of the integer range put the strip as far as it goes.
+    Map_ParseLayer("LAYER 10 -2147483648 0 0 nowhere 0");
+    Map_ParseLayer("LAYER 10 2147483647 0 0 nowhere 0");
     Map_BuildMapData(0, 0);
     EXPECT_EQ(mapLayers[0].top, 500);
     EXPECT_EQ(mapLayers[0].bottom, 500);  // a missing picture has no height
     EXPECT_EQ(mapLayers[1].top, 600);
     EXPECT_EQ(mapLayers[1].bottom, 0);
+    EXPECT_EQ(mapLayers[2].top, INT32_MAX);
+    EXPECT_EQ(mapLayers[2].bottom, INT32_MAX);
+    EXPECT_EQ(mapLayers[3].top, 600 - INT32_MAX);
 }
 
 TEST_F(MapBuildTest, ABuiltLevelIsWrittenBackAsItWasRead) {
