@@ -232,6 +232,20 @@ TEST_F(MapBuildTest, TexturesFillTheirPolygonsWithEntities) {
     EXPECT_FLOAT_EQ(ys[3], 40.0f);
 }
 
+TEST_F(MapBuildTest, AThinDiagonalTextureFillStopsAtItsCellBudgetWithOneWarning) {
+    int32_t tuft = SetTestTexture("tuft", 32, 32);
+    glTextureEntities[tuft] = {8, 8, G_EntityIndex("crate")};
+    // Strips 32 units wide climbing a million units: a billion cells in
+    // their boxes, a few thousand of them inside.
+    AddTestPolygon(tuft, {0, 0, 32, 0, 1000032, 1000000, 1000000, 1000000}, 0);
+    AddTestPolygon(tuft, {0, 0, 32, 0, 1000032, 1000000, 1000000, 1000000}, 0);
+    Map_BuildMapData(0, 2);
+    EXPECT_EQ(CountWarnings("Map_FillPolygonEntities", "Texture fill too large"), 1) << ReadLog();
+    // The cells tried before the budget ran out were filled.
+    EXPECT_GT(numEntities, 0);
+    EXPECT_EQ(entities[0].textureSpawned, 1);
+}
+
 TEST_F(MapBuildTest, EntityPolygonsNeedAPictureSize) {
     int32_t sign = SetTestTexture("signboard", 64, 32);
     int32_t blank = GL_GetTexture("blank", false, true, false);
