@@ -281,6 +281,7 @@ void ResetGameState() {
     gameOver = 0;
     memset(playerDying, 0, sizeof(playerDying));
     memset(playerDeathTime, 0, sizeof(playerDeathTime));
+    memset(playerFallOutHeld, 0, sizeof(playerFallOutHeld));
     // The tick's state.
     gameLevelStartPending = gameLevelEnding = gameFadeOut = 0;
     gameFadeOutStart = gameWorldFrameMs = 0;
