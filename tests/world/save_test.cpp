@@ -317,14 +317,23 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
     EXPECT_EQ(state.devices[0], -1);
     EXPECT_EQ(state.devices[1], -1);
     EXPECT_EQ(state.gadget.def, G_DefaultEntity().def);
-    // The object of player 9 is player 2's; player 1 keeps the default.
-    EXPECT_EQ(state.players[0].health, 0);
-    EXPECT_EQ(state.players[0].weaponSlot, -1);
+    // The object of player 9 is player 2's, that of player -4 player 1's;
+    // stats and counts are kept to what a player can hold.
+    const Entity& one = state.players[0];
+    EXPECT_EQ(one.health, SAVE_MAX_HEALTH);
+    EXPECT_EQ(one.lives, SAVE_MAX_LIVES);
+    EXPECT_EQ(state.followers[0], 0);
+    EXPECT_EQ(one.grenades, 0);
+    EXPECT_EQ(one.weaponSlot, 2);
+    EXPECT_EQ(one.ammo[0], SAVE_MAX_AMMO);
+    EXPECT_EQ(one.ammo[1], 0);
+    EXPECT_EQ(one.ammo[2], 7);
     const Entity& two = state.players[1];
     EXPECT_EQ(two.health, 50);
     EXPECT_EQ(two.lives, 2);
-    EXPECT_EQ(state.followers[1], ENTITY_MAX);
+    EXPECT_EQ(state.followers[1], SAVE_MAX_FOLLOWERS);
     EXPECT_EQ(two.akimbo, 1);
+    EXPECT_EQ(two.grenades, 1);
     EXPECT_EQ(two.weaponSlot, -1);
     EXPECT_EQ(two.ammo[0], 10);
     EXPECT_EQ(two.ammo[2], 12);
