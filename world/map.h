@@ -318,6 +318,16 @@ void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+// "CVAR <name> <value>" of a level file: only the level's own variables and
+// the challenge variables it passes on; any other name is warned about and
+// changes nothing.
+void Map_ParseLevelCvar(const char* line);
+// A level name from a file: false, with a warning, when it holds a path
+// separator or "..", which would reach outside the level folder.
+bool Map_CheckLevelName(const char* name);
+// The one way a level name from a save, a level or a sequence becomes
+// map_nextmap: a name Map_CheckLevelName refuses changes nothing.
+bool Map_SetNextLevel(const char* name);
 // Fills trigger n's number (and, by type, its embedded entity) from its
 // value text.
 void Map_ResolveTriggerValue(int32_t n);

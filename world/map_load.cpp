@@ -133,6 +133,10 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     }
     Cfg_Progress();
     Sys_Printf("\t- Loading level %s", level);
+    if (!Map_CheckLevelName(level)) {
+        HoldFallOut();
+        return false;
+    }
     char path[512];
     snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), level);
     if (!LevelFileOpens(path)) {
@@ -163,7 +167,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     }
 
     G_ResetPlayerStates();
-    if (!Script_Load(path, SCRIPT_PLAIN)) {
+    if (!Script_Load(path, SCRIPT_LEVEL)) {
         // It opened a moment ago; what was cleared stays cleared.
         Sys_Warning("Invalid level script", path, "Map_Load", "");
         Map_Clear(true, false, false);

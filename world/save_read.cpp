@@ -170,10 +170,13 @@ bool Save_Load(const char* path) {
         }
         return false;
     }
+    // A save names a level of the level folder, or the game stays as it is.
+    if (!Map_SetNextLevel(state.level)) {
+        return false;
+    }
     Save_Apply(state);
     saveCheckpoints[1] = state;
     saveCheckpoints[0] = state;
-    Cfg_Set("map_nextmap", 0, state.level);
     Cfg_Set("user_skill", state.skill, "");
     return true;
 }

@@ -21,7 +21,7 @@ char written[2][1 << 18];
 void ReadLevel(const char* path, bool editor) {
     Fuzz_RestoreBaseline();
     editActive = editor ? 1 : 0;
-    Script_Load(path, SCRIPT_PLAIN);
+    Script_Load(path, SCRIPT_LEVEL);
     Map_TakeLevelValues();
 }
 

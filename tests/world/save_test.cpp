@@ -285,6 +285,8 @@ TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
         {"comments only", "// nothing here\n\n"},
         {"header only", "SAVE Lab_3 2024/03/07__09:05 0\nPLIXO_END\n"},
         {"game line without a level", "SAVEGAME\nSAVEOBJECT 0\nSTATS 1 1 1\nEND\nPLIXO_END\n"},
+        {"level outside the level folder", "SAVEGAME ../../user/System 1 0 9 9 9\nPLIXO_END\n"},
+        {"level behind a backslash", "SAVEGAME maps\\Lab_3 1 0 9 9 9\nPLIXO_END\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,6 +308,7 @@ TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
     }
     EXPECT_EQ(CountWarnings("Save_FileRead", "Unable to read savegame"), 1);
     EXPECT_EQ(CountWarnings("Save_Load", "No game in savegame"), 4);
+    EXPECT_EQ(CountWarnings("Map_CheckLevelName", "Level name outside the level folder"), 2);
 }
 
 TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
