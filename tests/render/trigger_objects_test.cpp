@@ -18,6 +18,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/render_test_support.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -636,6 +637,35 @@ TEST_F(TriggerObjectsTest, AShadowEdgeOfAnySizeKeepsItsCornersInTheIntegerRange)
             EXPECT_FALSE(DrawRecorder::Find("strip").empty()) << c.edge << " " << shape;
         }
     }
+}
+
+TEST_F(TriggerObjectsTest, ALevelOfNumbersAtTheEndsOfTheirRangesBuildsAndDraws) {
+    LoadTestWorld();
+    ASSERT_TRUE(LoadTestLevel(PLIXO_SOURCE_DIR "/tests/render/fixtures/extremes.map"));
+    Map_BuildMapData(0, 0);
+    EXPECT_EQ(mapLayers[0].top, INT32_MAX);
+    DrawRecorder::Clear();
+    for (int32_t o = 0; o < numMapTriggerObjects; o++) {
+        for (int32_t pass = 0; pass < 3; pass++) {
+            G_DrawTriggerObject(o, pass);
+        }
+    }
+    EXPECT_FALSE(DrawRecorder::Find("strip").empty());
+    // Each floor edge's grass seen from a camera on it.
+    int32_t edges = 0;
+    DrawRecorder::Clear();
+    for (int32_t column = 0; column < MAP_VIS_COLUMNS; column++) {
+        mapVisCurrent = mapVisBlocks[column];
+        for (int32_t k = 0; k < mapVisCurrent.numFloorEdges; k++) {
+            const Linedef& edge = mapLinedefs[mapVisCurrent.floorEdges[k]];
+            cameraX = (int32_t)edge.x1 + 400;
+            G_DrawGrass(mapVisCurrent.floorEdges[k]);
+            edges++;
+        }
+    }
+    EXPECT_GE(edges, 2);
+    EXPECT_GT(Frames("world/grass").size(), 0u);
+    EXPECT_LE(Frames("world/grass").size(), (size_t)edges * (217 + 22));
 }
 
 TEST_F(TriggerObjectsTest, ShadowsFadeWithTheirState) {
