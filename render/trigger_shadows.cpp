@@ -102,6 +102,7 @@ int64_t TuftCount(const Linedef& L) {
     if (!(span > 0.0)) {
         return 0;
     }
+    // Far more than any view holds, and within what the count's type holds.
     double count = ceil(span / 4.0);
     return count < 1e15 ? (int64_t)count : (int64_t)1e15;
 }

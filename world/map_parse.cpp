@@ -18,12 +18,16 @@
 // The first word of a block line, as the block parsers compare it.
 #define BLOCK_KEYWORD_LENGTH 16
 
+namespace {
+
 // The variables a level file holds, as the level writer writes them.
-static const char* const kLevelVariables[] = {
+const char* const kLevelVariables[] = {
     "map_title",      "map_nextmap",    "map_sequence", "map_cannonfodder", "map_fodderopt1",
     "map_fodderopt2", "map_fodderopt3", "map_fodderrain", "map_fodderspeed", "map_guide",
     "map_interior",   "map_assist",     "map_scheme",   "snd_song",
 };
+
+}  // namespace
 
 void Map_ParseLevelCvar(const char* line) {
     const char* cursor = line;
