@@ -247,6 +247,10 @@ void Map_ParseTrigger(const char* line);
 void Map_ParseLayer(const char* line);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParseMessage(const char* line, FILE* file);
+// "CVAR <name> <value>" of a level file: only the level's own variables
+// (those the level writer writes) and the progress variables it passes on;
+// any other name is warned about and changes nothing.
+void Map_ParseLevelCvar(const char* line);
 // The point of a polygon at which its texture's origin lies: its anchor,
 // or point 0 when the stored number names no point of the polygon (the
 // stored number stays as the level gave it).

@@ -7,6 +7,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
@@ -81,7 +82,39 @@ void ResolveTriggerValue(Trigger* t) {
     }
 }
 
+// The variables a level file holds, as the level writer writes them.
+const char* const kLevelVariables[] = {
+    "map_title",      "map_nextmap",     "map_sequence", "map_cannonfodder", "map_fodderrain",
+    "map_fodderspeed", "map_interior",   "map_scheme",   "snd_song",
+};
+
+// Whether a variable is one of the progress file's, which levels may pass
+// on.
+bool IsProgressVariable(const char* name) {
+    for (int32_t i = cfgProgressFirst; i < numCfgVars; i++) {
+        if (strcmp(cfgVars[i].name, name) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
+
+void Map_ParseLevelCvar(const char* line) {
+    char name[CFG_NAME_LENGTH] = "";
+    G_ScanLine(line, "s", name, sizeof(name));
+    bool allowed = IsProgressVariable(name);
+    for (const char* variable : kLevelVariables) {
+        allowed = allowed || strcmp(name, variable) == 0;
+    }
+    // Levels travel between players: one must not reach the user's settings.
+    if (!allowed) {
+        Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
+        return;
+    }
+    Cfg_ParseCvar(line, false);
+}
 
 int32_t Map_PolygonAnchor(const MapPolygon* polygon) {
     int32_t points = G_ClampInt(polygon->numPoints, 0, MAP_MAX_POLYGON_POINTS);

@@ -83,7 +83,7 @@ bool Map_Load(const char* name, bool, bool, bool) {
     Str_Copy(mapName, name, sizeof(mapName));
     Map_Clear(false, false, false);
     Sys_Printf("\t\t- Loading level script");
-    if (!Script_Load(path, SCRIPT_PLAIN)) {
+    if (!Script_Load(path, SCRIPT_LEVEL)) {
         Sys_Warning("Invalid level script", path, "Map_Load", "");
         Map_Clear(true, false, false);
         return false;

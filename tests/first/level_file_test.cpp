@@ -139,6 +139,23 @@ TEST_F(FirstLevelFileTest, AfterTheMapBuildOnlyWhatWasReadIsWritten) {
     EXPECT_STREQ(mapMessages[0].texts[1], "Mind_the_gap.");
 }
 
+// A level comes from anyone: its CVAR lines reach only the level's own
+// variables and the progress variables it passes on.
+TEST_F(FirstLevelFileTest, ALevelSetsOnlyItsOwnVariables) {
+    WriteTextFile("maps/Strange.map",
+                  "CVAR map_title Strange\nCVAR vid_width 10\nCVAR user_mapdir /etc/\nCVAR _x_cp3 1\n"
+                  "CVAR snd_song tension\nPLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Strange", false, false, true));
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Strange");
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "tension");
+    EXPECT_EQ(Cfg_GetInt("vid_width"), 1920);
+    EXPECT_STREQ(Cfg_GetString("user_mapdir"), "maps/");
+    EXPECT_EQ(Cfg_GetInt("_x_cp3"), 1);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParseLevelCvar]: Not a level variable [value: vid_width]"));
+    EXPECT_THAT(log, HasSubstr("Not a level variable [value: user_mapdir]"));
+}
+
 TEST_F(FirstLevelFileTest, AnUnwritableLevelIsReportedAndNothingIsWritten) {
     Cfg_Set("user_mapdir", 0, "no/such/folder/");
     Map_Write("Out");

@@ -80,9 +80,7 @@ void ClearLevel() {
 void ReadLevel(const char* path, bool editor) {
     ClearLevel();
     editActive = editor ? 1 : 0;
-    Script_Load(path, SCRIPT_PLAIN);
-    // The level's own CVAR lines may have moved the level folder.
-    Cfg_Set("user_mapdir", 0, "maps/");
+    Script_Load(path, SCRIPT_LEVEL);
 }
 
 std::string WriteLevel(const char* name) {

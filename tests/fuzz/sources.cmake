@@ -7,6 +7,7 @@ set(FUZZ_TARGETS
     first_level
     guistr
     level
+    play
     progress
     save
     script
