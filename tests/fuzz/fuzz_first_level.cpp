@@ -75,6 +75,7 @@ void ClearLevel() {
     numScriptIncludes = 0;
     numCfgVars = 0;
     Cfg_RegisterVariables();
+    Cfg_Set("user_mapdir", 0, "maps/");
 }
 
 void ReadLevel(const char* path, bool editor) {
@@ -124,6 +125,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     std::string first = WriteLevel("first");
+    // Every level is written, if only its values and end marker.
+    if (first.empty()) {
+        fprintf(stderr, "\n==== fuzz check failed: the level was not written\n");
+        abort();
+    }
     ReadLevel("maps/first.map", !editorFirst);
     std::string second = WriteLevel("second");
     if (first != second) {
