@@ -89,7 +89,7 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
     if (cold && d.flags[DF_FX_BREATHE]) {
         uint32_t clock = BreathClock(*e);
         if (e->timers[21] <= clock) {
-            e->timers[17] = clock + 700;
+            e->timers[TIMER_BREATH] = clock + 700;
             e->timers[21] = clock + 2300;
             e->breathInLiquid = InLiquid(*e) ? 1 : 0;
         }
@@ -113,11 +113,11 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     bool skip = (e.hidden && d.flags[DF_INVISIBLE]) || (e.hidden && !keep) || (quiet && !keep) ||
                 (d.flags[DF_FX_PAIN] && !hurt) || e.blocked;
     if (!skip) {
-        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] && e.timers[17] > BreathClock(e)) {
+        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] && e.timers[TIMER_BREATH] > BreathClock(e)) {
             FX_TrailPuff(e);
         }
         if (d.flags[DF_FX_LEAVES]) {
-            FX_GrassBlade(e);
+            FX_GrassBlade(e, e.x, e.y);
         }
         float alpha = (float)d.values[DV_FX_SMOKE_ALPHA] / 100.0f;
         uint8_t marked = (d.spriteCount == 0 || !body) ? 1 : 0;

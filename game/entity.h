@@ -309,6 +309,7 @@ enum EntityTimer {
     TIMER_POWERUP_TRAIL = 15,
     TIMER_HIDE_TOGGLE = 15,       // next switch of the hide cycle
     TIMER_GLOW_OFF = 16,          // shock: electric glow off
+    TIMER_BREATH = 17,            // breath puffs run until it (real clock for players)
     TIMER_IGNORE_COLLISION = 18,  // contact blows ignored before it
     TIMER_SPIN = 19,              // start of the weapon spin after a reload or an attack
     TIMER_HIDE_MOVE = 20,         // hide animation end

@@ -659,8 +659,8 @@ void SetupByType(int32_t i, Trigger* t) {
         case TRIGGER_WATERFALL:
             t->state = 0;
             AddObject(i, 4, 0);
-            t->entity.moveType = G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2), (float)(t->yMin - 10),
-                                                   TRIGGER_WATER, -1);
+            Map_SetWaterfallPool(t, G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2),
+                                                      (float)(t->yMin - 10), TRIGGER_WATER, -1));
             t->flag = 0;
             break;
         case TRIGGER_WINDOW:
