@@ -43,8 +43,8 @@ void FX_Teleport(float x, float y, bool in, float size, float flash) {
 }
 
 void FX_TeleportGlow(const Entity& e) {
-    // Once the appear time has passed the unsigned difference is huge and
-    // the glow stands at its end.
+    // Once the appear time has passed the unsigned difference is huge: the
+    // glow is over.
     uint32_t ahead = e.timers[TIMER_APPEAR] - gameClocks[1];
     float q = G_ClampFloat((float)ahead / 500.0f, 0.0f, 1.0f);
     float t = 1.0f - q;
