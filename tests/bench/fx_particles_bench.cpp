@@ -46,7 +46,9 @@ void FillLayers() {
     }
 }
 
-void BM_ParticleFrame(benchmark::State& state) {
+// Textures that look loaded, a draw layer that discards, one view at the
+// origin, plain gravity and 16 ms frames.
+void StartParticleBench() {
     GL_BuildRotationTable();
     for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
         fxTextures[i].width = fxTextures[i].height = 32;
@@ -61,18 +63,29 @@ void BM_ParticleFrame(benchmark::State& state) {
     cameraX = cameraY = 0;
     gameClocks[0] = gameClocks[1] = 10000;
     sysFrameMs = 16;
+}
+
+// One full-screen frame of the three layers; the particles drawn.
+int64_t DrawParticleFrame() {
+    gameClocks[0] += 16;
+    gameClocks[1] += 16;
+    int64_t drawn = 0;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        drawn += numFxParticles[layer];
+        FX_DrawParticles(layer);
+    }
+    return drawn;
+}
+
+void BM_ParticleFrame(benchmark::State& state) {
+    StartParticleBench();
     FX_ClearParticles();
     int64_t drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FillLayers();
         state.ResumeTiming();
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
-        for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-            drawn += numFxParticles[layer];
-            FX_DrawParticles(layer);
-        }
+        drawn += DrawParticleFrame();
     }
     Draw_UseOpenGL();
     FX_ClearParticles();
@@ -140,20 +153,7 @@ void FillWithGenerators() {
 
 // A frame of a table full of what the generators make, explosions and all.
 void BM_ParticleFrameMixed(benchmark::State& state) {
-    GL_BuildRotationTable();
-    for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
-        fxTextures[i].width = fxTextures[i].height = 32;
-        fxTextures[i].loaded = 1;
-    }
-    drawLayer.strip = DiscardStrip;
-    drawLayer.blend = DiscardBlend;
-    themes[0].gravity = 1.0f;
-    themeCurrent = 0;
-    numPlayers = 1;
-    glViewIndex = 0;
-    cameraX = cameraY = 0;
-    gameClocks[0] = gameClocks[1] = 10000;
-    sysFrameMs = 16;
+    StartParticleBench();
     sysPromo = 2;
     FX_ClearParticles();
     int64_t drawn = 0;
@@ -161,12 +161,7 @@ void BM_ParticleFrameMixed(benchmark::State& state) {
         state.PauseTiming();
         FillWithGenerators();
         state.ResumeTiming();
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
-        for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-            drawn += numFxParticles[layer];
-            FX_DrawParticles(layer);
-        }
+        drawn += DrawParticleFrame();
         FX_DrawExplosions();
         numFxLights = numFxFlashes = 0;
     }

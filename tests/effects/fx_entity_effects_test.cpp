@@ -35,24 +35,9 @@ protected:
         return t;
     }
 
-    // A floor line under the column's point, with a floor style.
+    // A level floor line at y from x1 to x2.
     static int32_t AddFloor(float x1, float x2, float y, int32_t style) {
-        int32_t l = numMapLinedefs++;
-        Map_MakeLinedef(&mapLinedefs[l], x1, y, x2, y, true);
-        mapLinedefKinds[l] = 0;
-        mapLinedefFloors[l] = style;
-        mapLinedefObjects[l] = -1;
-        VisBlock& block = mapVisBlocks[0];
-        block.linedefs[block.numLinedefs++] = (uint16_t)l;
-        return l;
-    }
-
-    static int32_t CountKind(int32_t kind) {
-        int32_t n = 0;
-        for (const Spawned& s : Spawns()) {
-            n += s.p.kind == kind ? 1 : 0;
-        }
-        return n;
+        return AddFloorLine(x1, y, x2, y, style);
     }
 
     static int32_t CountPlayed(int32_t sample) {

@@ -108,6 +108,25 @@ std::vector<Spawned> EffectsTest::Spawns() {
     return out;
 }
 
+int32_t EffectsTest::CountKind(int32_t kind) {
+    int32_t n = 0;
+    for (const Spawned& s : Spawns()) {
+        n += s.p.kind == kind ? 1 : 0;
+    }
+    return n;
+}
+
+int32_t EffectsTest::AddFloorLine(float x1, float y1, float x2, float y2, int32_t style) {
+    int32_t l = numMapLinedefs++;
+    Map_MakeLinedef(&mapLinedefs[l], x1, y1, x2, y2, true);
+    mapLinedefKinds[l] = 0;
+    mapLinedefFloors[l] = style;
+    mapLinedefObjects[l] = -1;
+    VisBlock& block = mapVisBlocks[0];
+    block.linedefs[block.numLinedefs++] = (uint16_t)l;
+    return l;
+}
+
 std::vector<Explosion> EffectsTest::Explosions() {
     return std::vector<Explosion>(fxExplosions, fxExplosions + numFxExplosions);
 }

@@ -42,6 +42,11 @@ protected:
     // the kind a generator asks for (10, 14).
     static std::vector<Spawned> Spawns();
     static std::vector<Explosion> Explosions();
+    // The live particles of a kind (variants counted as above).
+    static int32_t CountKind(int32_t kind);
+    // A floor line of a floor style (-1 none) listed in the block of
+    // column 0, where the tests' players stand.
+    static int32_t AddFloorLine(float x1, float y1, float x2, float y2, int32_t style);
     // The sound code on the null output with the built-in world samples
     // loaded; PlayedSamples lists the samples started since, in channel
     // order.

@@ -28,25 +28,8 @@ protected:
         return mapTriggers[t].ripples;
     }
 
-    // A floor line listed in the block of column 0, where the players
-    // stand.
     static int32_t AddFloor(float x1, float y1, float x2, float y2) {
-        int32_t l = numMapLinedefs++;
-        Map_MakeLinedef(&mapLinedefs[l], x1, y1, x2, y2, true);
-        mapLinedefKinds[l] = 0;
-        mapLinedefFloors[l] = -1;
-        mapLinedefObjects[l] = -1;
-        VisBlock& block = mapVisBlocks[0];
-        block.linedefs[block.numLinedefs++] = (uint16_t)l;
-        return l;
-    }
-
-    static int32_t CountKind(int32_t kind) {
-        int32_t n = 0;
-        for (const Spawned& s : Spawns()) {
-            n += s.p.kind == kind ? 1 : 0;
-        }
-        return n;
+        return AddFloorLine(x1, y1, x2, y2, -1);
     }
 
     int32_t pool = -1;
