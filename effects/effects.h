@@ -274,6 +274,8 @@ void FX_OdorTrigger(int32_t trigger);
 //     waterfall spout mode)
 //   waterfall pool, off flag,         Map_WaterfallPool, Map_WaterfallOff,
 //     switch time                       Map_WaterfallSwitchTime (world/map.h)
+//   trigger activity timer (fans,     Trigger timer1
+//     gas)
 //   item-bob height                   Entity drawOffsetY
 //   hit flag                          Entity lineHit
 //   breath flag                       Entity breathInLiquid

@@ -113,7 +113,8 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     bool skip = (e.hidden && d.flags[DF_INVISIBLE]) || (e.hidden && !keep) || (quiet && !keep) ||
                 (d.flags[DF_FX_PAIN] && !hurt) || e.blocked;
     if (!skip) {
-        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] && e.timers[TIMER_BREATH] > BreathClock(e)) {
+        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
+            e.timers[TIMER_BREATH] > BreathClock(e)) {
             FX_TrailPuff(e);
         }
         if (d.flags[DF_FX_LEAVES]) {
