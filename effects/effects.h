@@ -272,7 +272,7 @@ void FX_OdorTrigger(int32_t trigger);
 //   trigger "number" (liquid kind)    Trigger link
 //   trigger "last number" (material,  Trigger extra
 //     waterfall spout mode)
-//   waterfall pool, off flag,         Map_WaterfallPool, Map_WaterfallOff,
+//   waterfall pool, off flag,         Map_WaterBelow, Map_WaterfallOff,
 //     switch time                       Map_WaterfallSwitchTime (world/map.h)
 //   trigger activity timer (fans,     Trigger timer1
 //     gas)

@@ -74,6 +74,12 @@ bool InDyingPhase(const EntityDef& d) {
     return playerDying[slot] != 0;
 }
 
+// Remains and what they launch (the flag G_EntityBall reads) carry the
+// kill effect: the lesser gore, and blasts without smoke.
+bool KillEffect(const Entity& e) {
+    return G_EntityBall(e);
+}
+
 float DrawingAngle(const EventContext& c) {
     return G_EntityAngle(*c.e, *c.e, c.d->flags[DF_FX_FULLANGLE_IGNORE] != 0);
 }
@@ -119,7 +125,7 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             FX_Explosion(c.column, x, y, scale1);
             break;
         case FX_EXPLOSION_PLASMA: {
-            bool smoke = !e.keepAwake && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
+            bool smoke = !KillEffect(e) && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
             const EntityLight& light = c.tmpl->lights[0];
             Mark("FX_ExplosionPlasma", x, y);
             FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
@@ -158,7 +164,7 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             break;
         case FX_GORE_BLOOD: {
             // A body that leaves a corpse keeps most of itself.
-            bool reduced = c.event == FX_EVENT_GIB && !e.keepAwake && d.corpseDef >= 0;
+            bool reduced = c.event == FX_EVENT_GIB && !KillEffect(e) && d.corpseDef >= 0;
             Mark("FX_GoreBlood", x, y);
             FX_GoreBlood(c.column, x, y, scale2, c.explosive, reduced);
             break;

@@ -133,7 +133,7 @@ void FX_WaterfallSpray(int32_t trigger) {
     if (Map_WaterfallOff(w) || Map_WaterfallSwitchTime(w) > now) {
         return;
     }
-    int32_t pool = Map_WaterfallPool(w);
+    int32_t pool = Map_WaterBelow(w);
     if (!ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
         pool = -1;
     }

@@ -31,7 +31,7 @@ TEST_F(DemoEffectsTickTest, ThePoolWaterfallAndRainRunTenSecondsWithoutWarnings)
     int32_t fall = G_TriggerOfTypeAt(3120.0f, 200.0f, TRIGGER_WATERFALL, -1);
     ASSERT_GE(pool, 0);
     ASSERT_GE(fall, 0);
-    EXPECT_EQ(Map_WaterfallPool(mapTriggers[fall]), pool);
+    EXPECT_EQ(Map_WaterBelow(mapTriggers[fall]), pool);
 
     // A thing narrower than half a unit stands in the rain by the pool.
     Entity& p = players[0];

@@ -161,7 +161,7 @@ TEST_F(WaterTest, WadersRippleTheSurfaceByTheirSpeed) {
 
 TEST_F(WaterTest, AWaterfallBurstSpraysItsFootCurtainSpoutAndPool) {
     int32_t fall = AddBox(TRIGGER_WATERFALL, -32, 0, 32, 300);
-    Map_SetWaterfallPool(&mapTriggers[fall], -1);
+    Map_WaterBelow(mapTriggers[fall]) = -1;
     struct Case {
         int32_t spout;
         bool withPool;
@@ -176,7 +176,7 @@ TEST_F(WaterTest, AWaterfallBurstSpraysItsFootCurtainSpoutAndPool) {
         SCOPED_TRACE(c.spout * 10 + c.withPool);
         FX_ClearParticles();
         mapTriggers[fall].extra = c.spout;
-        Map_SetWaterfallPool(&mapTriggers[fall], c.withPool ? pool : -1);
+        Map_WaterBelow(mapTriggers[fall]) = c.withPool ? pool : -1;
         FX_WaterfallSpray(fall);
         EXPECT_EQ(CountKind(FX_TEX_LIQUID1), c.light);
         EXPECT_EQ(CountKind(FX_TEX_LIQUID3), c.heavy);
@@ -197,7 +197,7 @@ TEST_F(WaterTest, AWaterfallBurstSpraysItsFootCurtainSpoutAndPool) {
 
 TEST_F(WaterTest, AWaterfallRipplesItsPoolAtMostEveryHalfSecond) {
     int32_t fall = AddBox(TRIGGER_WATERFALL, -32, 0, 32, 300);
-    Map_SetWaterfallPool(&mapTriggers[fall], pool);
+    Map_WaterBelow(mapTriggers[fall]) = pool;
     for (int32_t step = 0; step < 5; step++) {
         FX_WaterfallSpray(fall);
         Advance(250);
@@ -224,18 +224,18 @@ TEST_F(WaterTest, AWaterfallSpraysNothingSwitchedOffOrTooShort) {
     // Eight units or less: only the pool's bubbles, and nothing without a
     // pool.
     int32_t low = AddBox(TRIGGER_WATERFALL, 300, 0, 364, 8);
-    Map_SetWaterfallPool(&mapTriggers[low], -1);
+    Map_WaterBelow(mapTriggers[low]) = -1;
     FX_ClearParticles();
     FX_WaterfallSpray(low);
     EXPECT_TRUE(Spawns().empty());
-    Map_SetWaterfallPool(&mapTriggers[low], pool);
+    Map_WaterBelow(mapTriggers[low]) = pool;
     FX_WaterfallSpray(low);
     EXPECT_EQ(CountKind(FX_TEX_BUBBLE), 2);
     EXPECT_EQ((int32_t)Spawns().size(), 2);
     // A pool index the level cannot hold is no pool; a waterfall of no
     // width sprays from its edge.
     int32_t thin = AddBox(TRIGGER_WATERFALL, 100, 0, 100, 300);
-    Map_SetWaterfallPool(&mapTriggers[thin], 99999);
+    Map_WaterBelow(mapTriggers[thin]) = 99999;
     FX_ClearParticles();
     FX_WaterfallSpray(thin);
     EXPECT_EQ((int32_t)Spawns().size(), 6 + 5 + 12);
