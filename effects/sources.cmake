@@ -10,4 +10,14 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_dispatch.cpp
     effects/fx_particles.cpp
     effects/fx_tables.cpp
+    # Effect generators, by family.
+    effects/fx_blast.cpp
+    effects/fx_debris.cpp
+    effects/fx_gore.cpp
+    effects/fx_impact.cpp
+    effects/fx_small.cpp
+    effects/fx_smoke.cpp
+    effects/fx_spray.cpp
+    effects/fx_water.cpp
+    effects/fx_weapon.cpp
 )

@@ -387,6 +387,7 @@ void ResetRenderState() {
 // Effect tables, textures and screen values.
 void ResetEffectsState() {
     FX_ClearParticles();
+    fxRainSplashTime = 0;
     memset(fxTextures, 0, sizeof(fxTextures));
     fxSmokeScale = 1.0f;
     fxWarpLevel = 0;
