@@ -6,71 +6,36 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
-void G_BossHealthChanged(const Entity&) {}
-
-// The distortion, the use prompt, the message boxes and the HUD are not
-// built yet: the frame calls these, which draw nothing.
+// The distortion is not built yet: the frame calls it, and it draws
+// nothing.
 void FX_ScreenDistortion(const Entity&, int32_t, bool, bool, uint32_t) {}
-void G_DrawUsePrompt(uint8_t, int32_t) {}
-bool GL_DrawMessageBox(const Entity&) {
-    return false;
-}
-void G_DrawHud(bool) {}
 
 // --- Called by the tick and the movement step -----------------------------
 
-void G_InitHudIcons() {}
-void G_ResetHudTimers() {}
 void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
 void FX_LiquidSplash(float, int32_t, bool) {}
 // Leaving gas: no cough yet.
 Entity FX_GasCough(Entity e) {
     return e;
 }
-void G_SetUsePrompt(int32_t, int32_t, int32_t, int32_t, int32_t, int32_t) {}
-void G_SetUsePromptTrigger(int32_t) {}
-void G_ShowPickup(int32_t, int32_t) {}
-
-// No HUD icon table yet: the first item definition that gives the stat.
-int32_t G_HudIconDef(int32_t stat) {
-    for (int32_t d = 1; d < numEntityDefs; d++) {
-        if (entityDefs[d].thinkKind != AI_ITEM) {
-            continue;
-        }
-        Entity tmpl = entityTemplates[d];
-        const int32_t* field = G_PlayerStatField(&tmpl, stat);
-        if (field && *field > 0) {
-            return d;
-        }
-    }
-    return -1;
-}
 
 // --- Called by the trigger code -------------------------------------------
-// The effects of breaking, blowing and switching things, and the message
-// boxes, show nothing yet.
+// The effects of breaking, blowing and switching things show nothing yet.
 
 void FX_BreakTrigger(int32_t, bool, bool) {}
 void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
-bool G_ShowLevelMessage(int32_t, float, float, int32_t, bool, bool, uint8_t) {
-    return false;
-}
-bool G_ShowMessage(int32_t, const char*) {
-    return false;
-}
 
 // --- Called by damage, death and teleport ----------------------------------
 
 void FX_BloodBurst(int32_t, float, float, bool) {}
 
 // --- Called by the weapons ----------------------------------------------------
-// No shot, muzzle, casing or blood effects and no weapon display yet.
+// No shot, muzzle, casing or blood effects yet.
 void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
 void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
 void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
 void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
 void FX_MuzzleSmoke(int32_t, Vec2, float, const EntityLight&, bool) {}
-void G_ShowWeaponDisplay(int32_t) {}
 
 // --- Effect generators the EFFECT dispatch calls ----------------------------
 // Until the generators are built most of them make nothing; a few make the
