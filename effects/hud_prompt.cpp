@@ -97,7 +97,7 @@ void G_DrawUsePrompt(uint8_t player, int32_t view) {
         f = 1.0f - G_TimeFadeOut(ChangeTime(ps), now, 0, 200);
     }
     float alpha = f * a;
-    int32_t spread = (int32_t)((1.0f - f) * 4.0f);
+    float spread = (1.0f - f) * 4.0f;
     // A platform's marks ride along with it; one without its object stays
     // where it was asked for.
     int32_t target = ps.promptShown;
@@ -113,10 +113,10 @@ void G_DrawUsePrompt(uint8_t player, int32_t view) {
         }
     }
     int32_t lift = view == 1 ? 300 : 0;
-    float x1 = (float)(ps.promptBox[0] - cameraX + 400 - spread);
-    float x2 = (float)(ps.promptBox[2] - cameraX + 400 + spread);
-    float y1 = (float)(ps.promptBox[1] - cameraY + 300 - spread + lift);
-    float y2 = (float)(ps.promptBox[3] - cameraY + 300 + spread + lift);
+    float x1 = (float)(ps.promptBox[0] - cameraX + 400) - spread;
+    float x2 = (float)(ps.promptBox[2] - cameraX + 400) + spread;
+    float y1 = (float)(ps.promptBox[1] - cameraY + 300 + lift) - spread;
+    float y2 = (float)(ps.promptBox[3] - cameraY + 300 + lift) + spread;
     const ImageRecord* mark = &guiPictures[GUI_PIC_OVERLAY_HELP];
     drawLayer.sprite(mark, x1, y2, 0, 0, 0.0f, alpha, 1.0f, false, true, false);
     drawLayer.sprite(mark, x2, y2, 0, 0, 0.0f, alpha, 1.0f, true, true, false);

@@ -91,7 +91,6 @@ void G_ResetHudTimers() {
         bar = HudBossBar();
         bar.owner = -1;
         bar.iconDef = -1;
-        bar.fadeTime = bar.hitTime = now;
     }
     fxScreenFlash = 0.0f;
     fxShakeSlow = 0.0f;
