@@ -98,7 +98,8 @@ void G_DrawScreenFlash() {
 }
 
 void G_DrawPlayerPointer(int32_t player) {
-    if (sysPromo > 0 || player < 0 || player >= ENTITY_MAX_PLAYERS) {
+    // Promotion mode 1 keeps the pointers; 2 hides them too.
+    if (sysPromo >= 2 || player < 0 || player >= ENTITY_MAX_PLAYERS) {
         return;
     }
     // In split screen a pointer stays in its player's half.

@@ -10,6 +10,7 @@ set(TEST_EFFECTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/hud_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_boss_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_elements_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hud_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_heartbeat_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_gl_test.cpp
