@@ -150,6 +150,18 @@ protected:
         return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
     }
 
+    // Writes a level, starts the program on it and lets three seconds pass
+    // after the load; the program's window, 0 when that does not come.
+    unsigned long StartOnLevel(X11Probe& probe, const std::string& name, const std::string& text) {
+        WriteTextFile("plixo2/script/maps/" + name + ".map", text);
+        unsigned long window = StartWithWindow(probe, {"+map_nextmap", name});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return window;
+    }
+
     // Whether a screenshot file appears before the patience runs out.
     bool WaitForScreenshot() {
         auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -389,17 +401,15 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
 TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     // A lit street with the demo's sky and skyline and nothing that moves
     // by itself, so only the walk changes the picture.
-    WriteTextFile("plixo2/script/maps/Walk.map",
-                  "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
-                  "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
-                  "LINEDEF 0 0 3000 0 0 street\n"
-                  "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
-                  "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Walk"});
+    unsigned long window =
+        StartOnLevel(probe, "Walk",
+                     "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                     "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
+                     "LINEDEF 0 0 3000 0 0 street\n"
+                     "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                     "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string first = TakeScreenshot(probe, window);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::string still = TakeScreenshot(probe, window);
@@ -576,18 +586,16 @@ const int kAmmunition[4] = {90, 500, 52, 32};
 
 TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
     // The player by a rocket launcher, and a sentry that comes to shoot.
-    WriteTextFile("plixo2/script/maps/Hud.map",
-                  "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
-                  "LINEDEF 0 0 3000 0 0 street\n"
-                  "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
-                  "POLYPOINT 0 -300\nEND\n"
-                  "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 240 0 0 0 0\n"
-                  "ENTITY_SET sentry 700 0 1 0 0\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Hud"});
+    unsigned long window =
+        StartOnLevel(probe, "Hud",
+                     "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                     "LINEDEF 0 0 3000 0 0 street\n"
+                     "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                     "POLYPOINT 0 -300\nEND\n"
+                     "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 240 0 0 0 0\n"
+                     "ENTITY_SET sentry 700 0 1 0 0\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string first = TakeScreenshot(probe, window);
     ASSERT_FALSE(first.empty()) << ReadLog();
     KeepShot(first, "hud_e2e_start");

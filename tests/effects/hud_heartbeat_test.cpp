@@ -45,17 +45,32 @@ protected:
     }
 };
 
-TEST_F(HudHeartbeatTest, AtHealth10ItBeatsEvery400MsAndHealsAPointABeat) {
-    players[0].health = 10;
-    std::vector<std::pair<uint32_t, float>> beats = Listen(20000, 1200);
-    ASSERT_EQ(beats.size(), 3u);
-    EXPECT_EQ(beats[0].first, 0u);
-    EXPECT_EQ(beats[1].first, 400u);
-    EXPECT_EQ(beats[2].first, 800u);
-    EXPECT_FLOAT_EQ(beats[0].second, 0.75f);
-    // Each beat healed a point, so each sounds a little softer.
-    EXPECT_FLOAT_EQ(beats[1].second, 29.0f / 40.0f);
-    EXPECT_EQ(players[0].health, 13);
+TEST_F(HudHeartbeatTest, TheBeatQuickensAndLoudensAsHealthFallsAndHealsBelow25) {
+    struct Case {
+        int32_t health;
+        uint32_t interval;
+        float volume;       // of the first beat
+        float secondVolume;
+        int32_t after;      // health after three beats
+    } cases[] = {
+        // Each beat heals a point, so each sounds a little softer.
+        {10, 400, 0.75f, 29.0f / 40.0f, 13},
+        {30, 500, 0.25f, 0.25f, 30},
+    };
+    uint32_t start = 20000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.health);
+        players[0].health = c.health;
+        std::vector<std::pair<uint32_t, float>> beats = Listen(start, 3 * c.interval - 10);
+        ASSERT_EQ(beats.size(), 3u);
+        for (uint32_t k = 0; k < 3; k++) {
+            EXPECT_EQ(beats[k].first, k * c.interval);
+        }
+        EXPECT_FLOAT_EQ(beats[0].second, c.volume);
+        EXPECT_FLOAT_EQ(beats[1].second, c.secondVolume);
+        EXPECT_EQ(players[0].health, c.after);
+        start += 10000;
+    }
 }
 
 TEST_F(HudHeartbeatTest, HealthComesBackTo25Or20OnTheHarderSkills) {
@@ -67,16 +82,6 @@ TEST_F(HudHeartbeatTest, HealthComesBackTo25Or20OnTheHarderSkills) {
         Listen(30000 + (uint32_t)skill * 20000, 10000);
         EXPECT_EQ(players[0].health, skill > 1 ? 20 : 25);
     }
-}
-
-TEST_F(HudHeartbeatTest, At30ItBeatsEvery500MsSoftlyAndHealsNothing) {
-    players[0].health = 30;
-    std::vector<std::pair<uint32_t, float>> beats = Listen(20000, 1400);
-    ASSERT_EQ(beats.size(), 3u);
-    EXPECT_EQ(beats[1].first, 500u);
-    EXPECT_EQ(beats[2].first, 1000u);
-    EXPECT_FLOAT_EQ(beats[0].second, 0.25f);
-    EXPECT_EQ(players[0].health, 30);
 }
 
 TEST_F(HudHeartbeatTest, AFreshHitOrTheRegenerationHoldStopsTheHealing) {

@@ -66,28 +66,34 @@ protected:
     }
 };
 
-TEST_F(TriggerMessageTest, ADialogueShowsItsMessageWithItsSpeakerAndSpeaks) {
-    int32_t dialogue = AddTestTrigger(TRIGGER_DIALOGUE, 100, 0, 164, 64, 0, 0, "radio");
-    Build();
-    G_ActivateTrigger(dialogue, -1, LNK_TRIGGER);
-    const MessageBox& bubble = hudMessageBoxes[0];
-    ASSERT_GT(bubble.endTime, gameClocks[0]);
-    EXPECT_EQ(bubble.lineCount, 2);
-    EXPECT_STREQ(bubble.lines[0], "Radio here.");
-    EXPECT_EQ(bubble.speaker, G_EntityIndex("operator"));
-    EXPECT_EQ(Speaking(), VoiceLine("radio"));
-}
-
-TEST_F(TriggerMessageTest, ADialogueAtItsPlaceIsABoxThereAndSaysNothing) {
-    int32_t dialogue = AddTestTrigger(TRIGGER_DIALOGUE, 100, 0, 164, 64, 0, 2, "radio");
-    Build();
-    G_ActivateTrigger(dialogue, -1, LNK_TRIGGER);
-    const MessageBox& box = hudMessageBoxes[1];
-    ASSERT_GT(box.endTime, gameClocks[0]);
-    EXPECT_EQ(box.x, 132);
-    EXPECT_EQ(box.y, 64);
-    EXPECT_EQ(hudMessageBoxes[0].endTime, gameClocks[0]);
-    EXPECT_EQ(Speaking(), -1);
+TEST_F(TriggerMessageTest, ADialogueShowsItsMessageWithItsSpeakerAndSpeaksOverThePlayer) {
+    struct Case {
+        int32_t extra;
+        int32_t slot;
+        bool speaks;
+    } cases[] = {
+        {0, 0, true},   // over player 1
+        {2, 1, false},  // a box at the dialogue's place, silent
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.extra);
+        Snd_StopAll(false);
+        G_ResetHudTimers();
+        int32_t dialogue = AddTestTrigger(TRIGGER_DIALOGUE, 100, 0, 164, 64, 0, c.extra, "radio");
+        Build();
+        G_ActivateTrigger(dialogue, -1, LNK_TRIGGER);
+        const MessageBox& box = hudMessageBoxes[c.slot];
+        ASSERT_GT(box.endTime, gameClocks[0]);
+        EXPECT_EQ(hudMessageBoxes[1 - c.slot].endTime, gameClocks[0]);
+        EXPECT_EQ(box.lineCount, 2);
+        EXPECT_STREQ(box.lines[0], "Radio here.");
+        EXPECT_EQ(box.speaker, G_EntityIndex("operator"));
+        if (c.slot == 1) {
+            EXPECT_EQ(box.x, 132);
+            EXPECT_EQ(box.y, 64);
+        }
+        EXPECT_EQ(Speaking(), c.speaks ? VoiceLine("radio") : -1);
+    }
 }
 
 TEST_F(TriggerMessageTest, ALockUsedWithoutAKeySaysSoInThePlayersVoice) {
