@@ -6,19 +6,6 @@
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
 
-namespace {
-
-// A stat box on the right shows while the stat is above 0 and fades out
-// over 150 ms once it has dropped to 0; the fade, 0 when not shown.
-float SmallStatFade(int32_t value, uint32_t dip, uint32_t now) {
-    if (value > 0) {
-        return 1.0f;
-    }
-    return dip > now ? (float)(dip - now) / 150.0f : 0.0f;
-}
-
-}  // namespace
-
 void G_DrawHealthBox(int32_t player, int32_t x, int32_t y, float alpha) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
         return;
@@ -61,7 +48,7 @@ void G_DrawPickupBox(int32_t x, int32_t y, float alpha) {
     if (!carried && dip <= now) {
         return;
     }
-    float k = carried ? 1.0f : (float)(dip - now) / 150.0f;
+    float k = carried ? 1.0f : G_TimeFadeOut(dip, now, 0, 150);
     GL_DrawPanel(x + 116, y, 40, alpha * k, false);
     float scale = G_HudPulse(0, playerStatBlinks[0][HUD_ENTRY_PICKUP][0], HUD_ENTRY_PICKUP);
     G_DrawHudIcon(x + 115, y + 1, hudIconEntity, alpha * k, scale, 21, 18);
@@ -92,7 +79,9 @@ void G_DrawStatBoxes(int32_t player, int32_t x, int32_t y, float alpha) {
             continue;
         }
         const uint32_t* blink = playerStatBlinks[row.owner][row.stat];
-        float k = SmallStatFade(row.value, blink[1], now);
+        // Shown while the stat is above 0, fading out over 150 ms once it
+        // has dropped to 0.
+        float k = row.value > 0 ? 1.0f : G_TimeFadeOut(blink[1], now, 0, 150);
         if (k <= 0.0f) {
             continue;
         }

@@ -23,7 +23,7 @@ void GL_DrawNotification() {
     float widen = G_TimeFadeIn(start, now, 350, 200);
     float grow = G_TimeFadeIn(start, now, 200, 200);
     float show = G_TimeFadeIn(start, now, 550, 150);
-    float fade = end - now < 250 ? (float)(end - now) / 250.0f : 1.0f;
+    float fade = G_TimeFadeOut(end, now, 0, 250);
     const char* text = guiNotices[0];
     int32_t w = GL_TextWidth(text, 0);
     GL_DrawPanel(30, 40, (int32_t)((float)(w + 15) * widen) + 74, grow * fade, false);

@@ -14,10 +14,6 @@
 
 namespace {
 
-float Factor(uint32_t until, uint32_t now) {
-    return G_ClampFloat((float)((int64_t)until - (int64_t)now) * 0.005f, 0.0f, 1.0f);
-}
-
 bool OwnsAmmunition(const Entity& tmpl) {
     for (int32_t k = 0; k < ENTITY_AMMO_SLOTS; k++) {
         if (tmpl.ammo[k] > 0) {
@@ -119,8 +115,9 @@ void G_DrawWeaponList(int32_t player, int32_t x, int32_t y, float alpha) {
         if (!listed || (e.ammo[i] <= 0 && i != 0)) {
             continue;
         }
-        float f2 = Factor(hudWeaponTime[player], now);
-        float f = fmaxf(Factor(pulseTime, now), f2);
+        // Each is 1 until its last 200 ms.
+        float f2 = G_TimeFadeOut(hudWeaponTime[player], now, 0, 200);
+        float f = fmaxf(G_TimeFadeOut(pulseTime, now, 0, 200), f2);
         int32_t offset = 0;
         if (expired && firstShown) {
             // Once the list has closed, a slot whose ammunition rose shows

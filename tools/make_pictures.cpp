@@ -545,11 +545,11 @@ bool WriteTextures(const std::string& root) {
     return true;
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // World sprites: frames "<name>_00" onward.
 // ---------------------------------------------------------------------------
-
-}  // namespace
 
 bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height,
                  Colour colour, const char* label) {
