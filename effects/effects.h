@@ -48,11 +48,13 @@ void FX_DrawBeams();
 void FX_DrawExplosions();
 // Ripples, swirl and acid distortion of the view's picture.
 void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
-// The use prompt of a player (0 or 1) in a view, and a player's message box.
+// The use prompt of a player (0 or 1) in a view, and the message boxes
+// over the view's player; false when none shows.
 void G_DrawUsePrompt(uint8_t player, int32_t view);
 bool GL_DrawMessageBox(const Entity& player);
-// The HUD over the whole screen.
+// The HUD over the whole screen; the white flash alone for sequences.
 void G_DrawHud(bool skipPointers);
+void G_DrawScreenFlash();
 
 // ---------------------------------------------------------------------------
 // Effects and HUD services of the tick and the movement step
@@ -66,10 +68,10 @@ void FX_ClearParticles();
 void G_ResetHudTimers();
 // A light screen shake.
 void FX_ShakeLight(float amount);
-// The use prompt of a player: a box and its target id, or the trigger it
-// may use.
+// The use prompt of a player, asked for every frame: a box in world units
+// and its target id, or a trigger the player may use.
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id);
-void G_SetUsePromptTrigger(int32_t player);
+void G_SetUsePromptTrigger(int32_t player, int32_t trigger);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
@@ -82,9 +84,13 @@ int32_t G_HudIconDef(int32_t stat);
 
 void FX_AddScreenFlash(float amount);
 void FX_Shake(float amount);
-// A level message as a message box at a point; false when not shown.
-bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t box, bool flag, bool flag2, uint8_t turn);
-// A one-line message box for player 0 or 1.
+// Level message `message` as a message box: slot 0 over player 0 or 1,
+// slot 1 at (x, y); speaker is the definition of the portrait (-1 none);
+// a plain message has no box. False when not shown (the same text still
+// showing in the slot).
+bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t speaker, uint8_t slot, uint8_t player,
+                        uint8_t plain);
+// A one-line speech bubble over player 0 or 1.
 bool G_ShowMessage(int32_t player, const char* text);
 
 // Impact of a shot on a surface kind 0..5.

@@ -2,6 +2,9 @@
 set(EFFECTS_SHARED_SOURCES
     effects/fx_beams.cpp
     effects/fx_explosions.cpp
+    effects/hud_icons.cpp
+    effects/hud_notification.cpp
+    effects/hud_panels.cpp
     effects/pending.cpp
 )
 
@@ -20,4 +23,11 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_spray.cpp
     effects/fx_water.cpp
     effects/fx_weapon.cpp
+    effects/hud_boss.cpp
+    effects/hud_boxes.cpp
+    effects/hud_frame.cpp
+    effects/hud_messages.cpp
+    effects/hud_prompt.cpp
+    effects/hud_state.cpp
+    effects/hud_weapons.cpp
 )

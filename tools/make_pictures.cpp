@@ -1,6 +1,7 @@
 // Writes the demo's pictures as Targa files below an output folder laid out
 // like the run folder: the bitmap font with its width rows, the textures,
-// the world sprites, the effect pictures and the post-process pictures.
+// the world sprites, the effect pictures and the post-process pictures;
+// make_hud_pictures.cpp adds the HUD's.
 //
 //     make_pictures <generated folder>
 //
@@ -17,23 +18,12 @@
 #include <string>
 #include <vector>
 
-#include "particle_pictures.h"
-
-namespace {
+#include "tools/particle_pictures.h"
+#include "tools/picture_kit.h"
 
 // ---------------------------------------------------------------------------
 // Pictures
 // ---------------------------------------------------------------------------
-
-struct Colour {
-    uint8_t r, g, b, a;
-};
-
-struct Picture {
-    int width;
-    int height;
-    std::vector<Colour> pixels;  // row 0 at the top
-};
 
 Picture MakePicture(int width, int height, Colour fill) {
     Picture picture;
@@ -69,26 +59,19 @@ void Frame(Picture* picture, int x, int y, int width, int height, int thickness,
     FillRect(picture, x + width - thickness, y, thickness, height, colour);
 }
 
+namespace {
+
 uint8_t Clamp(int value) {
     return (uint8_t)(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
+
+}  // namespace
 
 Colour Shade(Colour colour, int amount) {
     return {Clamp(colour.r + amount), Clamp(colour.g + amount), Clamp(colour.b + amount), colour.a};
 }
 
-// A picture whose every pixel is paint(x, y), painted row by row from the
-// top: pictures that draw noise draw it in the same order every time.
-template <typename Paint>
-Picture Painted(int width, int height, Paint paint) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            Put(&picture, x, y, paint(x, y));
-        }
-    }
-    return picture;
-}
+namespace {
 
 // A fixed generator so that every build writes the same pictures.
 uint32_t noiseState = 12345;
@@ -108,6 +91,8 @@ bool CreateFolders(const std::string& path) {
     }
     return true;
 }
+
+}  // namespace
 
 bool Save(const std::string& root, const std::string& name, const Picture& picture, bool alpha) {
     std::string path = root + "/" + name + ".tga";
@@ -143,6 +128,8 @@ bool Save(const std::string& root, const std::string& name, const Picture& pictu
     }
     return saved;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The bitmap font: 5 x 7 glyphs with two rows of descender, drawn three
@@ -320,6 +307,8 @@ void DrawGlyph(Picture* picture, int character, int x, int y, int dot, Colour co
     }
 }
 
+}  // namespace
+
 int TextAdvance(const char* text, int dot) {
     int width = 0;
     for (const char* at = text; *at; at++) {
@@ -334,6 +323,8 @@ void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour 
         x += GlyphAdvance((unsigned char)*at) * dot / kDot;
     }
 }
+
+namespace {
 
 bool WriteFont(const std::string& root, const std::string& widthsPath) {
     Picture font = MakePicture(kFontWidth, kFontHeight, {255, 255, 255, 0});
@@ -555,6 +546,8 @@ bool WriteTextures(const std::string& root) {
     return true;
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // World sprites: frames "<name>_00" onward.
 // ---------------------------------------------------------------------------
@@ -582,6 +575,8 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
     }
     return true;
 }
+
+namespace {
 
 struct SpriteSpec {
     const char* name;
@@ -615,9 +610,6 @@ bool WriteWorldSprites(const std::string& root) {
         {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
-        {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
-        {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
-        {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
     };
     return WriteSprites(root, sprites);
 }
@@ -1163,7 +1155,7 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
+              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root) && WriteHudPictures(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
