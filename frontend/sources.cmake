@@ -1,6 +1,7 @@
 # Menus, GUI scripts, notices, the loading screen and sequences.
 set(FRONTEND_SHARED_SOURCES
     frontend/gui_notice.cpp
+    frontend/gui_pictures.cpp
     frontend/gui_strings.cpp
     frontend/seq_runtime.cpp
 )
@@ -8,6 +9,8 @@ set(FRONTEND_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_challenge.cpp
+    frontend/gui_draw_icons.cpp
+    frontend/gui_draw_pointer.cpp
     # The sequel's placeholders.
     frontend/pending.cpp
 )
