@@ -2,6 +2,7 @@
 set(FRONTEND_SHARED_SOURCES
     frontend/gui_notice.cpp
     frontend/gui_strings.cpp
+    frontend/gui_tooltip.cpp
     frontend/pending.cpp
     frontend/seq_runtime.cpp
 )
@@ -9,4 +10,10 @@ set(FRONTEND_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_challenge.cpp
+    frontend/gui_hover.cpp
+    frontend/gui_init.cpp
+    frontend/gui_loading.cpp
+    frontend/gui_menu.cpp
+    frontend/gui_nav.cpp
+    frontend/gui_text.cpp
 )
