@@ -295,8 +295,10 @@ extern uint32_t guiTooltipShowTime;
 extern uint32_t guiTooltipHideTime;
 // The next GUI_Toggle closes the menu whatever the page.
 extern uint8_t guiCloseRequest;
-// A text field is being typed.
+// A text field is being typed, and what has been typed.
+#define GUI_TYPE_LENGTH 64
 extern uint8_t guiTyping;
+extern char guiTypeBuffer[GUI_TYPE_LENGTH];
 // The page has a text box, a level or category list, or is an in-game
 // message.
 extern uint8_t guiTextPage;
@@ -335,6 +337,9 @@ void GUI_ActivateItem(GuiItem item);
 // any item array (editor panel, sequence buttons).
 void GUI_UpdateHover();
 void GUI_HoverItems(const GuiItem* items, int32_t count);
+// One frame of typing into guiTypeBuffer: Escape ends it with the
+// previous text back, Enter keeps what was typed.
+void GUI_TypeText(const char* previous);
 // Takes the hovered item as the tooltip once the last tooltip has faded.
 void GUI_UpdateTooltip();
 // The value of a slider 100 units wide at x under the pointer, 0..maximum.

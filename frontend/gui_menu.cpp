@@ -30,7 +30,6 @@ GuiItem guiTooltipItem = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
 uint32_t guiTooltipShowTime = 0;
 uint32_t guiTooltipHideTime = 0;
 uint8_t guiCloseRequest = 0;
-uint8_t guiTyping = 0;
 uint8_t guiTextPage = 0;
 uint8_t guiListPage = 0;
 uint8_t guiMessagePage = 0;

@@ -3,6 +3,7 @@ set(FRONTEND_SHARED_SOURCES
     frontend/gui_notice.cpp
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp
+    frontend/gui_type.cpp
     frontend/pending.cpp
     frontend/seq_runtime.cpp
 )

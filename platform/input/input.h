@@ -29,6 +29,7 @@ struct OSEvent;
 #define KEY_UP 38
 #define KEY_RIGHT 39
 #define KEY_DOWN 40
+#define KEY_DELETE 46
 #define KEY_F1 112
 #define KEY_F2 113
 #define KEY_F3 114

@@ -3,6 +3,9 @@
 // driven through the open menu's frame as the keys and pads reach it.
 #include <gmock/gmock.h>
 
+#include <cstring>
+#include <string>
+
 #include "frontend/gui.h"
 #include "game/player.h"
 #include "platform/input/input.h"
@@ -463,6 +466,53 @@ TEST_F(MenuNavTest, APadDrivesTheSameSelection) {
     inputGamepadOn = 0;
     inputPadConnected[0] = 0;
     inputPads[0].buttons = 0;
+}
+
+TEST_F(MenuNavTest, TypingEditsTheFieldOneFrameAtATime) {
+    std::string full(47, 'x');
+    const struct {
+        const char* before;
+        std::vector<int32_t> keys;
+        const char* after;
+        uint8_t typing;
+    } cases[] = {
+        {"ab", {'C'}, "abc", 1},
+        {"ab", {KEY_SHIFT, 'C'}, "abC", 1},
+        {"ab", {KEY_SHIFT, '1'}, "ab!", 1},
+        {"ab", {'C', 'D'}, "abd", 1},  // one frame, one place: the last key
+        {"ab", {KEY_SPACE}, "ab_", 1},
+        {"ab", {KEY_RIGHT}, "ab_", 1},
+        {"ab", {KEY_F5}, "ab", 1},     // a key without a character
+        {"abc", {KEY_BACK}, "ab", 1},
+        {"abc", {KEY_LEFT}, "ab", 1},
+        {"", {KEY_BACK}, "", 1},       // nothing to take back
+        {"abc", {KEY_DELETE}, "", 1},
+        {full.c_str(), {'Q'}, full.c_str(), 1},
+        {"abc", {KEY_ENTER}, "abc", 0},
+        {"abc", {KEY_ESCAPE}, "before", 0},
+    };
+    for (const auto& c : cases) {
+        snprintf(guiTypeBuffer, sizeof(guiTypeBuffer), "%s", c.before);
+        guiTyping = 1;
+        for (int32_t key : c.keys) {
+            Press(key);
+        }
+        GUI_TypeText("before");
+        for (int32_t key : c.keys) {
+            Release(key);
+        }
+        EXPECT_STREQ(guiTypeBuffer, c.after) << c.before << " " << c.keys.back();
+        EXPECT_EQ(guiTyping, c.typing) << c.before << " " << c.keys.back();
+    }
+    // A name of 47 characters still takes a blank.
+    snprintf(guiTypeBuffer, sizeof(guiTypeBuffer), "%s", full.c_str());
+    Press(KEY_SPACE);
+    GUI_TypeText("before");
+    Release(KEY_SPACE);
+    EXPECT_EQ(std::string(guiTypeBuffer), full + "_");
+    Press(KEY_SPACE);
+    GUI_TypeText("before");
+    EXPECT_EQ(strlen(guiTypeBuffer), 48u);
 }
 
 }  // namespace

@@ -373,6 +373,7 @@ void ResetMenuState() {
     guiTooltipItem = guiHoverItem;
     guiTooltipShowTime = guiTooltipHideTime = 0;
     guiCloseRequest = guiTyping = 0;
+    guiTypeBuffer[0] = 0;
     guiTextPage = guiListPage = guiMessagePage = guiFromNewEntry = 0;
     guiDatabaseEntry = 0;
     guiDatabaseItem = -1;
