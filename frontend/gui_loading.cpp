@@ -3,6 +3,8 @@
 // draws and presents one whole frame, since the frame loop is not running.
 #include <GL/gl.h>
 
+#include <initializer_list>
+
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
@@ -69,18 +71,15 @@ void DrawProgress(int32_t stage, int32_t step, int32_t steps) {
     float right = x + (float)lit->width;
     GL_BindImage(lit);
     glBegin(GL_TRIANGLE_STRIP);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    LitTexCoord(lit, 0.0f, tLower);
-    glVertex2f(x, lower);
-    glColor4f(1.0f, 1.0f, 1.0f, upperAlpha);
-    LitTexCoord(lit, 0.0f, tUpper);
-    glVertex2f(x, upper);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    LitTexCoord(lit, 1.0f, tLower);
-    glVertex2f(right, lower);
-    glColor4f(1.0f, 1.0f, 1.0f, upperAlpha);
-    LitTexCoord(lit, 1.0f, tUpper);
-    glVertex2f(right, upper);
+    for (float s : {0.0f, 1.0f}) {
+        float at = s == 0.0f ? x : right;
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        LitTexCoord(lit, s, tLower);
+        glVertex2f(at, lower);
+        glColor4f(1.0f, 1.0f, 1.0f, upperAlpha);
+        LitTexCoord(lit, s, tUpper);
+        glVertex2f(at, upper);
+    }
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     GL_SetTextureTarget(1);

@@ -49,6 +49,36 @@ const int32_t kMainFirstItemY = 400;
 const int32_t kBoxHeight = 288;
 const int32_t kSlotHeight = 48;
 
+// Kinds whose items have a place and size of their own, whatever their
+// label.
+struct FixedPlace {
+    int32_t kind;
+    int32_t x, w, h;
+};
+const FixedPlace kFixedPlaces[] = {
+    {GUI_KIND_KEY, 420, 77, kLineHeight},
+    {GUI_KIND_TOGGLE, 415, 33, kLineHeight},
+    {GUI_KIND_ARROW_LEFT, 411, 18, kLineHeight},
+    {GUI_KIND_ARROW_RIGHT, 535, 18, kLineHeight},
+    {GUI_KIND_SLIDER, 415, 100, kLineHeight},
+    {GUI_KIND_SCROLL_BAR, 0, 18, kBoxHeight},
+    {GUI_KIND_SAVE_SLOT, 290, 264, kSlotHeight},
+    {GUI_KIND_LOAD_SLOT, 290, 264, kSlotHeight},
+    {GUI_KIND_VALUE_TOGGLE, 420, 100, kLineHeight},
+    {GUI_KIND_TEXT_BOX, 280, 460, kBoxHeight},
+    {GUI_KIND_ACHIEVEMENT_BOX, 280, 460, kBoxHeight},
+    {GUI_KIND_COOP_PANEL, 274, 248, 208},
+};
+
+const FixedPlace* FixedPlaceOf(int32_t kind) {
+    for (const FixedPlace& place : kFixedPlaces) {
+        if (place.kind == kind) {
+            return &place;
+        }
+    }
+    return nullptr;
+}
+
 // The text pages: their title, file and the way back.
 struct TextPage {
     int32_t page;
@@ -250,6 +280,12 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
     item.h = kLineHeight;
     const GuiItem* before = index > 0 ? &guiItems[index - 1] : nullptr;
 
+    const FixedPlace* fixed = FixedPlaceOf(kind);
+    if (fixed) {
+        item.x = fixed->x;
+        item.w = fixed->w;
+        item.h = fixed->h;
+    }
     switch (kind) {
         case GUI_KIND_TITLE:
         case GUI_KIND_LARGE_DIM:
@@ -261,58 +297,32 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
         case GUI_KIND_TEXT_BOX:
         case GUI_KIND_ACHIEVEMENT_BOX:
             guiCursorY -= kLineHeight;
-            item.x = 280;
-            item.w = 460;
-            item.h = kBoxHeight;
-            break;
-        case GUI_KIND_COOP_PANEL:
-            item.x = 274;
-            item.w = 248;
-            item.h = 208;
-            break;
-        case GUI_KIND_KEY:
-            item.x = 420;
-            item.w = 77;
-            break;
-        case GUI_KIND_TOGGLE:
-            item.x = 415;
-            item.w = 33;
-            break;
-        case GUI_KIND_ARROW_LEFT:
-            item.x = 411;
-            item.w = 18;
             break;
         case GUI_KIND_ARROW_RIGHT:
-            item.x = 535;
-            item.w = 18;
+            // Both arrows of a pair know the distance between them.
             if (before) {
                 item.aux = item.x - before->x;
                 guiItems[index - 1].aux = item.aux;
             }
             break;
         case GUI_KIND_SLIDER:
-            item.x = param == GUI_SETTING_TEXT_SCROLL ? 210 : 415;
-            item.w = 100;
+            if (param == GUI_SETTING_TEXT_SCROLL) {
+                item.x = 210;
+            }
             break;
         case GUI_KIND_SCROLL_BAR:
             // Beside the text box before it, reaching down its height.
             item.x = before ? before->x + before->w + 4 : 4;
-            item.w = 18;
-            item.h = kBoxHeight;
             item.y = (before ? before->y : guiCursorY) - kBoxHeight + 19;
             break;
         case GUI_KIND_SAVE_SLOT:
         case GUI_KIND_LOAD_SLOT:
-            item.x = 290;
-            item.w = 264;
-            item.h = kSlotHeight;
             item.y = guiCursorY - 36;
             break;
-        case GUI_KIND_VALUE_TOGGLE:
-            item.x = 420;
-            item.w = 100;
-            break;
         default:
+            if (fixed) {
+                break;
+            }
             item.w = GL_TextWidth(item.label, 0);
             if (kind == GUI_KIND_PAIR_LEFT) {
                 item.x = 320;

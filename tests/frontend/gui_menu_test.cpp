@@ -23,6 +23,15 @@ namespace {
 
 using MenuCoreTest = MenuTest;
 
+// The item stands at (x, y) with that size.
+::testing::AssertionResult HasRect(const GuiItem& item, int32_t x, int32_t y, int32_t w, int32_t h) {
+    if (item.x == x && item.y == y && item.w == w && item.h == h) {
+        return ::testing::AssertionSuccess();
+    }
+    return ::testing::AssertionFailure() << "\"" << item.label << "\" at (" << item.x << ", " << item.y << ") "
+                                         << item.w << " x " << item.h;
+}
+
 struct Placed {
     const char* label;
     int32_t kind;
@@ -56,10 +65,7 @@ TEST_F(MenuCoreTest, ItemsAreLaidOutByKind) {
     for (const Placed& p : page) {
         GUI_AddItem(p.label, p.kind, p.param);
         const GuiItem& item = guiItems[numGuiItems - 1];
-        EXPECT_EQ(item.x, p.x) << p.label;
-        EXPECT_EQ(item.y, p.y) << p.label;
-        EXPECT_EQ(item.w, p.w) << p.label;
-        EXPECT_EQ(item.h, p.h) << p.label;
+        EXPECT_TRUE(HasRect(item, p.x, p.y, p.w, p.h));
         EXPECT_EQ(guiCursorY, p.cursorAfter) << p.label;
         EXPECT_EQ(item.id, numGuiItems) << p.label;
         EXPECT_EQ(item.kind, p.kind);
@@ -75,16 +81,10 @@ TEST_F(MenuCoreTest, ItemsAreLaidOutByKind) {
 TEST_F(MenuCoreTest, TheTextBoxDropsTheCursorAndItsScrollBarStandsBesideIt) {
     StartPage(106);
     GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
-    EXPECT_EQ(guiItems[0].x, 280);
-    EXPECT_EQ(guiItems[0].y, 412);
-    EXPECT_EQ(guiItems[0].w, 460);
-    EXPECT_EQ(guiItems[0].h, 288);
+    EXPECT_TRUE(HasRect(guiItems[0], 280, 412, 460, 288));
     EXPECT_EQ(guiCursorY, 105);
     GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, 18);
-    EXPECT_EQ(guiItems[1].x, 744);
-    EXPECT_EQ(guiItems[1].y, 143);
-    EXPECT_EQ(guiItems[1].w, 18);
-    EXPECT_EQ(guiItems[1].h, 288);
+    EXPECT_TRUE(HasRect(guiItems[1], 744, 143, 18, 288));
     EXPECT_EQ(guiCursorY, 105);
     // The achievement list box is laid out as the text box.
     GUI_AddItem("Achievements unlocked: 0/48", GUI_KIND_ACHIEVEMENT_BOX, 0);
