@@ -9,6 +9,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 
 GuiList guiLists[GUI_LISTS];
 char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
@@ -21,6 +22,8 @@ namespace {
 // Text file lines give pictures y offsets of one text line each.
 const int32_t kTextLineHeight = 18;
 const int32_t kTextBoxX = 280;
+// A picture's offset in the text box stays within this many units.
+const int32_t kPictureReach = 4096;
 
 // One word of a line into a field, cut to the field.
 void NextField(const char** cursor, char* out, size_t size) {
@@ -64,6 +67,9 @@ void PlacePicture(const char* line, int32_t linesAbove) {
     if (Str_NextWord(&cursor, word, sizeof(word))) {
         Str_ToInt(word, &y);
     }
+    // Offsets far outside the box are held at its reach.
+    x = G_ClampInt(x, -kPictureReach, kPictureReach);
+    y = G_ClampInt(y, -kPictureReach, kPictureReach);
     guiImages[numGuiImages].x = x;
     guiImages[numGuiImages].y = y + kTextLineHeight * linesAbove;
     GUI_LoadImage(name);

@@ -119,6 +119,16 @@ TEST_F(GuiTextTest, ATextFileWithoutAnEndMarkerEndsAtTheEndOfTheFile) {
     EXPECT_EQ(ReadLog(), "");
 }
 
+TEST_F(GuiTextTest, APictureOffsetFarOutsideTheBoxIsHeldAtItsReach) {
+    // Read as the page reads it even when the picture itself is missing.
+    ReadTextPage("One\nTwo\n<i gui/nothing 2147483647 2147483647\n");
+    EXPECT_EQ(guiImages[0].x, 4096);
+    EXPECT_EQ(guiImages[0].y, 4096 + 36);
+    ReadTextPage("<i gui/nothing -2147483648 -99999\n");
+    EXPECT_EQ(guiImages[0].x, -4096);
+    EXPECT_EQ(guiImages[0].y, -4096);
+}
+
 TEST_F(GuiTextTest, TheEndMarkerEndsTheText) {
     ReadTextPage("One\nPLIXO_END\nNever read\n");
     EXPECT_EQ(guiTextLines[0], 1);
