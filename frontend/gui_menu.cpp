@@ -1,8 +1,6 @@
 // The menu's state, its items and pages: laying items out, opening and
 // switching pages, showing, toggling and closing the menu, and activating
 // an item.
-#include <cstring>
-
 #include "frontend/gui.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
@@ -261,6 +259,9 @@ void ActivateLastItem() {
 }  // namespace
 
 void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
+    if (!label) {
+        label = "";
+    }
     if (numGuiItems >= GUI_MAX_ITEMS) {
         Sys_Warning("Menu page full", label, "GUI_AddItem", "");
         return;
