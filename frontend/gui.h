@@ -133,35 +133,6 @@ struct GuiImage {
 extern GuiImage guiImages[GUI_MAX_IMAGES];
 extern int32_t numGuiImages;
 
-// The fixed menu pictures, loaded once at start-up, each named after its
-// picture below "art/".
-enum GuiPicture {
-    GUI_PIC_MENU_BACK,
-    GUI_PIC_MENU_NEXT,
-    GUI_PIC_MENU_BOX,
-    GUI_PIC_MENU_EFFECT,
-    GUI_PIC_MENU_LOGO,
-    GUI_PIC_MENU_SELECT,
-    GUI_PIC_MENU_TITLE,
-    GUI_PIC_MENU_HINT_BACK,
-    GUI_PIC_MENU_HINT_PAGE,
-    GUI_PIC_MENU_HINT_SCROLL,
-    GUI_PIC_MENU_HINT_SELECT,
-    GUI_PIC_MOUSE_POINTER,
-    GUI_PIC_MOUSE_SCROLL,
-    GUI_PIC_MOUSE_AIM,
-    GUI_PIC_EDIT_ARROW,
-    GUI_PIC_OVERLAY_AMMO,
-    GUI_PIC_OVERLAY_BASE,
-    GUI_PIC_OVERLAY_CELL,
-    GUI_PIC_OVERLAY_HELP,
-    GUI_PIC_OVERLAY_MESSAGE,
-    GUI_PIC_OVERLAY_QUOTE,
-    NUM_GUI_PICTURES
-};
-extern ImageRecord guiPictures[NUM_GUI_PICTURES];
-extern const char* const guiPictureNames[NUM_GUI_PICTURES];
-
 // Reads "<file>" below the data folder into the text buffer: "<c>" lines
 // switch columns, "<i name x y>" lines place a picture, "PLIXO_END" or the
 // end of the file ends it. Gives the page its text box.
@@ -187,12 +158,60 @@ extern uint8_t guiLoadingSkip;
 // afterwards "LOADING"; a stage of -1 only clears the screen.
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t total);
 
-// Deletes the textures of the fixed interface pictures that the menu
-// start-up loads (OpenGL shut-down).
+// Deletes the textures of the fixed interface pictures and of the page
+// picture slots (OpenGL shut-down).
 void GUI_DeleteInterfaceTextures();
 
 // Loads the two loading-screen pictures into picture slots 0 and 1.
 void GUI_PickLoadingImage();
+
+// ---------------------------------------------------------------------------
+// Fixed interface pictures, and the pointer and notice icons drawn with
+// them (menus, editor, sequences and the HUD share these)
+// ---------------------------------------------------------------------------
+
+// One record each, loaded once by the menu start-up and kept for the run.
+enum GuiPicture {
+    GUI_PIC_MENU_BACK,
+    GUI_PIC_MENU_NEXT,
+    GUI_PIC_MENU_BOX,
+    GUI_PIC_MENU_EFFECT,
+    GUI_PIC_MENU_LOGO,
+    GUI_PIC_MENU_SELECT,
+    GUI_PIC_MENU_TITLE,
+    GUI_PIC_MENU_HINT_BACK,
+    GUI_PIC_MENU_HINT_PAGE,
+    GUI_PIC_MENU_HINT_SCROLL,
+    GUI_PIC_MENU_HINT_SELECT,
+    GUI_PIC_MOUSE_POINTER,
+    GUI_PIC_MOUSE_SCROLL,
+    GUI_PIC_MOUSE_AIM,
+    GUI_PIC_EDIT_ARROW,
+    GUI_PIC_OVERLAY_AMMO,
+    GUI_PIC_OVERLAY_BASE,
+    GUI_PIC_OVERLAY_CELL,
+    GUI_PIC_OVERLAY_HELP,
+    GUI_PIC_OVERLAY_MESSAGE,
+    GUI_PIC_OVERLAY_QUOTE,
+    GUI_NUM_PICTURES
+};
+
+extern ImageRecord guiPictures[GUI_NUM_PICTURES];
+extern const char* const guiPictureNames[GUI_NUM_PICTURES];
+// The light grey of menu, sequence, terminal and notice texts.
+extern const float guiTextColor[3];
+
+// Loads every fixed picture in list order; a missing one is warned about,
+// stays unloaded and draws nothing.
+void GUI_LoadPictures();
+
+// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
+// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
+// scroll arrow unturned. In the GUI colour.
+void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
+// The icon of a notice kind centred at (x, y): kinds 0-11, 12-23 and 24 on
+// are the frames of world/x_icons1, x_icons2 and x_icons3.
+void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);
 
 // ---------------------------------------------------------------------------
 // Menu

@@ -7,16 +7,6 @@
 #include "platform/sys/sys.h"
 #include "world/save.h"
 
-ImageRecord guiPictures[NUM_GUI_PICTURES];
-const char* const guiPictureNames[NUM_GUI_PICTURES] = {
-    "gui/menu_back",        "gui/menu_next",        "gui/menu_box",         "gui/menu_effect",
-    "gui/menu_logo",        "gui/menu_select",      "gui/menu_title",       "gui/menu_hint_back",
-    "gui/menu_hint_page",   "gui/menu_hint_scroll", "gui/menu_hint_select", "gui/mouse_pointer",
-    "gui/mouse_scroll",     "gui/mouse_aim",        "gui/edit_arrow",       "gui/overlay_ammo",
-    "gui/overlay_base",     "gui/overlay_cell",     "gui/overlay_help",     "gui/overlay_message",
-    "gui/overlay_quote",
-};
-
 namespace {
 
 // The menu strings come from "script/gui/gui_menu.txt", which the
@@ -46,12 +36,7 @@ void GUI_Init() {
     guiPage = -1;
     guiPrevPage = -1;
 
-    for (int32_t i = 0; i < NUM_GUI_PICTURES; i++) {
-        GL_LoadImage(&guiPictures[i], guiPictureNames[i]);
-        if (!guiPictures[i].loaded) {
-            Sys_Warning("Image not found", guiPictureNames[i], "GUI_Init", "");
-        }
-    }
+    GUI_LoadPictures();
     Save_ClearCheckpoints();
 
     uint32_t now = sysRealClock;
@@ -61,11 +46,4 @@ void GUI_Init() {
     inputMouseShowUntil = now;
     guiTooltipHideTime = now;
     guiTooltipShowTime = now;
-}
-
-void GUI_DeleteInterfaceTextures() {
-    for (ImageRecord& picture : guiPictures) {
-        GL_FreeImage(&picture);
-    }
-    GUI_ClearImages();
 }

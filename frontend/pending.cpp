@@ -133,15 +133,14 @@ void GUI_Draw() {
         glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         GL_SetTextureTarget(1);
     }
-    const float grey[3] = {0.95f, 0.95f, 0.95f};
     for (int32_t i = 0; i < numGuiItems; i++) {
         const GuiItem& item = guiItems[i];
         bool lit = guiHovering && guiHoverItem.id == item.id;
         bool large = item.kind == 715 || item.kind == 717;
-        GL_Print(item.x, item.y, lit ? cfgGuiColor : grey, lit ? 1.0f : 0.6f, large ? 1 : 0, "%s", item.label);
+        GL_Print(item.x, item.y, lit ? cfgGuiColor : guiTextColor, lit ? 1.0f : 0.6f, large ? 1 : 0, "%s", item.label);
     }
     if (inputMouseShowUntil >= sysRealClock) {
-        GL_DrawRect(inputPointerX, inputPointerY - 12, 3, 12, 1.0f, 1.0f, 1.0f, 1.0f);
+        GUI_DrawPointer(0, inputPointerX, inputPointerY);
     }
 }
 

@@ -116,7 +116,7 @@ TEST_F(GuiStartGl, TheMenuStartsOnTheDemoDataWithoutAWarning) {
     EXPECT_EQ(guiItemTemplate.id, -100);
     EXPECT_EQ(guiItemTemplate.kind, -200);
     EXPECT_GT(numGuiItems, 0);  // the main page, built once
-    for (int32_t i = 0; i < NUM_GUI_PICTURES; i++) {
+    for (int32_t i = 0; i < GUI_NUM_PICTURES; i++) {
         EXPECT_EQ(guiPictures[i].loaded, 1) << guiPictureNames[i];
     }
     EXPECT_STREQ(guiPictures[GUI_PIC_OVERLAY_MESSAGE].name, "gui/overlay_message");

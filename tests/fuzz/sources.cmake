@@ -7,6 +7,7 @@ set(FUZZ_TARGETS
     guistr
     guitext
     level
+    play
     progress
     save
     script
