@@ -19,6 +19,7 @@ void GUI_Init() {
     GL_LoadFont();
 }
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
+void GUI_DeleteInterfaceTextures() {}
 void GUI_Frame() {}
 void GUI_Draw() {}
 void GUI_Toggle() {}

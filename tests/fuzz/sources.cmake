@@ -6,6 +6,7 @@ set(FUZZ_TARGETS
     entity
     first_level
     guistr
+    guitext
     level
     play
     progress
