@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "frontend/gui.h"
 #include "game/entity.h"
 
 #define EDIT_MAX_TEXTURES 256
@@ -42,3 +43,15 @@ void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool flag);
 
 // The persistent editor buttons, entity palette and default entities.
 void Edit_Init();
+
+// What the menu's item drawing reads of the editor: its mode, its panel,
+// the text field being typed, and the texts of fields and value buttons.
+#define EDIT_MAX_BUTTONS 196
+extern int32_t editMode;
+extern GuiItem editButtons[EDIT_MAX_BUTTONS];
+extern int32_t numEditButtons;
+extern GuiItem editActiveField;
+void Edit_DrawTextField(const GuiItem& item, bool lit);
+// Writes the value text of a value button into text (GUI_STRING_LENGTH);
+// unchanged where no rule applies.
+void Edit_ButtonValueText(char* text, const GuiItem& item);

@@ -30,3 +30,12 @@ void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
 
 // The editor's start-up: nothing to prepare yet.
 void Edit_Init() {}
+
+// The editor's panel and modes are not built yet: no mode, no buttons, no
+// field typed; fields and value buttons show nothing.
+int32_t editMode = 0;
+GuiItem editButtons[EDIT_MAX_BUTTONS];
+int32_t numEditButtons = 0;
+GuiItem editActiveField = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
+void Edit_DrawTextField(const GuiItem&, bool) {}
+void Edit_ButtonValueText(char*, const GuiItem&) {}

@@ -119,31 +119,6 @@ void GUI_PageSkill(int32_t, int32_t backPage) {
     PendingPage("_h_skill", backPage);
 }
 
-// The menu screen is not drawn yet: the captured game dimmed, each item's
-// label, the hovered one lit, and the pointer.
-void GUI_Draw() {
-    GL_SetOrtho(-1);
-    if (glScreenCopyValid) {
-        GL_SetTextureTarget(2);
-        glBindTexture(glBufferTarget, glScreenCopy);
-        float u = glBufferTarget == GL_TEXTURE_2D ? 800.0f / (float)glBufferWidth : 800.0f;
-        float v = glBufferTarget == GL_TEXTURE_2D ? 600.0f / (float)glBufferHeight : 600.0f;
-        glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
-        GL_DrawTexturedQuad(0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 0.0f, u, v);
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-        GL_SetTextureTarget(1);
-    }
-    for (int32_t i = 0; i < numGuiItems; i++) {
-        const GuiItem& item = guiItems[i];
-        bool lit = guiHovering && guiHoverItem.id == item.id;
-        bool large = item.kind == 715 || item.kind == 717;
-        GL_Print(item.x, item.y, lit ? cfgGuiColor : guiTextColor, lit ? 1.0f : 0.6f, large ? 1 : 0, "%s", item.label);
-    }
-    if (inputMouseShowUntil >= sysRealClock) {
-        GUI_DrawPointer(0, inputPointerX, inputPointerY);
-    }
-}
-
 void Seq_Draw(bool) {}
 void Seq_SetButtonCursor(bool) {}
 void Seq_ActivateButton() {}

@@ -223,6 +223,10 @@ void ResetPendingState() {
     editActive = 0;
     numEditTextures = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
+    editMode = 0;
+    numEditButtons = 0;
+    editActiveField = guiItemTemplate;
+    editActiveField.id = -1;
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
 }
 
