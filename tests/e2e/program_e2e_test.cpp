@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/cfg/cfg.h"
@@ -532,6 +533,136 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
         left = back.empty() ? 1.0 : DifferentShare(game, back);
     }
     EXPECT_LT(left, 0.05);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+// Walks the menu by keyboard: every link of the main page, and every text
+// page of the help page, each drawn without a warning. The menu stays open
+// (the game paused) but where a page's way back resumes the game.
+class MenuWalkE2e : public ProgramE2e {
+protected:
+    // A key held for a few frames.
+    static void Press(X11Probe& probe, unsigned long window, const char* key) {
+        probe.SendKey(window, key, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        probe.SendKey(window, key, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+
+    // A new screenshot once the test says it shows what is awaited; the
+    // last one taken when that never comes.
+    std::string ShotWhen(X11Probe& probe, unsigned long window, const std::function<bool(const std::string&)>& test) {
+        std::string shot;
+        for (int32_t look = 0; look < 20 && !Exited(); look++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            shot = TakeScreenshot(probe, window);
+            if (!shot.empty() && test(shot)) {
+                break;
+            }
+        }
+        return shot;
+    }
+
+    // Whether the menu's band shows: its top edge is a green line across the
+    // middle of the screen at y 508 of 600.
+    static bool MenuShows(const std::string& shot) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, shot.c_str(), 0);
+        if (!loaded) {
+            return false;
+        }
+        FIBITMAP* picture = FreeImage_ConvertTo24Bits(loaded);
+        FreeImage_Unload(loaded);
+        unsigned width = FreeImage_GetWidth(picture), height = FreeImage_GetHeight(picture);
+        bool line = false;
+        for (unsigned y = height * 500 / 600; y < height * 512 / 600 && !line; y++) {
+            const BYTE* row = FreeImage_GetScanLine(picture, (int)y);
+            unsigned green = 0, pixels = 0;
+            for (unsigned x = width * 3 / 10; x < width * 7 / 10; x++, pixels++) {
+                const BYTE* p = row + x * 3;  // blue, green, red
+                green += p[1] > 110 && p[1] > p[2] + 60 && p[1] > p[0] + 30 ? 1 : 0;
+            }
+            line = green * 10 > pixels * 9;
+        }
+        FreeImage_Unload(picture);
+        return line;
+    }
+
+    // The title of a page (the main page's is its picture).
+    static double TitleChange(const std::string& a, const std::string& b) {
+        return RegionChange(a, b, 0.35, 440.0 / 600.0, 0.65, 500.0 / 600.0);
+    }
+
+    // A key that leads to another page: the page once its title shows, or
+    // empty when the menu closed instead.
+    std::string Go(X11Probe& probe, unsigned long window, const char* key, const std::string& before) {
+        Press(probe, window, key);
+        std::string shot = ShotWhen(probe, window, [&](const std::string& s) {
+            return !MenuShows(s) || TitleChange(before, s) > 0.03;
+        });
+        return !MenuShows(shot) || TitleChange(before, shot) <= 0.03 ? "" : shot;
+    }
+
+    // Opens the main page over the game with the selection on item k.
+    std::string OpenAt(X11Probe& probe, unsigned long window, int32_t k) {
+        Press(probe, window, "Escape");
+        std::string page = ShotWhen(probe, window, MenuShows);
+        for (int32_t step = 0; step < k; step++) {
+            Press(probe, window, "Down");
+        }
+        return k > 0 ? TakeScreenshot(probe, window) : page;
+    }
+
+};
+
+TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // Each link of the main page in turn, until the last one resumes; the
+    // way back from a page puts the selection on the link that led there.
+    std::string main = OpenAt(probe, window, 0);
+    ASSERT_FALSE(main.empty());
+    KeepShot(main, "menu_walk_main");
+    int32_t pages = 0;
+    bool resumed = false;
+    for (int32_t k = 0; k < 20 && !Exited(); k++) {
+        std::string page = Go(probe, window, "Return", main);
+        if (page.empty()) {
+            resumed = true;
+            break;
+        }
+        pages++;
+        KeepShot(page, "menu_walk_page" + std::to_string(k));
+        if (Go(probe, window, "Escape", page).empty()) {
+            main = OpenAt(probe, window, k + 1);
+            continue;
+        }
+        Press(probe, window, "Down");
+        main = TakeScreenshot(probe, window);
+    }
+    EXPECT_TRUE(resumed);
+    // New game, co-op, save, load, controls, setup, help, quit, database
+    // and achievements at least.
+    EXPECT_GE(pages, 10);
+
+    // The help page (the seventh link) and each of its five text pages.
+    std::string help = Go(probe, window, "Return", OpenAt(probe, window, 6));
+    ASSERT_FALSE(help.empty());
+    KeepShot(help, "menu_walk_help");
+    for (int32_t k = 0; k < 5 && !Exited(); k++) {
+        std::string text = Go(probe, window, "Return", help);
+        ASSERT_FALSE(text.empty()) << k;
+        KeepShot(text, "menu_walk_help" + std::to_string(k));
+        // Back on the help page, then on to the next text.
+        help = Go(probe, window, "Escape", text);
+        ASSERT_FALSE(help.empty()) << k;
+        Press(probe, window, "Down");
+    }
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
