@@ -149,6 +149,33 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool us
 #define GUI_TEXT_LINE_LENGTH 255
 extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 
+// ---------------------------------------------------------------------------
+// Hover, tooltips and text entry, shared by the menu and the editor panel
+// ---------------------------------------------------------------------------
+
+// The pointer is over an item, and a copy of that item (its id -1 when
+// none).
+extern uint8_t guiHovering;
+extern GuiItem guiHoverItem;
+// The item whose tooltip shows (its id -1 when none), and the times at
+// which the hovered item's tooltip begins and the shown one ends.
+extern GuiItem guiTooltipItem;
+extern uint32_t guiTooltipShowTime;
+extern uint32_t guiTooltipHideTime;
+// A text field is being typed into, and the text typed so far.
+#define GUI_TYPE_LENGTH 64
+extern uint8_t guiTyping;
+extern char guiTypeBuffer[GUI_TYPE_LENGTH];
+
+// Finds the first item under the pointer (kinds 713 and above never) and
+// copies it into guiHoverItem, timing its tooltip.
+void GUI_HoverItems(const GuiItem* items, int32_t count);
+// The hovered item becomes the tooltip item once the shown one has gone.
+void GUI_UpdateTooltip();
+// One frame of typing into guiTypeBuffer; Escape ends it with the previous
+// text back, Enter keeps what was typed.
+void GUI_TypeText(const char* previous);
+
 // Enters the editor on the current level.
 void GUI_StartDeveloperMode();
 // Frees the GUI picture slots.

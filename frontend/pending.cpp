@@ -6,6 +6,7 @@
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -23,10 +24,11 @@ int32_t guiScrollDrag = -1;
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
 void GUI_DeleteInterfaceTextures() {}
 void GUI_PickLoadingImage() {}
-// The menu start-up loads the font; until the menus exist that is all it
-// does.
+// The menu start-up loads the font and, for the editor's panel, its GUI
+// strings; until the menus exist that is all it does.
 void GUI_Init() {
     GL_LoadFont();
+    Script_Load("script/gui/gui_editor.txt", SCRIPT_DATA);
 }
 void GUI_Frame() {}
 void GUI_Draw() {}
@@ -95,7 +97,20 @@ void Seq_Load(const char* name) {
 }
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
-void GUI_StartDeveloperMode() {}
+// Entering developer mode: the current level reloaded for editing and the
+// editor switched on.
+void GUI_StartDeveloperMode() {
+    if (!editActive) {
+        Sys_Printf("Starting Developer Mode...");
+    }
+    GUI_ClearImages();
+    editActive = 1;
+    guiActive = 0;
+    sysPaused = 0;
+    Snd_StopAll(true);
+    Map_Load(mapName, false, false, false, false);
+    Edit_Activate();
+}
 void GUI_ClearImages() {}
 
 // The text message page is not built yet.
@@ -103,3 +118,124 @@ void GUI_PageMessage(const char*) {}
 
 // The database page comes with the menus.
 void GUI_ShowNewDatabaseEntry() {}
+
+// ---------------------------------------------------------------------------
+// Hover, tooltips and text entry as the editor panel uses them, until the
+// menu core has its own.
+// ---------------------------------------------------------------------------
+
+uint8_t guiHovering = 0;
+GuiItem guiHoverItem = {0, 0, 0, 0, "", 0, -1, 0, 0, "", ""};
+GuiItem guiTooltipItem = {0, 0, 0, 0, "", 0, -1, 0, 0, "", ""};
+uint32_t guiTooltipShowTime = 0;
+uint32_t guiTooltipHideTime = 0;
+uint8_t guiTyping = 0;
+char guiTypeBuffer[GUI_TYPE_LENGTH];
+
+namespace {
+
+const int32_t kNeverHoveredKind = 713;
+const uint32_t kTooltipFadeMs = 100;
+const uint32_t kTooltipDelayMs = 800;
+const uint32_t kEditorTooltipDelayMs = 1000;
+// Typed text stops growing here; the field's blank may take one more.
+const size_t kTypeLimit = 47;
+const int32_t kKeyDelete = 46;
+const int32_t kKeyLeft = 37;
+const int32_t kKeyRight = 39;
+
+bool Under(const GuiItem& item) {
+    return item.kind < kNeverHoveredKind && item.x <= inputPointerX && inputPointerX <= item.x + item.w &&
+           item.y <= inputPointerY && inputPointerY <= item.y + item.h;
+}
+
+}  // namespace
+
+void GUI_HoverItems(const GuiItem* items, int32_t count) {
+    bool wasHovering = guiHovering != 0;
+    guiHovering = 0;
+    const GuiItem* found = nullptr;
+    for (int32_t i = 0; i < count && !found; i++) {
+        if (Under(items[i])) {
+            found = &items[i];
+        }
+    }
+    uint32_t now = sysRealClock;
+    if (!found) {
+        guiHoverItem.id = -1;
+        if (wasHovering && guiTooltipHideTime < now && guiTooltipShowTime <= now) {
+            guiTooltipHideTime = now + kTooltipFadeMs;
+        }
+        return;
+    }
+    bool same = wasHovering && guiHoverItem.id == found->id && strcmp(guiHoverItem.label, found->label) == 0;
+    if (!same) {
+        if (guiTooltipHideTime < now && guiTooltipItem.id >= 0 && guiTooltipShowTime < now) {
+            guiTooltipHideTime = now + kTooltipFadeMs;
+        }
+        guiTooltipShowTime = now + (editActive && !guiActive ? kEditorTooltipDelayMs : kTooltipDelayMs);
+    }
+    guiHoverItem = *found;
+    guiHovering = 1;
+}
+
+void GUI_UpdateTooltip() {
+    if (guiTooltipHideTime <= sysRealClock) {
+        guiTooltipItem = guiHoverItem;
+    }
+}
+
+void GUI_TypeText(const char* previous) {
+    if (inputKeys[KEY_ESCAPE]) {
+        guiTyping = 0;
+        Str_Copy(guiTypeBuffer, previous ? previous : "", sizeof(guiTypeBuffer));
+        // The press that ends the typing does not open the menu as well.
+        inputEscapeConsumed = 1;
+        return;
+    }
+    if (inputKeys[KEY_ENTER]) {
+        guiTyping = 0;
+        Input_KeyOnce(KEY_ENTER);
+        return;
+    }
+    size_t length = strlen(guiTypeBuffer);
+    if (Input_KeyOnce(kKeyDelete)) {
+        guiTypeBuffer[0] = 0;
+        return;
+    }
+    bool back = Input_KeyOnce(KEY_BACK);
+    back = Input_KeyOnce(kKeyLeft) || back;
+    if (back) {
+        // An empty field has nothing to remove.
+        if (length > 0) {
+            guiTypeBuffer[length - 1] = 0;
+        }
+        return;
+    }
+    if (length > kTypeLimit) {
+        return;
+    }
+    bool blank = Input_KeyOnce(KEY_SPACE);
+    blank = Input_KeyOnce(kKeyRight) || blank;
+    if (blank) {
+        guiTypeBuffer[length] = '_';
+        guiTypeBuffer[length + 1] = 0;
+        return;
+    }
+    if (length >= kTypeLimit) {
+        return;
+    }
+    bool shifted = inputKeys[KEY_SHIFT] != 0;
+    for (int32_t key = 0; key < INPUT_KEYS; key++) {
+        if (!Input_KeyOnce(key)) {
+            continue;
+        }
+        char name[INPUT_KEY_NAME_LENGTH];
+        Input_KeyName(name, key, shifted);
+        if (name[0] && !name[1]) {
+            // Keys of the same frame write the same place: the last wins.
+            guiTypeBuffer[length] = name[0];
+            guiTypeBuffer[length + 1] = 0;
+        }
+    }
+}
