@@ -1,6 +1,12 @@
 # The developer-mode level editor.
 set(EDITOR_SHARED_SOURCES
+    editor/edit_buttons.cpp
+    editor/edit_commands.cpp
     editor/edit_entity_facing.cpp
+    editor/edit_frame.cpp
+    editor/edit_pick.cpp
+    editor/edit_pointer.cpp
+    editor/edit_state.cpp
     editor/pending.cpp
 )
 
