@@ -83,8 +83,6 @@ void HoverMap() {
     guiHovering = 0;
     guiTooltipItem.id = -1;
     if (editMode == EDIT_MODE_OBJECTS) {
-        // While a button is held the last hover stays, so a drag shows
-        // what it started on.
         if (inputMouse[0]) {
             return;
         }
@@ -208,11 +206,15 @@ void Edit_UpdateMouse() {
     if (guiActive) {
         return;
     }
-    editHoverTrigger = -1;
-    editHoverPolygon = -1;
-    editHoverLinedef = -1;
-    editHoverEntity = -1;
-    numEditHoverTriggers = 0;
+    // While a button is held over the objects the last hover stays, so a
+    // drag shows what it started on.
+    if (!(editMode == EDIT_MODE_OBJECTS && inputMouse[0] && InMapView())) {
+        editHoverTrigger = -1;
+        editHoverPolygon = -1;
+        editHoverLinedef = -1;
+        editHoverEntity = -1;
+        numEditHoverTriggers = 0;
+    }
     editPointerMap[0] = (float)inputPointerX - (float)cameraX;
     editPointerMap[1] = (float)inputPointerY - (float)cameraY;
     if (InMapView()) {

@@ -157,13 +157,15 @@ void Edit_DeselectAll(bool clearGroup) {
 }
 
 void Edit_SetMode(int32_t mode) {
-    int32_t old = editMode;
-    if (mode != old) {
-        Edit_DeselectAll(false);
-    }
+    // The developer settings are a menu page, not a mode: nothing of the
+    // editor changes.
     if (mode == EDIT_MODE_DEVMENU) {
         GUI_Show(EDIT_DEVELOPER_PAGE);
         return;
+    }
+    int32_t old = editMode;
+    if (mode != old) {
+        Edit_DeselectAll(false);
     }
     // Opening the file list or the save-as prompt again keeps the mode it
     // returns to, so that its cancel never leads back to itself.

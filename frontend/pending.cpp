@@ -33,7 +33,10 @@ void GUI_Init() {
 void GUI_Frame() {}
 void GUI_Draw() {}
 void GUI_Toggle() {}
-void GUI_Show(int32_t) {}
+// Without menu pages the menu stays closed; the page asked for is kept.
+void GUI_Show(int32_t page) {
+    guiPage = page;
+}
 void GUI_Click() {}
 void GUI_UpdateHover() {}
 void GUI_ParseList(const char*, FILE* file) {

@@ -356,6 +356,49 @@ void ResetPendingState() {
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
 }
 
+// The editor's state and the menu state its panel shares, as at program
+// start.
+void ResetEditorState() {
+    editMode = editPrevMode = EDIT_MODE_OBJECTS;
+    editStatus[0] = 0;
+    memset(editButtons, 0, sizeof(editButtons));
+    numEditButtons = editBaseButtons = 0;
+    editSelEntity = ENTITY_NONE;
+    editEntitySelected = 0;
+    numEditGroup = 0;
+    editKeepGroup = 0;
+    editSelLinedef = editSelPolygon = editSelTrigger = editSelMultitap = -1;
+    editDrawing = editBoxPolygon = 0;
+    editGrabPoint[0] = editGrabPoint[1] = 0;
+    editGrabbedPart = -1;
+    editMouseMap[0] = editMouseMap[1] = 0;
+    editPointerMap[0] = editPointerMap[1] = 0.0f;
+    editHoverEntity = editHoverLinedef = editHoverTrigger = editHoverPolygon = -1;
+    numEditHoverTriggers = 0;
+    editBoxSelecting = 0;
+    editBoxStart[0] = editBoxStart[1] = editBoxEnd[0] = editBoxEnd[1] = 0;
+    editNoDrag = 0;
+    editEdgeScroll = 0;
+    editPanelPreview = 0;
+    editFillTexture = -1;
+    editLayerPage = 0;
+    editShowProperties = 1;
+    editPolygonClipboardValid = 0;
+    editActiveField = guiItemTemplate;
+    editActiveFieldId = -1;
+    memset(editTextFields, 0, sizeof(editTextFields));
+    numEditFiles = editFileListStart = 0;
+    editEntityClipboard = G_DefaultEntity();
+    guiHovering = 0;
+    guiHoverItem = guiItemTemplate;
+    guiHoverItem.id = -1;
+    guiTooltipItem = guiHoverItem;
+    guiTooltipShowTime = guiTooltipHideTime = 0;
+    guiTyping = 0;
+    guiTypeBuffer[0] = 0;
+    guiPage = -1;
+}
+
 // World rendering: camera, shake, animation, monitor capture, the draw
 // layer back on OpenGL, and the values the frame reads from parts that
 // are not built yet.
@@ -419,6 +462,7 @@ void ResetEngineState() {
     ResetRenderState();
     ResetLevelLoadState();
     ResetEffectsState();
+    ResetEditorState();
 }
 
 void EngineTest::SetUp() {
