@@ -1,6 +1,9 @@
 // The editor's frame: keyboard commands, page stepping and dragging.
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <string>
+
 #include "editor/editor.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
@@ -252,6 +255,38 @@ TEST_F(EditFrameTest, ObjectKeysActOnTheSelectionAndCreationKeysOnlyOverTheMap) 
     Frame({'G'});
     EXPECT_EQ(editEntityDefaults[1].def, entities[0].def);
     EXPECT_EQ(editEntityDefaults[1].link, 0);
+}
+
+TEST_F(EditFrameTest, EditingABuiltLevelSavesTheEdits) {
+    // The level runs, built; entering the editor cannot reload it, so the
+    // editor works on the built level.
+    ASSERT_TRUE(Map_Load("edit", false, false, false, false));
+    ASSERT_GE(mapLevelTriggers, 0);
+    std::filesystem::remove("maps/edit.map");
+    GUI_StartDeveloperMode();
+    ASSERT_EQ(editActive, 1);
+    int32_t grunt = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (entities[i].x == 400.0f && entities[i].y == 10.0f) {
+            grunt = i;
+        }
+    }
+    ASSERT_GE(grunt, 0);
+
+    Frame({kHome});
+    PointAtMap(400, 12);
+    Press();
+    ASSERT_EQ(editSelEntity, grunt);
+    PointAtMap(432, 30);
+    Frame();
+    Release();
+    Frame({KEY_CONTROL, 'S'});
+
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET grunt 432 32 "));
+    EXPECT_THAT(saved, ::testing::Not(HasSubstr("ENTITY_SET grunt 400 10 ")));
+    // Only the level's own lines: not the walls the build added.
+    EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 800 0 0 ground\nLINEDEF 800 0 900 100 0 ground\nTRIGGER"));
 }
 
 }  // namespace
