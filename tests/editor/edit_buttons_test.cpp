@@ -198,6 +198,16 @@ TEST_F(EditTypingTest, TheSaveAsNameWaitsForTheSaveAndThenRenamesTheLevel) {
     // Ctrl+S saves under the level's name.
     Frame({KEY_CONTROL, 'S'});
     EXPECT_THAT(ReadTextFile("maps/editb.map"), ::testing::HasSubstr("ENTITY_SET grunt 400 10"));
+
+    // A name that would write outside the level folder is refused.
+    Edit_SetMode(EDIT_MODE_SAVEAS);
+    StartTyping(EDIT_FIELD_SAVEAS);
+    Str_Copy(guiTypeBuffer, "../escape", GUI_TYPE_LENGTH);
+    Enter();
+    Edit_ButtonCommand(editButtons[ButtonOf(202, EDIT_KIND_PLAIN)]);
+    EXPECT_STREQ(mapName, "editb");
+    EXPECT_FALSE(FileExists("escape.map"));
+    EXPECT_STREQ(editStatus, "Invalid level name \"../escape\"");
 }
 
 TEST_F(EditTypingTest, ATriggerValueIsStoredByItsType) {
