@@ -52,6 +52,18 @@ bool PolygonHidden(const MapPolygon& p) {
     return p.tagged && inputMouse[1];
 }
 
+// The selected object stays picked while one of its parts (an end, corner
+// or vertex) is under the pointer; a grab takes hold of that part.
+bool PartOfSelection(int32_t part, bool grab) {
+    if (part < 0) {
+        return false;
+    }
+    if (grab) {
+        editGrabbedPart = part;
+    }
+    return true;
+}
+
 int32_t PointCount(const MapPolygon& p) {
     int32_t n = p.numPoints < 0 ? -p.numPoints : p.numPoints;
     return n < MAP_MAX_POLYGON_POINTS ? n : MAP_MAX_POLYGON_POINTS;
@@ -85,14 +97,8 @@ int32_t Edit_LinedefEndAt(const Linedef& line) {
 }
 
 int32_t Edit_PickLinedef(bool grab) {
-    if (ValidLinedef(editSelLinedef)) {
-        int32_t end = Edit_LinedefEndAt(mapLinedefs[editSelLinedef]);
-        if (end >= 0) {
-            if (grab) {
-                editGrabbedPart = end;
-            }
-            return editSelLinedef;
-        }
+    if (ValidLinedef(editSelLinedef) && PartOfSelection(Edit_LinedefEndAt(mapLinedefs[editSelLinedef]), grab)) {
+        return editSelLinedef;
     }
     int32_t found = -1;
     int32_t foundEnd = -1;
@@ -129,14 +135,8 @@ int32_t Edit_TriggerCornerAt(int32_t trigger) {
 }
 
 int32_t Edit_PickTrigger(bool grab) {
-    if (ValidTrigger(editSelTrigger)) {
-        int32_t corner = Edit_TriggerCornerAt(editSelTrigger);
-        if (corner >= 0) {
-            if (grab) {
-                editGrabbedPart = corner;
-            }
-            return editSelTrigger;
-        }
+    if (ValidTrigger(editSelTrigger) && PartOfSelection(Edit_TriggerCornerAt(editSelTrigger), grab)) {
+        return editSelTrigger;
     }
     int32_t found = -1;
     int32_t foundCorner = -1;
@@ -170,14 +170,8 @@ int32_t Edit_PolygonVertexAt(const MapPolygon& polygon) {
 }
 
 int32_t Edit_PickPolygon(bool grab) {
-    if (ValidPolygon(editSelPolygon)) {
-        int32_t vertex = Edit_PolygonVertexAt(mapPolygons[editSelPolygon]);
-        if (vertex >= 0) {
-            if (grab) {
-                editGrabbedPart = vertex;
-            }
-            return editSelPolygon;
-        }
+    if (ValidPolygon(editSelPolygon) && PartOfSelection(Edit_PolygonVertexAt(mapPolygons[editSelPolygon]), grab)) {
+        return editSelPolygon;
     }
     int32_t found = -1;
     int32_t foundVertex = -1;

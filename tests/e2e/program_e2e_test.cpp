@@ -426,15 +426,6 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     EXPECT_GT(moved, idle * 4.0);
 }
 
-// Lines of the log equal to the line.
-int CountLogLines(const std::string& wanted) {
-    int count = 0;
-    for (const std::string& line : ReadLogLines()) {
-        count += line == wanted ? 1 : 0;
-    }
-    return count;
-}
-
 TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     // The start point at (200, 0) puts the editor's view at (200, 400):
     // the lamp at (400, 140) shows at (600, 540) on the virtual screen.
@@ -452,10 +443,10 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     probe.Focus(window);
     auto waitForCount = [&](const std::string& line, int count) {
         auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited() && CountLogLines(line) < count) {
+        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
-        return CountLogLines(line) >= count;
+        return LogLineCount(line) >= count;
     };
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
@@ -463,14 +454,14 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     // F6 in the game enters developer mode, which reloads the level; the
     // first frames of a level take no keys, so it is pressed until taken.
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
-        for (int attempt = 0; attempt < 30 && !Exited() && CountLogLines(line) < count; attempt++) {
+        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
             probe.TapKey(window, key);
             auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (std::chrono::steady_clock::now() < deadline && CountLogLines(line) < count) {
+            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
         }
-        return CountLogLines(line) >= count;
+        return LogLineCount(line) >= count;
     };
     ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 1)) << ReadLog();
     ASSERT_TRUE(waitForCount("\t- Loading level Edit", 2)) << ReadLog();
@@ -506,8 +497,8 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     ASSERT_TRUE(waitForCount("\t- Loading level Edit", 4)) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
 
-    EXPECT_EQ(CountLogLines("Starting Developer Mode..."), 2);
-    EXPECT_EQ(CountLogLines("Ending Developer Mode..."), 1);
+    EXPECT_EQ(LogLineCount("Starting Developer Mode..."), 2);
+    EXPECT_EQ(LogLineCount("Ending Developer Mode..."), 1);
     ExpectInOrder({"Starting Developer Mode...", "\t- Loading level Edit", "\t- Writing level Edit",
                    "Ending Developer Mode...", "Starting new game...", "\t- Loading level Edit",
                    "Starting Developer Mode...", "\t- Loading level Edit"});

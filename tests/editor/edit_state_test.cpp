@@ -16,14 +16,6 @@ using ::testing::HasSubstr;
 
 using EditStateTest = EditorTest;
 
-int CountLogLines(const std::string& wanted) {
-    int count = 0;
-    for (const std::string& line : ReadLogLines()) {
-        count += line == wanted ? 1 : 0;
-    }
-    return count;
-}
-
 TEST_F(EditStateTest, StartUpMakesTheEightPersistentButtons) {
     struct Expected {
         const char* key;
@@ -76,8 +68,8 @@ TEST_F(EditStateTest, EnteringTwiceLogsOnceReloadsEachTimeAndResetsTheSelection)
     entities[0].x = 999.0f;
     EnterEditor();
 
-    EXPECT_EQ(CountLogLines("Starting Developer Mode..."), 1);
-    EXPECT_EQ(CountLogLines("\t- Loading level edit"), 2);
+    EXPECT_EQ(LogLineCount("Starting Developer Mode..."), 1);
+    EXPECT_EQ(LogLineCount("\t- Loading level edit"), 2);
     EXPECT_FLOAT_EQ(entities[0].x, 400.0f);
     EXPECT_EQ(editMode, EDIT_MODE_OBJECTS);
     EXPECT_EQ(editPrevMode, EDIT_MODE_OBJECTS);
