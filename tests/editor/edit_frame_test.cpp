@@ -272,6 +272,16 @@ TEST_F(EditFrameTest, EditingABuiltLevelSavesTheEdits) {
         }
     }
     ASSERT_GE(grunt, 0);
+    // What the build adds beside the level's own entities: a texture's
+    // fill and a group's member.
+    int32_t fill = numEntities++;
+    entities[fill] = entities[grunt];
+    entities[fill].x = 640.0f;
+    entities[fill].textureSpawned = 1;
+    int32_t member = numEntities++;
+    entities[member] = entities[grunt];
+    entities[member].x = 720.0f;
+    entities[member].parent = grunt;
 
     Frame({kHome});
     PointAtMap(400, 12);
@@ -285,6 +295,9 @@ TEST_F(EditFrameTest, EditingABuiltLevelSavesTheEdits) {
     std::string saved = ReadTextFile("maps/edit.map");
     EXPECT_THAT(saved, HasSubstr("ENTITY_SET grunt 432 32 "));
     EXPECT_THAT(saved, ::testing::Not(HasSubstr("ENTITY_SET grunt 400 10 ")));
+    EXPECT_THAT(saved, ::testing::Not(HasSubstr("ENTITY_SET grunt 640 ")));
+    EXPECT_THAT(saved, ::testing::Not(HasSubstr("ENTITY_SET grunt 720 ")));
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET grunt 500 10 "));
     // Only the level's own lines: not the walls the build added.
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 800 0 0 ground\nLINEDEF 800 0 900 100 0 ground\nTRIGGER"));
 }
