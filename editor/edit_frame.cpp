@@ -124,8 +124,7 @@ bool ViewKeys() {
         }
         int32_t exit = Edit_FindExitTrigger();
         if (exit >= 0 && exit < MAP_MAX_TRIGGERS) {
-            cameraX = G_FloatToInt(400.0f - (float)mapTriggers[exit].xMin);
-            cameraY = G_FloatToInt(400.0f - (float)mapTriggers[exit].yMax);
+            CentreView((float)mapTriggers[exit].xMin, (float)mapTriggers[exit].yMax);
             bool selectedExit = editSelTrigger >= 0 && editSelTrigger < MAP_MAX_TRIGGERS &&
                                 mapTriggers[editSelTrigger].type == TRIGGER_EXIT;
             if (editMode == EDIT_MODE_OBJECTS && (editSelTrigger < 0 || selectedExit)) {
