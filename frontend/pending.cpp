@@ -230,15 +230,14 @@ void GUI_TypeText(const char* previous) {
     }
     bool shifted = inputKeys[KEY_SHIFT] != 0;
     for (int32_t key = 0; key < INPUT_KEYS; key++) {
-        if (!Input_KeyOnce(key)) {
-            continue;
-        }
         char name[INPUT_KEY_NAME_LENGTH];
         Input_KeyName(name, key, shifted);
-        if (name[0] && !name[1]) {
-            // Keys of the same frame write the same place: the last wins.
-            guiTypeBuffer[length] = name[0];
-            guiTypeBuffer[length + 1] = 0;
+        // Only keys that type are taken; the function keys still act.
+        if (!name[0] || name[1] || !Input_KeyOnce(key)) {
+            continue;
         }
+        // Keys of the same frame write the same place: the last wins.
+        guiTypeBuffer[length] = name[0];
+        guiTypeBuffer[length + 1] = 0;
     }
 }

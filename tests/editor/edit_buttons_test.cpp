@@ -149,6 +149,12 @@ TEST_F(EditTypingTest, WhileTypingNoEditorKeyActs) {
     EXPECT_EQ(editActive, 1);
     EXPECT_THAT(ReadLog(), ::testing::Not(::testing::HasSubstr("Writing level")));
     EXPECT_STREQ(guiTypeBuffer, "s");
+    // Keys that do not type are left to the program: F12 still takes a
+    // screenshot while a field is typed into.
+    Hold(KEY_F12, true);
+    Edit_Frame();
+    EXPECT_TRUE(Input_KeyOnce(KEY_F12));
+    Hold(KEY_F12, false);
 }
 
 TEST_F(EditTypingTest, EscapeLeavesTheFieldAsItWas) {
