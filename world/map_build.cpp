@@ -122,7 +122,7 @@ void MarkElevatorBases() {
             bool top = base.yMin <= lift->yMax && lift->yMax <= base.yMax;
             bool bottom = base.yMin <= lift->yMin && lift->yMin <= base.yMax;
             if (top || bottom) {
-                lift->entity.activeFire = 1;
+                Map_OnBase(*lift) = 1;
             }
         }
     }

@@ -42,8 +42,8 @@ int32_t RelocateThroughPortal(int32_t trigger, int32_t player) {
     const Trigger& to = mapTriggers[target];
     Entity* p = &players[player];
     p->onGround = 0;
-    if ((int32_t)(p->timers[32] - gameClocks[2]) > 0) {
-        p->timers[32] = gameClocks[2];
+    if ((int32_t)(p->timers[TIMER_MAGNETIZE] - gameClocks[2]) > 0) {
+        p->timers[TIMER_MAGNETIZE] = gameClocks[2];
     }
     p->x = to.centerX;
     p->y = (float)to.yMin + p->width + 0.1f;

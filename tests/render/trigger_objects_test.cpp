@@ -349,18 +349,18 @@ TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
     mapTriggers[t].number = 0;
     mapLayerImages[3] = {};
     mapLayerImages[3].texture = 88;
-    mapTriggers[t].entity.randomFrame = 3;
+    Map_WindowPicture(mapTriggers[t]) = 3;
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("sprite").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("sprite")[0].args[0], 88.0);
     EXPECT_TRUE(DrawRecorder::Find("polygon").empty());
-    mapTriggers[t].entity.randomFrame = -1;
+    Map_WindowPicture(mapTriggers[t]) = -1;
     DrawRecorder::Clear();
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("polygon").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("polygon")[0].args[0], 0.0);
     // The broken look of the last layer image would lie past the table.
-    mapTriggers[t].entity.randomFrame = MAP_MAX_LAYERS - 1;
+    Map_WindowPicture(mapTriggers[t]) = MAP_MAX_LAYERS - 1;
     mapTriggers[t].flag2 = 1;
     DrawRecorder::Clear();
     Draw(t, 0);
@@ -516,7 +516,7 @@ TEST_F(TriggerObjectsTest, AGunClosetShowsItsContentsByCount) {
         size_t upper, bottom;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 3, 2}, Case{2, 6, 4}, Case{5, 6, 4}}) {
-        mapTriggers[t].aux = c.count;
+        Map_ClosetUses(mapTriggers[t]) = c.count;
         DrawRecorder::Clear();
         Draw(t, 0);
         size_t upper = FramesNumbered("world/guncloset", 7).size() + FramesNumbered("world/guncloset", 8).size();
@@ -530,6 +530,14 @@ TEST_F(TriggerObjectsTest, AGunClosetShowsItsContentsByCount) {
     Draw(t, 0);
     EXPECT_TRUE(DrawRecorder::Find("imageRegion").empty());
     EXPECT_TRUE(FramesNumbered("world/guncloset", 4).empty());
+    // A take spends the uses the drawing counts: one player takes both.
+    Map_ClosetUses(mapTriggers[t]) = 2;
+    Map_ClosetTaker(mapTriggers[t]) = -1;
+    G_TakeGunCloset(t, 0);
+    EXPECT_EQ(Map_ClosetUses(mapTriggers[t]), 0);
+    DrawRecorder::Clear();
+    Draw(t, 0);
+    EXPECT_TRUE(FramesNumbered("world/guncloset", 7).empty());
 }
 
 TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
@@ -546,13 +554,13 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
         EXPECT_EQ(numFxLights, 0) << vertical;
         EXPECT_TRUE(DrawRecorder::Find("strip").empty());
         // Going down: full at first, fading over the last 150 ms.
-        mapTriggers[t].entity.timers[5] = kNow + 75;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = kNow + 75;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1) << vertical;
         EXPECT_NEAR(fxLights[0].intensity, (fxFlicker * 0.05f + 0.4f) * 0.5f, 1e-4);
         // Up: always shining.
         mapLinedefs[0].open = 0;
-        mapTriggers[t].entity.timers[5] = 0;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = 0;
         numFxLights = 0;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1);
@@ -562,14 +570,14 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
 TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
     int32_t a = AddBox(TRIGGER_COOP1, 100, 100, 140, 160);
     int32_t b = AddBox(TRIGGER_COOP2, 300, 100, 340, 160);
-    mapTriggers[b].entity.angle = 180.0f;
+    Map_GateOpening(mapTriggers[b]) = 180.0f;
     for (int32_t partner : {-1, numMapTriggers, MAP_MAX_TRIGGERS + 2}) {
-        mapTriggers[a].entity.owner = partner;
+        Map_PartnerGate(mapTriggers[a]) = partner;
         DrawRecorder::Clear();
         Draw(a, 0);
         EXPECT_TRUE(FramesNumbered("world/coopswitch", 11).empty()) << partner;
     }
-    mapTriggers[a].entity.owner = b;
+    Map_PartnerGate(mapTriggers[a]) = b;
     DrawRecorder::Clear();
     Draw(a, 0);
     EXPECT_EQ(FramesNumbered("world/coopswitch", 11).size(), 1u);
@@ -849,7 +857,7 @@ TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreak
         r.entity = entityTemplates[from];
         r.entity.def = from;
         r.entity.transformPending = 1;
-        r.entity.timers[35] = kNow - 1;
+        r.entity.timers[TIMER_TRANSFORM] = kNow - 1;
         r.entity.blocked = c.blocked ? 1 : 0;
         sysRealClock++;
         G_UpdateTriggerEntity(t);
