@@ -430,9 +430,10 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     // The start point at (200, 0) puts the editor's view at (200, 400):
     // the lamp at (400, 140) shows at (600, 540) on the virtual screen.
     const std::string level = "plixo2/script/maps/Edit.map";
-    WriteTextFile(level, "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
-                         "LINEDEF 0 0 1200 0 0 street\n"
-                         "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n");
+    const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                                 "LINEDEF 0 0 1200 0 0 street\n"
+                                 "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n";
+    WriteTextFile(level, original);
     X11Probe probe;
     // At this mouse speed one unit of motion moves the editor's pointer one
     // unit (half a unit while the button is held).
@@ -486,7 +487,13 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     probe.TapKey(window, "s");
     probe.SendKey(window, "Control_L", false);
     ASSERT_TRUE(WaitForLogLine("\t- Writing level Edit")) << ReadLog();
-    std::string saved = ReadTextFile(level);
+    // The line comes before the file, which replaces the old one once whole.
+    std::string saved = original;
+    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    while (saved == original && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        saved = ReadTextFile(level);
+    }
     EXPECT_THAT(saved, HasSubstr("ENTITY_SET lamp 432 144 ")) << saved;
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\n"));
 
