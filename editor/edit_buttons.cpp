@@ -36,7 +36,8 @@ void StoreField(int32_t field, const char* text) {
 // outside the level folder: then the field shows the name again.
 void TakeLevelName() {
     const char* typed = editTextFields[EDIT_FIELD_FILE];
-    if (Edit_LevelNameAllowed(typed)) {
+    // An empty name would name no level at all.
+    if (typed[0] && Map_CheckLevelName(typed)) {
         Str_Copy(mapName, typed, sizeof(mapName));
         return;
     }
@@ -47,7 +48,7 @@ void TakeLevelName() {
 void CommitProperties() {
     TakeLevelName();
     Cfg_Set("map_title", 0, editTextFields[EDIT_FIELD_TITLE]);
-    Cfg_Set("map_nextmap", 0, editTextFields[EDIT_FIELD_NEXT]);
+    Map_SetNextLevel(editTextFields[EDIT_FIELD_NEXT]);
     Cfg_Set("map_sequence", 0, editTextFields[EDIT_FIELD_SEQUENCE]);
     Cfg_Set("snd_song", 0, editTextFields[EDIT_FIELD_MUSIC]);
     for (int32_t layer = 0; layer < EDIT_FIELD_LAYERS; layer++) {
@@ -182,9 +183,19 @@ void Edit_CommitTextField() {
     char previous[EDIT_FIELD_LENGTH];
     Str_Copy(previous, ValidField(editActiveFieldId) ? editTextFields[editActiveFieldId] : "", sizeof(previous));
     GUI_TypeText(previous);
-    if (!wasTyping || guiTyping || !inputKeys[KEY_ENTER] || inputKeys[KEY_ESCAPE]) {
+    if (!wasTyping || guiTyping) {
         return;
     }
+    // The press that ends the typing acts no further: Escape opens no menu
+    // and Enter does not close a polygon as well.
+    if (inputKeys[KEY_ESCAPE]) {
+        inputEscapeConsumed = 1;
+        return;
+    }
+    if (!inputKeys[KEY_ENTER]) {
+        return;
+    }
+    Input_KeyOnce(KEY_ENTER);
     if (editMode != EDIT_MODE_OBJECTS) {
         StoreField(editActiveFieldId, guiTypeBuffer);
         // The save-as name waits in its field for the save; only the

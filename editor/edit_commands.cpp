@@ -160,7 +160,7 @@ void ChooseFile(const GuiItem& button) {
             if (!file) {
                 return;
             }
-            if (Edit_LevelNameAllowed(file)) {
+            if (Map_CheckLevelName(file)) {
                 Str_Copy(mapName, file, sizeof(mapName));
             }
             break;

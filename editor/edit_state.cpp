@@ -205,10 +205,6 @@ Entity* Edit_EntityRecord(int32_t index) {
     return nullptr;
 }
 
-bool Edit_LevelNameAllowed(const char* name) {
-    return name[0] != 0 && !strchr(name, '/') && !strchr(name, '\\') && !strstr(name, "..");
-}
-
 void Edit_PlayLevel() {
     Cfg_Set("map_nextmap", 0, mapName);
     GUI_StartNewGame(numPlayers, true, false, true);

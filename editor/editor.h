@@ -195,9 +195,6 @@ void Edit_CutPanel();
 // The start point record of ENTITY_PLAYER1 / ENTITY_PLAYER2, or the entity
 // of an index; null for anything else.
 Entity* Edit_EntityRecord(int32_t index);
-// A level name the editor may write: not empty, and no path separator or
-// ".." that would reach outside the level folder.
-bool Edit_LevelNameAllowed(const char* name);
 // Plays the level being edited, leaving the editor.
 void Edit_PlayLevel();
 // After an edit of a level the map build has built: the writer saves the

@@ -433,7 +433,8 @@ void Edit_SaveMap(bool useTypedName) {
     if (useTypedName) {
         const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
                                                                   : editTextFields[EDIT_FIELD_SAVEAS];
-        if (!Edit_LevelNameAllowed(typed)) {
+        // An empty name would name no level at all.
+        if (!typed[0] || !Map_CheckLevelName(typed)) {
             snprintf(editStatus, sizeof(editStatus), "Invalid level name \"%s\"", typed);
             return;
         }

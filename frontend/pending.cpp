@@ -5,8 +5,8 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
-#include "platform/gl/gl.h"
 #include "platform/input/input.h"
+#include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -15,32 +15,133 @@
 #include "world/map.h"
 #include "world/save.h"
 
+#include <GL/gl.h>
+
 #include <cstring>
 
-uint8_t guiActive = 0;
-int32_t guiPage = -1;
-int32_t guiScrollDrag = -1;
+// The menu pages and their actions are not built yet. Until they are, a
+// page holds its title and the way back, the main page its links, and
+// only resuming and quitting act.
+void GUI_DoItem(GuiItem item) {
+    if (item.param == GUI_ACTION_RESUME) {
+        GUI_Toggle();
+    } else if (item.param == 201) {
+        sysQuitRequest = 1;
+    }
+}
+void GUI_SetSlider(const GuiItem*) {}
+void GUI_AddCoopConfirmItems() {}
 
-void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
-void GUI_DeleteInterfaceTextures() {}
-void GUI_PickLoadingImage() {}
-// The menu start-up loads the font and, for the editor's panel, its GUI
-// strings; until the menus exist that is all it does.
-void GUI_Init() {
-    GL_LoadFont();
-    Script_Load("script/gui/gui_editor.txt", SCRIPT_DATA);
+namespace {
+
+void PendingPage(const char* title, int32_t backPage) {
+    GUI_BeginPage(title);
+    GUI_AddItem("_back", 0, backPage);
 }
-void GUI_Frame() {}
-void GUI_Draw() {}
-void GUI_Toggle() {}
-// Without menu pages the menu stays closed; the page asked for is kept.
-void GUI_Show(int32_t page) {
-    guiPage = page;
+
+}  // namespace
+
+void GUI_PageMain(bool) {
+    const char* const links[] = {"_new", "_coop", "_save", "_load", "_ctrl", "_setup", "_help", "_exit"};
+    const int32_t pages[] = {114, 115, 105, 104, 102, 101, 109, 103};
+    for (int32_t i = 0; i < 8; i++) {
+        GUI_AddItem(links[i], 0, pages[i]);
+    }
+    guiCursorY -= 19;
+    GUI_AddItem("_data1", 0, 119);
+    GUI_AddItem("_ach", 0, 117);
+    guiCursorY -= 19;
+    GUI_AddItem("_resume", 0, GUI_ACTION_RESUME);
 }
-void GUI_Click() {}
-void GUI_UpdateHover() {}
-void GUI_ParseList(const char*, FILE* file) {
-    Script_SkipBlock(file);
+void GUI_PageSetup() {
+    PendingPage("_setup", 100);
+}
+void GUI_PageControls() {
+    PendingPage("_ctrl", 100);
+}
+void GUI_PageExit() {
+    GUI_BeginPage("_exit");
+    GUI_AddItem("_y", 5, 201);
+    GUI_AddItem("_n", 6, 100);
+}
+void GUI_PageLoad(bool) {
+    PendingPage("_load", 100);
+}
+void GUI_PageSave(bool) {
+    PendingPage("_save", 100);
+}
+void GUI_PageText(const char* title, const char*, const char* backKey, int32_t backPage) {
+    GUI_BeginPage(title);
+    GUI_AddItem(backKey, 0, backPage);
+}
+void GUI_PageCheats() {
+    PendingPage("_cheat", 100);
+}
+void GUI_PageDeveloper() {
+    PendingPage("_devset", 100);
+}
+void GUI_PageHelp(bool) {
+    GUI_BeginPage("_help");
+    GUI_AddItem("_hlpgame", 0, 106);
+    GUI_AddItem("_hlpedit", 0, 113);
+    GUI_AddItem("_hlpfaq", 0, 111);
+    guiCursorY -= 19;
+    GUI_AddItem("_credits", 0, 112);
+    GUI_AddItem("_about", 0, 110);
+    guiCursorY -= 19;
+    GUI_AddItem("_back", 0, 100);
+}
+void GUI_PageNewGame(int32_t page, bool) {
+    PendingPage(page == 114 ? "_new" : "_coop", 100);
+}
+void GUI_PageExtras() {
+    PendingPage("_extra", 100);
+}
+void GUI_PageAchievements() {
+    PendingPage("_ach", 100);
+}
+void GUI_PageVideo(bool) {
+    PendingPage("_vidset", 101);
+}
+void GUI_PageDatabase(bool) {
+    PendingPage("_data1", 100);
+}
+void GUI_PageDatabaseText(bool) {
+    PendingPage("_data1", 120);
+}
+void GUI_PageKeys() {
+    PendingPage("_keyboard", 102);
+}
+void GUI_PageCoopPlayers(int32_t page) {
+    PendingPage(page == 124 ? "_coop" : "_coopreas", page == 124 ? 115 : 100);
+}
+void GUI_PageSkill(int32_t, int32_t backPage) {
+    PendingPage("_h_skill", backPage);
+}
+
+// The menu screen is not drawn yet: the captured game dimmed, each item's
+// label, the hovered one lit, and the pointer.
+void GUI_Draw() {
+    GL_SetOrtho(-1);
+    if (glScreenCopyValid) {
+        GL_SetTextureTarget(2);
+        glBindTexture(glBufferTarget, glScreenCopy);
+        float u = glBufferTarget == GL_TEXTURE_2D ? 800.0f / (float)glBufferWidth : 800.0f;
+        float v = glBufferTarget == GL_TEXTURE_2D ? 600.0f / (float)glBufferHeight : 600.0f;
+        glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
+        GL_DrawTexturedQuad(0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 0.0f, u, v);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        GL_SetTextureTarget(1);
+    }
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        const GuiItem& item = guiItems[i];
+        bool lit = guiHovering && guiHoverItem.id == item.id;
+        bool large = item.kind == 715 || item.kind == 717;
+        GL_Print(item.x, item.y, lit ? cfgGuiColor : guiTextColor, lit ? 1.0f : 0.6f, large ? 1 : 0, "%s", item.label);
+    }
+    if (inputMouseShowUntil >= sysRealClock) {
+        GUI_DrawPointer(0, inputPointerX, inputPointerY);
+    }
 }
 
 void Seq_Draw(bool) {}
@@ -60,8 +161,6 @@ void Seq_ParseTimer(const char*) {}
 // The sequence view is not built yet: no zoom, no parallax layers.
 float glViewScale = 1.0f;
 uint8_t seqParallaxLayers = 0;
-
-char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 
 // The demo's first level: what a new game starts on when no level is named.
 static const char* const kFirstLevel = "Level_1";
@@ -100,8 +199,9 @@ void Seq_Load(const char* name) {
 }
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
-// Entering developer mode: the current level reloaded for editing and the
-// editor switched on.
+// Entering developer mode belongs with the menu pages and actions; until
+// they land, the current level is reloaded for editing and the editor
+// switched on.
 void GUI_StartDeveloperMode() {
     if (!editActive) {
         Sys_Printf("Starting Developer Mode...");
@@ -114,130 +214,9 @@ void GUI_StartDeveloperMode() {
     Map_Load(mapName, false, false, false, false);
     Edit_Activate();
 }
-void GUI_ClearImages() {}
 
 // The text message page is not built yet.
 void GUI_PageMessage(const char*) {}
 
 // The database page comes with the menus.
 void GUI_ShowNewDatabaseEntry() {}
-
-// ---------------------------------------------------------------------------
-// Hover, tooltips and text entry as the editor panel uses them, until the
-// menu core has its own.
-// ---------------------------------------------------------------------------
-
-uint8_t guiHovering = 0;
-GuiItem guiHoverItem = {0, 0, 0, 0, "", 0, -1, 0, 0, "", ""};
-GuiItem guiTooltipItem = {0, 0, 0, 0, "", 0, -1, 0, 0, "", ""};
-uint32_t guiTooltipShowTime = 0;
-uint32_t guiTooltipHideTime = 0;
-uint8_t guiTyping = 0;
-char guiTypeBuffer[GUI_TYPE_LENGTH];
-
-namespace {
-
-const int32_t kNeverHoveredKind = 713;
-const uint32_t kTooltipFadeMs = 100;
-const uint32_t kTooltipDelayMs = 800;
-const uint32_t kEditorTooltipDelayMs = 1000;
-// Typed text stops growing here; the field's blank may take one more.
-const size_t kTypeLimit = 47;
-const int32_t kKeyDelete = 46;
-const int32_t kKeyLeft = 37;
-const int32_t kKeyRight = 39;
-
-bool Under(const GuiItem& item) {
-    return item.kind < kNeverHoveredKind && item.x <= inputPointerX && inputPointerX <= item.x + item.w &&
-           item.y <= inputPointerY && inputPointerY <= item.y + item.h;
-}
-
-}  // namespace
-
-void GUI_HoverItems(const GuiItem* items, int32_t count) {
-    bool wasHovering = guiHovering != 0;
-    guiHovering = 0;
-    const GuiItem* found = nullptr;
-    for (int32_t i = 0; i < count && !found; i++) {
-        if (Under(items[i])) {
-            found = &items[i];
-        }
-    }
-    uint32_t now = sysRealClock;
-    if (!found) {
-        guiHoverItem.id = -1;
-        if (wasHovering && guiTooltipHideTime < now && guiTooltipShowTime <= now) {
-            guiTooltipHideTime = now + kTooltipFadeMs;
-        }
-        return;
-    }
-    bool same = wasHovering && guiHoverItem.id == found->id && strcmp(guiHoverItem.label, found->label) == 0;
-    if (!same) {
-        if (guiTooltipHideTime < now && guiTooltipItem.id >= 0 && guiTooltipShowTime < now) {
-            guiTooltipHideTime = now + kTooltipFadeMs;
-        }
-        guiTooltipShowTime = now + (editActive && !guiActive ? kEditorTooltipDelayMs : kTooltipDelayMs);
-    }
-    guiHoverItem = *found;
-    guiHovering = 1;
-}
-
-void GUI_UpdateTooltip() {
-    if (guiTooltipHideTime <= sysRealClock) {
-        guiTooltipItem = guiHoverItem;
-    }
-}
-
-void GUI_TypeText(const char* previous) {
-    if (inputKeys[KEY_ESCAPE]) {
-        guiTyping = 0;
-        Str_Copy(guiTypeBuffer, previous ? previous : "", sizeof(guiTypeBuffer));
-        // The press that ends the typing does not open the menu as well.
-        inputEscapeConsumed = 1;
-        return;
-    }
-    if (inputKeys[KEY_ENTER]) {
-        guiTyping = 0;
-        Input_KeyOnce(KEY_ENTER);
-        return;
-    }
-    size_t length = strlen(guiTypeBuffer);
-    if (Input_KeyOnce(kKeyDelete)) {
-        guiTypeBuffer[0] = 0;
-        return;
-    }
-    bool back = Input_KeyOnce(KEY_BACK);
-    back = Input_KeyOnce(kKeyLeft) || back;
-    if (back) {
-        // An empty field has nothing to remove.
-        if (length > 0) {
-            guiTypeBuffer[length - 1] = 0;
-        }
-        return;
-    }
-    if (length > kTypeLimit) {
-        return;
-    }
-    bool blank = Input_KeyOnce(KEY_SPACE);
-    blank = Input_KeyOnce(kKeyRight) || blank;
-    if (blank) {
-        guiTypeBuffer[length] = '_';
-        guiTypeBuffer[length + 1] = 0;
-        return;
-    }
-    if (length >= kTypeLimit) {
-        return;
-    }
-    bool shifted = inputKeys[KEY_SHIFT] != 0;
-    for (int32_t key = 0; key < INPUT_KEYS; key++) {
-        char name[INPUT_KEY_NAME_LENGTH];
-        Input_KeyName(name, key, shifted);
-        // Only keys that type are taken; the function keys still act.
-        if (!name[0] || name[1] || !Input_KeyOnce(key)) {
-            continue;
-        }
-        // Keys of the same frame write the same place: the last wins.
-        guiTypeBuffer[length] = name[0];
-        guiTypeBuffer[length + 1] = 0;
-    }
-}

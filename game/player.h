@@ -43,7 +43,7 @@ struct PlayerState {
     uint8_t stompArmed;
     uint32_t streakEnd;
     uint32_t healthTick;
-    uint32_t hudTimer;
+    uint32_t hudTimer;                // the next heartbeat of the HUD at low health
     uint32_t jumpEnd;
     uint32_t jumpKickEnd;             // also the activity timer
     uint32_t flipEnd;
@@ -84,6 +84,12 @@ struct PlayerState {
 
 extern PlayerState playerStates[ENTITY_MAX_PLAYERS];
 
+// Held menu controls repeat no sooner than this real-clock time (player
+// one's; the weapon cycling of play keeps its repeat in the same field).
+inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
+    return ps.cycleRepeat;
+}
+
 // The gadget the players carry; a def of 0 or less carries none.
 extern Entity playerGadget;
 
@@ -91,6 +97,14 @@ extern Entity playerGadget;
 void G_ResetPlayerStates();
 // Every player's followers spawned at it, after a level is loaded.
 void G_SpawnFollowers();
+
+// Whether the fall-out rule waits for the player to stand on something: a
+// level load that failed, or one that left the player below the level,
+// would otherwise be tried again every other frame.
+extern uint8_t playerFallOutHeld[ENTITY_MAX_PLAYERS];
+// The player lies more than 100 units below the level's lowest line, where
+// the fall-out rule restarts the level.
+bool G_PlayerBelowLevel(int32_t player);
 
 // ---------------------------------------------------------------------------
 // Player services that damage, death and launching use

@@ -186,6 +186,7 @@ void AddSound() {
 void AddGui() {
     // A short row keeps what its record held before.
     KeepCounted(guiStrings, &numGuiStrings);
+    Keep(guiLists);
 }
 
 void AddProgress() {
@@ -321,6 +322,9 @@ void Fuzz_LoadDemoGame() {
     }
     Script_LoadGameScripts();
     G_InitTriggerTypes();
+    // What the game start picks from the scripts for a level to start.
+    gameSparkDef = G_EntityIndex(Cfg_GetString("user_fx_spark"));
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
 }
 
 void Fuzz_KeepBaseline(uint32_t parts) {

@@ -5,7 +5,9 @@ set(FUZZ_TARGETS
     defs
     entity
     guistr
+    guitext
     level
+    play
     progress
     save
     script

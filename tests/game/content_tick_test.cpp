@@ -10,7 +10,9 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
+#include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
@@ -115,18 +117,20 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
 }
 
 TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
+    // Entities are found by definition and spawn point after each stretch:
+    // the table closes up when something is deleted, so an index does not
+    // name the same entity across ticks.
     LoadDemoLevel();
     RunWorldTick(16);
-    int32_t hound = Find("hound", 720);
-    int32_t popper = Find("popper", 1500);
-    int32_t guard = Find("trooper", 1300);
-    ASSERT_GE(hound, 0);
-    ASSERT_GE(popper, 0);
-    ASSERT_GE(guard, 0);
+    ASSERT_GE(Find("hound", 720), 0);
+    ASSERT_GE(Find("popper", 1500), 0);
+    ASSERT_GE(Find("trooper", 1300), 0);
     // Far from the player at the start, the hound sleeps.
     for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
     }
+    int32_t hound = Find("hound", 720);
+    ASSERT_GE(hound, 0);
     EXPECT_EQ(entities[hound].awake, 0);
     EXPECT_NEAR(entities[hound].x, 720.0f, 1.0f);
 
@@ -136,6 +140,8 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
     }
+    hound = Find("hound", 720);
+    ASSERT_GE(hound, 0);
     // It turns only after a short delay, so it may run a little past.
     EXPECT_EQ(entities[hound].awake, 1);
     EXPECT_NEAR(entities[hound].x, 560.0f, 100.0f);
@@ -145,10 +151,18 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
+    int32_t popper = Find("popper", 1500);
+    int32_t guard = Find("trooper", 1300);
+    ASSERT_GE(popper, 0);
+    ASSERT_GE(guard, 0);
     uint8_t hidden = entities[popper].hidden;
     float lowest = entities[guard].x, highest = entities[guard].x;
     for (int k = 0; k < 500; k++) {
         RunWorldTick(16);
+        popper = Find("popper", 1500);
+        guard = Find("trooper", 1300);
+        ASSERT_GE(popper, 0);
+        ASSERT_GE(guard, 0);
         if (entities[popper].hidden != hidden) {
             toggles++;
             hidden = entities[popper].hidden;
@@ -220,6 +234,31 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     // Red and green every 1.5 s for 30 s.
     EXPECT_GE(changes, 15);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
+    // Started with "+map_nextmap NoSuchLevel": twelve seconds of ticks.
+    ASSERT_TRUE(LoadDemoScripts());
+    Cfg_ParseCvar("CVAR map_nextmap NoSuchLevel", true);
+    ASSERT_EQ(sysStartRequest, 1);
+    for (int k = 0; k < 750; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
+
+    // A level whose next level is missing: at its end the game stays on it.
+    ASSERT_TRUE(LoadDemoFirstLevel());
+    RunWorldTick(16);
+    Cfg_Set("map_nextmap", 0, "NoSuchLevel");
+    gameLevelEnding = 1;
+    gameLevelEndTime = gameClocks[0];
+    for (int k = 0; k < 750; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 2) << ReadLog();
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_FALSE(G_PlayerBelowLevel(0));
+    EXPECT_EQ(gameLevelEnding, 0);
 }
 
 }  // namespace

@@ -33,6 +33,9 @@ public:
     void MovePointer(int dx, int dy);
     // Presses or releases a mouse button (1 left) as a mouse would.
     void PointerButton(unsigned int button, bool down);
+    // A press or a release of mouse button 1, 2 or 3 over the middle of the
+    // window.
+    void SendButton(unsigned long window, unsigned int button, bool down);
 
     // A stand-in for a compositing window manager, which keeps a minimised
     // window mapped and marks it hidden. Minimize marks the window so and
