@@ -336,8 +336,15 @@ void Map_KeepLevelLines() {
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
         keptPlayers[p] = EntityLineOf(players[p]);
     }
-    numKeptEntities = G_ClampInt(numEntities, 0, ENTITY_MAX);
-    for (int32_t i = 0; i < numKeptEntities; i++) {
-        keptEntities[i] = EntityLineOf(entities[i]);
+    // Kept again after an edit of a built level, the table also holds what
+    // the build placed (texture fills and group members), which the next
+    // build places again: those are no lines of the level.
+    numKeptEntities = 0;
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        const Entity& e = entities[i];
+        bool groupMember = e.parent >= 0 && e.membership != MEMBER_COLLECTIVE;
+        if (!e.textureSpawned && !groupMember) {
+            keptEntities[numKeptEntities++] = EntityLineOf(e);
+        }
     }
 }
