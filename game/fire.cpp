@@ -31,26 +31,6 @@ int32_t BurstTime(const EntityDef& shooter, const EntityDef& fire) {
     return fire.values[DV_AI_BURST] > 0 ? fire.values[DV_AI_BURST_TIME] : shooter.values[DV_AI_BURST_TIME];
 }
 
-// Brings an absolute shot direction into -90..90; a direction that points
-// toward -x becomes the mirrored angle with the flipped flag.
-float HitscanAngle(float angle, bool* flipped) {
-    angle = fmodf(angle, 360.0f);
-    if (angle > 180.0f) {
-        angle -= 360.0f;
-    } else if (angle <= -180.0f) {
-        angle += 360.0f;
-    }
-    *flipped = false;
-    if (angle > 90.0f) {
-        angle -= 180.0f;
-        *flipped = true;
-    } else if (angle < -90.0f) {
-        angle += 180.0f;
-        *flipped = true;
-    }
-    return angle;
-}
-
 // The linedefs of a column that a projectile spawn ray meets first; false
 // when none lies within length.
 bool SpawnRayWall(int32_t column, Vec2 o, Vec2 d, float length, bool flipped, Vec2* wall) {
@@ -103,12 +83,6 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
 }
 
 }  // namespace
-
-void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at) {
-    if (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
-}
 
 int32_t G_ShotSpread(int32_t s) {
     return s > 0 ? s / 2 - G_RandomInt(s - 1) : 0;
@@ -203,6 +177,24 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
         e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
     }
     return e;
+}
+
+float G_HitscanAngle(float angle, bool* flipped) {
+    angle = fmodf(angle, 360.0f);
+    if (angle > 180.0f) {
+        angle -= 360.0f;
+    } else if (angle <= -180.0f) {
+        angle += 360.0f;
+    }
+    *flipped = false;
+    if (angle > 90.0f) {
+        angle -= 180.0f;
+        *flipped = true;
+    } else if (angle < -90.0f) {
+        angle += 180.0f;
+        *flipped = true;
+    }
+    return angle;
 }
 
 void G_FireHitscanShot(const Entity& s, int32_t ai, Vec2 o, float angle, bool flipped, int32_t damage,
@@ -424,7 +416,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
         float first = b - 3.0f * (float)(n - 1);
         for (int32_t k = 0; k < n; k++) {
             bool shotFlipped;
-            float angle = HitscanAngle(tilt + first + 6.0f * (float)k + (float)G_ShotSpread(spread), &shotFlipped);
+            float angle = G_HitscanAngle(tilt + first + 6.0f * (float)k + (float)G_ShotSpread(spread), &shotFlipped);
             G_FireHitscanShot(s, attacker, o, angle, shotFlipped, damage, wt, slot, false, second);
         }
         o.x = s.x;

@@ -16,15 +16,6 @@
 
 namespace {
 
-// A sum or difference of numbers from definition files, kept in range.
-int32_t Clamp32(int64_t value) {
-    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
-}
-
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
 // value / length with no length to divide by giving 0.
 float Ratio(float value, float length) {
     return length > 0.0f ? value / length : 0.0f;
@@ -42,7 +33,7 @@ int32_t Wrap(double steps, int32_t count) {
 
 // The value of a variable stored as value + 1.
 int32_t Stored(int32_t plusOne) {
-    return Clamp32((int64_t)plusOne - 1);
+    return G_ClampInt32((int64_t)plusOne - 1);
 }
 
 bool PanType(int32_t type) {
@@ -186,13 +177,13 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     // 10-11: recoil and reload motion.
     bool frozen = B.weaponSwitch != 0;
     if (!weapon && B.timers[TIMER_FIRING] > cc && !frozen) {
-        float left = Ratio(Ahead(B.timers[TIMER_FIRING], cc), attack);
+        float left = Ratio(G_TimeLeft(B.timers[TIMER_FIRING], cc), attack);
         float kx = (float)v[SV_KICK_X], ky = (float)v[SV_KICK_Y];
         xo -= G_ClampFloat(left * kx, -fabsf(kx), fabsf(kx));
         yo -= G_ClampFloat(left * ky, -fabsf(ky), fabsf(ky));
     }
     if (B.timers[TIMER_RELOAD] > cc && !frozen && F.flags[DF_FX_RELOAD]) {
-        float rt = Ahead(B.timers[TIMER_RELOAD], cc);
+        float rt = G_TimeLeft(B.timers[TIMER_RELOAD], cc);
         float third = attack / 3.0f;
         float fr;
         if (v[SV_RELOAD_SNAP]) {
@@ -217,7 +208,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     if (weapon || rot) {
         uint32_t timer = (weapon2 && !rot) ? B.timers[TIMER_FIRING2] : B.timers[TIMER_FIRING];
         if (timer > cc && !frozen) {
-            k = Ahead(timer, cc) / 100.0f;
+            k = G_TimeLeft(timer, cc) / 100.0f;
             if (v[SV_KICK_X] > 0) {
                 k = G_ClampFloat(k, 0.0f, (float)v[SV_KICK_X]);
             }
@@ -266,7 +257,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             }
         };
         if (swinging) {
-            float left = Ahead(S, cc);
+            float left = G_TimeLeft(S, cc);
             if (!F.flags[DF_FX_WEAPON_MOUNT]) {
                 k = left / 20.0f;
                 if (k > 12.5f) {
@@ -295,7 +286,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
                 if (!v[SV_ROLL_GRENADE] && !weapon2) {
                     turn = G_RecoilOffset(B, ctx->w, E.clockIndex, m);
                 } else {
-                    float gt = Ahead(G, cc);
+                    float gt = G_TimeLeft(G, cc);
                     float e = gt > 350.0f ? 1.0f - G_ClampFloat((gt - 350.0f) / 150.0f, 0.0f, 1.0f)
                                           : G_ClampFloat(gt / 150.0f - 0.5f, 0.0f, 1.0f);
                     turn = -G_FlipFloat(60.0f * e, m);
@@ -364,7 +355,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             if (slot == 0 && (m != (B.facing != 0) || weapon2)) {
                 f = 1;
             } else if (weapon1 && top >= 1 && (slot != 0 || !akimbo)) {
-                f = Clamp32(2 + (int64_t)slot);
+                f = G_ClampInt32(2 + (int64_t)slot);
             }
         }
         break;
@@ -386,7 +377,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             uint32_t C = B.timers[TIMER_CHARGE];
             if (C > cc) {
                 float rate = 0.0015f + (charge < 600 ? 0.002f : 0.0f);
-                float done = (float)charge - Ahead(C, cc);
+                float done = (float)charge - G_TimeLeft(C, cc);
                 f = G_ClampInt(G_FloatToInt(done * rate * (float)top), 0, top);
             } else {
                 f = B.timers[TIMER_REFIRE] > cc ? top : 0;
@@ -396,7 +387,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     case ANIM_CHARGE_INV:
         f = top;
         if (B.timers[TIMER_REFIRE] > cc && !frozen) {
-            float ratio = Ratio(Ahead(B.timers[TIMER_REFIRE], cc), attack);
+            float ratio = Ratio(G_TimeLeft(B.timers[TIMER_REFIRE], cc), attack);
             f = top - G_ClampInt(G_FloatToInt(ratio * (float)top), 0, top > 0 ? top : 0);
         }
         break;
@@ -448,7 +439,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             int32_t act = v[SV_BIAS_ACTIVE];
             if (act != 0) {
                 uint32_t sw = B.timers[TIMER_SWITCH];
-                b = sinf(Ahead(w, sw) * 0.001f * -(float)e) * 60.0f;
+                b = sinf(G_TimeLeft(w, sw) * 0.001f * -(float)e) * 60.0f;
                 bool rising = (!B.hidden && act > 0) || (B.hidden && act < 0);
                 b *= rising ? G_TimeFadeIn(sw, w, 500, 500) : G_TimeFadeOut(sw, w, (uint32_t)-500, 500);
             } else {
@@ -591,8 +582,9 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
         }
     }
     if (A.expand && B.timers[TIMER_TEMPMISSILE] > w) {
-        s *= 3.0f - 2.0f * G_ClampFloat(Ratio(Ahead(B.timers[TIMER_TEMPMISSILE], w),
-                                              (float)E.values[DV_TEMPMISSILE]), 0.0f, 1.0f);
+        s *= 3.0f -
+             2.0f * G_ClampFloat(Ratio(G_TimeLeft(B.timers[TIMER_TEMPMISSILE], w), (float)E.values[DV_TEMPMISSILE]),
+                                 0.0f, 1.0f);
     }
     if (v[SV_HIDE_SCALE] > 0) {
         s += (float)v[SV_HIDE_SCALE] * (1.0f - h) * 0.01f;
@@ -602,7 +594,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
     int32_t cloak = E.values[DV_FX_CLOAK];
     if (cloak > 0) {
         uint32_t ct = B.timers[TIMER_CLOAK];
-        a *= G_ClampFloat(ct > w ? Ahead(ct, w) / (float)cloak * fxFlicker : 0.0f, 0.1f, 1.0f);
+        a *= G_ClampFloat(ct > w ? G_TimeLeft(ct, w) / (float)cloak * fxFlicker : 0.0f, 0.1f, 1.0f);
     }
     if (Q > cc && v[SV_FADE_CHARGE] > 0) {
         a *= G_TimeFadeOut(Q, cc, 0, G_FloatToInt(0.33f * attack));
@@ -614,7 +606,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
         a *= 1.0f - G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)toggle, toggle);
     } else if (toggle < 0) {
         int64_t length = -(int64_t)toggle;
-        a *= G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)length, Clamp32(length));
+        a *= G_TimeFadeIn(B.timers[TIMER_SWITCH], w, (uint32_t)length, G_ClampInt32(length));
     }
     int32_t fadeHealth = v[SV_FADE_HEALTH];
     if (fadeHealth != 0) {
@@ -689,7 +681,8 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
             noFrames = true;
         }
     } else if (v[SV_ANIMATE_TO] > 0) {
-        f = G_ClampInt(Clamp32((int64_t)f + G_FloatToInt((float)(since * 0.0001 * v[SV_ANIMATE_TO]))), 0, frames - 1);
+        f = G_ClampInt(G_ClampInt32((int64_t)f + G_FloatToInt((float)(since * 0.0001 * v[SV_ANIMATE_TO]))), 0,
+                       frames - 1);
     } else if (animate < 0) {
         if (frames <= 0) {
             noFrames = true;
@@ -729,10 +722,10 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
         a = 1.0f;
     }
     if (v[SV_FRAME_RANDOM]) {
-        f = Clamp32((int64_t)f + A.randomFrame);
+        f = G_ClampInt32((int64_t)f + A.randomFrame);
     }
     if (v[SV_FRAME_FACE] && fb) {
-        f = Clamp32((int64_t)f + v[SV_FRAME_FACE]);
+        f = G_ClampInt32((int64_t)f + v[SV_FRAME_FACE]);
     }
 
     // 35-36: spin, angle factor and the scale pulse.

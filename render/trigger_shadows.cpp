@@ -154,7 +154,7 @@ void G_DrawGrass(int32_t index) {
     bool m = false;
     auto wave = [&m](float x) { return 3.0f * sinf(x / (10.0f * (m ? 1.0f : 0.0f) + 10.0f)); };
     for (float x = L.x1 + 2.0f; x < L.x2; x += 4.0f) {
-        float y = L.y1 + (x - L.x1) * L.slope + wave(x);
+        float y = Map_LineYAt(L, x) + wave(x);
         drawLayer.spriteFrame(grass, 0, x, y, 5.0f * sinf(clock + x), 1.0f, m, false, false);
         m = !m;
     }

@@ -59,6 +59,15 @@ struct MapPolygon {
     uint8_t tagged;      // belongs to the textag trigger around one of its points
 };
 
+// The points a polygon holds, hidden or not, within the table's room.
+inline int32_t Map_PolygonPoints(const MapPolygon& p) {
+    int32_t n = p.numPoints;
+    if (n < 0) {
+        n = n < -MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : -n;
+    }
+    return n > MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : n;
+}
+
 // The run-time object of a trigger that moves, opens or is drawn.
 struct TriggerObject {
     int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
@@ -448,6 +457,10 @@ int32_t Map_VisColumn(float x);
 
 // Builds a linedef with ordered ends; the angle only when asked.
 void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
+// Height of the line through linedef l at x.
+inline float Map_LineYAt(const Linedef& l, float x) {
+    return l.y1 + (x - l.x1) * l.slope;
+}
 
 // Level file lines. Each warns about a bad line and drops it.
 void Map_ParseLayer(const char* line);
@@ -662,8 +675,6 @@ void Map_ResetBuildReports();
 // Width and height of a texture slot (a clone's source picture); false when
 // the slot is outside the table or its picture has no size.
 bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
-// A coordinate truncated toward zero, kept within the i32 range.
-int32_t Map_Truncate(float value);
 
 // ---------------------------------------------------------------------------
 // World services the game tick calls

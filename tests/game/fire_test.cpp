@@ -201,6 +201,51 @@ TEST_F(FireTest, EntityMultishotFansAroundItsAim) {
     }
 }
 
+TEST_F(FireTest, AnEntitysHitscanShotFliesAlongItsAimWhicheverWayItFaces) {
+    // An entity's aim is an absolute direction; a shot past straight up or
+    // down goes on the far side, it does not swing round by 180 degrees.
+    struct Case {
+        const char* what;
+        uint8_t facing;
+        bool keepFace;
+        float aim;
+        int32_t multishot;
+    } cases[] = {
+        {"right, level", 0, false, 0.0f, 1},
+        {"right, past straight down", 0, false, -95.0f, 1},
+        {"right, a fan across straight down", 0, false, -88.0f, 3},
+        {"right, past straight up", 0, false, 95.0f, 1},
+        {"left, level", 1, false, 180.0f, 1},
+        {"left, down and back", 1, false, -100.0f, 1},
+        {"left, aiming up the other way", 1, false, 60.0f, 1},
+        {"left and kept, aiming down the other way", 1, true, -85.0f, 1},
+    };
+    int32_t bolt = AddFireDef("bolt", false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        int32_t s = AddShooter(-2, 0, -1);
+        int32_t def = entities[s].def;
+        entityDefs[def].missileDef = bolt;
+        entityDefs[def].values[DV_MULTISHOT] = c.multishot;
+        entityDefs[def].flags[DF_AI_KEEPFACE] = c.keepFace ? 1 : 0;
+        entities[s].attackKind = AI_FIRE;
+        entities[s].facing = c.facing;
+        entities[s].angle = c.aim;
+        std::vector<int32_t> aimed, opposite;
+        for (int32_t k = 0; k < c.multishot; k++) {
+            float a = c.aim - 2.0f * (float)(c.multishot - 1) + 6.0f * (float)k;
+            aimed.push_back(AddTargetAt(-2, 0, a, 200));
+            opposite.push_back(AddTargetAt(-2, 0, a + 180.0f, 200));
+        }
+        G_EntityAttack(s);
+        for (int32_t k = 0; k < c.multishot; k++) {
+            EXPECT_TRUE(WasShot(aimed[k])) << k;
+            EXPECT_FALSE(WasShot(opposite[k])) << k;
+        }
+    }
+}
+
 TEST_F(FireTest, AnArmedEntityFiresItsMissileLevelAndAGrenadierNeverFiresIt) {
     int32_t rocket = AddFireDef("rocket", true);
     int32_t gun = AddFireDef("gun", false);
@@ -399,9 +444,54 @@ protected:
         return n;
     }
 
+    // Channels that are playing something.
+    int Busy() {
+        int n = 0;
+        for (const SoundChannel& channel : sndChannels) {
+            n += Snd_ChannelPlaying(channel.channel) ? 1 : 0;
+        }
+        return n;
+    }
+
     int32_t bang = -1;
     int32_t hum = -1;
 };
+
+TEST_F(FireSoundTest, ASoundSlotHoldsAnIndexOrADynamicSampleAndPlaysWhatIsLoaded) {
+    int32_t def = AddFireDef("bolt", false);
+    EntityDef& d = entityDefs[def];
+    struct Case {
+        int32_t slot;
+        int32_t index;
+        uint8_t dynamic;
+        bool holds;
+    } cases[] = {
+        {S_ATTACK, -1, 0, false},
+        {S_ATTACK, bang, 0, true},
+        // A dynamic sample counts before the level has loaded it.
+        {S_ATTACK, -1, 1, true},
+        {S_DIE, 0, 1, true},
+        {-1, bang, 0, false},
+        {ENTITY_SOUND_SLOTS, bang, 0, false},
+    };
+    for (const Case& c : cases) {
+        if (c.slot >= 0 && c.slot < ENTITY_SOUND_SLOTS) {
+            d.sampleIndexes[c.slot] = c.index;
+            d.sampleDynamic[c.slot] = c.dynamic;
+        }
+        EXPECT_EQ(G_DefHasSound(d, c.slot), c.holds) << c.slot << " " << c.index << " " << (int)c.dynamic;
+    }
+    // Only the loaded sample sounds; the unloaded dynamic one stays quiet.
+    d.sampleIndexes[S_ATTACK] = bang;
+    d.sampleDynamic[S_ATTACK] = 0;
+    G_PlayDefSound(d, S_ATTACK, {0.0f, 0.0f});
+    EXPECT_EQ(Plays(bang), 1);
+    int busy = Busy();
+    d.sampleIndexes[S_ATTACK] = -1;
+    d.sampleDynamic[S_ATTACK] = 1;
+    G_PlayDefSound(d, S_ATTACK, {0.0f, 0.0f});
+    EXPECT_EQ(Busy(), busy);
+}
 
 TEST_F(FireSoundTest, ASoundOnFirstBurstSoundsOncePerBurst) {
     int32_t rocket = AddFireDef("rocket", true);
