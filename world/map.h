@@ -469,6 +469,16 @@ void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+// "CVAR <name> <value>" of a level file: only the level's own variables and
+// the challenge variables it passes on; any other name is warned about and
+// changes nothing.
+void Map_ParseLevelCvar(const char* line);
+// A level name from a file: false, with a warning, when it holds a path
+// separator or "..", which would reach outside the level folder.
+bool Map_CheckLevelName(const char* name);
+// The one way a level name from a save, a level or a sequence becomes
+// map_nextmap: a name Map_CheckLevelName refuses changes nothing.
+bool Map_SetNextLevel(const char* name);
 // Fills trigger n's number (and, by type, its embedded entity) from its
 // value text.
 void Map_ResolveTriggerValue(int32_t n);
@@ -692,12 +702,16 @@ void G_ShatterTrigger(int32_t trigger);
 // Trigger run time: activation, firing, the delayed queue and use
 // ---------------------------------------------------------------------------
 
-// Nested activations one chain may reach before it is cut off as a loop.
+// Nested activations one chain may reach, and activations it may make in
+// all, before it is cut off as a loop.
 #define TRIGGER_MAX_DEPTH 32
+#define TRIGGER_CHAIN_BUDGET 1024
 
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// A new level may report a loop of its own links again.
+void G_ResetTriggerLoopReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.

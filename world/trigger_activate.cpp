@@ -19,10 +19,20 @@
 
 namespace {
 
-// Nesting of the activation running now, and whether the chain that runs
-// was already reported as a loop.
+// Nesting of the activation running now, the activations the running
+// chain has made, and whether a loop was reported in this level.
 int32_t activationDepth = 0;
+int32_t activationsInChain = 0;
 bool loopReported = false;
+
+// Reported once a level: a loop fed again and again (a pulse into a ring
+// of relays) must not fill the log.
+void ReportLoop(int32_t target) {
+    if (!loopReported) {
+        loopReported = true;
+        Sys_WarningInt("Trigger links loop", target, "G_ActivateTrigger", "");
+    }
+}
 
 void Toggle(Trigger* t) {
     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
@@ -523,15 +533,17 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     if (target < 0) {
         return;
     }
-    // A relay that leads back to itself would never end: the chain stops
-    // at a fixed depth with one report.
-    if (activationDepth >= TRIGGER_MAX_DEPTH) {
-        if (!loopReported) {
-            loopReported = true;
-            Sys_WarningInt("Trigger links loop", target, "G_ActivateTrigger", "");
-        }
+    // A relay that leads back to itself would never end, and relays that
+    // fan out into each other multiply at every level of depth: a chain
+    // stops at a fixed depth and after a fixed number of activations.
+    if (activationDepth == 0) {
+        activationsInChain = 0;
+    }
+    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET) {
+        ReportLoop(target);
         return;
     }
+    activationsInChain++;
     activationDepth++;
     if (linkClass == LNK_ENTITY) {
         G_ToggleLinkedEntity(target);
@@ -542,9 +554,10 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
         ReactToActivation(target, activator);
     }
     activationDepth--;
-    if (activationDepth == 0) {
-        loopReported = false;
-    }
+}
+
+void G_ResetTriggerLoopReport() {
+    loopReported = false;
 }
 
 Entity G_SwitchTriggerEntity(Entity e, bool on) {

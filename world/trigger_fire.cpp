@@ -159,26 +159,6 @@ bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
     return true;
 }
 
-void G_RunTriggerQueue() {
-    int32_t k = 0;
-    while (k < numTriggerQueue) {
-        TriggerQueueEntry entry = triggerQueue[k];
-        if (!G_ValidTrigger(entry.source)) {
-            k++;
-            continue;
-        }
-        const Trigger& s = mapTriggers[entry.source];
-        if ((int32_t)(G_TriggerClock(s) - s.timer1) < 0) {
-            k++;
-            continue;
-        }
-        G_DequeueTrigger(k);
-        if (entry.target >= 0) {
-            G_ActivateTrigger(entry.target, entry.source, mapTriggers[entry.source].linkClass);
-        }
-    }
-}
-
 void G_UpdateTriggers() {
     G_RunTriggerQueue();
     G_PlayerTouchTriggers(0);

@@ -12,6 +12,7 @@
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -266,6 +267,12 @@ void SetupForcewall(int32_t i, Trigger* t) {
     }
 }
 
+// What a closet hands out per take: never more than a player can hold, so
+// a huge multiplier from the level cannot overflow.
+int32_t ClosetCount(int64_t count, int32_t most) {
+    return G_ClampInt(G_SaturateInt(count), 0, most);
+}
+
 void SetupGuncloset(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_OFF;
     AddObject(i, 5, 0);
@@ -276,11 +283,11 @@ void SetupGuncloset(int32_t i, Trigger* t) {
         }
         int32_t icon = G_HudIconDef(k + 11);
         if (G_ValidDef(icon)) {
-            t->entity.ammo[k] = entityTemplates[icon].ammo[k] * t->number;
+            t->entity.ammo[k] = ClosetCount((int64_t)entityTemplates[icon].ammo[k] * t->number, 999);
         }
     }
     if (t->extra > 1) {
-        t->entity.grenades = 2 * t->number;
+        t->entity.grenades = ClosetCount(2 * (int64_t)t->number, 99);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/weapon.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
@@ -222,6 +223,24 @@ TEST_F(TriggerSetupTest, StatesObjectsAndLinesByType) {
              EXPECT_EQ(ObjectOf(2).state, 1);
              EXPECT_EQ(mapTriggers[2].link, 2);
              EXPECT_EQ(Map_StartState(mapTriggers[0]), 0);
+         }},
+        {"a gun closet holds no more than a player can carry, whatever its multiplier",
+         [] {
+             Entity pack = G_DefaultEntity();
+             pack.ammo[1] = 5;
+             pack.ammo[2] = 7;
+             int32_t item = AddTestDefinition("ammo_pack", AI_ITEM, pack);
+             weaponSlots[1].primary = weaponSlots[2].primary = item;
+             AddTestTrigger(TRIGGER_GUNCLOSET, 600, 0, 664, 128, 3, 2, "2147483647");
+             AddTestTrigger(TRIGGER_GUNCLOSET, 700, 0, 764, 128, 3, 2, "2");
+         },
+         [] {
+             EXPECT_EQ(mapTriggers[0].entity.ammo[1], 999);
+             EXPECT_EQ(mapTriggers[0].entity.ammo[2], 999);
+             EXPECT_EQ(mapTriggers[0].entity.grenades, 99);
+             EXPECT_EQ(mapTriggers[1].entity.ammo[1], 10);
+             EXPECT_EQ(mapTriggers[1].entity.ammo[2], 14);
+             EXPECT_EQ(mapTriggers[1].entity.grenades, 4);
          }},
     };
     for (const SetupCase& c : cases) {
