@@ -436,6 +436,53 @@ void VisualUpdates(Entity& e) {
     return;
 }
 
+// The step of the frame, taken by the body's foot and, for a body taller
+// than wide, its head, each colliding; a rails entity stays in its area.
+void MoveAndCollide(Entity& e, const EntityDef& d, float dx, float dy, bool player, const PassState& s) {
+    int32_t passes = e.width < e.height ? 2 : 1;
+    for (int32_t k = 0; k < passes; k++) {
+        float o = (float)k * e.height;
+        if (player && playerStates[PlayerSlot(e)].transform > 0.0f) {
+            o = (float)k * e.width * (1.0f - playerStates[PlayerSlot(e)].transform);
+        }
+        Vec2 start = {e.x, e.y + o};
+        Vec2 end = {e.x + dx, e.y + dy + o};
+        if (d.flags[DF_AI_KEEP_IN_WATER] && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
+            float top = (float)mapTriggers[e.liquidTrigger].yMax;
+            if (end.y >= top - 24.0f) {
+                end.y = top - 25.0f;
+            }
+        }
+        if (k == 0) {
+            e.x = end.x;
+            e.y = end.y;
+        }
+        CollisionPass(e, k, o, start, end, s);
+    }
+    if (d.flags[DF_AI_RAILS] && e.link > 0) {
+        int32_t t = G_EntityLinkTrigger(e.link);
+        if (t >= 0 && mapTriggers[t].type == TRIGGER_AREA) {
+            e.x = G_ClampFloat(e.x, (float)mapTriggers[t].xMin, (float)mapTriggers[t].xMax);
+        }
+    }
+}
+
+// A living AI_AIM_VELOCITY body aims along the step it took.
+void AimAlongMotion(Entity& e, float dx, float dy) {
+    bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
+    if (!alive || (dx == 0.0f && dy == 0.0f)) {
+        return;
+    }
+    float a = atan2f(dy, fabsf(dx)) * 57.29578f;
+    a = G_ClampFloat(a, -89.0f, 89.0f);
+    if (dx < 0.0f) {
+        a = 180.0f - a;
+    }
+    e.angle = a;
+    e.angleDirX = cosf(a / 57.29578f);
+    e.angleDirY = sinf(a / 57.29578f);
+}
+
 }  // namespace
 
 uint32_t G_EntityClock(const Entity& e) {
@@ -527,33 +574,7 @@ void G_MoveEntityInPlace(Entity& e) {
         }
     }
 
-    int32_t passes = e.width < e.height ? 2 : 1;
-    for (int32_t k = 0; k < passes; k++) {
-        float o = (float)k * e.height;
-        if (player && playerStates[PlayerSlot(e)].transform > 0.0f) {
-            o = (float)k * e.width * (1.0f - playerStates[PlayerSlot(e)].transform);
-        }
-        Vec2 start = {e.x, e.y + o};
-        Vec2 end = {e.x + dx, e.y + dy + o};
-        if (d.flags[DF_AI_KEEP_IN_WATER] && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
-            float top = (float)mapTriggers[e.liquidTrigger].yMax;
-            if (end.y >= top - 24.0f) {
-                end.y = top - 25.0f;
-            }
-        }
-        if (k == 0) {
-            e.x = end.x;
-            e.y = end.y;
-        }
-        CollisionPass(e, k, o, start, end, s);
-    }
-
-    if (d.flags[DF_AI_RAILS] && e.link > 0) {
-        int32_t t = G_EntityLinkTrigger(e.link);
-        if (t >= 0 && mapTriggers[t].type == TRIGGER_AREA) {
-            e.x = G_ClampFloat(e.x, (float)mapTriggers[t].xMin, (float)mapTriggers[t].xMax);
-        }
-    }
+    MoveAndCollide(e, d, dx, dy, player, s);
 
     Environment(e);
     onGround = e.onGround && e.groundLinedef >= 0 && e.groundLinedef < numMapLinedefs;
@@ -589,16 +610,8 @@ void G_MoveEntityInPlace(Entity& e) {
     }
     if (e.moveType != MOVE_NONE) {
         Attraction(e);
-        bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
-        if (d.flags[DF_AI_AIM_VELOCITY] && alive && (dx != 0.0f || dy != 0.0f)) {
-            float a = atan2f(dy, fabsf(dx)) * 57.29578f;
-            a = G_ClampFloat(a, -89.0f, 89.0f);
-            if (dx < 0.0f) {
-                a = 180.0f - a;
-            }
-            e.angle = a;
-            e.angleDirX = cosf(a / 57.29578f);
-            e.angleDirY = sinf(a / 57.29578f);
+        if (d.flags[DF_AI_AIM_VELOCITY]) {
+            AimAlongMotion(e, dx, dy);
         }
     }
 

@@ -244,6 +244,36 @@ void Tail(int32_t i) {
     }
 }
 
+// The end of a teleport-in (which ends the frame's think), a boss's bar
+// refreshed once it has appeared, and a due transformation; false when the
+// think goes no further.
+bool AppearAndTransform(int32_t i, uint32_t world) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (e.teleportInPending && e.timers[TIMER_APPEAR] <= world) {
+        e.teleportInPending = 0;
+        if (!d.flags[DF_AI_DRONE]) {
+            FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
+            Vec2 at = {e.x, e.y};
+            Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
+        }
+        return false;
+    }
+    if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[TIMER_APPEAR] <= world) {
+        e.bossRefresh = 0;
+        G_BossHealthChanged(e);
+    }
+    if (e.timers[TIMER_TRANSFORM] <= world && e.transformPending && !e.blocked) {
+        entities[i] = G_ApplyTransform(entities[i], i);
+        const EntityDef& nd = Def(i);
+        if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
+            G_EntityAttack(i);
+            return G_ValidEntity(i);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void G_SetFacing(int32_t i, uint8_t facing) {
@@ -383,33 +413,8 @@ void G_EntityThink(int32_t i, bool playersDown) {
     uint32_t world = gameClocks[1];
     int32_t target = G_EntityPlayerTwo(entities[i]) ? 1 : 0;
 
-    // 1. The appear flash ends the frame's think.
-    {
-        Entity& e = entities[i];
-        const EntityDef& d = Def(i);
-        if (e.teleportInPending && e.timers[TIMER_APPEAR] <= world) {
-            e.teleportInPending = 0;
-            if (!d.flags[DF_AI_DRONE]) {
-                FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
-                Vec2 at = {e.x, e.y};
-                Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
-            }
-            return;
-        }
-        if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[TIMER_APPEAR] <= world) {
-            e.bossRefresh = 0;
-            G_BossHealthChanged(e);
-        }
-        if (e.timers[TIMER_TRANSFORM] <= world && e.transformPending && !e.blocked) {
-            entities[i] = G_ApplyTransform(entities[i], i);
-            const EntityDef& nd = Def(i);
-            if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
-                G_EntityAttack(i);
-                if (!G_ValidEntity(i)) {
-                    return;
-                }
-            }
-        }
+    if (!AppearAndTransform(i, world)) {
+        return;
     }
     if (sysLobotomy && !seqActive && Def(i).thinkKind != AI_ITEM) {
         return;
