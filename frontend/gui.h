@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/gl/gl.h"
+
 // A menu is open.
 extern uint8_t guiActive;
 
@@ -110,6 +112,54 @@ void GUI_DeleteInterfaceTextures();
 
 // Loads the two loading-screen pictures.
 void GUI_PickLoadingImage();
+
+// ---------------------------------------------------------------------------
+// Fixed interface pictures, and the pointer and notice icons drawn with
+// them (menus, editor, sequences and the HUD share these)
+// ---------------------------------------------------------------------------
+
+// One record each, loaded once by the menu start-up and kept for the run.
+enum GuiPicture {
+    GUI_PIC_MENU_BACK,
+    GUI_PIC_MENU_NEXT,
+    GUI_PIC_MENU_BOX,
+    GUI_PIC_MENU_EFFECT,
+    GUI_PIC_MENU_LOGO,
+    GUI_PIC_MENU_SELECT,
+    GUI_PIC_MENU_TITLE,
+    GUI_PIC_MENU_HINT_BACK,
+    GUI_PIC_MENU_HINT_PAGE,
+    GUI_PIC_MENU_HINT_SCROLL,
+    GUI_PIC_MENU_HINT_SELECT,
+    GUI_PIC_MOUSE_POINTER,
+    GUI_PIC_MOUSE_SCROLL,
+    GUI_PIC_MOUSE_AIM,
+    GUI_PIC_EDIT_ARROW,
+    GUI_PIC_OVERLAY_AMMO,
+    GUI_PIC_OVERLAY_BASE,
+    GUI_PIC_OVERLAY_CELL,
+    GUI_PIC_OVERLAY_HELP,
+    GUI_PIC_OVERLAY_MESSAGE,
+    GUI_PIC_OVERLAY_QUOTE,
+    GUI_NUM_PICTURES
+};
+
+extern ImageRecord guiPictures[GUI_NUM_PICTURES];
+extern const char* const guiPictureNames[GUI_NUM_PICTURES];
+// The light grey of menu, sequence, terminal and notice texts.
+extern const float guiTextColor[3];
+
+// Loads every fixed picture in list order; a missing one stays unloaded and
+// draws nothing.
+void GUI_LoadPictures();
+
+// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
+// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
+// scroll arrow unturned. In the GUI colour.
+void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
+// The icon of a notice kind centred at (x, y): kinds 0-11, 12-23 and 24 on
+// are the frames of world/x_icons1, x_icons2 and x_icons3.
+void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);
 
 // ---------------------------------------------------------------------------
 // Menu

@@ -21,12 +21,12 @@ int32_t guiPage = -1;
 int32_t guiScrollDrag = -1;
 
 void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
-void GUI_DeleteInterfaceTextures() {}
 void GUI_PickLoadingImage() {}
-// The menu start-up loads the font; until the menus exist that is all it
-// does.
+// The menu start-up loads the font and the fixed pictures; until the menus
+// exist that is all it does.
 void GUI_Init() {
     GL_LoadFont();
+    GUI_LoadPictures();
 }
 void GUI_Frame() {}
 void GUI_Draw() {}

@@ -43,7 +43,7 @@ struct PlayerState {
     uint8_t stompArmed;
     uint32_t streakEnd;
     uint32_t healthTick;
-    uint32_t hudTimer;
+    uint32_t hudTimer;                // the next heartbeat of the HUD at low health
     uint32_t jumpEnd;
     uint32_t jumpKickEnd;             // also the activity timer
     uint32_t flipEnd;

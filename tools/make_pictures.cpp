@@ -1,6 +1,7 @@
 // Writes the demo's pictures as Targa files below an output folder laid out
 // like the run folder: the bitmap font with its width rows, the textures,
-// the world sprites, the effect pictures and the post-process pictures.
+// the world sprites, the effect pictures and the post-process pictures;
+// make_hud_pictures.cpp adds the HUD's.
 //
 //     make_pictures <generated folder>
 //
@@ -17,21 +18,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/particle_pictures.h"
+#include "tools/picture_kit.h"
 
 // ---------------------------------------------------------------------------
 // Pictures
 // ---------------------------------------------------------------------------
-
-struct Colour {
-    uint8_t r, g, b, a;
-};
-
-struct Picture {
-    int width;
-    int height;
-    std::vector<Colour> pixels;  // row 0 at the top
-};
 
 Picture MakePicture(int width, int height, Colour fill) {
     Picture picture;
@@ -67,26 +59,19 @@ void Frame(Picture* picture, int x, int y, int width, int height, int thickness,
     FillRect(picture, x + width - thickness, y, thickness, height, colour);
 }
 
+namespace {
+
 uint8_t Clamp(int value) {
     return (uint8_t)(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
+
+}  // namespace
 
 Colour Shade(Colour colour, int amount) {
     return {Clamp(colour.r + amount), Clamp(colour.g + amount), Clamp(colour.b + amount), colour.a};
 }
 
-// A picture whose every pixel is paint(x, y), painted row by row from the
-// top: pictures that draw noise draw it in the same order every time.
-template <typename Paint>
-Picture Painted(int width, int height, Paint paint) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            Put(&picture, x, y, paint(x, y));
-        }
-    }
-    return picture;
-}
+namespace {
 
 // A fixed generator so that every build writes the same pictures.
 uint32_t noiseState = 12345;
@@ -106,6 +91,8 @@ bool CreateFolders(const std::string& path) {
     }
     return true;
 }
+
+}  // namespace
 
 bool Save(const std::string& root, const std::string& name, const Picture& picture, bool alpha) {
     std::string path = root + "/" + name + ".tga";
@@ -141,6 +128,8 @@ bool Save(const std::string& root, const std::string& name, const Picture& pictu
     }
     return saved;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The bitmap font: 5 x 7 glyphs with two rows of descender, drawn three
@@ -318,6 +307,8 @@ void DrawGlyph(Picture* picture, int character, int x, int y, int dot, Colour co
     }
 }
 
+}  // namespace
+
 int TextAdvance(const char* text, int dot) {
     int width = 0;
     for (const char* at = text; *at; at++) {
@@ -332,6 +323,8 @@ void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour 
         x += GlyphAdvance((unsigned char)*at) * dot / kDot;
     }
 }
+
+namespace {
 
 bool WriteFont(const std::string& root, const std::string& widthsPath) {
     Picture font = MakePicture(kFontWidth, kFontHeight, {255, 255, 255, 0});
@@ -553,6 +546,8 @@ bool WriteTextures(const std::string& root) {
     return true;
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // World sprites: frames "<name>_00" onward.
 // ---------------------------------------------------------------------------
@@ -580,6 +575,8 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
     }
     return true;
 }
+
+namespace {
 
 struct SpriteSpec {
     const char* name;
@@ -613,9 +610,6 @@ bool WriteWorldSprites(const std::string& root) {
         {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
-        {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
-        {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
-        {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
     };
     return WriteSprites(root, sprites);
 }
@@ -960,9 +954,9 @@ bool WritePostPictures(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
-// Effect pictures below art/effects/: glows, fire, rings, bands and the
-// small particle pieces. Every size is a power of two so the pictures can
-// repeat where bands and rings scroll.
+// Effect pictures below art/effects/: glows, fire, rings and bands (the
+// particle pieces come from particle_pictures.cpp). Every size is a power
+// of two so the pictures can repeat where bands and rings scroll.
 // ---------------------------------------------------------------------------
 
 // Distance of a pixel centre from the picture's centre, 0 there and 1 at
@@ -1042,14 +1036,6 @@ Picture Shockwave(int width, int height) {
     });
 }
 
-// A small piece of a particle: a filled blob with a darker edge.
-Picture Piece(int width, int height, Colour colour) {
-    return Painted(width, height, [=](int x, int y) {
-        double r = Radius(x, y, width, height);
-        return r <= 1.0 ? Shade(colour, r > 0.7 ? -50 : 0) : Colour{0, 0, 0, 0};
-    });
-}
-
 // Streaks running down the picture: rain and the waterfall sheet.
 Picture Streaks(int width, int height, Colour colour, int count) {
     Picture picture = MakePicture(width, height, {0, 0, 0, 0});
@@ -1075,10 +1061,6 @@ Picture RingBand(int width, int height, Colour colour, int dashes) {
 }
 
 bool WriteEffectPictureSet(const std::string& root) {
-    Picture ring = Painted(16, 16, [](int x, int y) {
-        double r = Radius(x, y, 16, 16);
-        return r <= 1.0 ? Colour{220, 240, 255, Level(r > 0.7 ? 0.9 : 0.25)} : Colour{0, 0, 0, 0};
-    });
     Picture cone = Painted(256, 128, [](int x, int y) {
         double along = (x + 0.5) / 256.0;
         double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
@@ -1099,32 +1081,14 @@ bool WriteEffectPictureSet(const std::string& root) {
         {"fx_light", Glow(128, {255, 255, 255, 255}, 2.0)},
         {"fx_shockwave", Shockwave(64, 16)},
         {"fx_waterfall", Streaks(64, 128, {200, 230, 255, 150}, 60)},
-        {"particle_shell1", Piece(8, 4, {220, 180, 60, 255})},
-        {"particle_shell2", Piece(8, 4, {200, 40, 30, 255})},
-        {"particle_smoke1", Glow(64, {170, 170, 170, 200}, 1.5)},
-        {"particle_smoke2", Glow(128, {150, 150, 150, 200}, 1.2)},
-        {"particle_rubble", Piece(8, 8, {140, 130, 120, 255})},
-        {"particle_debris1", Piece(8, 8, {90, 95, 105, 255})},
-        {"particle_debris2", Piece(8, 4, {110, 100, 90, 255})},
-        {"particle_glass", Piece(8, 8, {190, 230, 255, 160})},
-        {"particle_bubble", ring},
-        {"particle_liquid1", Glow(8, {255, 255, 255, 255}, 0.8)},
-        {"particle_liquid2", Glow(8, {255, 255, 255, 255}, 1.5)},
-        {"particle_liquid3", Glow(16, {255, 255, 255, 255}, 1.0)},
-        {"particle_gibs1", Piece(8, 8, {150, 20, 20, 255})},
-        {"particle_gibs2", Piece(16, 16, {130, 25, 25, 255})},
-        {"particle_blood", Glow(16, {190, 10, 10, 255}, 0.7)},
         {"fx_rain1", Streaks(32, 64, {200, 210, 230, 160}, 12)},
         {"fx_rain2", Streaks(32, 64, {200, 210, 230, 200}, 24)},
         {"fx_snow", snow},
-        {"particle_bloodmess", Glow(32, {150, 0, 0, 255}, 0.5)},
         {"fx_focus", Rays(256, 12, {255, 255, 255, 255}, false)},
         {"fx_flashlight", cone},
         {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
         {"fx_lightning", Band(128, 32, {120, 170, 255, 255}, true)},
         {"fx_plasma", Band(128, 32, {60, 255, 220, 255}, false)},
-        {"particle_paper", Piece(8, 8, {235, 235, 225, 255})},
-        {"particle_grass", Piece(8, 4, {70, 150, 50, 255})},
         {"fx_quad1", RingBand(64, 32, {80, 140, 255, 255}, 8)},
         {"fx_quad2", RingBand(64, 32, {160, 200, 255, 255}, 4)},
         {"fx_freeload1", RingBand(64, 32, {255, 200, 60, 255}, 8)},
@@ -1132,6 +1096,18 @@ bool WriteEffectPictureSet(const std::string& root) {
     };
     for (const Named& named : pictures) {
         if (!Save(root, std::string("art/effects/") + named.name, named.picture, true)) {
+            return false;
+        }
+    }
+    // The particle pieces have their own painters.
+    for (int i = 0; i < numParticlePictures; i++) {
+        const ParticlePicture& piece = particlePictures[i];
+        Picture picture = Painted(piece.width, piece.height, [&piece](int x, int y) {
+            uint8_t rgba[4];
+            piece.paint(x, y, rgba);
+            return Colour{rgba[0], rgba[1], rgba[2], rgba[3]};
+        });
+        if (!Save(root, std::string("art/effects/") + piece.name, picture, true)) {
             return false;
         }
     }
@@ -1179,7 +1155,7 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
+              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root) && WriteHudPictures(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

@@ -28,6 +28,7 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "effects/effects.h"
+#include "effects/hud.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -387,9 +388,24 @@ void ResetRenderState() {
 // Effect tables, textures and screen values.
 void ResetEffectsState() {
     FX_ClearParticles();
+    fxRainSplashTime = 0;
     memset(fxTextures, 0, sizeof(fxTextures));
     fxSmokeScale = 1.0f;
     fxWarpLevel = 0;
+    // The HUD: its timers, boxes, icons and pictures.
+    memset(hudWeaponTime, 0, sizeof(hudWeaponTime));
+    memset(hudMessageBoxes, 0, sizeof(hudMessageBoxes));
+    for (HudBossBar& bar : hudBossBars) {
+        bar = HudBossBar();
+        bar.owner = bar.iconDef = -1;
+    }
+    for (Entity& icon : hudIcons) {
+        icon = G_DefaultEntity();
+        icon.def = -1;
+    }
+    hudIconEntity = G_DefaultEntity();
+    hudIconEntity.def = -1;
+    memset(guiPictures, 0, sizeof(guiPictures));
 }
 
 // What a game carries between levels, the checkpoints and the save slots.
