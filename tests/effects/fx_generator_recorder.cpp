@@ -181,13 +181,7 @@ const std::vector<DrawCall>& Calls() {
 }
 
 std::vector<DrawCall> Find(const std::string& name) {
-    std::vector<DrawCall> found;
-    for (const DrawCall& call : calls) {
-        if (call.name == name) {
-            found.push_back(call);
-        }
-    }
-    return found;
+    return DrawRecorder::FindIn(calls, name);
 }
 
 }  // namespace GeneratorRecorder

@@ -39,6 +39,16 @@ protected:
         return out;
     }
 
+    // Player 1 as a 10 x 30 hero with 100 health.
+    static void AddHero() {
+        Entity hero = G_DefaultEntity();
+        hero.health = 100;
+        hero.width = 10;
+        hero.height = 30;
+        hero.damageMode = TAKEDAMAGE_SURFACE;
+        players[0] = entityTemplates[AddTestDefinition("hero", AI_USER, hero)];
+    }
+
     // Angles of the entities launched after index first.
     std::vector<float> Launched(int32_t first) {
         std::vector<float> out;
@@ -438,12 +448,7 @@ class PlayerFireTest : public FireTest {
 protected:
     void SetUp() override {
         FireTest::SetUp();
-        Entity hero = G_DefaultEntity();
-        hero.health = 100;
-        hero.width = 10;
-        hero.height = 30;
-        int32_t heroDef = AddTestDefinition("hero", AI_USER, hero);
-        players[0] = entityTemplates[heroDef];
+        AddHero();
         gun = AddFireDef("gun", false);
         SetWeapon(1, gun);
         players[0].weaponSlot = 1;
@@ -545,13 +550,7 @@ class BlowTest : public FireTest {
 protected:
     void SetUp() override {
         FireTest::SetUp();
-        Entity hero = G_DefaultEntity();
-        hero.health = 100;
-        hero.width = 10;
-        hero.height = 30;
-        hero.damageMode = TAKEDAMAGE_SURFACE;
-        int32_t heroDef = AddTestDefinition("hero", AI_USER, hero);
-        players[0] = entityTemplates[heroDef];
+        AddHero();
         Entity mine = G_DefaultEntity();
         mine.width = 6;
         mine.height = 6;
