@@ -4,6 +4,8 @@ set(FRONTEND_SHARED_SOURCES
     frontend/gui_notice.cpp
     frontend/gui_pictures.cpp
     frontend/gui_strings.cpp
+    frontend/gui_tooltip.cpp
+    frontend/gui_type.cpp
     frontend/pending.cpp
     frontend/seq_runtime.cpp
 )
@@ -12,4 +14,10 @@ set(FRONTEND_SHARED_SOURCES
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_challenge.cpp
     frontend/gui_draw_pointer.cpp
+    frontend/gui_hover.cpp
+    frontend/gui_init.cpp
+    frontend/gui_loading.cpp
+    frontend/gui_menu.cpp
+    frontend/gui_nav.cpp
+    frontend/gui_text.cpp
 )

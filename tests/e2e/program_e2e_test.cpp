@@ -645,4 +645,98 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
+// The share of pixels inside a part of the picture (fractions of its width
+// and height, from the bottom left) whose colour differs clearly between
+// two screenshots; 1 when they cannot be compared.
+double RegionChange(const std::string& a, const std::string& b, double left, double bottom, double right,
+                    double top) {
+    FIBITMAP* first = FreeImage_Load(FIF_TARGA, a.c_str(), 0);
+    FIBITMAP* second = FreeImage_Load(FIF_TARGA, b.c_str(), 0);
+    double share = 1.0;
+    if (first && second) {
+        FIBITMAP* pa = FreeImage_ConvertTo24Bits(first);
+        FIBITMAP* pb = FreeImage_ConvertTo24Bits(second);
+        unsigned width = FreeImage_GetWidth(pa), height = FreeImage_GetHeight(pa);
+        if (width == FreeImage_GetWidth(pb) && height == FreeImage_GetHeight(pb)) {
+            size_t pixels = 0, changed = 0;
+            for (unsigned y = (unsigned)(bottom * height); y < (unsigned)(top * height); y++) {
+                const BYTE* ra = FreeImage_GetScanLine(pa, (int)y);
+                const BYTE* rb = FreeImage_GetScanLine(pb, (int)y);
+                for (unsigned x = (unsigned)(left * width); x < (unsigned)(right * width); x++, pixels++) {
+                    int d = 0;
+                    for (int c = 0; c < 3; c++) {
+                        d = std::max(d, abs((int)ra[x * 3 + c] - (int)rb[x * 3 + c]));
+                    }
+                    changed += d > 24 ? 1 : 0;
+                }
+            }
+            share = pixels ? (double)changed / (double)pixels : 1.0;
+        }
+        FreeImage_Unload(pa);
+        FreeImage_Unload(pb);
+    }
+    if (first) {
+        FreeImage_Unload(first);
+    }
+    if (second) {
+        FreeImage_Unload(second);
+    }
+    return share;
+}
+
+// The middle column of the menu, where its items stand.
+double ItemColumnChange(const std::string& a, const std::string& b) {
+    return RegionChange(a, b, 0.4, 100.0 / 600.0, 0.6, 420.0 / 600.0);
+}
+
+TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClosesIt) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string game = TakeScreenshot(probe, window);
+    ASSERT_FALSE(game.empty()) << ReadLog();
+
+    // Escape: the menu's items stand in the middle of the screen, over the
+    // game.
+    probe.TapKey(window, "Escape");
+    std::string menu;
+    double opened = 0.0;
+    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        menu = TakeScreenshot(probe, window);
+        opened = menu.empty() ? 0.0 : ItemColumnChange(game, menu);
+    }
+    EXPECT_GT(opened, 0.02);
+
+    // Down moves the pointer onto the next item, which is lit in its place.
+    probe.TapKey(window, "Down");
+    std::string moved;
+    double hover = 0.0;
+    for (int32_t look = 0; look < 20 && hover <= 0.0; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        moved = TakeScreenshot(probe, window);
+        hover = moved.empty() ? 0.0 : ItemColumnChange(menu, moved);
+    }
+    EXPECT_GT(hover, 0.0);
+    EXPECT_LT(hover, opened);
+    KeepShot(menu, "menu_over_level");
+    KeepShot(moved, "menu_hover_moved");
+
+    // Escape on the main page closes the menu: the game shows again.
+    probe.TapKey(window, "Escape");
+    std::string back;
+    double left = 1.0;
+    for (int32_t look = 0; look < 20 && left >= 0.05; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        back = TakeScreenshot(probe, window);
+        left = back.empty() ? 1.0 : DifferentShare(game, back);
+    }
+    EXPECT_LT(left, 0.05);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
 }  // namespace
