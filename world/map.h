@@ -19,6 +19,11 @@ struct Linedef {
     uint8_t open;    // not solid while set
 };
 
+#if PLIXO_GAME == 1
+// The first game's level records, tables and world services.
+#include "first/world/map.h"
+#else
+
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
 // The trigger the camera focuses on (-1 none), and the real-clock time
@@ -58,15 +63,6 @@ struct MapPolygon {
     uint8_t rotate;      // texture turned to the first edge's direction
     uint8_t tagged;      // belongs to the textag trigger around one of its points
 };
-
-// The points a polygon holds, hidden or not, within the table's room.
-inline int32_t Map_PolygonPoints(const MapPolygon& p) {
-    int32_t n = p.numPoints;
-    if (n < 0) {
-        n = n < -MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : -n;
-    }
-    return n > MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : n;
-}
 
 // The run-time object of a trigger that moves, opens or is drawn.
 struct TriggerObject {
@@ -487,10 +483,6 @@ int32_t Map_VisColumn(float x);
 
 // Builds a linedef with ordered ends; the angle only when asked.
 void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
-// Height of the line through linedef l at x.
-inline float Map_LineYAt(const Linedef& l, float x) {
-    return l.y1 + (x - l.x1) * l.slope;
-}
 
 // Level file lines. Each warns about a bad line and drops it.
 void Map_ParseLayer(const char* line);
@@ -800,3 +792,24 @@ bool G_ValidTrigger(int32_t t);
 TriggerObject* G_TriggerObjectOf(int32_t trigger);
 // The clock the trigger's timers follow.
 uint32_t G_TriggerClock(const Trigger& t);
+
+#endif  // PLIXO_GAME
+
+// ---------------------------------------------------------------------------
+// Level record helpers of both games
+// ---------------------------------------------------------------------------
+
+// Height of the line through linedef l at x.
+inline float Map_LineYAt(const Linedef& l, float x) {
+    return l.y1 + (x - l.x1) * l.slope;
+}
+
+// The points a polygon holds (a hidden one keeps its count negated), within
+// the table's room.
+inline int32_t Map_PolygonPoints(const MapPolygon& p) {
+    int32_t n = p.numPoints;
+    if (n < 0) {
+        n = n < -MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : -n;
+    }
+    return n > MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : n;
+}
