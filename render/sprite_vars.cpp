@@ -354,7 +354,6 @@ void SpriteAim(SpritePass& p) {
 
 // The hide level h of the hide animation, 1 fully hidden.
 void SpriteHideLevel(SpritePass& p) {
-    // Hide level, 1 fully hidden.
     if (p.v[SV_HIDE_MOVE_X] || p.v[SV_HIDE_MOVE_Y] || p.v[SV_HIDE_ROLL] || p.v[SV_HIDE_SCALE]) {
         int32_t hideTime = p.v[SV_HIDE_TIME];
         if (p.T == 0) {
@@ -429,7 +428,6 @@ void SpriteAnimation(SpritePass& p) {
 
 // Blinking faces and heads that follow the aim.
 void SpriteHead(SpritePass& p) {
-    // Blinking faces and heads that follow the aim.
     if (p.v[SV_ANIMATE_FACE] > 0 && p.B.blinkState) {
         p.f = Stored(p.v[SV_ANIMATE_FACE]);
     }
@@ -677,7 +675,6 @@ void SpriteAlpha(SpritePass& p) {
 
 // The pan speed of scrolling sprites.
 void SpritePan(SpritePass& p) {
-    // Pan speed of scrolling sprites.
     p.pan = 0.0f;
     switch (p.sp.animType) {
         case ANIM_PANATTF:
@@ -783,7 +780,6 @@ void SpriteFrame(SpritePass& p) {
 
 // Spin, the angle factor and the scale pulse.
 void SpriteSpin(SpritePass& p) {
-    // Spin, angle factor and the scale pulse.
     if (p.v[SV_ROLL]) {
         bool keep = p.D.flags[DF_FX_KEEP_EFFECTS] != 0;
         bool rolls = !p.o || keep;
