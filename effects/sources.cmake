@@ -2,6 +2,7 @@
 set(EFFECTS_SHARED_SOURCES
     effects/fx_beams.cpp
     effects/fx_explosions.cpp
+    effects/fx_odor.cpp
     effects/hud_icons.cpp
     effects/hud_notification.cpp
     effects/hud_panels.cpp
@@ -16,6 +17,7 @@ set(EFFECTS_SEQUEL_SOURCES
     # Effect generators, by family.
     effects/fx_blast.cpp
     effects/fx_debris.cpp
+    effects/fx_gas.cpp
     effects/fx_gore.cpp
     effects/fx_impact.cpp
     effects/fx_small.cpp

@@ -88,6 +88,11 @@ struct DrawLayer {
     void (*nineSlice)(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
     // Pushes the model-view matrix, translates it and scales it evenly.
     void (*pushScale)(float x, float y, float scale);
+
+    // Liquids: copies the picture drawn so far (800 x 600 from the
+    // viewport origin) into glScreenCopy for the water and underwater
+    // warps.
+    void (*copyScreen)();
 };
 
 extern DrawLayer drawLayer;

@@ -6,6 +6,8 @@ set(RENDER_SHARED_SOURCES
     render/dispensers.cpp
     render/draw.cpp
     render/elevators.cpp
+    render/entity_beams.cpp
+    render/entity_lights.cpp
     render/exits.cpp
     render/frame.cpp
     render/layers.cpp
@@ -15,14 +17,18 @@ set(RENDER_SHARED_SOURCES
     render/panels.cpp
     render/signs.cpp
     render/teleports.cpp
+    render/weather.cpp
     render/pending.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(RENDER_SEQUEL_SOURCES
     render/entity_draw.cpp
+    render/entity_glow.cpp
     render/entity_part.cpp
     render/lights.cpp
+    render/liquids.cpp
+    render/refraction.cpp
     render/sprite_vars.cpp
     render/trigger_doors.cpp
     render/trigger_entities.cpp
@@ -30,4 +36,5 @@ set(RENDER_SEQUEL_SOURCES
     render/trigger_screens.cpp
     render/trigger_shadows.cpp
     render/trigger_textures.cpp
+    render/waterfalls.cpp
 )

@@ -171,6 +171,11 @@ void PushScale(float x, float y, float scale) {
     Add("pushScale", {x, y, scale});
 }
 
+// The copy of the picture that the water and underwater warps read.
+void CopyScreen() {
+    Add("copyScreen", {});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
@@ -178,6 +183,7 @@ const DrawLayer recorder = {
     TextScaled,
     ScrollingSprite,
     NineSlice, PushScale,
+    CopyScreen,
 };
 
 }  // namespace
