@@ -22,6 +22,10 @@ double Texture(const ImageRecord* image) {
 // Projection changes keep the view state the drawing code reads.
 void SetOrtho(int32_t view) {
     Add("setOrtho", {(double)view});
+    // The lower split view keeps the wave phases of the upper one.
+    if (view < 2) {
+        liquidWavesAdvanced = 0;
+    }
     if (view >= 0) {
         glViewIndex = view;
         numFxLights = 0;
