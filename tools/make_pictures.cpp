@@ -1155,7 +1155,8 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root) && WriteHudPictures(root);
+              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root) && WriteHudPictures(root) &&
+              WriteLightSprites(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
