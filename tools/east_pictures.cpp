@@ -1,5 +1,6 @@
-// The sprites of the demo's light fittings: a searchlight's housing, the
-// ion buoy that hangs over the slime and the star beacon under the water.
+// Pictures of the demo street's east end: the sprites of its light
+// fittings (a searchlight's housing, the ion buoy that hangs over the
+// slime, the star beacon under the water) and the snow that falls there.
 #include <cmath>
 #include <cstdio>
 
@@ -74,9 +75,44 @@ Picture Star() {
     });
 }
 
+// Snow flakes: soft, of a few sizes. The snow sheet stretches its picture
+// twice as far down as across, so each flake is painted twice as wide as
+// it is tall to fall round.
+Picture Snow() {
+    Picture picture = MakePicture(64, 64, kClear);
+    uint32_t seed = 12345;
+    auto next = [&seed](int n) {
+        seed = seed * 1103515245u + 12345u;
+        return (int)((seed >> 16) % (uint32_t)n);
+    };
+    for (int k = 0; k < 36; k++) {
+        double cx = next(64) + 0.5, cy = next(64) + 0.5;
+        double rx = 1.2 + next(3) * 0.6, ry = rx * 0.5;
+        for (int y = 0; y < 64; y++) {
+            for (int x = 0; x < 64; x++) {
+                // Across the picture's edges too: it repeats.
+                double dx = std::fabs(x + 0.5 - cx), dy = std::fabs(y + 0.5 - cy);
+                dx = dx > 32.0 ? 64.0 - dx : dx;
+                dy = dy > 32.0 ? 64.0 - dy : dy;
+                double d = Distance(dx / rx, dy / ry, 0.0, 0.0);
+                if (d >= 1.0) {
+                    continue;
+                }
+                int a = (int)(240.0 * (1.0 - d * d));
+                Colour was = Get(picture, x, y);
+                if (a > was.a) {
+                    Put(&picture, x, y, {255, 255, 255, (uint8_t)a});
+                }
+            }
+        }
+    }
+    return picture;
+}
+
 }  // namespace
 
-bool WriteLightSprites(const std::string& root) {
+bool WriteEastEndPictures(const std::string& root) {
     return SaveFrame(root, "searchlight", 0, Searchlight()) && SaveFrame(root, "ion_buoy", 0, Buoy(0)) &&
-           SaveFrame(root, "ion_buoy", 1, Buoy(1)) && SaveFrame(root, "beacon_star", 0, Star());
+           SaveFrame(root, "ion_buoy", 1, Buoy(1)) && SaveFrame(root, "beacon_star", 0, Star()) &&
+           Save(root, "art/effects/fx_snow", Snow(), true);
 }
