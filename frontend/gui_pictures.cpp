@@ -1,6 +1,7 @@
 // The fixed interface pictures (menu box and strips, hints, pointers and
 // the HUD's panels), loaded once at start-up, and the interface's text grey.
 #include "frontend/gui.h"
+#include "platform/sys/sys.h"
 
 ImageRecord guiPictures[GUI_NUM_PICTURES];
 const float guiTextColor[3] = {0.95f, 0.95f, 0.95f};
@@ -23,11 +24,16 @@ void GUI_LoadPictures() {
         } else {
             GL_LoadImage(&guiPictures[i], guiPictureNames[i]);
         }
+        if (!guiPictures[i].loaded) {
+            Sys_Warning("Image not found", guiPictureNames[i], "GUI_LoadPictures", "");
+        }
     }
 }
 
+// The page picture slots go with them: OpenGL is going away.
 void GUI_DeleteInterfaceTextures() {
     for (ImageRecord& picture : guiPictures) {
         GL_FreeImage(&picture);
     }
+    GUI_ClearImages();
 }

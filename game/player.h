@@ -84,6 +84,12 @@ struct PlayerState {
 
 extern PlayerState playerStates[ENTITY_MAX_PLAYERS];
 
+// Held menu controls repeat no sooner than this real-clock time (player
+// one's; the weapon cycling of play keeps its repeat in the same field).
+inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
+    return ps.cycleRepeat;
+}
+
 // The gadget the players carry; a def of 0 or less carries none.
 extern Entity playerGadget;
 

@@ -923,11 +923,10 @@ bool WriteLayers(const std::string& root) {
 // Post-process pictures: the start-up splash and the two side frames.
 // ---------------------------------------------------------------------------
 
-bool WritePostPictures(const std::string& root) {
+bool WritePostPictures(const std::string& root, const char* title) {
     Picture splash = MakePicture(512, 128, {0, 0, 0, 0});
     FillRect(&splash, 0, 16, 512, 96, {10, 20, 30, 220});
     Frame(&splash, 0, 16, 512, 96, 3, {0, 220, 90, 255});
-    const char* title = "PLIXO2";
     int dot = 2 * kDot;
     DrawText(&splash, title, (512 - TextAdvance(title, dot)) / 2, 64 - 7 * dot / 2, dot,
              {0, 255, 110, 255});
@@ -1119,14 +1118,156 @@ bool WriteEffectPictures(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
+// Menu pictures below art/gui/: the fixed menu and editor pieces (the HUD's
+// and the pointers come from make_hud_pictures.cpp), the two loading
+// pictures and the chapter pictures of the level lists.
+// ---------------------------------------------------------------------------
+
+const Colour kGuiGreen = {0, 220, 90, 255};
+
+// A filled triangle pointing left (or right), spanning the picture.
+Picture Arrow(int width, int height, bool right, Colour colour) {
+    return Painted(width, height, [=](int x, int y) {
+        double across = fabs((y + 0.5) - height / 2.0) / (height / 2.0);
+        double along = (right ? width - 1 - x : x) + 0.5;
+        return along >= across * width ? colour : kClear;
+    });
+}
+
+// A dark translucent panel with a lighter rim, for nine-slice boxes.
+Picture Panel(int width, int height, int rim, Colour fill, Colour edge) {
+    Picture picture = MakePicture(width, height, fill);
+    Frame(&picture, 0, 0, width, height, rim, edge);
+    return picture;
+}
+
+// A square key cap with a mark drawn by the caller.
+Picture KeyCap(int size) {
+    Picture picture = MakePicture(size, size, kClear);
+    FillRect(&picture, 1, 1, size - 2, size - 2, {30, 40, 50, 230});
+    Frame(&picture, 1, 1, size - 2, size - 2, 1, {200, 220, 210, 255});
+    return picture;
+}
+
+// A city skyline under a title, framed: the loading pictures and the
+// chapter pictures.
+Picture Skyline(int width, int height, const char* title, int dot, Colour sky, Colour town, Colour glow) {
+    Picture picture = Painted(width, height, [=](int, int y) {
+        double t = (double)y / height;
+        return Colour{Clamp((int)(sky.r * (1.0 - t * 0.6))), Clamp((int)(sky.g * (1.0 - t * 0.6))),
+                      Clamp((int)(sky.b * (1.0 - t * 0.4))), 255};
+    });
+    uint32_t saved = noiseState;
+    noiseState = 4242;
+    for (int x = 0; x < width;) {
+        int w = 16 + Noise(28);
+        int h = (60 + Noise(130)) * height / 300;
+        FillRect(&picture, x, height - h, w - 2, h, town);
+        for (int wy = height - h + 8; wy < height - 12; wy += 14) {
+            for (int wx = x + 4; wx < x + w - 8; wx += 9) {
+                if (Noise(3) == 0) {
+                    FillRect(&picture, wx, wy, 4, 6, glow);
+                }
+            }
+        }
+        x += w;
+    }
+    noiseState = saved;
+    Frame(&picture, 0, 0, width, height, 4, glow);
+    DrawText(&picture, title, (width - TextAdvance(title, dot)) / 2, height * 2 / 15, dot, glow);
+    return picture;
+}
+
+bool WriteMenuPictures(const std::string& root) {
+    Picture back = Painted(32, 24, [](int, int y) {
+        // The centre column is the band behind sequence buttons.
+        double edge = fabs(y + 0.5 - 12.0) / 12.0;
+        return Colour{0, 0, 0, Level(0.85 * (1.0 - edge * edge))};
+    });
+    Picture box = Panel(64, 64, 3, {12, 24, 34, 215}, {0, 170, 80, 255});
+    Picture effect = Painted(64, 256, [](int x, int y) {
+        double across = 1.0 - fabs(x + 0.5 - 32.0) / 32.0;
+        double pulse = 0.55 + 0.45 * sin(y * 2.0 * M_PI / 256.0 * 3.0);
+        return Colour{255, 255, 255, Level(across * across * pulse)};
+    });
+    Picture logo = MakePicture(128, 128, kClear);
+    for (int y = 0; y < 128; y++) {
+        for (int x = 0; x < 128; x++) {
+            double r = Radius(x, y, 128, 128);
+            if (r < 1.0 && r > 0.86) {
+                Put(&logo, x, y, kGuiGreen);
+            } else if (r <= 0.86) {
+                Put(&logo, x, y, {10, 20, 30, 200});
+            }
+        }
+    }
+    DrawText(&logo, "P2", (128 - TextAdvance("P2", 2 * kDot)) / 2, 64 - 7 * kDot, 2 * kDot, kGuiGreen);
+    Picture select = Painted(32, 24, [](int x, int y) {
+        double across = fabs(y + 0.5 - 12.0) / 12.0;
+        double along = fabs(x + 0.5 - 16.0) / 16.0;
+        return Colour{0, 255, 120, Level(0.6 * (1.0 - across * across) * (1.0 - 0.5 * along))};
+    });
+    Picture title = MakePicture(512, 64, kClear);
+    DrawText(&title, "PLIXO2", (512 - TextAdvance("PLIXO2", 3 * kDot)) / 2, 32 - 21 * kDot / 2, 3 * kDot,
+             kGuiGreen);
+
+    Picture hintSelect = KeyCap(16);
+    FillRect(&hintSelect, 10, 4, 2, 7, {255, 255, 255, 255});
+    FillRect(&hintSelect, 4, 9, 7, 2, {255, 255, 255, 255});
+    Picture hintBack = KeyCap(16);
+    DrawText(&hintBack, "x", 5, 4, 1, {255, 255, 255, 255});
+    Picture hintPage = KeyCap(16);
+    FillRect(&hintPage, 4, 4, 8, 2, {255, 255, 255, 255});
+    FillRect(&hintPage, 4, 10, 8, 2, {255, 255, 255, 255});
+    Picture hintScroll = KeyCap(16);
+    FillRect(&hintScroll, 7, 3, 2, 10, {255, 255, 255, 255});
+
+    Picture editArrow = Arrow(16, 16, true, {255, 255, 255, 255});
+
+    struct Named {
+        const char* name;
+        const Picture* picture;
+    };
+    const Named pictures[] = {
+        {"art/gui/menu_back", &back},
+        {"art/gui/menu_next", nullptr},
+        {"art/gui/menu_box", &box},
+        {"art/gui/menu_effect", &effect},
+        {"art/gui/menu_logo", &logo},
+        {"art/gui/menu_select", &select},
+        {"art/gui/menu_title", &title},
+        {"art/gui/menu_hint_back", &hintBack},
+        {"art/gui/menu_hint_page", &hintPage},
+        {"art/gui/menu_hint_scroll", &hintScroll},
+        {"art/gui/menu_hint_select", &hintSelect},
+        {"art/gui/edit_arrow", &editArrow},
+    };
+    // The option arrows point left; the right arrow is drawn mirrored.
+    Picture next = Arrow(12, 12, false, {255, 255, 255, 255});
+    for (const Named& named : pictures) {
+        if (!Save(root, named.name, named.picture ? *named.picture : next, true)) {
+            return false;
+        }
+    }
+
+    // The loading screen lights its second picture over the first from the
+    // bottom up, so both share one size.
+    Picture dim = Skyline(400, 300, "PLIXO2", 2 * kDot, {20, 30, 45, 255}, {8, 12, 18, 255}, {40, 60, 70, 255});
+    Picture lit = Skyline(400, 300, "PLIXO2", 2 * kDot, {40, 110, 160, 255}, {10, 30, 40, 255}, {0, 255, 120, 255});
+    Picture chapter =
+        Skyline(256, 128, "THE STREET", kDot, {200, 120, 70, 255}, {30, 25, 40, 255}, {255, 220, 120, 255});
+    return Save(root, "art/gui/image_loading1", dim, false) && Save(root, "art/gui/image_loading2", lit, false) &&
+           Save(root, "art/gui/image_level1", chapter, false);
+}
+
+// ---------------------------------------------------------------------------
 // The window's icon: the program's initials on a framed dark square.
 // ---------------------------------------------------------------------------
 
-bool WriteIcon(const std::string& root) {
+bool WriteIcon(const std::string& root, const char* initials) {
     Picture icon = MakePicture(64, 64, {0, 0, 0, 0});
     FillRect(&icon, 2, 2, 60, 60, {10, 20, 30, 255});
     Frame(&icon, 2, 2, 60, 60, 4, {0, 220, 90, 255});
-    const char* initials = "P2";
     int dot = kDot;
     DrawText(&icon, initials, (64 - TextAdvance(initials, dot)) / 2, 32 - 7 * dot / 2, dot,
              {0, 255, 110, 255});
@@ -1150,8 +1291,12 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root) && WriteHudPictures(root) &&
-              WriteEastEndPictures(root);
+              WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
+              WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
+    // The first game's start-up pictures, in its own data folder.
+    std::string first = generated + "/data";
+    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteTextures(first) && WriteLayers(first) &&
+         WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

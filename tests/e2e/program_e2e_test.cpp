@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/cfg/cfg.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/x11_probe.h"
 #include "tests/support/test_support.h"
 
@@ -23,132 +24,9 @@ using ::testing::Not;
 
 namespace {
 
-// Generous: a sanitizer build under a software renderer starts slowly.
-const std::chrono::seconds kPatience(90);
-
-class ProgramE2e : public EngineTest {
+class ProgramE2e : public ProgramFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (!getenv("DISPLAY")) {
-            GTEST_SKIP() << "no display";
-        }
-        fs::copy(PLIXO_SOURCE_DIR "/content", ".", fs::copy_options::recursive);
-        if (fs::exists(PLIXO_BINARY_DIR "/generated")) {
-            fs::copy(PLIXO_BINARY_DIR "/generated", ".",
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-    }
-
-    void TearDown() override {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        EngineTest::TearDown();
-    }
-
-    // Starts the program; the names in withoutEnvironment are unset for it.
-    void Start(const std::vector<std::string>& arguments,
-               const std::vector<std::string>& withoutEnvironment = {}) {
-        pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            for (const std::string& name : withoutEnvironment) {
-                unsetenv(name.c_str());
-            }
-            std::vector<char*> argv;
-            std::string program = PLIXO_BINARY_DIR "/plixo2";
-            argv.push_back(program.data());
-            std::vector<std::string> copies = arguments;
-            for (std::string& argument : copies) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-    }
-
-    // Waits for a line of the log; false when the program ended or the
-    // patience ran out first.
-    bool WaitForLogLine(const std::string& line) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& logged : ReadLogLines()) {
-                if (logged == line) {
-                    return true;
-                }
-            }
-            if (Exited()) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The exit code, or -1 when the program did not end in time.
-    int WaitForExit() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-    bool Exited() {
-        if (pid <= 0) {
-            return true;
-        }
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            return true;
-        }
-        return false;
-    }
-
-    // Presses Control and X through the test hook until the program ends:
-    // a focus change that the window system delivers late would release
-    // the keys of an earlier press.
-    int EndWithControlX() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            kill(pid, SIGUSR1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return -1;
-    }
-
-    // The program's window on the display, 0 when it does not show one in
-    // time.
-    unsigned long WaitForWindow(X11Probe& probe) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (unsigned long window = probe.WindowOf(pid)) {
-                return window;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return 0;
-    }
-
-    // Starts the program without arguments and waits for its game loop;
-    // its window on the display, 0 when that does not come.
-    unsigned long StartWithWindow(X11Probe& probe, const std::vector<std::string>& arguments = {}) {
-        if (!probe.Connected()) {
-            return 0;
-        }
-        Start(arguments);
-        return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
-    }
+    ProgramE2e() : ProgramFixture("plixo2") {}
 
     // Writes a level, starts the program on it and lets three seconds pass
     // after the load; the program's window, 0 when that does not come.
@@ -161,86 +39,6 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(3));
         return window;
     }
-
-    // Whether a screenshot file appears before the patience runs out.
-    bool WaitForScreenshot() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (fs::exists("user/screens") && !fs::is_empty("user/screens")) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The screenshots written so far, oldest first.
-    std::vector<std::string> Screenshots() {
-        std::vector<std::string> names;
-        if (fs::exists("user/screens")) {
-            for (const fs::directory_entry& entry : fs::directory_iterator("user/screens")) {
-                // Only finished files: they are written under another name
-                // and renamed once whole.
-                if (entry.path().extension() == ".tga") {
-                    names.push_back(entry.path().string());
-                }
-            }
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Taps F12 and waits for the new screenshot to be written whole; its
-    // name, empty when none came.
-    std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
-        size_t before = Screenshots().size();
-        probe.TapKey(window, "F12");
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            std::vector<std::string> names = Screenshots();
-            if (names.size() > before) {
-                return names.back();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return "";
-    }
-
-    // The share of pixels that differ clearly between two screenshots of
-    // the same size (uncompressed Targa), 1 when they cannot be compared.
-    static double DifferentShare(const std::string& a, const std::string& b) {
-        std::string pa = ReadTextFile(a);
-        std::string pb = ReadTextFile(b);
-        if (pa.size() != pb.size() || pa.size() < 18) {
-            return 1.0;
-        }
-        size_t start = 18 + (unsigned char)pa[0];
-        size_t pixels = 0, different = 0;
-        for (size_t k = start; k + 2 < pa.size() - 26; k += 3, pixels++) {
-            for (int c = 0; c < 3; c++) {
-                if (abs((int)(unsigned char)pa[k + c] - (int)(unsigned char)pb[k + c]) > 24) {
-                    different++;
-                    break;
-                }
-            }
-        }
-        return pixels ? (double)different / (double)pixels : 1.0;
-    }
-
-    // Whether the lines appear in the log in this order.
-    void ExpectInOrder(const std::vector<std::string>& lines) {
-        std::vector<std::string> log = ReadLogLines();
-        size_t at = 0;
-        for (const std::string& line : lines) {
-            while (at < log.size() && log[at].find(line) == std::string::npos) {
-                at++;
-            }
-            EXPECT_LT(at, log.size()) << "missing or out of order: " << line << "\n" << ReadLog();
-        }
-    }
-
-    pid_t pid = -1;
-    int status = 0;
 };
 
 TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
@@ -480,7 +278,7 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
-    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (std::chrono::steady_clock::now() < deadline && counts.blue < 40) {
         fs::remove_all("user/screens");
         probe.TapKey(window, "F12");
@@ -643,6 +441,100 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
     EXPECT_GT(hurt, 10);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// The share of pixels inside a part of the picture (fractions of its width
+// and height, from the bottom left) whose colour differs clearly between
+// two screenshots; 1 when they cannot be compared.
+double RegionChange(const std::string& a, const std::string& b, double left, double bottom, double right,
+                    double top) {
+    FIBITMAP* first = FreeImage_Load(FIF_TARGA, a.c_str(), 0);
+    FIBITMAP* second = FreeImage_Load(FIF_TARGA, b.c_str(), 0);
+    double share = 1.0;
+    if (first && second) {
+        FIBITMAP* pa = FreeImage_ConvertTo24Bits(first);
+        FIBITMAP* pb = FreeImage_ConvertTo24Bits(second);
+        unsigned width = FreeImage_GetWidth(pa), height = FreeImage_GetHeight(pa);
+        if (width == FreeImage_GetWidth(pb) && height == FreeImage_GetHeight(pb)) {
+            size_t pixels = 0, changed = 0;
+            for (unsigned y = (unsigned)(bottom * height); y < (unsigned)(top * height); y++) {
+                const BYTE* ra = FreeImage_GetScanLine(pa, (int)y);
+                const BYTE* rb = FreeImage_GetScanLine(pb, (int)y);
+                for (unsigned x = (unsigned)(left * width); x < (unsigned)(right * width); x++, pixels++) {
+                    int d = 0;
+                    for (int c = 0; c < 3; c++) {
+                        d = std::max(d, abs((int)ra[x * 3 + c] - (int)rb[x * 3 + c]));
+                    }
+                    changed += d > 24 ? 1 : 0;
+                }
+            }
+            share = pixels ? (double)changed / (double)pixels : 1.0;
+        }
+        FreeImage_Unload(pa);
+        FreeImage_Unload(pb);
+    }
+    if (first) {
+        FreeImage_Unload(first);
+    }
+    if (second) {
+        FreeImage_Unload(second);
+    }
+    return share;
+}
+
+// The middle column of the menu, where its items stand.
+double ItemColumnChange(const std::string& a, const std::string& b) {
+    return RegionChange(a, b, 0.4, 100.0 / 600.0, 0.6, 420.0 / 600.0);
+}
+
+TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClosesIt) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string game = TakeScreenshot(probe, window);
+    ASSERT_FALSE(game.empty()) << ReadLog();
+
+    // Escape: the menu's items stand in the middle of the screen, over the
+    // game.
+    probe.TapKey(window, "Escape");
+    std::string menu;
+    double opened = 0.0;
+    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        menu = TakeScreenshot(probe, window);
+        opened = menu.empty() ? 0.0 : ItemColumnChange(game, menu);
+    }
+    EXPECT_GT(opened, 0.02);
+
+    // Down moves the pointer onto the next item, which is lit in its place.
+    probe.TapKey(window, "Down");
+    std::string moved;
+    double hover = 0.0;
+    for (int32_t look = 0; look < 20 && hover <= 0.0; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        moved = TakeScreenshot(probe, window);
+        hover = moved.empty() ? 0.0 : ItemColumnChange(menu, moved);
+    }
+    EXPECT_GT(hover, 0.0);
+    EXPECT_LT(hover, opened);
+    KeepShot(menu, "menu_over_level");
+    KeepShot(moved, "menu_hover_moved");
+
+    // Escape on the main page closes the menu: the game shows again.
+    probe.TapKey(window, "Escape");
+    std::string back;
+    double left = 1.0;
+    for (int32_t look = 0; look < 20 && left >= 0.05; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        back = TakeScreenshot(probe, window);
+        left = back.empty() ? 1.0 : DifferentShare(game, back);
+    }
+    EXPECT_LT(left, 0.05);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
 }  // namespace

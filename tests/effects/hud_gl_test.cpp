@@ -11,6 +11,7 @@
 #include "frontend/gui.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"
@@ -44,6 +45,8 @@ class HudGl : public GlTest {
 protected:
     void StartDemo() {
         StartDemoGraphics();
+        // The challenge start-up reads the menu strings before the menu's.
+        ASSERT_TRUE(Script_Load("script/gui/gui_menu.txt", SCRIPT_DATA));
         GUI_Init();
         ASSERT_TRUE(LoadBuiltDemoLevel());
         G_InitHudIcons();

@@ -4,7 +4,9 @@ set(FUZZ_TARGETS
     config
     defs
     entity
+    first_level
     guistr
+    guitext
     level
     play
     progress
