@@ -7,6 +7,9 @@
 #include "effects/effects.h"
 #include "frontend/seq.h"
 #include "game/game.h"
+#include "game/player.h"
+#include "platform/snd/snd.h"
+#include "tests/game/game_test_support.h"
 #include "platform/sys/sys.h"
 #include "render/draw.h"
 #include "render/render.h"
@@ -386,6 +389,33 @@ TEST_F(LiquidTest, TheUnderwaterViewWarpsWhereTheWarpLevelAllows) {
         EXPECT_GE(VertexOf(row, 7).x, 800.0);
         EXPECT_DOUBLE_EQ(VertexOf(row, 2).s, 16.0 / 1024.0);
     }
+}
+
+// Numbers a level or a definition gives that name nothing: a water
+// trigger's sound loop past the loop table, an ACID form past the
+// definitions. The frame draws without reading beyond either table.
+TEST_F(LiquidTest, IndexesFromFilesOutsideTheirTablesNameNothing) {
+    for (int32_t loop : {-7, SND_MAX_LOOPS, 100000}) {
+        numMapTriggers = 0;
+        numMapLiquidTriggers = 0;
+        BlockAt(-200.0f).numLiquids = 0;
+        int32_t pool = AddPool(100, LIQUID_WATER);
+        mapTriggers[pool].number = loop;
+        players[0].x = 0.0f;
+        players[0].y = 0.0f;
+        DrawRecorder::Clear();
+        G_DrawFrame(true);
+        EXPECT_EQ(DrawRecorder::Find("G_DrawLiquid").size(), 1u) << loop;
+    }
+    Entity tmpl = G_DefaultEntity();
+    int32_t def = AddTestDefinition("tripper", AI_NONE, tmpl);
+    entityDefs[def].acidDef = ENTITY_MAX_DEFS + 5;
+    drugTripLevel = 1.0f;
+    playerStates[0].overdoseEnd = gameClocks[0] + 5000;
+    Entity e = entityTemplates[def];
+    e.def = def;
+    e = G_DrawWorldEntity(e, false);
+    EXPECT_EQ(e.def, def);
 }
 
 class WaterfallTest : public LiquidTest {
