@@ -5,7 +5,6 @@
 #include <cmath>
 
 #include "effects/effects.h"
-#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -39,26 +38,15 @@ float FoldPhase(float p) {
     return p;
 }
 
-DrawVertex Vertex(float x, float y, const float* colour, float alpha) {
-    DrawVertex v = {};
-    v.x = x;
-    v.y = y;
-    v.r = colour[0];
-    v.g = colour[1];
-    v.b = colour[2];
-    v.a = alpha;
-    return v;
-}
-
 // An untextured quad between two vertical edges, each with its own bottom
 // and top height and alphas.
 void DrawColumnQuad(float x0, float bottom0, float top0, float alphaBottom0, float alphaTop0, float x1, float bottom1,
                     float top1, float alphaBottom1, float alphaTop1, const float* colour) {
     const DrawVertex strip[4] = {
-        Vertex(x0, bottom0, colour, alphaBottom0),
-        Vertex(x0, top0, colour, alphaTop0),
-        Vertex(x1, bottom1, colour, alphaBottom1),
-        Vertex(x1, top1, colour, alphaTop1),
+        Draw_MakeVertex(x0, bottom0, 0.0f, 0.0f, colour, alphaBottom0),
+        Draw_MakeVertex(x0, top0, 0.0f, 0.0f, colour, alphaTop0),
+        Draw_MakeVertex(x1, bottom1, 0.0f, 0.0f, colour, alphaBottom1),
+        Draw_MakeVertex(x1, top1, 0.0f, 0.0f, colour, alphaTop1),
     };
     drawLayer.strip(nullptr, strip, 4);
 }

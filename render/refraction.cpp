@@ -21,6 +21,7 @@ namespace {
 // Rows of the refraction strip: one every 32 units of the clipped box, and
 // never more than the table holds, however tall a box a level gives.
 const int32_t kMaxRefractionRows = 42;
+const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
 // The screen copy as a picture the strips can be textured with: pixels on
 // the rectangle target, else fractions of its power-of-two texture.
@@ -141,12 +142,9 @@ void G_DrawWaterRefraction(int32_t trigger) {
             for (int32_t side = 0; side < 2; side++) {
                 float sy = side ? y1 : y0;
                 float shift = moves[c] ? (side ? shift1 : shift0) : 0.0f;
-                DrawVertex& v = strip[2 * c + side];
-                v = {};
-                CopyCoord(image, xs[c], sy, &v.s, &v.t);
-                v.x = xs[c] + shift - ox;
-                v.y = sy - oy;
-                v.r = v.g = v.b = v.a = 1.0f;
+                float s, t;
+                CopyCoord(image, xs[c], sy, &s, &t);
+                strip[2 * c + side] = Draw_MakeVertex(xs[c] + shift - ox, sy - oy, s, t, kWhite, 1.0f);
             }
         }
         drawLayer.strip(&image, strip, 2 * columns);
@@ -179,12 +177,10 @@ void G_DrawUnderwater() {
         for (int32_t c = 0; c < 4; c++) {
             for (int32_t side = 0; side < 2; side++) {
                 float sy = side ? y1 : y0;
-                DrawVertex& v = strip[2 * c + side];
-                v = {};
-                CopyCoord(image, textureX[c], sy, &v.s, &v.t);
-                v.x = screenX[c] + (side ? shift1 : shift0) + dx;
-                v.y = sy + dy;
-                v.r = v.g = v.b = v.a = 1.0f;
+                float s, t;
+                CopyCoord(image, textureX[c], sy, &s, &t);
+                strip[2 * c + side] =
+                    Draw_MakeVertex(screenX[c] + (side ? shift1 : shift0) + dx, sy + dy, s, t, kWhite, 1.0f);
             }
         }
         drawLayer.strip(&image, strip, 8);

@@ -47,16 +47,8 @@ DrawVertex CurtainVertex(float x, float y, float width, float uRepeat, float v, 
     const ImageRecord* image = WaterfallImage();
     float ss = 1.0f, ts = 1.0f;
     GL_TexCoordScale(image, &ss, &ts);
-    DrawVertex vertex = {};
-    vertex.x = x;
-    vertex.y = y;
-    vertex.s = (width != 0.0f ? x / width : 0.0f) * uRepeat * ss;
-    vertex.t = v * ts;
-    vertex.r = colour[0];
-    vertex.g = colour[1];
-    vertex.b = colour[2];
-    vertex.a = alpha;
-    return vertex;
+    float u = (width != 0.0f ? x / width : 0.0f) * uRepeat;
+    return Draw_MakeVertex(x, y, u * ss, v * ts, colour, alpha);
 }
 
 // The curtain fades in over its last 8 units above the bottom.

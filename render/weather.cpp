@@ -21,16 +21,7 @@ DrawVertex WeatherVertex(const ImageRecord* image, float x, float y, float s, fl
                          float alpha) {
     float ss = 1.0f, ts = 1.0f;
     GL_TexCoordScale(image, &ss, &ts);
-    DrawVertex v = {};
-    v.x = x;
-    v.y = y;
-    v.s = s * ss;
-    v.t = t * ts;
-    v.r = colour[0];
-    v.g = colour[1];
-    v.b = colour[2];
-    v.a = alpha;
-    return v;
+    return Draw_MakeVertex(x, y, s * ss, t * ts, colour, alpha);
 }
 
 float Width(const ImageRecord* image) {

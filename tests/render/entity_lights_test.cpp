@@ -54,6 +54,14 @@ protected:
         return e;
     }
 
+    // The intensity of the one light that e's lights add, -1 for none.
+    static float OnlyLight(const Entity& e, int32_t def) {
+        numFxLights = 0;
+        G_EntityLights(e, e, 0.0f, 0.0f, 1, 1.0f, 1.0f, def, 0, false);
+        EXPECT_LE(numFxLights, 1);
+        return numFxLights == 1 ? fxLights[0].intensity : -1.0f;
+    }
+
     // The sizes of the lights listed for the view.
     static std::vector<float> LightSizes() {
         std::vector<float> sizes;
@@ -155,24 +163,14 @@ TEST_F(EntityLightsTest, LightsFlashOnAtASwitchAndFadeWhereTheyAskTo) {
         d.values[DV_FX_LIGHT_FADE] = c.fade;
         e.hidden = c.hidden;
         e.timers[TIMER_SWITCH] = now - c.switched;
-        numFxLights = 0;
-        G_EntityLights(e, e, 0.0f, 0.0f, 1, 1.0f, 1.0f, lamp, 0, false);
-        if (c.intensity < 0.0f) {
-            EXPECT_EQ(numFxLights, 0) << c.name;
-            continue;
-        }
-        ASSERT_EQ(numFxLights, 1) << c.name;
-        EXPECT_NEAR(fxLights[0].intensity, c.intensity, 1e-5) << c.name;
+        EXPECT_NEAR(OnlyLight(e, lamp), c.intensity, 1e-5) << c.name;
     }
     // A tiled entity of a textured floor does not flash.
     d.values[DV_FX_LIGHT_FADE] = 0;
     e.hidden = 0;
     e.textureSpawned = 1;
     e.timers[TIMER_SWITCH] = now - 50;
-    numFxLights = 0;
-    G_EntityLights(e, e, 0.0f, 0.0f, 1, 1.0f, 1.0f, lamp, 0, false);
-    ASSERT_EQ(numFxLights, 1);
-    EXPECT_FLOAT_EQ(fxLights[0].intensity, 0.4f);
+    EXPECT_FLOAT_EQ(OnlyLight(e, lamp), 0.4f);
 }
 
 TEST_F(EntityLightsTest, LightsSitAtTheirOffsetAndTakeTheirColourSource) {
@@ -219,14 +217,10 @@ TEST_F(EntityLightsTest, LightsSitAtTheirOffsetAndTakeTheirColourSource) {
     // A lightning light shows only while the sky flashes.
     d.flags[DF_FX_LIGHT_LIGHTNING] = 1;
     d.values[DV_FX_LIGHTBEAM] = 0;
-    numFxLights = 0;
-    G_EntityLights(e, e, 0.0f, 0.0f, 1, 1.0f, 1.0f, lamp, 0, false);
-    EXPECT_EQ(numFxLights, 0);
+    EXPECT_EQ(OnlyLight(e, lamp), -1.0f);
     themeFlash[0] = 0.8f;
-    G_EntityLights(e, e, 0.0f, 0.0f, 1, 1.0f, 1.0f, lamp, 0, false);
-    ASSERT_EQ(numFxLights, 1);
     // At the level's darkness (at least half), times the flash.
-    EXPECT_FLOAT_EQ(fxLights[0].intensity, 0.8f);
+    EXPECT_FLOAT_EQ(OnlyLight(e, lamp), 0.8f);
 }
 
 TEST_F(EntityLightsTest, AMultiTorchSpreadsItsConesAroundTheCircle) {

@@ -17,6 +17,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -135,34 +136,23 @@ TEST_F(LiquidsGl, AWaterfallEndsOnItsPoolsSurface) {
     fxWarpLevel = 0;
     // A pool whose surface is at y 200, and a waterfall whose box reaches
     // down to 0, through the pool.
-    Trigger& pool = mapTriggers[numMapTriggers++];
-    G_ClearTrigger(&pool);
-    pool.type = TRIGGER_WATER;
-    pool.xMin = 300;
-    pool.xMax = 500;
-    pool.yMin = 40;
-    pool.yMax = 200;
-    pool.width = 200;
-    pool.height = 160;
-    int32_t fall = numMapTriggers++;
+    int32_t pool = AddTestTrigger(TRIGGER_WATER, 300, 40, 500, 200, 0, 0);
+    int32_t fall = AddTestTrigger(TRIGGER_WATERFALL, 380, 0, 444, 500, 0, 0, "0");
+    for (int32_t t : {pool, fall}) {
+        Trigger& r = mapTriggers[t];
+        r.width = r.xMax - r.xMin;
+        r.height = r.yMax - r.yMin;
+        r.centerX = (float)(r.xMin + r.xMax) / 2.0f;
+    }
     Trigger& w = mapTriggers[fall];
-    G_ClearTrigger(&w);
-    w.type = TRIGGER_WATERFALL;
-    w.xMin = 380;
-    w.xMax = 444;
-    w.yMin = 0;
-    w.yMax = 500;
-    w.width = 64;
-    w.height = 500;
-    w.centerX = 412.0f;
-    Map_WaterBelow(w) = 0;
+    Map_WaterBelow(w) = pool;
 
     auto draw = [&](bool withFall) {
         GL_SetOrtho(0);
         if (withFall) {
             G_DrawWaterfall(fall);
         }
-        G_DrawLiquid(0, 0.4f, 1.0f);
+        G_DrawLiquid(pool, 0.4f, 1.0f);
     };
     draw(false);
     TestPixel poolOnly[3] = {ReadPixel(412, 100), ReadPixel(412, 160), ReadPixel(412, 350)};
