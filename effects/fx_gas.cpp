@@ -9,6 +9,10 @@
 
 namespace {
 
+// A box wider than a whole level is sampled no further than a level
+// reaches.
+const int64_t kMaxSampledWidth = (int64_t)MAP_VIS_COLUMNS * MAP_VIS_COLUMN_WIDTH;
+
 // The height at x of the nearest ceiling at or above `from` in the
 // camera's column; false when none spans x.
 bool CeilingAt(float x, float from, float* height) {
@@ -50,7 +54,7 @@ void FX_GasTrigger(int32_t trigger) {
         return;
     }
     float left = (float)t.xMin + 0.1f, right = (float)t.xMax - 0.1f;
-    for (int64_t d = 0; d < t.width; d += 48) {
+    for (int64_t d = 0; d < t.width && d < kMaxSampledWidth; d += 48) {
         float x = G_ClampFloat((float)((int64_t)t.xMin + d + (OS_Random() & 32)), left, right);
         float ceiling;
         if (G_InViewX(x, 400) && CeilingAt(x, (float)t.yMin, &ceiling) && ceiling > (float)t.yMin &&

@@ -12,6 +12,10 @@ namespace {
 // get across the box.
 const int32_t kMaxOdorDensity = 111;
 
+// A box wider than a whole level is sampled no further than a level
+// reaches.
+const int64_t kMaxSampledWidth = (int64_t)MAP_VIS_COLUMNS * MAP_VIS_COLUMN_WIDTH;
+
 // Units of the box's width between two samples.
 int32_t OdorStep(int32_t density) {
     int32_t n = density < kMaxOdorDensity ? density : kMaxOdorDensity;
@@ -36,7 +40,7 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind) {
         return;
     }
     int32_t step = OdorStep(t.extra);
-    for (int64_t d = 0; d < t.width; d += step) {
+    for (int64_t d = 0; d < t.width && d < kMaxSampledWidth; d += step) {
         float x = (float)((int64_t)t.xMin + FX_Random(t.width));
         if (!G_InViewX(x, 500)) {
             continue;

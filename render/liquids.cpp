@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -227,8 +228,18 @@ void G_DrawLiquid(int32_t trigger, float alpha, float brightness) {
     float gradientDepth = water ? 32.0f : 64.0f;
     float previousRight = 0.0f;
     bool previousDrawn = false;
-    for (int32_t i = 0; i <= last; i++) {
+    // Outside sequences only the columns within 448 units of the camera
+    // can show: start at the first of them, however wide the liquid.
+    int32_t first = 0;
+    if (!seqActive) {
+        int64_t from = ((int64_t)cameraX - 448 - ((int64_t)x0 - 16)) / 16;
+        first = from < 0 ? 0 : (from > last ? last : (int32_t)from);
+    }
+    for (int32_t i = first; i <= last; i++) {
         int64_t wide = (int64_t)x0 - 16 + 16 * (int64_t)i;
+        if (!seqActive && wide >= (int64_t)cameraX + 448) {
+            break;
+        }
         if (wide < INT32_MIN || wide > INT32_MAX - 32) {
             previousDrawn = false;
             continue;

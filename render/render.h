@@ -169,7 +169,6 @@ float G_TriggerFade(int32_t trigger);
 extern int32_t numFxLights;
 extern int32_t numFxFlashes;
 
-
 void G_DrawTriggerObject(int32_t object, int32_t pass);
 void G_DrawGrass(int32_t linedef);
 Entity G_DrawWorldEntity(Entity e, bool withSound);
