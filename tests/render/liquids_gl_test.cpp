@@ -124,6 +124,35 @@ TEST_F(LiquidsGl, WaterAndTheUnderwaterViewCopyTheScreenOnlyWhereTheWarpLevelAll
         EXPECT_EQ(copies, c.copies) << c.name;
     }
     SaveArtifact("liquids_split_warp");
+
+    // Promotion mode 2 leaves the storm's rain sheet out: the sky over the
+    // street stays clear.
+    drawLayer = drawOpenGL;
+    G_SetTheme(G_ThemeIndex("storm"), true, 1);
+    numPlayers = 1;
+    Place(0, 1000.0f, 100.0f + players[0].width);
+    std::vector<TestPixel> sky[3];
+    // The weather stands still between the two pictures.
+    sysFrameMs = 0;
+    for (uint8_t promo : {0, 2}) {
+        sysPromo = promo;
+        G_DrawFrame(true);
+        for (int y = 420; y < 560; y += 4) {
+            for (int x = 300; x < 500; x += 4) {
+                sky[promo].push_back(ReadPixel(x, y));
+            }
+        }
+    }
+    sysPromo = 0;
+    // The additive sheet only ever brightens; without it nothing is
+    // brighter, and much of the sky is darker.
+    int32_t darker = 0, brighter = 0;
+    for (size_t i = 0; i < sky[0].size(); i++) {
+        darker += Sum(sky[2][i]) + 6 < Sum(sky[0][i]) ? 1 : 0;
+        brighter += Sum(sky[2][i]) > Sum(sky[0][i]) + 6 ? 1 : 0;
+    }
+    EXPECT_GT(darker, (int32_t)sky[0].size() / 4);
+    EXPECT_EQ(brighter, 0);
 }
 
 TEST_F(LiquidsGl, AWaterfallEndsOnItsPoolsSurface) {
