@@ -1,5 +1,6 @@
 // Liquids and weather on the screen: the screen copies that water and the
-// underwater view make at each warp level, a waterfall that ends on its
+// underwater view make at each warp level, the rain sheet that promotion
+// mode leaves out, a waterfall that ends on its
 // pool's surface, and the demo level's east end in each of its weathers
 // (rain, the change to snow, snow, under the water, the gas yard), each
 // kept as a picture in the build's artifacts folder.
