@@ -1299,7 +1299,7 @@ int main(int argc, char** argv) {
     }
     FreeImage_Initialise(FALSE);
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteWorldSprites(root) && WriteTerminalPictures(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
               WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);

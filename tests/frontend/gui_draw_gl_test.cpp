@@ -296,4 +296,27 @@ TEST_F(MenuDrawGl, TheSavePageWithAUsedAndAnEmptySlot) {
     EXPECT_LT(Brightest(empty.x + 42, empty.y + 6, 80, 8), 50);
 }
 
+TEST_F(MenuDrawGl, AnInGameMessageIsATerminalScreen) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    numGuiItems = 0;
+    guiPage = -1;
+    guiCursorY = 460;
+    guiMessagePage = 1;
+    GUI_BufferText("script/gui/txt_medkit.txt");
+    GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
+    guiItems[0].x = 130;
+    guiCursorY = 102;
+    GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
+    GUI_Draw();
+    SaveArtifact("menu_message");
+    // The terminal's name in the GUI colour, and no band: the backdrop
+    // shows between the box and the screen's edge.
+    EXPECT_GT(Brightest(324, 128, 120, 24), 200);
+    EXPECT_TRUE(PixelNear(ReadPixel(50, 300), 13, 13, 19, 3));
+    // The text stands in the box, the hints in the lower right.
+    EXPECT_GT(Brightest(130, 460, 100, 16), 60);
+    EXPECT_GT(Brightest(558, 40, 100, 16), 50);
+    EXPECT_LT(Brightest(20, 40, 100, 16), 30);
+}
+
 }  // namespace
