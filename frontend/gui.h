@@ -408,6 +408,10 @@ void GUI_DrawHintBar();
 // One item by its kind; menu is set for items of guiItems, clear for
 // editor buttons and sequence items.
 void GUI_DrawItem(GuiItem item, bool menu);
+// Text at a scale (which grows it about its middle) with its left edge
+// kept at x.
+void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                       const char* text);
 // The highlight band behind an item, faded out 20 units beyond each end;
 // nothing for an alpha below 0.
 void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float brightness);

@@ -168,13 +168,6 @@ void DrawSideLabel(const GuiItem& item, int32_t gap, float t) {
     }
 }
 
-// Scaled text whose left edge stays at x.
-void PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float scale, const char* text) {
-    int32_t width = GL_TextWidth(text, 0);
-    int32_t grow = (int32_t)((float)width * scale - (float)width) / 2;
-    drawLayer.textScaled(x + grow, y, colour, brightness, 1.0f, scale, 0, text);
-}
-
 // The three pieces of "gui/menu_select" that outline a slider or a scroll
 // bar of length w from x.
 void DrawOutline(int32_t x, int32_t y, int32_t w, float brightness) {
@@ -273,6 +266,13 @@ void DrawNudge(const GuiItem& item, const ItemLight& light) {
 }  // namespace
 
 
+void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                       const char* text) {
+    int32_t width = GL_TextWidth(text, 0);
+    int32_t grow = (int32_t)((float)width * scale - (float)width) / 2;
+    drawLayer.textScaled(x + grow, y, colour, brightness, alpha, scale, 0, text);
+}
+
 void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float brightness) {
     if (alpha < 0.0f) {
         return;
@@ -343,12 +343,12 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
         drawLayer.textScaled(item.x, item.y + 8, cfgGuiColor, brightness, 1.0f, zoom, 1, number);
     }
     if (!exists) {
-        PrintFromLeft(item.x + 42, item.y + 15, guiTextColor, textBrightness, 0.75f, item.label);
+        GUI_PrintFromLeft(item.x + 42, item.y + 15, guiTextColor, textBrightness, 1.0f, 0.75f, item.label);
         return;
     }
     float z = G_ClampFloat(0.95f * zoom, 1.0f, 1.05f);
-    PrintFromLeft(item.x + 42, item.y + 24, cfgGuiColor, brightness, z, item.label);
-    PrintFromLeft(item.x + 42, item.y + 6, guiTextColor, textBrightness, 0.75f, guiTextBuffer[0][slot]);
+    GUI_PrintFromLeft(item.x + 42, item.y + 24, cfgGuiColor, brightness, 1.0f, z, item.label);
+    GUI_PrintFromLeft(item.x + 42, item.y + 6, guiTextColor, textBrightness, 1.0f, 0.75f, guiTextBuffer[0][slot]);
 }
 
 void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted) {

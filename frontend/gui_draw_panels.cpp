@@ -69,14 +69,6 @@ bool BoxVisible(const GuiItem& item) {
     return drawLayer.scissor(item.x - kBoxLeft, item.y - kBoxBelow, kBoxWidth, kBoxHeight, true);
 }
 
-// Scaled text whose left edge stays at x.
-void PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
-                   const char* text) {
-    int32_t width = GL_TextWidth(text, 0);
-    int32_t grow = (int32_t)((float)width * scale - (float)width) / 2;
-    drawLayer.textScaled(x + grow, y, colour, brightness, alpha, scale, 0, text);
-}
-
 }  // namespace
 
 void GUI_DrawTextBoxEdges(GuiItem item) {
@@ -154,7 +146,7 @@ bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact) {
         if (!shown) {
             return false;
         }
-        PrintFromLeft(x + 64, y - 9, guiTextColor, 0.3f, 1.0f, 0.75f, c.title);
+        GUI_PrintFromLeft(x + 64, y - 9, guiTextColor, 0.3f, 1.0f, 0.75f, c.title);
         iconAlpha = 0.6f;
     } else {
         char text[CHALLENGE_TEXT_LENGTH];

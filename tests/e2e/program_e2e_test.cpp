@@ -653,27 +653,20 @@ protected:
     }
 
     // Whether the menu's band shows: its top edge is a green line across the
-    // middle of the screen at y 508 of 600.
-    static bool MenuShows(const std::string& shot) {
-        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, shot.c_str(), 0);
-        if (!loaded) {
-            return false;
-        }
-        FIBITMAP* picture = FreeImage_ConvertTo24Bits(loaded);
-        FreeImage_Unload(loaded);
-        unsigned width = FreeImage_GetWidth(picture), height = FreeImage_GetHeight(picture);
-        bool line = false;
-        for (unsigned y = height * 500 / 600; y < height * 512 / 600 && !line; y++) {
-            const BYTE* row = FreeImage_GetScanLine(picture, (int)y);
-            unsigned green = 0, pixels = 0;
-            for (unsigned x = width * 3 / 10; x < width * 7 / 10; x++, pixels++) {
-                const BYTE* p = row + x * 3;  // blue, green, red
-                green += p[1] > 110 && p[1] > p[2] + 60 && p[1] > p[0] + 30 ? 1 : 0;
+    // screen at y 507 to 510.
+    static bool MenuShows(const std::string& path) {
+        Shot shot(path);
+        for (int32_t vy = 504; vy < 512 && !shot.rgb.empty(); vy++) {
+            int32_t green = 0;
+            for (int32_t vx = 200; vx < 600; vx++) {
+                const uint8_t* p = shot.At(vx, vy);
+                green += p[1] > 110 && p[1] > p[0] + 60 && p[1] > p[2] + 30 ? 1 : 0;
             }
-            line = green * 10 > pixels * 9;
+            if (green > 360) {
+                return true;
+            }
         }
-        FreeImage_Unload(picture);
-        return line;
+        return false;
     }
 
     // The title of a page (the main page's is its picture).

@@ -14,33 +14,17 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
-#include "tests/effects/hud_test_support.h"
+#include "tests/frontend/gui_draw_support.h"
 #include "world/save.h"
 
 namespace {
 
 // The GUI colour of the fixture is green: a green channel is a brightness.
-class GuiItemDrawTest : public HudTest {
+class GuiItemDrawTest : public MenuDrawTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        guiActive = 1;
+        MenuDrawTest::SetUp();
         guiPage = GUI_PAGE_SETUP;
-        DrawRecorder::Clear();
-    }
-
-    static GuiItem Item(int32_t id, int32_t kind, int32_t param, const char* label, int32_t x = 200, int32_t y = 300,
-                        int32_t w = 80) {
-        GuiItem item = guiItemTemplate;
-        item.id = id;
-        item.kind = kind;
-        item.param = param;
-        item.x = x;
-        item.y = y;
-        item.w = w;
-        item.h = 18;
-        snprintf(item.label, sizeof(item.label), "%s", label);
-        return item;
     }
 
     // Hovers the item; the hover began ago milliseconds before now.
@@ -48,15 +32,6 @@ protected:
         guiHovering = 1;
         guiHoverItem = item;
         guiTooltipShowTime = sysRealClock - ago + 800;
-    }
-
-    static DrawCall TextCall(const std::string& text) {
-        for (const DrawCall& call : DrawRecorder::Calls()) {
-            if ((call.name == "text" || call.name == "textScaled") && call.text == text) {
-                return call;
-            }
-        }
-        return DrawCall();
     }
 
     // The body of the highlight band (the select picture's centre column).

@@ -10,18 +10,12 @@
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
-#include "tests/effects/hud_test_support.h"
+#include "tests/frontend/gui_draw_support.h"
 
 namespace {
 
-class GuiPanelDrawTest : public HudTest {
+class GuiPanelDrawTest : public MenuDrawTest {
 protected:
-    void SetUp() override {
-        HudTest::SetUp();
-        guiActive = 1;
-        DrawRecorder::Clear();
-    }
-
     static GuiItem Box(int32_t kind, const char* label) {
         GuiItem item = guiItemTemplate;
         item.id = 2;
@@ -34,31 +28,12 @@ protected:
         return item;
     }
 
-    static DrawCall TextCall(const std::string& text) {
-        for (const DrawCall& call : DrawRecorder::Calls()) {
-            if ((call.name == "text" || call.name == "textScaled") && call.text == text) {
-                return call;
-            }
-        }
-        return DrawCall();
-    }
-
     // Gives a picture slot a recognisable texture.
     static void FillSlot(int32_t slot, int32_t x, int32_t y, uint32_t texture) {
         guiImages[slot].image = guiPictures[GUI_PIC_MENU_LOGO];
         guiImages[slot].image.texture = texture;
         guiImages[slot].x = x;
         guiImages[slot].y = y;
-    }
-
-    // The image call of that texture; an empty call when there is none.
-    static DrawCall ImageOf(uint32_t texture) {
-        for (const DrawCall& call : DrawRecorder::Find("image")) {
-            if (call.args[2] == (double)texture) {
-                return call;
-            }
-        }
-        return DrawCall();
     }
 
     // The scroll markers: the turns of the box edges, +90 above, -90 below.

@@ -14,37 +14,21 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
-#include "tests/effects/hud_test_support.h"
+#include "tests/frontend/gui_draw_support.h"
 
 namespace {
 
-class GuiScreenTest : public HudTest {
+class GuiScreenTest : public MenuDrawTest {
 protected:
     void SetUp() override {
-        HudTest::SetUp();
-        guiActive = 1;
+        MenuDrawTest::SetUp();
         guiPage = GUI_PAGE_MAIN;
         inputMouseShowUntil = 0;
-        DrawRecorder::Clear();
     }
 
-    // The first text call of that text; an empty call when there is none.
-    static DrawCall TextCall(const std::string& text) {
-        for (const DrawCall& call : DrawRecorder::Calls()) {
-            if ((call.name == "text" || call.name == "textScaled") && call.text == text) {
-                return call;
-            }
-        }
-        return DrawCall();
-    }
-
-    static GuiItem Item(int32_t id, int32_t x, int32_t y, int32_t w, const char* tip1, const char* tip2) {
-        GuiItem item = guiItemTemplate;
-        item.id = id;
-        item.kind = 0;
-        item.x = x;
-        item.y = y;
-        item.w = w;
+    // A button with its tooltip lines.
+    static GuiItem TipItem(int32_t id, int32_t x, int32_t y, int32_t w, const char* tip1, const char* tip2) {
+        GuiItem item = Item(id, GUI_KIND_BUTTON, 0, "", x, y, w);
         snprintf(item.tip1, sizeof(item.tip1), "%s", tip1);
         snprintf(item.tip2, sizeof(item.tip2), "%s", tip2);
         return item;
@@ -327,7 +311,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndStandsBelowItsItem) {
     guiTooltipHideTime = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        guiTooltipItem = Item(3, c.x, c.y, c.w, "Hello there!", c.tip2);
+        guiTooltipItem = TipItem(3, c.x, c.y, c.w, "Hello there!", c.tip2);
         DrawRecorder::Clear();
         GUI_DrawTooltip();
         DrawCall first = TextCall("Hello there!");
@@ -356,7 +340,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndStandsBelowItsItem) {
 }
 
 TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
-    guiTooltipItem = Item(3, 100, 300, 50, "Hello", "");
+    guiTooltipItem = TipItem(3, 100, 300, 50, "Hello", "");
     struct Case {
         const char* name;
         uint8_t hovering;
@@ -404,7 +388,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         SCOPED_TRACE(h.name);
         guiTyping = h.typing;
         guiKeyCapture = h.capture;
-        guiTooltipItem = Item(h.id, 100, 300, 50, h.tip1, "");
+        guiTooltipItem = TipItem(h.id, 100, 300, 50, h.tip1, "");
         DrawRecorder::Clear();
         GUI_DrawTooltip();
         EXPECT_TRUE(DrawRecorder::Calls().empty());

@@ -1,5 +1,6 @@
 set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_draw_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gui_draw_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_item_draw_test.cpp
