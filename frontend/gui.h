@@ -403,6 +403,11 @@ int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const cha
 // One light strip of the menu band, fading in over its lowest cap units.
 void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
                          bool flip);
+// A region of a picture, addressed as GL_DrawImageRegion addresses it, in
+// one colour with an alpha at each corner: lower left, upper left, lower
+// right, upper right.
+void GUI_DrawRegionFade(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0, float s1,
+                        float t1, const float* colour, const float* alphas);
 // The key hints in the lower corner.
 void GUI_DrawHintBar();
 // One item by its kind; menu is set for items of guiItems, clear for

@@ -139,19 +139,6 @@ void DrawTerminal(uint32_t now) {
     }
 }
 
-// A texture coordinate of a picture as the region drawing addresses it.
-void RegionCoord(const ImageRecord& image, float s, float t, DrawVertex* v) {
-    if (image.rectangle) {
-        v->s = s * (float)image.width;
-        v->t = t * (float)image.height;
-        return;
-    }
-    float s0, s1, t0, t1;
-    GL_ImageTexCoords(&image, &s0, &s1, &t0, &t1);
-    v->s = s + s0;
-    v->t = t + t0;
-}
-
 }  // namespace
 
 void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
@@ -164,30 +151,45 @@ void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scr
     int32_t w = (int32_t)((float)effect.fileWidth * scale);
     float s0 = flip ? 1.0f : 0.0f;
     float s1 = 1.0f - s0;
-    const float colour[3] = {cfgGuiColor[0], cfgGuiColor[1], cfgGuiColor[2]};
     drawLayer.imageRegion(&effect, (float)x, (float)(y + cap), w, h - cap, s0, scroll, s1,
-                          scroll + (float)(h - cap) / repeat, colour, alpha);
+                          scroll + (float)(h - cap) / repeat, cfgGuiColor, alpha);
 
     // The cap fades the strip in from nothing.
-    float below = scroll - (float)cap / repeat;
-    DrawVertex cap4[4];
-    const float corners[4][4] = {
-        {(float)x, (float)y, s0, below},
-        {(float)x, (float)(y + cap), s0, scroll},
-        {(float)(x + w), (float)y, s1, below},
-        {(float)(x + w), (float)(y + cap), s1, scroll},
-    };
-    for (int32_t i = 0; i < 4; i++) {
-        DrawVertex& v = cap4[i];
-        v.x = corners[i][0];
-        v.y = corners[i][1];
-        RegionCoord(effect, corners[i][2], corners[i][3], &v);
-        v.r = cfgGuiColor[0];
-        v.g = cfgGuiColor[1];
-        v.b = cfgGuiColor[2];
-        v.a = i % 2 ? alpha : 0.0f;
+    const float alphas[4] = {0.0f, alpha, 0.0f, alpha};
+    GUI_DrawRegionFade(&effect, (float)x, (float)y, w, cap, s0, scroll - (float)cap / repeat, s1, scroll, cfgGuiColor,
+                       alphas);
+}
+
+void GUI_DrawRegionFade(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0, float s1,
+                        float t1, const float* colour, const float* alphas) {
+    if (!image->loaded) {
+        return;
     }
-    drawLayer.strip(&effect, cap4, 4);
+    // Addressed as a region is: in texels on the rectangle target, else
+    // shifted onto the picture in its padded texture.
+    float left = 0.0f;
+    float bottom = 0.0f;
+    float sScale = 1.0f;
+    float tScale = 1.0f;
+    if (image->rectangle) {
+        sScale = (float)image->width;
+        tScale = (float)image->height;
+    } else {
+        float right, top;
+        GL_ImageTexCoords(image, &left, &right, &bottom, &top);
+    }
+    const float corners[4][4] = {
+        {x, y, s0, t0},
+        {x, y + (float)h, s0, t1},
+        {x + (float)w, y, s1, t0},
+        {x + (float)w, y + (float)h, s1, t1},
+    };
+    DrawVertex v[4];
+    for (int32_t i = 0; i < 4; i++) {
+        v[i] = {corners[i][0], corners[i][1], corners[i][2] * sScale + left, corners[i][3] * tScale + bottom,
+                colour[0], colour[1], colour[2], alphas[i]};
+    }
+    drawLayer.strip(image, v, 4);
 }
 
 int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const char* text) {

@@ -22,15 +22,6 @@ namespace {
 const int32_t kOwnBandKinds[] = {GUI_KIND_TOGGLE,      GUI_KIND_ARROW_LEFT, GUI_KIND_ARROW_RIGHT,
                                  GUI_KIND_SLIDER,      GUI_KIND_SCROLL_BAR, GUI_KIND_SAVE_SLOT,
                                  GUI_KIND_LOAD_SLOT,   GUI_KIND_VALUE_TOGGLE};
-const int32_t kKindTextField = 7;
-const int32_t kKindEditMode = 8;
-const int32_t kKindHeader = 9;
-const int32_t kKindBrowse = 17;
-const int32_t kKindNudge = 18;
-const int32_t kKindSmallLabel = 429;
-const int32_t kKindDimLabel = 714;
-// The browse button that starts a new game lights nothing before it.
-const int32_t kNewGameAction = 203;
 // The video mode index among the settings.
 const int32_t kSettingVideoMode = 13;
 // The first save and load actions stand for slot 0.
@@ -41,6 +32,12 @@ const int32_t kAutosaveSlot = 5;
 const int32_t kBoxLines = 16;
 
 const float kBlack[3] = {0.0f, 0.0f, 0.0f};
+
+// The editor's nudge buttons that point up, left and down (the others
+// point right).
+const int32_t kNudgeUp = 423;
+const int32_t kNudgeLeft = 425;
+const int32_t kNudgeDown = 426;
 
 // How an item is lit this frame.
 struct ItemLight {
@@ -58,6 +55,13 @@ bool OwnBand(int32_t kind) {
         }
     }
     return false;
+}
+
+// The GUI colour at a brightness.
+void Tint(float brightness, float* colour) {
+    for (int32_t c = 0; c < 3; c++) {
+        colour[c] = cfgGuiColor[c] * brightness;
+    }
 }
 
 int32_t Setting(int32_t index) {
@@ -83,10 +87,10 @@ bool HoverLights(const GuiItem& item) {
         return true;
     }
     // Both arrows of a pair light together, and an item with the browse
-    // button that follows it.
+    // button that follows it (the file list's load button stands alone).
     return (hover.id == item.id + 1 && item.kind == GUI_KIND_ARROW_LEFT) ||
            (hover.id == item.id - 1 && item.kind == GUI_KIND_ARROW_RIGHT) ||
-           (hover.id == item.id + 1 && hover.kind == kKindBrowse && hover.param != kNewGameAction);
+           (hover.id == item.id + 1 && hover.kind == EDIT_KIND_BROWSE && hover.param != EDIT_CMD_LOAD);
 }
 
 ItemLight LightOf(const GuiItem& item, uint32_t now) {
@@ -100,8 +104,8 @@ ItemLight LightOf(const GuiItem& item, uint32_t now) {
         light.hl = HoverLights(item);
         hoverRule = true;
     }
-    bool bright = item.kind == kKindHeader || item.kind == GUI_KIND_PASSIVE || item.kind == GUI_KIND_TITLE;
-    if ((light.hl && item.kind != kKindDimLabel) || bright) {
+    bool bright = item.kind == EDIT_KIND_HEADER || item.kind == GUI_KIND_PASSIVE || item.kind == GUI_KIND_TITLE;
+    if ((light.hl && item.kind != EDIT_KIND_LAYER_LABEL) || bright) {
         light.g = 1.0f;
         light.t = 0.9f;
     }
@@ -116,9 +120,9 @@ ItemLight LightOf(const GuiItem& item, uint32_t now) {
 
 bool Selected(const GuiItem& item) {
     switch (item.kind) {
-        case kKindTextField:
+        case EDIT_KIND_TEXT_FIELD:
             return true;
-        case kKindEditMode:
+        case EDIT_KIND_MODE:
             return editMode == item.param;
         case GUI_KIND_LIST_OPTION:
             return guiListSelection == item.param;
@@ -129,25 +133,11 @@ bool Selected(const GuiItem& item) {
     }
 }
 
-// A band of a picture's centre column from the left alpha to the right one,
-// addressed as the region drawing addresses the picture.
+// A band of a picture's centre column from the left alpha to the right one.
 void DrawCentreFade(const ImageRecord& image, float x, float y, int32_t w, int32_t h, const float* colour,
                     float leftAlpha, float rightAlpha) {
-    if (!image.loaded) {
-        return;
-    }
-    float s0, s1, t0, t1;
-    GL_ImageTexCoords(&image, &s0, &s1, &t0, &t1);
-    float s = image.rectangle ? 0.5f * (float)image.width : 0.5f + s0;
-    float bottom = image.rectangle ? 0.0f : t0;
-    float top = image.rectangle ? (float)image.height : 1.0f + t0;
-    const DrawVertex v[4] = {
-        {x, y, s, bottom, colour[0], colour[1], colour[2], leftAlpha},
-        {x, y + (float)h, s, top, colour[0], colour[1], colour[2], leftAlpha},
-        {x + (float)w, y, s, bottom, colour[0], colour[1], colour[2], rightAlpha},
-        {x + (float)w, y + (float)h, s, top, colour[0], colour[1], colour[2], rightAlpha},
-    };
-    drawLayer.strip(&image, v, 4);
+    const float alphas[4] = {leftAlpha, leftAlpha, rightAlpha, rightAlpha};
+    GUI_DrawRegionFade(&image, x, y, w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alphas);
 }
 
 // A sequence button stands on a black band that fades out at both ends.
@@ -174,7 +164,8 @@ void DrawOutline(int32_t x, int32_t y, int32_t w, float brightness) {
     const ImageRecord& select = guiPictures[GUI_PIC_MENU_SELECT];
     int32_t sw = (int32_t)select.fileWidth;
     int32_t sh = (int32_t)select.fileHeight;
-    const float colour[3] = {cfgGuiColor[0] * brightness, cfgGuiColor[1] * brightness, cfgGuiColor[2] * brightness};
+    float colour[3];
+    Tint(brightness, colour);
     drawLayer.imageRegion(&select, (float)(x - 4), (float)y, sw / 2, sh, 0.0f, 0.0f, 0.5f, 1.0f, colour, 1.0f);
     drawLayer.imageRegion(&select, (float)(x + w + 4 - sw / 2), (float)y, sw / 2, sh, 0.5f, 0.0f, 1.0f, 1.0f, colour,
                           1.0f);
@@ -208,7 +199,8 @@ void DrawToggle(const GuiItem& item, const ItemLight& light) {
 // The option arrow picture points left; mirrored it is the right arrow.
 void DrawArrow(int32_t x, int32_t y, bool right, float brightness) {
     const ImageRecord& next = guiPictures[GUI_PIC_MENU_NEXT];
-    const float colour[3] = {cfgGuiColor[0] * brightness, cfgGuiColor[1] * brightness, cfgGuiColor[2] * brightness};
+    float colour[3];
+    Tint(brightness, colour);
     drawLayer.imageRegion(&next, (float)x, (float)y, (int32_t)next.fileWidth, (int32_t)next.fileHeight,
                           right ? 1.0f : 0.0f, 0.0f, right ? 0.0f : 1.0f, 1.0f, colour, 1.0f);
 }
@@ -225,12 +217,11 @@ GuiItem LeftPartner(const GuiItem& right, bool menu) {
 void DrawSlider(const GuiItem& item, const ItemLight& light) {
     DrawSideLabel(item, 15, light.t);
     int32_t v = G_ClampInt(Setting(item.param), 0, 255);
-    float r = cfgGuiColor[0] * light.g;
-    float g = cfgGuiColor[1] * light.g;
-    float b = cfgGuiColor[2] * light.g;
-    drawLayer.rect(item.x, item.y + 3, item.w, item.h - 8, r, g, b, 0.5f);
+    float c[3];
+    Tint(light.g, c);
+    drawLayer.rect(item.x, item.y + 3, item.w, item.h - 8, c[0], c[1], c[2], 0.5f);
     // Full at 255: a hundred units.
-    drawLayer.rect(item.x, item.y + 3, v * 100 / 255, item.h - 8, r, g, b, 1.0f);
+    drawLayer.rect(item.x, item.y + 3, v * 100 / 255, item.h - 8, c[0], c[1], c[2], 1.0f);
     DrawOutline(item.x, item.y - 1, item.w, 0.0f);
     GUI_DrawValueBox(item.x + 5, item.y, item.w - 10, light.f, light.g);
 }
@@ -246,17 +237,18 @@ void DrawValueToggle(const GuiItem& item, const ItemLight& light) {
 // The editor's turned arrow buttons.
 void DrawNudge(const GuiItem& item, const ItemLight& light) {
     float turn = 0.0f;
-    if (item.param == 423) {
+    if (item.param == kNudgeUp) {
         turn = 90.0f;
-    } else if (item.param == 425) {
+    } else if (item.param == kNudgeLeft) {
         turn = 180.0f;
-    } else if (item.param == 426) {
+    } else if (item.param == kNudgeDown) {
         turn = -90.0f;
     }
     const ImageRecord& next = guiPictures[GUI_PIC_MENU_NEXT];
     int32_t nw = (int32_t)next.fileWidth;
     int32_t nh = (int32_t)next.fileHeight;
-    const float colour[3] = {cfgGuiColor[0] * light.g, cfgGuiColor[1] * light.g, cfgGuiColor[2] * light.g};
+    float colour[3];
+    Tint(light.g, colour);
     drawLayer.pushRotate((float)(item.x + item.w / 2), (float)(item.y + item.h / 2), turn);
     drawLayer.imageRegion(&next, (float)(-nw / 2), (float)(-nw / 2 - 1), nw, nh, 0.0f, 1.0f, 1.0f, 0.0f, colour,
                           1.0f);
@@ -264,7 +256,6 @@ void DrawNudge(const GuiItem& item, const ItemLight& light) {
 }
 
 }  // namespace
-
 
 void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
                        const char* text) {
@@ -279,7 +270,8 @@ void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float bright
     }
     const ImageRecord& select = guiPictures[GUI_PIC_MENU_SELECT];
     int32_t h = (int32_t)select.fileHeight;
-    const float colour[3] = {cfgGuiColor[0] * brightness, cfgGuiColor[1] * brightness, cfgGuiColor[2] * brightness};
+    float colour[3];
+    Tint(brightness, colour);
     drawLayer.imageRegion(&select, (float)x, (float)(y - 1), w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
     DrawCentreFade(select, (float)(x - 20), (float)(y - 1), 20, h, colour, 0.0f, alpha);
     DrawCentreFade(select, (float)(x + w), (float)(y - 1), 20, h, colour, alpha, 0.0f);
@@ -356,13 +348,12 @@ void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted) {
     // top.
     int32_t range = guiTextLines[0] - kBoxLines;
     float k = range > 0 ? (float)Setting(item.param) / (float)range * (float)(item.h - 20) : 0.0f;
-    float r = cfgGuiColor[0] * brightness;
-    float g = cfgGuiColor[1] * brightness;
-    float b = cfgGuiColor[2] * brightness;
+    float c[3];
+    Tint(brightness, c);
     // Along the bar from its top: local x runs down, local y to the right.
     drawLayer.pushRotate((float)item.x, (float)(item.y + item.h), -90.0f);
-    drawLayer.rect(0, 4, item.h, 10, r, g, b, 0.5f);
-    drawLayer.rect((int32_t)k, 4, 20, 10, r, g, b, 1.0f);
+    drawLayer.rect(0, 4, item.h, 10, c[0], c[1], c[2], 0.5f);
+    drawLayer.rect((int32_t)k, 4, 20, 10, c[0], c[1], c[2], 1.0f);
     DrawOutline(0, 0, item.h, highlighted ? 1.0f : 0.0f);
     drawLayer.pop();
 }
@@ -410,7 +401,7 @@ void GUI_DrawItem(GuiItem item, bool menu) {
             GUI_DrawOptionValue(item, LeftPartner(item, menu), light.hl, menu);
             DrawArrow(item.x + 2, item.y + 3, true, light.g);
             return;
-        case kKindTextField:
+        case EDIT_KIND_TEXT_FIELD:
             Edit_DrawTextField(item, light.hl);
             if (strlen(item.label) > 1) {
                 drawLayer.text(item.x - 150, item.y, guiTextColor, light.t, 1.0f, 0, item.label);
@@ -431,10 +422,10 @@ void GUI_DrawItem(GuiItem item, bool menu) {
         case GUI_KIND_VALUE_TOGGLE:
             DrawValueToggle(item, light);
             return;
-        case kKindNudge:
+        case EDIT_KIND_NUDGE:
             DrawNudge(item, light);
             return;
-        case kKindSmallLabel: {
+        case EDIT_KIND_TRIGGER_TYPE_LIST: {
             int32_t lw = GL_TextWidth(item.label, 0);
             drawLayer.textScaled((int32_t)((float)item.x - (float)lw * 0.125f), item.y, cfgGuiColor, light.g, 1.0f,
                                  0.75f * light.s, 0, item.label);

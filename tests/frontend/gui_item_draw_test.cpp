@@ -157,6 +157,24 @@ TEST_F(GuiItemDrawTest, BothArrowsOfAPairLightTogetherWithTheirValue) {
     EXPECT_NEAR(TextCall("Windowed").args[5], 0.5, 1e-6);
 }
 
+TEST_F(GuiItemDrawTest, AnItemLightsWithTheBrowseButtonAfterItButNotWithTheLoadButton) {
+    guiActive = 0;
+    editActive = 1;
+    GuiItem field = Item(2, GUI_KIND_BUTTON, 5, "Sky layer");
+    GuiItem browse = Item(3, EDIT_KIND_BROWSE, 300, "...");
+    Hover(browse, 1000);
+    GUI_DrawItem(field, false);
+    ASSERT_EQ(Bands().size(), 1u);
+    EXPECT_NEAR(TextCall("Sky layer").args[5], 1.0, 1e-6);
+
+    browse.param = EDIT_CMD_LOAD;
+    Hover(browse, 1000);
+    DrawRecorder::Clear();
+    GUI_DrawItem(field, false);
+    EXPECT_TRUE(Bands().empty());
+    EXPECT_NEAR(TextCall("Sky layer").args[5], 0.5, 1e-6);
+}
+
 TEST_F(GuiItemDrawTest, TheOptionValueIsTheChoiceOfItsSetting) {
     GUI_ParseString("GUISTR _winopt Windowed Fullscreen Borderless");
     GUI_ParseString("GUISTR _border3 Tinted - -");
