@@ -6,6 +6,7 @@
 #include <GL/gl.h>
 
 #include <algorithm>
+#include <initializer_list>
 
 #include "effects/hud.h"
 #include "frontend/gui.h"
@@ -37,7 +38,7 @@ const ImageRecord& Picture(GuiPicture picture) {
     return guiPictures[picture];
 }
 
-// A region of a picture in grey level, as the band and box pieces are drawn.
+// A region of a picture in its own colours: the band and box pieces.
 void GreyRegion(const ImageRecord& image, int32_t x, int32_t y, int32_t w, int32_t h, float s0, float t0, float s1,
                 float t1) {
     drawLayer.imageRegion(&image, (float)x, (float)y, w, h, s0, t0, s1, t1, kWhite, 1.0f);
