@@ -674,26 +674,75 @@ protected:
         return RegionChange(a, b, 0.35, 440.0 / 600.0, 0.65, 500.0 / 600.0);
     }
 
-    // A key that leads to another page: the page once its title shows, or
-    // empty when the menu closed instead.
-    std::string Go(X11Probe& probe, unsigned long window, const char* key, const std::string& before) {
-        Press(probe, window, key);
-        std::string shot = ShotWhen(probe, window, [&](const std::string& s) {
-            return !MenuShows(s) || TitleChange(before, s) > 0.03;
-        });
-        return !MenuShows(shot) || TitleChange(before, shot) <= 0.03 ? "" : shot;
+    // The height of the lit item's band in the item column, -1 when no item
+    // is lit. Dim items are drawn at half the GUI colour, so only the lit
+    // one (text and band) is bright green there; the title ends above 430.
+    static int32_t LitRow(const std::string& path) {
+        Shot shot(path);
+        if (shot.rgb.empty()) {
+            return -1;
+        }
+        int64_t sum = 0;
+        int32_t count = 0;
+        for (int32_t vy = 100; vy < 430; vy++) {
+            int32_t green = shot.Green(300, vy, 200, 1);
+            sum += (int64_t)vy * green;
+            count += green;
+        }
+        return count > 20 ? (int32_t)(sum / count) : -1;
+    }
+
+    enum class Answer { Page, Closed, None };
+
+    // A key that leads to another page or closes the menu, pressed again
+    // while the screen shows no answer (a busy machine may draw a frame
+    // slower than a short press). The shot of the answer goes to *shot.
+    Answer Go(X11Probe& probe, unsigned long window, const char* key, const std::string& before, std::string* shot) {
+        for (int32_t tries = 0; tries < 3 && !Exited(); tries++) {
+            Press(probe, window, key);
+            *shot = ShotWhen(probe, window, [&](const std::string& s) {
+                return !MenuShows(s) || TitleChange(before, s) > 0.03;
+            });
+            if (!MenuShows(*shot)) {
+                return Answer::Closed;
+            }
+            if (TitleChange(before, *shot) > 0.03) {
+                return Answer::Page;
+            }
+        }
+        return Answer::None;
+    }
+
+    // Down, until the light has moved to another item; the shot after it.
+    std::string Down(X11Probe& probe, unsigned long window, const std::string& before) {
+        int32_t from = LitRow(before);
+        std::string shot = before;
+        for (int32_t tries = 0; tries < 3 && !Exited(); tries++) {
+            Press(probe, window, "Down");
+            shot = ShotWhen(probe, window, [&](const std::string& s) {
+                int32_t row = LitRow(s);
+                return row >= 0 && abs(row - from) > 8;
+            });
+            int32_t row = LitRow(shot);
+            if (row >= 0 && abs(row - from) > 8) {
+                break;
+            }
+        }
+        return shot;
     }
 
     // Opens the main page over the game with the selection on item k.
     std::string OpenAt(X11Probe& probe, unsigned long window, int32_t k) {
-        Press(probe, window, "Escape");
-        std::string page = ShotWhen(probe, window, MenuShows);
-        for (int32_t step = 0; step < k; step++) {
-            Press(probe, window, "Down");
+        std::string page;
+        for (int32_t tries = 0; tries < 3 && !Exited() && !MenuShows(page); tries++) {
+            Press(probe, window, "Escape");
+            page = ShotWhen(probe, window, MenuShows);
         }
-        return k > 0 ? TakeScreenshot(probe, window) : page;
+        for (int32_t step = 0; step < k; step++) {
+            page = Down(probe, window, page);
+        }
+        return page;
     }
-
 };
 
 TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
@@ -706,24 +755,26 @@ TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
     // Each link of the main page in turn, until the last one resumes; the
     // way back from a page puts the selection on the link that led there.
     std::string main = OpenAt(probe, window, 0);
-    ASSERT_FALSE(main.empty());
+    ASSERT_TRUE(MenuShows(main));
     KeepShot(main, "menu_walk_main");
     int32_t pages = 0;
     bool resumed = false;
     for (int32_t k = 0; k < 20 && !Exited(); k++) {
-        std::string page = Go(probe, window, "Return", main);
-        if (page.empty()) {
+        std::string page;
+        Answer answer = Go(probe, window, "Return", main, &page);
+        if (answer == Answer::Closed) {
             resumed = true;
             break;
         }
+        ASSERT_EQ(answer, Answer::Page) << k;
         pages++;
         KeepShot(page, "menu_walk_page" + std::to_string(k));
-        if (Go(probe, window, "Escape", page).empty()) {
+        std::string back;
+        if (Go(probe, window, "Escape", page, &back) == Answer::Closed) {
             main = OpenAt(probe, window, k + 1);
             continue;
         }
-        Press(probe, window, "Down");
-        main = TakeScreenshot(probe, window);
+        main = Down(probe, window, back);
     }
     EXPECT_TRUE(resumed);
     // New game, co-op, save, load, controls, setup, help, quit, database
@@ -731,17 +782,17 @@ TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
     EXPECT_GE(pages, 10);
 
     // The help page (the seventh link) and each of its five text pages.
-    std::string help = Go(probe, window, "Return", OpenAt(probe, window, 6));
-    ASSERT_FALSE(help.empty());
+    std::string help;
+    ASSERT_EQ(Go(probe, window, "Return", OpenAt(probe, window, 6), &help), Answer::Page);
     KeepShot(help, "menu_walk_help");
     for (int32_t k = 0; k < 5 && !Exited(); k++) {
-        std::string text = Go(probe, window, "Return", help);
-        ASSERT_FALSE(text.empty()) << k;
+        std::string text;
+        ASSERT_EQ(Go(probe, window, "Return", help, &text), Answer::Page) << k;
         KeepShot(text, "menu_walk_help" + std::to_string(k));
         // Back on the help page, then on to the next text.
-        help = Go(probe, window, "Escape", text);
-        ASSERT_FALSE(help.empty()) << k;
-        Press(probe, window, "Down");
+        std::string back;
+        ASSERT_EQ(Go(probe, window, "Escape", text, &back), Answer::Page) << k;
+        help = Down(probe, window, back);
     }
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
