@@ -1,5 +1,6 @@
 // The remains of a dying entity: item drops, corpse, gibs and the
-// attachments that fall off.
+// attachments that fall off. Remains are launched temporary, so those whose
+// definition gives a TEMPMISSILE lifetime expire after it.
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -53,8 +54,7 @@ void G_DropItems(const Entity& e, float x, float y, int32_t i) {
             angle = 180.0f - angle;
         }
         int32_t before = numEntities;
-        G_LaunchEntity(e, i, D, k == 0 ? dd.values[DV_AI_ITEM_RANDOMIZER] : 0, at, angle, e.temporary, false,
-                       false);
+        G_LaunchEntity(e, i, D, k == 0 ? dd.values[DV_AI_ITEM_RANDOMIZER] : 0, at, angle, true, false, false);
         Entity* item = Launched(before);
         if (item && G_DefOf(*item).thinkKind != AI_ITEM && item->moveType != MOVE_NONE) {
             item->rollByVelocity = 1;
@@ -85,7 +85,7 @@ void G_SpawnCorpse(Entity e, int32_t i) {
     // The corpse inherits keepAwake from its owner record.
     e.keepAwake = 1;
     int32_t before = numEntities;
-    G_LaunchEntity(e, i, c, 0, at, angle, e.temporary, false, false);
+    G_LaunchEntity(e, i, c, 0, at, angle, true, false, false);
     Entity* corpse = Launched(before);
     if (!corpse) {
         return;
@@ -159,7 +159,7 @@ void G_SpawnGibs(Entity e, int32_t i, int32_t g, int32_t n) {
     }
     for (int32_t k = 0; k < n; k++) {
         float angle = (n >= 2 && b == 90.0f) ? 89.0f : b;
-        G_LaunchEntity(e, i, g, 0, origin, angle, e.temporary, false, false);
+        G_LaunchEntity(e, i, g, 0, origin, angle, true, false, false);
         b += step;
     }
 }
@@ -177,6 +177,6 @@ void G_DropObjects(const Entity& e, int32_t i, int32_t list) {
         }
         const ObjectState& s = e.objectStates[list][k];
         Vec2 at = {s.x, s.y};
-        G_LaunchEntity(e, i, od, 0, at, s.angle, e.temporary, false, false);
+        G_LaunchEntity(e, i, od, 0, at, s.angle, true, false, false);
     }
 }

@@ -424,7 +424,7 @@ struct Entity {
     uint8_t blocked;             // stunned
     uint8_t moving;
     uint8_t wakeSoundPending;    // delayed wake sound
-    uint8_t temporary;
+    uint8_t temporary;           // launched or transformed with a fuse (expires on TIMER_TEMPMISSILE)
     uint8_t firstActivation;
     uint8_t noCorpse;            // corpse-suppress byte: dies without a corpse
     uint8_t fullCircle;
@@ -450,7 +450,6 @@ struct Entity {
     uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
     uint8_t empCounted;          // its EMP stun counted toward the challenge
     uint8_t killCredited;        // a player has been credited with its kill
-    uint8_t fuse;                // launched with a fuse (expires on TIMER_TEMPMISSILE)
     uint8_t launchAwake;         // launched awake (a woken spawn)
 
     float width;                 // radius; OFFSET SIZE
