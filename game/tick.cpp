@@ -27,6 +27,7 @@
 #include "world/theme.h"
 
 uint32_t gameWorldFrameMs = 0;
+uint32_t gamePlayerFrameMs = 0;
 uint8_t gameLevelEnding = 0;
 uint8_t gameFadeOut = 0;
 uint32_t gameFadeOutStart = 0;
@@ -109,6 +110,7 @@ void AdvanceClocks() {
     uint32_t f = sysFrameMs;
     uint32_t p = f;
     uint32_t w = f;
+    gamePlayerFrameMs = f;
     if (sysChallengesOn) {
         challengePlayTime += f;
     }
@@ -141,7 +143,7 @@ void AdvanceClocks() {
             gameTimeScale -= 0.5f * g;
             uint32_t remaining = ps.invulnerableEnd - real;
             w = sysFrameMs * (remaining >= 1000 ? 2 : 1);
-            p = sysTickMs;
+            p = f;
             changed = true;
         }
         if (changed) {
@@ -284,7 +286,7 @@ void G_StartLevel() {
     }
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
     sysFrameMs = sysTickMs = 0;
-    gameWorldFrameMs = 0;
+    gameWorldFrameMs = gamePlayerFrameMs = 0;
     mapFocusEnd = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
@@ -394,6 +396,7 @@ void G_RunFrame() {
 void G_RunPausedFrame() {
     sysFrameMs = 0;
     sysTickMs = 0;
+    gamePlayerFrameMs = 0;
     for (int32_t i = 0; i < numEntities; i++) {
         G_AddToBehindList(i);
     }

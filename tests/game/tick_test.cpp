@@ -79,7 +79,8 @@ TEST_F(TickTest, TheFadeInStartsAfter400MsOr1000WithATitle) {
 }
 
 TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
-    const uint32_t f = 40;
+    // A stalled frame of 250 ms, clamped to 77 by the frame loop.
+    const uint32_t f = 77;
     const uint32_t real = 10000;
     struct Case {
         const char* what;
@@ -93,8 +94,8 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         {"nothing", 0, 0, 0.0f, 1.0f, f, f},
         {"overdose at its strongest", 5000, 0, 0.0f, 4.0f, f / 4, f / 2},
         {"overdose over invulnerability", 5000, 5000, 0.0f, 4.0f, f / 4, f / 2},
-        {"invulnerability", 0, 5000, 0.0f, 0.5f, 2 * f, 66},
-        {"invulnerability's last second", 0, 500, 0.0f, 0.75f, f, 66},
+        {"invulnerability", 0, 5000, 0.0f, 0.5f, 2 * f, f},
+        {"invulnerability's last second", 0, 500, 0.0f, 0.75f, f, f},
         // A negative flux takes the scale below 1, which cannot divide.
         {"negative time flux", 0, 0, -0.9f, 0.1f, f, f},
     };
@@ -108,7 +109,7 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         gameClocks[0] = real;
         // sin(real x 0.005) for real 10000 is sin(50), about -0.26: the
         // flux factor x is then about 0.37.
-        sysTickMs = 66;
+        sysTickMs = 250;
         sysFrameMs = f;
         G_RunFrame();
         if (c.fluxAmount == 0.0f) {
