@@ -277,6 +277,9 @@ void SetupGuncloset(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_OFF;
     AddObject(i, 5, 0);
     Edit_FitTriggerBounds(i);
+    // One take for each of two players; a lone player's take spends both.
+    Map_ClosetUses(*t) = 2;
+    Map_ClosetTaker(*t) = -1;
     for (int32_t k = 1; k < t->link && k < ENTITY_AMMO_SLOTS; k++) {
         if (weaponSlots[k].primary < 0) {
             break;
