@@ -568,6 +568,31 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
     }
 }
 
+// A switch that a restore trigger re-arms sits behind a power cover: open
+// while it can be used, shut once it has been used.
+TEST_F(TriggerObjectsTest, AWallSwitchARestoreNamesShowsItsPowerCover) {
+    int32_t plain = AddBox(TRIGGER_TRIGGER, 100, 100, 164, 164);
+    int32_t covered = AddBox(TRIGGER_TRIGGER, 300, 100, 364, 164);
+    int32_t restore = AddTrigger(TRIGGER_RESTORE, 500, 100, 510, 110);
+    mapTriggers[restore].link = covered + 1;
+    mapTriggers[restore].linkClass = LNK_TRIGGER;
+    Map_LinkTriggers();
+    // The centre plate (frame 10) of the cover, when it is drawn.
+    auto plate = [&](int32_t t) {
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        std::vector<DrawCall> f = FramesNumbered("world/trigger", 10);
+        return f.empty() ? -1.0 : f[0].args[1] - (double)mapTriggers[t].centerX;
+    };
+    EXPECT_EQ(plate(plain), -1.0) << "no cover without a restore";
+    EXPECT_NEAR(plate(covered), -18.0, 1e-3) << "slid open: the switch has power";
+    EXPECT_EQ(FramesNumbered("world/trigger", 9).size(), 2u);
+    // Used: the switch locks and its cover closes over 400 ms.
+    mapTriggers[covered].entity.hidden = 1;
+    mapTriggers[covered].entity.timers[TIMER_SWITCH] = kNow - 1000;
+    EXPECT_NEAR(plate(covered), 0.0, 1e-3);
+}
+
 TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
     int32_t a = AddBox(TRIGGER_COOP1, 100, 100, 140, 160);
     int32_t b = AddBox(TRIGGER_COOP2, 300, 100, 340, 160);
