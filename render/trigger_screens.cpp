@@ -97,17 +97,17 @@ void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool n
         picture.hasTexture = 1;
         picture.loaded = 1;
         // Only the lower 105 of the 128 rows hold the capture; the window
-        // copy is bottom-up, so t runs up the screen.
+        // copy is bottom-up, so t runs up the screen: 0 at the bottom edge.
         float x0 = (float)(x - W / 2);
         float y0 = (float)(y - H / 2);
         float x1 = x0 + (float)W;
         float y1 = y0 + (float)H;
         const float top = 105.0f / 128.0f;
         DrawVertex quad[4] = {
-            {x0, y1, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x0, y0, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x1, y1, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x1, y0, 1.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x0, y1, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x0, y0, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y1, 1.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y0, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
         };
         drawLayer.strip(&picture, quad, 4);
         // Keep the glow finite for any scale the callers pass.

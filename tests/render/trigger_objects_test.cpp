@@ -1061,7 +1061,7 @@ TEST_F(TriggerObjectsTest, AMonitorShowsTheLivePictureOnlyWhenOneCanBeShown) {
             EXPECT_EQ(quad[0].args[0], 77.0);
             EXPECT_EQ(quad[0].args[1], 4.0);
             const double corners[4][4] = {
-                {244, 246, 0, 0}, {244, 154, 0, 0.8203125}, {356, 246, 1, 0}, {356, 154, 1, 0.8203125}};
+                {244, 246, 0, 0.8203125}, {244, 154, 0, 0}, {356, 246, 1, 0.8203125}, {356, 154, 1, 0}};
             for (int32_t v = 0; v < 4; v++) {
                 for (int32_t k = 0; k < 4; k++) {
                     EXPECT_NEAR(quad[0].args[2 + 8 * v + k], corners[v][k], 1e-6) << v << " " << k;
