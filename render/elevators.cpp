@@ -65,10 +65,9 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
         if (t.state == TRIGGER_STATE_ON && (PlayerOn(0, line) || (numPlayers > 1 && PlayerOn(1, line)))) {
             t.timer1 = now + 100;
         }
-        // A platform that starts off sits in the on state plus its start-off
-        // flag.
-        bool startOff = t.state == TRIGGER_STATE_ON + 1;
-        bool anchors = !startOff && t.link < 3;
+        // A platform that stands on an elevator base hangs from the base's
+        // anchors, whatever state a switch leaves it in.
+        bool anchors = !Map_OnBase(t) && t.link < 3;
         G_DrawElevatorPulley(L->x1 + 32.0f, object, trigger, anchors, true);
         if (W > 64) {
             G_DrawElevatorPulley(L->x2 - 32.0f, object, trigger, anchors, true);

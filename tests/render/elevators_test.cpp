@@ -52,6 +52,30 @@ TEST_F(ElevatorTest, PulleysLampsAndLoopFollowTheWidth) {
     }
 }
 
+TEST_F(ElevatorTest, AnchorsGoWithTheBaseNotWithTheState) {
+    const struct {
+        int32_t state;
+        uint8_t onBase;
+        size_t anchors;
+    } cases[] = {
+        {TRIGGER_STATE_ON, 0, 2},
+        // Called by a switch: the elevator waits off, still hung from its own anchors.
+        {TRIGGER_STATE_OFF, 0, 2},
+        {TRIGGER_STATE_ON, 1, 0},
+        {TRIGGER_STATE_OFF, 1, 0},
+    };
+    for (const auto& c : cases) {
+        DrawRecorder::Clear();
+        sysRealClock++;
+        int32_t t = Platform(128, 0);
+        mapTriggers[t].state = c.state;
+        Map_OnBase(mapTriggers[t]) = c.onBase;
+        G_DrawElevator(t, mapTriggers[t].object);
+        EXPECT_EQ(Frames("world/elevator", 10).size(), c.anchors) << c.state << " " << (int)c.onBase;
+        EXPECT_EQ(Frames("world/elevator", 11).size(), c.anchors) << c.state << " " << (int)c.onBase;
+    }
+}
+
 TEST_F(ElevatorTest, CycleWithoutAnEntityIsDrawnLikeAnElevator) {
     int32_t t = Platform(128, 0);
     mapTriggers[t].type = TRIGGER_ELECYCLE;
