@@ -294,6 +294,54 @@ TEST_F(EntityDrawTest, LinkedBoxOffScreenDrawsOnlyTheUnclippedSprites) {
     EXPECT_EQ(frames, (std::vector<double>{1}));
 }
 
+// Wherever a part's drawing stops early, the linked box it switched on is
+// off again: nothing drawn later (the HUD included) is clipped by it.
+TEST_F(EntityDrawTest, EveryWayOutOfAPartGivesBackTheLinkedScissor) {
+    cameraX = 400;
+    cameraY = 300;
+    int32_t boxDef = Define(AI_NONE, {});
+    entityDefs[boxDef].scissors[0] = -50;
+    entityDefs[boxDef].scissors[1] = -50;
+    entityDefs[boxDef].scissors[2] = 100;
+    entityDefs[boxDef].scissors[3] = 100;
+    int32_t def = FourSprites(Define(AI_NONE, {}), {0, 1, 0, 1});
+    entityDefs[def].flags[DF_FX_SCISSORS] = 1;
+    struct Case {
+        const char* what;
+        std::function<void(Entity& part, Entity& linked)> set;
+    } cases[] = {
+        {"drawn whole", [](Entity&, Entity&) {}},
+        {"owner off and invisible",
+         [&](Entity& part, Entity&) {
+             part.hidden = 1;
+             entityDefs[def].flags[DF_INVISIBLE] = 1;
+         }},
+        {"owner appearing", [](Entity& part, Entity&) { part.timers[TIMER_APPEAR] = kNow + 100; }},
+        {"linked entity appearing", [](Entity&, Entity& linked) { linked.timers[TIMER_APPEAR] = kNow + 100; }},
+    };
+    for (const Case& c : cases) {
+        DrawRecorder::Clear();
+        entityDefs[def].flags[DF_INVISIBLE] = 0;
+        entities[0] = At(boxDef, 100.0f, 100.0f);
+        numEntities = 1;
+        Entity e = At(def, 100.0f, 100.0f);
+        e.linkedObject = 0;
+        c.set(e, entities[0]);
+        // A weapon piece: the owner's own appear flashes do not stop it first.
+        G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 1, false);
+        int on = 0;
+        std::string last;
+        for (const DrawCall& call : DrawRecorder::Calls()) {
+            if (call.name == "scissor" || call.name == "scissorOff") {
+                on += call.name == "scissor" ? 1 : 0;
+                last = call.name;
+            }
+        }
+        EXPECT_GT(on, 0) << c.what;
+        EXPECT_EQ(last, "scissorOff") << c.what;
+    }
+}
+
 TEST_F(EntityDrawTest, NegativeScissorsDrawsUnclippedUntilAPositiveOne) {
     cameraX = 400;
     cameraY = 300;
