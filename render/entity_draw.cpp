@@ -157,8 +157,10 @@ Entity G_DrawWorldEntity(Entity e, bool withSound) {
     uint32_t t = gameClocks[0];
     uint32_t w = gameClocks[1];
     float a = 0.0f;
-    float level = drugTripLevel;
-    // During a drug trip an entity with an acid form cross-fades into it.
+    // During a drug trip an entity with an acid form cross-fades into it,
+    // by the late trip level: the form comes once the trip has taken hold
+    // and goes before its end.
+    float level = drugTripLateLevel;
     if (mapFocusEnd <= t && G_ValidDef(d.acidDef) && level > 0.0f && playerStates[0].overdoseEnd > t) {
         if (e.timers[TIMER_FIRST] > w) {
             level *= 1.0f - 0.5f * G_TimeFadeOut(e.timers[TIMER_FIRST], w, 0, 300);

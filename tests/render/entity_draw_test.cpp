@@ -600,15 +600,26 @@ TEST_F(EntityDrawTest, DrugTripCrossFadesIntoTheAcidForm) {
     EXPECT_EQ(sprites[0].args[0], kFirstFrame);
     EXPECT_EQ(sprites[0].args[6], 1.0);
 
+    // The early level alone (the trip starting, or in its last seconds)
+    // leaves the entity as it is; the late level brings the acid form.
     drugTripLevel = 1.0f;
+    drugTripLateLevel = 0.0f;
     playerStates[0].overdoseEnd = kNow + 5000;
+    DrawRecorder::Clear();
+    G_DrawWorldEntity(e, false);
+    sprites = Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].args[0], kFirstFrame);
+    EXPECT_EQ(sprites[0].args[6], 1.0);
+
+    drugTripLateLevel = 1.0f;
     DrawRecorder::Clear();
     G_DrawWorldEntity(e, false);
     sprites = Sprites();
     ASSERT_EQ(sprites.size(), 1u);
     EXPECT_EQ(sprites[0].args[0], kFirstFrame + 1);
     EXPECT_EQ(sprites[0].args[6], 1.0);
-    drugTripLevel = 0.0f;
+    drugTripLevel = drugTripLateLevel = 0.0f;
     playerStates[0].overdoseEnd = 0;
 }
 
