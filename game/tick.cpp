@@ -287,7 +287,10 @@ void G_StartLevel() {
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
     sysFrameMs = sysTickMs = 0;
     gameWorldFrameMs = gamePlayerFrameMs = 0;
+    // A focus or assist pan of the last level would otherwise hold the
+    // camera, the monitors and the drug trip for as long as that level ran.
     mapFocusEnd = 0;
+    cameraFocusStart = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
     gameFadeOutStart = 0;
@@ -303,6 +306,9 @@ void G_StartLevel() {
     gameLevelEnding = 0;
     gameLevelEndTime = mapHasTitle ? 1000 : 400;
     numEntityBehind = 0;
+    drugTripLevel = drugTripLateLevel = 0.0f;
+    gameMonitorLive = 0;
+    gameMonitorNextCapture = 550;
     gameBossCounter = 0;
     G_ResetFodderSpawn();
 
@@ -336,6 +342,7 @@ void G_StartLevel() {
     } else {
         Seq_StartPictureTimers();
     }
+    cameraY2 = cameraY;
     FX_ClearParticles();
     G_SetTheme(themeCurrent, true, 1);
     G_ResetHudTimers();

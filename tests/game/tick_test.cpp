@@ -8,6 +8,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
@@ -161,6 +162,37 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
     }
     // Records beyond the first 256 keep their timers.
     EXPECT_EQ(entities[256].timers[TIMER_NUMB], 123456u);
+}
+
+// What a camera focus, a drug trip and the monitors of the last level left
+// behind is gone when the next one starts, though the clocks start again at 0.
+TEST_F(TickTest, TheLevelStartForgetsTheLastLevelsFocusTripAndMonitor) {
+    players[0].health = 100;
+    cameraFocusStart = mapFocusEnd = 300000;
+    drugTripLevel = drugTripLateLevel = 0.8f;
+    gameMonitorLive = 1;
+    gameMonitorNextCapture = 300020;
+    cameraY2 = -4000;
+    gameLevelStartPending = 1;
+    TickAt(299000, 30);
+    ASSERT_EQ(gameLevelStartPending, 0);
+    EXPECT_EQ(cameraFocusStart, 0u);
+    EXPECT_EQ(mapFocusEnd, 0u);
+    EXPECT_EQ(drugTripLevel, 0.0f);
+    EXPECT_EQ(drugTripLateLevel, 0.0f);
+    EXPECT_EQ(gameMonitorLive, 0);
+    EXPECT_EQ(gameMonitorNextCapture, 550u);
+    EXPECT_EQ(cameraY2, cameraY);
+
+    // An overdose taken now starts its trip at once.
+    playerStates[0].overdoseEnd = 20000;
+    for (uint32_t t = 16; t <= 400; t += 16) {
+        TickAt(t, 16);
+        sysTickMs = 16;
+        G_UpdateDrugTrip();
+    }
+    EXPECT_GT(drugTripLevel, 0.5f);
+    playerStates[0].overdoseEnd = 0;
 }
 
 TEST_F(TickTest, TheEntityMovingIntoAFinishedDeathsIndexRunsInTheSameTick) {
