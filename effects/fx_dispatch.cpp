@@ -119,10 +119,13 @@ void SpawnGore(const EventContext& c, Particle p, float x, float y, int32_t i) {
 
 void GoreBlood(const EventContext& c, float x, float y, float scale2) {
     bool reduced = c.event == FX_EVENT_GIB && !c.e->keepAwake && c.d->corpseDef >= 0;
-    int32_t n = G_ClampInt(G_FloatToInt(scale2 * 12.0f), 1, 96);
+    // The third is taken before the clamp: a small body that leaves a
+    // corpse still bleeds a little.
+    int32_t n = G_FloatToInt(scale2 * 12.0f);
     if (reduced) {
         n /= 3;
     }
+    n = G_ClampInt(n, 1, 96);
     for (int32_t i = 0; i < n; i++) {
         Particle p = FX_EmptyParticle();
         p.kind = FX_TEX_GIBS1;
