@@ -699,8 +699,10 @@ void G_ShatterTrigger(int32_t trigger);
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
-// A new level may report a loop of its own links again.
+// A new level may report a loop of its own links, and a full trigger
+// queue, again.
 void G_ResetTriggerLoopReport();
+void G_ResetTriggerQueueReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.
