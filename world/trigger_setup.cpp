@@ -242,7 +242,9 @@ void SetupFence(int32_t i, Trigger* t) {
     Map_FenceLeftY(*t) = Map_Truncate(left);
     Map_FenceRightY(*t) = Map_Truncate(right);
     Map_FenceSlope(*t) = slope * 8.0f;
-    Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left));
+    // The rail texture's pitch: the line's length less what the sloped
+    // end posts take of it.
+    Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left)) - 32.0f * fabsf(slope);
 }
 
 void SetupForcewall(int32_t i, Trigger* t) {

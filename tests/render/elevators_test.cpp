@@ -131,6 +131,19 @@ TEST_F(ElevatorTest, RailingSegmentsAndMiddlePosts) {
     }
 }
 
+TEST_F(ElevatorTest, ShadedRailsTakeTheFullShadeColour) {
+    glShadeColor[0] = glShadeColor[1] = glShadeColor[2] = 0.5f;
+    G_DrawRailing(100.0f, 50.0f, 224, true);
+    int32_t fence = AddBox(TRIGGER_FENCE, 300, 200, 500, 300);
+    G_DrawSlopedFence(fence, true);
+    std::vector<DrawCall> rails = DrawRecorder::Find("imageRegion");
+    ASSERT_EQ(rails.size(), 6u);
+    for (const DrawCall& r : rails) {
+        EXPECT_FLOAT_EQ(r.args[9], 0.5f);
+        EXPECT_FLOAT_EQ(r.args[11], 0.5f);
+    }
+}
+
 TEST_F(ElevatorTest, SlopedFenceRunsBetweenItsEndHeights) {
     int32_t t = AddBox(TRIGGER_FENCE, 300, 200, 500, 300);
     Map_FenceLeftY(mapTriggers[t]) = 200;
