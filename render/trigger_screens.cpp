@@ -18,6 +18,10 @@
 
 namespace {
 
+// Screen text is the fixed light grey of the game's texts, whatever text
+// colour the user picked for the HUD.
+const float kScreenTextGrey[3] = {0.95f, 0.95f, 0.95f};
+
 float Clamp01(float v) {
     return G_ClampFloat(v, 0.0f, 1.0f);
 }
@@ -159,7 +163,7 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         if (text != nullptr) {
             float scroll = -0.125f * (float)gameAnimStep;
             drawLayer.imageRegion(text, (float)(r.xMin + 11), top - 26.0f, 46, 16, 0.0f, scroll, 0.71875f,
-                                  0.25f + scroll, cfgTextColor, 1.0f);
+                                  0.25f + scroll, kScreenTextGrey, 1.0f);
         }
         ScreenFrame(4, r.centerX, top - 26.0f, 1.0f);
         bool dim = r.state == TRIGGER_STATE_OFF || r.state == TRIGGER_STATE_SPENT;
@@ -206,7 +210,7 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
             float scroll = -0.125f * (float)gameAnimStep;
             drawLayer.imageRegion(text, (float)(r.xMin + 6), top - 20.0f - 14.0f * f,
                                   (int32_t)((0.35f + 0.65f * f) * 36.0f), (int32_t)((0.5f + 0.5f * f) * 26.0f), 0.0f,
-                                  scroll, 0.9375f, 1.0f + scroll, cfgTextColor, 0.7f + 0.3f * f);
+                                  scroll, 0.9375f, 1.0f + scroll, kScreenTextGrey, 0.7f + 0.3f * f);
         }
         float sx = (float)(r.xMin + 32) + ox;
         float sy = top - 26.0f + oy;

@@ -9,6 +9,7 @@
 
 #include "game/entity.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -1179,6 +1180,31 @@ TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
     }
     EXPECT_EQ(FramesNumbered("world/terminal", 3)[0].args[2], 196.0 - 57.0);
     EXPECT_EQ(FramesNumbered("world/terminal", 6).size(), 1u);
+}
+
+// The scrolling lines of terminals and info computers are the texts' light
+// grey, not the colour the user chose for the HUD's text.
+TEST_F(TriggerObjectsTest, ComputerScreenTextIsTheFixedGrey) {
+    const float saved[3] = {cfgTextColor[0], cfgTextColor[1], cfgTextColor[2]};
+    cfgTextColor[0] = 1.0f;
+    cfgTextColor[1] = 0.2f;
+    cfgTextColor[2] = 0.0f;
+    for (int32_t type : {TRIGGER_TERMINAL, TRIGGER_INFOCOMP}) {
+        numMapTriggers = numMapTriggerObjects = 0;
+        int32_t t = AddBox(type, 100, 100, 164, 196);
+        mapTriggers[t].state = TRIGGER_STATE_ON;
+        mapTriggers[t].entity.opacity = 1.0f;
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        std::vector<DrawCall> text = DrawRecorder::Find("imageRegion");
+        ASSERT_FALSE(text.empty()) << type;
+        for (int32_t k = 9; k <= 11; k++) {
+            EXPECT_FLOAT_EQ(text[0].args[k], 0.95f) << type;
+        }
+    }
+    for (int32_t k = 0; k < 3; k++) {
+        cfgTextColor[k] = saved[k];
+    }
 }
 
 TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {
