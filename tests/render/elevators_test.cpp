@@ -214,10 +214,11 @@ TEST_F(BackgroundRowTest, ParallaxFollowsTheLastNumber) {
     mapTriggers[t].extra = 1;
     EXPECT_EQ(G_BackgroundRowLayout(t, &moved, &spacing), 2);
     EXPECT_EQ(moved, (float)(int32_t)(400.0f + 45.0f) - 100.0f);
-    // A spacing number above 256 ignores the parallax.
+    // A spacing number above 256 leaves the parallax out of the count, but
+    // the row still scrolls with it.
     mapTriggers[t].link = 300;
     EXPECT_EQ(G_BackgroundRowLayout(t, &moved, &spacing), 1);
-    EXPECT_EQ(moved, 400.0f - 200.0f);
+    EXPECT_EQ(moved, (float)(int32_t)(400.0f + 45.0f) - 200.0f);
 }
 
 }  // namespace
