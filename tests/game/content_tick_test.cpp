@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "game/entity.h"
@@ -11,6 +12,7 @@
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
@@ -113,6 +115,15 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
         bodies += entities[i].def == corpse ? 1 : 0;
     }
     EXPECT_EQ(bodies, 1);
+    // The scrap lies for its two seconds, then it is gone.
+    for (int k = 0; k < 160; k++) {
+        RunWorldTick(16);
+    }
+    pieces = 0;
+    for (int32_t i = 0; i < numEntities; i++) {
+        pieces += entities[i].def == scrap ? 1 : 0;
+    }
+    EXPECT_EQ(pieces, 0);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
@@ -233,6 +244,44 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     EXPECT_GT(count(trooper), troopersAtStart + 5);
     // Red and green every 1.5 s for 30 s.
     EXPECT_GE(changes, 15);
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+// Two minutes of the demo with the player walking up and down the street
+// and firing all the while: enemies keep coming and dying, and what they
+// leave behind goes again, so the table never fills.
+TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
+    LoadDemoLevel();
+    Input_LoadBindings();
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    cheatGodMode = 1;
+    int32_t right = inputBindings[CONTROL_RIGHT];
+    int32_t left = inputBindings[CONTROL_LEFT];
+    ASSERT_GE(right, 0);
+    ASSERT_GE(left, 0);
+    const int kTicks = 120000 / 16;
+    int most[2] = {0, 0};
+    int kills = 0;
+    for (int k = 0; k < kTicks; k++) {
+        // Twenty seconds each way, firing; the magazine reloads itself.
+        bool goingRight = (k / 1250) % 2 == 0;
+        inputKeys[right] = goingRight ? 1 : 0;
+        inputKeys[left] = goingRight ? 0 : 1;
+        inputMouse[0] = (k / 4) % 2;
+        int before = numEntities;
+        RunWorldTick(16);
+        kills += numEntities < before ? before - numEntities : 0;
+        int half = k < kTicks / 2 ? 0 : 1;
+        most[half] = std::max(most[half], (int)numEntities);
+    }
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    cheatGodMode = 0;
+    EXPECT_GT(kills, 20) << "things died and went";
+    EXPECT_LT(most[0], 200);
+    // The second minute holds no more than the first did.
+    EXPECT_LE(most[1], most[0] + 10);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
