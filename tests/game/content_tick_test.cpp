@@ -214,11 +214,15 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     };
     int troopersAtStart = count(trooper);
     int32_t rockets = players[0].ammo[1];
-    // Where the player is carried, and when.
+    // The enemies aim true: the player, carried about without fighting
+    // back, would not live through the half minute.
+    cheatGodMode = 1;
+    // Where the player is carried, and when: set down onto the power-ups,
+    // before the enemies' shots can push it off them.
     struct Stop {
         int tick;
         float x, y;
-    } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 140.0f}, {900, 1150.0f, 140.0f}};
+    } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 114.0f}, {900, 1150.0f, 114.0f}};
     int changes = 0;
     int32_t shown = beacon();
     bool shielded = false;
@@ -242,6 +246,7 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     EXPECT_EQ(count(G_EntityIndex("orb_shield")), 0);
     EXPECT_EQ(count(G_EntityIndex("pill_overdose")), 0);
     EXPECT_GT(count(trooper), troopersAtStart + 5);
+    cheatGodMode = 0;
     // Red and green every 1.5 s for 30 s.
     EXPECT_GE(changes, 15);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
