@@ -331,6 +331,34 @@ TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarr
     EXPECT_EQ(numEntities, 1);
 }
 
+// A computer thrower without a gun aims in the world's frame: facing left
+// its level aim is 180 (or -180), and the grenade is lobbed up and away,
+// not into the floor at its feet.
+TEST_F(WeaponManageTest, AnUnarmedThrowerLobsForwardOnEitherSide) {
+    int32_t grenade = AddFireDef("grenade", true);
+    entityTemplates[grenade].moveType = MOVE_WALK;
+    int32_t thrower = AddTestDefinition("thrower", AI_ZOMBIE, G_DefaultEntity());
+    entityDefs[thrower].missileDef = grenade;
+    struct Case {
+        uint8_t facing;
+        float aim;
+        float heading;
+    } cases[] = {{0, 0.0f, 25.0f}, {1, -180.0f, 155.0f}, {1, 180.0f, 155.0f}, {1, 170.0f, 170.0f - 25.0f * 8.0f / 9.0f}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t i = numEntities++;
+        entities[i] = entityTemplates[thrower];
+        entities[i].weaponSlot = -1;
+        entities[i].facing = c.facing;
+        entities[i].angle = c.aim;
+        entities[i] = G_ThrowItem(entities[i], i);
+        ASSERT_EQ(numEntities, 2);
+        float h = atan2f(entities[1].velocityY, entities[1].velocityX) * 57.29578f;
+        h = h < 0.0f ? h + 360.0f : h;
+        EXPECT_NEAR(h, c.heading, 0.1f) << (int)c.facing << " " << c.aim;
+    }
+}
+
 TEST_F(WeaponManageTest, TheMouseAimTurnsThePlayerTowardThePointer) {
     struct Case {
         int32_t dx, dy;
