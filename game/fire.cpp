@@ -294,6 +294,11 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
 
     if (wd.values[DV_CHARGE] > 0 && !noCharge &&
         (burst <= 0 || s.ammo[0] == 0 || sd.flags[DF_AI_BURST_CHARGE] || wd.flags[DF_AI_BURST_CHARGE])) {
+        // A player's charged shot is released later by the fire selected
+        // then: the one that is charging now.
+        if (isPlayer) {
+            s.activeFire = alt ? 1 : 0;
+        }
         *record = G_StartWeaponCharge(s, w, sd.clockIndex);
         return;
     }

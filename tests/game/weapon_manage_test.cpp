@@ -359,6 +359,31 @@ TEST_F(WeaponManageTest, AnUnarmedThrowerLobsForwardOnEitherSide) {
     }
 }
 
+// A charged weapon's shot leaves when its charge has run: the fire that
+// was charged, primary or alternate.
+TEST_F(WeaponManageTest, AChargedShotReleasesTheFireThatCharged) {
+    int32_t bolt = AddFireDef("bolt", true);
+    int32_t fan = AddFireDef("fan", true);
+    entityDefs[bolt].values[DV_CHARGE] = 500;
+    entityDefs[fan].values[DV_CHARGE] = 500;
+    SetWeapon(2, bolt, fan);
+    for (int32_t alt : {1, 0}) {
+        numEntities = 0;
+        Hero() = entityTemplates[heroDef];
+        Hero().weaponSlot = 2;
+        Hero().ammo[2] = 8;
+        G_FireWeapon(ENTITY_PLAYER1, 2, alt, false, false);
+        ASSERT_EQ(numEntities, 0) << "charging";
+        ASSERT_EQ(Hero().attackOnTimer, 1);
+        gameClocks[0] += 600;
+        gameClocks[1] += 600;
+        gameClocks[2] += 600;
+        G_PlayerThink(0);
+        ASSERT_EQ(numEntities, 1) << alt;
+        EXPECT_EQ(entities[0].def, alt ? fan : bolt) << alt;
+    }
+}
+
 TEST_F(WeaponManageTest, TheMouseAimTurnsThePlayerTowardThePointer) {
     struct Case {
         int32_t dx, dy;
