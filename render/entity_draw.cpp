@@ -183,7 +183,10 @@ void G_DrawPlayer(Entity player, int32_t pass) {
     }
     // During a camera focus the player is drawn in the calmer focus pose,
     // and its own pose is put back afterwards.
-    int32_t p = numPlayers > 1 && player.uniqueId == players[1].uniqueId ? 1 : 0;
+    // Which player this is comes from its own definition: players hold no
+    // unique id unless they loop a sound, so ids cannot tell them apart.
+    const EntityDef& pd = G_DefOf(player);
+    int32_t p = pd.thinkKind == AI_USER && pd.playerSlot == 1 ? 1 : 0;
     float saved[3] = {players[p].angle, players[p].prevAngle, players[p].baseAngle};
     uint8_t facing = players[p].facing;
     G_PlayerFocusPose(p, saved, facing);
@@ -204,9 +207,11 @@ void G_UpdateEntityLoopSound(const Entity& e) {
     }
     const EntityDef& d = G_DefOf(e);
     int32_t slot = -1;
+    // A player is never put to sleep: its record carries no awake flag.
+    bool awake = e.awake || d.thinkKind == AI_USER;
     if (e.moving || (d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > gameClocks[1])) {
         slot = S_LOOP;
-    } else if (e.awake && e.health > -200) {
+    } else if (awake && e.health > -200) {
         slot = S_LOOP_ALT;
     }
     if (slot < 0) {

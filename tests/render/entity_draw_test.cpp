@@ -471,6 +471,46 @@ TEST_F(EntityDrawTest, CloakGlowNeverDropsBelowATenth) {
     EXPECT_TRUE(DrawRecorder::Find("G_DrawEntityGlow").empty());
 }
 
+// In co-op each player is drawn with its own facing and asks for its own
+// loop, though neither holds an id that tells them apart.
+TEST_F(EntityDrawTest, EachOfTwoPlayersIsDrawnWithItsOwnPose) {
+    int32_t one = Define(AI_USER, {});
+    int32_t two = Define(AI_USER, {});
+    entityDefs[two].playerSlot = 1;
+    numPlayers = 2;
+    cameraX = 400;
+    cameraY = 300;
+    players[0] = At(one, 400.0f, 300.0f);
+    players[1] = At(two, 420.0f, 300.0f);
+    players[0].facing = players[0].prevFacing = 0;
+    players[1].facing = players[1].prevFacing = 1;
+    for (int32_t p = 0; p < 2; p++) {
+        ASSERT_EQ(players[p].uniqueId, -1);
+        DrawRecorder::Clear();
+        G_DrawPlayer(players[p], 0);
+        std::vector<DrawCall> sprites = Sprites();
+        ASSERT_EQ(sprites.size(), 1u) << p;
+        EXPECT_EQ(sprites[0].args[8], p == 1 ? 1.0 : 0.0) << "player " << p + 1 << " mirrored by its own facing";
+        EXPECT_EQ(players[p].facing, p == 1 ? 1 : 0) << "its pose is put back";
+    }
+    numPlayers = 1;
+}
+
+TEST_F(EntityDrawTest, AStandingPlayerAsksForItsIdleLoop) {
+    int32_t def = Define(AI_USER, {});
+    entityDefs[def].sampleIndexes[S_LOOP_ALT] = -1;
+    entityDefs[def].sampleDynamic[S_LOOP_ALT] = 1;
+    gameFadeLevel = 1.0f;
+    cameraX = 400;
+    cameraY = 300;
+    // A player's record is never marked awake.
+    Entity player = At(def, 400.0f, 300.0f);
+    player.uniqueId = 5;
+    ASSERT_EQ(player.awake, 0);
+    G_DrawPlayer(player, 0);
+    EXPECT_EQ(sndLoopInstances[1 * SND_LOOP_INSTANCES + 5].requestTime, kNow);
+}
+
 TEST_F(EntityDrawTest, DeadPlayerRecordsNeitherADrawNorALoopSound) {
     int32_t def = Define(AI_USER, {});
     EntityDef& d = entityDefs[def];
