@@ -236,7 +236,7 @@ enum DefOffset {
 };
 
 // Variables of a sprite slot by SPRITEVAR name (EntitySprite vars). Names
-// that share a variable: ANIMATE and BIAS; ACTIVE and INACTIVE; AIM and
+// that share a variable: ACTIVE and INACTIVE; AIM and
 // AIM_FACE; DIM and FLICKER; FACE, FACE_RANDOM and NOFACE; BIAS_CONSTANT and
 // BIAS_EMP; EMP and EMP_ACTION; HARDLIGHT and SNOWBLIND. LAYER, RELOCATE_X,
 // RELOCATE_Y, CHARGE and CHARGE_INV set fields of the slot itself.
@@ -253,6 +253,7 @@ enum SpriteVar {
     SV_KICK_X, SV_KICK_Y, SV_LIGHT_OFFSET, SV_PAN_TERM, SV_PAN_VEL, SV_PULSE,
     SV_OFFS_X, SV_OFFS_Y, SV_RELOAD_ROLL, SV_RELOAD_SNAP, SV_RELOAD_X, SV_RELOAD_Y,
     SV_ROLL, SV_ROLL_GRENADE, SV_SCALE, SV_SCISSORS, SV_USEGROUND,
+    SV_BIAS,
     SV_COUNT
 };
 

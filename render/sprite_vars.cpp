@@ -468,7 +468,7 @@ void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
         if (emp < 0 && lvl < 1.0f) {
             b = sinf(-(float)w * 0.001f * -(float)emp) * 60.0f * (1.0f - lvl) + lvl * b;
         }
-        float value = (float)(sp.biasMode == 2 ? v[SV_BIAS_AIM] : v[SV_ANIMATE]);
+        float value = (float)(sp.biasMode == 2 ? v[SV_BIAS_AIM] : v[SV_BIAS]);
         float rb = value * 0.01f * b;
         int32_t neg = v[SV_BIAS_NEG];
         if (neg != 100) {

@@ -109,6 +109,13 @@ TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
         return [ms](Entity& e) { e.timers[TIMER_SWITCH] = kNow - ms; };
     };
     auto off = [](Entity& e) { e.hidden = 1; };
+    // A body leaning by its waddle, switched on a while ago.
+    auto leaning = [](float lean) {
+        return [lean](Entity& e) {
+            e.waddleAngle = lean;
+            e.timers[TIMER_SWITCH] = kNow - 250;
+        };
+    };
     const SpriteCase cases[] = {
         {"plain", {}, none, true, 0, 103, 204, 0, 1, 0},
         {"facing left mirrors the offset", {}, facingLeft, true, 0, 97, 204, 0, 1, 1},
@@ -143,6 +150,13 @@ TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
         {"FADE_HEALTH by the part's own health", {{"FADE_HEALTH", 2}}, [](Entity& e) { e.health = 5; }, true, 0, 103,
          204, 0, 0.5, 0},
         {"HIDE_MOVE_X while off", {{"HIDE_MOVE_X", 10}}, off, true, 0, 113, 204, 0, 1, 0},
+        // BIAS leans the sprite with the body and leaves the frames alone.
+        {"BIAS leans with the body", {{"BIAS", 100}}, leaning(20.0f), true, 0, 103, 204, 20, 1, 0},
+        {"BIAS 50 leans half as far", {{"BIAS", 50}}, leaning(20.0f), true, 0, 103, 204, 10, 1, 0},
+        {"BIAS_NEG 50 halves a backward lean", {{"BIAS", 100}, {"BIAS_NEG", 50}}, leaning(-20.0f), true, 0, 103,
+         204, -10, 1, 0},
+        {"BIAS_NEG 50 keeps a forward lean", {{"BIAS", 100}, {"BIAS_NEG", 50}}, leaning(20.0f), true, 0, 103, 204,
+         20, 1, 0},
         {"HIDE_MOVE_X while on", {{"HIDE_MOVE_X", 10}}, none, true, 0, 103, 204, 0, 1, 0},
         // Without a TEMPMISSILE length the fade of a temporary body is a step.
         {"FADE with no length before the end", {{"FADE", 1}},
