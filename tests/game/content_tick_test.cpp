@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/entity.h"
 #include "game/game.h"
@@ -223,7 +224,7 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
         int tick;
         float x, y;
     } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 114.0f}, {900, 1150.0f, 114.0f}};
-    int changes = 0;
+    std::vector<uint32_t> changes;
     int32_t shown = beacon();
     bool shielded = false;
     for (int k = 0; k < 1875; k++) {
@@ -237,7 +238,9 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
         RunWorldTick(16);
         shielded = shielded || players[0].invulnerable;
         int32_t now = beacon();
-        changes += now != shown ? 1 : 0;
+        if (now != shown) {
+            changes.push_back(gameClocks[1]);
+        }
         shown = now;
     }
     EXPECT_EQ(players[0].ammo[1], rockets + 3);
@@ -247,8 +250,12 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     EXPECT_EQ(count(G_EntityIndex("pill_overdose")), 0);
     EXPECT_GT(count(trooper), troopersAtStart + 5);
     cheatGodMode = 0;
-    // Red and green every 1.5 s for 30 s.
-    EXPECT_GE(changes, 15);
+    // Red and green every 1.5 s of the world's time, which the power-ups
+    // ran faster and slower than the half minute of play.
+    EXPECT_GE(changes.size(), 10u);
+    for (size_t k = 1; k < changes.size(); k++) {
+        EXPECT_NEAR((double)(changes[k] - changes[k - 1]), 1500.0, 80.0) << k;
+    }
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
