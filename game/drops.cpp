@@ -120,9 +120,11 @@ void G_InheritKillFx(int32_t j, int32_t k) {
     e.smokeAngle = T.smokeAngle;
     e.smokeShoot = T.smokeShoot;
     G_PlayDefSound(kd, S_WAKE, {e.x, e.y});
-    if (kd.sampleIndexes[S_DIE] > 0) {
-        // The death sound of the effect becomes the remains' own.
+    if (G_DefHasSound(kd, S_DIE)) {
+        // The death sound of the effect becomes the remains' own; a level
+        // sample keeps its flag, or its index would name a built-in one.
         e.pickupSample = kd.sampleIndexes[S_DIE];
+        e.pickupSampleDynamic = kd.sampleDynamic[S_DIE];
     }
     if (T.lightCount > 0) {
         for (int32_t l = 0; l < ENTITY_MAX_LIGHTS; l++) {

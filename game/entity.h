@@ -457,6 +457,7 @@ struct Entity {
     uint8_t empCounted;          // its EMP stun counted toward the challenge
     uint8_t killCredited;        // a player has been credited with its kill
     uint8_t launchAwake;         // launched awake (a woken spawn)
+    uint8_t pickupSampleDynamic; // pickupSample names a level (dynamic) sample
 
     float width;                 // radius; OFFSET SIZE
     float height;                // equal to width unless set
