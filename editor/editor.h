@@ -42,3 +42,5 @@ void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool flag);
 
 // The persistent editor buttons, entity palette and default entities.
 void Edit_Init();
+// Switches the editor on in object mode (developer mode starts it).
+void Edit_Activate();

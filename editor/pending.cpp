@@ -30,3 +30,6 @@ void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
 
 // The editor's start-up: nothing to prepare yet.
 void Edit_Init() {}
+
+// The editor's modes are not built yet: developer mode shows the level.
+void Edit_Activate() {}

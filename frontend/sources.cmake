@@ -12,6 +12,7 @@ set(FRONTEND_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
+    frontend/gui_actions.cpp
     frontend/gui_challenge.cpp
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
@@ -19,5 +20,9 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_loading.cpp
     frontend/gui_menu.cpp
     frontend/gui_nav.cpp
+    frontend/gui_pages_game.cpp
+    frontend/gui_pages_info.cpp
+    frontend/gui_pages_settings.cpp
+    frontend/gui_start.cpp
     frontend/gui_text.cpp
 )
