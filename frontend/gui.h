@@ -370,6 +370,8 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param);
 // even when it begins with "_".
 void GUI_AddItemText(const char* text, int32_t kind, int32_t param);
 void GUI_BeginPage(const char* title);
+// An empty line between groups of items.
+void GUI_SkipLine();
 // Builds a page from nothing; fromGame offers resuming, navigate plays the
 // page sound and resets what a fresh visit resets, select places the
 // pointer on the page's default item.

@@ -8,6 +8,7 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/game.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"

@@ -352,6 +352,10 @@ void GUI_AddItemText(const char* text, int32_t kind, int32_t param) {
     AddItem(text, kind, param, false);
 }
 
+void GUI_SkipLine() {
+    guiCursorY -= kLineHeight + 1;
+}
+
 void GUI_BeginPage(const char* title) {
     guiListPage = 0;
     guiMessagePage = 0;

@@ -12,13 +12,11 @@
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
-#include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/save.h"
 
 namespace {
 
-const int32_t kGap = 19;
 // The co-op pages show who joins with these pictures, in this order.
 const char* const kCoopPictures[] = {
     "gui/image_mp_p1", "gui/image_mp_p2", "gui/image_mp_mouse", "gui/image_mp_xbox1",
@@ -32,10 +30,6 @@ const int32_t kLoadFirstY = 419;
 // The level picture takes the last filled slot, at most this one.
 const int32_t kLastLevelPictureSlot = 5;
 const int32_t kSlotGroupGap = 10;
-
-void Gap(int32_t units = kGap) {
-    guiCursorY -= units;
-}
 
 GuiItem& LastItem() {
     return guiItems[numGuiItems > 0 ? numGuiItems - 1 : 0];
@@ -75,7 +69,7 @@ bool LevelFileExists(const char* level) {
 
 void GUI_PageMain(bool) {
     // With every main-page item showing, the groups stand closer.
-    int32_t groupGap = sysChallengesOn && sysDeveloper && numPlayers == 2 ? 8 : kGap;
+    int32_t groupGap = sysChallengesOn && sysDeveloper && numPlayers == 2 ? 8 : 19;
     GUI_AddItem("_new", GUI_KIND_BUTTON, GUI_PAGE_NEW_GAME);
     GUI_AddItem("_coop", GUI_KIND_BUTTON, GUI_PAGE_NEW_COOP);
     if (Cfg_GetInt("map_nosave") == 0 && !editActive) {
@@ -86,7 +80,7 @@ void GUI_PageMain(bool) {
     GUI_AddItem("_setup", GUI_KIND_BUTTON, GUI_PAGE_SETUP);
     GUI_AddItem("_help", GUI_KIND_BUTTON, GUI_PAGE_HELP);
     GUI_AddItem("_exit", GUI_KIND_BUTTON, GUI_PAGE_EXIT);
-    Gap(groupGap);
+    guiCursorY -= groupGap;
     GUI_AddItem("_data1", GUI_KIND_BUTTON, GUI_PAGE_DATABASE);
     GUI_AddItem("_ach", GUI_KIND_BUTTON, GUI_PAGE_ACHIEVEMENTS);
     if (sysChallengesOn) {
@@ -98,10 +92,10 @@ void GUI_PageMain(bool) {
     if (sysCheats) {
         GUI_AddItem("_cheat", GUI_KIND_BUTTON, GUI_PAGE_CHEATS);
     }
-    Gap(groupGap);
+    guiCursorY -= groupGap;
     if (numPlayers == 2) {
         GUI_AddItem("_coopreas", GUI_KIND_BUTTON, GUI_PAGE_COOP_REASSIGN);
-        Gap(groupGap);
+        guiCursorY -= groupGap;
     }
     GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
 }
@@ -120,13 +114,13 @@ void GUI_PageNewGame(int32_t page, bool navigate) {
         guiTextScroll = Save_AutosaveInfo();
     }
     GUI_BuildLevelList(mode);
-    Gap();
+    GUI_SkipLine();
     if (guiTextScroll == mode) {
         GUI_AddItem("_sp_cont", GUI_KIND_BUTTON, GUI_ACTION_CONTINUE);
-        Gap(8);
+        guiCursorY -= 8;
     }
     GUI_AddItem("_sp_new", GUI_KIND_BUTTON, mode ? GUI_PAGE_COOP_PLAYERS : GUI_PAGE_SKILL);
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
 }
 
@@ -179,7 +173,7 @@ void GUI_PageSkill(int32_t firstAction, int32_t backPage) {
     if (sysChallengesOn && (Challenge_IsUnlocked(kNightmareChallenge) || sysUglyHack)) {
         GUI_AddItem("_skill3", GUI_KIND_BUTTON, firstAction + 3);
     }
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_mp_bk", GUI_KIND_BUTTON, backPage);
 }
 
@@ -199,11 +193,11 @@ void GUI_PageCoopPlayers(int32_t page) {
 void GUI_AddCoopConfirmItems() {
     if (guiPage == GUI_PAGE_COOP_PLAYERS) {
         GUI_AddItem("_mp_new", GUI_KIND_BUTTON, GUI_PAGE_SKILL_COOP);
-        Gap();
+        GUI_SkipLine();
         GUI_AddItem("_mp_bk", GUI_KIND_BUTTON, GUI_PAGE_NEW_COOP);
     } else {
         GUI_AddItem("_accept", GUI_KIND_BUTTON, GUI_ACTION_ACCEPT_COOP);
-        Gap();
+        GUI_SkipLine();
         GUI_AddItem("_cancel", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
     }
 }
@@ -236,7 +230,7 @@ void GUI_PageLoad(bool fromGame) {
             GUI_SetItemTips(&LastItem(), slot == SAVE_AUTOSAVE_SLOT ? "_saveauto" : "_saveload");
         }
         if (n == 0 || n == SAVE_SLOTS - 1) {
-            Gap(kSlotGroupGap);
+            guiCursorY -= kSlotGroupGap;
         }
     }
     AddWayBack(fromGame);
@@ -260,6 +254,6 @@ void GUI_PageSave(bool fromGame) {
             GUI_AddItem("Developer Mode.", GUI_KIND_DIM, 0);
         }
     }
-    Gap();
+    GUI_SkipLine();
     AddWayBack(fromGame);
 }

@@ -11,12 +11,9 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
-#include "platform/text/text.h"
-#include "world/save.h"
 
 namespace {
 
-const int32_t kGap = 19;
 const int32_t kTextBoxX = 280;
 const int32_t kBottomY = 105;
 // A column of text longer than the box gets a scroll bar.
@@ -45,7 +42,7 @@ GuiItem& LastItem() {
 void AddExplanation(const char* first, const char* second) {
     GUI_AddItem(first, GUI_KIND_DIM, 0);
     GUI_AddItem(second, GUI_KIND_DIM, 0);
-    guiCursorY -= kGap;
+    GUI_SkipLine();
 }
 
 // The text box with the text buffer, and its scroll bar when either column
@@ -109,10 +106,10 @@ void GUI_PageHelp(bool fromGame) {
     GUI_AddItem("_hlpgame", GUI_KIND_BUTTON, GUI_PAGE_HELP_GAME);
     GUI_AddItem("_hlpedit", GUI_KIND_BUTTON, GUI_PAGE_HELP_EDITOR);
     GUI_AddItem("_hlpfaq", GUI_KIND_BUTTON, GUI_PAGE_FAQ);
-    guiCursorY -= kGap;
+    GUI_SkipLine();
     GUI_AddItem("_credits", GUI_KIND_BUTTON, GUI_PAGE_CREDITS);
     GUI_AddItem("_about", GUI_KIND_BUTTON, GUI_PAGE_ABOUT);
-    guiCursorY -= kGap;
+    GUI_SkipLine();
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
     if (fromGame) {
         GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
@@ -188,7 +185,7 @@ void GUI_AddDatabaseEntries(int32_t category, int32_t top) {
         // Entries whose names begin alike stand together; a new group
         // begins with an empty line unless it starts a column.
         if (group && !SameGroup(group, entry.name) && guiCursorY != top) {
-            guiCursorY -= kGap;
+            GUI_SkipLine();
             if (guiCursorY < kEntryColumnBottom) {
                 column++;
                 guiCursorY = top;
@@ -242,7 +239,7 @@ void GUI_PageExtras() {
     GUI_BeginPage("_extra");
     AddExplanation("You must end your current", "game to view the extras.");
     GUI_AddItem("Are you sure?", GUI_KIND_DIM, 0);
-    guiCursorY -= kGap;
+    GUI_SkipLine();
     GUI_AddItem("_y", GUI_KIND_PAIR_LEFT, GUI_ACTION_EXTRAS);
     GUI_AddItem("_n", GUI_KIND_PAIR_RIGHT, GUI_PAGE_MAIN);
 }
@@ -252,7 +249,7 @@ void GUI_PageCheats() {
     AddExplanation("You know that cheating", "is lame, don't you?");
     if (editActive || seqActive) {
         GUI_AddItem("(Cheats un-available)", GUI_KIND_DIM, 0);
-        guiCursorY -= kGap;
+        GUI_SkipLine();
         GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
         return;
     }
@@ -262,7 +259,7 @@ void GUI_PageCheats() {
     for (int32_t i = 0; i < 8; i++) {
         GUI_AddItem(keys[i], GUI_KIND_BUTTON, actions[i]);
     }
-    guiCursorY -= kGap;
+    GUI_SkipLine();
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
 }
 

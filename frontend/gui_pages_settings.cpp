@@ -3,16 +3,13 @@
 // its settings when it is built and ends with its accept and cancel.
 #include <cstdio>
 
-#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
-#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
 namespace {
 
-const int32_t kGap = 19;
 // The video page: the aspect filters stand in one row, 25 units apart.
 const int32_t kFilterSpacing = 25;
 const int32_t kFilterRowDrop = 28;
@@ -21,10 +18,6 @@ const int32_t kVideoGroupGap = 12;
 // Title, filters, desktop, two arrow pairs, accept and cancel leave room
 // for this many listed modes on a page.
 const int32_t kMaxListedModes = 20;
-
-void Gap(int32_t units = kGap) {
-    guiCursorY -= units;
-}
 
 void AddArrows(const char* key, int32_t setting) {
     GUI_AddItem(key, GUI_KIND_ARROW_LEFT, setting);
@@ -68,16 +61,16 @@ void GUI_PageSetup() {
     GUI_AddItem("_sndvol", GUI_KIND_SLIDER, GUI_SET_SOUND_VOLUME);
     GUI_AddItem("_sndmus", GUI_KIND_SLIDER, GUI_SET_MUSIC_VOLUME);
     GUI_AddItem("_sndvoc", GUI_KIND_TOGGLE, GUI_SET_VOICEOVER);
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_vidset", GUI_KIND_BUTTON, GUI_PAGE_VIDEO);
-    Gap();
+    GUI_SkipLine();
     AddArrows("_vidfrm", GUI_SET_BORDER);
     AddArrows("_vidwrp", GUI_SET_WARP);
     AddArrows("_vidfps", GUI_SET_FRAME_CAP);
     if (glHasSwapControl) {
         GUI_AddItem("_vidvs", GUI_KIND_TOGGLE, GUI_SET_VSYNC);
     }
-    Gap();
+    GUI_SkipLine();
     AddAcceptCancel(GUI_ACTION_ACCEPT_SETUP, "_cancel", GUI_ACTION_CANCEL_SETUP);
 }
 
@@ -130,10 +123,10 @@ void GUI_PageVideo(bool navigate) {
     }
     guiCursorY = kDesktopModeY;
     GUI_AddItem("_viddsk", GUI_KIND_VIDEO_MODE, 0);
-    Gap(kVideoGroupGap);
+    guiCursorY -= kVideoGroupGap;
     AddArrows("_vidwin", GUI_SET_WINDOW_MODE);
     AddArrows("_vidups", GUI_SET_UPSCALE);
-    Gap(kVideoGroupGap);
+    guiCursorY -= kVideoGroupGap;
     AddAcceptCancel(GUI_ACTION_ACCEPT_VIDEO, "_vidcan", GUI_ACTION_CANCEL_VIDEO);
 }
 
@@ -151,15 +144,15 @@ void GUI_PageControls() {
     GUI_BeginPage("_ctrl");
     GUI_AddItem("_mouse", GUI_KIND_SLIDER, GUI_SET_MOUSE_SPEED);
     GUI_AddItem("_wheel", GUI_KIND_SLIDER, GUI_SET_MOUSE_SENS);
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_gamepad", GUI_KIND_TOGGLE, GUI_SET_GAMEPAD);
     GUI_AddItem("_analogue", GUI_KIND_VALUE_TOGGLE, GUI_SET_ANALOGUE);
     GUI_AddItem("_peek", GUI_KIND_TOGGLE, GUI_SET_PEEK);
     GUI_AddItem("_autogun", GUI_KIND_TOGGLE, GUI_SET_AUTOSWITCH);
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_keyboard", GUI_KIND_BUTTON, GUI_PAGE_KEYS);
     GUI_AddItem("_padview", GUI_KIND_BUTTON, GUI_PAGE_HELP_GAMEPAD);
-    Gap();
+    GUI_SkipLine();
     AddAcceptCancel(GUI_ACTION_ACCEPT_CONTROLS, "_cancel", GUI_ACTION_CANCEL_CONTROLS);
 }
 
@@ -168,7 +161,7 @@ void GUI_PageKeys() {
     for (const Binding& binding : kBindings) {
         GUI_AddItem(binding.key, GUI_KIND_KEY, binding.slot);
         if (binding.gapAfter) {
-            Gap();
+            GUI_SkipLine();
         }
     }
     GUI_AddItem("_backctrl", GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
@@ -182,9 +175,9 @@ void GUI_PageDeveloper() {
     GUI_BeginPage("_devset");
     GUI_AddItem("_ds_fps", GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
     GUI_AddItem("_ds_bound", GUI_KIND_TOGGLE, GUI_SET_BOUNDS);
-    Gap();
+    GUI_SkipLine();
     GUI_AddItem("_ds_lobo", GUI_KIND_TOGGLE, GUI_SET_LOBOTOMY);
     GUI_AddItem("_ds_save", GUI_KIND_TOGGLE, GUI_SET_START_SAVE);
-    Gap();
+    GUI_SkipLine();
     AddAcceptCancel(GUI_ACTION_ACCEPT_SETUP, "_ds_cancel", GUI_ACTION_CANCEL_SETUP);
 }

@@ -37,6 +37,14 @@ void LeaveEditorLine() {
     }
 }
 
+// What every start of play does to the menu and the game.
+void LeaveMenuForPlay() {
+    sysPaused = 0;
+    guiActive = 0;
+    editActive = 0;
+    gameLevelStartPending = 1;
+}
+
 // The level's intro plays instead of the level; its end starts the level.
 void StartIntro(const char* level) {
     char name[CFG_STRING_LENGTH];
@@ -68,10 +76,7 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool us
     Sys_Printf("Starting new game...");
     GUI_ClearImages();
     Save_ClearCheckpoints();
-    sysPaused = 0;
-    guiActive = 0;
-    editActive = 0;
-    gameLevelStartPending = 1;
+    LeaveMenuForPlay();
     numPlayers = G_ClampInt(playerCount, 1, 2);
     G_ResetWeaponsSeen();
     Snd_LoadMusic("off", 0);
@@ -156,10 +161,7 @@ void GUI_LoadSavedGame(int32_t slot) {
 
     char level[CFG_STRING_LENGTH];
     Str_Copy(level, Cfg_GetString("map_nextmap"), sizeof(level));
-    sysPaused = 0;
-    guiActive = 0;
-    editActive = 0;
-    gameLevelStartPending = 1;
+    LeaveMenuForPlay();
     Snd_LoadMusic("off", 0);
     if (GUI_HasIntro(level)) {
         Save_StoreCheckpoint(1);

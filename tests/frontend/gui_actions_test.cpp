@@ -71,17 +71,6 @@ protected:
         GUI_OpenMenu(page, false, true, true);
     }
 
-    // Activates the first item with the kind and param.
-    static void Activate(int32_t kind, int32_t param) {
-        for (int32_t i = 0; i < numGuiItems; i++) {
-            if (guiItems[i].kind == kind && guiItems[i].param == param) {
-                GUI_ActivateItem(guiItems[i]);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item of kind " << kind << " and param " << param;
-    }
-
     static void Do(int32_t kind, int32_t param) {
         GuiItem item = guiItemTemplate;
         item.kind = kind;
@@ -225,12 +214,12 @@ TEST_F(MenuActionTest, AcceptingTheSetupWritesTheUserFileAndCancelGoesBackToIt) 
     Open(GUI_PAGE_SETUP);
     HoverItem(ItemWithParam(GUI_SET_SOUND_VOLUME));
     GUI_Adjust(-1);  // 10 units left of the full value
-    Activate(GUI_KIND_ARROW_LEFT, GUI_SET_BORDER);
-    Activate(GUI_KIND_ARROW_LEFT, GUI_SET_FRAME_CAP);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_VSYNC);
+    ActivateItemOf(GUI_KIND_ARROW_LEFT, GUI_SET_BORDER);
+    ActivateItemOf(GUI_KIND_ARROW_LEFT, GUI_SET_FRAME_CAP);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_VSYNC);
     int32_t volume = Cfg_GetInt("snd_soundvol");
     EXPECT_LT(volume, 255);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_SETUP);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_SETUP);
     EXPECT_EQ(guiPage, GUI_PAGE_MAIN);
     std::string file = UserFile();
     EXPECT_THAT(file, HasSubstr("CVAR snd_soundvol " + std::to_string(volume) + "\n"));
@@ -244,17 +233,17 @@ TEST_F(MenuActionTest, AcceptingTheSetupWritesTheUserFileAndCancelGoesBackToIt) 
     // back to what was accepted, and the volume is heard so at once.
     Open(GUI_PAGE_SETUP);
     inputPointerX = guiItems[ItemWithParam(GUI_SET_SOUND_VOLUME)].x + 10;
-    Activate(GUI_KIND_SLIDER, GUI_SET_SOUND_VOLUME);
-    Activate(GUI_KIND_ARROW_RIGHT, GUI_SET_BORDER);
-    Activate(GUI_KIND_ARROW_RIGHT, GUI_SET_BORDER);
-    Activate(GUI_KIND_ARROW_RIGHT, GUI_SET_FRAME_CAP);
-    Activate(GUI_KIND_ARROW_RIGHT, GUI_SET_WARP);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_VSYNC);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_VIDEO);
-    Activate(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_VIDEO);
+    ActivateItemOf(GUI_KIND_SLIDER, GUI_SET_SOUND_VOLUME);
+    ActivateItemOf(GUI_KIND_ARROW_RIGHT, GUI_SET_BORDER);
+    ActivateItemOf(GUI_KIND_ARROW_RIGHT, GUI_SET_BORDER);
+    ActivateItemOf(GUI_KIND_ARROW_RIGHT, GUI_SET_FRAME_CAP);
+    ActivateItemOf(GUI_KIND_ARROW_RIGHT, GUI_SET_WARP);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_VSYNC);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_VIDEO);
+    ActivateItemOf(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_VIDEO);
     ASSERT_EQ(guiPage, GUI_PAGE_SETUP);
     EXPECT_EQ(vidFrames, 2);
-    Activate(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_SETUP);
+    ActivateItemOf(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_SETUP);
     EXPECT_EQ(guiPage, GUI_PAGE_MAIN);
     EXPECT_EQ(Cfg_GetInt("snd_soundvol"), volume);
     EXPECT_FLOAT_EQ(sndSoundVolume, (float)volume / 255.0f);
@@ -269,18 +258,18 @@ TEST_F(MenuActionTest, AcceptingTheSetupWritesTheUserFileAndCancelGoesBackToIt) 
 
 TEST_F(MenuActionTest, TheDeveloperPageSetsItsSwitchesOnAcceptAndRestoresThemOnCancel) {
     Open(GUI_PAGE_DEVELOPER);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_START_SAVE);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_START_SAVE);
     EXPECT_EQ(sysShowFps, 1);
-    Activate(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_SETUP);
+    ActivateItemOf(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_SETUP);
     EXPECT_EQ(guiActive, 0);
     EXPECT_EQ(sysShowFps, 0);
     EXPECT_EQ(Cfg_GetInt("user_startsave"), 1);
 
     Open(GUI_PAGE_DEVELOPER);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_START_SAVE);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_SETUP);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_START_SAVE);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_SETUP);
     EXPECT_EQ(guiActive, 0);
     EXPECT_THAT(UserFile(), HasSubstr("CVAR user_fps 1\n"));
     EXPECT_THAT(UserFile(), HasSubstr("CVAR user_startsave 0\n"));
@@ -290,32 +279,32 @@ TEST_F(MenuActionTest, AKeyBindingActsAtOnceIsSavedOnAcceptAndForgottenOnCancel)
     Input_LoadBindings();
     int32_t jump = inputBindings[3];
     Open(GUI_PAGE_CONTROLS);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_KEYS);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_KEYS);
     // "_bind2" is the jump slot.
-    Activate(GUI_KIND_KEY, 3);
+    ActivateItemOf(GUI_KIND_KEY, 3);
     EXPECT_EQ(guiKeyCapture, 3);
     Press('J');
     GUI_Frame();
     Release('J');
     EXPECT_EQ(guiKeyCapture, -1);
     EXPECT_EQ(inputBindings[3], 'J');
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
-    Activate(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_CONTROLS);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
+    ActivateItemOf(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_CONTROLS);
     EXPECT_EQ(inputBindings[3], jump);
 
     Open(GUI_PAGE_CONTROLS);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_KEYS);
-    Activate(GUI_KIND_KEY, 3);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_KEYS);
+    ActivateItemOf(GUI_KIND_KEY, 3);
     Press('J');
     GUI_Frame();
     Release('J');
     // The copies made before the key page are still the page's.
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
-    Activate(GUI_KIND_TOGGLE, GUI_SET_GAMEPAD);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_HELP_GAMEPAD);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
+    ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_GAMEPAD);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_HELP_GAMEPAD);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
     EXPECT_EQ(guiSettings[GUI_SET_GAMEPAD], 1);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_CONTROLS);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_CONTROLS);
     EXPECT_THAT(UserFile(), HasSubstr("CVAR input_keyjump 74\n"));
     EXPECT_THAT(UserFile(), HasSubstr("CVAR input_gamepad 1\n"));
     EXPECT_EQ(Cfg_GetInt("input_keyjump"), 'J');
@@ -328,9 +317,9 @@ TEST_F(MenuActionTest, AnUnchangedVideoPageAcceptsWithoutTouchingAnything) {
     numVidModes = 1;
     vidUpscale = Cfg_GetInt("vid_upscale");
     Open(GUI_PAGE_SETUP);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_VIDEO);
-    Activate(GUI_KIND_VIDEO_MODE, 0);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_VIDEO);
+    ActivateItemOf(GUI_KIND_VIDEO_MODE, 0);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
     EXPECT_EQ(guiPage, GUI_PAGE_SETUP);
     EXPECT_FALSE(FileExists("user/System.PLIXO2.cfg"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("Changing game window dimensions")));
@@ -341,18 +330,18 @@ TEST_F(MenuActionTest, TheGodCheatSaysOnThenOffAndCheatsNeedTheirSwitch) {
     sysCheats = 1;
     cheatGodMode = 0;
     Open(GUI_PAGE_CHEATS);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
     EXPECT_EQ(cheatGodMode, 1);
     EXPECT_EQ(guiActive, 0);
     Open(GUI_PAGE_CHEATS);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
     EXPECT_EQ(cheatGodMode, 0);
     EXPECT_THAT(ReadLog(), HasSubstr("**CHEATER: God mode ON\n"));
     EXPECT_THAT(ReadLog(), HasSubstr("**CHEATER: God mode OFF\n"));
 
     sysCheats = 0;
     Open(GUI_PAGE_CHEATS);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_CHEAT_GOD);
     EXPECT_EQ(cheatGodMode, 0);
     EXPECT_EQ(guiActive, 1);
     EXPECT_EQ(guiPage, GUI_PAGE_CHEATS);
@@ -362,8 +351,8 @@ TEST_F(MenuActionTest, ASkillStartsTheChosenLevelOrItsIntro) {
     challenges[0].unlocked = 1;  // the second level is open
     Open(GUI_PAGE_NEW_GAME);
     GUI_CycleList(1);
-    Activate(GUI_KIND_BUTTON, GUI_PAGE_SKILL);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_NEW_GAME + 2);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_PAGE_SKILL);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_NEW_GAME + 2);
     EXPECT_EQ(guiActive, 0);
     EXPECT_EQ(sysPaused, 0);
     EXPECT_EQ(Cfg_GetInt("user_skill"), 2);
@@ -378,7 +367,7 @@ TEST_F(MenuActionTest, ASkillStartsTheChosenLevelOrItsIntro) {
     guiCoopDevices[1] = -1;
     guiListSelection = 0;
     Open(GUI_PAGE_SKILL_COOP);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_NEW_COOP);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_NEW_COOP);
     EXPECT_EQ(Cfg_GetInt("user_skill"), 0);
     EXPECT_EQ(playerCoopDevices[0], 2);
     EXPECT_EQ(playerCoopDevices[1], -1);
@@ -389,7 +378,7 @@ TEST_F(MenuActionTest, LevelNamesThatCannotBeUsedStartNoGameOrIntro) {
     strcpy(guiLists[0].maps[0], "../Street");
     guiListSelection = 0;
     Open(GUI_PAGE_SKILL);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_NEW_GAME);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_NEW_GAME);
     EXPECT_EQ(guiActive, 1);
     EXPECT_THAT(ReadLog(), HasSubstr("Level name outside the level folder [value: ../Street]"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("Starting new game")));
@@ -411,7 +400,7 @@ TEST_F(MenuActionTest, ASavedGameLoadsBackFromTheMenu) {
     players[0].lives = 4;
     Save_StoreCheckpoint(1);
     Open(GUI_PAGE_SAVE);
-    Activate(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + 1);
+    ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + 1);
     EXPECT_EQ(guiActive, 0);
     char path[512];
     Save_SlotPath(path, sizeof(path), 1);
@@ -424,7 +413,7 @@ TEST_F(MenuActionTest, ASavedGameLoadsBackFromTheMenu) {
     ASSERT_STREQ(mapName, "Depot");
     gameKills = 9;
     Open(GUI_PAGE_LOAD);
-    Activate(GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + 1);
+    ActivateItemOf(GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + 1);
     EXPECT_EQ(guiActive, 0);
     EXPECT_STREQ(mapName, "Street");
     EXPECT_EQ(Cfg_GetInt("user_skill"), 1);
@@ -437,7 +426,7 @@ TEST_F(MenuActionTest, ASavedGameLoadsBackFromTheMenu) {
     WriteTextFile(path, "SAVE Broken 2024/01/01__00:00 0\nPLIXO_END\n");
     players[0].health = 17;
     Open(GUI_PAGE_LOAD);
-    Activate(GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + 3);
+    ActivateItemOf(GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + 3);
     EXPECT_STREQ(mapName, "Street");
     EXPECT_EQ(players[0].health, 17);
     EXPECT_THAT(ReadLog(), HasSubstr("No game in savegame"));
@@ -450,7 +439,7 @@ TEST_F(MenuActionTest, ContinuingTheAutosaveIntoAnIntroStoresAFreshCheckpointFir
     WriteTextFile(SYS_DATA_FOLDER "script/sequences/intro_Street.txt", "//PLIXO_START\nPLIXO_END\n");
     saveCheckpoints[1].valid = 0;
     Open(GUI_PAGE_NEW_GAME);
-    Activate(GUI_KIND_BUTTON, GUI_ACTION_CONTINUE);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_CONTINUE);
     EXPECT_THAT(ReadLog(), HasSubstr("\t-  Loading sequence intro_Street\n"));
     EXPECT_EQ(saveCheckpoints[1].valid, 1);
     EXPECT_STREQ(saveCheckpoints[1].level, "Street");
@@ -463,11 +452,11 @@ TEST_F(MenuActionTest, SavingDuringASequenceStoresAFreshSnapshotOfTheNextLevel) 
     char path[512];
     Save_SlotPath(path, sizeof(path), 0);
     Open(GUI_PAGE_SAVE);
-    Activate(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE);
+    ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE);
     EXPECT_STREQ(Save_FileRead(path).level, "Street");
     seqActive = 1;
     Open(GUI_PAGE_SAVE);
-    Activate(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE);
+    ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE);
     EXPECT_STREQ(Save_FileRead(path).level, "Depot");
 }
 
@@ -488,14 +477,14 @@ TEST_F(MenuActionTest, DeveloperModeRestartAndExtrasLeaveTheMenuClosed) {
 
     numPlayers = 2;
     Open(GUI_PAGE_EXTRAS);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_EXTRAS);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_EXTRAS);
     EXPECT_EQ(numPlayers, 1);
     EXPECT_EQ(guiActive, 0);
     EXPECT_THAT(ReadLog(), HasSubstr("Viewing extra content...\n"));
     EXPECT_THAT(ReadLog(), HasSubstr("\t-  Loading sequence extras\n"));
 
     Open(GUI_PAGE_EXIT);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_QUIT);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_QUIT);
     EXPECT_EQ(sysQuitRequest, 1);
     sysQuitRequest = 0;
 }

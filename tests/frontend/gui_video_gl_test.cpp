@@ -10,6 +10,7 @@
 #include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/frontend/gui_test_support.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;
@@ -55,16 +56,6 @@ protected:
         GUI_OpenMenu(GUI_PAGE_VIDEO, false, true, true);
     }
 
-    static void Activate(int32_t kind, int32_t param) {
-        for (int32_t i = 0; i < numGuiItems; i++) {
-            if (guiItems[i].kind == kind && guiItems[i].param == param) {
-                GUI_ActivateItem(guiItems[i]);
-                return;
-            }
-        }
-        ADD_FAILURE() << "no item of kind " << kind << " and param " << param;
-    }
-
     static int32_t ClientWidth() {
         int32_t rect[4];
         OS_WindowClientRect(rect);
@@ -75,8 +66,8 @@ protected:
 TEST_F(GuiVideoGl, AnotherModeResizesTheWindowAndAnotherUpscaleOnlyItsBuffer) {
     int32_t upscale = vidUpscale;
     OpenVideoPage();
-    Activate(GUI_KIND_ARROW_RIGHT, GUI_SET_UPSCALE);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
+    ActivateItemOf(GUI_KIND_ARROW_RIGHT, GUI_SET_UPSCALE);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
     EXPECT_EQ(guiPage, GUI_PAGE_SETUP);
     EXPECT_EQ(vidUpscale, upscale + 1);
     EXPECT_EQ(ClientWidth(), 800);
@@ -84,8 +75,8 @@ TEST_F(GuiVideoGl, AnotherModeResizesTheWindowAndAnotherUpscaleOnlyItsBuffer) {
     EXPECT_THAT(ReadTextFile("user/System.PLIXO2.cfg"), HasSubstr("CVAR vid_upscale " + std::to_string(upscale + 1)));
 
     OpenVideoPage();
-    Activate(GUI_KIND_VIDEO_MODE, 1);
-    Activate(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
+    ActivateItemOf(GUI_KIND_VIDEO_MODE, 1);
+    ActivateItemOf(GUI_KIND_PAIR_LEFT, GUI_ACTION_ACCEPT_VIDEO);
     EXPECT_THAT(ReadLog(), HasSubstr("Changing game window dimensions...\n"));
     EXPECT_EQ(vidWidth, 1024);
     EXPECT_EQ(ClientWidth(), 1024);
