@@ -1,12 +1,9 @@
 # Menus, GUI scripts, notices, the loading screen and sequences.
 set(FRONTEND_SHARED_SOURCES
-    frontend/gui_draw_icons.cpp
     frontend/gui_notice.cpp
-    frontend/gui_pictures.cpp
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp
     frontend/gui_type.cpp
-    frontend/pending.cpp
     frontend/seq_runtime.cpp
 )
 
@@ -14,6 +11,7 @@ set(FRONTEND_SHARED_SOURCES
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_actions.cpp
     frontend/gui_challenge.cpp
+    frontend/gui_draw_icons.cpp
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
     frontend/gui_init.cpp
@@ -23,6 +21,9 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_pages_game.cpp
     frontend/gui_pages_info.cpp
     frontend/gui_pages_settings.cpp
+    frontend/gui_pictures.cpp
     frontend/gui_start.cpp
     frontend/gui_text.cpp
+    # The sequel's placeholders.
+    frontend/pending.cpp
 )

@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/program_e2e.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
@@ -17,8 +17,10 @@ using ::testing::Not;
 
 namespace {
 
-class MenuE2e : public ProgramE2e {
+class MenuE2e : public ProgramFixture {
 protected:
+    MenuE2e() : ProgramFixture("plixo2") {}
+
     // Starts the program as Tester and waits until the demo level plays
     // and the mouse has been left alone long enough for the menu to put
     // its pointer on each page's first item.

@@ -1,5 +1,5 @@
-// The real plixo2 run on the demo content in a temporary folder: starting
-// it, waiting for its log lines and window, taking screenshots and ending it.
+// Runs a built program on the demo content in a temporary folder: starting
+// it, waiting on its log, its window and its screenshots, and ending it.
 #pragma once
 
 #include <signal.h>
@@ -19,20 +19,24 @@
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
-// Generous: a sanitizer build under a software renderer starts slowly.
-const std::chrono::seconds kPatience(90);
+namespace fs = std::filesystem;
 
-class ProgramE2e : public EngineTest {
+// Generous: a sanitizer build under a software renderer starts slowly.
+const std::chrono::seconds kProgramPatience(90);
+
+class ProgramFixture : public EngineTest {
 protected:
+    explicit ProgramFixture(const char* program) : programName(program) {}
+
     void SetUp() override {
         EngineTest::SetUp();
         if (!getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
-        std::filesystem::copy(PLIXO_SOURCE_DIR "/content", ".", std::filesystem::copy_options::recursive);
-        if (std::filesystem::exists(PLIXO_BINARY_DIR "/generated")) {
-            std::filesystem::copy(PLIXO_BINARY_DIR "/generated", ".",
-                     std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        fs::copy(PLIXO_SOURCE_DIR "/content", ".", fs::copy_options::recursive);
+        if (fs::exists(PLIXO_BINARY_DIR "/generated")) {
+            fs::copy(PLIXO_BINARY_DIR "/generated", ".",
+                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
     }
 
@@ -55,7 +59,7 @@ protected:
                 unsetenv(name.c_str());
             }
             std::vector<char*> argv;
-            std::string program = PLIXO_BINARY_DIR "/plixo2";
+            std::string program = std::string(PLIXO_BINARY_DIR "/") + programName;
             argv.push_back(program.data());
             std::vector<std::string> copies = arguments;
             for (std::string& argument : copies) {
@@ -70,7 +74,7 @@ protected:
     // Waits for a line of the log; false when the program ended or the
     // patience ran out first.
     bool WaitForLogLine(const std::string& line) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             for (const std::string& logged : ReadLogLines()) {
                 if (logged == line) {
@@ -87,7 +91,7 @@ protected:
 
     // The exit code, or -1 when the program did not end in time.
     int WaitForExit() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             if (Exited()) {
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -112,7 +116,7 @@ protected:
     // a focus change that the window system delivers late would release
     // the keys of an earlier press.
     int EndWithControlX() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline) {
             if (Exited()) {
                 return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -126,7 +130,7 @@ protected:
     // The program's window on the display, 0 when it does not show one in
     // time.
     unsigned long WaitForWindow(X11Probe& probe) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
             if (unsigned long window = probe.WindowOf(pid)) {
                 return window;
@@ -146,23 +150,11 @@ protected:
         return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
     }
 
-    // Writes a level, starts the program on it and lets three seconds pass
-    // after the load; the program's window, 0 when that does not come.
-    unsigned long StartOnLevel(X11Probe& probe, const std::string& name, const std::string& text) {
-        WriteTextFile("plixo2/script/maps/" + name + ".map", text);
-        unsigned long window = StartWithWindow(probe, {"+map_nextmap", name});
-        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
-            return 0;
-        }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
-        return window;
-    }
-
     // Whether a screenshot file appears before the patience runs out.
     bool WaitForScreenshot() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (std::filesystem::exists("user/screens") && !std::filesystem::is_empty("user/screens")) {
+            if (fs::exists("user/screens") && !fs::is_empty("user/screens")) {
                 return true;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
@@ -173,8 +165,8 @@ protected:
     // The screenshots written so far, oldest first.
     std::vector<std::string> Screenshots() {
         std::vector<std::string> names;
-        if (std::filesystem::exists("user/screens")) {
-            for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("user/screens")) {
+        if (fs::exists("user/screens")) {
+            for (const fs::directory_entry& entry : fs::directory_iterator("user/screens")) {
                 // Only finished files: they are written under another name
                 // and renamed once whole.
                 if (entry.path().extension() == ".tga") {
@@ -191,7 +183,7 @@ protected:
     std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
         size_t before = Screenshots().size();
         probe.TapKey(window, "F12");
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
             std::vector<std::string> names = Screenshots();
             if (names.size() > before) {
@@ -235,6 +227,7 @@ protected:
         }
     }
 
+    const char* programName;
     pid_t pid = -1;
     int status = 0;
 };
