@@ -367,8 +367,10 @@ void GUI_Init();
 // with "_" is a GUI string key), and starts a page with its title.
 void GUI_AddItem(const char* label, int32_t kind, int32_t param);
 // The same with a label shown as it stands (a save's or an entry's name),
-// even when it begins with "_".
-void GUI_AddItemText(const char* text, int32_t kind, int32_t param);
+// even when it begins with "_"; the new item, or null when the page is full.
+GuiItem* GUI_AddItemText(const char* text, int32_t kind, int32_t param);
+// The page's last item, for a builder that places it itself.
+GuiItem& GUI_LastItem();
 void GUI_BeginPage(const char* title);
 // An empty line between groups of items.
 void GUI_SkipLine();

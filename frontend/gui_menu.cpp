@@ -348,8 +348,14 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
     AddItem(label, kind, param, true);
 }
 
-void GUI_AddItemText(const char* text, int32_t kind, int32_t param) {
+GuiItem* GUI_AddItemText(const char* text, int32_t kind, int32_t param) {
+    int32_t before = numGuiItems;
     AddItem(text, kind, param, false);
+    return numGuiItems > before ? &guiItems[before] : nullptr;
+}
+
+GuiItem& GUI_LastItem() {
+    return guiItems[numGuiItems > 0 ? numGuiItems - 1 : 0];
 }
 
 void GUI_SkipLine() {

@@ -31,18 +31,6 @@ const int32_t kLoadFirstY = 419;
 const int32_t kLastLevelPictureSlot = 5;
 const int32_t kSlotGroupGap = 10;
 
-GuiItem& LastItem() {
-    return guiItems[numGuiItems > 0 ? numGuiItems - 1 : 0];
-}
-
-// An item whose label is shown as it stands; false when the page had no
-// room for it.
-bool AddPlainItem(const char* label, int32_t kind, int32_t param) {
-    int32_t before = numGuiItems;
-    GUI_AddItemText(label, kind, param);
-    return numGuiItems > before;
-}
-
 // The back item, and resuming beside it when the page was opened from the
 // game.
 void AddWayBack(bool fromGame) {
@@ -150,12 +138,12 @@ void GUI_BuildLevelList(int32_t list) {
         if (!LevelFileExists(levels.maps[row])) {
             kind = GUI_KIND_MISSING_ROW;
         }
-        if (!AddPlainItem(levels.labels[row], kind, row)) {
+        GuiItem* item = GUI_AddItemText(levels.labels[row], kind, row);
+        if (!item) {
             break;
         }
-        GuiItem& item = LastItem();
-        GUI_SetItemTips(&item, "_levelsel");
-        item.x += kLevelRowShift;
+        GUI_SetItemTips(item, "_levelsel");
+        item->x += kLevelRowShift;
     }
     // The chosen level's picture above the items that follow.
     int32_t slot = G_ClampInt(numGuiImages - 1, 0, kLastLevelPictureSlot);
@@ -226,8 +214,8 @@ void GUI_PageLoad(bool fromGame) {
     for (int32_t n = 0; n < SAVE_SLOTS; n++) {
         int32_t slot = n == 0 ? SAVE_AUTOSAVE_SLOT : n - 1;
         Save_SlotDescription(label, slot);
-        if (AddPlainItem(label, GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + slot)) {
-            GUI_SetItemTips(&LastItem(), slot == SAVE_AUTOSAVE_SLOT ? "_saveauto" : "_saveload");
+        if (GuiItem* item = GUI_AddItemText(label, GUI_KIND_LOAD_SLOT, GUI_ACTION_LOAD + slot)) {
+            GUI_SetItemTips(item, slot == SAVE_AUTOSAVE_SLOT ? "_saveauto" : "_saveload");
         }
         if (n == 0 || n == SAVE_SLOTS - 1) {
             guiCursorY -= kSlotGroupGap;
@@ -242,8 +230,8 @@ void GUI_PageSave(bool fromGame) {
         char label[GUI_STRING_LENGTH];
         for (int32_t slot = 0; slot < SAVE_AUTOSAVE_SLOT; slot++) {
             Save_SlotDescription(label, slot);
-            if (AddPlainItem(label, GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + slot)) {
-                GUI_SetItemTips(&LastItem(), "_savesave");
+            if (GuiItem* item = GUI_AddItemText(label, GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + slot)) {
+                GUI_SetItemTips(item, "_savesave");
             }
         }
     } else {

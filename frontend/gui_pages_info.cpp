@@ -33,10 +33,6 @@ const int32_t kMessageTop = 460;
 const int32_t kMessageBoxX = 130;
 const int32_t kMessageResumeY = 102;
 
-GuiItem& LastItem() {
-    return guiItems[numGuiItems > 0 ? numGuiItems - 1 : 0];
-}
-
 // The second line of a two-line explanation leaves an empty line below
 // it.
 void AddExplanation(const char* first, const char* second) {
@@ -57,22 +53,15 @@ void AddTextBox() {
 // The back item at x 280 and, from the game, resuming to its right.
 void AddBackAndResume(const char* backKey, int32_t backPage, bool resume) {
     GUI_AddItem(backKey, GUI_KIND_BUTTON, backPage);
-    GuiItem& back = LastItem();
+    GuiItem& back = GUI_LastItem();
     back.x = kTextBoxX;
     int32_t y = back.y;
     int32_t x = GL_TextWidth(back.label, 0) + kBesideBack;
     if (resume) {
         GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
-        LastItem().x = x;
-        LastItem().y = y;
+        GUI_LastItem().x = x;
+        GUI_LastItem().y = y;
     }
-}
-
-// An entry's label is shown as it stands, even when it begins with "_".
-bool AddEntry(const Unlockable& entry, int32_t index) {
-    int32_t before = numGuiItems;
-    GUI_AddItemText(entry.text, GUI_KIND_DATABASE_ENTRY, index);
-    return numGuiItems > before;
 }
 
 bool SameGroup(const char* a, const char* b) {
@@ -121,7 +110,7 @@ void GUI_PageText(const char* title, const char* file, const char* backKey, int3
     GUI_BufferText(file);
     AddTextBox();
     GUI_AddItem(backKey, GUI_KIND_BUTTON, backPage);
-    LastItem().x = kTextBoxX;
+    GUI_LastItem().x = kTextBoxX;
 }
 
 void GUI_PageAchievements() {
@@ -141,7 +130,7 @@ void GUI_PageAchievements() {
     GUI_AddItem(label, GUI_KIND_ACHIEVEMENT_BOX, 0);
     GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
-    LastItem().x = kTextBoxX;
+    GUI_LastItem().x = kTextBoxX;
 }
 
 void GUI_PageDatabase(bool reset) {
@@ -164,7 +153,7 @@ void GUI_PageDatabase(bool reset) {
         guiItems[i].y = y;
         x += guiItems[i].w + kCategorySpacing;
     }
-    const GuiItem& last = LastItem();
+    const GuiItem& last = GUI_LastItem();
     int32_t top = last.y - last.h - 20;
     guiCursorY = top;
     GUI_AddDatabaseEntries(guiListSelection, top);
@@ -192,11 +181,13 @@ void GUI_AddDatabaseEntries(int32_t category, int32_t top) {
             }
         }
         group = entry.name;
-        if (!AddEntry(entry, i)) {
+        // An entry's label is shown as it stands, even when it begins with "_".
+        GuiItem* item = GUI_AddItemText(entry.text, GUI_KIND_DATABASE_ENTRY, i);
+        if (!item) {
             break;
         }
         added++;
-        LastItem().x = kTextBoxX + kEntryColumnWidth * column;
+        item->x = kTextBoxX + kEntryColumnWidth * column;
         if (guiCursorY < kEntryColumnBottom) {
             column++;
             guiCursorY = top;

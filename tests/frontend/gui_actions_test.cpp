@@ -108,6 +108,10 @@ TEST_F(MenuActionTest, TheFrameCapStepsThroughItsListFromTheLiveCap) {
         EXPECT_EQ(sysFrameCap, c.cap) << c.live;
         EXPECT_EQ(Cfg_GetInt("vid_maxfps"), c.cap) << c.live;
     }
+    // A cap above the list's top shows on the setup page as the top.
+    Cfg_Set("vid_maxfps", 200, "");
+    Open(GUI_PAGE_SETUP);
+    EXPECT_EQ(guiSettings[GUI_SET_FRAME_CAP], 120);
 }
 
 TEST_F(MenuActionTest, ATogglesLiveFlagFollowsItWhicheverWayItIsPushed) {

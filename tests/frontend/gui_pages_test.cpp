@@ -689,6 +689,14 @@ TEST_F(MenuPagesTest, PadsAndTheKeyboardJoinACoopGameOnce) {
     GUI_Frame();
     EXPECT_EQ(guiCoopDevices[1], 1);
     EXPECT_EQ(guiItems[numGuiItems - 2].param, GUI_ACTION_ACCEPT_COOP);
+    // Accepting hands the devices to the players and closes the menu.
+    playerCoopDevices[0] = playerCoopDevices[1] = 3;
+    inputPads[1].buttons = 0;
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_ACCEPT_COOP);
+    EXPECT_EQ(playerCoopDevices[0], -1);
+    EXPECT_EQ(playerCoopDevices[1], 1);
+    EXPECT_EQ(guiActive, 0);
+    guiActive = 1;
 
     // Escape during a join backs out to the co-op page.
     inputPads[1].buttons = 0;
