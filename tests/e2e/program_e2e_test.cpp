@@ -120,6 +120,9 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     X11Probe probe;
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
+    // Starting the game lets go of every key: the tap comes after it.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");
@@ -363,6 +366,8 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Starting the game lets go of every key: the taps come after it.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
