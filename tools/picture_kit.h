@@ -54,3 +54,7 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
 // The HUD's boxes and marks, the pointer shapes, the notice icons and the
 // demo's HUD items, boss and speaker.
 bool WriteHudPictures(const std::string& root);
+
+// The first game's textures, menu selection bar and world sprites below
+// its data folder (make_first_pictures.cpp).
+bool WriteFirstPictures(const std::string& root);
