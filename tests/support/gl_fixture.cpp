@@ -11,9 +11,8 @@
 
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
-#include "platform/script/script.h"
+#include "platform/sys/program.h"
 #include "platform/sys/sys.h"
-#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace fs = std::filesystem;
@@ -217,27 +216,15 @@ void GlTest::StopGraphics() {
 
 void GlTest::InstallDemoData() {
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/plixo2", "plixo2", options);
-    fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/plixo2", "plixo2", options);
+    // The program's own data folder: "plixo2" or "data".
+    std::string folder = SYS_DATA_FOLDER;
+    folder.pop_back();
+    fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/" + folder, folder, options);
+    fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/" + folder, folder, options);
 }
 
 void GlTest::StartDemoGraphics() {
     InstallDemoData();
     OpenWindow(800, 600);
     StartGraphics();
-}
-
-::testing::AssertionResult GlTest::LoadBuiltDemoLevel() {
-    GL_BuildTextureTable();
-    if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
-        return ::testing::AssertionFailure() << "script/game/game.txt did not load";
-    }
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    if (!LoadTestLevel("plixo2/script/maps/Level_1.map")) {
-        return ::testing::AssertionFailure() << "plixo2/script/maps/Level_1.map did not load";
-    }
-    Map_BuildMapData(0, 0);
-    return ::testing::AssertionSuccess();
 }

@@ -142,8 +142,9 @@ void GL_Shutdown() {
     Sys_Printf("\t- Cleaning OpenGL");
     GL_ClearLevelGraphics();
     for (int32_t i = 0; i < numGlSprites && i <= SPRITE_MAX_STATIC; i++) {
-        for (ImageRecord& frame : glSprites[i].frames) {
-            GL_FreeImage(&frame);
+        int32_t frames = G_ClampInt(glSprites[i].numFrames, 0, SPRITE_FRAMES);
+        for (int32_t k = 0; k < frames; k++) {
+            GL_FreeImage(&glSprites[i].frames[k]);
         }
     }
     DeleteTexture(&glMonitorTexture);
