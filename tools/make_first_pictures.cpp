@@ -13,7 +13,7 @@ const Colour kClear = {0, 0, 0, 0};
 
 // A small repeatable hash of a pixel: the same grain on every build.
 int Grain(int x, int y, int seed) {
-    unsigned h = (unsigned)(x * 374761393 + y * 668265263 + seed * 2147483647);
+    unsigned h = (unsigned)x * 374761393u + (unsigned)y * 668265263u + (unsigned)seed * 2147483647u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return (int)((h ^ (h >> 16)) & 0xFF);
 }
