@@ -65,6 +65,10 @@ bool GL_PictureExists(const char* name);
 #endif
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
+// Whether a side is one of 1, 2, 4, ... 4096 pixels.
+bool GL_IsPowerOfTwo(uint32_t size);
+// The loaders' warning about a picture's size ("W x H" as its event).
+void GL_WarnPictureSize(const char* message, const char* name, uint32_t width, uint32_t height);
 // The picture pasted into the middle (halves truncated) of a 32-bit
 // picture of that size; the picture given is released. Null when FreeImage
 // cannot make it.
@@ -119,6 +123,15 @@ void GL_CheckExtensions();
 // search); logs the answer.
 bool GL_HasExtension(const char* extensions, const char* name);
 void GL_InitSwapControl();
+// The fixed render state both programs start with: smooth shading, the
+// clear colour, white, no depth test, alpha blending.
+void GL_InitRenderState();
+// The window system's answer on swap control, when it gives one, sets
+// glHasSwapControl and, for adaptive sync, glSwapInterval.
+void GL_CheckSwapExtensions();
+// whitebox keeps pictures off the rectangle target; the screen copies'
+// target and size follow from whether they may use it.
+void GL_ChooseScreenCopy();
 // The driver's texture size limits, into glMaxTextureSize and
 // glMaxRectangleSize.
 void GL_ReadTextureLimits();
@@ -204,6 +217,9 @@ int32_t GL_FindTexture(const char* name);
 bool GL_TextureRoom(int32_t slots, const char* name, const char* reporter);
 // Appends the slot to the editor's texture palette while it has room.
 void GL_ListInPalette(int32_t slot, const char* name);
+// Appends the name (and its "_overlay" twin) to the table, and to the
+// palette with list; its slot, or 0 when the table has no room (warned).
+int32_t GL_AddTexture(const char* name, bool hasOverlay, bool list);
 
 void GL_TextureDirectory(const char* folder, bool main);
 void GL_AddTextureName(const char* fileName, bool main);
@@ -213,6 +229,9 @@ bool GL_TextureNamePending(const char* name);
 // suffix is always true.
 bool GL_EndsWith(const char* text, const char* suffix);
 void GL_BuildTextureTable();
+// Every slot empty, with no clone, its own damage texture and no
+// attributes; no texture entities.
+void GL_EmptyTextureTable();
 
 void GL_LoadTextureEntities();
 // Game start: world sprites, static sprites, then the textures.
@@ -252,12 +271,12 @@ extern int32_t glViewIndex;
 
 void GL_SetOrtho(int32_t views);
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
-// The scissor box (left, bottom, width, height) on the virtual screen,
-// raised by that many window pixels, cut to the screen and switched on;
-// false, leaving the scissor alone, when it lies wholly off the screen or
-// has a negative size.
-bool GL_ScissorScreenBox(int64_t left, int64_t bottom, int32_t width, int32_t height,
-                         int32_t raise);
+// The scissor box in virtual-screen units, or (screen false) in world
+// units seen from the camera, raised by that many window pixels, cut to
+// the screen and switched on; false, leaving the scissor alone, when it
+// lies wholly off the screen or has a negative size.
+bool GL_ScissorBox(int32_t x, int32_t y, int32_t width, int32_t height, bool screen,
+                   int32_t raise);
 
 void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // One textured quad from (x0, y0) to (x1, y1) as a triangle strip, with the

@@ -99,8 +99,16 @@ void GL_SetOrtho(int32_t views) {
     }
 }
 
-bool GL_ScissorScreenBox(int64_t left, int64_t bottom, int32_t width, int32_t height,
-                         int32_t raise) {
+bool GL_ScissorBox(int32_t x, int32_t y, int32_t width, int32_t height, bool screen,
+                   int32_t raise) {
+    // Boxes come from world positions anywhere in the integer range: move
+    // and measure them in 64 bits so that nothing overflows.
+    int64_t left = x;
+    int64_t bottom = y;
+    if (!screen) {
+        left += 400 - (int64_t)cameraX;
+        bottom += 300 - (int64_t)cameraY;
+    }
     // A box of negative size is no box; OpenGL would refuse it anyway.
     if (width < 0 || height < 0) {
         return false;

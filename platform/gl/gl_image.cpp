@@ -18,15 +18,6 @@
 
 namespace {
 
-bool IsPowerOfTwo(uint32_t size) {
-    for (uint32_t p = 1; p <= 4096; p <<= 1) {
-        if (size == p) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool CanOpen(const char* path) {
     FILE* file = OS_OpenFile(path, "rb");
     if (!file) {
@@ -185,7 +176,7 @@ struct TexturePlan {
 // Other pictures of other sizes go on the rectangle target or are padded.
 TexturePlan PlanTexture(uint32_t width, uint32_t height, bool repeat) {
     TexturePlan plan = {width, height, false, false, false};
-    if (IsPowerOfTwo(width) && IsPowerOfTwo(height)) {
+    if (GL_IsPowerOfTwo(width) && GL_IsPowerOfTwo(height)) {
         return plan;
     }
     if (repeat ? !glHasNpotTextures : !glHasRectTextures) {
@@ -209,12 +200,6 @@ bool SizeAllowed(uint32_t width, uint32_t height, bool repeat) {
     TexturePlan plan = PlanTexture(width, height, repeat);
     uint32_t limit = (uint32_t)(plan.rectangle ? glMaxRectangleSize : glMaxTextureSize);
     return plan.width <= limit && plan.height <= limit;
-}
-
-void WarnSize(const char* message, const char* name, uint32_t width, uint32_t height) {
-    char size[48];
-    snprintf(size, sizeof(size), "%u x %u", width, height);
-    Sys_Warning(message, name, "GL_LoadImageFile", size);
 }
 
 // The picture pasted into the middle of a 32-bit picture of the plan's
@@ -264,7 +249,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
         uint32_t height = FreeImage_GetHeight(header);
         FreeImage_Unload(header);
         if (!SizeAllowed(width, height, repeat)) {
-            WarnSize("Picture too large", name, width, height);
+            GL_WarnPictureSize("Picture too large", name, width, height);
             return false;
         }
     }
@@ -282,7 +267,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     glLoadBits = FreeImage_GetBPP(image);
 
     glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
-    glLoadRectangle = !IsPowerOfTwo(glLoadWidth) || !IsPowerOfTwo(glLoadHeight);
+    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
     if (glLoadWidth == 0 || glLoadHeight == 0) {
         FreeImage_Unload(image);
         return false;
@@ -294,7 +279,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     }
     // Formats that cannot be read without their pixels are measured now.
     if (!SizeAllowed(glLoadWidth, glLoadHeight, repeat)) {
-        WarnSize("Picture too large", name, glLoadWidth, glLoadHeight);
+        GL_WarnPictureSize("Picture too large", name, glLoadWidth, glLoadHeight);
         FreeImage_Unload(image);
         return false;
     }
@@ -318,7 +303,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     bool uploaded = GL_UploadImage(image, plan.rectangle, texture);
     FreeImage_Unload(image);
     if (!uploaded) {
-        WarnSize("Unable to create texture", name, plan.width, plan.height);
+        GL_WarnPictureSize("Unable to create texture", name, plan.width, plan.height);
     }
     return uploaded;
 }

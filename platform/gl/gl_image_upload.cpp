@@ -5,7 +5,10 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cstdio>
+
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 
 uint32_t glLoadWidth = 0;
 uint32_t glLoadHeight = 0;
@@ -14,6 +17,21 @@ uint32_t glLoadFileHeight = 0;
 uint32_t glLoadBits = 0;
 uint8_t glLoadHasTexture = 1;
 uint8_t glLoadRectangle = 0;
+
+bool GL_IsPowerOfTwo(uint32_t size) {
+    for (uint32_t p = 1; p <= 4096; p <<= 1) {
+        if (size == p) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GL_WarnPictureSize(const char* message, const char* name, uint32_t width, uint32_t height) {
+    char size[48];
+    snprintf(size, sizeof(size), "%u x %u", width, height);
+    Sys_Warning(message, name, "GL_LoadImageFile", size);
+}
 
 FIBITMAP* GL_PadImage(FIBITMAP* image, uint32_t width, uint32_t height) {
     // The paste needs both pictures at the same depth.

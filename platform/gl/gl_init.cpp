@@ -38,14 +38,7 @@ void GL_Init() {
     FreeImage_Initialise(FALSE);
 
     Sys_Printf("\t- Initializing OpenGL");
-    glShadeModel(GL_SMOOTH);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+    GL_InitRenderState();
 
     GL_CheckExtensions();
     GL_InitSwapControl();
@@ -64,10 +57,7 @@ void GL_Init() {
     for (int i = 0; i < MAP_MAX_LAYERS; i++) {
         mapLayerImages[i] = glEmptyImage;
     }
-    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
-        glTextures[i] = glEmptyImage;
-    }
-    numGlTextures = 0;
+    GL_EmptyTextureTable();
     numGlTexturesUsed = 0;
     for (int i = 0; i <= SPRITE_MAX_STATIC; i++) {
         ResetSprite(&glSprites[i]);
@@ -79,18 +69,7 @@ void GL_Init() {
     numGlDynamicSprites = 0;
 
     for (int i = 0; i < TEX_MAX_SLOTS; i++) {
-        glTextureDamage[i] = i;
         glTextureDynamic[i] = 0;
-        glTextureFullbright[i] = 0;
-        glTextureOverlay[i] = 0;
-        glTextureClones[i] = -1;
-        glTextureModulation[i][0] = 0.0f;
-        glTextureModulation[i][1] = 0.0f;
-    }
-    for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
-        glTextureEntities[i].x = 0;
-        glTextureEntities[i].y = 0;
-        glTextureEntities[i].entity = -1;
     }
 
     GL_BuildTextureTable();
@@ -169,28 +148,7 @@ void GL_CheckExtensions() {
     GL_ReadTextureLimits();
 
     glHasSwapControl = 0;
-    const char* swap = OS_GL_SwapExtensions();
-    if (!swap) {
-        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT not supported");
-    } else {
-        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
-        glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
-        if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
-            glSwapInterval = -1;
-        }
-    }
-
-    if (Cfg_GetInt("whitebox") != 0) {
-        glHasRectTextures = 0;
-    }
-    if (glHasRectTextures) {
-        glBufferTarget = GL_TEXTURE_RECTANGLE_ARB;
-        glBufferWidth = 800;
-        glBufferHeight = 600;
-    } else {
-        glBufferTarget = GL_TEXTURE_2D;
-        glBufferWidth = 1024;
-        glBufferHeight = 1024;
-    }
+    GL_CheckSwapExtensions();
+    GL_ChooseScreenCopy();
 }
 

@@ -9,9 +9,11 @@
 #include <cstring>
 
 #include "editor/editor.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 uint8_t glHasShaders = 0;
 uint8_t glHasFramebuffers = 0;
@@ -62,6 +64,46 @@ int32_t DriverLimit(GLenum name) {
 void GL_ReadTextureLimits() {
     glMaxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE);
     glMaxRectangleSize = glDriverRectTextures ? DriverLimit(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB) : 0;
+}
+
+void GL_InitRenderState() {
+    glShadeModel(GL_SMOOTH);
+    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glColor3f(1.0f, 1.0f, 1.0f);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+}
+
+void GL_CheckSwapExtensions() {
+    const char* swap = OS_GL_SwapExtensions();
+    if (!swap) {
+        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT not supported");
+        return;
+    }
+    Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
+    glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
+    if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
+        glSwapInterval = -1;
+    }
+}
+
+void GL_ChooseScreenCopy() {
+    if (Cfg_GetInt("whitebox") != 0) {
+        glHasRectTextures = 0;
+    }
+    if (glHasRectTextures) {
+        glBufferTarget = GL_TEXTURE_RECTANGLE_ARB;
+        glBufferWidth = 800;
+        glBufferHeight = 600;
+    } else {
+        glBufferTarget = GL_TEXTURE_2D;
+        glBufferWidth = G_NextPowerOfTwo(800, 256);
+        glBufferHeight = G_NextPowerOfTwo(600, 256);
+    }
 }
 
 bool GL_HasExtension(const char* extensions, const char* name) {

@@ -1,5 +1,5 @@
-// The sequel's sprites: frame loading, the game's graphics loading, and the
-// sprite and tiled-image drawing.
+// The sequel's sprites: the game's graphics loading, and the sprite and
+// tiled-image drawing.
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -37,39 +37,6 @@ void EndDrawing() {
 }
 
 }  // namespace
-
-void GL_LoadSprite(SpriteRecord* out, const char* name) {
-    char spriteName[IMAGE_NAME_LENGTH];
-    Str_Copy(spriteName, name, sizeof(spriteName));
-    Sys_Printf("\t\t- Loading sprite %s", spriteName);
-    Str_Copy(out->name, spriteName, sizeof(out->name));
-    out->numFrames = 0;
-    for (int i = 0; i < SPRITE_FRAMES; i++) {
-        out->frames[i].hasTexture = 0;
-        out->frames[i].loaded = 0;
-    }
-    for (int i = 0; i < SPRITE_FRAMES; i++) {
-        char picture[IMAGE_NAME_LENGTH + 16];
-        snprintf(picture, sizeof(picture), i < 10 ? "sprites/%s_0%d" : "sprites/%s_%d", spriteName,
-                 i);
-        GL_LoadImage(&out->frames[i], picture);
-        if (!out->frames[i].loaded) {
-            out->frames[i] = glEmptyImage;
-            if (i == 0) {
-                Sys_Warning("Sprite not found", spriteName, "GL_LoadSprite", "");
-            }
-            out->numFrames = i;
-            return;
-        }
-    }
-    out->numFrames = SPRITE_FRAMES;
-}
-
-void GL_LoadDynamicSprites(int32_t first) {
-    for (int32_t i = first < 0 ? 0 : first; i < numGlDynamicSprites; i++) {
-        GL_LoadSprite(&glDynamicSprites[i], glDynamicSprites[i].name);
-    }
-}
 
 void GL_LoadGameGraphics() {
     for (int i = 0; i < NUM_WORLD_SPRITES; i++) {

@@ -1,7 +1,9 @@
 // The static and dynamic sprite tables both programs keep: registration by
-// name, emptying the dynamic ones, and the colour sprites are drawn in.
+// name, the loading of a sprite's frames, emptying the dynamic ones, and
+// the colour sprites are drawn in.
 #include <GL/gl.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "platform/gl/gl.h"
@@ -43,6 +45,39 @@ int32_t GL_RegisterSprite(const char* name) {
 int32_t GL_RegisterSpriteDynamic(const char* name) {
     return Register(glDynamicSprites, &numGlDynamicSprites, SPRITE_MAX_DYNAMIC, name,
                     "GL_RegisterSpriteDynamic");
+}
+
+void GL_LoadSprite(SpriteRecord* out, const char* name) {
+    char spriteName[IMAGE_NAME_LENGTH];
+    Str_Copy(spriteName, name, sizeof(spriteName));
+    Sys_Printf("\t\t- Loading sprite %s", spriteName);
+    Str_Copy(out->name, spriteName, sizeof(out->name));
+    out->numFrames = 0;
+    for (int i = 0; i < SPRITE_FRAMES; i++) {
+        out->frames[i].hasTexture = 0;
+        out->frames[i].loaded = 0;
+    }
+    for (int i = 0; i < SPRITE_FRAMES; i++) {
+        char picture[IMAGE_NAME_LENGTH + 16];
+        snprintf(picture, sizeof(picture), i < 10 ? "sprites/%s_0%d" : "sprites/%s_%d", spriteName,
+                 i);
+        GL_LoadImage(&out->frames[i], picture);
+        if (!out->frames[i].loaded) {
+            out->frames[i] = glEmptyImage;
+            if (i == 0) {
+                Sys_Warning("Sprite not found", spriteName, "GL_LoadSprite", "");
+            }
+            out->numFrames = i;
+            return;
+        }
+    }
+    out->numFrames = SPRITE_FRAMES;
+}
+
+void GL_LoadDynamicSprites(int32_t first) {
+    for (int32_t i = first < 0 ? 0 : first; i < numGlDynamicSprites; i++) {
+        GL_LoadSprite(&glDynamicSprites[i], glDynamicSprites[i].name);
+    }
 }
 
 void GL_ClearDynamicSprites() {

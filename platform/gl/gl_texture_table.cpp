@@ -66,6 +66,24 @@ void GL_ListInPalette(int32_t slot, const char* name) {
     editTextures[numEditTextures++] = slot;
 }
 
+int32_t GL_AddTexture(const char* name, bool hasOverlay, bool list) {
+    if (!GL_TextureRoom(hasOverlay ? 2 : 1, name, "GL_GetTexture")) {
+        return 0;
+    }
+    int32_t slot = numGlTextures;
+    if (list) {
+        GL_ListInPalette(slot, name);
+    }
+    Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
+    numGlTextures++;
+    if (hasOverlay) {
+        glTextureOverlay[slot] = 1;
+        snprintf(glTextures[slot + 1].name, sizeof(glTextures[slot + 1].name), "%s_overlay", name);
+        numGlTextures++;
+    }
+    return slot;
+}
+
 int32_t GL_TextureIndex(int32_t slot) {
     if (!InTable(slot)) {
         return 0;
@@ -123,6 +141,22 @@ bool GL_EndsWith(const char* text, const char* suffix) {
     }
     size_t textLength = strlen(text);
     return suffixLength < textLength && strcmp(text + textLength - suffixLength, suffix) == 0;
+}
+
+void GL_EmptyTextureTable() {
+    for (int32_t i = 0; i < TEX_MAX_SLOTS; i++) {
+        glTextures[i] = glEmptyImage;
+        glTextureDamage[i] = i;
+        glTextureClones[i] = -1;
+        glTextureFullbright[i] = 0;
+        glTextureOverlay[i] = 0;
+        glTextureModulation[i][0] = 0.0f;
+        glTextureModulation[i][1] = 0.0f;
+    }
+    numGlTextures = 0;
+    for (TextureEntity& entity : glTextureEntities) {
+        entity = {0, 0, -1};
+    }
 }
 
 void GL_LoadTextureEntities() {

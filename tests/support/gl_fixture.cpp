@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -102,6 +103,30 @@ MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t 
     polygon.texture = texture;
     polygon.anchor = anchor;
     return polygon;
+}
+
+std::vector<uint8_t> TexturePixels(const ImageRecord& image, int* width, int* height) {
+    GLenum target = image.rectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
+    glBindTexture(target, image.texture);
+    GLint w = 0;
+    GLint h = 0;
+    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<uint8_t> pixels((size_t)w * (size_t)h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(target, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (width) {
+        *width = w;
+    }
+    if (height) {
+        *height = h;
+    }
+    return pixels;
+}
+
+TestPixel Texel(const std::vector<uint8_t>& pixels, int width, int x, int row) {
+    const uint8_t* p = &pixels[((size_t)row * (size_t)width + (size_t)x) * 4];
+    return {p[0], p[1], p[2], p[3]};
 }
 
 TestPixel ReadPixel(int x, int y) {

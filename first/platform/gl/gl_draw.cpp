@@ -98,15 +98,7 @@ void GL_BeginFrame() {
 }
 
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen) {
-    // World boxes come from positions anywhere in the integer range: move
-    // them in 64 bits so that nothing overflows.
-    int64_t left = x;
-    int64_t bottom = y;
-    if (!screen) {
-        left += 400 - (int64_t)cameraX;
-        bottom += 300 - (int64_t)cameraY;
-    }
-    return GL_ScissorScreenBox(left, bottom, width, height, 0);
+    return GL_ScissorBox(x, y, width, height, screen, 0);
 }
 
 void GL_DrawPolygon(const MapPolygon* polygon) {

@@ -70,9 +70,7 @@ void GL_LoadGameGraphics() {
     }
     Sys_Printf("\t- Loading sprites");
     for (int32_t i = 0; i < numGlSprites; i++) {
-        SpriteRecord sprite;
-        GL_LoadSprite(&sprite, glSprites[i].name);
-        glSprites[i] = sprite;
+        GL_LoadSprite(&glSprites[i], glSprites[i].name);
         GUI_DrawLoading(1, i, numGlSprites);
     }
     Sys_Printf("\t- Loading textures");

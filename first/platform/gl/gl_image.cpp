@@ -15,24 +15,6 @@
 
 namespace {
 
-bool IsPowerOfTwo(uint32_t size) {
-    for (uint32_t p = 1; p <= 4096; p <<= 1) {
-        if (size == p) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool FileExists(const char* path) {
-    FILE* file = OS_OpenFile(path, "rb");
-    if (!file) {
-        return false;
-    }
-    OS_CloseFile(file);
-    return true;
-}
-
 // Whether the texture a picture of that size becomes stays within the
 // driver's limit for its target: a side that is no power of two goes on
 // the rectangle target, or is widened to the next power of two.
@@ -41,7 +23,7 @@ bool SizeAllowed(uint32_t width, uint32_t height) {
         return false;
     }
     uint32_t limit = (uint32_t)glMaxTextureSize;
-    if (!IsPowerOfTwo(width) || !IsPowerOfTwo(height)) {
+    if (!GL_IsPowerOfTwo(width) || !GL_IsPowerOfTwo(height)) {
         if (glHasRectTextures) {
             limit = (uint32_t)glMaxRectangleSize;
         } else {
@@ -50,12 +32,6 @@ bool SizeAllowed(uint32_t width, uint32_t height) {
         }
     }
     return width <= limit && height <= limit;
-}
-
-void WarnSize(const char* message, const char* name, uint32_t width, uint32_t height) {
-    char size[48];
-    snprintf(size, sizeof(size), "%u x %u", width, height);
-    Sys_Warning(message, name, "GL_LoadImageFile", size);
 }
 
 // A file that claims a size no texture can take is refused before its
@@ -72,7 +48,7 @@ bool HeaderAllowed(const char* path, const char* name) {
     uint32_t height = FreeImage_GetHeight(header);
     FreeImage_Unload(header);
     if (!SizeAllowed(width, height)) {
-        WarnSize("Picture too large", name, width, height);
+        GL_WarnPictureSize("Picture too large", name, width, height);
         return false;
     }
     return true;
@@ -105,7 +81,7 @@ bool MakeTexture(FIBITMAP* image, const char* name, uint32_t* texture) {
     bool uploaded = GL_UploadImage(image, glLoadRectangle, texture);
     FreeImage_Unload(image);
     if (!uploaded) {
-        WarnSize("Unable to create texture", name, glLoadWidth, glLoadHeight);
+        GL_WarnPictureSize("Unable to create texture", name, glLoadWidth, glLoadHeight);
     }
     return uploaded;
 }
@@ -153,7 +129,7 @@ bool GL_LoadImageFile(const char* name, uint32_t* texture) {
     snprintf(relative, sizeof(relative), "art/%s.tga", name);
     char path[sizeof(sysDataDir) + sizeof(relative)];
     snprintf(path, sizeof(path), "%s%s", sysDataDir, relative);
-    if (!FileExists(path)) {
+    if (!OS_FileExists(path)) {
         snprintf(path, sizeof(path), "%s%s", SYS_FALLBACK_FOLDER, relative);
     }
     if (!HeaderAllowed(path, name)) {
@@ -167,7 +143,7 @@ bool GL_LoadImageFile(const char* name, uint32_t* texture) {
     glLoadHeight = glLoadFileHeight = FreeImage_GetHeight(image);
     glLoadBits = FreeImage_GetBPP(image);
     glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
-    glLoadRectangle = !IsPowerOfTwo(glLoadWidth) || !IsPowerOfTwo(glLoadHeight);
+    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
     if (glLoadWidth == 0 || glLoadHeight == 0) {
         FreeImage_Unload(image);
         return false;

@@ -29,22 +29,6 @@ void EmptySprites(SpriteRecord* table, int32_t count) {
     }
 }
 
-void EmptyTextureTable() {
-    for (int32_t i = 0; i < TEX_MAX_SLOTS; i++) {
-        glTextures[i] = glEmptyImage;
-        glTextureDamage[i] = i;
-        glTextureClones[i] = -1;
-        glTextureFullbright[i] = 0;
-        glTextureOverlay[i] = 0;
-        glTextureModulation[i][0] = 0.0f;
-        glTextureModulation[i][1] = 0.0f;
-    }
-    numGlTextures = 0;
-    for (TextureEntity& entity : glTextureEntities) {
-        entity = {0, 0, -1};
-    }
-}
-
 void DeleteTexture(uint32_t* texture) {
     if (*texture != 0) {
         glDeleteTextures(1, texture);
@@ -67,29 +51,8 @@ void GL_CheckExtensionString(const char* extensions) {
     GL_ReadTextureLimits();
 
     // The window system's answer, when it gives one, decides swap control.
-    const char* swap = OS_GL_SwapExtensions();
-    if (!swap) {
-        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT not supported");
-    } else {
-        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
-        glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
-        if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
-            glSwapInterval = -1;
-        }
-    }
-
-    if (Cfg_GetInt("whitebox") != 0) {
-        glHasRectTextures = 0;
-    }
-    if (glHasRectTextures) {
-        glBufferTarget = GL_TEXTURE_RECTANGLE_ARB;
-        glBufferWidth = 800;
-        glBufferHeight = 600;
-    } else {
-        glBufferTarget = GL_TEXTURE_2D;
-        glBufferWidth = G_NextPowerOfTwo(800, 256);
-        glBufferHeight = G_NextPowerOfTwo(600, 256);
-    }
+    GL_CheckSwapExtensions();
+    GL_ChooseScreenCopy();
 }
 
 void GL_CheckExtensions() {
@@ -101,15 +64,7 @@ void GL_Init() {
     // The image library counts its users; set up here, closed at the end.
     FreeImage_Initialise(FALSE);
     Sys_Printf("\t- Initializing OpenGL");
-    glShadeModel(GL_SMOOTH);
-    glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
-    glColor3f(1.0f, 1.0f, 1.0f);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glDepthFunc(GL_LEQUAL);
-    glDisable(GL_DEPTH_TEST);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-    glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
+    GL_InitRenderState();
 
     GL_CheckExtensions();
     // A fresh context has no target enabled, whatever the cache held.
@@ -129,7 +84,7 @@ void GL_Init() {
     GL_LoadFont();
     GL_LoadImageExact(&guiSelectImage, "gui/select");
 
-    EmptyTextureTable();
+    GL_EmptyTextureTable();
     EmptySprites(glSprites, SPRITE_MAX_STATIC + 1);
     EmptySprites(glDynamicSprites, SPRITE_MAX_DYNAMIC + 1);
     GL_BuildTextureTable();

@@ -1,5 +1,4 @@
-// The first game's sprites: the frames of a sprite loaded from numbered
-// pictures below "sprites/", and the five ways a frame is drawn.
+// The five ways the first game draws a sprite frame.
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -51,40 +50,6 @@ bool Repeats(const ImageRecord* image) {
 }
 
 }  // namespace
-
-void GL_LoadSprite(SpriteRecord* out, const char* name) {
-    char spriteName[IMAGE_NAME_LENGTH];
-    Str_Copy(spriteName, name, sizeof(spriteName));
-    Sys_Printf("\t\t- Loading sprite %s", spriteName);
-    Str_Copy(out->name, spriteName, sizeof(out->name));
-    for (int k = 0; k < SPRITE_FRAMES; k++) {
-        out->frames[k] = glEmptyImage;
-    }
-    for (int k = 0; k < SPRITE_FRAMES; k++) {
-        char picture[IMAGE_NAME_LENGTH + 16];
-        snprintf(picture, sizeof(picture), k < 10 ? "sprites/%s_0%d" : "sprites/%s_%d", spriteName,
-                 k);
-        GL_LoadImageExact(&out->frames[k], picture);
-        // The frames are the unbroken run from "_00".
-        if (!out->frames[k].loaded) {
-            out->frames[k] = glEmptyImage;
-            if (k == 0) {
-                Sys_Warning("Sprite not found", spriteName, "GL_LoadSprite", "");
-            }
-            out->numFrames = k;
-            return;
-        }
-    }
-    out->numFrames = SPRITE_FRAMES;
-}
-
-void GL_LoadDynamicSprites(int32_t first) {
-    for (int32_t i = first < 0 ? 0 : first; i < numGlDynamicSprites; i++) {
-        SpriteRecord sprite;
-        GL_LoadSprite(&sprite, glDynamicSprites[i].name);
-        glDynamicSprites[i] = sprite;
-    }
-}
 
 void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float rotation,
                         float alpha, bool flip, bool fullbright, bool shaded) {

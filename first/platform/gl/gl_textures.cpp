@@ -61,22 +61,7 @@ int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list) {
         Sys_Warning("Unkown texture", name, "GL_GetTexture", "");
         return 0;
     }
-    if (!GL_TextureRoom(hasOverlay ? 2 : 1, name, "GL_GetTexture")) {
-        return 0;
-    }
-    int32_t slot = numGlTextures;
-    if (list) {
-        GL_ListInPalette(slot, name);
-    }
-    Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
-    numGlTextures++;
-    if (hasOverlay) {
-        glTextureOverlay[slot] = 1;
-        snprintf(glTextures[slot + 1].name, sizeof(glTextures[slot + 1].name), "%s%s", name,
-                 kOverlaySuffix);
-        numGlTextures++;
-    }
-    return slot;
+    return GL_AddTexture(name, hasOverlay, list);
 }
 
 void GL_ParseTextureClone(const char* line) {
