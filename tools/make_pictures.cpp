@@ -1396,8 +1396,8 @@ int main(int argc, char** argv) {
               WriteCoopPictures(root) && WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
-    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteTextures(first) && WriteLayers(first) &&
-         WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
+    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteFirstPictures(first) &&
+         WriteLayers(first) && WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
