@@ -1,5 +1,10 @@
 # The developer-mode level editor.
 set(EDITOR_SHARED_SOURCES
+)
+
+# Files the first game replaces with its own versions.
+set(EDITOR_SEQUEL_SOURCES
+    # The sequel's editor: the first game's editor stands in first/editor/.
     editor/edit_buttons.cpp
     editor/edit_commands.cpp
     editor/edit_entity_facing.cpp
@@ -8,8 +13,4 @@ set(EDITOR_SHARED_SOURCES
     editor/edit_pointer.cpp
     editor/edit_state.cpp
     editor/pending.cpp
-)
-
-# Files the first game replaces with its own versions.
-set(EDITOR_SEQUEL_SOURCES
 )
