@@ -7,10 +7,19 @@ set(EDITOR_SEQUEL_SOURCES
     # The sequel's editor: the first game's editor stands in first/editor/.
     editor/edit_buttons.cpp
     editor/edit_commands.cpp
+    editor/edit_draw.cpp
+    editor/edit_draw_panel.cpp
     editor/edit_entity_facing.cpp
     editor/edit_frame.cpp
+    editor/edit_labels.cpp
+    editor/edit_markers.cpp
+    editor/edit_messages.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
     editor/edit_state.cpp
+    editor/edit_trigger_links.cpp
+    editor/edit_trigger_panel.cpp
+    editor/edit_trigger_values.cpp
+    editor/edit_triggers.cpp
     editor/pending.cpp
 )

@@ -213,6 +213,15 @@ void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
 // are the frames of world/x_icons1, x_icons2 and x_icons3.
 void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);
 
+// The panel box: the box picture's corners and edges around (x, y, w, h),
+// its inside filled when asked.
+void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill);
+// One item by its kind and highlight; menu is set for the menu's own items
+// (clear for editor buttons and sequence items).
+void GUI_DrawItem(GuiItem item, bool menu);
+// The tooltip lines of guiTooltipItem near it, faded in and out.
+void GUI_DrawTooltip();
+
 // ---------------------------------------------------------------------------
 // Menu
 // ---------------------------------------------------------------------------

@@ -12,6 +12,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "effects/hud.h"
+#include "render/draw.h"
 #include "world/map.h"
 #include "world/save.h"
 
@@ -220,3 +222,196 @@ void GUI_PageMessage(const char*) {}
 
 // The database page comes with the menus.
 void GUI_ShowNewDatabaseEntry() {}
+
+// ---------------------------------------------------------------------------
+// Item, box and tooltip drawing, as the editor's panel uses them, until the
+// menu drawing has its own.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+const int32_t kTooltipFadeMs = 100;
+
+// The highlight band behind an item: the select picture's middle column
+// stretched over the item, fading out 20 units to either side.
+void DrawValueBand(int32_t x, int32_t y, int32_t w, float alpha, float brightness) {
+    const ImageRecord* band = &guiPictures[GUI_PIC_MENU_SELECT];
+    if (alpha < 0.0f || !band->loaded) {
+        return;
+    }
+    int32_t h = (int32_t)band->fileHeight;
+    GL_DrawImageRegionGui(band, x, y - 1, w, h, 0.5f, 0.0f, 0.5f, 1.0f, brightness, alpha);
+    GL_DrawImageRegionFade(band, (float)(x - 20), (float)(y - 1), 20, h, 0.5f, 0.0f, 0.5f, 1.0f, cfgGuiColor, 0.0f,
+                           alpha, brightness);
+    GL_DrawImageRegionFade(band, (float)(x + w), (float)(y - 1), 20, h, 0.5f, 0.0f, 0.5f, 1.0f, cfgGuiColor, alpha,
+                           0.0f, brightness);
+}
+
+bool ItemHighlighted(const GuiItem& item) {
+    if (guiTyping) {
+        return item.id == editActiveField.id;
+    }
+    if (guiKeyCapture >= 0) {
+        return item.kind == GUI_KIND_KEY && item.param == guiKeyCapture;
+    }
+    if (guiHoverItem.kind == GUI_KIND_SCROLL_BAR && guiScrollDrag == item.id - 1) {
+        return true;
+    }
+    if (!guiHovering) {
+        return false;
+    }
+    const GuiItem& h = guiHoverItem;
+    return (h.id == item.id && h.param == item.param && strcmp(h.label, item.label) == 0) ||
+           (h.id == item.id + 1 && item.kind == GUI_KIND_ARROW_LEFT) ||
+           (h.id == item.id - 1 && item.kind == GUI_KIND_ARROW_RIGHT) ||
+           (h.id == item.id + 1 && h.kind == 17 && h.param != 203);
+}
+
+void DrawArrowPicture(int32_t x, int32_t y, bool mirrored, float brightness) {
+    const ImageRecord* next = &guiPictures[GUI_PIC_MENU_NEXT];
+    GL_DrawImageRegionGui(next, x, y, (int32_t)next->fileWidth, (int32_t)next->fileHeight, mirrored ? 1.0f : 0.0f,
+                          0.0f, mirrored ? 0.0f : 1.0f, 1.0f, brightness, 1.0f);
+}
+
+// The value between an editor button's arrows, centred in their band.
+void DrawOptionValue(const GuiItem& right, bool lit, float zoom) {
+    int32_t left = right.id - 2;
+    if (left < 0 || left >= numEditButtons || left >= EDIT_MAX_BUTTONS) {
+        return;
+    }
+    char text[EDIT_VALUE_TEXT_LENGTH] = "";
+    Edit_ButtonValueText(text, right);
+    int32_t x = editButtons[left].x + 9 + (right.aux - GL_TextWidth(text, 0)) / 2;
+    GL_PrintScaled(x, right.y, cfgGuiColor, lit ? 1.0f : 0.5f, 1.0f, zoom, 0, "%s", text);
+}
+
+void DrawNudgeArrow(const GuiItem& item, float brightness) {
+    const ImageRecord* next = &guiPictures[GUI_PIC_MENU_NEXT];
+    float turn = item.param == 423 ? 90.0f : (item.param == 425 ? 180.0f : (item.param == 426 ? -90.0f : 0.0f));
+    int32_t w = (int32_t)next->fileWidth;
+    drawLayer.pushRotate((float)(item.x + item.w / 2), (float)(item.y + item.h / 2), turn);
+    GL_DrawImageRegionGui(next, -w / 2, -w / 2 - 1, w, (int32_t)next->fileHeight, 0.0f, 1.0f, 1.0f, 0.0f, brightness,
+                          1.0f);
+    drawLayer.pop();
+}
+
+}  // namespace
+
+void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
+    const ImageRecord* box = &guiPictures[GUI_PIC_MENU_BOX];
+    if (!box->loaded) {
+        return;
+    }
+    int32_t W = (int32_t)box->fileWidth;
+    int32_t H = (int32_t)box->fileHeight;
+    int32_t hw = W / 2;
+    int32_t hh = H / 2;
+    struct Piece {
+        int32_t x, y, w, h;
+        float s0, s1, t0, t1;
+    };
+    const Piece pieces[] = {
+        {x, y, hw, hh, 0.0f, 0.5f, 0.0f, 0.5f},
+        {x + w - hw, y, hw, hh, 0.5f, 1.0f, 0.0f, 0.5f},
+        {x + w - hw, y + h - hh, hw, hh, 0.5f, 1.0f, 0.5f, 1.0f},
+        {x, y + h - hh, hw, hh, 0.0f, 0.5f, 0.5f, 1.0f},
+        {x + hw, y, w - W, hh, 0.5f, 0.5f, 0.0f, 0.5f},
+        {x + hw, y + h - hh, w - W, hh, 0.5f, 0.5f, 0.5f, 1.0f},
+        {x, y + hh, hw, h - H, 0.0f, 0.5f, 0.5f, 0.5f},
+        {x + w - hw, y + hh, hw, h - H, 0.5f, 1.0f, 0.5f, 0.5f},
+    };
+    if (fill) {
+        GL_DrawImageRegionBright(box, x + hw, y + hh, w - W, h - H, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f);
+    }
+    for (const Piece& p : pieces) {
+        GL_DrawImageRegionBright(box, p.x, p.y, p.w, p.h, p.s0, p.t0, p.s1, p.t1, 1.0f, 1.0f);
+    }
+}
+
+void GUI_DrawTooltip() {
+    uint32_t now = sysRealClock;
+    const GuiItem& item = guiTooltipItem;
+    bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
+    if (!shown || item.id < 1 || !item.tip1[0] || guiTyping || guiKeyCapture >= 0) {
+        return;
+    }
+    bool two = item.tip2[0] != 0;
+    int32_t w1 = GL_TextWidth(item.tip1, 0);
+    int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
+    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, 0, 788 - w1);
+    int32_t y = G_ClampInt(item.y - 30, two ? 34 : 4, 598);
+    float alpha = G_ClampFloat((float)(int64_t)(now - guiTooltipShowTime) / (float)kTooltipFadeMs, 0.0f, 1.0f);
+    if (guiTooltipHideTime > now) {
+        alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / (float)kTooltipFadeMs, 0.0f, 1.0f);
+    }
+    int32_t W = two && w2 > w1 ? w2 : w1;
+    GL_DrawPanelLines(x - 10, y - 9 - (two ? 19 : 0), W + 20, two ? 2 : 1, alpha);
+    if (two) {
+        drawLayer.text(x + W / 2 - w2 / 2, y - 18, guiTextColor, 0.5f, alpha, 0, item.tip2);
+    }
+    drawLayer.text(x + W / 2 - w1 / 2, y, guiTextColor, 0.5f, alpha, 0, item.tip1);
+}
+
+void GUI_DrawItem(GuiItem item, bool menu) {
+    (void)menu;
+    bool lit = ItemHighlighted(item);
+    bool bright = (lit && item.kind != EDIT_KIND_LAYER_LABEL) || item.kind == EDIT_KIND_HEADER ||
+                  item.kind == EDIT_KIND_VALUE_LABEL || item.kind == GUI_KIND_TITLE;
+    float g = bright ? 1.0f : 0.5f;
+    float t = bright ? 0.9f : 0.3f;
+    float f = 0.0f;
+    float s = 1.0f;
+    if (guiTyping || guiKeyCapture >= 0) {
+        f = lit ? 1.0f : 0.0f;
+    } else if (lit && item.kind < GUI_KIND_PASSIVE) {
+        uint32_t lead = editActive && !guiActive ? 900u : 700u;
+        f = G_TimeFadeIn(guiTooltipShowTime, sysRealClock, (uint32_t)0 - lead, 100);
+        s = 1.0f + 0.1f * f;
+    }
+    bool selected = item.kind == EDIT_KIND_TEXT_FIELD || (item.kind == EDIT_KIND_MODE && editMode == item.param);
+    if (selected) {
+        f = G_ClampFloat(f, 0.5f, 1.0f);
+    }
+    bool ownBand = item.kind == GUI_KIND_TOGGLE || item.kind == GUI_KIND_ARROW_LEFT ||
+                   item.kind == GUI_KIND_ARROW_RIGHT || (item.kind >= GUI_KIND_SLIDER && item.kind <= 16);
+    if ((lit || selected) && item.kind < GUI_KIND_PASSIVE && !ownBand) {
+        DrawValueBand(item.x, item.y, item.w, f, g);
+    }
+    int32_t lw = GL_TextWidth(item.label, 0);
+    bool labelled = strlen(item.label) > 1;
+    switch (item.kind) {
+        case GUI_KIND_ARROW_LEFT:
+            if (labelled) {
+                GL_Print(item.x - lw - 11, item.y, guiTextColor, t, 0, "%s", item.label);
+            }
+            DrawValueBand(item.x + 9, item.y, item.aux, f, g);
+            DrawArrowPicture(item.x + 4, item.y + 3, false, g);
+            break;
+        case GUI_KIND_ARROW_RIGHT:
+            DrawOptionValue(item, lit, lit ? 1.0f + 0.1f * f : 1.0f);
+            DrawArrowPicture(item.x + 2, item.y + 3, true, g);
+            break;
+        case EDIT_KIND_TEXT_FIELD:
+            Edit_DrawTextField(item, lit);
+            if (labelled) {
+                GL_Print(item.x - 150, item.y, guiTextColor, t, 0, "%s", item.label);
+            }
+            break;
+        case EDIT_KIND_NUDGE:
+            DrawNudgeArrow(item, g);
+            break;
+        case EDIT_KIND_TRIGGER_TYPE_LIST:
+            GL_PrintScaled((int32_t)((float)item.x - (float)lw * 0.125f), item.y, cfgGuiColor, g, 1.0f, 0.75f * s, 0,
+                           "%s", item.label);
+            break;
+        default:
+            if (item.kind >= GUI_KIND_MISSING_ROW) {
+                GL_PrintScaled(item.x, item.y, guiTextColor, item.kind == GUI_KIND_MISSING_ROW ? 0.9f : 0.3f, 1.0f, s,
+                               item.kind == GUI_KIND_LARGE_DIM ? 1 : 0, "%s", item.label);
+            } else {
+                GL_PrintScaled(item.x, item.y, cfgGuiColor, g, 1.0f, s, item.kind == GUI_KIND_TITLE ? 1 : 0, "%s",
+                               item.label);
+            }
+            break;
+    }
+}
