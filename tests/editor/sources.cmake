@@ -4,6 +4,7 @@ set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_entity_facing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_pointer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_size_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_text_field_gl_test.cpp
