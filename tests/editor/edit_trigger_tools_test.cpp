@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "game/entity.h"
@@ -360,6 +361,87 @@ TEST_F(EditTriggerToolsTest, ADialoguePanelEditsItsMessage) {
     Frame({'I'});
     Frame({KEY_ENTER});
     EXPECT_STREQ(mapMessages[0].lines[1], "hi");
+}
+
+TEST_F(EditTriggerToolsTest, TriggersEditedAndPastedReadBackAsTheyWereSaved) {
+    // Drawn with T, given a type, stepped, switched and linked.
+    NoTriggers();
+    PointAtMap(0, 96);
+    Frame({'T'});
+    PointAtMap(64, 0);
+    Frame({'T'});
+    ASSERT_EQ(numMapTriggers, 1);
+    GuiItem type = guiItemTemplate;
+    type.kind = EDIT_KIND_TRIGGER_TYPE_LIST;
+    type.param = 450 + TRIGGER_BRICK;
+    Edit_SetTriggerType(type);
+    GuiItem b = guiItemTemplate;
+    b.param = 434;
+    b.kind = EDIT_KIND_STEP_DOWN;
+    Edit_TriggerValueButton(0, b, b.kind);
+    b.kind = EDIT_KIND_PLAIN;
+    Edit_TriggerValueButton(0, b, b.kind);
+    b.param = 432;
+    b.kind = EDIT_KIND_STEP_UP;
+    Edit_TriggerValueButton(0, b, b.kind);
+
+    int32_t button = Trigger(TRIGGER_BUTTON, 200, 0, 264, 80, -1, LNK_NONE);
+    int32_t squad = Trigger(TRIGGER_SQUAD, 300, 0, 400, 100, 2);
+    mapTriggers[squad].aux = 7;
+    Edit_TriggerPanel(button);
+    PointAtMap(30, 50);
+    Frame({'L'});
+    ASSERT_EQ(mapTriggers[button].link, -1);
+    ASSERT_EQ(mapTriggers[button].linkClass, LNK_TRIGGER);
+    // Copied and pasted twice.
+    Frame({'G'});
+    PointAtMap(480, 320);
+    Frame({'P'});
+    Edit_TriggerPanel(squad);
+    Frame({'G'});
+    PointAtMap(640, 320);
+    Frame({'P'});
+    ASSERT_EQ(numMapTriggers, 5);
+
+    struct Record {
+        std::string value;
+        int32_t xMin, yMax, xMax, yMin, type, link, linkClass, extra, aux;
+    };
+    auto records = [] {
+        std::vector<Record> all;
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            const ::Trigger& t = mapTriggers[i];
+            all.push_back({t.value, t.xMin, t.yMax, t.xMax, t.yMin, t.type, t.link, t.linkClass, t.extra, t.aux});
+        }
+        return all;
+    };
+    std::vector<Record> saved = records();
+    Frame({KEY_CONTROL, 'S'});
+    ASSERT_TRUE(Map_Load("edit", false, false, false, false));
+    std::vector<Record> read = records();
+    ASSERT_EQ(read.size(), saved.size());
+    for (size_t i = 0; i < saved.size(); i++) {
+        SCOPED_TRACE(i);
+        const Record& a = saved[i];
+        const Record& r = read[i];
+        EXPECT_EQ(r.value, a.value);
+        EXPECT_EQ(r.type, a.type);
+        EXPECT_EQ(r.xMin, a.xMin);
+        EXPECT_EQ(r.yMax, a.yMax);
+        EXPECT_EQ(r.xMax, a.xMax);
+        EXPECT_EQ(r.yMin, a.yMin);
+        EXPECT_EQ(r.link, a.link);
+        EXPECT_EQ(r.linkClass, a.linkClass);
+        EXPECT_EQ(r.extra, a.extra);
+        EXPECT_EQ(r.aux, a.aux);
+    }
+    // What was made is what the file holds.
+    EXPECT_EQ(read[0].type, TRIGGER_BRICK);
+    EXPECT_EQ(read[0].link, -16);
+    EXPECT_EQ(read[0].linkClass, LNK_CUSTOM);
+    EXPECT_EQ(read[3].link, -1);
+    EXPECT_EQ(read[3].xMin, 480);
+    EXPECT_EQ(read[4].aux, 7);
 }
 
 }  // namespace
