@@ -282,7 +282,7 @@ void DrawOptionValue(const GuiItem& right, bool lit, float zoom) {
     char text[EDIT_VALUE_TEXT_LENGTH] = "";
     Edit_ButtonValueText(text, right);
     int32_t x = editButtons[left].x + 9 + (right.aux - GL_TextWidth(text, 0)) / 2;
-    GL_PrintScaled(x, right.y, cfgGuiColor, lit ? 1.0f : 0.5f, 1.0f, zoom, 0, "%s", text);
+    drawLayer.textScaled(x, right.y, cfgGuiColor, lit ? 1.0f : 0.5f, 1.0f, zoom, 0, text);
 }
 
 void DrawNudgeArrow(const GuiItem& item, float brightness) {
@@ -382,7 +382,7 @@ void GUI_DrawItem(GuiItem item, bool menu) {
     switch (item.kind) {
         case GUI_KIND_ARROW_LEFT:
             if (labelled) {
-                GL_Print(item.x - lw - 11, item.y, guiTextColor, t, 0, "%s", item.label);
+                drawLayer.text(item.x - lw - 11, item.y, guiTextColor, t, 1.0f, 0, item.label);
             }
             DrawValueBand(item.x + 9, item.y, item.aux, f, g);
             DrawArrowPicture(item.x + 4, item.y + 3, false, g);
@@ -394,23 +394,23 @@ void GUI_DrawItem(GuiItem item, bool menu) {
         case EDIT_KIND_TEXT_FIELD:
             Edit_DrawTextField(item, lit);
             if (labelled) {
-                GL_Print(item.x - 150, item.y, guiTextColor, t, 0, "%s", item.label);
+                drawLayer.text(item.x - 150, item.y, guiTextColor, t, 1.0f, 0, item.label);
             }
             break;
         case EDIT_KIND_NUDGE:
             DrawNudgeArrow(item, g);
             break;
         case EDIT_KIND_TRIGGER_TYPE_LIST:
-            GL_PrintScaled((int32_t)((float)item.x - (float)lw * 0.125f), item.y, cfgGuiColor, g, 1.0f, 0.75f * s, 0,
-                           "%s", item.label);
+            drawLayer.textScaled((int32_t)((float)item.x - (float)lw * 0.125f), item.y, cfgGuiColor, g, 1.0f,
+                                 0.75f * s, 0, item.label);
             break;
         default:
             if (item.kind >= GUI_KIND_MISSING_ROW) {
-                GL_PrintScaled(item.x, item.y, guiTextColor, item.kind == GUI_KIND_MISSING_ROW ? 0.9f : 0.3f, 1.0f, s,
-                               item.kind == GUI_KIND_LARGE_DIM ? 1 : 0, "%s", item.label);
+                drawLayer.textScaled(item.x, item.y, guiTextColor, item.kind == GUI_KIND_MISSING_ROW ? 0.9f : 0.3f,
+                                     1.0f, s, item.kind == GUI_KIND_LARGE_DIM ? 1 : 0, item.label);
             } else {
-                GL_PrintScaled(item.x, item.y, cfgGuiColor, g, 1.0f, s, item.kind == GUI_KIND_TITLE ? 1 : 0, "%s",
-                               item.label);
+                drawLayer.textScaled(item.x, item.y, cfgGuiColor, g, 1.0f, s, item.kind == GUI_KIND_TITLE ? 1 : 0,
+                                     item.label);
             }
             break;
     }
