@@ -1,6 +1,7 @@
 set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_buttons_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_entity_facing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_frame_test.cpp
