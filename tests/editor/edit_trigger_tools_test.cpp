@@ -324,6 +324,20 @@ TEST_F(EditTriggerToolsTest, MessagesTrimToThoseThatAreUsedAndNotEmpty) {
     EXPECT_EQ(mapTriggers[b].link, 0);
 }
 
+TEST_F(EditTriggerToolsTest, ANewMessageNeedsASelectedTrigger) {
+    NoTriggers();
+    GuiItem info = guiItemTemplate;
+    info.param = 416;
+    info.id = 100;
+    Edit_ButtonCommand(info);
+    EXPECT_EQ(numMapMessages, 0);
+    numMapMessages = MAP_MAX_MESSAGES;
+    Edit_TriggerPanel(Trigger(TRIGGER_DIALOGUE, 0, 0, 64, 64, 3));
+    Edit_ButtonCommand(info);
+    EXPECT_EQ(numMapMessages, MAP_MAX_MESSAGES);
+    EXPECT_EQ(mapTriggers[0].link, 3);
+}
+
 TEST_F(EditTriggerToolsTest, ADialoguePanelEditsItsMessage) {
     NoTriggers();
     int32_t t = Trigger(TRIGGER_DIALOGUE, 0, 0, 64, 64, 0);
