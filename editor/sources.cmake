@@ -4,7 +4,9 @@ set(EDITOR_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(EDITOR_SEQUEL_SOURCES
-    # The sequel's editor: the first game's editor stands in first/editor/.
+    # The sequel's editor: state, buttons, frame and keys, pointer and
+    # picking, commands, entity facing, drawing and markers, the trigger
+    # tools with their values and messages, and placeholders.
     editor/edit_buttons.cpp
     editor/edit_commands.cpp
     editor/edit_draw.cpp
