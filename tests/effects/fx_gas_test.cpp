@@ -157,11 +157,12 @@ TEST_F(GasTest, AnOdorSamplesItsWidthByItsDensity) {
     };
     for (const Case& c : cases) {
         DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         numMapTriggers = 0;
         int32_t odor = AddArea(TRIGGER_ODOR, -240, -50, 240, 50);
         mapTriggers[odor].extra = c.density;
         FX_OdorTrigger(odor, ODOR_SMOKE);
-        EXPECT_EQ(CountMarks("FX_Puff"), c.samples) << c.density;
+        EXPECT_EQ(CountRuns("FX_Puff"), c.samples) << c.density;
     }
 }
 
@@ -169,7 +170,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
     int32_t odor = AddArea(TRIGGER_ODOR, -240, -50, 240, 50);
     mapTriggers[odor].extra = 100;
     FX_OdorTrigger(odor, ODOR_RAIN);
-    EXPECT_EQ(CountMarks("FX_Puff"), 0);
+    EXPECT_EQ(CountRuns("FX_Puff"), 0);
     std::vector<Spawned> drops = Spawns();
     ASSERT_EQ(drops.size(), 30u);
     for (const Spawned& d : drops) {
@@ -190,6 +191,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
     };
     for (const Case& c : cases) {
         DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         FX_ClearParticles();
         numMapTriggers = 0;
         odor = AddArea(TRIGGER_ODOR, -240, -50, 240, c.yMax);
@@ -197,7 +199,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
         mapTriggers[odor].entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + c.switchAhead;
         mapTriggers[odor].extra = 100;
         FX_OdorTrigger(odor, ODOR_SMOKE);
-        EXPECT_EQ(CountMarks("FX_Puff"), 0) << c.name;
+        EXPECT_EQ(CountRuns("FX_Puff"), 0) << c.name;
     }
 }
 
