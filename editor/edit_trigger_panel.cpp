@@ -15,7 +15,6 @@ namespace {
 
 const int32_t kValueColumn = 250;
 const int32_t kRowHeight = 20;
-const int32_t kFirstRowCommand = 431;
 const int32_t kSpecialCommand = 434;
 const int32_t kMaterialCommand = 436;
 const int32_t kTypeListCommand = 430;
