@@ -40,15 +40,6 @@ bool Dragging() {
     return inputMouse[0] != 0;
 }
 
-bool LastButtonKind(int32_t kind) {
-    return numEditButtons > editBaseButtons && numEditButtons <= EDIT_MAX_BUTTONS &&
-           editButtons[numEditButtons - 1].kind == kind;
-}
-
-bool ValidDef(int32_t def) {
-    return def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS;
-}
-
 // An entity drawn in a preview box, scissored to the box, standing on its
 // lowest point above baseY.
 void PreviewEntity(const Entity& e, int32_t baseY, int32_t scissorY) {
@@ -74,7 +65,7 @@ void HoverBox() {
     int32_t n = 0;
     if (entity) {
         int32_t def = entities[editHoverEntity].def;
-        Str_Copy(texts[n++], ValidDef(def) ? entityDefs[def].name : "undefined", EDIT_VALUE_TEXT_LENGTH);
+        Str_Copy(texts[n++], G_ValidDef(def) ? entityDefs[def].name : "undefined", EDIT_VALUE_TEXT_LENGTH);
     }
     for (int32_t k = 0; k < triggers; k++) {
         int32_t i = editHoverTriggers[k];
@@ -103,7 +94,7 @@ void HoverBox() {
 }
 
 void PalettePreview() {
-    if (!guiHovering || guiHoverItem.kind != kPaletteKind || !ValidDef(guiHoverItem.param)) {
+    if (!guiHovering || guiHoverItem.kind != kPaletteKind || !G_ValidDef(guiHoverItem.param)) {
         return;
     }
     int32_t def = guiHoverItem.param;
@@ -122,8 +113,8 @@ bool OneEntityOrCarrier() {
 
 void ClipboardPreview() {
     int32_t def = editEntityClipboard.def;
-    if (def <= 0 || !ValidDef(def) || !OneEntityOrCarrier() || LastButtonKind(kPaletteKind) ||
-        LastButtonKind(EDIT_KIND_TRIGGER_TYPE_LIST)) {
+    if (def <= 0 || !G_ValidDef(def) || !OneEntityOrCarrier() || Edit_PanelEndsWith(kPaletteKind) ||
+        Edit_PanelEndsWith(EDIT_KIND_TRIGGER_TYPE_LIST)) {
         return;
     }
     PreviewEntity(editEntityClipboard, 50, 16);
@@ -131,7 +122,7 @@ void ClipboardPreview() {
 }
 
 void EntityTexts() {
-    if (!editEntitySelected || numEditGroup > 1 || LastButtonKind(kPaletteKind)) {
+    if (!editEntitySelected || numEditGroup > 1 || Edit_PanelEndsWith(kPaletteKind)) {
         return;
     }
     const Entity* e = Edit_EntityRecord(editSelEntity);
@@ -172,15 +163,15 @@ void TriggerTexts() {
     if (!t) {
         return;
     }
-    if (LastButtonKind(EDIT_KIND_TEXTURE_LIST)) {
+    if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST)) {
         if (guiHovering && guiHoverItem.kind == EDIT_KIND_TEXTURE_LIST) {
             GUI_DrawBox(650, 200, 150, 150, true);
             Edit_DrawTexturePreview(guiHoverItem);
         }
         return;
     }
-    if (LastButtonKind(kPaletteKind) || LastButtonKind(EDIT_KIND_MULTITAP_LIST) ||
-        LastButtonKind(EDIT_KIND_TRIGGER_TYPE_LIST)) {
+    if (Edit_PanelEndsWith(kPaletteKind) || Edit_PanelEndsWith(EDIT_KIND_MULTITAP_LIST) ||
+        Edit_PanelEndsWith(EDIT_KIND_TRIGGER_TYPE_LIST)) {
         return;
     }
     bool drawn = editDrawing != 0;
@@ -234,7 +225,7 @@ void VertexList(const MapPolygon& p) {
 }  // namespace
 
 void Edit_DrawTypeLabel(int32_t rightX, int32_t definition) {
-    if (!ValidDef(definition)) {
+    if (!G_ValidDef(definition)) {
         return;
     }
     const char* text = entityDefs[definition].description;
@@ -287,7 +278,7 @@ void Edit_DrawPolygonPanel() {
     if (!p) {
         return;
     }
-    if (LastButtonKind(EDIT_KIND_TEXTURE_LIST) && inputPointerY <= EDIT_PANEL_TOP) {
+    if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST) && inputPointerY <= EDIT_PANEL_TOP) {
         if (guiHovering && guiHoverItem.kind == EDIT_KIND_TEXTURE_LIST) {
             GUI_DrawBox(650, 200, 150, 150, true);
             Edit_DrawTexturePreview(guiHoverItem);

@@ -29,10 +29,6 @@ const int32_t kTrimMessagesCommand = 435;
 const int32_t kFodderRows = 6;
 const int32_t kFodderNameLength = 12;
 
-bool ValidDef(int32_t def) {
-    return def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS;
-}
-
 bool TypeIn(int32_t type, std::initializer_list<int32_t> types) {
     for (int32_t t : types) {
         if (t == type) {
@@ -67,7 +63,7 @@ void EntityLine(const Trigger& t) {
     snprintf(label, sizeof(label), "[%s]", t.value);
     AddLabel(380, 60, label);
     // A definition number from a file may name none: no preview then.
-    if (!ValidDef(t.number)) {
+    if (!G_ValidDef(t.number)) {
         return;
     }
     editEntityClipboard = entityTemplates[t.number];
@@ -183,7 +179,7 @@ void LinkLabel(const Trigger& t) {
     int32_t target = G_TriggerLinkTarget(t.link);
     if (t.linkClass == LNK_ENTITY && target >= 0 && target < numEntities && target < ENTITY_MAX) {
         int32_t def = entities[target].def;
-        snprintf(label, sizeof(label), "LNK: #%d [%s]", target, ValidDef(def) ? entityDefs[def].name : "undefined");
+        snprintf(label, sizeof(label), "LNK: #%d [%s]", target, G_ValidDef(def) ? entityDefs[def].name : "undefined");
     } else if (t.linkClass == LNK_MTAP && target >= 0 && target < numMapMultitaps && target < MAP_MAX_MULTITAPS) {
         snprintf(label, sizeof(label), "LNK: #%d (%d LNK Multitap)", target, mapMultitaps[target].count);
     } else if (t.linkClass >= LNK_TRIGGER && t.linkClass != LNK_MTAP && target >= 0 && target < numMapTriggers &&
@@ -219,7 +215,7 @@ void Edit_FodderListPanel(int32_t list) {
     for (int32_t n = 0; n < count && n < kFodderRows; n++) {
         int32_t member = fodder.members[n];
         int32_t y = 170 - kRowHeight * n;
-        if (!ValidDef(member) || !ValidDef(entityTemplates[member].def)) {
+        if (!G_ValidDef(member) || !G_ValidDef(entityTemplates[member].def)) {
             AddLabel(x, y, "*fodder2");
             continue;
         }

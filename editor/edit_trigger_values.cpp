@@ -21,13 +21,6 @@ const int32_t kValueColumn = 250;
 const int32_t kArrowGap = 150;
 const int32_t kDialogueArrowGap = 110;
 
-int32_t StepOf(int32_t kind) {
-    if (kind == EDIT_KIND_STEP_DOWN) {
-        return -1;
-    }
-    return kind == EDIT_KIND_STEP_UP ? 1 : 0;
-}
-
 int32_t& RowField(Trigger& t, int32_t row) {
     if (row == 0) {
         return t.link;
@@ -208,7 +201,7 @@ void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& butt
         return;
     }
     Trigger& t = mapTriggers[trigger];
-    int32_t step = StepOf(button.kind);
+    int32_t step = Edit_ClickStep(button.kind);
     bool arrow = step != 0;
     switch (type) {
         case TRIGGER_BACKGROUND:
@@ -305,7 +298,7 @@ void Edit_TriggerValueButton(int32_t trigger, GuiItem button, int32_t kind) {
         return;
     }
     int32_t command = button.param;
-    int32_t step = StepOf(kind);
+    int32_t step = Edit_ClickStep(kind);
     if (command >= kFirstRowCommand && command < kFirstRowCommand + TRIGGER_SLOTS) {
         int32_t row = command - kFirstRowCommand;
         const TriggerSlot& slot = triggerTypes[t.type].slots[row];
@@ -324,7 +317,7 @@ void Edit_StepTriggerSmallValue(int32_t trigger, int32_t kind) {
     }
     Trigger& t = mapTriggers[trigger];
     int32_t& material = Map_LayerMaterial(t);
-    material = StepWithin(material, StepOf(kind), t.type == TRIGGER_LAYER ? -1 : 0, 6);
+    material = StepWithin(material, Edit_ClickStep(kind), t.type == TRIGGER_LAYER ? -1 : 0, 6);
     SetNumberText(t, material);
     Edit_TriggerPanel(trigger);
 }

@@ -208,6 +208,12 @@ void Edit_KeepEdits();
 // Appends a button; its size (and for some kinds its place) follows from
 // its kind. A label beginning with "*" is a GUI string key.
 void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32_t command);
+// The step a click on a button of the kind makes: -1 a decrease arrow, 1
+// an increase arrow, 0 anything else.
+int32_t Edit_ClickStep(int32_t kind);
+// The panel's last button (not a persistent one) is of the kind: it shows
+// that list.
+bool Edit_PanelEndsWith(int32_t kind);
 // Tooltips of the last added button from a GUI string key.
 void Edit_CopyButtonTips(const char* key);
 // Draws a text field (kind 7) with its typed or stored text.

@@ -63,7 +63,7 @@ void FitTexture(Trigger* t) {
 // to a power of two, and its body's height, above the bottom-left corner.
 void FitEntity(Trigger* t) {
     int32_t def = t->number;
-    if (def < 0 || def >= numEntityDefs || def >= ENTITY_MAX_DEFS) {
+    if (!G_ValidDef(def)) {
         return;
     }
     const Entity& e = entityTemplates[def];

@@ -22,9 +22,7 @@ class EditDrawTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        EnterEditor();
-        Edit_DeselectAll(true);
-        numMapTriggers = 0;
+        EnterEditorWithoutTriggers();
         DrawRecorder::Install();
     }
     std::vector<DrawCall> Lines() { return DrawRecorder::Find("line"); }

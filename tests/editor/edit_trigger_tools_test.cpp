@@ -22,12 +22,7 @@ class EditTriggerToolsTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        EnterEditor();
-    }
-    // An empty level of triggers: the fixture's two are dropped.
-    void NoTriggers() {
-        Edit_DeselectAll(true);
-        numMapTriggers = 0;
+        EnterEditorWithoutTriggers();
     }
     int32_t Trigger(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax, int32_t link = 0,
                     int32_t linkClass = LNK_NONE) {
@@ -35,20 +30,16 @@ protected:
         mapTriggers[t].linkClass = linkClass;
         return t;
     }
-    // The label texts of the panel, one per line.
-    std::string PanelLabels() {
-        std::string all;
-        for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
-            all += editButtons[i].label;
-            all += "\n";
-        }
-        return all;
+    static void ExpectBox(const ::Trigger& t, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
+        EXPECT_EQ(t.xMin, xMin);
+        EXPECT_EQ(t.yMin, yMin);
+        EXPECT_EQ(t.xMax, xMax);
+        EXPECT_EQ(t.yMax, yMax);
     }
     GuiItem Button(int32_t index) { return editButtons[index]; }
 };
 
 TEST_F(EditTriggerToolsTest, TwoPressesOfTDrawATriggerWhoseBoxIsKeptInOrder) {
-    NoTriggers();
     PointAtMap(320, 288);
     Frame({'T'});
     EXPECT_STREQ(editStatus, "Trigger started");
@@ -71,17 +62,13 @@ TEST_F(EditTriggerToolsTest, TwoPressesOfTDrawATriggerWhoseBoxIsKeptInOrder) {
     EXPECT_EQ(editDrawing, 0);
     EXPECT_EQ(numMapTriggers, 1);
     const ::Trigger& t = mapTriggers[0];
-    EXPECT_EQ(t.xMin, 224);
-    EXPECT_EQ(t.xMax, 320);
-    EXPECT_EQ(t.yMin, 288);
-    EXPECT_EQ(t.yMax, 352);
+    ExpectBox(t, 224, 288, 320, 352);
     EXPECT_STREQ(t.value, "D_WATER");
     EXPECT_EQ(editSelTrigger, 0);
     EXPECT_THAT(Button(editBaseButtons).label, HasSubstr("water [#0]"));
 }
 
 TEST_F(EditTriggerToolsTest, DeleteCancelsADrawingAndAFullTableTakesNoNewTrigger) {
-    NoTriggers();
     PointAtMap(320, 288);
     Frame({'T'});
     Frame({0x2E});
@@ -97,7 +84,6 @@ TEST_F(EditTriggerToolsTest, DeleteCancelsADrawingAndAFullTableTakesNoNewTrigger
 }
 
 TEST_F(EditTriggerToolsTest, DeletingATriggerRenumbersEveryReferenceToIt) {
-    NoTriggers();
     for (int32_t i = 0; i < 6; i++) {
         Trigger(TRIGGER_TRIGGER, 100 * i, 0, 100 * i + 64, 80);
     }
@@ -144,7 +130,6 @@ TEST_F(EditTriggerToolsTest, DeletingATriggerRenumbersEveryReferenceToIt) {
 }
 
 TEST_F(EditTriggerToolsTest, APasteLandsWithItsTopLeftOnThePointer) {
-    NoTriggers();
     int32_t t = Trigger(TRIGGER_BUTTON, 0, 0, 64, 32, 0);
     Str_Copy(mapTriggers[t].value, "copied", sizeof(mapTriggers[t].value));
     Edit_TriggerPanel(t);
@@ -156,10 +141,7 @@ TEST_F(EditTriggerToolsTest, APasteLandsWithItsTopLeftOnThePointer) {
     Frame({'P'});
     ASSERT_EQ(numMapTriggers, 2);
     const ::Trigger& pasted = mapTriggers[1];
-    EXPECT_EQ(pasted.xMin, 100);
-    EXPECT_EQ(pasted.xMax, 164);
-    EXPECT_EQ(pasted.yMin, 168);
-    EXPECT_EQ(pasted.yMax, 200);
+    ExpectBox(pasted, 100, 168, 164, 200);
     EXPECT_STREQ(pasted.value, "copied");
     EXPECT_EQ(editSelTrigger, 1);
 
@@ -171,7 +153,6 @@ TEST_F(EditTriggerToolsTest, APasteLandsWithItsTopLeftOnThePointer) {
 }
 
 TEST_F(EditTriggerToolsTest, NothingIsPastedBeforeSomethingWasCopied) {
-    NoTriggers();
     PointAtMap(100, 200);
     Frame({'P'});
     EXPECT_EQ(numMapTriggers, 0);
@@ -179,7 +160,6 @@ TEST_F(EditTriggerToolsTest, NothingIsPastedBeforeSomethingWasCopied) {
 }
 
 TEST_F(EditTriggerToolsTest, TheTypeListHoldsEveryNamedTypeInColumns) {
-    NoTriggers();
     Edit_TriggerPanel(Trigger(TRIGGER_ALWAYS, 0, 0, 64, 64));
     Edit_TriggerTypePanel();
     ASSERT_EQ(numEditButtons - editBaseButtons, 80);
@@ -213,7 +193,6 @@ TEST_F(EditTriggerToolsTest, TheTypeListHoldsEveryNamedTypeInColumns) {
 }
 
 TEST_F(EditTriggerToolsTest, ATeleportLinksOnlyToAnotherTeleportOrAnExit) {
-    NoTriggers();
     int32_t pad = Trigger(TRIGGER_TELEPORT, 0, 0, 64, 112);
     Trigger(TRIGGER_ALWAYS, 0, 0, 200, 200);
     int32_t exit = Trigger(TRIGGER_EXIT, 300, 0, 428, 128);
@@ -232,7 +211,6 @@ TEST_F(EditTriggerToolsTest, ATeleportLinksOnlyToAnotherTeleportOrAnExit) {
 }
 
 TEST_F(EditTriggerToolsTest, LinkingPrefersAnEntityAndKeepsTheStartState) {
-    NoTriggers();
     int32_t button = Trigger(TRIGGER_BUTTON, 0, 0, 64, 80, -1, LNK_TRIGGER);
     int32_t door = Trigger(TRIGGER_DOOR, 200, 0, 216, 128);
     Edit_TriggerPanel(button);
@@ -266,7 +244,6 @@ TEST_F(EditTriggerToolsTest, LinkingPrefersAnEntityAndKeepsTheStartState) {
 }
 
 TEST_F(EditTriggerToolsTest, ALinkToNothingIsShownAsSuchAndCannotBeFollowed) {
-    NoTriggers();
     int32_t t = Trigger(TRIGGER_TRIGGER, 0, 0, 64, 80, 900, LNK_TRIGGER);
     Edit_TriggerPanel(t);
     EXPECT_THAT(PanelLabels(), HasSubstr("LNK: No target!"));
@@ -282,7 +259,6 @@ TEST_F(EditTriggerToolsTest, ALinkToNothingIsShownAsSuchAndCannotBeFollowed) {
 }
 
 TEST_F(EditTriggerToolsTest, ADoorStateLinksTheFirstDoorLikeTriggerUnderThePointer) {
-    NoTriggers();
     int32_t state = Trigger(TRIGGER_DOORSTATE, 0, 0, 16, 128);
     Trigger(TRIGGER_ALWAYS, 100, 0, 300, 200);
     int32_t platform = Trigger(TRIGGER_PLATFORM, 100, 0, 200, 16);
@@ -295,7 +271,6 @@ TEST_F(EditTriggerToolsTest, ADoorStateLinksTheFirstDoorLikeTriggerUnderThePoint
 }
 
 TEST_F(EditTriggerToolsTest, MessagesTrimToThoseThatAreUsedAndNotEmpty) {
-    NoTriggers();
     numMapMessages = 3;
     Str_Copy(mapMessages[0].lines[0], "first", MAP_TEXT_LENGTH);
     Str_Copy(mapMessages[0].lines[3], "fourth", MAP_TEXT_LENGTH);
@@ -325,7 +300,6 @@ TEST_F(EditTriggerToolsTest, MessagesTrimToThoseThatAreUsedAndNotEmpty) {
 }
 
 TEST_F(EditTriggerToolsTest, ANewMessageNeedsASelectedTrigger) {
-    NoTriggers();
     GuiItem info = guiItemTemplate;
     info.param = 416;
     info.id = 100;
@@ -339,7 +313,6 @@ TEST_F(EditTriggerToolsTest, ANewMessageNeedsASelectedTrigger) {
 }
 
 TEST_F(EditTriggerToolsTest, ADialoguePanelEditsItsMessage) {
-    NoTriggers();
     int32_t t = Trigger(TRIGGER_DIALOGUE, 0, 0, 64, 64, 0);
     Edit_TriggerPanel(t);
     // No message yet: the line arrows say so, and only a new one is offered.
@@ -379,7 +352,6 @@ TEST_F(EditTriggerToolsTest, ADialoguePanelEditsItsMessage) {
 
 TEST_F(EditTriggerToolsTest, TriggersEditedAndPastedReadBackAsTheyWereSaved) {
     // Drawn with T, given a type, stepped, switched and linked.
-    NoTriggers();
     PointAtMap(0, 96);
     Frame({'T'});
     PointAtMap(64, 0);

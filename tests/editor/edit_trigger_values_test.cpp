@@ -24,9 +24,7 @@ class EditTriggerValuesTest : public EditorTest {
 protected:
     void SetUp() override {
         EditorTest::SetUp();
-        EnterEditor();
-        Edit_DeselectAll(true);
-        numMapTriggers = 0;
+        EnterEditorWithoutTriggers();
     }
     // A selected trigger of the type with its three numbers.
     int32_t Selected(int32_t type, int32_t link, int32_t extra = 0, int32_t number = 0) {
@@ -53,14 +51,6 @@ protected:
         char text[EDIT_VALUE_TEXT_LENGTH] = "unchanged";
         Edit_OptionLabel(text, command);
         return text;
-    }
-    std::string PanelLabels() {
-        std::string all;
-        for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
-            all += editButtons[i].label;
-            all += "\n";
-        }
-        return all;
     }
 };
 
@@ -232,70 +222,66 @@ TEST_F(EditTriggerValuesTest, SpecialControlsOfTheirTypes) {
 }
 
 TEST_F(EditTriggerValuesTest, ValueTextsAndOptionWordsBySelectedTrigger) {
+    // Value texts first, then option words (the word column set).
     struct Case {
         int32_t type, link, extra, number, command;
         const char* want;
+        bool word;
     };
     const Case cases[] = {
-        {TRIGGER_BREAKAWAY, 2, 0, 0, 431, "Shootable"},
-        {TRIGGER_BREAKAWAY, 1, 0, 0, 431, "Non-solid"},
-        {TRIGGER_COUNTER, -7, 0, 0, 431, "Time (7)"},
-        {TRIGGER_COUNTER, 3, 0, 0, 431, "Count (3)"},
-        {TRIGGER_DISPENSER, 4, 0, 0, 431, "Spawns: 3"},
-        {TRIGGER_DOOR, -1, 0, 0, 431, "Move down"},
-        {TRIGGER_DOOR, 3, 0, 0, 431, "Open door"},
-        {TRIGGER_ELEVATOR, -2, 0, 0, 431, "Simple down"},
-        {TRIGGER_ENVDAMAGE, 4, 0, 0, 431, "Electric"},
-        {TRIGGER_ENVDAMAGE, -1, 0, 0, 431, "Unbreakable"},
-        {TRIGGER_FODDEROPT, 2, 0, 0, 431, "Powertool"},
-        {TRIGGER_FODDEROPT, 0, 0, 0, 431, "Tool #1"},
-        {TRIGGER_GUNCLOSET, 5, 0, 0, 431, "Guns 2-5"},
-        {TRIGGER_LAYER, -3, 0, 0, 431, "Frame: 3"},
-        {TRIGGER_MANHOLE, -2, 0, 0, 431, "Spawn left"},
-        {TRIGGER_SPAWNER, -1, 0, 0, 431, "No effect"},
-        {TRIGGER_SQUAD, 5, 0, 0, 431, "Spawn bottom"},
-        {TRIGGER_SHADOW, -3, 0, 0, 431, "Box from T-R"},
-        {TRIGGER_WATER, -1, 0, 0, 431, "Blood"},
-        {TRIGGER_WINDOW, 3, 0, 0, 431, "Unbreakable"},
-        {TRIGGER_DIALOGUE, 0, 1, 0, 432, "Player 2"},
-        {TRIGGER_DIALOGUE, 0, 2, 0, 432, "Non-player"},
-        {TRIGGER_DISPENSER, 1, 0, 0, 432, "Infinite"},
-        {TRIGGER_EXIT, 1, 0, 0, 432, "Exit field"},
-        {TRIGGER_HOLOGRAM, 1, 3, 0, 432, "Glass"},
-        {TRIGGER_LAYER, 0, -3, 0, 432, "Fullbright"},
-        {TRIGGER_TEXTAG, 1, 0, 0, 432, "Default"},
-        {TRIGGER_TEXTAG, 1, 4, 0, 432, "Layer: 3"},
-        {TRIGGER_SOUND, 1, 750, 0, 434, "Fade: 750"},
-        {TRIGGER_WATER, 0, -32, 0, 434, "Tide: -32"},
-        {TRIGGER_ALWAYS, 0, 0, 0, 431, "unchanged"},
+        {TRIGGER_BREAKAWAY, 2, 0, 0, 431, "Shootable", false},
+        {TRIGGER_BREAKAWAY, 1, 0, 0, 431, "Non-solid", false},
+        {TRIGGER_COUNTER, -7, 0, 0, 431, "Time (7)", false},
+        {TRIGGER_COUNTER, 3, 0, 0, 431, "Count (3)", false},
+        {TRIGGER_DISPENSER, 4, 0, 0, 431, "Spawns: 3", false},
+        {TRIGGER_DOOR, -1, 0, 0, 431, "Move down", false},
+        {TRIGGER_DOOR, 3, 0, 0, 431, "Open door", false},
+        {TRIGGER_ELEVATOR, -2, 0, 0, 431, "Simple down", false},
+        {TRIGGER_ENVDAMAGE, 4, 0, 0, 431, "Electric", false},
+        {TRIGGER_ENVDAMAGE, -1, 0, 0, 431, "Unbreakable", false},
+        {TRIGGER_FODDEROPT, 2, 0, 0, 431, "Powertool", false},
+        {TRIGGER_FODDEROPT, 0, 0, 0, 431, "Tool #1", false},
+        {TRIGGER_GUNCLOSET, 5, 0, 0, 431, "Guns 2-5", false},
+        {TRIGGER_LAYER, -3, 0, 0, 431, "Frame: 3", false},
+        {TRIGGER_MANHOLE, -2, 0, 0, 431, "Spawn left", false},
+        {TRIGGER_SPAWNER, -1, 0, 0, 431, "No effect", false},
+        {TRIGGER_SQUAD, 5, 0, 0, 431, "Spawn bottom", false},
+        {TRIGGER_SHADOW, -3, 0, 0, 431, "Box from T-R", false},
+        {TRIGGER_WATER, -1, 0, 0, 431, "Blood", false},
+        {TRIGGER_WINDOW, 3, 0, 0, 431, "Unbreakable", false},
+        {TRIGGER_DIALOGUE, 0, 1, 0, 432, "Player 2", false},
+        {TRIGGER_DIALOGUE, 0, 2, 0, 432, "Non-player", false},
+        {TRIGGER_DISPENSER, 1, 0, 0, 432, "Infinite", false},
+        {TRIGGER_EXIT, 1, 0, 0, 432, "Exit field", false},
+        {TRIGGER_HOLOGRAM, 1, 3, 0, 432, "Glass", false},
+        {TRIGGER_LAYER, 0, -3, 0, 432, "Fullbright", false},
+        {TRIGGER_TEXTAG, 1, 0, 0, 432, "Default", false},
+        {TRIGGER_TEXTAG, 1, 4, 0, 432, "Layer: 3", false},
+        {TRIGGER_SOUND, 1, 750, 0, 434, "Fade: 750", false},
+        {TRIGGER_WATER, 0, -32, 0, 434, "Tide: -32", false},
+        {TRIGGER_ALWAYS, 0, 0, 0, 431, "unchanged", false},
+        {TRIGGER_AMBIENT, 1, 1, 0, 432, "Muted when off", true},
+        {TRIGGER_AMBIENT, 0, 0, 0, 431, "Start inactive", true},
+        {TRIGGER_BRICK, 0, 0, 0, 434, "Freefall", true},
+        {TRIGGER_COOP1, -1, 0, 0, 431, "Start off", true},
+        {TRIGGER_DELAY, -1, 0, 0, 431, "Start inactive", true},
+        {TRIGGER_DELAY, 0, 0, 0, 431, "Start active", true},
+        {TRIGGER_GAS, 0, 1, 0, 432, "Lethal", true},
+        {TRIGGER_GUIDE, 1, 1, 0, 432, "Face left", true},
+        {TRIGGER_PLAYER, 0, 1, 0, 432, "Player 2", true},
+        {TRIGGER_PLATFORM, -1, 0, 0, 431, "Move left", true},
+        {TRIGGER_SIGN, 1, 0, 0, 431, "Metal", true},
+        {TRIGGER_TELEPORT, 0, 0, 0, 431, "Receiver", true},
+        {TRIGGER_TELEPORT, -1, 0, 0, 431, "Teleporter", true},
+        {TRIGGER_TELEPORT, 900, 0, 0, 431, "Teleporter", true},
+        {TRIGGER_TEXBLOCK, 1, -2, 0, 434, "Horizontal", true},
+        {TRIGGER_WINDOW, 0, 0, 0, 432, "unchanged", true},
     };
     for (const Case& c : cases) {
         numMapTriggers = 0;
         Selected(c.type, c.link, c.extra, c.number);
-        EXPECT_EQ(ValueText(c.command), c.want) << triggerTypes[c.type].name << " " << c.command;
-    }
-    const Case words[] = {
-        {TRIGGER_AMBIENT, 1, 1, 0, 432, "Muted when off"},
-        {TRIGGER_AMBIENT, 0, 0, 0, 431, "Start inactive"},
-        {TRIGGER_BRICK, 0, 0, 0, 434, "Freefall"},
-        {TRIGGER_COOP1, -1, 0, 0, 431, "Start off"},
-        {TRIGGER_DELAY, -1, 0, 0, 431, "Start inactive"},
-        {TRIGGER_DELAY, 0, 0, 0, 431, "Start active"},
-        {TRIGGER_GAS, 0, 1, 0, 432, "Lethal"},
-        {TRIGGER_GUIDE, 1, 1, 0, 432, "Face left"},
-        {TRIGGER_PLAYER, 0, 1, 0, 432, "Player 2"},
-        {TRIGGER_PLATFORM, -1, 0, 0, 431, "Move left"},
-        {TRIGGER_SIGN, 1, 0, 0, 431, "Metal"},
-        {TRIGGER_TELEPORT, 0, 0, 0, 431, "Receiver"},
-        {TRIGGER_TELEPORT, -1, 0, 0, 431, "Teleporter"},
-        {TRIGGER_TELEPORT, 900, 0, 0, 431, "Teleporter"},
-        {TRIGGER_TEXBLOCK, 1, -2, 0, 434, "Horizontal"},
-        {TRIGGER_WINDOW, 0, 0, 0, 432, "unchanged"},
-    };
-    for (const Case& c : words) {
-        numMapTriggers = 0;
-        Selected(c.type, c.link, c.extra, c.number);
-        EXPECT_EQ(Option(c.command), c.want) << triggerTypes[c.type].name << " " << c.command;
+        EXPECT_EQ(c.word ? Option(c.command) : ValueText(c.command), c.want)
+            << triggerTypes[c.type].name << " " << c.command;
     }
 }
 
