@@ -47,6 +47,7 @@ TEST_F(EditTriggerToolsTest, TwoPressesOfTDrawATriggerWhoseBoxIsKeptInOrder) {
     EXPECT_EQ(editSelTrigger, 0);
     EXPECT_EQ(numMapTriggers, 0);
     EXPECT_EQ(mapTriggers[0].type, TRIGGER_WATER);
+    EXPECT_THAT(Button(editBaseButtons).label, HasSubstr("water [#0]"));
 
     // A second corner on the same x (or the same y) leaves it open.
     PointAtMap(320, 400);
