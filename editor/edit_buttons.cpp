@@ -155,6 +155,18 @@ void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32
     editButtons[numEditButtons++] = b;
 }
 
+int32_t Edit_ClickStep(int32_t kind) {
+    if (kind == EDIT_KIND_STEP_DOWN) {
+        return -1;
+    }
+    return kind == EDIT_KIND_STEP_UP ? 1 : 0;
+}
+
+bool Edit_PanelEndsWith(int32_t kind) {
+    return numEditButtons > editBaseButtons && numEditButtons <= EDIT_MAX_BUTTONS &&
+           editButtons[numEditButtons - 1].kind == kind;
+}
+
 void Edit_CopyButtonTips(const char* key) {
     if (numEditButtons > 0 && numEditButtons <= EDIT_MAX_BUTTONS) {
         GUI_SetItemTips(&editButtons[numEditButtons - 1], key);

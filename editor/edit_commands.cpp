@@ -81,18 +81,6 @@ const int32_t kFodderRainModes = 4;
 // the first button of the page.
 const int32_t kFirstFileId = 2;
 
-int32_t StepOf(int32_t kind) {
-    if (kind == EDIT_KIND_STEP_DOWN) {
-        return -1;
-    }
-    return kind == EDIT_KIND_STEP_UP ? 1 : 0;
-}
-
-bool LastButtonKind(int32_t kind) {
-    return numEditButtons > editBaseButtons && numEditButtons <= EDIT_MAX_BUTTONS &&
-           editButtons[numEditButtons - 1].kind == kind;
-}
-
 bool PolygonChosen() {
     return editMode == EDIT_MODE_POLYGONS && editSelPolygon >= 0 && editSelPolygon < numMapPolygons &&
            editSelPolygon < MAP_MAX_POLYGONS && !editDrawing;
@@ -297,7 +285,7 @@ void LayerNumber(int32_t command, int32_t step) {
 void Command(const GuiItem& button) {
     int32_t command = button.param;
     int32_t kind = button.kind;
-    int32_t step = StepOf(kind);
+    int32_t step = Edit_ClickStep(kind);
     if (command >= CMD_FILE_LEVEL && command <= CMD_FILE_LAYER_LAST) {
         ChooseFile(button);
         return;
@@ -397,7 +385,7 @@ void Command(const GuiItem& button) {
             Edit_DeleteMultitap();
             break;
         case CMD_MULTITAP_LIST:
-            if (!LastButtonKind(EDIT_KIND_MULTITAP_LIST)) {
+            if (!Edit_PanelEndsWith(EDIT_KIND_MULTITAP_LIST)) {
                 Edit_MultitapListPanel();
             }
             break;
@@ -461,7 +449,7 @@ void Command(const GuiItem& button) {
             }
             break;
         case CMD_TRIGGER_TYPES:
-            if (!LastButtonKind(EDIT_KIND_TRIGGER_TYPE_LIST)) {
+            if (!Edit_PanelEndsWith(EDIT_KIND_TRIGGER_TYPE_LIST)) {
                 Edit_TriggerTypePanel();
             }
             break;
@@ -499,7 +487,7 @@ void Command(const GuiItem& button) {
             break;
         default:
             if (command >= CMD_PALETTE_OPEN && command <= CMD_PALETTE_LAST) {
-                if (!LastButtonKind(EDIT_KIND_TRIGGER_TYPE_LIST)) {
+                if (!Edit_PanelEndsWith(EDIT_KIND_TRIGGER_TYPE_LIST)) {
                     OpenPalette(command);
                 }
             }

@@ -215,3 +215,19 @@ void Edit_KeepEdits() {
         Map_KeepLevelLines();
     }
 }
+
+const Trigger* Edit_SelectedTriggerRecord() {
+    int32_t s = editSelTrigger;
+    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
+        return nullptr;
+    }
+    return &mapTriggers[s];
+}
+
+const MapPolygon* Edit_SelectedPolygonRecord() {
+    int32_t s = editSelPolygon;
+    if (s < 0 || s >= MAP_MAX_POLYGONS || (s >= numMapPolygons && !(editDrawing && s == numMapPolygons))) {
+        return nullptr;
+    }
+    return &mapPolygons[s];
+}

@@ -208,6 +208,12 @@ void Edit_KeepEdits();
 // Appends a button; its size (and for some kinds its place) follows from
 // its kind. A label beginning with "*" is a GUI string key.
 void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32_t command);
+// The step a click on a button of the kind makes: -1 a decrease arrow, 1
+// an increase arrow, 0 anything else.
+int32_t Edit_ClickStep(int32_t kind);
+// The panel's last button (not a persistent one) is of the kind: it shows
+// that list.
+bool Edit_PanelEndsWith(int32_t kind);
 // Tooltips of the last added button from a GUI string key.
 void Edit_CopyButtonTips(const char* key);
 // Draws a text field (kind 7) with its typed or stored text.
@@ -246,14 +252,44 @@ int32_t Edit_PolygonVertexAt(const MapPolygon& polygon);
 // Drawing
 // ---------------------------------------------------------------------------
 
-// Draws the whole editor screen; a capture leaves out the pointer.
-void Edit_Draw(bool capture);
+// Draws the whole editor screen; a capture (the menu's backdrop) leaves out
+// the tooltip and the pointer.
+void Edit_Draw(bool noOverlay);
+// The grid, the parallax guide and the cursor cross of the map view.
+void Edit_DrawGrid();
+// One trigger box, coloured by type and link; highlighted full bright and
+// thinner.
+void Edit_DrawTrigger(int32_t trigger, bool highlight);
+// Polygon edges: style 0 and 1 white and 2 wide, 2 (being drawn: the last
+// edge to the pointer) white and 3 (hovered) grey, both 1 wide.
+void Edit_DrawPolygonOutline(const MapPolygon& polygon, uint8_t style);
+// The edit arrow at both ends of a linedef, pointing off its walked side.
+void Edit_DrawLinedefMarkers(int32_t linedef);
+// The magnifier: the block around the pointer copied from the drawn frame,
+// then shown twice its size beside it.
+void Edit_GrabMagnifier();
+void Edit_DrawMagnifier();
+// A definition's display text in a one-line panel ending at rightX.
+void Edit_DrawTypeLabel(int32_t rightX, int32_t definition);
+// The picture of a texture list entry in the preview box.
+void Edit_DrawTexturePreview(const GuiItem& entry);
+// The panel's texts and previews of polygon mode and of object mode.
+void Edit_DrawPolygonPanel();
+void Edit_DrawObjectPanel();
+// The selected trigger or polygon, the one being drawn included; null for
+// none.
+const Trigger* Edit_SelectedTriggerRecord();
+const MapPolygon* Edit_SelectedPolygonRecord();
+// The pointer is over the map view and no menu is open.
+bool Edit_PointerInMapView();
 // A rectangle outline in an opaque colour with the given line width (the
 // world view's developer boxes use it too).
 void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
                           int32_t width);
-// The editor's marker box of an entity by category, with its link number.
-void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool flag);
+// The marker of an entity record at (x, y): a square by palette category,
+// hollow while switched off; a selected one adds its facing arrow and its
+// extent, and outside the editor its health and angle.
+void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected);
 
 // Writes the value text of a value button into text (GUI_STRING_LENGTH);
 // unchanged where no rule applies. The menu's option values show it.
@@ -325,10 +361,46 @@ void Edit_SelectLinkSource();
 int32_t Edit_FindExitTrigger();
 void Edit_TriggerTypePanel();
 void Edit_SetTriggerType(GuiItem button);
+void Edit_SetTriggerRect(int32_t trigger, int32_t xMin, int32_t yMax, int32_t xMax, int32_t yMin);
+// The trigger under the unsnapped pointer (edges included) as index + 1, 0
+// none: by pick class 0 to 3, the highest index first; or the first of two
+// types other than the selected trigger.
+int32_t Edit_TopTriggerAt();
+int32_t Edit_TriggerOfTypeAt(int32_t typeA, int32_t typeB);
+// The members of a fodder list as labels of the trigger panel.
+void Edit_FodderListPanel(int32_t list);
+// Four nudge arrows around (x, y).
+void Edit_AddNudgeButtons(int32_t x, int32_t y);
+
+// Trigger values. Rows 0, 1 and 2 are link, extra and number; their
+// buttons carry 431 + row, the type's own control 434, a layer's material
+// 436. A click steps by +1 (kind 4), -1 (kind 3) or 0.
+#define EDIT_VALUE_TEXT_LENGTH 128
+void Edit_AddTriggerValueRow(int32_t y, int32_t row, int32_t trigger);
+void Edit_AddTargetButton(int32_t y, int32_t command);
+void Edit_TargetStepButtons(int32_t y, int32_t x2, int32_t command);
+void Edit_TextureTargetButtons();
+// Kind -1 puts the type's defaults back (box kept).
 void Edit_TriggerValueButton(int32_t trigger, GuiItem button, int32_t kind);
+// A row's next value: mode 1 toggles, 2 negates, 3 steps within
+// minimum..maximum (a negative value of a positive range steps in
+// magnitude; noZero skips 0); an empty range changes nothing.
+int32_t Edit_StepValue(int32_t value, int32_t step, int32_t minimum, int32_t maximum, int32_t mode,
+                       int32_t noZero);
+void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& button);
 void Edit_StepTriggerSmallValue(int32_t trigger, int32_t kind);
+// The option word of the selected trigger for a button command, and the
+// value text of an editor value button (the GUI's arrow pairs show it);
+// both leave text (EDIT_VALUE_TEXT_LENGTH) as it was where nothing applies.
+void Edit_OptionLabel(char* text, int32_t command);
+void Edit_ButtonValueText(char* text, const GuiItem& button);
+void Edit_MaterialName(char* text, int32_t code);
+
+// Map messages.
 void Edit_CountMessageLines(int32_t message);
 void Edit_TrimMessages();
+void Edit_DeleteMessage(int32_t message);
+bool Edit_MessageInUse(int32_t message);
 
 // Map-wide operations.
 void Edit_NudgeSelection(int32_t step, bool vertical);

@@ -1,9 +1,9 @@
 // Placeholders for editor functions whose real versions are not built yet:
-// the editor's drawing and markers, and the tools for entities, linedefs,
-// multitaps, polygons and triggers, the map-wide operations, the level
-// properties and the file list. Where the editor's core needs a tool's
-// selection state, the placeholder keeps that much; everything else does
-// nothing yet. Each one goes when its real function lands.
+// the texture preview, and the tools for entities, linedefs, multitaps and
+// polygons, the map-wide operations, the level properties and the file
+// list. Where the editor's core needs a tool's selection state, the
+// placeholder keeps that much; everything else does nothing yet. Each one
+// goes when its real function lands.
 #include <cstdio>
 
 #include "editor/editor.h"
@@ -21,129 +21,11 @@ int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
 int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 
 // ---------------------------------------------------------------------------
-// Drawing: a plain schematic of the map and the panel until the editor's
-// own drawing lands.
+// Drawing
 // ---------------------------------------------------------------------------
 
-namespace {
-
-bool PlaceholderMapMode() {
-    return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
-}
-
-void DrawPlaceholderGrid() {
-    int32_t gx = -(cameraX / EDIT_GRID) * EDIT_GRID;
-    int32_t gy = -(cameraY / EDIT_GRID) * EDIT_GRID;
-    for (int32_t k = 0; k < 54; k++) {
-        int32_t x = gx - 32 + EDIT_GRID * k;
-        drawLayer.line(x, gy - 16, x, gy + 616, 0.2f, 0.2f, 0.2f, 1.0f);
-    }
-    for (int32_t k = 0; k < 41; k++) {
-        int32_t y = gy - 32 + EDIT_GRID * k;
-        drawLayer.line(gx - 16, y, gx + 816, y, 0.2f, 0.2f, 0.2f, 1.0f);
-    }
-}
-
-void DrawPlaceholderMap() {
-    drawLayer.pushTranslate((float)cameraX, (float)cameraY);
-    if (editMode == EDIT_MODE_POLYGONS) {
-        for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
-            drawLayer.polygon(&mapPolygons[i], true);
-        }
-    }
-    DrawPlaceholderGrid();
-    if (editMode == EDIT_MODE_OBJECTS) {
-        for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-            const Trigger& t = mapTriggers[i];
-            float level = i == editSelTrigger || i == editHoverTrigger ? 1.0f : 0.5f;
-            Edit_DrawRectOutline(t.xMin, t.yMax, t.xMax, t.yMin, level, 0.0f, level, 2);
-        }
-    }
-    for (int32_t i = 0; i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
-        const Linedef& l = mapLinedefs[i];
-        float grey = i == editSelLinedef || i == editHoverLinedef ? 1.0f : 0.5f;
-        drawLayer.line(G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2), G_FloatToInt(l.y2), grey, grey,
-                       grey, 2.0f);
-    }
-    if (editMode == EDIT_MODE_OBJECTS) {
-        for (int32_t p = ENTITY_MAX_PLAYERS - 1; p >= 0; p--) {
-            float level = editEntitySelected && editSelEntity == ENTITY_PLAYER1 - p ? 1.0f : 0.5f;
-            drawLayer.rect(G_FloatToInt(players[p].x) - 5, G_FloatToInt(players[p].y) - 5, 10, 10, level, level,
-                           0.0f, 1.0f);
-        }
-        for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
-            bool lit = (editEntitySelected && editSelEntity == i) || Edit_InGroupSelection(i) || i == editHoverEntity;
-            float level = lit ? 1.0f : 0.5f;
-            drawLayer.rect(G_FloatToInt(entities[i].x) - 5, G_FloatToInt(entities[i].y) - 5, 10, 10, 0.0f, level,
-                           0.0f, 1.0f);
-        }
-        if (editBoxSelecting) {
-            Edit_DrawRectOutline(editBoxStart[0], editBoxStart[1], editBoxEnd[0], editBoxEnd[1], cfgGuiColor[0],
-                                 cfgGuiColor[1], cfgGuiColor[2], 1);
-        }
-    }
-    if (inputPointerY > EDIT_PANEL_TOP && !guiActive) {
-        int32_t x = editMouseMap[0], y = editMouseMap[1];
-        drawLayer.line(x - 4, y, x + 3, y, 1.0f, 1.0f, 1.0f, 1.0f);
-        drawLayer.line(x, y - 3, x, y + 4, 1.0f, 1.0f, 1.0f, 1.0f);
-    }
-    drawLayer.pop();
-}
-
-void DrawPlaceholderPanel() {
-    drawLayer.rect(0, 0, 800, 200, 0.08f, 0.08f, 0.12f, 1.0f);
-    drawLayer.line(150, 0, 150, 200, 0.3f, 0.3f, 0.4f, 1.0f);
-    for (int32_t i = 0; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
-        const GuiItem& b = editButtons[i];
-        bool lit = guiHovering && guiHoverItem.id == b.id;
-        if (b.kind == EDIT_KIND_TEXT_FIELD) {
-            Edit_DrawTextField(b, lit || (guiTyping && editActiveField.id == b.id));
-            continue;
-        }
-        drawLayer.text(b.x, b.y, cfgGuiColor, lit ? 1.0f : 0.6f, 1.0f, 0, b.label);
-    }
-    if (PlaceholderMapMode()) {
-        drawLayer.rect(0, 582, 800, 18, 0.0f, 0.0f, 0.0f, 0.6f);
-        char status[EDIT_STATUS_LENGTH];
-        Str_Copy(status, editStatus, sizeof(status));
-        GL_TextToGlyphs(status);
-        drawLayer.text(4, 582, cfgGuiColor, 1.0f, 1.0f, 0, status);
-    }
-}
-
-void DrawPlaceholderPointer() {
-    int32_t x = inputPointerX, y = inputPointerY;
-    drawLayer.line(x, y, x + 10, y - 4, 1.0f, 1.0f, 1.0f, 2.0f);
-    drawLayer.line(x, y, x + 4, y - 10, 1.0f, 1.0f, 1.0f, 2.0f);
-}
-
-}  // namespace
-
-void Edit_Draw(bool capture) {
-    drawLayer.setOrtho(0);
-    if (PlaceholderMapMode()) {
-        DrawPlaceholderMap();
-    }
-    DrawPlaceholderPanel();
-    if (!capture && !guiActive) {
-        DrawPlaceholderPointer();
-    }
-}
-
-// The outline as four lines of the draw layer.
-void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
-                          int32_t width) {
-    drawLayer.line(x1, y1, x2, y1, r, g, b, (float)width);
-    drawLayer.line(x2, y1, x2, y2, r, g, b, (float)width);
-    drawLayer.line(x2, y2, x1, y2, r, g, b, (float)width);
-    drawLayer.line(x1, y2, x1, y1, r, g, b, (float)width);
-}
-
-// Entity markers come with the editor's drawing.
-void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
-
-// The value buttons' texts come with the trigger tools: none yet.
-void Edit_ButtonValueText(char*, const GuiItem&) {}
+// A texture list entry's picture comes with the texture tools.
+void Edit_DrawTexturePreview(const GuiItem&) {}
 
 // ---------------------------------------------------------------------------
 // Entities and start points
@@ -278,7 +160,6 @@ void Edit_MultitapPanel() {}
 void Edit_MultitapListPanel() {}
 void Edit_AddMultitap() {}
 void Edit_DeleteMultitap() {}
-void Edit_UnlinkMultitapTarget(int32_t, int32_t, bool) {}
 void Edit_LinkTriggerToMultitap(GuiItem) {}
 
 // ---------------------------------------------------------------------------
@@ -336,74 +217,6 @@ void Edit_AddBoxPolygon() {}
 void Edit_MovePolygonOrder(bool, bool) {}
 void Edit_TexturePanel(int32_t) {}
 void Edit_SwitchTexture(GuiItem) {}
-
-// ---------------------------------------------------------------------------
-// Triggers, their values and messages
-// ---------------------------------------------------------------------------
-
-void Edit_TriggerPanel(int32_t trigger) {
-    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
-        editDrawing = 0;
-    }
-    Edit_CutPanel();
-    editGrabPoint[0] = editMouseMap[0];
-    editGrabPoint[1] = editMouseMap[1];
-    editSelLinedef = -1;
-    editSelTrigger = trigger;
-    editPanelPreview = 0;
-    editEntityClipboard.def = -1;
-}
-
-void Edit_DeselectTrigger() {
-    if (editMode == EDIT_MODE_OBJECTS) {
-        Edit_CutPanel();
-    }
-    if (editSelTrigger >= 0) {
-        editDrawing = 0;
-    }
-    editSelTrigger = -1;
-}
-
-void Edit_MoveTrigger() {
-    if (editSelTrigger < 0 || editSelTrigger >= numMapTriggers || editSelTrigger >= MAP_MAX_TRIGGERS) {
-        return;
-    }
-    Trigger& t = mapTriggers[editSelTrigger];
-    int32_t fromX = editGrabPoint[0], fromY = editGrabPoint[1];
-    if (editGrabbedPart >= 0 && editGrabbedPart < EDIT_CORNERS) {
-        fromX = editGrabbedPart == 0 || editGrabbedPart == 3 ? t.xMin : t.xMax;
-        fromY = editGrabbedPart == 0 || editGrabbedPart == 2 ? t.yMax : t.yMin;
-    }
-    int32_t dx = editMouseMap[0] - fromX;
-    int32_t dy = editMouseMap[1] - fromY;
-    t.xMin += dx;
-    t.xMax += dx;
-    t.yMin += dy;
-    t.yMax += dy;
-    Edit_TriggerPanel(editSelTrigger);
-}
-
-int32_t Edit_FindExitTrigger() {
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        if (mapTriggers[i].type == TRIGGER_EXIT && i != editSelTrigger) {
-            return i;
-        }
-    }
-    return -1;
-}
-
-void Edit_AddTrigger() {}
-void Edit_DeleteTrigger() {}
-void Edit_TriggerPaste() {}
-void Edit_DefineLink() {}
-void Edit_FollowLink() {}
-void Edit_SelectLinkSource() {}
-void Edit_TriggerTypePanel() {}
-void Edit_SetTriggerType(GuiItem) {}
-void Edit_TriggerValueButton(int32_t, GuiItem, int32_t) {}
-void Edit_StepTriggerSmallValue(int32_t, int32_t) {}
-void Edit_CountMessageLines(int32_t) {}
-void Edit_TrimMessages() {}
 
 // ---------------------------------------------------------------------------
 // Map-wide operations

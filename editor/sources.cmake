@@ -5,13 +5,23 @@ set(EDITOR_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(EDITOR_SEQUEL_SOURCES
     # The sequel's editor: state, buttons, frame and keys, pointer and
-    # picking, commands, entity facing, and placeholders.
+    # picking, commands, entity facing, drawing and markers, the trigger
+    # tools with their values and messages, and placeholders.
     editor/edit_buttons.cpp
     editor/edit_commands.cpp
+    editor/edit_draw.cpp
+    editor/edit_draw_panel.cpp
     editor/edit_entity_facing.cpp
     editor/edit_frame.cpp
+    editor/edit_labels.cpp
+    editor/edit_markers.cpp
+    editor/edit_messages.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
     editor/edit_state.cpp
+    editor/edit_trigger_links.cpp
+    editor/edit_trigger_panel.cpp
+    editor/edit_trigger_values.cpp
+    editor/edit_triggers.cpp
     editor/pending.cpp
 )

@@ -307,6 +307,10 @@ inline float Map_PadRing(const Trigger& t) { return t.entity.spinAngles[1]; }
 inline uint8_t& Map_PadFalling(Trigger& t) { return t.entity.reloadClick; }
 inline uint8_t Map_PadFalling(const Trigger& t) { return t.entity.reloadClick; }
 
+// layer: the material it breaks as (its value text), kept in state
+inline int32_t& Map_LayerMaterial(Trigger& t) { return t.state; }
+inline int32_t Map_LayerMaterial(const Trigger& t) { return t.state; }
+
 // Waterfall roles kept in the trigger's own general fields: the off flag
 // in flag and the time it was last switched in timer1.
 inline bool Map_WaterfallOff(const Trigger& t) {

@@ -3,6 +3,8 @@
 #include <cmath>
 
 #include "editor/editor.h"
+#include "game/entity.h"
+#include "platform/gl/gl.h"
 #include "world/map.h"
 
 namespace {
@@ -41,6 +43,37 @@ void FitDefault(Trigger* t) {
     }
 }
 
+// The editor sizes these by the texture their value names, hanging from
+// the top-left corner. A texture of no size (not loaded) keeps the box: a
+// collapsed one would be dropped on the next load.
+void FitTexture(Trigger* t) {
+    int32_t texture = GL_GetTexture(t->value, false, false, false);
+    if (texture < 0 || texture >= numGlTextures) {
+        return;
+    }
+    int32_t width = (int32_t)glTextures[texture].width;
+    int32_t height = (int32_t)glTextures[texture].height;
+    if (width <= 0 || height <= 0) {
+        return;
+    }
+    FitBelowTop(t, width, height);
+}
+
+// The editor sizes these by the entity they carry: twice its width, raised
+// to a power of two, and its body's height, above the bottom-left corner.
+void FitEntity(Trigger* t) {
+    int32_t def = t->number;
+    if (!G_ValidDef(def)) {
+        return;
+    }
+    const Entity& e = entityTemplates[def];
+    float width = G_ClampFloat(e.width, 0.0f, 65536.0f);
+    float height = G_ClampFloat(e.height, 0.0f, 65536.0f);
+    int32_t w = G_NextPowerOfTwo(2 * (int32_t)width, 32);
+    float k = height == width ? 1.0f : 2.0f;
+    FitAboveBottom(t, w, (int32_t)(k * width + height));
+}
+
 }  // namespace
 
 void Edit_FitTriggerBounds(int32_t trigger) {
@@ -56,12 +89,19 @@ void Edit_FitTriggerBounds(int32_t trigger) {
     switch (t->type) {
         case TRIGGER_BREAKAWAY:
         case TRIGGER_BRICK:
-        case TRIGGER_BRICK2:
         case TRIGGER_ENVDAMAGE:
+        case TRIGGER_TEXBLOCK:
+            // A brick of a layer kind (4 and 5) is no texture.
+            if (editActive && (t->type != TRIGGER_BRICK || t->extra <= 3)) {
+                FitTexture(t);
+            }
+            break;
+        case TRIGGER_BRICK2:
         case TRIGGER_FAN:
         case TRIGGER_GUIDE:
-        case TRIGGER_TEXBLOCK:
-            // Sized by their texture or entity in the editor only.
+            if (editActive) {
+                FitEntity(t);
+            }
             break;
         case TRIGGER_COUNTER:
         case TRIGGER_TICKER:

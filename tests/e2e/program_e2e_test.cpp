@@ -581,11 +581,17 @@ double ItemColumnChange(const std::string& a, const std::string& b) {
 }
 
 TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClosesIt) {
+    // A street where nothing moves by itself (the demo's first level rains
+    // and pours), so the game looks the same before and after the menu.
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe);
+    unsigned long window =
+        StartOnLevel(probe, "Still",
+                     "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                     "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
+                     "LINEDEF 0 0 3000 0 0 street\n"
+                     "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                     "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string game = TakeScreenshot(probe, window);
     ASSERT_FALSE(game.empty()) << ReadLog();
 

@@ -46,6 +46,21 @@ void EditorTest::EnterEditor() {
     GUI_StartDeveloperMode();
 }
 
+void EditorTest::EnterEditorWithoutTriggers() {
+    EnterEditor();
+    Edit_DeselectAll(true);
+    numMapTriggers = 0;
+}
+
+std::string EditorTest::PanelLabels() {
+    std::string all;
+    for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
+        all += editButtons[i].label;
+        all += "\n";
+    }
+    return all;
+}
+
 void EditorTest::Hold(int32_t key, bool down) {
     inputKeys[key] = down ? 1 : 0;
     inputKeysUsed[key] = 0;

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <string>
 
 #include "tests/support/test_support.h"
 
@@ -14,6 +15,11 @@ protected:
 
     // Enters developer mode on maps/edit.map as the menu does.
     void EnterEditor();
+    // The same, then nothing selected and the level's triggers dropped.
+    void EnterEditorWithoutTriggers();
+    // The labels of the panel's buttons (not the persistent ones), one a
+    // line.
+    static std::string PanelLabels();
     // One editor frame with these keys pressed (and held through it).
     void Frame(std::initializer_list<int32_t> keys = {});
     // Puts the pointer on the screen and updates the editor's pointer

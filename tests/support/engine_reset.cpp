@@ -258,6 +258,9 @@ void ResetEditorState() {
     memset(editTextFields, 0, sizeof(editTextFields));
     numEditFiles = editFileListStart = 0;
     editEntityClipboard = G_DefaultEntity();
+    // Nothing copied: a trigger of no type.
+    G_ClearTrigger(&editTriggerClipboard);
+    editTriggerClipboard.type = TRIGGER_TYPE0;
 }
 
 // The menu core: no page, no items, no hover, the GUI lists, the text
