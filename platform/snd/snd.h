@@ -273,9 +273,9 @@ extern int32_t sndLoopRight[SND_LOOP_INSTANCES];
 extern int32_t sndLoopBottom[SND_LOOP_INSTANCES];
 
 // Music.
-extern char sndSongName[SND_NAME_LENGTH];
-extern uint8_t sndMusicPlaying;
-extern OSSound* sndMusicStream;
+extern char sndMusicName[SND_NAME_LENGTH];
+extern uint8_t sndMusicActive;
+extern OSSound* sndMusicSound;
 extern OSChannel sndMusicChannel;
 extern char sndPendingSong[SND_NAME_LENGTH];
 extern uint32_t sndSwitchTime;
@@ -293,8 +293,8 @@ extern uint32_t sndStingEnd;
 
 // Ambience.
 extern char sndAmbienceName[SND_NAME_LENGTH];
-extern uint8_t sndAmbiencePlaying;
-extern OSSound* sndAmbienceStream;
+extern uint8_t sndAmbienceActive;
+extern OSSound* sndAmbienceSound;
 extern OSChannel sndAmbienceChannel;
 extern uint32_t sndAmbienceFadeEnd;
 extern uint8_t sndAmbienceFading;

@@ -54,7 +54,7 @@ bool Snd_ChannelPlaying(OSChannel channel) {
 }
 
 bool Snd_IsStreamChannel(OSChannel channel) {
-    return (sndMusicPlaying && channel == sndMusicChannel) || (sndAmbiencePlaying && channel == sndAmbienceChannel);
+    return (sndMusicActive && channel == sndMusicChannel) || (sndAmbienceActive && channel == sndAmbienceChannel);
 }
 
 void Snd_ReleaseStream(OSSound** stream, OSChannel* channel) {

@@ -102,7 +102,7 @@ void Snd_Init() {
     memset(sndChannels, 0, sizeof(sndChannels));
     memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
     memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
-    snprintf(sndSongName, sizeof(sndSongName), "off");
+    snprintf(sndMusicName, sizeof(sndMusicName), "off");
     if (!Snd_Initialize()) {
         sndDisabled = 1;
         return;

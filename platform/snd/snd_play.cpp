@@ -206,17 +206,17 @@ void Snd_StopAll(bool stopMusic) {
     }
     Snd_StopReinforcements();
     if (stopMusic) {
-        if (sndMusicPlaying) {
-            Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
+        if (sndMusicActive) {
+            Snd_ReleaseStream(&sndMusicSound, &sndMusicChannel);
         }
-        sndSongName[0] = 0;
-        sndMusicPlaying = 0;
+        sndMusicName[0] = 0;
+        sndMusicActive = 0;
     }
-    if (sndAmbiencePlaying) {
-        Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
+    if (sndAmbienceActive) {
+        Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
     }
     sndAmbienceName[0] = 0;
-    sndAmbiencePlaying = 0;
+    sndAmbienceActive = 0;
     sndSwitchTime = 0;
     sndSwitchMode = 0;
     for (SoundChannel& channel : sndChannels) {

@@ -12,9 +12,9 @@
 #include "platform/util/util.h"
 #include "world/theme.h"
 
-char sndSongName[SND_NAME_LENGTH] = "";
-uint8_t sndMusicPlaying = 0;
-OSSound* sndMusicStream = nullptr;
+char sndMusicName[SND_NAME_LENGTH] = "";
+uint8_t sndMusicActive = 0;
+OSSound* sndMusicSound = nullptr;
 OSChannel sndMusicChannel = 0;
 char sndPendingSong[SND_NAME_LENGTH] = "";
 uint32_t sndSwitchTime = 0;
@@ -29,8 +29,8 @@ OSChannel sndStingChannel = 0;
 uint32_t sndStingEnd = 0;
 
 char sndAmbienceName[SND_NAME_LENGTH] = "";
-uint8_t sndAmbiencePlaying = 0;
-OSSound* sndAmbienceStream = nullptr;
+uint8_t sndAmbienceActive = 0;
+OSSound* sndAmbienceSound = nullptr;
 OSChannel sndAmbienceChannel = 0;
 uint32_t sndAmbienceFadeEnd = 0;
 uint8_t sndAmbienceFading = 0;
@@ -40,17 +40,17 @@ uint32_t sndLastStreamPosition = 0;
 namespace {
 
 void StopAmbienceStream() {
-    Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
+    Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
     sndAmbienceName[0] = 0;
-    sndAmbiencePlaying = 0;
+    sndAmbienceActive = 0;
 }
 
 // The stream whose position drives a sequence's clock; 0 when none does.
 bool SequenceStreamPosition(uint32_t* position) {
-    if (!seqActive || !(sndAmbiencePlaying || (sndMusicPlaying && sndPauseSong))) {
+    if (!seqActive || !(sndAmbienceActive || (sndMusicActive && sndPauseSong))) {
         return false;
     }
-    OSChannel channel = sndAmbiencePlaying ? sndAmbienceChannel : sndMusicChannel;
+    OSChannel channel = sndAmbienceActive ? sndAmbienceChannel : sndMusicChannel;
     return OS_ChannelGetPosition(channel, position) == OS_SOUND_OK;
 }
 
@@ -71,7 +71,7 @@ OSSound* Snd_OpenStream(const char* name, const char* folder) {
 
 int32_t Snd_GetMusicTag(const char* tag) {
     char value[SND_NAME_LENGTH];
-    if (OS_SoundGetTag(sndMusicStream, tag, value, sizeof(value)) != OS_SOUND_OK) {
+    if (OS_SoundGetTag(sndMusicSound, tag, value, sizeof(value)) != OS_SOUND_OK) {
         return 0;
     }
     int32_t number = 0;
@@ -85,7 +85,7 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     }
     sndAmbienceFadeEnd = 0;
     sndAmbienceFading = 0;
-    if (sndAmbiencePlaying) {
+    if (sndAmbienceActive) {
         if (fade && strcmp(name, "off") == 0) {
             sndAmbienceFadeEnd = gameClocks[0] + 2000;
             sndAmbienceFading = 1;
@@ -100,25 +100,25 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     Str_Copy(sndAmbienceName, name, sizeof(sndAmbienceName));
     Sys_Printf("\t\t- Streaming background audio %s", name);
     sndLastStreamPosition = 0;
-    sndAmbienceStream = Snd_OpenStream(name, "stream");
-    if (!sndAmbienceStream) {
+    sndAmbienceSound = Snd_OpenStream(name, "stream");
+    if (!sndAmbienceSound) {
         Sys_Warning("Unable to load stream", name, "Snd_LoadAmbience", "");
-        sndAmbiencePlaying = 0;
+        sndAmbienceActive = 0;
         return;
     }
-    if (OS_SoundPlay(sndAmbienceStream, sndGroups[SND_GROUP_WORLD], false, &sndAmbienceChannel) != OS_SOUND_OK) {
+    if (OS_SoundPlay(sndAmbienceSound, sndGroups[SND_GROUP_WORLD], false, &sndAmbienceChannel) != OS_SOUND_OK) {
         Sys_Printf("**WARNING [Snd_LoadAmbience]: Stream playback failed");
-        OS_SoundRelease(sndAmbienceStream);
-        sndAmbienceStream = nullptr;
-        sndAmbiencePlaying = 0;
+        OS_SoundRelease(sndAmbienceSound);
+        sndAmbienceSound = nullptr;
+        sndAmbienceActive = 0;
         return;
     }
-    sndAmbiencePlaying = 1;
+    sndAmbienceActive = 1;
     Snd_UpdateAmbience();
 }
 
 void Snd_UpdateAmbience() {
-    if (sndDisabled || !sndAmbiencePlaying) {
+    if (sndDisabled || !sndAmbienceActive) {
         return;
     }
     uint32_t now = gameClocks[0];

@@ -145,10 +145,10 @@ void Snd_Update() {
     for (int32_t i = 0; i < SND_CHANNELS; i++) {
         Snd_UpdateChannel(i);
     }
-    if (sndAmbiencePlaying) {
+    if (sndAmbienceActive) {
         Snd_UpdateAmbience();
     }
-    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicPlaying) {
+    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicActive) {
         Snd_UpdateMusic(false);
     }
     OS_SoundUpdate();

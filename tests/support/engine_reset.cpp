@@ -57,9 +57,9 @@ void ResetSoundState() {
     memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
     sndPitchFactor = 1.0f;
     sndVoiceEnd = sndVoiceRampEnd = sndOverdoseEnd = sndInvulnerableEnd = 0;
-    sndSongName[0] = sndPendingSong[0] = sndAmbienceName[0] = 0;
-    sndMusicPlaying = sndAmbiencePlaying = sndAmbienceFading = sndPauseSong = sndNoLoop = 0;
-    sndMusicStream = sndAmbienceStream = sndStingSound = nullptr;
+    sndMusicName[0] = sndPendingSong[0] = sndAmbienceName[0] = 0;
+    sndMusicActive = sndAmbienceActive = sndAmbienceFading = sndPauseSong = sndNoLoop = 0;
+    sndMusicSound = sndAmbienceSound = sndStingSound = nullptr;
     sndMusicChannel = sndAmbienceChannel = sndStingChannel = 0;
     sndSwitchTime = sndStingEnd = sndStingLength = sndAmbienceFadeEnd = sndLastStreamPosition = 0;
     sndSwitchMode = sndFadeLength = 0;
