@@ -12,6 +12,16 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+char sndPendingSong[SND_NAME_LENGTH] = "";
+uint32_t sndSwitchTime = 0;
+int32_t sndSwitchMode = 0;
+int32_t sndFadeLength = 0;
+
+OSSound* sndStingSound = nullptr;
+uint32_t sndStingLength = 0;
+OSChannel sndStingChannel = 0;
+uint32_t sndStingEnd = 0;
+
 namespace {
 
 const int32_t kPriorityMusic = 0;

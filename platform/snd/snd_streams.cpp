@@ -16,17 +16,8 @@ char sndMusicName[SND_NAME_LENGTH] = "";
 uint8_t sndMusicActive = 0;
 OSSound* sndMusicSound = nullptr;
 OSChannel sndMusicChannel = 0;
-char sndPendingSong[SND_NAME_LENGTH] = "";
-uint32_t sndSwitchTime = 0;
-int32_t sndSwitchMode = 0;
-int32_t sndFadeLength = 0;
 uint8_t sndPauseSong = 0;
 uint8_t sndNoLoop = 0;
-
-OSSound* sndStingSound = nullptr;
-uint32_t sndStingLength = 0;
-OSChannel sndStingChannel = 0;
-uint32_t sndStingEnd = 0;
 
 char sndAmbienceName[SND_NAME_LENGTH] = "";
 uint8_t sndAmbienceActive = 0;
@@ -100,7 +91,12 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     Str_Copy(sndAmbienceName, name, sizeof(sndAmbienceName));
     Sys_Printf("\t\t- Streaming background audio %s", name);
     sndLastStreamPosition = 0;
+#if PLIXO_GAME == 1
+    // The first game keeps a sequence's streams apart from the world's.
+    sndAmbienceSound = Snd_OpenStream(name, seqActive ? "sequences" : "world");
+#else
     sndAmbienceSound = Snd_OpenStream(name, "stream");
+#endif
     if (!sndAmbienceSound) {
         Sys_Warning("Unable to load stream", name, "Snd_LoadAmbience", "");
         sndAmbienceActive = 0;

@@ -13,6 +13,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+float sndViewVolumes[2] = {0.0f, 0.0f};
+
 namespace {
 
 // 1 at the camera, 0 at d units and beyond; a range of 0 is silent.
