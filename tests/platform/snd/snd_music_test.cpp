@@ -37,25 +37,6 @@ protected:
     static void WriteStream(const std::string& name) {
         WriteOgg(SYS_DATA_FOLDER "sound/stream/" + name + ".ogg", 22050, 1, SineTone(22050, 2000, 110.0f, 0.3f));
     }
-
-    // Plays on for a while the way the frame loop does: an update, then the
-    // output mixes a frame's worth.
-    static std::vector<int16_t> Listen(uint32_t milliseconds) {
-        std::vector<int16_t> all;
-        int32_t frames = (int32_t)(milliseconds * 441 / 10);
-        while (frames > 0) {
-            int32_t block = std::min(frames, 1024);
-            Snd_Update();
-            std::vector<int16_t> out = RenderFrames(block);
-            all.insert(all.end(), out.begin(), out.end());
-            frames -= block;
-        }
-        return all;
-    }
-
-    static double Rms(const std::vector<int16_t>& out, uint32_t fromMs, uint32_t toMs) {
-        return ChannelRms(out, fromMs * 441 / 10, (toMs - fromMs) * 441 / 10, 0);
-    }
 };
 
 TEST_F(SndMusicTest, ATaggedSongLoopsBetweenItsPointsAndAnUntaggedOneWhole) {
