@@ -6,6 +6,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/progress_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/snd_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_test.cpp
