@@ -369,6 +369,10 @@ void Snd_LoadMusic(const char* name, int32_t mode);
 int32_t Snd_GetMusicTag(const char* tag);
 void Snd_LoadAmbience(const char* name, bool fade);
 OSSound* Snd_OpenStream(const char* name, const char* folder);
+// Plays the opened song (sndMusicSound) at full volume and the highest
+// priority, looping between its START and END tags unless sndNoLoop;
+// false (the song released, the music inactive) when it cannot play.
+bool Snd_PlayMusicStream();
 void Snd_UpdateAmbience();
 void Snd_MusicTimeStep();
 void Snd_MusicTimeReset();

@@ -24,7 +24,6 @@ uint32_t sndStingEnd = 0;
 
 namespace {
 
-const int32_t kPriorityMusic = 0;
 const int32_t kPrioritySting = 3;
 
 void StopMusicStream() {
@@ -85,26 +84,9 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         Snd_UpdateMusic(true);
         return;
     }
-    if (OS_SoundPlay(sndMusicSound, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
-        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
-        OS_SoundRelease(sndMusicSound);
-        sndMusicSound = nullptr;
-        sndMusicActive = 0;
+    if (!Snd_PlayMusicStream()) {
         return;
     }
-    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
-    OS_ChannelSetPriority(sndMusicChannel, kPriorityMusic);
-    int32_t loopStart = 0;
-    int32_t loopEnd = 0;
-    int32_t numTags = 0;
-    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicSound, &numTags) == OS_SOUND_OK && numTags > 0) {
-        loopStart = Snd_GetMusicTag("START");
-        loopEnd = Snd_GetMusicTag("END");
-    }
-    // Negative tags mean nothing: the song then loops whole.
-    OS_SoundSetLoopPoints(sndMusicSound, (uint32_t)(loopStart > 0 ? loopStart : 0),
-                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
-    sndMusicActive = 1;
     Snd_UpdateMusic(true);
 }
 

@@ -70,6 +70,31 @@ int32_t Snd_GetMusicTag(const char* tag) {
     return number;
 }
 
+bool Snd_PlayMusicStream() {
+    if (OS_SoundPlay(sndMusicSound, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
+        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
+        OS_SoundRelease(sndMusicSound);
+        sndMusicSound = nullptr;
+        sndMusicActive = 0;
+        return false;
+    }
+    // Music has the highest priority of all.
+    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
+    OS_ChannelSetPriority(sndMusicChannel, 0);
+    int32_t loopStart = 0;
+    int32_t loopEnd = 0;
+    int32_t numTags = 0;
+    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicSound, &numTags) == OS_SOUND_OK && numTags > 0) {
+        loopStart = Snd_GetMusicTag("START");
+        loopEnd = Snd_GetMusicTag("END");
+    }
+    // Negative tags mean nothing: the song then loops whole.
+    OS_SoundSetLoopPoints(sndMusicSound, (uint32_t)(loopStart > 0 ? loopStart : 0),
+                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
+    sndMusicActive = 1;
+    return true;
+}
+
 void Snd_LoadAmbience(const char* name, bool fade) {
     if (sndDisabled || strcmp(name, sndAmbienceName) == 0) {
         return;

@@ -19,8 +19,6 @@ uint32_t sndMusicQueueTime = 0;
 
 namespace {
 
-const int32_t kPriorityMusic = 0;
-
 void StopMusic() {
     if (sndMusicActive) {
         Snd_ReleaseStream(&sndMusicSound, &sndMusicChannel);
@@ -45,26 +43,7 @@ void StartSong(const char* song) {
         sndMusicActive = 0;
         return;
     }
-    if (OS_SoundPlay(sndMusicSound, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
-        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
-        OS_SoundRelease(sndMusicSound);
-        sndMusicSound = nullptr;
-        sndMusicActive = 0;
-        return;
-    }
-    sndMusicActive = 1;
-    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
-    OS_ChannelSetPriority(sndMusicChannel, kPriorityMusic);
-    int32_t loopStart = 0;
-    int32_t loopEnd = 0;
-    int32_t numTags = 0;
-    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicSound, &numTags) == OS_SOUND_OK && numTags > 0) {
-        loopStart = Snd_GetMusicTag("START");
-        loopEnd = Snd_GetMusicTag("END");
-    }
-    // A negative tag means nothing.
-    OS_SoundSetLoopPoints(sndMusicSound, (uint32_t)(loopStart > 0 ? loopStart : 0),
-                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
+    Snd_PlayMusicStream();
 }
 
 }  // namespace
