@@ -25,7 +25,6 @@ char weaponTwinName[WEAPON_NAME_LENGTH];
 uint8_t gameLevelStartPending = 1;
 // State of the game start and the tick that the sound, progress and save
 // code read.
-int32_t gameSkill = 0;
 int32_t gameScore = 0;
 uint32_t gameFocusEndTime = 0;
 
