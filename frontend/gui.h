@@ -388,6 +388,10 @@ int32_t GUI_StepListSelection(int32_t direction, int32_t highest, bool anyKind);
 
 // Draws the whole menu screen.
 void GUI_Draw();
+// One item by its kind; menu is set for the page's own items (clear for
+// editor buttons and sequence items). And the hovered item's tooltip.
+void GUI_DrawItem(GuiItem item, bool menu);
+void GUI_DrawTooltip();
 
 // What the pages and their actions provide to the core.
 void GUI_DoItem(GuiItem item);
@@ -422,6 +426,8 @@ void GUI_PageSkill(int32_t firstAction, int32_t backPage);
 // Starts the level in map_nextmap (map_nextcoop for two players unless
 // useNextMap) as a new game; keepPlayers goes to the level load.
 void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool useNextMap);
+// Starts the current level again from its beginning.
+void GUI_RestartGame();
 
 // Enters the editor on the current level.
 void GUI_StartDeveloperMode();

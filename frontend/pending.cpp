@@ -144,23 +144,22 @@ void GUI_Draw() {
     }
 }
 
-void Seq_Draw(bool) {}
-void Seq_SetButtonCursor(bool) {}
-void Seq_ActivateButton() {}
-void Seq_ParseCoop(const char*) {}
-void Seq_ParseCut(const char*) {}
-void Seq_ParseCvar(const char*) {}
-void Seq_ParseDelay(const char*) {}
-void Seq_ParseFlag(const char*) {}
-void Seq_ParseItem(const char*) {}
-void Seq_ParsePicture(const char*) {}
-void Seq_ParseSelect(const char*) {}
-void Seq_ParseSound(const char*) {}
-void Seq_ParseTimer(const char*) {}
-
-// The sequence view is not built yet: no zoom, no parallax layers.
-float glViewScale = 1.0f;
-uint8_t seqParallaxLayers = 0;
+// Item drawing is not built yet: a sequence button on its dark band, and
+// each label lit while hovered, in its size; no tooltips.
+void GUI_DrawItem(GuiItem item, bool) {
+    bool lit = guiHovering && guiHoverItem.id == item.id && item.kind < 713;
+    bool large = item.kind == 715 || item.kind == 717;
+    if (item.kind >= 716) {
+        GL_Print(item.x, item.y, guiTextColor, item.kind == 716 ? 0.9f : 0.3f, large ? 1 : 0, "%s", item.label);
+        return;
+    }
+    if (item.kind == 0 && seqActive && !guiActive) {
+        GL_DrawRect(item.x - 8, item.y - 2, item.w + 16, item.h + 2, 0.0f, 0.0f, 0.0f, 0.7f);
+    }
+    bool bright = lit || item.kind == 9 || item.kind == 713 || item.kind == 715;
+    GL_Print(item.x, item.y, cfgGuiColor, bright ? 1.0f : 0.5f, large ? 1 : 0, "%s", item.label);
+}
+void GUI_DrawTooltip() {}
 
 // The demo's first level: what a new game starts on when no level is named.
 static const char* const kFirstLevel = "Level_1";
@@ -188,17 +187,18 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool, bool useNextM
     Map_Load(level, keepPlayers, false, false, false);
 }
 
-// Until sequences and menus exist a sequence is its music and what the
-// player would choose after it: a new game.
-void Seq_Load(const char* name) {
-    if (strcmp(name, "none") != 0) {
-        Sys_Printf("\t-  Loading sequence %s", name);
-    }
-    Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
-    GUI_StartNewGame(1, false, false, true);
+// The restart of the current level from its beginning, as the menu will
+// do it.
+void GUI_RestartGame() {
+    Sys_Printf("Restarting game...");
+    editActive = 0;
+    char level[MAP_TEXT_LENGTH];
+    Str_Copy(level, mapName, sizeof(level));
+    Map_Load(level, false, true, false, false);
+    guiActive = 0;
+    sysPaused = 0;
+    Input_KeyOnce(INPUT_RESET_CODE);
 }
-void Seq_Update() {}
-void Seq_StartPictureTimers() {}
 void GUI_StartDeveloperMode() {}
 
 // The text message page is not built yet.

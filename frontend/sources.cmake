@@ -20,4 +20,12 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_menu.cpp
     frontend/gui_nav.cpp
     frontend/gui_text.cpp
+    # Sequences: script lines, loading, the run time and the drawing.
+    frontend/seq_draw.cpp
+    frontend/seq_load.cpp
+    frontend/seq_parse.cpp
+    frontend/seq_ramps.cpp
+    frontend/seq_score.cpp
+    frontend/seq_tables.cpp
+    frontend/seq_update.cpp
 )
