@@ -1299,7 +1299,7 @@ int main(int argc, char** argv) {
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root) && WriteMenuPictures(root) && WriteIcon(root) &&
-              WriteHudPictures(root);
+              WriteHudPictures(root) && WriteSequencePictures(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }
