@@ -1,5 +1,5 @@
 // The pictures of the demo's sequences, below art/layers/: the title's
-// night sky, city and logo with its menu button, the intro's radio tower
+// night sky, city and logo with its two buttons, the intro's radio tower
 // and street, the game-over screen and the intermission's morning.
 #include <cmath>
 #include <cstdint>
@@ -112,10 +112,15 @@ bool WriteTitle(const std::string& root) {
     Glow(&logo, 256, 70, 200, {0, 120, 60, 255}, 0.5);
     Title(&logo, "PLIXO 2", 30, 12, {120, 255, 170, 255});
     Title(&logo, "THE STREET DEMO", 124, 3, {210, 230, 255, 255});
-    Picture menu = Button("MENU", {0, 150, 80, 255}, {10, 20, 30, 220}, {170, 230, 200, 255});
-    Picture menuLit = Button("MENU", {120, 255, 170, 255}, {20, 60, 45, 240}, {255, 255, 255, 255});
+    const Colour frame = {0, 150, 80, 255}, fill = {10, 20, 30, 220}, ink = {170, 230, 200, 255};
+    const Colour litFrame = {120, 255, 170, 255}, litFill = {20, 60, 45, 240}, litInk = {255, 255, 255, 255};
+    Picture play = Button("PLAY", frame, fill, ink);
+    Picture playLit = Button("PLAY", litFrame, litFill, litInk);
+    Picture menu = Button("MENU", frame, fill, ink);
+    Picture menuLit = Button("MENU", litFrame, litFill, litInk);
     return Save(root, "art/layers/seq_title_sky", sky, false) && Save(root, "art/layers/seq_title_city", city, true) &&
-           Save(root, "art/layers/seq_title_logo", logo, true) && Save(root, "art/layers/seq_menu", menu, true) &&
+           Save(root, "art/layers/seq_title_logo", logo, true) && Save(root, "art/layers/seq_play", play, true) &&
+           Save(root, "art/layers/seq_play_lit", playLit, true) && Save(root, "art/layers/seq_menu", menu, true) &&
            Save(root, "art/layers/seq_menu_lit", menuLit, true);
 }
 
@@ -123,7 +128,7 @@ bool WriteIntro(const std::string& root) {
     Picture night = Sky(800, 600, {4, 6, 18, 255}, {40, 30, 60, 255}, 160);
     City(&night, 600, 40, 140, {10, 10, 24, 255}, {200, 170, 110, 255}, 6);
     // The radio tower: a tapering lattice up to the beacon.
-    const Colour steel = {20, 22, 40, 255};
+    const Colour steel = {46, 48, 80, 255};
     for (int y = 150; y < 600; y++) {
         int half = 4 + (y - 150) / 12;
         FillRect(&night, 400 - half, y, 3, 1, steel);
@@ -151,10 +156,14 @@ bool WriteIntro(const std::string& root) {
 }
 
 bool WriteEndings(const std::string& root) {
+    // A dark red vignette over a faint grid, which shows every bend of the
+    // acid that swims over it.
     Picture over = Painted(800, 600, [](int x, int y) {
         double dx = (x - 400.0) / 400.0, dy = (y - 300.0) / 300.0;
         double d = sqrt(dx * dx + dy * dy);
-        return Colour{Byte(150.0 * (1.0 - d * 0.8)), Byte(20.0 * (1.0 - d)), Byte(30.0 * (1.0 - d)), 255};
+        double grid = (x % 32 < 2 || y % 32 < 2) ? 0.6 : 1.0;
+        return Colour{Byte(150.0 * (1.0 - d * 0.8) * grid), Byte(20.0 * (1.0 - d) * grid),
+                      Byte(30.0 * (1.0 - d) * grid), 255};
     });
     // Cracks running out from the middle.
     for (int c = 0; c < 14; c++) {
