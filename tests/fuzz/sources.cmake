@@ -11,5 +11,6 @@ set(FUZZ_TARGETS
     progress
     save
     script
+    sequence
     sound
 )
