@@ -6,6 +6,9 @@
 #include "game/entity.h"
 #include "platform/gl/gl.h"
 
+// The sequel's entity light; the first game's entities carry no such record.
+struct EntityLight;
+
 // Effect events of a definition's EFFECT lines.
 enum EffectEvent {
     FX_EVENT_GIB = 0,

@@ -12,6 +12,11 @@
 #include "game/game.h"
 #include "platform/util/util.h"
 
+#if PLIXO_GAME == 1
+// The first game's entity and definition records and services.
+#include "first/game/entity.h"
+#else
+
 // ---------------------------------------------------------------------------
 // Limits
 // ---------------------------------------------------------------------------
@@ -981,3 +986,5 @@ void G_PlayerFocusPose(Entity* player);
 void G_PlayerRestorePose(Entity* player);
 // The muzzle point of e's weapon at a distance along an angle.
 Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
+
+#endif  // PLIXO_GAME

@@ -5,6 +5,11 @@
 
 #include "game/entity.h"
 
+#if PLIXO_GAME == 1
+// The first game's weapon slots.
+#include "first/game/weapon.h"
+#else
+
 #define WEAPON_MAX_SLOTS 128
 // Players carry slots 0..9; entities may be forced to 10 and up.
 #define WEAPON_PLAYER_SLOTS 10
@@ -140,3 +145,5 @@ int32_t G_MagazineSize();
 bool G_IsAimTarget(const Entity& target, const Entity& aimer);
 float G_AutoAim(const Entity& shooter, float aimAngle, Vec2 origin, bool flipped);
 Entity G_ThrowItem(Entity e, int32_t index);
+
+#endif  // PLIXO_GAME

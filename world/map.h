@@ -19,6 +19,11 @@ struct Linedef {
     uint8_t open;    // not solid while set
 };
 
+#if PLIXO_GAME == 1
+// The first game's level records, tables and world services.
+#include "first/world/map.h"
+#else
+
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
 // The trigger the camera focuses on (-1 none), and the real-clock time
@@ -794,3 +799,5 @@ bool G_ValidTrigger(int32_t t);
 TriggerObject* G_TriggerObjectOf(int32_t trigger);
 // The clock the trigger's timers follow.
 uint32_t G_TriggerClock(const Trigger& t);
+
+#endif  // PLIXO_GAME

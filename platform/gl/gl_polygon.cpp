@@ -11,9 +11,6 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
-float glWorldColor[3] = {1.0f, 1.0f, 1.0f};
-float glShadeColor[3] = {1.0f, 1.0f, 1.0f};
-
 namespace {
 
 int32_t PointCount(const MapPolygon* polygon) {
@@ -27,15 +24,6 @@ int32_t Whole(float value) {
         return 0;
     }
     return (int32_t)G_ClampFloat(value, -1.0e9f, 1.0e9f);
-}
-
-// The colour of scenery: shaded polygons are dimmed further.
-void SceneryColour(bool shaded) {
-    if (shaded) {
-        glColor4f(glShadeColor[0] * 0.7f, glShadeColor[1] * 0.7f, glShadeColor[2] * 0.7f, 1.0f);
-    } else {
-        glColor4f(glWorldColor[0], glWorldColor[1], glWorldColor[2], 1.0f);
-    }
 }
 
 // A rectangle texture is addressed in texels: the stored coordinates count
@@ -82,14 +70,6 @@ int32_t SlotOrFirst(int32_t slot) {
 }
 
 }  // namespace
-
-void GL_SetWorldColor(bool fullbright, bool shaded) {
-    if (fullbright) {
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    } else {
-        SceneryColour(shaded);
-    }
-}
 
 void GL_PolygonTexCoords(MapPolygon* polygon, int32_t width, int32_t height, int32_t anchor,
                          bool rotate) {
@@ -176,7 +156,7 @@ void GL_DrawFadePolygon(const MapPolygon* polygon) {
     float sScale, tScale;
     GL_TexCoordScale(image, &sScale, &tScale);
     GL_BindImage(image);
-    SceneryColour(polygon->shade);
+    GL_SetWorldColor(false, polygon->shade);
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t j = 0; j < count; j++) {
         int32_t i = (start + j) % count;
@@ -200,7 +180,7 @@ void GL_DrawPolygon(MapPolygon* polygon, bool recompute) {
             const ImageRecord* image = &mapLayerImages[layer];
             if (image->hasTexture) {
                 GL_BindImage(image);
-                SceneryColour(polygon->shade);
+                GL_SetWorldColor(false, polygon->shade);
                 Fan(polygon, image);
                 glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
                 GL_SetTextureTarget(1);
