@@ -194,6 +194,17 @@ TEST_F(SeqRampTest, APictureBlinksShownForBAndHiddenForAOfItsSeconds) {
         EXPECT_EQ(Seq_FlagBlink(0, 1.0f, 0.5f, 0.0f, 0.0f), look.visible) << look.now;
     }
 
+    // A negative hidden time turns the blink over: shown for |a|, hidden
+    // for b.
+    seqPictureFlags[0][SEQ_FLAG_BLIT] = {-1.0f, 0.5f};
+    At(0);
+    Seq_StartPictureTimers();
+    const Look inverted[] = {{10, true}, {20, false}, {400, false}, {600, true}, {1400, true}, {1600, true}, {1700, false}};
+    for (const Look& look : inverted) {
+        At(look.now);
+        EXPECT_EQ(Seq_FlagBlink(0, -1.0f, 0.5f, 0.0f, 0.0f), look.visible) << look.now;
+    }
+
     // BLITCONSTANT sets the first toggle; the extras are the generator's
     // number AND the milliseconds.
     OS_SetRandomHook(HighestRandom);

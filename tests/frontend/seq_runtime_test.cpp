@@ -204,6 +204,20 @@ TEST_F(SeqRuntimeTest, AMapButtonLoadsItsOwnLevelFreshAndTheNextLevelCarriedOver
     }
 }
 
+TEST_F(SeqRuntimeTest, TheAcidOfASequenceDoesNotFollowIntoTheLevel) {
+    WriteSequence("dizzy", "SEQFLAG ACID -1 1 1\nSEQUENCE MAP 100 100 Go 1 _\n");
+    drugTripLevel = 0.7f;
+    Seq_Load("dizzy");
+    EXPECT_FLOAT_EQ(drugTripLevel, 0.0f);
+    // The drawing raises it while the sequence runs.
+    drugTripLevel = 1.0f;
+    inputPointerX = 105;
+    inputPointerY = 105;
+    Seq_ActivateButton();
+    EXPECT_EQ(seqActive, 0);
+    EXPECT_FLOAT_EQ(drugTripLevel, 0.0f);
+}
+
 TEST_F(SeqRuntimeTest, ASeqButtonWithAMissingScriptLeavesAnEmptyRunningSequence) {
     WriteSequence("lost", "SEQUENCE SEQ 100 100 Away 1 nowhere\nSEQUENCE TEXT_WHITE 0 0 Here 0\n");
     Seq_Load("lost");
