@@ -110,25 +110,27 @@ void DrawAcid() {
     FX_ScreenDistortion(player, 0, acid.a > 0.0f, acid.b > 0.0f, now);
 }
 
-void DrawButtons() {
-    for (int32_t i = 0; i < G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS); i++) {
-        const GuiItem& button = seqButtons[i];
-        switch (button.kind) {
-            case SEQ_KIND_PICTURE_BUTTON:
-                Seq_DrawPictureButton(button);
-                break;
-            case SEQ_KIND_SCORE:
-                GL_PrintAlpha(button.x, button.y, guiTextColor, 0.8f, 1.0f, 0, "%s", button.label);
-                break;
-            case SEQ_KIND_COUNTER:
-                Seq_DrawTimer(button);
-                break;
-            default:
-                if (!sysPromo) {
-                    GUI_DrawItem(button, false);
-                }
-                break;
-        }
+// An item by its kind: a picture button (of the buttons only), a score, a
+// counter, or any other as the menu draws it, which the promotion switch
+// leaves out of the buttons.
+void DrawItem(const GuiItem& item, bool button) {
+    switch (item.kind) {
+        case SEQ_KIND_PICTURE_BUTTON:
+            if (button) {
+                Seq_DrawPictureButton(item);
+            }
+            break;
+        case SEQ_KIND_SCORE:
+            GL_PrintAlpha(item.x, item.y, guiTextColor, 0.8f, 1.0f, 0, "%s", item.label);
+            break;
+        case SEQ_KIND_COUNTER:
+            Seq_DrawTimer(item);
+            break;
+        default:
+            if (!button || !sysPromo) {
+                GUI_DrawItem(item, false);
+            }
+            break;
     }
 }
 
@@ -275,20 +277,7 @@ void Seq_DrawPictures(int32_t pass) {
 
 void Seq_DrawItems() {
     for (int32_t i = 0; i < G_ClampInt(numSeqTexts, 0, SEQ_MAX_TEXTS); i++) {
-        const GuiItem& text = seqTexts[i];
-        switch (text.kind) {
-            case SEQ_KIND_PICTURE_BUTTON:
-                break;
-            case SEQ_KIND_SCORE:
-                GL_PrintAlpha(text.x, text.y, guiTextColor, 0.8f, 1.0f, 0, "%s", text.label);
-                break;
-            case SEQ_KIND_COUNTER:
-                Seq_DrawTimer(text);
-                break;
-            default:
-                GUI_DrawItem(text, false);
-                break;
-        }
+        DrawItem(seqTexts[i], false);
     }
 }
 
@@ -421,7 +410,9 @@ void Seq_Draw(bool capture) {
     const SequenceFlag& dim = View(SEQ_FLAG_DIM);
     Seq_DrawBlackFade(Seq_FlagFade(-1, dim.a, dim.b, SEQ_FLAG_DIM));
     Seq_DrawPictures(3);
-    DrawButtons();
+    for (int32_t i = 0; i < G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS); i++) {
+        DrawItem(seqButtons[i], true);
+    }
     if (!guiActive && !capture && !sysPromo) {
         GUI_DrawTooltip();
         if (inputMouseShowUntil >= sysRealClock) {

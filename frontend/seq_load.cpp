@@ -24,45 +24,6 @@
 
 namespace {
 
-// Health to the last ammunition count: what a player carries through a
-// sequence.
-struct PlayerStats {
-    int32_t health, lives, overdose, invulnerable, speedUp, keys, quad, freeLoad, akimbo, grenades, weaponSlot;
-    int32_t ammo[ENTITY_AMMO_SLOTS];
-};
-
-PlayerStats StatsOf(const Entity& e) {
-    PlayerStats s;
-    s.health = e.health;
-    s.lives = e.lives;
-    s.overdose = e.overdose;
-    s.invulnerable = e.invulnerable;
-    s.speedUp = e.speedUp;
-    s.keys = e.keys;
-    s.quad = e.quad;
-    s.freeLoad = e.freeLoad;
-    s.akimbo = e.akimbo;
-    s.grenades = e.grenades;
-    s.weaponSlot = e.weaponSlot;
-    memcpy(s.ammo, e.ammo, sizeof(s.ammo));
-    return s;
-}
-
-void PutStats(Entity* e, const PlayerStats& s) {
-    e->health = s.health;
-    e->lives = s.lives;
-    e->overdose = s.overdose;
-    e->invulnerable = s.invulnerable;
-    e->speedUp = s.speedUp;
-    e->keys = s.keys;
-    e->quad = s.quad;
-    e->freeLoad = s.freeLoad;
-    e->akimbo = s.akimbo;
-    e->grenades = s.grenades;
-    e->weaponSlot = s.weaponSlot;
-    memcpy(e->ammo, s.ammo, sizeof(s.ammo));
-}
-
 // A name from a level or a save must not reach outside the sequence
 // folder; such a name reads as a script that is not there.
 bool InsideFolder(const char* name) {
@@ -139,10 +100,11 @@ void Seq_Load(const char* name) {
     sysPaused = 0;
     seqActive = 1;
 
+    // What the players carry goes through the sequence unchanged.
     int32_t count = G_ClampInt(numPlayers, 1, ENTITY_MAX_PLAYERS);
-    PlayerStats stats[ENTITY_MAX_PLAYERS];
+    Entity carried[ENTITY_MAX_PLAYERS];
     for (int32_t p = 0; p < count; p++) {
-        stats[p] = StatsOf(players[p]);
+        Save_CopyStats(&carried[p], players[p]);
     }
     G_ResetPlayerStates();
 
@@ -171,7 +133,7 @@ void Seq_Load(const char* name) {
     }
     mapVisCurrent = mapVisBlocks[0];
     for (int32_t p = 0; p < count; p++) {
-        PutStats(&players[p], stats[p]);
+        Save_CopyStats(&players[p], carried[p]);
     }
     if (seqEvents[SEQ_EVENT_STOPSOUND] && seqEventTimes[SEQ_EVENT_STOPSOUND] == 0) {
         Snd_StopAll(false);

@@ -54,11 +54,11 @@ TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
     // Sound starts on SDL's dummy output, loads its samples and plays the
-    // song in the first frame.
+    // title's song in the first frame.
     ExpectInOrder({"\t- Initializing FMOD", "\t\t- Creating the sound system", "\t\t- Verifying FMOD version",
                    "\t\t- Initializing FMOD sound system", "\t\t- Creating sound channel groups",
                    "\t- Loading sounds", "\t\t- Loading sound gui/item_adjust", "\t- Starting game loop",
-                   "\t\t- Streaming soundtrack music", "\t- Closing FMOD"});
+                   "\t\t- Streaming soundtrack title", "\t- Closing FMOD"});
 
     // Both configuration files hold exactly the written variables in
     // registration order.
@@ -119,6 +119,10 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     X11Probe probe;
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
+    // The title forgets the keys held while it loads: a press counts from
+    // the frame after that on.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");

@@ -23,23 +23,6 @@ const int kTicks = 300;
 const uint32_t kTickMs = 16;
 const int32_t kKeys[5] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER};
 
-// Where the keys begin: after the PLIXO_END line, or nowhere.
-size_t KeysStart(const uint8_t* data, size_t size) {
-    const char marker[] = "PLIXO_END";
-    const size_t length = sizeof(marker) - 1;
-    for (size_t i = 0; i + length <= size; i++) {
-        if (memcmp(data + i, marker, length) != 0) {
-            continue;
-        }
-        size_t k = i + length;
-        while (k < size && data[k] != '\n') {
-            k++;
-        }
-        return k < size ? k + 1 : size;
-    }
-    return size;
-}
-
 // One frame of the loop on a steady clock, with the keys of this tick.
 void Tick(uint8_t bits) {
     for (int k = 0; k < 5; k++) {
@@ -78,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     seqActive = 0;
     guiActive = 0;
     Seq_Load("input");
-    size_t keys = KeysStart(data, size);
+    size_t keys = Fuzz_KeysStart(data, size);
     // The ticks end where the game would leave the sequence: a level, or
     // the menu, which the menu's own targets cover.
     for (int t = 0; t < kTicks && seqActive && !guiActive; t++) {
