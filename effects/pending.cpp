@@ -6,8 +6,3 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
-// --- Called by the trigger contact -----------------------------------------
-// The gas and odor trigger particles come with the liquid and weather
-// drawing.
-void FX_GasTrigger(int32_t) {}
-void FX_OdorTrigger(int32_t) {}

@@ -5,6 +5,7 @@
 #include "game/fodder.h"
 #include "game/weapon.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -103,4 +104,14 @@ bool G_ValidDef(int32_t d) {
 
 const EntityDef& G_DefOf(const Entity& e) {
     return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+}
+
+bool G_DefHasSound(const EntityDef& d, int32_t slot) {
+    return slot >= 0 && slot < ENTITY_SOUND_SLOTS && (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]);
+}
+
+void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at, bool acid, bool forced) {
+    if (G_DefHasSound(d, slot)) {
+        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, acid, forced);
+    }
 }

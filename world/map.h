@@ -210,6 +210,9 @@ inline uint8_t Map_DoorLocked(const Trigger& t) { return t.entity.hidden; }
 // waterfall: the water trigger it falls into, -1 none
 inline int32_t& Map_WaterBelow(Trigger& t) { return t.entity.moveType; }
 inline int32_t Map_WaterBelow(const Trigger& t) { return t.entity.moveType; }
+// waterfall: the scroll phase of its curtain's texture, 0..1
+inline float& Map_WaterfallScroll(Trigger& t) { return t.entity.animPhase; }
+inline float Map_WaterfallScroll(const Trigger& t) { return t.entity.animPhase; }
 // focus: the x the camera focuses on
 inline int32_t& Map_FocusX(Trigger& t) { return t.entity.spawnXi; }
 inline int32_t Map_FocusX(const Trigger& t) { return t.entity.spawnXi; }
@@ -712,8 +715,6 @@ void Map_ResetBuildReports();
 // Width and height of a texture slot (a clone's source picture); false when
 // the slot is outside the table or its picture has no size.
 bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
-// A coordinate truncated toward zero, kept within the i32 range.
-int32_t Map_Truncate(float value);
 
 // ---------------------------------------------------------------------------
 // World services the game tick calls
@@ -801,3 +802,22 @@ TriggerObject* G_TriggerObjectOf(int32_t trigger);
 uint32_t G_TriggerClock(const Trigger& t);
 
 #endif  // PLIXO_GAME
+
+// ---------------------------------------------------------------------------
+// Level record helpers of both games
+// ---------------------------------------------------------------------------
+
+// Height of the line through linedef l at x.
+inline float Map_LineYAt(const Linedef& l, float x) {
+    return l.y1 + (x - l.x1) * l.slope;
+}
+
+// The points a polygon holds (a hidden one keeps its count negated), within
+// the table's room.
+inline int32_t Map_PolygonPoints(const MapPolygon& p) {
+    int32_t n = p.numPoints;
+    if (n < 0) {
+        n = n < -MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : -n;
+    }
+    return n > MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : n;
+}

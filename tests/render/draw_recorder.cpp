@@ -22,6 +22,10 @@ double Texture(const ImageRecord* image) {
 // Projection changes keep the view state the drawing code reads.
 void SetOrtho(int32_t view) {
     Add("setOrtho", {(double)view});
+    // The lower split view keeps the wave phases of the upper one.
+    if (view < 2) {
+        liquidWavesAdvanced = 0;
+    }
     if (view >= 0) {
         glViewIndex = view;
         numFxLights = 0;
@@ -171,6 +175,11 @@ void PushScale(float x, float y, float scale) {
     Add("pushScale", {x, y, scale});
 }
 
+// The copy of the picture that the water and underwater warps read.
+void CopyScreen() {
+    Add("copyScreen", {});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
@@ -178,6 +187,7 @@ const DrawLayer recorder = {
     TextScaled,
     ScrollingSprite,
     NineSlice, PushScale,
+    CopyScreen,
 };
 
 }  // namespace
@@ -208,8 +218,12 @@ std::vector<std::string> Names(const std::vector<std::string>& skip) {
 }
 
 std::vector<DrawCall> Find(const std::string& name) {
+    return FindIn(calls, name);
+}
+
+std::vector<DrawCall> FindIn(const std::vector<DrawCall>& record, const std::string& name) {
     std::vector<DrawCall> found;
-    for (const DrawCall& call : calls) {
+    for (const DrawCall& call : record) {
         if (call.name == name) {
             found.push_back(call);
         }

@@ -39,6 +39,14 @@ bool FileExists(const std::string& path) {
     return fs::exists(path);
 }
 
+int LogLineCount(const std::string& line) {
+    int count = 0;
+    for (const std::string& logged : ReadLogLines()) {
+        count += logged == line ? 1 : 0;
+    }
+    return count;
+}
+
 std::string ReadLog() {
     return ReadTextFile("user/log." SYS_PROGRAM_WORD ".txt");
 }

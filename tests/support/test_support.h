@@ -14,6 +14,8 @@ std::string ReadTextFile(const std::string& path);
 bool FileExists(const std::string& path);
 // The lines of the current log file, without their line breaks.
 std::vector<std::string> ReadLogLines();
+// How many lines of the current log are exactly this line.
+int LogLineCount(const std::string& line);
 std::string ReadLog();
 
 // Copies the demo content and the generated pictures and sounds into the
