@@ -2,7 +2,6 @@
 // under its ceiling, how densely an odor trigger samples its width, and
 // what keeps either quiet.
 #include <array>
-#include <string>
 #include <vector>
 
 #include "effects/effects.h"
@@ -18,11 +17,6 @@ protected:
     void SetUp() override {
         EffectsTest::SetUp();
         mapVisCurrent = {};
-    }
-
-    // The puffs the gas and odor areas marked on the draw layer.
-    static int32_t CountMarks(const std::string& name) {
-        return (int32_t)DrawRecorder::Find(name).size();
     }
 
     // A line of the camera's column; kind 1 is a ceiling.
@@ -163,11 +157,12 @@ TEST_F(GasTest, AnOdorSamplesItsWidthByItsDensity) {
     };
     for (const Case& c : cases) {
         DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         numMapTriggers = 0;
         int32_t odor = AddArea(TRIGGER_ODOR, -240, -50, 240, 50);
         mapTriggers[odor].extra = c.density;
         FX_OdorTrigger(odor, ODOR_SMOKE);
-        EXPECT_EQ(CountMarks("FX_Puff"), c.samples) << c.density;
+        EXPECT_EQ(CountRuns("FX_Puff"), c.samples) << c.density;
     }
 }
 
@@ -175,7 +170,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
     int32_t odor = AddArea(TRIGGER_ODOR, -240, -50, 240, 50);
     mapTriggers[odor].extra = 100;
     FX_OdorTrigger(odor, ODOR_RAIN);
-    EXPECT_EQ(CountMarks("FX_Puff"), 0);
+    EXPECT_EQ(CountRuns("FX_Puff"), 0);
     std::vector<Spawned> drops = Spawns();
     ASSERT_EQ(drops.size(), 30u);
     for (const Spawned& d : drops) {
@@ -196,6 +191,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
     };
     for (const Case& c : cases) {
         DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         FX_ClearParticles();
         numMapTriggers = 0;
         odor = AddArea(TRIGGER_ODOR, -240, -50, 240, c.yMax);
@@ -203,7 +199,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
         mapTriggers[odor].entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + c.switchAhead;
         mapTriggers[odor].extra = 100;
         FX_OdorTrigger(odor, ODOR_SMOKE);
-        EXPECT_EQ(CountMarks("FX_Puff"), 0) << c.name;
+        EXPECT_EQ(CountRuns("FX_Puff"), 0) << c.name;
     }
 }
 
