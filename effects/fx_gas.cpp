@@ -38,9 +38,10 @@ bool CeilingAt(float x, float from, float* height) {
     return found;
 }
 
+// Through the generator table, as the EFFECT dispatch does, so the puffs a
+// vent or an odor gives can be counted.
 void Puff(float x, float y, float size, int32_t lifetime, bool back) {
-    drawLayer.mark("FX_Puff", G_FloatToInt(x), G_FloatToInt(y));
-    FX_Puff(-1, x, y, size, 1.0f, lifetime, back);
+    fxGenerators.puff(-1, x, y, size, 1.0f, lifetime, back);
 }
 
 }  // namespace
