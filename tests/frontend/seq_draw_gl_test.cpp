@@ -87,11 +87,12 @@ TEST_F(SeqDrawGl, TheViewDimDarkensThePictureAndSetsTheScreenLevel) {
 }
 
 TEST_F(SeqDrawGl, ACutHoldsFromOneMillisecondAfterItsStart) {
-    // The square at 100..164 from the left, 100..164 from the bottom; the
-    // first cut moves the view 200 right, the second 200 up and zooms 1.5
-    // (its square, 2.25) about the middle.
-    WriteSequence("cuts", "PICTURE 100 436 test_white.tga\nSEQCUT 200 0 100 1000\nSEQCUT 0 200 150 5000\n"
-                          "SEQCUT 0 0 100 0\n");
+    // The white square at 100..164 from the left, 100..164 from the
+    // bottom, the red one at 384..416 and 84..116; the first cut moves the
+    // view 200 right, the second 200 up and zooms 1.5 (its square, 2.25)
+    // about the middle.
+    WriteSequence("cuts", "PICTURE 100 436 test_white.tga\nPICTURE 384 484 test_red.tga\n"
+                          "SEQCUT 200 0 100 1000\nSEQCUT 0 200 150 5000\nSEQCUT 0 0 100 0\n");
     Seq_Load("cuts");
     struct Look {
         uint32_t now;
@@ -105,10 +106,15 @@ TEST_F(SeqDrawGl, ACutHoldsFromOneMillisecondAfterItsStart) {
     }
     // From 5001 ms: the square's centre (132, 332) lies 268 left and 32 up
     // of the middle, and so 603 left and 72 up after the zoom: off screen.
+    // The red square's centre (400, 100) comes to the middle, 72 wide.
     DrawAt(5001);
     SaveArtifact("sequence_cut_zoomed");
     EXPECT_TRUE(Black(132, 332));
     EXPECT_TRUE(Black(132, 132));
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 300), 255, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(432, 332), 255, 0, 0));
+    EXPECT_TRUE(Black(442, 300));
+    EXPECT_TRUE(Black(400, 100));
     EXPECT_EQ(glViewScale, 1.0f / 2.25f);
     // A cut whose start is 0 never applies: only two were kept in use.
     EXPECT_EQ(numSeqCuts, 3);
