@@ -240,16 +240,7 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
     GL_BindImage(&image);
     float x0 = f[SEQ_FLAG_OFFSET].a - hw, x1 = f[SEQ_FLAG_OFFSET].a + hw;
     float y0 = f[SEQ_FLAG_OFFSET].b - hh, y1 = f[SEQ_FLAG_OFFSET].b + hh;
-    glBegin(GL_TRIANGLE_STRIP);
-    glTexCoord2f(s0, t0);
-    glVertex2f(x0, y0);
-    glTexCoord2f(s0, t1);
-    glVertex2f(x0, y1);
-    glTexCoord2f(s1, t0);
-    glVertex2f(x1, y0);
-    glTexCoord2f(s1, t1);
-    glVertex2f(x1, y1);
-    glEnd();
+    GL_DrawTexturedQuad(x0, y0, x1, y1, s0, t0, s1, t1);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glPopMatrix();
     GL_SetTextureTarget(1);
