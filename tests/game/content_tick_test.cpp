@@ -15,6 +15,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
@@ -271,6 +272,9 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
     cheatGodMode = 1;
+    // Should the walk reach the exit, the intermission plays with its
+    // texts and the level starts again.
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
     int32_t right = inputBindings[CONTROL_RIGHT];
     int32_t left = inputBindings[CONTROL_LEFT];
     ASSERT_GE(right, 0);
