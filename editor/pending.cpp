@@ -142,6 +142,9 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
 // Entity markers come with the editor's drawing.
 void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
 
+// The value buttons' texts come with the trigger tools: none yet.
+void Edit_ButtonValueText(char*, const GuiItem&) {}
+
 // ---------------------------------------------------------------------------
 // Entities and start points
 // ---------------------------------------------------------------------------
