@@ -294,6 +294,57 @@ void MakeSong() {
     WriteOgg("music/music", song, {{"TITLE", "Demo theme"}, {"START", "4000"}, {"END", "20000"}});
 }
 
+// The song of the title and the intro: D minor at 90 beats a minute, soft
+// pads under a slow pluck, then a bass pulse and a melody; eight bars that
+// loop whole. What rings on past the loop's end is folded into its start,
+// so the loop has no seam.
+void MakeTitleSong() {
+    const float beat = 60.0f / 90.0f;
+    const float bar = 4.0f * beat;
+    const int bars = 8;
+    const float loop = (float)bars * bar;
+    const float tail = 1.5f;
+    Sound song(M, loop + tail, 2);
+    // Dm, Bb, F, C: the chord's notes and its root, in semitones from A4.
+    const int chords[4][3] = {{-7, -3, 0}, {-11, -7, -4}, {-16, -12, -9}, {-9, -5, -2}};
+    const int roots[4] = {-31, -35, -28, -33};
+    const int melody[4][4] = {{5, 3, 0, 3}, {2, 0, -2, 0}, {0, -4, -2, 0}, {-2, 0, 3, 2}};
+    for (int b = 0; b < bars; b++) {
+        int chord = b % 4;
+        float start = (float)b * bar;
+        for (int n = 0; n < 3; n++) {
+            Add(&song, Instrument(Note(chords[chord][n]), bar + 0.4f, 3), start, 0.08f, -0.5f + 0.5f * (float)n);
+        }
+        for (int q = 0; q < 8; q++) {
+            int n = chords[chord][(q * 2) % 3] + (q >= 4 ? 12 : 0);
+            Add(&song, Instrument(Note(n), beat, 1), start + (float)q * beat / 2.0f, 0.07f, 0.3f);
+        }
+        if (b < 2) {
+            continue;
+        }
+        for (int q = 0; q < 4; q += 2) {
+            Add(&song, Instrument(Note(roots[chord]), 2.0f * beat, 0), start + (float)q * beat, 0.25f);
+            Kick(&song, start + (float)q * beat);
+        }
+        if (b >= 4) {
+            for (int q = 0; q < 4; q++) {
+                Add(&song, Instrument(Note(melody[chord][q]), beat * 1.5f, 2), start + (float)q * beat, 0.12f, -0.2f);
+            }
+        }
+    }
+    // Fold the tail into the start, then keep the loop alone.
+    size_t loopFrames = (size_t)(loop * (float)M);
+    for (size_t i = loopFrames; i < song.Frames(); i++) {
+        song.left[i - loopFrames] += song.left[i];
+        song.right[i - loopFrames] += song.right[i];
+    }
+    song.left.resize(loopFrames);
+    song.right.resize(loopFrames);
+    Normalize(&song, 0.75f);
+    // Without loop tags the song loops whole.
+    WriteOgg("music/title", song, {{"TITLE", "Title theme"}});
+}
+
 // The reinforcements sting: a short rising fanfare.
 void MakeSting() {
     Sound sting(M, 3.0f, 2);
@@ -353,6 +404,7 @@ int main(int argc, char** argv) {
     MakeLoopSounds();
     MakeGameSounds();
     MakeSong();
+    MakeTitleSong();
     MakeSting();
     MakeAmbience();
     MakeVoices();

@@ -13,5 +13,6 @@ set(FUZZ_TARGETS
     progress
     save
     script
+    sequence
     sound
 )
