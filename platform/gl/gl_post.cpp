@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -42,6 +43,11 @@ const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "u
 // 800 pixels that were shrunk into 512, the vertical one steps a texel.
 const float kBlurStepAcross = 0.0016296387f;
 const float kBlurStepDown = 0.001953125f;
+// Only the texels around what the side bands show are blurred. The room
+// left for the blur's reach allows for up to this many taps each side of a
+// texel, twice what blur.frag takes, so a richer blur still fits.
+const float kBlurTapRoom = 16.0f;
+const float kBackdropRadius = 2.0f;
 
 struct ShaderProcs {
     PFNGLATTACHSHADERPROC attachShader;
@@ -155,6 +161,208 @@ float HurtIntensity() {
         }
     }
     return G_ClampFloat(intensity, 0.0f, 0.9f);
+}
+
+// Where the presentation puts things in a window of that size: the picture
+// between the side bars, and the blurred backdrop, a 4:3 quad 2.4 times the
+// window's height around its centre, of which only the bars are ever seen.
+struct PostLayout {
+    float width;
+    float height;
+    float side;
+    float backdrop[4];  // left, bottom, right, top
+};
+
+PostLayout Layout() {
+    PostLayout layout;
+    layout.width = (float)vidWidth;
+    layout.height = (float)vidHeight;
+    layout.side = (layout.width - layout.height * 4.0f / 3.0f) * 0.5f;
+    float halfHeight = 1.2f * layout.height;
+    float halfWidth = halfHeight * 4.0f / 3.0f;
+    layout.backdrop[0] = layout.width * 0.5f - halfWidth;
+    layout.backdrop[1] = layout.height * 0.5f - halfHeight;
+    layout.backdrop[2] = layout.width * 0.5f + halfWidth;
+    layout.backdrop[3] = layout.height * 0.5f + halfHeight;
+    return layout;
+}
+
+// A part of the backdrop in the window and the texture coordinates (as
+// fractions of the backdrop quad) it shows.
+struct BackdropBand {
+    float x0, y0, x1, y1;
+    float s0, t0, s1, t1;
+};
+
+// The parts of the backdrop that are seen: the two side bars, reaching a
+// pixel under the picture so that no seam is left at a fractional edge.
+// The picture covers the rest. Returns how many there are (0 to 2).
+int32_t BackdropBands(const PostLayout& layout, BackdropBand bands[2]) {
+    if (layout.side <= 0.0f) {
+        return 0;
+    }
+    const float* quad = layout.backdrop;
+    const float spans[2][2] = {{0.0f, layout.side + 1.0f},
+                               {layout.width - layout.side - 1.0f, layout.width}};
+    float y0 = quad[1] > 0.0f ? quad[1] : 0.0f;
+    float y1 = quad[3] < layout.height ? quad[3] : layout.height;
+    int32_t count = 0;
+    for (int32_t i = 0; i < 2; i++) {
+        float x0 = spans[i][0] > quad[0] ? spans[i][0] : quad[0];
+        float x1 = spans[i][1] < quad[2] ? spans[i][1] : quad[2];
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        BackdropBand& band = bands[count++];
+        band.x0 = x0;
+        band.x1 = x1;
+        band.y0 = y0;
+        band.y1 = y1;
+        band.s0 = (x0 - quad[0]) / (quad[2] - quad[0]);
+        band.s1 = (x1 - quad[0]) / (quad[2] - quad[0]);
+        band.t0 = (y0 - quad[1]) / (quad[3] - quad[1]);
+        band.t1 = (y1 - quad[1]) / (quad[3] - quad[1]);
+    }
+    return count;
+}
+
+// A box of texels of the blur targets: left, bottom, width, height.
+struct TexelBox {
+    int32_t box[4];
+};
+
+TexelBox BandTexels(const BackdropBand& band, float growAcross, float growDown) {
+    const float size = (float)POST_BLUR_SIZE;
+    int32_t left = G_ClampInt((int32_t)floorf(band.s0 * size - growAcross), 0, POST_BLUR_SIZE);
+    int32_t right = G_ClampInt((int32_t)ceilf(band.s1 * size + growAcross), 0, POST_BLUR_SIZE);
+    int32_t bottom = G_ClampInt((int32_t)floorf(band.t0 * size - growDown), 0, POST_BLUR_SIZE);
+    int32_t top = G_ClampInt((int32_t)ceilf(band.t1 * size + growDown), 0, POST_BLUR_SIZE);
+    TexelBox texels = {{left, bottom, right - left, top - bottom}};
+    return texels;
+}
+
+// The texels each blur pass writes, so that the last one holds every
+// texel the bands sample (and the bilinear neighbours) fully blurred:
+// the down pass reads the across pass's texels within its reach above and
+// below, the across pass the shrunk picture's within its reach beside.
+void BlurBoxes(const BackdropBand* bands, int32_t count, float radius, TexelBox boxes[3][2]) {
+    const float size = (float)POST_BLUR_SIZE;
+    float reachAcross = kBlurTapRoom * kBlurStepAcross * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
+    float reachDown = kBlurTapRoom * kBlurStepDown * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
+    for (int32_t i = 0; i < count; i++) {
+        boxes[2][i] = BandTexels(bands[i], 2.0f, 2.0f);
+        boxes[1][i] = BandTexels(bands[i], 3.0f, 3.0f + reachDown);
+        boxes[0][i] = BandTexels(bands[i], 4.0f + reachAcross, 4.0f + reachDown);
+    }
+}
+
+// The blur's three passes, each drawn only into its boxes (all of the
+// target when there are none).
+void BlurInto(float radius, const TexelBox boxes[3][2], int32_t count) {
+    if (!glHasFramebuffers || !shadersReady) {
+        return;
+    }
+    GLint values = -1;
+    if (programLinked[POST_BLUR]) {
+        values = glsl.getUniformLocation(postPrograms[POST_BLUR], "useValues");
+    }
+    float sMax, tMax;
+    PictureScale(&sMax, &tMax);
+
+    // The passes draw 1:1 into the 512 x 512 targets, whatever the window.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, POST_BLUR_SIZE, 0.0, POST_BLUR_SIZE, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, POST_BLUR_SIZE, POST_BLUR_SIZE);
+    if (count > 0) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    const float size = (float)POST_BLUR_SIZE;
+    auto drawPass = [&](int32_t pass, float s1, float t1) {
+        for (int32_t i = 0; i < (count > 0 ? count : 1); i++) {
+            if (count > 0) {
+                const int32_t* box = boxes[pass][i].box;
+                glScissor(box[0], box[1], box[2], box[3]);
+            }
+            GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, s1, t1);
+        }
+    };
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    drawPass(0, sMax, tMax);
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[1]);
+    GL_SetTextureTarget(1);
+    glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+    UseProgram(POST_BLUR);
+    if (programLinked[POST_BLUR]) {
+        glsl.uniform3f(values, 0.0f, kBlurStepAcross, radius);
+    }
+    drawPass(1, 1.0f, 1.0f);
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
+    glBindTexture(GL_TEXTURE_2D, postFrameTextures[1]);
+    if (programLinked[POST_BLUR]) {
+        glsl.uniform3f(values, 1.0f, kBlurStepDown, radius);
+    }
+    drawPass(2, 1.0f, 1.0f);
+
+    NoProgram();
+    if (count > 0) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// The window is cleared only where the presentation leaves something
+// uncovered: the picture is opaque, and so is a faded-in backdrop that
+// reaches both edges of the window. (A whole clear costs less than
+// clearing the two bars alone.)
+void ClearUnlessCovered(const PostLayout& layout, bool opaqueBackdrop) {
+    if (layout.side <= 0.0f) {
+        return;
+    }
+    if (opaqueBackdrop && layout.backdrop[0] <= 0.0f && layout.backdrop[2] >= layout.width) {
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The hurt band beside each edge of the picture: from the picture's edge,
+// where it is opaque, out to the band's width, where it is gone. Only the
+// parts beside the picture are drawn; the picture covers the rest.
+void DrawHurtBands(const PostLayout& layout, float band, float red) {
+    if (layout.side <= 0.0f) {
+        return;
+    }
+    // Each strip runs left to right, as one strip across the window would.
+    const float edges[2][2] = {{layout.side - band, layout.side + 1.0f},
+                               {layout.width - layout.side - 1.0f, layout.width - layout.side + band}};
+    const float alphas[2][2] = {{0.0f, 1.0f}, {1.0f, 0.0f}};
+    GL_SetTextureTarget(0);
+    for (int32_t i = 0; i < 2; i++) {
+        glBegin(GL_TRIANGLE_STRIP);
+        for (int32_t j = 0; j < 2; j++) {
+            glColor4f(red, 0.0f, 0.0f, alphas[i][j]);
+            glVertex2f(edges[i][j], layout.height);
+            glVertex2f(edges[i][j], 0.0f);
+        }
+        glEnd();
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
 }
 
 }  // namespace
@@ -439,61 +647,17 @@ void CPLIXO_Close() {
 }
 
 void CPLIXO_BlurPass(float radius) {
-    if (!glHasFramebuffers || !shadersReady) {
-        return;
-    }
-    GLint values = -1;
-    if (programLinked[POST_BLUR]) {
-        values = glsl.getUniformLocation(postPrograms[POST_BLUR], "useValues");
-    }
-    float sMax, tMax;
-    PictureScale(&sMax, &tMax);
-
-    // The passes draw 1:1 into the 512 x 512 targets, whatever the window.
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, POST_BLUR_SIZE, 0.0, POST_BLUR_SIZE, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glViewport(0, 0, POST_BLUR_SIZE, POST_BLUR_SIZE);
-    const float size = (float)POST_BLUR_SIZE;
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, sMax, tMax);
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[1]);
-    GL_SetTextureTarget(1);
-    glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
-    UseProgram(POST_BLUR);
-    if (programLinked[POST_BLUR]) {
-        glsl.uniform3f(values, 0.0f, kBlurStepAcross, radius);
-    }
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
-    glBindTexture(GL_TEXTURE_2D, postFrameTextures[1]);
-    if (programLinked[POST_BLUR]) {
-        glsl.uniform3f(values, 1.0f, kBlurStepDown, radius);
-    }
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
-
-    NoProgram();
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    TexelBox whole[3][2] = {};
+    BlurInto(radius, whole, 0);
 }
 
 void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
-    float width = (float)vidWidth;
-    float height = (float)vidHeight;
+    PostLayout layout = Layout();
+    BackdropBand bands[2];
+    int32_t count = BackdropBands(layout, bands);
+    if (count == 0) {
+        return;
+    }
     float colour[3] = {1.0f, 1.0f, 1.0f};
     if (vidFrames == 3) {
         for (int i = 0; i < 3; i++) {
@@ -504,7 +668,9 @@ void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
     glBindTexture(glBufferTarget, postBufferTexture);
     uint32_t sampled = glBufferTarget;
     if (glHasShaders && glHasFramebuffers) {
-        CPLIXO_BlurPass(2.0f);
+        TexelBox boxes[3][2];
+        BlurBoxes(bands, count, kBackdropRadius, boxes);
+        BlurInto(kBackdropRadius, boxes, count);
         GL_SetTextureTarget(1);
         glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
         sampled = GL_TEXTURE_2D;
@@ -516,20 +682,26 @@ void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
     if (vidFrames == 2 || vidFrames == 3) {
         UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
     }
-    float halfHeight = 1.2f * height;
-    float halfWidth = halfHeight * 4.0f / 3.0f;
+    // Faded in, the backdrop covers the bars: nothing to blend with.
+    if (alpha >= 1.0f) {
+        glDisable(GL_BLEND);
+    }
     glColor4f(colour[0], colour[1], colour[2], alpha);
-    GL_DrawTexturedQuad(width * 0.5f - halfWidth, height * 0.5f - halfHeight,
-                        width * 0.5f + halfWidth, height * 0.5f + halfHeight, 0.0f, 0.0f, sScale,
-                        tScale);
+    for (int32_t i = 0; i < count; i++) {
+        const BackdropBand& band = bands[i];
+        GL_DrawTexturedQuad(band.x0, band.y0, band.x1, band.y1, band.s0 * sScale, band.t0 * tScale,
+                            band.s1 * sScale, band.t1 * tScale);
+    }
+    glEnable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     NoProgram();
 }
 
 void CPLIXO_PresentFrame() {
-    float width = (float)vidWidth;
-    float height = (float)vidHeight;
-    float side = (width - height * 4.0f / 3.0f) * 0.5f;
+    PostLayout layout = Layout();
+    float width = layout.width;
+    float height = layout.height;
+    float side = layout.side;
     float k = height / 600.0f;
 
     float alpha = G_TimeFadeIn(postSplashEnd, sysRealClock, 300, 500);
@@ -553,15 +725,23 @@ void CPLIXO_PresentFrame() {
     glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
     GL_SetTextureTarget(1);
 
+    // The frame's drawing may have left a scissor box; the presentation
+    // fills the whole window.
+    bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint scissorBox[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    glDisable(GL_SCISSOR_TEST);
+
     glViewport(0, 0, vidWidth, vidHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT);
+    bool framed = sysReady && alpha > 0.0f;
+    ClearUnlessCovered(layout, framed && alpha >= 1.0f && vidFrames >= 1 && vidFrames <= 3);
 
-    if (sysReady && alpha > 0.0f) {
+    if (framed) {
         if (vidFrames == 4) {
             GL_SetTextureTarget(1);
             glColor4f(1.0f, 1.0f, 1.0f, alpha);
@@ -574,37 +754,27 @@ void CPLIXO_PresentFrame() {
             CPLIXO_DrawBlurredBackdrop(sMax, tMax, alpha);
         }
         if (vidFrames != 4) {
-            float red = HurtIntensity();
-            float band = 128.0f * k;
-            GL_SetTextureTarget(0);
-            glBegin(GL_TRIANGLE_STRIP);
-            glColor4f(red, 0.0f, 0.0f, 0.0f);
-            glVertex2f(side - band, height);
-            glVertex2f(side - band, 0.0f);
-            glColor4f(red, 0.0f, 0.0f, 1.0f);
-            glVertex2f(side + 1.0f, height);
-            glVertex2f(side + 1.0f, 0.0f);
-            glVertex2f(width - side - 1.0f, height);
-            glVertex2f(width - side - 1.0f, 0.0f);
-            glColor4f(red, 0.0f, 0.0f, 0.0f);
-            glVertex2f(width - side + band, height);
-            glVertex2f(width - side + band, 0.0f);
-            glEnd();
-            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-            GL_SetTextureTarget(1);
+            DrawHurtBands(layout, 128.0f * k, HurtIntensity());
         }
     }
 
+    // The picture is opaque: it replaces what lies under it.
     GL_SetTextureTarget(2);
     glBindTexture(glBufferTarget, postBufferTexture);
     if (vidUpscale == 2) {
         UseProgram(glBufferTarget == GL_TEXTURE_2D ? POST_UPSCALE : POST_UPSCALE_RECT);
     }
+    glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     GL_DrawTexturedQuad(side, 0.0f, width - side, height, 0.0f, 0.0f, sMax, tMax);
+    glEnable(GL_BLEND);
     NoProgram();
     GL_SetTextureTarget(1);
 
+    if (scissored) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
     glViewport(vidViewportX, vidViewportY, 800, 600);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
