@@ -909,6 +909,10 @@ void G_ActivateEntity(int32_t index);
 // The constant effects of an entity; asAttachment for a temporary
 // attachment instance.
 Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
+// The same on a record in place, for the tick's walk over the table: a
+// record is 1.6 KB, most entities are out of view, and the effects delete
+// nothing.
+void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment);
 
 // Definitions whose on-demand sprites and samples the level needs, and
 // those the current walk visited; -1 empty.
