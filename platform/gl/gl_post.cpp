@@ -365,6 +365,144 @@ void DrawHurtBands(const PostLayout& layout, float band, float red) {
     GL_SetTextureTarget(1);
 }
 
+// The hurt band beside an edge of the picture: its alpha rises from 0 at
+// xClear to 1 at xFull.
+struct BandRamp {
+    float xClear;
+    float xFull;
+};
+
+float RampAlpha(const BandRamp& ramp, float x) {
+    return G_ClampFloat((x - ramp.xClear) / (ramp.xFull - ramp.xClear), 0.0f, 1.0f);
+}
+
+// A part of the backdrop with the hurt band laid over it in the same
+// pass: the texture fades into the band's colour by the band's alpha,
+// which is what drawing the band over it does. The part is cut where the
+// band starts to rise, so that its alpha is straight along each piece.
+void DrawBandedPart(const BackdropBand& band, const BandRamp& ramp, float red, float sScale, float tScale) {
+    float cut = G_ClampFloat(ramp.xClear, band.x0, band.x1);
+    const float pieces[2][2] = {{band.x0, cut}, {cut, band.x1}};
+    for (int32_t i = 0; i < 2; i++) {
+        float x0 = pieces[i][0];
+        float x1 = pieces[i][1];
+        if (x1 <= x0) {
+            continue;
+        }
+        float across = (band.s1 - band.s0) / (band.x1 - band.x0);
+        float s0 = (band.s0 + (x0 - band.x0) * across) * sScale;
+        float s1 = (band.s0 + (x1 - band.x0) * across) * sScale;
+        float t0 = band.t0 * tScale;
+        float t1 = band.t1 * tScale;
+        // The texture's share is the primary colour's alpha: 1 - the band's.
+        float keep0 = 1.0f - RampAlpha(ramp, x0);
+        float keep1 = 1.0f - RampAlpha(ramp, x1);
+        glBegin(GL_TRIANGLE_STRIP);
+        glColor4f(red, 0.0f, 0.0f, keep0);
+        glTexCoord2f(s0, t0);
+        glVertex2f(x0, band.y0);
+        glTexCoord2f(s0, t1);
+        glVertex2f(x0, band.y1);
+        glColor4f(red, 0.0f, 0.0f, keep1);
+        glTexCoord2f(s1, t0);
+        glVertex2f(x1, band.y0);
+        glTexCoord2f(s1, t1);
+        glVertex2f(x1, band.y1);
+        glEnd();
+    }
+}
+
+// The texture faded into the primary colour: the combiner's interpolation
+// Arg0 x Arg2 + Arg1 x (1 - Arg2) of the texture and the colour by the
+// colour's alpha. Off is the usual texture times colour.
+void UseBandCombiner(bool on) {
+    if (!on) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        return;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_INTERPOLATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE2_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+}
+
+// The ramps of the hurt band at both edges of the picture.
+void BandRamps(const PostLayout& layout, float width, BandRamp ramps[2]) {
+    ramps[0] = {layout.side - width, layout.side + 1.0f};
+    ramps[1] = {layout.width - layout.side + width, layout.width - layout.side - 1.0f};
+}
+
+// The blurred backdrop in the bars; with a band (not null) the hurt band
+// goes over it in the same pass when it can, and true says it did.
+bool DrawBackdrop(float sScale, float tScale, float alpha, const float* band) {
+    PostLayout layout = Layout();
+    BackdropBand bands[2];
+    int32_t count = BackdropBands(layout, bands);
+    if (count == 0) {
+        return false;
+    }
+    float colour[3] = {1.0f, 1.0f, 1.0f};
+    if (vidFrames == 3) {
+        for (int i = 0; i < 3; i++) {
+            colour[i] = G_ClampFloat(cfgGuiColor[i], 0.0f, 1.0f);
+        }
+    }
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, postBufferTexture);
+    uint32_t sampled = glBufferTarget;
+    if (glHasShaders && glHasFramebuffers) {
+        TexelBox boxes[3][2];
+        BlurBoxes(bands, count, kBackdropRadius, boxes);
+        BlurInto(kBackdropRadius, boxes, count);
+        GL_SetTextureTarget(1);
+        glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+        sampled = GL_TEXTURE_2D;
+        sScale = 1.0f;
+        tScale = 1.0f;
+    }
+    // Unblurred frames come straight from the buffer texture, which may be
+    // a rectangle texture: a 2D sampler would read another texture.
+    if (vidFrames == 2 || vidFrames == 3) {
+        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
+    }
+    // Faded in, the backdrop covers the bars: nothing to blend with.
+    if (alpha >= 1.0f) {
+        glDisable(GL_BLEND);
+    }
+    // The untinted, faded-in backdrop takes the band along: a pass fewer
+    // over the bars. (Combiners came with OpenGL 1.3, well before shaders.)
+    bool banded = band && vidFrames == 1 && alpha >= 1.0f && glHasShaders;
+    if (banded) {
+        BandRamp ramps[2];
+        BandRamps(layout, band[0], ramps);
+        UseBandCombiner(true);
+        for (int32_t i = 0; i < count; i++) {
+            // A band lies left of the middle or right of it.
+            const BandRamp& ramp = bands[i].x1 <= layout.width * 0.5f ? ramps[0] : ramps[1];
+            DrawBandedPart(bands[i], ramp, band[1], sScale, tScale);
+        }
+        UseBandCombiner(false);
+    } else {
+        glColor4f(colour[0], colour[1], colour[2], alpha);
+        for (int32_t i = 0; i < count; i++) {
+            const BackdropBand& part = bands[i];
+            GL_DrawTexturedQuad(part.x0, part.y0, part.x1, part.y1, part.s0 * sScale, part.t0 * tScale,
+                                part.s1 * sScale, part.t1 * tScale);
+        }
+    }
+    glEnable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    NoProgram();
+    return banded;
+}
+
 }  // namespace
 
 void CPLIXO_GetDesktopResolution() {
@@ -652,49 +790,7 @@ void CPLIXO_BlurPass(float radius) {
 }
 
 void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
-    PostLayout layout = Layout();
-    BackdropBand bands[2];
-    int32_t count = BackdropBands(layout, bands);
-    if (count == 0) {
-        return;
-    }
-    float colour[3] = {1.0f, 1.0f, 1.0f};
-    if (vidFrames == 3) {
-        for (int i = 0; i < 3; i++) {
-            colour[i] = G_ClampFloat(cfgGuiColor[i], 0.0f, 1.0f);
-        }
-    }
-    GL_SetTextureTarget(2);
-    glBindTexture(glBufferTarget, postBufferTexture);
-    uint32_t sampled = glBufferTarget;
-    if (glHasShaders && glHasFramebuffers) {
-        TexelBox boxes[3][2];
-        BlurBoxes(bands, count, kBackdropRadius, boxes);
-        BlurInto(kBackdropRadius, boxes, count);
-        GL_SetTextureTarget(1);
-        glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
-        sampled = GL_TEXTURE_2D;
-        sScale = 1.0f;
-        tScale = 1.0f;
-    }
-    // Unblurred frames come straight from the buffer texture, which may be
-    // a rectangle texture: a 2D sampler would read another texture.
-    if (vidFrames == 2 || vidFrames == 3) {
-        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
-    }
-    // Faded in, the backdrop covers the bars: nothing to blend with.
-    if (alpha >= 1.0f) {
-        glDisable(GL_BLEND);
-    }
-    glColor4f(colour[0], colour[1], colour[2], alpha);
-    for (int32_t i = 0; i < count; i++) {
-        const BackdropBand& band = bands[i];
-        GL_DrawTexturedQuad(band.x0, band.y0, band.x1, band.y1, band.s0 * sScale, band.t0 * tScale,
-                            band.s1 * sScale, band.t1 * tScale);
-    }
-    glEnable(GL_BLEND);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    NoProgram();
+    DrawBackdrop(sScale, tScale, alpha, nullptr);
 }
 
 void CPLIXO_PresentFrame() {
@@ -750,11 +846,14 @@ void CPLIXO_PresentFrame() {
             DrawFramePicture(&postFrame2, width - side, width - side + height * 0.5f, height);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             GL_SetTextureTarget(1);
-        } else if (vidFrames >= 1 && vidFrames <= 3) {
-            CPLIXO_DrawBlurredBackdrop(sMax, tMax, alpha);
         }
-        if (vidFrames != 4) {
-            DrawHurtBands(layout, 128.0f * k, HurtIntensity());
+        const float band[2] = {128.0f * k, HurtIntensity()};
+        bool banded = false;
+        if (vidFrames >= 1 && vidFrames <= 3) {
+            banded = DrawBackdrop(sMax, tMax, alpha, band);
+        }
+        if (vidFrames != 4 && !banded) {
+            DrawHurtBands(layout, band[0], band[1]);
         }
     }
 
