@@ -181,7 +181,22 @@ bool BuildDenseScene() {
     return true;
 }
 
+// Processor time of the whole process, the renderer's threads included.
+double ProcessCpuMs() {
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
+}
+
+// A software renderer spreads a frame over its threads, so on a shared
+// machine the wall time depends on the others' load; cpu_ms, the processor
+// time of all threads per frame, does much less.
+void CountProcessCpu(benchmark::State& state, double startMs) {
+    state.counters["cpu_ms"] = benchmark::Counter((ProcessCpuMs() - startMs) / (double)state.iterations());
+}
+
 void DrawFrames(benchmark::State& state) {
+    double start = ProcessCpuMs();
     for (auto _ : state) {
         gameClocks[0] += 16;
         gameClocks[1] += 16;
@@ -191,6 +206,7 @@ void DrawFrames(benchmark::State& state) {
         glFinish();
         OS_GL_SwapBuffers();
     }
+    CountProcessCpu(state, start);
     VisBlock& block = mapVisBlocks[Map_VisColumn((float)cameraX)];
     state.counters["polygons"] = (double)(block.numPolygons + block.numFrontPolygons);
 }
@@ -237,20 +253,6 @@ struct Presentation {
     int32_t upscale;
     bool bare;
 };
-
-// Processor time of the whole process, the renderer's threads included.
-double ProcessCpuMs() {
-    timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
-}
-
-// A software renderer spreads a frame over its threads, so on a shared
-// machine the wall time depends on the others' load; cpu_ms, the processor
-// time of all threads per frame, does much less.
-void CountProcessCpu(benchmark::State& state, double startMs) {
-    state.counters["cpu_ms"] = benchmark::Counter((ProcessCpuMs() - startMs) / (double)state.iterations());
-}
 
 void BM_PresentedFrame(benchmark::State& state, Presentation presentation) {
     if (!StartGraphicsAt(1920, 1080)) {
