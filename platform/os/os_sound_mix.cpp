@@ -84,20 +84,34 @@ inline void Neighbours(const OSSound* sound, uint32_t index, uint32_t* at) {
     }
 }
 
+// Where the mixing of a sample stands: its frames and the end that comes
+// next (the loop's end or the sound's), its position and step, and the
+// gains with their steps per frame.
+struct SampleRun {
+    const int16_t* data;
+    uint32_t boundary;
+    uint64_t position;
+    uint64_t step;
+    float left;
+    float right;
+    float stepLeft;
+    float stepRight;
+};
+
 // Mixes frames of a sample from frame i on for as long as the four
-// neighbours and the next position all lie before the loop's end or the
-// sound's end: there Neighbours and Advance come down to counting on, and
-// the result is the same to the bit. Returns the first frame not mixed.
+// neighbours and the next position all lie before the boundary: there
+// Neighbours and Advance come down to counting on, and the result is the
+// same to the bit. Returns the first frame not mixed.
 template <int Channels, bool Gliding>
-int32_t MixSampleStretch(const int16_t* data, uint32_t boundary, float* out, int32_t i, int32_t frames,
-                         uint64_t* position, uint64_t step, float* left, float* right, float stepLeft,
-                         float stepRight) {
-    uint64_t at = *position;
-    float l = *left;
-    float r = *right;
+int32_t MixSampleStretch(SampleRun* run, float* out, int32_t i, int32_t frames) {
+    const int16_t* data = run->data;
+    uint32_t boundary = run->boundary;
+    uint64_t at = run->position;
+    float l = run->left;
+    float r = run->right;
     for (; i < frames; i++) {
         uint32_t index = (uint32_t)(at >> 32);
-        uint64_t next = at + step;
+        uint64_t next = at + run->step;
         if (index >= boundary - 2 || (next >> 32) >= boundary) {
             break;
         }
@@ -115,14 +129,14 @@ int32_t MixSampleStretch(const int16_t* data, uint32_t boundary, float* out, int
         // Held gains need no sum carried from frame to frame; adding a
         // step of 0 would change nothing.
         if (Gliding) {
-            l += stepLeft;
-            r += stepRight;
+            l += run->stepLeft;
+            r += run->stepRight;
         }
         at = next;
     }
-    *position = at;
-    *left = l;
-    *right = r;
+    run->position = at;
+    run->left = l;
+    run->right = r;
     return i;
 }
 
@@ -130,14 +144,15 @@ int32_t MixSampleStretch(const int16_t* data, uint32_t boundary, float* out, int
 // The same run for a mono sample four frames at a time: each lane does
 // Cubic's sums in Cubic's order and the gains step as one at a time, so
 // the result is again the same to the bit. Stops where a group of four
-// would reach the first frame, the loop's end or the sound's end.
+// would reach the first frame or the boundary.
 template <bool Gliding>
-int32_t MixMonoStretchWide(const int16_t* data, uint32_t boundary, float* out, int32_t i, int32_t frames,
-                           uint64_t* position, uint64_t step, float* left, float* right, float stepLeft,
-                           float stepRight) {
-    uint64_t at = *position;
-    float l = *left;
-    float r = *right;
+int32_t MixMonoStretchWide(SampleRun* run, float* out, int32_t i, int32_t frames) {
+    const int16_t* data = run->data;
+    uint32_t boundary = run->boundary;
+    uint64_t step = run->step;
+    uint64_t at = run->position;
+    float l = run->left;
+    float r = run->right;
     const __m128 two = _mm_set1_ps(2.0f);
     const __m128 three = _mm_set1_ps(3.0f);
     const __m128 four = _mm_set1_ps(4.0f);
@@ -177,8 +192,8 @@ int32_t MixMonoStretchWide(const int16_t* data, uint32_t boundary, float* out, i
             for (int k = 0; k < 4; k++) {
                 ls[k] = l;
                 rs[k] = r;
-                l += stepLeft;
-                r += stepRight;
+                l += run->stepLeft;
+                r += run->stepRight;
             }
             gainLeft = _mm_setr_ps(ls[0], ls[1], ls[2], ls[3]);
             gainRight = _mm_setr_ps(rs[0], rs[1], rs[2], rs[3]);
@@ -193,9 +208,9 @@ int32_t MixMonoStretchWide(const int16_t* data, uint32_t boundary, float* out, i
         _mm_storeu_ps(o + 4, _mm_add_ps(_mm_loadu_ps(o + 4), _mm_unpackhi_ps(sideLeft, sideRight)));
         at = next;
     }
-    *position = at;
-    *left = l;
-    *right = r;
+    run->position = at;
+    run->left = l;
+    run->right = r;
     return i;
 }
 #endif
@@ -205,54 +220,54 @@ bool MixSample(OSVoice* voice, float* out, int32_t frames, uint64_t step, float 
                float stepRight) {
     const OSSound* sound = voice->sound;
     const int16_t* data = sound->data;
-    uint64_t position = voice->position;
+    SampleRun run = {data, 0, voice->position, step, left, right, stepLeft, stepRight};
     bool playing = true;
     if (left == 0.0f && right == 0.0f && stepLeft == 0.0f && stepRight == 0.0f) {
         // Silent: only time passes.
-        playing = Advance(sound, &position, step * (uint64_t)frames);
-        voice->position = position;
+        playing = Advance(sound, &run.position, step * (uint64_t)frames);
+        voice->position = run.position;
         return playing;
     }
+    bool gliding = stepLeft != 0.0f || stepRight != 0.0f;
+    auto stretch = sound->channels == 1 ? (gliding ? MixSampleStretch<1, true> : MixSampleStretch<1, false>)
+                                        : (gliding ? MixSampleStretch<2, true> : MixSampleStretch<2, false>);
     for (int32_t i = 0; i < frames; i++) {
-        // Most frames lie well inside the sound: those are mixed in one
-        // plain run, and the frames at the loop's end or the sound's end
-        // below, one at a time.
-        uint32_t boundary = OSSound_Boundary(sound, (uint32_t)(position >> 32));
-        if (boundary >= 3) {
-            bool gliding = stepLeft != 0.0f || stepRight != 0.0f;
+        // Most frames lie well inside the sound: those are mixed in plain
+        // runs, and the frames at the loop's end or the sound's end below,
+        // one at a time.
+        run.boundary = OSSound_Boundary(sound, (uint32_t)(run.position >> 32));
+        if (run.boundary >= 3) {
 #if defined(__SSE2__)
             if (sound->channels == 1) {
-                auto wide = gliding ? MixMonoStretchWide<true> : MixMonoStretchWide<false>;
-                i = wide(data, boundary, out, i, frames, &position, step, &left, &right, stepLeft, stepRight);
+                i = (gliding ? MixMonoStretchWide<true> : MixMonoStretchWide<false>)(&run, out, i, frames);
             }
 #endif
-            auto stretch = sound->channels == 1 ? (gliding ? MixSampleStretch<1, true> : MixSampleStretch<1, false>)
-                                                : (gliding ? MixSampleStretch<2, true> : MixSampleStretch<2, false>);
-            i = stretch(data, boundary, out, i, frames, &position, step, &left, &right, stepLeft, stepRight);
+            i = stretch(&run, out, i, frames);
             if (i >= frames) {
                 break;
             }
         }
         uint32_t at[4];
-        Neighbours(sound, (uint32_t)(position >> 32), at);
-        float t = (float)(uint32_t)position * kFractionScale;
+        Neighbours(sound, (uint32_t)(run.position >> 32), at);
+        float t = (float)(uint32_t)run.position * kFractionScale;
         if (sound->channels == 1) {
             float value = Cubic(data[at[0]], data[at[1]], data[at[2]], data[at[3]], t);
-            out[2 * i] += value * left;
-            out[2 * i + 1] += value * right;
+            out[2 * i] += value * run.left;
+            out[2 * i + 1] += value * run.right;
         } else {
-            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * left;
-            out[2 * i + 1] +=
-                Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1], data[2 * at[3] + 1], t) * right;
+            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * run.left;
+            out[2 * i + 1] += Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1],
+                                    data[2 * at[3] + 1], t) *
+                              run.right;
         }
-        left += stepLeft;
-        right += stepRight;
-        if (!Advance(sound, &position, step)) {
+        run.left += stepLeft;
+        run.right += stepRight;
+        if (!Advance(sound, &run.position, step)) {
             playing = false;
             break;
         }
     }
-    voice->position = position;
+    voice->position = run.position;
     return playing;
 }
 
