@@ -48,10 +48,10 @@ bool TouchesProbe(const Entity& probe, const Entity& e) {
 // An EMP stun of a thing that cannot be moved.
 void StunInPlace(Entity& e, float radius) {
     uint32_t world = gameClocks[1];
-    if (e.timers[TIMER_FADE_OUT] <= world) {
+    if (e.timers[TIMER_STUN_END] <= world) {
         e.timers[TIMER_FIRST_WAKE] = world;
     }
-    e.timers[TIMER_FADE_OUT] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+    e.timers[TIMER_STUN_END] = world + (radius > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
 }
 
 int32_t Falloff(const Entity& t, Vec2 p, int32_t damage, float radius, float d) {
@@ -120,11 +120,11 @@ Entity MagnetPull(Entity t, const Entity& s, Vec2 p, float radius, int32_t stren
     }
     uint32_t world = gameClocks[1];
     int32_t target = owner;
-    if (numPlayers > 1 && G_IsPlayerRef(owner) && t.timers[31] > world && G_IsPlayerRef(t.lastAttacker) &&
+    if (numPlayers > 1 && G_IsPlayerRef(owner) && t.timers[TIMER_ATTRACT] > world && G_IsPlayerRef(t.lastAttacker) &&
         t.lastAttacker != owner) {
         target = G_PlayerTwoNearer(t.x, t.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
     }
-    t.timers[31] = world + (uint32_t)(strength > 0 ? strength : 0);
+    t.timers[TIMER_ATTRACT] = world + (uint32_t)(strength > 0 ? strength : 0);
     t.lastAttacker = target;
     if (d.thinkKind == AI_NONE && d.values[DV_AI_LIST_ALIAS] == 0 && d.flags[DF_TAKEDAMAGE_EMP]) {
         if (t.health < 1 && !d.flags[DF_TAKEDAMAGE_ENV]) {
@@ -219,10 +219,10 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
             if (emp) {
                 bool stunnable = type.shootable || (type.entityValue && t.number >= 0 && ed.flags[DF_TAKEDAMAGE_EMP]);
                 if (stunnable && InRange()) {
-                    if (t.entity.timers[TIMER_FADE_OUT] <= world) {
+                    if (t.entity.timers[TIMER_STUN_END] <= world) {
                         t.entity.timers[TIMER_FIRST_WAKE] = world;
                     }
-                    t.entity.timers[TIMER_FADE_OUT] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
+                    t.entity.timers[TIMER_STUN_END] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
                 }
             } else if (damages && G_TriggerBreakable(ti) && t.flag2 == 0 && InRange()) {
                 G_BreakTrigger(ti, false);

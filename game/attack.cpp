@@ -95,10 +95,10 @@ void FireMissile(int32_t index, float a) {
             }
         }
         if (md.values[DV_AI_MAGNETIZE] > 0) {
-            if (s.timers[32] <= clock) {
-                s.timers[33] = clock;
+            if (s.timers[TIMER_MAGNETIZE] <= clock) {
+                s.timers[TIMER_MAGNETIZE_START] = clock;
             }
-            s.timers[32] = clock + 50 + (uint32_t)md.attackInterval;
+            s.timers[TIMER_MAGNETIZE] = clock + 50 + (uint32_t)md.attackInterval;
         }
     }
     if (d.flags[DF_FX_SPIN_ATTACK]) {
@@ -223,7 +223,7 @@ void G_EntityAttack(int32_t index) {
     Entity& s = entities[index];
     const EntityDef& d = G_DefOf(s);
     uint32_t clock = G_EntityClock(s);
-    if (s.timers[TIMER_HIDE_MOVE] > clock) {
+    if (s.timers[TIMER_NUMB] > clock) {
         return;
     }
     int32_t limit = d.values[DV_AI_SPAWN_LIMIT];
@@ -232,7 +232,7 @@ void G_EntityAttack(int32_t index) {
     }
     int32_t g = d.values[DV_AI_GRENADE_TIME];
     bool missile = G_ValidDef(d.missileDef);
-    if (g >= 1 && missile && s.timers[41] <= clock && s.timers[TIMER_FIRST] <= clock) {
+    if (g >= 1 && missile && s.timers[TIMER_NEXT_GRENADE] <= clock && s.timers[TIMER_FIRST] <= clock) {
         s = G_ThrowItem(s, index);
         return;
     }

@@ -133,7 +133,7 @@ void LandingSound(Entity& e, int32_t l) {
     }
     int32_t impact = d.values[DV_AI_SIZE_IMPACT];
     float fall = e.spawnY - e.y;
-    float needed = impact > 0 ? 16.0f : (e.keepAwake ? 90.0f : 180.0f);
+    float needed = impact > 0 ? 16.0f : (G_EntityBall(e) ? 90.0f : 180.0f);
     if (fall < needed) {
         return;
     }
@@ -144,8 +144,8 @@ void LandingSound(Entity& e, int32_t l) {
     PlayPhysics(e, impact >= 3 || d.flags[DF_FX_GLOBAL_AUDIO]);
     FX_LandingDust(e.visColumn, e.x, e.y - e.width, impact, l);
     uint32_t world = gameClocks[1];
-    if (e.keepAwake && e.timers[10] > world && e.timers[10] - world <= 300) {
-        e.timers[10] = world + 300 + (uint32_t)G_RandomInt(199);
+    if (G_EntityBall(e) && e.timers[TIMER_TEMPMISSILE] > world && e.timers[TIMER_TEMPMISSILE] - world <= 300) {
+        e.timers[TIMER_TEMPMISSILE] = world + 300 + (uint32_t)G_RandomInt(199);
     }
     return;
 }
@@ -233,7 +233,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
             G_ShatterTrigger(t);
             e.dying = 1;
         }
-        if (e.timers[42] <= gameClocks[0]) {
+        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[0]) {
             if (e.moveType == MOVE_WALK && !e.dying && e.bounceCount < 3) {
                 PlayPhysics(e, false);
             }
@@ -354,13 +354,13 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     if (!above && (missile || rising)) {
         uint32_t world = gameClocks[1];
         if (WalkingMissile(e)) {
-            if (e.timers[26] < world) {
+            if (e.timers[TIMER_CEILING_BOUNCE] < world) {
                 e.y = height - G_EntityHeight(e);
                 e.velocityY = G_ClampFloat(-e.velocityY * 0.9f, -3.0f * gravity, -0.2f);
                 if (line.slope != 0.0f) {
                     e.velocityX = G_ClampFloat(line.slope, -e.speed, e.speed);
                 }
-                e.timers[26] = world + 100;
+                e.timers[TIMER_CEILING_BOUNCE] = world + 100;
             }
         } else {
             e.velocityY = 0.0f;
@@ -431,7 +431,7 @@ void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side) {
         return;
     }
     const EntityDef& d = G_EntityDef(e);
-    bool ball = e.keepAwake != 0;
+    bool ball = G_EntityBall(e);
     if (ball && !e.onGround && (motion.x > 0.3f || motion.x < -0.3f)) {
         e.velocityX = -e.velocityX * 0.5f;
         PlayPhysics(e, false);
@@ -561,7 +561,7 @@ float G_FallSpeedLimit(const Entity& e, bool stomp) {
     if (stomp) {
         return -3.0f * G_ClampFloat(2.0f * gravity, 0.0f, 1.8f);
     }
-    return -3.0f * G_ClampFloat(((float)e.pickedUp + 1.0f) * gravity, 0.0f, 1.5f);
+    return -3.0f * G_ClampFloat(((float)G_EntityHeavy(e) + 1.0f) * gravity, 0.0f, 1.5f);
 }
 
 Entity G_PlayerPhysics(Entity e, bool wasOnGround, Vec2 motion) {

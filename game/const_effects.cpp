@@ -45,19 +45,19 @@ Entity EndStun(Entity e, const EntityDef& d, uint32_t now) {
     e.blocked = 0;
     uint32_t hold = gameSkill >= 2 ? 250 : 500;
     e.timers[TIMER_FIRST] = now + hold;
-    e.timers[TIMER_HIDE_MOVE] = now + hold;
+    e.timers[TIMER_NUMB] = now + hold;
     if (e.moveType == MOVE_WALK && tmpl.moveType == MOVE_FLY) {
         e.y += 0.001f;
         e.moveType = MOVE_FLY;
         e.velocityY = 0.1f;
         e = G_LeaveGround(e);
-        e.timers[28] = now + 3000;
+        e.timers[TIMER_RISE] = now + 3000;
     }
     return e;
 }
 
 void Sparks(Entity* e, const EntityDef& d, bool hurt, uint32_t now) {
-    if (!e->sparks || (d.flags[DF_FX_PAIN] && !hurt) || e->timers[9] > now) {
+    if (!e->sparks || (d.flags[DF_FX_PAIN] && !hurt) || e->timers[TIMER_SPARKS] > now) {
         return;
     }
     float y = e->y;
@@ -72,8 +72,8 @@ void Sparks(Entity* e, const EntityDef& d, bool hurt, uint32_t now) {
     FX_Puff(e->visColumn, e->x, y, 1.3f, 1.0f, -500, (uint8_t)(G_RandomInt(1)));
     static const int32_t kSparkSamples[3] = {SND_WORLD_SPARK_1, SND_WORLD_SPARK_2, SND_WORLD_SPARK_3};
     Snd_PlaySampleAt(e->x, e->y + d.verticalOffset, kSparkSamples[G_RandomInt(2)], 0, 0.6f);
-    e->timers[TIMER_GLOW_OFF] = now + 200;
-    e->timers[9] = now + 200 + (uint32_t)(G_RandomInt(32767) & 5) * 300;
+    e->timers[TIMER_SHOCK_END] = now + 200;
+    e->timers[TIMER_SPARKS] = now + 200 + (uint32_t)(G_RandomInt(32767) & 5) * 300;
 }
 
 void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
@@ -88,9 +88,9 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
     bool cold = environment == ENV_SNOW || environment == ENV_UNDERWATER || InLiquid(*e);
     if (cold && d.flags[DF_FX_BREATHE]) {
         uint32_t clock = BreathClock(*e);
-        if (e->timers[21] <= clock) {
-            e->timers[17] = clock + 700;
-            e->timers[21] = clock + 2300;
+        if (e->timers[TIMER_NEXT_BREATH] <= clock) {
+            e->timers[TIMER_BREATH] = clock + 700;
+            e->timers[TIMER_NEXT_BREATH] = clock + 2300;
             e->breathInLiquid = InLiquid(*e) ? 1 : 0;
         }
     }
@@ -103,7 +103,7 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     const EntityDef& d = G_EntityDef(e);
     uint32_t now = G_EntityClock(e);
     bool keep = d.flags[DF_FX_KEEP_EFFECTS] != 0;
-    if (e.timers[TIMER_GLOW_OFF] > now || (e.electric && !e.electricLit && (!quiet || keep))) {
+    if (e.timers[TIMER_SHOCK_END] > now || (e.electric && !e.electricLit && (!quiet || keep))) {
         float s = e.width * 0.4f;
         if (d.verticalOffset > s) {
             s = G_ClampFloat(d.verticalOffset, 16.0f, 256.0f);
@@ -113,7 +113,8 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     bool skip = (e.hidden && d.flags[DF_INVISIBLE]) || (e.hidden && !keep) || (quiet && !keep) ||
                 (d.flags[DF_FX_PAIN] && !hurt) || e.blocked;
     if (!skip) {
-        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] && e.timers[17] > BreathClock(e)) {
+        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
+            e.timers[TIMER_BREATH] > BreathClock(e)) {
             FX_TrailPuff(e);
         }
         if (d.flags[DF_FX_LEAVES]) {
@@ -196,9 +197,9 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
         return;
     }
-    bool hurt = gameClocks[0] < e.timers[TIMER_HIT] || gameClocks[1] < e.timers[38];
+    bool hurt = gameClocks[0] < e.timers[TIMER_HIT] || gameClocks[1] < e.timers[TIMER_WOBBLE];
     bool quiet = G_EntityCondition(e, e);
-    if (e.blocked && e.timers[TIMER_FADE_OUT] <= now) {
+    if (e.blocked && e.timers[TIMER_STUN_END] <= now) {
         e = EndStun(e, d, now);
     }
     if (d.thinkKind != AI_USER && !asAttachment) {
@@ -206,7 +207,7 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
         if (t >= 0 && t < numMapTriggers) {
             Entity& carried = mapTriggers[t].entity;
             if (G_ValidDef(carried.def) && entityDefs[carried.def].flags[DF_AI_INHERIT_TIMERS]) {
-                carried.timers[TIMER_FADE_OUT] = e.timers[TIMER_FADE_OUT];
+                carried.timers[TIMER_STUN_END] = e.timers[TIMER_STUN_END];
                 carried.opacity = e.opacity;
             }
         }
@@ -224,8 +225,8 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
         e = G_StepEntityFade(e);
     }
     int32_t column = e.visColumn;
-    if (e.timers[3] <= now) {
-        e.timers[3] = now + kEffectTick;
+    if (e.timers[TIMER_EFFECT_TICK] <= now) {
+        e.timers[TIMER_EFFECT_TICK] = now + kEffectTick;
         bool mirrored = e.facing && !d.flags[DF_FX_NOFACE];
         float angle = G_EntityAngle(e, e, d.flags[DF_FX_FULLANGLE_IGNORE] != 0);
         Vec2 point = {e.x, e.y + e.floatOffset};

@@ -8,17 +8,19 @@
 //   pulse, manhole,   timer1: next activation (world clock)
 //     squad
 //   teleport pad      timer1: the frame stamp (real clock); embedded entity:
-//                       glow, spinAngles[0..1], drawOffsetX the charge
-//                       (0..6), timers[22] the glow ramp, timers[1] and
-//                       timers[2] the opening window, reloadClick the
-//                       charge has started to fall
+//                       glow, Map_PadSpin, Map_PadRing, Map_PadCharge,
+//                       TIMER_PAD_GLOW the glow ramp, TIMER_GLOW_START and
+//                       TIMER_GLOW_END the opening window that a teleport's
+//                       flash sets, Map_PadFalling
 //   dispenser         flag: a dispense is requested, timer1 its due time,
 //                       timer2 the dispense sound, timer3 the refill time;
-//                       embedded entity: timers[23] and reloadClick the
-//                       restore sound, timers[26] and reloadCasings the
-//                       batch reset, ammoSpend and spawnedCount the counters
-//   co-op gates,      embedded entity: reloadSoundPending locked,
-//     trigger           reloadCasings an unlock pending until timers[1]
+//                       embedded entity: TIMER_DISPENSER_RELEASE and
+//                       Map_RestorePending the restore sound,
+//                       TIMER_DISPENSER_REFILL and Map_DispenserRefill the
+//                       batch reset, Map_DispenserBatch and
+//                       Map_DispenserBatches the counters
+//   co-op gates,      embedded entity: Map_HidesWhenUsed, and
+//     trigger           Map_UnlockPending until TIMER_UNLOCK_SOUND
 #include <cmath>
 
 #include "effects/effects.h"
@@ -151,7 +153,7 @@ void TimedActivation(int32_t p, int32_t t) {
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[14] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
+    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
         !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
@@ -172,39 +174,40 @@ void TeleportPad(int32_t t) {
     }
     u.timer1 = real;
     Entity& pad = u.entity;
+    float& charge = Map_PadCharge(u);
     float dt = (float)sysFrameMs;
-    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[22], gameClocks[1], 0, 1000)
-                          : G_TimeFadeOut(pad.timers[22], gameClocks[1], 0, 1000);
+    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000)
+                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000);
     pad.glow = g;
     if (u.link == 0) {
         float wave = std::sin((float)gameClocks[1] * 0.005f) * g * 20.0f;
-        pad.spinAngles[0] = wave < 0.0f ? wave : 0.0f;
+        Map_PadSpin(u) = wave < 0.0f ? wave : 0.0f;
     } else {
-        pad.spinAngles[0] = std::fmod(pad.spinAngles[0] + dt * 0.05f * g, 360.0f);
+        Map_PadSpin(u) = std::fmod(Map_PadSpin(u) + dt * 0.05f * g, 360.0f);
     }
-    pad.spinAngles[1] = std::fmod(pad.spinAngles[1] + dt * 0.5f * g, 360.0f);
+    Map_PadRing(u) = std::fmod(Map_PadRing(u) + dt * 0.5f * g, 360.0f);
     uint32_t world = gameClocks[1];
     Vec2 at = {u.centerX, (float)u.yMin};
-    if (pad.timers[1] <= world && pad.timers[2] > world) {
-        if (pad.drawOffsetX == 0.0f) {
+    if (pad.timers[TIMER_GLOW_START] <= world && pad.timers[TIMER_GLOW_END] > world) {
+        if (charge == 0.0f) {
             Snd_SetSample(SND_WORLD_TELEPORT_OPEN, 0, 0.7f, at.x, at.y, 1, 0, 0, 0, 1);
         }
-        pad.drawOffsetX += dt * 0.07f;
-        pad.reloadClick = 0;
-    } else if (pad.drawOffsetX != 0.0f) {
-        if (!pad.reloadClick) {
-            pad.reloadClick = 1;
+        charge += dt * 0.07f;
+        Map_PadFalling(u) = 0;
+    } else if (charge != 0.0f) {
+        if (!Map_PadFalling(u)) {
+            Map_PadFalling(u) = 1;
             Snd_SetSample(SND_WORLD_TELEPORT_OPEN, 0, 0.7f, at.x, at.y, 1, 0, 0, 0, 1);
         }
-        pad.drawOffsetX -= dt * 0.06f;
+        charge -= dt * 0.06f;
     }
-    pad.drawOffsetX = G_ClampFloat(pad.drawOffsetX, 0.0f, 6.0f);
+    charge = G_ClampFloat(charge, 0.0f, 6.0f);
 }
 
 void CoopGate(int32_t p, int32_t t) {
     Trigger& u = mapTriggers[t];
     Entity& gate = u.entity;
-    if (u.type != TRIGGER_TRIGGER && !(gate.reloadSoundPending && gate.hidden)) {
+    if (u.type != TRIGGER_TRIGGER && !(Map_HidesWhenUsed(u) && gate.hidden)) {
         int32_t other = 1 - p;
         const Entity& e = players[p];
         if (u.state < TRIGGER_STATE_RUNNING && numPlayers > 1 && players[other].health <= 0 &&
@@ -212,8 +215,8 @@ void CoopGate(int32_t p, int32_t t) {
             G_RespawnPlayer(other, true);
         }
     }
-    if (gate.reloadSoundPending && gate.reloadCasings && gate.timers[1] <= gameClocks[1]) {
-        gate.reloadCasings = 0;
+    if (Map_HidesWhenUsed(u) && Map_UnlockPending(u) && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[1]) {
+        Map_UnlockPending(u) = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_DOOR_UNLOCK, false, false, false);
     }
@@ -234,23 +237,23 @@ void Dispenser(int32_t t) {
             if (u.object >= 0 && u.object < numMapTriggerObjects) {
                 mapTriggerObjects[u.object].state = TRIGGER_STATE_ON;
             }
-            box.reloadClick = 1;
+            Map_RestorePending(u) = 1;
         }
     } else if (u.timer2 != 0 && u.timer2 <= now) {
         u.timer2 = 0;
         Vec2 at = {u.centerX - 48.0f, u.centerY + 48.0f};
         Snd_SetSample(SND_WORLD_DISPENSER, 0, 1.0f, at.x, at.y, 1, 0, 0, 0, 1);
-    } else if (box.reloadClick && box.timers[23] <= now) {
-        box.reloadClick = 0;
+    } else if (Map_RestorePending(u) && box.timers[TIMER_DISPENSER_RELEASE] <= now) {
+        Map_RestorePending(u) = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_TERMINAL_RESTORE, false, false, false);
     }
-    if (!spent && box.reloadCasings && box.timers[26] <= now) {
-        box.reloadCasings = 0;
-        if (box.ammoSpend <= 0 && u.extra > 0) {
-            box.ammoSpend = u.extra;
+    if (!spent && Map_DispenserRefill(u) && box.timers[TIMER_DISPENSER_REFILL] <= now) {
+        Map_DispenserRefill(u) = 0;
+        if (Map_DispenserBatch(u) <= 0 && u.extra > 0) {
+            Map_DispenserBatch(u) = u.extra;
         } else {
-            box.spawnedCount = u.link;
+            Map_DispenserBatches(u) = u.link;
         }
     }
 }
@@ -276,7 +279,7 @@ void TimedEffects(int32_t t) {
             }
             break;
         case TRIGGER_TELEPORT:
-            if (u.entity.drawOffsetX > 3.0f) {
+            if (Map_PadCharge(u) > 3.0f) {
                 int32_t column = u.entity.visColumn;
                 float y = (float)u.yMin - 13.0f;
                 FX_SmokeTrail(column, u.centerX - 15.0f, y, 110.0f, 100, 1.0f, 1.0f, 2, 1);

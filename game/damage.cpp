@@ -155,7 +155,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     if (sd && sd->flags[DF_AI_IGNORE_ONEUPS]) {
         t.lives = 0;
     }
-    t.timers[13] = G_EntityClock(t);
+    t.timers[TIMER_GRENADE] = G_EntityClock(t);
     bool final = t.lives < 1;
     G_StartDeath(ti, final);
     if (!ValidEntity(ti)) {
@@ -274,7 +274,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
 
 Entity G_Waddle(Entity e, float x) {
     int32_t w = G_DefOf(e).values[DV_TAKEDAMAGE_WADDLE];
-    e.timers[38] = gameClocks[1] + (uint32_t)std::llabs((int64_t)w);
+    e.timers[TIMER_WOBBLE] = gameClocks[1] + (uint32_t)std::llabs((int64_t)w);
     if (w < 0) {
         if (e.x > x) {
             e.waddleSwing = 0;
@@ -300,7 +300,7 @@ Entity G_PainReaction(Entity t, int32_t src, int32_t a, int32_t n, bool emp) {
     }
     const EntityDef* sd = SourceDef(src);
     if (sd && sd->flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[TIMER_GLOW_OFF] = world + 200;
+        t.timers[TIMER_SHOCK_END] = world + 200;
     }
     if (emp && d.flags[DF_TAKEDAMAGE_EMP] && t.health >= 1) {
         int32_t duration = 0;
@@ -325,7 +325,7 @@ Entity G_EmpStun(Entity t, int32_t duration, int32_t a) {
     const EntityDef& d = G_DefOf(t);
     uint32_t world = gameClocks[1];
     uint32_t end = world + (uint32_t)(duration > 0 ? duration : 0);
-    t.timers[TIMER_FADE_OUT] = end;
+    t.timers[TIMER_STUN_END] = end;
     if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && G_IsPlayerRef(a) && !t.empCounted &&
         !Challenge_IsUnlocked(25)) {
         t.empCounted = 1;
@@ -375,8 +375,8 @@ void G_StartDeath(int32_t i, bool final) {
         G_CountDestruction();
     }
     uint32_t clock = G_EntityClock(e);
-    if (e.timers[32] > clock) {
-        e.timers[32] = clock;
+    if (e.timers[TIMER_MAGNETIZE] > clock) {
+        e.timers[TIMER_MAGNETIZE] = clock;
     }
     if (final) {
         int32_t delay = d.values[DV_AI_DEATH_DELAY];
@@ -386,7 +386,7 @@ void G_StartDeath(int32_t i, bool final) {
                 e.timers[TIMER_TRANSFORM] = e.timers[TIMER_FIRST] + 1200;
             }
         }
-        e.timers[3] = world + 100;
+        e.timers[TIMER_DYING_EFFECTS] = world + 100;
         if (ValidEntity(e.parent)) {
             Entity& parent = entities[e.parent];
             if (e.membership == MEMBER_USER && !d.flags[DF_AI_DISABLE_KILL]) {

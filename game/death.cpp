@@ -35,7 +35,7 @@ void PlayAt(const Entity& e, int32_t sample, bool dynamic) {
 // else the event sound that fits how the entity went.
 void DeathSound(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    bool picked = e.bossRefresh != 0;
+    bool picked = G_ItemPicked(e) != 0;
     if ((d.thinkKind == AI_ITEM && !picked) || e.noSound) {
         return;
     }
@@ -148,7 +148,7 @@ void G_KillEntity(Entity e, int32_t i, bool withCorpse) {
     }
     Vec2 at = {e.x, e.y};
     float radius = (float)e.splashRadius;
-    bool pickedAmmo = d.values[DV_AI_AMMO_PICKUP] > 0 && e.bossRefresh;
+    bool pickedAmmo = d.values[DV_AI_AMMO_PICKUP] > 0 && G_ItemPicked(e);
     if (e.splashRadius > 0 && !pickedAmmo) {
         int32_t magnet = d.values[DV_AI_MAGNETIZE];
         if (d.values[DV_DAMAGE] > 0) {
@@ -190,7 +190,7 @@ void G_DyingEffects(int32_t i) {
     uint32_t now = G_EntityClock(e);
     int32_t w = d.offsets[DO_FX_DEATHEFFECT][0];
     int32_t h = d.offsets[DO_FX_DEATHEFFECT][1];
-    if (e.timers[3] > now || w <= 0 || h <= 0) {
+    if (e.timers[TIMER_DYING_EFFECTS] > now || w <= 0 || h <= 0) {
         return;
     }
     float x;
@@ -207,7 +207,7 @@ void G_DyingEffects(int32_t i) {
     Vec2 at = {x, y};
     Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_DYING], d.sampleDynamic[S_DYING] != 0, false, false);
     if (ValidEntity(i)) {
-        entities[i].timers[3] = now + 180;
+        entities[i].timers[TIMER_DYING_EFFECTS] = now + 180;
     }
 }
 
@@ -219,7 +219,7 @@ void G_FinishDeath(int32_t i) {
     bool wasPickedUp = entities[i].pickedUp != 0;
     if (!wasPickedUp) {
         const Entity& e = entities[i];
-        bool picked = e.bossRefresh != 0;
+        bool picked = G_ItemPicked(e) != 0;
         int32_t ammoPickup = d.values[DV_AI_AMMO_PICKUP];
         DeathSound(e);
         if (!(picked && d.thinkKind != AI_ITEM && ammoPickup >= 1)) {
@@ -232,7 +232,7 @@ void G_FinishDeath(int32_t i) {
             G_RadiusDamage(k.visColumn, at, 0.0f, true, false, true, false);
         }
         if (picked && d.thinkKind == AI_ITEM) {
-            G_PickUpItem(entities[i], entities[i].damageSource != 0 ? 1 : 0);
+            G_PickUpItem(entities[i], G_ItemPicker(entities[i]) != 0 ? 1 : 0);
         }
         bool playerAlive = players[0].health > 0 || (numPlayers > 1 && players[1].health > 0);
         if (d.flags[DF_AI_ENDING] && playerAlive) {
@@ -249,7 +249,7 @@ void G_FinishDeath(int32_t i) {
             return;
         }
         if (ammoPickup < 0 || (picked && ammoPickup > 0)) {
-            int32_t p = G_ClampInt(entities[i].damageSource, 0, 1);
+            int32_t p = G_ClampInt(G_ItemPicker(entities[i]), 0, 1);
             int32_t voice = p ? d.voiceOver2 : d.voiceOver1;
             if (voice >= 0) {
                 Snd_PlayVoiceover(voice);
@@ -296,7 +296,7 @@ void G_FinishDeath(int32_t i) {
     // expires when timer 10 passes.
     uint32_t t = G_EntityClock(e) + 2500;
     e.pickedUp = 1;
-    e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_TEMPMISSILE] = t;
+    e.timers[TIMER_NUMB] = e.timers[TIMER_TEMPMISSILE] = t;
     e.disabled = 1;
     e.deathJump = 0;
     e.width = e.height = 0.0f;

@@ -17,6 +17,11 @@ namespace {
 
 const int32_t kSingleRefs = 10;
 
+// Definitions whose walk has begun and not yet ended. A group member walk
+// starts a fresh measured list, so a member whose references lead back to
+// its leader would walk the leader again without end.
+uint8_t walking[ENTITY_MAX_DEFS];
+
 bool InTable(int32_t d) {
     return d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS;
 }
@@ -147,6 +152,7 @@ void G_ClearDynamicData() {
         entityNeedList[k] = -1;
         entityMeasuredList[k] = -1;
         entityDefs[k].measured = 0;
+        walking[k] = 0;
     }
 }
 
@@ -166,9 +172,10 @@ void G_MeasureDynamicData(int32_t d) {
     }
     EntityDef* def = &entityDefs[d];
     if (Listed(entityMeasuredList, numEntityMeasured, d) || (!def->dynamicSprites && !def->dynamicSounds) ||
-        def->measured) {
+        def->measured || walking[d]) {
         return;
     }
+    walking[d] = 1;
     Sys_Printf("\t\t\t- Measuring dynamic data for: %s", def->name);
     AddNeeded(d);
     if (numEntityMeasured < ENTITY_MAX_DEFS) {
@@ -221,6 +228,7 @@ void G_MeasureDynamicData(int32_t d) {
         }
     }
     def->measured = 1;
+    walking[d] = 0;
 }
 
 void G_LoadDynamicData() {

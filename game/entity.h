@@ -286,46 +286,84 @@ struct ObjectState {
 };
 
 // Entity timers by role (entries of Entity timers), for the game and the
-// drawing alike. One entry may serve a different role on another kind of
-// entity (a player's power-up trail, a computer entity's hide cycle); each
-// role has its own name.
+// drawing alike. Code reads and writes a timer only through its role's
+// name. One entry serves different roles on different kinds of entity (a
+// player, a computer entity's hide cycle, a trigger's embedded entity);
+// each role has its own name, so several names share an entry. Unless said
+// otherwise a timer follows the entity clock of its definition.
 enum EntityTimer {
     TIMER_FIRST = 0,              // attack timer: no attack before it (entity clock)
+    TIMER_GATE_PUSH = 0,          // co-op gate: end of the current push (real clock)
+    TIMER_TOGGLE_FADE = 0,        // sound, odor and texture areas: fade after a toggle
+    TIMER_TICKER_START = 0,       // ticker: the counter flips in until it
     TIMER_FIRING = 1,             // recoil of the first gun
+    TIMER_UNLOCK_SOUND = 1,       // a trigger hidden by use: its unlock sound waits for it
     TIMER_FIRING2 = 2,            // recoil of the second gun
     TIMER_SWING = 3,              // melee swing
+    TIMER_EFFECT_TICK = 3,        // next step of the constant effects
+    TIMER_DYING_EFFECTS = 3,      // next dying effect
+    TIMER_DISPENSER_LIFT = 3,     // dispenser: the lift comes down until it
     TIMER_HIT = 4,                // hurt flash, real clock
+    TIMER_WALL_HIT = 4,           // force wall: hit flash
     TIMER_DAMAGE_THROTTLE = 5,    // continuous damage waits for it
+    TIMER_WALL_SWITCH = 5,        // force wall: fades up or down until it
     TIMER_BLINK = 6,
     TIMER_RELOAD_SOUND = 7,       // reload click of the weapon
     TIMER_RELOAD = 8,             // reload time, also a player's refire
     TIMER_REFIRE = 8,
+    TIMER_SPARKS = 9,             // next burst of sparks
     TIMER_TEMPMISSILE = 10,       // expiry of a temporary entity
     TIMER_NEAR_PLAYER = 10,       // last time a player came near during a focus
+    TIMER_GLOW_END = 10,          // checkpoint, teleport: lit until it; a pad's lift then falls
     TIMER_MOVE_LOOP = 11,         // the movement loop sound runs until it
+    TIMER_GLOW_START = 11,        // checkpoint, teleport: lit from it on; a pad's lift then rises
     TIMER_CHARGE = 12,            // attack wait, e.g. of a charged shot (entity clock)
-    TIMER_GRENADE = 13,
+    TIMER_GRENADE = 13,           // throw pose: the throwing hand shows until it
     TIMER_APPEAR = 14,            // appear hold: no acting before it
     TIMER_POWERUP_TRAIL = 15,
     TIMER_HIDE_TOGGLE = 15,       // next switch of the hide cycle
-    TIMER_GLOW_OFF = 16,          // shock: electric glow off
+    TIMER_GLOW_OFF = 16,          // drawing: the electric glow is off until it
+    TIMER_SHOCK_END = 16,         // glitters until it, after sparks or a shock
+    TIMER_BREATH = 17,            // the breath cloud puffs until it
     TIMER_IGNORE_COLLISION = 18,  // contact blows ignored before it
     TIMER_SPIN = 19,              // start of the weapon spin after a reload or an attack
+    TIMER_DOOR_OPEN = 19,         // exit, portal: the door stays open until it
     TIMER_HIDE_MOVE = 20,         // hide animation end
+    TIMER_NUMB = 20,              // no attack before it (AI_NUMB, stuns, teleports)
+    TIMER_UPDATE_STAMP = 20,      // a trigger's entity: real clock of its last update
+    TIMER_NEXT_BREATH = 21,       // next breath cloud
     TIMER_SWITCH = 22,            // last switch on or off, also of the hide cycle
+    TIMER_MOVED = 22,             // brick, elevator: when it last landed, left or arrived
+    TIMER_PAD_GLOW = 22,          // teleport pad: its glow ramps from it
+    TIMER_DISPENSER_EMPTY = 22,   // dispenser: when it gave its last item
     TIMER_REPLAN = 23,            // next wander goal, next zombie turn
+    TIMER_PLATFORM_RUN = 23,      // platform: drawn until it after switching off
+    TIMER_DISPENSER_RELEASE = 23, // dispenser: the item leaves the lift then
     TIMER_RING = 24,
     TIMER_TURN_DELAY = 24,        // a requested turn waits for it
     TIMER_CLOAK = 25,
-    TIMER_FADE_OUT = 27,
-    TIMER_DOOR_HOLD = 29,         // behind a door: drawn behind it, no acting before it
-    TIMER_APPEAR_FADE = 30,       // hold: no acting before it, drawn fading in
+    TIMER_CEILING_BOUNCE = 26,    // a walking missile keeps its motion until it
+    TIMER_DISPENSER_REFILL = 26,  // dispenser: the batches refill then
+    TIMER_FADE_OUT = 27,          // drawn fading out until it
+    TIMER_STUN_END = 27,          // an EMP stun ends then; a stunned player does not aim
+    TIMER_RISE = 28,              // a stunned flyer that fell rises until it
+    TIMER_DOOR_HOLD = 29,         // walking out of a door: drawn behind it, no acting before it
+    TIMER_APPEAR_FADE = 30,       // drawn fading in (FX_APPEAR)
+    TIMER_WALK_OUT = 30,          // walking out of a door or appearing: no acting before it
+    TIMER_ATTRACT = 31,           // drawn to its last attacker until it
+    TIMER_MAGNETIZE = 32,         // magnetize beam: the next pull waits for it
+    TIMER_MAGNETIZE_START = 33,   // magnetize beam: start of the current pull
     TIMER_FIRING_PAUSE = 34,      // stands after firing; a delayed wake sound waits for it
     TIMER_TRANSFORM = 35,         // pending transformation
     TIMER_FIRST_WAKE = 36,        // stun start and end
     TIMER_ATTACK_END = 37,        // end of the last attack: refire, waddle and spin
+    TIMER_WOBBLE = 38,            // hit wobble (TAKEDAMAGE_WADDLE), also counts as hurt
+    TIMER_FLOAT_FADE = 39,        // the float offset fades in until it
     TIMER_RETARGET = 40,          // next search for an aim target
+    TIMER_NEXT_GRENADE = 41,      // AI_GRENADE_TIME: no grenade before it
+    TIMER_GROUND_CHANGE = 42,     // real clock: no wind before it after a landing or a fall
     TIMER_KEEP_AWAKE = 43,        // the entity stays awake until it
+    TIMER_DOOR_NEXT_OPEN = 43,    // exit, portal: opens for its spawner again then
 };
 
 // Record of an entity. Timers are clock times in milliseconds, compared with
@@ -352,9 +390,9 @@ struct Entity {
     uint8_t animateFace;         // animates the face; the blink-enable flag
     uint8_t disabled;
     uint8_t stopOnFiring;        // stop-on-firing byte (AI_STOP_ON_FIRING)
-    uint8_t expiring;            // expires when timer 10 passes
+    uint8_t expiring;            // expires when TIMER_TEMPMISSILE passes
     uint8_t allSpritesMode1;
-    uint8_t bossRefresh;         // items: picked
+    uint8_t bossRefresh;         // items: picked (G_ItemPicked)
     uint8_t attackOnTimer;       // a charged shot is waiting
     uint8_t mayMove;             // walk on in the facing direction
     uint8_t moveLeft;
@@ -367,18 +405,18 @@ struct Entity {
     uint8_t realtime;
     uint8_t hasFloor;            // a floor was found below (spawning, bouncing)
     uint8_t facingFlag;          // taken over with the facing (AI_INHERIT_FACE)
-    uint8_t activeFire;          // 0 primary, 1 alternate fire; triggers: onBase
+    uint8_t activeFire;          // 0 primary, 1 alternate fire; triggers: Map_OnBase
     uint8_t reloadSoundPending;  // weapon reload click pending
     uint8_t splash;
     uint8_t teleportInPending;   // appear effect pending
     uint8_t breathInLiquid;      // the breath cloud started in a liquid
-    uint8_t turnPending;         // dialogue triggers: the placement byte
+    uint8_t turnPending;         // dialogue triggers: Map_VoicePlacement
     uint8_t flicker;
     uint8_t followsOwner;        // follows the owning player
     uint8_t keepActive;
     uint8_t noEnvironmentEffects;
-    uint8_t keepAwake;           // remains: stays awake, shots pass; also the ball byte
-    uint8_t pickedUp;            // also the heavy byte of the fall-speed limit
+    uint8_t keepAwake;           // remains: stays awake, shots pass, rolls as a ball (G_EntityBall)
+    uint8_t pickedUp;            // taken or lost; falls faster then (G_EntityHeavy)
     uint8_t reloadCasings;       // reload effect: casings pending
     uint8_t reloadClick;         // reload effect: reload sound pending
     uint8_t fromAssist;
@@ -412,7 +450,7 @@ struct Entity {
     uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
     uint8_t empCounted;          // its EMP stun counted toward the challenge
     uint8_t killCredited;        // a player has been credited with its kill
-    uint8_t fuse;                // launched with a fuse (expires on timer 10)
+    uint8_t fuse;                // launched with a fuse (expires on TIMER_TEMPMISSILE)
     uint8_t launchAwake;         // launched awake (a woken spawn)
 
     float width;                 // radius; OFFSET SIZE
@@ -490,7 +528,7 @@ struct Entity {
     int32_t angleInt;
     int32_t lastAttackerX;       // x of the last attacker, truncated
     int32_t bossBar;             // -1 none
-    int32_t damageSource;        // definition of the last damage, or -2/-3; items: the picking player
+    int32_t damageSource;        // definition of the last damage, or -2/-3; items: G_ItemPicker
     int32_t spawnTrigger;        // trigger whose spawner placed the entity
     int32_t link;                // trigger index + 1, 0 none
     int32_t linkedObject;
@@ -519,6 +557,20 @@ struct Entity {
     // sprite that places its lights.
     float lightOffset[2];
 };
+
+// Run-time roles that some kinds of entity keep in fields named for another
+// use; each is read and written only through its accessor.
+// Remains (keepAwake: corpses, gibs and what they launch) roll and bounce
+// as a ball.
+inline bool G_EntityBall(const Entity& e) { return e.keepAwake != 0; }
+// A picked-up or lost entity (pickedUp) falls up to twice as fast.
+inline uint8_t G_EntityHeavy(const Entity& e) { return e.pickedUp; }
+// An item: a player has picked it up.
+inline uint8_t& G_ItemPicked(Entity& e) { return e.bossRefresh; }
+inline uint8_t G_ItemPicked(const Entity& e) { return e.bossRefresh; }
+// An item: the player who picked it up, 0 or 1.
+inline int32_t& G_ItemPicker(Entity& e) { return e.damageSource; }
+inline int32_t G_ItemPicker(const Entity& e) { return e.damageSource; }
 
 // ---------------------------------------------------------------------------
 // Definitions
@@ -860,9 +912,6 @@ void G_TriggerSetEntity(int32_t trigger, int32_t def, bool keepTimers);
 // Places the entity's OBJECT attachments; force places them even when the
 // entity is still.
 Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
-// One step of an entity's constant effects (particles, sounds); constant
-// runs them for a drawing that is no entity of the world.
-Entity G_UpdateEntityEffects(Entity e, bool constant);
 
 // ---------------------------------------------------------------------------
 // Entity services the trigger code calls (launching, deaths, drops, area
@@ -906,8 +955,9 @@ bool G_EntityAttackReady(int32_t index, float d, bool force);
 bool G_EntityBlowContact(int32_t index);
 // Wakes an entity.
 void G_ActivateEntity(int32_t index);
-// The constant effects of an entity; asAttachment for a temporary
-// attachment instance.
+// One step of an entity's constant effects (particles, sounds);
+// asAttachment for a temporary attachment instance, drawn but no entity of
+// the world.
 Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
 // The same on a record in place, for the tick's walk over the table: a
 // record is 1.6 KB, most entities are out of view, and the effects delete

@@ -105,7 +105,7 @@ void LeaveParent(int32_t i, int32_t p) {
             if (other->activeFire == 0) {
                 other->activeFire = 1;
                 if (delay < 0) {
-                    other->timers[3] = world - (uint32_t)delay;
+                    other->timers[TIMER_DYING_EFFECTS] = world - (uint32_t)delay;
                     other->timers[TIMER_FIRST] -= (uint32_t)delay;
                     other->timers[TIMER_TEMPMISSILE] -= (uint32_t)delay;
                 }

@@ -99,7 +99,7 @@ bool G_CanDamage(const Entity& attacker, const Entity& target) {
 }
 
 bool G_EntityDrawnBehind(const Entity& e) {
-    return e.timers[TIMER_DOOR_HOLD] > gameClocks[1] || e.timers[TIMER_APPEAR_FADE] > gameClocks[1];
+    return e.timers[TIMER_DOOR_HOLD] > gameClocks[1] || e.timers[TIMER_WALK_OUT] > gameClocks[1];
 }
 
 Entity G_StepEntityFade(Entity e) {
@@ -220,7 +220,7 @@ float G_ThrowAngleOffset(const Entity& e, int32_t def, int32_t clock, bool negat
         return 0.0f;
     }
     uint32_t now = gameClocks[G_ClampInt(clock, 0, 2)];
-    float left = (float)(int64_t)((int64_t)e.timers[13] - (int64_t)now);
+    float left = (float)(int64_t)((int64_t)e.timers[TIMER_GRENADE] - (int64_t)now);
     float k;
     if (left > 300.0f) {
         k = 1.0f - G_ClampFloat((left - 300.0f) / 200.0f, 0.0f, 1.0f);
@@ -293,7 +293,7 @@ void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float ang
             s = -1.0f;
         }
         uint32_t ownClock = gameClocks[G_ClampInt(d.clockIndex, 0, 2)];
-        if (e.timers[13] > ownClock) {
+        if (e.timers[TIMER_GRENADE] > ownClock) {
             angle -= G_ThrowAngleOffset(e, ownerDef, d.clockIndex, flipped);
         }
     } else if (d.thinkKind != AI_AIM && flipped) {

@@ -209,7 +209,7 @@ void G_SpawnChildren(int32_t p, bool measure) {
         child->groupMembers[0].membership = k;
         child->ownerDistance = G_FloatToInt(child->y - parent->y);
         child->timers[TIMER_FIRST] = parent->timers[TIMER_FIRST];
-        child->timers[TIMER_HIDE_MOVE] = parent->timers[TIMER_HIDE_MOVE];
+        child->timers[TIMER_NUMB] = parent->timers[TIMER_NUMB];
         bool childMirrored = parent->facing && !childDef.flags[DF_FX_NOFACE];
         if (childDef.flags[DF_AI_KEEPANGLE] && m.angle != 0) {
             child->keepAngle = m.angle;

@@ -153,7 +153,7 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     const EntityDef& sd = G_DefOf(e);
     uint32_t clock = G_EntityClock(e);
     uint32_t attack = (uint32_t)wd.attackInterval;
-    int32_t gun = second ? 2 : 1;
+    int32_t gun = second ? TIMER_FIRING2 : TIMER_FIRING;
     if (sd.flags[DF_FX_WADDLE_ATTACK] && sd.values[DV_FX_WADDLE_AIM] != 0 &&
         (int64_t)clock >= (int64_t)e.timers[TIMER_ATTACK_END] + attack + 250) {
         e.timers[TIMER_SPIN] = gameClocks[1];
@@ -457,10 +457,10 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     }
     G_WeaponFireEffects(s, w, slot, effectAngle, tilt, o, flipped, second);
     if (wd.values[DV_AI_MAGNETIZE] > 0) {
-        if (s.timers[32] <= clock) {
-            s.timers[33] = clock;
+        if (s.timers[TIMER_MAGNETIZE] <= clock) {
+            s.timers[TIMER_MAGNETIZE_START] = clock;
         }
-        s.timers[32] = clock + 50 + (uint32_t)wd.attackInterval;
+        s.timers[TIMER_MAGNETIZE] = clock + 50 + (uint32_t)wd.attackInterval;
     }
     Vec2 at = {s.x, s.y};
     if (!wd.flags[DF_FX_SOUND_ON_FIRST] || (burst > 0 && s.ammo[0] == 0)) {

@@ -23,7 +23,7 @@ namespace {
 bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, float sinA, Vec2* v) {
     uint32_t world = gameClocks[1];
     int32_t t = owner.spawnTrigger;
-    if (!(owner.timers[TIMER_DOOR_HOLD] > world || owner.timers[TIMER_APPEAR_FADE] > world) || t < 0 ||
+    if (!(owner.timers[TIMER_DOOR_HOLD] > world || owner.timers[TIMER_WALK_OUT] > world) || t < 0 ||
         t >= numMapTriggers) {
         return false;
     }
@@ -88,7 +88,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
 
     N.spawnY = p.y;
     N.timers[TIMER_FIRST] = world + 200;
-    N.timers[3] = world + 50;
+    N.timers[TIMER_EFFECT_TICK] = world + 50;
     N.inWater = O.inWater;
     N.liquidTrigger = O.liquidTrigger;
 
@@ -147,7 +147,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         }
         if (d == O.def) {
             N.timers[TIMER_DOOR_HOLD] = O.timers[TIMER_DOOR_HOLD];
-            N.timers[TIMER_APPEAR_FADE] = O.timers[TIMER_APPEAR_FADE];
+            N.timers[TIMER_WALK_OUT] = O.timers[TIMER_WALK_OUT];
             N.spawnTrigger = O.spawnTrigger;
         }
         if (dd.flags[DF_FX_APPEAR] && N.timers[TIMER_APPEAR_FADE] <= world) {
@@ -213,8 +213,8 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         N.fuse = 1;
     }
     if (N.keepAwake) {
-        N.timers[31] = O.timers[31];
-        N.timers[TIMER_GLOW_OFF] = O.timers[TIMER_GLOW_OFF];
+        N.timers[TIMER_ATTRACT] = O.timers[TIMER_ATTRACT];
+        N.timers[TIMER_SHOCK_END] = O.timers[TIMER_SHOCK_END];
         N.timers[TIMER_TEMPMISSILE] = N.timers[TIMER_FIRST] =
             N.timers[TIMER_TEMPMISSILE] + 300 * (uint32_t)O.splash + (uint32_t)G_RandomInt(349);
         if (O.splash) {
@@ -224,7 +224,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     }
     N = G_StartTransformTimer(N);
     if (dd.values[DV_AI_NUMB] > 0) {
-        N.timers[TIMER_HIDE_MOVE] = world + (uint32_t)dd.values[DV_AI_NUMB];
+        N.timers[TIMER_NUMB] = world + (uint32_t)dd.values[DV_AI_NUMB];
     }
     N.poseAngle = N.aimTargetAngle = N.angle;
     N.teleportInPending = teleportIn ? 1 : 0;
@@ -247,8 +247,9 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         N.angle = N.prevAngle = N.poseAngle = (float)N.keepAngle;
     }
     if (dd.flags[DF_AI_INHERIT_TIMERS]) {
-        static const int kInherited[] = {1, 2, 4, 7, 8, 19};
-        for (int k : kInherited) {
+        static const EntityTimer kInherited[] = {TIMER_FIRING, TIMER_FIRING2, TIMER_HIT,
+                                                 TIMER_RELOAD_SOUND, TIMER_RELOAD, TIMER_SPIN};
+        for (EntityTimer k : kInherited) {
             N.timers[k] = O.timers[k];
         }
         N.reloadCasings = O.reloadCasings;
@@ -277,7 +278,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     N.timers[TIMER_SWITCH] = dd.values[DV_AI_ACTIVE_MODIFIER] > 0 ? (world >= 1000 ? world - 1000 : 0) : world;
     N.hidden = 0;
     N.timers[TIMER_HIDE_TOGGLE] = world + 1000;
-    N.timers[39] = world + 500;
+    N.timers[TIMER_FLOAT_FADE] = world + 500;
     int32_t ignore = dd.values[DV_AI_IGNORE_COLLISION];
     if (ignore >= 1) {
         N.timers[TIMER_IGNORE_COLLISION] = world + (uint32_t)ignore;
@@ -303,13 +304,13 @@ void G_ActivateEntity(int32_t i) {
     if (!e.awake && !e.firstActivation) {
         e.firstActivation = 1;
         if (d.flags[DF_AI_NUMB_WAKE] && d.values[DV_AI_NUMB] > 0) {
-            e.timers[TIMER_HIDE_MOVE] = world + (uint32_t)d.values[DV_AI_NUMB];
+            e.timers[TIMER_NUMB] = world + (uint32_t)d.values[DV_AI_NUMB];
         }
     }
     e.awake = 1;
     e = G_StartTransformTimer(e);
-    if (d.values[DV_AI_GRENADE_TIME] >= 1 && e.timers[41] <= world) {
-        e.timers[41] = world + 1000;
+    if (d.values[DV_AI_GRENADE_TIME] >= 1 && e.timers[TIMER_NEXT_GRENADE] <= world) {
+        e.timers[TIMER_NEXT_GRENADE] = world + 1000;
         if (e.timers[TIMER_FIRST] < world + 1000) {
             e.timers[TIMER_FIRST] = world + 1000;
         }

@@ -236,10 +236,10 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
 void FlyVelocity(Entity& e, float dt) {
     const EntityDef& d = G_EntityDef(e);
     uint32_t world = gameClocks[1];
-    if (e.timers[28] > world && e.y < (float)e.spawnYi - 8.0f) {
+    if (e.timers[TIMER_RISE] > world && e.y < (float)e.spawnYi - 8.0f) {
         e.moveUp = 1;
     } else {
-        e.timers[28] = world;
+        e.timers[TIMER_RISE] = world;
     }
     bool player = IsPlayer(e);
     bool left = e.facing == 1;
@@ -326,7 +326,7 @@ void FlyVelocity(Entity& e, float dt) {
 
 // Pull toward the last attacker while timer 31 runs.
 void Attraction(Entity& e) {
-    if (gameClocks[1] > e.timers[31] || e.lastAttacker == -1) {
+    if (gameClocks[1] > e.timers[TIMER_ATTRACT] || e.lastAttacker == -1) {
         return;
     }
     const EntityDef& d = G_EntityDef(e);
@@ -424,7 +424,7 @@ void VisualUpdates(Entity& e) {
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
         e = G_EntityWaddle(e);
     }
-    if (e.rollByVelocity || e.keepAwake || d.flags[DF_FX_FULLANGLE_VEL]) {
+    if (e.rollByVelocity || G_EntityBall(e) || d.flags[DF_FX_FULLANGLE_VEL]) {
         e = G_RollAngle(e);
     }
     if (d.values[DV_FX_FULLANGLE_TILT] != 0) {
@@ -513,8 +513,8 @@ void G_MoveEntityInPlace(Entity& e) {
     s.motion.x = e.velocityX;
     s.motion.y = e.velocityY;
     bool walksOnGround = e.moveType == MOVE_WALK && onGround;
-    if (!d.flags[DF_AI_IGNORE_VELOCITY] && e.moveType != MOVE_NONE && !walksOnGround && e.timers[42] <= real &&
-        e.timers[TIMER_APPEAR] <= world && !e.teleportInPending) {
+    if (!d.flags[DF_AI_IGNORE_VELOCITY] && e.moveType != MOVE_NONE && !walksOnGround &&
+        e.timers[TIMER_GROUND_CHANGE] <= real && e.timers[TIMER_APPEAR] <= world && !e.teleportInPending) {
         dx += themeWindStep.x;
         dy += themeWindStep.y;
         s.motion.x += themeWindVelocity.x;
@@ -582,8 +582,8 @@ void G_MoveEntityInPlace(Entity& e) {
         fireHold = ps.fireHoldEnd > real;
     }
 
-    if (e.timers[39] > world) {
-        float fade = G_TimeFadeOut(e.timers[39], world, 0, 250);
+    if (e.timers[TIMER_FLOAT_FADE] > world) {
+        float fade = G_TimeFadeOut(e.timers[TIMER_FLOAT_FADE], world, 0, 250);
         e.floatOffset *= e.floats ? 1.0f - fade : fade;
     }
     if (d.offsets[DO_FX_CONSTANT_FLOAT][0] > 0) {
@@ -619,7 +619,7 @@ void G_MoveEntityInPlace(Entity& e) {
     }
     SpinWeapon(e, dt);
     if ((e.onGround != 0) != enteredOnGround) {
-        e.timers[42] = real + 100;
+        e.timers[TIMER_GROUND_CHANGE] = real + 100;
     }
     return;
 }

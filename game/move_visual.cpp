@@ -65,8 +65,8 @@ Entity G_EntityWaddle(Entity e) {
     if (e.health < 1 && d.flags[DF_FX_WADDLE]) {
         return G_WaddleSwing(e, 60.0f, speed * 0.01f * 0.06f);
     }
-    if (e.timers[38] > world && d.values[DV_TAKEDAMAGE_WADDLE] != 0) {
-        float f = G_TimeFadeOut(e.timers[38], world, 0, 1000);
+    if (e.timers[TIMER_WOBBLE] > world && d.values[DV_TAKEDAMAGE_WADDLE] != 0) {
+        float f = G_TimeFadeOut(e.timers[TIMER_WOBBLE], world, 0, 1000);
         return G_WaddleSwing(e, 60.0f + 10.0f * f, speed * 0.01f * f + (1.0f - f) * constant * 0.01f);
     }
     bool shows = !e.hidden || d.flags[DF_FX_KEEP_EFFECTS];
@@ -89,7 +89,7 @@ Entity G_EntityWaddle(Entity e) {
             e.waddleAngle = G_StepToward(e.waddleAngle, 0.0f, 0.25f * dt);
         }
     } else {
-        bool ball = e.keepAwake != 0;
+        bool ball = G_EntityBall(e);
         bool sliding = Sliding(e);
         if (e.onGround && !ball && !sliding && fabsf(e.velocityX) >= 0.1f) {
             float change = e.velocityX * e.velocityX * 1.15f * dt;
@@ -186,7 +186,7 @@ Entity G_IdleBob(Entity e) {
 Entity G_RollAngle(Entity e) {
     float dt = (float)sysFrameMs;
     e.rollAngle -= e.velocityX * 0.25f * dt;
-    if (!e.keepAwake) {
+    if (!G_EntityBall(e)) {
         if (e.rollAngle < 0.0f) {
             e.rollAngle += 360.0f;
         }

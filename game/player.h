@@ -92,6 +92,14 @@ void G_ResetPlayerStates();
 // Every player's followers spawned at it, after a level is loaded.
 void G_SpawnFollowers();
 
+// Whether the fall-out rule waits for the player to stand on something: a
+// level load that failed, or one that left the player below the level,
+// would otherwise be tried again every other frame.
+extern uint8_t playerFallOutHeld[ENTITY_MAX_PLAYERS];
+// The player lies more than 100 units below the level's lowest line, where
+// the fall-out rule restarts the level.
+bool G_PlayerBelowLevel(int32_t player);
+
 // ---------------------------------------------------------------------------
 // Player services that damage, death and launching use
 // ---------------------------------------------------------------------------

@@ -38,9 +38,9 @@ void PlayerDies(int32_t p) {
     pl.teleportInPending = 0;
     playerStates[0].overdoseEnd = real;
     playerStates[0].invulnerableEnd = real;
-    pl.timers[13] = gameClocks[2];
-    if (pl.timers[32] > gameClocks[2]) {
-        pl.timers[32] = gameClocks[2];
+    pl.timers[TIMER_GRENADE] = gameClocks[2];
+    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[2]) {
+        pl.timers[TIMER_MAGNETIZE] = gameClocks[2];
     }
     if (sysChallengesOn) {
         Challenge_Add(31, 1);
@@ -161,8 +161,8 @@ bool G_TeleportPlayer(int32_t p, int32_t o, int32_t dst) {
     }
     FX_Teleport(pl.x, pl.y, false, 1.0f, 1.0f);
     pl.teleportInPending = 1;
-    if (pl.timers[32] > gameClocks[2]) {
-        pl.timers[32] = gameClocks[2];
+    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[2]) {
+        pl.timers[TIMER_MAGNETIZE] = gameClocks[2];
     }
     const Trigger& d = mapTriggers[dst];
     if (d.type == TRIGGER_EXIT) {
@@ -205,13 +205,13 @@ void G_MoveFollowersToPlayer(int32_t p, int32_t s, int32_t dst) {
         if (teleport) {
             // It reappears after the player.
             e.teleportInPending = 1;
-            e.timers[TIMER_APPEAR] = e.timers[TIMER_APPEAR_FADE] = world + 500;
-            e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_FIRST] = world + 1500;
+            e.timers[TIMER_APPEAR] = e.timers[TIMER_WALK_OUT] = world + 500;
+            e.timers[TIMER_NUMB] = e.timers[TIMER_FIRST] = world + 1500;
         } else {
             e.x += (float)(G_RandomInt(63) - 32);
             e.y += (float)(42 + G_RandomInt(31));
-            e.timers[TIMER_DOOR_HOLD] = e.timers[TIMER_APPEAR_FADE] = pl.timers[TIMER_DOOR_HOLD];
-            e.timers[TIMER_HIDE_MOVE] = e.timers[TIMER_FIRST] = pl.timers[TIMER_DOOR_HOLD] + 1000;
+            e.timers[TIMER_DOOR_HOLD] = e.timers[TIMER_WALK_OUT] = pl.timers[TIMER_DOOR_HOLD];
+            e.timers[TIMER_NUMB] = e.timers[TIMER_FIRST] = pl.timers[TIMER_DOOR_HOLD] + 1000;
             e.spawnTrigger = pl.spawnTrigger;
         }
     }

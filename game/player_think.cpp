@@ -117,7 +117,7 @@ void Stomp(int32_t p) {
     const PlayerState& ps = playerStates[p];
     uint32_t now = gameClocks[0];
     if (Held(ps, CONTROL_STOMP) && G_EntityDef(e).flags[DF_SPECIAL_STOMP] && !e.onGround && !e.inWater &&
-        e.timers[42] <= now && !ps.stompArmed && ps.slideEnd <= now) {
+        e.timers[TIMER_GROUND_CHANGE] <= now && !ps.stompArmed && ps.slideEnd <= now) {
         G_PlayerStartStomp(p);
     }
 }
@@ -297,7 +297,7 @@ void G_PlayerThink(int32_t p) {
     {
         const Entity& e = players[p];
         if (e.health < 1 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world ||
-            e.timers[TIMER_FADE_OUT] > world) {
+            e.timers[TIMER_STUN_END] > world) {
             return;
         }
     }

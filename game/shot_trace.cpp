@@ -70,7 +70,7 @@ void HitEntity(int32_t index, const Entity& s, int32_t si, const Entity& f, int3
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK]) {
-        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
+        t.timers[TIMER_SHOCK_END] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     bool weak = shotTrace.weakPoint != 0;
@@ -207,7 +207,7 @@ void TraceOnce(const Entity& s, int32_t si, Vec2* origin, float a, float range, 
                 int32_t emp = fd.values[DV_DAMAGE_EMP];
                 if (emp > 0) {
                     mapTriggers[wall].timer2 = gameClocks[1] + (uint32_t)G_FloatToInt(1.4f * (float)emp);
-                    mapTriggers[wall].entity.timers[4] = gameClocks[1] + 100;
+                    mapTriggers[wall].entity.timers[TIMER_WALL_HIT] = gameClocks[1] + 100;
                 }
             } else {
                 if (!beam) {
@@ -300,7 +300,7 @@ void G_ShotHitPlayer(int32_t player, const Entity& s, int32_t si, const Entity& 
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[TIMER_GLOW_OFF] = gameClocks[1] + 200;
+        t.timers[TIMER_SHOCK_END] = gameClocks[1] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     Vec2 at = {s.x, s.y};

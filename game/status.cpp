@@ -125,6 +125,12 @@ void ConstantEffects(int32_t p) {
 
 }  // namespace
 
+uint8_t playerFallOutHeld[ENTITY_MAX_PLAYERS] = {0, 0};
+
+bool G_PlayerBelowLevel(int32_t p) {
+    return p >= 0 && p < ENTITY_MAX_PLAYERS && players[p].y < (float)mapBottom - 100.0f;
+}
+
 void G_PlayerStatusTick(int32_t p) {
     if (p < 0 || p >= ENTITY_MAX_PLAYERS) {
         return;
@@ -134,7 +140,10 @@ void G_PlayerStatusTick(int32_t p) {
     uint32_t world = gameClocks[1];
     uint32_t now = gameClocks[0];
 
-    if (e.y < (float)mapBottom - 100.0f) {
+    if (e.onGround) {
+        playerFallOutHeld[p] = 0;
+    }
+    if (G_PlayerBelowLevel(p) && !playerFallOutHeld[p]) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
         Map_Load(name, false, true, false, false);

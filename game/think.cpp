@@ -480,7 +480,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
 
     {
         const Entity& e = entities[i];
-        if (e.hidden || !e.awake || e.timers[TIMER_APPEAR_FADE] > world || e.timers[TIMER_APPEAR] > world || e.dying) {
+        if (e.hidden || !e.awake || e.timers[TIMER_WALK_OUT] > world || e.timers[TIMER_APPEAR] > world || e.dying) {
             return;
         }
     }

@@ -51,8 +51,8 @@ void G_ThinkItem(int32_t i, bool playersDown) {
         return;
     }
     if (!d.flags[DF_AI_GADGET] || G_IsPlayerRef(e.owner)) {
-        e.bossRefresh = 1;
-        e.damageSource = p;
+        G_ItemPicked(e) = 1;
+        G_ItemPicker(e) = p;
         G_StartDeath(i, true);
         return;
     }
@@ -165,7 +165,7 @@ void G_ThinkWander(int32_t i, int32_t target, float d) {
     }
     G_AimAtTarget(i, target);
     Entity& w = entities[i];
-    if (w.timers[TIMER_APPEAR_FADE] <= world) {
+    if (w.timers[TIMER_WALK_OUT] <= world) {
         w.moveLeft = (float)w.offsetX < w.x ? 1 : 0;
         w.moveRight = w.x <= (float)w.offsetX ? 1 : 0;
         w.moveUp = w.y < (float)w.offsetY ? 1 : 0;

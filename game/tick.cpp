@@ -315,7 +315,7 @@ void G_StartLevel() {
     int32_t count = numEntities < kLevelStartEntities ? numEntities : kLevelStartEntities;
     for (int32_t i = 0; i < count; i++) {
         ResetTimers(&entities[i]);
-        entities[i].timers[21] += (uint32_t)(OS_Random() % 1000);
+        entities[i].timers[TIMER_NEXT_BREATH] += (uint32_t)(OS_Random() % 1000);
     }
     for (Trigger& t : mapTriggers) {
         t.timer1 = t.timer2 = t.timer3 = 0;

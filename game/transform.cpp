@@ -172,7 +172,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
         e = G_LeaveGround(e);
     }
     if (e.floats != o.floats) {
-        e.timers[39] = world + 500;
+        e.timers[TIMER_FLOAT_FADE] = world + 500;
     }
     if (full && oldTemplate.speed == t.speed &&
         od.values[DV_AI_RANDOMIZE_SPEED] == nd.values[DV_AI_RANDOMIZE_SPEED]) {
@@ -236,7 +236,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
         e.timers[TIMER_TEMPMISSILE] = world + (uint32_t)temp;
     }
     if (nd.values[DV_AI_NUMB] > 0) {
-        e.timers[TIMER_HIDE_MOVE] = world + (uint32_t)nd.values[DV_AI_NUMB];
+        e.timers[TIMER_NUMB] = world + (uint32_t)nd.values[DV_AI_NUMB];
     }
     e = G_StartTransformTimer(e);
     if (nd.hasWeaponResponse && nd.values[DV_AI_STANDIN] >= 1) {

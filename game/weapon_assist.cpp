@@ -119,13 +119,13 @@ Entity G_ThrowItem(Entity s, int32_t index) {
     s.timers[TIMER_FIRST] = c + (uint32_t)md.attackInterval;
     s.lastGunSecond = 1;
     s.throwing = 1;
-    s.timers[13] = c + 500;
+    s.timers[TIMER_GRENADE] = c + 500;
     if (player) {
         int32_t p = d.playerSlot ? 1 : 0;
         G_PlayerStat(p, 9, 0, true);
         s.grenades--;
     } else {
-        s.timers[41] = c + (uint32_t)d.values[DV_AI_GRENADE_TIME];
+        s.timers[TIMER_NEXT_GRENADE] = c + (uint32_t)d.values[DV_AI_GRENADE_TIME];
     }
     return s;
 }

@@ -42,7 +42,7 @@ void G_PlayerMouseAim(bool force) {
     Entity& e = players[p];
     PlayerState& state = playerStates[p];
     const EntityDef& d = G_DefOf(e);
-    if (mapFocusEnd > gameClocks[0] || e.timers[TIMER_FADE_OUT] > gameClocks[1]) {
+    if (mapFocusEnd > gameClocks[0] || e.timers[TIMER_STUN_END] > gameClocks[1]) {
         return;
     }
     bool moved = inputMouseMove[0] != 0.0f || inputMouseMove[1] != 0.0f;

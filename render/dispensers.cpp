@@ -43,9 +43,9 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     float cx = t.centerX;
     float cy = t.centerY;
 
-    float a = G_TimeFadeIn(e.timers[23], now, 0, 300);
+    float a = G_TimeFadeIn(e.timers[TIMER_DISPENSER_RELEASE], now, 0, 300);
     float b = G_TimeFadeOut(t.timer1, now, 0, 500);
-    float c = G_TimeFadeOut(e.timers[3], now, 0, 400);
+    float c = G_TimeFadeOut(e.timers[TIMER_DISPENSER_LIFT], now, 0, 400);
     if (objectState == TRIGGER_STATE_ON) {
         b = 1.0f - b;
     }
@@ -94,7 +94,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         G_DrawEntity(e, cx - 7.0f, ymax - 19.0f, 1.0f, 0.75f, false);
         float s = 0.45f;
         if (objectState != TRIGGER_STATE_SPENT) {
-            float p = G_TimeFadeIn(t.timer3, now, 0, G_ClampInt(e.keepAngle, 0, 1000000000) - 1000);
+            float p = G_TimeFadeIn(t.timer3, now, 0, G_ClampInt(Map_DispenserPause(t), 0, 1000000000) - 1000);
             drawLayer.rect((int32_t)(cx - 19.0f), t.yMin + 76, 38, 5, cfgTextColor[0] * 0.3f, cfgTextColor[1] * 0.3f,
                            cfgTextColor[2] * 0.3f, 1.0f);
             drawLayer.rect((int32_t)(cx - 19.0f), t.yMin + 76, (int32_t)(38.0f * p), 5, cfgTextColor[0] * 0.8f,
@@ -103,8 +103,8 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         }
         Frame(10, cx, ymin + 86.0f, 0.0f, 1.0f, false, true);
         char text[16];
-        snprintf(text, sizeof(text), "x%d", e.ammoSpend);
-        if (e.ammoSpend >= 10) {
+        snprintf(text, sizeof(text), "x%d", Map_DispenserBatch(t));
+        if (Map_DispenserBatch(t) >= 10) {
             drawLayer.textScaled((int32_t)(cx - 26.0f), t.yMin + 88, cfgTextColor, 1.0f, 1.0f, 0.75f, 0, text);
         } else {
             drawLayer.textScaled((int32_t)(cx - 20.0f), t.yMin + 87, cfgTextColor, 1.0f, 1.0f, 0.8f, 0, text);
@@ -120,7 +120,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
             // The lamp row is bounded by what fits the machine's front.
             int32_t lamps = G_ClampInt(t.link, 0, 64);
             for (int32_t i = 0; i < lamps; i++) {
-                float alpha = i < e.spawnedCount ? 1.0f : 0.3f;
+                float alpha = i < Map_DispenserBatches(t) ? 1.0f : 0.3f;
                 drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_SCREEN), 9, cx - 2.0f * (float)lamps + 3.0f + 4.0f * i,
                                       ymin + 70.0f, 0.0f, alpha, false, true, false);
             }
@@ -142,7 +142,9 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         Snd_RequestLoop(trigger, 0, sample, 0, 0.25f, xmin, ymax, t.xMax, t.yMin + 48, 1, 1.0f);
     }
 
-    float f = objectState == TRIGGER_STATE_SPENT ? G_TimeFadeOut(e.timers[22], now, (uint32_t)-1800, 200) : 1.0f;
+    float f = objectState == TRIGGER_STATE_SPENT
+                  ? G_TimeFadeOut(e.timers[TIMER_DISPENSER_EMPTY], now, (uint32_t)-1800, 200)
+                  : 1.0f;
     drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_GUNCLOSET), 5, cx - 81.0f, cy + 42.0f, 0.0f, f, false, true,
                           false);
     FX_AddGlowLine(cx - 94.0f, cy + 42.0f, 26.0f, 0.34f, 0.0f, 0.33f, 1.0f, 0.0f, 0.3f * f);

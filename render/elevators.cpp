@@ -166,10 +166,10 @@ void G_DrawSlopedFence(int32_t trigger, bool shaded) {
     }
     const Trigger& t = mapTriggers[trigger];
     // The map build keeps the end heights, the shear and the length.
-    float yl = (float)t.entity.offsetX;
-    float yr = (float)t.entity.offsetY;
-    float s = (float)(int32_t)t.entity.drawOffsetX;
-    float u = t.entity.drawOffsetY / FrameWidth(6);
+    float yl = (float)Map_FenceLeftY(t);
+    float yr = (float)Map_FenceRightY(t);
+    float s = (float)(int32_t)Map_FenceSlope(t);
+    float u = Map_FenceLength(t) / FrameWidth(6);
     float xl = (float)t.xMin + 32.0f;
     float xr = (float)t.xMax - 32.0f;
     const float* c = shaded ? glShadeColor : glWorldColor;

@@ -45,11 +45,11 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
     uint32_t now = gameClocks[1];
     int32_t objectState = object >= 0 && object < numMapTriggerObjects ? mapTriggerObjects[object].state : -1;
     bool idle = t.state != TRIGGER_STATE_OFF && !G_TimeAhead(t.timer1, now);
-    bool locked = t.entity.disabled != 0;
+    bool locked = Map_DoorLocked(t) != 0;
     bool shut = t.state == TRIGGER_STATE_OFF || t.state == TRIGGER_STATE_SPENT;
     float cy = t.centerY;
     if (t.extra > 1) {
-        G_DrawWindow(trigger, t.xMin + 7, t.yMin, 114, 120, t.extra == 3, t.entity.floats != 0);
+        G_DrawWindow(trigger, t.xMin + 7, t.yMin, 114, 120, t.extra == 3, Map_LightFalls(t) != 0);
     }
     float lift = cy - (float)(t.yMax - 64);
     float e = objectState == 10 ? 1.0f : 0.0f;

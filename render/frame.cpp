@@ -40,7 +40,7 @@ void DrawTriggerObjects(const uint16_t* list, int32_t count, int32_t pass, bool 
             // A hologram that shows in both lists hides its front half.
             int32_t t = mapTriggerObjects[object].trigger;
             if (t >= 0 && t < numMapTriggers && mapTriggers[t].type == TRIGGER_HOLOGRAM &&
-                mapTriggers[t].link == 2 && mapTriggers[t].entity.spawnerFx) {
+                mapTriggers[t].link == 2 && Map_HologramHidesFront(mapTriggers[t])) {
                 continue;
             }
         }

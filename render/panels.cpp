@@ -31,7 +31,7 @@ void DrawFrame(int32_t which, int32_t frame, float x, float y, float angle, floa
 int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, float* f) {
     int64_t a = t.extra > 0 ? 99 : t.number;
     int64_t b = t.extra > 0 ? t.number : 0;
-    bool reverse = t.entity.hidden != 0;
+    bool reverse = Map_TickerReverse(t) != 0;
     int64_t shown = reverse ? a : b;
     int64_t rest = reverse ? b : a;
     int64_t period = (int64_t)t.link * 100;
@@ -44,13 +44,14 @@ int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, floa
         int64_t k = 0;
         // A speed of 0 has no period: the ticker stands still.
         if (left > 300 && period != 0) {
-            int64_t limit = t.entity.ammoLife > 0 ? t.entity.ammoLife : 0;
+            int64_t limit = Map_TickerCount(t) > 0 ? Map_TickerCount(t) : 0;
             k = (left - 250) / period;
             k = k < 0 ? 0 : (k > limit ? limit : k);
         }
         shown = reverse ? shown - k : shown + k;
-        *f = G_TimeAhead(t.entity.timers[0], now) ? G_TimeFadeIn(t.entity.timers[0], now, 0, 150)
-                                                   : G_TimeFadeOut(t.timer1, now, 0, 250);
+        *f = G_TimeAhead(t.entity.timers[TIMER_TICKER_START], now)
+                 ? G_TimeFadeIn(t.entity.timers[TIMER_TICKER_START], now, 0, 150)
+                 : G_TimeFadeOut(t.timer1, now, 0, 250);
     } else if (o != nullptr && o->state == TRIGGER_STATE_OFF) {
         shown = rest;
     }
@@ -303,7 +304,7 @@ void G_DrawScreenWall(int32_t x, int32_t y, int32_t trigger, float fade, bool on
             int32_t n = 3 * r + i;
             int32_t xi = x + 19 + 68 * i;
             int32_t yr = y - 8 - 59 * r;
-            if (broken && (n == t.entity.offsetX || n == t.entity.offsetY)) {
+            if (broken && (n == Map_ScreenPicture1(t) || n == Map_ScreenPicture2(t))) {
                 DrawFrame(WORLD_SPRITE_TERMINAL, 2, (float)xi + 28.0f, (float)yr + 4.0f, 0.0f, 1.0f, mirror, false,
                           t.flag != 0);
                 continue;

@@ -42,13 +42,6 @@ void G_EntityLights(const Entity&, const Entity&, float, float, int32_t, float, 
 void G_EntityFlashlights(const Entity&, const Entity&, float, float, int32_t, uint32_t, float, float, float, float,
                          int32_t, bool) {}
 
-// --- Called by the display, sign, elevator, exit, teleport, dispenser and
-// background-row drawers ------------------------------------------------------
-
-// Stretched trigger pieces, embedded-entity refreshes and the broken flicker come
-// with the trigger-object dispatcher's helpers: until then they draw and
-// change nothing.
-
 // --- Called by the trigger-object drawers ----------------------------------
 
 // Waterfalls come with the liquid drawing.

@@ -8,7 +8,7 @@
 //   tick time before the clamp   sysTickMs (platform/sys/sys.h)
 //   layer colour                 themeLayerColor (world/theme.h)
 //   sky flash level              themeFlash[1] (world/theme.h)
-//   hologram-hide flag           Trigger entity.spawnerFx (world/map.h)
+//   hologram-hide flag           Map_HologramHidesFront (world/map.h)
 //   trigger "number"             Trigger link
 //   trigger "last number"        Trigger extra
 //   trigger "value"              Trigger number
@@ -54,18 +54,25 @@
 //   background colour            themeObjectColor (world/theme.h)
 //     (glBackgroundColor)
 //   trigger third timer          Trigger timer3 (a dispenser's refill)
-//   window layer-image index     Trigger entity.randomFrame (-1 none)
-//   window / door light flag     Trigger entity.floats
-//   window no-ambience flag      Trigger entity.noSound
-//   ticker reverse flag, limit   Trigger entity.hidden, entity.ammoLife
-//   screen wall mirror, broken   Trigger entity.facing, entity.offsetX and
-//     screen numbers               entity.offsetY
-//   teleport charge, ring angle, Trigger entity.glow, entity.spinAngles[1],
-//     pad lift, spin               entity.drawOffsetX, entity.spinAngles[0]
-//                                  (kept by the pad update in game/contact.cpp)
-//   dispenser release, lift and  Trigger entity.timers[23], timers[3] and
-//     closet-light timers          timers[22]; refill duration keepAngle
-//   dispenser count, lit lamps   Trigger entity.ammoSpend, spawnedCount
+//   window layer-image index     Map_WindowPicture (-1 none)
+//   window / door light flag     Map_LightFalls
+//   window no-ambience flag      Map_WindowNoAmbience
+//   door needs a key             Map_DoorLocked
+//   ticker reverse flag, limit   Map_TickerReverse, Map_TickerCount
+//   screen wall mirror, broken   Trigger entity.facing, Map_ScreenPicture1
+//     screen numbers               and Map_ScreenPicture2
+//   teleport charge, ring angle, Trigger entity.glow, Map_PadRing,
+//     pad lift, spin               Map_PadCharge, Map_PadSpin (kept by the
+//                                  pad update in game/contact.cpp)
+//   dispenser release, lift and  Trigger entity TIMER_DISPENSER_RELEASE,
+//     closet-light timers          TIMER_DISPENSER_LIFT and
+//                                  TIMER_DISPENSER_EMPTY; refill duration
+//                                  Map_DispenserPause
+//   dispenser count, lit lamps   Map_DispenserBatch, Map_DispenserBatches
+//   gun closet counter           Map_ClosetUses
+//   fence ends, slope, length    Map_FenceLeftY, Map_FenceRightY,
+//                                  Map_FenceSlope, Map_FenceLength
+//   co-op gate opening, partner  Map_GateOpening, Map_PartnerGate
 //   dispenser loaded flag        Trigger flag
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once
@@ -307,24 +314,18 @@ void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t 
                     int32_t ownerDef, int32_t kind, bool cond);
 void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
                          float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
+
+// ---------------------------------------------------------------------------
 // Display panels, signs, elevators, fences, exits, windows, teleports,
 // dispensers and background rows
 // ---------------------------------------------------------------------------
 
-// Lights and entity drawing that these drawers call.
-void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
-void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
-                    float intensity);
-Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool withEffects);
-void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
-                      bool effects);
-void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
-                    int32_t ownerDef, int32_t kind, bool cond);
 void G_DrawSmallScreen(float x, float y, bool flag, bool lamp, float lvl, bool broken, bool shaded);
 void G_DrawTerminal(int32_t object, float x, float y, float slide, float lvl, bool lamp, bool broken,
                     bool shaded);
-void G_DrawScreenStatic(int32_t x, int32_t y, int32_t width, int32_t height, float alpha, float level,
-                        bool noise);
+// Static over a screen of w x h units centred at (x, y), scaled; bar adds
+// the rolling dark band.
+void G_DrawScreenStatic(int32_t x, int32_t y, int32_t w, int32_t h, float scale, float alpha, bool bar);
 // Length of the trail beam of an expiring projectile.
 float FX_TrailLength(const Entity& owner, const Entity& mover);
 // Trigger textures, embedded-entity updates and the broken flicker shared

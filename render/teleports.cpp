@@ -31,9 +31,9 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
     float X = t.centerX;
     float Y = L.y1;
     float charge = t.entity.glow;
-    float ring = t.entity.spinAngles[1];
-    float lift = t.entity.drawOffsetX;
-    float spin = t.entity.spinAngles[0];
+    float ring = Map_PadRing(t);
+    float lift = Map_PadCharge(t);
+    float spin = Map_PadSpin(t);
     bool ahead = G_TimeAhead(t.timer1, now);
     float left = ahead ? (float)(uint32_t)(t.timer1 - now) : 0.0f;
 

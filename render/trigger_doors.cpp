@@ -160,7 +160,7 @@ void G_DrawWallSwitch(int32_t t) {
     s.Frame(6, r.centerX + 7.0f, (float)(r.yMax - 17) - 14.0f * lever);
     float power = 1.0f;
     if (r.powered) {
-        uint32_t switched = r.entity.timers[22];
+        uint32_t switched = r.entity.timers[TIMER_SWITCH];
         power = r.entity.hidden ? G_TimeFadeOut(switched, now, (uint32_t)-250, 400)
                                 : 1.0f - G_TimeFadeOut(switched, now, 0, 400);
     }
@@ -188,12 +188,12 @@ void G_DrawCoopSwitch(int32_t t) {
     float power = 1.0f;
     if (r.powered) {
         if (!r.entity.hidden) {
-            power = 1.0f - G_TimeFadeOut(r.entity.timers[22], G_TriggerNow(t), 0, 400);
+            power = 1.0f - G_TimeFadeOut(r.entity.timers[TIMER_SWITCH], G_TriggerNow(t), 0, 400);
         } else {
             power = r.state >= TRIGGER_STATE_RUNNING ? 1.0f : 0.0f;
         }
     }
-    float a = r.entity.angle;
+    float a = Map_GateOpening(r);
     float k = 1.0f - Clamp01(a / 180.0f);
     float phi = G_FlipFloat(a, fc);
     float x = r.centerX;
@@ -209,10 +209,10 @@ void G_DrawCoopSwitch(int32_t t) {
     s.Image(3, x, top - 24.0f, -21, 0, phi, k, 1.0f, fc);
     s.Image(3, x, top - 24.0f, -21, 0, phi + 180.0f, 1.0f - Clamp01(k * k), 1.0f, !fc);
     s.Frame(5, x, top - 25.0f);
-    int32_t partner = r.entity.owner;
+    int32_t partner = Map_PartnerGate(r);
     if (ValidTrigger(partner)) {
         s.Frame(11, x, top - 4.0f);
-        if (mapTriggers[partner].entity.angle >= 180.0f) {
+        if (Map_GateOpening(mapTriggers[partner]) >= 180.0f) {
             s.Frame(8, x, top - 1.0f, 0.0f, 1.0f, false, true);
             FX_AddLight(x, top - 1.0f, 0.18f, 0.33f, 1.0f, 0.0f, 0.5f);
             Snd_RequestLoop(numMapTriggers + t, 0, SND_WORLD_LOOP_LIGHT, 0, 0.3f, x, top - 1.0f, 0, 0, 0, 1.0f);
@@ -220,7 +220,7 @@ void G_DrawCoopSwitch(int32_t t) {
     }
     if (a > 0.0f && a < 180.0f) {
         int32_t sample =
-            r.entity.timers[0] > gameClocks[0] ? SND_WORLD_LOOP_COOPSWITCH1 : SND_WORLD_LOOP_COOPSWITCH2;
+            r.entity.timers[TIMER_GATE_PUSH] > gameClocks[0] ? SND_WORLD_LOOP_COOPSWITCH1 : SND_WORLD_LOOP_COOPSWITCH2;
         Snd_RequestLoop(t, 0, sample, 0, 0.4f, x, top - 24.0f, 0, 0, 0, 1.0f);
     }
     if (r.link != 0) {
@@ -294,7 +294,7 @@ void G_DrawGunCloset(int32_t t, int32_t o) {
         q = G_TimeFadeOut(r.timer1, now, (uint32_t)-200, 200);
     }
     s.Frame(0, X + 5.0f, Y + 1.0f);
-    int32_t n = r.aux;
+    int32_t n = Map_ClosetUses(r);
     if (n > 0) {
         if (n > 1) {
             s.Frame(7, X - 4.0f, Y + 16.0f);
@@ -344,14 +344,15 @@ void G_DrawForcewallBeam(int32_t t, int32_t line) {
     float A = 1.0f;
     if (r.timer2 > now) {
         h = G_TimeFadeOut(r.timer2, now, 0, 200);
-        if (r.entity.timers[4] > now) {
-            h *= G_TimeFadeIn(r.entity.timers[4], now, 0, 100);
+        if (r.entity.timers[TIMER_WALL_HIT] > now) {
+            h *= G_TimeFadeIn(r.entity.timers[TIMER_WALL_HIT], now, 0, 100);
         }
         B = 1.0f - 0.2f * h;
         A = 1.0f - 0.3f * h;
     }
-    if (r.entity.timers[5] > now) {
-        A *= L.open ? G_TimeFadeOut(r.entity.timers[5], now, 0, 150) : G_TimeFadeIn(r.entity.timers[5], now, 0, 150);
+    if (r.entity.timers[TIMER_WALL_SWITCH] > now) {
+        A *= L.open ? G_TimeFadeOut(r.entity.timers[TIMER_WALL_SWITCH], now, 0, 150)
+                    : G_TimeFadeIn(r.entity.timers[TIMER_WALL_SWITCH], now, 0, 150);
     }
     float e = 0.4f * h;
     const float c1[3] = {0.2f + e, 0.6f - e, 1.0f};
@@ -387,7 +388,7 @@ void G_DrawForcewall(int32_t t, int32_t o) {
         return;
     }
     const Linedef& L = mapLinedefs[line];
-    if (!L.open || r.entity.timers[5] > gameClocks[1]) {
+    if (!L.open || r.entity.timers[TIMER_WALL_SWITCH] > gameClocks[1]) {
         G_DrawForcewallBeam(t, line);
     }
     Sprite s{G_WorldSprite(WORLD_SPRITE_EMITTER), false};

@@ -76,10 +76,10 @@ void G_UpdateTriggerEntity(int32_t t) {
     Entity& e = r.entity;
     // A trigger entity keeps the real clock of its last update in timer 20,
     // so every view and pass that draws it updates it once a frame.
-    if (!ValidDef(e.def) || e.timers[20] == sysRealClock) {
+    if (!ValidDef(e.def) || e.timers[TIMER_UPDATE_STAMP] == sysRealClock) {
         return;
     }
-    e.timers[20] = sysRealClock;
+    e.timers[TIMER_UPDATE_STAMP] = sysRealClock;
     uint32_t now = G_TriggerNow(t);
     if (e.timers[TIMER_TRANSFORM] <= now && e.transformPending && !e.blocked) {
         e = G_ApplyTransform(e, -1);
@@ -97,8 +97,8 @@ void G_UpdateTriggerEntity(int32_t t) {
     }
     e.hidden = EntityOff(r, d) ? 1 : 0;
     if (d.flags[DF_AI_SPINAIM] && !e.hidden &&
-        (e.timers[27] <= now || !(d.flags[DF_TAKEDAMAGE_ELECTRIC] || d.flags[DF_TAKEDAMAGE_EMP] ||
-                                  d.flags[DF_AI_INHERIT_TIMERS]))) {
+        (e.timers[TIMER_STUN_END] <= now ||
+         !(d.flags[DF_TAKEDAMAGE_ELECTRIC] || d.flags[DF_TAKEDAMAGE_EMP] || d.flags[DF_AI_INHERIT_TIMERS]))) {
         float a = e.angle + d.thinkValue * 0.1f * (float)sysFrameMs;
         a -= 360.0f * floorf(a / 360.0f);
         SetBodyAngle(&e, a);

@@ -45,11 +45,11 @@ void DrawSoundArea(int32_t t) {
     uint32_t now = gameClocks[1];
     float volume = 1.0f;
     if (r.state != TRIGGER_STATE_ON) {
-        if (r.entity.timers[0] <= now) {
+        if (r.entity.timers[TIMER_TOGGLE_FADE] <= now) {
             return;
         }
         if (r.state == TRIGGER_STATE_OFF) {
-            volume = G_TimeFadeOut(r.entity.timers[0], now, 0, r.extra);
+            volume = G_TimeFadeOut(r.entity.timers[TIMER_TOGGLE_FADE], now, 0, r.extra);
         }
     }
     if (r.number < 0 || r.number >= numSndLoops) {
@@ -136,16 +136,16 @@ int32_t PaneTexture(const Trigger& r, int32_t texture) {
 void DrawWindowTrigger(int32_t t) {
     const Trigger& r = mapTriggers[t];
     if (r.link > 0) {
-        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, r.entity.floats != 0);
-        if (InteriorAmbience() && !r.entity.noSound) {
+        G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, Map_LightFalls(r) != 0);
+        if (InteriorAmbience() && !Map_WindowNoAmbience(r)) {
             G_RaiseAmbienceLevel(t, 1.0f, r.flag2 != 0);
         }
     }
     int32_t pane = -1;
     if (r.number > 0) {
         pane = PaneTexture(r, r.number);
-    } else if (r.entity.randomFrame >= 0) {
-        int64_t image = (int64_t)r.entity.randomFrame + (r.flag2 ? 1 : 0);
+    } else if (Map_WindowPicture(r) >= 0) {
+        int64_t image = (int64_t)Map_WindowPicture(r) + (r.flag2 ? 1 : 0);
         if (image < MAP_MAX_LAYERS) {
             drawLayer.sprite(&mapLayerImages[image], r.centerX, r.centerY, 0, 0, 0.0f, 1.0f, 1.0f, false, false,
                              r.flag != 0);
@@ -310,7 +310,7 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
             G_DrawLock(t);
             break;
         case TRIGGER_PLATFORM:
-            if (object.state == 9 && r.entity.timers[23] <= gameClocks[1]) {
+            if (object.state == 9 && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[1]) {
                 break;
             }
             G_DrawTriggerEntity(t);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// How far beside the view a tuft may stand and still show.
+const double kGrassMargin = 32.0;
+
 DrawVertex Black(int32_t x, int32_t y, float alpha) {
     return DrawVertex{(float)x, (float)y, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, alpha};
 }
@@ -26,56 +29,105 @@ void Direction(int32_t degrees, float* c, float* s) {
     *s = glSinCosTable[a * 100][1];
 }
 
-void DrawRound(const Trigger& r, int32_t e, int32_t cut, float a) {
-    int32_t L = r.xMin + e;
-    int32_t R = r.xMax - e;
-    int32_t T = cut == 2 ? r.yMax : r.yMax - e;
-    int32_t B = cut == 1 ? r.yMin : r.yMin + e;
-    bool bands = r.width > 2 * e;
-    G_DrawShadowQuad(L, T, R, T, R, B, L, B, true, true, true, true, a);
-    G_DrawShadowQuad(r.xMin, T, L, T, L, B, r.xMin, B, false, true, true, false, a);
-    G_DrawShadowQuad(R, T, r.xMax, T, r.xMax, B, R, B, true, false, false, true, a);
+// Corners and band ends of a shadow, worked out in 64 bits: the edge size
+// comes from the level's value text and may be any number.
+void Quad(int64_t x1, int64_t y1, int64_t x2, int64_t y2, int64_t x3, int64_t y3, int64_t x4, int64_t y4, bool o1,
+          bool o2, bool o3, bool o4, float a) {
+    G_DrawShadowQuad(G_SaturateInt(x1), G_SaturateInt(y1), G_SaturateInt(x2), G_SaturateInt(y2), G_SaturateInt(x3),
+                     G_SaturateInt(y3), G_SaturateInt(x4), G_SaturateInt(y4), o1, o2, o3, o4, a);
+}
+
+void Corner(int64_t x, int64_t y, int32_t start, int32_t r, float a) {
+    G_DrawShadowCorner(G_SaturateInt(x), G_SaturateInt(y), start, r, a);
+}
+
+void DrawRound(const Trigger& r, int32_t edge, int32_t cut, float a) {
+    int64_t e = edge;
+    int64_t xMin = r.xMin, xMax = r.xMax, yMin = r.yMin, yMax = r.yMax;
+    int64_t L = xMin + e;
+    int64_t R = xMax - e;
+    int64_t T = cut == 2 ? yMax : yMax - e;
+    int64_t B = cut == 1 ? yMin : yMin + e;
+    bool bands = (int64_t)r.width > 2 * e;
+    Quad(L, T, R, T, R, B, L, B, true, true, true, true, a);
+    Quad(xMin, T, L, T, L, B, xMin, B, false, true, true, false, a);
+    Quad(R, T, xMax, T, xMax, B, R, B, true, false, false, true, a);
     if (cut != 2) {
-        G_DrawShadowCorner(R, T, 0, e, a);
-        G_DrawShadowCorner(L, T, 90, e, a);
+        Corner(R, T, 0, edge, a);
+        Corner(L, T, 90, edge, a);
         if (bands) {
-            G_DrawShadowQuad(R, r.yMax, L, r.yMax, L, T, R, T, false, false, true, true, a);
+            Quad(R, yMax, L, yMax, L, T, R, T, false, false, true, true, a);
         }
     }
     if (cut == 1) {
         return;
     }
-    G_DrawShadowCorner(R, B, 270, e, a);
-    G_DrawShadowCorner(L, B, 180, e, a);
+    Corner(R, B, 270, edge, a);
+    Corner(L, B, 180, edge, a);
     if (bands) {
-        G_DrawShadowQuad(R, B, L, B, L, r.yMin, R, r.yMin, true, true, false, false, a);
+        Quad(R, B, L, B, L, yMin, R, yMin, true, true, false, false, a);
     }
 }
 
-void DrawBox(const Trigger& r, int32_t n, int32_t e, int32_t cut, float a) {
+void DrawBox(const Trigger& r, int32_t n, int32_t edge, int32_t cut, float a) {
     bool right = n == 3 || n == 5;
     bool bottom = n == 4 || n == 5;
-    int32_t hw = r.width / 2;
-    int32_t hh = r.height / 2;
-    int32_t sx = right ? -16 : 16;
-    int32_t sy = bottom ? -16 : 16;
-    int32_t ex = right ? -e : e;
-    int32_t ey = bottom ? -(e / 2) : e / 2;
-    int32_t X0 = right ? r.xMin + 2 * hw - 16 : r.xMin + 16;
-    int32_t X1 = right ? r.xMin : r.xMin + 2 * hw;
-    int32_t Y0 = bottom ? r.yMin + 16 : r.yMin + 2 * hh - 16;
-    int32_t Y1 = bottom ? r.yMin + 2 * hh : r.yMin;
+    int64_t e = edge;
+    int64_t xMin = r.xMin, yMin = r.yMin;
+    int64_t hw = r.width / 2;
+    int64_t hh = r.height / 2;
+    int64_t sx = right ? -16 : 16;
+    int64_t sy = bottom ? -16 : 16;
+    int64_t ex = right ? -e : e;
+    int64_t ey = bottom ? -(e / 2) : e / 2;
+    int64_t X0 = right ? xMin + 2 * hw - 16 : xMin + 16;
+    int64_t X1 = right ? xMin : xMin + 2 * hw;
+    int64_t Y0 = bottom ? yMin + 16 : yMin + 2 * hh - 16;
+    int64_t Y1 = bottom ? yMin + 2 * hh : yMin;
     bool far = bottom ? cut != 2 : cut != 1;
     bool nearCut = bottom ? cut != 2 : cut == 2;
     if (!nearCut) {
-        G_DrawShadowQuad(X1, Y0 + sy, X1 + ex, Y0 + sy - ey, X1 + ex, Y0 - ey, X1, Y0, false, false, false, true, a);
+        Quad(X1, Y0 + sy, X1 + ex, Y0 + sy - ey, X1 + ex, Y0 - ey, X1, Y0, false, false, false, true, a);
     }
-    G_DrawShadowQuad(X1, Y0, X1 + ex, nearCut ? Y0 : Y0 - ey, X1 + ex, far ? Y1 - ey : Y1, X1, Y1, true, false,
-                     false, true, a);
+    Quad(X1, Y0, X1 + ex, nearCut ? Y0 : Y0 - ey, X1 + ex, far ? Y1 - ey : Y1, X1, Y1, true, false, false, true, a);
     if (far) {
-        G_DrawShadowQuad(X0 + ex - sx, Y1 - ey, X0 + ex, Y1 - ey, X0, Y1, X0 - sx, Y1, false, false, true, false, a);
-        G_DrawShadowQuad(X0 + ex, Y1 - ey, X1 + ex, Y1 - ey, X1, Y1, X0, Y1, false, false, true, true, a);
+        Quad(X0 + ex - sx, Y1 - ey, X0 + ex, Y1 - ey, X0, Y1, X0 - sx, Y1, false, false, true, false, a);
+        Quad(X0 + ex, Y1 - ey, X1 + ex, Y1 - ey, X1, Y1, X0, Y1, false, false, true, true, a);
     }
+}
+
+// Tufts along an edge: x1 + 2 + 4i for every i with the tuft short of x2.
+int64_t TuftCount(const Linedef& L) {
+    double span = (double)L.x2 - (double)L.x1 - 2.0;
+    if (!(span > 0.0)) {
+        return 0;
+    }
+    // Far more than any view holds, and within what the count's type holds.
+    double count = ceil(span / 4.0);
+    return count < 1e15 ? (int64_t)count : (int64_t)1e15;
+}
+
+// The first and last tuft within the view being drawn and a tuft's width
+// beside it; last below first when none.
+void GrassTufts(const Linedef& L, int64_t* first, int64_t* last) {
+    const double margin = 400.0 + kGrassMargin;
+    double start = (double)L.x1 + 2.0;
+    double lo = ceil(((double)cameraX - margin - start) / 4.0);
+    double hi = floor(((double)cameraX + margin - start) / 4.0);
+    double count = (double)TuftCount(L);
+    if (lo < 0.0) {
+        lo = 0.0;
+    }
+    if (hi > count - 1.0) {
+        hi = count - 1.0;
+    }
+    if (!(lo <= hi)) {
+        *first = 0;
+        *last = -1;
+        return;
+    }
+    *first = (int64_t)lo;
+    *last = (int64_t)hi;
 }
 
 }  // namespace
@@ -153,11 +205,19 @@ void G_DrawGrass(int32_t index) {
     float clock = (float)gameClocks[1] * 0.001f;
     bool m = false;
     auto wave = [&m](float x) { return 3.0f * sinf(x / (10.0f * (m ? 1.0f : 0.0f) + 10.0f)); };
-    for (float x = L.x1 + 2.0f; x < L.x2; x += 4.0f) {
+    // Tufts stand every 4 units from x1 + 2; only those in the view are
+    // drawn, so an edge of any length costs at most a screen's width.
+    int64_t first = 0;
+    int64_t last = -1;
+    GrassTufts(L, &first, &last);
+    for (int64_t i = first; i <= last; i++) {
+        m = (i & 1) != 0;
+        float x = (float)((double)L.x1 + 2.0 + 4.0 * (double)i);
         float y = L.y1 + (x - L.x1) * L.slope + wave(x);
         drawLayer.spriteFrame(grass, 0, x, y, 5.0f * sinf(clock + x), 1.0f, m, false, false);
-        m = !m;
     }
+    // The mirror goes on from the last tuft along the whole edge.
+    m = (TuftCount(L) & 1) != 0;
     if (leftFree) {
         float x = L.x1 + 4.0f;
         for (int32_t a = 160; a >= 20; a -= 14) {

@@ -26,9 +26,6 @@ extern uint32_t mapFocusEnd;
 extern int32_t mapFocusTrigger;
 extern uint32_t mapFocusEase;
 
-// Real time until which a focus that began eases the players' pose.
-extern uint32_t mapFocusEase;
-
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
 #define MAP_MAX_LINEDEFS 2304
@@ -144,6 +141,147 @@ struct Trigger {
     uint8_t deadScreen;     // a broken info computer shows a switched-off stand
     uint8_t quiet;          // a fan stirs no bubbles or smoke
 };
+
+// Run-time values that trigger types keep in fields of their embedded
+// entity, each read and written only through its accessor. Values that
+// keep a field's own meaning go by the field's name: visColumn (every
+// trigger's visibility column), spawnerFx (manhole, spawner, squad: an
+// AI_SPAWNER_FX entity stands in the box), x and y (a brick's centre, the
+// point a dispenser launches from), hidden (bricks, and switched entities
+// that are off), facing (clock, guide, screen), glow (teleport), the stat
+// fields of a gun closet (its contents), squadPosition, and the entity
+// timers by their EntityTimer roles.
+
+// elebase, elecycle, elevator: it stands on an elebase (elecycle 1); co-op
+// gates and plain triggers: the link was negative, so it comes back on
+inline uint8_t& Map_OnBase(Trigger& t) { return t.entity.activeFire; }
+inline uint8_t Map_OnBase(const Trigger& t) { return t.entity.activeFire; }
+// hologram with link 2: shown in both drawing lists, it hides its front half
+inline uint8_t& Map_HologramHidesFront(Trigger& t) { return t.entity.spawnerFx; }
+inline uint8_t Map_HologramHidesFront(const Trigger& t) { return t.entity.spawnerFx; }
+// coop1, coop2: the partner gate, -1 none
+inline int32_t& Map_PartnerGate(Trigger& t) { return t.entity.owner; }
+inline int32_t Map_PartnerGate(const Trigger& t) { return t.entity.owner; }
+// coop1, coop2: the gate's opening, 0..180
+inline float& Map_GateOpening(Trigger& t) { return t.entity.angle; }
+inline float Map_GateOpening(const Trigger& t) { return t.entity.angle; }
+// elecycle, elevator: the object's starting state
+inline int32_t& Map_StartState(Trigger& t) { return t.entity.moveType; }
+inline int32_t Map_StartState(const Trigger& t) { return t.entity.moveType; }
+// elecycle: the height it moves to
+inline int32_t& Map_TargetHeight(Trigger& t) { return t.entity.offsetY; }
+inline int32_t Map_TargetHeight(const Trigger& t) { return t.entity.offsetY; }
+// manhole, spawner, squad: the portal, exit or teleport at its centre, -1 none
+inline int32_t& Map_SpawnDoor(Trigger& t) { return t.entity.link; }
+inline int32_t Map_SpawnDoor(const Trigger& t) { return t.entity.link; }
+// a trigger that a used trigger names: that used trigger's index
+inline int32_t& Map_UsedTrigger(Trigger& t) { return t.entity.linkedObject; }
+inline int32_t Map_UsedTrigger(const Trigger& t) { return t.entity.linkedObject; }
+// water: the current water level
+inline float& Map_WaterLevel(Trigger& t) { return t.entity.y; }
+inline float Map_WaterLevel(const Trigger& t) { return t.entity.y; }
+// door: one of a stacked pair that makes no sound and draws no track
+inline uint8_t& Map_DoorSilent(Trigger& t) { return t.entity.disabled; }
+inline uint8_t Map_DoorSilent(const Trigger& t) { return t.entity.disabled; }
+// exit, portal: locked until a lock opens it (drawn with its dial turned)
+inline uint8_t& Map_DoorLocked(Trigger& t) { return t.entity.hidden; }
+inline uint8_t Map_DoorLocked(const Trigger& t) { return t.entity.hidden; }
+// waterfall: the water trigger it falls into, -1 none
+inline int32_t& Map_WaterBelow(Trigger& t) { return t.entity.moveType; }
+inline int32_t Map_WaterBelow(const Trigger& t) { return t.entity.moveType; }
+// focus: the x the camera focuses on
+inline int32_t& Map_FocusX(Trigger& t) { return t.entity.spawnXi; }
+inline int32_t Map_FocusX(const Trigger& t) { return t.entity.spawnXi; }
+// fence: drawn behind the entities (extra 2)
+inline uint8_t& Map_FenceBehind(Trigger& t) { return t.entity.onGround; }
+inline uint8_t Map_FenceBehind(const Trigger& t) { return t.entity.onGround; }
+// fence: height of a slanted fence's left end
+inline int32_t& Map_FenceLeftY(Trigger& t) { return t.entity.offsetX; }
+inline int32_t Map_FenceLeftY(const Trigger& t) { return t.entity.offsetX; }
+// fence: height of a slanted fence's right end
+inline int32_t& Map_FenceRightY(Trigger& t) { return t.entity.offsetY; }
+inline int32_t Map_FenceRightY(const Trigger& t) { return t.entity.offsetY; }
+// fence: a slanted fence's slope times 8
+inline float& Map_FenceSlope(Trigger& t) { return t.entity.drawOffsetX; }
+inline float Map_FenceSlope(const Trigger& t) { return t.entity.drawOffsetX; }
+// fence: a slanted fence's length
+inline float& Map_FenceLength(Trigger& t) { return t.entity.drawOffsetY; }
+inline float Map_FenceLength(const Trigger& t) { return t.entity.drawOffsetY; }
+// dispenser: items left in the current batch
+inline int32_t& Map_DispenserBatch(Trigger& t) { return t.entity.ammoSpend; }
+inline int32_t Map_DispenserBatch(const Trigger& t) { return t.entity.ammoSpend; }
+// dispenser: batches left
+inline int32_t& Map_DispenserBatches(Trigger& t) { return t.entity.spawnedCount; }
+inline int32_t Map_DispenserBatches(const Trigger& t) { return t.entity.spawnedCount; }
+// dispenser: the pause after a dispense, in ms (the refill bar's length)
+inline int32_t& Map_DispenserPause(Trigger& t) { return t.entity.keepAngle; }
+inline int32_t Map_DispenserPause(const Trigger& t) { return t.entity.keepAngle; }
+// dispenser: a refill of the batches is pending
+inline uint8_t& Map_DispenserRefill(Trigger& t) { return t.entity.pickedUp; }
+inline uint8_t Map_DispenserRefill(const Trigger& t) { return t.entity.pickedUp; }
+// dispenser: the restore sound is pending
+inline uint8_t& Map_RestorePending(Trigger& t) { return t.entity.reloadClick; }
+inline uint8_t Map_RestorePending(const Trigger& t) { return t.entity.reloadClick; }
+// guncloset: uses left
+inline int32_t& Map_ClosetUses(Trigger& t) { return t.entity.spawnedCount; }
+inline int32_t Map_ClosetUses(const Trigger& t) { return t.entity.spawnedCount; }
+// guncloset: the player who took from it last
+inline int32_t& Map_ClosetTaker(Trigger& t) { return t.entity.aimTarget; }
+inline int32_t Map_ClosetTaker(const Trigger& t) { return t.entity.aimTarget; }
+// ticker: counts down (link above 0)
+inline uint8_t& Map_TickerReverse(Trigger& t) { return t.entity.hidden; }
+inline uint8_t Map_TickerReverse(const Trigger& t) { return t.entity.hidden; }
+// ticker: the count it shows
+inline int32_t& Map_TickerCount(Trigger& t) { return t.entity.ammoLife; }
+inline int32_t Map_TickerCount(const Trigger& t) { return t.entity.ammoLife; }
+// infocomp: it has no text (value "NULL")
+inline uint8_t& Map_NoText(Trigger& t) { return t.entity.disabled; }
+inline uint8_t Map_NoText(const Trigger& t) { return t.entity.disabled; }
+// window: the layer picture it shows, -1 none
+inline int32_t& Map_WindowPicture(Trigger& t) { return t.entity.randomFrame; }
+inline int32_t Map_WindowPicture(const Trigger& t) { return t.entity.randomFrame; }
+// window: looks unbreakable (link 3)
+inline uint8_t& Map_WindowSolid(Trigger& t) { return t.entity.disabled; }
+inline uint8_t Map_WindowSolid(const Trigger& t) { return t.entity.disabled; }
+// window: a bare pane drawn behind the entities
+inline uint8_t& Map_WindowBarePane(Trigger& t) { return t.entity.onGround; }
+inline uint8_t Map_WindowBarePane(const Trigger& t) { return t.entity.onGround; }
+// window: raises no interior ambience (no level line sets it)
+inline uint8_t& Map_WindowNoAmbience(Trigger& t) { return t.entity.noSound; }
+inline uint8_t Map_WindowNoAmbience(const Trigger& t) { return t.entity.noSound; }
+// exit, portal, window: a background layer of mode 2 or 5 shows, so light
+// falls in
+inline uint8_t& Map_LightFalls(Trigger& t) { return t.entity.floats; }
+inline uint8_t Map_LightFalls(const Trigger& t) { return t.entity.floats; }
+// screen: the first of its two broken pictures, 0..8
+inline int32_t& Map_ScreenPicture1(Trigger& t) { return t.entity.offsetX; }
+inline int32_t Map_ScreenPicture1(const Trigger& t) { return t.entity.offsetX; }
+// screen: the second of its two broken pictures, 0..8
+inline int32_t& Map_ScreenPicture2(Trigger& t) { return t.entity.offsetY; }
+inline int32_t Map_ScreenPicture2(const Trigger& t) { return t.entity.offsetY; }
+// trigger, coop1, coop2 named by a restore trigger: it hides (locks) when
+// used, until the restore trigger brings it back
+inline uint8_t& Map_HidesWhenUsed(Trigger& t) { return t.entity.reloadSoundPending; }
+inline uint8_t Map_HidesWhenUsed(const Trigger& t) { return t.entity.reloadSoundPending; }
+// trigger, coop1, coop2 named by a restore trigger: its unlock sound is
+// pending until TIMER_UNLOCK_SOUND
+inline uint8_t& Map_UnlockPending(Trigger& t) { return t.entity.reloadCasings; }
+inline uint8_t Map_UnlockPending(const Trigger& t) { return t.entity.reloadCasings; }
+// dialogue: the voiceover's negative flag, the message box's placement
+inline uint8_t& Map_VoicePlacement(Trigger& t) { return t.entity.turnPending; }
+inline uint8_t Map_VoicePlacement(const Trigger& t) { return t.entity.turnPending; }
+// teleport: the pad's charge, 0..6 (its lift)
+inline float& Map_PadCharge(Trigger& t) { return t.entity.drawOffsetX; }
+inline float Map_PadCharge(const Trigger& t) { return t.entity.drawOffsetX; }
+// teleport: the pad's spin angle
+inline float& Map_PadSpin(Trigger& t) { return t.entity.spinAngles[0]; }
+inline float Map_PadSpin(const Trigger& t) { return t.entity.spinAngles[0]; }
+// teleport: the pad's ring angle
+inline float& Map_PadRing(Trigger& t) { return t.entity.spinAngles[1]; }
+inline float Map_PadRing(const Trigger& t) { return t.entity.spinAngles[1]; }
+// teleport: the pad's charge has started to fall
+inline uint8_t& Map_PadFalling(Trigger& t) { return t.entity.reloadClick; }
+inline uint8_t Map_PadFalling(const Trigger& t) { return t.entity.reloadClick; }
 
 // How the editor changes one of a trigger's numbers.
 enum TriggerSlotKind {
@@ -318,6 +456,16 @@ void Map_ParseMessage(const char* line, FILE* file);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParsePolygon(const char* line, FILE* file);
 void Map_ParseTrigger(const char* line);
+// "CVAR <name> <value>" of a level file: only the level's own variables and
+// the challenge variables it passes on; any other name is warned about and
+// changes nothing.
+void Map_ParseLevelCvar(const char* line);
+// A level name from a file: false, with a warning, when it holds a path
+// separator or "..", which would reach outside the level folder.
+bool Map_CheckLevelName(const char* name);
+// The one way a level name from a save, a level or a sequence becomes
+// map_nextmap: a name Map_CheckLevelName refuses changes nothing.
+bool Map_SetNextLevel(const char* name);
 // Fills trigger n's number (and, by type, its embedded entity) from its
 // value text.
 void Map_ResolveTriggerValue(int32_t n);
@@ -411,43 +559,8 @@ extern int32_t numTriggerQueue;
 // The map build: turns the tables of a read level into the run-time world.
 // ---------------------------------------------------------------------------
 //
-// Values the build keeps in a trigger's embedded entity (besides those the
-// Trigger record names):
-//   every trigger          visColumn: its visibility column
-//   elebase, elecycle,     activeFire: the onBase byte (an elevator stands
-//   elevator, coop gates,    on an elebase; elecycle 1; gates and plain
-//   trigger                  triggers: the link was negative)
-//   manhole, spawner,      spawnerFx: an AI_SPAWNER_FX entity stands in the
-//   squad, hologram          box; hologram: link is 2
-//   coop1, coop2           owner: the partner gate (-1 none)
-//   elecycle, elevator     moveType: the object's starting state
-//   manhole, spawner,      link: the portal, exit or teleport at the centre
-//   squad
-//   used-by triggers       linkedObject: the used trigger
-//   water                  y: the water level
-//   brick, brick2          hidden 1
-//   door                   disabled: silent, draws no track
-//   waterfall              moveType: the water trigger below it
-//   focus                  spawnXi: the x the camera focuses on
-//   fence                  onGround: extra is 2; a slanted fence keeps its
-//                            left and right end heights in offsetX and
-//                            offsetY, slope x 8 in drawOffsetX and its
-//                            length in drawOffsetY
-//   dispenser              x, y: where it dispenses; ammoSpend: extra (the
-//                            batch), spawnedCount: link (the batches)
-//   ticker                 hidden: link > 0; ammoLife: the shown count
-//   infocomp               disabled: no text (value "NULL")
-//   window                 randomFrame: the picture number (-1 none);
-//                            disabled: looks unbreakable; onGround: a bare
-//                            pane drawn behind; noSound: raises no interior
-//                            ambience (no level line sets it)
-//   exit, portal, window   floats: a background layer of mode 2 or 5 shows,
-//                            so light falls in (the light flag)
-//   clock, guide           facing: extra > 0
-//   screen                 facing: mirrored; offsetX, offsetY: two random
-//                            pictures 0..8
-//   trigger, coop gates    reloadSoundPending and reloadCasings: set by a
-//   named by restore         restore trigger (it can lock them again)
+// The values the build keeps in a trigger's embedded entity are read and
+// written through the accessors after the Trigger record.
 
 // The fence's slanted line is drawn 32 units in from either side.
 #define MAP_FENCE_INSET 32
@@ -578,12 +691,16 @@ void G_ShatterTrigger(int32_t trigger);
 // Trigger run time: activation, firing, the delayed queue and use
 // ---------------------------------------------------------------------------
 
-// Nested activations one chain may reach before it is cut off as a loop.
+// Nested activations one chain may reach, and activations it may make in
+// all, before it is cut off as a loop.
 #define TRIGGER_MAX_DEPTH 32
+#define TRIGGER_CHAIN_BUDGET 1024
 
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// A new level may report a loop of its own links again.
+void G_ResetTriggerLoopReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.

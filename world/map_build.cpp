@@ -11,6 +11,7 @@
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -122,7 +123,7 @@ void MarkElevatorBases() {
             bool top = base.yMin <= lift->yMax && lift->yMax <= base.yMax;
             bool bottom = base.yMin <= lift->yMin && lift->yMin <= base.yMax;
             if (top || bottom) {
-                lift->entity.activeFire = 1;
+                Map_OnBase(*lift) = 1;
             }
         }
     }
@@ -207,8 +208,8 @@ void LoadLayerImages() {
         GL_FreeImage(&mapLayerImages[i]);
         GL_LoadImageExact(&mapLayerImages[i], path);
         MapLayer* layer = &mapLayers[i];
-        layer->top = 600 - layer->offset;
-        layer->bottom = layer->top - (int32_t)mapLayerImages[i].height;
+        layer->top = G_SaturateInt(600 - (int64_t)layer->offset);
+        layer->bottom = G_SaturateInt((int64_t)layer->top - (int64_t)mapLayerImages[i].height);
         if (layer->mode == 1 && !seqActive) {
             layer->top = 600;
             layer->bottom = 0;

@@ -41,6 +41,7 @@ void ClearLevelValues() {
     Map_ForgetLevelRecords();
     sysStartRequest = 0;
     numTriggerQueue = 0;
+    G_ResetTriggerLoopReport();
     mapFocusTrigger = -1;
     gameBossCounter = 0;
     for (int32_t& option : mapFodderOptions) {

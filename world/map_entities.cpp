@@ -19,6 +19,12 @@ int32_t entityNewIndex[ENTITY_MAX];
 uint8_t entityPlaced[ENTITY_MAX];
 Entity entityHeld;
 
+// Grid cells the texture fills of one build may try. The grid covers a
+// polygon's box, so a long thin diagonal polygon has cells by the square of
+// its length; past the budget the fills stop with one warning.
+const int32_t kFillCellBudget = 1 << 18;
+int32_t fillCellsTried = 0;
+
 void MoveToFront(int32_t slot) {
     int32_t moved = entityOrder[slot];
     memmove(&entityOrder[1], &entityOrder[0], (size_t)slot * sizeof(entityOrder[0]));
@@ -198,12 +204,16 @@ void Map_FillPolygonEntities(int32_t polygon) {
     // Cells run from the anchor toward the farthest point; the entity
     // stands at its offset inside each cell.
     for (int32_t i = 0; i < columns; i++) {
-        float cellX = spanX >= 0 ? originX + (float)(i * w) : originX - (float)((i + 1) * w);
+        float cellX = spanX >= 0 ? originX + (float)((int64_t)i * w) : originX - (float)((int64_t)(i + 1) * w);
         for (int32_t j = 0; j < rows; j++) {
             if (numEntities >= ENTITY_MAX) {
                 return;
             }
-            float cellY = spanY >= 0 ? originY + (float)(j * h) : originY - (float)((j + 1) * h);
+            if (!Map_BuildRoom(fillCellsTried, kFillCellBudget, "Texture fill too large", "Map_FillPolygonEntities")) {
+                return;
+            }
+            fillCellsTried++;
+            float cellY = spanY >= 0 ? originY + (float)((int64_t)j * h) : originY - (float)((int64_t)(j + 1) * h);
             float x = cellX + (float)fill.x;
             float y = cellY + (float)fill.y;
             if (!Map_PointInPolygon(x, y, polygon)) {
@@ -219,6 +229,7 @@ void Map_FillPolygonEntities(int32_t polygon) {
 }
 
 void Map_SetupEntities() {
+    fillCellsTried = 0;
     int32_t polygons = numMapPolygons;
     for (int32_t p = 0; p < polygons; p++) {
         Map_FillPolygonEntities(p);

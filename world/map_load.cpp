@@ -78,6 +78,27 @@ void StartPlayers(bool keepPlayers, bool restart) {
     mapHasTitle = strcmp(title, "Untitled") != 0 ? 1 : 0;
 }
 
+// After a load that failed there is no level to restart, and a level
+// whose start lies below it would restart for ever: either way the
+// fall-out rule waits until the player stands on something.
+void HoldFallOut() {
+    for (uint8_t& held : playerFallOutHeld) {
+        held = 1;
+    }
+}
+
+void HoldPlayersBelowLevel() {
+    bool reported = false;
+    int32_t count = G_ClampInt(numPlayers, 1, ENTITY_MAX_PLAYERS);
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        playerFallOutHeld[p] = p < count && G_PlayerBelowLevel(p) ? 1 : 0;
+        if (playerFallOutHeld[p] && !reported) {
+            reported = true;
+            Sys_Warning("Player start below the level", mapName, "Map_Load", "");
+        }
+    }
+}
+
 }  // namespace
 
 void Map_TakeLevelValues() {
@@ -112,10 +133,15 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     }
     Cfg_Progress();
     Sys_Printf("\t- Loading level %s", level);
+    if (!Map_CheckLevelName(level)) {
+        HoldFallOut();
+        return false;
+    }
     char path[512];
     snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), level);
     if (!LevelFileOpens(path)) {
         Sys_Warning("Invalid level script", path, "Map_Load", "");
+        HoldFallOut();
         return false;
     }
 
@@ -141,10 +167,11 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     }
 
     G_ResetPlayerStates();
-    if (!Script_Load(path, SCRIPT_PLAIN)) {
+    if (!Script_Load(path, SCRIPT_LEVEL)) {
         // It opened a moment ago; what was cleared stays cleared.
         Sys_Warning("Invalid level script", path, "Map_Load", "");
         Map_Clear(true, false, false);
+        HoldFallOut();
         return false;
     }
 
@@ -163,6 +190,9 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     gameClocks[0] = 0;
     G_StartLevel();
     G_SpawnFollowers();
+    if (!editActive) {
+        HoldPlayersBelowLevel();
+    }
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
     return true;

@@ -6,6 +6,8 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -15,6 +17,41 @@
 
 // The first word of a block line, as the block parsers compare it.
 #define BLOCK_KEYWORD_LENGTH 16
+
+namespace {
+
+// The variables a level file holds, as the level writer writes them.
+const char* const kLevelVariables[] = {
+    "map_title",      "map_nextmap",    "map_sequence", "map_cannonfodder", "map_fodderopt1",
+    "map_fodderopt2", "map_fodderopt3", "map_fodderrain", "map_fodderspeed", "map_guide",
+    "map_interior",   "map_assist",     "map_scheme",   "snd_song",
+};
+
+}  // namespace
+
+void Map_ParseLevelCvar(const char* line) {
+    const char* cursor = line;
+    char word[SCRIPT_KEYWORD_LENGTH];
+    char name[CFG_NAME_LENGTH] = "";
+    char value[CFG_STRING_LENGTH] = "";
+    Str_NextWord(&cursor, word, sizeof(word));
+    Str_NextWord(&cursor, name, sizeof(name));
+    Str_NextWord(&cursor, value, sizeof(value));
+    if (strcmp(name, "map_nextmap") == 0) {
+        Map_SetNextLevel(value);
+        return;
+    }
+    bool allowed = Challenge_Index(name) >= 0;
+    for (const char* variable : kLevelVariables) {
+        allowed = allowed || strcmp(name, variable) == 0;
+    }
+    // Levels travel between players: one must not reach the user's settings.
+    if (!allowed) {
+        Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
+        return;
+    }
+    Cfg_ParseCvar(line, false);
+}
 
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {

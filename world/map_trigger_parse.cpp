@@ -123,7 +123,7 @@ void Map_ResolveTriggerValue(int32_t n) {
     switch (t->type) {
         case TRIGGER_DIALOGUE:
             t->number = Snd_VoiceIndex(t->value);
-            t->entity.turnPending = Snd_VoiceNegative(t->number) ? 1 : 0;
+            Map_VoicePlacement(*t) = Snd_VoiceNegative(t->number) ? 1 : 0;
             break;
         case TRIGGER_FOCUS:
         case TRIGGER_GUNCLOSET:

@@ -200,7 +200,7 @@ void ListLiquids() {
 }
 
 bool BareWindow(const Trigger& t) {
-    return t.type == TRIGGER_WINDOW && t.entity.onGround;
+    return t.type == TRIGGER_WINDOW && Map_WindowBarePane(t);
 }
 
 bool DrawnBehind(const Trigger& t) {
@@ -212,7 +212,7 @@ bool DrawnBehind(const Trigger& t) {
         case TRIGGER_WATERFALL:
             return t.number >= 1;
         case TRIGGER_FENCE:
-            return t.entity.onGround != 0;
+            return Map_FenceBehind(t) != 0;
         default:
             return false;
     }

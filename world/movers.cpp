@@ -67,7 +67,7 @@ void DefinitionSound(const Entity& e, int32_t slot, float x, float y) {
 
 void BrickLanded(int32_t index, Trigger* t, int32_t state, const Step& s) {
     mapTriggerObjects[t->object].state = state;
-    t->entity.timers[22] = s.now;
+    t->entity.timers[TIMER_MOVED] = s.now;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, false);
         DefinitionSound(t->entity, S_PHYSICS, t->centerX, t->centerY);
@@ -136,9 +136,9 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
 
 void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    float& a = t->entity.angle;
+    float& a = Map_GateOpening(*t);
     uint32_t real = gameClocks[0];
-    if (Ahead(t->entity.timers[0], real)) {
+    if (Ahead(t->entity.timers[TIMER_GATE_PUSH], real)) {
         if (a < 180.0f) {
             if (a <= 0.0f) {
                 G_TriggerSound(SND_WORLD_TELEPORT_OPEN, t->centerX, t->centerY);
@@ -159,10 +159,10 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
     if (t->type != TRIGGER_COOP1 || t->state >= 7 || a != 180.0f) {
         return;
     }
-    int32_t partner = t->entity.owner;
+    int32_t partner = Map_PartnerGate(*t);
     if (!G_ValidTrigger(partner)) {
         G_CoopGateDone(index, -1);
-    } else if (mapTriggers[partner].entity.angle == 180.0f) {
+    } else if (Map_GateOpening(mapTriggers[partner]) == 180.0f) {
         G_CoopGateDone(index, partner);
     }
 }
@@ -178,7 +178,7 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
     Linedef* cap = &mapLinedefs[first + 2];
     bool up = t->link >= 0;
     float v = up ? s.fast : -s.fast;
-    bool silent = t->entity.disabled != 0;
+    bool silent = Map_DoorSilent(*t) != 0;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
     if (o->state == 11) {
         if (Ahead(t->timer2, s.now)) {
@@ -233,7 +233,7 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
     Linedef* line = &mapLinedefs[o->firstLinedef];
     bool cycle = t->type == TRIGGER_ELECYCLE;
     bool rising = o->state == 2;
-    float stop = cycle ? (float)t->entity.offsetY : (float)(rising ? t->yMax : t->yMin);
+    float stop = cycle ? (float)Map_TargetHeight(*t) : (float)(rising ? t->yMax : t->yMin);
     float y = line->y1 + (rising ? s.slow : -s.slow);
     bool arrived = rising ? y >= stop : y <= stop;
     SetHorizontal(line, arrived ? stop : y);
@@ -244,7 +244,7 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
         } else {
             G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, stop);
         }
-        t->entity.timers[22] = s.now;
+        t->entity.timers[TIMER_MOVED] = s.now;
     }
     SaveEnds(o->firstLinedef, 1, -1);
     t->timer1 = s.now + 110;
@@ -295,7 +295,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             }
             break;
         case 9:
-            if (d <= reach || Ahead(t->entity.timers[19], s.now)) {
+            if (d <= reach || Ahead(t->entity.timers[TIMER_DOOR_OPEN], s.now)) {
                 t->timer1 = s.now + 1000;
             } else {
                 o->state = 12;
@@ -346,7 +346,7 @@ void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
         return;
     }
     float home = (float)t->aux;
-    float& h = t->entity.y;
+    float& h = Map_WaterLevel(*t);
     if (o->state == 2) {
         float target = t->extra < 0 ? home : home + (float)t->extra;
         h += s.water;

@@ -14,6 +14,13 @@
 #define SAVE_CHECKPOINTS 2
 // The slot list shows labels of at most this many characters.
 #define SAVE_LABEL_SHOWN 31
+// What a save file may give a player: the caps of the item pick-up, and
+// followers enough for any game (each is an entity at the next level start).
+#define SAVE_MAX_HEALTH 999
+#define SAVE_MAX_LIVES 99
+#define SAVE_MAX_GRENADES 99
+#define SAVE_MAX_AMMO 999
+#define SAVE_MAX_FOLLOWERS 32
 
 // A snapshot of the game between two levels.
 struct SaveState {

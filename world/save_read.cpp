@@ -39,14 +39,14 @@ void ReadStats(SaveState* state, int32_t p, const char* line) {
     int read = G_ScanLine(line, "ddd", &values[0], &values[1], &values[2]);
     Entity& e = state->players[p];
     if (read > 0) {
-        e.health = values[0];
+        e.health = G_ClampInt(values[0], 0, SAVE_MAX_HEALTH);
     }
     if (read > 1) {
-        e.lives = values[1];
+        e.lives = G_ClampInt(values[1], 0, SAVE_MAX_LIVES);
     }
     if (read > 2) {
-        // A count of entities to spawn: never more than the table holds.
-        state->followers[p] = G_ClampInt(values[2], 0, ENTITY_MAX);
+        // Each follower is an entity launched at the next level start.
+        state->followers[p] = G_ClampInt(values[2], 0, SAVE_MAX_FOLLOWERS);
     }
 }
 
@@ -59,13 +59,13 @@ void ReadAmmo(SaveState* state, int32_t p, const char* line) {
         e.akimbo = G_ClampInt(v[0], 0, 1);
     }
     if (read > 1) {
-        e.grenades = v[1];
+        e.grenades = G_ClampInt(v[1], 0, SAVE_MAX_GRENADES);
     }
     if (read > 2) {
         e.weaponSlot = v[2] >= -1 && v[2] < ENTITY_AMMO_SLOTS ? v[2] : -1;
     }
     for (int32_t slot = 0; slot < ENTITY_AMMO_SLOTS && 3 + slot < read; slot++) {
-        e.ammo[slot] = v[3 + slot];
+        e.ammo[slot] = G_ClampInt(v[3 + slot], 0, SAVE_MAX_AMMO);
     }
 }
 
@@ -170,10 +170,13 @@ bool Save_Load(const char* path) {
         }
         return false;
     }
+    // A save names a level of the level folder, or the game stays as it is.
+    if (!Map_SetNextLevel(state.level)) {
+        return false;
+    }
     Save_Apply(state);
     saveCheckpoints[1] = state;
     saveCheckpoints[0] = state;
-    Cfg_Set("map_nextmap", 0, state.level);
     Cfg_Set("user_skill", state.skill, "");
     return true;
 }

@@ -1,6 +1,7 @@
 # Level and world model: level files, map tables and build, triggers, themes, saves.
 set(WORLD_SHARED_SOURCES
     world/map_collision.cpp
+    world/map_level_names.cpp
     world/map_queries.cpp
     world/map_tables.cpp
     world/pending.cpp

@@ -158,8 +158,6 @@ void G_SetTheme(int32_t index, bool immediate, int32_t speed);
 
 // Shade colour of trigger objects.
 extern float themeObjectColor[3];
-// Darkness level 0..3 of the current theme's channel 0.
-extern int32_t themeDarkness;
 // Drug trip: the overlay theme and its two intensities 0..1.
 extern int32_t drugTripCurrent;
 extern float drugTripLevel;

@@ -19,10 +19,20 @@
 
 namespace {
 
-// Nesting of the activation running now, and whether the chain that runs
-// was already reported as a loop.
+// Nesting of the activation running now, the activations the running
+// chain has made, and whether a loop was reported in this level.
 int32_t activationDepth = 0;
+int32_t activationsInChain = 0;
 bool loopReported = false;
+
+// Reported once a level: a loop fed again and again (a pulse into a ring
+// of relays) must not fill the log.
+void ReportLoop(int32_t target) {
+    if (!loopReported) {
+        loopReported = true;
+        Sys_WarningInt("Trigger links loop", target, "G_ActivateTrigger", "");
+    }
+}
 
 uint32_t Now() {
     return gameClocks[1];
@@ -83,7 +93,7 @@ void SwitchDisplay(int32_t target) {
         G_BreakTrigger(target, true);
         return;
     }
-    t->entity.timers[22] = Now();
+    t->entity.timers[TIMER_SWITCH] = Now();
     t->timer1 = Now();
     TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? ToggleState(o->state) : ToggleState(t->state);
@@ -114,7 +124,7 @@ void ActivateBrick(int32_t target) {
     } else if (before == 0 || before == 12) {
         o->state = 2;
     }
-    t->entity.timers[22] = Now();
+    t->entity.timers[TIMER_SWITCH] = Now();
     t->state = TRIGGER_STATE_SPENT;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
@@ -163,7 +173,7 @@ void ShowDialogue(Trigger* t) {
         return;
     }
     bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, t->aux, t->extra >= 2, t->extra == 1,
-                                    t->entity.turnPending);
+                                    Map_VoicePlacement(*t));
     if (shown && t->extra < 2) {
         Snd_PlayVoiceover(t->number);
     }
@@ -194,7 +204,7 @@ void ActivateDoorway(int32_t target, int32_t activator) {
     if (t->state >= TRIGGER_STATE_RUNNING) {
         return;
     }
-    t->state = t->entity.hidden && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
+    t->state = Map_DoorLocked(*t) && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
     t->timer1 = Now() + 200;
     G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
 }
@@ -237,7 +247,7 @@ void ToggleObject(int32_t target) {
     }
     t->state = state;
     if (t->extra >= 1) {
-        t->entity.timers[0] = Now() + (uint32_t)t->extra;
+        t->entity.timers[TIMER_TOGGLE_FADE] = Now() + (uint32_t)t->extra;
     }
 }
 
@@ -264,9 +274,9 @@ void StartTicker(int32_t target) {
     if (o == nullptr || o->state != TRIGGER_STATE_OFF) {
         return;
     }
-    int64_t span = (int64_t)t->entity.ammoLife * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
+    int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
     t->timer1 = Now() + (uint32_t)span;
-    t->entity.timers[0] = Now() + 150;
+    t->entity.timers[TIMER_TICKER_START] = Now() + 150;
     t->timer2 = Now() + 150;
     t->state = TRIGGER_STATE_ON;
     o->state = 7;
@@ -455,7 +465,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             break;
         case TRIGGER_TELEPORT:
             t->extra = t->extra == 0 ? 1 : 0;
-            t->entity.timers[22] = now + 1000;
+            t->entity.timers[TIMER_PAD_GLOW] = now + 1000;
             break;
         case TRIGGER_TEMPO:
             mapFodderSpeed = t->extra;
@@ -527,15 +537,17 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     if (target < 0) {
         return;
     }
-    // A relay that leads back to itself would never end: the chain stops
-    // at a fixed depth with one report.
-    if (activationDepth >= TRIGGER_MAX_DEPTH) {
-        if (!loopReported) {
-            loopReported = true;
-            Sys_WarningInt("Trigger links loop", target, "G_ActivateTrigger", "");
-        }
+    // A relay that leads back to itself would never end, and relays that
+    // fan out into each other multiply at every level of depth: a chain
+    // stops at a fixed depth and after a fixed number of activations.
+    if (activationDepth == 0) {
+        activationsInChain = 0;
+    }
+    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET) {
+        ReportLoop(target);
         return;
     }
+    activationsInChain++;
     activationDepth++;
     if (linkClass == LNK_ENTITY) {
         G_ToggleLinkedEntity(target);
@@ -546,9 +558,10 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
         ReactToActivation(target, activator);
     }
     activationDepth--;
-    if (activationDepth == 0) {
-        loopReported = false;
-    }
+}
+
+void G_ResetTriggerLoopReport() {
+    loopReported = false;
 }
 
 Entity G_SwitchTriggerEntity(Entity e, bool on) {
@@ -589,7 +602,7 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
         t->entity.hidden = off ? 1 : 0;
         const EntityDef* d = DefOrNull(e.def);
         if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-            t->entity.timers[22] = Now();
+            t->entity.timers[TIMER_SWITCH] = Now();
         }
         t->entity = G_StartTransformTimer(G_SwitchEmbeddedEntity(t->entity, t->state == TRIGGER_STATE_ON));
     }
@@ -660,7 +673,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
     e->timers[TIMER_FIRST] = now;
     int32_t numb = d->values[DV_AI_NUMB];
     if (numb > 0) {
-        e->timers[TIMER_HIDE_MOVE] = now + (uint32_t)numb;
+        e->timers[TIMER_NUMB] = now + (uint32_t)numb;
     }
     G_ActivateEntity(entity);
     for (int32_t k = 0; k < numEntities; k++) {
@@ -674,7 +687,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
             child->timers[TIMER_FIRST] = now + 500;
         }
         if (numb > 0) {
-            child->timers[TIMER_HIDE_MOVE] = now + (uint32_t)numb;
+            child->timers[TIMER_NUMB] = now + (uint32_t)numb;
         }
         if (child->hidden && cd != nullptr && cd->values[DV_AI_HIDE_TIME] < 1 && cd->values[DV_AI_HIDE] < 1) {
             *child = G_SwitchTriggerEntity(*child, true);
@@ -718,16 +731,16 @@ void G_RestoreTrigger(int32_t trigger) {
                 if (o != nullptr) {
                     o->state = TRIGGER_STATE_ON;
                 }
-                if (t->entity.angle > 0.0f) {
-                    G_TriggerSound(t->entity.angle >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
+                if (Map_GateOpening(*t) > 0.0f) {
+                    G_TriggerSound(Map_GateOpening(*t) >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
                                    t->centerX, t->centerY);
-                    t->entity.angle -= 0.1f;
+                    Map_GateOpening(*t) -= 0.1f;
                 }
-                t->entity.timers[0] = gameClocks[0];
+                t->entity.timers[TIMER_GATE_PUSH] = gameClocks[0];
             } else {
                 t->entity.hidden = 0;
-                t->entity.timers[22] = G_TriggerClock(*t) + 400;
-                t->state = TRIGGER_STATE_ON + t->entity.activeFire;
+                t->entity.timers[TIMER_SWITCH] = G_TriggerClock(*t) + 400;
+                t->state = TRIGGER_STATE_ON + Map_OnBase(*t);
                 G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
             }
             break;

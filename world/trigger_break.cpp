@@ -144,7 +144,7 @@ void BreakCrackedScreen(const Trigger& t, int32_t column) {
             int32_t n = row * 3 + col;
             float x = (float)(t.xMin + 60 + col * 68);
             float y = (float)(t.yMax - 32 - row * 59);
-            if (n == t.entity.offsetX || n == t.entity.offsetY) {
+            if (n == Map_ScreenPicture1(t) || n == Map_ScreenPicture2(t)) {
                 FX_Smoke(column, x, y, 0.5f);
                 FX_DebrisGlass(column, x, y, 1.0f, false, true);
                 Spark(x, y);

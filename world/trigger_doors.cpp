@@ -72,7 +72,7 @@ void G_DoorSound(int32_t trigger) {
     }
     Trigger* t = &mapTriggers[trigger];
     t->flag = 0;
-    if (t->entity.disabled) {
+    if (Map_DoorSilent(*t)) {
         return;
     }
     bool large = t->linkClass == LNK_DOOR_PAIR && t->link >= 1;
@@ -90,9 +90,9 @@ void G_OperatePlatform(int32_t trigger) {
         DefinitionSound(*t, next == 11 ? S_WAKE : S_SLEEP);
     }
     uint32_t now = Now();
-    t->entity.timers[22] = now;
+    t->entity.timers[TIMER_SWITCH] = now;
     int32_t run = G_ValidDef(t->entity.def) ? entityDefs[t->entity.def].values[DV_TEMPMISSILE] : 0;
-    t->entity.timers[23] = now + (uint32_t)run;
+    t->entity.timers[TIMER_PLATFORM_RUN] = now + (uint32_t)run;
 }
 
 void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
@@ -118,11 +118,11 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
             o->state = 2;
         }
     } else if (o->state < 2) {
-        bool down = t->entity.moveType == 1;
+        bool down = Map_StartState(*t) == 1;
         o->state = down ? 3 : 2;
-        float target = t->entity.moveType > 0 ? lineY - (float)t->height : lineY + (float)t->height;
-        t->entity.offsetY = Map_Truncate(target);
-        t->entity.timers[22] = Now();
+        float target = Map_StartState(*t) > 0 ? lineY - (float)t->height : lineY + (float)t->height;
+        Map_TargetHeight(*t) = Map_Truncate(target);
+        t->entity.timers[TIMER_MOVED] = Now();
         if (t->entity.def > 0 && G_ValidDef(t->entity.def)) {
             sample = entityDefs[t->entity.def].sampleIndexes[S_WAKE];
             dynamic = entityDefs[t->entity.def].sampleDynamic[S_WAKE] != 0;
@@ -158,7 +158,7 @@ void G_ToggleForcewall(int32_t trigger) {
     }
     uint32_t now = Now();
     t->timer2 = now;
-    t->entity.timers[5] = now + 150;
+    t->entity.timers[TIMER_WALL_SWITCH] = now + 150;
     if (!lines) {
         return;
     }
@@ -179,7 +179,7 @@ void G_ToggleForcewall(int32_t trigger) {
 
 void G_PushCoopGate(int32_t gate) {
     if (G_ValidTrigger(gate)) {
-        mapTriggers[gate].entity.timers[0] = gameClocks[0] + 100;
+        mapTriggers[gate].entity.timers[TIMER_GATE_PUSH] = gameClocks[0] + 100;
     }
 }
 
@@ -192,13 +192,13 @@ void G_ReleaseCoopGate(int32_t player) {
     if (G_ValidTrigger(gate) && gate == state->promptTrigger) {
         Trigger* t = &mapTriggers[gate];
         uint32_t real = gameClocks[0];
-        if (t->entity.angle > 0.0f) {
-            t->entity.angle -= 0.1f;
-            if ((int32_t)(t->entity.timers[0] - real) > 0) {
+        if (Map_GateOpening(*t) > 0.0f) {
+            Map_GateOpening(*t) -= 0.1f;
+            if ((int32_t)(t->entity.timers[TIMER_GATE_PUSH] - real) > 0) {
                 G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
             }
         }
-        t->entity.timers[0] = real;
+        t->entity.timers[TIMER_GATE_PUSH] = real;
     }
     state->pushedGate = -1;
 }
@@ -233,7 +233,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     uint32_t now = Now();
     uint32_t at = now + (uint32_t)delay;
     e.spawnTrigger = trigger;
-    e.timers[TIMER_APPEAR_FADE] = at + 250;
+    e.timers[TIMER_WALK_OUT] = at + 250;
     e.timers[TIMER_DOOR_HOLD] = at + 500;
     bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
     if (player) {
@@ -245,7 +245,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
         t->aux = 0;
         t->centerY = (float)(t->yMin + 64);
     } else {
-        e.timers[TIMER_APPEAR_FADE] = at + 500;
+        e.timers[TIMER_WALK_OUT] = at + 500;
     }
     if (o == nullptr) {
         return e;
@@ -305,17 +305,18 @@ void G_FlashTrigger(int32_t trigger, int32_t extra) {
     if (now <= 1000) {
         return;
     }
-    bool glowOver = (int32_t)(now - (e->timers[10] + 150)) > 0;
+    bool glowOver = (int32_t)(now - (e->timers[TIMER_GLOW_END] + 150)) > 0;
     if (glowOver) {
         e->glow = 0.0f;
         t->flag2 = 0;
-    } else if ((int32_t)(e->timers[10] - now) > 0 && (int32_t)(now - (e->timers[11] + 150)) > 0) {
+    } else if ((int32_t)(e->timers[TIMER_GLOW_END] - now) > 0 &&
+               (int32_t)(now - (e->timers[TIMER_GLOW_START] + 150)) > 0) {
         e->glow = 6.0f;
         t->flag2 = 1;
     }
-    bool passed = (int32_t)(now - e->timers[10]) > 0;
-    e->timers[10] = now + (uint32_t)extra + 1800;
+    bool passed = (int32_t)(now - e->timers[TIMER_GLOW_END]) > 0;
+    e->timers[TIMER_GLOW_END] = now + (uint32_t)extra + 1800;
     if (passed) {
-        e->timers[11] = now + (uint32_t)extra + 700;
+        e->timers[TIMER_GLOW_START] = now + (uint32_t)extra + 700;
     }
 }

@@ -42,8 +42,8 @@ int32_t RelocateThroughPortal(int32_t trigger, int32_t player) {
     const Trigger& to = mapTriggers[target];
     Entity* p = &players[player];
     p->onGround = 0;
-    if ((int32_t)(p->timers[32] - gameClocks[2]) > 0) {
-        p->timers[32] = gameClocks[2];
+    if ((int32_t)(p->timers[TIMER_MAGNETIZE] - gameClocks[2]) > 0) {
+        p->timers[TIMER_MAGNETIZE] = gameClocks[2];
     }
     p->x = to.centerX;
     p->y = (float)to.yMin + p->width + 0.1f;
@@ -157,26 +157,6 @@ bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
     Trigger* s = &mapTriggers[source];
     s->timer1 = G_TriggerClock(*s) + (uint32_t)delay;
     return true;
-}
-
-void G_RunTriggerQueue() {
-    int32_t k = 0;
-    while (k < numTriggerQueue) {
-        TriggerQueueEntry entry = triggerQueue[k];
-        if (!G_ValidTrigger(entry.source)) {
-            k++;
-            continue;
-        }
-        const Trigger& s = mapTriggers[entry.source];
-        if ((int32_t)(G_TriggerClock(s) - s.timer1) < 0) {
-            k++;
-            continue;
-        }
-        G_DequeueTrigger(k);
-        if (entry.target >= 0) {
-            G_ActivateTrigger(entry.target, entry.source, mapTriggers[entry.source].linkClass);
-        }
-    }
 }
 
 void G_UpdateTriggers() {

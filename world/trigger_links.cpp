@@ -59,8 +59,8 @@ void LinkDoor(int32_t i) {
         if (u != i && other->type == TRIGGER_DOOR && Stacked(*t, *other)) {
             t->linkClass = LNK_DOOR_PAIR;
             other->linkClass = LNK_DOOR_PAIR;
-            t->entity.disabled = t->link < 0 ? 1 : 0;
-            other->entity.disabled = other->link < 0 ? 1 : 0;
+            Map_DoorSilent(*t) = t->link < 0 ? 1 : 0;
+            Map_DoorSilent(*other) = other->link < 0 ? 1 : 0;
         }
     }
     int32_t track = GL_GetTexture("(world-track-door)", false, false, false);
@@ -68,7 +68,7 @@ void LinkDoor(int32_t i) {
         if (t->link < 0) {
             Map_AddPolygon((float)(t->xMin - 8), (float)t->yMin, 32.0f, 256.0f, track, 0);
         }
-    } else if (!t->entity.disabled) {
+    } else if (!Map_DoorSilent(*t)) {
         Map_AddPolygon((float)(t->xMin - 8), (float)t->yMin, 32.0f, 128.0f, track, 0);
     }
 }
@@ -90,29 +90,29 @@ void LinkByType(int32_t i) {
     switch (t->type) {
         case TRIGGER_COOP2:
             if (target >= 0 && mapTriggers[target].type == TRIGGER_COOP1) {
-                t->entity.owner = target;
-                mapTriggers[target].entity.owner = i;
+                Map_PartnerGate(*t) = target;
+                Map_PartnerGate(mapTriggers[target]) = i;
             }
             break;
         case TRIGGER_DISPENSER:
             t->entity.x = (float)(t->xMin - 48);
             t->entity.y = (float)(t->yMin + 40);
-            t->entity.ammoSpend = t->extra;
-            t->entity.spawnedCount = t->link;
+            Map_DispenserBatch(*t) = t->extra;
+            Map_DispenserBatches(*t) = t->link;
             break;
         case TRIGGER_DOOR:
             LinkDoor(i);
             break;
         case TRIGGER_ELECYCLE:
         case TRIGGER_ELEVATOR:
-            t->entity.moveType = t->object >= 0 ? mapTriggerObjects[t->object].state : 0;
+            Map_StartState(*t) = t->object >= 0 ? mapTriggerObjects[t->object].state : 0;
             if (CalledBySwitch(i)) {
                 t->state = TRIGGER_STATE_OFF;
             }
             break;
         case TRIGGER_PORTAL:
             if (t->state == TRIGGER_STATE_OFF && LockedBy(i)) {
-                t->entity.hidden = 1;
+                Map_DoorLocked(*t) = 1;
             }
             break;
         case TRIGGER_RESTORE:
@@ -121,8 +121,8 @@ void LinkByType(int32_t i) {
             }
             if (mapTriggers[target].type == TRIGGER_TRIGGER || mapTriggers[target].type == TRIGGER_COOP1 ||
                 mapTriggers[target].type == TRIGGER_COOP2) {
-                mapTriggers[target].entity.reloadSoundPending = 1;
-                mapTriggers[target].entity.reloadCasings = 1;
+                Map_HidesWhenUsed(mapTriggers[target]) = 1;
+                Map_UnlockPending(mapTriggers[target]) = 1;
             } else if (mapTriggers[target].type == TRIGGER_BUTTON) {
                 mapTriggers[target].state = TRIGGER_STATE_SPENT;
             }
@@ -130,11 +130,13 @@ void LinkByType(int32_t i) {
         case TRIGGER_SCREEN:
             if (t->aux > 0) {
                 t->entity.facing = (OS_Random() & 1) ? 1 : 0;
-                t->entity.offsetX = G_RandomInt(8);
-                t->entity.offsetY = G_RandomInt(8);
+                int32_t& first = Map_ScreenPicture1(*t);
+                int32_t& second = Map_ScreenPicture2(*t);
+                first = G_RandomInt(8);
+                second = G_RandomInt(8);
                 // Two different pictures; the second stays a picture.
-                if (t->entity.offsetY == t->entity.offsetX) {
-                    t->entity.offsetY = t->entity.offsetY > 0 ? t->entity.offsetY - 1 : 8;
+                if (second == first) {
+                    second = second > 0 ? second - 1 : 8;
                 }
             }
             break;
@@ -208,9 +210,9 @@ int32_t SpawnDoor(const Trigger& t, int32_t column) {
 
 void FinishSpawner(int32_t i, int32_t column) {
     Trigger* t = &mapTriggers[i];
-    t->entity.link = -1;
+    Map_SpawnDoor(*t) = -1;
     if (t->type != TRIGGER_SPAWNER || t->link > 0) {
-        t->entity.link = SpawnDoor(*t, column);
+        Map_SpawnDoor(*t) = SpawnDoor(*t, column);
     }
     if (t->link <= 1) {
         return;
@@ -264,7 +266,7 @@ void Map_FinishTriggers() {
             case TRIGGER_USED: {
                 int32_t hit = UserAt(*t, column);
                 if (hit >= 0 && t->type == TRIGGER_USED) {
-                    mapTriggers[hit].entity.linkedObject = i;
+                    Map_UsedTrigger(mapTriggers[hit]) = i;
                 } else if (hit >= 0) {
                     mapTriggers[hit].clock = 0;
                 }

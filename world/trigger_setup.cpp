@@ -12,6 +12,7 @@
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -75,10 +76,10 @@ void AddRails(const Trigger& t, float firstX, float secondX) {
 
 // Whether one of the first three background layers is drawn in mode 2 or 5.
 void LayerTest(Trigger* t) {
-    t->entity.floats = 0;
+    Map_LightFalls(*t) = 0;
     for (int32_t i = 0; i < 3 && i < numMapLayers; i++) {
         if (mapLayers[i].mode == 2 || mapLayers[i].mode == 5) {
-            t->entity.floats = 1;
+            Map_LightFalls(*t) = 1;
         }
     }
 }
@@ -217,8 +218,8 @@ void SetupElevator(int32_t i, Trigger* t) {
     }
     t->link = Abs(t->link);
     if (t->type == TRIGGER_ELECYCLE) {
-        t->entity.activeFire = 1;
-    } else if (t->link < 3 && !t->entity.activeFire) {
+        Map_OnBase(*t) = 1;
+    } else if (t->link < 3 && !Map_OnBase(*t)) {
         AddRails(*t, (float)(t->xMin + 24), (float)(t->xMax - 40));
     }
 }
@@ -227,7 +228,7 @@ void SetupFence(int32_t i, Trigger* t) {
     t->state = 0;
     AddObject(i, 29, 0);
     Edit_FitTriggerBounds(i);
-    t->entity.onGround = t->extra == 2 ? 1 : 0;
+    Map_FenceBehind(*t) = t->extra == 2 ? 1 : 0;
     if (t->link <= 0) {
         return;
     }
@@ -238,10 +239,10 @@ void SetupFence(int32_t i, Trigger* t) {
     float left = t->link == 1 ? low : high;
     float right = t->link == 1 ? high : low;
     float slope = x1 > x0 ? (right - left) / (x1 - x0) : 0.0f;
-    t->entity.offsetX = Map_Truncate(left);
-    t->entity.offsetY = Map_Truncate(right);
-    t->entity.drawOffsetX = slope * 8.0f;
-    t->entity.drawOffsetY = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left));
+    Map_FenceLeftY(*t) = Map_Truncate(left);
+    Map_FenceRightY(*t) = Map_Truncate(right);
+    Map_FenceSlope(*t) = slope * 8.0f;
+    Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left));
 }
 
 void SetupForcewall(int32_t i, Trigger* t) {
@@ -266,6 +267,12 @@ void SetupForcewall(int32_t i, Trigger* t) {
     }
 }
 
+// What a closet hands out per take: never more than a player can hold, so
+// a huge multiplier from the level cannot overflow.
+int32_t ClosetCount(int64_t count, int32_t most) {
+    return G_ClampInt(G_SaturateInt(count), 0, most);
+}
+
 void SetupGuncloset(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_OFF;
     AddObject(i, 5, 0);
@@ -276,11 +283,11 @@ void SetupGuncloset(int32_t i, Trigger* t) {
         }
         int32_t icon = G_HudIconDef(k + 11);
         if (G_ValidDef(icon)) {
-            t->entity.ammo[k] = entityTemplates[icon].ammo[k] * t->number;
+            t->entity.ammo[k] = ClosetCount((int64_t)entityTemplates[icon].ammo[k] * t->number, 999);
         }
     }
     if (t->extra > 1) {
-        t->entity.grenades = 2 * t->number;
+        t->entity.grenades = ClosetCount(2 * (int64_t)t->number, 99);
     }
 }
 
@@ -309,7 +316,7 @@ void SetupWindow(int32_t i, Trigger* t) {
     int32_t picture = -1;
     t->number = -1;
     if (strcmp(t->value, "NONE") == 0) {
-        t->entity.disabled = t->link == 3 ? 1 : 0;
+        Map_WindowSolid(*t) = t->link == 3 ? 1 : 0;
     } else if (strcmp(t->value, "NULL") != 0) {
         if (strlen(t->value) < 4) {
             Str_ToInt(t->value, &picture);
@@ -317,8 +324,8 @@ void SetupWindow(int32_t i, Trigger* t) {
             t->number = Texture(t->value);
         }
     }
-    t->entity.randomFrame = picture;
-    t->entity.onGround = t->extra == 2 && t->number < 0 && picture < 0 ? 1 : 0;
+    Map_WindowPicture(*t) = picture;
+    Map_WindowBarePane(*t) = t->extra == 2 && t->number < 0 && picture < 0 ? 1 : 0;
     AddObject(i, 4, 0);
     LayerTest(t);
 }
@@ -455,13 +462,13 @@ void SetupByType(int32_t i, Trigger* t) {
         case TRIGGER_TRIGGER:
             t->state = Sgn(*t);
             AddObject(i, t->state, 0);
-            t->entity.activeFire = t->link < 0 ? 1 : 0;
+            Map_OnBase(*t) = t->link < 0 ? 1 : 0;
             if (G_TriggerLinkTarget(t->link) >= 0) {
                 t->flag = 0;
             }
             Edit_FitTriggerBounds(i);
             if (t->type != TRIGGER_TRIGGER) {
-                t->entity.owner = -1;
+                Map_PartnerGate(*t) = -1;
                 t->entity.facing = t->link > 0 ? 1 : 0;
             }
             break;
@@ -501,7 +508,7 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_ELEBASE:
             AddObject(i, 21, 0);
-            t->entity.activeFire = 0;
+            Map_OnBase(*t) = 0;
             AddRails(*t, (float)(t->xMin + 8), (float)(t->xMax - 24));
             break;
         case TRIGGER_ELECYCLE:
@@ -538,7 +545,7 @@ void SetupByType(int32_t i, Trigger* t) {
             t->number = G_ClampInt(t->number, 1000, 20000);
             t->extra = G_ClampInt(t->extra, 0, t->number - 500);
             int32_t x = t->xMin + (t->xMax - t->xMin) / 2;
-            t->entity.spawnXi = t->link == 1 ? t->xMin : (t->link == 2 ? t->xMax : x);
+            Map_FocusX(*t) = t->link == 1 ? t->xMin : (t->link == 2 ? t->xMax : x);
             break;
         }
         case TRIGGER_FODDER:
@@ -558,7 +565,7 @@ void SetupByType(int32_t i, Trigger* t) {
         case TRIGGER_INFOCOMP:
             AddObject(i, 41, 0);
             Edit_FitTriggerBounds(i);
-            t->entity.disabled = strcmp(t->value, "NULL") == 0 ? 1 : 0;
+            Map_NoText(*t) = strcmp(t->value, "NULL") == 0 ? 1 : 0;
             break;
         case TRIGGER_LAYER:
             AddObject(i, 28, 0);
@@ -644,23 +651,23 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_TICKER:
             AddObject(i, 5, 0);
-            t->entity.hidden = t->link > 0 ? 1 : 0;
+            Map_TickerReverse(*t) = t->link > 0 ? 1 : 0;
             Edit_FitTriggerBounds(i);
             t->number = G_ClampInt(t->number, 0, 99);
-            t->entity.ammoLife = t->extra > 0 ? 99 - t->number : t->number;
+            Map_TickerCount(*t) = t->extra > 0 ? 99 - t->number : t->number;
             break;
         case TRIGGER_WATER:
             AddObject(i, 4, 0);
             AddLiquid(i);
-            t->entity.y = (float)t->yMax;
+            Map_WaterLevel(*t) = (float)t->yMax;
             t->aux = t->yMax;
             RegisterLoopSample(t->number);
             break;
         case TRIGGER_WATERFALL:
             t->state = 0;
             AddObject(i, 4, 0);
-            t->entity.moveType = G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2), (float)(t->yMin - 10),
-                                                   TRIGGER_WATER, -1);
+            Map_WaterBelow(*t) =
+                G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2), (float)(t->yMin - 10), TRIGGER_WATER, -1);
             t->flag = 0;
             break;
         case TRIGGER_WINDOW:
@@ -689,7 +696,7 @@ void Map_BuildMapDataTriggers() {
         SetupCarriedEntity(i, t);
         SetupFacing(i, t);
         if (t->type == TRIGGER_HOLOGRAM && t->link == 2) {
-            t->entity.spawnerFx = 1;
+            Map_HologramHidesFront(*t) = 1;
         }
     }
     Map_LinkTriggers();

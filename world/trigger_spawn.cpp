@@ -71,24 +71,24 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
     if (walkOut) {
         if (mode >= 2) {
             o.spawnTrigger = trigger;
-            o.timers[29] = now + (mode == 4 ? 250 : 500);
+            o.timers[TIMER_DOOR_HOLD] = now + (mode == 4 ? 250 : 500);
             if (t.entity.spawnerFx) {
                 ToggleSpawnerFx(t);
             }
         } else {
-            int32_t door = t.entity.link;
+            int32_t door = Map_SpawnDoor(t);
             if (!G_ValidTrigger(door)) {
                 o.spawnTrigger = trigger;
-                o.timers[30] = now + 500;
+                o.timers[TIMER_WALK_OUT] = now + 500;
             } else {
                 Trigger* dt = &mapTriggers[door];
                 if ((dt->type == TRIGGER_EXIT || dt->type == TRIGGER_PORTAL) && mode != 0) {
                     if (t.extra < 1300) {
                         const TriggerObject* doorObject = G_TriggerObjectOf(door);
                         if (t.aux == 0) {
-                            dt->entity.timers[43] = now + (uint32_t)t.extra + 50;
+                            dt->entity.timers[TIMER_DOOR_NEXT_OPEN] = now + (uint32_t)t.extra + 50;
                         } else if (t.aux > 0 && doorObject != nullptr && doorObject->state == 10) {
-                            dt->entity.timers[43] =
+                            dt->entity.timers[TIMER_DOOR_NEXT_OPEN] =
                                 now + 50 + (uint32_t)((t.extra + 20) * G_ClampInt(t.aux - 1, 0, 50));
                         }
                     }
@@ -182,7 +182,7 @@ void G_StartFocus(int32_t trigger) {
             if (trigger == -1) {
                 playerStates[p].faceCamera = 0;
             } else {
-                float dx = players[p].x - (float)mapTriggers[trigger].entity.spawnXi;
+                float dx = players[p].x - (float)Map_FocusX(mapTriggers[trigger]);
                 playerStates[p].faceCamera = (dx < 0.0f ? -dx : dx) >= 128.0f ? 1 : 0;
             }
         }

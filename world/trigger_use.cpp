@@ -25,8 +25,8 @@ void TakeItem(int32_t player, int32_t item) {
     Entity* e = &entities[item];
     e->dying = 1;
     e->disabled = 1;
-    e->bossRefresh = 1;
-    e->damageSource = player;
+    G_ItemPicked(*e) = 1;
+    G_ItemPicker(*e) = player;
     if (G_ValidDef(e->def)) {
         int32_t slot = entityDefs[e->def].values[DV_AI_AMMO_PICKUP];
         if (slot >= 0 && slot < ENTITY_AMMO_SLOTS) {
@@ -71,11 +71,11 @@ void UseSwitch(int32_t player, int32_t trigger) {
             break;
         case TRIGGER_TRIGGER:
             t->timer1 = t->timer2 = clock + 200;
-            if (t->entity.reloadSoundPending) {
+            if (Map_HidesWhenUsed(*t)) {
                 t->entity.hidden = 1;
                 t->entity.animateFace = 1;
-                t->entity.timers[22] = clock + 400;
-                t->entity.timers[1] = clock + 250;
+                t->entity.timers[TIMER_SWITCH] = clock + 400;
+                t->entity.timers[TIMER_UNLOCK_SOUND] = clock + 250;
             }
             G_TriggerSound(SND_WORLD_TRIGGER, t->centerX, t->centerY);
             G_QueueTrigger(target, trigger, 210);
@@ -184,11 +184,11 @@ void G_UseLinkedTrigger(int32_t trigger) {
         return;
     }
     Trigger* t = &mapTriggers[trigger];
-    int32_t used = t->entity.linkedObject;
+    int32_t used = Map_UsedTrigger(*t);
     if (!G_ValidTrigger(used) || used == trigger || mapTriggers[used].type != TRIGGER_USED) {
         return;
     }
-    t->entity.linkedObject = -1;
+    Map_UsedTrigger(*t) = -1;
     G_ActivateTrigger(used, trigger, LNK_TRIGGER);
 }
 
@@ -228,7 +228,7 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
     }
     Trigger* t = &mapTriggers[trigger];
     uint32_t now = gameClocks[1];
-    if (t->state != TRIGGER_STATE_RUNNING || t->entity.aimTarget == player || (int32_t)(now - t->timer1) <= 0) {
+    if (t->state != TRIGGER_STATE_RUNNING || Map_ClosetTaker(*t) == player || (int32_t)(now - t->timer1) <= 0) {
         return;
     }
     if (G_ValidDef(t->entity.def)) {
@@ -236,9 +236,9 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
         Snd_PlaySampleAtPoint({t->centerX, t->centerY}, d.sampleIndexes[S_WAKE], d.sampleDynamic[S_WAKE] != 0, false,
                               false);
     }
-    t->entity.aimTarget = player;
-    t->entity.spawnedCount -= numPlayers > 1 ? 1 : 2;
-    if (t->entity.spawnedCount <= 0) {
+    Map_ClosetTaker(*t) = player;
+    Map_ClosetUses(*t) -= numPlayers > 1 ? 1 : 2;
+    if (Map_ClosetUses(*t) <= 0) {
         t->state = TRIGGER_STATE_SPENT;
         t->timer2 = now + 500;
     }
@@ -274,38 +274,40 @@ void G_Dispense(int32_t trigger) {
     }
     Entity* e = &t->entity;
     Snd_PlaySampleAt(t->centerX, t->centerY + 48.0f, SND_WORLD_TERMINAL, 0, 1.0f);
-    e->keepAngle = 1800;
+    Map_DispenserPause(*t) = 1800;
     e->sparks = 1;
     t->timer1 = t->timer2 = now + 500;
-    e->timers[3] = now + 500;
-    e->timers[23] = now + 800;
-    e->timers[5] = e->timers[29] = now + 1000;
+    e->timers[TIMER_DISPENSER_LIFT] = now + 500;
+    e->timers[TIMER_DISPENSER_RELEASE] = now + 800;
+    e->timers[TIMER_DAMAGE_THROTTLE] = e->timers[TIMER_DOOR_HOLD] = now + 1000;
     t->flag = 1;
     t->state = TRIGGER_STATE_ON;
-    e->pickedUp = 0;
+    Map_DispenserRefill(*t) = 0;
     e->held = 0;
+    int32_t& batch = Map_DispenserBatch(*t);
+    int32_t& batches = Map_DispenserBatches(*t);
     bool limited = t->extra > 0;
-    if (limited && e->ammoSpend > 0) {
-        e->ammoSpend--;
+    if (limited && batch > 0) {
+        batch--;
     }
     bool refill = false;
-    if (t->link > 0 && e->spawnedCount > 0) {
-        if ((limited && e->ammoSpend <= 0) || t->extra == 0) {
-            e->spawnedCount--;
-            bool empty = limited ? e->ammoSpend <= 0 : e->spawnedCount <= 0;
+    if (t->link > 0 && batches > 0) {
+        if ((limited && batch <= 0) || t->extra == 0) {
+            batches--;
+            bool empty = limited ? batch <= 0 : batches <= 0;
             if (empty) {
-                e->keepAngle = 30000;
-                e->timers[26] = now + 30000;
-                e->pickedUp = 1;
+                Map_DispenserPause(*t) = 30000;
+                e->timers[TIMER_DISPENSER_REFILL] = now + 30000;
+                Map_DispenserRefill(*t) = 1;
                 refill = true;
             }
         }
     }
-    if (limited && e->ammoSpend <= 0 && e->spawnedCount <= 0 && !refill) {
+    if (limited && batch <= 0 && batches <= 0 && !refill) {
         o->state = TRIGGER_STATE_SPENT;
-        e->timers[22] = now;
+        e->timers[TIMER_DISPENSER_EMPTY] = now;
     } else {
         o->state = TRIGGER_STATE_OFF;
     }
-    t->timer3 = now + (uint32_t)e->keepAngle;
+    t->timer3 = now + (uint32_t)Map_DispenserPause(*t);
 }

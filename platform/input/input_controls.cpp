@@ -167,7 +167,7 @@ bool G_ControlsLive(int32_t p) {
     if (!ValidPlayer(p)) {
         return false;
     }
-    if (players[p].timers[14] > gameClocks[1]) {
+    if (players[p].timers[TIMER_APPEAR] > gameClocks[1]) {
         return false;
     }
     return mapFocusEnd <= gameClocks[0];
@@ -240,7 +240,7 @@ void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
         if (pad.thumbRX == 0 && pad.thumbRY == 0) {
             return;
         }
-        if (InPlay() && (e.timers[14] > gameClocks[1] || mapFocusEnd > gameClocks[0])) {
+        if (InPlay() && (e.timers[TIMER_APPEAR] > gameClocks[1] || mapFocusEnd > gameClocks[0])) {
             return;
         }
     }

@@ -25,6 +25,8 @@ enum ScriptMode {
     SCRIPT_PLAIN = 0,      // the path as given
     SCRIPT_DATA = 1,       // below the data folder, else below "data/"
     SCRIPT_DATA_ONLY = 2,  // below the data folder only
+    SCRIPT_LEVEL = 3,      // the path as given, a level file: its CVAR lines
+                           // reach only the level's variables
 };
 
 // Reads a file and dispatches its lines. True when the file could be opened.

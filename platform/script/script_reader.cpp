@@ -8,6 +8,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "world/map.h"
 
 char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
 int32_t numScriptIncludes = 0;
@@ -122,6 +123,10 @@ bool Script_Load(const char* path, int mode) {
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
     while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
+        if (mode == SCRIPT_LEVEL && strcmp(keyword, "CVAR") == 0) {
+            Map_ParseLevelCvar(line);
+            continue;
+        }
         if (!Script_Dispatch(keyword, line, file, path)) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
         }

@@ -15,6 +15,9 @@ struct Vec2 {
 
 float G_ClampFloat(float value, float min, float max);
 int32_t G_ClampInt(int32_t value, int32_t min, int32_t max);
+// A wide integer kept within the i32 range: sums and products of numbers
+// from files are taken in 64 bits and brought back through it.
+int32_t G_SaturateInt(int64_t value);
 // A float truncated toward zero and kept within the i32 range: NaN gives 0,
 // a value beyond the range the range's nearest end. Numbers from files and
 // the arithmetic on them convert through it.

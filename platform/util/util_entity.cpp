@@ -48,7 +48,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
         }
         a += state.flipAngle;
     }
-    if (e.keepAwake) {
+    if (G_EntityBall(e)) {
         a += e.bodyRoll;
     }
     if (!d.flags[DF_FX_FULLMODEL] || ignore) {
@@ -73,7 +73,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
     }
     int32_t hide = d.values[DV_FX_FULLANGLE_HIDE];
     if (hide != 0) {
-        uint32_t s = e.timers[22];
+        uint32_t s = e.timers[TIMER_SWITCH];
         int32_t span = d.values[DV_AI_HIDE_ANIM];
         float f;
         if (G_TimeUnset(s) || s + (uint32_t)span <= world || span <= 0) {
@@ -107,7 +107,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
         }
     }
     if (d.flags[DF_FX_FULLANGLE_ROLL] && (!e.hidden || d.flags[DF_FX_KEEP_EFFECTS])) {
-        uint32_t s = d.flags[DF_FX_KEEP_EFFECTS] ? 0 : e.timers[22];
+        uint32_t s = d.flags[DF_FX_KEEP_EFFECTS] ? 0 : e.timers[TIMER_SWITCH];
         int64_t turn = (int64_t)(((double)world - (double)s) * 0.33);
         a += (float)(turn % 359);
     }
@@ -178,7 +178,7 @@ float G_EntitySpan(const Entity& e, bool withWidth) {
 }
 
 float G_EntityTop(const Entity& e) {
-    if (e.keepAwake) {
+    if (G_EntityBall(e)) {
         float t = G_ClampFloat(fabsf(e.bodyRoll) / 90.0f, 0.0f, 1.0f);
         return e.y + t * e.width + (1.0f - t) * e.height;
     }
@@ -202,7 +202,7 @@ void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* o
 bool G_EntityCanAct(const Entity& e) {
     uint32_t world = gameClocks[1];
     // Timers 14 (appear), 29 and 30 hold an entity.
-    if (e.timers[14] > world || e.timers[29] > world || e.timers[30] > world) {
+    if (e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world || e.timers[TIMER_WALK_OUT] > world) {
         return false;
     }
     const EntityDef& d = G_DefOf(e);

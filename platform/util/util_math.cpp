@@ -22,6 +22,13 @@ int32_t G_ClampInt(int32_t value, int32_t min, int32_t max) {
     return value < max ? value : max;
 }
 
+int32_t G_SaturateInt(int64_t value) {
+    if (value > INT32_MAX) {
+        return INT32_MAX;
+    }
+    return value < INT32_MIN ? INT32_MIN : (int32_t)value;
+}
+
 int32_t G_FloatToInt(float value) {
     if (value != value) {
         return 0;

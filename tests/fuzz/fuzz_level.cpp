@@ -3,7 +3,8 @@
 // tables that write the same file: one save settles a level for good, and
 // both modes read it alike. A file that also defines entities,
 // themes, floors or fodder lists is read but not checked: what its lines
-// name changes with the definitions beside them.
+// name changes with the definitions beside them. Last, every input is
+// loaded as a game loads a level, and the map build runs on it.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -21,7 +22,7 @@ char written[2][1 << 18];
 void ReadLevel(const char* path, bool editor) {
     Fuzz_RestoreBaseline();
     editActive = editor ? 1 : 0;
-    Script_Load(path, SCRIPT_PLAIN);
+    Script_Load(path, SCRIPT_LEVEL);
     Map_TakeLevelValues();
 }
 
@@ -48,16 +49,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The input's length picks which mode reads it; the other reads it back.
     bool editorFirst = size % 2 == 1;
     ReadLevel("input.map", editorFirst);
-    if (Fuzz_DefinitionsAdded()) {
-        return 0;
+    if (!Fuzz_DefinitionsAdded()) {
+        WriteLevel("first", written[0]);
+        ReadLevel("maps/first.map", !editorFirst);
+        WriteLevel("second", written[1]);
+        if (strcmp(written[0], written[1]) != 0) {
+            Fuzz_Fail(editorFirst ? "a level written in the editor reads back differently in a game"
+                                  : "a level written in a game reads back differently in the editor",
+                      written[0], written[1]);
+        }
     }
-    WriteLevel("first", written[0]);
-    ReadLevel("maps/first.map", !editorFirst);
-    WriteLevel("second", written[1]);
-    if (strcmp(written[0], written[1]) != 0) {
-        Fuzz_Fail(editorFirst ? "a level written in the editor reads back differently in a game"
-                              : "a level written in a game reads back differently in the editor",
-                  written[0], written[1]);
-    }
+    Fuzz_RestoreBaseline();
+    Fuzz_WriteFile("maps/input.map", data, size);
+    Cfg_Set("user_mapdir", 0, "maps/");
+    Map_Load("input", false, false, true, false);
     return 0;
 }

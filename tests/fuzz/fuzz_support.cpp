@@ -321,6 +321,9 @@ void Fuzz_LoadDemoGame() {
     }
     Script_LoadGameScripts();
     G_InitTriggerTypes();
+    // What the game start picks from the scripts for a level to start.
+    gameSparkDef = G_EntityIndex(Cfg_GetString("user_fx_spark"));
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
 }
 
 void Fuzz_KeepBaseline(uint32_t parts) {

@@ -27,7 +27,8 @@ enum FuzzPart : uint32_t {
 // and its findings go to the folder it was started in.
 void Fuzz_Start(int* argc, char*** argv);
 // Reads the demo game's scripts (definitions, themes, floors, fodder
-// lists, weapons, sound loops, voiceovers) and builds the trigger types.
+// lists, weapons, sound loops, voiceovers), builds the trigger types and
+// picks the player's and the spark's definitions as the game start does.
 void Fuzz_LoadDemoGame();
 // The three above in turn: the start, the demo game, and the parts kept as
 // the start of every input.

@@ -6,6 +6,7 @@ set(FUZZ_TARGETS
     entity
     guistr
     level
+    play
     progress
     save
     script

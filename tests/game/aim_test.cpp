@@ -73,7 +73,7 @@ TEST_F(AimTest, TheAngleLimitHoldsOnBothSides) {
     players[0].x = 120;
     players[0].y = 400;
     for (int k = 0; k < 10; k++) {
-        entities[i].timers[40] = 0;
+        entities[i].timers[TIMER_RETARGET] = 0;
         G_AimAtTarget(i, 0);
     }
     EXPECT_LE(entities[i].angle, 45.0f);
@@ -82,7 +82,7 @@ TEST_F(AimTest, TheAngleLimitHoldsOnBothSides) {
     entities[i].angle = -180.0f;
     players[0].x = 80;
     for (int k = 0; k < 10; k++) {
-        entities[i].timers[40] = 0;
+        entities[i].timers[TIMER_RETARGET] = 0;
         G_AimAtTarget(i, 0);
         EXPECT_GE(entities[i].angle, -225.0f);
     }
@@ -115,7 +115,7 @@ TEST_F(AimTest, AnIndependentDroneFindsNothingBeyond550) {
     G_AimAtTarget(drone, 0);
     EXPECT_EQ(entities[drone].aimLocked, 0);
     entities[drone].ammo[0] = 2;
-    entities[drone].timers[40] = 0;
+    entities[drone].timers[TIMER_RETARGET] = 0;
     G_AimAtTarget(drone, 0);
     EXPECT_EQ(entities[drone].aimLocked, 1);
     entities[far].x = 400;

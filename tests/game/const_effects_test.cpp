@@ -25,7 +25,7 @@ protected:
         Entity e = entityTemplates[robot];
         e.health = health;
         e.blocked = 1;
-        e.timers[27] = 9000;
+        e.timers[TIMER_STUN_END] = 9000;
         return e;
     }
 
@@ -41,12 +41,12 @@ TEST_F(ConstEffectsTest, AnElectricEntityAtHalfHealthKeepsSparkingAfterItsStun) 
         Entity e = G_UpdateEntityEffects(Stunned(c.health), false);
         EXPECT_EQ(e.blocked, 0) << c.health;
         EXPECT_EQ(e.sparks, c.sparks) << c.health;
-        EXPECT_EQ(e.timers[36], 10000u);
-        EXPECT_EQ(e.timers[0], 10500u);
+        EXPECT_EQ(e.timers[TIMER_FIRST_WAKE], 10000u);
+        EXPECT_EQ(e.timers[TIMER_FIRST], 10500u);
     }
     // While the stun lasts nothing ends.
     Entity still = Stunned(20);
-    still.timers[27] = 11000;
+    still.timers[TIMER_STUN_END] = 11000;
     EXPECT_EQ(G_UpdateEntityEffects(still, false).blocked, 1);
 }
 
@@ -61,21 +61,21 @@ TEST_F(ConstEffectsTest, AFlyerKnockedDownLiftsOffWhenItsStunEnds) {
     EXPECT_EQ(e.onGround, 0);
     EXPECT_FLOAT_EQ(e.velocityY, 0.1f);
     EXPECT_GT(e.y, 16.0f);
-    EXPECT_EQ(e.timers[28], 13000u);
+    EXPECT_EQ(e.timers[TIMER_RISE], 13000u);
 }
 
 TEST_F(ConstEffectsTest, SparksComeInBurstsAndOnlyInView) {
     Entity e = entityTemplates[robot];
     e.sparks = 1;
     e = G_UpdateEntityEffects(e, false);
-    EXPECT_EQ(e.timers[16], 10200u);
-    EXPECT_GE(e.timers[9], 10200u);
-    EXPECT_LE(e.timers[9], 10200u + 5u * 300u);
+    EXPECT_EQ(e.timers[TIMER_SHOCK_END], 10200u);
+    EXPECT_GE(e.timers[TIMER_SPARKS], 10200u);
+    EXPECT_LE(e.timers[TIMER_SPARKS], 10200u + 5u * 300u);
     // Far outside the view window nothing runs.
     Entity away = entityTemplates[robot];
     away.sparks = 1;
     away.x = 5000.0f;
-    EXPECT_EQ(G_UpdateEntityEffects(away, false).timers[16], 0u);
+    EXPECT_EQ(G_UpdateEntityEffects(away, false).timers[TIMER_SHOCK_END], 0u);
 }
 
 TEST_F(ConstEffectsTest, EyesShutFor100MsAndBreathCloudsComeInTheCold) {
@@ -83,20 +83,20 @@ TEST_F(ConstEffectsTest, EyesShutFor100MsAndBreathCloudsComeInTheCold) {
     e.animateFace = 1;
     e = G_UpdateEntityEffects(e, false);
     EXPECT_EQ(e.blinkState, 1);
-    EXPECT_EQ(e.timers[6], 10100u);
+    EXPECT_EQ(e.timers[TIMER_BLINK], 10100u);
     gameClocks[1] = 10100;
     e = G_UpdateEntityEffects(e, false);
     EXPECT_EQ(e.blinkState, 0);
-    EXPECT_GE(e.timers[6], 10300u);
+    EXPECT_GE(e.timers[TIMER_BLINK], 10300u);
 
     entityDefs[robot].flags[DF_FX_BREATHE] = 1;
     Entity dry = entityTemplates[robot];
-    EXPECT_EQ(G_UpdateEntityEffects(dry, false).timers[21], 0u);
+    EXPECT_EQ(G_UpdateEntityEffects(dry, false).timers[TIMER_NEXT_BREATH], 0u);
     Entity wet = entityTemplates[robot];
     wet.inWater = 1;
     wet = G_UpdateEntityEffects(wet, false);
-    EXPECT_EQ(wet.timers[17], 10800u);
-    EXPECT_EQ(wet.timers[21], 12400u);
+    EXPECT_EQ(wet.timers[TIMER_BREATH], 10800u);
+    EXPECT_EQ(wet.timers[TIMER_NEXT_BREATH], 12400u);
     EXPECT_EQ(wet.breathInLiquid, 1);
 }
 

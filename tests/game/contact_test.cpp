@@ -5,6 +5,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -124,6 +125,28 @@ TEST_F(ContactTest, StandingOnALiftMakesItThePromptWithoutABox) {
     mapTriggers[t].state = TRIGGER_STATE_OFF;
     G_PlayerTouchTriggers(0);
     EXPECT_EQ(playerStates[0].promptTrigger, -1);
+}
+
+TEST_F(ContactTest, ATeleportPadLiftsInTheWindowThatItsFlashOpens) {
+    int32_t t = AddTrigger(TRIGGER_TELEPORT, 5000, 5000, 5064, 5064);
+    sysFrameMs = 10;
+    SetClocks(2000);
+    // A teleport flashes the pad: lit from 700 ms on, until 1800 ms.
+    G_FlashTrigger(t, 0);
+    float before = -1.0f;
+    float peak = 0.0f;
+    for (uint32_t now = 2010; now <= 4000; now += 10) {
+        SetClocks(now);
+        G_PlayerTouchTriggers(0);
+        float charge = Map_PadCharge(mapTriggers[t]);
+        if (now == 2690) {
+            before = charge;
+        }
+        peak = charge > peak ? charge : peak;
+    }
+    EXPECT_FLOAT_EQ(before, 0.0f) << "nothing before the window";
+    EXPECT_FLOAT_EQ(peak, 6.0f) << "the lift rises to the top in the window";
+    EXPECT_FLOAT_EQ(Map_PadCharge(mapTriggers[t]), 0.0f) << "and is down again after it";
 }
 
 TEST_F(ContactTest, AForbidBoxWithExtra2WalksThePlayerOut) {

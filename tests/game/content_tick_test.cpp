@@ -10,7 +10,9 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
+#include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
@@ -220,6 +222,31 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     // Red and green every 1.5 s for 30 s.
     EXPECT_GE(changes, 15);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
+    // Started with "+map_nextmap NoSuchLevel": twelve seconds of ticks.
+    ASSERT_TRUE(LoadDemoScripts());
+    Cfg_ParseCvar("CVAR map_nextmap NoSuchLevel", true);
+    ASSERT_EQ(sysStartRequest, 1);
+    for (int k = 0; k < 750; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
+
+    // A level whose next level is missing: at its end the game stays on it.
+    ASSERT_TRUE(LoadDemoFirstLevel());
+    RunWorldTick(16);
+    Cfg_Set("map_nextmap", 0, "NoSuchLevel");
+    gameLevelEnding = 1;
+    gameLevelEndTime = gameClocks[0];
+    for (int k = 0; k < 750; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 2) << ReadLog();
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_FALSE(G_PlayerBelowLevel(0));
+    EXPECT_EQ(gameLevelEnding, 0);
 }
 
 }  // namespace

@@ -75,7 +75,7 @@ TEST_F(DamageTest, AOneUpRevivesWithoutACorpseUntilTheSecondDeath) {
     EXPECT_EQ(entities[i].health, 10);
     EXPECT_EQ(entities[i].lives, 0);
     EXPECT_FALSE(entities[i].dying);
-    EXPECT_EQ(entities[i].timers[14], gameClocks[1] + 1500);
+    EXPECT_EQ(entities[i].timers[TIMER_APPEAR], gameClocks[1] + 1500);
 
     // While the hold runs nothing hurts it.
     G_DamageEntity(i, ENTITY_NONE, -1, At(50, 0), 25, false, false, false, false);

@@ -83,8 +83,8 @@ TEST_F(DeathSoundTest, ItemsSoundOnlyWhenTaken) {
     int32_t ammo = Define("ammo", AI_ITEM);
     entityDefs[ammo].values[DV_AI_AMMO_PICKUP] = 1;
     i = Spawn(ammo);
-    entities[i].bossRefresh = 1;
-    entities[i].damageSource = 0;
+    G_ItemPicked(entities[i]) = 1;
+    G_ItemPicker(entities[i]) = 0;
     G_FinishDeath(i);
     EXPECT_TRUE(Playing(wake));
     EXPECT_FALSE(Playing(die));
@@ -100,7 +100,7 @@ TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
     // Far outside the view around the camera at the origin.
     int32_t i = Spawn(d);
     entities[i].x = 5000.0f;
-    entities[i].timers[3] = gameClocks[1];
+    entities[i].timers[TIMER_DYING_EFFECTS] = gameClocks[1];
     G_DyingEffects(i);
     bool found = false;
     for (const SoundChannel& c : sndChannels) {
@@ -113,11 +113,11 @@ TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(entities[i].timers[3], gameClocks[1] + 180);
+    EXPECT_EQ(entities[i].timers[TIMER_DYING_EFFECTS], gameClocks[1] + 180);
     // Not again before its time.
-    uint32_t next = entities[i].timers[3];
+    uint32_t next = entities[i].timers[TIMER_DYING_EFFECTS];
     G_DyingEffects(i);
-    EXPECT_EQ(entities[i].timers[3], next);
+    EXPECT_EQ(entities[i].timers[TIMER_DYING_EFFECTS], next);
 }
 
 }  // namespace

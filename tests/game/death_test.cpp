@@ -45,8 +45,8 @@ TEST_F(DeathTest, APlayerTakingAMedkitGainsItsHealthAndTheItemGoes) {
     players[0].health = 50;
     int32_t kit = Place("medkit", 0, 0);
     // What the item's think does when the player walks into it.
-    entities[kit].bossRefresh = 1;
-    entities[kit].damageSource = 0;
+    G_ItemPicked(entities[kit]) = 1;
+    G_ItemPicker(entities[kit]) = 0;
     entities[kit].dying = 1;
     RunWorldTick(20);
     EXPECT_EQ(players[0].health, 75);
@@ -98,7 +98,7 @@ TEST_F(DeathTest, ADeathJumpFliesOffAndExpiresLater) {
     EXPECT_TRUE(e.pickedUp);
     EXPECT_EQ(e.damageMode, TAKEDAMAGE_NONE);
     EXPECT_EQ(e.width, 0.0f);
-    EXPECT_EQ(e.timers[10], gameClocks[1] + 2500);
+    EXPECT_EQ(e.timers[TIMER_TEMPMISSILE], gameClocks[1] + 2500);
     for (int k = 0; k < 10; k++) {
         RunWorldTick(50);
     }

@@ -7,9 +7,12 @@
 
 #include "game/entity.h"
 #include "game/weapon.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
 
 namespace {
 
@@ -134,6 +137,20 @@ TEST_F(DynamicTest, RangesAndIndexesStopAtTheEndOfTheTable) {
     G_MeasureEntity(last);
     EXPECT_THAT(Needed(), ::testing::ElementsAre(last));
     EXPECT_EQ(MeasureLines("stale"), 0);
+}
+
+TEST_F(DynamicTest, AGroupMemberThatLeadsBackToItsLeaderIsWalkedOnce) {
+    // fixtures/group_cycle.map: the hive is made with a larva, and the larva
+    // turns into a hive.
+    LoadTestWorld();
+    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    ASSERT_TRUE(Map_Load("group_cycle", false, false, false, false));
+    int32_t larva = G_EntityIndex("larva");
+    int32_t hive = G_EntityIndex("hive");
+    ASSERT_EQ(hive, larva + 1);
+    EXPECT_THAT(Needed(), ::testing::ElementsAre(larva, hive));
+    EXPECT_EQ(MeasureLines("hive"), 1);
+    EXPECT_EQ(MeasureLines("larva"), 1);
 }
 
 }  // namespace

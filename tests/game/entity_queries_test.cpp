@@ -262,15 +262,15 @@ TEST_F(EntityQueriesTest, FadeAndDrawnBehind) {
     Entity e = Make(d, 10, 10);
     gameClocks[1] = 1000;
     sysFrameMs = 20;
-    e.timers[27] = 1500;
+    e.timers[TIMER_FADE_OUT] = 1500;
     e = G_StepEntityFade(e);
     EXPECT_FLOAT_EQ(e.opacity, 0.9f);
-    e.timers[27] = 0;
+    e.timers[TIMER_FADE_OUT] = 0;
     e = G_StepEntityFade(e);
     e = G_StepEntityFade(e);
     EXPECT_FLOAT_EQ(e.opacity, 1.0f);
     EXPECT_FALSE(G_EntityDrawnBehind(e));
-    e.timers[30] = 1001;
+    e.timers[TIMER_WALK_OUT] = 1001;
     EXPECT_TRUE(G_EntityDrawnBehind(e));
 }
 
@@ -315,16 +315,16 @@ TEST_F(EntityQueriesTest, WeaponOffsetPoints) {
     gameClocks[1] = 1000;
     e.facing = 0;
     e.akimbo = 0;
-    e.timers[13] = 1400;  // 400 ms left: rising, k = 1 - 0.5
+    e.timers[TIMER_GRENADE] = 1400;  // 400 ms left: rising, k = 1 - 0.5
     EXPECT_NEAR(G_ThrowAngleOffset(e, fire, 1, false), 45.0f, 1e-3);
     EXPECT_NEAR(G_ThrowAngleOffset(e, fire, 1, true), -45.0f, 1e-3);
     Vec2 point = {0, 0};
     G_WeaponOffsetPoint(&point, e, 10, 0, 45, fire, false, false, false);
     EXPECT_NEAR(point.x, 10.0f, 1e-3);
     EXPECT_NEAR(point.y, 0.0f, 1e-3);
-    e.timers[13] = 1150;  // 150 ms left: falling, k = 0.5
+    e.timers[TIMER_GRENADE] = 1150;  // 150 ms left: falling, k = 0.5
     EXPECT_NEAR(G_ThrowAngleOffset(e, fire, 1, false), 45.0f, 1e-3);
-    e.timers[13] = 900;  // done
+    e.timers[TIMER_GRENADE] = 900;  // done
     EXPECT_NEAR(G_ThrowAngleOffset(e, fire, 1, false), 0.0f, 1e-3);
 
     // A sliding player's points move back and up.
@@ -349,7 +349,7 @@ TEST_F(EntityQueriesTest, AttachmentInstances) {
     parent.visColumn = 5;
     parent.angle = 33.0f;
     parent.hidden = 1;
-    parent.timers[22] = 777;
+    parent.timers[TIMER_SWITCH] = 777;
     parent.objectStates[0][0] = {4.0f, 5.0f, 60.0f, 2.0f, 0.0f};
     parent.objectStates[1][2] = {6.0f, 7.0f, 80.0f, 0.0f, 0.0f};
     Entity a = G_AttachmentInstance(parent, 0, 0);
@@ -359,7 +359,7 @@ TEST_F(EntityQueriesTest, AttachmentInstances) {
     EXPECT_FLOAT_EQ(a.x, 4.0f);
     EXPECT_FLOAT_EQ(a.angle, 60.0f);
     EXPECT_EQ(a.hidden, 1);
-    EXPECT_EQ(a.timers[22], 777u);
+    EXPECT_EQ(a.timers[TIMER_SWITCH], 777u);
     Entity b = G_AttachmentInstance(parent, 1, 2);
     EXPECT_FLOAT_EQ(b.angle, 33.0f);  // constant parts take the parent's angle
     EXPECT_FLOAT_EQ(b.baseAngle, 33.0f);
@@ -493,7 +493,7 @@ TEST_F(EntityQueriesTest, CanActAndCondition) {
     gameClocks[0] = 2000;
     Entity e = Make(d, 10, 10);
     EXPECT_TRUE(G_EntityCanAct(e));
-    for (int timer : {14, 29, 30}) {
+    for (EntityTimer timer : {TIMER_APPEAR, TIMER_DOOR_HOLD, TIMER_WALK_OUT}) {
         Entity held = e;
         held.timers[timer] = 2001;
         EXPECT_FALSE(G_EntityCanAct(held)) << timer;

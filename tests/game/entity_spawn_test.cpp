@@ -261,7 +261,7 @@ TEST_F(EntitySpawnTest, GroupMembersStandOnTheParentsSide) {
         "GROUP turret MEMBER 20 10 45\nGROUP arm COLLECTIVE 30 -4 0\nEND\n");
     ASSERT_GE(tank, 0);
     int32_t p = G_SpawnEntity("tank", 500.0f, 100.0f, 1, 0, 0, false);
-    entities[p].timers[0] = 1234;
+    entities[p].timers[TIMER_FIRST] = 1234;
     entities[p].bossBar = 4;
     G_SpawnChildren(p, false);
     ASSERT_EQ(numEntities, 3);
@@ -275,7 +275,7 @@ TEST_F(EntitySpawnTest, GroupMembersStandOnTheParentsSide) {
     EXPECT_EQ(turret.membership, MEMBER_MEMBER);
     EXPECT_EQ(turret.groupMembers[0].membership, 0);  // its slot in the parent
     EXPECT_EQ(turret.ownerDistance, 10);
-    EXPECT_EQ(turret.timers[0], 1234u);
+    EXPECT_EQ(turret.timers[TIMER_FIRST], 1234u);
     EXPECT_EQ(turret.bossBar, 4);
     EXPECT_EQ(turret.keepAngle, 45);
     EXPECT_FLOAT_EQ(turret.angle, 135.0f);  // mirrored: no weapon, 180 - 45
@@ -302,7 +302,7 @@ TEST_F(EntitySpawnTest, RemovingGroupMembersAndParents) {
          "GROUP pilot USER 0 10 0\nGROUP part MEMBER 9 0 0\nEND\n");
     gameClocks[1] = 5000;
     int32_t p = G_SpawnEntity("shell", 0.0f, 0.0f, 0, 0, 0, false);
-    entities[p].timers[0] = 100;
+    entities[p].timers[TIMER_FIRST] = 100;
     G_SpawnChildren(p, false);
     ASSERT_EQ(numEntities, 5);
     ASSERT_EQ(entities[p].childCount, 4);
@@ -312,35 +312,35 @@ TEST_F(EntitySpawnTest, RemovingGroupMembersAndParents) {
     EXPECT_EQ(entities[p].childCount, 3);
     EXPECT_EQ(entities[p].groupMembers[0].membership, MEMBER_REMOVED);
     EXPECT_TRUE(G_HasCollectiveMember(entities[p]));
-    EXPECT_EQ(entities[p].timers[22], 0u);
+    EXPECT_EQ(entities[p].timers[TIMER_SWITCH], 0u);
     // The last collective member goes: the parent switches.
     G_DeleteEntity(1);
     EXPECT_FALSE(G_HasCollectiveMember(entities[p]));
-    EXPECT_EQ(entities[p].timers[22], 5000u);
+    EXPECT_EQ(entities[p].timers[TIMER_SWITCH], 5000u);
 
     // The user goes: the whole group expires, and the delay shifts timers.
     ASSERT_EQ(numEntities, 3);
-    entities[2].timers[0] = 700;
-    entities[2].timers[10] = 800;
+    entities[2].timers[TIMER_FIRST] = 700;
+    entities[2].timers[TIMER_TEMPMISSILE] = 800;
     G_DeleteEntity(1);
     ASSERT_EQ(numEntities, 2);
     for (int32_t j = 0; j < 2; j++) {
         EXPECT_EQ(entities[j].expiring, 1) << j;
         EXPECT_EQ(entities[j].damageMode, TAKEDAMAGE_NONE) << j;
         EXPECT_EQ(entities[j].activeFire, 1) << j;
-        EXPECT_EQ(entities[j].timers[3], 5400u) << j;
+        EXPECT_EQ(entities[j].timers[TIMER_DYING_EFFECTS], 5400u) << j;
     }
-    EXPECT_EQ(entities[0].timers[0], 500u);
+    EXPECT_EQ(entities[0].timers[TIMER_FIRST], 500u);
     // The remaining member takes its parent's attack timer.
-    EXPECT_EQ(entities[1].timers[0], 500u);
-    EXPECT_EQ(entities[1].timers[10], 500u);
+    EXPECT_EQ(entities[1].timers[TIMER_FIRST], 500u);
+    EXPECT_EQ(entities[1].timers[TIMER_TEMPMISSILE], 500u);
 
     // The parent goes: its member loses it and dies.
     G_DeleteEntity(0);
     ASSERT_EQ(numEntities, 1);
     EXPECT_EQ(entities[0].parent, -1);
     EXPECT_EQ(entities[0].dying, 1);
-    EXPECT_EQ(entities[0].timers[10], 500u);
+    EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], 500u);
 }
 
 TEST_F(EntitySpawnTest, RemovingAMemberOfAParentWithoutADefinition) {

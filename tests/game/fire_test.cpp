@@ -121,7 +121,7 @@ TEST_F(FireTest, ProjectileFansOpenWiderWithExpand) {
     G_FireWeapon(s, 2, 0, false, false);
     EXPECT_THAT(Launched(s + 1), ::testing::ElementsAre(-20, -10, 0, 10, 20));
     numEntities = 1;
-    entities[s].timers[0] = 0;
+    entities[s].timers[TIMER_FIRST] = 0;
     entityTemplates[rocket].expand = 1;
     G_FireWeapon(s, 2, 0, false, false);
     EXPECT_THAT(Launched(s + 1), ::testing::ElementsAre(-36, -18, 0, 18, 36));
@@ -137,7 +137,7 @@ TEST_F(FireTest, BadSlotsAndEmptyFiresDoNothing) {
     int32_t rocket = AddFireDef("rocket", true);
     SetWeapon(3, rocket);  // no alternate fire
     int32_t s = AddShooter(0, 0, 3);
-    uint32_t before = entities[s].timers[0];
+    uint32_t before = entities[s].timers[TIMER_FIRST];
     for (int32_t slot : {-1, 128, 1000}) {
         G_FireWeapon(s, slot, 0, false, false);
     }
@@ -147,7 +147,7 @@ TEST_F(FireTest, BadSlotsAndEmptyFiresDoNothing) {
     G_FireWeapon(-7, 3, 0, false, false);
     G_FireWeapon(numEntities, 3, 0, false, false);
     EXPECT_EQ(numEntities, 1);
-    EXPECT_EQ(entities[s].timers[0], before);
+    EXPECT_EQ(entities[s].timers[TIMER_FIRST], before);
     G_FireWeapon(s, 3, 0, false, false);
     EXPECT_EQ(numEntities, 2);
 }
@@ -162,7 +162,7 @@ TEST_F(FireTest, ABurstGunFiresThreeShotsThenPauses) {
     std::vector<uint32_t> shots;
     for (uint32_t t = 0; t < 1700; t += 10) {
         gameClocks[1] = start + t;
-        if (entities[s].timers[0] <= gameClocks[1]) {
+        if (entities[s].timers[TIMER_FIRST] <= gameClocks[1]) {
             int32_t before = numEntities;
             G_FireWeapon(s, 5, 0, false, false);
             if (numEntities > before) {
@@ -217,16 +217,16 @@ TEST_F(FireTest, AnArmedEntityFiresItsMissileLevelAndAGrenadierNeverFiresIt) {
     // A grenadier waits for its grenade time and throws instead.
     numEntities = 1;
     entities[s].weaponSlot = -1;
-    entities[s].timers[0] = 0;
-    entities[s].timers[12] = 0;
+    entities[s].timers[TIMER_FIRST] = 0;
+    entities[s].timers[TIMER_CHARGE] = 0;
     entityDefs[def].values[DV_AI_GRENADE_TIME] = 1000;
-    entities[s].timers[41] = gameClocks[1] + 500;
+    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[1] + 500;
     G_EntityAttack(s);
     EXPECT_EQ(numEntities, 1);
-    entities[s].timers[41] = gameClocks[1];
+    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[1];
     G_EntityAttack(s);
     EXPECT_EQ(numEntities, 2);
-    EXPECT_EQ(entities[s].timers[41], gameClocks[1] + 1000);
+    EXPECT_EQ(entities[s].timers[TIMER_NEXT_GRENADE], gameClocks[1] + 1000);
 }
 
 TEST_F(FireTest, AttackReadiness) {
@@ -251,7 +251,7 @@ TEST_F(FireTest, AttackReadiness) {
         {50, 0, 100, 1, true, false},  // the timer still runs
     };
     for (const Case& c : cases) {
-        entities[s].timers[0] = gameClocks[1] + c.timerAhead;
+        entities[s].timers[TIMER_FIRST] = gameClocks[1] + c.timerAhead;
         entities[s].ammo[0] = c.burstShots;
         entities[s].aimLocked = c.aimLocked;
         EXPECT_EQ(G_EntityAttackReady(s, c.distance, c.force), c.ready)
@@ -268,7 +268,7 @@ TEST_F(FireTest, AnAmmoLifeShooterRunsDryAndRests) {
     entities[s].ammoLife = 2;
     G_FireWeapon(s, 1, 0, false, false);
     EXPECT_EQ(entities[s].ammoLife, 0);
-    EXPECT_EQ(entities[s].timers[0], gameClocks[1] + 500);
+    EXPECT_EQ(entities[s].timers[TIMER_FIRST], gameClocks[1] + 500);
 }
 
 TEST_F(FireTest, TheMuzzleSitsAtTheWeaponOffsetMirroredByTheFacing) {
@@ -352,7 +352,7 @@ TEST_F(BlowTest, ABlowerBlowsUpOnThePlayerUnlessThePlayerOwnsIt) {
             EXPECT_TRUE(entities[m].held);
             EXPECT_EQ(entities[m].groundLinedef, -1);
             EXPECT_EQ(entities[m].health, -200);
-            EXPECT_EQ(entities[m].timers[0], gameClocks[1] + 1200);
+            EXPECT_EQ(entities[m].timers[TIMER_FIRST], gameClocks[1] + 1200);
         }
     }
 }
@@ -418,7 +418,7 @@ TEST_F(FireSoundTest, ASoundOnFirstBurstSoundsOncePerBurst) {
     int shots = 0;
     for (uint32_t t = 0; t <= 2400; t += 10) {
         gameClocks[1] = start + t;
-        if (entities[s].timers[0] <= gameClocks[1]) {
+        if (entities[s].timers[TIMER_FIRST] <= gameClocks[1]) {
             G_EntityAttack(s);
             shots++;
         }
@@ -440,7 +440,7 @@ TEST_F(FireSoundTest, AChargedWeaponFirstOnlyCoughs) {
     entityDefs[rocket].sampleIndexes[S_ATTACK] = bang;
     SetWeapon(1, rocket);
     G_PlayerFireWeapon(0, false);
-    EXPECT_EQ(players[0].timers[12], gameClocks[2] + 500);
+    EXPECT_EQ(players[0].timers[TIMER_CHARGE], gameClocks[2] + 500);
     EXPECT_TRUE(players[0].attackOnTimer);
     EXPECT_EQ(Plays(hum), 1);
     EXPECT_EQ(Plays(bang), 0);
@@ -451,7 +451,7 @@ TEST_F(FireSoundTest, AChargedWeaponFirstOnlyCoughs) {
     EXPECT_EQ(numEntities, 1);
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_FALSE(players[0].attackOnTimer);
-    EXPECT_EQ(players[0].timers[0], gameClocks[2] + 200);
+    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[2] + 200);
     EXPECT_EQ(players[0].ammo[1], 9);
 }
 
@@ -462,18 +462,18 @@ TEST_F(FireSoundTest, ReloadEffectsPlayWhileTheAttackTimerRuns) {
     entityDefs[gun].sampleIndexes[S_RESPAWN] = bang;
     SetWeapon(2, gun);
     int32_t s = AddShooter(0, 0, 2);
-    entities[s].timers[0] = gameClocks[1] + 2000;
-    entities[s].timers[8] = gameClocks[1] + 600;
+    entities[s].timers[TIMER_FIRST] = gameClocks[1] + 2000;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[1] + 600;
     entities[s].reloadClick = 1;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 0);
-    entities[s].timers[8] = gameClocks[1] + 500;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[1] + 500;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_FALSE(entities[s].reloadClick);
     // A reload time already passed never clicks.
     entities[s].reloadClick = 1;
-    entities[s].timers[8] = gameClocks[1] - 10;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[1] - 10;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_TRUE(entities[s].reloadClick);

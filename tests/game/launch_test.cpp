@@ -94,10 +94,10 @@ TEST_F(LaunchTest, AnEarlyLaunchKeepsItsActivityStampUnset) {
     Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
     ASSERT_EQ(entities[numEntities - 1].def, d);
     // A second before the clock would wrap to the far future.
-    EXPECT_EQ(entities[numEntities - 1].timers[22], 0u);
+    EXPECT_EQ(entities[numEntities - 1].timers[TIMER_SWITCH], 0u);
     gameClocks[1] = 5000;
     Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
-    EXPECT_EQ(entities[numEntities - 1].timers[22], 4000u);
+    EXPECT_EQ(entities[numEntities - 1].timers[TIMER_SWITCH], 4000u);
 }
 
 TEST_F(LaunchTest, MissilesExpireAfterASecondUnlessTheirFuseSaysOtherwise) {
@@ -106,10 +106,10 @@ TEST_F(LaunchTest, MissilesExpireAfterASecondUnlessTheirFuseSaysOtherwise) {
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
     Entity owner = entityDefaultRecord;
     Launch(owner, ENTITY_NONE, "rocket", 0, true);
-    EXPECT_EQ(entities[0].timers[10], 6000u);
+    EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], 6000u);
     EXPECT_TRUE(entities[0].expiring);
     Launch(owner, ENTITY_NONE, "fused", 0, true);
-    EXPECT_EQ(entities[1].timers[10], 5400u);
+    EXPECT_EQ(entities[1].timers[TIMER_TEMPMISSILE], 5400u);
     for (int k = 0; k < 19; k++) {
         RunWorldTick(50);
     }
@@ -196,13 +196,13 @@ TEST_F(LaunchTest, ASpawnOfTheOwnersKindWalksOutWithIt) {
     mapTriggers[0].type = TRIGGER_SPAWNER;
     mapTriggers[0].link = 0;
     int32_t grunt = Place("grunt", 0, 0);
-    entities[grunt].timers[29] = gameClocks[1] + 700;
-    entities[grunt].timers[30] = gameClocks[1] + 900;
+    entities[grunt].timers[TIMER_DOOR_HOLD] = gameClocks[1] + 700;
+    entities[grunt].timers[TIMER_WALK_OUT] = gameClocks[1] + 900;
     entities[grunt].spawnTrigger = 0;
     Launch(entities[grunt], grunt, "grunt", 0);
     const Entity& spawn = entities[numEntities - 1];
-    EXPECT_EQ(spawn.timers[29], gameClocks[1] + 700);
-    EXPECT_EQ(spawn.timers[30], gameClocks[1] + 900);
+    EXPECT_EQ(spawn.timers[TIMER_DOOR_HOLD], gameClocks[1] + 700);
+    EXPECT_EQ(spawn.timers[TIMER_WALK_OUT], gameClocks[1] + 900);
     EXPECT_EQ(spawn.spawnTrigger, 0);
     EXPECT_EQ(spawn.owner, grunt);
 }

@@ -126,7 +126,7 @@ TEST_F(PlayerDamageTest, AnExitPadEndsTheLevelWithoutMovingThePlayer) {
     players[0].x = 3;
     EXPECT_TRUE(G_TeleportPlayer(0, mapTriggers[pad].object, exit));
     EXPECT_FLOAT_EQ(players[0].x, 3.0f);
-    EXPECT_EQ(players[0].timers[14], gameClocks[1] + 1000);
+    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[1] + 1000);
 }
 
 TEST_F(PlayerDamageTest, DronesComeAlongOnlyOverLongTeleports) {
@@ -147,7 +147,7 @@ TEST_F(PlayerDamageTest, DronesComeAlongOnlyOverLongTeleports) {
     EXPECT_FALSE(G_TeleportPlayer(0, 0, farPad));
     EXPECT_FLOAT_EQ(entities[d].x, 350.0f);
     EXPECT_TRUE(entities[d].teleportInPending);
-    EXPECT_EQ(entities[d].timers[0], gameClocks[1] + 1500);
+    EXPECT_EQ(entities[d].timers[TIMER_FIRST], gameClocks[1] + 1500);
 }
 
 }  // namespace

@@ -249,7 +249,7 @@ TEST_F(PlayerThinkTest, OnlyTheTenPlayerSlotsAreFavourites) {
 
 TEST_F(PlayerThinkTest, APlayerOnHoldOrDeadDoesNothing) {
     inputKeys[kKeyRight] = 1;
-    players[0].timers[14] = gameClocks[1] + 10000;
+    players[0].timers[TIMER_APPEAR] = gameClocks[1] + 10000;
     float x0 = players[0].x;
     Ticks(20);
     EXPECT_NEAR(players[0].x, x0, 0.5f);
@@ -314,7 +314,7 @@ TEST_F(PlayerChoiceTest, TheTargetIsTheBodyContactSourceElseTheNearerPlayerThatC
     for (const Case& c : cases) {
         players[0].x = c.p1x;
         players[1].x = c.p2x;
-        players[0].timers[14] = c.p1Holds ? 20000 : 0;
+        players[0].timers[TIMER_APPEAR] = c.p1Holds ? 20000 : 0;
         players[1].health = c.p2Dead ? 0 : 100;
         Entity e = G_DefaultEntity();
         e.x = 0;
@@ -328,7 +328,7 @@ TEST_F(PlayerChoiceTest, DistancesCountOnlyPlayersThatCanAct) {
     players[1].x = 30;
     EXPECT_FLOAT_EQ(G_NearestPlayerDistance(0, 0, false), 30.0f);
     EXPECT_TRUE(G_PlayerTwoNearer(0, 0, false));
-    players[1].timers[14] = 20000;
+    players[1].timers[TIMER_APPEAR] = 20000;
     EXPECT_FLOAT_EQ(G_NearestPlayerDistance(0, 0, false), 100.0f);
     EXPECT_FALSE(G_PlayerTwoNearer(0, 0, false));
     EXPECT_TRUE(G_AnyPlayerActive());
@@ -407,7 +407,7 @@ TEST_F(PlayerChoiceTest, ACoopRespawnTakesPlayerOnesLifeAndStandsInFrontOfThePar
     EXPECT_EQ(players[1].health, 100);
     EXPECT_FLOAT_EQ(players[1].x, 135.0f);
     EXPECT_FLOAT_EQ(players[1].y, 66.0f);
-    EXPECT_EQ(players[1].timers[14], gameClocks[1] + 1500);
+    EXPECT_EQ(players[1].timers[TIMER_APPEAR], gameClocks[1] + 1500);
     EXPECT_EQ(playerStates[1].protectEnd, gameClocks[1] + 2125);
 
     // A wall end between them, high above: pulled back left of it.
@@ -426,7 +426,7 @@ TEST_F(PlayerChoiceTest, AHiddenPlayerEntersALevelThroughItsTeleport) {
     players[0].hidden = 1;
     G_PlayerEnterLevel(0);
     EXPECT_EQ(players[0].teleportInPending, 1);
-    EXPECT_EQ(players[0].timers[14], gameClocks[1] + 900);
+    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[1] + 900);
     EXPECT_EQ(players[0].link, pad);
     // A visible player is already in.
     players[1].hidden = 0;

@@ -5,9 +5,13 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/snd/snd.h"
 #include "render/render.h"
+#include "tests/game/game_test_support.h"
+#include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -95,6 +99,36 @@ TEST_F(StatusTest, APlayerMoreThan100BelowTheLowestLineRestartsTheLevel) {
     players[0].y = -101.0f;
     G_PlayerStatusTick(0);
     EXPECT_EQ(LevelLoads("fallen"), 1);
+}
+
+TEST_F(StatusTest, ALevelThatCannotLoadIsTriedOnceUntilThePlayerStandsAgain) {
+    mapBottom = 0;
+    snprintf(mapName, sizeof(mapName), "missing");
+    players[0].y = -500.0f;
+    TickFor(0, 1000, 3000);
+    EXPECT_EQ(LevelLoads("missing"), 1);
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
+    // Standing on something arms the rule again.
+    players[0].onGround = 1;
+    G_PlayerStatusTick(0);
+    players[0].onGround = 0;
+    TickFor(0, 3000, 4000);
+    EXPECT_EQ(LevelLoads("missing"), 2);
+}
+
+TEST_F(StatusTest, ALevelWhosePlayerStartsBelowItLoadsOnceWithOneWarning) {
+    LoadTestWorld();
+    gamePlayerDef = G_EntityIndex("hero");
+    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    ASSERT_TRUE(Map_Load("start_below", false, false, true, false));
+    players[0].health = 100;
+    for (int k = 0; k < 60; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_LE(players[0].y, -500.0f);
+    EXPECT_EQ(LevelLoads("start_below"), 1);
+    EXPECT_EQ(CountWarnings("Map_Load", "Player start below the level"), 1);
+    EXPECT_EQ(CountAllWarnings(), 1) << ReadLog();
 }
 
 TEST_F(StatusTest, SharedPowerUpsEndWhenTheirTimeEndsOrEveryPlayerIsDead) {

@@ -118,7 +118,7 @@ TEST_F(ThinkTest, EntitiesWakeWithin550AndSleepBeyondIt) {
     G_WakeOrSleep(i, 551);
     EXPECT_EQ(entities[i].awake, 0);
     EXPECT_EQ(entities[child].awake, 0);
-    EXPECT_EQ(entities[i].timers[43], gameClocks[1] + 2500);
+    EXPECT_EQ(entities[i].timers[TIMER_KEEP_AWAKE], gameClocks[1] + 2500);
     // While the keep-awake time runs it is woken whatever the distance.
     G_WakeOrSleep(i, 5000);
     EXPECT_EQ(entities[i].awake, 1);
@@ -216,7 +216,7 @@ TEST_F(ThinkTest, UnderLobotomyOnlyItemsThink) {
     EXPECT_EQ(entities[walker].moveLeft | entities[walker].moveRight | entities[walker].mayMove, 0);
     G_EntityThink(item, false);
     EXPECT_EQ(entities[item].dying, 1);
-    EXPECT_EQ(entities[item].damageSource, 0);
+    EXPECT_EQ(G_ItemPicker(entities[item]), 0);
 }
 
 TEST_F(ThinkTest, AGadgetIsCarriedOrOfferedForASwap) {
@@ -281,7 +281,7 @@ TEST_F(ThinkTest, AWandererPicksGoalsWithinItsRange) {
     int32_t i = PlaceEntity(def, 900, 200);
     entities[i].owner = ENTITY_PLAYER1;
     for (int k = 0; k < 50; k++) {
-        entities[i].timers[23] = 0;
+        entities[i].timers[TIMER_REPLAN] = 0;
         G_ThinkWander(i, 0, 100);
         EXPECT_GE(entities[i].offsetX, 950);
         EXPECT_LT(entities[i].offsetX, 1050);
@@ -336,7 +336,7 @@ TEST_F(ThinkTest, AHoveringFlyerIsMovingOnlyWhileItsLoopRuns) {
     EXPECT_TRUE(G_EntityMoving(entities[i]));
     entities[i].velocityY = 0.0f;
     entityDefs[def].flags[DF_FX_MOVE_LOOP] = 1;
-    entities[i].timers[11] = gameClocks[1] + 100;
+    entities[i].timers[TIMER_MOVE_LOOP] = gameClocks[1] + 100;
     EXPECT_TRUE(G_EntityMoving(entities[i]));
 }
 

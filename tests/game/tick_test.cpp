@@ -155,11 +155,11 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
     EXPECT_EQ(gameLevelEndTime, 1000u);
     EXPECT_EQ(mapTriggers[3].timer1, 0u);
     for (int32_t i = 0; i < 256; i++) {
-        EXPECT_LE(entities[i].timers[21], 999u) << i;
-        EXPECT_EQ(entities[i].timers[20], 0u) << i;
+        EXPECT_LE(entities[i].timers[TIMER_NEXT_BREATH], 999u) << i;
+        EXPECT_EQ(entities[i].timers[TIMER_NUMB], 0u) << i;
     }
     // Records beyond the first 256 keep their timers.
-    EXPECT_EQ(entities[256].timers[20], 123456u);
+    EXPECT_EQ(entities[256].timers[TIMER_NUMB], 123456u);
 }
 
 TEST_F(TickTest, TheEntityMovingIntoAFinishedDeathsIndexRunsInTheSameTick) {

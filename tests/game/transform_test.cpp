@@ -36,7 +36,7 @@ protected:
         e.groundLinedef = 3;
         e.facing = 1;
         e.link = 7;
-        e.timers[5] = 1234;
+        e.timers[TIMER_DAMAGE_THROTTLE] = 1234;
         return e;
     }
 
@@ -58,7 +58,7 @@ TEST_F(TransformTest, DamageTakenStaysWhenTheNewFormStartsWithTheSameHealth) {
         EXPECT_EQ(e.y, 50.0f);
         EXPECT_EQ(e.facing, 1);
         EXPECT_EQ(e.link, 7);
-        EXPECT_EQ(e.timers[5], 1234u);
+        EXPECT_EQ(e.timers[TIMER_DAMAGE_THROTTLE], 1234u);
     }
 }
 
@@ -111,9 +111,9 @@ TEST_F(TransformTest, TheTransformTimerArmsOnceForAnEntityWithoutParent) {
     entityDefs[walker].transformDelay = 700;
     Entity e = G_StartTransformTimer(HurtWalker());
     EXPECT_EQ(e.transformPending, 1);
-    EXPECT_EQ(e.timers[35], 5700u);
+    EXPECT_EQ(e.timers[TIMER_TRANSFORM], 5700u);
     gameClocks[1] = 6000;
-    EXPECT_EQ(G_StartTransformTimer(e).timers[35], 5700u);
+    EXPECT_EQ(G_StartTransformTimer(e).timers[TIMER_TRANSFORM], 5700u);
     Entity child = HurtWalker();
     child.parent = 0;
     EXPECT_EQ(G_StartTransformTimer(child).transformPending, 0);
@@ -130,8 +130,8 @@ TEST_F(TransformTest, ATriggerCarriesTheTemplateAtItsCentreOrTheDefaultRecord) {
     EXPECT_EQ(mapTriggers[0].entity.x, 320.0f);
     EXPECT_EQ(mapTriggers[0].entity.y, 64.0f);
     EXPECT_EQ(mapTriggers[0].entity.awake, 1);
-    EXPECT_EQ(mapTriggers[0].entity.timers[22], 5000u);
-    EXPECT_EQ(mapTriggers[0].entity.timers[10], 5500u);
+    EXPECT_EQ(mapTriggers[0].entity.timers[TIMER_SWITCH], 5000u);
+    EXPECT_EQ(mapTriggers[0].entity.timers[TIMER_TEMPMISSILE], 5500u);
 
     G_TriggerSetEntity(0, -1, false);
     EXPECT_EQ(mapTriggers[0].number, -1);

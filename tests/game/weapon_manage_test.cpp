@@ -72,7 +72,7 @@ TEST_F(WeaponManageTest, CyclingWalksToTheNextSlotWithAmmunition) {
     G_CycleWeapon(0, 1);
     EXPECT_EQ(Hero().weaponSlot, 0);
     // Busy: nothing moves.
-    Hero().timers[0] = gameClocks[2] + 100;
+    Hero().timers[TIMER_FIRST] = gameClocks[2] + 100;
     G_CycleWeapon(0, 1);
     EXPECT_EQ(Hero().weaponSlot, 0);
 }
@@ -125,15 +125,15 @@ TEST_F(WeaponManageTest, TheReloadRefillsAnEmptyMagazineAndLocksFiringFor600Ms) 
     Hero().weaponSlot = 0;
     Hero().ammo[0] = 12;
     G_ReloadDefaultWeapon(0);
-    EXPECT_EQ(Hero().timers[0], 0u);
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], 0u);
     Hero().akimbo = 1;
     G_ReloadDefaultWeapon(0);
     EXPECT_EQ(Hero().ammo[0], 24);
-    EXPECT_EQ(Hero().timers[0], gameClocks[2] + 600);
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[2] + 600);
     // A full dual magazine refuses.
-    Hero().timers[0] = 0;
+    Hero().timers[TIMER_FIRST] = 0;
     G_ReloadDefaultWeapon(0);
-    EXPECT_EQ(Hero().timers[0], 0u);
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], 0u);
 
     // An empty magazine reloads on the pull instead of firing.
     Hero().akimbo = 0;
@@ -156,8 +156,8 @@ TEST_F(WeaponManageTest, FreeLoadKeepsAmmunitionButNotTheMagazine) {
     G_PlayerFireWeapon(0, false);
     EXPECT_EQ(Hero().ammo[1], 5);
     // 0.75 of the 200 ms interval.
-    EXPECT_EQ(Hero().timers[0], gameClocks[2] + 150);
-    Hero().timers[0] = 0;
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[2] + 150);
+    Hero().timers[TIMER_FIRST] = 0;
     Hero().weaponSlot = 0;
     Hero().ammo[0] = 12;
     G_PlayerFireWeapon(0, false);
@@ -246,7 +246,7 @@ TEST_F(WeaponManageTest, AnEnemyAnswersThePlayersWeaponFromItsResponseTable) {
     };
     for (const Case& c : cases) {
         entities[s].weaponSlot = 7;
-        entities[s].timers[0] = gameClocks[1] + c.attackAhead;
+        entities[s].timers[TIMER_FIRST] = gameClocks[1] + c.attackAhead;
         entityDefs[def].flags[DF_AI_COPY_PLAYER_GUN] = c.copy;
         Hero().weaponSlot = c.playerSlot;
         EXPECT_EQ(G_ApplyWeaponResponse(entities[s], false).weaponSlot, c.expected) << c.playerSlot;
@@ -326,7 +326,7 @@ TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarr
     }
     // One grenade, one throw.
     EXPECT_EQ(Hero().grenades, 0);
-    Hero().timers[0] = 0;
+    Hero().timers[TIMER_FIRST] = 0;
     Hero() = G_ThrowItem(Hero(), ENTITY_PLAYER1);
     EXPECT_EQ(numEntities, 1);
 }
@@ -385,15 +385,15 @@ TEST_F(WeaponSoundTest, AnAlternateFireTooCostlyClicksAndLocksFiring) {
     players[0].ammo[2] = 1;
     G_PlayerFireWeapon(0, true);
     EXPECT_EQ(numEntities, 0);
-    EXPECT_EQ(players[0].timers[0], gameClocks[2] + 500);
+    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[2] + 500);
     int plays = 0;
     for (const SoundChannel& channel : sndChannels) {
         plays += channel.sample == SND_WORLD_DRYFIRE ? 1 : 0;
     }
     EXPECT_EQ(plays, 1);
     // With enough ammunition it leaves.
-    players[0].timers[0] = 0;
-    players[0].timers[37] = 0;
+    players[0].timers[TIMER_FIRST] = 0;
+    players[0].timers[TIMER_ATTACK_END] = 0;
     players[0].ammo[2] = 3;
     G_PlayerFireWeapon(0, true);
     EXPECT_EQ(numEntities, 1);

@@ -109,8 +109,8 @@ TEST_F(ElevatorTest, RailingSegmentsAndMiddlePosts) {
 
 TEST_F(ElevatorTest, SlopedFenceRunsBetweenItsEndHeights) {
     int32_t t = AddBox(TRIGGER_FENCE, 300, 200, 500, 300);
-    mapTriggers[t].entity.offsetX = 200;
-    mapTriggers[t].entity.offsetY = 236;
+    Map_FenceLeftY(mapTriggers[t]) = 200;
+    Map_FenceRightY(mapTriggers[t]) = 236;
     G_DrawSlopedFence(t, false);
     std::vector<DrawCall> strips = DrawRecorder::Find("strip");
     EXPECT_EQ(strips.size(), 2u);

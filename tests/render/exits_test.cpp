@@ -128,6 +128,31 @@ TEST_F(ExitTest, DoorLeafCoverAndAmbienceFollowTheOpening) {
     EXPECT_EQ(Frames("world/door_front", 9).size(), 2u);
 }
 
+TEST_F(ExitTest, APortalThatALockHoldsShowsItsDialTurned) {
+    G_InitTriggerTypes();
+    int32_t held = AddTrigger(TRIGGER_PORTAL, 300, 200, 428, 328);
+    int32_t unheld = AddTrigger(TRIGGER_PORTAL, 600, 200, 728, 328);
+    for (int32_t p : {held, unheld}) {
+        mapTriggers[p].link = -1;  // starts shut
+        mapTriggers[p].extra = 1;
+    }
+    int32_t lock = AddTrigger(TRIGGER_LOCK, 100, 200, 132, 264);
+    mapTriggers[lock].link = -(held + 1);
+    mapTriggers[lock].linkClass = LNK_TRIGGER;
+    Map_BuildMapDataTriggers();
+    const struct {
+        int32_t portal;
+        double dial;
+    } cases[] = {{held, -90.0}, {unheld, 0.0}};
+    for (const auto& c : cases) {
+        DrawRecorder::Clear();
+        G_DrawExitDoor(c.portal, mapTriggers[c.portal].object);
+        std::vector<DrawCall> dial = Frames("world/door_front", 7);
+        ASSERT_EQ(dial.size(), 1u) << c.portal;
+        EXPECT_EQ(dial[0].args[3], c.dial) << c.portal;
+    }
+}
+
 TEST_F(ExitTest, BuiltWindowsDrawTheirLayerPictureLightAndAmbience) {
     G_InitTriggerTypes();
     // A background layer of mode 2 lets light in through the windows.
@@ -171,7 +196,7 @@ TEST_F(ExitTest, BuiltWindowsDrawTheirLayerPictureLightAndAmbience) {
     ASSERT_EQ(numFxLights, 1);
     EXPECT_EQ(fxLights[0].kind, LIGHT_GLOWLINE);
     EXPECT_NEAR(themeOutdoor, 0.25f, 1e-5);
-    mapTriggers[open].entity.noSound = 1;
+    Map_WindowNoAmbience(mapTriggers[open]) = 1;
     themeOutdoor = 0.0f;
     G_DrawTriggerObject(mapTriggers[open].object, 0);
     EXPECT_EQ(themeOutdoor, 0.0f);

@@ -42,7 +42,7 @@ protected:
         forbid = AddTrigger(TRIGGER_FORBID, 1050, 400, 1150, 500);
         behindEntity = AddEntity(x + 10, 500);
         plainEntity = AddEntity(x - 10, 500);
-        entities[behindEntity].timers[29] = gameClocks[1] + 1000;
+        entities[behindEntity].timers[TIMER_DOOR_HOLD] = gameClocks[1] + 1000;
         entityBehindList[0] = behindEntity;
         numEntityBehind = 1;
     }
@@ -207,7 +207,7 @@ TEST_F(FrameTest, EntitiesDrawnFirstAreDrawnOnlyFromTheBehindList) {
     int32_t firstDef = AddTestDefinition("first", AI_NONE, entityTemplates[plainDef]);
     entityDefs[firstDef].flags[DF_FX_RENDERFIRST] = 1;
     entities[renderFirst].def = firstDef;
-    entities[behind].timers[30] = gameClocks[1] + 1;
+    entities[behind].timers[TIMER_WALK_OUT] = gameClocks[1] + 1;
     entityBehindList[0] = renderFirst;
     entityBehindList[1] = behind;
     numEntityBehind = 2;
@@ -245,7 +245,7 @@ TEST_F(FrameTest, AHiddenHologramShowsOnlyItsBackAndSecondPass) {
     VisBlock& block = BlockAt(players[0].x);
     int32_t t = AddTrigger(TRIGGER_HOLOGRAM, 1000, 400, 1064, 528);
     mapTriggers[t].link = 2;
-    mapTriggers[t].entity.spawnerFx = 1;
+    Map_HologramHidesFront(mapTriggers[t]) = 1;
     int32_t object = AddTriggerObject(t);
     block.backObjects[block.numBackObjects++] = (uint16_t)object;
     block.frontObjects[block.numFrontObjects++] = (uint16_t)object;
@@ -255,7 +255,7 @@ TEST_F(FrameTest, AHiddenHologramShowsOnlyItsBackAndSecondPass) {
     EXPECT_EQ(drawn[0].args, (std::vector<double>{(double)object, 0}));
     EXPECT_EQ(drawn[1].args, (std::vector<double>{(double)object, 1}));
     // Shown again once the flag is clear.
-    mapTriggers[t].entity.spawnerFx = 0;
+    Map_HologramHidesFront(mapTriggers[t]) = 0;
     DrawRecorder::Clear();
     G_DrawFrame(false);
     EXPECT_EQ(DrawRecorder::Find("G_DrawTriggerObject").size(), 3u);

@@ -101,8 +101,8 @@ TEST_F(PanelTest, TickerCountsWithinZeroToNinetyNine) {
         tr.link = c.speed;
         tr.extra = c.extra;
         tr.number = c.value;
-        tr.entity.hidden = c.reverse;
-        tr.entity.ammoLife = c.limit;
+        Map_TickerReverse(tr) = c.reverse;
+        Map_TickerCount(tr) = c.limit;
         tr.timer1 = c.ahead ? now + c.ahead : 0;
         mapTriggerObjects[tr.object].state = c.objectState;
         G_DrawDisplayPanel(t, tr.object, TRIGGER_TICKER, 1.0f, false);
@@ -138,8 +138,8 @@ TEST_F(PanelTest, NarrowBoxHasNoCellsAndScreenIsOneBigCell) {
     mapTriggers[s].aux = 1;
     mapTriggers[s].flag2 = 1;
     mapTriggers[s].state = TRIGGER_STATE_OFF;
-    mapTriggers[s].entity.offsetX = 4;
-    mapTriggers[s].entity.offsetY = 4;
+    Map_ScreenPicture1(mapTriggers[s]) = 4;
+    Map_ScreenPicture2(mapTriggers[s]) = 4;
     DrawRecorder::Clear();
     G_DrawDisplayPanel(s, mapTriggers[s].object, TRIGGER_SCREEN, 1.0f, true);
     EXPECT_EQ(DrawRecorder::Find("rect").size(), 8u);

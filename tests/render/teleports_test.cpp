@@ -39,7 +39,7 @@ TEST_F(TeleportTest, SteamAboveALiftOfThreeAndLoopOnlyWhileCharged) {
     for (const auto& c : cases) {
         DrawRecorder::Clear();
         sysRealClock++;
-        mapTriggers[t].entity.drawOffsetX = c.lift;
+        Map_PadCharge(mapTriggers[t]) = c.lift;
         mapTriggers[t].entity.glow = c.charge;
         G_DrawTeleport(t, mapTriggers[t].object);
         EXPECT_EQ(LoopSample(numMapTriggers + t), c.steam ? SND_WORLD_LOOP_STEAM : -1) << c.lift;
@@ -80,7 +80,7 @@ TEST_F(DispenserTest, CountScaleFollowsItsDigits) {
     } cases[] = {{9, 0.8f, 412}, {10, 0.75f, 406}, {0, 0.8f, 412}};
     for (const auto& c : cases) {
         DrawRecorder::Clear();
-        mapTriggers[t].entity.ammoSpend = c.count;
+        Map_DispenserBatch(mapTriggers[t]) = c.count;
         G_DrawDispenser(t, 1.0f);
         std::vector<DrawCall> texts = DrawRecorder::Find("textScaled");
         ASSERT_EQ(texts.size(), 1u);
@@ -104,7 +104,7 @@ TEST_F(DispenserTest, LoadedMachineShowsTheOpenHatchWithTheItemAtTheTop) {
 TEST_F(DispenserTest, SpawnLampsAndBrokenMachine) {
     int32_t t = Machine();
     mapTriggers[t].link = 3;
-    mapTriggers[t].entity.spawnedCount = 1;
+    Map_DispenserBatches(mapTriggers[t]) = 1;
     G_DrawDispenser(t, 1.0f);
     std::vector<DrawCall> lamps = Frames("world/screen", 9);
     ASSERT_EQ(lamps.size(), 3u);

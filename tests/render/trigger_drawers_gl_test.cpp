@@ -46,7 +46,7 @@ void DrawObject(int32_t i) {
             break;
         case TRIGGER_WINDOW:
             if (t.link > 0) {
-                G_DrawWindow(i, t.xMin, t.yMin, t.width, t.height, t.link >= 2, t.entity.floats != 0);
+                G_DrawWindow(i, t.xMin, t.yMin, t.width, t.height, t.link >= 2, Map_LightFalls(t) != 0);
             }
             break;
         default:

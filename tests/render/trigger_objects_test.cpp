@@ -18,6 +18,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/render_test_support.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -349,18 +350,18 @@ TEST_F(TriggerObjectsTest, WindowsShowTheirLayerImageOrTextureZero) {
     mapTriggers[t].number = 0;
     mapLayerImages[3] = {};
     mapLayerImages[3].texture = 88;
-    mapTriggers[t].entity.randomFrame = 3;
+    Map_WindowPicture(mapTriggers[t]) = 3;
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("sprite").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("sprite")[0].args[0], 88.0);
     EXPECT_TRUE(DrawRecorder::Find("polygon").empty());
-    mapTriggers[t].entity.randomFrame = -1;
+    Map_WindowPicture(mapTriggers[t]) = -1;
     DrawRecorder::Clear();
     Draw(t, 0);
     ASSERT_EQ(DrawRecorder::Find("polygon").size(), 1u);
     EXPECT_EQ(DrawRecorder::Find("polygon")[0].args[0], 0.0);
     // The broken look of the last layer image would lie past the table.
-    mapTriggers[t].entity.randomFrame = MAP_MAX_LAYERS - 1;
+    Map_WindowPicture(mapTriggers[t]) = MAP_MAX_LAYERS - 1;
     mapTriggers[t].flag2 = 1;
     DrawRecorder::Clear();
     Draw(t, 0);
@@ -516,7 +517,7 @@ TEST_F(TriggerObjectsTest, AGunClosetShowsItsContentsByCount) {
         size_t upper, bottom;
     };
     for (const Case& c : {Case{0, 0, 0}, Case{1, 3, 2}, Case{2, 6, 4}, Case{5, 6, 4}}) {
-        mapTriggers[t].aux = c.count;
+        Map_ClosetUses(mapTriggers[t]) = c.count;
         DrawRecorder::Clear();
         Draw(t, 0);
         size_t upper = FramesNumbered("world/guncloset", 7).size() + FramesNumbered("world/guncloset", 8).size();
@@ -530,6 +531,14 @@ TEST_F(TriggerObjectsTest, AGunClosetShowsItsContentsByCount) {
     Draw(t, 0);
     EXPECT_TRUE(DrawRecorder::Find("imageRegion").empty());
     EXPECT_TRUE(FramesNumbered("world/guncloset", 4).empty());
+    // A take spends the uses the drawing counts: one player takes both.
+    Map_ClosetUses(mapTriggers[t]) = 2;
+    Map_ClosetTaker(mapTriggers[t]) = -1;
+    G_TakeGunCloset(t, 0);
+    EXPECT_EQ(Map_ClosetUses(mapTriggers[t]), 0);
+    DrawRecorder::Clear();
+    Draw(t, 0);
+    EXPECT_TRUE(FramesNumbered("world/guncloset", 7).empty());
 }
 
 TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
@@ -546,13 +555,13 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
         EXPECT_EQ(numFxLights, 0) << vertical;
         EXPECT_TRUE(DrawRecorder::Find("strip").empty());
         // Going down: full at first, fading over the last 150 ms.
-        mapTriggers[t].entity.timers[5] = kNow + 75;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = kNow + 75;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1) << vertical;
         EXPECT_NEAR(fxLights[0].intensity, (fxFlicker * 0.05f + 0.4f) * 0.5f, 1e-4);
         // Up: always shining.
         mapLinedefs[0].open = 0;
-        mapTriggers[t].entity.timers[5] = 0;
+        mapTriggers[t].entity.timers[TIMER_WALL_SWITCH] = 0;
         numFxLights = 0;
         Draw(t, 0);
         EXPECT_EQ(numFxLights, 1);
@@ -562,14 +571,14 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
 TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
     int32_t a = AddBox(TRIGGER_COOP1, 100, 100, 140, 160);
     int32_t b = AddBox(TRIGGER_COOP2, 300, 100, 340, 160);
-    mapTriggers[b].entity.angle = 180.0f;
+    Map_GateOpening(mapTriggers[b]) = 180.0f;
     for (int32_t partner : {-1, numMapTriggers, MAP_MAX_TRIGGERS + 2}) {
-        mapTriggers[a].entity.owner = partner;
+        Map_PartnerGate(mapTriggers[a]) = partner;
         DrawRecorder::Clear();
         Draw(a, 0);
         EXPECT_TRUE(FramesNumbered("world/coopswitch", 11).empty()) << partner;
     }
-    mapTriggers[a].entity.owner = b;
+    Map_PartnerGate(mapTriggers[a]) = b;
     DrawRecorder::Clear();
     Draw(a, 0);
     EXPECT_EQ(FramesNumbered("world/coopswitch", 11).size(), 1u);
@@ -608,6 +617,63 @@ TEST_F(TriggerObjectsTest, RoundShadowsCutTheirNamedSide) {
     DrawRecorder::Clear();
     G_DrawShadowTrigger(t, 1);
     EXPECT_EQ(DrawRecorder::Find("strip")[0].args[3], 200.0);
+}
+
+TEST_F(TriggerObjectsTest, AShadowEdgeOfAnySizeKeepsItsCornersInTheIntegerRange) {
+    int32_t t = AddBox(TRIGGER_SHADOW, 100, 100, 200, 200);
+    mapTriggers[t].extra = 0;
+    struct Case {
+        int32_t edge;
+        float left, top;  // the round core's first corner
+    };
+    const Case cases[] = {
+        {1500000000, 1500000100.0f, -1499999800.0f},
+        {INT32_MAX, (float)INT32_MAX, (float)(200 - INT32_MAX)},
+        {INT32_MIN, (float)(100 + (int64_t)INT32_MIN), (float)INT32_MAX},
+    };
+    for (const Case& c : cases) {
+        mapTriggers[t].number = c.edge;
+        DrawRecorder::Clear();
+        G_DrawShadowTrigger(t, 1);
+        std::vector<DrawCall> strips = DrawRecorder::Find("strip");
+        ASSERT_FALSE(strips.empty()) << c.edge;
+        EXPECT_EQ((float)strips[0].args[2], c.left) << c.edge;
+        EXPECT_EQ((float)strips[0].args[3], c.top) << c.edge;
+        for (int32_t shape = 2; shape <= 5; shape++) {
+            DrawRecorder::Clear();
+            G_DrawShadowTrigger(t, shape);
+            EXPECT_FALSE(DrawRecorder::Find("strip").empty()) << c.edge << " " << shape;
+        }
+    }
+}
+
+TEST_F(TriggerObjectsTest, ALevelOfNumbersAtTheEndsOfTheirRangesBuildsAndDraws) {
+    LoadTestWorld();
+    ASSERT_TRUE(LoadTestLevel(PLIXO_SOURCE_DIR "/tests/render/fixtures/extremes.map"));
+    Map_BuildMapData(0, 0);
+    EXPECT_EQ(mapLayers[0].top, INT32_MAX);
+    DrawRecorder::Clear();
+    for (int32_t o = 0; o < numMapTriggerObjects; o++) {
+        for (int32_t pass = 0; pass < 3; pass++) {
+            G_DrawTriggerObject(o, pass);
+        }
+    }
+    EXPECT_FALSE(DrawRecorder::Find("strip").empty());
+    // Each floor edge's grass seen from a camera on it.
+    int32_t edges = 0;
+    DrawRecorder::Clear();
+    for (int32_t column = 0; column < MAP_VIS_COLUMNS; column++) {
+        mapVisCurrent = mapVisBlocks[column];
+        for (int32_t k = 0; k < mapVisCurrent.numFloorEdges; k++) {
+            const Linedef& edge = mapLinedefs[mapVisCurrent.floorEdges[k]];
+            cameraX = (int32_t)edge.x1 + 400;
+            G_DrawGrass(mapVisCurrent.floorEdges[k]);
+            edges++;
+        }
+    }
+    EXPECT_GE(edges, 2);
+    EXPECT_GT(Frames("world/grass").size(), 0u);
+    EXPECT_LE(Frames("world/grass").size(), (size_t)edges * (217 + 22));
 }
 
 TEST_F(TriggerObjectsTest, ShadowsFadeWithTheirState) {
@@ -660,6 +726,52 @@ TEST_F(TriggerObjectsTest, GrassGrowsFansOnlyAtFreeEnds) {
         DrawRecorder::Clear();
         G_DrawGrass(c.line);
         EXPECT_EQ(Frames("world/grass").size(), c.tufts) << c.line;
+    }
+}
+
+TEST_F(TriggerObjectsTest, GrassAlongAnEdgeOfAnyLengthDrawsOnlyTheTuftsInView) {
+    struct Case {
+        float x1, x2;
+        int32_t camera;
+    };
+    // An edge 4e8 units long, and one so far out that x + 4 rounds back to x
+    // in single precision.
+    for (const Case& c : {Case{0.0f, 4e8f, 1000}, Case{1e8f, 1e8f + 1000.0f, 100000500}}) {
+        mapLinedefs[0] = {};
+        mapLinedefs[0].x1 = c.x1;
+        mapLinedefs[0].x2 = c.x2;
+        numMapLinedefs = 1;
+        mapVisCurrent.numFloorEdges = 1;
+        mapVisCurrent.floorEdges[0] = 0;
+        cameraX = c.camera;
+        DrawRecorder::Clear();
+        G_DrawGrass(0);
+        std::vector<DrawCall> tufts = Frames("world/grass");
+        size_t along = 0;
+        for (const DrawCall& t : tufts) {
+            double x = t.args[1];
+            bool fan = x == (double)(c.x1 + 4.0f) || x == (double)(c.x2 - 4.0f);
+            if (!fan) {
+                along++;
+                EXPECT_LE(std::fabs(x - (double)c.camera), 432.0) << x;
+            }
+        }
+        // The view's width in tufts, 4 apart, and a fan at each free end
+        // that the view may hold.
+        EXPECT_GE(along, 200u) << c.x1;
+        EXPECT_LE(along, 217u) << c.x1;
+    }
+    // Along the first edge the mirror still alternates from its start.
+    cameraX = 1000;
+    mapLinedefs[0].x1 = 0.0f;
+    mapLinedefs[0].x2 = 4e8f;
+    DrawRecorder::Clear();
+    G_DrawGrass(0);
+    for (const DrawCall& t : Frames("world/grass")) {
+        int64_t i = ((int64_t)t.args[1] - 2) / 4;
+        if (std::fabs(t.args[1] - 1000.0) <= 432.0) {
+            EXPECT_EQ(t.args[5] != 0.0, (i & 1) != 0) << t.args[1];
+        }
     }
 }
 
@@ -849,7 +961,7 @@ TEST_F(TriggerObjectsTest, AGuideIsBrokenAfterATransformUnlessItsNewFormCanBreak
         r.entity = entityTemplates[from];
         r.entity.def = from;
         r.entity.transformPending = 1;
-        r.entity.timers[35] = kNow - 1;
+        r.entity.timers[TIMER_TRANSFORM] = kNow - 1;
         r.entity.blocked = c.blocked ? 1 : 0;
         sysRealClock++;
         G_UpdateTriggerEntity(t);

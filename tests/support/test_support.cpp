@@ -281,6 +281,7 @@ void ResetGameState() {
     gameOver = 0;
     memset(playerDying, 0, sizeof(playerDying));
     memset(playerDeathTime, 0, sizeof(playerDeathTime));
+    memset(playerFallOutHeld, 0, sizeof(playerFallOutHeld));
     // The tick's state.
     gameLevelStartPending = gameLevelEnding = gameFadeOut = 0;
     gameFadeOutStart = gameWorldFrameMs = 0;
@@ -323,6 +324,7 @@ void ResetWorldState() {
         G_ClearTrigger(&t);
     }
     Map_ForgetLevelRecords();
+    G_ResetTriggerLoopReport();
     mapName[0] = mapTitle[0] = 0;
     mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;

@@ -232,6 +232,20 @@ TEST_F(MapBuildTest, TexturesFillTheirPolygonsWithEntities) {
     EXPECT_FLOAT_EQ(ys[3], 40.0f);
 }
 
+TEST_F(MapBuildTest, AThinDiagonalTextureFillStopsAtItsCellBudgetWithOneWarning) {
+    int32_t tuft = SetTestTexture("tuft", 32, 32);
+    glTextureEntities[tuft] = {8, 8, G_EntityIndex("crate")};
+    // Strips 32 units wide climbing a million units: a billion cells in
+    // their boxes, a few thousand of them inside.
+    AddTestPolygon(tuft, {0, 0, 32, 0, 1000032, 1000000, 1000000, 1000000}, 0);
+    AddTestPolygon(tuft, {0, 0, 32, 0, 1000032, 1000000, 1000000, 1000000}, 0);
+    Map_BuildMapData(0, 2);
+    EXPECT_EQ(CountWarnings("Map_FillPolygonEntities", "Texture fill too large"), 1) << ReadLog();
+    // The cells tried before the budget ran out were filled.
+    EXPECT_GT(numEntities, 0);
+    EXPECT_EQ(entities[0].textureSpawned, 1);
+}
+
 TEST_F(MapBuildTest, EntityPolygonsNeedAPictureSize) {
     int32_t sign = SetTestTexture("signboard", 64, 32);
     int32_t blank = GL_GetTexture("blank", false, true, false);
@@ -273,11 +287,17 @@ TEST_F(MapBuildTest, LayerStripsArePlacedFromTheirOffsets) {
     AddTestLinedef(0, 0, 1000, 0, 0, 0);
     Map_ParseLayer("LAYER 10 100 0 0 nowhere 0");
     Map_ParseLayer("LAYER 10 100 0 0 nowhere 1");
+    // Offsets at the ends of the integer range put the strip as far as it goes.
+    Map_ParseLayer("LAYER 10 -2147483648 0 0 nowhere 0");
+    Map_ParseLayer("LAYER 10 2147483647 0 0 nowhere 0");
     Map_BuildMapData(0, 0);
     EXPECT_EQ(mapLayers[0].top, 500);
     EXPECT_EQ(mapLayers[0].bottom, 500);  // a missing picture has no height
     EXPECT_EQ(mapLayers[1].top, 600);
     EXPECT_EQ(mapLayers[1].bottom, 0);
+    EXPECT_EQ(mapLayers[2].top, INT32_MAX);
+    EXPECT_EQ(mapLayers[2].bottom, INT32_MAX);
+    EXPECT_EQ(mapLayers[3].top, 600 - INT32_MAX);
 }
 
 TEST_F(MapBuildTest, ABuiltLevelIsWrittenBackAsItWasRead) {

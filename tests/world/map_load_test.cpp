@@ -121,7 +121,9 @@ TEST_F(MapLoadTest, ANameWithoutALevelLeavesTheRunningLevel) {
     int32_t theme = themeCurrent;
     std::filesystem::create_directories("maps/folder.map");
 
-    for (const char* name : {"nothere", "folder"}) {
+    // A name that would reach outside the level folder is refused even
+    // where the file is there.
+    for (const char* name : {"nothere", "folder", "../maps/full", "..\\maps\\full", "sub/full"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Map_Load(name, true, false, false, true));
         EXPECT_STREQ(mapName, "full");
@@ -133,6 +135,7 @@ TEST_F(MapLoadTest, ANameWithoutALevelLeavesTheRunningLevel) {
     }
     EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_Load]: Invalid level script [value: maps/nothere.map]"));
     EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_Load]: Invalid level script [value: maps/folder.map]"));
+    EXPECT_EQ(CountWarnings("Map_CheckLevelName", "Level name outside the level folder"), 3);
     // Nothing was cleared after the first level's load.
     std::vector<std::string> clears = LoggedOf({"\t\t- Clearing map data"});
     EXPECT_EQ(clears.size(), 1u);
@@ -162,6 +165,46 @@ TEST_F(MapLoadTest, TheLevelsVariablesBecomeLevelValues) {
     EXPECT_EQ(themeCurrent, G_ThemeIndex("BASE"));
     EXPECT_EQ(mapHasTitle, 0);
     EXPECT_EQ(CountWarnings("G_ThemeIndex", "Unknown theme"), 1);
+}
+
+TEST_F(MapLoadTest, ALevelSetsOnlyItsOwnVariablesAndNamesOnlyLevels) {
+    Cfg_Set("user_name", 0, "Tester");
+    Cfg_Set("vid_width", 1024, "");
+    Cfg_Set("map_nextmap", 0, "Depot_2");
+    WriteTextFile("maps/stranger.map",
+                  "//PLIXO_START\n"
+                  "CVAR map_title Borrowed\n"
+                  "CVAR user_name Mallory\n"
+                  "CVAR vid_width 16\n"
+                  "CVAR user_mapdir /tmp/\n"
+                  "CVAR uglyhack 1\n"
+                  "CVAR map_nextmap ../../user/System\n"
+                  "CVAR map_scheme BASE\n"
+                  "CVAR snd_song off\n"
+                  "LINEDEF 0 0 800 0 0 ground\n"
+                  "PLIXO_END\n");
+    ASSERT_TRUE(Map_Load("stranger", false, false, false, false));
+    EXPECT_STREQ(Cfg_GetString("user_name"), "Tester");
+    EXPECT_EQ(Cfg_GetInt("vid_width"), 1024);
+    EXPECT_STREQ(Cfg_GetString("user_mapdir"), "maps/");
+    EXPECT_EQ(Cfg_GetInt("uglyhack"), 0);
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Depot_2");
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Borrowed");
+    for (const char* name : {"user_name", "vid_width", "user_mapdir", "uglyhack"}) {
+        EXPECT_THAT(ReadLog(), HasSubstr(std::string("**WARNING [Map_ParseLevelCvar]: Not a level variable [value: ") +
+                                         name + "]"));
+    }
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_CheckLevelName]: Level name outside the level folder [value: "
+                                     "../../user/System]"));
+    EXPECT_EQ(CountAllWarnings(), 5) << ReadLog();
+
+    // What the writer writes, the reader takes without a word.
+    ASSERT_TRUE(Map_Load("full", false, false, false, false));
+    ASSERT_TRUE(Map_Write("written"));
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    ASSERT_TRUE(Map_Load("written", false, false, false, false));
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Depot_2");
 }
 
 TEST_F(MapLoadTest, TheEditorLoadsWithoutBuildingOrMusic) {

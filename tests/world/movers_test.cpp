@@ -37,7 +37,7 @@ TEST_F(MoversTest, ABrickFallsItsLinkAtTheSlowRateAndStopsExactlyThere) {
     EXPECT_FLOAT_EQ(Line(brick, 2).y1, 200.0f - 64.0f);
     EXPECT_FLOAT_EQ(Line(brick, 0).y1, 232.0f - 64.0f);
     EXPECT_FLOAT_EQ(mapLinedefEnds[mapTriggerObjects[mapTriggers[brick].object].firstLinedef][1], 232.0f - 64.0f);
-    EXPECT_EQ(mapTriggers[brick].entity.timers[22], gameClocks[1]);
+    EXPECT_EQ(mapTriggers[brick].entity.timers[TIMER_MOVED], gameClocks[1]);
 
     // Activated again it rises back to its box.
     G_ActivateTrigger(brick, -1, LNK_TRIGGER);
@@ -108,7 +108,7 @@ TEST_F(MoversTest, WaterSinksToItsOtherLevelAndRisesBackHome) {
     ASSERT_EQ(ObjectState(water), 2);
     EXPECT_EQ(StepUntil([&] { return ObjectState(water) == 4; }, 2000), 1000);
     EXPECT_EQ(mapTriggers[water].yMax, 100);
-    EXPECT_FLOAT_EQ(mapTriggers[water].entity.y, 100.0f);
+    EXPECT_FLOAT_EQ(Map_WaterLevel(mapTriggers[water]), 100.0f);
 }
 
 TEST_F(MoversTest, CoopGatesFinishOnlyWhenBothAreHeldOpen) {
@@ -120,8 +120,8 @@ TEST_F(MoversTest, CoopGatesFinishOnlyWhenBothAreHeldOpen) {
         mapTriggers[g].state = TRIGGER_STATE_ON;
         mapTriggerObjects[mapTriggers[g].object].state = TRIGGER_STATE_ON;
     }
-    mapTriggers[first].entity.owner = second;
-    mapTriggers[second].entity.owner = first;
+    Map_PartnerGate(mapTriggers[first]) = second;
+    Map_PartnerGate(mapTriggers[second]) = first;
     mapTriggers[first].linkClass = LNK_TRIGGER;
 
     // Gate 1 alone opens fully but waits for its partner.
@@ -129,7 +129,7 @@ TEST_F(MoversTest, CoopGatesFinishOnlyWhenBothAreHeldOpen) {
         G_PushCoopGate(first);
         Step(10);
     }
-    EXPECT_FLOAT_EQ(mapTriggers[first].entity.angle, 180.0f);
+    EXPECT_FLOAT_EQ(Map_GateOpening(mapTriggers[first]), 180.0f);
     EXPECT_EQ(mapTriggers[first].state, TRIGGER_STATE_ON);
     EXPECT_TRUE(Played(SND_WORLD_COOPSWITCH_END));
 
@@ -137,7 +137,7 @@ TEST_F(MoversTest, CoopGatesFinishOnlyWhenBothAreHeldOpen) {
     // has run out.
     Step(10);
     Step(100);
-    EXPECT_NEAR(mapTriggers[first].entity.angle, 180.0f - 20.0f, 0.01f);
+    EXPECT_NEAR(Map_GateOpening(mapTriggers[first]), 180.0f - 20.0f, 0.01f);
 
     // Both held: they finish together and pass on 150 ms later.
     int32_t ambient = mapTriggers[target].state;

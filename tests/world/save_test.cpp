@@ -285,6 +285,8 @@ TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
         {"comments only", "// nothing here\n\n"},
         {"header only", "SAVE Lab_3 2024/03/07__09:05 0\nPLIXO_END\n"},
         {"game line without a level", "SAVEGAME\nSAVEOBJECT 0\nSTATS 1 1 1\nEND\nPLIXO_END\n"},
+        {"level outside the level folder", "SAVEGAME ../../user/System 1 0 9 9 9\nPLIXO_END\n"},
+        {"level behind a backslash", "SAVEGAME maps\\Lab_3 1 0 9 9 9\nPLIXO_END\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -306,6 +308,7 @@ TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
     }
     EXPECT_EQ(CountWarnings("Save_FileRead", "Unable to read savegame"), 1);
     EXPECT_EQ(CountWarnings("Save_Load", "No game in savegame"), 4);
+    EXPECT_EQ(CountWarnings("Map_CheckLevelName", "Level name outside the level folder"), 2);
 }
 
 TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
@@ -317,14 +320,23 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
     EXPECT_EQ(state.devices[0], -1);
     EXPECT_EQ(state.devices[1], -1);
     EXPECT_EQ(state.gadget.def, G_DefaultEntity().def);
-    // The object of player 9 is player 2's; player 1 keeps the default.
-    EXPECT_EQ(state.players[0].health, 0);
-    EXPECT_EQ(state.players[0].weaponSlot, -1);
+    // The object of player 9 is player 2's, that of player -4 player 1's;
+    // stats and counts are kept to what a player can hold.
+    const Entity& one = state.players[0];
+    EXPECT_EQ(one.health, SAVE_MAX_HEALTH);
+    EXPECT_EQ(one.lives, SAVE_MAX_LIVES);
+    EXPECT_EQ(state.followers[0], 0);
+    EXPECT_EQ(one.grenades, 0);
+    EXPECT_EQ(one.weaponSlot, 2);
+    EXPECT_EQ(one.ammo[0], SAVE_MAX_AMMO);
+    EXPECT_EQ(one.ammo[1], 0);
+    EXPECT_EQ(one.ammo[2], 7);
     const Entity& two = state.players[1];
     EXPECT_EQ(two.health, 50);
     EXPECT_EQ(two.lives, 2);
-    EXPECT_EQ(state.followers[1], ENTITY_MAX);
+    EXPECT_EQ(state.followers[1], SAVE_MAX_FOLLOWERS);
     EXPECT_EQ(two.akimbo, 1);
+    EXPECT_EQ(two.grenades, 1);
     EXPECT_EQ(two.weaponSlot, -1);
     EXPECT_EQ(two.ammo[0], 10);
     EXPECT_EQ(two.ammo[2], 12);

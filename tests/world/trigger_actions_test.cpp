@@ -64,7 +64,7 @@ TEST_F(TriggerActionsTest, ReactionsByType) {
          [](int32_t) {},
          [](int32_t t, uint32_t now) {
              EXPECT_EQ(mapTriggers[t].extra, 1);
-             EXPECT_EQ(mapTriggers[t].entity.timers[22], now + 1000);
+             EXPECT_EQ(mapTriggers[t].entity.timers[TIMER_PAD_GLOW], now + 1000);
          }},
         {"relocate puts player 1 at its centre", [] { return AddTestTrigger(TRIGGER_RELOCATE, 0, 0, 64, 64, 0, 0); },
          [](int32_t t) {
@@ -127,14 +127,14 @@ TEST_F(TriggerActionsTest, SwitchingAScreensEntityLeavesOtherTriggersAlone) {
     // The screen's own entity names its used trigger, which is not a
     // trigger to tell about the switch.
     mapTriggers[screen].entity = entityTemplates[G_EntityIndex("crate")];
-    mapTriggers[screen].entity.linkedObject = used;
+    Map_UsedTrigger(mapTriggers[screen]) = used;
     mapTriggers[gas].state = TRIGGER_STATE_OFF;
     mapTriggerObjects[mapTriggers[gas].object].state = TRIGGER_STATE_OFF;
     int32_t before = ObjectState(screen);
     Activate(screen);
     EXPECT_NE(ObjectState(screen), before);
     EXPECT_EQ(mapTriggers[screen].state, ObjectState(screen));
-    EXPECT_EQ(mapTriggers[screen].entity.linkedObject, used);
+    EXPECT_EQ(Map_UsedTrigger(mapTriggers[screen]), used);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
     EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
 }
@@ -150,7 +150,7 @@ TEST_F(TriggerActionsTest, ALinkedEntitySwitchesOffAndOnAndItsTriggerFollows) {
     ASSERT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
     G_ActivateTrigger(0, gas, LNK_ENTITY);
     EXPECT_EQ(entities[0].hidden, 1);
-    EXPECT_EQ(entities[0].timers[22], gameClocks[1]);
+    EXPECT_EQ(entities[0].timers[TIMER_SWITCH], gameClocks[1]);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
     EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
     Step(100);
@@ -165,7 +165,7 @@ TEST_F(TriggerActionsTest, ALinkedEntitySwitchesOffAndOnAndItsTriggerFollows) {
     G_ActivateTrigger(0, gas, LNK_ENTITY);
     EXPECT_EQ(entities[0].hidden, 1);
     EXPECT_EQ(entities[0].expiring, 1);
-    EXPECT_EQ(entities[0].timers[10], gameClocks[1]);
+    EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], gameClocks[1]);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
 }
 

@@ -114,14 +114,16 @@ TEST_F(TriggerFireTest, AMultitapActivatesItsTargetsInTheOrderOfItsLinks) {
 }
 
 TEST_F(TriggerFireTest, LinksThatLeadBackToTheirTriggerStopWithOneWarning) {
-    for (int32_t trigger : {kSelfLinked, kLoopThroughMultitap}) {
-        int before = LogLinesWith("[G_ActivateTrigger]: Trigger links loop");
+    // Each level reports its loops once, however often they run.
+    for (int32_t trigger : {kSelfLinked, kLoopThroughMultitap, kSelfLinked}) {
         G_FireTrigger(trigger, -1, -1);
-        EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), before + 1) << trigger;
+        EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 1) << trigger;
     }
-    // The chain is over: a later loop is reported again.
-    G_FireTrigger(kSelfLinked, -1, -1);
-    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 3);
+    // The next level reports its own.
+    Map_Clear(true, false, false);
+    LoadLevel("triggers.map");
+    G_FireTrigger(kLoopThroughMultitap, -1, -1);
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 2);
 }
 
 TEST_F(TriggerFireTest, TargetsOutsideTheirTablesDoNothing) {
@@ -202,6 +204,65 @@ TEST_F(TriggerFireTest, AnElevatorSetsOffAndStopsWithItsSound) {
     EXPECT_TRUE(Played(SND_WORLD_ELEVATOR_OFF));
     const Linedef& floor = mapLinedefs[mapTriggerObjects[mapTriggers[kElevator].object].firstLinedef];
     EXPECT_FLOAT_EQ(floor.y1, (float)mapTriggers[kElevator].yMax);
+}
+
+// Loops a level can wire: delays that re-arm themselves at once, and rings
+// of relays that multiply their activations.
+class TriggerLoopTest : public TriggerFireTest {
+protected:
+    // Trigger indexes of fixtures/trigger_loops.map.
+    enum {
+        kDelayNow = 0,       // delay 0 into a multitap that restores it and fires it
+        kDelayPast = 2,      // the same with a delay of -50
+        kRingEntry = 4,      // always into a multitap of four always triggers that lead back
+        kRingCounter = 9,    // a rotaway the ring of four counts its passes on
+        kPulse = 10,         // a pulse into a ring of two
+        kPulseCounter = 13,  // the rotaway the ring of two counts on
+    };
+    static constexpr int32_t kCount = 1000000000;
+
+    void SetUp() override {
+        TriggerWorldTest::SetUp();
+        LoadLevel("trigger_loops.map");
+    }
+};
+
+TEST_F(TriggerLoopTest, ADelayThatReArmsItselfAtOnceRunsOncePerTick) {
+    for (int32_t delay : {kDelayNow, kDelayPast}) {
+        G_FireTrigger(delay, -1, -1);
+        ASSERT_EQ(numTriggerQueue, 1) << delay;
+        // Each pass runs the entries it found: the delay is restored, fires
+        // and queues itself again for the next tick.
+        for (int tick = 0; tick < 3; tick++) {
+            Step(10);
+            ASSERT_EQ(numTriggerQueue, 1) << delay << " tick " << tick;
+            EXPECT_EQ(triggerQueue[0].source, delay);
+            EXPECT_EQ(mapTriggers[delay].state, TRIGGER_STATE_SPENT);
+        }
+        numTriggerQueue = 0;
+    }
+    EXPECT_EQ(LogLinesWith("WARNING"), 0) << ReadLog();
+}
+
+TEST_F(TriggerLoopTest, RingsOfRelaysStopAfterABoundedNumberOfActivations) {
+    // Four relays that each lead back to their multitap: left alone the
+    // chain would make 4^16 activations.
+    G_FireTrigger(kRingEntry, -1, -1);
+    int32_t passes = kCount - mapTriggers[kRingCounter].number;
+    EXPECT_GT(passes, 0);
+    EXPECT_LE(passes, TRIGGER_CHAIN_BUDGET);
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 1);
+
+    // A ring of two fed by a pulse every 100 ms: each pulse is one bounded
+    // chain, and the level's one report stands.
+    for (int pulse = 0; pulse < 10; pulse++) {
+        G_FireTrigger(kPulse, -1, -1);
+        Step(100);
+    }
+    passes = kCount - mapTriggers[kPulseCounter].number;
+    EXPECT_GE(passes, 10);
+    EXPECT_LE(passes, 10 * TRIGGER_CHAIN_BUDGET);
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 1);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/weapon.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
@@ -204,9 +205,9 @@ TEST_F(TriggerSetupTest, StatesObjectsAndLinesByType) {
          },
          [] {
              EXPECT_EQ(mapTriggers[0].state, TRIGGER_STATE_SPENT);
-             EXPECT_EQ(mapTriggers[3].entity.owner, 4);
-             EXPECT_EQ(mapTriggers[4].entity.owner, 3);
-             EXPECT_EQ(mapTriggers[5].entity.owner, -1);
+             EXPECT_EQ(Map_PartnerGate(mapTriggers[3]), 4);
+             EXPECT_EQ(Map_PartnerGate(mapTriggers[4]), 3);
+             EXPECT_EQ(Map_PartnerGate(mapTriggers[5]), -1);
          }},
         {"an elevator with a trigger box at its top edge has a call switch",
          [] {
@@ -221,7 +222,25 @@ TEST_F(TriggerSetupTest, StatesObjectsAndLinesByType) {
              EXPECT_FLOAT_EQ(LineOf(2, 0).y1, 200.0f);
              EXPECT_EQ(ObjectOf(2).state, 1);
              EXPECT_EQ(mapTriggers[2].link, 2);
-             EXPECT_EQ(mapTriggers[0].entity.moveType, 0);
+             EXPECT_EQ(Map_StartState(mapTriggers[0]), 0);
+         }},
+        {"a gun closet holds no more than a player can carry, whatever its multiplier",
+         [] {
+             Entity pack = G_DefaultEntity();
+             pack.ammo[1] = 5;
+             pack.ammo[2] = 7;
+             int32_t item = AddTestDefinition("ammo_pack", AI_ITEM, pack);
+             weaponSlots[1].primary = weaponSlots[2].primary = item;
+             AddTestTrigger(TRIGGER_GUNCLOSET, 600, 0, 664, 128, 3, 2, "2147483647");
+             AddTestTrigger(TRIGGER_GUNCLOSET, 700, 0, 764, 128, 3, 2, "2");
+         },
+         [] {
+             EXPECT_EQ(mapTriggers[0].entity.ammo[1], 999);
+             EXPECT_EQ(mapTriggers[0].entity.ammo[2], 999);
+             EXPECT_EQ(mapTriggers[0].entity.grenades, 99);
+             EXPECT_EQ(mapTriggers[1].entity.ammo[1], 10);
+             EXPECT_EQ(mapTriggers[1].entity.ammo[2], 14);
+             EXPECT_EQ(mapTriggers[1].entity.grenades, 4);
          }},
     };
     for (const SetupCase& c : cases) {
@@ -242,8 +261,8 @@ TEST_F(TriggerSetupTest, StackedDoorsPairAndOnlyTheDownwardOneDrawsTheTallTrack)
     EXPECT_EQ(mapTriggers[0].linkClass, LNK_DOOR_PAIR);
     EXPECT_EQ(mapTriggers[1].linkClass, LNK_DOOR_PAIR);
     EXPECT_EQ(mapTriggers[2].linkClass, LNK_NONE);
-    EXPECT_EQ(mapTriggers[0].entity.disabled, 0);
-    EXPECT_EQ(mapTriggers[1].entity.disabled, 1);
+    EXPECT_EQ(Map_DoorSilent(mapTriggers[0]), 0);
+    EXPECT_EQ(Map_DoorSilent(mapTriggers[1]), 1);
     EXPECT_EQ(CountTracks(doorTrack, 256.0f), 1);
     EXPECT_EQ(CountTracks(doorTrack, 128.0f), 1);  // the lone door's
 }

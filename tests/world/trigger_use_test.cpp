@@ -140,25 +140,52 @@ TEST_F(TriggerUseTest, ADispenserCountsItsBatchesAndRestsBetweenUses) {
     Build();
     TriggerObject& o = mapTriggerObjects[mapTriggers[dispenser].object];
     Trigger& t = mapTriggers[dispenser];
-    ASSERT_EQ(t.entity.ammoSpend, 2);
-    ASSERT_EQ(t.entity.spawnedCount, 2);
+    ASSERT_EQ(Map_DispenserBatch(t), 2);
+    ASSERT_EQ(Map_DispenserBatches(t), 2);
     o.state = TRIGGER_STATE_ON;
     G_Dispense(dispenser);
-    EXPECT_EQ(t.entity.ammoSpend, 1);
+    EXPECT_EQ(Map_DispenserBatch(t), 1);
     EXPECT_EQ(o.state, TRIGGER_STATE_OFF);
     EXPECT_EQ(t.timer3, gameClocks[1] + 1800);
     // Resting: a use before timer3 does nothing.
     o.state = TRIGGER_STATE_ON;
     G_Dispense(dispenser);
-    EXPECT_EQ(t.entity.ammoSpend, 1);
+    EXPECT_EQ(Map_DispenserBatch(t), 1);
     // The batch runs out: a batch is used and the refill pause starts.
     Step(1810);
     o.state = TRIGGER_STATE_ON;
     G_Dispense(dispenser);
-    EXPECT_EQ(t.entity.ammoSpend, 0);
-    EXPECT_EQ(t.entity.spawnedCount, 1);
+    EXPECT_EQ(Map_DispenserBatch(t), 0);
+    EXPECT_EQ(Map_DispenserBatches(t), 1);
     EXPECT_EQ(t.timer3, gameClocks[1] + 30000);
     EXPECT_EQ(o.state, TRIGGER_STATE_OFF);
+}
+
+TEST_F(TriggerUseTest, ADispenserRefillsItsBatchAfterTheRefillPause) {
+    // Two batches of two; the player stands beside the machine, so the
+    // contact pass of its column runs the machine.
+    int32_t dispenser = AddTestTrigger(TRIGGER_DISPENSER, 100, 0, 164, 200, 3, 2);
+    Build();
+    players[0].x = 180.0f;
+    players[0].visColumn = Map_VisColumn(players[0].x);
+    Trigger& t = mapTriggers[dispenser];
+    TriggerObject& o = mapTriggerObjects[t.object];
+    o.state = TRIGGER_STATE_ON;
+    // Uses as fast as the machine takes them.
+    auto use = [&] {
+        ASSERT_GE(StepUntil([&] { return o.state == TRIGGER_STATE_ON && t.timer3 <= gameClocks[1]; }, 40000), 0);
+        G_Dispense(dispenser);
+    };
+    use();
+    use();
+    ASSERT_EQ(Map_DispenserBatch(t), 0);
+    ASSERT_EQ(Map_DispenserBatches(t), 1);
+    // After the pause the batch is full again, and the next use takes from it.
+    ASSERT_GE(StepUntil([&] { return Map_DispenserBatch(t) == 2; }, 31000), 0) << "the batch never refilled";
+    EXPECT_EQ(Map_DispenserBatches(t), 1);
+    use();
+    EXPECT_EQ(Map_DispenserBatch(t), 1);
+    EXPECT_EQ(Map_DispenserRefill(t), 0);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ void LoadTestWorld() {
 }
 
 bool LoadTestLevel(const std::string& path) {
-    bool read = Script_Load(path.c_str(), SCRIPT_PLAIN);
+    bool read = Script_Load(path.c_str(), SCRIPT_LEVEL);
     Map_TakeLevelValues();
     return read;
 }

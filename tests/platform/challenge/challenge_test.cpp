@@ -61,9 +61,9 @@ protected:
 TEST_F(ChallengeTest, ChapterLineDuringPlayUnlocksWithNoticeRecentSlotAndFile) {
     Start();
     numGuiNotices = 0;
-    Script_Load("level.map", SCRIPT_PLAIN);  // missing: nothing
+    Script_Load("level.map", SCRIPT_LEVEL);  // missing: nothing
     WriteTextFile("level.map", "CVAR _x_cp5 1\nPLIXO_END\n");
-    Script_Load("level.map", SCRIPT_PLAIN);
+    Script_Load("level.map", SCRIPT_LEVEL);
 
     EXPECT_TRUE(challenges[kChapter5].unlocked);
     EXPECT_EQ(challengeRecent[0], kChapter5);

@@ -33,8 +33,8 @@ protected:
         sysBooting = 0;
         sysReady = 1;
         sysRealClock = 100000;
-        players[0].timers[4] = 0;
-        players[1].timers[4] = 0;
+        players[0].timers[TIMER_HIT] = 0;
+        players[1].timers[TIMER_HIT] = 0;
     }
 
     void Start(int width, int height, int frames, int upscale) {
@@ -216,14 +216,14 @@ TEST_F(PostGl, TheBarsShowWhatTheWholeBackdropShowed) {
 
 TEST_F(PostGl, AHurtPlayerReddensTheBand) {
     Start(1920, 1080, 0, 1);
-    players[0].timers[4] = sysRealClock + 1000;
+    players[0].timers[TIMER_HIT] = sysRealClock + 1000;
     DrawPicture();
     CPLIXO_PresentFrame();
     // Intensity 0.9 at the picture's edge; no frames behind the band.
     EXPECT_TRUE(PixelNear(ReadPixel(238, 540), 230, 0, 0, 12));
     EXPECT_TRUE(PixelNear(ReadPixel(4, 540), 0, 0, 0));
     SaveArtifact("post_hurt");
-    players[0].timers[4] = 0;
+    players[0].timers[TIMER_HIT] = 0;
     DrawPicture();
     CPLIXO_PresentFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(238, 540), 0, 0, 0, 6));
@@ -284,7 +284,7 @@ TEST_F(PostGl, FramePicturesStandBesideThePicture) {
     EXPECT_LT(outer.r, 60);
     EXPECT_GT(outer.b, 15);
     // No hurt band with frame pictures.
-    players[0].timers[4] = sysRealClock + 1000;
+    players[0].timers[TIMER_HIT] = sysRealClock + 1000;
     DrawPicture();
     CPLIXO_PresentFrame();
     EXPECT_TRUE(PixelNear(ReadPixel(234, 540), 0, 200, 90, 24));
