@@ -125,8 +125,8 @@ void PresentWholeBackdrop(int frames, float alpha) {
     useProgram(0);
 
     float red = 0.0f;
-    if (players[0].timers[4] > sysRealClock) {
-        red = G_ClampFloat(G_TimeFadeOut(players[0].timers[4], sysRealClock, 0, 500), 0.0f, 0.9f);
+    if (players[0].timers[TIMER_HIT] > sysRealClock) {
+        red = G_ClampFloat(G_TimeFadeOut(players[0].timers[TIMER_HIT], sysRealClock, 0, 500), 0.0f, 0.9f);
     }
     GL_SetTextureTarget(0);
     const float xs[8] = {side - band, side - band, side + 1.0f, side + 1.0f,
@@ -187,7 +187,7 @@ TEST_F(PostGl, TheBarsShowWhatTheWholeBackdropShowed) {
         Start(c.width, c.height, c.frames, 1);
         // Faded in to alpha: the splash ended that long ago.
         postSplashEnd = c.alpha >= 1.0f ? 1000 : sysRealClock - 50;
-        players[0].timers[4] = c.hurt ? sysRealClock + 250 : 0;
+        players[0].timers[TIMER_HIT] = c.hurt ? sysRealClock + 250 : 0;
         std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " frames " +
                            std::to_string(c.frames) + (c.hurt ? " hurt" : "") + " alpha " + std::to_string(c.alpha);
 
