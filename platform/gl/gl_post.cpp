@@ -43,7 +43,7 @@ const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "u
 // 800 pixels that were shrunk into 512, the vertical one steps a texel.
 const float kBlurStepAcross = 0.0016296387f;
 const float kBlurStepDown = 0.001953125f;
-// Only the texels around what the side bands show are blurred. The room
+// Only the texels around what the side bars show are blurred. The room
 // left for the blur's reach allows for up to this many taps each side of a
 // texel, twice what blur.frag takes, so a richer blur still fits.
 const float kBlurTapRoom = 16.0f;
@@ -189,7 +189,7 @@ PostLayout Layout() {
 
 // A part of the backdrop in the window and the texture coordinates (as
 // fractions of the backdrop quad) it shows.
-struct BackdropBand {
+struct BackdropPart {
     float x0, y0, x1, y1;
     float s0, t0, s1, t1;
 };
@@ -197,7 +197,7 @@ struct BackdropBand {
 // The parts of the backdrop that are seen: the two side bars, reaching a
 // pixel under the picture so that no seam is left at a fractional edge.
 // The picture covers the rest. Returns how many there are (0 to 2).
-int32_t BackdropBands(const PostLayout& layout, BackdropBand bands[2]) {
+int32_t BackdropParts(const PostLayout& layout, BackdropPart parts[2]) {
     if (layout.side <= 0.0f) {
         return 0;
     }
@@ -213,15 +213,15 @@ int32_t BackdropBands(const PostLayout& layout, BackdropBand bands[2]) {
         if (x1 <= x0 || y1 <= y0) {
             continue;
         }
-        BackdropBand& band = bands[count++];
-        band.x0 = x0;
-        band.x1 = x1;
-        band.y0 = y0;
-        band.y1 = y1;
-        band.s0 = (x0 - quad[0]) / (quad[2] - quad[0]);
-        band.s1 = (x1 - quad[0]) / (quad[2] - quad[0]);
-        band.t0 = (y0 - quad[1]) / (quad[3] - quad[1]);
-        band.t1 = (y1 - quad[1]) / (quad[3] - quad[1]);
+        BackdropPart& part = parts[count++];
+        part.x0 = x0;
+        part.x1 = x1;
+        part.y0 = y0;
+        part.y1 = y1;
+        part.s0 = (x0 - quad[0]) / (quad[2] - quad[0]);
+        part.s1 = (x1 - quad[0]) / (quad[2] - quad[0]);
+        part.t0 = (y0 - quad[1]) / (quad[3] - quad[1]);
+        part.t1 = (y1 - quad[1]) / (quad[3] - quad[1]);
     }
     return count;
 }
@@ -231,28 +231,28 @@ struct TexelBox {
     int32_t box[4];
 };
 
-TexelBox BandTexels(const BackdropBand& band, float growAcross, float growDown) {
+TexelBox PartTexels(const BackdropPart& part, float growAcross, float growDown) {
     const float size = (float)POST_BLUR_SIZE;
-    int32_t left = G_ClampInt((int32_t)floorf(band.s0 * size - growAcross), 0, POST_BLUR_SIZE);
-    int32_t right = G_ClampInt((int32_t)ceilf(band.s1 * size + growAcross), 0, POST_BLUR_SIZE);
-    int32_t bottom = G_ClampInt((int32_t)floorf(band.t0 * size - growDown), 0, POST_BLUR_SIZE);
-    int32_t top = G_ClampInt((int32_t)ceilf(band.t1 * size + growDown), 0, POST_BLUR_SIZE);
+    int32_t left = G_ClampInt((int32_t)floorf(part.s0 * size - growAcross), 0, POST_BLUR_SIZE);
+    int32_t right = G_ClampInt((int32_t)ceilf(part.s1 * size + growAcross), 0, POST_BLUR_SIZE);
+    int32_t bottom = G_ClampInt((int32_t)floorf(part.t0 * size - growDown), 0, POST_BLUR_SIZE);
+    int32_t top = G_ClampInt((int32_t)ceilf(part.t1 * size + growDown), 0, POST_BLUR_SIZE);
     TexelBox texels = {{left, bottom, right - left, top - bottom}};
     return texels;
 }
 
 // The texels each blur pass writes, so that the last one holds every
-// texel the bands sample (and the bilinear neighbours) fully blurred:
+// texel the parts sample (and the bilinear neighbours) fully blurred:
 // the down pass reads the across pass's texels within its reach above and
 // below, the across pass the shrunk picture's within its reach beside.
-void BlurBoxes(const BackdropBand* bands, int32_t count, float radius, TexelBox boxes[3][2]) {
+void BlurBoxes(const BackdropPart* parts, int32_t count, float radius, TexelBox boxes[3][2]) {
     const float size = (float)POST_BLUR_SIZE;
     float reachAcross = kBlurTapRoom * kBlurStepAcross * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
     float reachDown = kBlurTapRoom * kBlurStepDown * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
     for (int32_t i = 0; i < count; i++) {
-        boxes[2][i] = BandTexels(bands[i], 2.0f, 2.0f);
-        boxes[1][i] = BandTexels(bands[i], 3.0f, 3.0f + reachDown);
-        boxes[0][i] = BandTexels(bands[i], 4.0f + reachAcross, 4.0f + reachDown);
+        boxes[2][i] = PartTexels(parts[i], 2.0f, 2.0f);
+        boxes[1][i] = PartTexels(parts[i], 3.0f, 3.0f + reachDown);
+        boxes[0][i] = PartTexels(parts[i], 4.0f + reachAcross, 4.0f + reachDown);
     }
 }
 
@@ -340,31 +340,6 @@ void ClearUnlessCovered(const PostLayout& layout, bool opaqueBackdrop) {
     glClear(GL_COLOR_BUFFER_BIT);
 }
 
-// The hurt band beside each edge of the picture: from the picture's edge,
-// where it is opaque, out to the band's width, where it is gone. Only the
-// parts beside the picture are drawn; the picture covers the rest.
-void DrawHurtBands(const PostLayout& layout, float band, float red) {
-    if (layout.side <= 0.0f) {
-        return;
-    }
-    // Each strip runs left to right, as one strip across the window would.
-    const float edges[2][2] = {{layout.side - band, layout.side + 1.0f},
-                               {layout.width - layout.side - 1.0f, layout.width - layout.side + band}};
-    const float alphas[2][2] = {{0.0f, 1.0f}, {1.0f, 0.0f}};
-    GL_SetTextureTarget(0);
-    for (int32_t i = 0; i < 2; i++) {
-        glBegin(GL_TRIANGLE_STRIP);
-        for (int32_t j = 0; j < 2; j++) {
-            glColor4f(red, 0.0f, 0.0f, alphas[i][j]);
-            glVertex2f(edges[i][j], layout.height);
-            glVertex2f(edges[i][j], 0.0f);
-        }
-        glEnd();
-    }
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_SetTextureTarget(1);
-}
-
 // The hurt band beside an edge of the picture: its alpha rises from 0 at
 // xClear to 1 at xFull.
 struct BandRamp {
@@ -380,34 +355,34 @@ float RampAlpha(const BandRamp& ramp, float x) {
 // pass: the texture fades into the band's colour by the band's alpha,
 // which is what drawing the band over it does. The part is cut where the
 // band starts to rise, so that its alpha is straight along each piece.
-void DrawBandedPart(const BackdropBand& band, const BandRamp& ramp, float red, float sScale, float tScale) {
-    float cut = G_ClampFloat(ramp.xClear, band.x0, band.x1);
-    const float pieces[2][2] = {{band.x0, cut}, {cut, band.x1}};
+void DrawBandedPart(const BackdropPart& part, const BandRamp& ramp, float red, float sScale, float tScale) {
+    float cut = G_ClampFloat(ramp.xClear, part.x0, part.x1);
+    const float pieces[2][2] = {{part.x0, cut}, {cut, part.x1}};
     for (int32_t i = 0; i < 2; i++) {
         float x0 = pieces[i][0];
         float x1 = pieces[i][1];
         if (x1 <= x0) {
             continue;
         }
-        float across = (band.s1 - band.s0) / (band.x1 - band.x0);
-        float s0 = (band.s0 + (x0 - band.x0) * across) * sScale;
-        float s1 = (band.s0 + (x1 - band.x0) * across) * sScale;
-        float t0 = band.t0 * tScale;
-        float t1 = band.t1 * tScale;
+        float across = (part.s1 - part.s0) / (part.x1 - part.x0);
+        float s0 = (part.s0 + (x0 - part.x0) * across) * sScale;
+        float s1 = (part.s0 + (x1 - part.x0) * across) * sScale;
+        float t0 = part.t0 * tScale;
+        float t1 = part.t1 * tScale;
         // The texture's share is the primary colour's alpha: 1 - the band's.
         float keep0 = 1.0f - RampAlpha(ramp, x0);
         float keep1 = 1.0f - RampAlpha(ramp, x1);
         glBegin(GL_TRIANGLE_STRIP);
         glColor4f(red, 0.0f, 0.0f, keep0);
         glTexCoord2f(s0, t0);
-        glVertex2f(x0, band.y0);
+        glVertex2f(x0, part.y0);
         glTexCoord2f(s0, t1);
-        glVertex2f(x0, band.y1);
+        glVertex2f(x0, part.y1);
         glColor4f(red, 0.0f, 0.0f, keep1);
         glTexCoord2f(s1, t0);
-        glVertex2f(x1, band.y0);
+        glVertex2f(x1, part.y0);
         glTexCoord2f(s1, t1);
-        glVertex2f(x1, band.y1);
+        glVertex2f(x1, part.y1);
         glEnd();
     }
 }
@@ -433,18 +408,49 @@ void UseBandCombiner(bool on) {
     glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
 }
 
+// The hurt band beside the picture: its width and how red it is.
+struct HurtBand {
+    float width;
+    float red;
+};
+
 // The ramps of the hurt band at both edges of the picture.
 void BandRamps(const PostLayout& layout, float width, BandRamp ramps[2]) {
     ramps[0] = {layout.side - width, layout.side + 1.0f};
     ramps[1] = {layout.width - layout.side + width, layout.width - layout.side - 1.0f};
 }
 
-// The blurred backdrop in the bars; with a band (not null) the hurt band
+// The hurt band beside each edge of the picture: from the picture's edge,
+// where it is opaque, out to the band's width, where it is gone. Only the
+// parts beside the picture are drawn; the picture covers the rest.
+void DrawHurtBands(const PostLayout& layout, const HurtBand& band) {
+    if (layout.side <= 0.0f) {
+        return;
+    }
+    BandRamp ramps[2];
+    BandRamps(layout, band.width, ramps);
+    GL_SetTextureTarget(0);
+    for (const BandRamp& ramp : ramps) {
+        // Each strip runs left to right, as one strip across the window would.
+        const float xs[2] = {fminf(ramp.xClear, ramp.xFull), fmaxf(ramp.xClear, ramp.xFull)};
+        glBegin(GL_TRIANGLE_STRIP);
+        for (float x : xs) {
+            glColor4f(band.red, 0.0f, 0.0f, RampAlpha(ramp, x));
+            glVertex2f(x, layout.height);
+            glVertex2f(x, 0.0f);
+        }
+        glEnd();
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
+
+// The blurred backdrop in the bars; with a hurt band (not null) the band
 // goes over it in the same pass when it can, and true says it did.
-bool DrawBackdrop(float sScale, float tScale, float alpha, const float* band) {
+bool DrawBackdrop(float sScale, float tScale, float alpha, const HurtBand* band) {
     PostLayout layout = Layout();
-    BackdropBand bands[2];
-    int32_t count = BackdropBands(layout, bands);
+    BackdropPart parts[2];
+    int32_t count = BackdropParts(layout, parts);
     if (count == 0) {
         return false;
     }
@@ -459,7 +465,7 @@ bool DrawBackdrop(float sScale, float tScale, float alpha, const float* band) {
     uint32_t sampled = glBufferTarget;
     if (glHasShaders && glHasFramebuffers) {
         TexelBox boxes[3][2];
-        BlurBoxes(bands, count, kBackdropRadius, boxes);
+        BlurBoxes(parts, count, kBackdropRadius, boxes);
         BlurInto(kBackdropRadius, boxes, count);
         GL_SetTextureTarget(1);
         glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
@@ -481,18 +487,18 @@ bool DrawBackdrop(float sScale, float tScale, float alpha, const float* band) {
     bool banded = band && vidFrames == 1 && alpha >= 1.0f && glHasShaders;
     if (banded) {
         BandRamp ramps[2];
-        BandRamps(layout, band[0], ramps);
+        BandRamps(layout, band->width, ramps);
         UseBandCombiner(true);
         for (int32_t i = 0; i < count; i++) {
-            // A band lies left of the middle or right of it.
-            const BandRamp& ramp = bands[i].x1 <= layout.width * 0.5f ? ramps[0] : ramps[1];
-            DrawBandedPart(bands[i], ramp, band[1], sScale, tScale);
+            // A part lies left of the middle or right of it.
+            const BandRamp& ramp = parts[i].x1 <= layout.width * 0.5f ? ramps[0] : ramps[1];
+            DrawBandedPart(parts[i], ramp, band->red, sScale, tScale);
         }
         UseBandCombiner(false);
     } else {
         glColor4f(colour[0], colour[1], colour[2], alpha);
         for (int32_t i = 0; i < count; i++) {
-            const BackdropBand& part = bands[i];
+            const BackdropPart& part = parts[i];
             GL_DrawTexturedQuad(part.x0, part.y0, part.x1, part.y1, part.s0 * sScale, part.t0 * tScale,
                                 part.s1 * sScale, part.t1 * tScale);
         }
@@ -847,13 +853,13 @@ void CPLIXO_PresentFrame() {
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             GL_SetTextureTarget(1);
         }
-        const float band[2] = {128.0f * k, HurtIntensity()};
+        HurtBand band = {128.0f * k, HurtIntensity()};
         bool banded = false;
         if (vidFrames >= 1 && vidFrames <= 3) {
-            banded = DrawBackdrop(sMax, tMax, alpha, band);
+            banded = DrawBackdrop(sMax, tMax, alpha, &band);
         }
         if (vidFrames != 4 && !banded) {
-            DrawHurtBands(layout, band[0], band[1]);
+            DrawHurtBands(layout, band);
         }
     }
 
