@@ -442,10 +442,6 @@ void VisualUpdates(Entity& e) {
 
 }  // namespace
 
-const EntityDef& G_EntityDef(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
-
 uint32_t G_EntityClock(const Entity& e) {
     int32_t c = G_EntityDef(e).clockIndex;
     return gameClocks[c >= 0 && c <= 2 ? c : 1];
