@@ -48,11 +48,13 @@ void FX_DrawBeams();
 void FX_DrawExplosions();
 // Ripples, swirl and acid distortion of the view's picture.
 void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
-// The use prompt of a player (0 or 1) in a view, and a player's message box.
+// The use prompt of a player (0 or 1) in a view, and the message boxes
+// over the view's player; false when none shows.
 void G_DrawUsePrompt(uint8_t player, int32_t view);
 bool GL_DrawMessageBox(const Entity& player);
-// The HUD over the whole screen.
+// The HUD over the whole screen; the white flash alone for sequences.
 void G_DrawHud(bool skipPointers);
+void G_DrawScreenFlash();
 
 // ---------------------------------------------------------------------------
 // Effects and HUD services of the tick and the movement step
@@ -64,18 +66,12 @@ void G_InitHudIcons();
 void FX_ClearParticles();
 // Sets all HUD animation timers to the current time.
 void G_ResetHudTimers();
-// Dust of a hard landing at the feet.
-void FX_LandingDust(int32_t column, float x, float y, int32_t strength, int32_t linedef);
-// Splash drops on the surface of a liquid trigger at x.
-void FX_LiquidSplash(float x, int32_t trigger, bool ripple);
-// The cough of an entity leaving a gas cloud.
-Entity FX_GasCough(Entity e);
 // A light screen shake.
 void FX_ShakeLight(float amount);
-// The use prompt of a player: a box and its target id, or the trigger it
-// may use.
+// The use prompt of a player, asked for every frame: a box in world units
+// and its target id, or a trigger the player may use.
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id);
-void G_SetUsePromptTrigger(int32_t player);
+void G_SetUsePromptTrigger(int32_t player, int32_t trigger);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for player stat 0..21 (stat k + 11 is
@@ -88,35 +84,17 @@ int32_t G_HudIconDef(int32_t stat);
 
 void FX_AddScreenFlash(float amount);
 void FX_Shake(float amount);
-// Destruction effect along a trigger's box.
-void FX_BreakTrigger(int32_t trigger, bool loud, bool flag);
-void FX_BeamSparks(int32_t column, float x1, float y1, float x2, float y2, float r, float g, float b, float strength,
-                   uint8_t sparks, int32_t beamEffect);
-void FX_Explosion(int32_t column, float x, float y, float size);
-void FX_DebrisConcrete(int32_t column, float x, float y, float size, bool flag, bool flag2);
-void FX_DebrisGlass(int32_t column, float x, float y, float size, bool flag, bool glass);
-void FX_DebrisMetal(int32_t column, float x, float y, float size, bool small, bool flag);
-void FX_Paper(int32_t column, float x, float y, float size);
-void FX_Smoke(int32_t column, float x, float y, float size);
-// A level message as a message box at a point; false when not shown.
-bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t box, bool flag, bool flag2, uint8_t turn);
-// A one-line message box for player 0 or 1.
+// Level message `message` as a message box: slot 0 over player 0 or 1,
+// slot 1 at (x, y); speaker is the definition of the portrait (-1 none);
+// a plain message has no box. False when not shown (the same text still
+// showing in the slot).
+bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t speaker, uint8_t slot, uint8_t player,
+                        uint8_t plain);
+// A one-line speech bubble over player 0 or 1.
 bool G_ShowMessage(int32_t player, const char* text);
-
-// Blood and gibs at a hit body, sprayed toward smaller x when towardLeft.
-void FX_BloodBurst(int32_t visColumn, float x, float y, bool towardLeft);
-// A teleport flash at a point.
-void FX_Teleport(float x, float y, bool incoming, float scale, float value);
 
 // Impact of a shot on a surface kind 0..5.
 void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t surface, bool flipped);
-// A short shot beam (tracer bullets).
-void FX_ShotBeam(Vec2 from, float toX, float toY, float angle, int32_t surface);
-void FX_BulletTracer(Vec2 from, Vec2 to, float r, float g, float b, float size, int32_t duration);
-void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool flipped, bool secondGun, float value);
-void FX_EjectShells(int32_t column, Vec2 port, float angle, int32_t count, int32_t rateKind, bool secondGun,
-                    bool below);
-void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool flipped);
 // Shows a player's weapon display on the HUD for two seconds.
 void G_ShowWeaponDisplay(int32_t player);
 // Effect core: textures, tables, particles, explosions, beams and the
@@ -287,62 +265,164 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
 // One burst of an odor trigger's particles.
 void FX_OdorParticle(float x, float y, int32_t kind);
 
+// Trigger emitters drawn with the gas and odor particles.
+void FX_GasTrigger(int32_t trigger);
+void FX_OdorTrigger(int32_t trigger);
+
 // ---------------------------------------------------------------------------
-// Effect generators the dispatch calls
+// Effect generators: each fills a particle or explosion template and hands
+// it on; a full table drops the request. Layers, alphas and lifetimes are
+// those of the particle and explosion records above. A column argument is
+// the visibility column the water look-up searches (below 0: every
+// trigger). Names the generators read under their owners' names:
+//   trigger "number" (liquid kind)    Trigger link
+//   trigger "last number" (material,  Trigger extra
+//     waterfall spout mode)
+//   waterfall pool, off flag,         Map_WaterBelow, Map_WaterfallOff,
+//     switch time                       Map_WaterfallSwitchTime (world/map.h)
+//   trigger activity timer (fans,     Trigger timer1
+//     gas)
+//   item-bob height                   Entity drawOffsetY
+//   hit flag                          Entity lineHit
+//   breath flag                       Entity breathInLiquid
+//   reference index                   Entity weaponSlot (-1 none)
+//   second aim angle                  Entity prevAngle
+//   theme wind step                   themeWindStep (world/theme.h)
 // ---------------------------------------------------------------------------
 
-void FX_Explosion(int32_t column, float x, float y, float size);
-void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, float b, float size, bool plasma,
-                        bool smoke, bool full);
-void FX_LiquidBurst(int32_t column, float x, float y, float size, int32_t liquid);
+// Liquid kinds of water and waterfall triggers and of the liquid effects.
+enum LiquidKind {
+    LIQUID_BLOOD = -1, LIQUID_WATER = 0, LIQUID_MUD = 1, LIQUID_SLIME = 2, LIQUID_CLONE = 3, LIQUID_LAVA = 4,
+};
+
+// The velocity of a record along an angle (degrees) at a speed.
+void FX_SetParticleVelocity(Particle* p, float angle, float speed);
+// The particle colour of a liquid kind; any other kind is water.
+void FX_LiquidColour(Particle* p, int32_t liquid);
+// The liquid the weather rains: slime in acid rain, blood in blood rain
+// (also while a theme transition leaves them), else water.
+int32_t FX_RainLiquid();
+
+// Water surfaces and splashes.
+// A ripple on a water trigger's surface at x, kept only near a view and
+// while the trigger's list has room.
+void FX_AddRipple(float x, float strength, int32_t trigger);
+// Removes one ripple, keeping the order of the others; an index outside
+// the list does nothing.
+void FX_RemoveRipple(int32_t trigger, int32_t index);
+// One frame of a water trigger's ripples: each weakens by 0.001 per
+// millisecond and goes when it is spent.
+void FX_AgeRipples(int32_t trigger, uint32_t frameMs);
+// Sixteen drops and five heavier ones where something breaks the surface
+// of a water trigger at x; with ripple, a ripple there first.
+void FX_LiquidSplash(float x, int32_t trigger, bool ripple);
+// Ripples, and splashes over the water, on every surface of the column
+// within the radius of the point.
+void FX_SplashWater(int32_t column, float x, float y, int32_t radius);
+// The ripple a wading entity makes at its front edge.
+void FX_EntityRipple(int32_t column, float x, float y, float speed);
+// Four air bubbles, only under water. Layer mode 0 or 1: the big bubble in
+// a random layer up to the mode; 2 or more: layer 1.
+void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn);
+// A jet of one drop (two above strength 100) of a liquid, only out of water.
+void FX_Liquid(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid);
+// One rain drop falling from an entity's top, coloured by the weather.
+void FX_Drips(const Entity& e);
+
+// Waterfall spray, edge drips and rain splashes.
+// The earliest world-clock time of the next rain-splash pass.
+extern uint32_t fxRainSplashTime;
+void FX_WaterfallSpray(int32_t trigger);
+// Drops along the lower edge of a trigger's box, one per 16 units.
+void FX_EdgeDrips(int32_t trigger);
+// While the theme rains hard: splashes along the floor lines in view.
+void FX_RainSplashes();
+void FX_RainOnLinedef(int32_t column, int32_t linedef);
+
+// Shots and weapons.
+void FX_BulletTracer(Vec2 from, Vec2 to, float r, float g, float b, float width, int32_t time);
+// A travelling tracer whose end sets off the surface impact of a material.
+void FX_ShotBeam(Vec2 from, float x2, float y2, float impactAngle, int32_t material);
+// A beam and, with sparks, three sparks thrown back from its end.
+void FX_BeamSparks(int32_t column, float x1, float y1, float x2, float y2, float r, float g, float b, float width,
+                   uint8_t sparks, int32_t mode);
+// Smoke (a bubble under water) and the light core at a muzzle; back puts the
+// smoke behind the entities.
+void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool mirrored, bool back, float size);
+// Casings of shell type 1 or 2 thrown out of the port.
+void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, int32_t count, bool back,
+                    bool reverse);
+// Smoke (bubbles under water) and three glow streaks in the light's colour.
+void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool mirrored);
+// The light and flash growing at a muzzle over a charge of duration ms.
+void FX_MuzzleLight(Vec2 muzzle, float elapsed, int32_t duration, const EntityLight& light, float intensity);
+// The glowing trail of an expiring projectile ending at the point.
+void FX_ExpireTrail(int32_t unused, const Entity& e, float x, float y);
+
+// Impacts. Material 1 rubble, 0 sparks thrown back, -1 sparks all round.
 void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrored, int32_t material,
                      bool damage);
 void FX_ShieldImpact(int32_t column, float x, float y, float angle, bool mirrored);
 void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, const Entity& e);
+
+// Gore.
+// A spurt of blood and two gibs at a hit body, mirrored toward smaller x.
+void FX_BloodBurst(int32_t column, float x, float y, bool mirrored);
+// Sets up one flying gib or clot around the point; returns a copy.
 Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive);
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced);
+void FX_GoreBlood(int32_t column, float x, float y, float scale, bool explosive, bool reduced);
+void FX_GoreGibs(int32_t column, float x, float y, float scale, bool explosive);
+
+// Debris, paper and leaves.
 void FX_DebrisConcrete(int32_t column, float x, float y, float scale, bool smoke, bool explosive);
 void FX_DebrisMetal(int32_t column, float x, float y, float scale, bool smoke, bool explosive);
+// With drop the shards fall instead of flying up.
 void FX_DebrisGlass(int32_t column, float x, float y, float scale, bool drop, bool explosive);
 void FX_DebrisPiece(int32_t column, float x, float y, int32_t kind);
 void FX_Paper(int32_t column, float x, float y, float scale);
 void FX_Leaves(int32_t column, float x, float y, float scale);
-void FX_Smoke(int32_t column, float x, float y, float size);
+// One grass blade from a random point of the entity's box around (x, y).
+void FX_GrassBlade(const Entity& e, float x, float y);
+
+// Smoke, dust and small glows.
+// One puff (bubbles under water). Lifetime 0 is 500 ms; a negative one
+// lasts its size and fades in. A column below 0 is that of x.
 void FX_Puff(int32_t column, float x, float y, float size, float alpha, int32_t lifetime, bool back);
+// A directed smoke jet; size in hundredths.
+void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t sizePercent, float speed, float alpha,
+                   int32_t layerMode, bool fadeIn);
+// A cloud of twelve puffs, or bubbles and a blow under water.
+void FX_Smoke(int32_t column, float x, float y, float size);
+// Dust raised from the floor line below a point within reach of height.
+void FX_GroundDust(int32_t column, float x, float y, int32_t strength, int32_t alphaPercent, float height,
+                   bool sideways);
+// The dust (or debris and shake) of a landing of a kind on a floor line.
+void FX_LandingDust(int32_t column, float x, float y, int32_t kind, int32_t linedef);
+void FX_ExhaustSparks(Vec2 point, float angle);
+void FX_GlowLight(const Entity& e, Vec2 point);
+void FX_SparkleGlow(int32_t column, float x, float y, float size, float r, float g, float b);
+
+// Explosions, breakage and heavy splashes.
+void FX_Explosion(int32_t column, float x, float y, float size);
+void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, float b, float size, bool plasma,
+                        bool smoke, bool full);
+void FX_LiquidBurst(int32_t column, float x, float y, float size, int32_t liquid);
+// The destruction effect every 64 units along a breakable trigger.
+void FX_BreakTrigger(int32_t trigger, bool falling, bool sound);
+
+// Small generators and entity rings.
+void FX_Teleport(float x, float y, bool in, float size, float flash);
+void FX_TeleportGlow(const Entity& e);
 void FX_Flash(float x, float y, float size);
+void FX_VanishFlash(float x, float y, float size);
 void FX_Sparks(int32_t column, float x, float y, int32_t layer, bool silent, bool downward);
 void FX_Glitter(int32_t column, float x, float y, float spread, float r, float g, float b);
-void FX_Teleport(float x, float y, bool in, float size, float flash);
-void FX_AddRipple(float x, float strength, int32_t trigger);
-void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn);
-void FX_Liquid(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid);
-
-// Effects entity drawing adds
-// The teleport glow of an appearing entity, the pulse of an FX_360
-// entity, the ring around an entity and the charge light at a muzzle.
-void FX_TeleportGlow(const Entity& e);
+// The cough of an entity that leaves a gas cloud; the breath follows.
+Entity FX_Cough(Entity e);
+void FX_TrailPuff(const Entity& e);
+// Bubbles (water) or smoke (gas) from a turning fan, at most every 100 ms.
+void FX_TriggerPuff(int32_t fan, int32_t medium);
+void FX_ColourSparks(Vec2 point, float size, float r, float g, float b);
 void FX_EntityPulse(const Entity& e);
 void FX_DrawEntityRing(const Entity& e, float alpha);
-void FX_MuzzleLight(Vec2 point, float charge, const EntityLight* lights, float alpha);
-
-// Rain splashes on the floor lines in view while the theme rains.
-void FX_RainSplashes();
-// Emitters of triggers.
-void FX_GasTrigger(int32_t trigger);
-void FX_OdorTrigger(int32_t trigger);
-void FX_EdgeDrips(int32_t trigger);
-void FX_WaterfallSpray(int32_t trigger);
-// A directed smoke jet; strength in hundredths.
-void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t strength, float speed, float alpha,
-                   int32_t marked, uint8_t flag);
-void FX_TrailPuff(const Entity& e);
-void FX_GrassBlade(const Entity& e);
-void FX_ColourSparks(Vec2 point, float size, float r, float g, float b);
-void FX_GlowLight(const Entity& e, Vec2 point);
-void FX_ExhaustSparks(Vec2 point, float angle);
-void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t alpha, float width, uint8_t hovering);
-void FX_EntityRipple(int32_t column, float x, float y, float strength);
-void FX_Drips(const Entity& e);
-
-// Bubbles (water) or smoke (gas) from a turning fan into the trigger around it.
-void FX_TriggerPuff(int32_t trigger, int32_t medium);

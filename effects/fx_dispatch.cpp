@@ -74,6 +74,12 @@ bool InDyingPhase(const EntityDef& d) {
     return playerDying[slot] != 0;
 }
 
+// Remains and what they launch (the flag G_EntityBall reads) carry the
+// kill effect: the lesser gore, and blasts without smoke.
+bool KillEffect(const Entity& e) {
+    return G_EntityBall(e);
+}
+
 float DrawingAngle(const EventContext& c) {
     return G_EntityAngle(*c.e, *c.e, c.d->flags[DF_FX_FULLANGLE_IGNORE] != 0);
 }
@@ -81,76 +87,9 @@ float DrawingAngle(const EventContext& c) {
 // Ripples and splashes on the water surfaces of the column within the
 // splash radius of the point.
 void WaterSurfaceSplash(const EventContext& c, float x, float y) {
-    if (c.R <= 0.0f || c.column < 0 || c.column >= MAP_VIS_COLUMNS) {
-        return;
+    if (c.R > 0.0f) {
+        FX_SplashWater(c.column, x, y, G_FloatToInt(c.R));
     }
-    const VisBlock& block = mapVisBlocks[c.column];
-    for (int32_t k = 0; k < block.numLiquids; k++) {
-        int32_t entry = block.liquids[k];
-        if (entry >= numMapLiquidTriggers) {
-            continue;
-        }
-        int32_t t = mapLiquidTriggers[entry];
-        if (t < 0 || t >= numMapTriggers || mapTriggers[t].type != TRIGGER_WATER) {
-            continue;
-        }
-        const Trigger& water = mapTriggers[t];
-        float d = fabsf(y - (float)water.yMax);
-        if (d > c.R) {
-            continue;
-        }
-        Mark("FX_AddRipple", x, 0.0f);
-        FX_AddRipple(x, 2.0f - d / c.R, t);
-        if (x >= (float)water.xMin && x <= (float)water.xMax) {
-            Mark("FX_LiquidSplash", x, 0.0f);
-            FX_LiquidSplash(x, t, false);
-        }
-    }
-}
-
-// One gib particle of the gore effects, set up by the gore generator and
-// spawned into layer 0 or 1.
-void SpawnGore(const EventContext& c, Particle p, float x, float y, int32_t i) {
-    p = FX_GoreParticle(&p, x, y, 5 - (c.explosive ? 1 : 0), i, c.explosive);
-    p.water = G_WaterAt({p.x, p.y}, c.column);
-    p.flip = p.vx < 0.0f ? 1 : 0;
-    FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-}
-
-void GoreBlood(const EventContext& c, float x, float y, float scale2) {
-    bool reduced = c.event == FX_EVENT_GIB && !c.e->keepAwake && c.d->corpseDef >= 0;
-    int32_t n = G_ClampInt(G_FloatToInt(scale2 * 12.0f), 1, 96);
-    if (reduced) {
-        n /= 3;
-    }
-    for (int32_t i = 0; i < n; i++) {
-        Particle p = FX_EmptyParticle();
-        p.kind = FX_TEX_GIBS1;
-        p.endTime = 1500 + (uint32_t)FX_Random(500);
-        p.baseSize = 1.0f - (float)FX_Random(50) * 0.01f;
-        SpawnGore(c, p, x, y, i);
-    }
-    Mark("FX_BloodSplash", x, y);
-    FX_BloodSplash(c.column, x, y, reduced);
-}
-
-void GoreGibs(const EventContext& c, float x, float y, float scale2) {
-    int32_t n = G_ClampInt((c.explosive ? 24 : 0) + G_FloatToInt(12.0f * scale2), 1, 96);
-    for (int32_t i = 0; i < n; i++) {
-        Particle p = FX_EmptyParticle();
-        if (i < 2) {
-            p.kind = FX_TEX_GIBS2;
-            p.endTime = 2000;
-            p.baseSize = 1.0f;
-        } else {
-            p.kind = FX_TEX_GIBS1;
-            p.endTime = 1500 + (uint32_t)FX_Random(500);
-            p.baseSize = 1.0f - (float)FX_Random(30) * 0.01f - (i >= 24 ? 0.2f : 0.0f);
-        }
-        SpawnGore(c, p, x, y, i);
-    }
-    Mark("FX_BloodSplash", x, y);
-    FX_BloodSplash(c.column, x, y, false);
 }
 
 // The two beams that link a force field's segment to the point.
@@ -163,18 +102,6 @@ void ForceField(const EventContext& c, float x, float y) {
     if (numFxBeams < FX_MAX_BEAMS) {
         FX_AddBeam(segment.x2, segment.y2, x, y, 90.0f, -1, 0.4f, 0.8f, 1.0f, 0.3f, 2, 500);
     }
-}
-
-// The trail of an expiring projectile along its drawing angle.
-void ExpireTrail(const EventContext& c, float x, float y) {
-    if (numFxBeams >= FX_MAX_BEAMS) {
-        return;
-    }
-    float length = FX_TrailLength(*c.e, *c.e);
-    const float* dir = glSinCosTable[G_AngleIndex(DrawingAngle(c))];
-    const EntityLight& light = c.e->lightCount > 1 ? c.e->lights[1] : c.e->lights[0];
-    FX_AddBeam(x - length * dir[0], y - length * dir[1], x, y, 90.0f, -1, light.r, light.g, light.b, light.size,
-               4, 200);
 }
 
 void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t size) {
@@ -191,14 +118,14 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
     const EntityDef& d = *c.d;
     switch (type) {
         case FX_EXPIRE:
-            ExpireTrail(c, x, y);
+            FX_ExpireTrail(0, e, x, y);
             break;
         case FX_EXPLOSION:
             Mark("FX_Explosion", x, y);
             FX_Explosion(c.column, x, y, scale1);
             break;
         case FX_EXPLOSION_PLASMA: {
-            bool smoke = !e.keepAwake && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
+            bool smoke = !KillEffect(e) && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
             const EntityLight& light = c.tmpl->lights[0];
             Mark("FX_ExplosionPlasma", x, y);
             FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
@@ -235,11 +162,16 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
         case FX_FORCEFIELD:
             ForceField(c, x, y);
             break;
-        case FX_GORE_BLOOD:
-            GoreBlood(c, x, y, scale2);
+        case FX_GORE_BLOOD: {
+            // A body that leaves a corpse keeps most of itself.
+            bool reduced = c.event == FX_EVENT_GIB && !KillEffect(e) && d.corpseDef >= 0;
+            Mark("FX_GoreBlood", x, y);
+            FX_GoreBlood(c.column, x, y, scale2, c.explosive, reduced);
             break;
+        }
         case FX_GORE_GIBS:
-            GoreGibs(c, x, y, scale2);
+            Mark("FX_GoreGibs", x, y);
+            FX_GoreGibs(c.column, x, y, scale2, c.explosive);
             break;
         case FX_LEAVES:
             Mark("FX_Leaves", x, y);
@@ -393,29 +325,10 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
         column = Map_VisColumn(x);
     }
     switch (material) {
-        case 0: {
-            Particle blood = FX_EmptyParticle();
-            blood.kind = FX_TEX_BLOOD;
-            blood.x = x + (float)FX_RandomBit();
-            blood.y = y + (float)FX_RandomBit();
-            blood.vx = G_FlipFloat(0.5f, flip);
-            blood.endTime = 200;
-            blood.baseSize = 1.0f;
-            FX_SpawnParticle(&blood, 1, 1.0f, false);
-            for (int32_t i = 0; i < 2; i++) {
-                Particle gib = FX_EmptyParticle();
-                gib.kind = FX_TEX_GIBS1;
-                gib.x = x;
-                gib.y = y;
-                gib.vx = G_FlipFloat(1.0f + (float)FX_Random(20) * 0.1f, flip);
-                gib.vy = (float)FX_Random(512) / 100.0f;
-                gib.endTime = 800 + (uint32_t)FX_Random(200);
-                gib.flip = gib.vx < 0.0f ? 1 : 0;
-                gib.baseSize = 1.0f;
-                FX_SpawnParticle(&gib, FX_RandomBit(), 1.0f, false);
-            }
+        case 0:
+            Mark("FX_BloodBurst", x, y);
+            FX_BloodBurst(column, x, y, flip);
             break;
-        }
         case 1:
             ImpactSound(x, y, "world/hit_concrete_%d", 1 + FX_Random(4));
             Mark("FX_BulletImpact", x, y);
@@ -480,20 +393,8 @@ void FX_OdorParticle(float x, float y, int32_t kind) {
             FX_Glitter(-1, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
             break;
         case ODOR_SPARKLE:
-            if (G_IsEntityRef(FX_ParticleWater(x, y))) {
-                break;
-            }
-            for (int32_t i = 0; i < 2; i++) {
-                Particle glow = FX_EmptyParticle();
-                glow.kind = FX_KIND_GLOW;
-                G_SetColor(glow.colour, 1.0f, 0.75f, 0.0f);
-                glow.baseSize = 0.02f;
-                glow.rotation = (float)FX_Random(359);
-                glow.x = x;
-                glow.y = y;
-                glow.endTime = 1100 + (uint32_t)FX_Random(800);
-                FX_SpawnParticle(&glow, FX_RandomBit(), 1.0f, true);
-            }
+            Mark("FX_SparkleGlow", x, y);
+            FX_SparkleGlow(-1, x, y, 0.02f, 1.0f, 0.75f, 0.0f);
             break;
         default:
             // RAIN drips from the trigger's edge instead; other kinds do

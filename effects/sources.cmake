@@ -2,6 +2,9 @@
 set(EFFECTS_SHARED_SOURCES
     effects/fx_beams.cpp
     effects/fx_explosions.cpp
+    effects/hud_icons.cpp
+    effects/hud_notification.cpp
+    effects/hud_panels.cpp
     effects/pending.cpp
 )
 
@@ -10,4 +13,21 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_dispatch.cpp
     effects/fx_particles.cpp
     effects/fx_tables.cpp
+    # Effect generators, by family.
+    effects/fx_blast.cpp
+    effects/fx_debris.cpp
+    effects/fx_gore.cpp
+    effects/fx_impact.cpp
+    effects/fx_small.cpp
+    effects/fx_smoke.cpp
+    effects/fx_spray.cpp
+    effects/fx_water.cpp
+    effects/fx_weapon.cpp
+    effects/hud_boss.cpp
+    effects/hud_boxes.cpp
+    effects/hud_frame.cpp
+    effects/hud_messages.cpp
+    effects/hud_prompt.cpp
+    effects/hud_state.cpp
+    effects/hud_weapons.cpp
 )

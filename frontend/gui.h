@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/gl/gl.h"
+
 // A menu is open.
 extern uint8_t guiActive;
 
@@ -93,46 +95,325 @@ void Challenge_DefineByString(const char* key, int32_t index, uint32_t target, u
 void GUI_ParseList(const char* line, FILE* file);
 
 // ---------------------------------------------------------------------------
+// Level lists, the text buffer and the GUI picture slots
+// ---------------------------------------------------------------------------
+
+#define GUI_LISTS 2
+#define GUI_LIST_ROWS 20
+
+// The levels a new-game page offers: list 0 single player, list 1 co-op.
+// Row i is also the level whose completion is challenge i.
+struct GuiList {
+    char labels[GUI_LIST_ROWS][GUI_STRING_LENGTH];    // glyph codes
+    char maps[GUI_LIST_ROWS][GUI_STRING_LENGTH];      // level names
+    char pictures[GUI_LIST_ROWS][GUI_STRING_LENGTH];  // below "art/"
+    int32_t count;
+};
+extern GuiList guiLists[GUI_LISTS];
+
+// Text shown by the menu pages, two columns of lines; the save pages put
+// each slot's date into line slot of column 0.
+#define GUI_TEXT_COLUMNS 2
+#define GUI_TEXT_LINES 1024
+#define GUI_TEXT_LINE_LENGTH 255
+// A text file line is read with at most this many characters.
+#define GUI_TEXT_READ_LENGTH 127
+extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
+extern int32_t guiTextLines[GUI_TEXT_COLUMNS];
+
+// Pictures a page shows: placed by the page in screen units, or by a text
+// file as offsets inside the text box (x from its left edge, y down from
+// its first line).
+#define GUI_MAX_IMAGES 8
+struct GuiImage {
+    int32_t x;
+    int32_t y;
+    ImageRecord image;
+};
+extern GuiImage guiImages[GUI_MAX_IMAGES];
+extern int32_t numGuiImages;
+
+// Reads "<file>" below the data folder into the text buffer: "<c>" lines
+// switch columns, "<i name x y>" lines place a picture, "PLIXO_END" or the
+// end of the file ends it. Gives the page its text box.
+void GUI_BufferText(const char* name);
+// Loads "art/<name>.tga" into the next free picture slot; a ninth is
+// ignored.
+void GUI_LoadImage(const char* name);
+// Frees the GUI picture slots.
+void GUI_ClearImages();
+// Whether the file opens below the data folder (or the fallback folder).
+bool GUI_DataFileExists(const char* name);
+// Whether the file opens at that path.
+bool GUI_FileExists(const char* path);
+
+// ---------------------------------------------------------------------------
 // Loading screen
 // ---------------------------------------------------------------------------
 
-// Presents one loading frame: the picture of a stage with the progress of
-// step of total.
+// Flipped by every loading frame; clear at program start.
+extern uint8_t guiLoadingSkip;
+// Presents one loading frame: during start-up the loading picture lit from
+// the bottom to the progress of step of total within the stage (0 to 3);
+// afterwards "LOADING"; a stage of -1 only clears the screen.
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t total);
 
-// ---------------------------------------------------------------------------
-// Interface pictures
-// ---------------------------------------------------------------------------
-
-// Deletes the textures of the fixed interface pictures that the menu
-// start-up loads (OpenGL shut-down).
+// Deletes the textures of the fixed interface pictures and of the page
+// picture slots (OpenGL shut-down).
 void GUI_DeleteInterfaceTextures();
 
-// Loads the two loading-screen pictures.
+// Loads the two loading-screen pictures into picture slots 0 and 1.
 void GUI_PickLoadingImage();
+
+// ---------------------------------------------------------------------------
+// Fixed interface pictures, and the pointer and notice icons drawn with
+// them (menus, editor, sequences and the HUD share these)
+// ---------------------------------------------------------------------------
+
+// One record each, loaded once by the menu start-up and kept for the run.
+enum GuiPicture {
+    GUI_PIC_MENU_BACK,
+    GUI_PIC_MENU_NEXT,
+    GUI_PIC_MENU_BOX,
+    GUI_PIC_MENU_EFFECT,
+    GUI_PIC_MENU_LOGO,
+    GUI_PIC_MENU_SELECT,
+    GUI_PIC_MENU_TITLE,
+    GUI_PIC_MENU_HINT_BACK,
+    GUI_PIC_MENU_HINT_PAGE,
+    GUI_PIC_MENU_HINT_SCROLL,
+    GUI_PIC_MENU_HINT_SELECT,
+    GUI_PIC_MOUSE_POINTER,
+    GUI_PIC_MOUSE_SCROLL,
+    GUI_PIC_MOUSE_AIM,
+    GUI_PIC_EDIT_ARROW,
+    GUI_PIC_OVERLAY_AMMO,
+    GUI_PIC_OVERLAY_BASE,
+    GUI_PIC_OVERLAY_CELL,
+    GUI_PIC_OVERLAY_HELP,
+    GUI_PIC_OVERLAY_MESSAGE,
+    GUI_PIC_OVERLAY_QUOTE,
+    GUI_NUM_PICTURES
+};
+
+extern ImageRecord guiPictures[GUI_NUM_PICTURES];
+extern const char* const guiPictureNames[GUI_NUM_PICTURES];
+// The light grey of menu, sequence, terminal and notice texts.
+extern const float guiTextColor[3];
+
+// Loads every fixed picture in list order; a missing one is warned about,
+// stays unloaded and draws nothing.
+void GUI_LoadPictures();
+
+// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
+// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
+// scroll arrow unturned. In the GUI colour.
+void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
+// The icon of a notice kind centred at (x, y): kinds 0-11, 12-23 and 24 on
+// are the frames of world/x_icons1, x_icons2 and x_icons3.
+void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);
 
 // ---------------------------------------------------------------------------
 // Menu
 // ---------------------------------------------------------------------------
 
-// Current page id.
+#define GUI_MAX_ITEMS 32
+#define GUI_SETTINGS 23
+// The setting that holds the first shown line of the text box.
+#define GUI_SETTING_TEXT_SCROLL 18
+
+// Item kinds the menu core treats apart (the pages and the drawing name
+// the others).
+#define GUI_KIND_BUTTON 0
+#define GUI_KIND_KEY 1
+#define GUI_KIND_TOGGLE 2
+#define GUI_KIND_ARROW_LEFT 3
+#define GUI_KIND_ARROW_RIGHT 4
+#define GUI_KIND_PAIR_LEFT 5
+#define GUI_KIND_PAIR_RIGHT 6
+#define GUI_KIND_LIST_OPTION 10
+#define GUI_KIND_DATABASE_ENTRY 11
+#define GUI_KIND_SLIDER 12
+#define GUI_KIND_SCROLL_BAR 13
+#define GUI_KIND_SAVE_SLOT 14
+#define GUI_KIND_LOAD_SLOT 15
+#define GUI_KIND_VALUE_TOGGLE 16
+#define GUI_KIND_VIDEO_MODE 19
+// Kinds from here on are texts and boxes: never hovered, selected or
+// activated.
+#define GUI_KIND_PASSIVE 713
+#define GUI_KIND_TITLE 715
+#define GUI_KIND_MISSING_ROW 716
+#define GUI_KIND_LARGE_DIM 717
+#define GUI_KIND_DIM 718
+#define GUI_KIND_TEXT_BOX 719
+#define GUI_KIND_ACHIEVEMENT_BOX 720
+#define GUI_KIND_COOP_PANEL 721
+
+// Page ids.
+#define GUI_PAGE_MAIN 100
+#define GUI_PAGE_SETUP 101
+#define GUI_PAGE_CONTROLS 102
+#define GUI_PAGE_EXIT 103
+#define GUI_PAGE_LOAD 104
+#define GUI_PAGE_SAVE 105
+#define GUI_PAGE_HELP_GAME 106
+#define GUI_PAGE_CHEATS 107
+#define GUI_PAGE_DEVELOPER 108
+#define GUI_PAGE_HELP 109
+#define GUI_PAGE_ABOUT 110
+#define GUI_PAGE_FAQ 111
+#define GUI_PAGE_CREDITS 112
+#define GUI_PAGE_HELP_EDITOR 113
+#define GUI_PAGE_NEW_GAME 114
+#define GUI_PAGE_NEW_COOP 115
+#define GUI_PAGE_EXTRAS 116
+#define GUI_PAGE_ACHIEVEMENTS 117
+#define GUI_PAGE_VIDEO 118
+#define GUI_PAGE_DATABASE 119
+#define GUI_PAGE_DATABASE_BACK 120
+#define GUI_PAGE_DATABASE_TEXT 121
+#define GUI_PAGE_KEYS 122
+#define GUI_PAGE_HELP_GAMEPAD 123
+#define GUI_PAGE_COOP_PLAYERS 124
+#define GUI_PAGE_COOP_REASSIGN 125
+#define GUI_PAGE_SKILL 126
+#define GUI_PAGE_SKILL_COOP 127
+
+// Actions the core itself tells apart.
+#define GUI_ACTION_RESUME 202
+// Co-op join stages beyond the players joined so far.
+#define GUI_COOP_DONE 2
+#define GUI_COOP_BACK_OUT 100
+
+// The page being shown.
+extern GuiItem guiItems[GUI_MAX_ITEMS];
+extern int32_t numGuiItems;
+// Current page id and the page shown before it, -1 none.
 extern int32_t guiPage;
+extern int32_t guiPrevPage;
+// Layout cursor: the y of the next item.
+extern int32_t guiCursorY;
+// The chosen list option (level row, aspect filter, database category).
+extern int32_t guiListSelection;
+// Action slot waiting for a key, -1 none.
+extern int32_t guiKeyCapture;
 // Scroll bar being dragged, -1 none.
 extern int32_t guiScrollDrag;
+// Co-op join: players joined so far (0, 1), GUI_COOP_DONE, or
+// GUI_COOP_BACK_OUT; and each joining player's pad, -1 keyboard and mouse.
+extern int32_t guiCoopStage;
+extern int32_t guiCoopDevices[2];
+// The item under the pointer (id -1 none) and whether there is one.
+extern GuiItem guiHoverItem;
+extern uint8_t guiHovering;
+// The item whose tooltip shows (id -1 none), the time the hovered item's
+// tooltip begins, and the time until which a shown tooltip fades out.
+extern GuiItem guiTooltipItem;
+extern uint32_t guiTooltipShowTime;
+extern uint32_t guiTooltipHideTime;
+// The next GUI_Toggle closes the menu whatever the page.
+extern uint8_t guiCloseRequest;
+// A text field is being typed, and what has been typed.
+#define GUI_TYPE_LENGTH 64
+extern uint8_t guiTyping;
+extern char guiTypeBuffer[GUI_TYPE_LENGTH];
+// The page has a text box, a level or category list, or is an in-game
+// message.
+extern uint8_t guiTextPage;
+extern uint8_t guiListPage;
+extern uint8_t guiMessagePage;
+// The database was opened from the game for a new entry.
+extern uint8_t guiFromNewEntry;
+// Unlockable shown on the entry page, and the id of the entry item last
+// activated (-1 none).
+extern int32_t guiDatabaseEntry;
+extern int32_t guiDatabaseItem;
+// Working copies of the settings while their page is open.
+extern int32_t guiSettings[GUI_SETTINGS];
+// First shown line of the text box: setting GUI_SETTING_TEXT_SCROLL.
+extern int32_t& guiTextScroll;
 
 // Loads the GUI scripts and pictures.
 void GUI_Init();
-// The open menu's per-frame input.
+
+// Page building: appends an item at the layout cursor (a label beginning
+// with "_" is a GUI string key), and starts a page with its title.
+void GUI_AddItem(const char* label, int32_t kind, int32_t param);
+void GUI_BeginPage(const char* title);
+// Builds a page from nothing; fromGame offers resuming, navigate plays the
+// page sound and resets what a fresh visit resets, select places the
+// pointer on the page's default item.
+void GUI_OpenMenu(int32_t page, bool fromGame, bool navigate, bool select);
+// Opens the menu at a page (on an open menu: goes back).
+void GUI_Show(int32_t page);
+// The menu key: opens the main page, goes back or closes the menu.
+void GUI_Toggle();
+// Follows a page link or performs the item.
+void GUI_ActivateItem(GuiItem item);
+
+// Hover over the page's items (or the scroll bar being dragged), and over
+// any item array (editor panel, sequence buttons).
+void GUI_UpdateHover();
+void GUI_HoverItems(const GuiItem* items, int32_t count);
+// One frame of typing into guiTypeBuffer: Escape ends it with the
+// previous text back, Enter keeps what was typed.
+void GUI_TypeText(const char* previous);
+// Takes the hovered item as the tooltip once the last tooltip has faded.
+void GUI_UpdateTooltip();
+// The value of a slider 100 units wide at x under the pointer, 0..maximum.
+int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);
+// The first text line for the pointer over a scroll bar, 0..maximum.
+int32_t GUI_ScrollFromPointer(int32_t y, int32_t height, int32_t maximum);
+
+// The open menu's per-frame input, and a mouse button going down in it.
 void GUI_Frame();
+void GUI_Click();
+// Keyboard and pad selection: step -2, -1, 1, 2 from the hovered item, or
+// 100 for the page's default item.
+void GUI_SelectStep(int32_t step);
+// Puts the pointer on an item and hovers it.
+void GUI_PointAt(int32_t index);
+// Left (-1) and right (1): to the nearest item beside the hovered one, or
+// changing the hovered setting.
+void GUI_SpatialStep(int32_t direction);
+void GUI_Adjust(int32_t direction);
+// Page Up (-1) and Page Down (1): the next list option.
+void GUI_CycleList(int32_t direction);
+// Items the keyboard and pad selection skip.
+bool GUI_IsUnselectable(int32_t index);
+// guiListSelection stepped by direction within 0..highest, wrapping; on a
+// level list only to open rows (item row + 1 of kind 10) unless anyKind.
+int32_t GUI_StepListSelection(int32_t direction, int32_t highest, bool anyKind);
+
 // Draws the whole menu screen.
 void GUI_Draw();
-// The menu key: opens or closes the menu.
-void GUI_Toggle();
-// Opens the menu at a page.
-void GUI_Show(int32_t page);
-// A left press, and a pointer move, in the open menu.
-void GUI_Click();
-void GUI_UpdateHover();
+
+// What the pages and their actions provide to the core.
+void GUI_DoItem(GuiItem item);
+void GUI_SetSlider(const GuiItem* item);
+// The confirm items once both co-op players have joined.
+void GUI_AddCoopConfirmItems();
+// Page builders by page id.
+void GUI_PageMain(bool fromGame);
+void GUI_PageSetup();
+void GUI_PageControls();
+void GUI_PageExit();
+void GUI_PageLoad(bool fromGame);
+void GUI_PageSave(bool fromGame);
+void GUI_PageText(const char* title, const char* file, const char* backKey, int32_t backPage);
+void GUI_PageCheats();
+void GUI_PageDeveloper();
+void GUI_PageHelp(bool fromGame);
+void GUI_PageNewGame(int32_t page, bool navigate);
+void GUI_PageExtras();
+void GUI_PageAchievements();
+void GUI_PageVideo(bool navigate);
+void GUI_PageDatabase(bool reset);
+void GUI_PageDatabaseText(bool fromGame);
+void GUI_PageKeys();
+void GUI_PageCoopPlayers(int32_t page);
+void GUI_PageSkill(int32_t firstAction, int32_t backPage);
 
 // ---------------------------------------------------------------------------
 // Game start
@@ -142,17 +423,8 @@ void GUI_UpdateHover();
 // useNextMap) as a new game; keepPlayers goes to the level load.
 void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool useNextMap);
 
-// Text shown by the menu pages, two columns of lines; the save pages put
-// each slot's date into line slot of column 0.
-#define GUI_TEXT_COLUMNS 2
-#define GUI_TEXT_LINES 1024
-#define GUI_TEXT_LINE_LENGTH 255
-extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
-
 // Enters the editor on the current level.
 void GUI_StartDeveloperMode();
-// Frees the GUI picture slots.
-void GUI_ClearImages();
 
 // Opens the in-game text message page on a text file.
 void GUI_PageMessage(const char* path);

@@ -5,6 +5,7 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
@@ -14,28 +15,133 @@
 #include "world/map.h"
 #include "world/save.h"
 
+#include <GL/gl.h>
+
 #include <cstring>
 
-uint8_t guiActive = 0;
-int32_t guiPage = -1;
-int32_t guiScrollDrag = -1;
-
-void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
-void GUI_DeleteInterfaceTextures() {}
-void GUI_PickLoadingImage() {}
-// The menu start-up loads the font; until the menus exist that is all it
-// does.
-void GUI_Init() {
-    GL_LoadFont();
+// The menu pages and their actions are not built yet. Until they are, a
+// page holds its title and the way back, the main page its links, and
+// only resuming and quitting act.
+void GUI_DoItem(GuiItem item) {
+    if (item.param == GUI_ACTION_RESUME) {
+        GUI_Toggle();
+    } else if (item.param == 201) {
+        sysQuitRequest = 1;
+    }
 }
-void GUI_Frame() {}
-void GUI_Draw() {}
-void GUI_Toggle() {}
-void GUI_Show(int32_t) {}
-void GUI_Click() {}
-void GUI_UpdateHover() {}
-void GUI_ParseList(const char*, FILE* file) {
-    Script_SkipBlock(file);
+void GUI_SetSlider(const GuiItem*) {}
+void GUI_AddCoopConfirmItems() {}
+
+namespace {
+
+void PendingPage(const char* title, int32_t backPage) {
+    GUI_BeginPage(title);
+    GUI_AddItem("_back", 0, backPage);
+}
+
+}  // namespace
+
+void GUI_PageMain(bool) {
+    const char* const links[] = {"_new", "_coop", "_save", "_load", "_ctrl", "_setup", "_help", "_exit"};
+    const int32_t pages[] = {114, 115, 105, 104, 102, 101, 109, 103};
+    for (int32_t i = 0; i < 8; i++) {
+        GUI_AddItem(links[i], 0, pages[i]);
+    }
+    guiCursorY -= 19;
+    GUI_AddItem("_data1", 0, 119);
+    GUI_AddItem("_ach", 0, 117);
+    guiCursorY -= 19;
+    GUI_AddItem("_resume", 0, GUI_ACTION_RESUME);
+}
+void GUI_PageSetup() {
+    PendingPage("_setup", 100);
+}
+void GUI_PageControls() {
+    PendingPage("_ctrl", 100);
+}
+void GUI_PageExit() {
+    GUI_BeginPage("_exit");
+    GUI_AddItem("_y", 5, 201);
+    GUI_AddItem("_n", 6, 100);
+}
+void GUI_PageLoad(bool) {
+    PendingPage("_load", 100);
+}
+void GUI_PageSave(bool) {
+    PendingPage("_save", 100);
+}
+void GUI_PageText(const char* title, const char*, const char* backKey, int32_t backPage) {
+    GUI_BeginPage(title);
+    GUI_AddItem(backKey, 0, backPage);
+}
+void GUI_PageCheats() {
+    PendingPage("_cheat", 100);
+}
+void GUI_PageDeveloper() {
+    PendingPage("_devset", 100);
+}
+void GUI_PageHelp(bool) {
+    GUI_BeginPage("_help");
+    GUI_AddItem("_hlpgame", 0, 106);
+    GUI_AddItem("_hlpedit", 0, 113);
+    GUI_AddItem("_hlpfaq", 0, 111);
+    guiCursorY -= 19;
+    GUI_AddItem("_credits", 0, 112);
+    GUI_AddItem("_about", 0, 110);
+    guiCursorY -= 19;
+    GUI_AddItem("_back", 0, 100);
+}
+void GUI_PageNewGame(int32_t page, bool) {
+    PendingPage(page == 114 ? "_new" : "_coop", 100);
+}
+void GUI_PageExtras() {
+    PendingPage("_extra", 100);
+}
+void GUI_PageAchievements() {
+    PendingPage("_ach", 100);
+}
+void GUI_PageVideo(bool) {
+    PendingPage("_vidset", 101);
+}
+void GUI_PageDatabase(bool) {
+    PendingPage("_data1", 100);
+}
+void GUI_PageDatabaseText(bool) {
+    PendingPage("_data1", 120);
+}
+void GUI_PageKeys() {
+    PendingPage("_keyboard", 102);
+}
+void GUI_PageCoopPlayers(int32_t page) {
+    PendingPage(page == 124 ? "_coop" : "_coopreas", page == 124 ? 115 : 100);
+}
+void GUI_PageSkill(int32_t, int32_t backPage) {
+    PendingPage("_h_skill", backPage);
+}
+
+// The menu screen is not drawn yet: the captured game dimmed, each item's
+// label, the hovered one lit, and the pointer.
+void GUI_Draw() {
+    GL_SetOrtho(-1);
+    if (glScreenCopyValid) {
+        GL_SetTextureTarget(2);
+        glBindTexture(glBufferTarget, glScreenCopy);
+        float u = glBufferTarget == GL_TEXTURE_2D ? 800.0f / (float)glBufferWidth : 800.0f;
+        float v = glBufferTarget == GL_TEXTURE_2D ? 600.0f / (float)glBufferHeight : 600.0f;
+        glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
+        GL_DrawTexturedQuad(0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 0.0f, u, v);
+        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        GL_SetTextureTarget(1);
+    }
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        const GuiItem& item = guiItems[i];
+        bool lit = guiHovering && guiHoverItem.id == item.id;
+        bool large = item.kind == 715 || item.kind == 717;
+        GL_Print(item.x, item.y, lit ? cfgGuiColor : guiTextColor, lit ? 1.0f : 0.6f, large ? 1 : 0, "%s", item.label);
+    }
+    if (inputMouseShowUntil >= sysRealClock) {
+        GUI_DrawPointer(0, inputPointerX, inputPointerY);
+    }
 }
 
 void Seq_Draw(bool) {}
@@ -55,8 +161,6 @@ void Seq_ParseTimer(const char*) {}
 // The sequence view is not built yet: no zoom, no parallax layers.
 float glViewScale = 1.0f;
 uint8_t seqParallaxLayers = 0;
-
-char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 
 // The demo's first level: what a new game starts on when no level is named.
 static const char* const kFirstLevel = "Level_1";
@@ -96,7 +200,6 @@ void Seq_Load(const char* name) {
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
 void GUI_StartDeveloperMode() {}
-void GUI_ClearImages() {}
 
 // The text message page is not built yet.
 void GUI_PageMessage(const char*) {}

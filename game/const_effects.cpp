@@ -118,7 +118,7 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
             FX_TrailPuff(e);
         }
         if (d.flags[DF_FX_LEAVES]) {
-            FX_GrassBlade(e);
+            FX_GrassBlade(e, e.x, e.y);
         }
         float alpha = (float)d.values[DV_FX_SMOKE_ALPHA] / 100.0f;
         uint8_t marked = (d.spriteCount == 0 || !body) ? 1 : 0;

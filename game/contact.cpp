@@ -7,6 +7,7 @@
 //   every type        timer2: next effect time (world clock)
 //   pulse, manhole,   timer1: next activation (world clock)
 //     squad
+//   water             timer1: the frame stamp (real clock) of the ripples
 //   teleport pad      timer1: the frame stamp (real clock); embedded entity:
 //                       glow, Map_PadSpin, Map_PadRing, Map_PadCharge,
 //                       TIMER_PAD_GLOW the glow ramp, TIMER_GLOW_START and
@@ -425,7 +426,12 @@ void G_PlayerTouchTriggers(int32_t p) {
                 TimedActivation(p, t);
                 continue;
             case TRIGGER_WATER:
-                // The surface ripples age with the liquid effects.
+                // The surface ripples age once a frame, however many
+                // players see them.
+                if (u.timer1 != gameClocks[0]) {
+                    u.timer1 = gameClocks[0];
+                    FX_AgeRipples(t, sysFrameMs);
+                }
                 continue;
             case TRIGGER_FORBID:
                 if ((u.link == 1 || u.link == 3) && u.state == TRIGGER_STATE_ON) {

@@ -394,7 +394,7 @@ void Environment(Entity& e) {
     bool hadGas = e.gasTrigger >= 0;
     e.gasTrigger = gas;
     if (hadGas && gas < 0) {
-        e = FX_GasCough(e);
+        e = FX_Cough(e);
     }
     Vec2 at = {e.x, e.y};
     e.liquidTrigger = G_WaterAt(at, e.visColumn);

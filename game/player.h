@@ -43,7 +43,7 @@ struct PlayerState {
     uint8_t stompArmed;
     uint32_t streakEnd;
     uint32_t healthTick;
-    uint32_t hudTimer;
+    uint32_t hudTimer;                // the next heartbeat of the HUD at low health
     uint32_t jumpEnd;
     uint32_t jumpKickEnd;             // also the activity timer
     uint32_t flipEnd;
@@ -83,6 +83,12 @@ struct PlayerState {
 };
 
 extern PlayerState playerStates[ENTITY_MAX_PLAYERS];
+
+// Held menu controls repeat no sooner than this real-clock time (player
+// one's; the weapon cycling of play keeps its repeat in the same field).
+inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
+    return ps.cycleRepeat;
+}
 
 // The gadget the players carry; a def of 0 or less carries none.
 extern Entity playerGadget;

@@ -320,7 +320,12 @@ void G_StartLevel() {
     for (Trigger& t : mapTriggers) {
         t.timer1 = t.timer2 = t.timer3 = 0;
         ResetTimers(&t.entity);
+        // Ripple and spray times count on the world clock, which starts
+        // again.
+        t.ripples.count = 0;
+        t.nextRipple = 0;
     }
+    fxRainSplashTime = 0;
 
     if (!seqActive) {
         G_PlayerEnterLevel(0);

@@ -148,7 +148,7 @@ void PlayerPrompts() {
             G_SetUsePrompt(p, (int32_t)(e.x - e.width), (int32_t)(e.y - e.width), (int32_t)(e.x + e.width),
                            (int32_t)G_EntityTop(e), -e.def);
         } else if (playerStates[p].promptTrigger >= 0) {
-            G_SetUsePromptTrigger(p);
+            G_SetUsePromptTrigger(p, playerStates[p].promptTrigger);
         }
     }
 }

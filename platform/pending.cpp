@@ -1,7 +1,3 @@
 // Placeholders for platform functions whose real versions are not built
 // yet. Each one goes when its real function lands.
 #include "platform/gl/gl.h"
-
-// The notification pop-up comes with the HUD.
-void GL_DrawNotification() {}
-

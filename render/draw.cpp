@@ -83,6 +83,12 @@ void TextScaled(int32_t x, int32_t y, const float* colour, float brightness, flo
     GL_PrintScaled(x, y, colour, brightness, alpha, scale, style, "%s", text);
 }
 
+void PushScale(float x, float y, float scale) {
+    glPushMatrix();
+    glTranslatef(x, y, 0.0f);
+    glScalef(scale, scale, 1.0f);
+}
+
 }  // namespace
 
 const DrawLayer drawOpenGL = {
@@ -93,6 +99,7 @@ const DrawLayer drawOpenGL = {
     GL_DrawSpriteEx, GL_DrawTiledImage, GL_Scissor, ScissorOff, PushRotate, Darken,
     TextScaled,
     GL_DrawScrollingSprite,
+    GL_DrawNineSlice, PushScale,
 };
 
 DrawLayer drawLayer = drawOpenGL;

@@ -82,6 +82,12 @@ struct DrawLayer {
     // GL_DrawScrollingSprite: a sprite frame whose texture scrolls with the clock.
     void (*scrollingSprite)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite, int32_t frame,
                             float scale, float alpha);
+
+    // HUD panels and groups.
+    // GL_DrawNineSlice: the picture stretched over a box, corners kept.
+    void (*nineSlice)(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
+    // Pushes the model-view matrix, translates it and scales it evenly.
+    void (*pushScale)(float x, float y, float scale);
 };
 
 extern DrawLayer drawLayer;

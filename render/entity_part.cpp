@@ -343,8 +343,8 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
         Vec2 muzzle = G_WeaponMuzzlePoint(a, 56, a.angle, ctx.slot, false);
         int32_t lights = ctx.slot >= 0 ? ctx.f : e.missileDef;
         if (G_ValidDef(lights)) {
-            FX_MuzzleLight(muzzle, (float)charge - Ahead(b.timers[TIMER_CHARGE], ctx.cc),
-                           entityTemplates[lights].lights, a2);
+            FX_MuzzleLight(muzzle, (float)charge - Ahead(b.timers[TIMER_CHARGE], ctx.cc), charge,
+                           entityTemplates[lights].lights[0], a2);
         }
     }
     ElectricGlow(ctx, a, b, bx, by, yb, a2);

@@ -1,6 +1,7 @@
 // Writes the demo's pictures as Targa files below an output folder laid out
 // like the run folder: the bitmap font with its width rows, the textures,
-// the world sprites, the effect pictures and the post-process pictures.
+// the world sprites, the effect pictures and the post-process pictures;
+// make_hud_pictures.cpp adds the HUD's.
 //
 //     make_pictures <generated folder>
 //
@@ -17,21 +18,12 @@
 #include <string>
 #include <vector>
 
-namespace {
+#include "tools/particle_pictures.h"
+#include "tools/picture_kit.h"
 
 // ---------------------------------------------------------------------------
 // Pictures
 // ---------------------------------------------------------------------------
-
-struct Colour {
-    uint8_t r, g, b, a;
-};
-
-struct Picture {
-    int width;
-    int height;
-    std::vector<Colour> pixels;  // row 0 at the top
-};
 
 Picture MakePicture(int width, int height, Colour fill) {
     Picture picture;
@@ -67,26 +59,19 @@ void Frame(Picture* picture, int x, int y, int width, int height, int thickness,
     FillRect(picture, x + width - thickness, y, thickness, height, colour);
 }
 
+namespace {
+
 uint8_t Clamp(int value) {
     return (uint8_t)(value < 0 ? 0 : (value > 255 ? 255 : value));
 }
+
+}  // namespace
 
 Colour Shade(Colour colour, int amount) {
     return {Clamp(colour.r + amount), Clamp(colour.g + amount), Clamp(colour.b + amount), colour.a};
 }
 
-// A picture whose every pixel is paint(x, y), painted row by row from the
-// top: pictures that draw noise draw it in the same order every time.
-template <typename Paint>
-Picture Painted(int width, int height, Paint paint) {
-    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-    for (int y = 0; y < height; y++) {
-        for (int x = 0; x < width; x++) {
-            Put(&picture, x, y, paint(x, y));
-        }
-    }
-    return picture;
-}
+namespace {
 
 // A fixed generator so that every build writes the same pictures.
 uint32_t noiseState = 12345;
@@ -106,6 +91,8 @@ bool CreateFolders(const std::string& path) {
     }
     return true;
 }
+
+}  // namespace
 
 bool Save(const std::string& root, const std::string& name, const Picture& picture, bool alpha) {
     std::string path = root + "/" + name + ".tga";
@@ -141,6 +128,8 @@ bool Save(const std::string& root, const std::string& name, const Picture& pictu
     }
     return saved;
 }
+
+namespace {
 
 // ---------------------------------------------------------------------------
 // The bitmap font: 5 x 7 glyphs with two rows of descender, drawn three
@@ -318,6 +307,8 @@ void DrawGlyph(Picture* picture, int character, int x, int y, int dot, Colour co
     }
 }
 
+}  // namespace
+
 int TextAdvance(const char* text, int dot) {
     int width = 0;
     for (const char* at = text; *at; at++) {
@@ -332,6 +323,8 @@ void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour 
         x += GlyphAdvance((unsigned char)*at) * dot / kDot;
     }
 }
+
+namespace {
 
 bool WriteFont(const std::string& root, const std::string& widthsPath) {
     Picture font = MakePicture(kFontWidth, kFontHeight, {255, 255, 255, 0});
@@ -553,6 +546,8 @@ bool WriteTextures(const std::string& root) {
     return true;
 }
 
+}  // namespace
+
 // ---------------------------------------------------------------------------
 // World sprites: frames "<name>_00" onward.
 // ---------------------------------------------------------------------------
@@ -580,6 +575,8 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
     }
     return true;
 }
+
+namespace {
 
 struct SpriteSpec {
     const char* name;
@@ -613,9 +610,6 @@ bool WriteWorldSprites(const std::string& root) {
         {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
-        {"world/x_icons1", 12, 32, 32, {70, 110, 170, 255}, "1"},
-        {"world/x_icons2", 12, 32, 32, {170, 110, 70, 255}, "2"},
-        {"world/x_icons3", 12, 32, 32, {110, 170, 70, 255}, "3"},
     };
     return WriteSprites(root, sprites);
 }
@@ -960,9 +954,9 @@ bool WritePostPictures(const std::string& root) {
 }
 
 // ---------------------------------------------------------------------------
-// Effect pictures below art/effects/: glows, fire, rings, bands and the
-// small particle pieces. Every size is a power of two so the pictures can
-// repeat where bands and rings scroll.
+// Effect pictures below art/effects/: glows, fire, rings and bands (the
+// particle pieces come from particle_pictures.cpp). Every size is a power
+// of two so the pictures can repeat where bands and rings scroll.
 // ---------------------------------------------------------------------------
 
 // Distance of a pixel centre from the picture's centre, 0 there and 1 at
@@ -1042,14 +1036,6 @@ Picture Shockwave(int width, int height) {
     });
 }
 
-// A small piece of a particle: a filled blob with a darker edge.
-Picture Piece(int width, int height, Colour colour) {
-    return Painted(width, height, [=](int x, int y) {
-        double r = Radius(x, y, width, height);
-        return r <= 1.0 ? Shade(colour, r > 0.7 ? -50 : 0) : Colour{0, 0, 0, 0};
-    });
-}
-
 // Streaks running down the picture: rain and the waterfall sheet.
 Picture Streaks(int width, int height, Colour colour, int count) {
     Picture picture = MakePicture(width, height, {0, 0, 0, 0});
@@ -1075,10 +1061,6 @@ Picture RingBand(int width, int height, Colour colour, int dashes) {
 }
 
 bool WriteEffectPictureSet(const std::string& root) {
-    Picture ring = Painted(16, 16, [](int x, int y) {
-        double r = Radius(x, y, 16, 16);
-        return r <= 1.0 ? Colour{220, 240, 255, Level(r > 0.7 ? 0.9 : 0.25)} : Colour{0, 0, 0, 0};
-    });
     Picture cone = Painted(256, 128, [](int x, int y) {
         double along = (x + 0.5) / 256.0;
         double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
@@ -1099,32 +1081,14 @@ bool WriteEffectPictureSet(const std::string& root) {
         {"fx_light", Glow(128, {255, 255, 255, 255}, 2.0)},
         {"fx_shockwave", Shockwave(64, 16)},
         {"fx_waterfall", Streaks(64, 128, {200, 230, 255, 150}, 60)},
-        {"particle_shell1", Piece(8, 4, {220, 180, 60, 255})},
-        {"particle_shell2", Piece(8, 4, {200, 40, 30, 255})},
-        {"particle_smoke1", Glow(64, {170, 170, 170, 200}, 1.5)},
-        {"particle_smoke2", Glow(128, {150, 150, 150, 200}, 1.2)},
-        {"particle_rubble", Piece(8, 8, {140, 130, 120, 255})},
-        {"particle_debris1", Piece(8, 8, {90, 95, 105, 255})},
-        {"particle_debris2", Piece(8, 4, {110, 100, 90, 255})},
-        {"particle_glass", Piece(8, 8, {190, 230, 255, 160})},
-        {"particle_bubble", ring},
-        {"particle_liquid1", Glow(8, {255, 255, 255, 255}, 0.8)},
-        {"particle_liquid2", Glow(8, {255, 255, 255, 255}, 1.5)},
-        {"particle_liquid3", Glow(16, {255, 255, 255, 255}, 1.0)},
-        {"particle_gibs1", Piece(8, 8, {150, 20, 20, 255})},
-        {"particle_gibs2", Piece(16, 16, {130, 25, 25, 255})},
-        {"particle_blood", Glow(16, {190, 10, 10, 255}, 0.7)},
         {"fx_rain1", Streaks(32, 64, {200, 210, 230, 160}, 12)},
         {"fx_rain2", Streaks(32, 64, {200, 210, 230, 200}, 24)},
         {"fx_snow", snow},
-        {"particle_bloodmess", Glow(32, {150, 0, 0, 255}, 0.5)},
         {"fx_focus", Rays(256, 12, {255, 255, 255, 255}, false)},
         {"fx_flashlight", cone},
         {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
         {"fx_lightning", Band(128, 32, {120, 170, 255, 255}, true)},
         {"fx_plasma", Band(128, 32, {60, 255, 220, 255}, false)},
-        {"particle_paper", Piece(8, 8, {235, 235, 225, 255})},
-        {"particle_grass", Piece(8, 4, {70, 150, 50, 255})},
         {"fx_quad1", RingBand(64, 32, {80, 140, 255, 255}, 8)},
         {"fx_quad2", RingBand(64, 32, {160, 200, 255, 255}, 4)},
         {"fx_freeload1", RingBand(64, 32, {255, 200, 60, 255}, 8)},
@@ -1132,6 +1096,18 @@ bool WriteEffectPictureSet(const std::string& root) {
     };
     for (const Named& named : pictures) {
         if (!Save(root, std::string("art/effects/") + named.name, named.picture, true)) {
+            return false;
+        }
+    }
+    // The particle pieces have their own painters.
+    for (int i = 0; i < numParticlePictures; i++) {
+        const ParticlePicture& piece = particlePictures[i];
+        Picture picture = Painted(piece.width, piece.height, [&piece](int x, int y) {
+            uint8_t rgba[4];
+            piece.paint(x, y, rgba);
+            return Colour{rgba[0], rgba[1], rgba[2], rgba[3]};
+        });
+        if (!Save(root, std::string("art/effects/") + piece.name, picture, true)) {
             return false;
         }
     }
@@ -1145,6 +1121,149 @@ bool WriteEffectPictures(const std::string& root) {
     bool ok = WriteEffectPictureSet(root);
     noiseState = savedNoise;
     return ok;
+}
+
+// ---------------------------------------------------------------------------
+// Menu pictures below art/gui/: the fixed menu and editor pieces (the HUD's
+// and the pointers come from make_hud_pictures.cpp), the two loading
+// pictures and the chapter pictures of the level lists.
+// ---------------------------------------------------------------------------
+
+const Colour kGuiGreen = {0, 220, 90, 255};
+
+// A filled triangle pointing left (or right), spanning the picture.
+Picture Arrow(int width, int height, bool right, Colour colour) {
+    return Painted(width, height, [=](int x, int y) {
+        double across = fabs((y + 0.5) - height / 2.0) / (height / 2.0);
+        double along = (right ? width - 1 - x : x) + 0.5;
+        return along >= across * width ? colour : kClear;
+    });
+}
+
+// A dark translucent panel with a lighter rim, for nine-slice boxes.
+Picture Panel(int width, int height, int rim, Colour fill, Colour edge) {
+    Picture picture = MakePicture(width, height, fill);
+    Frame(&picture, 0, 0, width, height, rim, edge);
+    return picture;
+}
+
+// A square key cap with a mark drawn by the caller.
+Picture KeyCap(int size) {
+    Picture picture = MakePicture(size, size, kClear);
+    FillRect(&picture, 1, 1, size - 2, size - 2, {30, 40, 50, 230});
+    Frame(&picture, 1, 1, size - 2, size - 2, 1, {200, 220, 210, 255});
+    return picture;
+}
+
+// A city skyline under a title, framed: the loading pictures and the
+// chapter pictures.
+Picture Skyline(int width, int height, const char* title, int dot, Colour sky, Colour town, Colour glow) {
+    Picture picture = Painted(width, height, [=](int, int y) {
+        double t = (double)y / height;
+        return Colour{Clamp((int)(sky.r * (1.0 - t * 0.6))), Clamp((int)(sky.g * (1.0 - t * 0.6))),
+                      Clamp((int)(sky.b * (1.0 - t * 0.4))), 255};
+    });
+    uint32_t saved = noiseState;
+    noiseState = 4242;
+    for (int x = 0; x < width;) {
+        int w = 16 + Noise(28);
+        int h = (60 + Noise(130)) * height / 300;
+        FillRect(&picture, x, height - h, w - 2, h, town);
+        for (int wy = height - h + 8; wy < height - 12; wy += 14) {
+            for (int wx = x + 4; wx < x + w - 8; wx += 9) {
+                if (Noise(3) == 0) {
+                    FillRect(&picture, wx, wy, 4, 6, glow);
+                }
+            }
+        }
+        x += w;
+    }
+    noiseState = saved;
+    Frame(&picture, 0, 0, width, height, 4, glow);
+    DrawText(&picture, title, (width - TextAdvance(title, dot)) / 2, height * 2 / 15, dot, glow);
+    return picture;
+}
+
+bool WriteMenuPictures(const std::string& root) {
+    Picture back = Painted(32, 24, [](int, int y) {
+        // The centre column is the band behind sequence buttons.
+        double edge = fabs(y + 0.5 - 12.0) / 12.0;
+        return Colour{0, 0, 0, Level(0.85 * (1.0 - edge * edge))};
+    });
+    Picture box = Panel(64, 64, 3, {12, 24, 34, 215}, {0, 170, 80, 255});
+    Picture effect = Painted(64, 256, [](int x, int y) {
+        double across = 1.0 - fabs(x + 0.5 - 32.0) / 32.0;
+        double pulse = 0.55 + 0.45 * sin(y * 2.0 * M_PI / 256.0 * 3.0);
+        return Colour{255, 255, 255, Level(across * across * pulse)};
+    });
+    Picture logo = MakePicture(128, 128, kClear);
+    for (int y = 0; y < 128; y++) {
+        for (int x = 0; x < 128; x++) {
+            double r = Radius(x, y, 128, 128);
+            if (r < 1.0 && r > 0.86) {
+                Put(&logo, x, y, kGuiGreen);
+            } else if (r <= 0.86) {
+                Put(&logo, x, y, {10, 20, 30, 200});
+            }
+        }
+    }
+    DrawText(&logo, "P2", (128 - TextAdvance("P2", 2 * kDot)) / 2, 64 - 7 * kDot, 2 * kDot, kGuiGreen);
+    Picture select = Painted(32, 24, [](int x, int y) {
+        double across = fabs(y + 0.5 - 12.0) / 12.0;
+        double along = fabs(x + 0.5 - 16.0) / 16.0;
+        return Colour{0, 255, 120, Level(0.6 * (1.0 - across * across) * (1.0 - 0.5 * along))};
+    });
+    Picture title = MakePicture(512, 64, kClear);
+    DrawText(&title, "PLIXO2", (512 - TextAdvance("PLIXO2", 3 * kDot)) / 2, 32 - 21 * kDot / 2, 3 * kDot,
+             kGuiGreen);
+
+    Picture hintSelect = KeyCap(16);
+    FillRect(&hintSelect, 10, 4, 2, 7, {255, 255, 255, 255});
+    FillRect(&hintSelect, 4, 9, 7, 2, {255, 255, 255, 255});
+    Picture hintBack = KeyCap(16);
+    DrawText(&hintBack, "x", 5, 4, 1, {255, 255, 255, 255});
+    Picture hintPage = KeyCap(16);
+    FillRect(&hintPage, 4, 4, 8, 2, {255, 255, 255, 255});
+    FillRect(&hintPage, 4, 10, 8, 2, {255, 255, 255, 255});
+    Picture hintScroll = KeyCap(16);
+    FillRect(&hintScroll, 7, 3, 2, 10, {255, 255, 255, 255});
+
+    Picture editArrow = Arrow(16, 16, true, {255, 255, 255, 255});
+
+    struct Named {
+        const char* name;
+        const Picture* picture;
+    };
+    const Named pictures[] = {
+        {"art/gui/menu_back", &back},
+        {"art/gui/menu_next", nullptr},
+        {"art/gui/menu_box", &box},
+        {"art/gui/menu_effect", &effect},
+        {"art/gui/menu_logo", &logo},
+        {"art/gui/menu_select", &select},
+        {"art/gui/menu_title", &title},
+        {"art/gui/menu_hint_back", &hintBack},
+        {"art/gui/menu_hint_page", &hintPage},
+        {"art/gui/menu_hint_scroll", &hintScroll},
+        {"art/gui/menu_hint_select", &hintSelect},
+        {"art/gui/edit_arrow", &editArrow},
+    };
+    // The option arrows point left; the right arrow is drawn mirrored.
+    Picture next = Arrow(12, 12, false, {255, 255, 255, 255});
+    for (const Named& named : pictures) {
+        if (!Save(root, named.name, named.picture ? *named.picture : next, true)) {
+            return false;
+        }
+    }
+
+    // The loading screen lights its second picture over the first from the
+    // bottom up, so both share one size.
+    Picture dim = Skyline(400, 300, "PLIXO2", 2 * kDot, {20, 30, 45, 255}, {8, 12, 18, 255}, {40, 60, 70, 255});
+    Picture lit = Skyline(400, 300, "PLIXO2", 2 * kDot, {40, 110, 160, 255}, {10, 30, 40, 255}, {0, 255, 120, 255});
+    Picture chapter =
+        Skyline(256, 128, "THE STREET", kDot, {200, 120, 70, 255}, {30, 25, 40, 255}, {255, 220, 120, 255});
+    return Save(root, "art/gui/image_loading1", dim, false) && Save(root, "art/gui/image_loading2", lit, false) &&
+           Save(root, "art/gui/image_level1", chapter, false);
 }
 
 // ---------------------------------------------------------------------------
@@ -1179,7 +1298,8 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteIcon(root);
+              WriteLayers(root) && WritePostPictures(root) && WriteMenuPictures(root) && WriteIcon(root) &&
+              WriteHudPictures(root);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

@@ -108,6 +108,17 @@ enum TriggerTypeNumber {
 // Polygons one textag trigger can tag.
 #define TRIGGER_MAX_TAGGED 64
 
+// Surface ripples of a water trigger: made by the splash effects, aged by
+// the players' trigger contact, read by the liquid drawing. Entries
+// 0..count - 1 are live, oldest first; a full list takes no more.
+#define TRIGGER_MAX_RIPPLES 27
+struct RippleList {
+    float strength[TRIGGER_MAX_RIPPLES];  // 0..2
+    int32_t count;
+    uint32_t start[TRIGGER_MAX_RIPPLES];  // world clock when it was made
+    int32_t x[TRIGGER_MAX_RIPPLES];       // where on the surface
+};
+
 // A trigger of the level: a typed box with a link, a value text and a few
 // numbers. The first fields follow the TRIGGER line of the level file.
 struct Trigger {
@@ -140,6 +151,11 @@ struct Trigger {
     uint8_t powered;        // a switch behind a power cover
     uint8_t deadScreen;     // a broken info computer shows a switched-off stand
     uint8_t quiet;          // a fan stirs no bubbles or smoke
+
+    // Liquids: the ripples of a water surface, and the time a waterfall may
+    // next ripple the pool below it (world clock).
+    RippleList ripples;
+    uint32_t nextRipple;
 };
 
 // Run-time values that trigger types keep in fields of their embedded
@@ -282,6 +298,20 @@ inline float Map_PadRing(const Trigger& t) { return t.entity.spinAngles[1]; }
 // teleport: the pad's charge has started to fall
 inline uint8_t& Map_PadFalling(Trigger& t) { return t.entity.reloadClick; }
 inline uint8_t Map_PadFalling(const Trigger& t) { return t.entity.reloadClick; }
+
+// Waterfall roles kept in the trigger's own general fields: the off flag
+// in flag and the time it was last switched in timer1.
+inline bool Map_WaterfallOff(const Trigger& t) {
+    return t.flag != 0;
+}
+inline uint32_t Map_WaterfallSwitchTime(const Trigger& t) {
+    return t.timer1;
+}
+// Switches a waterfall on or off; it fades over the 500 ms that follow.
+inline void Map_SwitchWaterfall(Trigger* t, uint32_t now) {
+    t->timer1 = now + 500;
+    t->flag = t->flag ? 0 : 1;
+}
 
 // How the editor changes one of a trigger's numbers.
 enum TriggerSlotKind {

@@ -490,8 +490,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             ActivateWater(target);
             break;
         case TRIGGER_WATERFALL:
-            t->timer1 = now + 500;
-            t->flag = t->flag ? 0 : 1;
+            Map_SwitchWaterfall(t, now);
             break;
         default:
             break;

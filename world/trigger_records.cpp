@@ -30,6 +30,8 @@ void G_ClearTrigger(Trigger* t) {
     t->timer2 = 0;
     t->timer3 = 0;
     t->numTaggedPolygons = 0;
+    t->ripples.count = 0;
+    t->nextRipple = 0;
 }
 
 uint16_t G_TriggerIndexIn(const TriggerType* table, int32_t count, const char* name) {

@@ -44,6 +44,7 @@ void UseSwitch(int32_t player, int32_t trigger) {
     }
     if (t->type == TRIGGER_LOCK && players[0].keys <= 0) {
         G_ShowMessage(player, numPlayers > 1 ? "We need a key!" : "I need a key!");
+        Snd_PlayVoiceover(player == 1 ? gameVoice2 : gameVoice1);
         return;
     }
     bool toggles = t->type == TRIGGER_BUTTON || (t->type == TRIGGER_TRIGGER && t->linkClass == LNK_ENTITY);

@@ -23,6 +23,13 @@ struct OSEvent;
 #define KEY_PAUSE 19
 #define KEY_ESCAPE 27
 #define KEY_SPACE 32
+#define KEY_PAGE_UP 33
+#define KEY_PAGE_DOWN 34
+#define KEY_LEFT 37
+#define KEY_UP 38
+#define KEY_RIGHT 39
+#define KEY_DOWN 40
+#define KEY_DELETE 46
 #define KEY_F1 112
 #define KEY_F2 113
 #define KEY_F3 114
@@ -174,7 +181,7 @@ bool Input_PadPauseRequested();
 void Input_GamepadMenuControls();
 // With once: player 1's control newly on, or the key newly pressed (the
 // control is then marked handled). Without: the control on or the key
-// down, unless the weapon-cycle repeat time still runs.
+// down, unless player one's menu repeat time still runs.
 bool G_MenuKeyPressed(int32_t control, int32_t key, bool once);
 // The player's controls are live this frame.
 bool G_ControlsLive(int32_t player);

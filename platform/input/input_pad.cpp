@@ -195,7 +195,7 @@ bool G_MenuKeyPressed(int32_t control, int32_t key, bool once) {
         }
         return pressed;
     }
-    if (ps.cycleRepeat > sysRealClock) {
+    if (G_MenuRepeatTime(ps) > sysRealClock) {
         return false;
     }
     bool keyDown = key >= 0 && key < INPUT_KEYS && inputKeys[key];

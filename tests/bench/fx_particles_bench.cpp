@@ -1,5 +1,6 @@
 // The cost of a full particle table: every record of the three layers
-// aged and drawn once per frame, as a full-screen view does it. The draw
+// aged and drawn once per frame, as a full-screen view does it; once from
+// a spread of kinds, once from what the effect generators make. The draw
 // layer discards the strips, so the figure is the engine's own work per
 // frame (motion, ageing, removal and the vertices of every quad, streak
 // and glow), without a display.
@@ -45,7 +46,9 @@ void FillLayers() {
     }
 }
 
-void BM_ParticleFrame(benchmark::State& state) {
+// Textures that look loaded, a draw layer that discards, one view at the
+// origin, plain gravity and 16 ms frames.
+void StartParticleBench() {
     GL_BuildRotationTable();
     for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
         fxTextures[i].width = fxTextures[i].height = 32;
@@ -60,23 +63,113 @@ void BM_ParticleFrame(benchmark::State& state) {
     cameraX = cameraY = 0;
     gameClocks[0] = gameClocks[1] = 10000;
     sysFrameMs = 16;
+}
+
+// One full-screen frame of the three layers; the particles drawn.
+int64_t DrawParticleFrame() {
+    gameClocks[0] += 16;
+    gameClocks[1] += 16;
+    int64_t drawn = 0;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        drawn += numFxParticles[layer];
+        FX_DrawParticles(layer);
+    }
+    return drawn;
+}
+
+void BM_ParticleFrame(benchmark::State& state) {
+    StartParticleBench();
     FX_ClearParticles();
     int64_t drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FillLayers();
         state.ResumeTiming();
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
-        for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-            drawn += numFxParticles[layer];
-            FX_DrawParticles(layer);
-        }
+        drawn += DrawParticleFrame();
     }
     Draw_UseOpenGL();
     FX_ClearParticles();
     state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ParticleFrame)->Unit(benchmark::kMicrosecond);
+
+// One round of the effect generators as a busy fight makes them: blasts,
+// smoke, debris, gore, impacts, muzzles, sparks and splashes spread over
+// the view.
+void MixedRound(int32_t round) {
+    float x = (float)(round % 9) * 60.0f - 240.0f;
+    float y = (float)(round % 5) * 50.0f - 100.0f;
+    EntityLight light = {1.0f, 0.8f, 0.4f, 1.0f, 0.5f, 0, 0};
+    switch (round % 8) {
+        case 0:
+            FX_Explosion(0, x, y, 1.0f);
+            break;
+        case 1:
+            FX_GoreGibs(0, x, y, 1.5f, true);
+            break;
+        case 2:
+            FX_DebrisConcrete(0, x, y, 1.0f, true, true);
+            break;
+        case 3:
+            FX_DebrisGlass(0, x, y, 1.0f, false, false);
+            FX_Paper(0, x, y, 1.0f);
+            break;
+        case 4:
+            FX_BulletImpact(0, x, y, 90.0f, false, round & 1, false);
+            FX_Sparks(0, x, y, 1, true, false);
+            break;
+        case 5:
+            FX_MuzzleFlash(0, {x, y}, 0.0f, false, false, 1.5f);
+            FX_MuzzleSmoke(0, {x, y}, 0.0f, light, false);
+            FX_EjectShells(0, {x, y}, 0.0f, 1, 3, false, false);
+            break;
+        case 6:
+            FX_LiquidBurst(0, x, y, 1.0f, LIQUID_BLOOD);
+            FX_ExplosionPlasma(0, x, y, 0.2f, 0.6f, 1.0f, 1.0f, true, false, true);
+            break;
+        default:
+            FX_Leaves(0, x, y, 1.0f);
+            FX_Glitter(0, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
+            break;
+    }
+}
+
+// Refills the table with generator output until every layer is full.
+void FillWithGenerators() {
+    for (int32_t round = 0; round < 4000; round++) {
+        if (numFxParticles[0] >= FX_MAX_PARTICLES && numFxParticles[1] >= FX_MAX_PARTICLES &&
+            numFxParticles[2] >= FX_MAX_PARTICLES) {
+            return;
+        }
+        MixedRound(round);
+        // Fill the layer the generators leave alone with the same mix.
+        for (int32_t i = 0; i < numFxParticles[0] && numFxParticles[2] < FX_MAX_PARTICLES; i += 7) {
+            Particle p = fxParticles[0][i];
+            p.endTime = p.duration;
+            FX_SpawnParticle(&p, 2, 1.0f, false);
+        }
+    }
+}
+
+// A frame of a table full of what the generators make, explosions and all.
+void BM_ParticleFrameMixed(benchmark::State& state) {
+    StartParticleBench();
+    sysPromo = 2;
+    FX_ClearParticles();
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillWithGenerators();
+        state.ResumeTiming();
+        drawn += DrawParticleFrame();
+        FX_DrawExplosions();
+        numFxLights = numFxFlashes = 0;
+    }
+    Draw_UseOpenGL();
+    sysPromo = 0;
+    FX_ClearParticles();
+    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ParticleFrameMixed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

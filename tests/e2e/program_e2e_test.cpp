@@ -150,6 +150,18 @@ protected:
         return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
     }
 
+    // Writes a level, starts the program on it and lets three seconds pass
+    // after the load; the program's window, 0 when that does not come.
+    unsigned long StartOnLevel(X11Probe& probe, const std::string& name, const std::string& text) {
+        WriteTextFile("plixo2/script/maps/" + name + ".map", text);
+        unsigned long window = StartWithWindow(probe, {"+map_nextmap", name});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(3));
+        return window;
+    }
+
     // Whether a screenshot file appears before the patience runs out.
     bool WaitForScreenshot() {
         auto deadline = std::chrono::steady_clock::now() + kPatience;
@@ -389,17 +401,15 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
 TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     // A lit street with the demo's sky and skyline and nothing that moves
     // by itself, so only the walk changes the picture.
-    WriteTextFile("plixo2/script/maps/Walk.map",
-                  "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
-                  "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
-                  "LINEDEF 0 0 3000 0 0 street\n"
-                  "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
-                  "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Walk"});
+    unsigned long window =
+        StartOnLevel(probe, "Walk",
+                     "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                     "LAYER 10 0 0 0 sky.tga 1\nLAYER 40 260 0 0 skyline.tga 0\n"
+                     "LINEDEF 0 0 3000 0 0 street\n"
+                     "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                     "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string first = TakeScreenshot(probe, window);
     std::this_thread::sleep_for(std::chrono::seconds(1));
     std::string still = TakeScreenshot(probe, window);
@@ -484,6 +494,249 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     EXPECT_GE(counts.blue, 40);
     EXPECT_GE(counts.lit, 5000);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+}  // namespace
+
+namespace {
+
+// A screenshot's pixels, addressed in the virtual screen's units (origin
+// at the lower left, 800 by 600): the picture is scaled to fit the window
+// and centred in it.
+struct Shot {
+    std::vector<uint8_t> rgb;  // rows from the top
+    unsigned width = 0, height = 0;
+
+    explicit Shot(const std::string& path) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+        if (!loaded) {
+            return;
+        }
+        FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+        FreeImage_Unload(loaded);
+        width = FreeImage_GetWidth(bitmap);
+        height = FreeImage_GetHeight(bitmap);
+        rgb.resize((size_t)width * height * 3);
+        for (unsigned y = 0; y < height; y++) {
+            // FreeImage keeps the bottom row first.
+            const BYTE* row = FreeImage_GetScanLine(bitmap, (int)(height - 1 - y));
+            for (unsigned x = 0; x < width; x++) {
+                uint8_t* out = &rgb[((size_t)y * width + x) * 3];
+                out[0] = row[x * 3 + FI_RGBA_RED];
+                out[1] = row[x * 3 + FI_RGBA_GREEN];
+                out[2] = row[x * 3 + FI_RGBA_BLUE];
+            }
+        }
+        FreeImage_Unload(bitmap);
+    }
+
+    const uint8_t* At(int vx, int vy) const {
+        double scale = std::min(width / 800.0, height / 600.0);
+        double left = (width - 800.0 * scale) / 2.0, top = (height - 600.0 * scale) / 2.0;
+        long x = std::clamp((long)(left + (vx + 0.5) * scale), 0L, (long)width - 1);
+        long y = std::clamp((long)(top + (599 - vy + 0.5) * scale), 0L, (long)height - 1);
+        return &rgb[((size_t)y * width + (size_t)x) * 3];
+    }
+
+    // Pixels of the virtual rectangle that are clearly the GUI's green.
+    int Green(int x, int y, int w, int h) const {
+        int count = 0;
+        for (int vy = y; vy < y + h; vy++) {
+            for (int vx = x; vx < x + w; vx++) {
+                const uint8_t* p = At(vx, vy);
+                count += p[1] > 170 && p[0] < 100 && p[2] < 100 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+
+    // Pixels of the rectangle that differ clearly from the other shot.
+    int Changed(const Shot& other, int x, int y, int w, int h) const {
+        int count = 0;
+        for (int vy = y; vy < y + h; vy++) {
+            for (int vx = x; vx < x + w; vx++) {
+                const uint8_t* a = At(vx, vy);
+                const uint8_t* b = other.At(vx, vy);
+                count += abs(a[0] - b[0]) + abs(a[1] - b[1]) + abs(a[2] - b[2]) > 90 ? 1 : 0;
+            }
+        }
+        return count;
+    }
+};
+
+// Keeps a screenshot as a picture for a person to look at.
+void KeepShot(const std::string& path, const std::string& name) {
+    FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+    if (!loaded) {
+        return;
+    }
+    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+    fs::create_directories(folder);
+    FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
+    FreeImage_Unload(bitmap);
+    FreeImage_Unload(loaded);
+}
+
+// The HUD's health number, the weapon list below it (its first row holds
+// the weapon in hand and its ammunition) and the current weapon's count.
+const int kHealth[4] = {90, 540, 52, 32};
+const int kWeapons[4] = {30, 416, 112, 120};
+const int kAmmunition[4] = {90, 500, 52, 32};
+
+TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
+    // The player by a rocket launcher, and a sentry that comes to shoot.
+    X11Probe probe;
+    unsigned long window =
+        StartOnLevel(probe, "Hud",
+                     "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                     "LINEDEF 0 0 3000 0 0 street\n"
+                     "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
+                     "POLYPOINT 0 -300\nEND\n"
+                     "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 240 0 0 0 0\n"
+                     "ENTITY_SET sentry 700 0 1 0 0\nPLIXO_END\n");
+    ASSERT_NE(window, 0u) << ReadLog();
+    std::string first = TakeScreenshot(probe, window);
+    ASSERT_FALSE(first.empty()) << ReadLog();
+    KeepShot(first, "hud_e2e_start");
+    Shot start(first);
+    // Health, the weapon in hand and its magazine show.
+    EXPECT_GT(start.Green(kHealth[0], kHealth[1], kHealth[2], kHealth[3]), 40);
+    EXPECT_GT(start.Green(kAmmunition[0], kAmmunition[1], kAmmunition[2], kAmmunition[3]), 20);
+
+    // A shot: the magazine's count goes down.
+    probe.SendButton(window, 1, true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    probe.SendButton(window, 1, false);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    Shot fired(TakeScreenshot(probe, window));
+    EXPECT_GT(fired.Changed(start, kAmmunition[0], kAmmunition[1], kAmmunition[2], kAmmunition[3]), 10);
+
+    // Walking over the rocket launcher changes the weapon list (the pick-up
+    // lands once the item's own short death is over).
+    probe.SendKey(window, "d", true);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    probe.SendKey(window, "d", false);
+    std::string picked;
+    int changed = 0;
+    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (changed <= 40 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        picked = TakeScreenshot(probe, window);
+        changed = picked.empty() ? 0 : Shot(picked).Changed(fired, kWeapons[0], kWeapons[1], kWeapons[2], kWeapons[3]);
+    }
+    EXPECT_GT(changed, 40);
+    KeepShot(picked, "hud_e2e_picked");
+
+    // The sentry comes and shoots: the health goes down.
+    Shot before(picked);
+    int hurt = 0;
+    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (hurt <= 10 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        std::string path = TakeScreenshot(probe, window);
+        if (!path.empty()) {
+            hurt = Shot(path).Changed(before, kHealth[0], kHealth[1], kHealth[2], kHealth[3]);
+            KeepShot(path, "hud_e2e_hurt");
+        }
+    }
+    EXPECT_GT(hurt, 10);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// The share of pixels inside a part of the picture (fractions of its width
+// and height, from the bottom left) whose colour differs clearly between
+// two screenshots; 1 when they cannot be compared.
+double RegionChange(const std::string& a, const std::string& b, double left, double bottom, double right,
+                    double top) {
+    FIBITMAP* first = FreeImage_Load(FIF_TARGA, a.c_str(), 0);
+    FIBITMAP* second = FreeImage_Load(FIF_TARGA, b.c_str(), 0);
+    double share = 1.0;
+    if (first && second) {
+        FIBITMAP* pa = FreeImage_ConvertTo24Bits(first);
+        FIBITMAP* pb = FreeImage_ConvertTo24Bits(second);
+        unsigned width = FreeImage_GetWidth(pa), height = FreeImage_GetHeight(pa);
+        if (width == FreeImage_GetWidth(pb) && height == FreeImage_GetHeight(pb)) {
+            size_t pixels = 0, changed = 0;
+            for (unsigned y = (unsigned)(bottom * height); y < (unsigned)(top * height); y++) {
+                const BYTE* ra = FreeImage_GetScanLine(pa, (int)y);
+                const BYTE* rb = FreeImage_GetScanLine(pb, (int)y);
+                for (unsigned x = (unsigned)(left * width); x < (unsigned)(right * width); x++, pixels++) {
+                    int d = 0;
+                    for (int c = 0; c < 3; c++) {
+                        d = std::max(d, abs((int)ra[x * 3 + c] - (int)rb[x * 3 + c]));
+                    }
+                    changed += d > 24 ? 1 : 0;
+                }
+            }
+            share = pixels ? (double)changed / (double)pixels : 1.0;
+        }
+        FreeImage_Unload(pa);
+        FreeImage_Unload(pb);
+    }
+    if (first) {
+        FreeImage_Unload(first);
+    }
+    if (second) {
+        FreeImage_Unload(second);
+    }
+    return share;
+}
+
+// The middle column of the menu, where its items stand.
+double ItemColumnChange(const std::string& a, const std::string& b) {
+    return RegionChange(a, b, 0.4, 100.0 / 600.0, 0.6, 420.0 / 600.0);
+}
+
+TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClosesIt) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string game = TakeScreenshot(probe, window);
+    ASSERT_FALSE(game.empty()) << ReadLog();
+
+    // Escape: the menu's items stand in the middle of the screen, over the
+    // game.
+    probe.TapKey(window, "Escape");
+    std::string menu;
+    double opened = 0.0;
+    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        menu = TakeScreenshot(probe, window);
+        opened = menu.empty() ? 0.0 : ItemColumnChange(game, menu);
+    }
+    EXPECT_GT(opened, 0.02);
+
+    // Down moves the pointer onto the next item, which is lit in its place.
+    probe.TapKey(window, "Down");
+    std::string moved;
+    double hover = 0.0;
+    for (int32_t look = 0; look < 20 && hover <= 0.0; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        moved = TakeScreenshot(probe, window);
+        hover = moved.empty() ? 0.0 : ItemColumnChange(menu, moved);
+    }
+    EXPECT_GT(hover, 0.0);
+    EXPECT_LT(hover, opened);
+    KeepShot(menu, "menu_over_level");
+    KeepShot(moved, "menu_hover_moved");
+
+    // Escape on the main page closes the menu: the game shows again.
+    probe.TapKey(window, "Escape");
+    std::string back;
+    double left = 1.0;
+    for (int32_t look = 0; look < 20 && left >= 0.05; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        back = TakeScreenshot(probe, window);
+        left = back.empty() ? 1.0 : DifferentShare(game, back);
+    }
+    EXPECT_LT(left, 0.05);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
 }  // namespace

@@ -188,18 +188,24 @@ TEST_F(EntityEventTest, GoreThrowsGibsAndLessOfThemWhereACorpseStays) {
         ParseEffects(def, {c.line});
         entityDefs[def].corpseDef = c.corpse ? def : -1;
         FX_EntityEvent(At(def), def, 0, 0.0f, 0.0f, FX_EVENT_GIB, c.explosive);
-        int32_t total = 0, big = 0;
+        int32_t gibs = 0, big = 0, splats = 0;
         for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-            total += numFxParticles[layer];
             for (int32_t i = 0; i < numFxParticles[layer]; i++) {
-                big += fxParticles[layer][i].kind == FX_TEX_GIBS2 ? 1 : 0;
-                EXPECT_EQ(fxParticles[layer][i].flip, fxParticles[layer][i].vx < 0.0f ? 1 : 0);
+                const Particle& p = fxParticles[layer][i];
+                splats += p.kind == FX_TEX_BLOODMESS ? 1 : 0;
+                if (p.kind != FX_TEX_GIBS1 && p.kind != FX_TEX_GIBS2) {
+                    continue;
+                }
+                gibs++;
+                big += p.kind == FX_TEX_GIBS2 ? 1 : 0;
+                EXPECT_EQ(p.flip, p.vx < 0.0f ? 1 : 0);
+                EXPECT_NE(layer, 2);
             }
         }
-        EXPECT_EQ(numFxParticles[2], 0);
-        EXPECT_EQ(total, c.particles);
+        EXPECT_EQ(gibs, c.particles);
         EXPECT_EQ(big, c.big);
-        EXPECT_EQ(CountMarks("FX_BloodSplash"), 1);
+        // The splash after the gibs: one splat where a corpse stays.
+        EXPECT_EQ(splats, c.corpse ? 1 : 3);
     }
 }
 
@@ -245,17 +251,24 @@ TEST_F(EntityEventTest, ASplashRadiusRipplesTheWaterOfTheColumn) {
     entityTemplates[def].splashRadius = 50;
     ParseEffects(def, {"EFFECT GIB FLASH", "EFFECT GIB FLASH 150 0"});
     FX_EntityEvent(At(def), def, 0, 0.0f, 0.0f, FX_EVENT_GIB, 1);
-    // Both points lie within 50 units of the surface; only the first
-    // lies over the water.
-    EXPECT_EQ(CountMarks("FX_AddRipple"), 2);
-    std::vector<DrawCall> splashes = DrawRecorder::Find("FX_LiquidSplash");
-    ASSERT_EQ(splashes.size(), 1u);
-    EXPECT_EQ(splashes[0].args[0], 0.0);
-    (void)pool;
+    // Both points lie 40 units above the surface, within the radius: two
+    // ripples of strength 2 - 40 / 50. Only the first lies over the water
+    // and splashes.
+    const RippleList& ripples = mapTriggers[pool].ripples;
+    ASSERT_EQ(ripples.count, 2);
+    EXPECT_EQ(ripples.x[0], 0);
+    EXPECT_EQ(ripples.x[1], 150);
+    EXPECT_NEAR(ripples.strength[0], 1.2f, 1e-5f);
+    int32_t drops = 0;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        for (int32_t i = 0; i < numFxParticles[layer]; i++) {
+            drops += fxParticles[layer][i].water == pool ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(drops, 21);
     // Without a column nothing is searched.
-    DrawRecorder::Clear();
     FX_EntityEvent(At(def), def, -1, 0.0f, 0.0f, FX_EVENT_GIB, 1);
-    EXPECT_EQ(CountMarks("FX_AddRipple"), 0);
+    EXPECT_EQ(ripples.count, 2);
 }
 
 TEST_F(EntityEventTest, SurfaceImpactsByMaterial) {
@@ -291,6 +304,7 @@ TEST_F(EntityEventTest, SparkleOdorsMakeNothingUnderWater) {
     FX_OdorParticle(0.0f, 0.0f, ODOR_SPARKLE);
     EXPECT_EQ(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
     // Rain and unknown kinds do nothing either.
+    DrawRecorder::Clear();
     FX_OdorParticle(0.0f, 0.0f, ODOR_RAIN);
     FX_OdorParticle(0.0f, 0.0f, 9);
     FX_OdorParticle(0.0f, 0.0f, -1);

@@ -2,10 +2,13 @@
 
 #include "game/entity.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
+#include "tests/platform/snd/snd_fixture.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -31,6 +34,8 @@ void EffectsTest::SetUp() {
     themes[0].gravity = 1.0f;
     themes[0].environment = ENV_NONE;
     themeWindStep = {0.0f, 0.0f};
+    // The light and flash lists of the view start empty, as a view does.
+    numFxLights = numFxFlashes = 0;
 }
 
 Particle EffectsTest::MakeParticle(int32_t kind, float x, float y, uint32_t lifetime) {
@@ -87,4 +92,66 @@ void EffectsTest::ParseEffects(int32_t def, const std::vector<std::string>& line
         FX_ParseEffect(line.c_str(), "fixture");
     }
     numEntityDefs = saved;
+}
+
+std::vector<Spawned> EffectsTest::Spawns() {
+    std::vector<Spawned> out;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        for (int32_t i = 0; i < numFxParticles[layer]; i++) {
+            Spawned s = {layer, fxParticles[layer][i]};
+            if (s.p.kind == FX_TEX_DEBRIS2 || s.p.kind == FX_TEX_LIQUID2) {
+                s.p.kind--;
+            }
+            out.push_back(s);
+        }
+    }
+    return out;
+}
+
+int32_t EffectsTest::CountKind(int32_t kind) {
+    int32_t n = 0;
+    for (const Spawned& s : Spawns()) {
+        n += s.p.kind == kind ? 1 : 0;
+    }
+    return n;
+}
+
+int32_t EffectsTest::AddFloorLine(float x1, float y1, float x2, float y2, int32_t style) {
+    int32_t l = numMapLinedefs++;
+    Map_MakeLinedef(&mapLinedefs[l], x1, y1, x2, y2, true);
+    mapLinedefKinds[l] = 0;
+    mapLinedefFloors[l] = style;
+    mapLinedefObjects[l] = -1;
+    VisBlock& block = mapVisBlocks[0];
+    block.linedefs[block.numLinedefs++] = (uint16_t)l;
+    return l;
+}
+
+std::vector<Explosion> EffectsTest::Explosions() {
+    return std::vector<Explosion>(fxExplosions, fxExplosions + numFxExplosions);
+}
+
+void EffectsTest::StartWorldSounds() {
+    Cfg_RegisterVariables();
+    sysRealClock = 10000;
+    Snd_Init();
+    ASSERT_FALSE(sndDisabled);
+    for (int32_t i = 0; i < SND_NUM_BUILTIN; i++) {
+        if (std::string(sndBuiltinNames[i]).compare(0, 6, "world/") != 0) {
+            continue;
+        }
+        WriteWave(std::string(SYS_DATA_FOLDER) + "sound/" + sndBuiltinNames[i] + ".wav", 22050, 1,
+                  SineTone(22050, 100, 440.0f, 0.5f));
+        Snd_LoadSample(sndBuiltinNames[i], i, sndSampleLoops[i]);
+    }
+}
+
+std::vector<int32_t> EffectsTest::PlayedSamples() {
+    std::vector<int32_t> played;
+    for (int32_t i = 0; i < SND_CHANNELS; i++) {
+        if (sndChannels[i].channel != 0 && sndChannels[i].sample >= 0) {
+            played.push_back(sndChannels[i].sample);
+        }
+    }
+    return played;
 }

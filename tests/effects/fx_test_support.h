@@ -12,6 +12,12 @@
 #include "tests/render/draw_recorder.h"
 #include "tests/render/render_test_support.h"
 
+// A particle of the spawn record and the layer it went into.
+struct Spawned {
+    int32_t layer;
+    Particle p;
+};
+
 class EffectsTest : public RenderTest {
 protected:
     void SetUp() override;
@@ -30,4 +36,20 @@ protected:
     static int32_t AddEffectDefinition(const char* name, float width, float height);
     // Reads EFFECT lines into a definition as the entity loader would.
     static void ParseEffects(int32_t def, const std::vector<std::string>& lines);
+
+    // The spawn record: every live particle with the layer it went into,
+    // layer by layer in spawn order, the variant kinds (11, 15) counted as
+    // the kind a generator asks for (10, 14).
+    static std::vector<Spawned> Spawns();
+    static std::vector<Explosion> Explosions();
+    // The live particles of a kind (variants counted as above).
+    static int32_t CountKind(int32_t kind);
+    // A floor line of a floor style (-1 none) listed in the block of
+    // column 0, where the tests' players stand.
+    static int32_t AddFloorLine(float x1, float y1, float x2, float y2, int32_t style);
+    // The sound code on the null output with the built-in world samples
+    // loaded; PlayedSamples lists the samples started since, in channel
+    // order.
+    static void StartWorldSounds();
+    static std::vector<int32_t> PlayedSamples();
 };

@@ -1,4 +1,5 @@
-// GUISTR rows of the GUI scripts, and the look-ups that read them.
+// GUISTR rows and GUILIST blocks of the GUI scripts, and the look-ups that
+// read them.
 #include <cstddef>
 #include <cstdint>
 
@@ -6,7 +7,7 @@
 #include "tests/fuzz/fuzz_support.h"
 
 namespace {
-const char* const kKeywords[] = {"GUISTR", nullptr};
+const char* const kKeywords[] = {"GUISTR", "GUILIST", nullptr};
 }
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
@@ -28,6 +29,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         GUI_GetStrings(&item, &source, key);
         GUI_SetItemTips(&item, key);
         GUI_GetString(text, key, i);
+    }
+    for (const GuiList& list : guiLists) {
+        if (list.count < 0 || list.count > GUI_LIST_ROWS) {
+            Fuzz_Fail("level list count out of range", list.maps[0], "");
+        }
     }
     return 0;
 }

@@ -186,6 +186,7 @@ void AddSound() {
 void AddGui() {
     // A short row keeps what its record held before.
     KeepCounted(guiStrings, &numGuiStrings);
+    Keep(guiLists);
 }
 
 void AddProgress() {

@@ -5,6 +5,7 @@ set(FUZZ_TARGETS
     defs
     entity
     guistr
+    guitext
     level
     play
     progress

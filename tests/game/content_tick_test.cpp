@@ -117,18 +117,20 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
 }
 
 TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
+    // Entities are found by definition and spawn point after each stretch:
+    // the table closes up when something is deleted, so an index does not
+    // name the same entity across ticks.
     LoadDemoLevel();
     RunWorldTick(16);
-    int32_t hound = Find("hound", 720);
-    int32_t popper = Find("popper", 1500);
-    int32_t guard = Find("trooper", 1300);
-    ASSERT_GE(hound, 0);
-    ASSERT_GE(popper, 0);
-    ASSERT_GE(guard, 0);
+    ASSERT_GE(Find("hound", 720), 0);
+    ASSERT_GE(Find("popper", 1500), 0);
+    ASSERT_GE(Find("trooper", 1300), 0);
     // Far from the player at the start, the hound sleeps.
     for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
     }
+    int32_t hound = Find("hound", 720);
+    ASSERT_GE(hound, 0);
     EXPECT_EQ(entities[hound].awake, 0);
     EXPECT_NEAR(entities[hound].x, 720.0f, 1.0f);
 
@@ -138,6 +140,8 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
     }
+    hound = Find("hound", 720);
+    ASSERT_GE(hound, 0);
     // It turns only after a short delay, so it may run a little past.
     EXPECT_EQ(entities[hound].awake, 1);
     EXPECT_NEAR(entities[hound].x, 560.0f, 100.0f);
@@ -147,10 +151,18 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
+    int32_t popper = Find("popper", 1500);
+    int32_t guard = Find("trooper", 1300);
+    ASSERT_GE(popper, 0);
+    ASSERT_GE(guard, 0);
     uint8_t hidden = entities[popper].hidden;
     float lowest = entities[guard].x, highest = entities[guard].x;
     for (int k = 0; k < 500; k++) {
         RunWorldTick(16);
+        popper = Find("popper", 1500);
+        guard = Find("trooper", 1300);
+        ASSERT_GE(popper, 0);
+        ASSERT_GE(guard, 0);
         if (entities[popper].hidden != hidden) {
             toggles++;
             hidden = entities[popper].hidden;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "effects/effects.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
@@ -23,6 +24,8 @@ int32_t DamageFixture::LoadDefs(const std::string& blocks) {
     WriteTextFile("defs.txt", blocks + "PLIXO_END\n");
     int32_t first = numEntityDefs;
     EXPECT_TRUE(Script_Load("defs.txt", SCRIPT_PLAIN));
+    // As the game start does once its scripts are read.
+    G_InitHudIcons();
     return first;
 }
 

@@ -1,12 +1,16 @@
 #include "tests/game/game_test_support.h"
 
+#include "effects/effects.h"
 #include "platform/script/script.h"
 #include "platform/text/text.h"
 #include "tests/support/test_support.h"
 
 bool LoadGameFixture(const std::string& name) {
     std::string path = std::string(PLIXO_SOURCE_DIR) + "/tests/game/fixtures/" + name;
-    return Script_Load(path.c_str(), SCRIPT_PLAIN);
+    bool loaded = Script_Load(path.c_str(), SCRIPT_PLAIN);
+    // As the game start does once its scripts are read.
+    G_InitHudIcons();
+    return loaded;
 }
 
 int CountWarnings(const std::string& tag, const std::string& message) {
@@ -39,5 +43,6 @@ int32_t AddTestDefinition(const char* name, int32_t thinkKind, const Entity& tmp
     entityDefs[index].clockIndex = thinkKind == AI_USER ? 2 : 1;
     entityTemplates[index] = tmpl;
     entityTemplates[index].def = index;
+    G_InitHudIcons();
     return index;
 }

@@ -2,6 +2,7 @@
 // the level, power-up ends and the camera-focus pose.
 #include <gmock/gmock.h>
 
+#include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -212,6 +213,7 @@ TEST_F(StatusTest, AStreakOfMoreThan3KillsIsRewardedOnceItEnds) {
     entityDefs[d].thinkKind = AI_ITEM;
     entityTemplates[d] = pack;
     entityTemplates[d].def = d;
+    G_InitHudIcons();
     struct Case {
         int32_t kills;
         uint32_t end;

@@ -163,12 +163,21 @@ void ScrollingSprite(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sprite,
     Add("scrollingSprite", {(double)x, (double)y, (double)w, (double)h, (double)sprite, (double)frame, scale, alpha});
 }
 
+void NineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t w, int32_t h, float alpha) {
+    Add("nineSlice", {Texture(image), (double)x, (double)y, (double)w, (double)h, alpha});
+}
+
+void PushScale(float x, float y, float scale) {
+    Add("pushScale", {x, y, scale});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
     SpriteEx, TiledImage, Scissor, ScissorOff, PushRotate, Darken,
     TextScaled,
     ScrollingSprite,
+    NineSlice, PushScale,
 };
 
 }  // namespace

@@ -43,6 +43,8 @@ protected:
         players[1].x = 5000.0f;
         players[1].y = 300.0f;
         mapGuide = 300;
+        // Past the level start, whose HUD holds the views black a while.
+        gameClocks[0] = 5000;
 
         // The sky: a band from 500 down to 372; the odd picture, 300 x 100,
         // from 300 down to 200.
@@ -114,6 +116,8 @@ TEST_F(FrameGl, ABuiltLevelShowsItsBandsAndPolygons) {
     WriteFlatPicture("plixo2/art/layers/band.tga", 256, 128, 24, {200, 0, 200, 255});
     Map_Clear(true, false, false);
     players[0] = G_DefaultEntity();
+    // Alive: the HUD darkens a dead player's view.
+    players[0].health = 100;
     ASSERT_TRUE(LoadTestLevel(std::string(PLIXO_SOURCE_DIR) + "/tests/render/fixtures/bands.map"));
     Map_BuildMapData(0, 0);
     ASSERT_EQ(numMapLayers, 2);

@@ -79,8 +79,11 @@ TEST_F(FrameTest, OneViewDrawsItsPassesInOrder) {
         expected.insert(expected.end(), {"pop", "G_DrawDarkness", "FX_ScreenDistortion", "G_CaptureMonitor",
                                          "G_DrawUsePrompt", "GL_DrawMessageBox", "G_DrawHud"});
         // The trigger objects and the grass draw pictures of their own between
-        // the marks; only the order of the passes counts here.
-        EXPECT_EQ(DrawRecorder::Names({"color", "blend", "spriteFrame", "sprite", "strip", "imageRegion"}), expected);
+        // the marks, and the HUD its numbers; only the order of the passes
+        // counts here.
+        EXPECT_EQ(DrawRecorder::Names({"color", "blend", "spriteFrame", "sprite", "strip", "imageRegion", "text",
+                                       "textScaled"}),
+                  expected);
         EXPECT_EQ(glViewIndex, 0);
         // The lists of the pass and the numbers they were drawn with.
         std::vector<DrawCall> objects = DrawRecorder::Find("G_DrawTriggerObject");

@@ -28,6 +28,7 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "effects/effects.h"
+#include "effects/hud.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -350,12 +351,48 @@ void ResetWorldState() {
 // State of the subsystems that are not built yet, read by those that are.
 void ResetPendingState() {
     seqActive = 0;
-    guiActive = 0;
-    guiScrollDrag = -1;
     editActive = 0;
     numEditTextures = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
+}
+
+// The menu core: no page, no items, no hover, the GUI lists, the text
+// buffer and the picture slots empty.
+void ResetMenuState() {
+    guiActive = 0;
+    memset(guiItems, 0, sizeof(guiItems));
+    numGuiItems = 0;
+    guiPage = guiPrevPage = -1;
+    guiCursorY = 0;
+    guiListSelection = 0;
+    guiKeyCapture = -1;
+    guiScrollDrag = -1;
+    guiCoopStage = GUI_COOP_DONE;
+    guiCoopDevices[0] = guiCoopDevices[1] = -1;
+    guiHoverItem = guiItemTemplate;
+    guiHoverItem.id = -1;
+    guiHovering = 0;
+    guiTooltipItem = guiHoverItem;
+    guiTooltipShowTime = guiTooltipHideTime = 0;
+    guiCloseRequest = guiTyping = 0;
+    guiTypeBuffer[0] = 0;
+    guiTextPage = guiListPage = guiMessagePage = guiFromNewEntry = 0;
+    guiDatabaseEntry = 0;
+    guiDatabaseItem = -1;
+    memset(guiSettings, 0, sizeof(guiSettings));
+    memset(guiLists, 0, sizeof(guiLists));
+    memset(guiTextBuffer, 0, sizeof(guiTextBuffer));
+    guiTextLines[0] = guiTextLines[1] = 0;
+    for (GuiImage& slot : guiImages) {
+        slot.x = slot.y = 0;
+        slot.image = glEmptyImage;
+    }
+    numGuiImages = 0;
+    for (ImageRecord& picture : guiPictures) {
+        picture = glEmptyImage;
+    }
+    guiLoadingSkip = 0;
 }
 
 // World rendering: camera, shake, animation, monitor capture, the draw
@@ -387,9 +424,24 @@ void ResetRenderState() {
 // Effect tables, textures and screen values.
 void ResetEffectsState() {
     FX_ClearParticles();
+    fxRainSplashTime = 0;
     memset(fxTextures, 0, sizeof(fxTextures));
     fxSmokeScale = 1.0f;
     fxWarpLevel = 0;
+    // The HUD: its timers, boxes, icons and pictures.
+    memset(hudWeaponTime, 0, sizeof(hudWeaponTime));
+    memset(hudMessageBoxes, 0, sizeof(hudMessageBoxes));
+    for (HudBossBar& bar : hudBossBars) {
+        bar = HudBossBar();
+        bar.owner = bar.iconDef = -1;
+    }
+    for (Entity& icon : hudIcons) {
+        icon = G_DefaultEntity();
+        icon.def = -1;
+    }
+    hudIconEntity = G_DefaultEntity();
+    hudIconEntity.def = -1;
+    memset(guiPictures, 0, sizeof(guiPictures));
 }
 
 // What a game carries between levels, the checkpoints and the save slots.
@@ -418,6 +470,7 @@ void ResetEngineState() {
     ResetGameState();
     ResetWorldState();
     ResetPendingState();
+    ResetMenuState();
     ResetRenderState();
     ResetLevelLoadState();
     ResetEffectsState();

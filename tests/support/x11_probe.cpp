@@ -108,6 +108,25 @@ void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
     XFlush(display);
 }
 
+void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) {
+    if (!display) {
+        return;
+    }
+    XWindowAttributes attributes = {};
+    XGetWindowAttributes(display, window, &attributes);
+    XButtonEvent event = {};
+    event.display = display;
+    event.window = window;
+    event.root = DefaultRootWindow(display);
+    event.same_screen = True;
+    event.button = button;
+    event.x = attributes.width / 2;
+    event.y = attributes.height / 2;
+    event.type = down ? ButtonPress : ButtonRelease;
+    XSendEvent(display, window, True, down ? ButtonPressMask : ButtonReleaseMask, (XEvent*)&event);
+    XFlush(display);
+}
+
 void X11Probe::Minimize(unsigned long window) {
     if (!display) {
         return;

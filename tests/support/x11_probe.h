@@ -26,6 +26,9 @@ public:
     void TapKey(unsigned long window, const char* keyName);
     // A press or a release of the key alone, for holding it a while.
     void SendKey(unsigned long window, const char* keyName, bool down);
+    // A press or a release of mouse button 1, 2 or 3 over the middle of the
+    // window.
+    void SendButton(unsigned long window, unsigned int button, bool down);
 
     // A stand-in for a compositing window manager, which keeps a minimised
     // window mapped and marks it hidden. Minimize marks the window so and

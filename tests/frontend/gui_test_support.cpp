@@ -1,0 +1,84 @@
+#include "tests/frontend/gui_test_support.h"
+
+#include <algorithm>
+
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "tests/platform/snd/snd_fixture.h"
+
+void MenuTest::SetUp() {
+    EngineTest::SetUp();
+    Cfg_RegisterVariables();
+    Script_Load(PLIXO_SOURCE_DIR "/content/plixo2/script/gui/gui_menu.txt", SCRIPT_PLAIN);
+    for (float& width : glFontWidths) {
+        width = 20.0f;  // 10 units a glyph at size 0, 20 at size 1
+    }
+    Snd_Init();
+    for (int32_t sample = SND_GUI_ITEM_ADJUST; sample <= SND_GUI_MENU_UP; sample++) {
+        std::string path = std::string(SYS_DATA_FOLDER "sound/") + sndSampleNames[sample] + ".wav";
+        WriteWave(path, 22050, 1, ConstantPcm(22050, 100));
+        Snd_LoadSample(sndSampleNames[sample], sample, 0);
+    }
+    sysBooting = 0;
+    sysRealClock = kNow;
+    inputMouseShowUntil = 0;
+}
+
+void MenuTest::StartPage(int32_t page) {
+    guiActive = 1;
+    guiPage = page;
+    numGuiItems = 0;
+    guiCursorY = 412;
+}
+
+std::vector<int32_t> MenuTest::SoundsPlayed() {
+    std::vector<const SoundChannel*> playing;
+    for (const SoundChannel& channel : sndChannels) {
+        if (channel.channel != 0 && channel.sample >= 0 && Plays(channel.channel)) {
+            playing.push_back(&channel);
+        }
+    }
+    std::stable_sort(playing.begin(), playing.end(),
+                     [](const SoundChannel* a, const SoundChannel* b) { return a->startTime < b->startTime; });
+    std::vector<int32_t> samples;
+    for (const SoundChannel* channel : playing) {
+        samples.push_back(channel->sample);
+    }
+    return samples;
+}
+
+void MenuTest::ForgetSounds() {
+    for (SoundChannel& channel : sndChannels) {
+        Snd_StopChannel(channel.channel);
+        channel.sample = -1;
+    }
+}
+
+void MenuTest::Press(int32_t key) {
+    inputKeys[key] = 1;
+    inputKeysUsed[key] = 0;
+}
+
+void MenuTest::Release(int32_t key) {
+    inputKeys[key] = 0;
+    inputKeysUsed[key] = 0;
+}
+
+int32_t MenuTest::ItemWithParam(int32_t param) {
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        if (guiItems[i].param == param) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+void MenuTest::HoverItem(int32_t index) {
+    inputPointerX = guiItems[index].x + guiItems[index].w / 2;
+    inputPointerY = guiItems[index].y + 1;
+    GUI_UpdateHover();
+}

@@ -1,0 +1,30 @@
+// Shared by the menu tests: the engine with its variables, the demo's menu
+// strings, a font whose every glyph is 10 units wide, the GUI sounds on
+// the null output, and keys pressed as the input layer presses them.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "frontend/gui.h"
+#include "tests/support/test_support.h"
+
+class MenuTest : public EngineTest {
+protected:
+    void SetUp() override;
+
+    // Starts a page by hand, with the menu open.
+    static void StartPage(int32_t page);
+    // The GUI samples on the channels that play, oldest first.
+    static std::vector<int32_t> SoundsPlayed();
+    static void ForgetSounds();
+    // A key goes down for this frame (or up).
+    static void Press(int32_t key);
+    static void Release(int32_t key);
+    // Index of the first item with this param, -1 when none.
+    static int32_t ItemWithParam(int32_t param);
+    // Puts the pointer on the middle of an item and hovers it.
+    static void HoverItem(int32_t index);
+
+    static constexpr uint32_t kNow = 100000;
+};

@@ -1,0 +1,56 @@
+// What the picture generators share: pictures in memory, a few ways to
+// paint them, the bitmap font's text, sprites, and writing Targa files.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct Colour {
+    uint8_t r, g, b, a;
+};
+
+struct Picture {
+    int width;
+    int height;
+    std::vector<Colour> pixels;  // row 0 at the top
+};
+
+Picture MakePicture(int width, int height, Colour fill);
+// Pixels outside the picture are left alone.
+void Put(Picture* picture, int x, int y, Colour colour);
+Colour Get(const Picture& picture, int x, int y);
+void FillRect(Picture* picture, int x, int y, int width, int height, Colour colour);
+void Frame(Picture* picture, int x, int y, int width, int height, int thickness, Colour colour);
+// Lighter (amount above 0) or darker, alpha kept.
+Colour Shade(Colour colour, int amount);
+
+// A picture whose every pixel is paint(x, y), painted row by row from the
+// top: pictures that draw noise draw it in the same order every time.
+template <typename Paint>
+Picture Painted(int width, int height, Paint paint) {
+    Picture picture = MakePicture(width, height, {0, 0, 0, 0});
+    for (int y = 0; y < height; y++) {
+        for (int x = 0; x < width; x++) {
+            Put(&picture, x, y, paint(x, y));
+        }
+    }
+    return picture;
+}
+
+// Writes "<root>/<name>.tga", creating its folders; 32 bits with alpha.
+bool Save(const std::string& root, const std::string& name, const Picture& picture, bool alpha);
+
+// Text in the generated font's shapes, dot pixels to a font dot, with its
+// top left corner at (x, y); and its width.
+int TextAdvance(const char* text, int dot);
+void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour colour);
+
+// "art/sprites/<name>_NN" frames: a framed block with a label and a notch
+// per frame.
+bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height, Colour colour,
+                 const char* label);
+
+// The HUD's boxes and marks, the pointer shapes, the notice icons and the
+// demo's HUD items, boss and speaker.
+bool WriteHudPictures(const std::string& root);
