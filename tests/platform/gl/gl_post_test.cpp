@@ -214,6 +214,25 @@ TEST_F(PostGl, TheBarsShowWhatTheWholeBackdropShowed) {
     }
 }
 
+// A scissor box the frame's drawing left behind clips nothing of the
+// presentation, and is there again afterwards.
+TEST_F(PostGl, AScissorBoxLeftByTheFrameClipsNothing) {
+    Start(1920, 1080, 1, 1);
+    DrawPicture();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(900, 500, 10, 10);
+    CPLIXO_PresentFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(4, 540), 255, 0, 0, 24));
+    EXPECT_TRUE(PixelNear(ReadPixel(250, 540), 255, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(1670, 540), 0, 0, 255));
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[0], 900);
+    EXPECT_EQ(box[2], 10);
+    glDisable(GL_SCISSOR_TEST);
+}
+
 TEST_F(PostGl, AHurtPlayerReddensTheBand) {
     Start(1920, 1080, 0, 1);
     players[0].timers[TIMER_HIT] = sysRealClock + 1000;
