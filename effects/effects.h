@@ -6,6 +6,9 @@
 #include "game/entity.h"
 #include "platform/gl/gl.h"
 
+// The sequel's entity light; the first game's entities carry no such record.
+struct EntityLight;
+
 // Effect events of a definition's EFFECT lines.
 enum EffectEvent {
     FX_EVENT_GIB = 0,
@@ -426,3 +429,47 @@ void FX_TriggerPuff(int32_t fan, int32_t medium);
 void FX_ColourSparks(Vec2 point, float size, float r, float g, float b);
 void FX_EntityPulse(const Entity& e);
 void FX_DrawEntityRing(const Entity& e, float alpha);
+
+// ---------------------------------------------------------------------------
+// The generators the effect dispatch runs
+// ---------------------------------------------------------------------------
+
+// FX_EntityEvent, FX_SurfaceImpact and FX_OdorParticle run their generators
+// through this table, so that a test can put recorders in their place and
+// read back what ran with which arguments; it holds the generators
+// themselves unless a test has swapped them.
+struct FxGeneratorTable {
+    void (*splashWater)(int32_t column, float x, float y, int32_t radius);
+    void (*expireTrail)(int32_t unused, const Entity& e, float x, float y);
+    void (*explosion)(int32_t column, float x, float y, float size);
+    void (*explosionPlasma)(int32_t column, float x, float y, float r, float g, float b, float size, bool plasma,
+                            bool smoke, bool full);
+    void (*bulletImpact)(int32_t column, float x, float y, float angle, bool mirrored, int32_t material, bool damage);
+    void (*debrisConcrete)(int32_t column, float x, float y, float scale, bool smoke, bool explosive);
+    void (*debrisGlass)(int32_t column, float x, float y, float scale, bool drop, bool explosive);
+    void (*debrisMetal)(int32_t column, float x, float y, float scale, bool smoke, bool explosive);
+    void (*flash)(float x, float y, float size);
+    void (*goreBlood)(int32_t column, float x, float y, float scale, bool explosive, bool reduced);
+    void (*goreGibs)(int32_t column, float x, float y, float scale, bool explosive);
+    void (*leaves)(int32_t column, float x, float y, float scale);
+    void (*liquid)(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid);
+    void (*liquidBurst)(int32_t column, float x, float y, float size, int32_t liquid);
+    void (*paper)(int32_t column, float x, float y, float scale);
+    void (*smoke)(int32_t column, float x, float y, float size);
+    void (*sparks)(int32_t column, float x, float y, int32_t layer, bool silent, bool downward);
+    void (*impact)(int32_t column, float x, float y, float angle, bool mirrored, const Entity& e);
+    void (*teleport)(float x, float y, bool in, float size, float flash);
+    void (*bloodBurst)(int32_t column, float x, float y, bool mirrored);
+    void (*shieldImpact)(int32_t column, float x, float y, float angle, bool mirrored);
+    void (*radiusDamage)(int32_t column, Vec2 p, float radius, bool damages, bool emp, bool hitEntities,
+                         bool skipPhysicsIgnore);
+    void (*bubbles)(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn);
+    void (*debrisPiece)(int32_t column, float x, float y, int32_t kind);
+    void (*puff)(int32_t column, float x, float y, float size, float alpha, int32_t lifetime, bool back);
+    void (*glitter)(int32_t column, float x, float y, float spread, float r, float g, float b);
+    void (*sparkleGlow)(int32_t column, float x, float y, float size, float r, float g, float b);
+};
+
+extern FxGeneratorTable fxGenerators;
+// The generators themselves: copying them back undoes a test's recorders.
+extern const FxGeneratorTable fxRealGenerators;

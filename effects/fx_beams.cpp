@@ -180,7 +180,7 @@ void FX_DrawBeamStrip(float x, float y, float length, float angle, int32_t textu
     } else if (duration == 0) {
         s = 0.0f;
     } else {
-        s = G_ClampFloat((float)((int64_t)endTime - (int64_t)now) / (float)duration, 0.0f, 1.0f);
+        s = G_ClampFloat(G_TimeLeft(endTime, now) / (float)duration, 0.0f, 1.0f);
     }
     float uEnd = mirrored ? s - length / W : s + length / W;
     float uCap = mirrored ? -cap / W : cap / W;

@@ -12,7 +12,6 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
-#include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
 
@@ -26,6 +25,16 @@ const char* const fxEffectTypeNames[FX_EFFECT_TYPES] = {
     "IMPACT",        "TELEIN",      "TELEOUT",
 };
 
+const FxGeneratorTable fxRealGenerators = {
+    FX_SplashWater, FX_ExpireTrail, FX_Explosion,    FX_ExplosionPlasma, FX_BulletImpact, FX_DebrisConcrete,
+    FX_DebrisGlass, FX_DebrisMetal, FX_Flash,        FX_GoreBlood,       FX_GoreGibs,     FX_Leaves,
+    FX_Liquid,      FX_LiquidBurst, FX_Paper,        FX_Smoke,           FX_Sparks,       FX_Impact,
+    FX_Teleport,    FX_BloodBurst,  FX_ShieldImpact, G_RadiusDamage,     FX_Bubbles,      FX_DebrisPiece,
+    FX_Puff,        FX_Glitter,     FX_SparkleGlow,
+};
+
+FxGeneratorTable fxGenerators = fxRealGenerators;
+
 namespace {
 
 int32_t WordIndex(const char* word, const char* const* names, int32_t count) {
@@ -35,12 +44,6 @@ int32_t WordIndex(const char* word, const char* const* names, int32_t count) {
         }
     }
     return -1;
-}
-
-// Notes a generator call with its point on the draw layer, where a test's
-// recorder reads back what the dispatch ran; OpenGL draws nothing for it.
-void Mark(const char* generator, float x, float y) {
-    drawLayer.mark(generator, G_FloatToInt(x), G_FloatToInt(y));
 }
 
 // One of the built-in hit samples at the point.
@@ -88,7 +91,7 @@ float DrawingAngle(const EventContext& c) {
 // splash radius of the point.
 void WaterSurfaceSplash(const EventContext& c, float x, float y) {
     if (c.R > 0.0f) {
-        FX_SplashWater(c.column, x, y, G_FloatToInt(c.R));
+        fxGenerators.splashWater(c.column, x, y, G_FloatToInt(c.R));
     }
 }
 
@@ -118,46 +121,39 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
     const EntityDef& d = *c.d;
     switch (type) {
         case FX_EXPIRE:
-            FX_ExpireTrail(0, e, x, y);
+            fxGenerators.expireTrail(0, e, x, y);
             break;
         case FX_EXPLOSION:
-            Mark("FX_Explosion", x, y);
-            FX_Explosion(c.column, x, y, scale1);
+            fxGenerators.explosion(c.column, x, y, scale1);
             break;
         case FX_EXPLOSION_PLASMA: {
             bool smoke = !KillEffect(e) && (d.values[DV_DAMAGE_EMP] <= 0 || d.values[DV_DAMAGE] > 6);
             const EntityLight& light = c.tmpl->lights[0];
-            Mark("FX_ExplosionPlasma", x, y);
-            FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
+            fxGenerators.explosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, true, smoke, true);
             break;
         }
         case FX_EXPLOSION_PUSH: {
             const EntityLight& light = c.tmpl->lights[0];
-            Mark("FX_ExplosionPlasma", x, y);
-            FX_ExplosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, false, false, false);
+            fxGenerators.explosionPlasma(c.column, x, y, light.r, light.g, light.b, scale1, false, false, false);
             break;
         }
         case FX_BULLET:
             if (e.health != -1) {
-                Mark("FX_BulletImpact", x + (c.movingLeft ? -2.0f : 2.0f), y);
-                FX_BulletImpact(c.column, x + (c.movingLeft ? -2.0f : 2.0f), y, c.heading, c.movingLeft, 0, true);
+                fxGenerators.bulletImpact(c.column, x + (c.movingLeft ? -2.0f : 2.0f), y, c.heading, c.movingLeft, 0,
+                                          true);
             }
             break;
         case FX_DEBRIS_CONCRETE:
-            Mark("FX_DebrisConcrete", x, y);
-            FX_DebrisConcrete(c.column, x, y, scale2, true, c.explosive);
+            fxGenerators.debrisConcrete(c.column, x, y, scale2, true, c.explosive);
             break;
         case FX_DEBRIS_GLASS:
-            Mark("FX_DebrisGlass", x, y);
-            FX_DebrisGlass(c.column, x, y, scale2, d.flags[DF_FX_DROPDEBRIS] != 0, c.explosive);
+            fxGenerators.debrisGlass(c.column, x, y, scale2, d.flags[DF_FX_DROPDEBRIS] != 0, c.explosive);
             break;
         case FX_DEBRIS_METAL:
-            Mark("FX_DebrisMetal", x, y);
-            FX_DebrisMetal(c.column, x, y, scale2, true, c.explosive);
+            fxGenerators.debrisMetal(c.column, x, y, scale2, true, c.explosive);
             break;
         case FX_FLASH:
-            Mark("FX_Flash", x, y);
-            FX_Flash(x, y, scale2);
+            fxGenerators.flash(x, y, scale2);
             break;
         case FX_FORCEFIELD:
             ForceField(c, x, y);
@@ -165,17 +161,14 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
         case FX_GORE_BLOOD: {
             // A body that leaves a corpse keeps most of itself.
             bool reduced = c.event == FX_EVENT_GIB && !KillEffect(e) && d.corpseDef >= 0;
-            Mark("FX_GoreBlood", x, y);
-            FX_GoreBlood(c.column, x, y, scale2, c.explosive, reduced);
+            fxGenerators.goreBlood(c.column, x, y, scale2, c.explosive, reduced);
             break;
         }
         case FX_GORE_GIBS:
-            Mark("FX_GoreGibs", x, y);
-            FX_GoreGibs(c.column, x, y, scale2, c.explosive);
+            fxGenerators.goreGibs(c.column, x, y, scale2, c.explosive);
             break;
         case FX_LEAVES:
-            Mark("FX_Leaves", x, y);
-            FX_Leaves(c.column, x, y, scale2);
+            fxGenerators.leaves(c.column, x, y, scale2);
             break;
         case FX_LIQUID_BLOOD:
         case FX_LIQUID_WATER:
@@ -186,17 +179,14 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
             int32_t liquid = type - FX_LIQUID_WATER;
             if (scale2 <= 0.1f) {
                 float angle = DrawingAngle(c) - (e.facing ? 180.0f : 0.0f);
-                Mark("FX_Liquid", x, y);
-                FX_Liquid(c.column, x, y, angle, 100, liquid);
+                fxGenerators.liquid(c.column, x, y, angle, 100, liquid);
             } else {
-                Mark("FX_LiquidBurst", x, y);
-                FX_LiquidBurst(c.column, x, y, scale2, liquid);
+                fxGenerators.liquidBurst(c.column, x, y, scale2, liquid);
             }
             break;
         }
         case FX_PAPER:
-            Mark("FX_Paper", x, y);
-            FX_Paper(c.column, x, y, scale2);
+            fxGenerators.paper(c.column, x, y, scale2);
             break;
         case FX_POWEROUT: {
             Explosion glow = {};
@@ -214,22 +204,18 @@ void Dispatch(const EventContext& c, int32_t type, float x, float y, int32_t siz
         case FX_SMOKE: {
             float s = scale2 * 0.4f;
             s = size > 0 ? fmaxf(0.2f, s) : G_ClampFloat(s, 0.2f, 1.0f);
-            Mark("FX_Smoke", x, y);
-            FX_Smoke(c.column, x, y, s);
+            fxGenerators.smoke(c.column, x, y, s);
             break;
         }
         case FX_SPARKS:
-            Mark("FX_Sparks", x, y);
-            FX_Sparks(c.column, x, y, 1, true, d.flags[DF_FX_DROPDEBRIS] != 0);
+            fxGenerators.sparks(c.column, x, y, 1, true, d.flags[DF_FX_DROPDEBRIS] != 0);
             break;
         case FX_IMPACT:
-            Mark("FX_Impact", x, y);
-            FX_Impact(c.column, x, y, c.heading, c.movingLeft, e);
+            fxGenerators.impact(c.column, x, y, c.heading, c.movingLeft, e);
             break;
         case FX_TELEIN:
         case FX_TELEOUT:
-            Mark("FX_Teleport", x, y);
-            FX_Teleport(x, y, type == FX_TELEIN, scale2, 1.0f);
+            fxGenerators.teleport(x, y, type == FX_TELEIN, scale2, 1.0f);
             break;
         default:
             break;
@@ -326,75 +312,60 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
     }
     switch (material) {
         case 0:
-            Mark("FX_BloodBurst", x, y);
-            FX_BloodBurst(column, x, y, flip);
+            fxGenerators.bloodBurst(column, x, y, flip);
             break;
         case 1:
             ImpactSound(x, y, "world/hit_concrete_%d", 1 + FX_Random(4));
-            Mark("FX_BulletImpact", x, y);
-            FX_BulletImpact(column, x, y, angle, flip, 1, false);
+            fxGenerators.bulletImpact(column, x, y, angle, flip, 1, false);
             break;
         case 2:
             ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
-            Mark("FX_BulletImpact", x, y);
-            FX_BulletImpact(column, x, y, angle, flip, 0, false);
+            fxGenerators.bulletImpact(column, x, y, angle, flip, 0, false);
             break;
         case 3:
             ImpactSound(x, y, "world/hit_metal_%d", 5 + FX_Random(3));
-            Mark("FX_BulletImpact", x, y);
-            FX_BulletImpact(column, x, y, angle, flip, -1, false);
+            fxGenerators.bulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 4:
             ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
-            Mark("FX_BulletImpact", x, y);
-            FX_BulletImpact(column, x, y, angle, flip, -1, false);
+            fxGenerators.bulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 5:
             ImpactSound(x, y, "world/hit_shield", 0);
-            Mark("FX_ShieldImpact", x, y);
-            FX_ShieldImpact(column, x, y, angle, flip);
+            fxGenerators.shieldImpact(column, x, y, angle, flip);
             break;
         default:
             break;
     }
     // What lies exactly at the point takes the hit (breakable triggers).
-    Mark("G_RadiusDamage", x, y);
-    G_RadiusDamage(column, {x, y}, 0.0f, true, false, true, false);
+    fxGenerators.radiusDamage(column, {x, y}, 0.0f, true, false, true, false);
 }
 
 void FX_OdorParticle(float x, float y, int32_t kind) {
     switch (kind) {
         case ODOR_BUBBLE:
-            Mark("FX_Bubbles", x, y);
-            FX_Bubbles(-1, x, y, 0.0f, 0.3f, FX_RandomBit(), true);
+            fxGenerators.bubbles(-1, x, y, 0.0f, 0.3f, FX_RandomBit(), true);
             break;
         case ODOR_DEBRIS:
-            Mark("FX_DebrisPiece", x, y);
-            FX_DebrisPiece(-1, x, y, FX_TEX_DEBRIS1);
+            fxGenerators.debrisPiece(-1, x, y, FX_TEX_DEBRIS1);
             break;
         case ODOR_GLASS:
-            Mark("FX_DebrisPiece", x, y);
-            FX_DebrisPiece(-1, x, y, FX_TEX_GLASS);
+            fxGenerators.debrisPiece(-1, x, y, FX_TEX_GLASS);
             break;
         case ODOR_RUBBLE:
-            Mark("FX_DebrisPiece", x, y);
-            FX_DebrisPiece(-1, x, y, FX_TEX_RUBBLE);
+            fxGenerators.debrisPiece(-1, x, y, FX_TEX_RUBBLE);
             break;
         case ODOR_MIST:
         case ODOR_SMOKE:
             // A negative lifetime asks for the fade-in.
-            Mark("FX_Puff", x, y);
-            FX_Puff(-1, x, y, 4.0f, kind == ODOR_MIST ? 0.3f : 1.0f, -1300, FX_RandomBit() != 0);
+            fxGenerators.puff(-1, x, y, 4.0f, kind == ODOR_MIST ? 0.3f : 1.0f, -1300, FX_RandomBit() != 0);
             break;
         case ODOR_SPARK:
-            Mark("FX_Sparks", x, y);
-            FX_Sparks(-1, x, y, 0, true, false);
-            Mark("FX_Glitter", x, y);
-            FX_Glitter(-1, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
+            fxGenerators.sparks(-1, x, y, 0, true, false);
+            fxGenerators.glitter(-1, x, y, 10.0f, 0.0f, 1.0f, 1.0f);
             break;
         case ODOR_SPARKLE:
-            Mark("FX_SparkleGlow", x, y);
-            FX_SparkleGlow(-1, x, y, 0.02f, 1.0f, 0.75f, 0.0f);
+            fxGenerators.sparkleGlow(-1, x, y, 0.02f, 1.0f, 0.75f, 0.0f);
             break;
         default:
             // RAIN drips from the trigger's edge instead; other kinds do

@@ -18,7 +18,7 @@ float FadeAt(const Explosion& e, uint32_t now) {
     if (e.duration == 0) {
         return 0.0f;
     }
-    return G_ClampFloat((float)((int64_t)e.endTime - (int64_t)now) / (float)e.duration, 0.0f, 1.0f);
+    return G_ClampFloat(G_TimeLeft(e.endTime, now) / (float)e.duration, 0.0f, 1.0f);
 }
 
 // A point of the record's frame: (x, y) + the local point turned by the

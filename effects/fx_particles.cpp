@@ -26,7 +26,7 @@ bool IsLiquidKind(int32_t kind) {
 
 // Milliseconds left of a record, negative once its end has passed.
 float TimeLeft(const Particle& p, uint32_t now) {
-    return (float)((int64_t)p.endTime - (int64_t)now);
+    return G_TimeLeft(p.endTime, now);
 }
 
 // A lifetime of 0 would divide by nothing: such a record is at its end.

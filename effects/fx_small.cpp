@@ -14,10 +14,6 @@
 
 namespace {
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
 const float* Dir(float angle) {
     return glSinCosTable[G_AngleIndex(angle)];
 }
@@ -214,7 +210,7 @@ void FX_TrailPuff(const Entity& e) {
 }
 
 void FX_TriggerPuff(int32_t fan, int32_t medium) {
-    if (!ValidTrigger(fan) || !ValidTrigger(medium)) {
+    if (!G_ValidTrigger(fan) || !G_ValidTrigger(medium)) {
         return;
     }
     Trigger& f = mapTriggers[fan];

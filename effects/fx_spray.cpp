@@ -16,10 +16,6 @@ uint32_t fxRainSplashTime = 0;
 
 namespace {
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
 bool HardRain(int32_t environment) {
     return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
 }
@@ -125,7 +121,7 @@ void CurtainDrops(Particle* p, const Trigger& w, bool side, int32_t spout) {
 }  // namespace
 
 void FX_WaterfallSpray(int32_t trigger) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     Trigger& w = mapTriggers[trigger];
@@ -134,7 +130,7 @@ void FX_WaterfallSpray(int32_t trigger) {
         return;
     }
     int32_t pool = Map_WaterBelow(w);
-    if (!ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
+    if (!G_ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
         pool = -1;
     }
     int32_t spout = w.extra;
@@ -179,7 +175,7 @@ void FX_WaterfallSpray(int32_t trigger) {
 }
 
 void FX_EdgeDrips(int32_t trigger) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];

@@ -42,7 +42,7 @@ int32_t CollectiveHealth(int32_t owner) {
             sum += e.health;
         }
     }
-    return sum > INT32_MAX ? INT32_MAX : (int32_t)sum;
+    return G_ClampInt32(sum);
 }
 
 bool Showing(const HudBossBar& bar, uint32_t now) {

@@ -1,11 +1,5 @@
 # Effects and HUD.
 set(EFFECTS_SHARED_SOURCES
-    effects/fx_beams.cpp
-    effects/fx_explosions.cpp
-    effects/hud_icons.cpp
-    effects/hud_notification.cpp
-    effects/hud_panels.cpp
-    effects/pending.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -13,6 +7,10 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_dispatch.cpp
     effects/fx_particles.cpp
     effects/fx_tables.cpp
+    # The sequel's beams, explosions and placeholders.
+    effects/fx_beams.cpp
+    effects/fx_explosions.cpp
+    effects/pending.cpp
     # Effect generators, by family.
     effects/fx_blast.cpp
     effects/fx_debris.cpp
@@ -24,6 +22,10 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_water.cpp
     effects/fx_weapon.cpp
     effects/hud_boss.cpp
+    # The sequel's HUD icons, notification pop-up and panels.
+    effects/hud_icons.cpp
+    effects/hud_notification.cpp
+    effects/hud_panels.cpp
     effects/hud_boxes.cpp
     effects/hud_frame.cpp
     effects/hud_messages.cpp

@@ -49,13 +49,15 @@ void GUI_TypeText(const char* previous) {
     }
     bool shift = inputKeys[KEY_SHIFT] != 0;
     for (int32_t key = 0; key < INPUT_KEYS; key++) {
-        if (!Input_KeyOnce(key)) {
-            continue;
-        }
         char name[INPUT_KEY_NAME_LENGTH];
         Input_KeyName(name, key, shift);
+        // Only keys that type are taken, so the function keys (F12's
+        // screenshot) still act while a field is typed into.
+        if (strlen(name) != 1 || !Input_KeyOnce(key)) {
+            continue;
+        }
         // Keys of one frame write the same place: the last one stays.
-        if (strlen(name) == 1 && length < kTypedCharacters) {
+        if (length < kTypedCharacters) {
             guiTypeBuffer[length] = name[0];
             guiTypeBuffer[length + 1] = 0;
         }

@@ -199,7 +199,21 @@ void Seq_Load(const char* name) {
 }
 void Seq_Update() {}
 void Seq_StartPictureTimers() {}
-void GUI_StartDeveloperMode() {}
+// Entering developer mode belongs with the menu pages and actions; until
+// they land, the current level is reloaded for editing and the editor
+// switched on.
+void GUI_StartDeveloperMode() {
+    if (!editActive) {
+        Sys_Printf("Starting Developer Mode...");
+    }
+    GUI_ClearImages();
+    editActive = 1;
+    guiActive = 0;
+    sysPaused = 0;
+    Snd_StopAll(true);
+    Map_Load(mapName, false, false, false, false);
+    Edit_Activate();
+}
 
 // The text message page is not built yet.
 void GUI_PageMessage(const char*) {}

@@ -1,23 +1,24 @@
 # Menus, GUI scripts, notices, the loading screen and sequences.
 set(FRONTEND_SHARED_SOURCES
-    frontend/gui_draw_icons.cpp
     frontend/gui_notice.cpp
-    frontend/gui_pictures.cpp
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp
     frontend/gui_type.cpp
-    frontend/pending.cpp
     frontend/seq_runtime.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_challenge.cpp
+    frontend/gui_draw_icons.cpp
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
     frontend/gui_init.cpp
     frontend/gui_loading.cpp
     frontend/gui_menu.cpp
     frontend/gui_nav.cpp
+    frontend/gui_pictures.cpp
     frontend/gui_text.cpp
+    # The sequel's placeholders.
+    frontend/pending.cpp
 )

@@ -20,10 +20,6 @@ namespace {
 
 const float kTargetRange = 550.0f;
 
-bool Valid(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 int32_t OwnerPlayer(const Entity& e) {
     return e.owner == ENTITY_PLAYER2 ? 1 : 0;
 }
@@ -66,7 +62,7 @@ float SegmentAngle(float x1, float y1, float x2, float y2) {
 
 // The weak point of a target as its drawing puts it.
 Vec2 WeakPoint(const Entity& t) {
-    const EntityDef& d = G_EntityDef(t);
+    const EntityDef& d = G_DefOf(t);
     Vec2 at = {t.x, t.y};
     bool mirrored = t.facing && !d.flags[DF_FX_NOFACE];
     G_MoveByAngle(&at, G_EntityAngle(t, t, false), (float)d.weakPoint[0], (float)d.weakPoint[1], mirrored);
@@ -120,7 +116,7 @@ bool Retarget(Entity& e) {
         e.aimTarget = G_FindAimTarget(e, e.owner == ENTITY_PLAYER2);
         e.timers[TIMER_RETARGET] = world + 200;
     }
-    return Valid(e.aimTarget);
+    return G_ValidEntity(e.aimTarget);
 }
 
 void AimTilt(Entity& e, const EntityDef& d, float step, bool mirroredByFacing) {
@@ -148,11 +144,11 @@ void G_SetAimAngle(Entity* e, float angle) {
 }
 
 void G_AimAtTarget(int32_t i, int32_t p) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float v = d.thinkValue;
     float step = v * 0.1f * (float)sysFrameMs;
     uint32_t world = gameClocks[1];
@@ -173,7 +169,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
         if (tilt == 0) {
             bool groupMember = d.thinkKind == AI_CONSTANT && e.membership != MEMBER_REMOVED;
             if (d.flags[DF_AI_KEEPANGLE] && (!groupMember || e.membership == MEMBER_USER)) {
-                const Entity& facer = Valid(e.parent) ? entities[e.parent] : e;
+                const Entity& facer = G_ValidEntity(e.parent) ? entities[e.parent] : e;
                 bool mirrored = facer.facing && !d.flags[DF_FX_NOFACE];
                 e.angle = G_MirrorAngle(e, (float)e.keepAngle, mirrored);
             }
@@ -193,7 +189,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
         e.aimLocked = 1;
         return;
     }
-    if (Valid(e.parent)) {
+    if (G_ValidEntity(e.parent)) {
         const Entity& parent = entities[e.parent];
         if (parent.health < 1) {
             return;
@@ -218,12 +214,12 @@ void G_AimAtTarget(int32_t i, int32_t p) {
         } else if (!G_IsPlayerRef(e.owner)) {
             const Entity& player = players[p == 1 ? 1 : 0];
             target.x = player.x;
-            target.y = player.y + (player.moveType == MOVE_WALK ? G_EntityDef(player).verticalOffset : 0.0f);
+            target.y = player.y + (player.moveType == MOVE_WALK ? G_DefOf(player).verticalOffset : 0.0f);
         } else {
             int32_t q = OwnerPlayer(e);
             const Entity& player = players[q];
             if (PlayerUsesPadAim(q)) {
-                bool left = player.facing && !G_EntityDef(player).flags[DF_FX_NOFACE];
+                bool left = player.facing && !G_DefOf(player).flags[DF_FX_NOFACE];
                 e.aimTargetAngle = player.angle - (left ? 180.0f : 0.0f);
                 angleGiven = true;
             } else {
@@ -283,21 +279,21 @@ void G_AimAtTarget(int32_t i, int32_t p) {
 }
 
 void G_AimWeapon(int32_t i, int32_t p) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (!OwnerAims(e)) {
         return;
     }
     float step = d.thinkValue * 0.1f * (float)sysFrameMs;
-    if (!Valid(e.parent) && d.values[DV_AI_AIM_TILT] != 0) {
+    if (!G_ValidEntity(e.parent) && d.values[DV_AI_AIM_TILT] != 0) {
         AimTilt(e, d, step, true);
         G_SetAimAngle(&e, e.angle);
         return;
     }
-    if (Valid(e.parent) && entities[e.parent].health < 1) {
+    if (G_ValidEntity(e.parent) && entities[e.parent].health < 1) {
         return;
     }
     const Entity& player = players[p == 1 ? 1 : 0];
@@ -316,7 +312,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
         const Entity& owner = players[q];
         bool sideLeft;
         if (PlayerUsesPadAim(q)) {
-            bool left = owner.facing && !G_EntityDef(owner).flags[DF_FX_NOFACE];
+            bool left = owner.facing && !G_DefOf(owner).flags[DF_FX_NOFACE];
             givenAngle = left ? -owner.angle : owner.angle;
             angleGiven = true;
             sideLeft = owner.facing != 0;
@@ -337,7 +333,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
         } else {
             G_TurnToTarget(i, target.x);
         }
-    } else if (Valid(e.parent)) {
+    } else if (G_ValidEntity(e.parent)) {
         e.facing = entities[e.parent].facing;
     }
     Entity& a = entities[i];
@@ -391,12 +387,12 @@ int32_t G_FindAimTarget(const Entity& e, bool forPlayer2) {
     if (seqActive || !G_EntityCanAct(players[forPlayer2 ? 1 : 0])) {
         return -1;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const Entity& player = players[forPlayer2 ? 1 : 0];
     float fromX = e.x, fromY = e.y;
     if (d.values[DV_AI_AIM_INDEPENDENT] == 2) {
         fromX = player.x;
-        fromY = player.y + G_EntityDef(player).verticalOffset;
+        fromY = player.y + G_DefOf(player).verticalOffset;
     }
     float best = kTargetRange;
     int32_t result = -1;
@@ -408,7 +404,7 @@ int32_t G_FindAimTarget(const Entity& e, bool forPlayer2) {
         if (d.flags[DF_AI_KEEPFACE] && (e.facing ? !(t.x < e.x) : !(t.x > e.x))) {
             continue;
         }
-        float tx = t.x, ty = t.y + G_EntityDef(t).verticalOffset;
+        float tx = t.x, ty = t.y + G_DefOf(t).verticalOffset;
         float dist = G_Distance(fromX, fromY, tx, ty);
         if (dist >= best) {
             continue;
@@ -423,7 +419,7 @@ int32_t G_FindAimTarget(const Entity& e, bool forPlayer2) {
 }
 
 Entity G_MissileWaddle(Entity e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float r = G_ClampFloat(d.thinkValue, 1.0f, 10.0f);
     float w = (float)d.values[DV_FX_WADDLE_AIM];
     uint32_t world = gameClocks[1];
@@ -441,7 +437,7 @@ Entity G_MissileWaddle(Entity e) {
 }
 
 void G_StepAimMove(int32_t i, Vec2 point) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -453,11 +449,11 @@ void G_StepAimMove(int32_t i, Vec2 point) {
 }
 
 void G_LevelAim(int32_t i) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.flags[DF_AI_AIM_VELOCITY]) {
         return;
     }
@@ -470,13 +466,13 @@ void G_LevelAim(int32_t i) {
 }
 
 void G_AimAndFire(int32_t i, int32_t p, float distance) {
-    if (!Valid(i) || entities[i].held) {
+    if (!G_ValidEntity(i) || entities[i].held) {
         return;
     }
     float before = entities[i].angle;
     G_AimAtTarget(i, p);
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t world = gameClocks[1];
     if (d.flags[DF_FX_MOVE_LOOP]) {
         if (e.angle != before) {

@@ -64,29 +64,15 @@ void FireMissile(int32_t index, float a) {
         bool hitscan = md.spriteCount == 0;
         float first = a - (float)((hitscan ? 2 : 5) * (n - 1));
         float step = hitscan ? 6.0f : 10.0f;
-        if (hitscan && s.facing) {
-            first += 180.0f;
-        }
         int32_t attacker = G_IsPlayerRef(s.owner) ? s.owner : index;
-        bool keepFace = d.flags[DF_AI_KEEPFACE] != 0;
         bool teleport = d.flags[DF_FX_TELEATTACK] && !s.disabled;
         for (int32_t k = 0; k < n; k++) {
             float angle = first + step * (float)k + (float)G_ShotSpread(md.values[DV_AI_SPREAD]);
             if (hitscan) {
-                angle = fmodf(angle, 360.0f);
-                if (angle > 180.0f) {
-                    angle -= 360.0f;
-                } else if (angle <= -180.0f) {
-                    angle += 360.0f;
-                }
-                bool flipped = s.facing != 0;
-                if (angle > 90.0f) {
-                    angle = -(180.0f - angle);
-                    flipped = !(s.facing && !keepFace);
-                } else if (angle < -90.0f) {
-                    angle += 180.0f;
-                    flipped = s.facing && !keepFace;
-                }
+                // The angle is the shot's absolute direction, whichever way
+                // the entity faces: the player's rule brings it into -90..90.
+                bool flipped;
+                angle = G_HitscanAngle(angle, &flipped);
                 G_FireHitscanShot(s, attacker, o, angle, flipped, md.values[DV_DAMAGE], entityTemplates[m], -1, false,
                                   false);
             } else {

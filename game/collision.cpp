@@ -21,12 +21,8 @@ namespace {
 const uint8_t kHitContact = 1;
 const uint8_t kHitWall = 2;
 
-bool IsPlayer(const Entity& e) {
-    return G_EntityDef(e).thinkKind == AI_USER;
-}
-
 bool IsMissile(const Entity& e) {
-    return G_EntityDef(e).thinkKind == AI_MISSILE;
+    return G_DefOf(e).thinkKind == AI_MISSILE;
 }
 
 // A thrown grenade: a missile whose template walks.
@@ -35,16 +31,12 @@ bool WalkingMissile(const Entity& e) {
 }
 
 bool Blower(const Entity& e) {
-    return e.attackKind == AI_BLOW && !G_EntityDef(e).flags[DF_AI_NOBLOW];
+    return e.attackKind == AI_BLOW && !G_DefOf(e).flags[DF_AI_NOBLOW];
 }
 
 // A bounce limit of 0, the definition default, means none.
 bool BounceLimited(const EntityDef& d) {
     return d.values[DV_AI_BOUNCE_COUNT] > 0;
-}
-
-float LineHeightAt(const Linedef& line, float x) {
-    return line.y1 + (x - line.x1) * line.slope;
 }
 
 // The trigger whose object owns linedef l, -1 none.
@@ -67,20 +59,19 @@ bool ValidGround(const Entity& e) {
 }
 
 void PlayPhysics(const Entity& e, bool global) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     int32_t sample = d.sampleIndexes[S_PHYSICS];
     bool dynamic = d.sampleDynamic[S_PHYSICS] != 0;
     if (global) {
         Snd_PlaySample(sample, dynamic, 1.0f, 0);
         return;
     }
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, sample, dynamic, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
+    G_PlayDefSound(d, S_PHYSICS, {e.x, e.y}, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
 }
 
 // A blower that struck something it cannot bounce off goes off.
 void BlowerStrikes(Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (!Blower(e) || !e.lineHit) {
         return;
     }
@@ -124,7 +115,7 @@ bool MissileEnters(const Linedef& line, const MoveContact& c) {
 }
 
 void LandingSound(Entity& e, int32_t l) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.thinkKind == AI_ITEM || d.thinkKind == AI_MISSILE || e.silentLanding[0] || e.silentLanding[1]) {
         return;
     }
@@ -193,7 +184,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     if (e.width <= 0.0f || e.timers[TIMER_IGNORE_COLLISION] > world) {
         return;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const Linedef& line = mapLinedefs[l];
     if (e.followsOwner) {
         const Entity& p = numPlayers > 1 && e.aimTarget < -2 ? players[1] : players[0];
@@ -258,15 +249,15 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
         int32_t t = LinedefTrigger(l);
         if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM &&
             e.damageMode != TAKEDAMAGE_NONE) {
-            if (!IsPlayer(e) && !d.flags[DF_AI_BOSS]) {
+            if (!G_IsPlayer(e) && !d.flags[DF_AI_BOSS]) {
                 e.health = -666;
             }
             return;
         }
         if (e.velocityY > 0.0f) {
             e.velocityY = 0.0f;
-            e.y = LineHeightAt(line, e.x) - G_EntityHeight(e);
-            if (IsPlayer(e)) {
+            e.y = Map_LineYAt(line, e.x) - G_EntityHeight(e);
+            if (G_IsPlayer(e)) {
                 playerStates[d.playerSlot ? 1 : 0].jumpEnd = gameClocks[0];
             }
         }
@@ -274,7 +265,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     }
     CollideWallIn(e, l, c.motion, c.start.x);
     int32_t t = LinedefTrigger(l);
-    if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM && !IsPlayer(e) &&
+    if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM && !G_IsPlayer(e) &&
         e.damageMode != TAKEDAMAGE_NONE && e.y > line.y1) {
         bool big = d.flags[DF_AI_BOSS] || d.values[DV_AI_SIZE_MOVE] > 0 || d.values[DV_AI_SIZE_IMPACT] > 0;
         if (mapTriggers[t].type == TRIGGER_DOOR && big) {
@@ -288,11 +279,11 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
 
 namespace {
 void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const Linedef& line = mapLinedefs[l];
     bool floor = mapLinedefKinds[l] == 0;
     bool missile = IsMissile(e);
-    float height = LineHeightAt(line, e.x);
+    float height = Map_LineYAt(line, e.x);
     float r = floor ? height + e.width - 6.0f : height - e.width + 5.0f;
     float gravity = G_CurrentTheme().gravity;
 
@@ -427,10 +418,10 @@ void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side) {
     } else if (side == 1 && motion.x > 0.0f) {
         e.x = wallX - radius;
     }
-    if (IsPlayer(e) || (e.lineHit & kHitWall)) {
+    if (G_IsPlayer(e) || (e.lineHit & kHitWall)) {
         return;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     bool ball = G_EntityBall(e);
     if (ball && !e.onGround && (motion.x > 0.3f || motion.x < -0.3f)) {
         e.velocityX = -e.velocityX * 0.5f;
@@ -453,7 +444,7 @@ int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool all
     if (e.width <= 0.0f) {
         return -1;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
     int32_t count = allLinedefs ? numMapLinedefs : block.numLinedefs;
     int32_t best = -1;
@@ -485,7 +476,7 @@ int32_t G_FloorBelow(const Entity& e, float x, float y, int32_t column, bool all
         if (x < line.x1 || x > line.x2) {
             continue;
         }
-        float gap = y - LineHeightAt(line, x);
+        float gap = y - Map_LineYAt(line, x);
         if (gap < 0.0f || gap >= 10001.0f) {
             continue;
         }
@@ -504,7 +495,7 @@ Entity G_FindFloor(Entity e, bool allLinedefs) {
     }
     e.hasFloor = 1;
     e = G_SetGround(e, best);
-    e.y = LineHeightAt(mapLinedefs[best], e.x) + e.width - 1.0f;
+    e.y = Map_LineYAt(mapLinedefs[best], e.x) + e.width - 1.0f;
     return e;
 }
 
@@ -565,7 +556,7 @@ float G_FallSpeedLimit(const Entity& e, bool stomp) {
 }
 
 Entity G_PlayerPhysics(Entity e, bool wasOnGround, Vec2 motion) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     int32_t slot = d.playerSlot ? 1 : 0;
     PlayerState& ps = playerStates[slot];
     uint32_t real = gameClocks[0];

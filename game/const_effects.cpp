@@ -23,14 +23,14 @@ bool InLiquid(const Entity& e) {
 
 // Players breathe on the real clock, everything else on its own clock.
 uint32_t BreathClock(const Entity& e) {
-    return G_EntityDef(e).thinkKind == AI_USER ? gameClocks[0] : G_EntityClock(e);
+    return G_DefOf(e).thinkKind == AI_USER ? gameClocks[0] : G_EntityClock(e);
 }
 
 bool HiddenByParent(const Entity& e, const EntityDef& d) {
     if (e.parent < 0 || e.parent >= numEntities || !entities[e.parent].hidden) {
         return false;
     }
-    const EntityDef& pd = G_EntityDef(entities[e.parent]);
+    const EntityDef& pd = G_DefOf(entities[e.parent]);
     return !(d.flags[DF_FX_KEEP_EFFECTS] && !d.flags[DF_INVISIBLE] && !pd.flags[DF_INVISIBLE]);
 }
 
@@ -100,7 +100,7 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
 
 void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mode, bool body, bool hurt,
                          bool quiet) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t now = G_EntityClock(e);
     bool keep = d.flags[DF_FX_KEEP_EFFECTS] != 0;
     if (e.timers[TIMER_SHOCK_END] > now || (e.electric && !e.electricLit && (!quiet || keep))) {
@@ -182,7 +182,7 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
     if (!(seqActive || G_InViewWindow(e.x, e.y)) || !G_EntityCanAct(e)) {
         return;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t now = G_EntityClock(e);
     if (HiddenByParent(e, d)) {
         return;
@@ -244,7 +244,7 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
             int32_t count = G_ClampInt(d.objectCounts[list], 0, ENTITY_MAX_OBJECTS);
             for (int32_t j = 0; j < count; j++) {
                 Entity part = G_AttachmentInstance(e, list, j);
-                const EntityDef& ad = G_EntityDef(part);
+                const EntityDef& ad = G_DefOf(part);
                 float ox = (float)ad.offsets[DO_FX_OFFSET][0];
                 if (part.facing) {
                     ox = -ox;

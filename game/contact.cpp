@@ -47,10 +47,6 @@ bool FocusRuns() {
     return mapFocusEnd > gameClocks[0];
 }
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers;
-}
-
 int32_t TriggerObjectState(const Trigger& t) {
     if (t.object < 0 || t.object >= numMapTriggerObjects) {
         return -1;
@@ -68,7 +64,7 @@ int32_t RiddenTrigger(const Entity& e) {
         return -1;
     }
     int32_t t = mapTriggerObjects[object].trigger;
-    return ValidTrigger(t) ? t : -1;
+    return G_ValidTrigger(t) ? t : -1;
 }
 
 int32_t RidePrompt(const Entity& e) {
@@ -80,7 +76,7 @@ int32_t RidePrompt(const Entity& e) {
     if ((u.type == TRIGGER_ELECYCLE || u.type == TRIGGER_ELEVATOR) && u.state != TRIGGER_STATE_OFF) {
         return t;
     }
-    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && u.extra > 0 && ValidTrigger(G_TriggerLinkTarget(u.link))) {
+    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && u.extra > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
         return t;
     }
     return -1;
@@ -323,7 +319,7 @@ void TypeUpdates(int32_t p, int32_t t) {
 }  // namespace
 
 bool G_PlayerInTriggerBox(int32_t p, float margin, float top, int32_t t) {
-    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !ValidTrigger(t)) {
+    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !G_ValidTrigger(t)) {
         return false;
     }
     const Entity& e = players[p];
@@ -336,7 +332,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
     if (candidate >= 0) {
         return candidate;
     }
-    if (!ValidTrigger(t)) {
+    if (!G_ValidTrigger(t)) {
         return -1;
     }
     const Trigger& u = mapTriggers[t];
@@ -381,7 +377,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
         case LNK_MTAP:
             return target >= 0 && target < numMapMultitaps ? t : -1;
         case LNK_TRIGGER: {
-            if (!ValidTrigger(target)) {
+            if (!G_ValidTrigger(target)) {
                 return -1;
             }
             int32_t s = TriggerObjectState(mapTriggers[target]);
@@ -397,7 +393,7 @@ void G_PlayerTouchTriggers(int32_t p) {
         return;
     }
     float motionX = players[p].velocityX;
-    if (!G_EntityDef(players[p]).flags[DF_AI_IGNORE_VELOCITY]) {
+    if (!G_DefOf(players[p]).flags[DF_AI_IGNORE_VELOCITY]) {
         motionX += themeWindVelocity.x;
     }
     FX_RainSplashes();
@@ -413,7 +409,7 @@ void G_PlayerTouchTriggers(int32_t p) {
     const VisBlock& block = mapVisBlocks[column];
     for (int32_t k = 0; k < block.numTriggers && k < VIS_MAX_TRIGGERS; k++) {
         int32_t t = block.triggers[k];
-        if (!ValidTrigger(t)) {
+        if (!G_ValidTrigger(t)) {
             continue;
         }
         Trigger& u = mapTriggers[t];

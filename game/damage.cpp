@@ -19,13 +19,9 @@
 
 namespace {
 
-bool ValidEntity(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 // A reference that names a record: a player or a live entity.
 bool ValidRef(int32_t r) {
-    return G_IsPlayerRef(r) || ValidEntity(r);
+    return G_IsPlayerRef(r) || G_ValidEntity(r);
 }
 
 // The source of a hit when it names a definition (-1 and the player
@@ -34,22 +30,11 @@ const EntityDef* SourceDef(int32_t src) {
     return src >= 0 && G_ValidDef(src) ? &entityDefs[src] : nullptr;
 }
 
-void PlaySound(const Entity& e, int32_t slot) {
-    const EntityDef& d = G_DefOf(e);
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false, false);
-}
-
 // The trigger named by a stored link or linkedObject number (n - 1); -1
 // for none or a number outside the trigger table.
 int32_t LinkedTrigger(int32_t n) {
     int32_t t = n - 1;
     return n > 0 && t < numMapTriggers ? t : -1;
-}
-
-// Hit points stay within their range however large a script's numbers.
-int32_t Saturate(int64_t value, int64_t low, int64_t high) {
-    return (int32_t)(value < low ? low : (value > high ? high : value));
 }
 
 // Sparks of a badly hurt electric body.
@@ -63,13 +48,13 @@ Entity SparksWhenHurt(Entity t) {
 
 // Parent p of a dying member dies with it; credited to the attacking player.
 void KillParent(int32_t p, int32_t attacker, bool assist) {
-    if (!ValidEntity(p)) {
+    if (!G_ValidEntity(p)) {
         return;
     }
     if (G_IsPlayerRef(attacker)) {
         G_KillCredit(attacker == ENTITY_PLAYER1 ? 0 : 1, p, assist);
     }
-    if (ValidEntity(p)) {
+    if (G_ValidEntity(p)) {
         G_StartDeath(p, entities[p].lives < 1);
     }
 }
@@ -82,7 +67,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         G_DamagePlayer(ti == ENTITY_PLAYER1 ? 0 : 1, a, src, point, n, continuous, emp);
         return;
     }
-    if (!ValidEntity(ti)) {
+    if (!G_ValidEntity(ti)) {
         return;
     }
     uint32_t world = gameClocks[1];
@@ -103,16 +88,16 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     int32_t amount = n;
     if (!unbreakable && !shielded) {
         if (n < 0) {
-            t.health = Saturate((int64_t)t.health - n, 0, d.values[DV_S_HEALTH]);
+            t.health = G_ClampInt(G_ClampInt32((int64_t)t.health - n), 0, d.values[DV_S_HEALTH]);
         } else {
             int32_t shield = d.values[DV_DAMAGE_SHIELD];
             if (shield > 0) {
                 amount = G_FloatToInt((float)shield / 100.0f * (float)n);
             }
             if (empSource && t.empStunned) {
-                amount = Saturate((int64_t)amount * 2, INT32_MIN, INT32_MAX);
+                amount = G_ClampInt32((int64_t)amount * 2);
             }
-            t.health = Saturate((int64_t)t.health - amount, INT32_MIN, INT32_MAX);
+            t.health = G_ClampInt32((int64_t)t.health - amount);
             int32_t linked = LinkedTrigger(t.linkedObject);
             if (linked >= 0) {
                 mapTriggers[linked].entity.health = t.health;
@@ -158,7 +143,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     t.timers[TIMER_GRENADE] = G_EntityClock(t);
     bool final = t.lives < 1;
     G_StartDeath(ti, final);
-    if (!ValidEntity(ti)) {
+    if (!G_ValidEntity(ti)) {
         return;
     }
     if (final) {
@@ -167,7 +152,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
             int32_t p = dead.parent;
             if (dead.membership == MEMBER_USER && dead.owner != ENTITY_NONE) {
                 KillParent(p, a, assist);
-            } else if (ValidEntity(p) && G_DefOf(dead).flags[DF_AI_VITAL_PART]) {
+            } else if (G_ValidEntity(p) && G_DefOf(dead).flags[DF_AI_VITAL_PART]) {
                 entities[p].vitalParts -= 1;
                 if (entities[p].vitalParts == 0) {
                     KillParent(p, a, assist);
@@ -184,15 +169,15 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
                 entities[k].timers[TIMER_FIRST] = gameClocks[1] + 5000;
             }
         }
-        if (G_IsPlayerRef(a) && ValidEntity(ti)) {
+        if (G_IsPlayerRef(a) && G_ValidEntity(ti)) {
             G_KillCredit(a == ENTITY_PLAYER1 ? 0 : 1, ti, assist);
         }
     } else {
         // A one-up: back to full health after a short hold.
         Entity& u = entities[ti];
         u.health = G_DefOf(u).values[DV_S_HEALTH];
-        PlaySound(u, S_DIE);
-        PlaySound(u, S_RESPAWN);
+        G_PlayDefSound(G_DefOf(u), S_DIE, {u.x, u.y});
+        G_PlayDefSound(G_DefOf(u), S_RESPAWN, {u.x, u.y});
         G_KillEntity(u, ti, false);
         Entity& r = entities[ti];
         r.lives -= 1;
@@ -201,7 +186,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         r.weaponSwitch = 1;
         r.timers[TIMER_CHARGE] = G_EntityClock(r);
     }
-    if (ValidEntity(ti)) {
+    if (G_ValidEntity(ti)) {
         entities[ti] = SparksWhenHurt(entities[ti]);
     }
 }
@@ -262,7 +247,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
         if (t.onGround) {
             t.velocityY = 0.0f;
         }
-    } else if (ValidEntity(t.parent)) {
+    } else if (G_ValidEntity(t.parent)) {
         Entity& parent = entities[t.parent];
         if (G_DefOf(parent).values[DV_AI_SIZE_MOVE] < 2 && parent.moveType >= MOVE_WALK) {
             parent.velocityX = G_ClampFloat(t.velocityX + kx, -2.0f, 2.0f);
@@ -364,7 +349,7 @@ void G_CountDestruction() {
 }
 
 void G_StartDeath(int32_t i, bool final) {
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -387,12 +372,12 @@ void G_StartDeath(int32_t i, bool final) {
             }
         }
         e.timers[TIMER_DYING_EFFECTS] = world + 100;
-        if (ValidEntity(e.parent)) {
+        if (G_ValidEntity(e.parent)) {
             Entity& parent = entities[e.parent];
             if (e.membership == MEMBER_USER && !d.flags[DF_AI_DISABLE_KILL]) {
                 parent.spawnedCount = -200;
             }
-            PlaySound(parent, S_SLEEP);
+            G_PlayDefSound(G_DefOf(parent), S_SLEEP, {parent.x, parent.y});
         }
         if (d.flags[DF_AI_ENDING] && d.flags[DF_AI_FINALE]) {
             gameFadeOut = 1;
@@ -415,7 +400,7 @@ void G_StartDeath(int32_t i, bool final) {
         mapTriggers[linked].entity.spawnedCount = -200;
         G_NotifyEntityTrigger(e, false);
     }
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     const Entity& after = entities[i];

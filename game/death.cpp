@@ -22,10 +22,6 @@
 
 namespace {
 
-bool ValidEntity(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 void PlayAt(const Entity& e, int32_t sample, bool dynamic) {
     Vec2 at = {e.x, e.y};
     Snd_PlaySampleAtPoint(at, sample, dynamic, false, false);
@@ -45,13 +41,13 @@ void DeathSound(const Entity& e) {
     } else {
         int32_t slot = picked && d.values[DV_AI_AMMO_PICKUP] >= 1 ? S_WAKE : S_DIE;
         if (d.flags[DF_AI_REQUIRE_IMPACT]) {
-            if (e.health == -1 && d.sampleIndexes[S_PHYSICS] > 0 && e.held) {
+            if (e.health == -1 && G_DefHasSound(d, S_PHYSICS) && e.held) {
                 slot = S_PHYSICS;
             } else if (!e.held) {
                 slot = S_DYING;
             }
         }
-        PlayAt(e, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0);
+        G_PlayDefSound(d, slot, {e.x, e.y});
     }
     if (e.damageSource >= 0 && e.pickupSample >= 0 && e.keepAwake) {
         PlayAt(e, e.pickupSample, false);
@@ -65,7 +61,7 @@ bool SameTexts(const EntityDef& a, const EntityDef& b) {
 }  // namespace
 
 void G_KillCredit(int32_t p, int32_t i, bool assist) {
-    if (!ValidEntity(i) || p < 0 || p >= ENTITY_MAX_PLAYERS || entities[i].killCredited) {
+    if (!G_ValidEntity(i) || p < 0 || p >= ENTITY_MAX_PLAYERS || entities[i].killCredited) {
         return;
     }
     Entity& e = entities[i];
@@ -119,7 +115,7 @@ void G_KillCredit(int32_t p, int32_t i, bool assist) {
     if (challengeKills == 1000 && !Challenge_IsUnlocked(CHALLENGE_FRAG1)) {
         Challenge_Add(CHALLENGE_FRAG1, 1);
     }
-    if (ValidEntity(i) && entities[i].empStunned) {
+    if (G_ValidEntity(i) && entities[i].empStunned) {
         Challenge_Add(26, 1);
     }
     if (assist) {
@@ -131,7 +127,7 @@ void G_KillEntity(Entity e, int32_t i, bool withCorpse) {
     const EntityDef& d = G_DefOf(e);
     if (e.splashRadius >= 11) {
         e.splash = 1;
-        if (ValidEntity(i)) {
+        if (G_ValidEntity(i)) {
             entities[i].splash = 1;
         }
     }
@@ -182,7 +178,7 @@ void G_KillEntity(Entity e, int32_t i, bool withCorpse) {
 }
 
 void G_DyingEffects(int32_t i) {
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -204,15 +200,14 @@ void G_DyingEffects(int32_t i) {
         y = (float)(cameraY - 300 + G_RandomInt(32767) % 600);
     }
     FX_EntityEvent(e, e.def, e.visColumn, x, y, FX_EVENT_DYING, e.splash);
-    Vec2 at = {x, y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_DYING], d.sampleDynamic[S_DYING] != 0, false, false);
-    if (ValidEntity(i)) {
+    G_PlayDefSound(d, S_DYING, {x, y});
+    if (G_ValidEntity(i)) {
         entities[i].timers[TIMER_DYING_EFFECTS] = now + 180;
     }
 }
 
 void G_FinishDeath(int32_t i) {
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     const EntityDef& d = G_DefOf(entities[i]);
@@ -245,7 +240,7 @@ void G_FinishDeath(int32_t i) {
             gameLevelEndTime = gameClocks[0] + 500;
             gameLevelEnding = 1;
         }
-        if (!ValidEntity(i)) {
+        if (!G_ValidEntity(i)) {
             return;
         }
         if (ammoPickup < 0 || (picked && ammoPickup > 0)) {
@@ -259,7 +254,7 @@ void G_FinishDeath(int32_t i) {
             G_SummonAssist(entities[i].owner == ENTITY_PLAYER2 ? 1 : 0);
         }
     }
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
 

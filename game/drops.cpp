@@ -21,9 +21,7 @@ Entity* Launched(int32_t countBefore) {
 
 void PlayWake(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_WAKE], d.sampleDynamic[S_WAKE] != 0, false,
-                          d.flags[DF_FX_GLOBAL_AUDIO] != 0);
+    G_PlayDefSound(d, S_WAKE, {e.x, e.y}, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
 }
 
 }  // namespace
@@ -121,10 +119,7 @@ void G_InheritKillFx(int32_t j, int32_t k) {
     e.splashRadius = T.splashRadius;
     e.smokeAngle = T.smokeAngle;
     e.smokeShoot = T.smokeShoot;
-    if (kd.sampleIndexes[S_WAKE] > 0) {
-        Vec2 at = {e.x, e.y};
-        Snd_PlaySampleAtPoint(at, kd.sampleIndexes[S_WAKE], kd.sampleDynamic[S_WAKE] != 0, false, false);
-    }
+    G_PlayDefSound(kd, S_WAKE, {e.x, e.y});
     if (kd.sampleIndexes[S_DIE] > 0) {
         // The death sound of the effect becomes the remains' own.
         e.pickupSample = kd.sampleIndexes[S_DIE];

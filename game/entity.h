@@ -12,6 +12,11 @@
 #include "game/game.h"
 #include "platform/util/util.h"
 
+#if PLIXO_GAME == 1
+// The first game's entity and definition records and services.
+#include "first/game/entity.h"
+#else
+
 // ---------------------------------------------------------------------------
 // Limits
 // ---------------------------------------------------------------------------
@@ -717,6 +722,14 @@ bool G_ValidDef(int32_t d);
 // The definition of an entity; the reserved "undefined" one (0) when its
 // index names none read so far.
 const EntityDef& G_DefOf(const Entity& e);
+// Whether a sound slot of a definition holds a sample: an index of 0 or
+// more, or a dynamic sample, which the level loads. The sound calls still
+// play nothing for static index 0 (the menu click) or a dynamic sample the
+// level has not loaded.
+bool G_DefHasSound(const EntityDef& d, int32_t slot);
+// Plays the sample of a definition's sound slot at a point, when the slot
+// has one; acid and forced as Snd_PlaySampleAtPoint takes them.
+void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at, bool acid = false, bool forced = false);
 
 // "ENTITY <name>" block of the game scripts: reads the block up to its END
 // into the next definition and its template.
@@ -799,6 +812,10 @@ void G_ParseEntitySet(const char* line);
 Entity G_EntityRecord(int32_t index);
 // Whether an entity index names a player (-2 or -3).
 bool G_IsPlayerRef(int32_t index);
+// Whether an index names an entry of the entity table in use.
+bool G_ValidEntity(int32_t index);
+// Whether a record is a player's: its definition thinks AI_USER.
+bool G_IsPlayer(const Entity& e);
 // Starting health of a definition.
 int32_t G_StartHealth(int32_t def);
 // A stored entity index after entity `removed` left the table.
@@ -985,3 +1002,5 @@ void G_PlayerFocusPose(Entity* player);
 void G_PlayerRestorePose(Entity* player);
 // The muzzle point of e's weapon at a distance along an angle.
 Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
+
+#endif  // PLIXO_GAME

@@ -1,11 +1,11 @@
-// The definition table: clearing, lookup by name and the texture modulation
-// line.
+// The definition table: clearing and lookup by name.
 #include <cstring>
 
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/weapon.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
@@ -106,30 +106,12 @@ const EntityDef& G_DefOf(const Entity& e) {
     return entityDefs[G_ValidDef(e.def) ? e.def : 0];
 }
 
-int32_t G_EntityIndex(const char* name) {
-    for (int32_t i = 0; i < numEntityDefs; i++) {
-        if (strcmp(entityDefs[i].name, name) == 0) {
-            return i;
-        }
-    }
-    Sys_Warning("Unknown entity", name, "G_EntityIndex", "");
-    return -1;
+bool G_DefHasSound(const EntityDef& d, int32_t slot) {
+    return slot >= 0 && slot < ENTITY_SOUND_SLOTS && (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]);
 }
 
-void GL_ParseTextureModulation(const char* line) {
-    char name[ENTITY_TEXT_LENGTH];
-    float speed = 0.0f;
-    int32_t mode = 0;
-    if (G_ScanLine(line, "sfd", name, sizeof(name), &speed, &mode) < 3) {
-        Sys_Warning("Incomplete line", "TEXMODULATE", "GL_ParseTextureModulation", "");
-        return;
+void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at, bool acid, bool forced) {
+    if (G_DefHasSound(d, slot)) {
+        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, acid, forced);
     }
-    int32_t slot = GL_GetTexture(name, false, false, false);
-    // Slot 0 stands in for unknown names: it is not the named texture.
-    if (slot <= 0 || slot >= TEX_MAX_SLOTS) {
-        Sys_Warning("Unable to assing modulation for", name, "GL_ParseTextureModulation", "");
-        return;
-    }
-    glTextureModulation[slot][0] = speed / 100.0f;
-    glTextureModulation[slot][1] = (float)mode;
 }

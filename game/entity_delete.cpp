@@ -81,9 +81,7 @@ void LeaveParent(int32_t i, int32_t p) {
         float y = parent->y + (float)pd.offsets[DO_FX_OFFSET][1];
         FX_EntityEvent(*parent, parent->def, parent->visColumn, x, y, FX_EVENT_TOGGLE, 0);
         int32_t slotSound = modifier == -1 ? S_WAKE : S_SLEEP;
-        Vec2 at = {parent->x, parent->y};
-        Snd_PlaySampleAtPoint(at, pd.sampleIndexes[slotSound], pd.sampleDynamic[slotSound], pd.flags[DF_AI_ACID],
-                              pd.flags[DF_FX_GLOBAL_AUDIO]);
+        G_PlayDefSound(pd, slotSound, {parent->x, parent->y}, pd.flags[DF_AI_ACID], pd.flags[DF_FX_GLOBAL_AUDIO]);
         parent->timers[TIMER_SWITCH] = world;
         if (parent->bossBar >= 0) {
             G_BossHealthChanged(*parent);

@@ -13,10 +13,6 @@
 
 namespace {
 
-bool IsPlayer(const Entity& e) {
-    return G_DefOf(e).thinkKind == AI_USER;
-}
-
 const PlayerState& StateOf(const Entity& e) {
     return playerStates[G_DefOf(e).playerSlot ? 1 : 0];
 }
@@ -27,7 +23,7 @@ bool EntityActive(const Entity& e) {
     if (m == 1 || m == -1) {
         return G_HasCollectiveMember(e);
     }
-    if ((m == 2 || m == -2) && IsPlayer(e)) {
+    if ((m == 2 || m == -2) && G_IsPlayer(e)) {
         return StateOf(e).jumpKickEnd > gameClocks[0];
     }
     if (m == 3 || m == -3) {
@@ -51,6 +47,14 @@ bool ShieldCondition(const Entity& e) {
 
 bool G_IsPlayerRef(int32_t index) {
     return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
+}
+
+bool G_ValidEntity(int32_t index) {
+    return index >= 0 && index < numEntities;
+}
+
+bool G_IsPlayer(const Entity& e) {
+    return G_DefOf(e).thinkKind == AI_USER;
 }
 
 Entity G_EntityRecord(int32_t index) {
@@ -95,7 +99,7 @@ bool G_CanDamage(const Entity& attacker, const Entity& target) {
     if (!a.flags[DF_DAMAGE_NOT_PLAYER]) {
         return true;
     }
-    return !IsPlayer(target);
+    return !G_IsPlayer(target);
 }
 
 bool G_EntityDrawnBehind(const Entity& e) {
@@ -161,7 +165,7 @@ bool G_EntityOnScreen(const Entity& e) {
 }
 
 float G_EntityWidth(const Entity& e) {
-    if (IsPlayer(e)) {
+    if (G_IsPlayer(e)) {
         float t = StateOf(e).transform;
         if (t > 0.0f) {
             return e.width + t * e.width;
@@ -171,7 +175,7 @@ float G_EntityWidth(const Entity& e) {
 }
 
 float G_EntityHeight(const Entity& e) {
-    if (IsPlayer(e)) {
+    if (G_IsPlayer(e)) {
         float t = StateOf(e).transform;
         if (t > 0.0f) {
             // A sliding player blends its body height into its width.
@@ -193,7 +197,7 @@ bool G_HasCollectiveMember(const Entity& e) {
 
 bool G_EntityInvulnerable(const Entity& e) {
     int32_t invulnerable = G_DefOf(e).values[DV_AI_INVULACTIVE];
-    if (IsPlayer(e) || invulnerable == 0) {
+    if (G_IsPlayer(e) || invulnerable == 0) {
         return false;
     }
     return ShieldCondition(e) ? invulnerable > 0 : invulnerable < 0;
@@ -205,7 +209,7 @@ bool G_WeakPointOpen(const Entity& e) {
         return false;
     }
     int32_t invulnerable = d.values[DV_AI_INVULACTIVE];
-    if (IsPlayer(e) || invulnerable == 0) {
+    if (G_IsPlayer(e) || invulnerable == 0) {
         return true;
     }
     bool shielded = ShieldCondition(e);
@@ -233,7 +237,7 @@ float G_ThrowAngleOffset(const Entity& e, int32_t def, int32_t clock, bool negat
 }
 
 void G_AvatarTiltOffset(const Entity& e, Vec2* point) {
-    if (!IsPlayer(e)) {
+    if (!G_IsPlayer(e)) {
         return;
     }
     const PlayerState& state = StateOf(e);
@@ -255,7 +259,7 @@ void G_AvatarTiltOffset(const Entity& e, Vec2* point) {
 }
 
 void G_AvatarPointOffset(const Entity& e, Vec2* point) {
-    if (!IsPlayer(e)) {
+    if (!G_IsPlayer(e)) {
         return;
     }
     float t = StateOf(e).transform;
@@ -280,7 +284,7 @@ void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float ang
     } else {
         flipped = e.akimbo > 0 && e.prevFacing && !secondGun;
     }
-    if (IsPlayer(e)) {
+    if (G_IsPlayer(e)) {
         const PlayerState& state = StateOf(e);
         if (state.transform > 0.0f) {
             angle *= 1.0f - state.transform;

@@ -61,11 +61,8 @@ int32_t G_NewUniqueId() {
 
 namespace {
 
-// A definition's looping sound slots hold a sample (above `least`) or load
-// one on demand.
-bool HasLoopSound(const EntityDef& d, int32_t least) {
-    return d.sampleIndexes[S_LOOP] > least || d.sampleDynamic[S_LOOP] ||
-           d.sampleIndexes[S_LOOP_ALT] > least || d.sampleDynamic[S_LOOP_ALT];
+bool HasLoopSound(const EntityDef& d) {
+    return G_DefHasSound(d, S_LOOP) || G_DefHasSound(d, S_LOOP_ALT);
 }
 
 }  // namespace
@@ -91,9 +88,9 @@ Entity G_PrepareEntity(Entity e, bool noId) {
     if (!noId) {
         // Ids keep one looping sound per entity across table shifts; an
         // entity that transforms into a looping one needs its id already.
-        bool loops = HasLoopSound(d, -1);
+        bool loops = HasLoopSound(d);
         if (!loops && G_ValidDef(d.transformDef)) {
-            loops = HasLoopSound(entityDefs[d.transformDef], 0);
+            loops = HasLoopSound(entityDefs[d.transformDef]);
         }
         if (loops) {
             e.uniqueId = G_NewUniqueId();

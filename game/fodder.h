@@ -4,6 +4,11 @@
 
 #include <cstdint>
 
+#if PLIXO_GAME == 1
+// The first game's numbered fodder lists.
+#include "first/game/fodder.h"
+#else
+
 #define FODDER_MAX_LISTS 32
 #define FODDER_MAX_MEMBERS 32
 #define FODDER_NAME_LENGTH 16
@@ -63,3 +68,5 @@ bool G_ForbidZoneAt(int32_t column, float x, float y);
 // wholly right, -1 they overlap or one view exists.
 void AI_CannonFodderSpawn(int32_t view, const int32_t camera[2], int32_t otherY, const int32_t bands[2][2],
                           int32_t separation);
+
+#endif  // PLIXO_GAME

@@ -62,7 +62,7 @@ bool InteriorFloor(int32_t column, float x, const Entity& t, float nearY, float*
         if (mapLinedefKinds[l] != 0 || line.vertical || line.open || x < line.x1 || x > line.x2) {
             continue;
         }
-        float candidate = line.y1 + (x - line.x1) * line.slope + t.width + 5.0f;
+        float candidate = Map_LineYAt(line, x) + t.width + 5.0f;
         float distance = G_AbsDiff(candidate, nearY);
         if (distance < best && !G_ForbidZoneAt(column, x, candidate)) {
             best = distance;
@@ -223,7 +223,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
                 } else {
                     y += (float)(G_RandomInt(32767) % 100 + 100 + (mixed ? 100 : 0));
                 }
-                int32_t c = G_EntityDef(viewPlayer).values[DV_FX_CAMERA];
+                int32_t c = G_DefOf(viewPlayer).values[DV_FX_CAMERA];
                 if (c >= 1) {
                     y += (float)(G_RandomInt(32767) % c);
                 } else if (c < 0) {

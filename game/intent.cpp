@@ -15,13 +15,9 @@ namespace {
 
 const float kMovingSpeed = 0.2f;
 
-bool Valid(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 // The leash turn: the facing reverses unless the definition keeps it.
 void Turn(int32_t i, uint8_t facing) {
-    if (G_EntityDef(entities[i]).flags[DF_AI_KEEPFACE]) {
+    if (G_DefOf(entities[i]).flags[DF_AI_KEEPFACE]) {
         return;
     }
     if (entities[i].facing != facing) {
@@ -31,7 +27,7 @@ void Turn(int32_t i, uint8_t facing) {
 
 bool BoxRules(int32_t i, int32_t p, int32_t t, float d, bool patrol) {
     Entity& e = entities[i];
-    const EntityDef& def = G_EntityDef(e);
+    const EntityDef& def = G_DefOf(e);
     float xmin = (float)mapTriggers[t].xMin;
     float xmax = (float)mapTriggers[t].xMax;
     if (patrol) {
@@ -101,10 +97,10 @@ int32_t G_LeashTrigger(int32_t link) {
 }
 
 bool G_LeashCheck(int32_t i, int32_t p, int32_t trigger, float d, bool patrol) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return true;
     }
-    const EntityDef& def = G_EntityDef(entities[i]);
+    const EntityDef& def = G_DefOf(entities[i]);
     int32_t range = def.values[DV_AI_RANGE];
     bool inTable = trigger >= 0 && trigger < numMapTriggers;
     bool leash = inTable && (mapTriggers[trigger].type == TRIGGER_ALWAYS || mapTriggers[trigger].type == TRIGGER_AREA);
@@ -121,11 +117,11 @@ bool G_LeashCheck(int32_t i, int32_t p, int32_t trigger, float d, bool patrol) {
 }
 
 void G_EntityRange(int32_t i, int32_t p, float d) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& def = G_EntityDef(e);
+    const EntityDef& def = G_DefOf(e);
     uint32_t world = gameClocks[1];
     if (def.values[DV_AI_STOP_ON_FIRING] > 0 && e.timers[TIMER_FIRING_PAUSE] > world) {
         return;
@@ -166,13 +162,13 @@ bool G_EntityMoving(const Entity& e) {
     if (movingX || (e.moveType != MOVE_WALK && movingY)) {
         return true;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     return d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > world && d.thinkKind != AI_USER &&
            d.thinkKind != AI_FOLLOW;
 }
 
 Entity G_MarkMoving(Entity e) {
-    if (!G_EntityDef(e).flags[DF_FX_MOVE_LOOP] || !G_EntityCanAct(e)) {
+    if (!G_DefOf(e).flags[DF_FX_MOVE_LOOP] || !G_EntityCanAct(e)) {
         return e;
     }
     if (e.moveType == MOVE_WALK) {
@@ -186,17 +182,17 @@ Entity G_MarkMoving(Entity e) {
 }
 
 void G_MarkMoving(int32_t i) {
-    if (Valid(i)) {
+    if (G_ValidEntity(i)) {
         entities[i] = G_MarkMoving(entities[i]);
     }
 }
 
 void G_ZombieTurnAround(int32_t i) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t world = gameClocks[1];
     if (d.thinkKind != AI_ZOMBIE || d.flags[DF_AI_BOSS] || d.values[DV_AI_SIZE_MOVE] >= 2 ||
         d.values[DV_AI_SIZE_IMPACT] >= 2 || e.timers[TIMER_REPLAN] > world || e.speed <= 0.0f) {

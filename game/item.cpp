@@ -188,7 +188,7 @@ void G_PickUpItem(const Entity& item, int32_t p) {
     if (p < 0 || p >= ENTITY_MAX_PLAYERS) {
         return;
     }
-    const EntityDef& d = G_EntityDef(item);
+    const EntityDef& d = G_DefOf(item);
     if (d.flags[DF_AI_GADGET] && item.owner != ENTITY_PLAYER1 && item.owner != ENTITY_PLAYER2) {
         return;
     }
@@ -225,7 +225,7 @@ void G_PickUpItem(const Entity& item, int32_t p) {
     bool gainsDualGun = players[p].akimbo < 1 && item.akimbo >= 1;
     if (d.flags[DF_REVIVE]) {
         for (int32_t k = 0; k < numPlayers && k < ENTITY_MAX_PLAYERS; k++) {
-            int32_t full = G_EntityDef(players[k]).values[DV_S_HEALTH];
+            int32_t full = G_DefOf(players[k]).values[DV_S_HEALTH];
             if (players[k].health >= 1 && players[k].health <= full - 1) {
                 G_PlayerStat(k, 0, 0, false);
                 players[k].health = full;
@@ -375,16 +375,15 @@ Entity G_LeadItemDrop(int32_t p, Entity record) {
 }
 
 void G_SwapGadget(int32_t i) {
-    if (i < 0 || i >= numEntities || playerGadget.def < 1 || G_EntityDef(entities[i]).thinkKind != AI_ITEM) {
+    if (i < 0 || i >= numEntities || playerGadget.def < 1 || G_DefOf(entities[i]).thinkKind != AI_ITEM) {
         return;
     }
     Entity taken = entities[i];
     // Not a full change: the swap plays the wake sound itself.
     entities[i] = G_TransformEntity(entities[i], playerGadget, false);
     const Entity& now = entities[i];
-    const EntityDef& nd = G_EntityDef(now);
-    Vec2 at = {now.x, now.y};
-    Snd_PlaySampleAtPoint(at, nd.sampleIndexes[S_WAKE], nd.sampleDynamic[S_WAKE] != 0, false, false);
+    const EntityDef& nd = G_DefOf(now);
+    G_PlayDefSound(nd, S_WAKE, {now.x, now.y});
     playerGadget = taken;
     gamePickupLockTime = gameClocks[0] + 800;
     G_ShowPickup(taken.def, 0);
@@ -408,8 +407,7 @@ void G_UseCarriedItem(int32_t p) {
     }
     playerGadget.owner = -2 - p;
     G_PickUpItem(playerGadget, p);
-    Vec2 at = {players[p].x, players[p].y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_DIE], d.sampleDynamic[S_DIE] != 0, false, false);
+    G_PlayDefSound(d, S_DIE, {players[p].x, players[p].y});
     int32_t next = d.itemDefs[0];
     gamePickupLockTime = gameClocks[0] + 800;
     if (next < 0 || next >= numEntityDefs) {

@@ -267,8 +267,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N = G_SetGround(N, O.groundLinedef);
         }
         if (dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
-            Snd_PlaySampleAtPoint(at, dd.sampleIndexes[S_WAKE], dd.sampleDynamic[S_WAKE] != 0, false,
-                                  dd.flags[DF_FX_GLOBAL_AUDIO] != 0);
+            G_PlayDefSound(dd, S_WAKE, at, false, dd.flags[DF_FX_GLOBAL_AUDIO] != 0);
         }
     }
     if (teleportIn) {

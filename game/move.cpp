@@ -19,12 +19,8 @@
 
 namespace {
 
-bool IsPlayer(const Entity& e) {
-    return G_EntityDef(e).thinkKind == AI_USER;
-}
-
 int32_t PlayerSlot(const Entity& e) {
-    return G_EntityDef(e).playerSlot ? 1 : 0;
+    return G_DefOf(e).playerSlot ? 1 : 0;
 }
 
 bool OnPassThroughFloor(int32_t l) {
@@ -34,7 +30,7 @@ bool OnPassThroughFloor(int32_t l) {
 
 // A forcewall that is down lets missiles through.
 bool SkipsForcewall(const Entity& e, int32_t l) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.thinkKind != AI_MISSILE && d.values[DV_AI_LIST_ALIAS] != 5) {
         return false;
     }
@@ -65,7 +61,7 @@ struct PassState {
 // One collision pass of the body point o above the feet, from start to
 // end.
 void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const PassState& s) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
     bool walker = e.moveType == MOVE_WALK;
     // No contact or crossing can happen with a line that lies wholly beside
@@ -141,7 +137,7 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
 
 // Target speed of a horizontal command for a walker.
 float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float t = e.velocityX;
     if (!fireHold) {
         bool left = e.facing == 1;
@@ -158,7 +154,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
         } else {
             t = 0.0f;
         }
-        if (IsPlayer(e)) {
+        if (G_IsPlayer(e)) {
             t *= playerStates[PlayerSlot(e)].speedFactorX;
         }
     }
@@ -178,11 +174,11 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
 }
 
 void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float gravity = G_CurrentTheme().gravity;
     bool hurtPassed = e.timers[TIMER_HIT] < gameClocks[0];
     if (e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f) {
-        float a = (IsPlayer(e) && hurtPassed ? 0.01f : 0.007f) * dt;
+        float a = (G_IsPlayer(e) && hurtPassed ? 0.01f : 0.007f) * dt;
         float target = WalkTarget(e, sliding, fireHold, stomping);
         float next = G_StepToward(e.velocityX, target, a);
         // In the air a command never brakes a faster motion its own way.
@@ -217,7 +213,7 @@ void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHol
             e.velocityX = e.velocityX + friction > 0.0f ? 0.0f : e.velocityX + friction;
         }
         const Linedef& g = mapLinedefs[e.groundLinedef];
-        e.y = g.y1 + (e.x - g.x1) * g.slope + e.width;
+        e.y = Map_LineYAt(g, e.x) + e.width;
     }
     return;
 }
@@ -234,14 +230,14 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
 }
 
 void FlyVelocity(Entity& e, float dt) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t world = gameClocks[1];
     if (e.timers[TIMER_RISE] > world && e.y < (float)e.spawnYi - 8.0f) {
         e.moveUp = 1;
     } else {
         e.timers[TIMER_RISE] = world;
     }
-    bool player = IsPlayer(e);
+    bool player = G_IsPlayer(e);
     bool left = e.facing == 1;
     bool noFace = d.flags[DF_FX_NOFACE] != 0;
     bool chases = d.values[DV_AI_AIM_INDEPENDENT] != 0 && (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2);
@@ -329,7 +325,7 @@ void Attraction(Entity& e) {
     if (gameClocks[1] > e.timers[TIMER_ATTRACT] || e.lastAttacker == -1) {
         return;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     Entity target = G_EntityRecord(e.lastAttacker);
     float s = d.thinkKind == AI_ITEM ? 3.0f : 1.0f;
     float centre = (e.height - e.width) * 0.5f;
@@ -356,9 +352,9 @@ void SpinWeapon(Entity& e, float dt) {
         }
     }
     const EntityDef& wd = entityDefs[G_ValidDef(weaponDef) ? weaponDef : 0];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float rate = (float)G_ClampInt(1000 - wd.attackInterval, 500, 1000) * 0.0005f;
-    if (IsPlayer(e) && playerStates[PlayerSlot(e)].quadEnd > gameClocks[0]) {
+    if (G_IsPlayer(e) && playerStates[PlayerSlot(e)].quadEnd > gameClocks[0]) {
         rate *= 2.0f;
     }
     if (wd.flags[DF_FX_RELOAD]) {
@@ -386,7 +382,7 @@ void SpinWeapon(Entity& e, float dt) {
 
 // Gas clouds and liquids at the new position.
 void Environment(Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     int32_t gas = G_TriggerOfTypeAt(e.x, e.y, TRIGGER_GAS, e.visColumn);
     if (gas >= 0 && mapTriggers[gas].state == TRIGGER_STATE_OFF) {
         gas = -1;
@@ -419,7 +415,7 @@ void Environment(Entity& e) {
 }
 
 void VisualUpdates(Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if ((!d.flags[DF_FX_WADDLE_KEEP] && e.angleBias) || (d.flags[DF_FX_WADDLE] && e.health < 1) ||
         d.values[DV_FX_WADDLE_CONSTANT] != 0) {
         e = G_EntityWaddle(e);
@@ -440,10 +436,57 @@ void VisualUpdates(Entity& e) {
     return;
 }
 
+// The step of the frame, taken by the body's foot and, for a body taller
+// than wide, its head, each colliding; a rails entity stays in its area.
+void MoveAndCollide(Entity& e, const EntityDef& d, float dx, float dy, bool player, const PassState& s) {
+    int32_t passes = e.width < e.height ? 2 : 1;
+    for (int32_t k = 0; k < passes; k++) {
+        float o = (float)k * e.height;
+        if (player && playerStates[PlayerSlot(e)].transform > 0.0f) {
+            o = (float)k * e.width * (1.0f - playerStates[PlayerSlot(e)].transform);
+        }
+        Vec2 start = {e.x, e.y + o};
+        Vec2 end = {e.x + dx, e.y + dy + o};
+        if (d.flags[DF_AI_KEEP_IN_WATER] && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
+            float top = (float)mapTriggers[e.liquidTrigger].yMax;
+            if (end.y >= top - 24.0f) {
+                end.y = top - 25.0f;
+            }
+        }
+        if (k == 0) {
+            e.x = end.x;
+            e.y = end.y;
+        }
+        CollisionPass(e, k, o, start, end, s);
+    }
+    if (d.flags[DF_AI_RAILS] && e.link > 0) {
+        int32_t t = G_EntityLinkTrigger(e.link);
+        if (t >= 0 && mapTriggers[t].type == TRIGGER_AREA) {
+            e.x = G_ClampFloat(e.x, (float)mapTriggers[t].xMin, (float)mapTriggers[t].xMax);
+        }
+    }
+}
+
+// A living AI_AIM_VELOCITY body aims along the step it took.
+void AimAlongMotion(Entity& e, float dx, float dy) {
+    bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
+    if (!alive || (dx == 0.0f && dy == 0.0f)) {
+        return;
+    }
+    float a = atan2f(dy, fabsf(dx)) * 57.29578f;
+    a = G_ClampFloat(a, -89.0f, 89.0f);
+    if (dx < 0.0f) {
+        a = 180.0f - a;
+    }
+    e.angle = a;
+    e.angleDirX = cosf(a / 57.29578f);
+    e.angleDirY = sinf(a / 57.29578f);
+}
+
 }  // namespace
 
 uint32_t G_EntityClock(const Entity& e) {
-    int32_t c = G_EntityDef(e).clockIndex;
+    int32_t c = G_DefOf(e).clockIndex;
     return gameClocks[c >= 0 && c <= 2 ? c : 1];
 }
 
@@ -458,7 +501,7 @@ float G_StepToward(float value, float target, float step) {
 }
 
 void G_MoveEntityInPlace(Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t real = gameClocks[0];
     uint32_t world = gameClocks[1];
     bool enteredOnGround = e.onGround != 0;
@@ -474,7 +517,7 @@ void G_MoveEntityInPlace(Entity& e) {
     e.lineHit = 0;
 
     // Players move on unscaled time while the world runs slow or fast.
-    bool player = IsPlayer(e);
+    bool player = G_IsPlayer(e);
     bool ownTime = player && mapFocusEnd <= real &&
                    (gameTimeScale != 1.0f || playerStates[0].invulnerableEnd > real);
     if (ownTime) {
@@ -531,33 +574,7 @@ void G_MoveEntityInPlace(Entity& e) {
         }
     }
 
-    int32_t passes = e.width < e.height ? 2 : 1;
-    for (int32_t k = 0; k < passes; k++) {
-        float o = (float)k * e.height;
-        if (player && playerStates[PlayerSlot(e)].transform > 0.0f) {
-            o = (float)k * e.width * (1.0f - playerStates[PlayerSlot(e)].transform);
-        }
-        Vec2 start = {e.x, e.y + o};
-        Vec2 end = {e.x + dx, e.y + dy + o};
-        if (d.flags[DF_AI_KEEP_IN_WATER] && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
-            float top = (float)mapTriggers[e.liquidTrigger].yMax;
-            if (end.y >= top - 24.0f) {
-                end.y = top - 25.0f;
-            }
-        }
-        if (k == 0) {
-            e.x = end.x;
-            e.y = end.y;
-        }
-        CollisionPass(e, k, o, start, end, s);
-    }
-
-    if (d.flags[DF_AI_RAILS] && e.link > 0) {
-        int32_t t = G_EntityLinkTrigger(e.link);
-        if (t >= 0 && mapTriggers[t].type == TRIGGER_AREA) {
-            e.x = G_ClampFloat(e.x, (float)mapTriggers[t].xMin, (float)mapTriggers[t].xMax);
-        }
-    }
+    MoveAndCollide(e, d, dx, dy, player, s);
 
     Environment(e);
     onGround = e.onGround && e.groundLinedef >= 0 && e.groundLinedef < numMapLinedefs;
@@ -593,16 +610,8 @@ void G_MoveEntityInPlace(Entity& e) {
     }
     if (e.moveType != MOVE_NONE) {
         Attraction(e);
-        bool alive = e.health > 0 || (e.health == 0 && G_ValidDef(e.def) && entityTemplates[e.def].health == 0);
-        if (d.flags[DF_AI_AIM_VELOCITY] && alive && (dx != 0.0f || dy != 0.0f)) {
-            float a = atan2f(dy, fabsf(dx)) * 57.29578f;
-            a = G_ClampFloat(a, -89.0f, 89.0f);
-            if (dx < 0.0f) {
-                a = 180.0f - a;
-            }
-            e.angle = a;
-            e.angleDirX = cosf(a / 57.29578f);
-            e.angleDirY = sinf(a / 57.29578f);
+        if (d.flags[DF_AI_AIM_VELOCITY]) {
+            AimAlongMotion(e, dx, dy);
         }
     }
 

@@ -9,12 +9,7 @@
 #include "game/entity.h"
 #include "platform/util/util.h"
 
-// The definition of an entity (definition 0 for an index outside the
-// table), and the clock its timers follow. The tick asks for definitions
-// many times an entity, so the lookup is inline.
-inline const EntityDef& G_EntityDef(const Entity& e) {
-    return entityDefs[e.def >= 0 && e.def < numEntityDefs ? e.def : 0];
-}
+// The clock an entity's timers follow.
 uint32_t G_EntityClock(const Entity& e);
 // value moved toward target by step, stopping on it.
 float G_StepToward(float value, float target, float step);

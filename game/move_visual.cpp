@@ -24,12 +24,8 @@ float GroundAngle(const Entity& e) {
     return mapLinedefs[e.groundLinedef].angle;
 }
 
-bool IsPlayer(const Entity& e) {
-    return G_EntityDef(e).thinkKind == AI_USER;
-}
-
 bool Sliding(const Entity& e) {
-    return IsPlayer(e) && playerStates[G_EntityDef(e).playerSlot ? 1 : 0].slideEnd > gameClocks[0];
+    return G_IsPlayer(e) && playerStates[G_DefOf(e).playerSlot ? 1 : 0].slideEnd > gameClocks[0];
 }
 
 // Holds the waddle at its extremes and steps there.
@@ -57,7 +53,7 @@ Entity WaddleEnds(Entity e, bool airborne) {
 }  // namespace
 
 Entity G_EntityWaddle(Entity e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float dt = (float)sysFrameMs;
     float speed = (float)d.values[DV_FX_WADDLE_SPEED];
     float constant = (float)d.values[DV_FX_WADDLE_CONSTANT];
@@ -94,7 +90,7 @@ Entity G_EntityWaddle(Entity e) {
         if (e.onGround && !ball && !sliding && fabsf(e.velocityX) >= 0.1f) {
             float change = e.velocityX * e.velocityX * 1.15f * dt;
             e.waddleAngle += e.waddleSwing ? -change : change;
-        } else if (IsPlayer(e) || (!e.moveLeft && !e.moveRight)) {
+        } else if (G_IsPlayer(e) || (!e.moveLeft && !e.moveRight)) {
             if (!e.onGround || ball || sliding) {
                 e.waddleAngle = e.waddleAngle + 0.5f * dt > 60.0f ? 60.0f : e.waddleAngle + 0.5f * dt;
                 e.waddleSwing = 0;
@@ -112,7 +108,7 @@ Entity G_EntityWaddle(Entity e) {
 }
 
 Entity G_WaddleSwing(Entity e, float limit, float rate) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float dt = (float)sysFrameMs;
     float before = e.waddleAngle;
     float change = dt * rate * (1.1f - fabsf(e.waddleAngle) / limit);
@@ -140,11 +136,9 @@ Entity G_WaddleSwing(Entity e, float limit, float rate) {
 }
 
 void G_WaddleStep(const Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
-    int32_t sample = d.sampleIndexes[S_MOVE];
-    bool dynamic = d.sampleDynamic[S_MOVE] != 0;
-    if (sample >= 1 || (dynamic && sample >= 0)) {
-        Snd_PlaySampleAt(e.x, e.y, sample, dynamic, d.idleDistance);
+    const EntityDef& d = G_DefOf(e);
+    if (G_DefHasSound(d, S_MOVE)) {
+        Snd_PlaySampleAt(e.x, e.y, d.sampleIndexes[S_MOVE], d.sampleDynamic[S_MOVE], d.idleDistance);
     }
     if (d.values[DV_FX_WALK_SHAKE] > 0) {
         G_WaddleShake(e);
@@ -156,12 +150,12 @@ void G_WaddleShake(const Entity& e) {
         return;
     }
     if (G_InViewWindow(e.x, e.y)) {
-        FX_ShakeLight(fabsf((float)G_EntityDef(e).values[DV_FX_WALK_SHAKE]) * 0.1f);
+        FX_ShakeLight(fabsf((float)G_DefOf(e).values[DV_FX_WALK_SHAKE]) * 0.1f);
     }
 }
 
 Entity G_IdleBob(Entity e) {
-    float amplitude = fabsf((float)G_EntityDef(e).values[DV_FX_IDLEBOB]);
+    float amplitude = fabsf((float)G_DefOf(e).values[DV_FX_IDLEBOB]);
     float dt = (float)sysFrameMs;
     if (amplitude <= 0.0f) {
         return e;
@@ -207,7 +201,7 @@ float G_SlopeTilt(const Entity& e, float tilt, bool onGround) {
 }
 
 float G_SwayTilt(const Entity& e) {
-    float t = (float)G_EntityDef(e).values[DV_FX_FULLANGLE_TILT];
+    float t = (float)G_DefOf(e).values[DV_FX_FULLANGLE_TILT];
     float dt = (float)sysFrameMs;
     bool commanded = e.mayMove || e.moveLeft || e.moveRight;
     if (!commanded || fabsf(e.velocityX) <= 0.05f) {
@@ -221,7 +215,7 @@ float G_SwayTilt(const Entity& e) {
 
 float G_ControlTilt(const Entity& e) {
     float target = 0.0f;
-    if (IsPlayer(e)) {
+    if (G_IsPlayer(e)) {
         if (e.moveUp) {
             target = e.moveRight ? 45.0f : (e.moveLeft ? -45.0f : 90.0f);
         } else if (e.moveDown) {
@@ -243,7 +237,7 @@ float G_ControlTilt(const Entity& e) {
 }
 
 float G_AnimationPhase(float phase, const Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float rate = (float)d.values[DV_FX_PANSPEED];
     if (d.flags[DF_FX_PANSCENE]) {
         // The renderer's scene pan does not exist yet: the scene stands.
@@ -273,7 +267,7 @@ float G_AnimationPhase(float phase, const Entity& e) {
 }
 
 Entity G_FloatOffset(Entity e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     float speed = (float)d.offsets[DO_FX_CONSTANT_FLOAT][0];
     float amplitude = (float)d.offsets[DO_FX_CONSTANT_FLOAT][1];
     e.floatOffset = sinf(speed * (float)gameClocks[1] * 0.00001f) * amplitude;
@@ -281,14 +275,14 @@ Entity G_FloatOffset(Entity e) {
 }
 
 void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (!force) {
         if (!view) {
             if (e.hidden && d.flags[DF_INVISIBLE] && !(e.attackKind == AI_BLOW && !e.awake)) {
                 return;
             }
-        } else if (mapFocusEnd <= gameClocks[0] && !IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 &&
-                   !e.awake && e.timers[TIMER_KEEP_AWAKE] < gameClocks[1]) {
+        } else if (mapFocusEnd <= gameClocks[0] && !G_IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 && !e.awake &&
+                   e.timers[TIMER_KEEP_AWAKE] < gameClocks[1]) {
             return;
         }
     }
@@ -311,7 +305,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
     if (list < 0 || list >= ENTITY_OBJECT_LISTS || index < 0 || index >= ENTITY_MAX_OBJECTS) {
         return;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     const EntityObject& o = d.objects[list][index];
     if (!G_ValidDef(o.def)) {
         return;
@@ -324,7 +318,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
     ObjectState& slot = e.objectStates[list][index];
     bool flipped = e.facing == 1 && !d.flags[DF_FX_NOFACE] && !od.flags[DF_FX_NOFACE];
     Vec2 mount = {x, y};
-    if (IsPlayer(e)) {
+    if (G_IsPlayer(e)) {
         mount.x = truncf(mount.x);
         mount.y = truncf(mount.y);
     }
@@ -370,7 +364,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
         int32_t floor = G_FloorBelow(odTemplate, mount.x, probeY, e.visColumn, view);
         if (floor >= 0) {
             const Linedef& line = mapLinedefs[floor];
-            probeY = line.y1 + (mount.x - line.x1) * line.slope + odTemplate.width - 1.0f;
+            probeY = Map_LineYAt(line, mount.x) + odTemplate.width - 1.0f;
         }
         float low = -(float)o.first;
         float high = (float)o.second;

@@ -47,8 +47,7 @@ void PlayerDies(int32_t p) {
     }
     Snd_StopVoices();
     const EntityDef& d = G_DefOf(pl);
-    Vec2 at = {pl.x, pl.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_DIE], d.sampleDynamic[S_DIE] != 0, false, false);
+    G_PlayDefSound(d, S_DIE, {pl.x, pl.y});
     int32_t ref = p == 0 ? ENTITY_PLAYER1 : ENTITY_PLAYER2;
     G_KillEntity(players[p], ref, true);
 

@@ -57,9 +57,8 @@ void G_RespawnPlayer(int32_t p, bool coop) {
     }
     Entity& e = players[p];
     e.health = 100;
-    const EntityDef& d = G_EntityDef(e);
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_RESPAWN], d.sampleDynamic[S_RESPAWN] != 0, false, false);
+    const EntityDef& d = G_DefOf(e);
+    G_PlayDefSound(d, S_RESPAWN, {e.x, e.y});
     // Lives are shared: they are kept in player 1's record.
     G_PlayerStat(0, 1, -1, false);
 

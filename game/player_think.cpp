@@ -36,12 +36,6 @@ bool Fresh(const PlayerState& ps, int32_t control) {
     return ps.controls[control] != 0 && ps.handled[control] == 0;
 }
 
-void PlaySound(const Entity& e, int32_t slot) {
-    const EntityDef& d = G_EntityDef(e);
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false, false);
-}
-
 bool FocusRuns() {
     return mapFocusEnd > gameClocks[0];
 }
@@ -116,7 +110,7 @@ void Stomp(int32_t p) {
     const Entity& e = players[p];
     const PlayerState& ps = playerStates[p];
     uint32_t now = gameClocks[0];
-    if (Held(ps, CONTROL_STOMP) && G_EntityDef(e).flags[DF_SPECIAL_STOMP] && !e.onGround && !e.inWater &&
+    if (Held(ps, CONTROL_STOMP) && G_DefOf(e).flags[DF_SPECIAL_STOMP] && !e.onGround && !e.inWater &&
         e.timers[TIMER_GROUND_CHANGE] <= now && !ps.stompArmed && ps.slideEnd <= now) {
         G_PlayerStartStomp(p);
     }
@@ -125,7 +119,7 @@ void Stomp(int32_t p) {
 void Jump(int32_t p) {
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t now = gameClocks[0];
     bool doubleLeft = d.flags[DF_SPECIAL_DOUBLEJUMP] && !ps.doubleJumpUsed;
     bool fresh = e.onGround || e.inWater || e.speedUp > 0 || doubleLeft;
@@ -207,7 +201,7 @@ void Slide(int32_t p) {
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
     uint32_t now = gameClocks[0];
-    if (Fresh(ps, CONTROL_SLIDE) && G_EntityDef(e).flags[DF_SPECIAL_SLIDE]) {
+    if (Fresh(ps, CONTROL_SLIDE) && G_DefOf(e).flags[DF_SPECIAL_SLIDE]) {
         if ((Held(ps, CONTROL_LEFT) || Held(ps, CONTROL_RIGHT)) && e.onGround) {
             if (ps.slideEnd > now) {
                 if (ps.dipEnd <= now) {
@@ -253,7 +247,7 @@ void Actions(int32_t p, int32_t slot) {
         G_PlayerFireWeapon(p, 0);
     } else if (slot > 0 && Fresh(ps, CONTROL_ALT_FIRE)) {
         G_PlayerFireWeapon(p, 1);
-    } else if (G_ValidDef(G_EntityDef(e).missileDef) && Fresh(ps, CONTROL_GRENADE)) {
+    } else if (G_ValidDef(G_DefOf(e).missileDef) && Fresh(ps, CONTROL_GRENADE)) {
         players[p] = G_ThrowItem(players[p], ENTITY_PLAYER1 - p);
     } else if (slot == 0 && players[p].ammo[0] < 1) {
         G_ReloadDefaultWeapon(p);
@@ -350,7 +344,7 @@ void G_PlayerJump(int32_t p, bool sound) {
     }
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t now = gameClocks[0];
     float f = e.speed > 0.0f ? G_ClampFloat(fabsf(e.velocityX) / e.speed, 0.0f, 1.0f) : 0.0f;
     bool running = (e.moveLeft || e.moveRight) && ps.runMeter >= 0.5f;
@@ -358,11 +352,11 @@ void G_PlayerJump(int32_t p, bool sound) {
     bool doubleLeft = d.flags[DF_SPECIAL_DOUBLEJUMP] && !ps.doubleJumpUsed;
     if (!doubleLeft) {
         if (sound) {
-            PlaySound(e, S_JUMP1);
+            G_PlayDefSound(G_DefOf(e), S_JUMP1, {e.x, e.y});
         }
     } else if (sound) {
         if (e.onGround || e.inWater) {
-            PlaySound(e, S_JUMP1);
+            G_PlayDefSound(G_DefOf(e), S_JUMP1, {e.x, e.y});
         } else {
             int32_t m = d.values[DV_AI_ACTIVE_MODIFIER];
             if (m == 2 || m == -2) {
@@ -372,7 +366,7 @@ void G_PlayerJump(int32_t p, bool sound) {
                 ps.flipEnd = now + kFlipMs;
             }
             ps.doubleJumpUsed = 1;
-            PlaySound(e, S_JUMP2);
+            G_PlayDefSound(G_DefOf(e), S_JUMP2, {e.x, e.y});
             if (e.facing) {
                 e.velocityX = G_ClampFloat(e.velocityX, -e.speed, -0.5f);
             } else {

@@ -20,7 +20,7 @@ float Intercept(const Linedef& l) {
     return l.y1 - l.slope * l.x1;
 }
 
-bool Ahead(float x, Vec2 p, bool flipped) {
+bool InFront(float x, Vec2 p, bool flipped) {
     return flipped ? x <= p.x : x >= p.x;
 }
 
@@ -112,7 +112,7 @@ float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 p, bool ceil
     if (line.vertical) {
         bool behind = flipped ? line.x1 > p.x : line.x1 < p.x;
         if (!sideTest || !behind) {
-            float y = ray.y1 + (line.x1 - ray.x1) * ray.slope;
+            float y = Map_LineYAt(ray, line.x1);
             float low = fminf(line.y1, line.y2);
             float high = fmaxf(line.y1, line.y2);
             if (y < low || y > high) {
@@ -139,10 +139,10 @@ float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 p, bool ceil
         }
         x = (Intercept(ray) - Intercept(line)) / denominator;
     }
-    if (x < line.x1 || x > line.x2 || !Ahead(x, p, flipped)) {
+    if (x < line.x1 || x > line.x2 || !InFront(x, p, flipped)) {
         return SHOT_MISS;
     }
-    float y = line.y1 + (x - line.x1) * line.slope;
+    float y = Map_LineYAt(line, x);
     return CandidateDistance(x, y, p);
 }
 

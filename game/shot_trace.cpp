@@ -44,18 +44,12 @@ int32_t ForcewallOf(int32_t linedef) {
     return trigger;
 }
 
-bool HasSound(const EntityDef& d, int32_t slot) {
-    return d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot];
-}
-
 void PlayImpactSound(const EntityDef& d, Vec2 at) {
     int32_t slot = S_DIE;
-    if (d.flags[DF_AI_REQUIRE_IMPACT] && shotTrace.surface != 0 && HasSound(d, S_DYING)) {
+    if (d.flags[DF_AI_REQUIRE_IMPACT] && shotTrace.surface != 0 && G_DefHasSound(d, S_DYING)) {
         slot = S_DYING;
     }
-    if (HasSound(d, slot)) {
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot], false, false);
-    }
+    G_PlayDefSound(d, slot, at);
 }
 
 void HitEntity(int32_t index, const Entity& s, int32_t si, const Entity& f, int32_t damage, int32_t id, float angle,
@@ -273,7 +267,7 @@ void G_VerticalRayLinedefHit(int32_t column, Vec2 o, bool up) {
         if (mapLinedefKinds[l] != (up ? 1 : 0) || o.x < line.x1 || o.x > line.x2) {
             continue;
         }
-        float y = line.y1 + (o.x - line.x1) * line.slope;
+        float y = Map_LineYAt(line, o.x);
         if (up ? y <= o.y : y >= o.y) {
             continue;
         }

@@ -1,7 +1,9 @@
 # Entities and game simulation.
 set(GAME_SHARED_SOURCES
+    game/entity_index.cpp
+    game/entity_scan.cpp
+    game/entity_texmodulate.cpp
     game/game_state.cpp
-    game/pending.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -10,7 +12,6 @@ set(GAME_SEQUEL_SOURCES
     game/entity_delete.cpp
     game/entity_load.cpp
     game/entity_queries.cpp
-    game/entity_scan.cpp
     game/entity_spawn.cpp
     game/entity_stat.cpp
     game/entity_subparsers.cpp
@@ -58,4 +59,6 @@ set(GAME_SEQUEL_SOURCES
     game/item.cpp
     game/status.cpp
     game/transform.cpp
+    # The sequel's placeholders.
+    game/pending.cpp
 )

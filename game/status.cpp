@@ -67,7 +67,7 @@ void EnvironmentDamage(int32_t p) {
         }
     }
     const Entity& g = players[p];
-    if (G_EntityDef(g).flags[DF_TAKEDAMAGE_BLEED] && g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers &&
+    if (G_DefOf(g).flags[DF_TAKEDAMAGE_BLEED] && g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers &&
         mapTriggers[g.gasTrigger].extra > 0 && G_TriggerFade(g.gasTrigger) >= 0.5f) {
         Vec2 gat = {g.x, g.y};
         G_DamageEntity(-2 - p, -1, -1, gat, 5, true, false, false, false);
@@ -150,7 +150,7 @@ void G_PlayerStatusTick(int32_t p) {
         return;
     }
 
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     e.moving = (!d.flags[DF_FX_MOVE_LOOP] && !e.blocked) ? 1 : 0;
 
     if (world > (mapHasTitle ? 1000u : 400u)) {

@@ -23,12 +23,8 @@ namespace {
 const float kWakeDistance = 550.0f;
 const uint32_t kKeepAwakeMs = 2500;
 
-bool Valid(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 const EntityDef& Def(int32_t i) {
-    return G_EntityDef(entities[i]);
+    return G_DefOf(entities[i]);
 }
 
 int32_t Value(const EntityDef& d, int32_t v) {
@@ -36,10 +32,8 @@ int32_t Value(const EntityDef& d, int32_t v) {
 }
 
 void PlaySound(const Entity& e, int32_t slot) {
-    const EntityDef& d = G_EntityDef(e);
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false,
-                          d.flags[DF_FX_GLOBAL_AUDIO] != 0);
+    const EntityDef& d = G_DefOf(e);
+    G_PlayDefSound(d, slot, {e.x, e.y}, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
 }
 
 bool FocusRuns() {
@@ -85,7 +79,7 @@ void SetHidden(int32_t i, int32_t parent, uint32_t now, bool hide) {
     e.timers[TIMER_HIDE_TOGGLE] = now + (uint32_t)Value(d, hide ? DV_AI_HIDE_TIME : DV_AI_HIDE);
     e.timers[TIMER_HIDE_MOVE] = now + (uint32_t)Value(d, DV_AI_HIDE_ANIM);
     e.timers[TIMER_SWITCH] = now;
-    if (Valid(parent)) {
+    if (G_ValidEntity(parent)) {
         entities[parent].timers[TIMER_HIDE_MOVE] = e.timers[TIMER_HIDE_MOVE];
         entities[parent].timers[TIMER_SWITCH] = now;
         entities[parent].held = hide ? 0 : 1;
@@ -99,7 +93,7 @@ void HideCycle(int32_t i, int32_t target, uint32_t now) {
         e.timers[TIMER_HIDE_TOGGLE] > now) {
         return;
     }
-    int32_t parent = Valid(e.parent) ? e.parent : -1;
+    int32_t parent = G_ValidEntity(e.parent) ? e.parent : -1;
     bool zombieParent = parent >= 0 && Def(parent).thinkKind == AI_ZOMBIE;
     const Entity& player = TargetPlayer(target);
     if (!zombieParent) {
@@ -163,8 +157,7 @@ void ReloadSound(int32_t i) {
         return;
     }
     const EntityDef& w = entityDefs[fire];
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, w.sampleIndexes[S_RESPAWN], w.sampleDynamic[S_RESPAWN] != 0, false, false);
+    G_PlayDefSound(w, S_RESPAWN, {e.x, e.y});
     e.reloadSoundPending = 0;
     if (w.flags[DF_FX_SPIN_RELOAD]) {
         e.timers[TIMER_SPIN] = G_EntityClock(e) + 500;
@@ -193,7 +186,7 @@ void Repel(int32_t i) {
         if (j == i || o.hidden || o.blocked || !o.awake || G_IsPlayerRef(o.owner)) {
             continue;
         }
-        if (G_EntityDef(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, false)) {
+        if (G_DefOf(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, false)) {
             continue;
         }
         G_ZombieTurnAround(j);
@@ -251,10 +244,40 @@ void Tail(int32_t i) {
     }
 }
 
+// The end of a teleport-in (which ends the frame's think), a boss's bar
+// refreshed once it has appeared, and a due transformation; false when the
+// think goes no further.
+bool AppearAndTransform(int32_t i, uint32_t world) {
+    Entity& e = entities[i];
+    const EntityDef& d = Def(i);
+    if (e.teleportInPending && e.timers[TIMER_APPEAR] <= world) {
+        e.teleportInPending = 0;
+        if (!d.flags[DF_AI_DRONE]) {
+            FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
+            Vec2 at = {e.x, e.y};
+            Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
+        }
+        return false;
+    }
+    if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[TIMER_APPEAR] <= world) {
+        e.bossRefresh = 0;
+        G_BossHealthChanged(e);
+    }
+    if (e.timers[TIMER_TRANSFORM] <= world && e.transformPending && !e.blocked) {
+        entities[i] = G_ApplyTransform(entities[i], i);
+        const EntityDef& nd = Def(i);
+        if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
+            G_EntityAttack(i);
+            return G_ValidEntity(i);
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void G_SetFacing(int32_t i, uint8_t facing) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -271,7 +294,7 @@ void G_SetFacing(int32_t i, uint8_t facing) {
 }
 
 void G_TurnToTarget(int32_t i, float targetX) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -295,7 +318,7 @@ void G_TurnToTarget(int32_t i, float targetX) {
 }
 
 void G_RequestTurn(int32_t i, int32_t target) {
-    if (!Valid(i)) {
+    if (!G_ValidEntity(i)) {
         return;
     }
     Entity& e = entities[i];
@@ -320,7 +343,7 @@ void G_RequestTurn(int32_t i, int32_t target) {
 }
 
 void G_WakeOrSleep(int32_t i, float d) {
-    if (!Valid(i) || entities[i].hidden) {
+    if (!G_ValidEntity(i) || entities[i].hidden) {
         return;
     }
     Entity& e = entities[i];
@@ -332,14 +355,14 @@ void G_WakeOrSleep(int32_t i, float d) {
         if (!e.awake) {
             G_ActivateEntity(i);
         }
-        if (Valid(i)) {
+        if (G_ValidEntity(i)) {
             entities[i].awake = 1;
         }
         return;
     }
     if (!e.awake && d < kWakeDistance) {
         G_ActivateEntity(i);
-        if (!Valid(i)) {
+        if (!G_ValidEntity(i)) {
             return;
         }
         entities[i].awake = 1;
@@ -358,7 +381,7 @@ void G_WakeOrSleep(int32_t i, float d) {
                     entities[i].held = 1;
                 }
                 G_ActivateEntity(c);
-                if (Valid(c)) {
+                if (G_ValidEntity(c)) {
                     entities[c].awake = 1;
                 }
             }
@@ -384,39 +407,14 @@ void G_WakeOrSleep(int32_t i, float d) {
 }
 
 void G_EntityThink(int32_t i, bool playersDown) {
-    if (!Valid(i) || entities[i].noThink) {
+    if (!G_ValidEntity(i) || entities[i].noThink) {
         return;
     }
     uint32_t world = gameClocks[1];
     int32_t target = G_EntityPlayerTwo(entities[i]) ? 1 : 0;
 
-    // 1. The appear flash ends the frame's think.
-    {
-        Entity& e = entities[i];
-        const EntityDef& d = Def(i);
-        if (e.teleportInPending && e.timers[TIMER_APPEAR] <= world) {
-            e.teleportInPending = 0;
-            if (!d.flags[DF_AI_DRONE]) {
-                FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 0.6f);
-                Vec2 at = {e.x, e.y};
-                Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
-            }
-            return;
-        }
-        if (e.bossRefresh && d.flags[DF_AI_BOSS] && e.timers[TIMER_APPEAR] <= world) {
-            e.bossRefresh = 0;
-            G_BossHealthChanged(e);
-        }
-        if (e.timers[TIMER_TRANSFORM] <= world && e.transformPending && !e.blocked) {
-            entities[i] = G_ApplyTransform(entities[i], i);
-            const EntityDef& nd = Def(i);
-            if (nd.flags[DF_AI_FIRE_ON_ACTIVE] && nd.flags[DF_AI_KEEPFIRING]) {
-                G_EntityAttack(i);
-                if (!Valid(i)) {
-                    return;
-                }
-            }
-        }
+    if (!AppearAndTransform(i, world)) {
+        return;
     }
     if (sysLobotomy && !seqActive && Def(i).thinkKind != AI_ITEM) {
         return;
@@ -454,7 +452,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
             wd = FocusRuns() ? 0.1f : d * 0.5f;
         }
         G_WakeOrSleep(i, wd);
-        if (!Valid(i)) {
+        if (!G_ValidEntity(i)) {
             return;
         }
     }
@@ -487,7 +485,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
     if (Def(i).flags[DF_AI_GHOST]) {
         int32_t count = numEntities;
         GhostTriggers(i);
-        if (numEntities < count || !Valid(i)) {
+        if (numEntities < count || !G_ValidEntity(i)) {
             return;
         }
     }
@@ -498,7 +496,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         if (e.attackKind == AI_BLOW && Value(def, DV_DAMAGE) != 0 && ignoreOver) {
             int32_t count = numEntities;
             G_EntityBlowContact(i);
-            if (numEntities < count || !Valid(i)) {
+            if (numEntities < count || !G_ValidEntity(i)) {
                 return;
             }
         } else if (def.flags[DF_AI_REPEL] && G_IsPlayerRef(e.owner)) {
@@ -510,7 +508,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         if (e.blocked) {
             return;
         }
-        if (Valid(e.parent)) {
+        if (G_ValidEntity(e.parent)) {
             const Entity& parent = entities[e.parent];
             if (parent.hidden || parent.blocked || parent.dying) {
                 return;
@@ -533,14 +531,14 @@ void G_EntityThink(int32_t i, bool playersDown) {
     Jump(i);
     {
         int32_t count = numEntities;
-        if (Pedestrian(i, playersDown) || numEntities < count || !Valid(i)) {
+        if (Pedestrian(i, playersDown) || numEntities < count || !G_ValidEntity(i)) {
             return;
         }
     }
 
     int32_t count = numEntities;
     G_ThinkKind(i, target, d, playersDown);
-    if (numEntities < count || !Valid(i)) {
+    if (numEntities < count || !G_ValidEntity(i)) {
         return;
     }
     Tail(i);
@@ -569,7 +567,7 @@ void G_ThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
             }
             G_TurnToTarget(i, TargetPlayer(target).x);
             G_AimAndFire(i, target, d);
-            if (Valid(i)) {
+            if (G_ValidEntity(i)) {
                 G_EntityRange(i, target, d);
             }
             break;

@@ -17,10 +17,6 @@
 
 namespace {
 
-bool Valid(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 const Entity& TargetPlayer(int32_t target) {
     return players[target == 1 ? 1 : 0];
 }
@@ -37,7 +33,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
         return;
     }
     Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     int32_t p = G_PlayerTwoNearer(e.x, e.y, false) ? 1 : 0;
     if (d.flags[DF_AI_SPINAIM]) {
         float a = e.angle - d.thinkValue * 0.1f * (float)sysFrameMs;
@@ -66,8 +62,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
         G_ShowPickup(def, 0);
         Entity picked = e;
         G_StartDeath(i, true);
-        Vec2 at = {picked.x, picked.y};
-        Snd_PlaySampleAtPoint(at, d.sampleIndexes[S_WAKE], d.sampleDynamic[S_WAKE] != 0, false, false);
+        G_PlayDefSound(d, S_WAKE, {picked.x, picked.y});
         return;
     }
     if (e.def != playerGadget.def) {
@@ -78,7 +73,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
 void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     G_EntityRange(i, target, d);
     {
-        const EntityDef& def = G_EntityDef(entities[i]);
+        const EntityDef& def = G_DefOf(entities[i]);
         if (!def.flags[DF_AI_SPINAIM] && !def.flags[DF_AI_KEEPANGLE] && def.values[DV_FX_WADDLE_AIM] == 0 &&
             def.values[DV_AI_AIM_TILT] == 0) {
             G_LevelAim(i);
@@ -87,7 +82,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
         }
     }
     Entity& e = entities[i];
-    const EntityDef& def = G_EntityDef(e);
+    const EntityDef& def = G_DefOf(e);
     if (e.moveType == MOVE_FLY && def.values[DV_AI_RANGE] > 0) {
         int32_t t = G_LeashTrigger(e.link);
         if (t >= 0) {
@@ -105,7 +100,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     if (G_EntityMoving(e) && !e.held) {
         G_MarkMoving(i);
     }
-    if (!G_EntityAttackReady(i, d, true) || playersDown || !Valid(i) || entities[i].held) {
+    if (!G_EntityAttackReady(i, d, true) || playersDown || !G_ValidEntity(i) || entities[i].held) {
         return;
     }
     const Entity& a = entities[i];
@@ -147,7 +142,7 @@ void G_ThinkFollow(int32_t i, int32_t target, float d) {
 
 void G_ThinkWander(int32_t i, int32_t target, float d) {
     Entity& e = entities[i];
-    const EntityDef& def = G_EntityDef(e);
+    const EntityDef& def = G_DefOf(e);
     if (def.flags[DF_AI_AIM_OWNER]) {
         d = -99999.0f;
     }

@@ -19,7 +19,7 @@ namespace {
 
 // Attachments to update; most entities have none, and a record is large.
 bool HasObjects(const Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     return d.objectCounts[0] > 0 || d.objectCounts[1] > 0;
 }
 
@@ -46,7 +46,7 @@ bool UpdateGameOver() {
 // Liquid and gas damage of an entity standing in them.
 void EnvironmentDamage(int32_t i) {
     const Entity& e = entities[i];
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers && !d.flags[DF_AI_BOSS] &&
         !d.flags[DF_AI_FINALE]) {
@@ -59,15 +59,15 @@ void EnvironmentDamage(int32_t i) {
         return;
     }
     const Entity& g = entities[i];
-    if (g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers && mapTriggers[g.gasTrigger].extra > 0 &&
-        g.damageMode > 1 && G_EntityDef(g).flags[DF_TAKEDAMAGE_BLEED] && G_TriggerFade(g.gasTrigger) >= 0.5f) {
+    if (g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers && mapTriggers[g.gasTrigger].extra > 0 && g.damageMode > 1 &&
+        G_DefOf(g).flags[DF_TAKEDAMAGE_BLEED] && G_TriggerFade(g.gasTrigger) >= 0.5f) {
         Vec2 gat = {g.x, g.y};
         G_DamageEntity(i, -1, -1, gat, 5, true, false, true, false);
     }
 }
 
 bool OnDeathPath(const Entity& e) {
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     uint32_t world = gameClocks[1];
     if (e.health < 1 && e.damageMode != TAKEDAMAGE_NONE) {
         return true;
@@ -97,14 +97,14 @@ bool SameEntity(const Entity& a, const Entity& b) {
 // not looked at again, so a death that cannot finish cannot hold up the
 // tick.
 bool RunDeath(int32_t i) {
-    const EntityDef& d = G_EntityDef(entities[i]);
+    const EntityDef& d = G_DefOf(entities[i]);
     if (!entities[i].dying && !d.flags[DF_AI_DEATHJUMP_NULL] && !d.flags[DF_AI_ASSIST]) {
         G_StartDeath(i, entities[i].lives < 1);
         if (i >= numEntities) {
             return false;
         }
     }
-    const EntityDef& dd = G_EntityDef(entities[i]);
+    const EntityDef& dd = G_DefOf(entities[i]);
     bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
     if (delayed && entities[i].timers[TIMER_FIRST] > G_EntityClock(entities[i])) {
         G_AddToBehindList(i);
@@ -112,7 +112,7 @@ bool RunDeath(int32_t i) {
         if (i >= numEntities) {
             return false;
         }
-        if (G_EntityDef(entities[i]).thinkKind == AI_CONSTANT && entities[i].parent >= 0) {
+        if (G_DefOf(entities[i]).thinkKind == AI_CONSTANT && entities[i].parent >= 0) {
             G_EntityThink(i, true);
             if (i >= numEntities) {
                 return false;
@@ -160,7 +160,7 @@ void G_AddToBehindList(int32_t index) {
         return;
     }
     const Entity& e = entities[index];
-    if (!G_EntityDrawnBehind(e) && !G_EntityDef(e).flags[DF_FX_RENDERFIRST]) {
+    if (!G_EntityDrawnBehind(e) && !G_DefOf(e).flags[DF_FX_RENDERFIRST]) {
         return;
     }
     // Frames that tick without drawing never empty the list.
@@ -186,7 +186,7 @@ void G_RunEntities() {
             break;
         }
         Entity& e = entities[i];
-        const EntityDef& d = G_EntityDef(e);
+        const EntityDef& d = G_DefOf(e);
         e.lastShotId = 0;
         if (!d.flags[DF_FX_MOVE_LOOP]) {
             bool conditionStops = G_EntityCondition(e, e) && !d.flags[DF_FX_KEEP_EFFECTS];
@@ -207,7 +207,7 @@ void G_RunEntities() {
         }
         {
             const Entity& m = entities[i];
-            const EntityDef& md = G_EntityDef(m);
+            const EntityDef& md = G_DefOf(m);
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
                 G_MoveEntityInPlace(entities[i]);

@@ -13,19 +13,8 @@
 
 namespace {
 
-bool HasLoopSound(const EntityDef& d) {
-    return d.sampleIndexes[S_LOOP] > 0 || d.sampleDynamic[S_LOOP] || d.sampleIndexes[S_LOOP_ALT] > 0 ||
-           d.sampleDynamic[S_LOOP_ALT];
-}
-
 const Entity& TemplateOf(int32_t d) {
     return G_ValidDef(d) ? entityTemplates[d] : entityDefaultRecord;
-}
-
-void PlaySlot(const Entity& e, const EntityDef& d, int32_t slot) {
-    Vec2 at = {e.x, e.y};
-    Snd_PlaySampleAtPoint(at, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, d.flags[DF_AI_ACID],
-                          d.flags[DF_FX_GLOBAL_AUDIO]);
 }
 
 // The pose and drawing state from waddleAngle to aimTargetAngle.
@@ -88,7 +77,7 @@ Entity G_StartTransformTimer(Entity e) {
     if (e.parent >= 0 || e.transformPending) {
         return e;
     }
-    const EntityDef& d = G_EntityDef(e);
+    const EntityDef& d = G_DefOf(e);
     if (d.transformDef >= 0 && d.transformDelay > 0) {
         e.timers[TIMER_TRANSFORM] = gameClocks[1] + (uint32_t)d.transformDelay;
         e.transformPending = 1;
@@ -98,7 +87,7 @@ Entity G_StartTransformTimer(Entity e) {
 
 Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     const Entity o = e;
-    const EntityDef& od = G_EntityDef(o);
+    const EntityDef& od = G_DefOf(o);
     int32_t n = G_ValidDef(t.def) ? t.def : 0;
     const EntityDef& nd = entityDefs[n];
     const Entity& oldTemplate = TemplateOf(o.def);
@@ -158,7 +147,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
 
     if (o.uniqueId >= 0) {
         e.uniqueId = o.uniqueId;
-    } else if (HasLoopSound(nd)) {
+    } else if (G_DefHasSound(nd, S_LOOP) || G_DefHasSound(nd, S_LOOP_ALT)) {
         e.uniqueId = G_NewUniqueId();
     } else {
         e.uniqueId = -1;
@@ -227,7 +216,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     if (!e.blocked && nd.values[DV_AI_ACTIVE_MODIFIER] == 0) {
         e.timers[TIMER_SWITCH] = world;
         if (!e.noSound) {
-            PlaySlot(e, nd, S_WAKE);
+            G_PlayDefSound(nd, S_WAKE, {e.x, e.y}, nd.flags[DF_AI_ACID], nd.flags[DF_FX_GLOBAL_AUDIO]);
         }
     }
     int32_t temp = nd.values[DV_TEMPMISSILE];

@@ -5,6 +5,11 @@
 
 #include "game/entity.h"
 
+#if PLIXO_GAME == 1
+// The first game's weapon slots.
+#include "first/game/weapon.h"
+#else
+
 #define WEAPON_MAX_SLOTS 128
 // Players carry slots 0..9; entities may be forced to 10 and up.
 #define WEAPON_PLAYER_SLOTS 10
@@ -102,6 +107,9 @@ void G_TraceShot(Entity shooter, int32_t shooterIndex, Vec2* origin, float angle
 // Fires slot's primary (alternate 0) or alternate fire for an entity
 // reference; noCharge when a charge has already run.
 void G_FireWeapon(int32_t e, int32_t slot, int32_t alternate, bool secondGun, bool noCharge);
+// Brings the absolute direction of a hit-scan shot into -90..90: a
+// direction toward -x becomes its turn by 180 degrees with the flipped flag.
+float G_HitscanAngle(float angle, bool* flipped);
 // One traced shot with a new shot id.
 void G_FireHitscanShot(const Entity& shooter, int32_t attackerIndex, Vec2 origin, float angle, bool flipped,
                        int32_t damage, const Entity& fire, int32_t slot, bool fromOrigin, bool secondGun);
@@ -115,8 +123,6 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex);
 Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoilPeriod, bool secondGun);
 // clamp(attack interval x 0.75, 300, 1000).
 int32_t G_RecoilPeriod(int32_t fireDef);
-// Plays a definition's sample of a sound slot at a point, when it has one.
-void G_PlayDefSound(const EntityDef& def, int32_t slot, Vec2 at);
 // Spread of one shot: spread/2 minus a random 0..spread-1; 0 without spread.
 int32_t G_ShotSpread(int32_t spread);
 void G_EntityAttack(int32_t index);
@@ -140,3 +146,5 @@ int32_t G_MagazineSize();
 bool G_IsAimTarget(const Entity& target, const Entity& aimer);
 float G_AutoAim(const Entity& shooter, float aimAngle, Vec2 origin, bool flipped);
 Entity G_ThrowItem(Entity e, int32_t index);
+
+#endif  // PLIXO_GAME

@@ -113,9 +113,7 @@ Entity G_ThrowItem(Entity s, int32_t index) {
                   (float)md.offsets[DO_WEAPON_MISSILE][0], (float)md.offsets[DO_WEAPON_MISSILE][1],
                   s.facing && !d.flags[DF_FX_NOFACE]);
     G_LaunchEntity(s, index, m, 0, o, angle, false, false, false);
-    if (md.sampleIndexes[S_ATTACK] >= 0 || md.sampleDynamic[S_ATTACK]) {
-        Snd_PlaySampleAtPoint(o, md.sampleIndexes[S_ATTACK], md.sampleDynamic[S_ATTACK], false, false);
-    }
+    G_PlayDefSound(md, S_ATTACK, o);
     s.timers[TIMER_FIRST] = c + (uint32_t)md.attackInterval;
     s.lastGunSecond = 1;
     s.throwing = 1;

@@ -1,15 +1,14 @@
 # Engine platform: system layer, configuration, scripts, input, graphics
 # base, sound and shared utilities.
 set(PLATFORM_SHARED_SOURCES
-    platform/cfg/cfg_defaults.cpp
     platform/cfg/cfg_files.cpp
     platform/cfg/cfg_user.cpp
     platform/cfg/cfg_vars.cpp
     platform/cfg/cfg_video.cpp
+    platform/gl/gl_color.cpp
     platform/gl/gl_draw.cpp
     platform/gl/gl_font.cpp
     platform/gl/gl_image.cpp
-    platform/gl/gl_polygon.cpp
     platform/gl/gl_post.cpp
     platform/gl/gl_rotation.cpp
     platform/gl/gl_setup.cpp
@@ -31,7 +30,6 @@ set(PLATFORM_SHARED_SOURCES
     platform/os/os_time.cpp
     platform/os/os_user.cpp
     platform/os/os_window.cpp
-    platform/pending.cpp
     platform/script/script_reader.cpp
     platform/snd/snd_channels.cpp
     platform/snd/snd_names.cpp
@@ -40,7 +38,9 @@ set(PLATFORM_SHARED_SOURCES
     platform/sys/sys_events.cpp
     platform/sys/sys_frame.cpp
     platform/sys/sys_log.cpp
+    platform/sys/sys_shutdown.cpp
     platform/sys/sys_switches.cpp
+    platform/sys/sys_video.cpp
     platform/sys/sys_window.cpp
     platform/text/text_glyphs.cpp
     platform/text/text_strings.cpp
@@ -50,14 +50,17 @@ set(PLATFORM_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(PLATFORM_SEQUEL_SOURCES
+    platform/cfg/cfg_defaults.cpp
     platform/cfg/cfg_init.cpp
     platform/challenge/challenge_entity.cpp
     platform/challenge/challenge_progress.cpp
     platform/challenge/challenge_table.cpp
     platform/input/input_bindings.cpp
     platform/input/input_controls.cpp
+    platform/input/input_menu_controls.cpp
     platform/input/input_mouse.cpp
     platform/script/script_dispatch.cpp
+    platform/script/script_games.cpp
     platform/snd/snd_init.cpp
     platform/snd/snd_loops.cpp
     platform/snd/snd_music.cpp
@@ -66,11 +69,16 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/snd/snd_voice.cpp
     platform/sys/sys_mainloop.cpp
     platform/sys/sys_thread.cpp
-    platform/sys/sys_video.cpp
     platform/util/util_entity.cpp
+    # The sequel's level polygons and placeholders.
+    platform/gl/gl_polygon.cpp
+    platform/pending.cpp
 )
 
 # The program's entry.
 set(PLIXO2_PROGRAM_SOURCES
     platform/sys/main.cpp
 )
+
+# The first game's program has the same entry.
+set(PLIXO_PROGRAM_SOURCES ${PLIXO2_PROGRAM_SOURCES})

@@ -16,14 +16,6 @@ namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void Frame(int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright) {
-    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_DISPENSER), frame, x, y, angle, alpha, flip, bright, false);
-}
-
-const ImageRecord* FrameImage(int32_t sprite, int32_t frame) {
-    return &G_WorldSprite(sprite)->frames[frame];
-}
-
 }  // namespace
 
 void G_DrawDispenser(int32_t trigger, float fade) {
@@ -55,42 +47,46 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     }
 
     if (a > 0.0f) {
-        Frame(6, xmin - 49.0f, ymin + 71.0f, 0.0f, 1.0f, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 6, xmin - 49.0f, ymin + 71.0f, 0.0f, 1.0f, false, false, false);
         if (drawLayer.scissor(t.xMin - 80, t.yMin + 8, 64, t.height - 16, false)) {
-            const ImageRecord* deck = FrameImage(WORLD_SPRITE_ELEVATOR, 1);
+            const ImageRecord* deck = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 1);
             G_DrawShadedImageRegion(deck, xmin - 79.0f, ymin + 4.0f - 50.0f * c, 62, (int32_t)deck->height, 0.0f,
                                     0.0f, 1.0f, 1.0f, 1.0f, false, false);
             if (loaded) {
                 G_DrawEntity(e, xmin - 48.0f, ymin + 40.0f - 50.0f * c, 1.0f, 1.0f, true);
             }
-            Frame(5, xmin - 49.0f, ymin + 117.0f, 0.0f, 1.0f, false, false);
-            Frame(4, xmin - 49.0f, ymin + 22.0f, 0.0f, 1.0f, false, false);
-            const ImageRecord* hatch = FrameImage(WORLD_SPRITE_DISPENSER, 3);
+            G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 5, xmin - 49.0f, ymin + 117.0f, 0.0f, 1.0f, false, false, false);
+            G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 4, xmin - 49.0f, ymin + 22.0f, 0.0f, 1.0f, false, false, false);
+            const ImageRecord* hatch = G_WorldFrameImage(WORLD_SPRITE_DISPENSER, 3);
             G_DrawShadedImageRegion(hatch, xmin - 49.0f - 28.0f * a, ymin + 19.0f, (int32_t)((float)hatch->width * a),
                                     (int32_t)hatch->height, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, false, false);
             G_DrawShadedImageRegion(hatch, xmin - 47.0f + 28.0f * a, ymin + 19.0f,
                                     (int32_t)((float)(hatch->width + 1) * -a), (int32_t)hatch->height, 0.0f, 0.0f,
                                     1.0f, 1.0f, 1.0f, false, false);
-            Frame(2, xmin - 62.0f - 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, false, false);
-            Frame(2, xmin - 34.0f + 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, true, false);
+            G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 2, xmin - 62.0f - 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, false,
+                             false, false);
+            G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 2, xmin - 34.0f + 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, true, false,
+                             false);
         }
         drawLayer.scissorOff();
     } else {
-        Frame(2, xmin - 62.0f - 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, false, false);
-        Frame(2, xmin - 34.0f + 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 2, xmin - 62.0f - 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, false, false,
+                         false);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 2, xmin - 34.0f + 28.0f * a, ymin + 70.0f, 0.0f, 1.0f, true, false,
+                         false);
         drawLayer.scissorOff();
     }
 
-    Frame(0, xmin - 11.0f, ymin + 86.0f, 0.0f, 1.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 0, xmin - 11.0f, ymin + 86.0f, 0.0f, 1.0f, false, false, false);
     bool working = !broken || t.state == TRIGGER_STATE_ON;
     if (working) {
         float step = 0.125f * (float)gameAnimStep;
-        drawLayer.imageRegion(FrameImage(WORLD_SPRITE_SCREEN, 0), cx + 13.0f, ymax - 39.0f, 12, 32, 0.140625f, -step,
-                              0.3125f, 1.0f - step, kWhite, 1.0f);
-        Frame(7, cx + 19.0f, ymax - 20.0f, 0.0f, 1.0f, false, true);
+        drawLayer.imageRegion(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0), cx + 13.0f, ymax - 39.0f, 12, 32, 0.140625f,
+                              -step, 0.3125f, 1.0f - step, kWhite, 1.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 7, cx + 19.0f, ymax - 20.0f, 0.0f, 1.0f, false, true, false);
         float r = (float)((int64_t)((double)now * 0.07) % 360);
-        Frame(9, cx - 7.0f, ymax - 19.0f, r, 1.0f, false, true);
-        Frame(8, cx - 7.0f, ymax - 19.0f, -r, 1.0f, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 9, cx - 7.0f, ymax - 19.0f, r, 1.0f, false, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 8, cx - 7.0f, ymax - 19.0f, -r, 1.0f, false, true, false);
         G_DrawEntity(e, cx - 7.0f, ymax - 19.0f, 1.0f, 0.75f, false);
         float s = 0.45f;
         if (objectState != TRIGGER_STATE_SPENT) {
@@ -101,7 +97,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
                            cfgTextColor[1] * 0.8f, cfgTextColor[2] * 0.8f, 1.0f);
             s = 0.45f - (1.0f - p) * 0.05f;
         }
-        Frame(10, cx, ymin + 86.0f, 0.0f, 1.0f, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 10, cx, ymin + 86.0f, 0.0f, 1.0f, false, true, false);
         char text[16];
         snprintf(text, sizeof(text), "x%d", Map_DispenserBatch(t));
         if (Map_DispenserBatch(t) >= 10) {
@@ -114,15 +110,15 @@ void G_DrawDispenser(int32_t trigger, float fade) {
             if (G_TimeAhead(t.timer1, now) && ((int64_t)((double)(uint32_t)(t.timer1 - now) * 0.01) % 2) == 0) {
                 s -= 0.05f;
             } else {
-                Frame(11, cx, ymin + 76.0f, 0.0f, 1.0f, false, true);
+                G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 11, cx, ymin + 76.0f, 0.0f, 1.0f, false, true, false);
             }
         } else {
             // The lamp row is bounded by what fits the machine's front.
             int32_t lamps = G_ClampInt(t.link, 0, 64);
             for (int32_t i = 0; i < lamps; i++) {
                 float alpha = i < Map_DispenserBatches(t) ? 1.0f : 0.3f;
-                drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_SCREEN), 9, cx - 2.0f * (float)lamps + 3.0f + 4.0f * i,
-                                      ymin + 70.0f, 0.0f, alpha, false, true, false);
+                G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 9, cx - 2.0f * (float)lamps + 3.0f + 4.0f * i, ymin + 70.0f, 0.0f,
+                                 alpha, false, true, false);
             }
         }
         FX_AddLight(cx, ymax - 19.0f, 0.45f, 0.8f, 1.0f, 1.0f, fade * 0.3f);
@@ -130,7 +126,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     }
     G_DrawSmallScreen(cx, ymax - 25.0f, false, false, fade, broken, false);
     G_DrawTerminal(-1, cx, ymin + 112.0f, (int32_t)b, fade, working, broken, false);
-    Frame(1, cx, ymax - 48.0f, 0.0f, 1.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 1, cx, ymax - 48.0f, 0.0f, 1.0f, false, false, false);
 
     int32_t sample = -1;
     if (fade < 1.0f) {
@@ -145,8 +141,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     float f = objectState == TRIGGER_STATE_SPENT
                   ? G_TimeFadeOut(e.timers[TIMER_DISPENSER_EMPTY], now, (uint32_t)-1800, 200)
                   : 1.0f;
-    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_GUNCLOSET), 5, cx - 81.0f, cy + 42.0f, 0.0f, f, false, true,
-                          false);
+    G_DrawWorldFrame(WORLD_SPRITE_GUNCLOSET, 5, cx - 81.0f, cy + 42.0f, 0.0f, f, false, true, false);
     FX_AddGlowLine(cx - 94.0f, cy + 42.0f, 26.0f, 0.34f, 0.0f, 0.33f, 1.0f, 0.0f, 0.3f * f);
     G_FlickerTriggerState(trigger, TRIGGER_STATE_ON, TRIGGER_STATE_OFF, broken);
 }

@@ -11,14 +11,6 @@
 
 namespace {
 
-const SpriteRecord* Elevator() {
-    return G_WorldSprite(WORLD_SPRITE_ELEVATOR);
-}
-
-void Frame(int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright, bool shaded) {
-    drawLayer.spriteFrame(Elevator(), frame, x, y, angle, alpha, flip, bright, shaded);
-}
-
 const Linedef* PlatformLine(int32_t object) {
     if (object < 0 || object >= numMapTriggerObjects) {
         return nullptr;
@@ -32,7 +24,7 @@ bool PlayerOn(int32_t player, int32_t linedef) {
 }
 
 float FrameWidth(int32_t frame) {
-    float w = (float)Elevator()->frames[frame].width;
+    float w = (float)G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, frame)->width;
     return w > 0.0f ? w : 1.0f;
 }
 
@@ -82,9 +74,9 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
                 G_DrawRailing((float)t.xMin, L->y1, W, false);
             }
         }
-        Frame(0, L->x1 + 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, false, false, false);
-        Frame(0, L->x2 - 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, true, false, false);
-        const ImageRecord* deck = &Elevator()->frames[1];
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 0, L->x1 + 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 0, L->x2 - 9.0f, L->y1 - 12.0f, 0.0f, 1.0f, true, false, false);
+        const ImageRecord* deck = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 1);
         G_DrawShadedImageRegion(deck, L->x1 + 18.0f, L->y1 - 28.0f, W - 36, (int32_t)deck->height, 0.0f, 0.0f,
                                 (float)(W - 36) / FrameWidth(1), 1.0f, 1.0f, false, false);
         if (W - 96 >= 96) {
@@ -107,15 +99,15 @@ void G_DrawElevatorPulley(float x, int32_t object, int32_t trigger, bool anchors
     }
     const Trigger& t = mapTriggers[trigger];
     if (anchors) {
-        Frame(10, x, (float)t.yMax + 7.0f, 0.0f, 1.0f, false, false, true);
-        Frame(11, x, (float)t.yMin - 22.0f, 0.0f, 1.0f, false, false, t.flag == 0);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 10, x, (float)t.yMax + 7.0f, 0.0f, 1.0f, false, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 11, x, (float)t.yMin - 22.0f, 0.0f, 1.0f, false, false, t.flag == 0);
     }
     const Linedef* L = PlatformLine(object);
     if (wheels && L != nullptr) {
         float a = ((float)t.yMax - L->y1) * 1.2f;
-        Frame(9, x - 11.0f, L->y1, a, 1.0f, false, false, true);
-        Frame(9, x + 11.0f, L->y1, -a, 1.0f, true, false, true);
-        Frame(8, x, L->y1, 0.0f, 1.0f, false, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 9, x - 11.0f, L->y1, a, 1.0f, false, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 9, x + 11.0f, L->y1, -a, 1.0f, true, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 8, x, L->y1, 0.0f, 1.0f, false, false, true);
     }
 }
 
@@ -125,10 +117,10 @@ void G_DrawElevatorLamp(float x, float y, int32_t object) {
     }
     uint32_t t = mapTriggers[mapTriggerObjects[object].trigger].timer1;
     uint32_t now = gameClocks[1];
-    Frame(2, x, y - 15.0f, 0.0f, 1.0f, false, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 2, x, y - 15.0f, 0.0f, 1.0f, false, false, false);
     if (G_TimeAhead(t, now)) {
         float a = G_ClampFloat((float)(uint32_t)(t - now) / 100.0f, 0.0f, 1.0f);
-        Frame(3, x, y - 12.0f, 0.0f, a, false, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 3, x, y - 12.0f, 0.0f, a, false, true, false);
         FX_AddLight(x, y - 12.0f, 0.3f, 1.0f, 1.0f, 0.0f, 0.3f * a);
     }
 }
@@ -143,8 +135,8 @@ void G_DrawRailing(float x, float y, int32_t width, bool shaded) {
         n = 1024;
     }
     int32_t seg = width / n + (width % n != 0 ? 1 : 0);
-    const ImageRecord* lower = &Elevator()->frames[6];
-    const ImageRecord* upper = &Elevator()->frames[5];
+    const ImageRecord* lower = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 6);
+    const ImageRecord* upper = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 5);
     float u = (float)seg / FrameWidth(6);
     for (int32_t i = 0; i < n; i++) {
         float xi = x + (float)seg * (float)i;
@@ -153,11 +145,11 @@ void G_DrawRailing(float x, float y, int32_t width, bool shaded) {
         G_DrawShadedImageRegion(upper, xi + 25.0f, y + 41.0f, seg - 49, (int32_t)upper->height, 1.0f, 0.0f, 1.0f,
                                 1.0f, 1.0f, shaded, false);
         if (i > 0) {
-            Frame(7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+            G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
         }
     }
-    Frame(4, x + 13.0f, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
-    Frame(4, x + (float)width - 13.0f, y + 27.0f, 0.0f, 1.0f, true, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 4, x + 13.0f, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 4, x + (float)width - 13.0f, y + 27.0f, 0.0f, 1.0f, true, false, shaded);
 }
 
 void G_DrawSlopedFence(int32_t trigger, bool shaded) {
@@ -173,8 +165,8 @@ void G_DrawSlopedFence(int32_t trigger, bool shaded) {
     float xl = (float)t.xMin + 32.0f;
     float xr = (float)t.xMax - 32.0f;
     const float* c = shaded ? glShadeColor : glWorldColor;
-    const ImageRecord* lower = &Elevator()->frames[6];
-    const ImageRecord* upper = &Elevator()->frames[5];
+    const ImageRecord* lower = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 6);
+    const ImageRecord* upper = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 5);
     G_DrawShadedImageRegion(lower, (float)t.xMin + 3.0f, yl + 1.0f, 29, (int32_t)lower->height, -0.90625f, 0.0f,
                             0.0f, 1.0f, 1.0f, shaded, false);
     G_DrawShadedImageRegion(lower, (float)t.xMax - 32.0f, yr + 1.0f, 29, (int32_t)lower->height, u, 0.0f,
@@ -197,6 +189,6 @@ void G_DrawSlopedFence(int32_t trigger, bool shaded) {
         {(float)t.xMax - 25.0f, yr + 57.0f, 1.0f, 1.0f, c[0], c[1], c[2], 1.0f},
     };
     drawLayer.strip(upper, rail, 8);
-    Frame(4, (float)t.xMin + 13.0f, yl + 27.0f, 0.0f, 1.0f, false, false, shaded);
-    Frame(4, (float)t.xMax - 13.0f, yr + 27.0f, 0.0f, 1.0f, true, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 4, (float)t.xMin + 13.0f, yl + 27.0f, 0.0f, 1.0f, false, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 4, (float)t.xMax - 13.0f, yr + 27.0f, 0.0f, 1.0f, true, false, shaded);
 }

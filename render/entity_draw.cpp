@@ -43,11 +43,6 @@ bool CarriedItem(const Entity& e) {
     return G_DefOf(e).thinkKind == AI_ITEM && e.held && e.owner <= ENTITY_PLAYER1;
 }
 
-// Time left until t, as a float, negative once it has passed.
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
 }  // namespace
 
 Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool withEffects) {
@@ -67,7 +62,7 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
     if (!editActive) {
         uint32_t appear = e.timers[TIMER_APPEAR_FADE];
         if (appear > w) {
-            float f = 1.0f - G_ClampFloat(Ahead(appear, w) / 250.0f, 0.0f, 1.0f);
+            float f = 1.0f - G_ClampFloat(G_TimeLeft(appear, w) / 250.0f, 0.0f, 1.0f);
             for (int32_t k = 0; k < 3; k++) {
                 world[k] = glWorldColor[k];
                 shade[k] = glShadeColor[k];
@@ -118,7 +113,7 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
     int32_t cloak = d.values[DV_FX_CLOAK];
     if (withEffects && cloak > 0) {
         uint32_t t = e.timers[TIMER_CLOAK];
-        float left = t > w ? Ahead(t, w) / (float)cloak : 0.0f;
+        float left = t > w ? G_TimeLeft(t, w) / (float)cloak : 0.0f;
         G_DrawEntityGlow(e, x, y, G_ClampFloat(left * fxFlicker, 0.1f, 1.0f), 1.3f);
     }
     if (d.objectCounts[1] > 0) {
@@ -127,7 +122,7 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
     if (withEffects && !(e.timers[TIMER_APPEAR] > w && e.teleportInPending)) {
         float a = alpha;
         if (e.timers[TIMER_FADE_OUT] > w) {
-            a -= G_ClampFloat(Ahead(e.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
+            a -= G_ClampFloat(G_TimeLeft(e.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
         }
         if (a > 0.0f) {
             uint32_t trail = e.timers[TIMER_POWERUP_TRAIL];
@@ -210,12 +205,11 @@ void G_UpdateEntityLoopSound(const Entity& e) {
     if (slot < 0) {
         return;
     }
-    int32_t sample = d.sampleIndexes[slot];
-    bool dynamic = d.sampleDynamic[slot] != 0;
-    if (sample < 0 && !dynamic) {
+    if (!G_DefHasSound(d, slot)) {
         return;
     }
-    Snd_RequestLoop(e.uniqueId, 1, sample, dynamic ? 1 : 0, d.idleDistance, e.x, e.y, 0, 0, 0, 1.0f);
+    Snd_RequestLoop(e.uniqueId, 1, d.sampleIndexes[slot], d.sampleDynamic[slot], d.idleDistance, e.x, e.y, 0, 0, 0,
+                    1.0f);
 }
 
 void G_DrawWeaponPart(const Entity& e, float x, float y, int32_t slot, float alpha, float scale) {

@@ -21,15 +21,6 @@
 
 namespace {
 
-// A sum or difference of numbers from definition files, kept in range.
-int32_t Clamp32(int64_t value) {
-    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
-}
-
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
 uint32_t ClockOf(const EntityDef& d) {
     return gameClocks[d.clockIndex >= 0 && d.clockIndex < 3 ? d.clockIndex : 1];
 }
@@ -46,7 +37,7 @@ const Entity* LinkedEntity(const Entity& b) {
 // The four red flashes that shrink onto an appearing entity, each becoming
 // visible P ms before its appear timer runs out.
 void AppearFlashes(const Entity& a, const Entity& b, float x, float y, uint32_t w) {
-    float left = Ahead(b.timers[TIMER_APPEAR], w);
+    float left = G_TimeLeft(b.timers[TIMER_APPEAR], w);
     auto level = [left](float period) { return 1.0f - left / period; };
     FX_AddFlash(x, y, 1.0f, (1.0f - level(500.0f)) * 80.0f, 1.0f, 0.0f, 0.0f, level(500.0f), 0);
     FX_AddFlash(x, y, 1.0f, (1.0f - level(1000.0f)) * 80.0f, 1.0f, 0.0f, 0.0f, level(1000.0f), 0);
@@ -80,7 +71,7 @@ void ElectricGlow(const PartContext& ctx, const Entity& a, const Entity& b, floa
             int32_t life = e.values[DV_TEMPMISSILE];
             float ratio = 0.0f;
             if (life > 0 && b.timers[TIMER_TEMPMISSILE] > w) {
-                ratio = G_ClampFloat(Ahead(b.timers[TIMER_TEMPMISSILE], w) / (float)life, 0.0f, 1.0f);
+                ratio = G_ClampFloat(G_TimeLeft(b.timers[TIMER_TEMPMISSILE], w) / (float)life, 0.0f, 1.0f);
             }
             k = 3.0f - 2.0f * ratio;
         } else {
@@ -103,18 +94,18 @@ void DeveloperBoxes(const PartContext& ctx, const Entity& a, const Entity& b, fl
         float charge = PlayerOf(d).runMeter;
         float green = 1.0f, red = charge >= 0.5f ? 1.0f : 0.0f;
         drawLayer.line(ix, iy, G_FloatToInt(bx + 100.0f * charge), iy, red, green, 0.0f, 2.0f);
-        drawLayer.line(Clamp32((int64_t)ix + 100), Clamp32((int64_t)iy + 8), Clamp32((int64_t)ix + 100),
-                       Clamp32((int64_t)iy - 8), 1.0f, 1.0f, 1.0f, 1.0f);
-        drawLayer.line(Clamp32((int64_t)ix + 50), Clamp32((int64_t)iy + 4), Clamp32((int64_t)ix + 50),
-                       Clamp32((int64_t)iy - 4), 1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.line(G_ClampInt32((int64_t)ix + 100), G_ClampInt32((int64_t)iy + 8), G_ClampInt32((int64_t)ix + 100),
+                       G_ClampInt32((int64_t)iy - 8), 1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.line(G_ClampInt32((int64_t)ix + 50), G_ClampInt32((int64_t)iy + 4), G_ClampInt32((int64_t)ix + 50),
+                       G_ClampInt32((int64_t)iy - 4), 1.0f, 1.0f, 1.0f, 1.0f);
     }
     int32_t r = d.weakPoint[2];
     if (r > 0) {
         int64_t forward = b.facing && !e.flags[DF_FX_NOFACE] ? -(int64_t)d.weakPoint[0] : d.weakPoint[0];
         int64_t wx = (int64_t)ix + forward - r;
         int64_t wy = (int64_t)iy + d.weakPoint[1] - r;
-        Edit_DrawRectOutline(Clamp32(wx), Clamp32(wy), Clamp32(wx + 2 * (int64_t)r), Clamp32(wy + 2 * (int64_t)r), 1.0f,
-                             0.0f, 0.0f, 1);
+        Edit_DrawRectOutline(G_ClampInt32(wx), G_ClampInt32(wy), G_ClampInt32(wx + 2 * (int64_t)r),
+                             G_ClampInt32(wy + 2 * (int64_t)r), 1.0f, 0.0f, 0.0f, 1);
     }
     Edit_DrawEntityMarker(a, bx, by, true);
 }
@@ -167,16 +158,16 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     const Entity* linked = LinkedEntity(b);
     if (e.flags[DF_FX_SCISSORS] && linked) {
         const int32_t* box = G_DefOf(*linked).scissors;
-        ctx.box[0] = Clamp32((int64_t)G_FloatToInt(linked->x) + box[0]);
-        ctx.box[1] = Clamp32((int64_t)G_FloatToInt(linked->y) + box[1]);
+        ctx.box[0] = G_ClampInt32((int64_t)G_FloatToInt(linked->x) + box[0]);
+        ctx.box[1] = G_ClampInt32((int64_t)G_FloatToInt(linked->y) + box[1]);
         ctx.box[2] = box[2];
         ctx.box[3] = box[3];
         ctx.hasBox = true;
         ctx.visible = drawLayer.scissor(ctx.box[0], ctx.box[1], ctx.box[2], ctx.box[3], false);
         ctx.scissorOn = true;
     } else if (d.scissors[2] > 0 && d.scissors[3] > 0) {
-        ctx.box[0] = Clamp32((int64_t)G_FloatToInt(x) + d.scissors[0]);
-        ctx.box[1] = Clamp32((int64_t)G_FloatToInt(y) + d.scissors[1]);
+        ctx.box[0] = G_ClampInt32((int64_t)G_FloatToInt(x) + d.scissors[0]);
+        ctx.box[1] = G_ClampInt32((int64_t)G_FloatToInt(y) + d.scissors[1]);
         ctx.box[2] = d.scissors[2];
         ctx.box[3] = d.scissors[3];
         ctx.hasBox = true;
@@ -283,7 +274,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     float ym = (a.height > a.width && !d.flags[DF_AI_LINE]) ? by + (float)G_FloatToInt(a.height * 0.5f) : by;
     float a2 = 1.0f;
     if (b.timers[TIMER_FADE_OUT] > w) {
-        a2 = 1.0f - G_ClampFloat(Ahead(b.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
+        a2 = 1.0f - G_ClampFloat(G_TimeLeft(b.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
     }
     if (a2 <= 0.0f) {
         return;
@@ -329,7 +320,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
         uint32_t pain = PlayerOf(d).protectEnd;
         if (pain > w) {
             FX_AddLight(bx, ym, a.width / (a.width > 30.0f ? 46.0f : 16.0f), 1.0f, 0.0f, 0.0f,
-                        sinf(Ahead(pain, w) * 0.05f));
+                        sinf(G_TimeLeft(pain, w) * 0.05f));
         }
     }
     G_EntityLights(a, b, bx + lo[0], by + lo[1], e.clockIndex, ctx.lvl, a2, b.def, kind, ctx.cond);
@@ -343,7 +334,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
         Vec2 muzzle = G_WeaponMuzzlePoint(a, 56, a.angle, ctx.slot, false);
         int32_t lights = ctx.slot >= 0 ? ctx.f : e.missileDef;
         if (G_ValidDef(lights)) {
-            FX_MuzzleLight(muzzle, (float)charge - Ahead(b.timers[TIMER_CHARGE], ctx.cc), charge,
+            FX_MuzzleLight(muzzle, (float)charge - G_TimeLeft(b.timers[TIMER_CHARGE], ctx.cc), charge,
                            entityTemplates[lights].lights[0], a2);
         }
     }

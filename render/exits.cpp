@@ -12,10 +12,6 @@
 
 namespace {
 
-void DoorFrame(int32_t frame, float x, float y, float angle, bool flip, bool bright) {
-    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_DOOR_FRONT), frame, x, y, angle, 1.0f, flip, bright, false);
-}
-
 bool RainDrums(int32_t environment) {
     return environment == 3 || environment == 4 || environment == 5;
 }
@@ -66,24 +62,28 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
     }
     float left = (float)t.xMin;
     if (drawLayer.scissor(t.xMin + 7, t.yMin, 114, 120, false)) {
-        DoorFrame(2, left + 63.0f, cy + 3.0f, 0.0f, false, false);
-        DoorFrame(3, left + 64.0f, cy + 3.0f, lift * 0.7f, false, false);
-        DoorFrame(1, left + 64.0f, cy - 4.0f, 0.0f, false, false);
-        DoorFrame(idle && !shut ? 6 : 7, left + 64.0f, cy + 3.0f, dial, false, true);
-        DoorFrame(5, left + 30.0f, (float)t.yMin - 2.0f + 4.0f * e, 0.0f, false, false);
-        DoorFrame(5, (float)t.xMax - 30.0f, (float)t.yMin - 2.0f + 4.0f * e, 0.0f, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 2, left + 63.0f, cy + 3.0f, 0.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 3, left + 64.0f, cy + 3.0f, lift * 0.7f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 1, left + 64.0f, cy - 4.0f, 0.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, idle && !shut ? 6 : 7, left + 64.0f, cy + 3.0f, dial, 1.0f, false,
+                         true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 5, left + 30.0f, (float)t.yMin - 2.0f + 4.0f * e, 0.0f, 1.0f, false,
+                         false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 5, (float)t.xMax - 30.0f, (float)t.yMin - 2.0f + 4.0f * e, 0.0f, 1.0f,
+                         false, false, false);
         if (lift < 120.0f && drawLayer.scissor(t.xMin + 7, t.yMin + (int32_t)lift, 114, 120 - (int32_t)lift, false)) {
-            DoorFrame(4, left + 64.0f, (float)t.yMax - 69.0f, 0.0f, false, false);
+            G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 4, left + 64.0f, (float)t.yMax - 69.0f, 0.0f, 1.0f, false, false,
+                             false);
         }
     }
     drawLayer.scissorOff();
-    DoorFrame(0, left + 64.0f, (float)t.yMax - 66.0f, 0.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, 0, left + 64.0f, (float)t.yMax - 66.0f, 0.0f, 1.0f, false, false, false);
     float r = shut ? 1.0f : 0.33f;
     float g = shut ? 0.0f : 1.0f;
     const float lampX[2] = {left + 12.0f, (float)t.xMax - 12.0f};
     for (int32_t i = 0; i < 2; i++) {
         float lampY = (float)t.yMax - 14.0f;
-        DoorFrame(shut ? 9 : 8, lampX[i], lampY, 0.0f, i == 1, true);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR_FRONT, shut ? 9 : 8, lampX[i], lampY, 0.0f, 1.0f, i == 1, true, false);
         FX_AddLight(lampX[i], lampY, 0.15f, r, g, 0.0f, 0.5f);
     }
     if (t.extra > 1 && G_CurrentTheme().interior) {

@@ -22,11 +22,6 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 // A box wider than the world never has more cells than this per side.
 const int32_t kMaxCellsPerSide = 256;
 
-void DrawFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright,
-               bool shaded) {
-    drawLayer.spriteFrame(G_WorldSprite(which), frame, x, y, angle, alpha, flip, bright, shaded);
-}
-
 // The shown number of a ticker, 0..99.
 int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, float* f) {
     int64_t a = t.extra > 0 ? 99 : t.number;
@@ -88,8 +83,8 @@ void DrawFlipCell(int32_t trigger, int32_t type, float x, float y, bool on, floa
         int32_t iy = (int32_t)y;
         drawLayer.textScaled(ix - 11, iy - 20, cfgTextColor, 1.0f, 1.0f - f, 0.6f, 1, "...");
         drawLayer.textScaled(ix - 11, iy + 6, cfgTextColor, 1.0f, 1.0f - f, 0.6f, 1, "...");
-        DrawFrame(WORLD_SPRITE_SCREEN, 8, x, y + 12.0f + 7.0f * f, 0.0f, 1.0f, false, true, false);
-        DrawFrame(WORLD_SPRITE_SCREEN, 8, x, y - 2.0f - 7.0f * f, 180.0f, 1.0f, false, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 8, x, y + 12.0f + 7.0f * f, 0.0f, 1.0f, false, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 8, x, y - 2.0f - 7.0f * f, 180.0f, 1.0f, false, true, false);
         drawLayer.textScaled(ix - 21, iy - 12, cfgTextColor, 1.0f, 1.0f, 0.6f + 0.4f * f, 1, text);
         FX_AddLight(x, y + 8.0f, 0.5f, cfgTextColor[0], cfgTextColor[1], cfgTextColor[2], fade * 0.3f);
     }
@@ -150,7 +145,7 @@ void DrawScreenCell(int32_t trigger, float x, float y, bool on, float fade, Pane
     }
     if (t.entity.def > 0 && G_ValidDef(t.entity.def)) {
         const EntityDef& d = entityDefs[t.entity.def];
-        if (d.sampleIndexes[S_LOOP] >= 0 || d.sampleDynamic[S_LOOP]) {
+        if (G_DefHasSound(d, S_LOOP)) {
             sound->sample = d.sampleIndexes[S_LOOP];
             sound->dynamic = d.sampleDynamic[S_LOOP];
         }
@@ -160,10 +155,9 @@ void DrawScreenCell(int32_t trigger, float x, float y, bool on, float fade, Pane
 void DrawCodeCell(int32_t trigger, float x, float y, float fade, PanelSound* sound) {
     const Trigger& t = mapTriggers[trigger];
     drawLayer.rect((int32_t)x - 28, (int32_t)y - 18, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
-    const SpriteRecord* screen = G_WorldSprite(WORLD_SPRITE_SCREEN);
     float step = 0.125f * (float)gameAnimStep;
-    drawLayer.imageRegion(&screen->frames[0], x - 28.0f, y - 15.0f, 58, 40, 0.0f, -step, 1.0f, 0.625f - step,
-                          kWhite, 1.0f);
+    drawLayer.imageRegion(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0), x - 28.0f, y - 15.0f, 58, 40, 0.0f, -step, 1.0f,
+                          0.625f - step, kWhite, 1.0f);
     G_DrawSmallScreen(x, y, false, true, fade, t.flag2 != 0, false);
     FX_AddLight(x, y + 8.0f, 0.4f + gamePulse / 15.0f, 0.33f, 1.0f, 0.0f, fade * 0.3f);
     sound->sample = SND_WORLD_LOOP_COMPUTER_COMPILE;
@@ -181,8 +175,16 @@ const SpriteRecord* G_WorldSprite(int32_t which) {
     return &glSprites[index];
 }
 
-bool G_TimeAhead(uint32_t t, uint32_t now) {
-    return (int32_t)(t - now) > 0;
+const ImageRecord* G_WorldFrameImage(int32_t which, int32_t frame) {
+    if (frame < 0 || frame >= SPRITE_FRAMES) {
+        return &glEmptyImage;
+    }
+    return &G_WorldSprite(which)->frames[frame];
+}
+
+void G_DrawWorldFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright,
+                      bool shaded) {
+    drawLayer.spriteFrame(G_WorldSprite(which), frame, x, y, angle, alpha, flip, bright, shaded && !bright);
 }
 
 void G_FormatCounter(char* out, size_t size, int32_t number) {
@@ -237,7 +239,7 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
             float x = big ? (float)t.xMin + 12.0f : (float)t.xMin + 34.0f + 68.0f * (float)i;
             float y = (float)t.yMax - 32.0f - (big ? 0.0f : 58.0f * (float)j);
             if (broken && ((type == TRIGGER_MONITOR && !big) || type == TRIGGER_TYPE24)) {
-                DrawFrame(WORLD_SPRITE_TERMINAL, 2, x, y + 4.0f, 0.0f, 1.0f, false, false, t.flag != 0);
+                G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2, x, y + 4.0f, 0.0f, 1.0f, false, false, t.flag != 0);
                 on = false;
                 soundAllowed = false;
                 continue;
@@ -305,8 +307,8 @@ void G_DrawScreenWall(int32_t x, int32_t y, int32_t trigger, float fade, bool on
             int32_t xi = x + 19 + 68 * i;
             int32_t yr = y - 8 - 59 * r;
             if (broken && (n == Map_ScreenPicture1(t) || n == Map_ScreenPicture2(t))) {
-                DrawFrame(WORLD_SPRITE_TERMINAL, 2, (float)xi + 28.0f, (float)yr + 4.0f, 0.0f, 1.0f, mirror, false,
-                          t.flag != 0);
+                G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2, (float)xi + 28.0f, (float)yr + 4.0f, 0.0f, 1.0f, mirror,
+                                 false, t.flag != 0);
                 continue;
             }
             if (on) {

@@ -341,8 +341,13 @@ void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool n
 
 // The world sprite (WorldSprite) registered at game start.
 const SpriteRecord* G_WorldSprite(int32_t which);
-// Whether a millisecond stamp lies ahead of now.
-bool G_TimeAhead(uint32_t t, uint32_t now);
+// The picture of one frame of a world sprite; an empty picture, which
+// draws nothing, for a frame outside the sprite's table.
+const ImageRecord* G_WorldFrameImage(int32_t which, int32_t frame);
+// One frame of a world sprite through the drawing layer; a fullbright
+// frame is never shaded.
+void G_DrawWorldFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright,
+                      bool shaded);
 
 void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fade, bool liveEntity);
 void G_DrawScreenWall(int32_t x, int32_t y, int32_t trigger, float fade, bool on);

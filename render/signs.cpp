@@ -14,10 +14,6 @@ namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-void DrawTerminalFrame(int32_t frame, float x, float y, bool shaded) {
-    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_TERMINAL), frame, x, y, 0.0f, 1.0f, false, false, shaded);
-}
-
 }  // namespace
 
 void G_DrawSign(int32_t trigger, float fade) {
@@ -57,9 +53,8 @@ void G_DrawSign(int32_t trigger, float fade) {
                 x = (int32_t)(cx - tw / 2.0f);
             }
             drawLayer.textScaled(x, t.yMin + 10, cfgTextColor, 1.0f, 1.0f, 0.8f, 0, text);
-            const SpriteRecord* video = G_WorldSprite(WORLD_SPRITE_VIDEO);
-            drawLayer.imageRegion(&video->frames[1], (float)faceX, (float)faceY, 116, 20, 0.0f, 0.0f, 1.0f, 2.5f,
-                                  kWhite, 1.0f);
+            drawLayer.imageRegion(G_WorldFrameImage(WORLD_SPRITE_VIDEO, 1), (float)faceX, (float)faceY, 116, 20, 0.0f,
+                                  0.0f, 1.0f, 2.5f, kWhite, 1.0f);
         }
         drawLayer.scissorOff();
         FX_AddGlowLine(cx - ws / 2.0f, (float)t.yMin + 18.0f, ws, 1.0f, 0.0f, cfgTextColor[0], cfgTextColor[1],
@@ -78,8 +73,10 @@ void G_DrawSign(int32_t trigger, float fade) {
         }
     }
     if (broken) {
-        DrawTerminalFrame(9, (float)(t.xMin + 64), (float)(t.yMax - 16), shaded);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 9, (float)(t.xMin + 64), (float)(t.yMax - 16), 0.0f, 1.0f, false, false,
+                         shaded);
     }
-    DrawTerminalFrame(8, (float)(t.xMin + 64), (float)(t.yMax - 15), shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 8, (float)(t.xMin + 64), (float)(t.yMax - 15), 0.0f, 1.0f, false, false,
+                     shaded);
     G_FlickerTriggerState(trigger, TRIGGER_STATE_ON, TRIGGER_STATE_OFF, broken);
 }

@@ -1,5 +1,20 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+)
+
+# Files the first game replaces with its own versions.
+set(RENDER_SEQUEL_SOURCES
+    render/entity_draw.cpp
+    render/entity_part.cpp
+    render/lights.cpp
+    render/sprite_vars.cpp
+    render/trigger_doors.cpp
+    render/trigger_entities.cpp
+    render/trigger_objects.cpp
+    render/trigger_screens.cpp
+    render/trigger_shadows.cpp
+    render/trigger_textures.cpp
+    # The sequel's frame, camera and world drawing.
     render/anim.cpp
     render/background_rows.cpp
     render/camera.cpp
@@ -16,18 +31,4 @@ set(RENDER_SHARED_SOURCES
     render/signs.cpp
     render/teleports.cpp
     render/pending.cpp
-)
-
-# Files the first game replaces with its own versions.
-set(RENDER_SEQUEL_SOURCES
-    render/entity_draw.cpp
-    render/entity_part.cpp
-    render/lights.cpp
-    render/sprite_vars.cpp
-    render/trigger_doors.cpp
-    render/trigger_entities.cpp
-    render/trigger_objects.cpp
-    render/trigger_screens.cpp
-    render/trigger_shadows.cpp
-    render/trigger_textures.cpp
 )

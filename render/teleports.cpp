@@ -11,10 +11,6 @@
 
 namespace {
 
-void Frame(int32_t frame, float x, float y, float angle, float alpha, bool flip, bool bright) {
-    drawLayer.spriteFrame(G_WorldSprite(WORLD_SPRITE_TELEPORT), frame, x, y, angle, alpha, flip, bright, false);
-}
-
 }  // namespace
 
 void G_DrawTeleport(int32_t trigger, int32_t object) {
@@ -51,20 +47,20 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
     }
     g += spin;
 
-    Frame(4, X + 2.0f, Y + 41.0f, 0.0f, 1.0f, false, true);
-    Frame(5, X, Y + 28.0f, g, 1.0f, false, true);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 4, X + 2.0f, Y + 41.0f, 0.0f, 1.0f, false, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 5, X, Y + 28.0f, g, 1.0f, false, true, false);
     if (drawLayer.scissor((int32_t)X - 33, (int32_t)Y + 17, 66, 22, false)) {
-        Frame(6, X + 40.0f, Y + 28.0f, -g, 1.0f, false, true);
-        Frame(6, X - 40.0f, Y + 28.0f, -g, 1.0f, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 6, X + 40.0f, Y + 28.0f, -g, 1.0f, false, true, false);
+        G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 6, X - 40.0f, Y + 28.0f, -g, 1.0f, false, true, false);
     }
     drawLayer.scissorOff();
-    Frame(3, X, Y + 47.0f, 0.0f, 1.0f, false, false);
-    Frame(7, X, Y + 28.0f, ring, 1.0f, false, true);
-    Frame(8, X, Y + 28.0f, -ring, 1.0f, false, true);
-    Frame(9, X, Y + 55.0f, 0.0f, h * charge, false, true);
-    Frame(0, X, Y - 12.0f, 0.0f, 1.0f, false, false);
-    Frame(1, X - 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, false, false);
-    Frame(1, X + 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 3, X, Y + 47.0f, 0.0f, 1.0f, false, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 7, X, Y + 28.0f, ring, 1.0f, false, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 8, X, Y + 28.0f, -ring, 1.0f, false, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 9, X, Y + 55.0f, 0.0f, h * charge, false, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 0, X, Y - 12.0f, 0.0f, 1.0f, false, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 1, X - 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, false, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 1, X + 17.0f, Y - 12.0f - lift, 0.0f, 1.0f, true, false, false);
     if (lift > 3.0f) {
         // The steam plays in a second slot range, beside the teleport loop.
         Snd_RequestLoop(numMapTriggers + trigger, 0, SND_WORLD_LOOP_STEAM, 0, 0.4f, X, Y - 12.0f, 0, 0, 0, 1.0f);
@@ -74,7 +70,7 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
         FX_AddLight(X, Y + 28.0f, 0.6f, 0.0f, 0.3f + gamePulse / 5.0f, 1.0f, charge * 0.7f);
     }
     if (t.link != 0) {
-        Frame(2, L.x1 + 32.0f, Y - 3.0f, 0.0f, charge, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 2, L.x1 + 32.0f, Y - 3.0f, 0.0f, charge, false, true, false);
         FX_AddLight(L.x1 + 32.0f, Y, 0.3f, 1.0f, 1.0f, 1.0f, charge * 0.3f);
     }
     if (t.extra > 0 && t.entity.def >= 0 && G_ValidDef(t.entity.def) && t.drawStamp != sysRealClock) {

@@ -14,37 +14,26 @@
 
 namespace {
 
+// A world sprite and whether the drawer shades it.
 struct Sprite {
-    const SpriteRecord* record;
+    int32_t which;
     bool shaded;
 
     void Frame(int32_t frame, float x, float y, float angle = 0.0f, float alpha = 1.0f, bool mirror = false,
                bool bright = false) const {
-        if (record != nullptr) {
-            drawLayer.spriteFrame(record, frame, x, y, angle, alpha, mirror, bright, shaded && !bright);
-        }
+        G_DrawWorldFrame(which, frame, x, y, angle, alpha, mirror, bright, shaded);
     }
-    // GL_DrawSprite of one frame's image with an offset and scale.
+    // One frame's picture with a pivot offset and a scale.
     void Image(int32_t frame, float x, float y, int32_t ox, int32_t oy, float angle, float alpha, float scale,
                bool mirror, bool bright = false) const {
-        if (record != nullptr && frame >= 0 && frame < record->numFrames && frame < SPRITE_FRAMES) {
-            drawLayer.sprite(&record->frames[frame], x, y, ox, oy, angle, alpha, scale, mirror, bright,
-                             shaded && !bright);
-        }
+        drawLayer.sprite(G_WorldFrameImage(which, frame), x, y, ox, oy, angle, alpha, scale, mirror, bright,
+                         shaded && !bright);
     }
 };
 
-float Clamp01(float v) {
-    return G_ClampFloat(v, 0.0f, 1.0f);
-}
-
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers;
-}
-
 // The object state of trigger t's object, or -1 when it has none.
 int32_t ObjectStateOf(int32_t t) {
-    if (!ValidTrigger(t)) {
+    if (!G_ValidTrigger(t)) {
         return -1;
     }
     int32_t o = mapTriggers[t].object;
@@ -58,14 +47,14 @@ int32_t ObjectStateOf(int32_t t) {
 
 void G_DrawDoor(int32_t t, int32_t o) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_DOOR_SIDE), false};
+    Sprite s{WORLD_SPRITE_DOOR_SIDE, false};
     uint32_t now = gameClocks[1];
     int32_t state = mapTriggerObjects[o].state;
     float l = state == 10 ? 1.0f : 0.0f;
     if (state == 11) {
-        l = Clamp01((float)(r.timer2 > now ? r.timer2 - now : 0) / 100.0f);
+        l = G_ClampFloat((float)(r.timer2 > now ? r.timer2 - now : 0) / 100.0f, 0.0f, 1.0f);
     } else if (state == 10 && r.timer2 > now) {
-        l = 1.0f - Clamp01((float)(r.timer2 - now) / 100.0f);
+        l = 1.0f - G_ClampFloat((float)(r.timer2 - now) / 100.0f, 0.0f, 1.0f);
     }
     bool latch = r.linkClass != LNK_DOOR_PAIR;
     int32_t line = G_ObjectLinedef(o, 0);
@@ -98,7 +87,7 @@ void G_DrawDoor(int32_t t, int32_t o) {
 
 void G_DrawDoorState(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_DOOR_SIDE), true};
+    Sprite s{WORLD_SPRITE_DOOR_SIDE, true};
     uint32_t now = gameClocks[1];
     bool open = false;
     int32_t door = r.state;
@@ -122,13 +111,13 @@ void G_DrawDoorState(int32_t t) {
 
 void G_DrawButton(int32_t t) {
     Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_TRIGGER), false};
+    Sprite s{WORLD_SPRITE_TRIGGER, false};
     uint32_t now = G_TriggerNow(t);
     s.Frame(0, r.centerX, (float)(r.yMax - 22));
     float p = 1.0f;
     if (r.timer1 > now) {
         float d = (float)(r.timer1 - now);
-        p = d > 900.0f ? Clamp01((d - 900.0f) / 100.0f) : 1.0f - Clamp01(d / 200.0f);
+        p = d > 900.0f ? G_ClampFloat((d - 900.0f) / 100.0f, 0.0f, 1.0f) : 1.0f - G_ClampFloat(d / 200.0f, 0.0f, 1.0f);
     }
     s.Frame(1, r.centerX, (float)(r.yMax - 25), 0.0f, p);
     // The called elevator is read only when the link names a trigger that
@@ -148,7 +137,7 @@ void G_DrawButton(int32_t t) {
 
 void G_DrawWallSwitch(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_TRIGGER), r.flag != 0};
+    Sprite s{WORLD_SPRITE_TRIGGER, r.flag != 0};
     uint32_t now = G_TriggerNow(t);
     bool thrown = r.state == TRIGGER_STATE_OFF || r.state == TRIGGER_STATE_SPENT;
     float lever = thrown ? 1.0f : 0.0f;
@@ -183,7 +172,7 @@ void G_DrawWallSwitch(int32_t t) {
 
 void G_DrawCoopSwitch(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_COOPSWITCH), r.flag != 0};
+    Sprite s{WORLD_SPRITE_COOPSWITCH, r.flag != 0};
     bool fc = r.entity.facing != 0;
     float power = 1.0f;
     if (r.powered) {
@@ -194,7 +183,7 @@ void G_DrawCoopSwitch(int32_t t) {
         }
     }
     float a = Map_GateOpening(r);
-    float k = 1.0f - Clamp01(a / 180.0f);
+    float k = 1.0f - G_ClampFloat(a / 180.0f, 0.0f, 1.0f);
     float phi = G_FlipFloat(a, fc);
     float x = r.centerX;
     float top = (float)r.yMax;
@@ -207,10 +196,10 @@ void G_DrawCoopSwitch(int32_t t) {
     s.Image(4, x, top - 25.0f, -6, 0, phi, 1.0f, 2.0f, fc);
     s.Frame(2, x, top - 13.0f);
     s.Image(3, x, top - 24.0f, -21, 0, phi, k, 1.0f, fc);
-    s.Image(3, x, top - 24.0f, -21, 0, phi + 180.0f, 1.0f - Clamp01(k * k), 1.0f, !fc);
+    s.Image(3, x, top - 24.0f, -21, 0, phi + 180.0f, 1.0f - G_ClampFloat(k * k, 0.0f, 1.0f), 1.0f, !fc);
     s.Frame(5, x, top - 25.0f);
     int32_t partner = Map_PartnerGate(r);
-    if (ValidTrigger(partner)) {
+    if (G_ValidTrigger(partner)) {
         s.Frame(11, x, top - 4.0f);
         if (Map_GateOpening(mapTriggers[partner]) >= 180.0f) {
             s.Frame(8, x, top - 1.0f, 0.0f, 1.0f, false, true);
@@ -232,7 +221,7 @@ void G_DrawCoopSwitch(int32_t t) {
 
 void G_DrawLock(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_LOCK), false};
+    Sprite s{WORLD_SPRITE_LOCK, false};
     uint32_t now = G_TriggerNow(t);
     bool locked = r.state == TRIGGER_STATE_SPENT || r.state == TRIGGER_STATE_OFF;
     bool unlocked = !locked;
@@ -283,7 +272,7 @@ void G_DrawLock(int32_t t) {
 
 void G_DrawGunCloset(int32_t t, int32_t o) {
     const Trigger& r = mapTriggers[t];
-    Sprite s{G_WorldSprite(WORLD_SPRITE_GUNCLOSET), false};
+    Sprite s{WORLD_SPRITE_GUNCLOSET, false};
     uint32_t now = gameClocks[1];
     float X = r.centerX;
     float Y = r.centerY;
@@ -311,8 +300,8 @@ void G_DrawGunCloset(int32_t t, int32_t o) {
         }
     }
     int32_t shutter = (int32_t)(c * 87.0f);
-    if (c > 0.0f && s.record != nullptr && s.record->numFrames > 3) {
-        const ImageRecord* image = &s.record->frames[3];
+    if (c > 0.0f && G_WorldSprite(s.which)->numFrames > 3) {
+        const ImageRecord* image = G_WorldFrameImage(s.which, 3);
         // A frame without pixels has no height to roll.
         if (image->height > 0) {
             G_DrawShadedImageRegion(image, X - 32.0f, Y + 49.0f - (float)shutter, (int32_t)image->width,
@@ -391,7 +380,7 @@ void G_DrawForcewall(int32_t t, int32_t o) {
     if (!L.open || r.entity.timers[TIMER_WALL_SWITCH] > gameClocks[1]) {
         G_DrawForcewallBeam(t, line);
     }
-    Sprite s{G_WorldSprite(WORLD_SPRITE_EMITTER), false};
+    Sprite s{WORLD_SPRITE_EMITTER, false};
     if (L.vertical) {
         s.Frame(0, r.centerX, (float)(r.yMin + 8));
         s.Frame(L.open ? 1 : 0, r.centerX, (float)(r.yMax - 8), 180.0f);

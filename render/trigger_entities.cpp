@@ -19,10 +19,6 @@
 
 namespace {
 
-bool ValidDef(int32_t def) {
-    return def >= 0 && def < numEntityDefs;
-}
-
 // Whether the embedded entity is switched off by its trigger's state.
 bool EntityOff(const Trigger& r, const EntityDef& d) {
     int32_t darkness = d.values[DV_AI_DARKNESS_ACTIVE];
@@ -41,10 +37,6 @@ bool EntityOff(const Trigger& r, const EntityDef& d) {
             return !(r.state == TRIGGER_STATE_ON || r.state == TRIGGER_STATE_RUNNING || objectState == 12 ||
                      objectState == 2);
     }
-}
-
-bool SampleDefined(const EntityDef& d, int32_t slot) {
-    return d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot];
 }
 
 void SetBodyAngle(Entity* e, float a) {
@@ -76,14 +68,14 @@ void G_UpdateTriggerEntity(int32_t t) {
     Entity& e = r.entity;
     // A trigger entity keeps the real clock of its last update in timer 20,
     // so every view and pass that draws it updates it once a frame.
-    if (!ValidDef(e.def) || e.timers[TIMER_UPDATE_STAMP] == sysRealClock) {
+    if (!G_ValidDef(e.def) || e.timers[TIMER_UPDATE_STAMP] == sysRealClock) {
         return;
     }
     e.timers[TIMER_UPDATE_STAMP] = sysRealClock;
     uint32_t now = G_TriggerNow(t);
     if (e.timers[TIMER_TRANSFORM] <= now && e.transformPending && !e.blocked) {
         e = G_ApplyTransform(e, -1);
-        if (!ValidDef(e.def)) {
+        if (!G_ValidDef(e.def)) {
             return;
         }
         if (r.type == TRIGGER_GUIDE) {
@@ -116,7 +108,7 @@ void G_TriggerEntitySound(int32_t t) {
     }
     const Trigger& r = mapTriggers[t];
     const Entity& e = r.entity;
-    if (!ValidDef(e.def)) {
+    if (!G_ValidDef(e.def)) {
         return;
     }
     const EntityDef& d = entityDefs[e.def];
@@ -128,9 +120,9 @@ void G_TriggerEntitySound(int32_t t) {
         return;
     }
     int32_t slot = -1;
-    if (e.opacity >= 0.6f && SampleDefined(d, S_LOOP)) {
+    if (e.opacity >= 0.6f && G_DefHasSound(d, S_LOOP)) {
         slot = S_LOOP;
-    } else if (e.opacity < 0.6f && SampleDefined(d, S_LOOP_ALT)) {
+    } else if (e.opacity < 0.6f && G_DefHasSound(d, S_LOOP_ALT)) {
         slot = S_LOOP_ALT;
     }
     if (slot < 0) {
@@ -145,7 +137,7 @@ void G_DrawTriggerEntity(int32_t t) {
         return;
     }
     Trigger& r = mapTriggers[t];
-    if (!ValidDef(r.entity.def)) {
+    if (!G_ValidDef(r.entity.def)) {
         return;
     }
     if (r.drawStamp != sysRealClock) {
@@ -164,7 +156,7 @@ void G_DrawClockTrigger(int32_t t) {
     }
     Trigger& r = mapTriggers[t];
     Entity& e = r.entity;
-    if (!ValidDef(e.def)) {
+    if (!G_ValidDef(e.def)) {
         return;
     }
     if (r.drawStamp != sysRealClock) {
@@ -187,7 +179,7 @@ void G_DrawTriggerWheel(float x, float y, int32_t t) {
     }
     Trigger& r = mapTriggers[t];
     Entity& e = r.entity;
-    if (r.number < 0 || !ValidDef(e.def)) {
+    if (r.number < 0 || !G_ValidDef(e.def)) {
         return;
     }
     int32_t column = Map_VisColumn(x);

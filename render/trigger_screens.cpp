@@ -18,36 +18,10 @@
 
 namespace {
 
-float Clamp01(float v) {
-    return G_ClampFloat(v, 0.0f, 1.0f);
-}
-
-void TerminalFrame(int32_t frame, float x, float y, float alpha, bool mirror, bool bright, bool shaded) {
-    const SpriteRecord* s = G_WorldSprite(WORLD_SPRITE_TERMINAL);
-    if (s != nullptr) {
-        drawLayer.spriteFrame(s, frame, x, y, 0.0f, alpha, mirror, bright, shaded && !bright);
-    }
-}
-
-void ScreenFrame(int32_t frame, float x, float y, float alpha) {
-    const SpriteRecord* s = G_WorldSprite(WORLD_SPRITE_SCREEN);
-    if (s != nullptr) {
-        drawLayer.spriteFrame(s, frame, x, y, 0.0f, alpha, false, true, false);
-    }
-}
-
-const ImageRecord* ScreenImage(int32_t frame) {
-    const SpriteRecord* s = G_WorldSprite(WORLD_SPRITE_SCREEN);
-    if (s == nullptr || frame < 0 || frame >= s->numFrames || frame >= SPRITE_FRAMES) {
-        return nullptr;
-    }
-    return &s->frames[frame];
-}
-
 }  // namespace
 
 void G_DrawScreenStatic(int32_t x, int32_t y, int32_t w, int32_t h, float scale, float alpha, bool bar) {
-    float a = Clamp01(alpha);
+    float a = G_ClampFloat(alpha, 0.0f, 1.0f);
     if (glWorldSprites[WORLD_SPRITE_VIDEO] >= 0) {
         drawLayer.scrollingSprite(x, y, w, h, glWorldSprites[WORLD_SPRITE_VIDEO], 0, scale, a);
     }
@@ -64,12 +38,13 @@ void G_DrawScreenStatic(int32_t x, int32_t y, int32_t w, int32_t h, float scale,
 
 void G_DrawSmallScreen(float x, float y, bool mirrorBroken, bool lamp, float level, bool broken, bool shaded) {
     if (level < 1.0f || broken) {
-        G_DrawScreenStatic((int32_t)x, (int32_t)y + 4, 56, 46, 1.0f, Clamp01(0.2f * (broken ? 1.0f : 0.0f) + 1.0f - level),
-                           level < 0.6f);
+        G_DrawScreenStatic((int32_t)x, (int32_t)y + 4, 56, 46, 1.0f,
+                           G_ClampFloat(0.2f * (broken ? 1.0f : 0.0f) + 1.0f - level, 0.0f, 1.0f), level < 0.6f);
     }
-    TerminalFrame(broken ? 1 : 0, x, y + 4.0f, 1.0f, broken && mirrorBroken, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, broken ? 1 : 0, x, y + 4.0f, 0.0f, 1.0f, broken && mirrorBroken, false,
+                     shaded);
     if (lamp && level > 0.6f) {
-        TerminalFrame(7, x, y - 20.0f, 1.0f, false, true, shaded);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 7, x, y - 20.0f, 0.0f, 1.0f, false, true, shaded);
     }
 }
 
@@ -78,10 +53,11 @@ void G_DrawTerminal(int32_t o, float x, float y, float slide, float level, bool 
         Snd_RequestLoop(mapTriggerObjects[o].trigger, 0, SND_WORLD_LOOP_WHITENOISE, 0, 0.35f, x, y - 24.0f, 0, 0, 0,
                         1.0f);
     }
-    TerminalFrame(3, x, y - 57.0f - 7.0f * slide, 1.0f, false, false, shaded);
-    TerminalFrame(slide == 0.0f ? 6 : 5, x, y - 61.0f - 7.0f * slide, 1.0f, false, true, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 3, x, y - 57.0f - 7.0f * slide, 0.0f, 1.0f, false, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, slide == 0.0f ? 6 : 5, x, y - 61.0f - 7.0f * slide, 0.0f, 1.0f, false, true,
+                     shaded);
     G_DrawSmallScreen(x, y - 32.0f, false, lamp, level, broken, shaded);
-    TerminalFrame(4, x, y - 58.0f, 1.0f, false, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, x, y - 58.0f, 0.0f, 1.0f, false, false, shaded);
 }
 
 void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool noise, float alpha) {
@@ -118,7 +94,7 @@ void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool n
     }
     if (noise) {
         // Over a live picture only a faint veil without the bar.
-        G_DrawScreenStatic(x, y, 56, 46, scale, Clamp01(s + 0.1f), s > 0.0f);
+        G_DrawScreenStatic(x, y, 56, 46, scale, G_ClampFloat(s + 0.1f, 0.0f, 1.0f), s > 0.0f);
     }
 }
 
@@ -127,12 +103,13 @@ void G_DrawLargeScreen(int32_t x, int32_t y, float level, bool broken, bool back
         drawLayer.rect(x + 4, y - 157, 224, 186, 0.0f, 0.0f, 0.0f, 1.0f);
     }
     if (level < 1.0f || broken) {
-        G_DrawScreenStatic(x + 116, y - 65, 56, 46, 4.0f, Clamp01(0.2f * (broken ? 1.0f : 0.0f) + 1.0f - level),
-                           level < 0.6f);
+        G_DrawScreenStatic(x + 116, y - 65, 56, 46, 4.0f,
+                           G_ClampFloat(0.2f * (broken ? 1.0f : 0.0f) + 1.0f - level, 0.0f, 1.0f), level < 0.6f);
     }
-    TerminalFrame(broken ? 11 : 10, (float)(x + 116), (float)(y - 65), 1.0f, false, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, broken ? 11 : 10, (float)(x + 116), (float)(y - 65), 0.0f, 1.0f, false,
+                     false, shaded);
     if (!backing && level > 0.6f) {
-        TerminalFrame(7, (float)(x + 115), (float)(y - 159), 1.0f, false, true, shaded);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 7, (float)(x + 115), (float)(y - 159), 0.0f, 1.0f, false, true, shaded);
     }
 }
 
@@ -143,7 +120,7 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
     float p;
     if (r.timer1 > now) {
         float d = (float)(r.timer1 - now);
-        q = Clamp01(d / 500.0f);
+        q = G_ClampFloat(d / 500.0f, 0.0f, 1.0f);
         p = d * 0.01f;
     } else {
         p = (float)gameClocks[1] * 0.002f;
@@ -155,17 +132,17 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
     if (broken && r.extra != 1) {
         drawLayer.rect(r.xMin + 4, r.yMax - 48, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     } else {
-        const ImageRecord* text = ScreenImage(0);
-        if (text != nullptr) {
-            float scroll = -0.125f * (float)gameAnimStep;
-            drawLayer.imageRegion(text, (float)(r.xMin + 11), top - 26.0f, 46, 16, 0.0f, scroll, 0.71875f,
-                                  0.25f + scroll, cfgTextColor, 1.0f);
-        }
-        ScreenFrame(4, r.centerX, top - 26.0f, 1.0f);
+        const ImageRecord* text = G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0);
+        float scroll = -0.125f * (float)gameAnimStep;
+        drawLayer.imageRegion(text, (float)(r.xMin + 11), top - 26.0f, 46, 16, 0.0f, scroll, 0.71875f, 0.25f + scroll,
+                              cfgTextColor, 1.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 4, r.centerX, top - 26.0f, 0.0f, 1.0f, false, true, false);
         bool dim = r.state == TRIGGER_STATE_OFF || r.state == TRIGGER_STATE_SPENT;
-        ScreenFrame(5, (float)(r.xMin + 18), top - 34.0f, dim ? 0.4f : 1.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 5, (float)(r.xMin + 18), top - 34.0f, 0.0f, dim ? 0.4f : 1.0f, false,
+                         true, false);
         if (q > 0.0f && r.link != 0) {
-            ScreenFrame(blink == 1 ? 6 : 7, (float)(r.xMin + 41), top - 35.0f, 1.0f);
+            G_DrawWorldFrame(WORLD_SPRITE_SCREEN, blink == 1 ? 6 : 7, (float)(r.xMin + 41), top - 35.0f, 0.0f, 1.0f,
+                             false, true, false);
         }
         float e = blink == 0 && q > 0.0f ? 1.0f : 0.0f;
         FX_AddLight(r.centerX, top - 24.0f, 0.4f - 0.08f * e, 0.33f, 1.0f, 0.0f, fade * 0.3f);
@@ -188,9 +165,9 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
     bool broken = r.flag2 != 0;
     float top = (float)r.yMax;
     if (broken && r.deadScreen) {
-        TerminalFrame(3, r.centerX, top - 64.0f, 1.0f, false, false, false);
-        TerminalFrame(2, r.centerX, top - 28.0f, 1.0f, false, false, false);
-        TerminalFrame(4, r.centerX, top - 58.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 3, r.centerX, top - 64.0f, 0.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2, r.centerX, top - 28.0f, 0.0f, 1.0f, false, false, false);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, r.centerX, top - 58.0f, 0.0f, 1.0f, false, false, false);
         return;
     }
     if (broken && r.state != TRIGGER_STATE_ON) {
@@ -200,23 +177,17 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
         float ox = 16.0f * f;
         float oy = 8.0f * f;
         float sc = 1.0f - 0.6f * f;
-        ScreenFrame(1, (float)(r.xMin + 32), top - 26.0f, 1.0f);
-        const ImageRecord* text = ScreenImage(0);
-        if (text != nullptr) {
-            float scroll = -0.125f * (float)gameAnimStep;
-            drawLayer.imageRegion(text, (float)(r.xMin + 6), top - 20.0f - 14.0f * f,
-                                  (int32_t)((0.35f + 0.65f * f) * 36.0f), (int32_t)((0.5f + 0.5f * f) * 26.0f), 0.0f,
-                                  scroll, 0.9375f, 1.0f + scroll, cfgTextColor, 0.7f + 0.3f * f);
-        }
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 1, (float)(r.xMin + 32), top - 26.0f, 0.0f, 1.0f, false, true, false);
+        const ImageRecord* text = G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0);
+        float scroll = -0.125f * (float)gameAnimStep;
+        drawLayer.imageRegion(text, (float)(r.xMin + 6), top - 20.0f - 14.0f * f,
+                              (int32_t)((0.35f + 0.65f * f) * 36.0f), (int32_t)((0.5f + 0.5f * f) * 26.0f), 0.0f,
+                              scroll, 0.9375f, 1.0f + scroll, cfgTextColor, 0.7f + 0.3f * f);
         float sx = (float)(r.xMin + 32) + ox;
         float sy = top - 26.0f + oy;
         float spin = -(float)(((int64_t)((float)gameClocks[1] * 0.07f)) % 360);
-        if (const ImageRecord* symbol = ScreenImage(2)) {
-            drawLayer.sprite(symbol, sx, sy, 0, 0, spin, 1.0f, sc, false, true, false);
-        }
-        if (const ImageRecord* ring = ScreenImage(3)) {
-            drawLayer.sprite(ring, sx, sy, 0, 0, 0.0f, 1.0f, sc, false, true, false);
-        }
+        drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 2), sx, sy, 0, 0, spin, 1.0f, sc, false, true, false);
+        drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 3), sx, sy, 0, 0, 0.0f, 1.0f, sc, false, true, false);
         FX_AddLight(r.centerX, top - 24.0f, 0.5f - 0.05f * f, 0.33f, 1.0f, 0.0f, (gamePulse / 30.0f + 0.35f) * fade);
         if (fade == 1.0f) {
             Snd_RequestLoop(t, 0, SND_WORLD_LOOP_COMPUTER_HUM, 0, 0.35f, (float)(r.xMin + 32), top - 24.0f, 0, 0, 0,

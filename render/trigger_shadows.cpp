@@ -213,7 +213,7 @@ void G_DrawGrass(int32_t index) {
     for (int64_t i = first; i <= last; i++) {
         m = (i & 1) != 0;
         float x = (float)((double)L.x1 + 2.0 + 4.0 * (double)i);
-        float y = L.y1 + (x - L.x1) * L.slope + wave(x);
+        float y = Map_LineYAt(L, x) + wave(x);
         drawLayer.spriteFrame(grass, 0, x, y, 5.0f * sinf(clock + x), 1.0f, m, false, false);
     }
     // The mirror goes on from the last tuft along the whole edge.

@@ -923,11 +923,10 @@ bool WriteLayers(const std::string& root) {
 // Post-process pictures: the start-up splash and the two side frames.
 // ---------------------------------------------------------------------------
 
-bool WritePostPictures(const std::string& root) {
+bool WritePostPictures(const std::string& root, const char* title) {
     Picture splash = MakePicture(512, 128, {0, 0, 0, 0});
     FillRect(&splash, 0, 16, 512, 96, {10, 20, 30, 220});
     Frame(&splash, 0, 16, 512, 96, 3, {0, 220, 90, 255});
-    const char* title = "PLIXO2";
     int dot = 2 * kDot;
     DrawText(&splash, title, (512 - TextAdvance(title, dot)) / 2, 64 - 7 * dot / 2, dot,
              {0, 255, 110, 255});
@@ -1270,11 +1269,10 @@ bool WriteMenuPictures(const std::string& root) {
 // The window's icon: the program's initials on a framed dark square.
 // ---------------------------------------------------------------------------
 
-bool WriteIcon(const std::string& root) {
+bool WriteIcon(const std::string& root, const char* initials) {
     Picture icon = MakePicture(64, 64, {0, 0, 0, 0});
     FillRect(&icon, 2, 2, 60, 60, {10, 20, 30, 255});
     Frame(&icon, 2, 2, 60, 60, 4, {0, 220, 90, 255});
-    const char* initials = "P2";
     int dot = kDot;
     DrawText(&icon, initials, (64 - TextAdvance(initials, dot)) / 2, 32 - 7 * dot / 2, dot,
              {0, 255, 110, 255});
@@ -1298,8 +1296,12 @@ int main(int argc, char** argv) {
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
-              WriteLayers(root) && WritePostPictures(root) && WriteMenuPictures(root) && WriteIcon(root) &&
-              WriteHudPictures(root);
+              WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
+              WriteIcon(root, "P2") && WriteHudPictures(root);
+    // The first game's start-up pictures, in its own data folder.
+    std::string first = generated + "/data";
+    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteTextures(first) && WriteLayers(first) &&
+         WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

@@ -19,6 +19,11 @@ struct Linedef {
     uint8_t open;    // not solid while set
 };
 
+#if PLIXO_GAME == 1
+// The first game's level records, tables and world services.
+#include "first/world/map.h"
+#else
+
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
 // The trigger the camera focuses on (-1 none), and the real-clock time
@@ -702,8 +707,6 @@ void Map_ResetBuildReports();
 // Width and height of a texture slot (a clone's source picture); false when
 // the slot is outside the table or its picture has no size.
 bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
-// A coordinate truncated toward zero, kept within the i32 range.
-int32_t Map_Truncate(float value);
 
 // ---------------------------------------------------------------------------
 // World services the game tick calls
@@ -789,3 +792,24 @@ bool G_ValidTrigger(int32_t t);
 TriggerObject* G_TriggerObjectOf(int32_t trigger);
 // The clock the trigger's timers follow.
 uint32_t G_TriggerClock(const Trigger& t);
+
+#endif  // PLIXO_GAME
+
+// ---------------------------------------------------------------------------
+// Level record helpers of both games
+// ---------------------------------------------------------------------------
+
+// Height of the line through linedef l at x.
+inline float Map_LineYAt(const Linedef& l, float x) {
+    return l.y1 + (x - l.x1) * l.slope;
+}
+
+// The points a polygon holds (a hidden one keeps its count negated), within
+// the table's room.
+inline int32_t Map_PolygonPoints(const MapPolygon& p) {
+    int32_t n = p.numPoints;
+    if (n < 0) {
+        n = n < -MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : -n;
+    }
+    return n > MAP_MAX_POLYGON_POINTS ? MAP_MAX_POLYGON_POINTS : n;
+}

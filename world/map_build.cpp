@@ -23,10 +23,6 @@ namespace {
 const char* buildReported[BUILD_REPORTS];
 int32_t numBuildReported = 0;
 
-bool ValidEntity(int32_t i) {
-    return i >= 0 && i < numEntities;
-}
-
 void MeasureExtent() {
     mapLeft = 0.0f;
     mapRight = 0.0f;
@@ -44,7 +40,7 @@ void MeasureExtent() {
             bottom = low;
         }
     }
-    mapBottom = Map_Truncate(bottom);
+    mapBottom = G_FloatToInt(bottom);
 }
 
 void AddEntityPolygons() {
@@ -152,13 +148,13 @@ void FinishEntity(int32_t i) {
             G_MeasureEntity(weaponSlots[e.weaponSlot].primary);
         }
     }
-    if (ValidEntity(e.parent) && (d.values[DV_AI_HIDE_TIME] > 0 || d.values[DV_AI_HIDE] > 0)) {
+    if (G_ValidEntity(e.parent) && (d.values[DV_AI_HIDE_TIME] > 0 || d.values[DV_AI_HIDE] > 0)) {
         e.hidden = entities[e.parent].hidden;
     }
     int32_t area = e.link - 1;
     if (e.link > 0 && e.moveType == MOVE_FLY && !d.flags[DF_AI_RAILS] && area < numMapTriggers &&
         mapTriggers[area].type == TRIGGER_AREA) {
-        e.spawnYi = Map_Truncate(mapTriggers[area].centerY);
+        e.spawnYi = G_FloatToInt(mapTriggers[area].centerY);
     }
     entities[i] = e;
     if (d.thinkKind == AI_CONSTANT) {
@@ -237,14 +233,6 @@ bool Map_BuildRoom(int32_t count, int32_t capacity, const char* message, const c
     }
     Sys_WarningInt(message, capacity, reporter, "");
     return false;
-}
-
-int32_t Map_Truncate(float value) {
-    const float largest = 2147483520.0f;  // the largest float below 2^31
-    if (value != value) {
-        return 0;
-    }
-    return (int32_t)G_ClampFloat(value, -largest, largest);
 }
 
 bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height) {

@@ -33,7 +33,7 @@ bool SamePoint(float ax, float ay, float bx, float by) {
 // An end that rests inside a flat floor line of the last style's own
 // height needs no cap.
 bool RestsOnFlatFloor(float x, float y) {
-    return Map_FlatFloorAt((float)Map_Truncate(x), (float)Map_Truncate(y), -1) >= 0;
+    return Map_FlatFloorAt((float)G_FloatToInt(x), (float)G_FloatToInt(y), -1) >= 0;
 }
 
 void BuildStripAndCaps(int32_t line, int32_t texture, int32_t pointTexture) {
@@ -128,8 +128,8 @@ void Map_BuildEdgePolygons(int32_t line, int32_t part, bool openStart, bool open
         xs += openStart ? half - 5.0f : 0.0f;
         xe -= openEnd ? half - 5.0f : 0.0f;
     }
-    float ys = l.y1 + (xs - l.x1) * l.slope + lift;
-    float ye = l.y1 + (xe - l.x1) * l.slope + lift;
+    float ys = Map_LineYAt(l, xs) + lift;
+    float ye = Map_LineYAt(l, xe) + lift;
     // Where two lines meet, both take the lean of their mean angle so that
     // their strips share the corner.
     float leanStart = Wave(l.angle, a, (float)h);
@@ -149,8 +149,8 @@ void Map_BuildEdgePolygons(int32_t line, int32_t part, bool openStart, bool open
     const float points[4][2] = {{xs, ys}, {xe, ye}, {xe + leanEnd, ye + depth}, {xs + leanStart, ys + depth}};
     const float coords[4][2] = {{0.0f, 1.0f}, {repeats, 1.0f}, {repeats, 0.0f}, {0.0f, 0.0f}};
     for (int32_t k = 0; k < 4; k++) {
-        p.points[k][0] = (float)Map_Truncate(points[k][0]);
-        p.points[k][1] = (float)Map_Truncate(points[k][1]);
+        p.points[k][0] = (float)G_FloatToInt(points[k][0]);
+        p.points[k][1] = (float)G_FloatToInt(points[k][1]);
         p.texCoords[k][0] = coords[k][0];
         p.texCoords[k][1] = coords[k][1];
     }

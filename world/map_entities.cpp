@@ -146,10 +146,10 @@ void AddAutoTrigger(int32_t i) {
     *t = triggerTypes[type].defaults;
     t->type = type;
     Str_Copy(t->value, d.autoTrigger[1], sizeof(t->value));
-    t->xMin = Map_Truncate(e.x - 32.0f);
-    t->xMax = Map_Truncate(e.x + 32.0f);
-    t->yMin = Map_Truncate(e.y - 32.0f);
-    t->yMax = Map_Truncate(e.y + 32.0f);
+    t->xMin = G_FloatToInt(e.x - 32.0f);
+    t->xMax = G_FloatToInt(e.x + 32.0f);
+    t->yMin = G_FloatToInt(e.y - 32.0f);
+    t->yMax = G_FloatToInt(e.y + 32.0f);
     Map_ResolveTriggerValue(n);
     if (e.hidden && (type == TRIGGER_FAN || type == TRIGGER_GAS || type == TRIGGER_HOLOGRAM)) {
         t->link = -t->link;
@@ -193,7 +193,7 @@ void Map_FillPolygonEntities(int32_t polygon) {
     if (!G_ValidDef(fill.entity) || !Map_TextureSize(slot, &w, &h) || p.numPoints < 3) {
         return;
     }
-    int32_t count = G_ClampInt(p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
+    int32_t count = Map_PolygonPoints(p);
     int32_t anchor = p.anchor >= 0 && p.anchor < count ? p.anchor : 0;
     float originX = p.points[anchor][0];
     float originY = p.points[anchor][1];

@@ -16,15 +16,6 @@ bool ValidLine(int32_t line) {
     return line >= 0 && line < numMapLinedefs && line < MAP_MAX_LINEDEFS;
 }
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
-int32_t PointCount(const MapPolygon& p) {
-    int32_t count = p.numPoints < 0 ? -p.numPoints : p.numPoints;
-    return G_ClampInt(count, 0, MAP_MAX_POLYGON_POINTS);
-}
-
 // Whether a line belongs to the object of a breakaway that is not solid.
 bool OwnedByLooseBreakaway(int32_t line) {
     int32_t object = mapLinedefObjects[line];
@@ -32,7 +23,7 @@ bool OwnedByLooseBreakaway(int32_t line) {
         return false;
     }
     int32_t t = mapTriggerObjects[object].trigger;
-    return ValidTrigger(t) && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link < 3;
+    return G_ValidTrigger(t) && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link < 3;
 }
 
 // The line's distance from the point, for a floor line under it.
@@ -44,7 +35,7 @@ bool FloorCandidate(int32_t line, float x, float y, float* distance) {
     if (x < l.x1 || x > l.x2) {
         return false;
     }
-    *distance = y - (l.y1 + (x - l.x1) * l.slope);
+    *distance = y - Map_LineYAt(l, x);
     return true;
 }
 
@@ -59,7 +50,7 @@ bool Map_PointInPolygon(float x, float y, int32_t polygon) {
     if (p.numPoints < 3) {
         return false;
     }
-    int32_t count = PointCount(p);
+    int32_t count = Map_PolygonPoints(p);
     bool below = false;
     for (int32_t k = 0; k < count; k++) {
         if (p.points[k][1] < y) {
@@ -78,7 +69,7 @@ bool Map_PointInPolygon(float x, float y, int32_t polygon) {
         if (edge.vertical || !(edge.x1 < x && x < edge.x2)) {
             continue;
         }
-        if (edge.y1 + (x - edge.x1) * edge.slope < y) {
+        if (Map_LineYAt(edge, x) < y) {
             crossings++;
         }
     }
@@ -208,7 +199,7 @@ bool Map_IsLinkedTarget(int32_t t, bool includeGates) {
 }
 
 uint8_t Map_TriggerShade(int32_t t) {
-    if (!ValidTrigger(t)) {
+    if (!G_ValidTrigger(t)) {
         return 0;
     }
     Trigger* r = &mapTriggers[t];
@@ -249,7 +240,7 @@ int32_t Map_PolygonSpan(int32_t polygon, int32_t axis) {
         return 0;
     }
     const MapPolygon& p = mapPolygons[polygon];
-    int32_t count = PointCount(p);
+    int32_t count = Map_PolygonPoints(p);
     if (count == 0) {
         return 0;
     }

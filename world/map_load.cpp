@@ -19,6 +19,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
 #include "world/save.h"
@@ -42,11 +43,7 @@ bool LevelFileOpens(const char* path) {
 
 // 400 less a level coordinate truncated, within the integer range.
 int32_t CameraFrom(float coordinate) {
-    if (coordinate != coordinate) {
-        return 400;
-    }
-    int64_t value = 400 - (int64_t)G_ClampFloat(coordinate, -2147483520.0f, 2147483520.0f);
-    return value > INT32_MAX ? INT32_MAX : (int32_t)value;
+    return G_ClampInt32(400 - (int64_t)G_FloatToInt(coordinate));
 }
 
 // The players step into the level: carried on, restarted or fresh, each

@@ -113,7 +113,7 @@ void ListSpan(int32_t list, int32_t value, float lo, float hi) {
 
 // A polygon is seen by any of its points or by its span.
 void ListPolygon(int32_t list, int32_t index, const MapPolygon& p) {
-    int32_t count = G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
+    int32_t count = Map_PolygonPoints(p);
     if (count == 0) {
         return;
     }
@@ -297,8 +297,7 @@ void CollectTagged(int32_t i) {
             continue;
         }
         t->flag = 0;
-        int32_t count = G_ClampInt(polygon->numPoints < 0 ? -polygon->numPoints : polygon->numPoints, 0,
-                                   MAP_MAX_POLYGON_POINTS);
+        int32_t count = Map_PolygonPoints(*polygon);
         bool inside = false;
         for (int32_t n = 0; n < count; n++) {
             inside = inside || G_PointInTrigger(polygon->points[n][0], polygon->points[n][1], i);
@@ -354,8 +353,7 @@ void Map_BuildVisData() {
     mapClampRight = mapRight - 32.0f;
     for (int32_t p = 0; p < numMapPolygons; p++) {
         const MapPolygon& polygon = mapPolygons[p];
-        int32_t count = G_ClampInt(polygon.numPoints < 0 ? -polygon.numPoints : polygon.numPoints, 0,
-                                   MAP_MAX_POLYGON_POINTS);
+        int32_t count = Map_PolygonPoints(polygon);
         for (int32_t k = 0; k < count; k++) {
             mapLeft = fminf(mapLeft, polygon.points[k][0]);
             mapRight = fmaxf(mapRight, polygon.points[k][0]);

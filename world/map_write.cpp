@@ -16,15 +16,6 @@
 
 namespace {
 
-// Coordinates are written as whole numbers, truncated toward zero.
-int32_t Whole(float value) {
-    const float largest = 2147483520.0f;  // the largest float below 2^31
-    if (value != value) {
-        return 0;
-    }
-    return (int32_t)G_ClampFloat(value, -largest, largest);
-}
-
 // How many records of a table the level holds: the map build's generated
 // records behind them are never written.
 int32_t LevelCount(int32_t count, int32_t levelCount) {
@@ -99,12 +90,12 @@ TriggerLine TriggerLineOf(const Trigger& t) {
 EntityLine EntityLineOf(const Entity& e) {
     EntityLine line;
     line.def = e.def;
-    line.x = Whole(e.x);
-    line.y = Whole(e.y);
+    line.x = G_FloatToInt(e.x);
+    line.y = G_FloatToInt(e.y);
     line.fourth = e.facing;
     // A fixed gun keeps its aim angle in place of the facing.
     if (G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_AIM && e.moveType == MOVE_NONE) {
-        line.fourth = Whole(e.angle);
+        line.fourth = G_FloatToInt(e.angle);
     }
     line.hidden = e.hidden;
     line.link = e.link < 0 ? 0 : e.link;
@@ -201,10 +192,10 @@ void WriteGeometry(FILE* f) {
         // Ends that truncate to one x make a vertical line, which the reader
         // orders by y: write them in that order, so the next save matches.
         Linedef l;
-        Map_MakeLinedef(&l, (float)Whole(read.x1), (float)Whole(read.y1), (float)Whole(read.x2),
-                        (float)Whole(read.y2), false);
-        fprintf(f, "LINEDEF %d %d %d %d %d %s\n", Whole(l.x1), Whole(l.y1), Whole(l.x2), Whole(l.y2),
-                mapLinedefKinds[i] == 1 ? 1 : 0, FloorName(mapLinedefFloors[i]));
+        Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
+                        (float)G_FloatToInt(read.y2), false);
+        fprintf(f, "LINEDEF %d %d %d %d %d %s\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
+                G_FloatToInt(l.y2), mapLinedefKinds[i] == 1 ? 1 : 0, FloorName(mapLinedefFloors[i]));
     }
     int32_t polygons = LevelCount(numMapPolygons, mapLevelPolygons);
     for (int32_t i = 0; i < polygons; i++) {
@@ -217,9 +208,9 @@ void WriteGeometry(FILE* f) {
         }
         fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(texture), p.anchor, p.shade, p.rotate, p.tagged);
         // A hidden polygon keeps its points.
-        int32_t points = G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
+        int32_t points = Map_PolygonPoints(p);
         for (int32_t k = 0; k < points; k++) {
-            fprintf(f, "POLYPOINT %d %d\n", Whole(p.points[k][0]), Whole(p.points[k][1]));
+            fprintf(f, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
         }
         fprintf(f, "END\n");
     }
@@ -336,8 +327,15 @@ void Map_KeepLevelLines() {
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
         keptPlayers[p] = EntityLineOf(players[p]);
     }
-    numKeptEntities = G_ClampInt(numEntities, 0, ENTITY_MAX);
-    for (int32_t i = 0; i < numKeptEntities; i++) {
-        keptEntities[i] = EntityLineOf(entities[i]);
+    // Kept again after an edit of a built level, the table also holds what
+    // the build placed (texture fills and group members), which the next
+    // build places again: those are no lines of the level.
+    numKeptEntities = 0;
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        const Entity& e = entities[i];
+        bool groupMember = e.parent >= 0 && e.membership != MEMBER_COLLECTIVE;
+        if (!e.textureSpawned && !groupMember) {
+            keptEntities[numKeptEntities++] = EntityLineOf(e);
+        }
     }
 }

@@ -18,10 +18,6 @@ struct Step {
     uint32_t now;
 };
 
-bool Ahead(uint32_t t, uint32_t now) {
-    return (int32_t)(t - now) > 0;
-}
-
 // Whether the object owns n lines from its first one.
 bool OwnsLines(const TriggerObject& o, int32_t n) {
     return o.firstLinedef >= 0 && o.firstLinedef + n <= numMapLinedefs && o.firstLinedef + n <= MAP_MAX_LINEDEFS;
@@ -57,20 +53,12 @@ void PlaceBrick(int32_t first, float bottom, float height) {
     SetVertical(&mapLinedefs[first + 3], bottom, bottom + height);
 }
 
-void DefinitionSound(const Entity& e, int32_t slot, float x, float y) {
-    if (!G_ValidDef(e.def)) {
-        return;
-    }
-    const EntityDef& d = entityDefs[e.def];
-    Snd_PlaySampleAtPoint({x, y}, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false, false);
-}
-
 void BrickLanded(int32_t index, Trigger* t, int32_t state, const Step& s) {
     mapTriggerObjects[t->object].state = state;
     t->entity.timers[TIMER_MOVED] = s.now;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, false);
-        DefinitionSound(t->entity, S_PHYSICS, t->centerX, t->centerY);
+        G_PlayDefSound(G_DefOf(t->entity), S_PHYSICS, {t->centerX, t->centerY});
     }
     (void)index;
 }
@@ -138,7 +126,7 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
     float& a = Map_GateOpening(*t);
     uint32_t real = gameClocks[0];
-    if (Ahead(t->entity.timers[TIMER_GATE_PUSH], real)) {
+    if (G_TimeAhead(t->entity.timers[TIMER_GATE_PUSH], real)) {
         if (a < 180.0f) {
             if (a <= 0.0f) {
                 G_TriggerSound(SND_WORLD_TELEPORT_OPEN, t->centerX, t->centerY);
@@ -181,7 +169,7 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
     bool silent = Map_DoorSilent(*t) != 0;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
     if (o->state == 11) {
-        if (Ahead(t->timer2, s.now)) {
+        if (G_TimeAhead(t->timer2, s.now)) {
             return;
         }
         if (t->flag == 1) {
@@ -240,7 +228,7 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
     if (arrived) {
         o->state = rising ? 1 : 0;
         if (cycle && G_ValidDef(t->entity.def) && t->entity.def > 0) {
-            DefinitionSound(t->entity, S_SLEEP, t->centerX, stop);
+            G_PlayDefSound(G_DefOf(t->entity), S_SLEEP, {t->centerX, stop});
         } else {
             G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, stop);
         }
@@ -252,7 +240,7 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
 
 void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if (t->extra == 0 || !Ahead(s.now, t->timer1)) {
+    if (t->extra == 0 || !G_TimeAhead(s.now, t->timer1)) {
         return;
     }
     bool closed = t->state == TRIGGER_STATE_OFF || t->state == TRIGGER_STATE_SPENT ||
@@ -260,18 +248,18 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
     float d = closed ? 9999.0f : G_NearestPlayerDistance(t->centerX, (float)(t->yMin - 64), false);
     float reach = seqActive ? 180.0f : 100.0f;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
-    if (t->aux > 0 && !Ahead(t->timer3, s.now)) {
+    if (t->aux > 0 && !G_TimeAhead(t->timer3, s.now)) {
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
         t->aux = 0;
     }
     switch (o->state) {
         case 10:
-            if (d < reach && !Ahead(t->timer2, s.now)) {
+            if (d < reach && !G_TimeAhead(t->timer2, s.now)) {
                 G_CloseTriggerObject(index, t->object, 0);
             }
             break;
         case 11:
-            if (Ahead(t->timer2, s.now)) {
+            if (G_TimeAhead(t->timer2, s.now)) {
                 break;
             }
             if (t->flag == 1) {
@@ -295,7 +283,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             }
             break;
         case 9:
-            if (d <= reach || Ahead(t->entity.timers[TIMER_DOOR_OPEN], s.now)) {
+            if (d <= reach || G_TimeAhead(t->entity.timers[TIMER_DOOR_OPEN], s.now)) {
                 t->timer1 = s.now + 1000;
             } else {
                 o->state = 12;
@@ -362,7 +350,7 @@ void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
             o->state = t->extra <= 0 ? 7 : 4;
         }
     }
-    t->yMax = Map_Truncate(h);
+    t->yMax = G_FloatToInt(h);
 }
 
 }  // namespace
@@ -399,7 +387,7 @@ void G_UpdateMovers() {
                 break;
             case TRIGGER_GAS: {
                 Trigger* t = &mapTriggers[index];
-                if (t->link > 0 && !Ahead(t->timer1, s.now)) {
+                if (t->link > 0 && !G_TimeAhead(t->timer1, s.now)) {
                     t->link = 0;
                 }
                 break;

@@ -9,6 +9,11 @@
 #include "game/entity.h"
 #include "world/map.h"
 
+#if PLIXO_GAME == 1
+// The first game's save games.
+#include "first/world/save.h"
+#else
+
 #define SAVE_SLOTS 6
 #define SAVE_AUTOSAVE_SLOT 5
 #define SAVE_CHECKPOINTS 2
@@ -101,3 +106,5 @@ int32_t Save_AutosaveInfo();
 // row of the GUI text buffer, blanks for underscores; marks whether the
 // slot is used.
 void Save_SlotDescription(char* out, int32_t slot);
+
+#endif  // PLIXO_GAME

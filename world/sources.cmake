@@ -3,11 +3,7 @@ set(WORLD_SHARED_SOURCES
     world/map_collision.cpp
     world/map_level_names.cpp
     world/map_queries.cpp
-    world/map_tables.cpp
-    world/pending.cpp
     world/theme_lookup.cpp
-    world/trigger_queue.cpp
-    world/trigger_records.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -42,4 +38,9 @@ set(WORLD_SEQUEL_SOURCES
     world/trigger_spawn.cpp
     world/trigger_types.cpp
     world/trigger_use.cpp
+    # The sequel's tables, placeholders, trigger records and delayed queue.
+    world/map_tables.cpp
+    world/pending.cpp
+    world/trigger_queue.cpp
+    world/trigger_records.cpp
 )

@@ -7,6 +7,11 @@
 
 #include "platform/util/util.h"
 
+#if PLIXO_GAME == 1
+// The first game's themes.
+#include "first/world/theme.h"
+#else
+
 // 1.0, or 0.0 while a theme with interior ambience is current.
 extern float themeOutdoor;
 
@@ -166,3 +171,5 @@ extern float drugTripLateLevel;
 // drug trip); the result's colour 0 of each pair is the colour to show.
 Theme G_ThemeColor(const Theme& theme, int32_t slot);
 void G_NextDrugTripTheme();
+
+#endif  // PLIXO_GAME

@@ -32,11 +32,6 @@ bool ValidTheme(int32_t index) {
     return index >= 0 && index < numThemes && index < THEME_MAX;
 }
 
-// Whether time a lies after b on the wrapping millisecond clock.
-bool After(uint32_t a, uint32_t b) {
-    return (int32_t)(a - b) > 0;
-}
-
 void Blend(float* out, const float* a, const float* b, float f) {
     // out = (1 - f) x a + f x b
     G_SetColor(out, (1.0f - f) * a[0] + f * b[0], (1.0f - f) * a[1] + f * b[1], (1.0f - f) * a[2] + f * b[2]);
@@ -103,7 +98,7 @@ Theme G_ThemeColor(const Theme& theme, int32_t slot) {
                        p * c0[2] + (1.0f - p) * c1[2]);
             on = 0;
         } else if (theme.shiftMode[k] == SHIFT_DELAY) {
-            if (After(now, t)) {
+            if (G_TimeAhead(now, t)) {
                 if (!on) {
                     on = 1;
                     t = now + (uint32_t)theme.shift[k][1] + (uint32_t)extras[k][1];
@@ -146,7 +141,7 @@ void G_UpdateThemeColors() {
             }
         }
     }
-    bool fading = !After(now, themeTransitionEnd) && themePrevious != themeCurrent && ValidTheme(themePrevious) &&
+    bool fading = !G_TimeAhead(now, themeTransitionEnd) && themePrevious != themeCurrent && ValidTheme(themePrevious) &&
                   themeTransitionTime > 0;
     if (fading) {
         Theme p = G_ThemeColor(themes[themePrevious], 0);
@@ -173,8 +168,8 @@ void G_UpdateThemeWind() {
     themeWindStep.x = themeWindStep.y = 0.0f;
     themeWindVelocity.x = themeWindVelocity.y = 0.0f;
     const Theme& current = G_CurrentTheme();
-    bool fading = !After(now, themeTransitionEnd);
-    if (!After(themeTransitionEnd, now) && current.velocity[0] == 0.0f && current.velocity[1] == 0.0f) {
+    bool fading = !G_TimeAhead(now, themeTransitionEnd);
+    if (!G_TimeAhead(themeTransitionEnd, now) && current.velocity[0] == 0.0f && current.velocity[1] == 0.0f) {
         return;
     }
     themeWindVelocity.x = current.velocity[0];
@@ -206,13 +201,13 @@ void G_UpdateDrugTrip() {
     float ms = (float)sysTickMs;
     const PlayerState& p1 = playerStates[0];
     float remaining = 0.0f;
-    if (After(p1.overdoseEnd, now)) {
+    if (G_TimeAhead(p1.overdoseEnd, now)) {
         remaining = (float)(p1.overdoseEnd - now);
-    } else if (After(p1.invulnerableEnd, now)) {
+    } else if (G_TimeAhead(p1.invulnerableEnd, now)) {
         remaining = (float)(p1.invulnerableEnd - now);
     }
     float q = 1.0f;
-    if (After(cameraFocusStart, now)) {
+    if (G_TimeAhead(cameraFocusStart, now)) {
         float d = (float)(cameraFocusStart - now);
         q = 0.0f;
         if (d > 2700.0f) {
@@ -228,9 +223,9 @@ void G_UpdateDrugTrip() {
     } else if (remaining > 12000.0f) {
         drugTripLateLevel = G_ClampFloat(drugTripLateLevel + ms * 0.003f, 0.0f, 1.0f) * q;
     }
-    bool focusQuiet = !After(mapFocusEnd, now) || After(cameraFocusStart, now);
+    bool focusQuiet = !G_TimeAhead(mapFocusEnd, now) || G_TimeAhead(cameraFocusStart, now);
     // Without a drug-trip theme there is nothing to blend toward.
-    if (!focusQuiet || drugTripLevel <= 0.0f || !After(p1.overdoseEnd, now) || numDrugTripThemes <= 0) {
+    if (!focusQuiet || drugTripLevel <= 0.0f || !G_TimeAhead(p1.overdoseEnd, now) || numDrugTripThemes <= 0) {
         return;
     }
     int32_t index = G_ClampInt(drugTripCurrent, 0, numDrugTripThemes - 1);

@@ -34,10 +34,6 @@ void ReportLoop(int32_t target) {
     }
 }
 
-uint32_t Now() {
-    return gameClocks[1];
-}
-
 void Toggle(Trigger* t) {
     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
 }
@@ -65,7 +61,7 @@ Entity* LiveEntityWithDef(int32_t entity, const EntityDef** def) {
 void StampSwitch(Entity* e) {
     const EntityDef* d = DefOrNull(e->def);
     if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-        e->timers[TIMER_SWITCH] = Now();
+        e->timers[TIMER_SWITCH] = gameClocks[1];
     }
 }
 
@@ -93,8 +89,8 @@ void SwitchDisplay(int32_t target) {
         G_BreakTrigger(target, true);
         return;
     }
-    t->entity.timers[TIMER_SWITCH] = Now();
-    t->timer1 = Now();
+    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
+    t->timer1 = gameClocks[1];
     TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? ToggleState(o->state) : ToggleState(t->state);
     if (o != nullptr) {
@@ -124,7 +120,7 @@ void ActivateBrick(int32_t target) {
     } else if (before == 0 || before == 12) {
         o->state = 2;
     }
-    t->entity.timers[TIMER_SWITCH] = Now();
+    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
     t->state = TRIGGER_STATE_SPENT;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
@@ -141,14 +137,14 @@ void ActivateCounter(Trigger* t) {
         t->link = G_ClampInt(t->link + 1, 0, 9);
     }
     G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
-    if ((int32_t)(Now() - t->timer1) > 0) {
-        t->timer2 = Now() + 250;
+    if (G_TimeAhead(gameClocks[1], t->timer1)) {
+        t->timer2 = gameClocks[1] + 250;
         t->state = TRIGGER_STATE_ON;
         t->number = 1;
     } else {
         t->number = 0;
     }
-    t->timer1 = Now() + 1250;
+    t->timer1 = gameClocks[1] + 1250;
 }
 
 void ActivateDatabase(Trigger* t) {
@@ -205,7 +201,7 @@ void ActivateDoorway(int32_t target, int32_t activator) {
         return;
     }
     t->state = Map_DoorLocked(*t) && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
-    t->timer1 = Now() + 200;
+    t->timer1 = gameClocks[1] + 200;
     G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
 }
 
@@ -247,7 +243,7 @@ void ToggleObject(int32_t target) {
     }
     t->state = state;
     if (t->extra >= 1) {
-        t->entity.timers[TIMER_TOGGLE_FADE] = Now() + (uint32_t)t->extra;
+        t->entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + (uint32_t)t->extra;
     }
 }
 
@@ -275,9 +271,9 @@ void StartTicker(int32_t target) {
         return;
     }
     int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
-    t->timer1 = Now() + (uint32_t)span;
-    t->entity.timers[TIMER_TICKER_START] = Now() + 150;
-    t->timer2 = Now() + 150;
+    t->timer1 = gameClocks[1] + (uint32_t)span;
+    t->entity.timers[TIMER_TICKER_START] = gameClocks[1] + 150;
+    t->timer2 = gameClocks[1] + 150;
     t->state = TRIGGER_STATE_ON;
     o->state = 7;
 }
@@ -330,7 +326,7 @@ void ToggleTaggedPolygons(Trigger* t) {
 
 void ReactToActivation(int32_t target, int32_t activator) {
     Trigger* t = &mapTriggers[target];
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     switch (t->type) {
         case TRIGGER_ALWAYS:
         case TRIGGER_DELAY:
@@ -568,7 +564,7 @@ Entity G_SwitchTriggerEntity(Entity e, bool on) {
         e.hidden = 0;
         e.spawnY = e.y;
         if (e.animateFace) {
-            e.timers[TIMER_BLINK] = Now() + 200;
+            e.timers[TIMER_BLINK] = gameClocks[1] + 200;
             e.blinkState = 0;
         }
     } else {
@@ -577,8 +573,7 @@ Entity G_SwitchTriggerEntity(Entity e, bool on) {
     const EntityDef* d = DefOrNull(e.def);
     if (d != nullptr && d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
         int32_t slot = on ? S_WAKE : S_SLEEP;
-        Snd_PlaySampleAtPoint({e.x, e.y}, d->sampleIndexes[slot], d->sampleDynamic[slot] != 0, d->flags[DF_AI_ACID] != 0,
-                              d->flags[DF_FX_GLOBAL_AUDIO] != 0);
+        G_PlayDefSound(*d, slot, {e.x, e.y}, d->flags[DF_AI_ACID] != 0, d->flags[DF_FX_GLOBAL_AUDIO] != 0);
         float ox = (float)d->offsets[DO_FX_OFFSET][0];
         if (e.facing && !d->flags[DF_FX_NOFACE]) {
             ox = -ox;
@@ -601,7 +596,7 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
         t->entity.hidden = off ? 1 : 0;
         const EntityDef* d = DefOrNull(e.def);
         if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-            t->entity.timers[TIMER_SWITCH] = Now();
+            t->entity.timers[TIMER_SWITCH] = gameClocks[1];
         }
         t->entity = G_StartTransformTimer(G_SwitchEmbeddedEntity(t->entity, t->state == TRIGGER_STATE_ON));
     }
@@ -622,7 +617,7 @@ void G_EntityTriggerAttack(int32_t entity) {
     }
     if (entity < numEntities && d->flags[DF_AI_TEMP_ON_ACTIVE] && !e->expiring) {
         e->expiring = 1;
-        e->timers[TIMER_TEMPMISSILE] = Now() + (uint32_t)d->values[DV_TEMPMISSILE];
+        e->timers[TIMER_TEMPMISSILE] = gameClocks[1] + (uint32_t)d->values[DV_TEMPMISSILE];
     }
 }
 
@@ -632,7 +627,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
     if (e == nullptr) {
         return;
     }
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     if (d->flags[DF_AI_KILLSWITCH]) {
         e->hidden = e->hidden ? 0 : 1;
         e->expiring = 1;
@@ -640,7 +635,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
         return;
     }
     bool stopped =
-        d->values[DV_AI_STOP_ON_FIRING] > 0 && (e->hidden || (int32_t)(now - e->timers[TIMER_FIRING_PAUSE]) > 0);
+        d->values[DV_AI_STOP_ON_FIRING] > 0 && (e->hidden || G_TimeAhead(now, e->timers[TIMER_FIRING_PAUSE]));
     if (d->values[DV_AI_ACTIVE_MODIFIER] == 0 && !stopped) {
         e->timers[TIMER_SWITCH] = now;
     }
@@ -746,7 +741,7 @@ void G_RestoreTrigger(int32_t trigger) {
         case TRIGGER_PORTAL:
             if (t->state != TRIGGER_STATE_OFF) {
                 t->state = TRIGGER_STATE_OFF;
-                t->timer1 = Now() + 200;
+                t->timer1 = gameClocks[1] + 200;
                 G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
             }
             break;

@@ -186,7 +186,7 @@ void BreakEntity(int32_t trigger) {
     int32_t def = e.def;
     if (G_ValidDef(def)) {
         const EntityDef& d = entityDefs[def];
-        Snd_PlaySampleAtPoint({e.x, e.y}, d.sampleIndexes[S_DIE], d.sampleDynamic[S_DIE] != 0, false, false);
+        G_PlayDefSound(d, S_DIE, {e.x, e.y});
         Challenge_EntityDone(def);
     }
     G_KillEntity(e, -1, true);

@@ -10,21 +10,8 @@
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[1];
-}
-
 bool PairedDoor(const Trigger& t) {
     return t.linkClass == LNK_DOOR_PAIR || t.linkClass == -5;
-}
-
-// The sample of a definition's sound slot at the trigger's centre.
-void DefinitionSound(const Trigger& t, int32_t slot) {
-    if (!G_ValidDef(t.entity.def)) {
-        return;
-    }
-    const EntityDef& d = entityDefs[t.entity.def];
-    Snd_PlaySampleAtPoint({t.centerX, t.centerY}, d.sampleIndexes[slot], d.sampleDynamic[slot] != 0, false, false);
 }
 
 // The trigger of an index with its object; null when it has none.
@@ -58,7 +45,7 @@ void G_OperateDoor(int32_t trigger) {
     }
     int32_t next = UsedDoorState(o);
     if (next == 11 && !PairedDoor(*t)) {
-        t->timer2 = Now() + 100;
+        t->timer2 = gameClocks[1] + 100;
         t->flag = 1;
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
     } else if (next != 0) {
@@ -87,9 +74,9 @@ void G_OperatePlatform(int32_t trigger) {
     }
     int32_t next = UsedDoorState(o);
     if (next != 0) {
-        DefinitionSound(*t, next == 11 ? S_WAKE : S_SLEEP);
+        G_PlayDefSound(G_DefOf(t->entity), next == 11 ? S_WAKE : S_SLEEP, {t->centerX, t->centerY});
     }
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     t->entity.timers[TIMER_SWITCH] = now;
     int32_t run = G_ValidDef(t->entity.def) ? entityDefs[t->entity.def].values[DV_TEMPMISSILE] : 0;
     t->entity.timers[TIMER_PLATFORM_RUN] = now + (uint32_t)run;
@@ -121,8 +108,8 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
         bool down = Map_StartState(*t) == 1;
         o->state = down ? 3 : 2;
         float target = Map_StartState(*t) > 0 ? lineY - (float)t->height : lineY + (float)t->height;
-        Map_TargetHeight(*t) = Map_Truncate(target);
-        t->entity.timers[TIMER_MOVED] = Now();
+        Map_TargetHeight(*t) = G_FloatToInt(target);
+        t->entity.timers[TIMER_MOVED] = gameClocks[1];
         if (t->entity.def > 0 && G_ValidDef(t->entity.def)) {
             sample = entityDefs[t->entity.def].sampleIndexes[S_WAKE];
             dynamic = entityDefs[t->entity.def].sampleDynamic[S_WAKE] != 0;
@@ -130,7 +117,7 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
     }
     bool started = o->state != before && (o->state == 2 || o->state == 3);
     bool quiet = t->link >= 4 && t->xMax - t->xMin > 64;
-    if (started && Now() > 500 && !quiet) {
+    if (started && gameClocks[1] > 500 && !quiet) {
         Snd_PlaySampleAt(t->centerX, lineY, sample, dynamic ? 1 : 0, 1.2f);
     }
 }
@@ -156,7 +143,7 @@ void G_ToggleForcewall(int32_t trigger) {
         G_TriggerSound(SND_WORLD_FORCEWALL_ON, t->centerX, t->centerY);
         o->state = TRIGGER_STATE_ON;
     }
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     t->timer2 = now;
     t->entity.timers[TIMER_WALL_SWITCH] = now + 150;
     if (!lines) {
@@ -194,7 +181,7 @@ void G_ReleaseCoopGate(int32_t player) {
         uint32_t real = gameClocks[0];
         if (Map_GateOpening(*t) > 0.0f) {
             Map_GateOpening(*t) -= 0.1f;
-            if ((int32_t)(t->entity.timers[TIMER_GATE_PUSH] - real) > 0) {
+            if (G_TimeAhead(t->entity.timers[TIMER_GATE_PUSH], real)) {
                 G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
             }
         }
@@ -230,7 +217,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
         return e;
     }
     Trigger* t = &mapTriggers[trigger];
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     uint32_t at = now + (uint32_t)delay;
     e.spawnTrigger = trigger;
     e.timers[TIMER_WALK_OUT] = at + 250;
@@ -276,7 +263,7 @@ void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay) {
     }
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = &mapTriggerObjects[object];
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     if (o->state == 10) {
         t->timer2 = now + (uint32_t)delay + 100;
         t->flag = 1;
@@ -300,21 +287,20 @@ void G_FlashTrigger(int32_t trigger, int32_t extra) {
     }
     Trigger* t = &mapTriggers[trigger];
     Entity* e = &t->entity;
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     t->timer1 = now + (uint32_t)extra + 1800;
     if (now <= 1000) {
         return;
     }
-    bool glowOver = (int32_t)(now - (e->timers[TIMER_GLOW_END] + 150)) > 0;
+    bool glowOver = G_TimeAhead(now, e->timers[TIMER_GLOW_END] + 150);
     if (glowOver) {
         e->glow = 0.0f;
         t->flag2 = 0;
-    } else if ((int32_t)(e->timers[TIMER_GLOW_END] - now) > 0 &&
-               (int32_t)(now - (e->timers[TIMER_GLOW_START] + 150)) > 0) {
+    } else if (G_TimeAhead(e->timers[TIMER_GLOW_END], now) && G_TimeAhead(now, e->timers[TIMER_GLOW_START] + 150)) {
         e->glow = 6.0f;
         t->flag2 = 1;
     }
-    bool passed = (int32_t)(now - e->timers[TIMER_GLOW_END]) > 0;
+    bool passed = G_TimeAhead(now, e->timers[TIMER_GLOW_END]);
     e->timers[TIMER_GLOW_END] = now + (uint32_t)extra + 1800;
     if (passed) {
         e->timers[TIMER_GLOW_START] = now + (uint32_t)extra + 700;

@@ -42,7 +42,7 @@ int32_t RelocateThroughPortal(int32_t trigger, int32_t player) {
     const Trigger& to = mapTriggers[target];
     Entity* p = &players[player];
     p->onGround = 0;
-    if ((int32_t)(p->timers[TIMER_MAGNETIZE] - gameClocks[2]) > 0) {
+    if (G_TimeAhead(p->timers[TIMER_MAGNETIZE], gameClocks[2])) {
         p->timers[TIMER_MAGNETIZE] = gameClocks[2];
     }
     p->x = to.centerX;

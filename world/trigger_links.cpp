@@ -10,13 +10,9 @@
 
 namespace {
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
 int32_t LinkedTrigger(const Trigger& t) {
     int32_t target = G_TriggerLinkTarget(t.link);
-    return ValidTrigger(target) ? target : -1;
+    return G_ValidTrigger(target) ? target : -1;
 }
 
 // Trigger types whose activation a lift waits for.
@@ -148,7 +144,7 @@ void LinkByType(int32_t i) {
 // The switch that calls a lift: a trigger, button or lock at the lift's
 // bottom or top edge, or in co-op a gate at its top.
 int32_t LiftSwitch(const Trigger& t, int32_t column) {
-    float x = (float)Map_Truncate(t.centerX + 1.0f);
+    float x = (float)G_FloatToInt(t.centerX + 1.0f);
     float bottom = (float)(t.yMin + 4);
     float top = (float)(t.yMax + 4);
     const int32_t types[] = {TRIGGER_TRIGGER, TRIGGER_BUTTON, TRIGGER_LOCK};
@@ -167,8 +163,8 @@ int32_t LiftSwitch(const Trigger& t, int32_t column) {
 // The trigger that uses, or runs on the real clock with, a used or realtime
 // trigger at its centre.
 int32_t UserAt(const Trigger& t, int32_t column) {
-    float x = (float)Map_Truncate(t.centerX);
-    float y = (float)Map_Truncate(t.centerY);
+    float x = (float)G_FloatToInt(t.centerX);
+    float y = (float)G_FloatToInt(t.centerY);
     const int32_t inColumn[] = {TRIGGER_TRIGGER, TRIGGER_LOCK, TRIGGER_BUTTON, TRIGGER_TERMINAL};
     for (int32_t type : inColumn) {
         int32_t hit = G_TriggerOfTypeAt(x, y, type, column);

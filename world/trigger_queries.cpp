@@ -7,10 +7,6 @@
 
 namespace {
 
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
 // Weather that rains on everything.
 bool RainyEnvironment(int32_t environment) {
     return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
@@ -28,7 +24,7 @@ int32_t G_WaterAt(Vec2 point, int32_t column) {
 }
 
 bool G_PointInTrigger(float x, float y, int32_t t) {
-    if (!ValidTrigger(t)) {
+    if (!G_ValidTrigger(t)) {
         return false;
     }
     const Trigger& r = mapTriggers[t];
@@ -36,7 +32,7 @@ bool G_PointInTrigger(float x, float y, int32_t t) {
 }
 
 bool G_TriggerBreakable(int32_t t) {
-    if (!ValidTrigger(t)) {
+    if (!G_ValidTrigger(t)) {
         return false;
     }
     const Trigger& r = mapTriggers[t];
@@ -91,7 +87,7 @@ bool G_PointInRain(Vec2 point, int32_t column) {
             continue;
         }
         int32_t t = mapLiquidTriggers[position];
-        if (!ValidTrigger(t)) {
+        if (!G_ValidTrigger(t)) {
             continue;
         }
         const Trigger& r = mapTriggers[t];

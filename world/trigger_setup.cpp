@@ -239,8 +239,8 @@ void SetupFence(int32_t i, Trigger* t) {
     float left = t->link == 1 ? low : high;
     float right = t->link == 1 ? high : low;
     float slope = x1 > x0 ? (right - left) / (x1 - x0) : 0.0f;
-    Map_FenceLeftY(*t) = Map_Truncate(left);
-    Map_FenceRightY(*t) = Map_Truncate(right);
+    Map_FenceLeftY(*t) = G_FloatToInt(left);
+    Map_FenceRightY(*t) = G_FloatToInt(right);
     Map_FenceSlope(*t) = slope * 8.0f;
     Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left));
 }

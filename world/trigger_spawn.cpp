@@ -17,14 +17,6 @@ uint32_t mapFocusEase = 0;
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[1];
-}
-
-bool Ahead(uint32_t t, uint32_t now) {
-    return (int32_t)(t - now) > 0;
-}
-
 bool HasToggleEffect(const EntityDef& d) {
     const int32_t kToggle = 2;
     return d.effectCounts[kToggle] > 0;
@@ -53,7 +45,7 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
     }
     const Trigger& t = mapTriggers[trigger];
     const EntityDef& d = entityDefs[def];
-    uint32_t now = Now();
+    uint32_t now = gameClocks[1];
     Entity o = entityTemplates[def];
     const Entity& target = players[G_PlayerTwoNearer(x, y, false) ? 1 : 0];
     float angle = 0.0f;
@@ -115,7 +107,7 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
     }
     if (activator >= 0) {
         t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
-        t->timer1 = Now();
+        t->timer1 = gameClocks[1];
         return;
     }
     if (t->aux > 0) {
@@ -125,7 +117,7 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
             t->entity.spawnedCount = 0;
         } else if (t->entity.spawnedCount >= t->aux) {
             t->entity.spawnedCount = 0;
-            t->timer1 = Now() + 3000;
+            t->timer1 = gameClocks[1] + 3000;
         }
     }
     int32_t def = G_PickFodderMember(t->number);
@@ -140,7 +132,7 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
     if (activator >= 0) {
         t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
         t->entity.squadPosition = 0;
-        t->timer1 = Now();
+        t->timer1 = gameClocks[1];
         return;
     }
     if (t->state != TRIGGER_STATE_ON || t->number < 0 || t->number >= FODDER_MAX_LISTS) {
@@ -163,7 +155,7 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
         if (t->entity.spawnedCount >= t->aux) {
             t->entity.spawnedCount = 0;
             t->state = TRIGGER_STATE_OFF;
-            t->timer1 = Now();
+            t->timer1 = gameClocks[1];
         }
     }
 }
@@ -173,8 +165,8 @@ void G_StartFocus(int32_t trigger) {
     if (trigger != -1 && !G_ValidTrigger(trigger)) {
         return;
     }
-    bool running = Ahead(mapFocusEnd, now) || mapFocusEnd == now;
-    if (Ahead(playerStates[0].overdoseEnd, now) && !running) {
+    bool running = G_TimeAhead(mapFocusEnd, now) || mapFocusEnd == now;
+    if (G_TimeAhead(playerStates[0].overdoseEnd, now) && !running) {
         FX_AddScreenFlash(1.6f);
     }
     if (!running) {

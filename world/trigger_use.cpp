@@ -106,7 +106,7 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
             state->useReloads = 0;
             return;
         }
-        if (gameUseCandidate >= 0 && (int32_t)(gameClocks[0] - gamePickupLockTime) > 0) {
+        if (gameUseCandidate >= 0 && G_TimeAhead(gameClocks[0], gamePickupLockTime)) {
             G_SwapGadget(gameUseCandidate);
             state->useReloads = 0;
             return;
@@ -229,13 +229,12 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
     }
     Trigger* t = &mapTriggers[trigger];
     uint32_t now = gameClocks[1];
-    if (t->state != TRIGGER_STATE_RUNNING || Map_ClosetTaker(*t) == player || (int32_t)(now - t->timer1) <= 0) {
+    if (t->state != TRIGGER_STATE_RUNNING || Map_ClosetTaker(*t) == player || !G_TimeAhead(now, t->timer1)) {
         return;
     }
     if (G_ValidDef(t->entity.def)) {
         const EntityDef& d = entityDefs[t->entity.def];
-        Snd_PlaySampleAtPoint({t->centerX, t->centerY}, d.sampleIndexes[S_WAKE], d.sampleDynamic[S_WAKE] != 0, false,
-                              false);
+        G_PlayDefSound(d, S_WAKE, {t->centerX, t->centerY});
     }
     Map_ClosetTaker(*t) = player;
     Map_ClosetUses(*t) -= numPlayers > 1 ? 1 : 2;
@@ -270,7 +269,7 @@ void G_Dispense(int32_t trigger) {
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = G_TriggerObjectOf(trigger);
     uint32_t now = gameClocks[1];
-    if ((int32_t)(t->timer3 - now) > 0 || o == nullptr || o->state != TRIGGER_STATE_ON) {
+    if (G_TimeAhead(t->timer3, now) || o == nullptr || o->state != TRIGGER_STATE_ON) {
         return;
     }
     Entity* e = &t->entity;

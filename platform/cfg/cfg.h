@@ -34,6 +34,18 @@ void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t
 // Registers the program's own variables in their fixed order.
 void Cfg_RegisterVariables();
 
+// One variable of a program's set: name, integer default, string default
+// (non-empty for a string variable) and write flag.
+struct CVarDefault {
+    const char* name;
+    int32_t integer;
+    const char* string;
+    uint8_t write;
+};
+// Registers a set in its order; the progress file holds every variable
+// from the one named firstProgress on (cfgProgressFirst).
+void Cfg_RegisterDefaults(const CVarDefault* table, size_t count, const char* firstProgress);
+
 // The integer value; -1 for a name that is not registered.
 int32_t Cfg_GetInt(const char* name);
 // The string value (empty for an integer variable); the name itself for a
@@ -99,3 +111,7 @@ void Cfg_Rename(const char* user, const char* folder);
 void Cfg_ChangeUser(const char* user);
 // True when "user/boot.me" asked for a configuration reset (it is deleted).
 bool Cfg_CheckBootFile();
+// The reset that safemode or "user/boot.me" asks for at start-up: every
+// "*.cfg" of "user/" but the defaults file is deleted. The boot marker is
+// consumed whether or not safemode asks as well.
+void Cfg_ResetOnRequest();

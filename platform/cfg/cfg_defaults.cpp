@@ -1,17 +1,8 @@
 // The program's configuration variables with their defaults, in the fixed
 // order that the configuration and progress files follow.
-#include <cstring>
-
 #include "platform/cfg/cfg.h"
 
 namespace {
-
-struct CVarDefault {
-    const char* name;
-    int32_t integer;
-    const char* string;  // non-empty for a string variable
-    uint8_t write;
-};
 
 const CVarDefault kDefaults[] = {
     // Input.
@@ -121,10 +112,5 @@ const CVarDefault kDefaults[] = {
 }  // namespace
 
 void Cfg_RegisterVariables() {
-    for (const CVarDefault& var : kDefaults) {
-        if (strcmp(var.name, "user_p1f1") == 0) {
-            cfgProgressFirst = numCfgVars;
-        }
-        Cfg_Register(var.name, var.integer, var.string, var.write);
-    }
+    Cfg_RegisterDefaults(kDefaults, sizeof(kDefaults) / sizeof(kDefaults[0]), "user_p1f1");
 }

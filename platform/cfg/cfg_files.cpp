@@ -54,3 +54,12 @@ bool Cfg_CheckBootFile() {
     OS_DeleteFile(kBootFile);
     return true;
 }
+
+void Cfg_ResetOnRequest() {
+    bool boot = Cfg_CheckBootFile();
+    if (Cfg_GetInt("safemode") == 0 && !boot) {
+        return;
+    }
+    Sys_Printf("\t- Reseting configurations");
+    Cfg_DeleteFiles("*.cfg", "user/", "default." SYS_PROGRAM_WORD ".cfg");
+}

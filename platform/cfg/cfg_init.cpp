@@ -39,14 +39,7 @@ bool Cfg_Init(const char* commandLine) {
     Cfg_ParseCommandLine(commandLine);
     Challenge_Init();
 
-    // The boot marker is consumed whether or not safemode asks as well.
-    bool boot = Cfg_CheckBootFile();
-    if (Cfg_GetInt("safemode") != 0 || boot) {
-        Sys_Printf("\t- Reseting configurations");
-        char kept[256];
-        snprintf(kept, sizeof(kept), "%s.%s.cfg", kDefaultsName, SYS_PROGRAM_WORD);
-        Cfg_DeleteFiles("*.cfg", "user/", kept);
-    }
+    Cfg_ResetOnRequest();
 
     Cfg_ConfigPath(path, sizeof(path), sysUserName);
     if (!Script_Load(path, SCRIPT_PLAIN)) {

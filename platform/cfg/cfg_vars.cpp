@@ -57,6 +57,15 @@ void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t
     Str_Copy(var->stringValue, var->isString ? string : "", sizeof(var->stringValue));
 }
 
+void Cfg_RegisterDefaults(const CVarDefault* table, size_t count, const char* firstProgress) {
+    for (size_t i = 0; i < count; i++) {
+        if (strcmp(table[i].name, firstProgress) == 0) {
+            cfgProgressFirst = numCfgVars;
+        }
+        Cfg_Register(table[i].name, table[i].integer, table[i].string, table[i].write);
+    }
+}
+
 int32_t Cfg_GetInt(const char* name) {
     const CVar* var = FindVar(name);
     return var ? var->intValue : -1;
@@ -115,7 +124,7 @@ void Cfg_ParseCvar(const char* line, bool fromCommandLine) {
             sysStartRequest = 1;
         } else if (strcmp(name, "map_sequence") == 0) {
             sysStartRequest = 2;
-        } else if (strcmp(name, "uglyhack") == 0) {
+        } else if (strcmp(name, SYS_CHALLENGE_SWITCH) == 0) {
             sysUglyHack = 1;
         }
     }

@@ -10,6 +10,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 
 Challenge challenges[CHALLENGE_COUNT];
 int32_t challengeCounters[CHALLENGE_COUNTERS];
@@ -160,7 +161,7 @@ void Challenge_Add(int32_t index, int32_t amount) {
     }
     Challenge& challenge = challenges[index];
     int64_t progress = (int64_t)challenge.progress + amount;
-    challenge.progress = progress > INT32_MAX ? INT32_MAX : (progress < INT32_MIN ? INT32_MIN : (int32_t)progress);
+    challenge.progress = G_ClampInt32(progress);
     if (challenge.progress >= challenge.target && !challenge.unlocked) {
         challenge.unlocked = 1;
         Challenge_Unlock(challenge.variable, challenge.progress);

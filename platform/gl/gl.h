@@ -104,6 +104,9 @@ void GL_InitSwapControl();
 void GL_SetSwapInterval();
 void GL_SetTextureTarget(int32_t mode);
 void GL_BindImage(const ImageRecord* image);
+// The first game starts every frame it draws here: the screen cleared and
+// the per-frame records emptied.
+void GL_BeginFrame();
 // Presents the frame through the post-process unless skip is set.
 void GL_EndFrame(bool skip);
 // Draws the active mode without presenting it and copies the picture into
@@ -322,8 +325,12 @@ void GL_LoadDynamicSprites(int32_t first);
 void GL_ClearDynamicSprites();
 
 void GL_SetWorldColorAlpha(bool fullbright, bool shaded, float alpha);
+#if PLIXO_GAME == 2
+// The first game draws its sprites and level polygons with calls of its own
+// under the same names.
 void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
                    float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
+#endif
 void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
                         float alpha, bool flip, bool fullbright, bool shaded);
 void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX,
@@ -404,7 +411,9 @@ extern float glShadeColor[3];
 void GL_PolygonTexCoords(MapPolygon* polygon, int32_t width, int32_t height, int32_t anchor,
                          bool rotate);
 void GL_UpdatePolygonTexCoords();
+#if PLIXO_GAME == 2
 void GL_DrawPolygon(MapPolygon* polygon, bool recompute);
+#endif
 void GL_SetWorldColor(bool fullbright, bool shaded);
 // The two gradients on their own: GL_DrawShadePolygon the black fade of the
 // fade slot, GL_DrawFadePolygon the textured gradient of the shade slots.

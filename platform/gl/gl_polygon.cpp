@@ -11,43 +11,18 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
-float glWorldColor[3] = {1.0f, 1.0f, 1.0f};
-float glShadeColor[3] = {1.0f, 1.0f, 1.0f};
-
 namespace {
-
-int32_t PointCount(const MapPolygon* polygon) {
-    return G_ClampInt(polygon->numPoints, 0, MAP_MAX_POLYGON_POINTS);
-}
-
-// Level points come from files unchecked: an endless, huge or
-// not-a-number coordinate is held to what an integer vertex can carry.
-int32_t Whole(float value) {
-    if (value != value) {
-        return 0;
-    }
-    return (int32_t)G_ClampFloat(value, -1.0e9f, 1.0e9f);
-}
-
-// The colour of scenery: shaded polygons are dimmed further.
-void SceneryColour(bool shaded) {
-    if (shaded) {
-        glColor4f(glShadeColor[0] * 0.7f, glShadeColor[1] * 0.7f, glShadeColor[2] * 0.7f, 1.0f);
-    } else {
-        glColor4f(glWorldColor[0], glWorldColor[1], glWorldColor[2], 1.0f);
-    }
-}
 
 // A rectangle texture is addressed in texels: the stored coordinates count
 // texture sizes and are scaled on the way out.
 void Fan(const MapPolygon* polygon, const ImageRecord* image) {
     float sScale, tScale;
     GL_TexCoordScale(image, &sScale, &tScale);
-    int32_t count = PointCount(polygon);
+    int32_t count = Map_PolygonPoints(*polygon);
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t i = 0; i < count; i++) {
         glTexCoord2f(polygon->texCoords[i][0] * sScale, polygon->texCoords[i][1] * tScale);
-        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
+        glVertex2i(G_FloatToInt(polygon->points[i][0]), G_FloatToInt(polygon->points[i][1]));
     }
     glEnd();
 }
@@ -59,7 +34,7 @@ void OverlayFan(const MapPolygon* polygon, const ImageRecord* image, int32_t own
     float sScale, tScale;
     GL_TexCoordScale(image, &sScale, &tScale);
     float clock = (float)gameClocks[1] * speed;
-    int32_t count = PointCount(polygon);
+    int32_t count = Map_PolygonPoints(*polygon);
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t i = 0; i < count; i++) {
         float x = polygon->points[i][0];
@@ -71,7 +46,7 @@ void OverlayFan(const MapPolygon* polygon, const ImageRecord* image, int32_t own
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
         }
         glTexCoord2f(polygon->texCoords[i][0] * sScale, polygon->texCoords[i][1] * tScale);
-        glVertex2i(Whole(x), Whole(y));
+        glVertex2i(G_FloatToInt(x), G_FloatToInt(y));
     }
     glEnd();
 }
@@ -83,21 +58,13 @@ int32_t SlotOrFirst(int32_t slot) {
 
 }  // namespace
 
-void GL_SetWorldColor(bool fullbright, bool shaded) {
-    if (fullbright) {
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    } else {
-        SceneryColour(shaded);
-    }
-}
-
 void GL_PolygonTexCoords(MapPolygon* polygon, int32_t width, int32_t height, int32_t anchor,
                          bool rotate) {
     // Without a size there is nothing to divide by: keep what is there.
     if (anchor <= -16 || width <= 0 || height <= 0) {
         return;
     }
-    int32_t count = PointCount(polygon);
+    int32_t count = Map_PolygonPoints(*polygon);
     float ox = 0.0f;
     float oy = 0.0f;
     if (anchor >= 0) {
@@ -146,7 +113,7 @@ void GL_UpdatePolygonTexCoords() {
 }
 
 void GL_DrawShadePolygon(const MapPolygon* polygon) {
-    int32_t count = PointCount(polygon);
+    int32_t count = Map_PolygonPoints(*polygon);
     // The anchor comes from the level file unchecked: widen it so that the
     // window around it cannot overflow.
     int64_t anchor = polygon->anchor;
@@ -159,7 +126,7 @@ void GL_DrawShadePolygon(const MapPolygon* polygon) {
         // anchor alone.
         bool clear = i > anchor - k && i < anchor + k;
         glColor4f(0.0f, 0.0f, 0.0f, clear ? 0.0f : opaque);
-        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
+        glVertex2i(G_FloatToInt(polygon->points[i][0]), G_FloatToInt(polygon->points[i][1]));
     }
     glEnd();
     GL_SetTextureTarget(1);
@@ -167,7 +134,7 @@ void GL_DrawShadePolygon(const MapPolygon* polygon) {
 }
 
 void GL_DrawFadePolygon(const MapPolygon* polygon) {
-    int32_t count = PointCount(polygon);
+    int32_t count = Map_PolygonPoints(*polygon);
     int32_t slot = SlotOrFirst(polygon->anchor < 1 ? glShadeTexture : glShade2Texture);
     const ImageRecord* image = &glTextures[slot];
     // The fan starts at the anchor; one outside the polygon starts at its
@@ -176,14 +143,14 @@ void GL_DrawFadePolygon(const MapPolygon* polygon) {
     float sScale, tScale;
     GL_TexCoordScale(image, &sScale, &tScale);
     GL_BindImage(image);
-    SceneryColour(polygon->shade);
+    GL_SetWorldColor(false, polygon->shade);
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t j = 0; j < count; j++) {
         int32_t i = (start + j) % count;
         float s = j == 0 || j == count - 1 ? 1.0f : 0.0f;
         float t = j < count / 2 ? 1.0f : 0.5f;
         glTexCoord2f(s * sScale, t * tScale);
-        glVertex2i(Whole(polygon->points[i][0]), Whole(polygon->points[i][1]));
+        glVertex2i(G_FloatToInt(polygon->points[i][0]), G_FloatToInt(polygon->points[i][1]));
     }
     glEnd();
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -200,7 +167,7 @@ void GL_DrawPolygon(MapPolygon* polygon, bool recompute) {
             const ImageRecord* image = &mapLayerImages[layer];
             if (image->hasTexture) {
                 GL_BindImage(image);
-                SceneryColour(polygon->shade);
+                GL_SetWorldColor(false, polygon->shade);
                 Fan(polygon, image);
                 glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
                 GL_SetTextureTarget(1);

@@ -11,7 +11,11 @@
 #define SCRIPT_LINE_SIZE 254
 #define SCRIPT_KEYWORD_LENGTH 32
 
+#if PLIXO_GAME == 1
+#define SCRIPT_MAX_INCLUDES 64
+#else
 #define SCRIPT_MAX_INCLUDES 32
+#endif
 // An INCLUDE name holds up to 63 characters; its stored path adds the
 // folder and the extension.
 #define SCRIPT_INCLUDE_NAME_LENGTH 64
@@ -39,6 +43,18 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback);
 // Hands a line to the parser of its keyword. False when no parser owns the
 // keyword.
 bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path);
+
+// A keyword's parser: it takes the line, the line and the open file (a
+// block), or the line, the file and the file's path (for its messages).
+struct ScriptKeyword {
+    const char* keyword;
+    void (*lineParser)(const char* line);
+    void (*blockParser)(const char* line, FILE* file);
+    void (*pathParser)(const char* line, FILE* file, const char* path);
+};
+// Script_Dispatch over a program's table, tested in its order.
+bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
+                          FILE* file, const char* path);
 
 // Reads the next significant line (not starting with "/", a blank or a line
 // break) into a buffer of SCRIPT_LINE_SIZE. False at the end of the file;

@@ -16,15 +16,6 @@
 
 namespace {
 
-// A keyword's parser takes the line, the line and the open file (a block),
-// or the line, the file and the file's path (for its messages).
-struct ScriptKeyword {
-    const char* keyword;
-    void (*lineParser)(const char* line);
-    void (*blockParser)(const char* line, FILE* file);
-    void (*pathParser)(const char* line, FILE* file, const char* path);
-};
-
 void ParseScriptCvar(const char* line) {
     Cfg_ParseCvar(line, false);
 }
@@ -73,18 +64,5 @@ const ScriptKeyword kKeywords[] = {
 }  // namespace
 
 bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path) {
-    for (const ScriptKeyword& entry : kKeywords) {
-        if (strcmp(entry.keyword, keyword) != 0) {
-            continue;
-        }
-        if (entry.lineParser) {
-            entry.lineParser(line);
-        } else if (entry.blockParser) {
-            entry.blockParser(line, file);
-        } else {
-            entry.pathParser(line, file, path);
-        }
-        return true;
-    }
-    return false;
+    return Script_DispatchTable(kKeywords, sizeof(kKeywords) / sizeof(kKeywords[0]), keyword, line, file, path);
 }

@@ -1,9 +1,8 @@
 // Reading script files line by line: skipping, the end marker, the
-// byte-order mark, data-folder opening and the INCLUDE list.
+// byte-order mark, data-folder opening and the INCLUDE lines.
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/gui.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -155,11 +154,21 @@ void Script_ParseInclude(const char* line) {
     snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
 }
 
-void Script_LoadGameScripts() {
-    Sys_Printf("\t- Loading game scripts");
-    // The count is read again each time: an included script may include more.
-    for (int i = 0; i < numScriptIncludes; i++) {
-        Script_Load(scriptIncludes[i], SCRIPT_DATA);
-        GUI_DrawLoading(0, i + 3, numScriptIncludes + 6);
+bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
+                          FILE* file, const char* path) {
+    for (size_t i = 0; i < count; i++) {
+        const ScriptKeyword& entry = table[i];
+        if (strcmp(entry.keyword, keyword) != 0) {
+            continue;
+        }
+        if (entry.lineParser) {
+            entry.lineParser(line);
+        } else if (entry.blockParser) {
+            entry.blockParser(line, file);
+        } else {
+            entry.pathParser(line, file, path);
+        }
+        return true;
     }
+    return false;
 }

@@ -23,10 +23,6 @@ void StopMusicStream() {
     sndMusicPlaying = 0;
 }
 
-bool Ahead(uint32_t time, uint32_t now) {
-    return (int32_t)(time - now) > 0;
-}
-
 }  // namespace
 
 void Snd_LoadMusic(const char* name, int32_t mode) {
@@ -58,7 +54,7 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         if (mode > 0) {
             Str_Copy(sndPendingSong, song, sizeof(sndPendingSong));
             sndFadeLength = mode == 2 ? 1000 : 2000;
-            if (mode == 2 && Ahead(gameLevelEndTime, now)) {
+            if (mode == 2 && G_TimeAhead(gameLevelEndTime, now)) {
                 sndFadeLength = 450;
             }
             sndSwitchMode = mode;
@@ -108,18 +104,18 @@ void Snd_UpdateMusic(bool initial) {
     }
     uint32_t now = gameClocks[0];
     float frequency = SND_MUSIC_RATE;
-    if (!Ahead(mapFocusEnd, now)) {
-        if (Ahead(sndOverdoseEnd, now)) {
+    if (!G_TimeAhead(mapFocusEnd, now)) {
+        if (G_TimeAhead(sndOverdoseEnd, now)) {
             float remaining = G_ClampFloat((float)(int32_t)(sndOverdoseEnd - now) / 1000.0f, 0.0f, 1.0f);
             frequency = SND_MUSIC_RATE / (1.0f + 0.5f * remaining);
-        } else if (Ahead(sndInvulnerableEnd, now)) {
+        } else if (G_TimeAhead(sndInvulnerableEnd, now)) {
             float remaining = G_ClampFloat((float)(int32_t)(sndInvulnerableEnd - now) / 1000.0f, 0.0f, 1.0f);
             frequency = SND_MUSIC_RATE * (1.0f + 0.4f * remaining);
         }
     }
     float fade = 1.0f;
     if (sndSwitchMode > 0) {
-        if (Ahead(sndSwitchTime, now)) {
+        if (G_TimeAhead(sndSwitchTime, now)) {
             float remaining = (float)(int32_t)(sndSwitchTime - now);
             if (sndSwitchMode == 2) {
                 fade = sndFadeLength > 0 ? remaining / (float)sndFadeLength : 0.0f;

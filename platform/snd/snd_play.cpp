@@ -50,12 +50,12 @@ int32_t StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
 // the window lasts until the longest line ends.
 void OpenVoiceWindow(OSSound* sound) {
     uint32_t now = sysRealClock;
-    if ((int32_t)(sndVoiceEnd - now) <= 0) {
+    if (!G_TimeAhead(sndVoiceEnd, now)) {
         sndVoiceRampEnd = now + 150;
     }
     uint32_t length = 0;
     OS_SoundGetLength(sound, &length);
-    if ((int32_t)(now + length - sndVoiceEnd) > 0) {
+    if (G_TimeAhead(now + length, sndVoiceEnd)) {
         sndVoiceEnd = now + length;
     }
 }

@@ -28,7 +28,7 @@ float ViewVolume(float x, float y, float cameraXValue, float cameraYValue, float
 float PitchFactor() {
     uint32_t now = gameClocks[0];
     if (gameTimeScale == 1.0f) {
-        bool focusing = (int32_t)(mapFocusEnd - now) > 0;
+        bool focusing = G_TimeAhead(mapFocusEnd, now);
         int32_t remaining = (int32_t)(sndInvulnerableEnd - now);
         if (!focusing && remaining > 0) {
             return remaining < 1000 ? 1.0f + (float)remaining / 1000.0f : 2.0f;
@@ -88,9 +88,9 @@ float Snd_Pan(float x) {
 float Snd_DuckFactor() {
     uint32_t now = sysRealClock;
     float duck = 0.0f;
-    if ((int32_t)(sndVoiceEnd - now) > 0) {
+    if (G_TimeAhead(sndVoiceEnd, now)) {
         duck = G_TimeFadeOut(sndVoiceEnd, now, 0, 200);
-        if ((int32_t)(sndVoiceRampEnd - now) > 0) {
+        if (G_TimeAhead(sndVoiceRampEnd, now)) {
             float ramp = 1.0f - G_TimeFadeOut(sndVoiceRampEnd, now, 0, 150);
             duck = ramp < duck ? ramp : duck;
         }
@@ -148,7 +148,7 @@ void Snd_Update() {
     if (sndAmbiencePlaying) {
         Snd_UpdateAmbience();
     }
-    if ((int32_t)(sndStingEnd - gameClocks[0]) > 0 || sndMusicPlaying) {
+    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicPlaying) {
         Snd_UpdateMusic(false);
     }
     OS_SoundUpdate();

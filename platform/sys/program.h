@@ -5,9 +5,12 @@
 #if PLIXO_GAME == 1
 #define SYS_PROGRAM_WORD "PLIXO"
 #define SYS_DATA_FOLDER "data/"
+// The command-line switch that lets challenges count in developer mode.
+#define SYS_CHALLENGE_SWITCH "czwjsbrz"
 #else
 #define SYS_PROGRAM_WORD "PLIXO2"
 #define SYS_DATA_FOLDER "plixo2/"
+#define SYS_CHALLENGE_SWITCH "uglyhack"
 #endif
 
 // The folder every program falls back to when its own data folder lacks a file.

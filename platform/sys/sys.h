@@ -137,8 +137,16 @@ void Sys_MessageLoop();
 
 // The game thread's body.
 void Sys_InitThread();
+// The first game's thread start in two steps: the context and the
+// start-up chain (Sys_InitContext runs Sys_InitSubsystems); false when the
+// start failed, which is reported and has closed the window.
+bool Sys_InitContext();
+bool Sys_InitSubsystems();
 // One pass of the game loop; false once a quit is requested.
 bool Sys_GameLoopPass();
+// The game thread's last act: OpenGL and sound shut down when they were
+// started, the context released and the main thread told to end.
+void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted);
 
 // Timers in performance-counter ticks.
 extern int64_t sysNow;
@@ -168,6 +176,21 @@ extern uint8_t sysPaused;
 
 // Reads the performance-counter frequency.
 void Sys_InitTimer();
+// The timing at the start of a pass: after an inactive spell the timers
+// restart and the thread drops its priority for one pass, else it raises
+// it; sysNow is the counter now.
+void Sys_BeginPass();
+// Whole milliseconds from the start of the last pass to sysNow; a counter
+// that went back counts as no time.
+uint32_t Sys_ElapsedMs();
+// The frame clock of a drawn frame, and the frame rate over 100 frames.
+void Sys_CountFrame();
+// A pad's menu press opens or closes the menu and puts the pointer of the
+// mode now active in place.
+void Sys_PadPause();
+// Draws the first mode that applies: the menu, the editor, a sequence or
+// the game.
+void Sys_DrawActiveMode(bool capture);
 // Sets all frame timers to the counter now.
 void Sys_RestartFrameTimers();
 // One frame of the game thread's loop.

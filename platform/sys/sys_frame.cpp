@@ -1,7 +1,14 @@
-// Frame timers and the wait that holds the frame-rate cap.
+// Frame timers, the wait that holds the frame-rate cap, the frame rate
+// and the pad's menu press: what each game's frame loop starts and ends a
+// pass with.
 #include "editor/editor.h"
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/game.h"
+#include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 
 uint32_t sysRealClock = 0;
 
@@ -25,6 +32,7 @@ uint8_t sysPaused = 0;
 namespace {
 
 const int kEditorFrameCap = 40;
+const int kFpsFrames = 100;
 
 }  // namespace
 
@@ -64,4 +72,82 @@ void Sys_FrameLimit() {
     }
     sysFrameStart = last;
     sysLastFrame = sysNow;
+}
+
+void Sys_BeginPass() {
+    if (sysResume) {
+        sysTickMs = 0;
+        sysFrameMs = 0;
+        sysNow = OS_PerformanceCounter();
+        sysFrameStart = sysNow;
+        sysLastFrame = sysNow;
+        sysResume = 0;
+        if (sysPriorityRaised) {
+            OS_SetThreadPriority(OS_PRIORITY_BELOW_NORMAL);
+            sysPriorityRaised = 0;
+        }
+        return;
+    }
+    if (!sysPriorityRaised) {
+        sysPriorityRaised = OS_SetThreadPriority(OS_PRIORITY_HIGHEST);
+    }
+    sysNow = OS_PerformanceCounter();
+    // The first frame of the program measures from itself.
+    if (sysLastFrame == 0) {
+        sysLastFrame = sysNow;
+    }
+}
+
+uint32_t Sys_ElapsedMs() {
+    int64_t ticks = sysNow - sysLastFrame;
+    if (ticks <= 0 || sysTicksPerMs <= 0.0) {
+        return 0;
+    }
+    double ms = (double)ticks / sysTicksPerMs;
+    return ms >= 4294967295.0 ? 4294967295u : (uint32_t)ms;
+}
+
+void Sys_CountFrame() {
+    sysRealClock = OS_Milliseconds();
+    if (sysFpsCount == 0) {
+        sysFpsTime = sysRealClock;
+    }
+    if (sysFpsCount >= kFpsFrames) {
+        int64_t elapsed = (int64_t)sysRealClock - (int64_t)sysFpsTime;
+        if (elapsed > 0) {
+            sysFps = (float)((double)sysFpsCount / (double)elapsed * 1000.0);
+        }
+        sysFpsTime = sysRealClock;
+        sysFpsCount = 1;
+    } else {
+        sysFpsCount++;
+    }
+}
+
+void Sys_PadPause() {
+    if (!Input_PadPauseRequested()) {
+        return;
+    }
+    GUI_Toggle();
+    if (guiActive) {
+        GUI_UpdateHover();
+    } else if (editActive) {
+        Edit_UpdateMouse();
+    } else if (seqActive) {
+        Seq_SetButtonCursor(true);
+    } else if (!sysPaused) {
+        G_PlayerMouseAim(true);
+    }
+}
+
+void Sys_DrawActiveMode(bool capture) {
+    if (guiActive) {
+        GUI_Draw();
+    } else if (editActive) {
+        Edit_Draw(capture);
+    } else if (seqActive) {
+        Seq_Draw(capture);
+    } else {
+        G_DrawFrame(capture);
+    }
 }

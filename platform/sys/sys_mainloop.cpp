@@ -17,48 +17,12 @@ namespace {
 // The game tick never advances more than this in one frame: a long stall
 // slows the world down instead of making it jump.
 const uint32_t kMaxTickMs = 77;
-const int kFpsFrames = 100;
 // Menu pages the function keys open.
 const int32_t kPageF2 = 105;
 const int32_t kPageF3 = 104;
 const int32_t kPageF4 = 102;
 const int32_t kPageF5 = 101;
 const int32_t kPageF8 = 108;
-
-void UpdateTiming() {
-    if (sysResume) {
-        sysTickMs = 0;
-        sysFrameMs = 0;
-        sysNow = OS_PerformanceCounter();
-        sysFrameStart = sysNow;
-        sysLastFrame = sysNow;
-        sysResume = 0;
-        if (sysPriorityRaised) {
-            OS_SetThreadPriority(OS_PRIORITY_BELOW_NORMAL);
-            sysPriorityRaised = 0;
-        }
-        return;
-    }
-    if (!sysPriorityRaised) {
-        sysPriorityRaised = OS_SetThreadPriority(OS_PRIORITY_HIGHEST);
-    }
-    sysNow = OS_PerformanceCounter();
-    // The first frame of the program measures from itself.
-    if (sysLastFrame == 0) {
-        sysLastFrame = sysNow;
-    }
-}
-
-// Whole milliseconds since the last frame; a counter that went back counts
-// as no time at all.
-uint32_t ElapsedMs() {
-    int64_t ticks = sysNow - sysLastFrame;
-    if (ticks <= 0 || sysTicksPerMs <= 0.0) {
-        return 0;
-    }
-    double ms = (double)ticks / sysTicksPerMs;
-    return ms >= 4294967295.0 ? 4294967295u : (uint32_t)ms;
-}
 
 void TickActiveMode() {
     if (guiActive) {
@@ -83,38 +47,9 @@ void TickActiveMode() {
     }
 }
 
-void DrawActiveMode(bool capture) {
-    if (guiActive) {
-        GUI_Draw();
-    } else if (editActive) {
-        Edit_Draw(capture);
-    } else if (seqActive) {
-        Seq_Draw(capture);
-    } else {
-        G_DrawFrame(capture);
-    }
-}
-
-void CountFrame() {
-    sysRealClock = OS_Milliseconds();
-    if (sysFpsCount == 0) {
-        sysFpsTime = sysRealClock;
-    }
-    if (sysFpsCount >= kFpsFrames) {
-        int64_t elapsed = (int64_t)sysRealClock - (int64_t)sysFpsTime;
-        if (elapsed > 0) {
-            sysFps = (float)((double)sysFpsCount / (double)elapsed * 1000.0);
-        }
-        sysFpsTime = sysRealClock;
-        sysFpsCount = 1;
-    } else {
-        sysFpsCount++;
-    }
-}
-
 void DrawFrame() {
-    CountFrame();
-    DrawActiveMode(false);
+    Sys_CountFrame();
+    Sys_DrawActiveMode(false);
     if (!sysPromo) {
         GL_DrawNotification();
         if (sysDeveloper && sysShowFps) {
@@ -128,22 +63,6 @@ void DrawFrame() {
     }
     OS_GL_SwapBuffers();
     gameFadeLevel = 1.0f;
-}
-
-void PadPause() {
-    if (!Input_PadPauseRequested()) {
-        return;
-    }
-    GUI_Toggle();
-    if (guiActive) {
-        GUI_UpdateHover();
-    } else if (editActive) {
-        Edit_UpdateMouse();
-    } else if (seqActive) {
-        Seq_SetButtonCursor(true);
-    } else if (!sysPaused) {
-        G_PlayerMouseAim(true);
-    }
 }
 
 void FunctionKeys() {
@@ -179,24 +98,24 @@ void FunctionKeys() {
 }  // namespace
 
 void Sys_MainLoop() {
-    UpdateTiming();
+    Sys_BeginPass();
     Input_Update();
     if (guiActive) {
         GUI_Frame();
     }
-    sysFrameMs = ElapsedMs();
+    sysFrameMs = Sys_ElapsedMs();
     TickActiveMode();
     Sys_FrameLimit();
     if (!sysSkipDraw) {
         DrawFrame();
     }
     sysSkipDraw = 0;
-    PadPause();
+    Sys_PadPause();
     FunctionKeys();
     sysSkipSoundUpdate = 0;
 }
 
 void Sys_DrawFrame(bool capture) {
-    DrawActiveMode(capture);
+    Sys_DrawActiveMode(capture);
     GL_EndFrame(capture);
 }

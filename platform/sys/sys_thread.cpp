@@ -48,26 +48,6 @@ bool StartUp() {
     return true;
 }
 
-void Shutdown() {
-    Sys_Printf("Terminating application...");
-    if (vidWindowMode == OS_FULLSCREEN) {
-        OS_ShowCursor(true);
-        OS_RestoreDesktopMode();
-    }
-    if (glStarted) {
-        GL_Shutdown();
-        glStarted = false;
-    }
-    if (soundStarted) {
-        Snd_Shutdown();
-        soundStarted = false;
-    }
-    OS_GL_DeleteContext();
-    sysTerminate = 1;
-    sysQuitRequest = 2;
-    OS_WakeEventLoop();
-}
-
 bool ControlXHeld() {
     return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
 }
@@ -112,5 +92,7 @@ void Sys_InitThread() {
     } else {
         Sys_KillWindow();
     }
-    Shutdown();
+    Sys_ShutdownThread(glStarted, soundStarted);
+    glStarted = false;
+    soundStarted = false;
 }

@@ -22,6 +22,9 @@ int32_t G_SaturateInt(int64_t value);
 // a value beyond the range the range's nearest end. Numbers from files and
 // the arithmetic on them convert through it.
 int32_t G_FloatToInt(float value);
+// A wide integer (a sum or product of numbers from files) kept within the
+// i32 range.
+int32_t G_ClampInt32(int64_t value);
 // A value 0..n (n included); 0 for n = 0.
 int32_t G_RandomInt(int32_t n);
 float G_FlipFloat(float value, bool flag);
@@ -72,6 +75,10 @@ float G_TimeFadeIn(uint32_t t, uint32_t now, uint32_t delay, int32_t length);
 float G_TimeFadeOut(uint32_t t, uint32_t now, uint32_t delay, int32_t length);
 // Whether a time stamp counts as unset for the ramps.
 bool G_TimeUnset(uint32_t t);
+// Whether stamp t lies after now on the wrapping millisecond clock.
+bool G_TimeAhead(uint32_t t, uint32_t now);
+// Milliseconds from now until t, negative once t has passed.
+float G_TimeLeft(uint32_t t, uint32_t now);
 
 // The rotation-table entry of an angle in degrees (any value).
 int32_t G_AngleIndex(float angle);

@@ -43,6 +43,10 @@ int32_t G_FloatToInt(float value) {
     return (int32_t)value;
 }
 
+int32_t G_ClampInt32(int64_t value) {
+    return value > INT32_MAX ? INT32_MAX : (value < INT32_MIN ? INT32_MIN : (int32_t)value);
+}
+
 int32_t G_RandomInt(int32_t n) {
     if (n == 0) {
         return 0;
@@ -124,6 +128,14 @@ void G_SetColor(float* colour, float r, float g, float b) {
 
 bool G_TimeUnset(uint32_t t) {
     return t <= (seqActive ? 10u : 500u);
+}
+
+bool G_TimeAhead(uint32_t t, uint32_t now) {
+    return (int32_t)(t - now) > 0;
+}
+
+float G_TimeLeft(uint32_t t, uint32_t now) {
+    return (float)((int64_t)t - (int64_t)now);
 }
 
 float G_TimeFadeIn(uint32_t t, uint32_t now, uint32_t delay, int32_t length) {

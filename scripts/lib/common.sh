@@ -9,7 +9,7 @@ plixo_packages=(
     libsdl2-dev libfreeimage-dev libvorbis-dev
     libgl-dev libgl1-mesa-dri
     xvfb xauth
-    libx11-dev
+    libx11-dev libxtst-dev
 )
 
 plixo_install_packages() {

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "platform/cfg/cfg.h"
+#include "tests/support/program_fixture.h"
 #include "tests/support/x11_probe.h"
 #include "tests/support/test_support.h"
 
@@ -23,132 +24,9 @@ using ::testing::Not;
 
 namespace {
 
-// Generous: a sanitizer build under a software renderer starts slowly.
-const std::chrono::seconds kPatience(90);
-
-class ProgramE2e : public EngineTest {
+class ProgramE2e : public ProgramFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-        if (!getenv("DISPLAY")) {
-            GTEST_SKIP() << "no display";
-        }
-        fs::copy(PLIXO_SOURCE_DIR "/content", ".", fs::copy_options::recursive);
-        if (fs::exists(PLIXO_BINARY_DIR "/generated")) {
-            fs::copy(PLIXO_BINARY_DIR "/generated", ".",
-                     fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-        }
-    }
-
-    void TearDown() override {
-        if (pid > 0) {
-            kill(pid, SIGKILL);
-            waitpid(pid, nullptr, 0);
-        }
-        EngineTest::TearDown();
-    }
-
-    // Starts the program; the names in withoutEnvironment are unset for it.
-    void Start(const std::vector<std::string>& arguments,
-               const std::vector<std::string>& withoutEnvironment = {}) {
-        pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            setenv("SDL_AUDIODRIVER", "dummy", 1);
-            for (const std::string& name : withoutEnvironment) {
-                unsetenv(name.c_str());
-            }
-            std::vector<char*> argv;
-            std::string program = PLIXO_BINARY_DIR "/plixo2";
-            argv.push_back(program.data());
-            std::vector<std::string> copies = arguments;
-            for (std::string& argument : copies) {
-                argv.push_back(argument.data());
-            }
-            argv.push_back(nullptr);
-            execv(program.c_str(), argv.data());
-            _exit(127);
-        }
-    }
-
-    // Waits for a line of the log; false when the program ended or the
-    // patience ran out first.
-    bool WaitForLogLine(const std::string& line) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& logged : ReadLogLines()) {
-                if (logged == line) {
-                    return true;
-                }
-            }
-            if (Exited()) {
-                return false;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The exit code, or -1 when the program did not end in time.
-    int WaitForExit() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return -1;
-    }
-
-    bool Exited() {
-        if (pid <= 0) {
-            return true;
-        }
-        if (waitpid(pid, &status, WNOHANG) == pid) {
-            pid = -1;
-            return true;
-        }
-        return false;
-    }
-
-    // Presses Control and X through the test hook until the program ends:
-    // a focus change that the window system delivers late would release
-    // the keys of an earlier press.
-    int EndWithControlX() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            kill(pid, SIGUSR1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-        }
-        return -1;
-    }
-
-    // The program's window on the display, 0 when it does not show one in
-    // time.
-    unsigned long WaitForWindow(X11Probe& probe) {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (unsigned long window = probe.WindowOf(pid)) {
-                return window;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return 0;
-    }
-
-    // Starts the program without arguments and waits for its game loop;
-    // its window on the display, 0 when that does not come.
-    unsigned long StartWithWindow(X11Probe& probe, const std::vector<std::string>& arguments = {}) {
-        if (!probe.Connected()) {
-            return 0;
-        }
-        Start(arguments);
-        return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
-    }
+    ProgramE2e() : ProgramFixture("plixo2") {}
 
     // Writes a level, starts the program on it and lets three seconds pass
     // after the load; the program's window, 0 when that does not come.
@@ -161,86 +39,6 @@ protected:
         std::this_thread::sleep_for(std::chrono::seconds(3));
         return window;
     }
-
-    // Whether a screenshot file appears before the patience runs out.
-    bool WaitForScreenshot() {
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (fs::exists("user/screens") && !fs::is_empty("user/screens")) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
-    }
-
-    // The screenshots written so far, oldest first.
-    std::vector<std::string> Screenshots() {
-        std::vector<std::string> names;
-        if (fs::exists("user/screens")) {
-            for (const fs::directory_entry& entry : fs::directory_iterator("user/screens")) {
-                // Only finished files: they are written under another name
-                // and renamed once whole.
-                if (entry.path().extension() == ".tga") {
-                    names.push_back(entry.path().string());
-                }
-            }
-        }
-        std::sort(names.begin(), names.end());
-        return names;
-    }
-
-    // Taps F12 and waits for the new screenshot to be written whole; its
-    // name, empty when none came.
-    std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
-        size_t before = Screenshots().size();
-        probe.TapKey(window, "F12");
-        auto deadline = std::chrono::steady_clock::now() + kPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            std::vector<std::string> names = Screenshots();
-            if (names.size() > before) {
-                return names.back();
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return "";
-    }
-
-    // The share of pixels that differ clearly between two screenshots of
-    // the same size (uncompressed Targa), 1 when they cannot be compared.
-    static double DifferentShare(const std::string& a, const std::string& b) {
-        std::string pa = ReadTextFile(a);
-        std::string pb = ReadTextFile(b);
-        if (pa.size() != pb.size() || pa.size() < 18) {
-            return 1.0;
-        }
-        size_t start = 18 + (unsigned char)pa[0];
-        size_t pixels = 0, different = 0;
-        for (size_t k = start; k + 2 < pa.size() - 26; k += 3, pixels++) {
-            for (int c = 0; c < 3; c++) {
-                if (abs((int)(unsigned char)pa[k + c] - (int)(unsigned char)pb[k + c]) > 24) {
-                    different++;
-                    break;
-                }
-            }
-        }
-        return pixels ? (double)different / (double)pixels : 1.0;
-    }
-
-    // Whether the lines appear in the log in this order.
-    void ExpectInOrder(const std::vector<std::string>& lines) {
-        std::vector<std::string> log = ReadLogLines();
-        size_t at = 0;
-        for (const std::string& line : lines) {
-            while (at < log.size() && log[at].find(line) == std::string::npos) {
-                at++;
-            }
-            EXPECT_LT(at, log.size()) << "missing or out of order: " << line << "\n" << ReadLog();
-        }
-    }
-
-    pid_t pid = -1;
-    int status = 0;
 };
 
 TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
@@ -436,6 +234,93 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     EXPECT_GT(moved, idle * 4.0);
 }
 
+TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
+    // The start point at (200, 0) puts the editor's view at (200, 400):
+    // the lamp at (400, 140) shows at (600, 540) on the virtual screen.
+    const std::string level = "plixo2/script/maps/Edit.map";
+    const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                                 "LINEDEF 0 0 1200 0 0 street\n"
+                                 "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n";
+    WriteTextFile(level, original);
+    X11Probe probe;
+    // At this mouse speed one unit of motion moves the editor's pointer one
+    // unit (half a unit while the button is held).
+    unsigned long window =
+        StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", "Edit"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    probe.Focus(window);
+    auto waitForCount = [&](const std::string& line, int count) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return LogLineCount(line) >= count;
+    };
+    // Gives the game a few frames to take what was sent.
+    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+
+    // F6 in the game enters developer mode, which reloads the level; the
+    // first frames of a level take no keys, so it is pressed until taken.
+    auto tapUntil = [&](const char* key, const std::string& line, int count) {
+        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
+            probe.TapKey(window, key);
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return LogLineCount(line) >= count;
+    };
+    ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 2)) << ReadLog();
+    settle();
+    // The pointer into the lower left corner on the properties page, where
+    // the view does not scroll, then to the lamp in the object mode.
+    probe.TapKey(window, "F3");
+    settle();
+    probe.MovePointer(-2000, 2000);
+    settle();
+    probe.TapKey(window, "F1");
+    settle();
+    probe.MovePointer(600, -540);
+    settle();
+    probe.PointerButton(1, true);
+    settle();
+    probe.MovePointer(64, 0);
+    settle();
+    probe.PointerButton(1, false);
+    settle();
+    probe.SendKey(window, "Control_L", true);
+    probe.TapKey(window, "s");
+    probe.SendKey(window, "Control_L", false);
+    ASSERT_TRUE(WaitForLogLine("\t- Writing level Edit")) << ReadLog();
+    // The line comes before the file, which replaces the old one once whole.
+    std::string saved = original;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (saved == original && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        saved = ReadTextFile(level);
+    }
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET lamp 432 144 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\n"));
+
+    // Leaving plays the level; entering again reloads it.
+    ASSERT_TRUE(tapUntil("F6", "Ending Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 3)) << ReadLog();
+    ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 2)) << ReadLog();
+    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 4)) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+
+    EXPECT_EQ(LogLineCount("Starting Developer Mode..."), 2);
+    EXPECT_EQ(LogLineCount("Ending Developer Mode..."), 1);
+    ExpectInOrder({"Starting Developer Mode...", "\t- Loading level Edit", "\t- Writing level Edit",
+                   "Ending Developer Mode...", "Starting new game...", "\t- Loading level Edit",
+                   "Starting Developer Mode...", "\t- Loading level Edit"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
 }  // namespace
 
 namespace {
@@ -480,7 +365,7 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
-    auto deadline = std::chrono::steady_clock::now() + kPatience;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (std::chrono::steady_clock::now() < deadline && counts.blue < 40) {
         fs::remove_all("user/screens");
         probe.TapKey(window, "F12");

@@ -1,3 +1,10 @@
 set(TEST_EDITOR_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/edit_buttons_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_entity_facing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_pointer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_state_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_text_field_gl_test.cpp
 )

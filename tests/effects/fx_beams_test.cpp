@@ -64,13 +64,13 @@ TEST_F(BeamTest, ABeamWithAMaterialHitsItsEndOnceWhenItEnds) {
     AddPlainBeam(100.0f, 0.0f, 20.0f, 10.0f, 0, 100, 0);
     AddPlainBeam(0.0f, 0.0f, 20.0f, 10.0f, 0, 100);
     FX_DrawBeams();
-    EXPECT_EQ(CountMarks("G_RadiusDamage"), 0);
+    EXPECT_EQ(CountRuns("G_RadiusDamage"), 0);
     Advance(100);
     for (int32_t frame = 0; frame < 3; frame++) {
         FX_DrawBeams();
     }
     EXPECT_EQ(numFxBeams, 0);
-    std::vector<DrawCall> hits = DrawRecorder::Find("G_RadiusDamage");
+    std::vector<DrawCall> hits = GeneratorRecorder::Find("G_RadiusDamage");
     ASSERT_EQ(hits.size(), 1u);
     EXPECT_EQ(hits[0].args[0], 20.0);
     EXPECT_EQ(hits[0].args[1], 10.0);

@@ -140,12 +140,61 @@ TEST_F(EntityEventTest, WeakLiquidEffectsJetAndStrongOnesBurst) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         int32_t def = AddEffectDefinition(c.line, 8, 8);
         ParseEffects(def, {c.line});
         FX_EntityEvent(At(def), def, 0, 0.0f, 0.0f, FX_EVENT_TOGGLE, 0);
-        EXPECT_EQ(CountMarks("FX_Liquid") + CountMarks("FX_LiquidBurst"), 1);
-        EXPECT_EQ(CountMarks(c.generator), 1);
+        EXPECT_EQ(CountRuns("FX_Liquid") + CountRuns("FX_LiquidBurst"), 1);
+        EXPECT_EQ(CountRuns(c.generator), 1);
+    }
+}
+
+TEST_F(EntityEventTest, EachTypeRunsItsGeneratorWithTheScalesOfTheEntity) {
+    // A 32 x 32 body: scale2 = 2 x 32 x 64 / 2048 = 2; a splash radius of
+    // 50: scale1 = 0.5. Arguments with the point first.
+    struct Case {
+        const char* line;
+        int32_t event;
+        const char* generator;
+        std::vector<double> args;
+    } cases[] = {
+        {"EFFECT GIB EXPLOSION", FX_EVENT_GIB, "FX_Explosion", {100, 50, 0.5}},
+        {"EFFECT GIB EXPLOSION 0 0 250", FX_EVENT_GIB, "FX_Explosion", {100, 50, 2.5}},
+        {"EFFECT DYING EXPLOSION", FX_EVENT_DYING, "FX_Explosion", {100, 50, 1.0}},
+        {"EFFECT GIB EXPLOSION_PLASMA", FX_EVENT_GIB, "FX_ExplosionPlasma", {100, 50, 0, 0, 0, 0.5, 1, 1, 1}},
+        {"EFFECT GIB EXPLOSION_PUSH", FX_EVENT_GIB, "FX_ExplosionPlasma", {100, 50, 0, 0, 0, 0.5, 0, 0, 0}},
+        {"EFFECT GIB BULLET", FX_EVENT_GIB, "FX_BulletImpact", {102, 50, 0, 0, 0, 1}},
+        {"EFFECT GIB DEBRIS_CONCRETE", FX_EVENT_GIB, "FX_DebrisConcrete", {100, 50, 2, 1, 1}},
+        {"EFFECT GIB DEBRIS_GLASS", FX_EVENT_GIB, "FX_DebrisGlass", {100, 50, 2, 0, 1}},
+        {"EFFECT GIB DEBRIS_METAL", FX_EVENT_GIB, "FX_DebrisMetal", {100, 50, 2, 1, 1}},
+        {"EFFECT GIB FLASH", FX_EVENT_GIB, "FX_Flash", {100, 50, 2}},
+        {"EFFECT GIB GORE_BLOOD", FX_EVENT_GIB, "FX_GoreBlood", {100, 50, 2, 1, 0}},
+        {"EFFECT GIB GORE_GIBS", FX_EVENT_GIB, "FX_GoreGibs", {100, 50, 2, 1}},
+        {"EFFECT GIB LEAVES", FX_EVENT_GIB, "FX_Leaves", {100, 50, 2}},
+        {"EFFECT GIB LIQUID_MUD", FX_EVENT_GIB, "FX_LiquidBurst", {100, 50, 2, 1}},
+        {"EFFECT GIB PAPER", FX_EVENT_GIB, "FX_Paper", {100, 50, 2}},
+        {"EFFECT GIB SMOKE", FX_EVENT_GIB, "FX_Smoke", {100, 50, 0.8}},
+        {"EFFECT GIB SMOKE 0 0 50", FX_EVENT_GIB, "FX_Smoke", {100, 50, 0.2}},
+        {"EFFECT GIB SPARKS", FX_EVENT_GIB, "FX_Sparks", {100, 50, 1, 1, 0}},
+        {"EFFECT GIB IMPACT", FX_EVENT_GIB, "FX_Impact", {100, 50, 0, 0}},
+        {"EFFECT GIB TELEIN", FX_EVENT_GIB, "FX_Teleport", {100, 50, 1, 2, 1}},
+        {"EFFECT GIB TELEOUT 4 -3", FX_EVENT_GIB, "FX_Teleport", {104, 47, 0, 2, 1}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        int32_t def = AddEffectDefinition("body", 32, 32);
+        entityTemplates[def].splashRadius = 50;
+        ParseEffects(def, {c.line});
+        GeneratorRecorder::Clear();
+        FX_EntityEvent(At(def), def, 0, 100.0f, 50.0f, c.event, 1);
+        // The water surfaces within the splash radius come first.
+        const std::vector<DrawCall>& calls = GeneratorRecorder::Calls();
+        ASSERT_EQ(calls.size(), 2u);
+        EXPECT_EQ(calls[0].name, "FX_SplashWater");
+        EXPECT_EQ(calls[1].name, c.generator);
+        for (size_t k = 0; k < c.args.size(); k++) {
+            EXPECT_NEAR(calls[1].args[k], c.args[k], 1e-5) << k;
+        }
     }
 }
 
@@ -274,19 +323,19 @@ TEST_F(EntityEventTest, ASplashRadiusRipplesTheWaterOfTheColumn) {
 TEST_F(EntityEventTest, SurfaceImpactsByMaterial) {
     // Material 7 plays nothing but still hits what lies at the point.
     FX_SurfaceImpact(0, 5.0f, 6.0f, 0.0f, 7, false);
-    EXPECT_EQ(CountMarks("G_RadiusDamage"), 1);
-    EXPECT_EQ(CountMarks("FX_BulletImpact"), 0);
+    EXPECT_EQ(CountRuns("G_RadiusDamage"), 1);
+    EXPECT_EQ(CountRuns("FX_BulletImpact"), 0);
     // Below 0 nothing at all.
-    DrawRecorder::Clear();
+    GeneratorRecorder::Clear();
     FX_SurfaceImpact(0, 5.0f, 6.0f, 0.0f, -1, false);
-    EXPECT_TRUE(DrawRecorder::Calls().empty());
+    EXPECT_TRUE(GeneratorRecorder::Calls().empty());
     const char* expected[] = {nullptr, "FX_BulletImpact", "FX_BulletImpact", "FX_BulletImpact", "FX_BulletImpact",
                               "FX_ShieldImpact"};
     for (int32_t material = 1; material <= 5; material++) {
-        DrawRecorder::Clear();
+        GeneratorRecorder::Clear();
         FX_SurfaceImpact(-1, 5.0f, 6.0f, 0.0f, material, false);
-        EXPECT_EQ(CountMarks(expected[material]), 1) << material;
-        EXPECT_EQ(CountMarks("G_RadiusDamage"), 1);
+        EXPECT_EQ(CountRuns(expected[material]), 1) << material;
+        EXPECT_EQ(CountRuns("G_RadiusDamage"), 1);
     }
 }
 
@@ -304,11 +353,11 @@ TEST_F(EntityEventTest, SparkleOdorsMakeNothingUnderWater) {
     FX_OdorParticle(0.0f, 0.0f, ODOR_SPARKLE);
     EXPECT_EQ(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
     // Rain and unknown kinds do nothing either.
-    DrawRecorder::Clear();
+    GeneratorRecorder::Clear();
     FX_OdorParticle(0.0f, 0.0f, ODOR_RAIN);
     FX_OdorParticle(0.0f, 0.0f, 9);
     FX_OdorParticle(0.0f, 0.0f, -1);
-    EXPECT_TRUE(DrawRecorder::Calls().empty());
+    EXPECT_TRUE(GeneratorRecorder::Calls().empty());
 }
 
 TEST_F(EntityEventTest, TheRandomHelperGivesNothingForAnEmptyRange) {

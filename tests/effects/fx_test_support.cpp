@@ -14,6 +14,7 @@
 
 void EffectsTest::SetUp() {
     RenderTest::SetUp();
+    GeneratorRecorder::Install();
     GL_BuildRotationTable();
     for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
         ImageRecord& image = fxTextures[i];
@@ -36,6 +37,11 @@ void EffectsTest::SetUp() {
     themeWindStep = {0.0f, 0.0f};
     // The light and flash lists of the view start empty, as a view does.
     numFxLights = numFxFlashes = 0;
+}
+
+void EffectsTest::TearDown() {
+    GeneratorRecorder::Remove();
+    RenderTest::TearDown();
 }
 
 Particle EffectsTest::MakeParticle(int32_t kind, float x, float y, uint32_t lifetime) {
@@ -71,8 +77,8 @@ std::vector<DrawCall> EffectsTest::StripsOf(int32_t slot) {
     return found;
 }
 
-int32_t EffectsTest::CountMarks(const std::string& name) {
-    return (int32_t)DrawRecorder::Find(name).size();
+int32_t EffectsTest::CountRuns(const std::string& name) {
+    return (int32_t)GeneratorRecorder::Find(name).size();
 }
 
 int32_t EffectsTest::AddEffectDefinition(const char* name, float width, float height) {

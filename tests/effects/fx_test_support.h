@@ -1,4 +1,5 @@
-// A fixture for the effect tests: the recording draw layer, a camera at
+// A fixture for the effect tests: the recording draw layer and generator
+// recorder (the generators still run), a camera at
 // the origin with both clocks at 10 s, frames of 10 ms, plain gravity, and
 // effect textures that look loaded (64 x 64, texture name 100 + slot) so
 // the drawing can be read back without a display.
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "effects/effects.h"
+#include "tests/effects/fx_generator_recorder.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/render/render_test_support.h"
 
@@ -21,6 +23,7 @@ struct Spawned {
 class EffectsTest : public RenderTest {
 protected:
     void SetUp() override;
+    void TearDown() override;
 
     // A particle record at the point as a generator fills it.
     static Particle MakeParticle(int32_t kind, float x, float y, uint32_t lifetime);
@@ -30,8 +33,8 @@ protected:
     static int32_t AddWater(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax);
     // The recorded strips drawn with the effect texture of a slot.
     static std::vector<DrawCall> StripsOf(int32_t slot);
-    // The recorded marks of a generator.
-    static int32_t CountMarks(const std::string& name);
+    // The recorded runs of a generator through the dispatch's table.
+    static int32_t CountRuns(const std::string& name);
     // A definition with a cleared effect list and a template of the size.
     static int32_t AddEffectDefinition(const char* name, float width, float height);
     // Reads EFFECT lines into a definition as the entity loader would.

@@ -1,5 +1,6 @@
 set(TEST_EFFECTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fx_test_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_generator_recorder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_particles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_explosions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_beams_test.cpp

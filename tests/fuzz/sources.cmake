@@ -4,6 +4,7 @@ set(FUZZ_TARGETS
     config
     defs
     entity
+    first_level
     guistr
     guitext
     level

@@ -2,13 +2,17 @@
 // charge, bursts, fire sounds and the refusals of bad slots.
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <functional>
 #include <vector>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
+#include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/game/weapon_test_support.h"
@@ -33,6 +37,16 @@ protected:
             out.push_back(AddTargetAt(0, 0, a, 200));
         }
         return out;
+    }
+
+    // Player 1 as a 10 x 30 hero with 100 health.
+    static void AddHero() {
+        Entity hero = G_DefaultEntity();
+        hero.health = 100;
+        hero.width = 10;
+        hero.height = 30;
+        hero.damageMode = TAKEDAMAGE_SURFACE;
+        players[0] = entityTemplates[AddTestDefinition("hero", AI_USER, hero)];
     }
 
     // Angles of the entities launched after index first.
@@ -201,6 +215,51 @@ TEST_F(FireTest, EntityMultishotFansAroundItsAim) {
     }
 }
 
+TEST_F(FireTest, AnEntitysHitscanShotFliesAlongItsAimWhicheverWayItFaces) {
+    // An entity's aim is an absolute direction; a shot past straight up or
+    // down goes on the far side, it does not swing round by 180 degrees.
+    struct Case {
+        const char* what;
+        uint8_t facing;
+        bool keepFace;
+        float aim;
+        int32_t multishot;
+    } cases[] = {
+        {"right, level", 0, false, 0.0f, 1},
+        {"right, past straight down", 0, false, -95.0f, 1},
+        {"right, a fan across straight down", 0, false, -88.0f, 3},
+        {"right, past straight up", 0, false, 95.0f, 1},
+        {"left, level", 1, false, 180.0f, 1},
+        {"left, down and back", 1, false, -100.0f, 1},
+        {"left, aiming up the other way", 1, false, 60.0f, 1},
+        {"left and kept, aiming down the other way", 1, true, -85.0f, 1},
+    };
+    int32_t bolt = AddFireDef("bolt", false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        int32_t s = AddShooter(-2, 0, -1);
+        int32_t def = entities[s].def;
+        entityDefs[def].missileDef = bolt;
+        entityDefs[def].values[DV_MULTISHOT] = c.multishot;
+        entityDefs[def].flags[DF_AI_KEEPFACE] = c.keepFace ? 1 : 0;
+        entities[s].attackKind = AI_FIRE;
+        entities[s].facing = c.facing;
+        entities[s].angle = c.aim;
+        std::vector<int32_t> aimed, opposite;
+        for (int32_t k = 0; k < c.multishot; k++) {
+            float a = c.aim - 2.0f * (float)(c.multishot - 1) + 6.0f * (float)k;
+            aimed.push_back(AddTargetAt(-2, 0, a, 200));
+            opposite.push_back(AddTargetAt(-2, 0, a + 180.0f, 200));
+        }
+        G_EntityAttack(s);
+        for (int32_t k = 0; k < c.multishot; k++) {
+            EXPECT_TRUE(WasShot(aimed[k])) << k;
+            EXPECT_FALSE(WasShot(opposite[k])) << k;
+        }
+    }
+}
+
 TEST_F(FireTest, AnArmedEntityFiresItsMissileLevelAndAGrenadierNeverFiresIt) {
     int32_t rocket = AddFireDef("rocket", true);
     int32_t gun = AddFireDef("gun", false);
@@ -298,17 +357,200 @@ TEST_F(FireTest, TheMuzzleSitsAtTheWeaponOffsetMirroredByTheFacing) {
     EXPECT_NEAR(own.y, 50.0f, 0.01f);
 }
 
+TEST_F(FireTest, TheOriginStandsAtTheWeaponOffsetsAndMovesOutAlongTheAim) {
+    struct Case {
+        const char* what;
+        int32_t forward, side;  // WEAPON_MISSILE
+        int32_t alterX, alterY;  // WEAPON_ALTER
+        int32_t radius;          // MISSILE_OFFSETRADIUS
+        int32_t waddle;          // MISSILE_OFFSETWADDLE
+        uint8_t facing;
+        bool second, wall;
+        float x, y;
+    } cases[] = {
+        {"at the shooter", 0, 0, 0, 0, 0, 0, 0, false, false, 0, 0},
+        {"WEAPON_MISSILE forward and up", 10, 4, 0, 0, 0, 0, 0, false, false, 10, 4},
+        {"mirrored with the facing", 10, 4, 0, 0, 0, 0, 1, false, false, -10, 4},
+        {"WEAPON_ALTER against the facing", 0, 0, 6, 2, 0, 0, 1, false, false, -6, 2},
+        {"the second gun 9 ahead and 5 up", 0, 0, 0, 0, 0, 0, 0, true, false, 9, 5},
+        {"a radius inside the body", 0, 0, 0, 0, 5, 0, 0, false, false, 5, 0},
+        {"a radius beyond the body", 0, 0, 0, 0, 20, 0, 0, false, false, 20, 0},
+        // The ray of twice the shot's width plus the radius meets the wall
+        // at 12: the shot starts 2 short of it.
+        {"a wall in the way", 0, 0, 0, 0, 20, 0, 0, false, true, 10, 0},
+        {"a waddle sways across the aim", 0, 0, 0, 0, 0, 10, 0, false, false, 0,
+         10.0f * sinf(10000.0f * 0.1f)},
+    };
+    int32_t rocket = AddFireDef("rocket", true);
+    SetWeapon(2, rocket);
+    Map_MakeLinedef(&mapLinedefs[0], 12, -50, 12, 50, true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numMapLinedefs = c.wall ? 1 : 0;
+        ListTestLinedefs();
+        numEntities = 0;
+        EntityDef& d = entityDefs[rocket];
+        d.offsets[DO_WEAPON_MISSILE][0] = c.forward;
+        d.offsets[DO_WEAPON_MISSILE][1] = c.side;
+        d.offsets[DO_WEAPON_ALTER][0] = c.alterX;
+        d.offsets[DO_WEAPON_ALTER][1] = c.alterY;
+        d.values[DV_MISSILE_OFFSETRADIUS] = c.radius;
+        d.values[DV_MISSILE_OFFSETWADDLE] = c.waddle;
+        int32_t s = AddShooter(0, 0, 2);
+        entities[s].facing = c.facing;
+        G_FireWeapon(s, 2, 0, c.second, false);
+        ASSERT_EQ(numEntities, 2);
+        EXPECT_NEAR(entities[1].x, c.x, 1e-3);
+        EXPECT_NEAR(entities[1].y, c.y, 1e-3);
+    }
+}
+
+TEST_F(FireTest, AThrownWalkerIsLobbedUpwardOnEitherSide) {
+    int32_t grenade = AddFireDef("grenade", true);
+    entityTemplates[grenade].moveType = MOVE_WALK;
+    SetWeapon(3, grenade);
+    // 25 degrees at a level aim, less the steeper the aim.
+    const float cases[][3] = {{0, 0, 25}, {0, 1, -205}, {45, 0, 57.5f}};
+    for (const auto& c : cases) {
+        numEntities = 0;
+        int32_t s = AddShooter(0, 0, 3);
+        entities[s].angle = c[0];
+        entities[s].facing = (uint8_t)c[1];
+        G_FireWeapon(s, 3, 0, false, false);
+        ASSERT_EQ(numEntities, 2);
+        EXPECT_FLOAT_EQ(LaunchAngle(1), c[2]) << c[0] << " " << c[1];
+    }
+}
+
+TEST_F(FireTest, ABoostPushesTheShooterInsteadOfFiring) {
+    int32_t boost = AddFireDef("boost", true);
+    entityDefs[boost].flags[DF_SPECIAL_BOOST] = 1;
+    SetWeapon(4, boost);
+    struct Case {
+        uint8_t facing;
+        bool noFace;
+        float velocity;
+    } cases[] = {{0, false, 2.0f}, {1, false, -2.0f}, {1, true, 2.0f}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t s = AddShooter(0, 0, 4);
+        entities[s].facing = c.facing;
+        entityDefs[entities[s].def].flags[DF_FX_NOFACE] = c.noFace ? 1 : 0;
+        G_FireWeapon(s, 4, 0, false, false);
+        EXPECT_EQ(numEntities, 1);
+        EXPECT_FLOAT_EQ(entities[s].velocityX, c.velocity);
+    }
+    entityDefs[entities[0].def].flags[DF_FX_NOFACE] = 0;
+}
+
+// A player holding the test guns.
+class PlayerFireTest : public FireTest {
+protected:
+    void SetUp() override {
+        FireTest::SetUp();
+        AddHero();
+        gun = AddFireDef("gun", false);
+        SetWeapon(1, gun);
+        players[0].weaponSlot = 1;
+    }
+
+    int32_t gun = 0;
+};
+
+TEST_F(PlayerFireTest, APullSetsTheRefireAttackAndRecoilTimers) {
+    struct Case {
+        const char* what;
+        std::function<void(Entity&, EntityDef&)> prep;
+        bool second;
+        // Milliseconds ahead of the clocks, 0 for a timer left alone.
+        uint32_t first, refire, attackEnd, firing, firing2;
+    } cases[] = {
+        // A recoil of 0.75 of the interval, at least 300 ms.
+        {"the first gun", [](Entity&, EntityDef&) {}, false, 200, 200, 200, 300, 0},
+        {"a free load refires sooner", [](Entity& p, EntityDef&) { p.freeLoad = 1; }, false, 150, 200, 200, 300, 0},
+        {"the second gun only recoils", [](Entity&, EntityDef&) {}, true, 0, 0, 0, 0, 300},
+        {"a charged summons keeps its attack end",
+         [](Entity&, EntityDef& g) {
+             g.flags[DF_AI_SUMMON] = 1;
+             g.values[DV_CHARGE] = 500;
+         },
+         false, 200, 200, 0, 300, 0},
+        {"a slow gun recoils at most a second", [](Entity&, EntityDef& g) { g.attackInterval = 2000; }, false, 2000,
+         2000, 2000, 1000, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity& p = players[0];
+        for (uint32_t& t : p.timers) {
+            t = 0;
+        }
+        p.freeLoad = 0;
+        EntityDef& g = entityDefs[gun];
+        g.flags[DF_AI_SUMMON] = 0;
+        g.values[DV_CHARGE] = 0;
+        g.attackInterval = 200;
+        c.prep(p, g);
+        // A charge already run: the pull fires.
+        G_FireWeapon(ENTITY_PLAYER1, 1, 0, c.second, true);
+        auto ahead = [](uint32_t t) { return t == 0 ? 0u : t - gameClocks[2]; };
+        EXPECT_EQ(ahead(p.timers[TIMER_FIRST]), c.first);
+        EXPECT_EQ(ahead(p.timers[TIMER_REFIRE]), c.refire);
+        EXPECT_EQ(ahead(p.timers[TIMER_ATTACK_END]), c.attackEnd);
+        EXPECT_EQ(ahead(p.timers[TIMER_FIRING]), c.firing);
+        EXPECT_EQ(ahead(p.timers[TIMER_FIRING2]), c.firing2);
+    }
+}
+
+TEST_F(PlayerFireTest, APullSpendsTheSlotsAmmunitionAndCountsTheShot) {
+    struct Case {
+        const char* what;
+        int32_t ammoSpend;
+        bool highrof, all, otherSlot;
+        int32_t ammoLeft, shotsCounted;
+    } cases[] = {
+        {"one round", 1, false, false, false, 4, 1},
+        {"two rounds a shot", 2, false, false, false, 3, 1},
+        {"a fast gun spends one more", 1, true, false, false, 3, 2},
+        {"AI_AMMO_ALL spends everything", 1, false, true, false, 0, 1},
+        {"a gun that spends nothing", 0, false, false, false, 5, 0},
+        {"a slot not in hand spends nothing", 1, false, false, true, 5, 1},
+    };
+    sysChallengesOn = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity& p = players[0];
+        p.ammo[1] = 5;
+        p.weaponSlot = c.otherSlot ? 2 : 1;
+        entityTemplates[gun].ammoSpend = c.ammoSpend;
+        entityDefs[gun].flags[DF_HIGHROF] = c.highrof ? 1 : 0;
+        entityDefs[gun].flags[DF_AI_AMMO_ALL] = c.all ? 1 : 0;
+        challengeShotsFired = 0;
+        G_FireWeapon(ENTITY_PLAYER1, 1, 0, false, false);
+        EXPECT_EQ(p.ammo[1], c.ammoLeft);
+        EXPECT_EQ(challengeShotsFired, c.shotsCounted);
+    }
+    sysChallengesOn = 0;
+}
+
+TEST_F(PlayerFireTest, TheWeaponCounterRunsLongerOnHarderSkills) {
+    entityDefs[gun].values[DV_AI_WEAPON_COUNTER] = 1000;
+    const uint32_t lengths[] = {500, 1000, 2000, 2000};
+    for (int32_t skill = 0; skill < 4; skill++) {
+        gameSkill = skill;
+        playerStates[0].showCounters = 0;
+        players[0].ammo[1] = 5;
+        G_FireWeapon(ENTITY_PLAYER1, 1, 0, false, false);
+        EXPECT_EQ(gameTimerEnd, gameClocks[2] + lengths[skill]) << skill;
+        EXPECT_EQ(playerStates[0].showCounters, 1) << skill;
+    }
+    gameSkill = 1;
+}
+
 class BlowTest : public FireTest {
 protected:
     void SetUp() override {
         FireTest::SetUp();
-        Entity hero = G_DefaultEntity();
-        hero.health = 100;
-        hero.width = 10;
-        hero.height = 30;
-        hero.damageMode = TAKEDAMAGE_SURFACE;
-        int32_t heroDef = AddTestDefinition("hero", AI_USER, hero);
-        players[0] = entityTemplates[heroDef];
+        AddHero();
         Entity mine = G_DefaultEntity();
         mine.width = 6;
         mine.height = 6;
@@ -399,9 +641,54 @@ protected:
         return n;
     }
 
+    // Channels that are playing something.
+    int Busy() {
+        int n = 0;
+        for (const SoundChannel& channel : sndChannels) {
+            n += Snd_ChannelPlaying(channel.channel) ? 1 : 0;
+        }
+        return n;
+    }
+
     int32_t bang = -1;
     int32_t hum = -1;
 };
+
+TEST_F(FireSoundTest, ASoundSlotHoldsAnIndexOrADynamicSampleAndPlaysWhatIsLoaded) {
+    int32_t def = AddFireDef("bolt", false);
+    EntityDef& d = entityDefs[def];
+    struct Case {
+        int32_t slot;
+        int32_t index;
+        uint8_t dynamic;
+        bool holds;
+    } cases[] = {
+        {S_ATTACK, -1, 0, false},
+        {S_ATTACK, bang, 0, true},
+        // A dynamic sample counts before the level has loaded it.
+        {S_ATTACK, -1, 1, true},
+        {S_DIE, 0, 1, true},
+        {-1, bang, 0, false},
+        {ENTITY_SOUND_SLOTS, bang, 0, false},
+    };
+    for (const Case& c : cases) {
+        if (c.slot >= 0 && c.slot < ENTITY_SOUND_SLOTS) {
+            d.sampleIndexes[c.slot] = c.index;
+            d.sampleDynamic[c.slot] = c.dynamic;
+        }
+        EXPECT_EQ(G_DefHasSound(d, c.slot), c.holds) << c.slot << " " << c.index << " " << (int)c.dynamic;
+    }
+    // Only the loaded sample sounds; the unloaded dynamic one stays quiet.
+    d.sampleIndexes[S_ATTACK] = bang;
+    d.sampleDynamic[S_ATTACK] = 0;
+    G_PlayDefSound(d, S_ATTACK, {0.0f, 0.0f});
+    EXPECT_EQ(Plays(bang), 1);
+    int busy = Busy();
+    d.sampleIndexes[S_ATTACK] = -1;
+    d.sampleDynamic[S_ATTACK] = 1;
+    G_PlayDefSound(d, S_ATTACK, {0.0f, 0.0f});
+    EXPECT_EQ(Busy(), busy);
+}
 
 TEST_F(FireSoundTest, ASoundOnFirstBurstSoundsOncePerBurst) {
     int32_t rocket = AddFireDef("rocket", true);

@@ -208,8 +208,12 @@ std::vector<std::string> Names(const std::vector<std::string>& skip) {
 }
 
 std::vector<DrawCall> Find(const std::string& name) {
+    return FindIn(calls, name);
+}
+
+std::vector<DrawCall> FindIn(const std::vector<DrawCall>& record, const std::string& name) {
     std::vector<DrawCall> found;
-    for (const DrawCall& call : calls) {
+    for (const DrawCall& call : record) {
         if (call.name == name) {
             found.push_back(call);
         }

@@ -22,4 +22,6 @@ const std::vector<DrawCall>& Calls();
 std::vector<std::string> Names(const std::vector<std::string>& skip = {});
 // The calls of one name.
 std::vector<DrawCall> Find(const std::string& name);
+// The calls of one name in a record of calls.
+std::vector<DrawCall> FindIn(const std::vector<DrawCall>& record, const std::string& name);
 }  // namespace DrawRecorder

@@ -20,96 +20,25 @@
 #include "platform/text/text.h"
 #include "render/draw.h"
 #include "render/render.h"
+#include "tests/render/entity_draw_fixture.h"
 #include "tests/render/render_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
 
-constexpr uint32_t kNow = 10000;
-constexpr double kFirstFrame = 101.0;  // texture of frame 0 of the test sprite
-
-typedef std::vector<std::pair<std::string, int32_t>> Vars;
-
-class EntityDrawTest : public RenderTest {
-protected:
-    void SetUp() override {
-        RenderTest::SetUp();
-        GL_BuildRotationTable();
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = kNow;
-        sysRealClock = kNow;
-        fxFlicker = 1.0f;
-        // A four-frame sprite and an empty one in the per-level table.
-        SpriteRecord& sprite = glDynamicSprites[0];
-        sprite = {};
-        Str_Copy(sprite.name, "test/body", sizeof(sprite.name));
-        sprite.numFrames = 4;
-        for (int32_t f = 0; f < 4; f++) {
-            sprite.frames[f].texture = (uint32_t)(kFirstFrame + f);
-        }
-        glDynamicSprites[1] = {};
-        numGlDynamicSprites = 2;
-        baseDefs = numEntityDefs;
-    }
-
-    int32_t baseDefs = 0;
-
-    // A definition of one sprite (relocated by 3, 4) with the variables
-    // given, read through the definition parser.
-    static int32_t Define(int32_t thinkKind, const Vars& vars, int32_t spriteIndex = 0,
-                          const char* animType = "NONE") {
-        int32_t index = numEntityDefs;
-        G_ClearEntityDef(index);
-        EntityDef& d = entityDefs[index];
-        Str_Copy(d.name, "part", sizeof(d.name));
-        d.thinkKind = thinkKind;
-        d.clockIndex = thinkKind == AI_USER ? 2 : 1;
-        Entity tmpl = G_DefaultEntity();
-        tmpl.width = tmpl.height = 16.0f;
-        tmpl.health = 10;
-        tmpl = G_ParseSprite(tmpl, "DYNAMIC", 0, animType, 3, 4, "test/body");
-        for (const auto& var : vars) {
-            tmpl = G_ParseSpriteVar(tmpl, var.first.c_str(), 0, var.second);
-        }
-        d.spriteIndexes[0] = spriteIndex;
-        entityTemplates[index] = tmpl;
-        entityTemplates[index].def = index;
-        numEntityDefs++;
-        return index;
-    }
-
-    static Entity At(int32_t def, float x, float y) {
-        Entity e = entityTemplates[def];
-        e.x = x;
-        e.y = y;
-        return e;
-    }
-
-    static std::vector<DrawCall> Sprites() {
-        return DrawRecorder::Find("sprite");
-    }
-};
-
 // ---------------------------------------------------------------------------
 // The sprite loop
 // ---------------------------------------------------------------------------
 
-struct SpriteCase {
-    const char* name;
-    Vars vars;
-    std::function<void(Entity&)> setup;
-    bool drawn;
-    double frame, x, y, angle, alpha, flip;
-};
-
 TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
-    auto none = [](Entity&) {};
-    auto facingLeft = [](Entity& e) { e.facing = 1; };
+    auto none = [](Entity&, EntityDef&) {};
+    auto facingLeft = [](Entity& e, EntityDef&) { e.facing = 1; };
     auto switchedAgo = [](uint32_t ms) {
-        return [ms](Entity& e) { e.timers[TIMER_SWITCH] = kNow - ms; };
+        return [ms](Entity& e, EntityDef&) { e.timers[TIMER_SWITCH] = kNow - ms; };
     };
-    auto off = [](Entity& e) { e.hidden = 1; };
-    const SpriteCase cases[] = {
+    auto off = [](Entity& e, EntityDef&) { e.hidden = 1; };
+    const std::vector<SpriteCase> cases = {
         {"plain", {}, none, true, 0, 103, 204, 0, 1, 0},
         {"facing left mirrors the offset", {}, facingLeft, true, 0, 97, 204, 0, 1, 1},
         {"FACE 0 never mirrors", {{"FACE", 0}}, facingLeft, true, 0, 97, 204, 0, 1, 0},
@@ -131,54 +60,35 @@ TEST_F(EntityDrawTest, SpriteVariablesGiveFramePositionAngleAlphaAndMirror) {
         {"INACTIVE on an off part", {{"INACTIVE", 0}}, off, true, 0, 103, 204, 0, 1, 0},
         {"INACTIVE on a part that is on", {{"INACTIVE", 0}}, none, false, 0, 0, 0, 0, 0, 0},
         {"FRAME_INACT while off", {{"FRAME_INACT", 3}}, off, true, 3, 103, 204, 0, 1, 0},
-        {"ALIVE 1 on the dead", {{"ALIVE", 1}}, [](Entity& e) { e.health = -200; }, false, 0, 0, 0, 0, 0, 0},
-        {"ALIVE -1 on the dead", {{"ALIVE", -1}}, [](Entity& e) { e.health = -200; }, true, 0, 103, 204, 0, 1, 0},
+        {"ALIVE 1 on the dead", {{"ALIVE", 1}}, [](Entity& e, EntityDef&) { e.health = -200; }, false, 0, 0, 0, 0, 0,
+         0},
+        {"ALIVE -1 on the dead", {{"ALIVE", -1}}, [](Entity& e, EntityDef&) { e.health = -200; }, true, 0, 103, 204, 0,
+         1, 0},
         {"ANGLEOFFSET", {{"ANGLEOFFSET", 30}}, none, true, 0, 103, 204, 30, 1, 0},
         {"ANGLEOFFSET mirrored", {{"ANGLEOFFSET", 30}}, facingLeft, true, 0, 97, 204, -30, 1, 1},
-        {"ANGLEFACTOR halves the angle", {{"ANGLEOFFSET", 30}, {"ANGLEFACTOR", 50}}, none, true, 0, 103, 204, 15, 1,
-         0},
+        {"ANGLEFACTOR halves the angle", {{"ANGLEOFFSET", 30}, {"ANGLEFACTOR", 50}}, none, true, 0, 103, 204, 15, 1, 0},
         {"SCALE doubles the offsets", {{"SCALE", 200}}, none, true, 0, 106, 208, 0, 1, 0},
         {"FADE_TOGGLE fades in after a switch", {{"FADE_TOGGLE", -200}}, switchedAgo(50), true, 0, 103, 204, 0, 0.25,
          0},
-        {"FADE_HEALTH by the part's own health", {{"FADE_HEALTH", 2}}, [](Entity& e) { e.health = 5; }, true, 0, 103,
-         204, 0, 0.5, 0},
+        {"FADE_HEALTH by the part's own health", {{"FADE_HEALTH", 2}}, [](Entity& e, EntityDef&) { e.health = 5; },
+         true, 0, 103, 204, 0, 0.5, 0},
         {"HIDE_MOVE_X while off", {{"HIDE_MOVE_X", 10}}, off, true, 0, 113, 204, 0, 1, 0},
         {"HIDE_MOVE_X while on", {{"HIDE_MOVE_X", 10}}, none, true, 0, 103, 204, 0, 1, 0},
         // Without a TEMPMISSILE length the fade of a temporary body is a step.
         {"FADE with no length before the end", {{"FADE", 1}},
-         [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow + 100; }, true, 0, 103, 204, 0, 1, 0},
+         [](Entity& e, EntityDef&) { e.timers[TIMER_TEMPMISSILE] = kNow + 100; }, true, 0, 103, 204, 0, 1, 0},
         {"FADE with no length after the end", {{"FADE", 1}},
-         [](Entity& e) { e.timers[TIMER_TEMPMISSILE] = kNow - 100; }, false, 0, 0, 0, 0, 0, 0},
+         [](Entity& e, EntityDef&) { e.timers[TIMER_TEMPMISSILE] = kNow - 100; }, false, 0, 0, 0, 0, 0, 0},
         // An expanding body without a TEMPMISSILE length has no ratio to
         // shrink by: it stays at three times its size while it lives.
         {"FX_EXPAND with no length", {},
-         [](Entity& e) {
+         [](Entity& e, EntityDef&) {
              e.expand = 1;
              e.timers[TIMER_TEMPMISSILE] = kNow + 100;
          },
          true, 0, 109, 212, 0, 1, 0},
     };
-    for (const SpriteCase& test : cases) {
-        numEntityDefs = baseDefs;
-        DrawRecorder::Clear();
-        int32_t def = Define(AI_NONE, test.vars);
-        Entity e = At(def, 100.0f, 200.0f);
-        test.setup(e);
-        G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 0, false);
-        std::vector<DrawCall> sprites = Sprites();
-        if (!test.drawn) {
-            EXPECT_TRUE(sprites.empty()) << test.name;
-            continue;
-        }
-        ASSERT_EQ(sprites.size(), 1u) << test.name;
-        const std::vector<double>& v = sprites[0].args;
-        EXPECT_EQ(v[0] - kFirstFrame, test.frame) << test.name;
-        EXPECT_NEAR(v[1], test.x, 1e-4) << test.name;
-        EXPECT_NEAR(v[2], test.y, 1e-4) << test.name;
-        EXPECT_NEAR(v[5], test.angle, 1e-4) << test.name;
-        EXPECT_NEAR(v[6], test.alpha, 1e-4) << test.name;
-        EXPECT_EQ(v[8], test.flip) << test.name;
-    }
+    ExpectSprites(cases);
 }
 
 TEST_F(EntityDrawTest, ParserClampsTheStoredValues) {

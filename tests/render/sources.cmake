@@ -6,7 +6,9 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frame_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/layers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/entity_draw_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/entity_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sprite_vars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lights_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lights_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_entities_test.cpp

@@ -14,14 +14,20 @@ std::string ReadTextFile(const std::string& path);
 bool FileExists(const std::string& path);
 // The lines of the current log file, without their line breaks.
 std::vector<std::string> ReadLogLines();
+// How many lines of the current log are exactly this line.
+int LogLineCount(const std::string& line);
 std::string ReadLog();
 
 // Copies the demo content and the generated pictures and sounds into the
 // current folder, laid out as the game's run folder.
 void AssembleRunFolder();
 
-// Returns the engine's global tables to their start-of-program state.
+// Returns the engine's global tables to their start-of-program state; each
+// program's tests have their own.
 void ResetEngineState();
+// The part of it both programs share: the platform's state (log, switches,
+// configuration table, window and frame timers, input).
+void ResetSharedPlatformState();
 
 // Every test that touches files runs in a fresh temporary folder that is
 // the working directory for the test and removed afterwards. The engine's
@@ -44,3 +50,12 @@ void Uninstall();
 void Advance(uint32_t milliseconds);
 uint32_t Now();
 }  // namespace FakeClock
+
+// A finer clock for the frame loop: a counter of tenths of milliseconds
+// (10000 a second) that sleeping advances by the time asked for and a
+// yield by one tick, as if the processor had run meanwhile. The
+// millisecond clock follows it.
+namespace FineClock {
+extern int64_t ticks;
+void Install(int64_t start);
+}  // namespace FineClock

@@ -3,6 +3,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 
 X11Probe::X11Probe() {
     display = XOpenDisplay(nullptr);
@@ -106,6 +107,45 @@ void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
     }
     QueueKey(display, window, keyName, down);
     XFlush(display);
+}
+
+void X11Probe::Focus(unsigned long window) {
+    if (!display) {
+        return;
+    }
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes)) {
+        return;
+    }
+    XRaiseWindow(display, window);
+    XSetInputFocus(display, window, RevertToParent, CurrentTime);
+    XWarpPointer(display, None, window, 0, 0, 0, 0, attributes.width / 2, attributes.height / 2);
+    XSync(display, False);
+}
+
+void X11Probe::MovePointer(int dx, int dy) {
+    if (!display) {
+        return;
+    }
+    // A millisecond apart, as a mouse reports: a program may drop a motion
+    // that repeats the one before it at the same time.
+    const int step = 8;
+    while (dx != 0 || dy != 0) {
+        int sx = dx > step ? step : (dx < -step ? -step : dx);
+        int sy = dy > step ? step : (dy < -step ? -step : dy);
+        XTestFakeRelativeMotionEvent(display, sx, sy, 1);
+        dx -= sx;
+        dy -= sy;
+    }
+    XSync(display, False);
+}
+
+void X11Probe::PointerButton(unsigned int button, bool down) {
+    if (!display) {
+        return;
+    }
+    XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
+    XSync(display, False);
 }
 
 void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) {

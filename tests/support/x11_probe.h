@@ -26,6 +26,13 @@ public:
     void TapKey(unsigned long window, const char* keyName);
     // A press or a release of the key alone, for holding it a while.
     void SendKey(unsigned long window, const char* keyName, bool down);
+    // Gives the window the keyboard focus and puts the pointer on it.
+    void Focus(unsigned long window);
+    // Moves the pointer as a mouse would: the motion a program sees in its
+    // relative mode, in small steps a millisecond apart.
+    void MovePointer(int dx, int dy);
+    // Presses or releases a mouse button (1 left) as a mouse would.
+    void PointerButton(unsigned int button, bool down);
     // A press or a release of mouse button 1, 2 or 3 over the middle of the
     // window.
     void SendButton(unsigned long window, unsigned int button, bool down);

@@ -15,30 +15,14 @@
 
 namespace {
 
-// A counter of tenths of milliseconds: sleeping advances it by the time
-// asked for and a yield by one tick, as if the processor had run meanwhile.
-int64_t ticks = 0;
-int64_t Counter() {
-    return ticks;
-}
-uint32_t Milliseconds() {
-    return 1000000u + (uint32_t)(ticks / 10);
-}
-void Sleep(uint32_t ms) {
-    ticks += ms == 0 ? 1 : (int64_t)ms * 10;
-}
+// The frame counter in tenths of milliseconds.
+int64_t& ticks = FineClock::ticks;
 
 class FrameLoopTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ticks = 5000000;
-        OSTimeHooks hooks = {};
-        hooks.milliseconds = Milliseconds;
-        hooks.counter = Counter;
-        hooks.frequency = 10000;
-        hooks.sleep = Sleep;
-        OS_SetTimeHooks(&hooks);
+        FineClock::Install(5000000);
         Sys_InitTimer();
         Cfg_RegisterVariables();
         Input_RawInputInit();

@@ -22,6 +22,10 @@ TEST(UtilMath, ClampsAndFlips) {
     EXPECT_EQ(G_FlipInt(4, true), -4);
     EXPECT_FLOAT_EQ(G_FlipFloat(4.0f, false), 4.0f);
     EXPECT_FLOAT_EQ(G_AbsDiff(2.0f, 5.5f), 3.5f);
+    // Sums of numbers from files saturate instead of wrapping.
+    EXPECT_EQ(G_ClampInt32((int64_t)INT32_MAX + 1), INT32_MAX);
+    EXPECT_EQ(G_ClampInt32((int64_t)INT32_MIN - 5), INT32_MIN);
+    EXPECT_EQ(G_ClampInt32(-42), -42);
 }
 
 TEST(UtilMath, RandomIntCoversZeroToNInclusive) {
@@ -93,6 +97,13 @@ TEST(UtilMath, TimeRamps) {
     EXPECT_FLOAT_EQ(G_TimeFadeIn(400, 350, 0, 100), 0.5f);
     EXPECT_FLOAT_EQ(G_TimeFadeIn(10, 5, 100, 100), 1.0f);
     seqActive = 0;
+    // Stamps compare across the wrap of the millisecond clock.
+    EXPECT_TRUE(G_TimeAhead(1001, 1000));
+    EXPECT_FALSE(G_TimeAhead(1000, 1000));
+    EXPECT_FALSE(G_TimeAhead(999, 1000));
+    EXPECT_TRUE(G_TimeAhead(5, 0xFFFFFFF0u));
+    EXPECT_FLOAT_EQ(G_TimeLeft(1250, 1000), 250.0f);
+    EXPECT_FLOAT_EQ(G_TimeLeft(0, 4000000000u), -4000000000.0f);
 }
 
 TEST(UtilMath, RotationTableHoldsBothDirections) {
@@ -166,6 +177,11 @@ TEST(UtilMath, MakeLinedefOrdersEndsAndUsesTheFactor57) {
     EXPECT_FLOAT_EQ(line.x1, 0.0f);
     EXPECT_FLOAT_EQ(line.y2, 10.0f);
     EXPECT_FLOAT_EQ(line.slope, 1.0f);
+    // The line's height goes on past its ends.
+    Map_MakeLinedef(&line, 0, 4, 8, 0, false);
+    EXPECT_FLOAT_EQ(Map_LineYAt(line, 2.0f), 3.0f);
+    EXPECT_FLOAT_EQ(Map_LineYAt(line, 12.0f), -2.0f);
+    Map_MakeLinedef(&line, 10, 10, 0, 0, true);
     EXPECT_NEAR(line.angle, 44.77f, 0.01f);
     EXPECT_EQ(line.vertical, 0);
 
@@ -206,4 +222,20 @@ TEST(UtilMath, VisColumnClampsToTheBlocks) {
     EXPECT_EQ(Map_VisColumn(1000.0f), 0);
     seqActive = 0;
     mapLeft = 0.0f;
+}
+
+TEST(UtilMath, PolygonPointsCountHiddenPolygonsWithinTheTable) {
+    MapPolygon p = {};
+    const int32_t cases[][2] = {
+        {5, 5},
+        {-5, 5},
+        {0, 0},
+        {MAP_MAX_POLYGON_POINTS + 3, MAP_MAX_POLYGON_POINTS},
+        {-MAP_MAX_POLYGON_POINTS - 3, MAP_MAX_POLYGON_POINTS},
+        {INT32_MIN, MAP_MAX_POLYGON_POINTS},
+    };
+    for (const auto& c : cases) {
+        p.numPoints = c[0];
+        EXPECT_EQ(Map_PolygonPoints(p), c[1]) << c[0];
+    }
 }

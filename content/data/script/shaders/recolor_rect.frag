@@ -1,0 +1,15 @@
+// The side frames' recolouring, for frames drawn straight from the
+// rectangle buffer texture (addressed in pixels) when nothing was blurred:
+// the picture loses most of its colour and some brightness, so it stays
+// behind the game picture, and takes the current colour as its tint.
+#version 110
+#extension GL_ARB_texture_rectangle : enable
+
+uniform sampler2DRect picture;
+
+void main() {
+    vec3 colour = texture2DRect(picture, gl_TexCoord[0].st).rgb;
+    float grey = dot(colour, vec3(0.299, 0.587, 0.114));
+    vec3 toned = mix(vec3(grey), colour, 0.25) * 0.6;
+    gl_FragColor = vec4(toned * gl_Color.rgb, gl_Color.a);
+}

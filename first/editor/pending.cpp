@@ -1,0 +1,13 @@
+// Placeholders for first-game editor functions whose real versions are not
+// built yet. Each one goes when its real function lands.
+#include "editor/editor.h"
+
+uint8_t editActive = 0;
+int32_t editTextures[EDIT_MAX_TEXTURES];
+int32_t numEditTextures = 0;
+int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
+int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
+
+void Edit_Frame() {}
+void Edit_Draw(bool) {}
+void Edit_UpdateMouse() {}

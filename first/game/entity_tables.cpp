@@ -1,0 +1,13 @@
+// The first game's entity tables, its one player and the game clocks.
+#include "game/entity.h"
+
+Entity entities[ENTITY_MAX];
+int32_t numEntities = 0;
+EntityDef entityDefs[ENTITY_MAX_DEFS];
+int32_t numEntityDefs = 0;
+Entity entityTemplates[ENTITY_MAX_DEFS];
+Entity players[ENTITY_MAX_PLAYERS];
+// The first game has one player and no co-op.
+int32_t numPlayers = 1;
+
+uint32_t gameClocks[3];

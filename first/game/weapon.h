@@ -1,0 +1,22 @@
+// The first game's weapon slots: which definitions a slot fires and the
+// names the HUD shows. game/weapon.h includes this header in place of the
+// sequel's declarations when PLIXO_GAME is 1.
+#pragma once
+
+#include <cstdint>
+
+#define WEAPON_MAX_SLOTS 32
+#define WEAPON_PLAYER_SLOTS 10
+#define WEAPON_NAME_LENGTH 32
+
+struct WeaponSlot {
+    int32_t primary;    // entity definition, -1 none
+    int32_t alternate;
+};
+
+extern WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
+extern char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
+extern char weaponTwinName[WEAPON_NAME_LENGTH];
+
+// "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts.
+void G_ParseWeapon(const char* line);

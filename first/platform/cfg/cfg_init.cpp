@@ -1,0 +1,85 @@
+// Cfg_Init: the first game's whole configuration, built on the main thread
+// before the window exists.
+#include <cstdio>
+
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+
+namespace {
+
+const char kDefaultsName[] = "default";
+
+void ReadColor(float* color, const char* r, const char* g, const char* b) {
+    G_SetColor(color, (float)Cfg_GetInt(r) / 255.0f, (float)Cfg_GetInt(g) / 255.0f,
+               (float)Cfg_GetInt(b) / 255.0f);
+}
+
+// A first start writes the defaults file, creating "user" on the way;
+// false when the folder cannot be made.
+bool ReadDefaultsFile() {
+    char path[512];
+    Cfg_ConfigPath(path, sizeof(path), kDefaultsName);
+    if (Script_Load(path, SCRIPT_PLAIN)) {
+        return true;
+    }
+    if (OS_CreateFolder("user") == OS_FOLDER_FAILED) {
+        Sys_Warning("Cannot create user file folder", "", "Cfg_Init", "user");
+        return false;
+    }
+    Cfg_WriteConfig(kDefaultsName);
+    return true;
+}
+
+// A first start of the user takes the desktop in a borderless window.
+void ReadUserFile() {
+    char path[512];
+    Cfg_ConfigPath(path, sizeof(path), sysUserName);
+    if (Script_Load(path, SCRIPT_PLAIN)) {
+        return;
+    }
+    Cfg_Set("vid_width", vidModes[0].width, "");
+    Cfg_Set("vid_height", vidModes[0].height, "");
+    Cfg_Set("vid_windowmode", 2, "");
+    Cfg_WriteConfig(sysUserName);
+}
+
+}  // namespace
+
+bool Cfg_Init(const char* commandLine) {
+    Sys_Printf("\t- Initializing configuration");
+    Cfg_RegisterVariables();
+    CPLIXO_GetDesktopResolution();
+
+    if (!ReadDefaultsFile()) {
+        return false;
+    }
+    Cfg_ParseCommandLine(commandLine);
+
+    Cfg_ResetOnRequest();
+
+    ReadUserFile();
+    Cfg_LoadProgress();
+
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
+        Sys_Error("Game cannot be identified", "Cfg_Init", false);
+        return false;
+    }
+
+    // The game script may set the loading screen's text; it is shown in
+    // the font's glyph codes.
+    char info[CFG_STRING_LENGTH];
+    Str_Copy(info, Cfg_GetString("user_info"), sizeof(info));
+    GL_TextToGlyphs(info);
+    Cfg_Set("user_info", 0, info);
+
+    G_SetColor(cfgWhiteColor, 0.95f, 0.95f, 0.95f);
+    ReadColor(cfgGuiColor, "user_color_gui_r", "user_color_gui_g", "user_color_gui_b");
+    ReadColor(cfgTextColor, "user_color_text_r", "user_color_text_g", "user_color_text_b");
+    return true;
+}

@@ -1,0 +1,244 @@
+// Writing a first-game level file: the level's own records in the order
+// the reader expects them, into a temporary file that replaces the old one
+// only when complete. After the map build has run, what the level file
+// gave is written, not what the build made of it.
+#include <cstdio>
+#include <cstring>
+
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+// What an ENTITY_SET line holds.
+struct EntityLine {
+    int32_t def;
+    int32_t x, y;
+    int32_t fourth;  // the facing byte, or a fixed aimer's angle
+    int32_t hidden;
+};
+
+// The level's records as the file gave them, kept when the map build
+// starts: it appends walls, polygons and entities behind them and changes
+// trigger types, boxes and entity positions.
+bool levelKept = false;
+int32_t keptLinedefs = 0;
+int32_t keptPolygons = 0;
+int32_t keptTriggers = 0;
+Trigger keptTriggerRecords[MAP_MAX_TRIGGERS];
+int32_t keptEntities = 0;
+EntityLine keptEntityLines[ENTITY_MAX];
+EntityLine keptPlayerLine;
+
+const char* DefName(int32_t def) {
+    return entityDefs[def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS ? def : 0].name;
+}
+
+const char* TextureName(int32_t slot) {
+    return slot >= 0 && slot < numGlTextures ? glTextures[slot].name : "NULL";
+}
+
+const char* TypeName(int32_t type) {
+    return type >= 0 && type < TRIGGER_TYPE_COUNT ? triggerTypes[type].name : "";
+}
+
+const char* LinkClassWord(int32_t linkClass) {
+    switch (linkClass) {
+        case LNK_ENTITY:
+            return "LNK_ENTITY";
+        case LNK_TRIGGER:
+            return "LNK_TRIGGER";
+        case LNK_MTAP:
+            return "LNK_MTAP";
+        default:
+            return "NONE";
+    }
+}
+
+// A fixed aimer keeps its angle where others keep their facing.
+EntityLine LineOf(const Entity& e) {
+    EntityLine line;
+    line.def = e.defIndex;
+    line.x = G_FloatToInt(e.x);
+    line.y = G_FloatToInt(e.y);
+    bool valid = e.defIndex >= 0 && e.defIndex < numEntityDefs && e.defIndex < ENTITY_MAX_DEFS;
+    bool fixedAimer = valid && entityDefs[e.defIndex].stats[STAT_THINK] == AI_AIM && e.moveType == MOVETYPE_NONE;
+    line.fourth = fixedAimer ? G_FloatToInt(e.angle) : e.facingLeft;
+    line.hidden = e.hidden;
+    return line;
+}
+
+void WriteEntityLine(FILE* file, const EntityLine& line) {
+    fprintf(file, "ENTITY_SET %s %d %d %d %d\n", DefName(line.def), line.x, line.y, line.fourth, line.hidden);
+}
+
+// A trigger's type word as read: a type the build gave a trigger has no
+// word of its own.
+void WriteTrigger(FILE* file, const Trigger& t) {
+    fprintf(file, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
+            t.value, LinkClassWord(t.linkClass), t.extra);
+}
+
+void WriteLevelValues(FILE* file) {
+    fprintf(file, "CVAR map_title %s\n", Cfg_GetString("map_title"));
+    fprintf(file, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
+    fprintf(file, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
+    fprintf(file, "CVAR map_cannonfodder %d\n", mapFodderList);
+    fprintf(file, "CVAR map_fodderrain %d\n", mapFodderRain);
+    fprintf(file, "CVAR map_fodderspeed %d\n", mapFodderSpeed);
+    fprintf(file, "CVAR map_interior %d\n", mapInterior ? 1 : 0);
+    char scheme[THEME_TEXT_LENGTH];
+    G_ThemeName(scheme, themeCurrent);
+    fprintf(file, "CVAR map_scheme %s\n", scheme);
+    fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
+}
+
+// Triggers name messages by their number: every message the level read
+// is written, even one without lines, so that the later ones keep theirs.
+void WriteMessages(FILE* file) {
+    for (int32_t i = 0; i < MAP_MAX_MESSAGES; i++) {
+        const MapMessage& m = mapMessages[i];
+        if (i >= numMapMessages && m.count <= 0) {
+            continue;
+        }
+        fprintf(file, "MESSAGE\n");
+        for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
+            if (m.texts[k][0]) {
+                fprintf(file, "MESSAGE_LINE %s\n", m.texts[k]);
+            }
+        }
+        fprintf(file, "MESSAGE_END\n");
+    }
+}
+
+void WriteLayers(FILE* file) {
+    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
+        if (!mapLayerNames[i][0]) {
+            continue;
+        }
+        MapLayer& layer = mapLayers[i];
+        if (i >= 3) {
+            layer.mode = 3;
+        }
+        fprintf(file, "LAYER %d %d %d %d %s %d\n", layer.parallax, layer.offset, layer.driftX, layer.driftY,
+                mapLayerNames[i], layer.mode);
+    }
+}
+
+void WriteGeometry(FILE* file) {
+    int32_t linedefs = levelKept && keptLinedefs < numMapLinedefs ? keptLinedefs : numMapLinedefs;
+    for (int32_t i = 0; i < linedefs && i < MAP_MAX_LINEDEFS; i++) {
+        const Linedef& l = mapLinedefs[i];
+        fprintf(file, "LINEDEF %d %d %d %d %d\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
+                G_FloatToInt(l.y2), mapLinedefKinds[i]);
+    }
+    int32_t polygons = levelKept && keptPolygons < numMapPolygons ? keptPolygons : numMapPolygons;
+    for (int32_t i = 0; i < polygons && i < MAP_MAX_POLYGONS; i++) {
+        const MapPolygon& p = mapPolygons[i];
+        fprintf(file, "POLYGON %s %d %d\n", TextureName(p.texture), p.anchor, p.shade);
+        for (int32_t k = 0; k < p.numPoints && k < MAP_MAX_POLYGON_POINTS; k++) {
+            fprintf(file, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
+        }
+        fprintf(file, "POLYGON_END\n");
+    }
+}
+
+void WriteMultitaps(FILE* file) {
+    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
+        const Multitap& m = mapMultitaps[i];
+        fprintf(file, "MULTITAP\n");
+        for (int32_t k = 0; k < m.count && k < MAP_MULTITAP_TARGETS; k++) {
+            if (m.kinds[k] == LNK_ENTITY) {
+                fprintf(file, "LINK %d LNK_ENTITY\n", m.targets[k]);
+            } else if (m.kinds[k] == LNK_TRIGGER) {
+                fprintf(file, "LINK %d LNK_TRIGGER\n", m.targets[k]);
+            }
+        }
+        fprintf(file, "MULTITAP_END\n");
+    }
+}
+
+void WriteTriggers(FILE* file) {
+    if (levelKept) {
+        for (int32_t i = 0; i < keptTriggers; i++) {
+            WriteTrigger(file, keptTriggerRecords[i]);
+        }
+        return;
+    }
+    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
+        WriteTrigger(file, mapTriggers[i]);
+    }
+}
+
+// A level that placed no player has the undefined definition 0 there:
+// written, it would come back as an entity of that definition.
+void WritePlayerLine(FILE* file, const EntityLine& line) {
+    if (line.def >= 1) {
+        WriteEntityLine(file, line);
+    }
+}
+
+void WriteEntities(FILE* file) {
+    if (levelKept) {
+        WritePlayerLine(file, keptPlayerLine);
+        for (int32_t i = 0; i < keptEntities; i++) {
+            WriteEntityLine(file, keptEntityLines[i]);
+        }
+        return;
+    }
+    WritePlayerLine(file, LineOf(players[0]));
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        WriteEntityLine(file, LineOf(entities[i]));
+    }
+}
+
+}  // namespace
+
+void Map_MarkLevelRecords() {
+    levelKept = true;
+    keptLinedefs = numMapLinedefs;
+    keptPolygons = numMapPolygons;
+    keptTriggers = G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
+    memcpy(keptTriggerRecords, mapTriggers, sizeof(Trigger) * (size_t)keptTriggers);
+    keptPlayerLine = LineOf(players[0]);
+    keptEntities = G_ClampInt(numEntities, 0, ENTITY_MAX);
+    for (int32_t i = 0; i < keptEntities; i++) {
+        keptEntityLines[i] = LineOf(entities[i]);
+    }
+}
+
+void Map_ForgetLevelRecords() {
+    levelKept = false;
+    keptLinedefs = keptPolygons = keptTriggers = keptEntities = 0;
+}
+
+void Map_Write(const char* name) {
+    char path[512];
+    snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), name);
+    Sys_Printf("\t- Writing level %s", name);
+    OSWriteFile out;
+    if (!OS_BeginWrite(&out, path)) {
+        Sys_Warning("Unable to write map", path, "Map_Write", "");
+        return;
+    }
+    FILE* file = out.file;
+    fprintf(file, "//%s\n", "PLIXO_START");
+    WriteLevelValues(file);
+    WriteMessages(file);
+    WriteLayers(file);
+    WriteGeometry(file);
+    WriteMultitaps(file);
+    WriteTriggers(file);
+    WriteEntities(file);
+    fprintf(file, "%s\n", "PLIXO_END");
+    if (!OS_EndWrite(&out)) {
+        Sys_Warning("Unable to write map", path, "Map_Write", "");
+    }
+}

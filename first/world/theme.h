@@ -1,0 +1,74 @@
+// The first game's themes: the looks a level or a trigger switches to.
+// world/theme.h includes this header in place of the sequel's declarations
+// when PLIXO_GAME is 1.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+
+#include "platform/util/util.h"
+
+#define THEME_MAX 64
+#define THEME_MAX_DRUG_TRIPS 8
+#define THEME_TEXT_LENGTH 128
+#define THEME_SLOTS 2
+
+enum ThemeEnvironment {
+    ENV_NONE = 0,
+    ENV_RAIN = 1,
+    ENV_RAININT = 2,
+    ENV_SNOW = 3,
+    ENV_UNDERWATER = 4,
+};
+
+enum ThemeShiftMode {
+    SHIFT_NONE = 0,
+    SHIFT_PULSATE = 1,
+    SHIFT_DELAY = 2,
+};
+
+struct Theme {
+    char name[THEME_TEXT_LENGTH];    // a first "_" marks a drug-trip theme
+    char stream[THEME_TEXT_LENGTH];  // ambience stream, "off" none
+    // Slot-major: per slot its state 0 and state 1 colour, r, g, b in 0..1.
+    float colors[THEME_SLOTS][2][3];
+    float gravity;
+    int32_t darkness[2];             // 0..3 while slot 0 shows state 0, and state 1
+    int32_t shiftMode[THEME_SLOTS];  // ThemeShiftMode
+    int32_t shift[THEME_SLOTS][2];
+    int32_t shiftRand[THEME_SLOTS][2];
+    int32_t shiftSound;              // -1 none
+    uint8_t shiftSoundMute;
+    int32_t environment;             // ThemeEnvironment
+    uint8_t backgroundToDim;
+};
+
+// The ordinary themes in script order, with one spare record behind the
+// last that holds the defaults; the drug-trip themes apart.
+extern Theme themes[THEME_MAX + 1];
+extern int32_t numThemes;
+extern Theme drugTripThemes[THEME_MAX_DRUG_TRIPS];
+extern int32_t numDrugTripThemes;
+extern int32_t themeCurrent;
+
+// "THEME <name>" block of the game scripts, up to its end line.
+void G_ParseTheme(const char* line, FILE* file);
+// With clear, every theme takes the defaults; in any case the colour
+// shifts restart.
+void G_ResetThemes(bool clear);
+// Makes a theme current.
+void G_SetTheme(int32_t index, bool forced);
+// Index of the first theme of that exact name; -1 with the warning
+// "Unknown theme".
+int32_t G_ThemeIndex(const char* name);
+int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name);
+// Copies the theme's name (out holds 128 characters); an index outside the
+// table warns and gives theme 0's name.
+void G_ThemeName(char* out, int32_t index);
+void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
+// The current theme's record, theme 0's while the current index is none.
+const Theme& G_CurrentTheme();
+// Per drawn frame: the world, shade and layer colours of the current theme,
+// and the drug-trip blend.
+void G_UpdateThemeColors();
+void G_UpdateDrugTrip();

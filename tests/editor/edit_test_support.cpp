@@ -1,0 +1,96 @@
+#include "tests/editor/edit_test_support.h"
+
+#include <string>
+
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
+#include "render/render.h"
+#include "tests/world/world_test_support.h"
+#include "world/map.h"
+
+const char* const kEditorLevel =
+    "//PLIXO_START\n"
+    "CVAR map_scheme BASE\n"
+    "CVAR snd_song off\n"
+    "LINEDEF 0 0 800 0 0 ground\n"
+    "LINEDEF 800 0 900 100 0 ground\n"
+    "TRIGGER 100 160 228 0 0 area NULL NONE 0\n"
+    "TRIGGER 300 200 400 100 0 exit NULL NONE 0\n"
+    "ENTITY_SET hero 150 70 0 0 0\n"
+    "ENTITY_SET grunt 400 10 0 0 0\n"
+    "ENTITY_SET grunt 500 10 0 0 0\n"
+    "ENTITY_SET grunt 600 10 0 0 0\n"
+    "ENTITY_SET crate 700 40 0 0 0\n"
+    "PLIXO_END\n";
+
+void EditorTest::SetUp() {
+    EngineTest::SetUp();
+    LoadTestWorld();
+    for (float& width : glFontWidths) {
+        width = 16.0f;
+    }
+    std::string strings = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/gui/gui_editor.txt";
+    ASSERT_TRUE(Script_Load(strings.c_str(), SCRIPT_PLAIN));
+    Cfg_Set("user_mapdir", 0, "maps/");
+    WriteTextFile("maps/edit.map", kEditorLevel);
+    Edit_Init();
+}
+
+void EditorTest::EnterEditor() {
+    Str_Copy(mapName, "edit", sizeof(mapName));
+    GUI_StartDeveloperMode();
+}
+
+void EditorTest::Hold(int32_t key, bool down) {
+    inputKeys[key] = down ? 1 : 0;
+    inputKeysUsed[key] = 0;
+}
+
+void EditorTest::Frame(std::initializer_list<int32_t> keys) {
+    for (int32_t key : keys) {
+        Hold(key, true);
+    }
+    Edit_Frame();
+    for (int32_t key : keys) {
+        Hold(key, false);
+    }
+}
+
+void EditorTest::PointAtScreen(int32_t x, int32_t y) {
+    inputPointerX = x;
+    inputPointerY = y;
+    Edit_UpdateMouse();
+}
+
+void EditorTest::PointAtMap(int32_t x, int32_t y) {
+    PointAtScreen(x + cameraX, y + cameraY);
+}
+
+void EditorTest::Press() {
+    inputMouse[0] = 1;
+    Edit_MousePress();
+}
+
+void EditorTest::Release() {
+    inputMouse[0] = 0;
+    Edit_MouseRelease();
+}
+
+void EditorTest::Click() {
+    Press();
+    Release();
+}
+
+int32_t EditorTest::ButtonOf(int32_t command, int32_t kind) {
+    for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
+        if (editButtons[i].param == command && editButtons[i].kind == kind) {
+            return i;
+        }
+    }
+    return -1;
+}

@@ -1,0 +1,84 @@
+// The first game's engine state back to its start-of-program values,
+// around every test.
+#include <cstdio>
+#include <cstring>
+
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+void ResetPlatformState() {
+    ResetSharedPlatformState();
+    vidModes[0] = {800, 600, 0};
+    numGlTextures = 0;
+    numGlSprites = 0;
+    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
+        memset(&glTextures[i], 0, sizeof(glTextures[i]));
+        glTextureClones[i] = -1;
+        glTextureDynamic[i] = 0;
+        glTextureOverlay[i] = 0;
+    }
+    numEditTextures = 0;
+    numSndLoops = 0;
+    numSndVoiceovers = 0;
+}
+
+void ResetGameState() {
+    numEntities = 0;
+    for (int32_t i = 0; i < ENTITY_MAX_DEFS; i++) {
+        G_ClearEntityDef(i);
+        entityTemplates[i] = G_DefaultEntity();
+    }
+    numEntityDefs = 1;
+    players[0] = G_DefaultEntity();
+    memset(gameClocks, 0, sizeof(gameClocks));
+    gameFadeLevel = 1.0f;
+    gameLevelStartPending = 1;
+    numThemes = numDrugTripThemes = 0;
+    memset(themes, 0, sizeof(themes));
+    themeCurrent = 0;
+}
+
+void ResetWorldState() {
+    Map_EmptyLevelTables();
+    memset(mapPolygons, 0, sizeof(mapPolygons));
+    memset(mapTriggers, 0, sizeof(mapTriggers));
+    mapName[0] = mapTitle[0] = 0;
+    mapTitled = mapInterior = 0;
+    mapFodderList = mapFodderRain = 0;
+    mapFodderSpeed = 10;
+    memset(triggerTypes, 0, sizeof(triggerTypes));
+}
+
+// State of the first game's parts that are not built yet.
+void ResetPendingState() {
+    seqActive = 0;
+    guiActive = 0;
+    guiPage = -1;
+    editActive = 0;
+    memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
+}
+
+}  // namespace
+
+void ResetEngineState() {
+    ResetPlatformState();
+    ResetGameState();
+    ResetPendingState();
+    ResetWorldState();
+}

@@ -1,0 +1,376 @@
+// The first game's level file: every line read into the tables and written
+// back, the edge cases of each line, full tables, blocks cut short, and a
+// level written after the map build.
+#include <gmock/gmock.h>
+
+#include <cstdio>
+#include <string>
+
+#include "editor/editor.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/fixtures/";
+
+class FirstLevelFileTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Prepare();
+    }
+
+    // The variables, the trigger types, three textures, three definitions
+    // and two themes.
+    static void Prepare() {
+        // Each case's log is its own.
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        Cfg_RegisterVariables();
+        Cfg_Set("user_mapdir", 0, "maps/");
+        WriteTextFile("maps/.keep", "");
+        G_InitTriggerTypes();
+        for (const char* texture : {"(black)", "concrete", "dirt"}) {
+            GL_GetTexture(texture, false, true, false);
+        }
+        Define("player", AI_USER, MOVETYPE_WALK);
+        Define("crate", AI_NONE, MOVETYPE_NONE);
+        Define("turret", AI_AIM, MOVETYPE_NONE);
+        for (const char* theme : {"outside", "cellar"}) {
+            Str_Copy(themes[numThemes++].name, theme, THEME_TEXT_LENGTH);
+        }
+    }
+
+    static void Define(const char* name, int32_t think, int32_t moveType) {
+        int32_t d = numEntityDefs++;
+        Str_Copy(entityDefs[d].name, name, ENTITY_NAME_LENGTH);
+        entityDefs[d].stats[STAT_THINK] = think;
+        entityTemplates[d] = G_DefaultEntity();
+        entityTemplates[d].defIndex = d;
+        entityTemplates[d].moveType = moveType;
+    }
+
+    // Reads a level text the way a level file is read.
+    static void ReadLevel(const std::string& text) {
+        WriteTextFile("level.txt", text);
+        ASSERT_TRUE(Script_Load("level.txt", SCRIPT_PLAIN));
+    }
+};
+
+TEST_F(FirstLevelFileTest, EveryLineIsWrittenBackInTheWritersOrder) {
+    WriteTextFile("maps/Golden.map", ReadTextFile(kFixtures + "every_line.map"));
+    ASSERT_TRUE(Map_Load("Golden", false, false, true));
+
+    // Spot checks of what was read.
+    ASSERT_EQ(numMapLinedefs, 4);
+    EXPECT_EQ(mapLinedefKinds[3], LINEDEF_MCEIL);
+    EXPECT_FLOAT_EQ(mapLinedefs[3].x1, 300.0f);
+    ASSERT_EQ(numMapPolygons, 2);
+    EXPECT_EQ(mapPolygons[1].numPoints, 8);
+    EXPECT_EQ(mapPolygons[1].shade, 1);
+    EXPECT_EQ(mapPolygons[1].texture, 2);
+    ASSERT_EQ(numMapTriggers, 10);
+    EXPECT_EQ(mapTriggers[1].type, TRIGGER_DOOR);
+    EXPECT_EQ(mapTriggers[1].xMin, 0);
+    EXPECT_EQ(mapTriggers[1].xMax, 100);
+    EXPECT_EQ(mapTriggers[1].yMin, 0);
+    EXPECT_EQ(mapTriggers[1].yMax, 50);
+    EXPECT_EQ(mapTriggers[2].linkClass, LNK_TRIGGER);
+    EXPECT_FLOAT_EQ(mapTriggers[3].state, 2.5f);
+    EXPECT_EQ(mapTriggers[4].number, 7);
+    EXPECT_EQ(mapTriggers[5].number, G_EntityIndex("crate"));
+    ASSERT_EQ(numMapMultitaps, 1);
+    EXPECT_EQ(mapMultitaps[0].count, 8);
+    EXPECT_EQ(mapMultitaps[0].kinds[2], 0);
+    EXPECT_EQ(numMapLayers, 4);
+    EXPECT_EQ(mapLayers[3].mode, 3);
+    EXPECT_EQ(numMapMessages, 2);
+    EXPECT_EQ(numEntities, 2);
+    EXPECT_EQ(themeCurrent, 1);
+    EXPECT_EQ(mapFodderList, 3);
+
+    Map_Write("Out");
+    EXPECT_EQ(ReadTextFile("maps/Out.map"), ReadTextFile(kFixtures + "every_line_written.map"));
+    EXPECT_THAT(ReadLog(), HasSubstr("\t- Writing level Out"));
+    // The written file reads back to the same file.
+    ASSERT_TRUE(Map_Load("Out", false, false, true));
+    Map_Write("Again");
+    EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile(kFixtures + "every_line_written.map"));
+}
+
+// The map build appends walls and polygons, gives terminals without a
+// target a type without a word, settles entities and places more: the
+// file written afterwards is still the level as read.
+TEST_F(FirstLevelFileTest, AfterTheMapBuildOnlyWhatWasReadIsWritten) {
+    WriteTextFile("maps/Golden.map", ReadTextFile(kFixtures + "every_line.map"));
+    ASSERT_TRUE(Map_Load("Golden", false, false, true));
+
+    Map_MakeLinedef(&mapLinedefs[numMapLinedefs++], -500, 0, -500, 900, true);
+    mapPolygons[numMapPolygons] = mapPolygons[0];
+    numMapPolygons++;
+    mapTriggers[6].type = TRIGGER_TYPE11;
+    mapTriggers[6].xMax += 40;
+    mapTriggers[numMapTriggers] = mapTriggers[0];
+    numMapTriggers++;
+    entities[0].y -= 30.0f;
+    entities[numEntities] = entities[0];
+    numEntities++;
+    players[0].x = 999.0f;
+
+    Map_Write("Out");
+    EXPECT_EQ(ReadTextFile("maps/Out.map"), ReadTextFile(kFixtures + "every_line_written.map"));
+
+    // Messages shown in glyph codes are written as the level gave them.
+    char glyphs[MAP_TEXT_LENGTH];
+    Str_Copy(glyphs, "Mind_the_gap.", sizeof(glyphs));
+    GL_TextToGlyphs(glyphs);
+    EXPECT_STREQ(mapMessages[0].lines[1], glyphs);
+    EXPECT_STREQ(mapMessages[0].texts[1], "Mind_the_gap.");
+}
+
+// A level comes from anyone: its CVAR lines reach only the level's own
+// variables and the progress variables it passes on.
+TEST_F(FirstLevelFileTest, ALevelSetsOnlyItsOwnVariables) {
+    WriteTextFile("maps/Strange.map",
+                  "CVAR map_title Strange\nCVAR vid_width 10\nCVAR user_mapdir /etc/\nCVAR _x_cp3 1\n"
+                  "CVAR snd_song tension\nPLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Strange", false, false, true));
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Strange");
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "tension");
+    EXPECT_EQ(Cfg_GetInt("vid_width"), 1920);
+    EXPECT_STREQ(Cfg_GetString("user_mapdir"), "maps/");
+    EXPECT_EQ(Cfg_GetInt("_x_cp3"), 1);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParseLevelCvar]: Not a level variable [value: vid_width]"));
+    EXPECT_THAT(log, HasSubstr("Not a level variable [value: user_mapdir]"));
+}
+
+TEST_F(FirstLevelFileTest, AnUnwritableLevelIsReportedAndNothingIsWritten) {
+    Cfg_Set("user_mapdir", 0, "no/such/folder/");
+    Map_Write("Out");
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_Write]: Unable to write map [value: no/such/folder/Out.map]"));
+    EXPECT_FALSE(FileExists("no/such/folder/Out.map"));
+}
+
+TEST_F(FirstLevelFileTest, LinedefWithTwoNumbersEndsAtTheOrigin) {
+    ReadLevel("LINEDEF 10 20\nLINEDEF 0 0 10 0 7\n");
+    ASSERT_EQ(numMapLinedefs, 2);
+    const Linedef& l = mapLinedefs[0];
+    EXPECT_FLOAT_EQ(l.x1, 0.0f);
+    EXPECT_FLOAT_EQ(l.y1, 0.0f);
+    EXPECT_FLOAT_EQ(l.x2, 10.0f);
+    EXPECT_FLOAT_EQ(l.y2, 20.0f);
+    EXPECT_EQ(mapLinedefKinds[0], 0);
+    EXPECT_EQ(mapLinedefObjects[0], -1);
+    // Other kinds are kept as read.
+    EXPECT_EQ(mapLinedefKinds[1], 7);
+}
+
+TEST_F(FirstLevelFileTest, PolygonsKeepEightPointsAndNeedThree) {
+    std::string nine = "POLYGON concrete 1 0\n";
+    for (int i = 0; i < 9; i++) {
+        nine += "POLYPOINT " + std::to_string(i * 10) + " " + std::to_string(i) + "\n";
+    }
+    nine += "POLYGON_END\n";
+    ReadLevel(nine + "POLYGON dirt 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYGON_END\n" +
+          "POLYGON dirt 0 3\nPOLYPOINT 0 0\nFOO 1 1\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n");
+    ASSERT_EQ(numMapPolygons, 2);
+    EXPECT_EQ(mapPolygons[0].numPoints, 8);
+    EXPECT_FLOAT_EQ(mapPolygons[0].points[7][0], 70.0f);
+    // The two-point polygon's slot went to the next one.
+    EXPECT_EQ(mapPolygons[1].numPoints, 3);
+    EXPECT_EQ(mapPolygons[1].shade, 1);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Texture shape already full [value: concrete]"));
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Polygon requires minimum of 3 polypoints"));
+    EXPECT_THAT(log, Not(HasSubstr("FOO")));
+}
+
+TEST_F(FirstLevelFileTest, AnchorBeyondThePolygonCountsAsPointZeroAndIsKept) {
+    ReadLevel("POLYGON concrete 12 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n"
+              "POLYGON concrete -1 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n"
+              "POLYGON concrete 2 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n");
+    ASSERT_EQ(numMapPolygons, 3);
+    EXPECT_EQ(Map_PolygonAnchor(&mapPolygons[0]), 0);
+    EXPECT_EQ(Map_PolygonAnchor(&mapPolygons[1]), 0);
+    EXPECT_EQ(Map_PolygonAnchor(&mapPolygons[2]), 2);
+    Map_Write("Out");
+    std::string written = ReadTextFile("maps/Out.map");
+    EXPECT_THAT(written, HasSubstr("POLYGON concrete 12 0\n"));
+    EXPECT_THAT(written, HasSubstr("POLYGON concrete -1 0\n"));
+}
+
+TEST_F(FirstLevelFileTest, TriggerLines) {
+    struct Case {
+        const char* line;
+        bool counted;
+        const char* warning;  // empty: none
+    };
+    const Case cases[] = {
+        {"TRIGGER 10 0 10 50 0 always NULL NONE 0", false, "Invalid trigger; Width and height must be defined"},
+        {"TRIGGER 10 5 60 5 0 always NULL NONE 0", false, "Invalid trigger; Width and height must be defined"},
+        {"TRIGGER 0 0 10 10 0 lift NULL NONE 0", false, "**WARNING [G_TriggerIndex]: Unknown trigger [value: lift]"},
+        {"TRIGGER 0 0 10 10 0 always NULL none 0", true,
+         "**WARNING [Map_ParseTrigger]: Unknown trigger link class [value: none]"},
+        {"TRIGGER 0 0 10 10 0 fishtank NULL NONE 0", true, ""},
+        {"TRIGGER 0 0 10 10 0 spawner ghost NONE 0", true, "**WARNING [G_EntityIndex]: Unknown entity [value: ghost]"},
+        {"TRIGGER 0 0 10 10 0 rotaway 3x NONE 0", true, ""},
+        {"TRIGGER 0 0 10 10 0", false, "**WARNING [Map_ParseTrigger]: Unknown trigger\n"},
+        {"TRIGGER 0 0 10 10 0 always", true, "**WARNING [Map_ParseTrigger]: Unknown trigger link class\n"},
+        {"TRIGGER 0 0 10 10 0 layer high NONE 0", true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line);
+        ResetEngineState();
+        Prepare();
+        ReadLevel(std::string(c.line) + "\n");
+        EXPECT_EQ(numMapTriggers, c.counted ? 1 : 0);
+        std::string log = ReadLog();
+        if (c.warning[0]) {
+            EXPECT_THAT(log, HasSubstr(c.warning));
+        } else {
+            EXPECT_THAT(log, Not(HasSubstr("WARNING")));
+        }
+    }
+    EXPECT_EQ(mapTriggers[0].type, TRIGGER_LAYER);
+    EXPECT_FLOAT_EQ(mapTriggers[0].state, 0.0f);
+
+    ResetEngineState();
+    Prepare();
+    ReadLevel("TRIGGER 0 0 10 10 0 always NULL none 0\nTRIGGER 0 0 10 10 0 fishtank NULL NONE 0\n"
+              "TRIGGER 0 0 10 10 0 rotaway 3x NONE 0\nTRIGGER 0 0 10 10 0 spawner crate LNK_ENTITY 0\n"
+              "TRIGGER 0 0 10 10 0 always\n");
+    EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
+    EXPECT_EQ(mapTriggers[1].number, -1);
+    EXPECT_EQ(mapTriggers[2].number, 3);
+    EXPECT_EQ(mapTriggers[3].number, G_EntityIndex("crate"));
+    EXPECT_EQ(mapTriggers[3].object, -1);
+    EXPECT_STREQ(mapTriggers[3].value, "crate");
+    // A line cut short after its type word is written back whole.
+    EXPECT_STREQ(mapTriggers[4].value, "NULL");
+    Map_Write("Out");
+    // No player was placed: none is written.
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("TRIGGER 0 10 10 0 0 always NULL NONE 0\nPLIXO_END\n"));
+}
+
+TEST_F(FirstLevelFileTest, FromTheFourthLayerOnTheModeIsThreeUnlessASequencePlays) {
+    const std::string layers = "LAYER 0 0 0 0 a 1\nLAYER 0 0 0 0 b 2\nLAYER 0 0 0 0 c 0\nLAYER 0 0 0 0 d 1\n";
+    ReadLevel(layers);
+    ASSERT_EQ(numMapLayers, 4);
+    EXPECT_EQ(mapLayers[2].mode, 0);
+    EXPECT_EQ(mapLayers[3].mode, 3);
+
+    ResetEngineState();
+    Prepare();
+    seqActive = 1;
+    ReadLevel(layers);
+    EXPECT_EQ(mapLayers[3].mode, 1);
+    // The writer holds the level to three strips whatever the table says.
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LAYER 0 0 0 0 d 3\n"));
+    EXPECT_EQ(mapLayers[3].mode, 3);
+}
+
+TEST_F(FirstLevelFileTest, MessageBlocksKeepEightLinesAndReportOtherWords) {
+    std::string text = "MESSAGE\n";
+    for (int i = 0; i < 10; i++) {
+        text += "MESSAGE_LINE Line_" + std::to_string(i) + "\n";
+    }
+    text += "MESSAGE_TEXT oops\nMESSAGE_END\n";
+    editActive = 1;
+    ReadLevel(text);
+    ASSERT_EQ(numMapMessages, 1);
+    EXPECT_EQ(mapMessages[0].count, 8);
+    // In the editor the lines stay as given.
+    EXPECT_STREQ(mapMessages[0].lines[7], "Line_7");
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_ParseMessage]: Invalid message function [value: MESSAGE_TEXT]"));
+}
+
+// Triggers show messages by their number: a message without lines keeps
+// its place, in the file and read back.
+TEST_F(FirstLevelFileTest, AMessageWithoutLinesKeepsItsPlace) {
+    ReadLevel("MESSAGE\nMESSAGE_LINE\nMESSAGE_END\nMESSAGE\nMESSAGE_LINE Second\nMESSAGE_END\n");
+    ASSERT_EQ(numMapMessages, 2);
+    Map_Write("Out");
+    const char* messages = "MESSAGE\nMESSAGE_END\nMESSAGE\nMESSAGE_LINE Second\nMESSAGE_END\n";
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr(messages));
+    ResetEngineState();
+    Prepare();
+    ReadLevel(ReadTextFile("maps/Out.map"));
+    EXPECT_EQ(numMapMessages, 2);
+    EXPECT_EQ(mapMessages[0].count, 0);
+    EXPECT_STREQ(mapMessages[1].texts[0], "Second");
+    Map_Write("Again");
+    EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));
+}
+
+TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
+    struct Case {
+        const char* what;
+        std::string line;
+        int count;
+        int (*counter)();
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"linedefs", "LINEDEF 0 0 10 10 0\n", MAP_FILE_LINEDEFS, [] { return (int)numMapLinedefs; },
+         "**WARNING [Map_ParseLinedef]: Linedefs full [value: 256]"},
+        {"polygons", "POLYGON concrete 0 0\nPOLYPOINT 0 0\nPOLYPOINT 1 0\nPOLYPOINT 1 1\nPOLYGON_END\n",
+         MAP_FILE_POLYGONS, [] { return (int)numMapPolygons; },
+         "**WARNING [Map_ParsePolygon]: Texture polygons full [value: 768]"},
+        {"triggers", "TRIGGER 0 0 10 10 0 always NULL NONE 0\n", MAP_FILE_TRIGGERS, [] { return (int)numMapTriggers; },
+         "**WARNING [Map_ParseTrigger]: Triggers full [value: 512]"},
+        {"layers", "LAYER 0 0 0 0 sky 0\n", MAP_MAX_LAYERS, [] { return (int)numMapLayers; },
+         "**WARNING [Map_ParseLayer]: Layers full [value: 24]"},
+        {"multitaps", "MULTITAP\nLINK 0 LNK_ENTITY\nMULTITAP_END\n", MAP_MAX_MULTITAPS,
+         [] { return (int)numMapMultitaps; }, "**WARNING [Map_ParseMultitap]: Multitaps full [value: 70]"},
+        {"messages", "MESSAGE\nMESSAGE_LINE Hi\nMESSAGE_END\n", MAP_MAX_MESSAGES, [] { return (int)numMapMessages; },
+         "**WARNING [Map_ParseMessage]: Messages full [value: 32]"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngineState();
+        Prepare();
+        std::string text;
+        for (int i = 0; i <= c.count; i++) {
+            text += c.line;
+        }
+        ReadLevel(text);
+        EXPECT_EQ(c.counter(), c.count);
+        EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+    }
+}
+
+TEST_F(FirstLevelFileTest, BlocksCutShortByTheEndOfTheFileEndThere) {
+    struct Case {
+        const char* what;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"polygon", "POLYGON concrete 0 0\nPOLYPOINT 0 0\nPOLYPOINT 1 0\nPOLYPOINT 1 1\n"},
+        {"multitap", "MULTITAP\nLINK 3 LNK_TRIGGER\n"},
+        {"message", "MESSAGE\nMESSAGE_LINE Hello\n"},
+        {"end marker", "MULTITAP\nLINK 3 LNK_TRIGGER\nPLIXO_END\nLINEDEF 0 0 1 1 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngineState();
+        Prepare();
+        ReadLevel(c.text);
+        EXPECT_EQ(numMapPolygons + numMapMultitaps + numMapMessages, 1);
+        EXPECT_EQ(numMapLinedefs, 0);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,88 @@
+// Runs the real plixo on the demo content in a temporary folder: its
+// start-up, the level it loads, the files it writes, and Control and X.
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_support.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const char kWrittenNames[] =
+    "input_analogue input_autoswitch input_gamepad input_mousespeed input_mousesens input_keyleft "
+    "input_keyright input_keyjump input_keydown input_keypeek input_keyload input_keynext input_keyprev "
+    "input_peek snd_musicvol snd_soundvol snd_voiceover vid_frames vid_maxfps vid_windowmode vid_vsync "
+    "vid_upscale vid_warp vid_width vid_height user_fps user_startsave ";
+
+class FirstProgramE2e : public ProgramFixture {
+protected:
+    FirstProgramE2e() : ProgramFixture("plixo") {}
+
+    // The names of a configuration file's CVAR lines, each followed by a
+    // blank, with the file's first and last line around them.
+    static std::string CvarNames(const std::string& text) {
+        std::string names;
+        std::stringstream lines(text);
+        std::string line;
+        while (std::getline(lines, line)) {
+            if (line.rfind("CVAR ", 0) == 0) {
+                names += line.substr(5, line.rfind(' ') - 5) + " ";
+            } else {
+                names += line + "\n";
+            }
+        }
+        return names;
+    }
+};
+
+TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
+    Start({"+user_name", "Tester"});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading level script")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+
+    ExpectInOrder({"PLIXO (v4.1)", "User: ", "Starting session...", "\t- Initializing configuration",
+                   "\t\t- Using non-default user name Tester", "Creating application window...",
+                   "\t- Starting game thread", "\t- Initializing OpenGL", "\t- Initializing input devices",
+                   "\t- Initializing GUI", "\t- Initializing FMOD", "Initializing the game...",
+                   "\t- Loading game scripts", "\t\t\t- 2 level themes", "\t- Starting game loop",
+                   "\t- Loading level Level_1-A", "\t\t- Loading level script", "Terminating application...",
+                   "\t- Closing window", "end of session"});
+    // The demo content is complete: the start-up reports nothing.
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+    for (const char* file : {"user/default.PLIXO.cfg", "user/Tester.PLIXO.cfg"}) {
+        EXPECT_EQ(CvarNames(ReadTextFile(file)), std::string("//PLIXO_START\n") + kWrittenNames + "PLIXO_END\n")
+            << file;
+    }
+}
+
+TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutAGame) {
+    std::filesystem::remove_all("data");
+    std::filesystem::remove_all("plixo2");
+    std::filesystem::remove_all("user");
+    Start({"+user_developer", "1", "+map_nextmap", "Level_2"});
+    EXPECT_EQ(WaitForExit(), 0);
+
+    EXPECT_EQ(CvarNames(ReadTextFile("user/default.PLIXO.cfg")),
+              std::string("//PLIXO_START\n") + kWrittenNames + "PLIXO_END\n");
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("\t-  Command line: +user_developer 1 +map_nextmap Level_2"));
+    EXPECT_THAT(log, HasSubstr("** ERROR [Cfg_Init]: Game cannot be identified"));
+    EXPECT_THAT(log, Not(HasSubstr("Creating application window")));
+    bool userFile = false;
+    for (const std::filesystem::directory_entry& entry : std::filesystem::directory_iterator("user")) {
+        std::string name = entry.path().filename().string();
+        if (name != "default.PLIXO.cfg" && name.size() > 10 && name.substr(name.size() - 10) == ".PLIXO.cfg") {
+            userFile = true;
+            EXPECT_THAT(ReadTextFile(entry.path().string()), HasSubstr("CVAR vid_windowmode 2\n"));
+        }
+    }
+    EXPECT_TRUE(userFile);
+}
+
+}  // namespace

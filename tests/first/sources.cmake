@@ -1,0 +1,9 @@
+set(TEST_FIRST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/first_engine_reset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/cfg_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/program_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
+)

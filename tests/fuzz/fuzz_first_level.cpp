@@ -1,0 +1,142 @@
+// The first game's level files, read as a game reads them and as the
+// editor reads them. A level written from what one mode read reads back
+// in the other mode to tables that write the same file. A file that also
+// defines entities or themes is read but not checked: what its lines name
+// changes with the definitions beside it.
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string workFolder;
+int32_t baseDefinitions = 0;
+int32_t baseThemes = 0;
+int32_t baseTextures = 0;
+
+void RemoveWorkFolder() {
+    std::error_code ignored;
+    fs::remove_all(workFolder, ignored);
+}
+
+// The definitions, themes and textures a level names, as a game would have
+// them.
+void DefineGame() {
+    const char* const textures[] = {"(black)", "concrete", "dirt", "metal"};
+    for (const char* texture : textures) {
+        GL_GetTexture(texture, false, true, false);
+    }
+    const char* const names[] = {"player", "crate", "turret"};
+    const int32_t thinks[] = {AI_USER, AI_NONE, AI_AIM};
+    for (int i = 0; i < 3; i++) {
+        int32_t d = numEntityDefs++;
+        Str_Copy(entityDefs[d].name, names[i], ENTITY_NAME_LENGTH);
+        entityDefs[d].stats[STAT_THINK] = thinks[i];
+        entityTemplates[d] = G_DefaultEntity();
+        entityTemplates[d].defIndex = d;
+    }
+    for (const char* theme : {"outside", "cellar"}) {
+        Str_Copy(themes[numThemes++].name, theme, THEME_TEXT_LENGTH);
+    }
+    baseDefinitions = numEntityDefs;
+    baseThemes = numThemes;
+    baseTextures = numGlTextures;
+}
+
+// Every input starts from an empty level of the same game.
+void ClearLevel() {
+    Map_EmptyLevelTables();
+    numEntities = 0;
+    players[0] = G_DefaultEntity();
+    numEntityDefs = baseDefinitions;
+    numThemes = baseThemes;
+    numGlTextures = baseTextures;
+    themeCurrent = 0;
+    numScriptIncludes = 0;
+    numCfgVars = 0;
+    Cfg_RegisterVariables();
+    Cfg_Set("user_mapdir", 0, "maps/");
+}
+
+void ReadLevel(const char* path, bool editor) {
+    ClearLevel();
+    editActive = editor ? 1 : 0;
+    Script_Load(path, SCRIPT_LEVEL);
+}
+
+std::string WriteLevel(const char* name) {
+    Map_Write(name);
+    return ReadTextFile(std::string("maps/") + name + ".map");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A memory-backed folder where there is one: every input is a file.
+    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
+        perror("plixo-fuzz");
+        abort();
+    }
+    workFolder = buffer.data();
+    atexit(RemoveWorkFolder);
+    fs::create_directories("maps");
+    fs::create_directories("user");
+    ResetEngineState();
+    // A report per bad line would cost more than the input.
+    if (!getenv("PLIXO_FUZZ_LOG")) {
+        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
+    }
+    Cfg_RegisterVariables();
+    G_InitTriggerTypes();
+    DefineGame();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    WriteTextFile("input.map", std::string((const char*)data, size));
+    // The input's length picks which mode reads it; the other reads it back.
+    bool editorFirst = size % 2 == 1;
+    ReadLevel("input.map", editorFirst);
+    if (numEntityDefs != baseDefinitions || numThemes != baseThemes) {
+        return 0;
+    }
+    std::string first = WriteLevel("first");
+    // Every level is written, if only its values and end marker.
+    if (first.empty()) {
+        fprintf(stderr, "\n==== fuzz check failed: the level was not written\n");
+        abort();
+    }
+    ReadLevel("maps/first.map", !editorFirst);
+    std::string second = WriteLevel("second");
+    if (first != second) {
+        fprintf(stderr, "\n==== fuzz check failed: a level written in %s reads back differently\n---- first\n%s\n"
+                        "---- second\n%s\n",
+                editorFirst ? "the editor" : "a game", first.c_str(), second.c_str());
+        abort();
+    }
+    return 0;
+}
