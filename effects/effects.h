@@ -268,9 +268,11 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
 // One burst of an odor trigger's particles.
 void FX_OdorParticle(float x, float y, int32_t kind);
 
-// Trigger emitters drawn with the gas and odor particles.
+// The particles of gas and odor triggers that are on, near a view: smoke
+// puffs in a gas box (some under its ceiling), the odor kind's particle in
+// an odor box.
 void FX_GasTrigger(int32_t trigger);
-void FX_OdorTrigger(int32_t trigger);
+void FX_OdorTrigger(int32_t trigger, int32_t odorKind);
 
 // ---------------------------------------------------------------------------
 // Effect generators: each fills a particle or explosion template and hands

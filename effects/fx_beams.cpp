@@ -160,10 +160,11 @@ void FX_DrawBeams() {
 void FX_DrawBeamStrip(float x, float y, float length, float angle, int32_t texture, float endAlpha,
                       float startAlpha, float width, bool mirrored, const float* colour, uint32_t endTime,
                       uint32_t duration) {
-    int32_t slot = FX_TEX_LIGHTNING + texture;
-    if (texture < 0 || slot >= FX_NUM_TEXTURES) {
+    // The texture number may come from a file: checked before it is added.
+    if (texture < 0 || texture >= FX_NUM_TEXTURES - FX_TEX_LIGHTNING) {
         return;
     }
+    int32_t slot = FX_TEX_LIGHTNING + texture;
     const ImageRecord* image = &fxTextures[slot];
     // A picture of no width cannot say how often the band repeats.
     if (image->width == 0 || !image->loaded) {

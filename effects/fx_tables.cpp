@@ -102,6 +102,10 @@ void FX_ClearParticles() {
     fxShakeFast = 0.0f;
     fxShakeSlow = 0.0f;
     fxScreenFlash = 0.0f;
+    // Liquid surfaces start each level from the same calm.
+    for (float& phase : liquidWavePhases) {
+        phase = 0.0f;
+    }
 }
 
 void FX_ClearEffects() {

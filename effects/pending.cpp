@@ -9,9 +9,3 @@
 // The distortion is not built yet: the frame calls it, and it draws
 // nothing.
 void FX_ScreenDistortion(const Entity&, int32_t, bool, bool, uint32_t) {}
-
-// --- Called by the trigger contact -----------------------------------------
-// The gas and odor trigger particles come with the liquid and weather
-// drawing.
-void FX_GasTrigger(int32_t) {}
-void FX_OdorTrigger(int32_t) {}

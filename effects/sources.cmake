@@ -21,6 +21,9 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/fx_spray.cpp
     effects/fx_water.cpp
     effects/fx_weapon.cpp
+    # Gas vents and odor areas.
+    effects/fx_gas.cpp
+    effects/fx_odor.cpp
     effects/hud_boss.cpp
     # The sequel's HUD icons, notification pop-up and panels.
     effects/hud_icons.cpp

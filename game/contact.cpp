@@ -268,7 +268,7 @@ void TimedEffects(int32_t t) {
             next = 300;
             break;
         case TRIGGER_ODOR:
-            FX_OdorTrigger(t);
+            FX_OdorTrigger(t, u.number);
             break;
         case TRIGGER_RAIN:
             if (u.extra == 0 && u.state == TRIGGER_STATE_ON) {

@@ -5,6 +5,8 @@
 
 #include <GL/gl.h>
 
+#include "platform/sys/sys.h"
+
 namespace {
 
 void Text(int32_t x, int32_t y, const float* colour, float brightness, float alpha, int32_t style,
@@ -89,6 +91,13 @@ void PushScale(float x, float y, float scale) {
     glScalef(scale, scale, 1.0f);
 }
 
+void CopyScreen() {
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, glScreenCopy);
+    glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
+    GL_SetTextureTarget(1);
+}
+
 }  // namespace
 
 const DrawLayer drawOpenGL = {
@@ -100,6 +109,7 @@ const DrawLayer drawOpenGL = {
     TextScaled,
     GL_DrawScrollingSprite,
     GL_DrawNineSlice, PushScale,
+    CopyScreen,
 };
 
 DrawLayer drawLayer = drawOpenGL;

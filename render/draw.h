@@ -17,6 +17,12 @@ struct DrawVertex {
     float r, g, b, a;
 };
 
+// A vertex of a strip at (x, y) with the texture coordinate (s, t), in a
+// colour (r, g, b) and alpha.
+inline DrawVertex Draw_MakeVertex(float x, float y, float s, float t, const float* colour, float alpha) {
+    return {x, y, s, t, colour[0], colour[1], colour[2], alpha};
+}
+
 struct DrawLayer {
     // GL_SetOrtho: a view's projection (0 whole screen, 1 and 2 the split
     // views; negative restores the whole-screen projection only).
@@ -88,6 +94,11 @@ struct DrawLayer {
     void (*nineSlice)(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height, float alpha);
     // Pushes the model-view matrix, translates it and scales it evenly.
     void (*pushScale)(float x, float y, float scale);
+
+    // Liquids: copies the picture drawn so far (800 x 600 from the
+    // viewport origin) into glScreenCopy for the water and underwater
+    // warps.
+    void (*copyScreen)();
 };
 
 extern DrawLayer drawLayer;

@@ -169,11 +169,6 @@ float G_TriggerFade(int32_t trigger);
 extern int32_t numFxLights;
 extern int32_t numFxFlashes;
 
-// Liquid drawing: the wave phases were advanced this frame, and the screen
-// was copied for refraction in this view.
-extern uint8_t liquidWavesAdvanced;
-extern uint8_t liquidScreenCopied;
-
 void G_DrawTriggerObject(int32_t object, int32_t pass);
 void G_DrawGrass(int32_t linedef);
 Entity G_DrawWorldEntity(Entity e, bool withSound);
@@ -186,6 +181,52 @@ void FX_DrawLights();
 void G_DrawUnderwater();
 void G_DrawRainBands(float scrollX, float scrollY, int32_t environment);
 void G_DrawWeatherSheet(int32_t direction, float scrollX, float scrollY, int32_t environment);
+
+// ---------------------------------------------------------------------------
+// Liquids, waterfalls and weather
+// ---------------------------------------------------------------------------
+
+// The three wave phases of liquid surfaces, each -1..1, advanced once per
+// frame (split views share them) and zeroed with the effects at level
+// start; the flag says they were advanced this frame. The screen-copied
+// flag says the view's picture is in glScreenCopy. GL_SetOrtho clears
+// both.
+extern float liquidWavePhases[3];
+extern uint8_t liquidWavesAdvanced;
+extern uint8_t liquidScreenCopied;
+
+void G_UpdateWavePhases();
+// The surface height at x + step: the three phases, plus (unless mirrored,
+// as background liquids are) the trigger's ripples, which add -12..24.
+float G_LiquidWaveHeight(int32_t trigger, int32_t x, int32_t step, bool mirrored);
+// The surface and light colours of a liquid kind at a brightness.
+void G_LiquidColours(int32_t kind, float brightness, float* surface, float* light);
+// One quad with an alpha per corner, each times factor, at (x1, y0),
+// (x1, y1), (x0, y1) and (x0, y0).
+void G_DrawLiquidEdge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const float* colour, float factor,
+                      float alpha10, float alpha11, float alpha01, float alpha00);
+// One 16-unit column of a liquid's surface: the fill up to the wave, the
+// additive light band below it and the surface line.
+void G_DrawLiquidColumn(bool water, float gradientDepth, float gradientEnd, int32_t x, int32_t top, int32_t width,
+                        float leftHeight, float rightHeight, float leftFactor, float rightFactor, float alpha,
+                        float brightness, const float* surface, const float* light);
+// Rows of the refraction strip over a box of that clipped height.
+int32_t G_RefractionRows(int32_t clippedHeight);
+void G_CopyScreen();
+// The curtain of a waterfall in a frame whose origin is its top-left
+// corner; mode 0 has shoulders, 1 and 2 a spout bending one way or the
+// other.
+void G_DrawWaterfallCurtain(int32_t width, int32_t height, float uRepeat, float vOffset, const float* colour,
+                            float alpha, float spread, float foot, int32_t mode);
+void G_DrawWaterfallBand(int32_t yOffset, int32_t width, int32_t topWidth, int32_t bottomWidth, int32_t height,
+                         float uRepeat, float vTop, float vBottom, int32_t baseY, const float* colour, float alpha);
+// One quad of a rain area in the shade colour, with an alpha per corner at
+// (x0, y0), (x0, y1), (x1, y1) and (x1, y0).
+void G_DrawRainQuad(int32_t x0, int32_t y0, int32_t x1, int32_t y1, float texLeft, float texRight, float texBottom,
+                    float texTop, float alpha00, float alpha01, float alpha11, float alpha10);
+// 0..1: how much of an environment's overlay shows while a theme change
+// fades from the previous environment to the current one.
+float G_WeatherCrossfade(int32_t environment);
 
 // ---------------------------------------------------------------------------
 // Dynamic lights and flash sprites
@@ -310,10 +351,17 @@ bool G_EntityScissor(const Entity& e);
 void G_DrawEntityGlow(const Entity& e, float x, float y, float alpha, float scale);
 void FX_DrawPowerupTrail(const Entity& e, float x, float y, float alpha);
 void FX_DrawPlasmaBeam(const Entity& a, const Entity& b, float x, float y, float alpha);
-void G_EntityLights(const Entity& a, const Entity& b, float x, float y, int32_t clock, float lvl, float alpha,
-                    int32_t ownerDef, int32_t kind, bool cond);
-void G_EntityFlashlights(const Entity& a, const Entity& b, float x, float y, int32_t clock, uint32_t partClock,
-                         float lvl, float alpha, float tilt, float tilt2, int32_t slot, bool cond);
+// The lights of part A carried by owner B: mount is passed to the weapon
+// offset of weapon pieces (slot above 0); forcedOff decides for parts with
+// AI_ACTIVE_MODIFIER.
+void G_EntityLights(const Entity& part, const Entity& owner, float x, float y, int32_t clock, float alpha,
+                    float visibility, int32_t mount, int32_t slot, bool forcedOff);
+// The flashlight cones of part A; step drives the FX_DIM flicker, the
+// angle scale and add turn the cone with a player's tilt, and a facing
+// slot other than -1 turns it with the part's facing.
+void G_EntityFlashlights(const Entity& part, const Entity& owner, float x, float y, int32_t clock, uint32_t step,
+                         float visibility, float alpha, float angleScale, float angleAdd, int32_t facingSlot,
+                         bool toggled);
 
 // ---------------------------------------------------------------------------
 // Display panels, signs, elevators, fences, exits, windows, teleports,

@@ -31,4 +31,13 @@ set(RENDER_SEQUEL_SOURCES
     render/signs.cpp
     render/teleports.cpp
     render/pending.cpp
+    # Liquids, waterfalls, weather, and the entities' own lights, beams,
+    # glow and scissor box.
+    render/entity_beams.cpp
+    render/entity_glow.cpp
+    render/entity_lights.cpp
+    render/liquids.cpp
+    render/refraction.cpp
+    render/waterfalls.cpp
+    render/weather.cpp
 )

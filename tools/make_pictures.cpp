@@ -1066,10 +1066,6 @@ bool WriteEffectPictureSet(const std::string& root) {
         double a = across <= along ? (1.0 - along) * Falloff(across / (along + 0.001)) : 0.0;
         return Colour{255, 250, 220, Level(a)};
     });
-    Picture snow = MakePicture(64, 64, {0, 0, 0, 0});
-    for (int k = 0; k < 40; k++) {
-        FillRect(&snow, Noise(62), Noise(62), 2, 2, {255, 255, 255, 230});
-    }
     struct Named {
         const char* name;
         Picture picture;
@@ -1082,7 +1078,6 @@ bool WriteEffectPictureSet(const std::string& root) {
         {"fx_waterfall", Streaks(64, 128, {200, 230, 255, 150}, 60)},
         {"fx_rain1", Streaks(32, 64, {200, 210, 230, 160}, 12)},
         {"fx_rain2", Streaks(32, 64, {200, 210, 230, 200}, 24)},
-        {"fx_snow", snow},
         {"fx_focus", Rays(256, 12, {255, 255, 255, 255}, false)},
         {"fx_flashlight", cone},
         {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
@@ -1297,7 +1292,7 @@ int main(int argc, char** argv) {
               WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
-              WriteIcon(root, "P2") && WriteHudPictures(root);
+              WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
     ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteTextures(first) && WriteLayers(first) &&

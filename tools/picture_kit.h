@@ -54,3 +54,6 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
 // The HUD's boxes and marks, the pointer shapes, the notice icons and the
 // demo's HUD items, boss and speaker.
 bool WriteHudPictures(const std::string& root);
+// The street's east end: its light fittings (searchlight, ion buoy, star
+// beacon) and the snow picture.
+bool WriteEastEndPictures(const std::string& root);

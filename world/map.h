@@ -210,6 +210,9 @@ inline uint8_t Map_DoorLocked(const Trigger& t) { return t.entity.hidden; }
 // waterfall: the water trigger it falls into, -1 none
 inline int32_t& Map_WaterBelow(Trigger& t) { return t.entity.moveType; }
 inline int32_t Map_WaterBelow(const Trigger& t) { return t.entity.moveType; }
+// waterfall: the scroll phase of its curtain's texture, 0..1
+inline float& Map_WaterfallScroll(Trigger& t) { return t.entity.animPhase; }
+inline float Map_WaterfallScroll(const Trigger& t) { return t.entity.animPhase; }
 // focus: the x the camera focuses on
 inline int32_t& Map_FocusX(Trigger& t) { return t.entity.spawnXi; }
 inline int32_t Map_FocusX(const Trigger& t) { return t.entity.spawnXi; }

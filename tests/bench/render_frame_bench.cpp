@@ -1,9 +1,10 @@
 // The cost of drawing the game frame: the demo level as the game loads and
-// builds it, a denser scene made of the demo's pictures (hundreds of
-// textured polygons under the camera), and a bare frame that only clears
-// and swaps; then the whole frame as a player gets it in a full-HD window,
-// ticked, drawn and presented with each side-frame and upscale setting.
-// Needs a display, for example:
+// builds it, the same level at its pool, waterfall and rain, a denser
+// scene made of the demo's pictures (hundreds of textured polygons under
+// the camera), and a bare frame that only clears and swaps; then the whole
+// frame as a player gets it in a full-HD window, ticked, drawn and
+// presented with each side-frame and upscale setting. Needs a display,
+// for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24"
 //       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
@@ -17,6 +18,7 @@
 #include <filesystem>
 #include <string>
 
+#include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
@@ -232,6 +234,23 @@ void BM_DemoLevelFrame(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_DemoLevelFrame)->Unit(benchmark::kMicrosecond);
+
+// The demo level's pool under its waterfall in the storm: water with its
+// refraction (one screen copy), the waterfall, the rain area and the rain
+// sheet, with the effects that drawing them needs.
+void BM_WaterLevelFrame(benchmark::State& state) {
+    if (!LoadDemoLevel() || !FX_LoadEffects()) {
+        state.SkipWithError("no display, or the demo level did not load");
+        return;
+    }
+    players[0].x = 3200.0f;
+    players[0].y = 100.0f + players[0].width;
+    players[0].visColumn = Map_VisColumn(players[0].x);
+    G_SetTheme(G_ThemeIndex("storm"), true, 1);
+    fxWarpLevel = 1;
+    DrawFrames(state);
+}
+BENCHMARK(BM_WaterLevelFrame)->Unit(benchmark::kMicrosecond);
 
 void BM_DenseFrame(benchmark::State& state) {
     if (!BuildDenseScene()) {

@@ -56,8 +56,11 @@ TEST_F(ContentEntitiesTest, TheLampBurstsWithLightInADarkLevel) {
     ASSERT_GE(lamp, 0);
     G_DrawWorldEntity(entities[lamp], false);
     EXPECT_EQ(numFxFlashes, 1);
-    ASSERT_EQ(numFxLights, 1);
-    EXPECT_GT(fxLights[0].size, 1.0f);
+    // Its LIGHT line, then the larger glow of its lit electric flag.
+    ASSERT_EQ(numFxLights, 2);
+    EXPECT_FLOAT_EQ(fxLights[0].size, 1.2f);
+    EXPECT_NEAR(fxLights[0].color[1], 210.0f / 255.0f, 1e-4);
+    EXPECT_GT(fxLights[1].size, fxLights[0].size);
 }
 
 TEST_F(ContentEntitiesTest, TheBarrierGlowsWithoutFlickeringOut) {

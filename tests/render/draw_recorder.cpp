@@ -22,6 +22,10 @@ double Texture(const ImageRecord* image) {
 // Projection changes keep the view state the drawing code reads.
 void SetOrtho(int32_t view) {
     Add("setOrtho", {(double)view});
+    // The lower split view keeps the wave phases of the upper one.
+    if (view < 2) {
+        liquidWavesAdvanced = 0;
+    }
     if (view >= 0) {
         glViewIndex = view;
         numFxLights = 0;
@@ -171,6 +175,11 @@ void PushScale(float x, float y, float scale) {
     Add("pushScale", {x, y, scale});
 }
 
+// The copy of the picture that the water and underwater warps read.
+void CopyScreen() {
+    Add("copyScreen", {});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
@@ -178,6 +187,7 @@ const DrawLayer recorder = {
     TextScaled,
     ScrollingSprite,
     NineSlice, PushScale,
+    CopyScreen,
 };
 
 }  // namespace

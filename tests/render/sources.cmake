@@ -11,6 +11,9 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sprite_vars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lights_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/lights_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/liquids_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/entity_lights_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/liquids_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_entities_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_support.cpp
