@@ -139,7 +139,7 @@ TEST_F(SeqRuntimeTest, AnEndTimerChainsToTheNextSequenceWithoutAProgressWriteOrA
     WriteSequence("second", "CVAR snd_song second\nSEQUENCE TEXT_WHITE 0 0 Two 0\n");
     Seq_Load("first");
     EXPECT_TRUE(ProgressWritten());
-    EXPECT_STREQ(sndSongName, "first");
+    EXPECT_STREQ(sndMusicName, "first");
     fs::remove(std::string("user/") + sysUserName + "." + sysGameWord);
     // A sound that plays on across the chain.
     WriteWave(std::string(SYS_DATA_FOLDER) + "sound/" + sndBuiltinNames[SND_GUI_MENU_UP] + ".wav", 22050, 1,
@@ -162,7 +162,7 @@ TEST_F(SeqRuntimeTest, AnEndTimerChainsToTheNextSequenceWithoutAProgressWriteOrA
     EXPECT_EQ(seqActive, 1);
     EXPECT_FALSE(ProgressWritten());
     EXPECT_TRUE(Plays(channel));
-    EXPECT_STREQ(sndSongName, "second");
+    EXPECT_STREQ(sndMusicName, "second");
     EXPECT_THAT(ReadLog(), HasSubstr("\t-  Loading sequence second"));
 }
 
