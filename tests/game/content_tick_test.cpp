@@ -332,3 +332,64 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+// The levels and sequences the log reports loading, in order.
+std::vector<std::string> LoadedLevelsAndSequences(const std::string& log) {
+    std::vector<std::string> loaded;
+    const char* const kinds[] = {"\t- Loading level ", "\t-  Loading sequence "};
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        for (const char* kind : kinds) {
+            if (line.rfind(kind, 0) == 0) {
+                loaded.push_back(line.substr(strlen(kind)));
+            }
+        }
+        at = end == std::string::npos ? log.size() : end + 1;
+    }
+    return loaded;
+}
+
+// Ticks until the condition holds, at most the given number of ticks.
+template <typename Condition>
+bool TickUntil(Condition done, int ticks) {
+    for (int k = 0; k < ticks && !done(); k++) {
+        RunWorldTick(16);
+    }
+    return done();
+}
+
+TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
+    // Each level is left through its exit as a player leaves it; nobody
+    // presses a button, so every sequence runs out its own timer.
+    ASSERT_TRUE(LoadDemoFirstLevel());
+    RunWorldTick(16);
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+        ASSERT_STREQ(mapName, level) << ReadLog();
+        gameLevelEnding = 1;
+        gameLevelEndTime = gameClocks[0];
+        ASSERT_TRUE(TickUntil([] { return seqActive == 1; }, 1000)) << level;
+        if (strcmp(level, "Level_3") != 0) {
+            ASSERT_TRUE(TickUntil([level] { return seqActive == 0 && strcmp(mapName, level) != 0; }, 2000)) << level;
+            RunWorldTick(16);
+        }
+    }
+    // The end sequence plays out its credits and comes back to the title.
+    ASSERT_TRUE(TickUntil([] { return LoadedLevelsAndSequences(ReadLog()).back() == "start"; }, 3000));
+    EXPECT_EQ(LoadedLevelsAndSequences(ReadLog()),
+              (std::vector<std::string>{"Level_1", "intermission", "Level_2", "intermission_2", "Level_3", "end",
+                                        "start"}));
+
+    // The story of the first level starts the first level, whatever level
+    // the last game ended on.
+    Cfg_Set("map_nextmap", 0, "Level_2");
+    Seq_Load("intro_Level_1_b");
+    ASSERT_TRUE(TickUntil([] { return seqActive == 0; }, 1000));
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace
