@@ -162,8 +162,10 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
 
     // On the upper street the popper ducks in and out of cover and the
     // trooper walks its beat. The level may end meanwhile: it then starts
-    // again at once, without its intermission, and the finds go on.
+    // again at once, without its intermission and in place of the next
+    // level, and the finds go on.
     Cfg_Set("map_sequence", 0, "none");
+    Cfg_Set("map_nextmap", 0, "Level_1");
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
@@ -366,6 +368,8 @@ TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
     // Each level is left through its exit as a player leaves it; nobody
     // presses a button, so every sequence runs out its own timer.
     ASSERT_TRUE(LoadDemoFirstLevel());
+    // The sequences' texts, as the menu's start-up reads them.
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
     RunWorldTick(16);
     for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
         ASSERT_STREQ(mapName, level) << ReadLog();
@@ -384,12 +388,34 @@ TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
                                         "start"}));
 
     // The story of the first level starts the first level, whatever level
-    // the last game ended on.
+    // the last game ended on: at once with its SKIP button, or when both of
+    // its parts have played.
     Cfg_Set("map_nextmap", 0, "Level_2");
-    Seq_Load("intro_Level_1_b");
-    ASSERT_TRUE(TickUntil([] { return seqActive == 0; }, 1000));
+    Seq_Load("intro_Level_1");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_1");
+    Cfg_Set("map_nextmap", 0, "Level_2");
+    ASSERT_TRUE(TickUntil([] { return seqActive == 0; }, 2000));
     EXPECT_STREQ(mapName, "Level_1");
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace
+
+namespace {
+
+// Every enemy the demo scores a kill for can be hurt: a body that takes no
+// damage could never be beaten.
+TEST_F(ContentTickTest, EveryDemoEnemyWorthAScoreCanBeHurt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    int scored = 0;
+    for (int32_t d = 0; d < numEntityDefs; d++) {
+        if (entityDefs[d].values[DV_S_SCORE] <= 0) {
+            continue;
+        }
+        scored++;
+        EXPECT_NE(entityTemplates[d].damageMode, TAKEDAMAGE_NONE) << entityDefs[d].name;
+    }
+    EXPECT_GE(scored, 5);
 }
 
 }  // namespace

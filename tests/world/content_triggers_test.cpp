@@ -137,7 +137,7 @@ TEST_F(ContentTriggersTest, TheAntennasBruteHoldsTheWallBeforeTheExitUntilItDies
     int32_t exit = FindTrigger(TRIGGER_EXIT, 2960);
     ASSERT_GE(wall, 0);
     ASSERT_GE(exit, 0);
-    EXPECT_EQ(mapTriggers[wall].state, TRIGGER_STATE_ON);
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_ON);
     int32_t brute = -1;
     for (int32_t i = 0; i < numEntities; i++) {
         brute = entities[i].def == G_EntityIndex("brute") ? i : brute;
@@ -153,7 +153,7 @@ TEST_F(ContentTriggersTest, TheAntennasBruteHoldsTheWallBeforeTheExitUntilItDies
         shown = shown || (bar.owner >= 0 && bar.iconDef == G_EntityIndex("boss_icon"));
     }
     EXPECT_TRUE(shown) << "the hurt brute's boss box";
-    EXPECT_EQ(mapTriggers[wall].state, TRIGGER_STATE_ON);
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_ON);
 
     for (int k = 0; k < 20 && G_ValidEntity(brute) && entities[brute].def == G_EntityIndex("brute"); k++) {
         G_DamageEntity(brute, ENTITY_NONE, -1, Vec2{entities[brute].x, entities[brute].y + 40.0f}, 100, false, false,
@@ -163,7 +163,8 @@ TEST_F(ContentTriggersTest, TheAntennasBruteHoldsTheWallBeforeTheExitUntilItDies
     for (int k = 0; k < 200; k++) {
         RunWorldTick(16);
     }
-    EXPECT_EQ(mapTriggers[wall].state, TRIGGER_STATE_OFF) << "the brute's death switched the wall off";
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_OFF) << "the brute's death switched the wall off";
+    EXPECT_EQ(mapLinedefs[mapTriggerObjects[mapTriggers[wall].object].firstLinedef].open, 1) << "the way is open";
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
