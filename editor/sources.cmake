@@ -11,13 +11,17 @@ set(EDITOR_SEQUEL_SOURCES
     editor/edit_commands.cpp
     editor/edit_draw.cpp
     editor/edit_draw_panel.cpp
+    editor/edit_entities.cpp
     editor/edit_entity_facing.cpp
+    editor/edit_files.cpp
     editor/edit_frame.cpp
     editor/edit_labels.cpp
+    editor/edit_mapwide.cpp
     editor/edit_markers.cpp
     editor/edit_messages.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
+    editor/edit_properties.cpp
     editor/edit_state.cpp
     editor/edit_trigger_links.cpp
     editor/edit_trigger_panel.cpp

@@ -3,7 +3,10 @@ set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_entities_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_entity_facing_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_files_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_mapwide_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_pointer_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_size_rules_test.cpp
