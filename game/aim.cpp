@@ -273,7 +273,9 @@ void G_AimAtTarget(int32_t i, int32_t p) {
     if (!independent && fabsf(a - t) > 90.0f) {
         e.timers[TIMER_RETARGET] = world + 50;
     }
-    if (d.hasAimMove) {
+    // A pad's aim gives an angle, not a point to reach for: the offsets
+    // stay where they are.
+    if (d.hasAimMove && !angleGiven) {
         G_StepAimMove(i, target);
     }
 }

@@ -222,13 +222,15 @@ void G_EntityAttack(int32_t index) {
         s = G_ThrowItem(s, index);
         return;
     }
+    // A gun in hand: the missile leaves level. The entity's own angle stays
+    // its aim in its own frame, which the held gun fires along.
+    float shot = s.angle;
     if (s.weaponSlot >= 0 && missile && g < 1) {
-        // A gun in hand: the missile leaves level.
-        s.angle = s.facing ? 180.0f : 0.0f;
+        shot = s.facing ? 180.0f : 0.0f;
     }
-    float a = s.angle;
+    float a = shot;
     if (d.flags[DF_AI_KEEPANGLE] && d.flags[DF_AI_ASSIST] && s.facing) {
-        a = 180.0f - s.angle;
+        a = 180.0f - shot;
     }
     if (s.attackKind == AI_FIRE) {
         if (g < 1 && s.timers[TIMER_CHARGE] <= gameClocks[1] && (missile || d.flags[DF_AI_FIRE_ON_ACTIVE])) {

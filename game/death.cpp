@@ -50,7 +50,7 @@ void DeathSound(const Entity& e) {
         G_PlayDefSound(d, slot, {e.x, e.y});
     }
     if (e.damageSource >= 0 && e.pickupSample >= 0 && e.keepAwake) {
-        PlayAt(e, e.pickupSample, false);
+        PlayAt(e, e.pickupSample, e.pickupSampleDynamic != 0);
     }
 }
 

@@ -1,5 +1,6 @@
 // The remains of a dying entity: item drops, corpse, gibs and the
-// attachments that fall off.
+// attachments that fall off. Remains are launched temporary, so those whose
+// definition gives a TEMPMISSILE lifetime expire after it.
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -51,8 +52,7 @@ void G_DropItems(const Entity& e, float x, float y, int32_t i) {
             angle = 180.0f - angle;
         }
         int32_t before = numEntities;
-        G_LaunchEntity(e, i, D, k == 0 ? dd.values[DV_AI_ITEM_RANDOMIZER] : 0, at, angle, e.temporary, false,
-                       false);
+        G_LaunchEntity(e, i, D, k == 0 ? dd.values[DV_AI_ITEM_RANDOMIZER] : 0, at, angle, true, false, false);
         Entity* item = Launched(before);
         if (item && G_DefOf(*item).thinkKind != AI_ITEM && item->moveType != MOVE_NONE) {
             item->rollByVelocity = 1;
@@ -83,7 +83,7 @@ void G_SpawnCorpse(Entity e, int32_t i) {
     // The corpse inherits keepAwake from its owner record.
     e.keepAwake = 1;
     int32_t before = numEntities;
-    G_LaunchEntity(e, i, c, 0, at, angle, e.temporary, false, false);
+    G_LaunchEntity(e, i, c, 0, at, angle, true, false, false);
     Entity* corpse = Launched(before);
     if (!corpse) {
         return;
@@ -120,9 +120,11 @@ void G_InheritKillFx(int32_t j, int32_t k) {
     e.smokeAngle = T.smokeAngle;
     e.smokeShoot = T.smokeShoot;
     G_PlayDefSound(kd, S_WAKE, {e.x, e.y});
-    if (kd.sampleIndexes[S_DIE] > 0) {
-        // The death sound of the effect becomes the remains' own.
+    if (G_DefHasSound(kd, S_DIE)) {
+        // The death sound of the effect becomes the remains' own; a level
+        // sample keeps its flag, or its index would name a built-in one.
         e.pickupSample = kd.sampleIndexes[S_DIE];
+        e.pickupSampleDynamic = kd.sampleDynamic[S_DIE];
     }
     if (T.lightCount > 0) {
         for (int32_t l = 0; l < ENTITY_MAX_LIGHTS; l++) {
@@ -154,7 +156,7 @@ void G_SpawnGibs(Entity e, int32_t i, int32_t g, int32_t n) {
     }
     for (int32_t k = 0; k < n; k++) {
         float angle = (n >= 2 && b == 90.0f) ? 89.0f : b;
-        G_LaunchEntity(e, i, g, 0, origin, angle, e.temporary, false, false);
+        G_LaunchEntity(e, i, g, 0, origin, angle, true, false, false);
         b += step;
     }
 }
@@ -172,6 +174,6 @@ void G_DropObjects(const Entity& e, int32_t i, int32_t list) {
         }
         const ObjectState& s = e.objectStates[list][k];
         Vec2 at = {s.x, s.y};
-        G_LaunchEntity(e, i, od, 0, at, s.angle, e.temporary, false, false);
+        G_LaunchEntity(e, i, od, 0, at, s.angle, true, false, false);
     }
 }

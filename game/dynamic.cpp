@@ -185,10 +185,14 @@ void G_MeasureDynamicData(int32_t d) {
     DefRange ranges[3];
     Ranges(*def, ranges);
     for (const DefRange& r : ranges) {
-        if (!Walkable(r.first)) {
+        if (!InTable(r.first)) {
             continue;
         }
-        G_MeasureDynamicData(r.first);
+        // A range whose first definition is measured already still needs
+        // the rest: each one is checked on its own.
+        if (Walkable(r.first)) {
+            G_MeasureDynamicData(r.first);
+        }
         for (int32_t k = 1; k <= r.count; k++) {
             if (r.first + k != d) {
                 G_MeasureDynamicData(r.first + k);

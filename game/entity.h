@@ -241,7 +241,7 @@ enum DefOffset {
 };
 
 // Variables of a sprite slot by SPRITEVAR name (EntitySprite vars). Names
-// that share a variable: ANIMATE and BIAS; ACTIVE and INACTIVE; AIM and
+// that share a variable: ACTIVE and INACTIVE; AIM and
 // AIM_FACE; DIM and FLICKER; FACE, FACE_RANDOM and NOFACE; BIAS_CONSTANT and
 // BIAS_EMP; EMP and EMP_ACTION; HARDLIGHT and SNOWBLIND. LAYER, RELOCATE_X,
 // RELOCATE_Y, CHARGE and CHARGE_INV set fields of the slot itself.
@@ -258,6 +258,7 @@ enum SpriteVar {
     SV_KICK_X, SV_KICK_Y, SV_LIGHT_OFFSET, SV_PAN_TERM, SV_PAN_VEL, SV_PULSE,
     SV_OFFS_X, SV_OFFS_Y, SV_RELOAD_ROLL, SV_RELOAD_SNAP, SV_RELOAD_X, SV_RELOAD_Y,
     SV_ROLL, SV_ROLL_GRENADE, SV_SCALE, SV_SCISSORS, SV_USEGROUND,
+    SV_BIAS,
     SV_COUNT
 };
 
@@ -429,7 +430,7 @@ struct Entity {
     uint8_t blocked;             // stunned
     uint8_t moving;
     uint8_t wakeSoundPending;    // delayed wake sound
-    uint8_t temporary;
+    uint8_t temporary;           // launched or transformed with a fuse (expires on TIMER_TEMPMISSILE)
     uint8_t firstActivation;
     uint8_t noCorpse;            // corpse-suppress byte: dies without a corpse
     uint8_t fullCircle;
@@ -455,8 +456,8 @@ struct Entity {
     uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
     uint8_t empCounted;          // its EMP stun counted toward the challenge
     uint8_t killCredited;        // a player has been credited with its kill
-    uint8_t fuse;                // launched with a fuse (expires on TIMER_TEMPMISSILE)
     uint8_t launchAwake;         // launched awake (a woken spawn)
+    uint8_t pickupSampleDynamic; // pickupSample names a level (dynamic) sample
 
     float width;                 // radius; OFFSET SIZE
     float height;                // equal to width unless set

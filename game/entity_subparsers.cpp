@@ -53,6 +53,7 @@ enum SpriteVarKind {
     SVK_AIM_MOVE,      // stored; the definition has aim-move sprites
     SVK_BIAS_AIM,      // stored; bias mode 2
     SVK_BIAS_MOVE,     // stored; bias mode 1 unless set
+    SVK_BIAS,          // stored; bias mode 1 (the lean of the body)
     SVK_BOB,           // stored; the template's angleBias
     SVK_ANIMATE_FACE,  // value + 1; value 0 animates the template's face
     SVK_HARDLIGHT,     // value + 1; the definition has such a sprite
@@ -79,7 +80,7 @@ const DefKeyword kSpriteVars[] = {
     {"ANIMATE_FACE", SVK_ANIMATE_FACE, SV_ANIMATE_FACE, 0, 0},
     {"ANIMATE_TO", SVK_STORE, SV_ANIMATE_TO, 0, 0},
     {"ASSIST_FRAME", SVK_PLUS_ONE, SV_ASSIST_FRAME, 0, 0},
-    {"BIAS", SVK_STORE, SV_ANIMATE, 0, 0},
+    {"BIAS", SVK_BIAS, SV_BIAS, 0, 0},
     {"BIAS_ACTIVE", SVK_STORE, SV_BIAS_ACTIVE, 0, 0},
     {"BIAS_AIM", SVK_BIAS_AIM, SV_BIAS_AIM, 0, 0},
     {"BIAS_EMP", SVK_NEGATE, SV_BIAS_CONSTANT, 0, 0},
@@ -88,7 +89,7 @@ const DefKeyword kSpriteVars[] = {
     {"BIAS_MOVE_Y", SVK_BIAS_MOVE, SV_BIAS_MOVE_Y, 0, 0},
     {"BIAS_OFFS_X", SVK_STORE, SV_BIAS_OFFS_X, 0, 0},
     {"BIAS_OFFS_Y", SVK_STORE, SV_BIAS_OFFS_Y, 0, 0},
-    {"BIAS_NEG", SVK_STORE, SV_BIAS_NEG, 0, 0},
+    {"BIAS_NEG", SVK_BIAS_MOVE, SV_BIAS_NEG, 0, 0},
     {"BOB", SVK_BOB, SV_BOB, 0, 0},
     {"BOB_BOUNCY", SVK_BOB, SV_BOB_BOUNCY, 0, 0},
     {"CHARGE", SVK_ANIM_TYPE, 0, ANIM_CHARGE, 0},
@@ -268,6 +269,10 @@ Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t
             if (s->biasMode == 0) {
                 s->biasMode = 1;
             }
+            break;
+        case SVK_BIAS:
+            s->vars[v->index] = value;
+            s->biasMode = 1;
             break;
         case SVK_BOB:
             s->vars[v->index] = value;

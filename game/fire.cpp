@@ -561,6 +561,11 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
 
     if (f.wd.values[DV_CHARGE] > 0 && !noCharge &&
         (f.burst <= 0 || f.s.ammo[0] == 0 || f.sd.flags[DF_AI_BURST_CHARGE] || f.wd.flags[DF_AI_BURST_CHARGE])) {
+        // A player's charged shot is released later by the fire selected
+        // then: the one that is charging now.
+        if (isPlayer) {
+            f.s.activeFire = alt ? 1 : 0;
+        }
         *record = G_StartWeaponCharge(f.s, w, f.sd.clockIndex);
         return;
     }

@@ -57,6 +57,10 @@ extern uint32_t gameTimerLeft;
 // World delta of the last tick that changed the time scale; a player's
 // movement step restores the world's frame time from it.
 extern uint32_t gameWorldFrameMs;
+// The tick's frame time as clamped by the frame loop, before any time scale:
+// players move and turn by it while the world runs slow or fast, so a stall
+// never moves them further than a clamped frame.
+extern uint32_t gamePlayerFrameMs;
 // The level end has been reached; its sequence starts at gameLevelEndTime.
 extern uint8_t gameLevelEnding;
 // A finale fade-out runs since gameFadeOutStart (world clock).

@@ -203,14 +203,14 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     if (temporary && fuse > 0) {
         N.timers[TIMER_TEMPMISSILE] = world + (uint32_t)fuse;
         N.expiring = 1;
-        N.fuse = 1;
+        N.temporary = 1;
         if (dd.thinkKind == AI_MISSILE) {
             N.timers[TIMER_FIRST] = world + (uint32_t)fuse + (teleportIn ? 700 : 0);
         }
     } else if (dd.thinkKind == AI_MISSILE) {
         N.timers[TIMER_TEMPMISSILE] = world + 1000;
         N.expiring = 1;
-        N.fuse = 1;
+        N.temporary = 1;
     }
     if (N.keepAwake) {
         N.timers[TIMER_ATTRACT] = O.timers[TIMER_ATTRACT];

@@ -521,7 +521,7 @@ void G_MoveEntityInPlace(Entity& e) {
     bool ownTime = player && mapFocusEnd <= real &&
                    (gameTimeScale != 1.0f || playerStates[0].invulnerableEnd > real);
     if (ownTime) {
-        sysFrameMs = sysTickMs;
+        sysFrameMs = gamePlayerFrameMs;
     }
     float dt = (float)sysFrameMs;
 

@@ -96,7 +96,7 @@ void WeaponUpkeep(int32_t p, int32_t slot) {
 }
 
 void UpdateRunMeter(Entity& e, PlayerState& ps) {
-    float dt = (float)sysTickMs;
+    float dt = (float)gamePlayerFrameMs;
     bool fast = (e.moveRight && e.velocityX > 0.9f * e.speed) || (e.moveLeft && e.velocityX < -0.9f * e.speed);
     if (e.onGround && fast) {
         ps.runMeter += 0.002f * dt;

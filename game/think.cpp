@@ -186,7 +186,7 @@ void Repel(int32_t i) {
         if (j == i || o.hidden || o.blocked || !o.awake || G_IsPlayerRef(o.owner)) {
             continue;
         }
-        if (G_DefOf(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, false)) {
+        if (G_DefOf(o).thinkKind != AI_ZOMBIE || !G_EntitiesTouch(o, me, false, true)) {
             continue;
         }
         G_ZombieTurnAround(j);

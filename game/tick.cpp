@@ -27,6 +27,7 @@
 #include "world/theme.h"
 
 uint32_t gameWorldFrameMs = 0;
+uint32_t gamePlayerFrameMs = 0;
 uint8_t gameLevelEnding = 0;
 uint8_t gameFadeOut = 0;
 uint32_t gameFadeOutStart = 0;
@@ -109,6 +110,7 @@ void AdvanceClocks() {
     uint32_t f = sysFrameMs;
     uint32_t p = f;
     uint32_t w = f;
+    gamePlayerFrameMs = f;
     if (sysChallengesOn) {
         challengePlayTime += f;
     }
@@ -141,7 +143,7 @@ void AdvanceClocks() {
             gameTimeScale -= 0.5f * g;
             uint32_t remaining = ps.invulnerableEnd - real;
             w = sysFrameMs * (remaining >= 1000 ? 2 : 1);
-            p = sysTickMs;
+            p = f;
             changed = true;
         }
         if (changed) {
@@ -284,8 +286,11 @@ void G_StartLevel() {
     }
     gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
     sysFrameMs = sysTickMs = 0;
-    gameWorldFrameMs = 0;
+    gameWorldFrameMs = gamePlayerFrameMs = 0;
+    // A focus or assist pan of the last level would otherwise hold the
+    // camera, the monitors and the drug trip for as long as that level ran.
     mapFocusEnd = 0;
+    cameraFocusStart = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
     gameFadeOutStart = 0;
@@ -301,6 +306,9 @@ void G_StartLevel() {
     gameLevelEnding = 0;
     gameLevelEndTime = mapHasTitle ? 1000 : 400;
     numEntityBehind = 0;
+    drugTripLevel = drugTripLateLevel = 0.0f;
+    gameMonitorLive = 0;
+    gameMonitorNextCapture = 550;
     gameBossCounter = 0;
     G_ResetFodderSpawn();
 
@@ -339,6 +347,7 @@ void G_StartLevel() {
     } else {
         Seq_StartPictureTimers();
     }
+    cameraY2 = cameraY;
     FX_ClearParticles();
     G_SetTheme(themeCurrent, true, 1);
     G_ResetHudTimers();
@@ -399,6 +408,7 @@ void G_RunFrame() {
 void G_RunPausedFrame() {
     sysFrameMs = 0;
     sysTickMs = 0;
+    gamePlayerFrameMs = 0;
     for (int32_t i = 0; i < numEntities; i++) {
         G_AddToBehindList(i);
     }

@@ -222,6 +222,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     int32_t temp = nd.values[DV_TEMPMISSILE];
     if ((o.temporary || nd.flags[DF_AI_TEMP_ON_ACTIVE]) && temp > 0 && temp != od.values[DV_TEMPMISSILE]) {
         e.expiring = 1;
+        e.temporary = 1;
         e.timers[TIMER_TEMPMISSILE] = world + (uint32_t)temp;
     }
     if (nd.values[DV_AI_NUMB] > 0) {

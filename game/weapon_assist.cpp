@@ -103,8 +103,11 @@ Entity G_ThrowItem(Entity s, int32_t index) {
     const EntityDef& md = entityDefs[m];
     float angle = s.weaponSlot >= 0 ? s.prevAngle + (s.facing ? 180.0f : 0.0f) : s.angle;
     if (entityTemplates[m].moveType == MOVE_WALK) {
-        // A rolling grenade is lobbed a little higher the flatter it goes.
+        // A rolling grenade is lobbed a little higher the flatter it goes,
+        // measured from the way the thrower faces: a left-facing thrower's
+        // level throw (180 or -180) is flat, not a full turn down.
         float flat = s.facing ? angle - 180.0f : angle;
+        flat -= 360.0f * floorf((flat + 180.0f) / 360.0f);
         float raise = 25.0f * (1.0f - fabsf(flat) / 90.0f);
         angle += s.facing ? -raise : raise;
     }

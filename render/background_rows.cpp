@@ -22,8 +22,9 @@ int32_t G_BackgroundRowLayout(int32_t trigger, float* firstX, float* spacing) {
         return 0;
     }
     const Trigger& t = mapTriggers[trigger];
+    // A wide spacing keeps the whole row in its count; it still scrolls.
+    float shift = (t.centerX - ((float)cameraX + 400.0f)) * (float)t.extra * 0.1f;
     int64_t parallax = t.link > 256 ? 0 : t.extra;
-    float shift = (t.centerX - ((float)cameraX + 400.0f)) * (float)parallax * 0.1f;
     // A width from a definition file may be anything; a huge one is cut.
     float width = t.entity.width;
     int64_t s = std::isfinite(width) ? (int64_t)G_ClampFloat(width, -1.0f, 1.0e9f) : 0;

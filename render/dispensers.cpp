@@ -125,7 +125,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         FX_AddLight(cx, ymin + 86.0f, s, 0.33f, 1.0f, 0.0f, fade * 0.3f);
     }
     G_DrawSmallScreen(cx, ymax - 25.0f, false, false, fade, broken, false);
-    G_DrawTerminal(-1, cx, ymin + 112.0f, (int32_t)b, fade, working, broken, false);
+    G_DrawTerminal(-1, cx, ymin + 112.0f, b, fade, working, broken, false);
     G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 1, cx, ymax - 48.0f, 0.0f, 1.0f, false, false, false);
 
     int32_t sample = -1;

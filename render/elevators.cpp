@@ -57,10 +57,9 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
         if (t.state == TRIGGER_STATE_ON && (PlayerOn(0, line) || (numPlayers > 1 && PlayerOn(1, line)))) {
             t.timer1 = now + 100;
         }
-        // A platform that starts off sits in the on state plus its start-off
-        // flag.
-        bool startOff = t.state == TRIGGER_STATE_ON + 1;
-        bool anchors = !startOff && t.link < 3;
+        // A platform that stands on an elevator base hangs from the base's
+        // anchors, whatever state a switch leaves it in.
+        bool anchors = !Map_OnBase(t) && t.link < 3;
         G_DrawElevatorPulley(L->x1 + 32.0f, object, trigger, anchors, true);
         if (W > 64) {
             G_DrawElevatorPulley(L->x2 - 32.0f, object, trigger, anchors, true);
@@ -140,10 +139,11 @@ void G_DrawRailing(float x, float y, int32_t width, bool shaded) {
     float u = (float)seg / FrameWidth(6);
     for (int32_t i = 0; i < n; i++) {
         float xi = x + (float)seg * (float)i;
+        // Rails take the full shade colour, as the posts do.
         G_DrawShadedImageRegion(lower, xi + 3.0f, y + 1.0f, seg - 6, (int32_t)lower->height, 0.0f, 0.0f, u, 1.0f,
-                                1.0f, shaded, false);
+                                1.0f, shaded, true);
         G_DrawShadedImageRegion(upper, xi + 25.0f, y + 41.0f, seg - 49, (int32_t)upper->height, 1.0f, 0.0f, 1.0f,
-                                1.0f, 1.0f, shaded, false);
+                                1.0f, 1.0f, shaded, true);
         if (i > 0) {
             G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
         }
@@ -167,10 +167,11 @@ void G_DrawSlopedFence(int32_t trigger, bool shaded) {
     const float* c = shaded ? glShadeColor : glWorldColor;
     const ImageRecord* lower = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 6);
     const ImageRecord* upper = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 5);
+    // The rail ends in the same full colour as the rail body between them.
     G_DrawShadedImageRegion(lower, (float)t.xMin + 3.0f, yl + 1.0f, 29, (int32_t)lower->height, -0.90625f, 0.0f,
-                            0.0f, 1.0f, 1.0f, shaded, false);
+                            0.0f, 1.0f, 1.0f, shaded, true);
     G_DrawShadedImageRegion(lower, (float)t.xMax - 32.0f, yr + 1.0f, 29, (int32_t)lower->height, u, 0.0f,
-                            u + 0.90625f, 1.0f, 1.0f, shaded, false);
+                            u + 0.90625f, 1.0f, 1.0f, shaded, true);
     DrawVertex body[4] = {
         {xl, yl, 0.0f, 0.0f, c[0], c[1], c[2], 1.0f},
         {xl, yl + 64.0f, 0.0f, 1.0f, c[0], c[1], c[2], 1.0f},

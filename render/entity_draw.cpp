@@ -152,8 +152,10 @@ Entity G_DrawWorldEntity(Entity e, bool withSound) {
     uint32_t t = gameClocks[0];
     uint32_t w = gameClocks[1];
     float a = 0.0f;
-    float level = drugTripLevel;
-    // During a drug trip an entity with an acid form cross-fades into it.
+    // During a drug trip an entity with an acid form cross-fades into it,
+    // by the late trip level: the form comes once the trip has taken hold
+    // and goes before its end.
+    float level = drugTripLateLevel;
     if (mapFocusEnd <= t && G_ValidDef(d.acidDef) && level > 0.0f && playerStates[0].overdoseEnd > t) {
         if (e.timers[TIMER_FIRST] > w) {
             level *= 1.0f - 0.5f * G_TimeFadeOut(e.timers[TIMER_FIRST], w, 0, 300);
@@ -176,7 +178,10 @@ void G_DrawPlayer(Entity player, int32_t pass) {
     }
     // During a camera focus the player is drawn in the calmer focus pose,
     // and its own pose is put back afterwards.
-    int32_t p = numPlayers > 1 && player.uniqueId == players[1].uniqueId ? 1 : 0;
+    // Which player this is comes from its own definition: players hold no
+    // unique id unless they loop a sound, so ids cannot tell them apart.
+    const EntityDef& pd = G_DefOf(player);
+    int32_t p = pd.thinkKind == AI_USER && pd.playerSlot == 1 ? 1 : 0;
     float saved[3] = {players[p].angle, players[p].prevAngle, players[p].baseAngle};
     uint8_t facing = players[p].facing;
     G_PlayerFocusPose(p, saved, facing);
@@ -197,9 +202,11 @@ void G_UpdateEntityLoopSound(const Entity& e) {
     }
     const EntityDef& d = G_DefOf(e);
     int32_t slot = -1;
+    // A player is never put to sleep: its record carries no awake flag.
+    bool awake = e.awake || d.thinkKind == AI_USER;
     if (e.moving || (d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > gameClocks[1])) {
         slot = S_LOOP;
-    } else if (e.awake && e.health > -200) {
+    } else if (awake && e.health > -200) {
         slot = S_LOOP_ALT;
     }
     if (slot < 0) {

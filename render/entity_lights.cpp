@@ -161,7 +161,7 @@ void G_EntityLights(const Entity& part, const Entity& owner, float x, float y, i
             if (lightningLight) {
                 k = G_ClampFloat((float)themeDarkness, 0.5f, 1.0f) * lightning;
             }
-        } else if (!(keep && !owner.fuse)) {
+        } else if (!(keep && !owner.temporary)) {
             // A fading record dims its lights and spreads them as its
             // lifetime runs out.
             float f = LifeLeft(owner, world);

@@ -195,7 +195,12 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
         pushed = true;
         x = y = 0.0f;
     }
+    // Every early way out gives back the linked scissor box and the turned
+    // frame, or the rest of the frame would be clipped to that box.
     auto finish = [&]() {
+        if (ctx.scissorOn && ctx.visible) {
+            drawLayer.scissorOff();
+        }
         if (pushed) {
             drawLayer.pop();
         }

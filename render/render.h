@@ -73,6 +73,7 @@
 //   fence ends, slope, length    Map_FenceLeftY, Map_FenceRightY,
 //                                  Map_FenceSlope, Map_FenceLength
 //   co-op gate opening, partner  Map_GateOpening, Map_PartnerGate
+//   switch power flag            Map_HidesWhenUsed
 //   dispenser loaded flag        Trigger flag
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once

@@ -495,7 +495,7 @@ void SpriteLean(SpritePass& p) {
         if (p.emp < 0 && p.lvl < 1.0f) {
             p.b = sinf(-(float)p.w * 0.001f * -(float)p.emp) * 60.0f * (1.0f - p.lvl) + p.lvl * p.b;
         }
-        float value = (float)(p.sp.biasMode == 2 ? p.v[SV_BIAS_AIM] : p.v[SV_ANIMATE]);
+        float value = (float)(p.sp.biasMode == 2 ? p.v[SV_BIAS_AIM] : p.v[SV_BIAS]);
         float rb = value * 0.01f * p.b;
         int32_t neg = p.v[SV_BIAS_NEG];
         if (neg != 100) {

@@ -148,7 +148,7 @@ void G_DrawWallSwitch(int32_t t) {
     s.Frame(3, r.centerX, (float)(r.yMax - 25));
     s.Frame(6, r.centerX + 7.0f, (float)(r.yMax - 17) - 14.0f * lever);
     float power = 1.0f;
-    if (r.powered) {
+    if (Map_HidesWhenUsed(r)) {
         uint32_t switched = r.entity.timers[TIMER_SWITCH];
         power = r.entity.hidden ? G_TimeFadeOut(switched, now, (uint32_t)-250, 400)
                                 : 1.0f - G_TimeFadeOut(switched, now, 0, 400);
@@ -159,7 +159,7 @@ void G_DrawWallSwitch(int32_t t) {
         s.Frame(on ? 5 : 4, (float)(r.xMin + 25), ly, 0.0f, 1.0f, false, true);
         FX_AddLight((float)(r.xMin + 24), ly, 0.2f, on ? 1.0f : 0.33f, on ? 0.0f : 1.0f, 0.0f, power * 0.5f);
     }
-    if (r.powered) {
+    if (Map_HidesWhenUsed(r)) {
         float y = (float)(r.yMax - 24);
         s.Frame(9, (float)(r.xMin + 20) - 9.0f * power, y);
         s.Frame(9, (float)(r.xMax - 20) + 9.0f * power, y, 0.0f, 1.0f, true);
@@ -175,7 +175,7 @@ void G_DrawCoopSwitch(int32_t t) {
     Sprite s{WORLD_SPRITE_COOPSWITCH, r.flag != 0};
     bool fc = r.entity.facing != 0;
     float power = 1.0f;
-    if (r.powered) {
+    if (Map_HidesWhenUsed(r)) {
         if (!r.entity.hidden) {
             power = 1.0f - G_TimeFadeOut(r.entity.timers[TIMER_SWITCH], G_TriggerNow(t), 0, 400);
         } else {
@@ -189,7 +189,7 @@ void G_DrawCoopSwitch(int32_t t) {
     float top = (float)r.yMax;
     s.Frame(0, x, top - 25.0f);
     s.Frame(1, x, top - 24.0f, 2.0f * phi, 1.0f, fc);
-    if (r.powered) {
+    if (Map_HidesWhenUsed(r)) {
         s.Image(9, x, top - 24.0f, -9, -13, G_FlipFloat(180.0f * power, !fc), 1.0f, 1.0f - 0.05f * power, fc);
         s.Image(10, x, top - 24.0f, 11, -8, G_FlipFloat(120.0f * power, fc), 1.0f, 1.0f - 0.05f * power, fc);
     }

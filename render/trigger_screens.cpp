@@ -18,6 +18,10 @@
 
 namespace {
 
+// Screen text is the fixed light grey of the game's texts, whatever text
+// colour the user picked for the HUD.
+const float kScreenTextGrey[3] = {0.95f, 0.95f, 0.95f};
+
 }  // namespace
 
 void G_DrawScreenStatic(int32_t x, int32_t y, int32_t w, int32_t h, float scale, float alpha, bool bar) {
@@ -73,17 +77,17 @@ void G_DrawMonitorScreen(int32_t x, int32_t y, float scale, int32_t mode, bool n
         picture.hasTexture = 1;
         picture.loaded = 1;
         // Only the lower 105 of the 128 rows hold the capture; the window
-        // copy is bottom-up, so t runs up the screen.
+        // copy is bottom-up, so t runs up the screen: 0 at the bottom edge.
         float x0 = (float)(x - W / 2);
         float y0 = (float)(y - H / 2);
         float x1 = x0 + (float)W;
         float y1 = y0 + (float)H;
         const float top = 105.0f / 128.0f;
         DrawVertex quad[4] = {
-            {x0, y1, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x0, y0, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x1, y1, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
-            {x1, y0, 1.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x0, y1, 0.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x0, y0, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y1, 1.0f, top, 1.0f, 1.0f, 1.0f, 1.0f},
+            {x1, y0, 1.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f},
         };
         drawLayer.strip(&picture, quad, 4);
         // Keep the glow finite for any scale the callers pass.
@@ -135,7 +139,7 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         const ImageRecord* text = G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0);
         float scroll = -0.125f * (float)gameAnimStep;
         drawLayer.imageRegion(text, (float)(r.xMin + 11), top - 26.0f, 46, 16, 0.0f, scroll, 0.71875f, 0.25f + scroll,
-                              cfgTextColor, 1.0f);
+                              kScreenTextGrey, 1.0f);
         G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 4, r.centerX, top - 26.0f, 0.0f, 1.0f, false, true, false);
         bool dim = r.state == TRIGGER_STATE_OFF || r.state == TRIGGER_STATE_SPENT;
         G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 5, (float)(r.xMin + 18), top - 34.0f, 0.0f, dim ? 0.4f : 1.0f, false,
@@ -182,7 +186,7 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
         float scroll = -0.125f * (float)gameAnimStep;
         drawLayer.imageRegion(text, (float)(r.xMin + 6), top - 20.0f - 14.0f * f,
                               (int32_t)((0.35f + 0.65f * f) * 36.0f), (int32_t)((0.5f + 0.5f * f) * 26.0f), 0.0f,
-                              scroll, 0.9375f, 1.0f + scroll, cfgTextColor, 0.7f + 0.3f * f);
+                              scroll, 0.9375f, 1.0f + scroll, kScreenTextGrey, 0.7f + 0.3f * f);
         float sx = (float)(r.xMin + 32) + ox;
         float sy = top - 26.0f + oy;
         float spin = -(float)(((int64_t)((float)gameClocks[1] * 0.07f)) % 360);

@@ -153,7 +153,6 @@ struct Trigger {
 
     // Read by the trigger-object drawing; the level gives none of them.
     uint32_t drawStamp;     // sysRealClock of the last once-per-frame update, 0 none
-    uint8_t powered;        // a switch behind a power cover
     uint8_t deadScreen;     // a broken info computer shows a switched-off stand
     uint8_t quiet;          // a fan stirs no bubbles or smoke
 
@@ -284,7 +283,8 @@ inline int32_t Map_ScreenPicture1(const Trigger& t) { return t.entity.offsetX; }
 inline int32_t& Map_ScreenPicture2(Trigger& t) { return t.entity.offsetY; }
 inline int32_t Map_ScreenPicture2(const Trigger& t) { return t.entity.offsetY; }
 // trigger, coop1, coop2 named by a restore trigger: it hides (locks) when
-// used, until the restore trigger brings it back
+// used, until the restore trigger brings it back; drawn behind a power cover
+// that closes while it is locked
 inline uint8_t& Map_HidesWhenUsed(Trigger& t) { return t.entity.reloadSoundPending; }
 inline uint8_t Map_HidesWhenUsed(const Trigger& t) { return t.entity.reloadSoundPending; }
 // trigger, coop1, coop2 named by a restore trigger: its unlock sound is
@@ -739,8 +739,10 @@ void G_ShatterTrigger(int32_t trigger);
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
-// A new level may report a loop of its own links again.
+// A new level may report a loop of its own links, and a full trigger
+// queue, again.
 void G_ResetTriggerLoopReport();
+void G_ResetTriggerQueueReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.

@@ -26,6 +26,22 @@ bool LastStyle(int32_t style) {
     return style == numFloorStyles - 1;
 }
 
+// How far an open end of a line's strip is moved in: up to where its cap
+// ends, so strip and cap meet whatever their pictures' widths. Without a
+// cap picture the strip's own half width counts.
+float StripInset(int32_t line, int32_t stripWidth) {
+    int32_t style = LineStyle(line);
+    int32_t w = stripWidth, h;
+    if (style >= 0) {
+        const FloorStyle& s = floorStyles[style];
+        int32_t point = mapLinedefKinds[line] == 0 ? s.floorPointTexture : s.ceilingPointTexture;
+        if (!Map_TextureSize(point, &w, &h)) {
+            w = stripWidth;
+        }
+    }
+    return (float)w * 0.5f - 5.0f;
+}
+
 bool SamePoint(float ax, float ay, float bx, float by) {
     return ax == bx && ay == by;
 }
@@ -125,8 +141,9 @@ void Map_BuildEdgePolygons(int32_t line, int32_t part, bool openStart, bool open
         xs = xe - half;
         repeats = -1.0f;
     } else {
-        xs += openStart ? half - 5.0f : 0.0f;
-        xe -= openEnd ? half - 5.0f : 0.0f;
+        float inset = StripInset(line, w);
+        xs += openStart ? inset : 0.0f;
+        xe -= openEnd ? inset : 0.0f;
     }
     float ys = Map_LineYAt(l, xs) + lift;
     float ye = Map_LineYAt(l, xe) + lift;

@@ -191,10 +191,12 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
         SaveEnds(first, 3, o->state == 9 ? 1 : 0);
         return;
     }
+    // A closing door blocks at once, wherever it is on its way.
     Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, -v, 3, true);
     float lower = Lower(*side0);
     bool back = up ? lower <= yMin : lower >= yMin;
     if (!back) {
+        SaveEnds(first, 3, 0);
         return;
     }
     bool paired = t->linkClass == LNK_DOOR_PAIR;
@@ -307,14 +309,15 @@ void MovePlatform(int32_t index, TriggerObject* o, const Step& s) {
     Linedef* a = &mapLinedefs[first];
     Linedef* b = &mapLinedefs[first + 1];
     if (o->state == 12) {
+        // Solid on every step of the way back, as the door is.
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, -v, 2, false);
         bool back = v > 0.0f ? a->x1 <= xMin : a->x1 >= xMin;
         if (back) {
             o->state = 10;
             SetSpan(a, xMin, xMax);
             SetSpan(b, xMin, xMax);
-            SaveEnds(first, 2, 0);
         }
+        SaveEnds(first, 2, 0);
         return;
     }
     Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, v, 2, false);

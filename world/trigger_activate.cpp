@@ -557,6 +557,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
 
 void G_ResetTriggerLoopReport() {
     loopReported = false;
+    G_ResetTriggerQueueReport();
 }
 
 Entity G_SwitchTriggerEntity(Entity e, bool on) {

@@ -142,10 +142,25 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
     }
 }
 
+namespace {
+
+// Reported once a level: a level that keeps the queue full would otherwise
+// warn on every activation it loses.
+bool queueFullReported = false;
+
+}  // namespace
+
+void G_ResetTriggerQueueReport() {
+    queueFullReported = false;
+}
+
 bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
     // The queue never grows past its table; the activation is lost.
     if (numTriggerQueue >= TRIGGER_QUEUE_MAX) {
-        Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
+        if (!queueFullReported) {
+            queueFullReported = true;
+            Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
+        }
         return false;
     }
     if (!G_ValidTrigger(source)) {

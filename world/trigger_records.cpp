@@ -20,7 +20,6 @@ void G_ClearTrigger(Trigger* t) {
     t->entity = G_DefaultEntity();
     t->clock = 1;
     t->drawStamp = 0;
-    t->powered = 0;
     t->deadScreen = 0;
     t->quiet = 0;
     // Run-time leftovers of the previous level go too.

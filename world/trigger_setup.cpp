@@ -242,7 +242,9 @@ void SetupFence(int32_t i, Trigger* t) {
     Map_FenceLeftY(*t) = G_FloatToInt(left);
     Map_FenceRightY(*t) = G_FloatToInt(right);
     Map_FenceSlope(*t) = slope * 8.0f;
-    Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left));
+    // The rail texture's pitch: the line's length less what the sloped
+    // end posts take of it.
+    Map_FenceLength(*t) = sqrtf((x1 - x0) * (x1 - x0) + (right - left) * (right - left)) - 32.0f * fabsf(slope);
 }
 
 void SetupForcewall(int32_t i, Trigger* t) {
@@ -277,6 +279,9 @@ void SetupGuncloset(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_OFF;
     AddObject(i, 5, 0);
     Edit_FitTriggerBounds(i);
+    // One take for each of two players; a lone player's take spends both.
+    Map_ClosetUses(*t) = 2;
+    Map_ClosetTaker(*t) = -1;
     for (int32_t k = 1; k < t->link && k < ENTITY_AMMO_SLOTS; k++) {
         if (weaponSlots[k].primary < 0) {
             break;

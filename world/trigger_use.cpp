@@ -9,6 +9,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
@@ -257,8 +258,12 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
         Entity* p = &players[player];
         int32_t* stat = k == 9 ? &p->grenades : &p->ammo[k - 11];
         int32_t room = (k == 9 ? 99 : 999) - *stat;
-        // A weapon slot with ammunition is a weapon the player owns.
         G_PlayerStat(player, k, G_ClampInt(count, 0, room > 0 ? room : 0), false);
+        // The weapon is the player's now: a later pick-up of it is no news
+        // to switch to.
+        if (k >= 12) {
+            weaponSeenFlags[player][k - 11] = 1;
+        }
     }
 }
 

@@ -276,7 +276,7 @@ void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
     }
     Entity copy = e;
     float g = G_ClampedAimAngle(copy, aimX, aimY, targetX, targetY, 89.0f, l, left);
-    float step = fminf(fabsf(g - a), (float)sysTickMs);
+    float step = fminf(fabsf(g - a), (float)gamePlayerFrameMs);
     a += g >= a ? step : -step;
     e.angle = a;
     SetDirection(a, &e.angleDirX, &e.angleDirY);

@@ -478,7 +478,7 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
                      "LINEDEF 0 0 3000 0 0 street\n"
                      "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
                      "POLYPOINT 0 -300\nEND\n"
-                     "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 240 0 0 0 0\n"
+                     "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 170 0 0 0 0\n"
                      "ENTITY_SET sentry 700 0 1 0 0\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
     std::string first = TakeScreenshot(probe, window);

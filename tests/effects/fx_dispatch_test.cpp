@@ -225,6 +225,9 @@ TEST_F(EntityEventTest, GoreThrowsGibsAndLessOfThemWhereACorpseStays) {
     } cases[] = {
         {"EFFECT GIB GORE_BLOOD 0 0 100", false, false, 12, 0},
         {"EFFECT GIB GORE_BLOOD 0 0 100", true, false, 4, 0},
+        // A small body with a corpse still bleeds; a big one a third of its count.
+        {"EFFECT GIB GORE_BLOOD 0 0 20", true, false, 1, 0},
+        {"EFFECT GIB GORE_BLOOD 0 0 1000", true, false, 40, 0},
         {"EFFECT GIB GORE_GIBS 0 0 100", false, false, 12, 2},
         {"EFFECT GIB GORE_GIBS 0 0 100", false, true, 36, 2},
         {"EFFECT GIB GORE_GIBS 0 0 1000", false, true, 96, 2},

@@ -10,6 +10,7 @@
 #include "game/think.h"
 #include "game/weapon.h"
 #include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
@@ -100,6 +101,30 @@ TEST_F(AimTest, ATiltingGunStopsAtItsTilt) {
     }
     EXPECT_FLOAT_EQ(entities[i].angle, -30.0f);
     EXPECT_EQ(entities[i].aimLocked, 1);
+}
+
+// A player's drone reaches its aim offsets toward the pointer; with the
+// player on a pad there is no point to reach for and they stay.
+TEST_F(AimTest, APadAimingOwnersDroneKeepsItsAimOffsets) {
+    entityDefs[gun].hasAimMove = 1;
+    struct Case {
+        int32_t device;
+        bool kept;
+    } cases[] = {{0, true}, {-1, false}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t i = Place(1000, 0, false);
+        entities[i].owner = ENTITY_PLAYER1;
+        entities[i].aimOffsetX = 500;
+        entities[i].aimOffsetY = 300;
+        players[0].x = 1000;
+        players[0].angle = 30.0f;
+        playerStates[0].device = c.device;
+        inputMouseShowUntil = 0;
+        G_AimAtTarget(i, 0);
+        EXPECT_EQ(entities[i].aimOffsetX == 500 && entities[i].aimOffsetY == 300, c.kept) << c.device;
+    }
+    playerStates[0].device = -1;
 }
 
 TEST_F(AimTest, AnIndependentDroneFindsNothingBeyond550) {

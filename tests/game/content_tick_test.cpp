@@ -4,13 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
@@ -113,6 +116,15 @@ TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
         bodies += entities[i].def == corpse ? 1 : 0;
     }
     EXPECT_EQ(bodies, 1);
+    // The scrap lies for its two seconds, then it is gone.
+    for (int k = 0; k < 160; k++) {
+        RunWorldTick(16);
+    }
+    pieces = 0;
+    for (int32_t i = 0; i < numEntities; i++) {
+        pieces += entities[i].def == scrap ? 1 : 0;
+    }
+    EXPECT_EQ(pieces, 0);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
@@ -203,12 +215,16 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     };
     int troopersAtStart = count(trooper);
     int32_t rockets = players[0].ammo[1];
-    // Where the player is carried, and when.
+    // The enemies aim true: the player, carried about without fighting
+    // back, would not live through the half minute.
+    cheatGodMode = 1;
+    // Where the player is carried, and when: set down onto the power-ups,
+    // before the enemies' shots can push it off them.
     struct Stop {
         int tick;
         float x, y;
-    } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 140.0f}, {900, 1150.0f, 140.0f}};
-    int changes = 0;
+    } stops[] = {{200, 350.0f, 40.0f}, {600, 1100.0f, 114.0f}, {900, 1150.0f, 114.0f}};
+    std::vector<uint32_t> changes;
     int32_t shown = beacon();
     bool shielded = false;
     for (int k = 0; k < 1875; k++) {
@@ -222,7 +238,9 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
         RunWorldTick(16);
         shielded = shielded || players[0].invulnerable;
         int32_t now = beacon();
-        changes += now != shown ? 1 : 0;
+        if (now != shown) {
+            changes.push_back(gameClocks[1]);
+        }
         shown = now;
     }
     EXPECT_EQ(players[0].ammo[1], rockets + 3);
@@ -231,8 +249,51 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
     EXPECT_EQ(count(G_EntityIndex("orb_shield")), 0);
     EXPECT_EQ(count(G_EntityIndex("pill_overdose")), 0);
     EXPECT_GT(count(trooper), troopersAtStart + 5);
-    // Red and green every 1.5 s for 30 s.
-    EXPECT_GE(changes, 15);
+    cheatGodMode = 0;
+    // Red and green every 1.5 s of the world's time, which the power-ups
+    // ran faster and slower than the half minute of play.
+    EXPECT_GE(changes.size(), 10u);
+    for (size_t k = 1; k < changes.size(); k++) {
+        EXPECT_NEAR((double)(changes[k] - changes[k - 1]), 1500.0, 80.0) << k;
+    }
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+// Two minutes of the demo with the player walking up and down the street
+// and firing all the while: enemies keep coming and dying, and what they
+// leave behind goes again, so the table never fills.
+TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
+    LoadDemoLevel();
+    Input_LoadBindings();
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    cheatGodMode = 1;
+    int32_t right = inputBindings[CONTROL_RIGHT];
+    int32_t left = inputBindings[CONTROL_LEFT];
+    ASSERT_GE(right, 0);
+    ASSERT_GE(left, 0);
+    const int kTicks = 120000 / 16;
+    int most[2] = {0, 0};
+    int kills = 0;
+    for (int k = 0; k < kTicks; k++) {
+        // Twenty seconds each way, firing; the magazine reloads itself.
+        bool goingRight = (k / 1250) % 2 == 0;
+        inputKeys[right] = goingRight ? 1 : 0;
+        inputKeys[left] = goingRight ? 0 : 1;
+        inputMouse[0] = (k / 4) % 2;
+        int before = numEntities;
+        RunWorldTick(16);
+        kills += numEntities < before ? before - numEntities : 0;
+        int half = k < kTicks / 2 ? 0 : 1;
+        most[half] = std::max(most[half], (int)numEntities);
+    }
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    cheatGodMode = 0;
+    EXPECT_GT(kills, 20) << "things died and went";
+    EXPECT_LT(most[0], 200);
+    // The second minute holds no more than the first did.
+    EXPECT_LE(most[1], most[0] + 10);
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 

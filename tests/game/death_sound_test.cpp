@@ -90,6 +90,46 @@ TEST_F(DeathSoundTest, ItemsSoundOnlyWhenTaken) {
     EXPECT_FALSE(Playing(die));
 }
 
+TEST_F(DeathSoundTest, ACorpseSoundsTheDeathSampleOfItsKillersEffect) {
+    // The kill effect's death sample is a built-in one or a level one; the
+    // corpse plays it from the table it came from.
+    WriteSample("level/sizzle", "wav");
+    int32_t sizzle = Snd_GetSampleDynamic("level/sizzle", false);
+    Snd_LoadDynamicSamples();
+    ASSERT_GE(sizzle, 0);
+    struct Case {
+        int32_t sample;
+        bool dynamic;
+    } cases[] = {{die, false}, {sizzle, true}};
+    const int32_t defsBefore = numEntityDefs;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dynamic);
+        Snd_StopAll(false);
+        numEntities = 0;
+        numEntityDefs = defsBefore;
+        Entity t = G_DefaultEntity();
+        int32_t body = AddTestDefinition("body", AI_NONE, t);
+        int32_t burn = AddTestDefinition("burn", AI_NONE, t);
+        entityDefs[burn].sampleIndexes[S_DIE] = c.sample;
+        entityDefs[burn].sampleDynamic[S_DIE] = c.dynamic ? 1 : 0;
+        int32_t torch = AddTestDefinition("torch", AI_MISSILE, t);
+        entityDefs[torch].killFxDef = burn;
+        int32_t grunt = Define("grunt", AI_ZOMBIE);
+        entityDefs[grunt].sampleIndexes[S_DIE] = -1;
+        entityDefs[grunt].corpseDef = body;
+        int32_t i = Spawn(grunt);
+        entities[i].damageSource = torch;
+        G_SpawnCorpse(entities[i], i);
+        ASSERT_EQ(numEntities, 2);
+        G_FinishDeath(1);
+        bool found = false;
+        for (const SoundChannel& ch : sndChannels) {
+            found = found || (ch.sample == c.sample && ch.dynamic == (c.dynamic ? 1 : 0) && Plays(ch.channel));
+        }
+        EXPECT_TRUE(found);
+    }
+}
+
 TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
     WriteSample("test/crackle", "wav");
     int32_t crackle = LoadNamedSample("test/crackle");

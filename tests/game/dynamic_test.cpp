@@ -95,6 +95,21 @@ TEST_F(DynamicTest, ATransformRangeOf3NeedsTheTargetAndTheThreeAfterIt) {
     (void)beyond;
 }
 
+TEST_F(DynamicTest, ARangeWhoseFirstIsMeasuredStillNeedsTheRest) {
+    int32_t first = Def("form0", "f0");
+    int32_t second = Def("form1", "f1");
+    int32_t third = Def("form2", "f2");
+    int32_t changer = Def("changer");
+    entityDefs[changer].transformDef = first;
+    entityDefs[changer].values[DV_AI_TRANSFORM_RANDOMIZER] = 2;
+    Prepare();
+    // The level places the range's first definition before the changer.
+    G_MeasureEntity(first);
+    G_MeasureEntity(changer);
+    EXPECT_THAT(Needed(), ::testing::ElementsAre(first, second, third, changer));
+    EXPECT_EQ(MeasureLines("form0"), 1);
+}
+
 TEST_F(DynamicTest, AnAttachmentsOwnReferencesAreNotFollowed) {
     int32_t part = Def("turret", "turret_spr");
     int32_t wreck = Def("wreck", "wreck_spr");

@@ -411,6 +411,7 @@ TEST_F(EntityDefsTest, SpriteAndSpriteVarLines) {
         "SPRITEVAR 2 RELOCATE_Y -6\n"
         "SPRITEVAR 2 AIM_MOVE_X 1\n"
         "SPRITEVAR 2 BOB 1\n"
+        "SPRITEVAR 2 BIAS_NEG 50\n"
         "END\n");
     const EntityDef& def = entityDefs[d];
     const Entity& t = entityTemplates[d];
@@ -426,7 +427,12 @@ TEST_F(EntityDefsTest, SpriteAndSpriteVarLines) {
     EXPECT_EQ(def.spriteIndexes[0], def.spriteIndexes[2]);  // one name, one sprite
     EXPECT_EQ(t.rollByVelocity, 1);
     EXPECT_EQ(def.sprites[0].vars[SV_ALPHA], 100);
-    EXPECT_EQ(def.sprites[0].vars[SV_ANIMATE], 5);
+    // BIAS has a variable of its own and leans by the body.
+    EXPECT_EQ(def.sprites[0].vars[SV_BIAS], 5);
+    EXPECT_EQ(def.sprites[0].vars[SV_ANIMATE], 0);
+    EXPECT_EQ(def.sprites[0].biasMode, 1);
+    EXPECT_EQ(def.sprites[2].vars[SV_BIAS_NEG], 50);
+    EXPECT_EQ(def.sprites[2].biasMode, 1);
     EXPECT_EQ(def.sprites[0].vars[SV_BIAS_CONSTANT], -8);
     EXPECT_EQ(def.sprites[0].vars[SV_FACE], 3);
     EXPECT_EQ(def.sprites[1].vars[SV_FACE], -3);

@@ -288,6 +288,38 @@ TEST_F(FireTest, AnArmedEntityFiresItsMissileLevelAndAGrenadierNeverFiresIt) {
     EXPECT_EQ(entities[s].timers[TIMER_NEXT_GRENADE], gameClocks[1] + 1000);
 }
 
+// An armed entity's missile leaves level, but its held weapon fires where
+// the entity aims: its angle is its own-frame aim, mirrored when it faces
+// left.
+TEST_F(FireTest, AnArmedEntitysGunFiresAlongItsAimOnEitherSide) {
+    int32_t rocket = AddFireDef("rocket", true);
+    int32_t ball = AddFireDef("ball", true);
+    SetWeapon(2, ball);
+    struct Case {
+        uint8_t facing;
+        float aim;           // own frame
+        float missile, gun;  // headings of what leaves, degrees
+    } cases[] = {{0, 40.0f, 0.0f, 40.0f}, {1, -40.0f, 180.0f, 140.0f}, {1, 30.0f, 180.0f, 210.0f}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t s = AddShooter(0, 0, 2);
+        entityDefs[entities[s].def].missileDef = rocket;
+        entities[s].attackKind = AI_FIRE;
+        entities[s].facing = c.facing;
+        entities[s].angle = c.aim;
+        G_EntityAttack(s);
+        EXPECT_FLOAT_EQ(entities[s].angle, c.aim) << "the aim stays the entity's own";
+        float missile = -1.0f, gun = -1.0f;
+        for (int32_t k = s + 1; k < numEntities; k++) {
+            float h = atan2f(entities[k].velocityY, entities[k].velocityX) * 57.29578f;
+            h = h < -0.01f ? h + 360.0f : h;
+            (entities[k].def == rocket ? missile : gun) = h;
+        }
+        EXPECT_NEAR(missile, c.missile, 0.1f) << (int)c.facing << " " << c.aim;
+        EXPECT_NEAR(gun, c.gun, 0.1f) << (int)c.facing << " " << c.aim;
+    }
+}
+
 TEST_F(FireTest, AttackReadiness) {
     int32_t s = AddShooter(0, 0, -1);
     int32_t def = entities[s].def;

@@ -22,6 +22,9 @@ const char* kDefs =
     "ENTITY body\nTHINK NONE 0 NONE 0\nMOVETYPE WALK 1\nEND\n"
     "ENTITY rocket\nTHINK AI_MISSILE 0 NONE 0\nEND\n"
     "ENTITY fused\nTHINK AI_MISSILE 0 NONE 0\nSTAT TEMPMISSILE 400\nEND\n"
+    "ENTITY scrap\nTHINK NONE 0 NONE 0\nMOVETYPE WALK 1\nSTAT TEMPMISSILE 300\nEND\n"
+    "ENTITY bomb\nTHINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 1\nSTAT TAKEDAMAGE_SURFACE 1\n"
+    "ITEM medkit 0 0\nCORPSE body 0\nGIB scrap 4\nEND\n"
     "ENTITY grunt\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 10\n"
     "STAT TAKEDAMAGE_SURFACE 1\nITEM medkit 0 0\nITEM ammo 0 0\nITEM shell 0 0\nCORPSE body 5\nGIB meat 3\nEND\n";
 
@@ -189,6 +192,51 @@ TEST_F(LaunchTest, AKilledGruntLeavesCorpseGibsAndItems) {
     G_KillEntity(entities[grunt], grunt, false);
     EXPECT_EQ(CountOf("medkit"), 0);
     EXPECT_EQ(CountOf("body"), 0);
+}
+
+TEST_F(LaunchTest, RemainsOfAPlacedEntityExpireByTheirOwnLifetime) {
+    sysStartRequest = 0;
+    players[0].health = 100;
+    gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
+    // Placed by the level, not launched: nothing about the bomb is temporary.
+    int32_t bomb = Place("bomb", 100, 0);
+    ASSERT_EQ(entities[bomb].temporary, 0);
+    G_KillEntity(entities[bomb], bomb, true);
+    ASSERT_EQ(CountOf("scrap"), 4);
+    for (int32_t k = 0; k < numEntities; k++) {
+        const Entity& r = entities[k];
+        bool scrap = r.def == G_EntityIndex("scrap");
+        EXPECT_EQ(r.temporary, scrap ? 1 : 0) << "only remains with a lifetime carry the fuse";
+        EXPECT_EQ(r.expiring, scrap ? 1 : 0);
+    }
+    for (int k = 0; k < 5; k++) {
+        RunWorldTick(50);
+    }
+    EXPECT_EQ(CountOf("scrap"), 4) << "250 ms after the blast";
+    for (int k = 0; k < 4; k++) {
+        RunWorldTick(50);
+    }
+    EXPECT_EQ(CountOf("scrap"), 0);
+    EXPECT_EQ(CountOf("body"), 1) << "a corpse without a lifetime stays";
+    EXPECT_EQ(CountOf("medkit"), 1) << "so does a dropped item";
+}
+
+TEST_F(LaunchTest, ATemporaryEntityTakesTheLifetimeOfItsNewForm) {
+    gameClocks[1] = 5000;
+    int32_t later = LoadDefs("ENTITY later\nTHINK NONE 0 NONE 0\nSTAT TEMPMISSILE 800\nEND\n");
+    Entity rocket = entityDefaultRecord;
+    Launch(rocket, ENTITY_NONE, "rocket", 0, true);
+    Entity launched = entities[numEntities - 1];
+    EXPECT_EQ(launched.temporary, 1) << "a missile always has a fuse";
+    Entity formed = G_TransformEntity(launched, entityTemplates[later], true);
+    EXPECT_EQ(formed.temporary, 1);
+    EXPECT_EQ(formed.expiring, 1);
+    EXPECT_EQ(formed.timers[TIMER_TEMPMISSILE], 5800u);
+    // A placed entity has no fuse to carry into the new form.
+    int32_t grunt = Place("grunt", 0, 0);
+    formed = G_TransformEntity(entities[grunt], entityTemplates[later], true);
+    EXPECT_EQ(formed.temporary, 0);
+    EXPECT_EQ(formed.expiring, 0);
 }
 
 TEST_F(LaunchTest, ASpawnOfTheOwnersKindWalksOutWithIt) {

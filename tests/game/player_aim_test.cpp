@@ -102,7 +102,7 @@ TEST_F(PlayerAimTest, TheRightStickTurnsTheAimAtMostADegreePerMillisecond) {
     inputGamepadOn = 1;
     playerStates[0].device = 0;
     inputPadConnected[0] = 1;
-    sysTickMs = 10;
+    gamePlayerFrameMs = 10;
     players[0].angle = 0.0f;
     inputPads[0].thumbRX = 20000;
     inputPads[0].thumbRY = 20000;

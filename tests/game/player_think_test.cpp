@@ -105,6 +105,31 @@ TEST_F(PlayerThinkTest, HoldingADirectionKeyWalksThatWay) {
     EXPECT_LT(players[0].x, x1 - 20.0f);
 }
 
+// Under a power-up the player steps by its own time, which the frame loop's
+// clamp bounds like the world's: a stalled frame moves no further.
+TEST_F(PlayerThinkTest, AStalledFrameUnderAPowerUpMovesThePlayerOneClampedFrame) {
+    struct Case {
+        const char* what;
+        bool overdose;
+    } cases[] = {{"invulnerability", false}, {"overdose", true}};
+    for (const Case& c : cases) {
+        PlaceHero(200.0f);
+        players[0] = G_LeaveGround(players[0]);
+        players[0].y = 300.0f;
+        players[0].velocityY = -8.0f;
+        playerStates[0].invulnerableEnd = c.overdose ? 0 : gameClocks[0] + 10000;
+        playerStates[0].overdoseEnd = c.overdose ? gameClocks[0] + 10000 : 0;
+        float y0 = players[0].y;
+        RunWorldTick(250);
+        EXPECT_GT(players[0].y, y0 - 8.0f * 0.1f * 78.0f) << c.what << ": no more than 77 ms of fall";
+        Ticks(6, 250);
+        EXPECT_TRUE(players[0].onGround) << c.what;
+        EXPECT_EQ(players[0].groundLinedef, 0) << c.what << ": lands on the upper floor";
+        EXPECT_NEAR(players[0].y, 100.0f + players[0].width, 1.0f) << c.what;
+    }
+    playerStates[0].invulnerableEnd = playerStates[0].overdoseEnd = 0;
+}
+
 TEST_F(PlayerThinkTest, AJumpLiftsForItsTimeWhileTheKeyIsHeld) {
     EXPECT_NEAR((double)LiftTime(), 250.0, 10.0);
     EXPECT_FALSE(players[0].onGround);

@@ -341,6 +341,32 @@ TEST_F(ThinkTest, AHoveringFlyerIsMovingOnlyWhileItsLoopRuns) {
 }
 
 // Two players: an entity chooses its target player.
+// A player's repelling entity turns back a walker that reaches its weak
+// point as well as one that reaches its body.
+TEST_F(ThinkTest, ARepellerTurnsBackWalkersAtItsBodyAndAtItsWeakPoint) {
+    int32_t shieldDef = AddMoverDefinition("shield", AI_NONE, MOVE_NONE, 16, 16, 0.0f);
+    entityDefs[shieldDef].flags[DF_AI_REPEL] = 1;
+    // A weak point 100 ahead of the shield, 20 across.
+    entityDefs[shieldDef].weakPoint[0] = 100;
+    entityDefs[shieldDef].weakPoint[2] = 20;
+    struct Case {
+        float x;
+        bool turns;
+    } cases[] = {{1020.0f, true}, {1100.0f, true}, {1300.0f, false}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t shield = PlaceEntity(shieldDef, 1000, 16);
+        entities[shield].owner = ENTITY_PLAYER1;
+        entities[shield].awake = 1;
+        int32_t walker = Walker("walker", AI_ZOMBIE, c.x);
+        entities[walker].awake = 1;
+        entities[walker].facing = 1;
+        entities[walker].y = entities[shield].y;
+        G_EntityThink(shield, false);
+        EXPECT_EQ(entities[walker].facing, c.turns ? 0 : 1) << c.x;
+    }
+}
+
 TEST_F(ThinkTest, TurnsTowardTheTargetPlayerAfterTheTurnDelay) {
     int32_t i = Walker("turret", AI_AIM, 1000);
     entityDefs[entities[i].def].thinkValue = 1.0f;

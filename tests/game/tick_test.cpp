@@ -8,6 +8,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
@@ -79,7 +80,8 @@ TEST_F(TickTest, TheFadeInStartsAfter400MsOr1000WithATitle) {
 }
 
 TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
-    const uint32_t f = 40;
+    // A stalled frame of 250 ms, clamped to 77 by the frame loop.
+    const uint32_t f = 77;
     const uint32_t real = 10000;
     struct Case {
         const char* what;
@@ -93,8 +95,8 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         {"nothing", 0, 0, 0.0f, 1.0f, f, f},
         {"overdose at its strongest", 5000, 0, 0.0f, 4.0f, f / 4, f / 2},
         {"overdose over invulnerability", 5000, 5000, 0.0f, 4.0f, f / 4, f / 2},
-        {"invulnerability", 0, 5000, 0.0f, 0.5f, 2 * f, 66},
-        {"invulnerability's last second", 0, 500, 0.0f, 0.75f, f, 66},
+        {"invulnerability", 0, 5000, 0.0f, 0.5f, 2 * f, f},
+        {"invulnerability's last second", 0, 500, 0.0f, 0.75f, f, f},
         // A negative flux takes the scale below 1, which cannot divide.
         {"negative time flux", 0, 0, -0.9f, 0.1f, f, f},
     };
@@ -108,7 +110,7 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         gameClocks[0] = real;
         // sin(real x 0.005) for real 10000 is sin(50), about -0.26: the
         // flux factor x is then about 0.37.
-        sysTickMs = 66;
+        sysTickMs = 250;
         sysFrameMs = f;
         G_RunFrame();
         if (c.fluxAmount == 0.0f) {
@@ -160,6 +162,37 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
     }
     // Records beyond the first 256 keep their timers.
     EXPECT_EQ(entities[256].timers[TIMER_NUMB], 123456u);
+}
+
+// What a camera focus, a drug trip and the monitors of the last level left
+// behind is gone when the next one starts, though the clocks start again at 0.
+TEST_F(TickTest, TheLevelStartForgetsTheLastLevelsFocusTripAndMonitor) {
+    players[0].health = 100;
+    cameraFocusStart = mapFocusEnd = 300000;
+    drugTripLevel = drugTripLateLevel = 0.8f;
+    gameMonitorLive = 1;
+    gameMonitorNextCapture = 300020;
+    cameraY2 = -4000;
+    gameLevelStartPending = 1;
+    TickAt(299000, 30);
+    ASSERT_EQ(gameLevelStartPending, 0);
+    EXPECT_EQ(cameraFocusStart, 0u);
+    EXPECT_EQ(mapFocusEnd, 0u);
+    EXPECT_EQ(drugTripLevel, 0.0f);
+    EXPECT_EQ(drugTripLateLevel, 0.0f);
+    EXPECT_EQ(gameMonitorLive, 0);
+    EXPECT_EQ(gameMonitorNextCapture, 550u);
+    EXPECT_EQ(cameraY2, cameraY);
+
+    // An overdose taken now starts its trip at once.
+    playerStates[0].overdoseEnd = 20000;
+    for (uint32_t t = 16; t <= 400; t += 16) {
+        TickAt(t, 16);
+        sysTickMs = 16;
+        G_UpdateDrugTrip();
+    }
+    EXPECT_GT(drugTripLevel, 0.5f);
+    playerStates[0].overdoseEnd = 0;
 }
 
 TEST_F(TickTest, TheEntityMovingIntoAFinishedDeathsIndexRunsInTheSameTick) {

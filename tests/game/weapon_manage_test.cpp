@@ -331,6 +331,59 @@ TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarr
     EXPECT_EQ(numEntities, 1);
 }
 
+// A computer thrower without a gun aims in the world's frame: facing left
+// its level aim is 180 (or -180), and the grenade is lobbed up and away,
+// not into the floor at its feet.
+TEST_F(WeaponManageTest, AnUnarmedThrowerLobsForwardOnEitherSide) {
+    int32_t grenade = AddFireDef("grenade", true);
+    entityTemplates[grenade].moveType = MOVE_WALK;
+    int32_t thrower = AddTestDefinition("thrower", AI_ZOMBIE, G_DefaultEntity());
+    entityDefs[thrower].missileDef = grenade;
+    struct Case {
+        uint8_t facing;
+        float aim;
+        float heading;
+    } cases[] = {{0, 0.0f, 25.0f}, {1, -180.0f, 155.0f}, {1, 180.0f, 155.0f}, {1, 170.0f, 170.0f - 25.0f * 8.0f / 9.0f}};
+    for (const Case& c : cases) {
+        numEntities = 0;
+        int32_t i = numEntities++;
+        entities[i] = entityTemplates[thrower];
+        entities[i].weaponSlot = -1;
+        entities[i].facing = c.facing;
+        entities[i].angle = c.aim;
+        entities[i] = G_ThrowItem(entities[i], i);
+        ASSERT_EQ(numEntities, 2);
+        float h = atan2f(entities[1].velocityY, entities[1].velocityX) * 57.29578f;
+        h = h < 0.0f ? h + 360.0f : h;
+        EXPECT_NEAR(h, c.heading, 0.1f) << (int)c.facing << " " << c.aim;
+    }
+}
+
+// A charged weapon's shot leaves when its charge has run: the fire that
+// was charged, primary or alternate.
+TEST_F(WeaponManageTest, AChargedShotReleasesTheFireThatCharged) {
+    int32_t bolt = AddFireDef("bolt", true);
+    int32_t fan = AddFireDef("fan", true);
+    entityDefs[bolt].values[DV_CHARGE] = 500;
+    entityDefs[fan].values[DV_CHARGE] = 500;
+    SetWeapon(2, bolt, fan);
+    for (int32_t alt : {1, 0}) {
+        numEntities = 0;
+        Hero() = entityTemplates[heroDef];
+        Hero().weaponSlot = 2;
+        Hero().ammo[2] = 8;
+        G_FireWeapon(ENTITY_PLAYER1, 2, alt, false, false);
+        ASSERT_EQ(numEntities, 0) << "charging";
+        ASSERT_EQ(Hero().attackOnTimer, 1);
+        gameClocks[0] += 600;
+        gameClocks[1] += 600;
+        gameClocks[2] += 600;
+        G_PlayerThink(0);
+        ASSERT_EQ(numEntities, 1) << alt;
+        EXPECT_EQ(entities[0].def, alt ? fan : bolt) << alt;
+    }
+}
+
 TEST_F(WeaponManageTest, TheMouseAimTurnsThePlayerTowardThePointer) {
     struct Case {
         int32_t dx, dy;

@@ -52,6 +52,30 @@ TEST_F(ElevatorTest, PulleysLampsAndLoopFollowTheWidth) {
     }
 }
 
+TEST_F(ElevatorTest, AnchorsGoWithTheBaseNotWithTheState) {
+    const struct {
+        int32_t state;
+        uint8_t onBase;
+        size_t anchors;
+    } cases[] = {
+        {TRIGGER_STATE_ON, 0, 2},
+        // Called by a switch: the elevator waits off, still hung from its own anchors.
+        {TRIGGER_STATE_OFF, 0, 2},
+        {TRIGGER_STATE_ON, 1, 0},
+        {TRIGGER_STATE_OFF, 1, 0},
+    };
+    for (const auto& c : cases) {
+        DrawRecorder::Clear();
+        sysRealClock++;
+        int32_t t = Platform(128, 0);
+        mapTriggers[t].state = c.state;
+        Map_OnBase(mapTriggers[t]) = c.onBase;
+        G_DrawElevator(t, mapTriggers[t].object);
+        EXPECT_EQ(Frames("world/elevator", 10).size(), c.anchors) << c.state << " " << (int)c.onBase;
+        EXPECT_EQ(Frames("world/elevator", 11).size(), c.anchors) << c.state << " " << (int)c.onBase;
+    }
+}
+
 TEST_F(ElevatorTest, CycleWithoutAnEntityIsDrawnLikeAnElevator) {
     int32_t t = Platform(128, 0);
     mapTriggers[t].type = TRIGGER_ELECYCLE;
@@ -104,6 +128,19 @@ TEST_F(ElevatorTest, RailingSegmentsAndMiddlePosts) {
         EXPECT_FLOAT_EQ(posts[1].args[1], 100.0f + (float)c.width - 13.0f);
         EXPECT_EQ(posts[1].args[5], 1.0);  // mirrored
         EXPECT_EQ(posts[0].args[7], 1.0);  // shaded
+    }
+}
+
+TEST_F(ElevatorTest, ShadedRailsTakeTheFullShadeColour) {
+    glShadeColor[0] = glShadeColor[1] = glShadeColor[2] = 0.5f;
+    G_DrawRailing(100.0f, 50.0f, 224, true);
+    int32_t fence = AddBox(TRIGGER_FENCE, 300, 200, 500, 300);
+    G_DrawSlopedFence(fence, true);
+    std::vector<DrawCall> rails = DrawRecorder::Find("imageRegion");
+    ASSERT_EQ(rails.size(), 6u);
+    for (const DrawCall& r : rails) {
+        EXPECT_FLOAT_EQ(r.args[9], 0.5f);
+        EXPECT_FLOAT_EQ(r.args[11], 0.5f);
     }
 }
 
@@ -177,10 +214,11 @@ TEST_F(BackgroundRowTest, ParallaxFollowsTheLastNumber) {
     mapTriggers[t].extra = 1;
     EXPECT_EQ(G_BackgroundRowLayout(t, &moved, &spacing), 2);
     EXPECT_EQ(moved, (float)(int32_t)(400.0f + 45.0f) - 100.0f);
-    // A spacing number above 256 ignores the parallax.
+    // A spacing number above 256 leaves the parallax out of the count, but
+    // the row still scrolls with it.
     mapTriggers[t].link = 300;
     EXPECT_EQ(G_BackgroundRowLayout(t, &moved, &spacing), 1);
-    EXPECT_EQ(moved, 400.0f - 200.0f);
+    EXPECT_EQ(moved, (float)(int32_t)(400.0f + 45.0f) - 200.0f);
 }
 
 }  // namespace

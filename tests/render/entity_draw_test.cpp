@@ -204,6 +204,54 @@ TEST_F(EntityDrawTest, LinkedBoxOffScreenDrawsOnlyTheUnclippedSprites) {
     EXPECT_EQ(frames, (std::vector<double>{1}));
 }
 
+// Wherever a part's drawing stops early, the linked box it switched on is
+// off again: nothing drawn later (the HUD included) is clipped by it.
+TEST_F(EntityDrawTest, EveryWayOutOfAPartGivesBackTheLinkedScissor) {
+    cameraX = 400;
+    cameraY = 300;
+    int32_t boxDef = Define(AI_NONE, {});
+    entityDefs[boxDef].scissors[0] = -50;
+    entityDefs[boxDef].scissors[1] = -50;
+    entityDefs[boxDef].scissors[2] = 100;
+    entityDefs[boxDef].scissors[3] = 100;
+    int32_t def = FourSprites(Define(AI_NONE, {}), {0, 1, 0, 1});
+    entityDefs[def].flags[DF_FX_SCISSORS] = 1;
+    struct Case {
+        const char* what;
+        std::function<void(Entity& part, Entity& linked)> set;
+    } cases[] = {
+        {"drawn whole", [](Entity&, Entity&) {}},
+        {"owner off and invisible",
+         [&](Entity& part, Entity&) {
+             part.hidden = 1;
+             entityDefs[def].flags[DF_INVISIBLE] = 1;
+         }},
+        {"owner appearing", [](Entity& part, Entity&) { part.timers[TIMER_APPEAR] = kNow + 100; }},
+        {"linked entity appearing", [](Entity&, Entity& linked) { linked.timers[TIMER_APPEAR] = kNow + 100; }},
+    };
+    for (const Case& c : cases) {
+        DrawRecorder::Clear();
+        entityDefs[def].flags[DF_INVISIBLE] = 0;
+        entities[0] = At(boxDef, 100.0f, 100.0f);
+        numEntities = 1;
+        Entity e = At(def, 100.0f, 100.0f);
+        e.linkedObject = 0;
+        c.set(e, entities[0]);
+        // A weapon piece: the owner's own appear flashes do not stop it first.
+        G_DrawEntityPart(e, e, e.x, e.y, 1.0f, 1.0f, 1, false);
+        int on = 0;
+        std::string last;
+        for (const DrawCall& call : DrawRecorder::Calls()) {
+            if (call.name == "scissor" || call.name == "scissorOff") {
+                on += call.name == "scissor" ? 1 : 0;
+                last = call.name;
+            }
+        }
+        EXPECT_GT(on, 0) << c.what;
+        EXPECT_EQ(last, "scissorOff") << c.what;
+    }
+}
+
 TEST_F(EntityDrawTest, NegativeScissorsDrawsUnclippedUntilAPositiveOne) {
     cameraX = 400;
     cameraY = 300;
@@ -331,6 +379,46 @@ TEST_F(EntityDrawTest, CloakGlowNeverDropsBelowATenth) {
     DrawRecorder::Clear();
     G_DrawEntity(At(def, 10.0f, 10.0f), 10.0f, 10.0f, 1.0f, 1.0f, false);
     EXPECT_TRUE(DrawRecorder::Find("G_DrawEntityGlow").empty());
+}
+
+// In co-op each player is drawn with its own facing and asks for its own
+// loop, though neither holds an id that tells them apart.
+TEST_F(EntityDrawTest, EachOfTwoPlayersIsDrawnWithItsOwnPose) {
+    int32_t one = Define(AI_USER, {});
+    int32_t two = Define(AI_USER, {});
+    entityDefs[two].playerSlot = 1;
+    numPlayers = 2;
+    cameraX = 400;
+    cameraY = 300;
+    players[0] = At(one, 400.0f, 300.0f);
+    players[1] = At(two, 420.0f, 300.0f);
+    players[0].facing = players[0].prevFacing = 0;
+    players[1].facing = players[1].prevFacing = 1;
+    for (int32_t p = 0; p < 2; p++) {
+        ASSERT_EQ(players[p].uniqueId, -1);
+        DrawRecorder::Clear();
+        G_DrawPlayer(players[p], 0);
+        std::vector<DrawCall> sprites = Sprites();
+        ASSERT_EQ(sprites.size(), 1u) << p;
+        EXPECT_EQ(sprites[0].args[8], p == 1 ? 1.0 : 0.0) << "player " << p + 1 << " mirrored by its own facing";
+        EXPECT_EQ(players[p].facing, p == 1 ? 1 : 0) << "its pose is put back";
+    }
+    numPlayers = 1;
+}
+
+TEST_F(EntityDrawTest, AStandingPlayerAsksForItsIdleLoop) {
+    int32_t def = Define(AI_USER, {});
+    entityDefs[def].sampleIndexes[S_LOOP_ALT] = -1;
+    entityDefs[def].sampleDynamic[S_LOOP_ALT] = 1;
+    gameFadeLevel = 1.0f;
+    cameraX = 400;
+    cameraY = 300;
+    // A player's record is never marked awake.
+    Entity player = At(def, 400.0f, 300.0f);
+    player.uniqueId = 5;
+    ASSERT_EQ(player.awake, 0);
+    G_DrawPlayer(player, 0);
+    EXPECT_EQ(sndLoopInstances[1 * SND_LOOP_INSTANCES + 5].requestTime, kNow);
 }
 
 TEST_F(EntityDrawTest, DeadPlayerRecordsNeitherADrawNorALoopSound) {
@@ -462,15 +550,26 @@ TEST_F(EntityDrawTest, DrugTripCrossFadesIntoTheAcidForm) {
     EXPECT_EQ(sprites[0].args[0], kFirstFrame);
     EXPECT_EQ(sprites[0].args[6], 1.0);
 
+    // The early level alone (the trip starting, or in its last seconds)
+    // leaves the entity as it is; the late level brings the acid form.
     drugTripLevel = 1.0f;
+    drugTripLateLevel = 0.0f;
     playerStates[0].overdoseEnd = kNow + 5000;
+    DrawRecorder::Clear();
+    G_DrawWorldEntity(e, false);
+    sprites = Sprites();
+    ASSERT_EQ(sprites.size(), 1u);
+    EXPECT_EQ(sprites[0].args[0], kFirstFrame);
+    EXPECT_EQ(sprites[0].args[6], 1.0);
+
+    drugTripLateLevel = 1.0f;
     DrawRecorder::Clear();
     G_DrawWorldEntity(e, false);
     sprites = Sprites();
     ASSERT_EQ(sprites.size(), 1u);
     EXPECT_EQ(sprites[0].args[0], kFirstFrame + 1);
     EXPECT_EQ(sprites[0].args[6], 1.0);
-    drugTripLevel = 0.0f;
+    drugTripLevel = drugTripLateLevel = 0.0f;
     playerStates[0].overdoseEnd = 0;
 }
 

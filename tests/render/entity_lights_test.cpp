@@ -173,6 +173,30 @@ TEST_F(EntityLightsTest, LightsFlashOnAtASwitchAndFadeWhereTheyAskTo) {
     EXPECT_FLOAT_EQ(OnlyLight(e, lamp), 0.4f);
 }
 
+TEST_F(EntityLightsTest, AFadingBodyDimsItsLightsWithItsLifeUnlessItKeepsThemForGood) {
+    // Half of a 1000 ms life left: a dimming light is at half strength.
+    int32_t spark = Define("spark");
+    EntityDef& d = entityDefs[spark];
+    d.values[DV_TEMPMISSILE] = 1000;
+    uint32_t now = gameClocks[1];
+    Entity e = WithLights(spark, {0.5f});
+    e.lights[0].intensity = 0.4f;
+    e.fade = 1;
+    e.timers[TIMER_SWITCH] = now - 2000;
+    e.timers[TIMER_TEMPMISSILE] = now + 500;
+    struct Case {
+        bool keep;          // FX_KEEP_EFFECTS
+        uint8_t temporary;  // launched with a fuse
+        float intensity;
+    };
+    const Case cases[] = {{false, 0, 0.2f}, {false, 1, 0.2f}, {true, 0, 0.4f}, {true, 1, 0.2f}};
+    for (const Case& c : cases) {
+        d.flags[DF_FX_KEEP_EFFECTS] = c.keep;
+        e.temporary = c.temporary;
+        EXPECT_NEAR(OnlyLight(e, spark), c.intensity, 1e-5) << c.keep << " " << (int)c.temporary;
+    }
+}
+
 TEST_F(EntityLightsTest, LightsSitAtTheirOffsetAndTakeTheirColourSource) {
     int32_t lamp = Define("lamp");
     EntityDef& d = entityDefs[lamp];

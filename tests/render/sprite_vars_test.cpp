@@ -190,9 +190,10 @@ TEST_F(EntityDrawTest, HideVariablesSlideRollAndGrowWithTheHideLevel) {
 
 TEST_F(EntityDrawTest, LeanVariablesTurnAndMoveWithTheLeanAndTheAim) {
     ExpectSprites({
-        // BIAS shares its variable with ANIMATE: the sprite also animates,
-        // 50 frames per 10 s since time 0.
-        {"BIAS leans with the body", {{"BIAS", 50}, {"BIAS_MOVE_X", 0}}, Lean(30), true, 2, 103, 204, 15, 1, 0},
+        // BIAS has a variable of its own: the sprite leans and its frames
+        // stay where they are.
+        {"BIAS leans with the body", {{"BIAS", 50}}, Lean(30), true, 0, 103, 204, 15, 1, 0},
+        {"BIAS with BIAS_MOVE_X leans too", {{"BIAS", 50}, {"BIAS_MOVE_X", 0}}, Lean(30), true, 0, 103, 204, 15, 1, 0},
         {"BIAS_MOVE_X moves by the lean", {{"BIAS_MOVE_X", 6}}, Lean(30), true, 0, 106, 204, 0, 1, 0},
         {"BIAS_NEG scales the negative side", {{"BIAS", 100}, {"BIAS_MOVE_X", 6}, {"BIAS_NEG", 50}}, Lean(-30), true, 0,
          101.5, 204, -15, 1, 0},

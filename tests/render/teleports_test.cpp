@@ -101,6 +101,27 @@ TEST_F(DispenserTest, LoadedMachineShowsTheOpenHatchWithTheItemAtTheTop) {
     EXPECT_EQ(LoopSample(t), SND_WORLD_LOOP_COMPUTER_ACTIVE);
 }
 
+// The terminal's tray slides out and back with the use: halfway through its
+// 500 ms it stands halfway.
+TEST_F(DispenserTest, TheTerminalTraySlidesSmoothlyWithTheUse) {
+    int32_t t = Machine();
+    const struct {
+        int32_t objectState;
+        uint32_t left;  // ms until the activity timer
+        float slide;
+    } cases[] = {{TRIGGER_STATE_ON, 250, 0.5f},  {TRIGGER_STATE_ON, 100, 0.8f}, {TRIGGER_STATE_OFF, 100, 0.2f},
+                 {TRIGGER_STATE_OFF, 0, 0.0f},   {TRIGGER_STATE_ON, 0, 1.0f}};
+    for (const auto& c : cases) {
+        DrawRecorder::Clear();
+        mapTriggerObjects[mapTriggers[t].object].state = c.objectState;
+        mapTriggers[t].timer1 = c.left ? gameClocks[1] + c.left : 0;
+        G_DrawDispenser(t, 1.0f);
+        std::vector<DrawCall> tray = Frames("world/terminal", 3);
+        ASSERT_EQ(tray.size(), 1u);
+        EXPECT_NEAR(tray[0].args[2], 200.0f + 112.0f - 57.0f - 7.0f * c.slide, 1e-3) << c.objectState << " " << c.left;
+    }
+}
+
 TEST_F(DispenserTest, SpawnLampsAndBrokenMachine) {
     int32_t t = Machine();
     mapTriggers[t].link = 3;

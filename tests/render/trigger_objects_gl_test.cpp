@@ -1,8 +1,10 @@
 // Shadows and fade boxes on a real OpenGL picture: their opacity is carried
 // by the corners of untextured strips, so a shadow's core darkens its
 // background by half and a fade box runs from black to clear across it.
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
@@ -54,6 +56,35 @@ TEST_F(TriggerObjectsGl, ShadowsDarkenByHalfAndFadesRunToClear) {
     EXPECT_TRUE(PixelNear(ReadPixel(402, 200), 0, 0, 0, 6));
     EXPECT_TRUE(PixelNear(ReadPixel(550, 200), 128, 128, 128, 8));
     EXPECT_TRUE(PixelNear(ReadPixel(698, 200), 255, 255, 255, 6));
+}
+
+// The live monitor picture stands as the world stood when it was captured:
+// what was below the player is at the bottom of the screen.
+TEST_F(TriggerObjectsGl, ALiveMonitorShowsItsCaptureUpright) {
+    players[0].health = 100;
+    players[0].x = 400.0f;
+    players[0].y = 300.0f;
+    numPlayers = 1;
+    cameraX = 400;
+    cameraY = 300;
+    cameraFocusStart = 0;
+    // The 128 x 105 capture around the player starts at (336, 284): red
+    // below the player's middle, green above it.
+    GL_DrawRect(0, 0, 800, 336, 1.0f, 0.0f, 0.0f, 1.0f);
+    GL_DrawRect(0, 336, 800, 264, 0.0f, 1.0f, 0.0f, 1.0f);
+    gameMonitorVisible = 1;
+    gameClocks[0] = gameMonitorNextCapture = 1000;
+    G_CaptureMonitor();
+    ASSERT_EQ(gameMonitorLive, 1);
+
+    GL_DrawRect(0, 0, 800, 600, 0.0f, 0.0f, 0.0f, 1.0f);
+    // Four times the small screen: 224 x 184 around (400, 300).
+    G_DrawMonitorScreen(400, 300, 4.0f, 1, false, 1.0f);
+    SaveArtifact("monitor_upright");
+    EXPECT_TRUE(PixelNear(ReadPixel(vidViewportX + 400, vidViewportY + 220), 255, 0, 0, 40)) << "bottom";
+    EXPECT_TRUE(PixelNear(ReadPixel(vidViewportX + 400, vidViewportY + 380), 0, 255, 0, 40)) << "top";
+    gameMonitorVisible = 0;
+    gameMonitorLive = 0;
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "game/entity.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -568,6 +569,31 @@ TEST_F(TriggerObjectsTest, ADisabledForceWallShinesOnlyWhileSwitching) {
     }
 }
 
+// A switch that a restore trigger re-arms sits behind a power cover: open
+// while it can be used, shut once it has been used.
+TEST_F(TriggerObjectsTest, AWallSwitchARestoreNamesShowsItsPowerCover) {
+    int32_t plain = AddBox(TRIGGER_TRIGGER, 100, 100, 164, 164);
+    int32_t covered = AddBox(TRIGGER_TRIGGER, 300, 100, 364, 164);
+    int32_t restore = AddTrigger(TRIGGER_RESTORE, 500, 100, 510, 110);
+    mapTriggers[restore].link = covered + 1;
+    mapTriggers[restore].linkClass = LNK_TRIGGER;
+    Map_LinkTriggers();
+    // The centre plate (frame 10) of the cover, when it is drawn.
+    auto plate = [&](int32_t t) {
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        std::vector<DrawCall> f = FramesNumbered("world/trigger", 10);
+        return f.empty() ? -1.0 : f[0].args[1] - (double)mapTriggers[t].centerX;
+    };
+    EXPECT_EQ(plate(plain), -1.0) << "no cover without a restore";
+    EXPECT_NEAR(plate(covered), -18.0, 1e-3) << "slid open: the switch has power";
+    EXPECT_EQ(FramesNumbered("world/trigger", 9).size(), 2u);
+    // Used: the switch locks and its cover closes over 400 ms.
+    mapTriggers[covered].entity.hidden = 1;
+    mapTriggers[covered].entity.timers[TIMER_SWITCH] = kNow - 1000;
+    EXPECT_NEAR(plate(covered), 0.0, 1e-3);
+}
+
 TEST_F(TriggerObjectsTest, ACoopSwitchLightsItsPartnerLampOnlyForARealPartner) {
     int32_t a = AddBox(TRIGGER_COOP1, 100, 100, 140, 160);
     int32_t b = AddBox(TRIGGER_COOP2, 300, 100, 340, 160);
@@ -1036,7 +1062,7 @@ TEST_F(TriggerObjectsTest, AMonitorShowsTheLivePictureOnlyWhenOneCanBeShown) {
             EXPECT_EQ(quad[0].args[0], 77.0);
             EXPECT_EQ(quad[0].args[1], 4.0);
             const double corners[4][4] = {
-                {244, 246, 0, 0}, {244, 154, 0, 0.8203125}, {356, 246, 1, 0}, {356, 154, 1, 0.8203125}};
+                {244, 246, 0, 0.8203125}, {244, 154, 0, 0}, {356, 246, 1, 0.8203125}, {356, 154, 1, 0}};
             for (int32_t v = 0; v < 4; v++) {
                 for (int32_t k = 0; k < 4; k++) {
                     EXPECT_NEAR(quad[0].args[2 + 8 * v + k], corners[v][k], 1e-6) << v << " " << k;
@@ -1154,6 +1180,31 @@ TEST_F(TriggerObjectsTest, ATerminalSlidesItsTrayAndBlinksWhileActivated) {
     }
     EXPECT_EQ(FramesNumbered("world/terminal", 3)[0].args[2], 196.0 - 57.0);
     EXPECT_EQ(FramesNumbered("world/terminal", 6).size(), 1u);
+}
+
+// The scrolling lines of terminals and info computers are the texts' light
+// grey, not the colour the user chose for the HUD's text.
+TEST_F(TriggerObjectsTest, ComputerScreenTextIsTheFixedGrey) {
+    const float saved[3] = {cfgTextColor[0], cfgTextColor[1], cfgTextColor[2]};
+    cfgTextColor[0] = 1.0f;
+    cfgTextColor[1] = 0.2f;
+    cfgTextColor[2] = 0.0f;
+    for (int32_t type : {TRIGGER_TERMINAL, TRIGGER_INFOCOMP}) {
+        numMapTriggers = numMapTriggerObjects = 0;
+        int32_t t = AddBox(type, 100, 100, 164, 196);
+        mapTriggers[t].state = TRIGGER_STATE_ON;
+        mapTriggers[t].entity.opacity = 1.0f;
+        DrawRecorder::Clear();
+        Draw(t, 0);
+        std::vector<DrawCall> text = DrawRecorder::Find("imageRegion");
+        ASSERT_FALSE(text.empty()) << type;
+        for (int32_t k = 9; k <= 11; k++) {
+            EXPECT_FLOAT_EQ(text[0].args[k], 0.95f) << type;
+        }
+    }
+    for (int32_t k = 0; k < 3; k++) {
+        cfgTextColor[k] = saved[k];
+    }
 }
 
 TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {

@@ -50,4 +50,26 @@ TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
     EXPECT_EQ(ReadTextFile("maps/Level_1.map"), ReadTextFile(data + "script/maps/Level_1.map"));
 }
 
+// A layer moves at a tenth of its parallax times the camera's speed: the
+// street itself moves at 10. Background layers lie behind the street, so
+// they move slower, and each one nearer than the one before it at least as
+// fast, or the depth would read backwards.
+TEST_F(ContentLevelTest, DemoLayersMoveSlowerTheFartherTheyLie) {
+    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
+    ASSERT_TRUE(LoadDemoScripts());
+    editActive = 1;
+    ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_1.map"));
+    ASSERT_GT(numMapLayers, 0);
+    int32_t previous = 0;
+    for (int32_t i = 0; i < numMapLayers && i < 3; i++) {
+        if (mapLayers[i].mode == 3) {
+            continue;
+        }
+        EXPECT_GE(mapLayers[i].parallax, 0) << mapLayerNames[i];
+        EXPECT_LT(mapLayers[i].parallax, 10) << mapLayerNames[i];
+        EXPECT_GE(mapLayers[i].parallax, previous) << mapLayerNames[i] << " lies in front of the layer before it";
+        previous = mapLayers[i].parallax;
+    }
+}
+
 }  // namespace

@@ -64,6 +64,36 @@ TEST_F(MapEdgesTest, LinesMeetingAtAPointGetCapsOnlyAtTheirFarEnds) {
     EXPECT_FLOAT_EQ(mapPolygons[1].texCoords[1][0], -1.0f);
 }
 
+TEST_F(MapEdgesTest, AStripMeetsItsCapWhateverTheirWidths) {
+    G_ParseFloor("FLOOR trim trim trim");
+    const int32_t TRIM = 4;
+    struct Case {
+        int32_t strip, cap;
+    } cases[] = {{128, 64}, {64, 128}, {64, 64}};
+    for (const Case& c : cases) {
+        numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
+        int32_t strip = SetTestTexture("(world-trim)", c.strip, 16);
+        int32_t cap = SetTestTexture("(world-trim-point)", c.cap, 16);
+        AddTestLinedef(0, 0, 400, 0, 0, TRIM);
+        Map_BuildFloorEdges();
+        const MapPolygon* s = nullptr;
+        const MapPolygon* caps[2] = {nullptr, nullptr};
+        for (int32_t i = 0; i < numMapPolygons; i++) {
+            if (mapPolygons[i].texture == strip) {
+                s = &mapPolygons[i];
+            } else if (mapPolygons[i].texture == cap) {
+                caps[caps[0] ? 1 : 0] = &mapPolygons[i];
+            }
+        }
+        ASSERT_TRUE(s && caps[0] && caps[1]) << c.strip << " " << c.cap;
+        // The start cap runs from 5 before the line's start for half its
+        // width; the strip takes up where it stops, and so at the end.
+        EXPECT_FLOAT_EQ(caps[0]->points[1][0], s->points[0][0]) << c.strip << " " << c.cap;
+        EXPECT_FLOAT_EQ(caps[1]->points[0][0], s->points[1][0]) << c.strip << " " << c.cap;
+        EXPECT_FLOAT_EQ(s->points[0][0], (float)(c.cap / 2 - 5)) << c.strip << " " << c.cap;
+    }
+}
+
 TEST_F(MapEdgesTest, ALongLineRepeatsItsTextureAtMost1024Times) {
     AddTestLinedef(0, 0, 10000, 0, 0, OBJECT);
     Map_BuildFloorEdges();

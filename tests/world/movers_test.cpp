@@ -83,9 +83,17 @@ TEST_F(MoversTest, DoorsOpenUpOrDownByTheSignOfTheirLink) {
             EXPECT_FLOAT_EQ(Line(door, k).y2, c.high) << c.link;
             EXPECT_EQ(Line(door, k).open, 1);
         }
-        // Closed again: back in its box and solid, the cap open.
+        // Closing: solid from the first step, its saved ends following it.
         G_ActivateTrigger(door, -1, LNK_TRIGGER);
         EXPECT_EQ(ObjectState(door), 12);
+        Step(10);
+        ASSERT_EQ(ObjectState(door), 12);
+        int32_t first = mapTriggerObjects[mapTriggers[door].object].firstLinedef;
+        for (int32_t k = 0; k < 3; k++) {
+            EXPECT_EQ(Line(door, k).open, 0) << c.link << " line " << k;
+            EXPECT_FLOAT_EQ(mapLinedefEnds[first + k][1], Line(door, k).y2) << c.link << " line " << k;
+        }
+        // Closed again: back in its box and solid, the cap open.
         EXPECT_GT(StepUntil([&] { return ObjectState(door) == 10; }, 2000), 0) << c.link;
         EXPECT_FLOAT_EQ(Line(door, 0).y1, 0.0f);
         EXPECT_FLOAT_EQ(Line(door, 0).y2, 128.0f);
@@ -187,6 +195,13 @@ TEST_F(MoversTest, APlatformSlidesOutItsWidthAndBack) {
     EXPECT_FLOAT_EQ(Line(platform, 0).x2, 456.0f);
     EXPECT_EQ(Line(platform, 0).open, 1);
     G_OperatePlatform(platform);
+    Step(10);
+    ASSERT_EQ(ObjectState(platform), 12);
+    int32_t first = mapTriggerObjects[mapTriggers[platform].object].firstLinedef;
+    for (int32_t k = 0; k < 2; k++) {
+        EXPECT_EQ(Line(platform, k).open, 0) << "solid while it slides back, line " << k;
+        EXPECT_FLOAT_EQ(mapLinedefEnds[first + k][0], Line(platform, k).x2) << k;
+    }
     EXPECT_GT(StepUntil([&] { return ObjectState(platform) == 10; }, 2000), 0);
     EXPECT_FLOAT_EQ(Line(platform, 1).x1, 200.0f);
     EXPECT_EQ(Line(platform, 1).open, 0);

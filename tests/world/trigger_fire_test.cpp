@@ -175,6 +175,15 @@ TEST_F(TriggerFireTest, AFullQueueRefusesNewEntries) {
     EXPECT_FALSE(G_QueueTrigger(kAmbient, kRelayFirst, 0));
     EXPECT_EQ(numTriggerQueue, TRIGGER_QUEUE_MAX);
     EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 1);
+    // Refused again and again in the same level, it is reported once; the
+    // next level reports it afresh.
+    for (int32_t k = 0; k < 50; k++) {
+        EXPECT_FALSE(G_QueueTrigger(kAmbient, kRelayFirst, 0));
+    }
+    EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 1);
+    G_ResetTriggerLoopReport();
+    EXPECT_FALSE(G_QueueTrigger(kAmbient, kRelayFirst, 0));
+    EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 2);
 }
 
 TEST_F(TriggerFireTest, DeletingAnEntityDropsItsEntriesAndRenumbersTheLater) {

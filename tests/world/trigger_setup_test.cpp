@@ -3,6 +3,7 @@
 // size rules.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
@@ -265,6 +266,25 @@ TEST_F(TriggerSetupTest, StackedDoorsPairAndOnlyTheDownwardOneDrawsTheTallTrack)
     EXPECT_EQ(Map_DoorSilent(mapTriggers[1]), 1);
     EXPECT_EQ(CountTracks(doorTrack, 256.0f), 1);
     EXPECT_EQ(CountTracks(doorTrack, 128.0f), 1);  // the lone door's
+}
+
+TEST_F(TriggerSetupTest, ASlopedFenceKeepsItsEndsShearAndRailPitch) {
+    // Rising to the right: from (332, 200) to (468, 236).
+    AddTestTrigger(TRIGGER_FENCE, 300, 200, 500, 300, 1, 0);
+    // Falling to the right, and as steep as it is wide.
+    AddTestTrigger(TRIGGER_FENCE, 600, 200, 800, 400, 2, 0);
+    Map_BuildMapData(0, 2);
+    const Trigger& up = mapTriggers[0];
+    EXPECT_EQ(Map_FenceLeftY(up), 200);
+    EXPECT_EQ(Map_FenceRightY(up), 236);
+    float slope = 36.0f / 136.0f;
+    EXPECT_NEAR(Map_FenceSlope(up), slope * 8.0f, 1e-4);
+    // The line's length less 32 times its slope.
+    EXPECT_NEAR(Map_FenceLength(up), sqrtf(136.0f * 136.0f + 36.0f * 36.0f) - 32.0f * slope, 1e-3);
+    const Trigger& down = mapTriggers[1];
+    EXPECT_EQ(Map_FenceLeftY(down), 336);
+    EXPECT_EQ(Map_FenceRightY(down), 200);
+    EXPECT_NEAR(Map_FenceLength(down), sqrtf(2.0f * 136.0f * 136.0f) - 32.0f, 1e-3);
 }
 
 TEST_F(TriggerSetupTest, LiftsWaitForTheirCallersAndCoopGatesCallOnlyInCoop) {

@@ -4,6 +4,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/snd/snd.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
@@ -186,6 +187,52 @@ TEST_F(TriggerUseTest, ADispenserRefillsItsBatchAfterTheRefillPause) {
     use();
     EXPECT_EQ(Map_DispenserBatch(t), 1);
     EXPECT_EQ(Map_DispenserRefill(t), 0);
+}
+
+TEST_F(TriggerUseTest, AGunClosetGivesOneTakeToEachPlayer) {
+    struct Case {
+        int32_t players;
+        int32_t usesAfterFirst;
+        int32_t stateAfterFirst;
+    } cases[] = {{2, 1, TRIGGER_STATE_RUNNING}, {1, 0, TRIGGER_STATE_SPENT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.players);
+        numMapTriggers = 1;
+        numMapTriggerObjects = 0;
+        numMapLinedefs = 1;
+        int32_t closet = AddTestTrigger(TRIGGER_GUNCLOSET, 100, 0, 164, 128, 0, 0);
+        Build();
+        Trigger& t = mapTriggers[closet];
+        ASSERT_EQ(Map_ClosetUses(t), 2) << "a built closet is full";
+        t.entity.ammo[2] = 8;
+        numPlayers = c.players;
+        for (int32_t p = 0; p < 2; p++) {
+            players[p].health = 100;
+            players[p].ammo[2] = 0;
+            players[p].weaponSlot = 0;
+            weaponSeenFlags[p][2] = 0;
+        }
+        G_OpenGunCloset(closet);
+        Step(510);
+        G_TakeGunCloset(closet, 0);
+        EXPECT_EQ(players[0].ammo[2], 8);
+        EXPECT_EQ(Map_ClosetUses(t), c.usesAfterFirst);
+        EXPECT_EQ(t.state, c.stateAfterFirst);
+        // The same player cannot take twice; the other one can, once.
+        G_TakeGunCloset(closet, 0);
+        EXPECT_EQ(players[0].ammo[2], 8);
+        G_TakeGunCloset(closet, 1);
+        EXPECT_EQ(players[1].ammo[2], c.players > 1 ? 8 : 0);
+        EXPECT_EQ(t.state, TRIGGER_STATE_SPENT);
+
+        // The taken gun is owned: picking it up later is no new weapon to
+        // switch to.
+        weaponAutoSwitch = 1;
+        weaponSlots[2].primary = 0;
+        G_AutoSwitchWeapon(0, 2);
+        EXPECT_EQ(players[0].weaponSlot, 0);
+    }
+    numPlayers = 1;
 }
 
 }  // namespace
