@@ -395,8 +395,59 @@ bool GUI_IsUnselectable(int32_t index);
 // level list only to open rows (item row + 1 of kind 10) unless anyKind.
 int32_t GUI_StepListSelection(int32_t direction, int32_t highest, bool anyKind);
 
+// ---------------------------------------------------------------------------
+// Menu drawing (the editor panel and the sequences draw their items, boxes
+// and tooltips with these too)
+// ---------------------------------------------------------------------------
+
 // Draws the whole menu screen.
 void GUI_Draw();
+// A panel of "gui/menu_box" stretched over the box, its corners kept; the
+// inside is left as it was unless fill is set.
+void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill);
+// The tooltip of guiTooltipItem, fading in and out with its times.
+void GUI_DrawTooltip();
+// A hint picture and its text; the y of the next hint line.
+int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const char* text);
+// One light strip of the menu band, fading in over its lowest cap units.
+void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
+                         bool flip);
+// A region of a picture, addressed as GL_DrawImageRegion addresses it, in
+// one colour with an alpha at each corner: lower left, upper left, lower
+// right, upper right.
+void GUI_DrawRegionFade(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0, float s1,
+                        float t1, const float* colour, const float* alphas);
+// The key hints in the lower corner.
+void GUI_DrawHintBar();
+// One item by its kind; menu is set for items of guiItems, clear for
+// editor buttons and sequence items.
+void GUI_DrawItem(GuiItem item, bool menu);
+// Text at a scale (which grows it about its middle) with its left edge
+// kept at x.
+void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                       const char* text);
+// The highlight band behind an item, faded out 20 units beyond each end;
+// nothing for an alpha below 0.
+void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float brightness);
+// The value text between a pair of arrows.
+void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool menu);
+// A save or load slot 0..5 (5 the autosave).
+void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, float textBrightness, float zoom);
+// The text box's scroll bar with its knob.
+void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted);
+// The panel kinds: the scrolled text box, the achievement list and the
+// co-op join panel.
+void GUI_DrawTextBox(GuiItem item);
+void GUI_DrawAchievementList(GuiItem item);
+void GUI_DrawCoopPanel(GuiItem item);
+// The shades at the text box's top and bottom and its scroll markers.
+void GUI_DrawTextBoxEdges(GuiItem item);
+// One achievement (challenge index 0..47; 17 and below stand for the level
+// completions as a whole); compact is the main page's recent list, which
+// skips locked entries. Whether anything was drawn.
+bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact);
+// One player's box of the co-op join panel (player 0 or 1).
+void GUI_DrawCoopJoin(int32_t x, int32_t y, int32_t player);
 
 // What the pages and their actions provide to the core.
 void GUI_DoItem(GuiItem item);

@@ -10,6 +10,10 @@ set(FRONTEND_SHARED_SOURCES
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_challenge.cpp
+    # The menu screen, its items and its panels.
+    frontend/gui_draw.cpp
+    frontend/gui_draw_items.cpp
+    frontend/gui_draw_panels.cpp
     frontend/gui_draw_icons.cpp
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp

@@ -10,6 +10,7 @@
 #include <FreeImage.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -1202,10 +1203,19 @@ bool WriteMenuPictures(const std::string& root) {
         }
     }
     DrawText(&logo, "P2", (128 - TextAdvance("P2", 2 * kDot)) / 2, 64 - 7 * kDot, 2 * kDot, kGuiGreen);
+    // A white pill outline with a glow inside its rim and a faint middle:
+    // lit in the GUI colour it brackets a chosen item, drawn black it
+    // outlines a slider without hiding its fill.
     Picture select = Painted(32, 24, [](int x, int y) {
-        double across = fabs(y + 0.5 - 12.0) / 12.0;
-        double along = fabs(x + 0.5 - 16.0) / 16.0;
-        return Colour{0, 255, 120, Level(0.6 * (1.0 - across * across) * (1.0 - 0.5 * along))};
+        double dx = std::max(0.0, fabs(x + 0.5 - 16.0) - 4.0);
+        double dy = fabs(y + 0.5 - 12.0);
+        // Distance inward from the pill's edge (radius 12 at the ends).
+        double inside = 12.0 - sqrt(dx * dx + dy * dy);
+        if (inside < 0.0) {
+            return kClear;
+        }
+        double alpha = inside < 2.0 ? 1.0 : 0.08 + 0.55 * exp(-(inside - 2.0) / 1.6);
+        return Colour{255, 255, 255, Level(alpha)};
     });
     Picture title = MakePicture(512, 64, kClear);
     DrawText(&title, "PLIXO2", (512 - TextAdvance("PLIXO2", 3 * kDot)) / 2, 32 - 21 * kDot / 2, 3 * kDot,
@@ -1289,7 +1299,7 @@ int main(int argc, char** argv) {
     }
     FreeImage_Initialise(FALSE);
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteWorldSprites(root) && WriteTerminalPictures(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
               WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
