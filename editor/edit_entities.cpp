@@ -86,6 +86,11 @@ Trigger* EntityTrigger() {
     return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue ? &t : nullptr;
 }
 
+// The one entity or start point selected, outside a group; null for none.
+Entity* SingleSelection() {
+    return editEntitySelected && numEditGroup < 2 ? Edit_EntityRecord(editSelEntity) : nullptr;
+}
+
 bool ValidGroupMember(int32_t k) {
     return k >= 0 && k < numEditGroup && k < EDIT_MAX_GROUP && editGroup[k] >= 0 && editGroup[k] < numEntities;
 }
@@ -323,20 +328,16 @@ void Edit_DeleteEntity() {
 }
 
 void Edit_ToggleEntityFlag() {
-    if (!editEntitySelected) {
-        return;
-    }
-    if (numEditGroup < 2) {
-        Entity* e = Edit_EntityRecord(editSelEntity);
-        if (!e) {
-            return;
-        }
+    if (Entity* e = SingleSelection()) {
         if (editSelEntity < 0) {
             e->hidden = !e->hidden;
         } else {
             e->hidden = !e->hidden && G_DefOf(*e).thinkKind != AI_ITEM ? 1 : 0;
         }
         Edit_EntityPanel(*e, editSelEntity);
+        return;
+    }
+    if (!editEntitySelected || numEditGroup < 2) {
         return;
     }
     editGroupInactive = !editGroupInactive;
@@ -349,16 +350,12 @@ void Edit_ToggleEntityFlag() {
 }
 
 void Edit_FlipEntities(bool negative) {
-    if (!editEntitySelected) {
-        return;
-    }
-    if (numEditGroup < 2) {
-        Entity* e = Edit_EntityRecord(editSelEntity);
-        if (!e) {
-            return;
-        }
+    if (Entity* e = SingleSelection()) {
         *e = Edit_SetupEntityFacing(*e, e->facing == 0, negative);
         Edit_EntityPanel(*e, editSelEntity);
+        return;
+    }
+    if (!editEntitySelected || numEditGroup < 2) {
         return;
     }
     editGroupFacing = !editGroupFacing;
