@@ -8,12 +8,13 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl/gl_color.cpp
     platform/gl/gl_draw.cpp
     platform/gl/gl_font.cpp
-    platform/gl/gl_image.cpp
+    platform/gl/gl_image_upload.cpp
     platform/gl/gl_post.cpp
     platform/gl/gl_rotation.cpp
     platform/gl/gl_setup.cpp
-    platform/gl/gl_sprite.cpp
-    platform/gl/gl_textures.cpp
+    platform/gl/gl_shade.cpp
+    platform/gl/gl_sprite_table.cpp
+    platform/gl/gl_texture_table.cpp
     platform/input/input_keys.cpp
     platform/input/input_pad.cpp
     platform/input/input_raw.cpp
@@ -35,6 +36,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/snd/snd_names.cpp
     platform/snd/snd_streams.cpp
     platform/snd/snd_system.cpp
+    platform/snd/snd_voiceover.cpp
     platform/sys/sys_events.cpp
     platform/sys/sys_frame.cpp
     platform/sys/sys_log.cpp
@@ -45,7 +47,6 @@ set(PLATFORM_SHARED_SOURCES
     platform/text/text_glyphs.cpp
     platform/text/text_strings.cpp
     platform/util/util_math.cpp
-    platform/util/util_view.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -61,6 +62,7 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/input/input_mouse.cpp
     platform/script/script_dispatch.cpp
     platform/script/script_games.cpp
+    platform/snd/snd_dynamic.cpp
     platform/snd/snd_init.cpp
     platform/snd/snd_loops.cpp
     platform/snd/snd_music.cpp
@@ -70,8 +72,17 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/sys/sys_mainloop.cpp
     platform/sys/sys_thread.cpp
     platform/util/util_entity.cpp
-    # The sequel's level polygons and placeholders.
+    platform/util/util_view.cpp
+    # The sequel's graphics set-up, image loading, texture table, sprites,
+    # scissor, presentation and level polygons, and its placeholders.
+    platform/gl/gl_font_load.cpp
+    platform/gl/gl_image.cpp
+    platform/gl/gl_init.cpp
     platform/gl/gl_polygon.cpp
+    platform/gl/gl_present.cpp
+    platform/gl/gl_scissor.cpp
+    platform/gl/gl_sprite.cpp
+    platform/gl/gl_textures.cpp
     platform/pending.cpp
 )
 

@@ -58,6 +58,14 @@ bool WriteHudPictures(const std::string& root);
 // of its static, in place of the plain frames of "world/screen" and
 // "world/video".
 bool WriteTerminalPictures(const std::string& root);
+
+// The first game's textures, menu selection bar and world sprites below
+// its data folder (make_first_pictures.cpp).
+bool WriteFirstPictures(const std::string& root);
+
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.
 bool WriteEastEndPictures(const std::string& root);
+
+// The sequences' pictures below art/layers/.
+bool WriteSequencePictures(const std::string& root);
