@@ -327,6 +327,10 @@ void Edit_AddMultitap();
 void Edit_DeleteMultitap();
 void Edit_UnlinkMultitapTarget(int32_t multitap, int32_t slot, bool rebuild);
 void Edit_LinkTriggerToMultitap(GuiItem button);
+void Edit_LinkTriggerToSelectedMultitap();
+// Before a save: entities of no known definition, multitaps without
+// targets and unused messages go.
+void Edit_CleanUp();
 
 // Polygons and textures.
 void Edit_PolygonPanel(int32_t polygon);
@@ -340,6 +344,8 @@ void Edit_PolygonPaste();
 void Edit_AddPolygonVertex();
 void Edit_AddBoxPolygon();
 void Edit_MovePolygon();
+// Adds a whole amount to the x (axis 0) or y (axis 1) of every vertex.
+void Edit_ShiftPolygon(int32_t axis, int32_t amount);
 void Edit_MovePolygonOrder(bool toBack, bool allTheWay);
 void Edit_TexturePanel(int32_t command);
 void Edit_SwitchTexture(GuiItem button);

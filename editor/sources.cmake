@@ -14,11 +14,15 @@ set(EDITOR_SEQUEL_SOURCES
     editor/edit_entity_facing.cpp
     editor/edit_frame.cpp
     editor/edit_labels.cpp
+    editor/edit_linedefs.cpp
     editor/edit_markers.cpp
     editor/edit_messages.cpp
+    editor/edit_multitaps.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
+    editor/edit_polygons.cpp
     editor/edit_state.cpp
+    editor/edit_textures.cpp
     editor/edit_trigger_links.cpp
     editor/edit_trigger_panel.cpp
     editor/edit_trigger_values.cpp

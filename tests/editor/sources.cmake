@@ -5,7 +5,10 @@ set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_entity_facing_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_linedef_tools_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_multitap_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_pointer_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_polygon_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_size_rules_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_test_support.cpp
