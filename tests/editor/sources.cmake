@@ -13,6 +13,7 @@ set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_text_field_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_texture_preview_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_trigger_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_trigger_values_test.cpp
 )
