@@ -291,6 +291,10 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
 // extent, and outside the editor its health and angle.
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected);
 
+// Writes the value text of a value button into text (GUI_STRING_LENGTH);
+// unchanged where no rule applies. The menu's option values show it.
+void Edit_ButtonValueText(char* text, const GuiItem& item);
+
 // ---------------------------------------------------------------------------
 // Object tools, properties and files
 // ---------------------------------------------------------------------------

@@ -1,9 +1,17 @@
 # The first game's own versions, by folder. The plixo program is built from
 # these and the SHARED lists of the other folders.
 set(FIRST_SOURCES
-    # Platform: the game thread and frame loop, configuration, scripts.
+    # Platform: the game thread and frame loop, configuration, graphics,
+    # scripts.
     first/platform/cfg/cfg_defaults.cpp
     first/platform/cfg/cfg_init.cpp
+    first/platform/gl/gl_draw.cpp
+    first/platform/gl/gl_graphics.cpp
+    first/platform/gl/gl_image.cpp
+    first/platform/gl/gl_present.cpp
+    first/platform/gl/gl_setup.cpp
+    first/platform/gl/gl_sprite.cpp
+    first/platform/gl/gl_textures.cpp
     first/platform/pending.cpp
     first/platform/script/script_dispatch.cpp
     first/platform/script/script_games.cpp

@@ -213,15 +213,6 @@ void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
 // are the frames of world/x_icons1, x_icons2 and x_icons3.
 void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);
 
-// The panel box: the box picture's corners and edges around (x, y, w, h),
-// its inside filled when asked.
-void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill);
-// One item by its kind and highlight; menu is set for the menu's own items
-// (clear for editor buttons and sequence items).
-void GUI_DrawItem(GuiItem item, bool menu);
-// The tooltip lines of guiTooltipItem near it, faded in and out.
-void GUI_DrawTooltip();
-
 // ---------------------------------------------------------------------------
 // Menu
 // ---------------------------------------------------------------------------
@@ -338,6 +329,32 @@ extern uint8_t guiFromNewEntry;
 // activated (-1 none).
 extern int32_t guiDatabaseEntry;
 extern int32_t guiDatabaseItem;
+// The settings the pages change, indexes of guiSettings.
+enum GuiSetting {
+    GUI_SET_WINDOW_MODE = 0,
+    GUI_SET_SOUND_VOLUME,
+    GUI_SET_MUSIC_VOLUME,
+    GUI_SET_VOICEOVER,
+    GUI_SET_MOUSE_SPEED,
+    GUI_SET_MOUSE_SENS,
+    GUI_SET_PEEK,
+    GUI_SET_GAMEPAD,
+    GUI_SET_ANALOGUE,
+    GUI_SET_AUTOSWITCH,
+    GUI_SET_FRAME_CAP,
+    GUI_SET_VSYNC,
+    GUI_SET_WARP,
+    GUI_SET_VIDEO_MODE,
+    GUI_SET_UPSCALE,
+    GUI_SET_BORDER,
+    GUI_SET_MODE_WIDTH,
+    GUI_SET_MODE_HEIGHT,
+    GUI_SET_TEXT_SCROLL,
+    GUI_SET_SHOW_FPS,
+    GUI_SET_BOUNDS,
+    GUI_SET_START_SAVE,
+    GUI_SET_LOBOTOMY,
+};
 // Working copies of the settings while their page is open.
 extern int32_t guiSettings[GUI_SETTINGS];
 // First shown line of the text box: setting GUI_SETTING_TEXT_SCROLL.
@@ -349,7 +366,14 @@ void GUI_Init();
 // Page building: appends an item at the layout cursor (a label beginning
 // with "_" is a GUI string key), and starts a page with its title.
 void GUI_AddItem(const char* label, int32_t kind, int32_t param);
+// The same with a label shown as it stands (a save's or an entry's name),
+// even when it begins with "_"; the new item, or null when the page is full.
+GuiItem* GUI_AddItemText(const char* text, int32_t kind, int32_t param);
+// The page's last item, for a builder that places it itself.
+GuiItem& GUI_LastItem();
 void GUI_BeginPage(const char* title);
+// An empty line between groups of items.
+void GUI_SkipLine();
 // Builds a page from nothing; fromGame offers resuming, navigate plays the
 // page sound and resets what a fresh visit resets, select places the
 // pointer on the page's default item.
@@ -395,8 +419,59 @@ bool GUI_IsUnselectable(int32_t index);
 // level list only to open rows (item row + 1 of kind 10) unless anyKind.
 int32_t GUI_StepListSelection(int32_t direction, int32_t highest, bool anyKind);
 
+// ---------------------------------------------------------------------------
+// Menu drawing (the editor panel and the sequences draw their items, boxes
+// and tooltips with these too)
+// ---------------------------------------------------------------------------
+
 // Draws the whole menu screen.
 void GUI_Draw();
+// A panel of "gui/menu_box" stretched over the box, its corners kept; the
+// inside is left as it was unless fill is set.
+void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill);
+// The tooltip of guiTooltipItem, fading in and out with its times.
+void GUI_DrawTooltip();
+// A hint picture and its text; the y of the next hint line.
+int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const char* text);
+// One light strip of the menu band, fading in over its lowest cap units.
+void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
+                         bool flip);
+// A region of a picture, addressed as GL_DrawImageRegion addresses it, in
+// one colour with an alpha at each corner: lower left, upper left, lower
+// right, upper right.
+void GUI_DrawRegionFade(const ImageRecord* image, float x, float y, int32_t w, int32_t h, float s0, float t0, float s1,
+                        float t1, const float* colour, const float* alphas);
+// The key hints in the lower corner.
+void GUI_DrawHintBar();
+// One item by its kind; menu is set for items of guiItems, clear for
+// editor buttons and sequence items.
+void GUI_DrawItem(GuiItem item, bool menu);
+// Text at a scale (which grows it about its middle) with its left edge
+// kept at x.
+void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
+                       const char* text);
+// The highlight band behind an item, faded out 20 units beyond each end;
+// nothing for an alpha below 0.
+void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float brightness);
+// The value text between a pair of arrows.
+void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool menu);
+// A save or load slot 0..5 (5 the autosave).
+void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, float textBrightness, float zoom);
+// The text box's scroll bar with its knob.
+void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted);
+// The panel kinds: the scrolled text box, the achievement list and the
+// co-op join panel.
+void GUI_DrawTextBox(GuiItem item);
+void GUI_DrawAchievementList(GuiItem item);
+void GUI_DrawCoopPanel(GuiItem item);
+// The shades at the text box's top and bottom and its scroll markers.
+void GUI_DrawTextBoxEdges(GuiItem item);
+// One achievement (challenge index 0..47; 17 and below stand for the level
+// completions as a whole); compact is the main page's recent list, which
+// skips locked entries. Whether anything was drawn.
+bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact);
+// One player's box of the co-op join panel (player 0 or 1).
+void GUI_DrawCoopJoin(int32_t x, int32_t y, int32_t player);
 
 // What the pages and their actions provide to the core.
 void GUI_DoItem(GuiItem item);
@@ -425,18 +500,71 @@ void GUI_PageCoopPlayers(int32_t page);
 void GUI_PageSkill(int32_t firstAction, int32_t backPage);
 
 // ---------------------------------------------------------------------------
+// Pages and their actions
+// ---------------------------------------------------------------------------
+
+// Action params beyond resume.
+#define GUI_ACTION_QUIT 201
+#define GUI_ACTION_NEW_GAME 203
+#define GUI_ACTION_NEW_COOP 207
+#define GUI_ACTION_DEVELOPER 211
+#define GUI_ACTION_ACCEPT_SETUP 212
+#define GUI_ACTION_LOAD 213
+#define GUI_ACTION_LOAD_AUTOSAVE 218
+#define GUI_ACTION_SAVE 219
+#define GUI_ACTION_ACCEPT_CONTROLS 224
+#define GUI_ACTION_CANCEL_CONTROLS 225
+#define GUI_ACTION_CANCEL_SETUP 226
+#define GUI_ACTION_CONTINUE 227
+#define GUI_ACTION_EXTRAS 228
+#define GUI_ACTION_CHEAT_FIRST 229
+#define GUI_ACTION_CHEAT_GOD 234
+#define GUI_ACTION_CHEAT_LAST 236
+#define GUI_ACTION_ACCEPT_VIDEO 237
+#define GUI_ACTION_CANCEL_VIDEO 238
+#define GUI_ACTION_ACCEPT_COOP 239
+
+// The window mode and video mode in force when the video page was entered;
+// accepting compares the working copies with them.
+extern int32_t guiOpenWindowMode;
+extern int32_t guiOpenVideoMode;
+// The vertical sync when the setup page was entered: the configuration
+// file does not keep it, so cancelling the page goes back to this.
+extern uint8_t guiOpenVsync;
+
+// The level rows of list 0 (page 114) or 1 (page 115) with the chosen
+// row's picture above them.
+void GUI_BuildLevelList(int32_t list);
+// The unlocked entries of a database category in columns from the top y.
+void GUI_AddDatabaseEntries(int32_t category, int32_t top);
+// A device joins the co-op game being set up: a pad index, or -1 for
+// keyboard and mouse.
+void GUI_CoopJoinPlayer(int32_t device);
+
+// ---------------------------------------------------------------------------
 // Game start
 // ---------------------------------------------------------------------------
 
 // Starts the level in map_nextmap (map_nextcoop for two players unless
-// useNextMap) as a new game; keepPlayers goes to the level load.
+// useNextMap) as a new game, or its intro sequence when asked for and one
+// exists; keepPlayers goes to the level load.
 void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool useNextMap);
-
+// Starts the current level again from its beginning.
+void GUI_RestartGame();
 // Enters the editor on the current level.
 void GUI_StartDeveloperMode();
+// Ends the game and plays the extras sequence (user_seq_hid).
+void GUI_ViewExtras();
+// Loads save slot 0..5 and goes on from it.
+void GUI_LoadSavedGame(int32_t slot);
+// "script/sequences/intro_<level>.txt" opens: the level has an intro. A
+// level name too long for the path is warned about and has none.
+bool GUI_HasIntro(const char* level);
 
 // Opens the in-game text message page on a text file.
 void GUI_PageMessage(const char* path);
-
-// Opens the database menu at the newest entry.
+// Opens the database menu at the newest entry, or at the database when
+// nothing was unlocked since.
 void GUI_ShowNewDatabaseEntry();
+// Opens the menu at the text of a database entry.
+void GUI_OpenDatabaseEntry(int32_t entry);

@@ -256,9 +256,7 @@ void ActivateLastItem() {
     }
 }
 
-}  // namespace
-
-void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
+void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
     if (!label) {
         label = "";
     }
@@ -269,7 +267,7 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
     int32_t index = numGuiItems;
     GuiItem& item = guiItems[index];
     item = guiItemTemplate;
-    if (label[0] == '_') {
+    if (mayBeKey && label[0] == '_') {
         GUI_GetStrings(&item, &item, label);
     } else {
         Str_Copy(item.label, label, sizeof(item.label));
@@ -342,6 +340,26 @@ void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
         guiCursorY -= item.h + 1;
     }
     numGuiItems++;
+}
+
+}  // namespace
+
+void GUI_AddItem(const char* label, int32_t kind, int32_t param) {
+    AddItem(label, kind, param, true);
+}
+
+GuiItem* GUI_AddItemText(const char* text, int32_t kind, int32_t param) {
+    int32_t before = numGuiItems;
+    AddItem(text, kind, param, false);
+    return numGuiItems > before ? &guiItems[before] : nullptr;
+}
+
+GuiItem& GUI_LastItem() {
+    return guiItems[numGuiItems > 0 ? numGuiItems - 1 : 0];
+}
+
+void GUI_SkipLine() {
+    guiCursorY -= kLineHeight + 1;
 }
 
 void GUI_BeginPage(const char* title) {

@@ -18,8 +18,9 @@ const char* const guiPictureNames[GUI_NUM_PICTURES] = {
 void GUI_LoadPictures() {
     for (int32_t i = 0; i < GUI_NUM_PICTURES; i++) {
         GL_FreeImage(&guiPictures[i]);
-        // The letterbox pattern scrolls across many repeats of itself.
-        if (i == GUI_PIC_OVERLAY_CELL) {
+        // The letterbox pattern and the menu's light strips scroll across
+        // many repeats of themselves.
+        if (i == GUI_PIC_OVERLAY_CELL || i == GUI_PIC_MENU_EFFECT) {
             GL_LoadRepeatingImage(&guiPictures[i], guiPictureNames[i]);
         } else {
             GL_LoadImage(&guiPictures[i], guiPictureNames[i]);

@@ -9,7 +9,12 @@ set(FRONTEND_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(FRONTEND_SEQUEL_SOURCES
+    frontend/gui_actions.cpp
     frontend/gui_challenge.cpp
+    # The menu screen, its items and its panels.
+    frontend/gui_draw.cpp
+    frontend/gui_draw_items.cpp
+    frontend/gui_draw_panels.cpp
     frontend/gui_draw_icons.cpp
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
@@ -17,7 +22,11 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_loading.cpp
     frontend/gui_menu.cpp
     frontend/gui_nav.cpp
+    frontend/gui_pages_game.cpp
+    frontend/gui_pages_info.cpp
+    frontend/gui_pages_settings.cpp
     frontend/gui_pictures.cpp
+    frontend/gui_start.cpp
     frontend/gui_text.cpp
     # The sequel's placeholders.
     frontend/pending.cpp

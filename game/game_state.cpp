@@ -10,3 +10,11 @@ uint32_t gameOverTime = 0;
 
 uint8_t playerDying[2] = {0, 0};
 uint32_t playerDeathTime[2] = {0, 0};
+
+// What a game carries from level to level: the game start and the save
+// games set them, the level load resets them.
+int32_t gameSkill = 0;
+int32_t gameKills = 0;
+int32_t gameKillStreak = 0;
+uint32_t gameTimerEnd = 0;
+uint32_t gameTimerLeft = 0;

@@ -19,14 +19,6 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
-// What a game carries from level to level, until the menus and the game
-// start own them.
-int32_t gameSkill = 0;
-int32_t gameKills = 0;
-int32_t gameKillStreak = 0;
-uint32_t gameTimerEnd = 0;
-uint32_t gameTimerLeft = 0;
-
 // --- Called by entity drawing ----------------------------------------------
 
 // Weapons do not kick yet.

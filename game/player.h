@@ -90,6 +90,12 @@ inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
     return ps.cycleRepeat;
 }
 
+// Player one's co-op join waits until no pad holds A: kept as the handled
+// mark of the stomp control, which the menus never set.
+inline uint8_t& G_MenuJoinWait(PlayerState& ps) {
+    return ps.handled[CONTROL_STOMP];
+}
+
 // The gadget the players carry; a def of 0 or less carries none.
 extern Entity playerGadget;
 

@@ -8,12 +8,13 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl/gl_color.cpp
     platform/gl/gl_draw.cpp
     platform/gl/gl_font.cpp
-    platform/gl/gl_image.cpp
+    platform/gl/gl_image_upload.cpp
     platform/gl/gl_post.cpp
     platform/gl/gl_rotation.cpp
     platform/gl/gl_setup.cpp
-    platform/gl/gl_sprite.cpp
-    platform/gl/gl_textures.cpp
+    platform/gl/gl_shade.cpp
+    platform/gl/gl_sprite_table.cpp
+    platform/gl/gl_texture_table.cpp
     platform/input/input_keys.cpp
     platform/input/input_pad.cpp
     platform/input/input_raw.cpp
@@ -70,8 +71,16 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/sys/sys_mainloop.cpp
     platform/sys/sys_thread.cpp
     platform/util/util_entity.cpp
-    # The sequel's level polygons and placeholders.
+    # The sequel's graphics set-up, image loading, texture table, sprites,
+    # scissor, presentation and level polygons, and its placeholders.
+    platform/gl/gl_font_load.cpp
+    platform/gl/gl_image.cpp
+    platform/gl/gl_init.cpp
     platform/gl/gl_polygon.cpp
+    platform/gl/gl_present.cpp
+    platform/gl/gl_scissor.cpp
+    platform/gl/gl_sprite.cpp
+    platform/gl/gl_textures.cpp
     platform/pending.cpp
 )
 

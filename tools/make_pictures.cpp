@@ -10,6 +10,7 @@
 #include <FreeImage.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -1202,10 +1203,19 @@ bool WriteMenuPictures(const std::string& root) {
         }
     }
     DrawText(&logo, "P2", (128 - TextAdvance("P2", 2 * kDot)) / 2, 64 - 7 * kDot, 2 * kDot, kGuiGreen);
+    // A white pill outline with a glow inside its rim and a faint middle:
+    // lit in the GUI colour it brackets a chosen item, drawn black it
+    // outlines a slider without hiding its fill.
     Picture select = Painted(32, 24, [](int x, int y) {
-        double across = fabs(y + 0.5 - 12.0) / 12.0;
-        double along = fabs(x + 0.5 - 16.0) / 16.0;
-        return Colour{0, 255, 120, Level(0.6 * (1.0 - across * across) * (1.0 - 0.5 * along))};
+        double dx = std::max(0.0, fabs(x + 0.5 - 16.0) - 4.0);
+        double dy = fabs(y + 0.5 - 12.0);
+        // Distance inward from the pill's edge (radius 12 at the ends).
+        double inside = 12.0 - sqrt(dx * dx + dy * dy);
+        if (inside < 0.0) {
+            return kClear;
+        }
+        double alpha = inside < 2.0 ? 1.0 : 0.08 + 0.55 * exp(-(inside - 2.0) / 1.6);
+        return Colour{255, 255, 255, Level(alpha)};
     });
     Picture title = MakePicture(512, 64, kClear);
     DrawText(&title, "PLIXO2", (512 - TextAdvance("PLIXO2", 3 * kDot)) / 2, 32 - 21 * kDot / 2, 3 * kDot,
@@ -1256,8 +1266,99 @@ bool WriteMenuPictures(const std::string& root) {
     Picture lit = Skyline(400, 300, "PLIXO2", 2 * kDot, {40, 110, 160, 255}, {10, 30, 40, 255}, {0, 255, 120, 255});
     Picture chapter =
         Skyline(256, 128, "THE STREET", kDot, {200, 120, 70, 255}, {30, 25, 40, 255}, {255, 220, 120, 255});
+    Picture chapter2 =
+        Skyline(256, 128, "ROOFTOPS", kDot, {60, 70, 140, 255}, {20, 20, 35, 255}, {140, 200, 255, 255});
     return Save(root, "art/gui/image_loading1", dim, false) && Save(root, "art/gui/image_loading2", lit, false) &&
-           Save(root, "art/gui/image_level1", chapter, false);
+           Save(root, "art/gui/image_level1", chapter, false) && Save(root, "art/gui/image_level2", chapter2, false);
+}
+
+// ---------------------------------------------------------------------------
+// The co-op join panel's pictures and the achievements page's lock.
+// ---------------------------------------------------------------------------
+
+namespace {
+
+// A player's head and shoulders in a round frame, with the player's number.
+Picture PlayerPortrait(const char* number, Colour suit) {
+    Picture picture = Painted(64, 64, [=](int x, int y) {
+        double r = Radius(x, y, 64, 64);
+        if (r > 1.0) {
+            return kClear;
+        }
+        if (r > 0.9) {
+            return kGuiGreen;
+        }
+        double hx = (x + 0.5 - 32.0) / 11.0, hy = (y + 0.5 - 24.0) / 12.0;
+        double sx = (x + 0.5 - 32.0) / 22.0, sy = (y + 0.5 - 62.0) / 22.0;
+        if (hx * hx + hy * hy <= 1.0) {
+            return Colour{230, 190, 150, 255};
+        }
+        if (sx * sx + sy * sy <= 1.0) {
+            return suit;
+        }
+        return Colour{12, 22, 30, 230};
+    });
+    DrawText(&picture, number, 48 - TextAdvance(number, 2) / 2, 6, 2, {255, 255, 255, 255});
+    return picture;
+}
+
+}  // namespace
+
+bool WriteCoopPictures(const std::string& root) {
+    const Colour white = {255, 255, 255, 255};
+    const Colour grey = {120, 130, 140, 255};
+    Picture mouse = Painted(24, 32, [=](int x, int y) {
+        double dx = (x + 0.5 - 12.0) / 11.0, dy = (y + 0.5 - 16.0) / 15.0;
+        if (dx * dx + dy * dy > 1.0) {
+            return kClear;
+        }
+        return y == 12 || (x == 12 && y < 12) ? Colour{30, 30, 30, 255} : white;
+    });
+    Picture pad = Painted(48, 32, [=](int x, int y) {
+        double lx = (x + 0.5 - 12.0) / 12.0, rx = (x + 0.5 - 36.0) / 12.0, cy = (y + 0.5 - 14.0) / 13.0;
+        bool grip = lx * lx + cy * cy <= 1.0 || rx * rx + cy * cy <= 1.0;
+        bool body = x >= 10 && x < 38 && y >= 4 && y < 22;
+        if (!grip && !body) {
+            return kClear;
+        }
+        bool cross = (x >= 9 && x < 15 && y >= 12 && y < 14) || (x >= 11 && x < 13 && y >= 10 && y < 16);
+        bool buttons = (x - 35) * (x - 35) + (y - 10) * (y - 10) < 5 || (x - 35) * (x - 35) + (y - 17) * (y - 17) < 5;
+        return cross || buttons ? Colour{30, 30, 30, 255} : white;
+    });
+    // The pad's player light: one lit quarter, turned to the pad's number.
+    Picture light = Painted(32, 32, [=](int x, int y) {
+        double r = Radius(x, y, 32, 32);
+        if (r < 0.6 || r > 0.95) {
+            return kClear;
+        }
+        bool lit = x >= 16 && y < 16;
+        return lit ? kGuiGreen : grey;
+    });
+    Picture escape = KeyCap(32);
+    DrawText(&escape, "ESC", (32 - TextAdvance("ESC", 1)) / 2, 12, 1, white);
+    Picture a = Painted(24, 24, [=](int x, int y) {
+        double r = Radius(x, y, 24, 24);
+        return r <= 1.0 ? Colour{40, 170, 60, 255} : kClear;
+    });
+    DrawText(&a, "A", (24 - TextAdvance("A", 2)) / 2, 5, 2, white);
+    Picture button = Painted(18, 24, [=](int x, int y) {
+        double dx = (x + 0.5 - 9.0) / 8.0, dy = (y + 0.5 - 12.0) / 11.0;
+        if (dx * dx + dy * dy > 1.0) {
+            return kClear;
+        }
+        // The left button lit.
+        return x < 9 && y < 10 ? kGuiGreen : white;
+    });
+    Picture lock = MakePicture(32, 32, kClear);
+    Frame(&lock, 9, 3, 14, 14, 3, grey);
+    FillRect(&lock, 6, 14, 20, 16, {150, 150, 160, 255});
+    FillRect(&lock, 15, 19, 2, 6, {30, 30, 30, 255});
+    return Save(root, "art/gui/image_mp_p1", PlayerPortrait("1", {40, 110, 220, 255}), true) &&
+           Save(root, "art/gui/image_mp_p2", PlayerPortrait("2", {230, 120, 30, 255}), true) &&
+           Save(root, "art/gui/image_mp_mouse", mouse, true) && Save(root, "art/gui/image_mp_xbox1", pad, true) &&
+           Save(root, "art/gui/image_mp_xbox2", light, true) && Save(root, "art/gui/image_mp_esc", escape, true) &&
+           Save(root, "art/gui/image_mp_a", a, true) && Save(root, "art/gui/image_mp_mb", button, true) &&
+           Save(root, "art/gui/menu_lock", lock, true);
 }
 
 // ---------------------------------------------------------------------------
@@ -1289,14 +1390,14 @@ int main(int argc, char** argv) {
     }
     FreeImage_Initialise(FALSE);
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteWorldSprites(root) && WriteTerminalPictures(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
-              WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
+              WriteCoopPictures(root) && WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
-    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteTextures(first) && WriteLayers(first) &&
-         WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
+    ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteFirstPictures(first) &&
+         WriteLayers(first) && WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

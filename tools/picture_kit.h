@@ -54,6 +54,15 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
 // The HUD's boxes and marks, the pointer shapes, the notice icons and the
 // demo's HUD items, boss and speaker.
 bool WriteHudPictures(const std::string& root);
+// The terminal screen's turning dish, its glass cover and the scan lines
+// of its static, in place of the plain frames of "world/screen" and
+// "world/video".
+bool WriteTerminalPictures(const std::string& root);
+
+// The first game's textures, menu selection bar and world sprites below
+// its data folder (make_first_pictures.cpp).
+bool WriteFirstPictures(const std::string& root);
+
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.
 bool WriteEastEndPictures(const std::string& root);

@@ -2,23 +2,43 @@
 // versions are not built yet. Each one goes when its real function lands.
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
 
-// The menu start-up reads the GUI strings and loads the font; the menu
-// pages and pictures come with the menus.
+// The menu start-up reads the GUI strings; the menu pages and pictures
+// come with the menus.
 void GUI_Init() {
     Sys_Printf("\t- Initializing GUI");
     Script_Load("script/gui/menu.txt", SCRIPT_DATA);
     Script_Load("script/gui/editor.txt", SCRIPT_DATA);
     Script_Load("script/gui/sequences.txt", SCRIPT_DATA);
-    GL_LoadFont();
 }
-void GUI_DrawLoading(int32_t, int32_t, int32_t) {}
+// The loading screen's texts and, while the program starts, its progress
+// bar, then the frame presented; the menus' pictures come with the menus.
+void GUI_DrawLoading(int32_t stage, int32_t step, int32_t steps) {
+    GL_BeginFrame();
+    GL_Print(200, 300, cfgGuiColor, 1.0f, 1, "LOADING");
+    GL_Print(200, 280, cfgGuiColor, 1.0f, 0, "Please wait...");
+    GL_Print(200, 240, cfgTextColor, 1.0f, 0, "%s", Cfg_GetString("user_info"));
+    if (stage >= 0 && stage <= 3 && sysBooting) {
+        const int32_t ends[4] = {28, 152, 276, 400};
+        int32_t from = stage == 0 ? 0 : ends[stage - 1];
+        float done = steps > 0 ? G_ClampFloat((float)step / (float)steps, 0.0f, 1.0f) : 1.0f;
+        int32_t filled = from + (int32_t)((float)(ends[stage] - from) * done);
+        GL_DrawRect(200, 200, 400, 8, 0.15f, 0.15f, 0.15f, 1.0f);
+        GL_DrawRect(200, 200, filled, 8, cfgGuiColor[0], cfgGuiColor[1], cfgGuiColor[2], 1.0f);
+    }
+    GL_DrawNotification();
+    GL_EndFrame(false);
+    OS_GL_SwapBuffers();
+}
 void GUI_DeleteInterfaceTextures() {}
 void GUI_Frame() {}
 void GUI_Draw() {}

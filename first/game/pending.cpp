@@ -23,8 +23,8 @@ char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
 char weaponTwinName[WEAPON_NAME_LENGTH];
 uint8_t gameLevelStartPending = 1;
 
-// Game start: the definitions reset, the game scripts read and the
-// trigger types built; no effects, graphics or samples yet.
+// Game start: the definitions reset, the game scripts read, the game's
+// graphics loaded and the trigger types built; no effects or samples yet.
 void G_Init() {
     Sys_Printf("Initializing the game...");
     Sys_Printf("\t- Reseting all variables");
@@ -52,6 +52,7 @@ void G_Init() {
     memset(gameClocks, 0, sizeof(gameClocks));
     GUI_DrawLoading(0, 5, 6);
     GUI_DrawLoading(0, 6, 6);
+    GL_LoadGameGraphics();
     mapVisCurrentColumn = -200;
     G_InitTriggerTypes();
     sysRealClock = OS_Milliseconds();

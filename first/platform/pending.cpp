@@ -1,7 +1,5 @@
 // Placeholders for first-game platform functions whose real versions are
 // not built yet. Each one goes when its real function lands.
-#include <GL/gl.h>
-
 #include <cstring>
 
 #include "platform/cfg/cfg.h"
@@ -43,12 +41,6 @@ void Input_UpdateMouse() {
 
 void G_ConsumeControls() {
     inputEscapeConsumed = 1;
-}
-
-// Frame start: the screen cleared for the virtual screen's projection.
-void GL_BeginFrame() {
-    glClear(GL_COLOR_BUFFER_BIT);
-    GL_SetOrtho(0);
 }
 
 // The notification pop-up comes with the HUD.

@@ -4,6 +4,9 @@
 
 #include <cstdint>
 
+// FreeImage's picture, for the loaders' shared steps.
+struct FIBITMAP;
+
 // ---------------------------------------------------------------------------
 // Images
 // ---------------------------------------------------------------------------
@@ -39,14 +42,17 @@ extern uint8_t glLoadRectangle;
 // below, which may be smaller).
 #define IMAGE_MAX_SIZE 8192
 
+#if PLIXO_GAME == 2
 // Reads "art/<name>" (".tga" appended unless exact; with exact the format
 // comes from the file) and creates its texture. False, with nothing kept,
 // when the file is missing, unreadable, larger than a texture may be
 // (warned) or refused by the driver (warned).
 bool GL_LoadImageFile(const char* name, uint32_t* texture, bool exact);
+#endif
 // Fills a record from "art/<name>.tga" or, exact, "art/<fileName>".
 void GL_LoadImage(ImageRecord* out, const char* name);
 void GL_LoadImageExact(ImageRecord* out, const char* fileName);
+#if PLIXO_GAME == 2
 // For pictures that repeat across what they cover (level textures, layer
 // pictures, the font): any size stays on GL_TEXTURE_2D, addressed 0..1 and
 // repeating; without the driver's support for such sizes the picture is
@@ -56,8 +62,21 @@ void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
 // Whether "art/<name>" with ".tga" in any case exists in the data folder
 // or in the game's own.
 bool GL_PictureExists(const char* name);
+#endif
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
+// Whether a side is one of 1, 2, 4, ... 4096 pixels.
+bool GL_IsPowerOfTwo(uint32_t size);
+// The loaders' warning about a picture's size ("W x H" as its event).
+void GL_WarnPictureSize(const char* message, const char* name, uint32_t width, uint32_t height);
+// The picture pasted into the middle (halves truncated) of a 32-bit
+// picture of that size; the picture given is released. Null when FreeImage
+// cannot make it.
+FIBITMAP* GL_PadImage(FIBITMAP* image, uint32_t width, uint32_t height);
+// Creates the texture of a 24- or 32-bit picture on the rectangle target
+// or GL_TEXTURE_2D; a texture the driver refused is deleted again and gives
+// false with texture 0.
+bool GL_UploadImage(FIBITMAP* image, bool rectangle, uint32_t* texture);
 
 // ---------------------------------------------------------------------------
 // OpenGL set-up and frame state
@@ -67,6 +86,9 @@ void GL_FreeImage(ImageRecord* image);
 extern uint8_t glHasShaders;
 extern uint8_t glHasFramebuffers;
 extern uint8_t glHasRectTextures;
+// The driver offers the rectangle target, whether or not whitebox keeps
+// pictures off it; only then may it be enabled or disabled.
+extern uint8_t glDriverRectTextures;
 extern uint8_t glHasSwapControl;
 // 1, or -1 (adaptive) when the driver offers it.
 extern int32_t glSwapInterval;
@@ -101,6 +123,22 @@ void GL_CheckExtensions();
 // search); logs the answer.
 bool GL_HasExtension(const char* extensions, const char* name);
 void GL_InitSwapControl();
+// The fixed render state both programs start with: smooth shading, the
+// clear colour, white, no depth test, alpha blending.
+void GL_InitRenderState();
+// The window system's answer on swap control, when it gives one, sets
+// glHasSwapControl and, for adaptive sync, glSwapInterval.
+void GL_CheckSwapExtensions();
+// whitebox keeps pictures off the rectangle target; the screen copies'
+// target and size follow from whether they may use it.
+void GL_ChooseScreenCopy();
+// The driver's texture size limits, into glMaxTextureSize and
+// glMaxRectangleSize.
+void GL_ReadTextureLimits();
+// A texture of that size without pixels, for copies of the screen: linear
+// filters and, with clamp, clamped to its edges.
+void GL_CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_t height,
+                          bool clamp);
 void GL_SetSwapInterval();
 void GL_SetTextureTarget(int32_t mode);
 void GL_BindImage(const ImageRecord* image);
@@ -133,7 +171,12 @@ void GL_BuildRotationTable();
 // ---------------------------------------------------------------------------
 
 #define TEX_MAX_SLOTS 512
+// Room for TEXLITE lines (the texture entities are kept per slot).
+#if PLIXO_GAME == 1
+#define TEX_MAX_ENTITIES 768
+#else
 #define TEX_MAX_ENTITIES 3200
+#endif
 #define TEX_LINE_LENGTH 128
 #define IMAGE_NAME_LENGTH 128
 
@@ -150,13 +193,8 @@ extern int32_t glTextureClones[TEX_MAX_SLOTS];       // source slot, -1 none
 extern int32_t glTextureDamage[TEX_MAX_SLOTS];       // slot shown when damaged
 extern uint8_t glTextureFullbright[TEX_MAX_SLOTS];
 extern uint8_t glTextureOverlay[TEX_MAX_SLOTS];      // next slot is the "_overlay" twin
-extern uint8_t glTextureDynamic[TEX_MAX_SLOTS];      // loaded per level
 extern float glTextureModulation[TEX_MAX_SLOTS][2];  // overlay pulse speed, mode
 extern TextureEntity glTextureEntities[TEX_MAX_ENTITIES];
-
-// Dynamic slots the current level uses, each once.
-extern int32_t glTexturesUsed[TEX_MAX_SLOTS];
-extern int32_t numGlTexturesUsed;
 
 // TEXLITE lines as read, applied at game start.
 extern char glTextureEntityLines[TEX_MAX_ENTITIES][TEX_LINE_LENGTH];
@@ -166,39 +204,62 @@ extern int32_t numTextureEntityLines;
 extern char glTextureNames[TEX_MAX_SLOTS][IMAGE_NAME_LENGTH];
 extern int32_t numTextureNames;
 
+// The slot of a texture name. An unknown name warns and gives slot 0
+// unless add is set, which appends it (with its "_overlay" twin when
+// hasOverlay; listed in the editor's palette when list).
+int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list);
+// 0 for a slot outside the table; the clone's source for a clone.
+int32_t GL_TextureIndex(int32_t slot);
+// The first slot of that exact name, -1 for none; nothing is reported.
+int32_t GL_FindTexture(const char* name);
+// Whether the table has room for that many more slots; warns "Textures
+// full" with the name when not.
+bool GL_TextureRoom(int32_t slots, const char* name, const char* reporter);
+// Appends the slot to the editor's texture palette while it has room.
+void GL_ListInPalette(int32_t slot, const char* name);
+// Appends the name (and its "_overlay" twin) to the table, and to the
+// palette with list; its slot, or 0 when the table has no room (warned).
+int32_t GL_AddTexture(const char* name, bool hasOverlay, bool list);
+
+void GL_TextureDirectory(const char* folder, bool main);
+void GL_AddTextureName(const char* fileName, bool main);
+// Whether the folder scan gathered that name and it is not registered yet.
+bool GL_TextureNamePending(const char* name);
+// True when the suffix is shorter than the text and ends it; an empty
+// suffix is always true.
+bool GL_EndsWith(const char* text, const char* suffix);
+void GL_BuildTextureTable();
+// Every slot empty, with no clone, its own damage texture and no
+// attributes; no texture entities.
+void GL_EmptyTextureTable();
+
+void GL_LoadTextureEntities();
+// Game start: world sprites, static sprites, then the textures.
+void GL_LoadGameGraphics();
+// Frees the previous level's layer pictures, dynamic textures and sprites.
+void GL_ClearLevelGraphics();
+
+#if PLIXO_GAME == 2
+// Textures loaded per level.
+extern uint8_t glTextureDynamic[TEX_MAX_SLOTS];
+// Dynamic slots the current level uses, each once.
+extern int32_t glTexturesUsed[TEX_MAX_SLOTS];
+extern int32_t numGlTexturesUsed;
+
 // Special slots.
 extern int32_t glFadeTexture;
 extern int32_t glShadeTexture;
 extern int32_t glShade2Texture;
 extern int32_t glBaseTexture;
 
-// The slot of a texture name; dynamic slots found are marked used. An
-// unknown name warns and gives slot 0 unless add is set, which appends it
-// (with its "_overlay" twin when hasOverlay; listed in the editor's palette
-// when list).
-int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list);
-// 0 for a slot outside the table; the clone's source for a clone.
-int32_t GL_TextureIndex(int32_t slot);
 // Appends the slot (and its overlay twin) to the used list once.
 void GL_MarkTextureUsed(int32_t slot);
-
-void GL_TextureDirectory(const char* folder, bool main);
-void GL_AddTextureName(const char* fileName, bool main);
-// True when the suffix is shorter than the text and ends it; an empty
-// suffix is always true.
-bool GL_EndsWith(const char* text, const char* suffix);
-void GL_BuildTextureTable();
-
-void GL_LoadTextureEntities();
-// Game start: world sprites, static sprites, then the textures.
-void GL_LoadGameGraphics();
-// Its texture half: the TEXLITE lines, the palette order and every slot
-// that is neither a clone nor dynamic.
+// The texture half of the game start: the TEXLITE lines, the palette order
+// and every slot that is neither a clone nor dynamic.
 void GL_LoadStaticTextures();
 void GL_MarkDynamicTextures();
 void GL_LoadUsedTextures();
-// Frees the previous level's layer pictures, dynamic textures and sprites.
-void GL_ClearLevelGraphics();
+#endif
 
 // ---------------------------------------------------------------------------
 // 2D drawing on the 800 x 600 virtual screen (origin bottom left). Every
@@ -210,6 +271,12 @@ extern int32_t glViewIndex;
 
 void GL_SetOrtho(int32_t views);
 bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
+// The scissor box in virtual-screen units, or (screen false) in world
+// units seen from the camera, raised by that many window pixels, cut to
+// the screen and switched on; false, leaving the scissor alone, when it
+// lies wholly off the screen or has a negative size.
+bool GL_ScissorBox(int32_t x, int32_t y, int32_t width, int32_t height, bool screen,
+                   int32_t raise);
 
 void GL_DrawQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
 // One textured quad from (x0, y0) to (x1, y1) as a triangle strip, with the
@@ -256,6 +323,10 @@ void GL_ImageTexCoord(const ImageRecord* image, float u, float v);
 extern float glFontWidths[FONT_GLYPHS];
 extern uint32_t glFontTexture;
 extern uint32_t glFontBase;  // first of the 510 display lists, 0 until built
+// Size of the font picture the lists were built for, kept for rebuilding
+// them when more FONTW rows come.
+extern uint32_t glFontPictureWidth;
+extern uint32_t glFontPictureHeight;
 
 // Formatted text with its lower left corner at (x, y): style 0 is 16 units
 // high, style 1 is 32. The colour is three floats.
@@ -276,7 +347,11 @@ void GL_FreeFont();
 // ---------------------------------------------------------------------------
 
 #define SPRITE_FRAMES 12
+#if PLIXO_GAME == 1
+#define SPRITE_MAX_STATIC 24589
+#else
 #define SPRITE_MAX_STATIC 4113
+#endif
 #define SPRITE_MAX_DYNAMIC 128
 
 // A named animation of up to 12 frames.
@@ -293,6 +368,7 @@ extern int32_t numGlSprites;
 extern SpriteRecord glDynamicSprites[SPRITE_MAX_DYNAMIC + 1];
 extern int32_t numGlDynamicSprites;
 
+#if PLIXO_GAME == 2
 // The world sprites registered at game start, in this order.
 enum WorldSprite {
     WORLD_SPRITE_COOPSWITCH,
@@ -315,6 +391,7 @@ enum WorldSprite {
     NUM_WORLD_SPRITES
 };
 extern int32_t glWorldSprites[NUM_WORLD_SPRITES];
+#endif
 
 int32_t GL_RegisterSprite(const char* name);
 int32_t GL_RegisterSpriteDynamic(const char* name);
@@ -325,14 +402,13 @@ void GL_LoadDynamicSprites(int32_t first);
 void GL_ClearDynamicSprites();
 
 void GL_SetWorldColorAlpha(bool fullbright, bool shaded, float alpha);
+void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
+                        float alpha, bool flip, bool fullbright, bool shaded);
 #if PLIXO_GAME == 2
 // The first game draws its sprites and level polygons with calls of its own
 // under the same names.
 void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
                    float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
-#endif
-void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
-                        float alpha, bool flip, bool fullbright, bool shaded);
 void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX,
                      float offsetY, float partAngle, float scale, float alpha, bool flip,
                      bool fullbright, float bodyAngle, float pivotX, float pivotY, bool shaded,
@@ -343,6 +419,7 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
                        float alpha, bool flip, bool nested, bool fullbright, bool shaded);
 void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite,
                             int32_t frame, float scale, float alpha);
+#endif
 
 // ---------------------------------------------------------------------------
 // Upscaling and framing post-process
@@ -395,6 +472,12 @@ void CPLIXO_CreateFrameBuffer(int32_t slot, int32_t width, int32_t height, uint3
 void CPLIXO_BlurPass(float radius);
 void CPLIXO_DeleteShaders();
 void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha);
+// The presentation's program switches (nothing without shaders or for a
+// program that did not link) and the buffer texture's coordinate extent
+// of the 800 x 600 picture.
+void CPLIXO_UseProgram(int32_t slot);
+void CPLIXO_NoProgram();
+void CPLIXO_PictureScale(float* s, float* t);
 
 // ---------------------------------------------------------------------------
 // Level polygons
@@ -406,19 +489,20 @@ struct MapPolygon;
 extern float glWorldColor[3];
 extern float glShadeColor[3];
 
+void GL_UpdatePolygonTexCoords();
+void GL_SetWorldColor(bool fullbright, bool shaded);
+// The black fade gradient: clear around the anchor point, opaque (0.7 when
+// shaded) elsewhere.
+void GL_DrawShadePolygon(const MapPolygon* polygon);
+#if PLIXO_GAME == 2
 // Texture coordinates from the texture size, the anchor point and the turn;
 // a texture of size 0 leaves them as they are.
 void GL_PolygonTexCoords(MapPolygon* polygon, int32_t width, int32_t height, int32_t anchor,
                          bool rotate);
-void GL_UpdatePolygonTexCoords();
-#if PLIXO_GAME == 2
 void GL_DrawPolygon(MapPolygon* polygon, bool recompute);
-#endif
-void GL_SetWorldColor(bool fullbright, bool shaded);
-// The two gradients on their own: GL_DrawShadePolygon the black fade of the
-// fade slot, GL_DrawFadePolygon the textured gradient of the shade slots.
-void GL_DrawShadePolygon(const MapPolygon* polygon);
+// The textured gradient of the shade slots.
 void GL_DrawFadePolygon(const MapPolygon* polygon);
+#endif
 
 // ---------------------------------------------------------------------------
 // Script lines
@@ -429,7 +513,9 @@ void GL_ParseFontWidths(const char* line);
 // Texture table lines.
 void GL_ParseTextureClone(const char* line);
 void GL_ParseTextureDamage(const char* line);
+#if PLIXO_GAME == 2
 void GL_ParseTextureDynamic(const char* line);
+#endif
 void GL_ParseTextureFullbright(const char* line);
 void GL_ParseTextureLite(const char* line);
 
@@ -439,3 +525,8 @@ void GL_ParseTextureLite(const char* line);
 
 // Draws the notification pop-up and drops notices whose time is over.
 void GL_DrawNotification();
+
+#if PLIXO_GAME == 1
+// The first game's own graphics calls and tables.
+#include "first/platform/gl/gl.h"
+#endif

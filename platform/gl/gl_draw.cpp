@@ -99,7 +99,8 @@ void GL_SetOrtho(int32_t views) {
     }
 }
 
-bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen) {
+bool GL_ScissorBox(int32_t x, int32_t y, int32_t width, int32_t height, bool screen,
+                   int32_t raise) {
     // Boxes come from world positions anywhere in the integer range: move
     // and measure them in 64 bits so that nothing overflows.
     int64_t left = x;
@@ -124,8 +125,7 @@ bool GL_Scissor(int32_t x, int32_t y, int32_t width, int32_t height, bool screen
     right = right > 800 ? 800 : right;
     top = top > 600 ? 600 : top;
     glEnable(GL_SCISSOR_TEST);
-    glScissor(vidViewportX + (int32_t)left,
-              vidViewportY + (int32_t)bottom + (glViewIndex == 1 ? 300 : 0),
+    glScissor(vidViewportX + (int32_t)left, vidViewportY + (int32_t)bottom + raise,
               (int32_t)(right - left), (int32_t)(top - bottom));
     return true;
 }

@@ -12,12 +12,10 @@
 float glFontWidths[FONT_GLYPHS];
 uint32_t glFontTexture = 0;
 uint32_t glFontBase = 0;
+uint32_t glFontPictureWidth = 0;
+uint32_t glFontPictureHeight = 0;
 
 namespace {
-
-// Size of the font picture, kept for rebuilding the lists.
-uint32_t fontPictureWidth = 0;
-uint32_t fontPictureHeight = 0;
 
 void PrintText(int32_t x, int32_t y, const float* colour, float brightness, float alpha,
                float scale, int32_t style, const char* text) {
@@ -140,11 +138,11 @@ void GL_ParseFontWidths(const char* line) {
 }
 
 void GL_BuildFontLists(float scale, int32_t firstList) {
-    if (glFontBase == 0 || fontPictureWidth == 0 || fontPictureHeight == 0) {
+    if (glFontBase == 0 || glFontPictureWidth == 0 || glFontPictureHeight == 0) {
         return;
     }
-    float pictureWidth = (float)fontPictureWidth;
-    float cell = 32.0f / (float)fontPictureHeight;
+    float pictureWidth = (float)glFontPictureWidth;
+    float cell = 32.0f / (float)glFontPictureHeight;
     float s = 0.0f;
     int row = 0;
     for (int i = 0; i < FONT_GLYPHS; i++) {
@@ -174,22 +172,6 @@ void GL_BuildFontLists(float scale, int32_t firstList) {
     }
 }
 
-void GL_LoadFont() {
-    GL_FreeFont();
-    glLoadHasTexture = 1;
-    uint32_t texture = 0;
-    // The lists address the font 0..1 on GL_TEXTURE_2D, whatever its size.
-    bool loaded = GL_LoadRepeatingImageFile("gui/font", &texture);
-    glFontTexture = loaded ? texture : 0;
-    fontPictureWidth = loaded ? glLoadWidth : 0;
-    fontPictureHeight = loaded ? glLoadHeight : 0;
-    glFontBase = glGenLists(FONT_LISTS);
-    if (glFontTexture != 0) {
-        GL_BuildFontLists(1.0f, 0);
-        GL_BuildFontLists(2.0f, FONT_GLYPHS);
-    }
-}
-
 void GL_FreeFont() {
     if (glFontTexture != 0) {
         glDeleteTextures(1, &glFontTexture);
@@ -199,6 +181,6 @@ void GL_FreeFont() {
         glDeleteLists(glFontBase, FONT_LISTS);
         glFontBase = 0;
     }
-    fontPictureWidth = 0;
-    fontPictureHeight = 0;
+    glFontPictureWidth = 0;
+    glFontPictureHeight = 0;
 }

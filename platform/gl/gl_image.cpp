@@ -16,24 +16,7 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
-uint32_t glLoadWidth = 0;
-uint32_t glLoadHeight = 0;
-uint32_t glLoadFileWidth = 0;
-uint32_t glLoadFileHeight = 0;
-uint32_t glLoadBits = 0;
-uint8_t glLoadHasTexture = 1;
-uint8_t glLoadRectangle = 0;
-
 namespace {
-
-bool IsPowerOfTwo(uint32_t size) {
-    for (uint32_t p = 1; p <= 4096; p <<= 1) {
-        if (size == p) {
-            return true;
-        }
-    }
-    return false;
-}
 
 bool CanOpen(const char* path) {
     FILE* file = OS_OpenFile(path, "rb");
@@ -193,7 +176,7 @@ struct TexturePlan {
 // Other pictures of other sizes go on the rectangle target or are padded.
 TexturePlan PlanTexture(uint32_t width, uint32_t height, bool repeat) {
     TexturePlan plan = {width, height, false, false, false};
-    if (IsPowerOfTwo(width) && IsPowerOfTwo(height)) {
+    if (GL_IsPowerOfTwo(width) && GL_IsPowerOfTwo(height)) {
         return plan;
     }
     if (repeat ? !glHasNpotTextures : !glHasRectTextures) {
@@ -219,14 +202,8 @@ bool SizeAllowed(uint32_t width, uint32_t height, bool repeat) {
     return plan.width <= limit && plan.height <= limit;
 }
 
-void WarnSize(const char* message, const char* name, uint32_t width, uint32_t height) {
-    char size[48];
-    snprintf(size, sizeof(size), "%u x %u", width, height);
-    Sys_Warning(message, name, "GL_LoadImageFile", size);
-}
-
-// A 32-bit picture of the plan's size with the picture pasted into its
-// middle (halves truncated) or stretched over it; the picture is released.
+// The picture pasted into the middle of a 32-bit picture of the plan's
+// size or stretched over it; the picture is released.
 FIBITMAP* Widen(FIBITMAP* image, const TexturePlan& plan) {
     if (plan.scale) {
         FIBITMAP* scaled =
@@ -234,56 +211,7 @@ FIBITMAP* Widen(FIBITMAP* image, const TexturePlan& plan) {
         FreeImage_Unload(image);
         return scaled;
     }
-    // The paste needs both pictures at the same depth.
-    FIBITMAP* widened = FreeImage_Allocate((int)plan.width, (int)plan.height, 32,
-                                           FI_RGBA_RED_MASK, FI_RGBA_GREEN_MASK,
-                                           FI_RGBA_BLUE_MASK);
-    FIBITMAP* source = FreeImage_GetBPP(image) == 32 ? image : FreeImage_ConvertTo32Bits(image);
-    bool pasted = widened && source &&
-                  FreeImage_Paste(widened, source,
-                                  (int)((plan.width - FreeImage_GetWidth(image)) / 2),
-                                  (int)((plan.height - FreeImage_GetHeight(image)) / 2), 256);
-    if (source && source != image) {
-        FreeImage_Unload(source);
-    }
-    FreeImage_Unload(image);
-    if (!pasted && widened) {
-        FreeImage_Unload(widened);
-        widened = nullptr;
-    }
-    return widened;
-}
-
-// Creates the texture; a texture the driver refused is deleted again.
-bool Upload(FIBITMAP* image, bool rectangle, uint32_t* texture) {
-    BYTE* pixels = FreeImage_GetBits(image);
-    if (!pixels) {
-        return false;
-    }
-    GLenum target = rectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
-    GLsizei width = (GLsizei)FreeImage_GetWidth(image);
-    GLsizei height = (GLsizei)FreeImage_GetHeight(image);
-    bool alpha = FreeImage_GetBPP(image) == 32;
-    glGenTextures(1, texture);
-    glBindTexture(target, *texture);
-    glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-    glTexParameteri(target, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-    // FreeImage rows start on 4-byte boundaries.
-    glPixelStorei(GL_UNPACK_ALIGNMENT, 4);
-    glTexImage2D(target, 0, alpha ? GL_RGBA8 : GL_RGB8, width, height, 0, alpha ? GL_BGRA : GL_BGR,
-                 GL_UNSIGNED_BYTE, pixels);
-    // A refused upload leaves the level empty (and an error behind, which
-    // is ours to take).
-    GLint stored = 0;
-    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &stored);
-    if (stored == width) {
-        return true;
-    }
-    for (int i = 0; i < 8 && glGetError() != GL_NO_ERROR; i++) {
-    }
-    glDeleteTextures(1, texture);
-    *texture = 0;
-    return false;
+    return GL_PadImage(image, plan.width, plan.height);
 }
 
 bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
@@ -321,7 +249,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
         uint32_t height = FreeImage_GetHeight(header);
         FreeImage_Unload(header);
         if (!SizeAllowed(width, height, repeat)) {
-            WarnSize("Picture too large", name, width, height);
+            GL_WarnPictureSize("Picture too large", name, width, height);
             return false;
         }
     }
@@ -339,7 +267,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     glLoadBits = FreeImage_GetBPP(image);
 
     glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
-    glLoadRectangle = !IsPowerOfTwo(glLoadWidth) || !IsPowerOfTwo(glLoadHeight);
+    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
     if (glLoadWidth == 0 || glLoadHeight == 0) {
         FreeImage_Unload(image);
         return false;
@@ -351,7 +279,7 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     }
     // Formats that cannot be read without their pixels are measured now.
     if (!SizeAllowed(glLoadWidth, glLoadHeight, repeat)) {
-        WarnSize("Picture too large", name, glLoadWidth, glLoadHeight);
+        GL_WarnPictureSize("Picture too large", name, glLoadWidth, glLoadHeight);
         FreeImage_Unload(image);
         return false;
     }
@@ -372,10 +300,10 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
         }
     }
 
-    bool uploaded = Upload(image, plan.rectangle, texture);
+    bool uploaded = GL_UploadImage(image, plan.rectangle, texture);
     FreeImage_Unload(image);
     if (!uploaded) {
-        WarnSize("Unable to create texture", name, plan.width, plan.height);
+        GL_WarnPictureSize("Unable to create texture", name, plan.width, plan.height);
     }
     return uploaded;
 }
@@ -437,14 +365,4 @@ bool GL_PictureExists(const char* name) {
     char path[600];
     return FindPicture(sysDataDir, name, false, path, sizeof(path)) ||
            FindPicture(SYS_DATA_FOLDER, name, false, path, sizeof(path));
-}
-
-void GL_FreeImage(ImageRecord* image) {
-    if (!image->loaded) {
-        return;
-    }
-    if (image->texture) {
-        glDeleteTextures(1, &image->texture);
-    }
-    *image = glEmptyImage;
 }

@@ -1,5 +1,5 @@
-// OpenGL set-up and shut-down, the capabilities, the texture-target cache
-// and the frame-level services: end of frame, screen capture, screenshot.
+// The capabilities both programs read, the texture-target cache and the
+// frame-level services: end of frame, screen capture, screenshot.
 #include <FreeImage.h>
 #include <GL/gl.h>
 #include <GL/glext.h>
@@ -9,14 +9,11 @@
 #include <cstring>
 
 #include "editor/editor.h"
-#include "effects/effects.h"
-#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
-#include "platform/text/text.h"
-#include "world/map.h"
+#include "platform/util/util.h"
 
 uint8_t glHasShaders = 0;
 uint8_t glHasFramebuffers = 0;
@@ -38,18 +35,10 @@ uint8_t glTextureState = 0;
 
 ImageRecord glEmptyImage;
 
-namespace {
+uint8_t glDriverRectTextures = 0;
 
-// The driver knows the rectangle target even while whitebox keeps it from
-// being used; only then may it be enabled or disabled without an error.
-bool driverHasRectTarget = false;
-
-bool HoldsTexture(uint32_t texture) {
-    return texture != 0 && texture != 0xFFFFFFFFu;
-}
-
-void CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_t height,
-                       bool clamp) {
+void GL_CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_t height,
+                          bool clamp) {
     glGenTextures(1, texture);
     glBindTexture(target, *texture);
     glTexParameteri(target, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
@@ -61,6 +50,8 @@ void CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_
     glTexImage2D(target, 0, GL_RGB, width, height, 0, GL_RGB, GL_UNSIGNED_BYTE, nullptr);
 }
 
+namespace {
+
 // A texture size limit of the driver, kept within what the loader takes.
 int32_t DriverLimit(GLenum name) {
     GLint size = 0;
@@ -68,170 +59,39 @@ int32_t DriverLimit(GLenum name) {
     return size < IMAGE_MAX_SIZE ? (int32_t)size : IMAGE_MAX_SIZE;
 }
 
-void ResetSprite(SpriteRecord* sprite) {
-    sprite->name[0] = '\0';
-    sprite->numFrames = 0;
-    for (int f = 0; f < SPRITE_FRAMES; f++) {
-        sprite->frames[f] = glEmptyImage;
-    }
-}
-
 }  // namespace
 
-void GL_Init() {
-    Sys_Printf("\t- Initializing FreeImage Project");
-    FreeImage_Initialise(FALSE);
+void GL_ReadTextureLimits() {
+    glMaxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE);
+    glMaxRectangleSize = glDriverRectTextures ? DriverLimit(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB) : 0;
+}
 
-    Sys_Printf("\t- Initializing OpenGL");
+void GL_InitRenderState() {
     glShadeModel(GL_SMOOTH);
     glClearColor(0.0f, 0.0f, 0.0f, 0.5f);
+    glColor3f(1.0f, 1.0f, 1.0f);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     glDepthFunc(GL_LEQUAL);
     glDisable(GL_DEPTH_TEST);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glHint(GL_LINE_SMOOTH_HINT, GL_DONT_CARE);
-
-    GL_CheckExtensions();
-    GL_InitSwapControl();
-    // A fresh context has no target enabled, whatever the cache held.
-    glTextureState = 0;
-    GL_SetTextureTarget(1);
-
-    CreateCopyTexture(&glMonitorTexture, GL_TEXTURE_2D, 128, 128, true);
-    CreateCopyTexture(&glScreenCopy, glBufferTarget, glBufferWidth, glBufferHeight, false);
-    glBindTexture(GL_TEXTURE_2D, 0);
-
-    memset(&glEmptyImage, 0, sizeof(glEmptyImage));
-
-    CPLIXO_Open();
-
-    for (int i = 0; i < MAP_MAX_LAYERS; i++) {
-        mapLayerImages[i] = glEmptyImage;
-    }
-    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
-        glTextures[i] = glEmptyImage;
-    }
-    numGlTextures = 0;
-    numGlTexturesUsed = 0;
-    for (int i = 0; i <= SPRITE_MAX_STATIC; i++) {
-        ResetSprite(&glSprites[i]);
-    }
-    numGlSprites = 0;
-    for (int i = 0; i <= SPRITE_MAX_DYNAMIC; i++) {
-        ResetSprite(&glDynamicSprites[i]);
-    }
-    numGlDynamicSprites = 0;
-
-    for (int i = 0; i < TEX_MAX_SLOTS; i++) {
-        glTextureDamage[i] = i;
-        glTextureDynamic[i] = 0;
-        glTextureFullbright[i] = 0;
-        glTextureOverlay[i] = 0;
-        glTextureClones[i] = -1;
-        glTextureModulation[i][0] = 0.0f;
-        glTextureModulation[i][1] = 0.0f;
-    }
-    for (int i = 0; i < TEX_MAX_ENTITIES; i++) {
-        glTextureEntities[i].x = 0;
-        glTextureEntities[i].y = 0;
-        glTextureEntities[i].entity = -1;
-    }
-
-    GL_BuildTextureTable();
-    GL_BuildRotationTable();
-    glScreenCopyValid = 0;
 }
 
-void GL_Shutdown() {
-    CPLIXO_Close();
-    Sys_Printf("\t- Cleaning OpenGL");
-
-    Sys_Printf("\t\t- Clearing background data");
-    for (int i = 0; i < MAP_MAX_LAYERS; i++) {
-        GL_FreeImage(&mapLayerImages[i]);
-    }
-    numMapLayers = 0;
-
-    Sys_Printf("\t\t- Clearing dynamic textures");
-    for (int i = 0; i < numGlTextures; i++) {
-        if (glTextureDynamic[i] && glTextures[i].loaded) {
-            char name[IMAGE_NAME_LENGTH];
-            Str_Copy(name, glTextures[i].name, sizeof(name));
-            GL_FreeImage(&glTextures[i]);
-            Str_Copy(glTextures[i].name, name, sizeof(glTextures[i].name));
-        }
-        glTexturesUsed[i] = -1;
-    }
-    numGlTexturesUsed = 0;
-
-    Sys_Printf("\t\t- Clearing dynamic sprites");
-    GL_ClearDynamicSprites();
-
-    FX_ClearEffects();
-
-    Sys_Printf("\t\t- Clearing sprites");
-    for (int i = 0; i < numGlSprites; i++) {
-        for (int f = 0; f < glSprites[i].numFrames && f < SPRITE_FRAMES; f++) {
-            if (glSprites[i].frames[f].texture) {
-                glDeleteTextures(1, &glSprites[i].frames[f].texture);
-                glSprites[i].frames[f].texture = 0;
-            }
-        }
-    }
-
-    Sys_Printf("\t\t- Clearing user interface graphics");
-    if (HoldsTexture(glMonitorTexture)) {
-        glDeleteTextures(1, &glMonitorTexture);
-    }
-    glMonitorTexture = 0;
-    if (HoldsTexture(glScreenCopy)) {
-        glDeleteTextures(1, &glScreenCopy);
-    }
-    glScreenCopy = 0;
-    GUI_DeleteInterfaceTextures();
-    GL_FreeFont();
-
-    Sys_Printf("\t- Cleaning FreeImage Project");
-    FreeImage_DeInitialise();
-    glTextureState = 0;
-}
-
-bool GL_HasExtension(const char* extensions, const char* name) {
-    bool found = extensions && strstr(extensions, name) != nullptr;
-    Sys_Printf("\t\t- Extension %s %s", name, found ? "is supported" : "not supported");
-    return found;
-}
-
-void GL_CheckExtensions() {
-    const char* extensions = (const char*)glGetString(GL_EXTENSIONS);
-    if (!extensions) {
-        extensions = "";
-    }
-    glSwapInterval = 1;
-    glHasShaders = 0;
-    if (GL_HasExtension(extensions, "GL_ARB_shading_language_100")) {
-        glHasShaders = GL_HasExtension(extensions, "GL_ARB_shader_objects");
-    }
-    glHasFramebuffers = GL_HasExtension(extensions, "GL_EXT_framebuffer_object");
-    glHasRectTextures = GL_HasExtension(extensions, "GL_ARB_texture_rectangle");
-    driverHasRectTarget = glHasRectTextures;
-    glHasNpotTextures = GL_HasExtension(extensions, "GL_ARB_texture_non_power_of_two");
-    glMaxTextureSize = DriverLimit(GL_MAX_TEXTURE_SIZE);
-    glMaxRectangleSize = driverHasRectTarget ? DriverLimit(GL_MAX_RECTANGLE_TEXTURE_SIZE_ARB) : 0;
-
-    glHasSwapControl = 0;
+void GL_CheckSwapExtensions() {
     const char* swap = OS_GL_SwapExtensions();
     if (!swap) {
         Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT not supported");
-    } else {
-        Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
-        glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
-        if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
-            glSwapInterval = -1;
-        }
+        return;
     }
+    Sys_Printf("\t\t- Extension wglGetExtensionsStringEXT is supported");
+    glHasSwapControl = GL_HasExtension(swap, "WGL_EXT_swap_control");
+    if (glHasSwapControl && GL_HasExtension(swap, "WGL_EXT_swap_control_tear")) {
+        glSwapInterval = -1;
+    }
+}
 
+void GL_ChooseScreenCopy() {
     if (Cfg_GetInt("whitebox") != 0) {
         glHasRectTextures = 0;
     }
@@ -241,9 +101,15 @@ void GL_CheckExtensions() {
         glBufferHeight = 600;
     } else {
         glBufferTarget = GL_TEXTURE_2D;
-        glBufferWidth = 1024;
-        glBufferHeight = 1024;
+        glBufferWidth = G_NextPowerOfTwo(800, 256);
+        glBufferHeight = G_NextPowerOfTwo(600, 256);
     }
+}
+
+bool GL_HasExtension(const char* extensions, const char* name) {
+    bool found = extensions && strstr(extensions, name) != nullptr;
+    Sys_Printf("\t\t- Extension %s %s", name, found ? "is supported" : "not supported");
+    return found;
 }
 
 void GL_InitSwapControl() {
@@ -268,7 +134,7 @@ void GL_SetTextureTarget(int32_t mode) {
     switch (mode) {
     case 1:
         glEnable(GL_TEXTURE_2D);
-        if (driverHasRectTarget) {
+        if (glDriverRectTextures) {
             glDisable(GL_TEXTURE_RECTANGLE_ARB);
         }
         break;
@@ -280,7 +146,7 @@ void GL_SetTextureTarget(int32_t mode) {
         break;
     default:
         glDisable(GL_TEXTURE_2D);
-        if (driverHasRectTarget) {
+        if (glDriverRectTextures) {
             glDisable(GL_TEXTURE_RECTANGLE_ARB);
         }
         mode = 0;

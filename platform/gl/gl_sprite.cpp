@@ -1,5 +1,5 @@
-// Sprites: the static and dynamic sprite tables, frame loading, the game's
-// graphics loading, and the sprite and tiled-image drawing.
+// The sequel's sprites: the game's graphics loading, and the sprite and
+// tiled-image drawing.
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -11,10 +11,6 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
-SpriteRecord glSprites[SPRITE_MAX_STATIC + 1];
-int32_t numGlSprites = 0;
-SpriteRecord glDynamicSprites[SPRITE_MAX_DYNAMIC + 1];
-int32_t numGlDynamicSprites = 0;
 int32_t glWorldSprites[NUM_WORLD_SPRITES];
 
 namespace {
@@ -26,25 +22,6 @@ const char* const kWorldSpriteNames[NUM_WORLD_SPRITES] = {
     "world/trigger",    "world/video",     "world/x_icons1",   "world/x_icons2",
     "world/x_icons3",
 };
-
-int32_t Register(SpriteRecord* table, int32_t* count, int32_t room, const char* name,
-                 const char* reporter) {
-    for (int32_t i = 0; i < *count; i++) {
-        if (strcmp(table[i].name, name) == 0) {
-            return i;
-        }
-    }
-    if (*count >= room) {
-        // The record past the room is never filled, so this index draws
-        // nothing.
-        Sys_Warning("Sprites full", name, reporter, "");
-        return room;
-    }
-    SpriteRecord* sprite = &table[*count];
-    Str_Copy(sprite->name, name, sizeof(sprite->name));
-    sprite->numFrames = 0;
-    return (*count)++;
-}
 
 // The frame's picture when the frame number is one of the 12.
 const ImageRecord* Frame(const SpriteRecord* sprite, int32_t frame) {
@@ -61,60 +38,6 @@ void EndDrawing() {
 
 }  // namespace
 
-int32_t GL_RegisterSprite(const char* name) {
-    return Register(glSprites, &numGlSprites, SPRITE_MAX_STATIC, name, "GL_RegisterSprite");
-}
-
-int32_t GL_RegisterSpriteDynamic(const char* name) {
-    return Register(glDynamicSprites, &numGlDynamicSprites, SPRITE_MAX_DYNAMIC, name,
-                    "GL_RegisterSpriteDynamic");
-}
-
-void GL_LoadSprite(SpriteRecord* out, const char* name) {
-    char spriteName[IMAGE_NAME_LENGTH];
-    Str_Copy(spriteName, name, sizeof(spriteName));
-    Sys_Printf("\t\t- Loading sprite %s", spriteName);
-    Str_Copy(out->name, spriteName, sizeof(out->name));
-    out->numFrames = 0;
-    for (int i = 0; i < SPRITE_FRAMES; i++) {
-        out->frames[i].hasTexture = 0;
-        out->frames[i].loaded = 0;
-    }
-    for (int i = 0; i < SPRITE_FRAMES; i++) {
-        char picture[IMAGE_NAME_LENGTH + 16];
-        snprintf(picture, sizeof(picture), i < 10 ? "sprites/%s_0%d" : "sprites/%s_%d", spriteName,
-                 i);
-        GL_LoadImage(&out->frames[i], picture);
-        if (!out->frames[i].loaded) {
-            out->frames[i] = glEmptyImage;
-            if (i == 0) {
-                Sys_Warning("Sprite not found", spriteName, "GL_LoadSprite", "");
-            }
-            out->numFrames = i;
-            return;
-        }
-    }
-    out->numFrames = SPRITE_FRAMES;
-}
-
-void GL_LoadDynamicSprites(int32_t first) {
-    for (int32_t i = first < 0 ? 0 : first; i < numGlDynamicSprites; i++) {
-        GL_LoadSprite(&glDynamicSprites[i], glDynamicSprites[i].name);
-    }
-}
-
-void GL_ClearDynamicSprites() {
-    for (int32_t i = 0; i <= SPRITE_MAX_DYNAMIC; i++) {
-        SpriteRecord* sprite = &glDynamicSprites[i];
-        sprite->name[0] = '\0';
-        for (int f = 0; f < SPRITE_FRAMES; f++) {
-            GL_FreeImage(&sprite->frames[f]);
-        }
-        sprite->numFrames = 0;
-    }
-    numGlDynamicSprites = 0;
-}
-
 void GL_LoadGameGraphics() {
     for (int i = 0; i < NUM_WORLD_SPRITES; i++) {
         glWorldSprites[i] = GL_RegisterSprite(kWorldSpriteNames[i]);
@@ -125,16 +48,6 @@ void GL_LoadGameGraphics() {
         GUI_DrawLoading(1, i, numGlSprites);
     }
     GL_LoadStaticTextures();
-}
-
-void GL_SetWorldColorAlpha(bool fullbright, bool shaded, float alpha) {
-    if (fullbright) {
-        glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    } else if (shaded) {
-        glColor4f(glShadeColor[0], glShadeColor[1], glShadeColor[2], alpha);
-    } else {
-        glColor4f(glWorldColor[0], glWorldColor[1], glWorldColor[2], alpha);
-    }
 }
 
 void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,

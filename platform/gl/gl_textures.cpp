@@ -15,24 +15,10 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
-ImageRecord glTextures[TEX_MAX_SLOTS];
-int32_t numGlTextures = 0;
-int32_t glTextureClones[TEX_MAX_SLOTS];
-int32_t glTextureDamage[TEX_MAX_SLOTS];
-uint8_t glTextureFullbright[TEX_MAX_SLOTS];
-uint8_t glTextureOverlay[TEX_MAX_SLOTS];
 uint8_t glTextureDynamic[TEX_MAX_SLOTS];
-float glTextureModulation[TEX_MAX_SLOTS][2];
-TextureEntity glTextureEntities[TEX_MAX_ENTITIES];
 
 int32_t glTexturesUsed[TEX_MAX_SLOTS];
 int32_t numGlTexturesUsed = 0;
-
-char glTextureEntityLines[TEX_MAX_ENTITIES][TEX_LINE_LENGTH];
-int32_t numTextureEntityLines = 0;
-
-char glTextureNames[TEX_MAX_SLOTS][IMAGE_NAME_LENGTH];
-int32_t numTextureNames = 0;
 
 int32_t glFadeTexture = 0;
 int32_t glShadeTexture = 0;
@@ -43,25 +29,8 @@ namespace {
 
 const char kOverlaySuffix[] = "_overlay";
 
-int32_t FindTexture(const char* name) {
-    for (int32_t i = 0; i < numGlTextures; i++) {
-        if (strcmp(glTextures[i].name, name) == 0) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 bool InTable(int32_t slot) {
     return slot >= 0 && slot < numGlTextures;
-}
-
-void ListInPalette(int32_t slot, const char* name) {
-    if (numEditTextures >= EDIT_MAX_TEXTURES) {
-        Sys_Warning("Texture palette full", name, "GL_GetTexture", "");
-        return;
-    }
-    editTextures[numEditTextures++] = slot;
 }
 
 void AddUsed(int32_t slot) {
@@ -77,24 +46,6 @@ void AddUsed(int32_t slot) {
     glTexturesUsed[numGlTexturesUsed++] = slot;
 }
 
-// Room for a new slot and, with an overlay, its twin.
-bool HasRoom(int32_t slots, const char* name, const char* reporter) {
-    if (numGlTextures + slots <= TEX_MAX_SLOTS) {
-        return true;
-    }
-    Sys_Warning("Textures full", name, reporter, "");
-    return false;
-}
-
-bool NameGathered(const char* name) {
-    for (int32_t i = 0; i < numTextureNames; i++) {
-        if (strcmp(glTextureNames[i], name) == 0) {
-            return true;
-        }
-    }
-    return false;
-}
-
 // Loads a slot's picture from "textures/<name>"; the slot keeps its name.
 // Level textures repeat across their polygons, whatever their size.
 void LoadSlot(int32_t slot) {
@@ -104,13 +55,6 @@ void LoadSlot(int32_t slot) {
     snprintf(path, sizeof(path), "textures/%s", name);
     GL_LoadRepeatingImage(&glTextures[slot], path);
     Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
-}
-
-void ListFile(const char* name, void* context) {
-    if (name[0] == '.') {
-        return;
-    }
-    GL_AddTextureName(name, *(const bool*)context);
 }
 
 // The blank-separated words after the keyword; missing ones are empty.
@@ -127,7 +71,7 @@ void ReadWords(const char* line, char (*words)[IMAGE_NAME_LENGTH], int count) {
 }  // namespace
 
 int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list) {
-    int32_t found = FindTexture(name);
+    int32_t found = GL_FindTexture(name);
     if (found >= 0) {
         // A clone shows its source: a dynamic source must be loaded too.
         int32_t shown = GL_TextureIndex(found);
@@ -143,30 +87,7 @@ int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list) {
         Sys_Warning("Unkown texture", name, "GL_GetTexture", "");
         return 0;
     }
-    if (!HasRoom(hasOverlay ? 2 : 1, name, "GL_GetTexture")) {
-        return 0;
-    }
-    int32_t slot = numGlTextures;
-    if (list) {
-        ListInPalette(slot, name);
-    }
-    Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
-    numGlTextures++;
-    if (hasOverlay) {
-        glTextureOverlay[slot] = 1;
-        snprintf(glTextures[slot + 1].name, sizeof(glTextures[slot + 1].name), "%s%s", name,
-                 kOverlaySuffix);
-        numGlTextures++;
-    }
-    return slot;
-}
-
-int32_t GL_TextureIndex(int32_t slot) {
-    if (!InTable(slot)) {
-        return 0;
-    }
-    int32_t source = glTextureClones[slot];
-    return InTable(source) ? source : slot;
+    return GL_AddTexture(name, hasOverlay, list);
 }
 
 void GL_MarkTextureUsed(int32_t slot) {
@@ -193,7 +114,7 @@ void GL_ParseTextureClone(const char* line) {
     if (InTable(glTextureClones[source])) {
         source = glTextureClones[source];
     }
-    if (!HasRoom(1, words[0], "GL_ParseTextureClone")) {
+    if (!GL_TextureRoom(1, words[0], "GL_ParseTextureClone")) {
         return;
     }
     int32_t slot = numGlTextures;
@@ -201,14 +122,14 @@ void GL_ParseTextureClone(const char* line) {
     glTextureClones[slot] = source;
     glTextures[slot].hasTexture = 1;
     glTextureOverlay[slot] = flag != 0;
-    ListInPalette(slot, words[0]);
+    GL_ListInPalette(slot, words[0]);
     numGlTextures++;
 }
 
 void GL_ParseTextureFullbright(const char* line) {
     char words[1][IMAGE_NAME_LENGTH];
     ReadWords(line, words, 1);
-    bool known = FindTexture(words[0]) >= 0;
+    bool known = GL_FindTexture(words[0]) >= 0;
     int32_t slot = GL_GetTexture(words[0], false, false, false);
     if (!known) {
         Sys_Warning("Unable to assing fullbright", words[0], "GL_ParseTextureFullbright", "");
@@ -220,9 +141,9 @@ void GL_ParseTextureFullbright(const char* line) {
 void GL_ParseTextureDamage(const char* line) {
     char words[2][IMAGE_NAME_LENGTH];
     ReadWords(line, words, 2);
-    bool known = FindTexture(words[0]) >= 0;
+    bool known = GL_FindTexture(words[0]) >= 0;
     int32_t slot = GL_GetTexture(words[0], false, false, false);
-    bool damageKnown = FindTexture(words[1]) >= 0;
+    bool damageKnown = GL_FindTexture(words[1]) >= 0;
     int32_t damage = GL_GetTexture(words[1], false, false, false);
     if (!known || !damageKnown) {
         Sys_Warning("Unable to assign damage texture", words[0], "GL_ParseTextureDamage", "");
@@ -239,13 +160,13 @@ void GL_ParseTextureDynamic(const char* line) {
     char overlay[IMAGE_NAME_LENGTH + 32];
     snprintf(overlay, sizeof(overlay), "textures/%s%s", name, kOverlaySuffix);
     bool hasOverlay = GL_PictureExists(overlay);
-    if (!HasRoom(hasOverlay ? 2 : 1, name, "GL_ParseTextureDynamic")) {
+    if (!GL_TextureRoom(hasOverlay ? 2 : 1, name, "GL_ParseTextureDynamic")) {
         return;
     }
     int32_t slot = numGlTextures;
     Str_Copy(glTextures[slot].name, name, sizeof(glTextures[slot].name));
     glTextureDynamic[slot] = 1;
-    ListInPalette(slot, name);
+    GL_ListInPalette(slot, name);
     numGlTextures++;
     if (hasOverlay) {
         snprintf(glTextures[slot + 1].name, sizeof(glTextures[slot + 1].name), "%s%s", name,
@@ -254,48 +175,6 @@ void GL_ParseTextureDynamic(const char* line) {
         glTextureOverlay[slot] = 1;
         numGlTextures++;
     }
-}
-
-void GL_ParseTextureLite(const char* line) {
-    if (numTextureEntityLines >= TEX_MAX_ENTITIES) {
-        Sys_Warning("Texture entities full", line, "GL_ParseTextureLite", "");
-        return;
-    }
-    const char* text = strlen(line) > 8 ? line + 8 : "";
-    char* stored = glTextureEntityLines[numTextureEntityLines++];
-    Str_Copy(stored, text, TEX_LINE_LENGTH);
-    stored[strcspn(stored, "\r\n")] = '\0';
-}
-
-void GL_TextureDirectory(const char* folder, bool main) {
-    int found = OS_ListFolder(folder, "*.tga", ListFile, &main);
-    if (found <= 0 && main) {
-        Sys_Error("No files were found in main texture directory!", "GL_TextureDirectory", false);
-    }
-}
-
-void GL_AddTextureName(const char* fileName, bool main) {
-    char name[IMAGE_NAME_LENGTH];
-    Str_Copy(name, fileName, sizeof(name));
-    size_t length = strlen(name);
-    name[length >= 4 ? length - 4 : 0] = '\0';
-    if (!main && NameGathered(name)) {
-        return;
-    }
-    if (numTextureNames >= TEX_MAX_SLOTS) {
-        Sys_Warning("Textures full", name, "GL_AddTextureName", "");
-        return;
-    }
-    Str_Copy(glTextureNames[numTextureNames++], name, IMAGE_NAME_LENGTH);
-}
-
-bool GL_EndsWith(const char* text, const char* suffix) {
-    size_t suffixLength = strlen(suffix);
-    if (suffixLength == 0) {
-        return true;
-    }
-    size_t textLength = strlen(text);
-    return suffixLength < textLength && strcmp(text + textLength - suffixLength, suffix) == 0;
 }
 
 void GL_BuildTextureTable() {
@@ -322,7 +201,7 @@ void GL_BuildTextureTable() {
         // order put it.
         char twin[IMAGE_NAME_LENGTH + 8];
         snprintf(twin, sizeof(twin), "%s%s", name, kOverlaySuffix);
-        bool hasOverlay = NameGathered(twin);
+        bool hasOverlay = GL_TextureNamePending(twin);
         GL_GetTexture(name, hasOverlay, true, name[0] != '(');
     }
     numTextureNames = 0;
@@ -330,26 +209,6 @@ void GL_BuildTextureTable() {
     glBaseTexture = GL_GetTexture(Cfg_GetString("user_tex_base"), false, false, false);
     GL_GetTexture("(world-track-door)", false, true, false);
     GL_GetTexture("(world-track-elevator)", false, true, false);
-}
-
-void GL_LoadTextureEntities() {
-    for (int32_t i = 0; i < numTextureEntityLines; i++) {
-        char texture[IMAGE_NAME_LENGTH] = "";
-        char entity[IMAGE_NAME_LENGTH] = "";
-        int x = 0;
-        int y = 0;
-        sscanf(glTextureEntityLines[i], "%127s %127s %d %d", texture, entity, &x, &y);
-        int32_t slot = GL_GetTexture(texture, false, false, false);
-        int32_t definition = G_EntityIndex(entity);
-        if (definition < 0) {
-            Sys_Warning("Unknown entity", entity, "GL_LoadTextureEntities", "");
-        }
-        if (slot > 0 && definition > 0) {
-            glTextureEntities[slot].x = x;
-            glTextureEntities[slot].y = y;
-            glTextureEntities[slot].entity = definition;
-        }
-    }
 }
 
 void GL_LoadStaticTextures() {

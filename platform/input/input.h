@@ -175,6 +175,8 @@ void Input_SetGamepadCvars();
 void Input_PollGamepads();
 // Escape or a pad's menu button is down.
 bool Input_EscapeHeld();
+// A connected pad holds one of the buttons.
+bool Input_AnyPadHolds(uint16_t buttons);
 // True once per press of the menu key.
 bool Input_PadPauseRequested();
 // Player 1's controls from the pads, for the menus and sequences.

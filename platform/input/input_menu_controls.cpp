@@ -1,8 +1,9 @@
-// The players' controls as the menus read them: the pads' menu controls,
-// releasing and consuming held controls.
+// The players' controls as the menus read them: the pads' menu controls
+// and their co-op joining, releasing and consuming held controls.
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/gui.h"
 #include "game/player.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
@@ -27,8 +28,41 @@ void G_ConsumeControls() {
     }
 }
 
+namespace {
+
+// A co-op game being set up: a pad whose A goes down joins, unless it is
+// the pad that joined first. After a join, and when the page opens, every
+// pad's A must be let go once before the next one counts.
+void JoinByPad() {
+    PlayerState& ps = playerStates[0];
+    uint8_t& wait = G_MenuJoinWait(ps);
+    if (wait) {
+        if (Input_AnyPadHolds(PAD_A)) {
+            return;
+        }
+        wait = 0;
+    }
+    for (int32_t i = 0; i < INPUT_MAX_PADS && guiCoopStage < GUI_COOP_DONE; i++) {
+        if (!inputPadConnected[i] || (guiCoopStage == 1 && guiCoopDevices[0] == i)) {
+            continue;
+        }
+        ps.controls[CONTROL_SLIDE] = (inputPads[i].buttons & PAD_A) ? 1 : 0;
+        G_ReleaseControls();
+        if (ps.controls[CONTROL_SLIDE] && !ps.handled[CONTROL_SLIDE]) {
+            G_ConsumeControls();
+            GUI_CoopJoinPlayer(i);
+        }
+    }
+}
+
+}  // namespace
+
 void Input_GamepadMenuControls() {
     if (!inputGamepadOn) {
+        return;
+    }
+    if (guiCoopStage >= 0 && guiCoopStage < GUI_COOP_DONE) {
+        JoinByPad();
         return;
     }
     PlayerState& ps = playerStates[0];

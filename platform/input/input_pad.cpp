@@ -43,7 +43,9 @@ void ApplyDeadZones(InputPad* pad) {
     }
 }
 
-bool AnyPadHolds(uint16_t buttons) {
+}  // namespace
+
+bool Input_AnyPadHolds(uint16_t buttons) {
     for (int32_t i = 0; i < INPUT_MAX_PADS; i++) {
         if (inputPadConnected[i] && (inputPads[i].buttons & buttons)) {
             return true;
@@ -51,8 +53,6 @@ bool AnyPadHolds(uint16_t buttons) {
     }
     return false;
 }
-
-}  // namespace
 
 void Input_SetGamepadCvars() {
     memset(inputPads, 0, sizeof(inputPads));
@@ -105,7 +105,7 @@ void Input_PollGamepads() {
 }
 
 bool Input_EscapeHeld() {
-    if (AnyPadHolds(PAD_START | PAD_BACK) || (guiActive && AnyPadHolds(PAD_B))) {
+    if (Input_AnyPadHolds(PAD_START | PAD_BACK) || (guiActive && Input_AnyPadHolds(PAD_B))) {
         return true;
     }
     if (inputKeys[KEY_ESCAPE]) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <thread>
 
 #include "platform/cfg/cfg.h"
@@ -119,6 +120,9 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     X11Probe probe;
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
+    // Starting the game lets go of every key: the tap comes after it.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");
@@ -362,6 +366,8 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Starting the game lets go of every key: the taps come after it.
+    std::this_thread::sleep_for(std::chrono::seconds(1));
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
@@ -625,6 +631,180 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
         left = back.empty() ? 1.0 : DifferentShare(game, back);
     }
     EXPECT_LT(left, 0.05);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+// Walks the menu by keyboard: every link of the main page, and every text
+// page of the help page, each drawn without a warning. The menu stays open
+// (the game paused) but where a page's way back resumes the game.
+class MenuWalkE2e : public ProgramE2e {
+protected:
+    // A key held for a few frames.
+    static void Press(X11Probe& probe, unsigned long window, const char* key) {
+        probe.SendKey(window, key, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        probe.SendKey(window, key, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+    }
+
+    // A new screenshot once the test says it shows what is awaited; the
+    // last one taken when that never comes.
+    std::string ShotWhen(X11Probe& probe, unsigned long window, const std::function<bool(const std::string&)>& test) {
+        std::string shot;
+        for (int32_t look = 0; look < 20 && !Exited(); look++) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(150));
+            shot = TakeScreenshot(probe, window);
+            if (!shot.empty() && test(shot)) {
+                break;
+            }
+        }
+        return shot;
+    }
+
+    // Whether the menu's band shows: its top edge is a green line across the
+    // screen at y 507 to 510.
+    static bool MenuShows(const std::string& path) {
+        Shot shot(path);
+        for (int32_t vy = 504; vy < 512 && !shot.rgb.empty(); vy++) {
+            int32_t green = 0;
+            for (int32_t vx = 200; vx < 600; vx++) {
+                const uint8_t* p = shot.At(vx, vy);
+                green += p[1] > 110 && p[1] > p[0] + 60 && p[1] > p[2] + 30 ? 1 : 0;
+            }
+            if (green > 360) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    // The title of a page (the main page's is its picture).
+    static double TitleChange(const std::string& a, const std::string& b) {
+        return RegionChange(a, b, 0.35, 440.0 / 600.0, 0.65, 500.0 / 600.0);
+    }
+
+    // The height of the lit item's band in the item column, -1 when no item
+    // is lit. Dim items are drawn at half the GUI colour, so only the lit
+    // one (text and band) is bright green there; the title ends above 430.
+    static int32_t LitRow(const std::string& path) {
+        Shot shot(path);
+        if (shot.rgb.empty()) {
+            return -1;
+        }
+        int64_t sum = 0;
+        int32_t count = 0;
+        for (int32_t vy = 100; vy < 430; vy++) {
+            int32_t green = shot.Green(300, vy, 200, 1);
+            sum += (int64_t)vy * green;
+            count += green;
+        }
+        return count > 20 ? (int32_t)(sum / count) : -1;
+    }
+
+    enum class Answer { Page, Closed, None };
+
+    // A key that leads to another page or closes the menu, pressed again
+    // while the screen shows no answer (a busy machine may draw a frame
+    // slower than a short press). The shot of the answer goes to *shot.
+    Answer Go(X11Probe& probe, unsigned long window, const char* key, const std::string& before, std::string* shot) {
+        for (int32_t tries = 0; tries < 3 && !Exited(); tries++) {
+            Press(probe, window, key);
+            *shot = ShotWhen(probe, window, [&](const std::string& s) {
+                return !MenuShows(s) || TitleChange(before, s) > 0.03;
+            });
+            if (!MenuShows(*shot)) {
+                return Answer::Closed;
+            }
+            if (TitleChange(before, *shot) > 0.03) {
+                return Answer::Page;
+            }
+        }
+        return Answer::None;
+    }
+
+    // Down, until the light has moved to another item; the shot after it.
+    std::string Down(X11Probe& probe, unsigned long window, const std::string& before) {
+        int32_t from = LitRow(before);
+        std::string shot = before;
+        for (int32_t tries = 0; tries < 3 && !Exited(); tries++) {
+            Press(probe, window, "Down");
+            shot = ShotWhen(probe, window, [&](const std::string& s) {
+                int32_t row = LitRow(s);
+                return row >= 0 && abs(row - from) > 8;
+            });
+            int32_t row = LitRow(shot);
+            if (row >= 0 && abs(row - from) > 8) {
+                break;
+            }
+        }
+        return shot;
+    }
+
+    // Opens the main page over the game with the selection on item k.
+    std::string OpenAt(X11Probe& probe, unsigned long window, int32_t k) {
+        std::string page;
+        for (int32_t tries = 0; tries < 3 && !Exited() && !MenuShows(page); tries++) {
+            Press(probe, window, "Escape");
+            page = ShotWhen(probe, window, MenuShows);
+        }
+        for (int32_t step = 0; step < k; step++) {
+            page = Down(probe, window, page);
+        }
+        return page;
+    }
+};
+
+TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+
+    // Each link of the main page in turn, until the last one resumes; the
+    // way back from a page puts the selection on the link that led there.
+    std::string main = OpenAt(probe, window, 0);
+    ASSERT_TRUE(MenuShows(main));
+    KeepShot(main, "menu_walk_main");
+    int32_t pages = 0;
+    bool resumed = false;
+    for (int32_t k = 0; k < 20 && !Exited(); k++) {
+        std::string page;
+        Answer answer = Go(probe, window, "Return", main, &page);
+        if (answer == Answer::Closed) {
+            resumed = true;
+            break;
+        }
+        ASSERT_EQ(answer, Answer::Page) << k;
+        pages++;
+        KeepShot(page, "menu_walk_page" + std::to_string(k));
+        std::string back;
+        if (Go(probe, window, "Escape", page, &back) == Answer::Closed) {
+            main = OpenAt(probe, window, k + 1);
+            continue;
+        }
+        main = Down(probe, window, back);
+    }
+    EXPECT_TRUE(resumed);
+    // New game, co-op, save, load, controls, setup, help, quit, database
+    // and achievements at least.
+    EXPECT_GE(pages, 10);
+
+    // The help page (the seventh link) and each of its five text pages.
+    std::string help;
+    ASSERT_EQ(Go(probe, window, "Return", OpenAt(probe, window, 6), &help), Answer::Page);
+    KeepShot(help, "menu_walk_help");
+    for (int32_t k = 0; k < 5 && !Exited(); k++) {
+        std::string text;
+        ASSERT_EQ(Go(probe, window, "Return", help, &text), Answer::Page) << k;
+        KeepShot(text, "menu_walk_help" + std::to_string(k));
+        // Back on the help page, then on to the next text.
+        std::string back;
+        ASSERT_EQ(Go(probe, window, "Escape", text, &back), Answer::Page) << k;
+        help = Down(probe, window, back);
+    }
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));

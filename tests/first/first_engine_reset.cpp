@@ -27,13 +27,22 @@ void ResetPlatformState() {
     vidModes[0] = {800, 600, 0};
     numGlTextures = 0;
     numGlSprites = 0;
+    numGlDynamicSprites = 0;
     for (int i = 0; i < TEX_MAX_SLOTS; i++) {
         memset(&glTextures[i], 0, sizeof(glTextures[i]));
         glTextureClones[i] = -1;
-        glTextureDynamic[i] = 0;
+        glTextureDamage[i] = i;
+        glTextureFullbright[i] = 0;
         glTextureOverlay[i] = 0;
+        glTextureModulation[i][0] = glTextureModulation[i][1] = 0.0f;
     }
+    for (TextureEntity& entity : glTextureEntities) {
+        entity = {0, 0, -1};
+    }
+    numTextureEntityLines = 0;
+    numTextureNames = 0;
     numEditTextures = 0;
+    postSplashEnd = 0;
     numSndLoops = 0;
     numSndVoiceovers = 0;
 }

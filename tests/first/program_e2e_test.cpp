@@ -1,12 +1,15 @@
 // Runs the real plixo on the demo content in a temporary folder: its
 // start-up, the level it loads, the files it writes, and Control and X.
+#include <FreeImage.h>
 #include <gmock/gmock.h>
 
 #include <filesystem>
 #include <sstream>
+#include <thread>
 
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -83,6 +86,69 @@ TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutA
         }
     }
     EXPECT_TRUE(userFile);
+}
+
+// A screenshot's pixel (x, y) counted from the lower left, as red, green
+// and blue; the picture is also kept for a person to look at.
+struct ScreenshotPixels {
+    FIBITMAP* bitmap = nullptr;
+
+    explicit ScreenshotPixels(const std::string& path) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+        if (loaded) {
+            bitmap = FreeImage_ConvertTo24Bits(loaded);
+            FreeImage_Unload(loaded);
+        }
+    }
+    ~ScreenshotPixels() {
+        if (bitmap) {
+            FreeImage_Unload(bitmap);
+        }
+    }
+    unsigned Width() const { return bitmap ? FreeImage_GetWidth(bitmap) : 0; }
+    unsigned Height() const { return bitmap ? FreeImage_GetHeight(bitmap) : 0; }
+    int Channel(int x, int y, int channel) const {
+        return FreeImage_GetScanLine(bitmap, y)[x * 3 + channel];
+    }
+    void Keep(const std::string& name) const {
+        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+        std::filesystem::create_directories(folder);
+        FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
+    }
+};
+
+// F12 saves the window's picture: the game's 800 x 600 picture at the full
+// height of a 1280 x 720 window, the two frame pictures beside it.
+TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 1280\n"
+                                           "CVAR vid_height 720\nCVAR vid_frames 4\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    // The frames fade in as the start-up picture fades out.
+    int sideBlue = 0;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    std::string shot;
+    while (std::chrono::steady_clock::now() < deadline && sideBlue < 60) {
+        shot = TakeScreenshot(probe, window);
+        ASSERT_FALSE(shot.empty()) << ReadLog();
+        ScreenshotPixels pixels(shot);
+        ASSERT_EQ(pixels.Width(), 1280u);
+        ASSERT_EQ(pixels.Height(), 720u);
+        sideBlue = pixels.Channel(100, 360, FI_RGBA_BLUE);
+        if (sideBlue >= 60) {
+            pixels.Keep("first_program_screenshot");
+            // The frames' bright edges meet the picture at 160 and 1120.
+            EXPECT_GT(pixels.Channel(155, 360, FI_RGBA_GREEN), 150);
+            EXPECT_GT(pixels.Channel(1125, 360, FI_RGBA_GREEN), 150);
+            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 20);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    }
+    EXPECT_GE(sideBlue, 60);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("\t\t- Writing screenshot user/screens/PLIXO_"));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
 }  // namespace

@@ -1,6 +1,12 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cfg_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_present_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script_test.cpp

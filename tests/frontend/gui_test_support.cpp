@@ -82,3 +82,13 @@ void MenuTest::HoverItem(int32_t index) {
     inputPointerY = guiItems[index].y + 1;
     GUI_UpdateHover();
 }
+
+void ActivateItemOf(int32_t kind, int32_t param) {
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        if (guiItems[i].kind == kind && guiItems[i].param == param) {
+            GUI_ActivateItem(guiItems[i]);
+            return;
+        }
+    }
+    ADD_FAILURE() << "no item of kind " << kind << " and param " << param;
+}

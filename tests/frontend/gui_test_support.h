@@ -28,3 +28,7 @@ protected:
 
     static constexpr uint32_t kNow = 100000;
 };
+
+// Activates the first item of the page with the kind and param, as a click
+// does; a failure when the page has none.
+void ActivateItemOf(int32_t kind, int32_t param);

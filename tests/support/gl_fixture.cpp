@@ -2,6 +2,7 @@
 
 #include <FreeImage.h>
 #include <GL/gl.h>
+#include <GL/glext.h>
 #include <SDL.h>
 
 #include <cstring>
@@ -11,9 +12,8 @@
 
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
-#include "platform/script/script.h"
+#include "platform/sys/program.h"
 #include "platform/sys/sys.h"
-#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace fs = std::filesystem;
@@ -103,6 +103,30 @@ MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t 
     polygon.texture = texture;
     polygon.anchor = anchor;
     return polygon;
+}
+
+std::vector<uint8_t> TexturePixels(const ImageRecord& image, int* width, int* height) {
+    GLenum target = image.rectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
+    glBindTexture(target, image.texture);
+    GLint w = 0;
+    GLint h = 0;
+    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &w);
+    glGetTexLevelParameteriv(target, 0, GL_TEXTURE_HEIGHT, &h);
+    std::vector<uint8_t> pixels((size_t)w * (size_t)h * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glGetTexImage(target, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    if (width) {
+        *width = w;
+    }
+    if (height) {
+        *height = h;
+    }
+    return pixels;
+}
+
+TestPixel Texel(const std::vector<uint8_t>& pixels, int width, int x, int row) {
+    const uint8_t* p = &pixels[((size_t)row * (size_t)width + (size_t)x) * 4];
+    return {p[0], p[1], p[2], p[3]};
 }
 
 TestPixel ReadPixel(int x, int y) {
@@ -217,27 +241,15 @@ void GlTest::StopGraphics() {
 
 void GlTest::InstallDemoData() {
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/plixo2", "plixo2", options);
-    fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/plixo2", "plixo2", options);
+    // The program's own data folder: "plixo2" or "data".
+    std::string folder = SYS_DATA_FOLDER;
+    folder.pop_back();
+    fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/" + folder, folder, options);
+    fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/" + folder, folder, options);
 }
 
 void GlTest::StartDemoGraphics() {
     InstallDemoData();
     OpenWindow(800, 600);
     StartGraphics();
-}
-
-::testing::AssertionResult GlTest::LoadBuiltDemoLevel() {
-    GL_BuildTextureTable();
-    if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
-        return ::testing::AssertionFailure() << "script/game/game.txt did not load";
-    }
-    Script_LoadGameScripts();
-    GL_LoadGameGraphics();
-    G_InitTriggerTypes();
-    if (!LoadTestLevel("plixo2/script/maps/Level_1.map")) {
-        return ::testing::AssertionFailure() << "plixo2/script/maps/Level_1.map did not load";
-    }
-    Map_BuildMapData(0, 0);
-    return ::testing::AssertionSuccess();
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -38,6 +39,14 @@ void WriteFlatPicture(const std::string& path, int width, int height, int bits, 
 // A level polygon: the square of that size from (x, y) up, with the
 // texture slot and anchor point.
 MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor);
+
+struct ImageRecord;
+
+// The texture of an image read back: four bytes a texel, the bottom row
+// first; its size through width and height when they are given.
+std::vector<uint8_t> TexturePixels(const ImageRecord& image, int* width = nullptr, int* height = nullptr);
+// Texel (x, row) of such a read-back of that width.
+TestPixel Texel(const std::vector<uint8_t>& pixels, int width, int x, int row);
 
 // Reads one pixel of the back buffer in window coordinates (origin bottom
 // left).

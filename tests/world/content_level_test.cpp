@@ -1,5 +1,5 @@
-// The demo's floor styles, themes and first level read cleanly, and the
-// level is kept in the form the editor writes.
+// The demo's floor styles, themes and levels read cleanly, and the levels
+// are kept in the form the editor writes.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -48,6 +48,14 @@ TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
     WriteTextFile("maps/.keep", "");
     ASSERT_TRUE(Map_Write("Level_1"));
     EXPECT_EQ(ReadTextFile("maps/Level_1.map"), ReadTextFile(data + "script/maps/Level_1.map"));
+
+    // The second level, too.
+    Map_Clear(true, false, false);
+    ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_2.map"));
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+    EXPECT_GT(numEntities, 0);
+    ASSERT_TRUE(Map_Write("Level_2"));
+    EXPECT_EQ(ReadTextFile("maps/Level_2.map"), ReadTextFile(data + "script/maps/Level_2.map"));
 }
 
 // A layer moves at a tenth of its parallax times the camera's speed: the

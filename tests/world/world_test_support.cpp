@@ -16,6 +16,10 @@ std::string WorldFixture(const std::string& name) {
 
 void LoadTestWorld() {
     Cfg_RegisterVariables();
+    LoadTestWorldScripts();
+}
+
+void LoadTestWorldScripts() {
     GL_BuildRotationTable();
     // The texture folder scan registers these before any script is read.
     GL_GetTexture("(fade)", false, true, false);

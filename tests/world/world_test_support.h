@@ -9,6 +9,8 @@
 
 // Reads tests/world/fixtures/world.txt and builds the trigger types from it.
 void LoadTestWorld();
+// The same on variables already registered.
+void LoadTestWorldScripts();
 // Reads a level file, then takes the level values from its configuration
 // lines as the level loader does.
 bool LoadTestLevel(const std::string& path);

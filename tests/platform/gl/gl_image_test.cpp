@@ -23,25 +23,6 @@ protected:
         OpenWindow(800, 600);
         glEmptyImage = ImageRecord{};
     }
-
-    // The texture's pixels, bottom row first, four bytes each.
-    static std::vector<uint8_t> TexturePixels(const ImageRecord& image) {
-        GLenum target = image.rectangle ? GL_TEXTURE_RECTANGLE_ARB : GL_TEXTURE_2D;
-        glBindTexture(target, image.texture);
-        GLint width = 0;
-        GLint height = 0;
-        glGetTexLevelParameteriv(target, 0, GL_TEXTURE_WIDTH, &width);
-        glGetTexLevelParameteriv(target, 0, GL_TEXTURE_HEIGHT, &height);
-        std::vector<uint8_t> pixels((size_t)width * (size_t)height * 4);
-        glPixelStorei(GL_PACK_ALIGNMENT, 1);
-        glGetTexImage(target, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        return pixels;
-    }
-
-    static TestPixel Texel(const std::vector<uint8_t>& pixels, int width, int x, int row) {
-        const uint8_t* p = &pixels[((size_t)row * (size_t)width + (size_t)x) * 4];
-        return {p[0], p[1], p[2], p[3]};
-    }
 };
 
 // Red in the top left corner, blue in the bottom right, grey elsewhere.

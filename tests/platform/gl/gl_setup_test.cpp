@@ -244,11 +244,11 @@ TEST_F(GlSetupGl, CaptureCopiesTheVirtualScreen) {
     InstallDemoData();
     OpenWindow(1024, 768);
     StartGraphics();
-    GL_SetOrtho(0);
-    GL_DrawRect(0, 0, 800, 600, 0.0f, 1.0f, 0.0f, 1.0f);
-    // The capture draws the active mode again; the menu draws nothing yet,
-    // so the rectangle stays.
+    GUI_LoadPictures();
+    // The capture draws the active mode again (the menu: its band across
+    // the middle, black above and below) and copies the virtual screen.
     guiActive = 1;
+    guiPage = GUI_PAGE_SETUP;
     GL_CaptureScreen();
     guiActive = 0;
     EXPECT_EQ(glScreenCopyValid, 1);
@@ -258,8 +258,15 @@ TEST_F(GlSetupGl, CaptureCopiesTheVirtualScreen) {
     glBindTexture(GL_TEXTURE_RECTANGLE_ARB, glScreenCopy);
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
     glGetTexImage(GL_TEXTURE_RECTANGLE_ARB, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-    EXPECT_EQ(pixels[(300 * 800 + 400) * 4 + 1], 255);
-    EXPECT_EQ(pixels[(300 * 800 + 400) * 4 + 0], 0);
+    const int probes[][2] = {{400, 300}, {400, 88}, {400, 92}, {400, 508}, {400, 512}, {5, 5}, {795, 595}};
+    for (const auto& probe : probes) {
+        const uint8_t* copied = &pixels[(probe[1] * 800 + probe[0]) * 4];
+        EXPECT_TRUE(PixelNear(ReadPixel(112 + probe[0], 84 + probe[1]), copied[0], copied[1], copied[2], 0))
+            << probe[0] << ", " << probe[1];
+    }
+    // The band and the black around it both made it into the copy.
+    EXPECT_GT(pixels[(300 * 800 + 400) * 4 + 1] + pixels[(300 * 800 + 400) * 4 + 2], 20);
+    EXPECT_EQ(pixels[(590 * 800 + 400) * 4 + 1], 0);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -36,6 +36,8 @@ protected:
         // A key held while the game loads counts only once released, so
         // the tests start with one frame of nothing held.
         Input_Update();
+        // No game to start: a new game would let go of the keys held.
+        sysStartRequest = 0;
     }
 
     void Send(const OSEvent& event) { Sys_WindowProc(&event); }

@@ -1,0 +1,147 @@
+// The real program driven through its menu with keys only: a new game on a
+// chosen skill, saving and loading it back, the sound volume and a key
+// binding written to the user's file, and quitting.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+class MenuE2e : public ProgramFixture {
+protected:
+    MenuE2e() : ProgramFixture("plixo2") {}
+
+    // Starts the program as Tester and waits until the demo level plays
+    // and the mouse has been left alone long enough for the menu to put
+    // its pointer on each page's first item.
+    unsigned long StartPlaying(X11Probe& probe) {
+        unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        std::this_thread::sleep_for(std::chrono::seconds(6));
+        return window;
+    }
+
+    // Taps the keys one after another, each with time for a few frames
+    // even on a busy machine: a key tapped twice within one frame counts
+    // once.
+    void Keys(X11Probe& probe, unsigned long window, const std::vector<const char*>& keys) {
+        for (const char* key : keys) {
+            probe.TapKey(window, key);
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+        }
+    }
+
+    int CountLogLines(const std::string& line) {
+        int count = 0;
+        for (const std::string& logged : ReadLogLines()) {
+            count += logged == line ? 1 : 0;
+        }
+        return count;
+    }
+
+    // Waits until the line has been logged count times.
+    bool WaitForLogCount(const std::string& line, int count) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (CountLogLines(line) >= count) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return CountLogLines(line) >= count;
+    }
+
+    // Waits until the file holds the text.
+    bool WaitForFileText(const std::string& path, const std::string& text) {
+        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (FileExists(path) && ReadTextFile(path).find(text) != std::string::npos) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+        return false;
+    }
+
+    // The SAVEGAME line of a slot file: level, players, skill, score, kills.
+    static std::string SaveGameLine(const std::string& path) {
+        std::string text = ReadTextFile(path);
+        size_t at = text.find("SAVEGAME ");
+        return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
+    }
+};
+
+TEST_F(MenuE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
+    X11Probe probe;
+    unsigned long window = StartPlaying(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    int games = CountLogLines("Starting new game...");
+
+    // Main page, New Game, Start, then the third skill.
+    Keys(probe, window, {"Escape", "Return", "Return", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 1)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t\t- Loading image layers", games + 1)) << ReadLog();
+
+    // Main page, Save Game, the first slot.
+    Keys(probe, window, {"Escape", "Down", "Down", "Return", "Return"});
+    const std::string first = "user/saves/Tester.PLIXO20.sav";
+    ASSERT_TRUE(WaitForFileText(first, "PLIXO_END")) << ReadLog();
+    EXPECT_THAT(SaveGameLine(first), HasSubstr("SAVEGAME Level_1 1 2 "));
+
+    // An easy game, then Load Game and the first slot: the hard game is
+    // back, as a save of it into the second slot shows.
+    Keys(probe, window, {"Escape", "Return", "Return", "Return"});
+    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 2)) << ReadLog();
+    Keys(probe, window, {"Escape", "Down", "Down", "Down", "Return", "Return"});
+    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 3)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t\t- Loading image layers", games + 3)) << ReadLog();
+    Keys(probe, window, {"Escape", "Down", "Down", "Return", "Down", "Return"});
+    const std::string second = "user/saves/Tester.PLIXO21.sav";
+    ASSERT_TRUE(WaitForFileText(second, "PLIXO_END")) << ReadLog();
+    EXPECT_EQ(SaveGameLine(second), SaveGameLine(first));
+
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
+    X11Probe probe;
+    unsigned long window = StartPlaying(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    const std::string file = "user/Tester.PLIXO2.cfg";
+
+    // Setup: the sound volume slider is chosen first; two steps left take
+    // it from 255 to 204; up from it wraps to Cancel, left is Accept.
+    Keys(probe, window, {"Escape", "Down", "Down", "Down", "Down", "Down", "Return", "Left", "Left", "Up", "Left",
+                         "Return"});
+    ASSERT_TRUE(WaitForFileText(file, "CVAR snd_soundvol 204\n")) << ReadTextFile(file) << ReadLog();
+
+    // Back on the main page at Setup: up to Controls, down to Keyboard, the
+    // jump slot, J; back to Controls and down past the gamepad help to
+    // Accept.
+    Keys(probe, window, {"Up", "Return", "Down", "Down", "Down", "Down", "Down", "Down", "Return", "Down", "Down",
+                         "Return", "j", "Escape", "Down", "Down", "Return"});
+    ASSERT_TRUE(WaitForFileText(file, "CVAR input_keyjump 74\n")) << ReadTextFile(file) << ReadLog();
+
+    // Back on the main page at Controls: down to Quit, and Yes.
+    Keys(probe, window, {"Down", "Down", "Down", "Return", "Return"});
+    EXPECT_EQ(WaitForExit(), 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("end of session"));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+}  // namespace

@@ -1,0 +1,322 @@
+// The menu screen drawn for real on the demo data and probed in the
+// window: the backdrop, a lit and a dim item, a slider's fill, and the
+// main, text, achievement, co-op and save pages kept as pictures.
+#include <GL/gl.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "frontend/gui.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "tests/support/gl_fixture.h"
+#include "world/save.h"
+#include "world/theme.h"
+
+namespace {
+
+class MenuDrawGl : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        StartDemoGraphics();
+        Challenge_Init();
+        GUI_Init();
+        ASSERT_TRUE(LoadBuiltDemoLevel());
+        sysBooting = 0;
+        sysRealClock = 40000;
+        inputMouseShowUntil = 0;
+        guiActive = 1;
+    }
+
+    // The brightest channel of any pixel in the rectangle.
+    static int Brightest(int x, int y, int w, int h) {
+        std::vector<uint8_t> pixels((size_t)w * h * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(x, y, w, h, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        int best = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            best = std::max({best, (int)pixels[i], (int)pixels[i + 1], (int)pixels[i + 2]});
+        }
+        return best;
+    }
+
+    // Fills the screen with one colour and takes it as the captured game.
+    static void CaptureColour(float r, float g, float b) {
+        GL_SetOrtho(0);
+        GL_DrawRect(0, 0, 800, 600, r, g, b, 1.0f);
+        GL_SetTextureTarget(2);
+        glBindTexture(glBufferTarget, glScreenCopy);
+        glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
+        GL_SetTextureTarget(1);
+        glScreenCopyValid = 1;
+    }
+
+    // A page begun by hand, as its builder begins it.
+    static void Begin(int32_t page, const char* title) {
+        GUI_ClearImages();
+        numGuiItems = 0;
+        guiPage = page;
+        GUI_BeginPage(title);
+    }
+
+    // Hovers the item as the pointer does, its hover begun a second ago.
+    static void Hover(int32_t index) {
+        inputPointerX = guiItems[index].x + guiItems[index].w / 2;
+        inputPointerY = guiItems[index].y + 1;
+        GUI_UpdateHover();
+        guiTooltipShowTime = sysRealClock - 1000 + 800;
+    }
+
+    // A picture the demo may not have yet, written plainly when missing.
+    static void EnsurePicture(const char* name, int w, int h, TestColour colour) {
+        if (!GL_PictureExists(name)) {
+            WriteFlatPicture(std::string(SYS_DATA_FOLDER "art/") + name + ".tga", w, h, 32, colour);
+        }
+    }
+};
+
+TEST_F(MenuDrawGl, TheBackdropIsTheCapturedGameAtHalfGrey) {
+    GUI_OpenMenu(GUI_PAGE_MAIN, true, false, false);
+    GUI_Draw();
+    // Nothing captured yet: black around the band.
+    EXPECT_TRUE(PixelNear(ReadPixel(700, 40), 0, 0, 0, 2));
+    CaptureColour(1.0f, 0.6f, 0.2f);
+    GUI_Draw();
+    for (const auto& probe : {std::make_pair(700, 40), std::make_pair(400, 560), std::make_pair(5, 595)}) {
+        EXPECT_TRUE(PixelNear(ReadPixel(probe.first, probe.second), 128, 77, 26, 3))
+            << probe.first << ", " << probe.second;
+    }
+    // The band covers it from 90 to 510 with the box's dark middle.
+    TestPixel band = ReadPixel(400, 300);
+    EXPECT_LT(band.r, 90);
+    EXPECT_TRUE(PixelNear(ReadPixel(400, 85), 128, 77, 26, 3));
+}
+
+TEST_F(MenuDrawGl, AHoveredItemIsLitAndADisabledOneDim) {
+    CaptureColour(0.0f, 0.0f, 0.0f);
+    Begin(GUI_PAGE_SETUP, "_setup");
+    GUI_AddItem("Play on", GUI_KIND_BUTTON, 114);
+    GUI_AddItem("Locked row", 718, 0);
+    GUI_AddItem("Plain row", GUI_KIND_BUTTON, 115);
+    GUI_AddItem("_back", GUI_KIND_BUTTON, 100);
+    Hover(1);
+    ASSERT_EQ(guiHoverItem.id, 2);
+    GUI_Draw();
+    SaveArtifact("menu_lit_and_dim");
+    const GuiItem& lit = guiItems[1];
+    const GuiItem& locked = guiItems[2];
+    const GuiItem& plain = guiItems[3];
+    int litText = Brightest(lit.x, lit.y, lit.w, 16);
+    int lockedText = Brightest(locked.x, locked.y, locked.w, 16);
+    int plainText = Brightest(plain.x, plain.y, plain.w, 16);
+    EXPECT_GT(litText, 230);
+    EXPECT_GT(plainText, 100);
+    EXPECT_LT(plainText, 150);
+    EXPECT_LT(lockedText, 85);
+    EXPECT_GT(lockedText, 50);
+    // The lit item's band glows in the GUI colour beside its text; the
+    // plain one has none.
+    EXPECT_GT(Brightest(lit.x + lit.w + 2, lit.y - 1, 6, 24), 120);
+    EXPECT_LT(Brightest(plain.x + plain.w + 2, plain.y - 1, 6, 16), 50);
+}
+
+TEST_F(MenuDrawGl, ASlidersFillFollowsItsValue) {
+    CaptureColour(0.0f, 0.0f, 0.0f);
+    Begin(GUI_PAGE_SETUP, "_setup");
+    GUI_AddItem("Sound volume", GUI_KIND_SLIDER, 1);
+    const GuiItem& slider = guiItems[1];
+    ASSERT_EQ(slider.x, 415);
+    ASSERT_EQ(slider.w, 100);
+    // Filled to 25 units, then to 78 (clear of the outline's rounded ends).
+    guiSettings[1] = 64;
+    GUI_Draw();
+    TestPixel filled = ReadPixel(432, slider.y + 8);
+    TestPixel track = ReadPixel(475, slider.y + 8);
+    EXPECT_GT(filled.g, track.g + 30);
+    guiSettings[1] = 200;
+    GUI_Draw();
+    SaveArtifact("menu_slider");
+    TestPixel moved = ReadPixel(475, slider.y + 8);
+    EXPECT_TRUE(PixelNear(moved, filled.r, filled.g, filled.b, 4));
+    EXPECT_TRUE(PixelNear(ReadPixel(498, slider.y + 8), track.r, track.g, track.b, 4));
+}
+
+TEST_F(MenuDrawGl, TheMainMenuOverTheDemoStreet) {
+    // The game's picture behind the menu: the player in the demo street.
+    int32_t player = G_EntityIndex("player");
+    ASSERT_GE(player, 0);
+    players[0] = entityTemplates[player];
+    players[0].x = 600.0f;
+    players[0].y = 0.0f;
+    numPlayers = 1;
+    themeDarkness = 0;
+    gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+    guiActive = 0;
+    GL_CaptureScreen();
+    guiActive = 1;
+    challenges[20].unlocked = 1;
+    challenges[25].unlocked = 1;
+    challengeRecent[0] = 25;
+    challengeRecent[1] = 20;
+    GUI_OpenMenu(GUI_PAGE_MAIN, true, false, false);
+    Hover(2);
+    inputMouseShowUntil = sysRealClock + 1000;
+    GUI_Draw();
+    SaveArtifact("menu_main");
+    // The two recent achievements under their heading.
+    EXPECT_GT(Brightest(591, 434, 150, 14), 50);
+    EXPECT_GT(Brightest(583 + 64, 390 - 9, 120, 12), 50);
+    EXPECT_GT(Brightest(583 + 64, 336 - 9, 120, 12), 50);
+    EXPECT_LT(Brightest(583 + 64, 282 - 9, 120, 12), 50);
+}
+
+TEST_F(MenuDrawGl, AScrolledTextPageShowsItsMarkersBothWays) {
+    std::string text = "<i gui/menu_logo 300 36\n";
+    for (int32_t i = 0; i < 40; i++) {
+        char line[64];
+        snprintf(line, sizeof(line), i % 8 == 0 ? "[Chapter %d]\n" : "Line %d of the story\n", i);
+        text += line;
+    }
+    text += "<c>\nLeft 0\nLeft 1\n";
+    WriteTextFile(SYS_DATA_FOLDER "script/gui/help_test.txt", text);
+    CaptureColour(0.0f, 0.0f, 0.0f);
+    Begin(GUI_PAGE_HELP_GAME, "_hlpgame");
+    GUI_BufferText("script/gui/help_test.txt");
+    GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
+    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    GUI_AddItem("_hlpbk", GUI_KIND_BUTTON, GUI_PAGE_HELP);
+    guiItems[3].x = 280;
+    ASSERT_EQ(guiItems[1].y, 412);
+    ASSERT_EQ(guiItems[2].x, 744);
+
+    // The markers turn about the box's top and bottom edges, 45 and 263
+    // units into the box.
+    const int kAbove[2] = {300 + 45 - 16, 412 + 18};
+    const int kBelow[2] = {300 + 27, 412 - 268 - 16};
+    guiTextScroll = 0;
+    GUI_Draw();
+    // At the top: markers below only.
+    EXPECT_GT(Brightest(kBelow[0], kBelow[1], 16, 16), 60);
+    EXPECT_LT(Brightest(kAbove[0], kAbove[1], 16, 16), 30);
+
+    guiTextScroll = 10;
+    GUI_Draw();
+    SaveArtifact("menu_text_scrolled");
+    EXPECT_GT(Brightest(kAbove[0], kAbove[1], 16, 16), 60);
+    EXPECT_GT(Brightest(kBelow[0], kBelow[1], 16, 16), 60);
+    // Line 16 is a heading, bright at the top of the box.
+    EXPECT_GT(Brightest(300, 412 - 108, 100, 14), 200);
+}
+
+TEST_F(MenuDrawGl, TheAchievementsPage) {
+    EnsurePicture("gui/menu_lock", 32, 32, {150, 150, 160, 255});
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    challenges[0].unlocked = challenges[1].unlocked = 1;
+    challenges[18].unlocked = challenges[21].unlocked = 1;
+    Begin(GUI_PAGE_ACHIEVEMENTS, "_ach");
+    GUI_LoadImage("gui/menu_lock");
+    guiItems[0].x = 280;
+    guiTextPage = 1;
+    guiTextLines[0] = 95;
+    guiTextLines[1] = 0;
+    guiTextScroll = 0;
+    GUI_AddItem("Achievements unlocked: 4/48", GUI_KIND_ACHIEVEMENT_BOX, 0);
+    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
+    guiItems[3].x = 280;
+    GUI_Draw();
+    SaveArtifact("menu_achievements");
+    // The levels entry, an open entry and a locked one, 54 units apart.
+    int levelsTitle = Brightest(344, 374, 150, 14);
+    int openTitle = Brightest(344, 320, 150, 14);
+    int lockedTitle = Brightest(344, 266, 150, 14);
+    EXPECT_GT(openTitle, 150);
+    EXPECT_GT(levelsTitle, 150);
+    EXPECT_LT(lockedTitle, 90);
+    EXPECT_GT(lockedTitle, 40);
+}
+
+TEST_F(MenuDrawGl, TheCoopJoinPanel) {
+    const char* pictures[] = {"gui/image_mp_p1",    "gui/image_mp_p2",    "gui/image_mp_mouse", "gui/image_mp_xbox1",
+                              "gui/image_mp_xbox2", "gui/image_mp_esc",   "gui/image_mp_a",     "gui/image_mp_mb"};
+    for (const char* picture : pictures) {
+        EnsurePicture(picture, 32, 32, {200, 200, 220, 255});
+    }
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    Begin(GUI_PAGE_COOP_PLAYERS, "_coop");
+    for (const char* picture : pictures) {
+        GUI_LoadImage(picture);
+    }
+    ASSERT_EQ(numGuiImages, 8);
+    GUI_AddItem("", GUI_KIND_COOP_PANEL, 0);
+    guiCoopStage = 1;
+    guiCoopDevices[0] = -1;
+    GUI_Draw();
+    SaveArtifact("menu_coop_join");
+    const GuiItem& panel = guiItems[1];
+    // Player 1 is ready and dimmed; player 2's box waits at full strength.
+    int first = Brightest(panel.x + 75, panel.y - 40 + 6, 80, 14);
+    int second = Brightest(panel.x + 75, panel.y - 124 + 6, 80, 14);
+    EXPECT_GT(second, 200);
+    EXPECT_LT(first, 130);
+    // No hint bar on the join pages.
+    EXPECT_LT(Brightest(10, 11, 150, 40), 40);
+}
+
+TEST_F(MenuDrawGl, TheSavePageWithAUsedAndAnEmptySlot) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    Begin(GUI_PAGE_SAVE, "_save");
+    saveSlotUsed[0] = 1;
+    snprintf(guiTextBuffer[0][0], GUI_TEXT_LINE_LENGTH, "Level 1  -  2026-02-03 09:05");
+    GUI_AddItem("The street", GUI_KIND_SAVE_SLOT, 219);
+    for (int32_t slot = 1; slot < 5; slot++) {
+        GUI_AddItem("Empty save slot", GUI_KIND_SAVE_SLOT, 219 + slot);
+    }
+    guiCursorY -= 19;
+    GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
+    Hover(1);
+    GUI_Draw();
+    SaveArtifact("menu_save_slots");
+    const GuiItem& used = guiItems[1];
+    const GuiItem& empty = guiItems[2];
+    // The used slot: its name and its date; the empty one its label only,
+    // in the middle; the hovered slot's box at full strength.
+    EXPECT_GT(Brightest(used.x + 42, used.y + 24, 80, 14), 200);
+    EXPECT_GT(Brightest(used.x + 42, used.y + 6, 80, 12), 60);
+    EXPECT_GT(Brightest(empty.x + 42, empty.y + 15, 80, 12), 50);
+    EXPECT_LT(Brightest(empty.x + 42, empty.y + 6, 80, 8), 50);
+}
+
+TEST_F(MenuDrawGl, AnInGameMessageIsATerminalScreen) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    numGuiItems = 0;
+    guiPage = -1;
+    guiCursorY = 460;
+    guiMessagePage = 1;
+    GUI_BufferText("script/gui/txt_medkit.txt");
+    GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
+    guiItems[0].x = 130;
+    guiCursorY = 102;
+    GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
+    GUI_Draw();
+    SaveArtifact("menu_message");
+    // The terminal's name in the GUI colour, and no band: the backdrop
+    // shows between the box and the screen's edge.
+    EXPECT_GT(Brightest(324, 128, 120, 24), 200);
+    EXPECT_TRUE(PixelNear(ReadPixel(50, 300), 13, 13, 19, 3));
+    // The text stands in the box, the hints in the lower right.
+    EXPECT_GT(Brightest(130, 460, 100, 16), 60);
+    EXPECT_GT(Brightest(558, 40, 100, 16), 50);
+    EXPECT_LT(Brightest(20, 40, 100, 16), 30);
+}
+
+}  // namespace

@@ -1,0 +1,214 @@
+// The first game's own start-up pictures below its data folder: the level
+// textures and the built-in ones the texture table names, the menu's
+// selection bar and the thirteen world sprites. make_pictures writes the
+// font, the splash, the side frames, the layers and the icon beside them.
+#include <cstdio>
+#include <string>
+
+#include "tools/picture_kit.h"
+
+namespace {
+
+const Colour kClear = {0, 0, 0, 0};
+
+// A small repeatable hash of a pixel: the same grain on every build.
+int Grain(int x, int y, int seed) {
+    unsigned h = (unsigned)x * 374761393u + (unsigned)y * 668265263u + (unsigned)seed * 2147483647u;
+    h = (h ^ (h >> 13)) * 1274126177u;
+    return (int)((h ^ (h >> 16)) & 0xFF);
+}
+
+// Cast concrete: grey with fine grain and a seam every 64 pixels.
+Picture Concrete(int size) {
+    return Painted(size, size, [](int x, int y) {
+        int light = 118 + Grain(x, y, 1) % 17 - 8;
+        if (x % 64 == 0 || y % 64 == 0) {
+            light -= 26;
+        }
+        return Colour{(uint8_t)light, (uint8_t)light, (uint8_t)(light - 4), 255};
+    });
+}
+
+// Cracks for broken objects, drawn over their texture: dark lines on clear.
+Picture Cracks(int size) {
+    Picture picture = MakePicture(size, size, kClear);
+    const int starts[3][2] = {{10, 5}, {size / 2, size - 6}, {size - 12, size / 3}};
+    for (const auto& start : starts) {
+        int x = start[0];
+        int y = start[1];
+        for (int step = 0; step < size; step++) {
+            Put(&picture, x, y, {20, 18, 16, 230});
+            Put(&picture, x + 1, y, {40, 36, 30, 150});
+            int turn = Grain(step, start[0], 2) % 3 - 1;
+            x += turn;
+            y += start[1] < size / 2 ? 1 : -1;
+        }
+    }
+    return picture;
+}
+
+// Red bricks in staggered rows with light mortar.
+Picture Brickwork(int size) {
+    return Painted(size, size, [](int x, int y) {
+        int row = y / 16;
+        int shift = row % 2 == 0 ? 0 : 16;
+        if (y % 16 < 2 || (x + shift) % 32 < 2) {
+            return Colour{170, 165, 150, 255};
+        }
+        int tone = Grain((x + shift) / 32, row, 3) % 30;
+        return Colour{(uint8_t)(140 + tone), (uint8_t)(60 + tone / 2), 45, 255};
+    });
+}
+
+// Riveted steel plates.
+Picture SteelPlates(int size) {
+    return Painted(size, size, [](int x, int y) {
+        int px = x % 64;
+        int py = y % 64;
+        if (px < 2 || py < 2) {
+            return Colour{60, 66, 76, 255};
+        }
+        if ((px == 6 || px == 57) && (py == 6 || py == 57)) {
+            return Colour{190, 196, 206, 255};
+        }
+        int light = 104 + (px + py) / 8 + Grain(x, y, 4) % 6;
+        return Colour{(uint8_t)light, (uint8_t)(light + 6), (uint8_t)(light + 16), 255};
+    });
+}
+
+// Rough stone, and the glint that pulses over it.
+Picture Stone(int size) {
+    return Painted(size, size, [](int x, int y) {
+        int light = 80 + Grain(x / 4, y / 4, 5) % 40 + Grain(x, y, 6) % 10;
+        return Colour{(uint8_t)light, (uint8_t)(light - 6), (uint8_t)(light - 14), 255};
+    });
+}
+
+Picture StoneGlint(int size) {
+    return Painted(size, size, [](int x, int y) {
+        bool vein = Grain(x / 8, y / 8, 7) % 9 == 0;
+        return vein ? Colour{120, 220, 255, 160} : kClear;
+    });
+}
+
+// A window pane: frame and glass; the "x" panes are broken.
+Picture Window(int width, int height, bool end, bool broken) {
+    Picture picture = Painted(width, height, [](int, int y) {
+        return Colour{(uint8_t)(60 + y / 4), (uint8_t)(110 + y / 4), 160, 140};
+    });
+    Frame(&picture, 0, 0, width, height, 4, {70, 74, 80, 255});
+    if (end) {
+        FillRect(&picture, width - 8, 0, 8, height, {70, 74, 80, 255});
+    }
+    if (broken) {
+        for (int k = 0; k < height; k++) {
+            Put(&picture, width / 2 + (k * 7) % 13 - 6, k, kClear);
+            Put(&picture, width / 3 + (k * 5) % 9 - 4, k, kClear);
+        }
+    }
+    return picture;
+}
+
+// Hazard stripes of the tracks doors and elevators run in.
+Picture HazardStripes(int size, Colour a, Colour b) {
+    return Painted(size, size, [a, b](int x, int y) { return (x + y) / 16 % 2 == 0 ? a : b; });
+}
+
+// The floor edge of the map build, and its end piece.
+Picture FloorTop(int width, int height, bool point) {
+    return Painted(width, height, [width, height, point](int x, int y) {
+        if (point && x > width - (height - y)) {
+            return kClear;
+        }
+        int light = y < 4 ? 170 : 120 - y;
+        return Colour{(uint8_t)light, (uint8_t)light, (uint8_t)(light - 8), 255};
+    });
+}
+
+bool WriteTextures(const std::string& root) {
+    struct Texture {
+        const char* name;
+        Picture picture;
+        bool alpha;
+    };
+    const Texture textures[] = {
+        {"(black)", MakePicture(8, 8, {0, 0, 0, 255}), false},
+        {"(fade)", MakePicture(8, 8, {0, 0, 0, 255}), false},
+        {"(world-floor)", FloorTop(128, 32, false), true},
+        {"(world-floor-point)", FloorTop(64, 32, true), true},
+        {"(world-plate)", SteelPlates(64), false},
+        {"(world-telepad-empty)", MakePicture(64, 16, {40, 30, 70, 255}), false},
+        {"(world-track-door1)", HazardStripes(64, {40, 40, 40, 255}, {210, 180, 30, 255}), false},
+        {"(world-track-door2)", HazardStripes(64, {40, 40, 40, 255}, {200, 60, 40, 255}), false},
+        {"(world-track-elevator)", HazardStripes(64, {50, 50, 56, 255}, {130, 130, 140, 255}),
+         false},
+        {"brick", Brickwork(128), false},
+        {"concrete", Concrete(128), false},
+        {"crack", Cracks(128), true},
+        {"metal", SteelPlates(128), false},
+        {"rock", Stone(128), false},
+        {"rock_overlay", StoneGlint(128), true},
+        {"window-e", Window(64, 128, true, false), true},
+        {"window-m", Window(64, 128, false, false), true},
+        {"window-xe", Window(64, 128, true, true), true},
+        {"window-xm", Window(64, 128, false, true), true},
+    };
+    for (const Texture& texture : textures) {
+        if (!Save(root, std::string("art/textures/") + texture.name, texture.picture,
+                  texture.alpha)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// The bar behind a chosen menu item: bright in the middle, fading to both
+// ends.
+bool WriteSelect(const std::string& root) {
+    Picture select = Painted(256, 32, [](int x, int y) {
+        int fromMiddle = x < 128 ? 128 - x : x - 127;
+        int alpha = 200 - fromMiddle * 200 / 128;
+        int light = y < 2 || y > 29 ? 255 : 140;
+        return Colour{(uint8_t)(light / 4), (uint8_t)light, (uint8_t)(light / 2), (uint8_t)alpha};
+    });
+    return Save(root, "art/gui/select", select, true);
+}
+
+bool WriteWorldSprites(const std::string& root) {
+    struct WorldSprite {
+        const char* name;
+        int frames;
+        int width;
+        int height;
+        Colour colour;
+        const char* label;
+    };
+    const WorldSprite sprites[] = {
+        {"world/clock", 4, 64, 64, {200, 200, 190, 255}, "CL"},
+        {"world/door", 10, 64, 128, {110, 100, 90, 255}, "DR"},
+        {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
+        {"world/emitter", 4, 32, 32, {200, 120, 40, 255}, "E"},
+        {"world/fan", 4, 64, 64, {90, 100, 110, 255}, "FN"},
+        {"world/fishtank", 4, 128, 128, {40, 90, 150, 255}, "FT"},
+        {"world/lock", 4, 32, 32, {200, 170, 40, 255}, "L"},
+        {"world/pointer", 1, 32, 32, {230, 60, 60, 255}, ">"},
+        {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
+        {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
+        {"world/terminal", 4, 64, 64, {40, 120, 70, 255}, "TM"},
+        {"world/trigger", 4, 32, 32, {170, 40, 40, 255}, "T"},
+        {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
+    };
+    for (const WorldSprite& sprite : sprites) {
+        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
+                         sprite.colour, sprite.label)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool WriteFirstPictures(const std::string& root) {
+    return WriteTextures(root) && WriteSelect(root) && WriteWorldSprites(root);
+}
