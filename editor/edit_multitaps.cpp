@@ -50,28 +50,10 @@ void TargetText(char* text, size_t size, int32_t kind, int32_t target) {
     G_TruncateString(text, kRowTextLength);
 }
 
-// Triggers linked to the removed multitap lose their link; links to later
-// ones follow them down one place, keeping their sign (the start state).
-void RenumberTriggerLinks(int32_t removed) {
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        Trigger& t = mapTriggers[i];
-        if (t.linkClass != LNK_MTAP) {
-            continue;
-        }
-        int32_t target = G_TriggerLinkTarget(t.link);
-        if (target == removed) {
-            t.link = 0;
-            t.linkClass = LNK_NONE;
-        } else if (target > removed) {
-            t.link = t.link > 0 ? t.link - 1 : t.link + 1;
-        }
-    }
-}
-
 // Deletes multitap m; the selection stays on a multitap while any is left.
 void RemoveMultitap(int32_t m) {
     Str_Copy(editStatus, "Deleting multitap...", sizeof(editStatus));
-    RenumberTriggerLinks(m);
+    Edit_RenumberTriggerLinks(LNK_MTAP, m);
     int32_t count = MultitapCount();
     for (int32_t k = m; k < count - 1; k++) {
         mapMultitaps[k] = mapMultitaps[k + 1];

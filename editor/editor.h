@@ -330,6 +330,10 @@ void Edit_MultitapListPanel();
 void Edit_AddMultitap();
 void Edit_DeleteMultitap();
 void Edit_UnlinkMultitapTarget(int32_t multitap, int32_t slot, bool rebuild);
+// After the record of that class (LNK_TRIGGER, LNK_MTAP) at removed was
+// deleted: the triggers linked to it lose their link, links to later ones
+// follow them down one place, keeping their sign (the start state).
+void Edit_RenumberTriggerLinks(int32_t linkClass, int32_t removed);
 void Edit_LinkTriggerToMultitap(GuiItem button);
 void Edit_LinkTriggerToSelectedMultitap();
 // Before a save: entities of no known definition, multitaps without

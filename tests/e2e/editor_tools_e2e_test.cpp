@@ -37,19 +37,8 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     probe.Focus(window);
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-    // The first frames of a level take no keys: F6 is pressed until taken.
-    for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount("Starting Developer Mode...") < 1; attempt++) {
-        probe.TapKey(window, "F6");
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-        while (std::chrono::steady_clock::now() < deadline && LogLineCount("Starting Developer Mode...") < 1) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-    }
-    ASSERT_EQ(LogLineCount("Starting Developer Mode..."), 1) << ReadLog();
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && LogLineCount("\t- Loading level Tools") < 2) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Starting Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Tools", 2)) << ReadLog();
     settle();
     // The pointer into the lower left corner on the properties page, where
     // the view does not scroll; back in object mode to map (0, 64).
@@ -82,7 +71,7 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     ASSERT_TRUE(WaitForLogLine("\t- Writing level Tools")) << ReadLog();
     // The line comes before the file, which replaces the old one once whole.
     std::string saved = original;
-    deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (saved == original && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         saved = ReadTextFile(level);
