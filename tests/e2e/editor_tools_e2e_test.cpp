@@ -29,16 +29,10 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
                                  "ENTITY_SET player 200 0 0 0 0\nPLIXO_END\n";
     WriteTextFile(level, original);
     X11Probe probe;
-    // At this mouse speed one unit of motion moves the pointer one unit.
-    unsigned long window =
-        StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", "Tools"});
+    unsigned long window = StartInEditor(probe, "Tools");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    probe.Focus(window);
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-    ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Starting Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(WaitForLogCount("\t- Loading level Tools", 2)) << ReadLog();
     settle();
     // The pointer into the lower left corner on the properties page, where
     // the view does not scroll; back in object mode to map (0, 64).

@@ -247,23 +247,13 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
                                  "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n";
     WriteTextFile(level, original);
     X11Probe probe;
-    // At this mouse speed one unit of motion moves the editor's pointer one
-    // unit (half a unit while the button is held).
-    unsigned long window =
-        StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", "Edit"});
+    unsigned long window = StartInEditor(probe, "Edit");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    probe.Focus(window);
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-
-    // F6 in the game enters developer mode, which reloads the level; the
-    // first frames of a level take no keys, so it is pressed until taken.
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
-    ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edit", 2)) << ReadLog();
     settle();
     // The pointer into the lower left corner on the properties page, where
     // the view does not scroll, then to the lamp in the object mode.

@@ -136,6 +136,24 @@ protected:
         return LogLineCount(line) >= count;
     }
 
+    // Starts the program in developer mode on the level of that name (one
+    // unit of pointer motion moves the editor's pointer one unit, half a
+    // unit while the button is held) and enters the editor with F6, which
+    // loads the level again; the window, 0 when a step does not come.
+    unsigned long StartInEditor(X11Probe& probe, const std::string& level) {
+        unsigned long window =
+            StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", level});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        probe.Focus(window);
+        if (!TapUntilLogged(probe, window, "F6", "Starting Developer Mode...", 1) ||
+            !WaitForLogCount("\t- Loading level " + level, 2)) {
+            return 0;
+        }
+        return window;
+    }
+
     // Presses Control and X through the test hook until the program ends:
     // a focus change that the window system delivers late would release
     // the keys of an earlier press.
