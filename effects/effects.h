@@ -51,6 +51,13 @@ void FX_DrawBeams();
 void FX_DrawExplosions();
 // Ripples, swirl and acid distortion of the view's picture.
 void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
+// Its pieces: the overdose's pinch, one lens ring at phase 0..1, the four
+// (x, y, s, t) points of one ring spoke at a rotation-table index, and the
+// swirling smear turned by angle.
+void FX_DrawOverdoseDistortion(const Entity& viewEntity, int32_t view);
+void FX_DrawDistortionRing(float cx, float cy, float phase);
+void FX_DistortionSpoke(float cx, float cy, float* out, int32_t angle, float phase);
+void FX_DrawSwirl(float cx, float cy, float angle, int32_t segments);
 // The use prompt of a player (0 or 1) in a view, and the message boxes
 // over the view's player; false when none shows.
 void G_DrawUsePrompt(uint8_t player, int32_t view);

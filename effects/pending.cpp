@@ -6,6 +6,3 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
-// The distortion is not built yet: the frame calls it, and it draws
-// nothing.
-void FX_ScreenDistortion(const Entity&, int32_t, bool, bool, uint32_t) {}

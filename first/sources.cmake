@@ -2,7 +2,7 @@
 # these and the SHARED lists of the other folders.
 set(FIRST_SOURCES
     # Platform: the game thread and frame loop, configuration, graphics,
-    # scripts.
+    # scripts, progress and achievements, sound.
     first/platform/cfg/cfg_defaults.cpp
     first/platform/cfg/cfg_init.cpp
     first/platform/gl/gl_draw.cpp
@@ -15,13 +15,21 @@ set(FIRST_SOURCES
     first/platform/pending.cpp
     first/platform/script/script_dispatch.cpp
     first/platform/script/script_games.cpp
+    first/platform/challenge/challenge_progress.cpp
+    first/platform/snd/snd_init.cpp
+    first/platform/snd/snd_loops.cpp
+    first/platform/snd/snd_music.cpp
+    first/platform/snd/snd_play.cpp
+    first/platform/snd/snd_update.cpp
+    first/platform/snd/snd_voice.cpp
     first/platform/sys/sys_mainloop.cpp
     first/platform/sys/sys_thread.cpp
-    # Level and world: the level file and the trigger types.
+    # Level and world: the level file, the trigger types and save games.
     first/world/map_parse.cpp
     first/world/map_tables.cpp
     first/world/map_write.cpp
     first/world/pending.cpp
+    first/world/save_game.cpp
     first/world/trigger_records.cpp
     first/world/trigger_types.cpp
     # Entity records and tables.

@@ -37,6 +37,12 @@ void GUI_Notice(const char* text, uint8_t kind);
 void GUI_StartNotice();
 // Drops the head line and starts the next one.
 void GUI_PopNotice();
+#if PLIXO_GAME == 1
+// A new achievement of the first game: the variable set, the progress file
+// written and the notice shown; earns the collector's when it completes
+// the set. Nothing while achievements are off.
+void GUI_NotifyCheckpoint(const char* name, int32_t value);
+#endif
 
 // ---------------------------------------------------------------------------
 // GUI scripts

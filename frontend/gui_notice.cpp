@@ -21,13 +21,7 @@ void StartHead() {
         return;
     }
     uint8_t kind = guiNoticeKinds[0];
-    if (kind == 0) {
-        Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
-    } else if (kind == 1) {
-        Snd_PlaySample2D(SND_GUI_DATABASE);
-    } else {
-        Snd_PlaySample2D(SND_GUI_ACHIEVEMENT);
-    }
+    Snd_PlaySample2D(sndNoticeSamples[kind < SND_NOTICE_KINDS ? kind : SND_NOTICE_KINDS - 1]);
 }
 
 }  // namespace

@@ -28,6 +28,12 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/gui_pictures.cpp
     frontend/gui_start.cpp
     frontend/gui_text.cpp
-    # The sequel's placeholders.
-    frontend/pending.cpp
+    # Sequences: script lines, loading, the run time and the drawing.
+    frontend/seq_draw.cpp
+    frontend/seq_load.cpp
+    frontend/seq_parse.cpp
+    frontend/seq_ramps.cpp
+    frontend/seq_score.cpp
+    frontend/seq_tables.cpp
+    frontend/seq_update.cpp
 )

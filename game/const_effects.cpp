@@ -178,24 +178,24 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     }
 }
 
-Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
+void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
     if (!(seqActive || G_InViewWindow(e.x, e.y)) || !G_EntityCanAct(e)) {
-        return e;
+        return;
     }
     const EntityDef& d = G_DefOf(e);
     uint32_t now = G_EntityClock(e);
     if (HiddenByParent(e, d)) {
-        return e;
+        return;
     }
     if (d.values[DV_AI_HIDE_MOVE] != 0 && d.hideMode >= 1 && e.timers[TIMER_HIDE_MOVE] > now) {
-        return e;
+        return;
     }
     if (d.thinkKind == AI_USER && e.teleportInPending) {
         e.teleportInPending = 0;
         FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 2.0f);
         Vec2 at = {e.x, e.y};
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
-        return e;
+        return;
     }
     bool hurt = gameClocks[0] < e.timers[TIMER_HIT] || gameClocks[1] < e.timers[TIMER_WOBBLE];
     bool quiet = G_EntityCondition(e, e);
@@ -258,5 +258,9 @@ Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
         Sparks(&e, d, hurt, now);
         BlinkAndBreath(&e, d, now);
     }
+}
+
+Entity G_UpdateEntityEffects(Entity e, bool asAttachment) {
+    G_UpdateEntityEffectsInPlace(e, asAttachment);
     return e;
 }

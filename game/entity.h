@@ -719,10 +719,15 @@ void G_ClearEntityDef(int32_t index);
 // "Unknown entity" when none has it.
 int32_t G_EntityIndex(const char* name);
 // Whether d names a definition read so far.
-bool G_ValidDef(int32_t d);
+inline bool G_ValidDef(int32_t d) {
+    return d >= 0 && d < numEntityDefs;
+}
 // The definition of an entity; the reserved "undefined" one (0) when its
-// index names none read so far.
-const EntityDef& G_DefOf(const Entity& e);
+// index names none read so far. The tick and the shot trace ask for it
+// many times an entity, so both are inline.
+inline const EntityDef& G_DefOf(const Entity& e) {
+    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
+}
 // Whether a sound slot of a definition holds a sample: an index of 0 or
 // more, or a dynamic sample, which the level loads. The sound calls still
 // play nothing for static index 0 (the menu click) or a dynamic sample the
@@ -977,6 +982,10 @@ void G_ActivateEntity(int32_t index);
 // asAttachment for a temporary attachment instance, drawn but no entity of
 // the world.
 Entity G_UpdateEntityEffects(Entity e, bool asAttachment);
+// The same on a record in place, for the tick's walk over the table: a
+// record is 1.6 KB, most entities are out of view, and the effects delete
+// nothing.
+void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment);
 
 // Definitions whose on-demand sprites and samples the level needs, and
 // those the current walk visited; -1 empty.

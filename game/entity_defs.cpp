@@ -98,14 +98,6 @@ void G_ResetDefinitions() {
     numFodderLists = 0;
 }
 
-bool G_ValidDef(int32_t d) {
-    return d >= 0 && d < numEntityDefs;
-}
-
-const EntityDef& G_DefOf(const Entity& e) {
-    return entityDefs[G_ValidDef(e.def) ? e.def : 0];
-}
-
 bool G_DefHasSound(const EntityDef& d, int32_t slot) {
     return slot >= 0 && slot < ENTITY_SOUND_SLOTS && (d.sampleIndexes[slot] >= 0 || d.sampleDynamic[slot]);
 }

@@ -143,8 +143,16 @@ void TraceOnce(const Entity& s, int32_t si, Vec2* origin, float a, float range, 
                 }
             }
         }
+        // Only an entity in a view window can be hit (the ray tests skip
+        // the others), and that test reads its position alone: most of a
+        // full table is passed over without the rest of its record read.
+        ViewWindows views;
+        G_TakeViewWindows(&views);
         for (int32_t j = 0; j < numEntities; j++) {
             const Entity& t = entities[j];
+            if (!G_InViewWindows(views, t.x, t.y)) {
+                continue;
+            }
             const EntityDef& td = G_DefOf(t);
             if ((td.flags[DF_INVISIBLE] && t.hidden) || t.lastShotId == id || t.dying || t.health < 0) {
                 continue;

@@ -470,7 +470,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
             e.hidden = dark < themeDarkness ? 1 : 0;
         }
     }
-    entities[i] = G_UpdateEntityEffects(entities[i], false);
+    G_UpdateEntityEffectsInPlace(entities[i], false);
     ReloadSound(i);
     if (Def(i).thinkKind == AI_CONSTANT) {
         G_AttachToParent(i);

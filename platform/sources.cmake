@@ -36,6 +36,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/snd/snd_names.cpp
     platform/snd/snd_streams.cpp
     platform/snd/snd_system.cpp
+    platform/snd/snd_voiceover.cpp
     platform/sys/sys_events.cpp
     platform/sys/sys_frame.cpp
     platform/sys/sys_log.cpp
@@ -46,7 +47,6 @@ set(PLATFORM_SHARED_SOURCES
     platform/text/text_glyphs.cpp
     platform/text/text_strings.cpp
     platform/util/util_math.cpp
-    platform/util/util_view.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -62,6 +62,7 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/input/input_mouse.cpp
     platform/script/script_dispatch.cpp
     platform/script/script_games.cpp
+    platform/snd/snd_dynamic.cpp
     platform/snd/snd_init.cpp
     platform/snd/snd_loops.cpp
     platform/snd/snd_music.cpp
@@ -71,6 +72,7 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/sys/sys_mainloop.cpp
     platform/sys/sys_thread.cpp
     platform/util/util_entity.cpp
+    platform/util/util_view.cpp
     # The sequel's graphics set-up, image loading, texture table, sprites,
     # scissor, presentation and level polygons, and its placeholders.
     platform/gl/gl_font_load.cpp

@@ -1393,7 +1393,8 @@ int main(int argc, char** argv) {
               WriteWorldSprites(root) && WriteTerminalPictures(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
-              WriteCoopPictures(root) && WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root);
+              WriteCoopPictures(root) && WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root) &&
+              WriteSequencePictures(root);
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
     ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteFirstPictures(first) &&

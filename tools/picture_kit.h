@@ -66,3 +66,6 @@ bool WriteFirstPictures(const std::string& root);
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.
 bool WriteEastEndPictures(const std::string& root);
+
+// The sequences' pictures below art/layers/.
+bool WriteSequencePictures(const std::string& root);

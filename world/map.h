@@ -389,6 +389,11 @@ struct MapLayer {
     int32_t mode;  // 1 fills the screen height, 3 not a strip, 4 additive
 };
 
+// A sequence picture keeps its x in the parallax field (its y, from the top
+// of the screen, is the offset).
+inline int32_t& Map_PictureX(MapLayer& layer) { return layer.parallax; }
+inline int32_t Map_PictureX(const MapLayer& layer) { return layer.parallax; }
+
 // The visibility lists of one 200-unit column of the world: indexes into
 // the tables, each list with its count.
 #define VIS_MAX_FRONT_POLYGONS 256

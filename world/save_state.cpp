@@ -13,9 +13,13 @@ int32_t playerCoopDevices[ENTITY_MAX_PLAYERS] = {-1, 0};
 
 namespace {
 
-// The stats a save carries: health, lives, the six power-ups, akimbo,
-// grenades, the weapon slot and the ammunition.
-void CopyStats(Entity* to, const Entity& from) {
+bool ValidCheckpoint(int32_t slot) {
+    return slot >= 0 && slot < SAVE_CHECKPOINTS;
+}
+
+}  // namespace
+
+void Save_CopyStats(Entity* to, const Entity& from) {
     to->health = from.health;
     to->lives = from.lives;
     to->overdose = from.overdose;
@@ -31,12 +35,6 @@ void CopyStats(Entity* to, const Entity& from) {
         to->ammo[slot] = from.ammo[slot];
     }
 }
-
-bool ValidCheckpoint(int32_t slot) {
-    return slot >= 0 && slot < SAVE_CHECKPOINTS;
-}
-
-}  // namespace
 
 SaveState Save_Snapshot(bool useNextLevel) {
     SaveState state;
@@ -114,7 +112,7 @@ void Save_Apply(const SaveState& state) {
         playerCoopDevices[p] = state.devices[p];
     }
     for (int32_t p = 0; p < numPlayers; p++) {
-        CopyStats(&players[p], state.players[p]);
+        Save_CopyStats(&players[p], state.players[p]);
         playerStates[p].droneCount = state.followers[p];
     }
 }

@@ -12,6 +12,7 @@
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
@@ -22,9 +23,13 @@ WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
 char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
 char weaponTwinName[WEAPON_NAME_LENGTH];
 uint8_t gameLevelStartPending = 1;
+// State of the game start and the tick that the sound, progress and save
+// code read.
+int32_t gameScore = 0;
+uint32_t gameFocusEndTime = 0;
 
-// Game start: the definitions reset, the game scripts read, the game's
-// graphics loaded and the trigger types built; no effects or samples yet.
+// Game start: the definitions reset, the game scripts read, the samples and
+// the game's graphics loaded and the trigger types built; no effects yet.
 void G_Init() {
     Sys_Printf("Initializing the game...");
     Sys_Printf("\t- Reseting all variables");
@@ -49,6 +54,7 @@ void G_Init() {
     GL_PrintTextureStats();
     Sys_Printf("\t\t\t- %d user interface strings", numGuiStrings);
     GUI_DrawLoading(0, 4, 6);
+    Snd_LoadSamples();
     memset(gameClocks, 0, sizeof(gameClocks));
     GUI_DrawLoading(0, 5, 6);
     GUI_DrawLoading(0, 6, 6);

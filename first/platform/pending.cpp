@@ -11,11 +11,6 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
-// Progress file and achievements: nothing is kept yet.
-void Cfg_LoadProgress() {}
-void Cfg_Progress() {}
-void Challenge_SetFromCvar(const char*, int32_t) {}
-
 // Input: the keyboard and the raw mouse through the shared layer; no
 // bindings or gamepad controls of the first game yet.
 bool Input_Init() {
@@ -45,39 +40,3 @@ void G_ConsumeControls() {
 
 // The notification pop-up comes with the HUD.
 void GL_DrawNotification() {}
-
-// Sound: the sound system and its groups, without the first game's samples,
-// music or loops yet.
-SoundLoop sndLoops[SND_MAX_LOOPS];
-int32_t numSndLoops = 0;
-Voiceover sndVoiceovers[SND_MAX_VOICEOVERS];
-int32_t numSndVoiceovers = 0;
-int32_t sndLastVoiceover = -1;
-
-void Snd_Init() {
-    sndDisabled = Cfg_GetInt("nosound") != 0 ? 1 : 0;
-    if (!Snd_Initialize()) {
-        sndDisabled = 1;
-    }
-}
-void Snd_Update() {
-    if (!sndDisabled) {
-        OS_SoundUpdate();
-    }
-}
-void Snd_StopAll(bool) {}
-void Snd_StopReinforcements() {}
-void Snd_PlaySample2D(int32_t) {}
-void Snd_ParseSoundLoop(const char*) {}
-void Snd_LoopName(char* buffer, size_t size, int32_t) {
-    snprintf(buffer, size, "NULL");
-}
-// The block is read to its end, so that its lines reach no other parser.
-void Snd_ParseVoice(const char*, FILE* file, const char*) {
-    char line[SCRIPT_LINE_SIZE];
-    while (Script_ReadLine(file, line)) {
-        if (strncmp(line, "VOICEOVER_END", 13) == 0) {
-            return;
-        }
-    }
-}

@@ -135,7 +135,12 @@ void WriteLayers(FILE* file) {
 void WriteGeometry(FILE* file) {
     int32_t linedefs = levelKept && keptLinedefs < numMapLinedefs ? keptLinedefs : numMapLinedefs;
     for (int32_t i = 0; i < linedefs && i < MAP_MAX_LINEDEFS; i++) {
-        const Linedef& l = mapLinedefs[i];
+        const Linedef& read = mapLinedefs[i];
+        // Ends that truncate to one x make a vertical line, which the reader
+        // orders by y: write them in that order, so the next save matches.
+        Linedef l;
+        Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
+                        (float)G_FloatToInt(read.y2), false);
         fprintf(file, "LINEDEF %d %d %d %d %d\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
                 G_FloatToInt(l.y2), mapLinedefKinds[i]);
     }

@@ -5,19 +5,31 @@
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "render/render.h"
 #include "world/map.h"
 #include "world/save.h"
 #include "world/theme.h"
 
-// Save games: a SAVE line restores nothing yet.
-void Save_ParseSave(const char*) {}
+// The view window of the one camera, which the sound code asks before it
+// places a sound; it belongs with the visibility blocks.
+bool G_InViewWindow(float x, float y) {
+    if (seqActive) {
+        return true;
+    }
+    const float reach = 666.6666f;
+    float cx = (float)cameraX;
+    float cy = (float)cameraY;
+    return cx - reach < x && x < cx + reach && cy - reach < y && y < cy + reach;
+}
 
 // Themes: only their names are known, so that levels can name them; the
 // colours, weather and sounds come with the themes themselves.
@@ -49,12 +61,20 @@ void G_SetTheme(int32_t, bool) {}
 void G_UpdateThemeColors() {}
 void G_UpdateDrugTrip() {}
 
-// The map clear: the tables emptied and, when asked, the level's variables
-// back to a new level's.
+// The map clear: the tables emptied, the level's sounds stopped and, when
+// asked, the level's variables back to a new level's.
 void Map_Clear(bool resetLevelVars, bool forSequence, bool) {
     Sys_Printf("\t\t- Clearing map data");
     Map_EmptyLevelTables();
     numEntities = 0;
+    sndThemeVolume = 1.0f;
+    sndLastVoiceover = -1;
+    sndPauseSong = 0;
+    sndNoLoop = 0;
+    Snd_StopAllLoops();
+    if (!forSequence && !editActive) {
+        Snd_StopAll(false);
+    }
     if (resetLevelVars) {
         Cfg_Set("map_title", 0, "Untitled");
         Cfg_Set("map_scheme", 0, "NULL");
@@ -73,15 +93,16 @@ void Map_BuildMapData(int32_t) {
     Map_MarkLevelRecords();
 }
 
-// The level load: the file read and its values taken; no graphics, music
-// or player statistics yet.
-bool Map_Load(const char* name, bool, bool, bool) {
+// The level load: the file read, its values taken and its music started;
+// no graphics or player statistics yet.
+bool Map_Load(const char* name, bool, bool, bool recordStart) {
     Cfg_Progress();
     Sys_Printf("\t- Loading level %s", name);
     char path[512];
     snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), name);
     Str_Copy(mapName, name, sizeof(mapName));
     Map_Clear(false, false, false);
+    Snd_LoadAmbience("off", false);
     Sys_Printf("\t\t- Loading level script");
     if (!Script_Load(path, SCRIPT_LEVEL)) {
         Sys_Warning("Invalid level script", path, "Map_Load", "");
@@ -100,6 +121,12 @@ bool Map_Load(const char* name, bool, bool, bool) {
     Str_Copy(mapTitle, Cfg_GetString("map_title"), sizeof(mapTitle));
     GL_TextToGlyphs(mapTitle);
     mapTitled = strcmp(Cfg_GetString("map_title"), "Untitled") != 0 ? 1 : 0;
+    if (!editActive) {
+        Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
+    }
+    if (recordStart) {
+        Save_RecordLevelStart();
+    }
     gameClocks[0] = 0;
     sysSkipDraw = 1;
     gameLevelStartPending = 1;

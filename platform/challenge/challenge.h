@@ -3,6 +3,11 @@
 
 #include <cstdint>
 
+#if PLIXO_GAME == 1
+// The first game's achievements and progress file.
+#include "first/platform/challenge/challenge.h"
+#else
+
 #define CHALLENGE_COUNT 48
 #define CHALLENGE_TEXT_LENGTH 128
 #define CHALLENGE_RECENT 5
@@ -114,3 +119,4 @@ void Cfg_Progress();
 // Reads it at start-up (writes a fresh one when missing).
 void Cfg_LoadProgress();
 
+#endif  // PLIXO_GAME

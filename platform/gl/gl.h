@@ -472,6 +472,13 @@ void CPLIXO_CreateFrameBuffer(int32_t slot, int32_t width, int32_t height, uint3
 void CPLIXO_BlurPass(float radius);
 void CPLIXO_DeleteShaders();
 void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha);
+// Clears the window beside the picture unless the backdrop, faded in and
+// opaque, covers it.
+void CPLIXO_ClearBars(bool opaqueBackdrop);
+// The blurred backdrop of side modes 1-3 in the bars beside the picture and
+// the red band of hurt players (how red, 0 to 1) at its edges, drawn in one
+// pass where the drawing allows.
+void CPLIXO_DrawBarsAndHurtBands(float sScale, float tScale, float alpha, float red);
 // The presentation's program switches (nothing without shaders or for a
 // program that did not link) and the buffer texture's coordinate extent
 // of the 800 x 600 picture.

@@ -5,6 +5,7 @@
 #include <GL/gl.h>
 #include <GL/glext.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -42,6 +43,11 @@ const char* const kShaderNames[POST_SHADERS] = {"blur", "recolor", "upscale", "u
 // 800 pixels that were shrunk into 512, the vertical one steps a texel.
 const float kBlurStepAcross = 0.0016296387f;
 const float kBlurStepDown = 0.001953125f;
+// Only the texels around what the side bars show are blurred. The room
+// left for the blur's reach allows for up to this many taps each side of a
+// texel, twice what blur.frag takes, so a richer blur still fits.
+const float kBlurTapRoom = 16.0f;
+const float kBackdropRadius = 2.0f;
 
 struct ShaderProcs {
     PFNGLATTACHSHADERPROC attachShader;
@@ -133,6 +139,352 @@ void DeleteFrameBuffers() {
         }
         postFrameBuffers[i] = 0;
     }
+}
+
+// Where the presentation puts things in a window of that size: the picture
+// between the side bars, and the blurred backdrop, a 4:3 quad 2.4 times the
+// window's height around its centre, of which only the bars are ever seen.
+struct PostLayout {
+    float width;
+    float height;
+    float side;
+    float backdrop[4];  // left, bottom, right, top
+};
+
+PostLayout Layout() {
+    PostLayout layout;
+    layout.width = (float)vidWidth;
+    layout.height = (float)vidHeight;
+    layout.side = (layout.width - layout.height * 4.0f / 3.0f) * 0.5f;
+    float halfHeight = 1.2f * layout.height;
+    float halfWidth = halfHeight * 4.0f / 3.0f;
+    layout.backdrop[0] = layout.width * 0.5f - halfWidth;
+    layout.backdrop[1] = layout.height * 0.5f - halfHeight;
+    layout.backdrop[2] = layout.width * 0.5f + halfWidth;
+    layout.backdrop[3] = layout.height * 0.5f + halfHeight;
+    return layout;
+}
+
+// A part of the backdrop in the window and the texture coordinates (as
+// fractions of the backdrop quad) it shows.
+struct BackdropPart {
+    float x0, y0, x1, y1;
+    float s0, t0, s1, t1;
+};
+
+// The parts of the backdrop that are seen: the two side bars, reaching a
+// pixel under the picture so that no seam is left at a fractional edge.
+// The picture covers the rest. Returns how many there are (0 to 2).
+int32_t BackdropParts(const PostLayout& layout, BackdropPart parts[2]) {
+    if (layout.side <= 0.0f) {
+        return 0;
+    }
+    const float* quad = layout.backdrop;
+    const float spans[2][2] = {{0.0f, layout.side + 1.0f},
+                               {layout.width - layout.side - 1.0f, layout.width}};
+    float y0 = quad[1] > 0.0f ? quad[1] : 0.0f;
+    float y1 = quad[3] < layout.height ? quad[3] : layout.height;
+    int32_t count = 0;
+    for (int32_t i = 0; i < 2; i++) {
+        float x0 = spans[i][0] > quad[0] ? spans[i][0] : quad[0];
+        float x1 = spans[i][1] < quad[2] ? spans[i][1] : quad[2];
+        if (x1 <= x0 || y1 <= y0) {
+            continue;
+        }
+        BackdropPart& part = parts[count++];
+        part.x0 = x0;
+        part.x1 = x1;
+        part.y0 = y0;
+        part.y1 = y1;
+        part.s0 = (x0 - quad[0]) / (quad[2] - quad[0]);
+        part.s1 = (x1 - quad[0]) / (quad[2] - quad[0]);
+        part.t0 = (y0 - quad[1]) / (quad[3] - quad[1]);
+        part.t1 = (y1 - quad[1]) / (quad[3] - quad[1]);
+    }
+    return count;
+}
+
+// A box of texels of the blur targets: left, bottom, width, height.
+struct TexelBox {
+    int32_t box[4];
+};
+
+TexelBox PartTexels(const BackdropPart& part, float growAcross, float growDown) {
+    const float size = (float)POST_BLUR_SIZE;
+    int32_t left = G_ClampInt((int32_t)floorf(part.s0 * size - growAcross), 0, POST_BLUR_SIZE);
+    int32_t right = G_ClampInt((int32_t)ceilf(part.s1 * size + growAcross), 0, POST_BLUR_SIZE);
+    int32_t bottom = G_ClampInt((int32_t)floorf(part.t0 * size - growDown), 0, POST_BLUR_SIZE);
+    int32_t top = G_ClampInt((int32_t)ceilf(part.t1 * size + growDown), 0, POST_BLUR_SIZE);
+    TexelBox texels = {{left, bottom, right - left, top - bottom}};
+    return texels;
+}
+
+// The texels each blur pass writes, so that the last one holds every
+// texel the parts sample (and the bilinear neighbours) fully blurred:
+// the down pass reads the across pass's texels within its reach above and
+// below, the across pass the shrunk picture's within its reach beside.
+void BlurBoxes(const BackdropPart* parts, int32_t count, float radius, TexelBox boxes[3][2]) {
+    const float size = (float)POST_BLUR_SIZE;
+    float reachAcross = kBlurTapRoom * kBlurStepAcross * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
+    float reachDown = kBlurTapRoom * kBlurStepDown * (radius > 0.0f ? radius : 0.0f) * size + 1.0f;
+    for (int32_t i = 0; i < count; i++) {
+        boxes[2][i] = PartTexels(parts[i], 2.0f, 2.0f);
+        boxes[1][i] = PartTexels(parts[i], 3.0f, 3.0f + reachDown);
+        boxes[0][i] = PartTexels(parts[i], 4.0f + reachAcross, 4.0f + reachDown);
+    }
+}
+
+// The blur's three passes, each drawn only into its boxes (all of the
+// target when there are none).
+void BlurInto(float radius, const TexelBox boxes[3][2], int32_t count) {
+    if (!glHasFramebuffers || !shadersReady) {
+        return;
+    }
+    GLint values = -1;
+    if (programLinked[POST_BLUR]) {
+        values = glsl.getUniformLocation(postPrograms[POST_BLUR], "useValues");
+    }
+    float sMax, tMax;
+    PictureScale(&sMax, &tMax);
+
+    // The passes draw 1:1 into the 512 x 512 targets, whatever the window.
+    GLint viewport[4];
+    glGetIntegerv(GL_VIEWPORT, viewport);
+    glMatrixMode(GL_PROJECTION);
+    glPushMatrix();
+    glLoadIdentity();
+    glOrtho(0.0, POST_BLUR_SIZE, 0.0, POST_BLUR_SIZE, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glPushMatrix();
+    glLoadIdentity();
+    glViewport(0, 0, POST_BLUR_SIZE, POST_BLUR_SIZE);
+    if (count > 0) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    const float size = (float)POST_BLUR_SIZE;
+    auto drawPass = [&](int32_t pass, float s1, float t1) {
+        for (int32_t i = 0; i < (count > 0 ? count : 1); i++) {
+            if (count > 0) {
+                const int32_t* box = boxes[pass][i].box;
+                glScissor(box[0], box[1], box[2], box[3]);
+            }
+            GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, s1, t1);
+        }
+    };
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    drawPass(0, sMax, tMax);
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[1]);
+    GL_SetTextureTarget(1);
+    glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+    UseProgram(POST_BLUR);
+    if (programLinked[POST_BLUR]) {
+        glsl.uniform3f(values, 0.0f, kBlurStepAcross, radius);
+    }
+    drawPass(1, 1.0f, 1.0f);
+
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
+    glBindTexture(GL_TEXTURE_2D, postFrameTextures[1]);
+    if (programLinked[POST_BLUR]) {
+        glsl.uniform3f(values, 1.0f, kBlurStepDown, radius);
+    }
+    drawPass(2, 1.0f, 1.0f);
+
+    NoProgram();
+    if (count > 0) {
+        glDisable(GL_SCISSOR_TEST);
+    }
+    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
+    glMatrixMode(GL_PROJECTION);
+    glPopMatrix();
+    glMatrixMode(GL_MODELVIEW);
+    glPopMatrix();
+}
+
+// The window is cleared only where the presentation leaves something
+// uncovered: the picture is opaque, and so is a faded-in backdrop that
+// reaches both edges of the window. (A whole clear costs less than
+// clearing the two bars alone.)
+void ClearUnlessCovered(const PostLayout& layout, bool opaqueBackdrop) {
+    if (layout.side <= 0.0f) {
+        return;
+    }
+    if (opaqueBackdrop && layout.backdrop[0] <= 0.0f && layout.backdrop[2] >= layout.width) {
+        return;
+    }
+    glClear(GL_COLOR_BUFFER_BIT);
+}
+
+// The hurt band beside an edge of the picture: its alpha rises from 0 at
+// xClear to 1 at xFull.
+struct BandRamp {
+    float xClear;
+    float xFull;
+};
+
+float RampAlpha(const BandRamp& ramp, float x) {
+    return G_ClampFloat((x - ramp.xClear) / (ramp.xFull - ramp.xClear), 0.0f, 1.0f);
+}
+
+// A part of the backdrop with the hurt band laid over it in the same
+// pass: the texture fades into the band's colour by the band's alpha,
+// which is what drawing the band over it does. The part is cut where the
+// band starts to rise, so that its alpha is straight along each piece.
+void DrawBandedPart(const BackdropPart& part, const BandRamp& ramp, float red, float sScale, float tScale) {
+    float cut = G_ClampFloat(ramp.xClear, part.x0, part.x1);
+    const float pieces[2][2] = {{part.x0, cut}, {cut, part.x1}};
+    for (int32_t i = 0; i < 2; i++) {
+        float x0 = pieces[i][0];
+        float x1 = pieces[i][1];
+        if (x1 <= x0) {
+            continue;
+        }
+        float across = (part.s1 - part.s0) / (part.x1 - part.x0);
+        float s0 = (part.s0 + (x0 - part.x0) * across) * sScale;
+        float s1 = (part.s0 + (x1 - part.x0) * across) * sScale;
+        float t0 = part.t0 * tScale;
+        float t1 = part.t1 * tScale;
+        // The texture's share is the primary colour's alpha: 1 - the band's.
+        float keep0 = 1.0f - RampAlpha(ramp, x0);
+        float keep1 = 1.0f - RampAlpha(ramp, x1);
+        glBegin(GL_TRIANGLE_STRIP);
+        glColor4f(red, 0.0f, 0.0f, keep0);
+        glTexCoord2f(s0, t0);
+        glVertex2f(x0, part.y0);
+        glTexCoord2f(s0, t1);
+        glVertex2f(x0, part.y1);
+        glColor4f(red, 0.0f, 0.0f, keep1);
+        glTexCoord2f(s1, t0);
+        glVertex2f(x1, part.y0);
+        glTexCoord2f(s1, t1);
+        glVertex2f(x1, part.y1);
+        glEnd();
+    }
+}
+
+// The texture faded into the primary colour: the combiner's interpolation
+// Arg0 x Arg2 + Arg1 x (1 - Arg2) of the texture and the colour by the
+// colour's alpha. Off is the usual texture times colour.
+void UseBandCombiner(bool on) {
+    if (!on) {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
+        return;
+    }
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_COMBINE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_RGB, GL_INTERPOLATE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_RGB, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE1_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND1_RGB, GL_SRC_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE2_RGB, GL_PRIMARY_COLOR);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND2_RGB, GL_SRC_ALPHA);
+    glTexEnvi(GL_TEXTURE_ENV, GL_COMBINE_ALPHA, GL_REPLACE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_SOURCE0_ALPHA, GL_TEXTURE);
+    glTexEnvi(GL_TEXTURE_ENV, GL_OPERAND0_ALPHA, GL_SRC_ALPHA);
+}
+
+// The hurt band beside the picture: its width and how red it is.
+struct HurtBand {
+    float width;
+    float red;
+};
+
+// The ramps of the hurt band at both edges of the picture.
+void BandRamps(const PostLayout& layout, float width, BandRamp ramps[2]) {
+    ramps[0] = {layout.side - width, layout.side + 1.0f};
+    ramps[1] = {layout.width - layout.side + width, layout.width - layout.side - 1.0f};
+}
+
+// The hurt band beside each edge of the picture: from the picture's edge,
+// where it is opaque, out to the band's width, where it is gone. Only the
+// parts beside the picture are drawn; the picture covers the rest.
+void DrawHurtBands(const PostLayout& layout, const HurtBand& band) {
+    if (layout.side <= 0.0f) {
+        return;
+    }
+    BandRamp ramps[2];
+    BandRamps(layout, band.width, ramps);
+    GL_SetTextureTarget(0);
+    for (const BandRamp& ramp : ramps) {
+        // Each strip runs left to right, as one strip across the window would.
+        const float xs[2] = {fminf(ramp.xClear, ramp.xFull), fmaxf(ramp.xClear, ramp.xFull)};
+        glBegin(GL_TRIANGLE_STRIP);
+        for (float x : xs) {
+            glColor4f(band.red, 0.0f, 0.0f, RampAlpha(ramp, x));
+            glVertex2f(x, layout.height);
+            glVertex2f(x, 0.0f);
+        }
+        glEnd();
+    }
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
+
+// The blurred backdrop in the bars; with a hurt band (not null) the band
+// goes over it in the same pass when it can, and true says it did.
+bool DrawBackdrop(float sScale, float tScale, float alpha, const HurtBand* band) {
+    PostLayout layout = Layout();
+    BackdropPart parts[2];
+    int32_t count = BackdropParts(layout, parts);
+    if (count == 0) {
+        return false;
+    }
+    float colour[3] = {1.0f, 1.0f, 1.0f};
+    if (vidFrames == 3) {
+        for (int i = 0; i < 3; i++) {
+            colour[i] = G_ClampFloat(cfgGuiColor[i], 0.0f, 1.0f);
+        }
+    }
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, postBufferTexture);
+    uint32_t sampled = glBufferTarget;
+    if (glHasShaders && glHasFramebuffers) {
+        TexelBox boxes[3][2];
+        BlurBoxes(parts, count, kBackdropRadius, boxes);
+        BlurInto(kBackdropRadius, boxes, count);
+        GL_SetTextureTarget(1);
+        glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+        sampled = GL_TEXTURE_2D;
+        sScale = 1.0f;
+        tScale = 1.0f;
+    }
+    // Unblurred frames come straight from the buffer texture, which may be
+    // a rectangle texture: a 2D sampler would read another texture.
+    if (vidFrames == 2 || vidFrames == 3) {
+        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
+    }
+    // Faded in, the backdrop covers the bars: nothing to blend with.
+    if (alpha >= 1.0f) {
+        glDisable(GL_BLEND);
+    }
+    // The untinted, faded-in backdrop takes the band along: a pass fewer
+    // over the bars. (Combiners came with OpenGL 1.3, well before shaders.)
+    bool banded = band && vidFrames == 1 && alpha >= 1.0f && glHasShaders;
+    if (banded) {
+        BandRamp ramps[2];
+        BandRamps(layout, band->width, ramps);
+        UseBandCombiner(true);
+        for (int32_t i = 0; i < count; i++) {
+            // A part lies left of the middle or right of it.
+            const BandRamp& ramp = parts[i].x1 <= layout.width * 0.5f ? ramps[0] : ramps[1];
+            DrawBandedPart(parts[i], ramp, band->red, sScale, tScale);
+        }
+        UseBandCombiner(false);
+    } else {
+        glColor4f(colour[0], colour[1], colour[2], alpha);
+        for (int32_t i = 0; i < count; i++) {
+            const BackdropPart& part = parts[i];
+            GL_DrawTexturedQuad(part.x0, part.y0, part.x1, part.y1, part.s0 * sScale, part.t0 * tScale,
+                                part.s1 * sScale, part.t1 * tScale);
+        }
+    }
+    glEnable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    NoProgram();
+    return banded;
 }
 
 }  // namespace
@@ -417,91 +769,28 @@ void CPLIXO_Close() {
 }
 
 void CPLIXO_BlurPass(float radius) {
-    if (!glHasFramebuffers || !shadersReady) {
-        return;
-    }
-    GLint values = -1;
-    if (programLinked[POST_BLUR]) {
-        values = glsl.getUniformLocation(postPrograms[POST_BLUR], "useValues");
-    }
-    float sMax, tMax;
-    PictureScale(&sMax, &tMax);
-
-    // The passes draw 1:1 into the 512 x 512 targets, whatever the window.
-    GLint viewport[4];
-    glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glLoadIdentity();
-    glOrtho(0.0, POST_BLUR_SIZE, 0.0, POST_BLUR_SIZE, -1.0, 1.0);
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    glLoadIdentity();
-    glViewport(0, 0, POST_BLUR_SIZE, POST_BLUR_SIZE);
-    const float size = (float)POST_BLUR_SIZE;
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, sMax, tMax);
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[1]);
-    GL_SetTextureTarget(1);
-    glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
-    UseProgram(POST_BLUR);
-    if (programLinked[POST_BLUR]) {
-        glsl.uniform3f(values, 0.0f, kBlurStepAcross, radius);
-    }
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
-
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, postFrameBuffers[0]);
-    glBindTexture(GL_TEXTURE_2D, postFrameTextures[1]);
-    if (programLinked[POST_BLUR]) {
-        glsl.uniform3f(values, 1.0f, kBlurStepDown, radius);
-    }
-    GL_DrawTexturedQuad(0.0f, 0.0f, size, size, 0.0f, 0.0f, 1.0f, 1.0f);
-
-    NoProgram();
-    fbo.bindFramebuffer(GL_FRAMEBUFFER, 0);
-    glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    TexelBox whole[3][2] = {};
+    BlurInto(radius, whole, 0);
 }
 
 void CPLIXO_DrawBlurredBackdrop(float sScale, float tScale, float alpha) {
-    float width = (float)vidWidth;
-    float height = (float)vidHeight;
-    float colour[3] = {1.0f, 1.0f, 1.0f};
-    if (vidFrames == 3) {
-        for (int i = 0; i < 3; i++) {
-            colour[i] = G_ClampFloat(cfgGuiColor[i], 0.0f, 1.0f);
-        }
+    DrawBackdrop(sScale, tScale, alpha, nullptr);
+}
+
+void CPLIXO_ClearBars(bool opaqueBackdrop) {
+    ClearUnlessCovered(Layout(), opaqueBackdrop);
+}
+
+void CPLIXO_DrawBarsAndHurtBands(float sScale, float tScale, float alpha, float red) {
+    PostLayout layout = Layout();
+    HurtBand band = {128.0f * layout.height / 600.0f, red};
+    bool banded = false;
+    if (vidFrames >= 1 && vidFrames <= 3) {
+        banded = DrawBackdrop(sScale, tScale, alpha, &band);
     }
-    GL_SetTextureTarget(2);
-    glBindTexture(glBufferTarget, postBufferTexture);
-    uint32_t sampled = glBufferTarget;
-    if (glHasShaders && glHasFramebuffers) {
-        CPLIXO_BlurPass(2.0f);
-        GL_SetTextureTarget(1);
-        glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
-        sampled = GL_TEXTURE_2D;
-        sScale = 1.0f;
-        tScale = 1.0f;
+    if (vidFrames != 4 && !banded) {
+        DrawHurtBands(layout, band);
     }
-    // Unblurred frames come straight from the buffer texture, which may be
-    // a rectangle texture: a 2D sampler would read another texture.
-    if (vidFrames == 2 || vidFrames == 3) {
-        UseProgram(sampled == GL_TEXTURE_2D ? POST_RECOLOR : POST_RECOLOR_RECT);
-    }
-    float halfHeight = 1.2f * height;
-    float halfWidth = halfHeight * 4.0f / 3.0f;
-    glColor4f(colour[0], colour[1], colour[2], alpha);
-    GL_DrawTexturedQuad(width * 0.5f - halfWidth, height * 0.5f - halfHeight,
-                        width * 0.5f + halfWidth, height * 0.5f + halfHeight, 0.0f, 0.0f, sScale,
-                        tScale);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    NoProgram();
 }
 
 // The presentation of each program draws through these.

@@ -40,7 +40,6 @@ void CPLIXO_PresentFrame() {
     float width = (float)vidWidth;
     float height = (float)vidHeight;
     float side = (width - height * 4.0f / 3.0f) * 0.5f;
-    float k = height / 600.0f;
 
     float alpha = G_TimeFadeIn(postSplashEnd, sysRealClock, 300, 500);
     float sMax, tMax;
@@ -63,15 +62,23 @@ void CPLIXO_PresentFrame() {
     glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
     GL_SetTextureTarget(1);
 
+    // The frame's drawing may have left a scissor box; the presentation
+    // fills the whole window.
+    bool scissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+    GLint scissorBox[4];
+    glGetIntegerv(GL_SCISSOR_BOX, scissorBox);
+    glDisable(GL_SCISSOR_TEST);
+
     glViewport(0, 0, vidWidth, vidHeight);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();
     glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
     glMatrixMode(GL_MODELVIEW);
     glLoadIdentity();
-    glClear(GL_COLOR_BUFFER_BIT);
+    bool framed = sysReady && alpha > 0.0f;
+    CPLIXO_ClearBars(framed && alpha >= 1.0f && vidFrames >= 1 && vidFrames <= 3);
 
-    if (sysReady && alpha > 0.0f) {
+    if (framed) {
         if (vidFrames == 4) {
             GL_SetTextureTarget(1);
             glColor4f(1.0f, 1.0f, 1.0f, alpha);
@@ -80,41 +87,27 @@ void CPLIXO_PresentFrame() {
             DrawFramePicture(&postFrame2, width - side, width - side + height * 0.5f, height);
             glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
             GL_SetTextureTarget(1);
-        } else if (vidFrames >= 1 && vidFrames <= 3) {
-            CPLIXO_DrawBlurredBackdrop(sMax, tMax, alpha);
         }
-        if (vidFrames != 4) {
-            float red = HurtIntensity();
-            float band = 128.0f * k;
-            GL_SetTextureTarget(0);
-            glBegin(GL_TRIANGLE_STRIP);
-            glColor4f(red, 0.0f, 0.0f, 0.0f);
-            glVertex2f(side - band, height);
-            glVertex2f(side - band, 0.0f);
-            glColor4f(red, 0.0f, 0.0f, 1.0f);
-            glVertex2f(side + 1.0f, height);
-            glVertex2f(side + 1.0f, 0.0f);
-            glVertex2f(width - side - 1.0f, height);
-            glVertex2f(width - side - 1.0f, 0.0f);
-            glColor4f(red, 0.0f, 0.0f, 0.0f);
-            glVertex2f(width - side + band, height);
-            glVertex2f(width - side + band, 0.0f);
-            glEnd();
-            glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-            GL_SetTextureTarget(1);
-        }
+        CPLIXO_DrawBarsAndHurtBands(sMax, tMax, alpha, HurtIntensity());
     }
 
+    // The picture is opaque: it replaces what lies under it.
     GL_SetTextureTarget(2);
     glBindTexture(glBufferTarget, postBufferTexture);
     if (vidUpscale == 2) {
         CPLIXO_UseProgram(glBufferTarget == GL_TEXTURE_2D ? POST_UPSCALE : POST_UPSCALE_RECT);
     }
+    glDisable(GL_BLEND);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
     GL_DrawTexturedQuad(side, 0.0f, width - side, height, 0.0f, 0.0f, sMax, tMax);
+    glEnable(GL_BLEND);
     CPLIXO_NoProgram();
     GL_SetTextureTarget(1);
 
+    if (scissored) {
+        glEnable(GL_SCISSOR_TEST);
+    }
+    glScissor(scissorBox[0], scissorBox[1], scissorBox[2], scissorBox[3]);
     glViewport(vidViewportX, vidViewportY, 800, 600);
     glMatrixMode(GL_PROJECTION);
     glLoadIdentity();

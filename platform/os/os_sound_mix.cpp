@@ -5,6 +5,9 @@
 // only fixed buffers: no allocation, no files, no waiting.
 #include <cmath>
 #include <cstring>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "platform/os/os_sound_internal.h"
 
@@ -81,40 +84,190 @@ inline void Neighbours(const OSSound* sound, uint32_t index, uint32_t* at) {
     }
 }
 
+// Where the mixing of a sample stands: its frames and the end that comes
+// next (the loop's end or the sound's), its position and step, and the
+// gains with their steps per frame.
+struct SampleRun {
+    const int16_t* data;
+    uint32_t boundary;
+    uint64_t position;
+    uint64_t step;
+    float left;
+    float right;
+    float stepLeft;
+    float stepRight;
+};
+
+// Mixes frames of a sample from frame i on for as long as the four
+// neighbours and the next position all lie before the boundary: there
+// Neighbours and Advance come down to counting on, and the result is the
+// same to the bit. Returns the first frame not mixed.
+template <int Channels, bool Gliding>
+int32_t MixSampleStretch(SampleRun* run, float* out, int32_t i, int32_t frames) {
+    const int16_t* data = run->data;
+    uint32_t boundary = run->boundary;
+    uint64_t at = run->position;
+    float l = run->left;
+    float r = run->right;
+    for (; i < frames; i++) {
+        uint32_t index = (uint32_t)(at >> 32);
+        uint64_t next = at + run->step;
+        if (index >= boundary - 2 || (next >> 32) >= boundary) {
+            break;
+        }
+        uint32_t before = index > 0 ? index - 1 : index;
+        float t = (float)(uint32_t)at * kFractionScale;
+        if (Channels == 1) {
+            float value = Cubic(data[before], data[index], data[index + 1], data[index + 2], t);
+            out[2 * i] += value * l;
+            out[2 * i + 1] += value * r;
+        } else {
+            out[2 * i] += Cubic(data[2 * before], data[2 * index], data[2 * index + 2], data[2 * index + 4], t) * l;
+            out[2 * i + 1] +=
+                Cubic(data[2 * before + 1], data[2 * index + 1], data[2 * index + 3], data[2 * index + 5], t) * r;
+        }
+        // Held gains need no sum carried from frame to frame; adding a
+        // step of 0 would change nothing.
+        if (Gliding) {
+            l += run->stepLeft;
+            r += run->stepRight;
+        }
+        at = next;
+    }
+    run->position = at;
+    run->left = l;
+    run->right = r;
+    return i;
+}
+
+#if defined(__SSE2__)
+// The same run for a mono sample four frames at a time: each lane does
+// Cubic's sums in Cubic's order and the gains step as one at a time, so
+// the result is again the same to the bit. Stops where a group of four
+// would reach the first frame or the boundary.
+template <bool Gliding>
+int32_t MixMonoStretchWide(SampleRun* run, float* out, int32_t i, int32_t frames) {
+    const int16_t* data = run->data;
+    uint32_t boundary = run->boundary;
+    uint64_t step = run->step;
+    uint64_t at = run->position;
+    float l = run->left;
+    float r = run->right;
+    const __m128 two = _mm_set1_ps(2.0f);
+    const __m128 three = _mm_set1_ps(3.0f);
+    const __m128 four = _mm_set1_ps(4.0f);
+    const __m128 five = _mm_set1_ps(5.0f);
+    const __m128 half = _mm_set1_ps(0.5f);
+    for (; i + 4 <= frames; i += 4) {
+        uint64_t positions[4] = {at, at + step, at + 2 * step, at + 3 * step};
+        uint64_t next = at + 4 * step;
+        if ((positions[0] >> 32) < 1 || (positions[3] >> 32) >= boundary - 2 || (next >> 32) >= boundary) {
+            break;
+        }
+        __m128 rows[4];
+        float ts[4];
+        for (int k = 0; k < 4; k++) {
+            uint32_t index = (uint32_t)(positions[k] >> 32);
+            __m128i taps = _mm_loadl_epi64((const __m128i*)(data + index - 1));
+            rows[k] = _mm_cvtepi32_ps(_mm_srai_epi32(_mm_unpacklo_epi16(taps, taps), 16));
+            ts[k] = (float)(uint32_t)positions[k] * kFractionScale;
+        }
+        _MM_TRANSPOSE4_PS(rows[0], rows[1], rows[2], rows[3]);
+        __m128 a = rows[0];
+        __m128 b = rows[1];
+        __m128 c = rows[2];
+        __m128 d = rows[3];
+        __m128 t = _mm_setr_ps(ts[0], ts[1], ts[2], ts[3]);
+        __m128 inner = _mm_sub_ps(_mm_add_ps(_mm_mul_ps(three, _mm_sub_ps(b, c)), d), a);
+        __m128 middle = _mm_add_ps(
+            _mm_sub_ps(_mm_add_ps(_mm_sub_ps(_mm_mul_ps(two, a), _mm_mul_ps(five, b)), _mm_mul_ps(four, c)), d),
+            _mm_mul_ps(t, inner));
+        __m128 outer = _mm_add_ps(_mm_sub_ps(c, a), _mm_mul_ps(t, middle));
+        __m128 value = _mm_add_ps(b, _mm_mul_ps(_mm_mul_ps(half, t), outer));
+        __m128 gainLeft;
+        __m128 gainRight;
+        if (Gliding) {
+            float ls[4];
+            float rs[4];
+            for (int k = 0; k < 4; k++) {
+                ls[k] = l;
+                rs[k] = r;
+                l += run->stepLeft;
+                r += run->stepRight;
+            }
+            gainLeft = _mm_setr_ps(ls[0], ls[1], ls[2], ls[3]);
+            gainRight = _mm_setr_ps(rs[0], rs[1], rs[2], rs[3]);
+        } else {
+            gainLeft = _mm_set1_ps(l);
+            gainRight = _mm_set1_ps(r);
+        }
+        __m128 sideLeft = _mm_mul_ps(value, gainLeft);
+        __m128 sideRight = _mm_mul_ps(value, gainRight);
+        float* o = out + 2 * i;
+        _mm_storeu_ps(o, _mm_add_ps(_mm_loadu_ps(o), _mm_unpacklo_ps(sideLeft, sideRight)));
+        _mm_storeu_ps(o + 4, _mm_add_ps(_mm_loadu_ps(o + 4), _mm_unpackhi_ps(sideLeft, sideRight)));
+        at = next;
+    }
+    run->position = at;
+    run->left = l;
+    run->right = r;
+    return i;
+}
+#endif
+
 // Mixes a sample's frames; false when it ended.
 bool MixSample(OSVoice* voice, float* out, int32_t frames, uint64_t step, float left, float right, float stepLeft,
                float stepRight) {
     const OSSound* sound = voice->sound;
     const int16_t* data = sound->data;
-    uint64_t position = voice->position;
+    SampleRun run = {data, 0, voice->position, step, left, right, stepLeft, stepRight};
     bool playing = true;
     if (left == 0.0f && right == 0.0f && stepLeft == 0.0f && stepRight == 0.0f) {
         // Silent: only time passes.
-        playing = Advance(sound, &position, step * (uint64_t)frames);
-        voice->position = position;
+        playing = Advance(sound, &run.position, step * (uint64_t)frames);
+        voice->position = run.position;
         return playing;
     }
+    bool gliding = stepLeft != 0.0f || stepRight != 0.0f;
+    auto stretch = sound->channels == 1 ? (gliding ? MixSampleStretch<1, true> : MixSampleStretch<1, false>)
+                                        : (gliding ? MixSampleStretch<2, true> : MixSampleStretch<2, false>);
     for (int32_t i = 0; i < frames; i++) {
+        // Most frames lie well inside the sound: those are mixed in plain
+        // runs, and the frames at the loop's end or the sound's end below,
+        // one at a time.
+        run.boundary = OSSound_Boundary(sound, (uint32_t)(run.position >> 32));
+        if (run.boundary >= 3) {
+#if defined(__SSE2__)
+            if (sound->channels == 1) {
+                i = (gliding ? MixMonoStretchWide<true> : MixMonoStretchWide<false>)(&run, out, i, frames);
+            }
+#endif
+            i = stretch(&run, out, i, frames);
+            if (i >= frames) {
+                break;
+            }
+        }
         uint32_t at[4];
-        Neighbours(sound, (uint32_t)(position >> 32), at);
-        float t = (float)(uint32_t)position * kFractionScale;
+        Neighbours(sound, (uint32_t)(run.position >> 32), at);
+        float t = (float)(uint32_t)run.position * kFractionScale;
         if (sound->channels == 1) {
             float value = Cubic(data[at[0]], data[at[1]], data[at[2]], data[at[3]], t);
-            out[2 * i] += value * left;
-            out[2 * i + 1] += value * right;
+            out[2 * i] += value * run.left;
+            out[2 * i + 1] += value * run.right;
         } else {
-            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * left;
-            out[2 * i + 1] +=
-                Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1], data[2 * at[3] + 1], t) * right;
+            out[2 * i] += Cubic(data[2 * at[0]], data[2 * at[1]], data[2 * at[2]], data[2 * at[3]], t) * run.left;
+            out[2 * i + 1] += Cubic(data[2 * at[0] + 1], data[2 * at[1] + 1], data[2 * at[2] + 1],
+                                    data[2 * at[3] + 1], t) *
+                              run.right;
         }
-        left += stepLeft;
-        right += stepRight;
-        if (!Advance(sound, &position, step)) {
+        run.left += stepLeft;
+        run.right += stepRight;
+        if (!Advance(sound, &run.position, step)) {
             playing = false;
             break;
         }
     }
-    voice->position = position;
+    voice->position = run.position;
     return playing;
 }
 

@@ -10,13 +10,11 @@
 #include "platform/util/util.h"
 
 // ---------------------------------------------------------------------------
-// System, groups and sample tables
+// System and groups
 // ---------------------------------------------------------------------------
 
 #define SND_CHANNELS 64
 #define SND_GROUPS 5
-#define SND_MAX_SAMPLES 1111
-#define SND_MAX_DYNAMIC 64
 #define SND_NAME_LENGTH 128
 // The sound system version the game needs at least (2.02.15).
 #define SND_REQUIRED_VERSION 0x00020215u
@@ -32,6 +30,18 @@ enum SndGroup {
     SND_GROUP_EFFECTS = 3,    // parent of groups 0 and 1
     SND_GROUP_VOICE = 4,
 };
+
+// Numbered samples that stand for one another (first..last, inclusive):
+// starts of any of them count together against the start limit.
+struct SndVariantGroup {
+    int32_t first;
+    int32_t last;
+};
+
+#if PLIXO_GAME == 1
+// The first game's built-in samples, channel, loop and voiceover records.
+#include "first/platform/snd/snd.h"
+#else
 
 // The built-in samples, registered first into an empty table, so each name's
 // index is its place in this list. Index 0 doubles as "no sound" for the
@@ -127,25 +137,11 @@ enum SndBuiltinSample {
     SND_NUM_BUILTIN
 };
 
-// Their names, in the same order.
-extern const char* const sndBuiltinNames[SND_NUM_BUILTIN];
+// The sample whose starts weigh five in the start limit.
+#define SND_RATE_HEAVY_SAMPLE SND_GUI_ITEM_ADJUST
 
-// Sound is off: from nosound, or after the sound system failed to start.
-// Every sound call returns at once while it is set.
-extern uint8_t sndDisabled;
-extern OSSoundGroup sndGroups[SND_GROUPS];
-extern float sndMusicVolume;
-extern float sndSoundVolume;
-extern float sndMasterVolume;
-extern uint8_t sndVoiceoverEnabled;
-// Result of the last sound-engine call that loads a file.
-extern int32_t sndLastResult;
-
-// Static samples: the built-in names, then every name the scripts register.
-extern char sndSampleNames[SND_MAX_SAMPLES][SND_NAME_LENGTH];
-extern uint8_t sndSampleLoops[SND_MAX_SAMPLES];
-extern OSSound* sndSamples[SND_MAX_SAMPLES];
-extern int32_t numSndSamples;
+#define SND_MAX_SAMPLES 1111
+#define SND_MAX_DYNAMIC 64
 
 // Dynamic samples of the current level.
 extern char sndDynamicNames[SND_MAX_DYNAMIC][SND_NAME_LENGTH];
@@ -153,18 +149,6 @@ extern uint8_t sndDynamicLoops[SND_MAX_DYNAMIC];
 extern OSSound* sndDynamicSamples[SND_MAX_DYNAMIC];
 extern int32_t numSndDynamicSamples;
 
-void Snd_Init();
-bool Snd_Initialize();
-bool Snd_GroupCreate(int32_t index);
-void Snd_Shutdown();
-void Snd_ApplyVolumes();
-
-void Snd_LoadSamples();
-void Snd_LoadSample(const char* name, int32_t index, uint8_t loop);
-OSSound* Snd_SamplePath(const char* name, const char* extension);
-// Static index of a sample name; a new name is registered when add is set,
-// else -1.
-int32_t Snd_GetSample(const char* name, bool loop, bool add);
 // Dynamic index of a sample name, registered when new.
 int32_t Snd_GetSampleDynamic(const char* name, bool loop);
 void Snd_LoadDynamicSamples();
@@ -172,10 +156,6 @@ void Snd_LoadSampleDynamic(const char* name, int32_t index, uint8_t loop);
 void Snd_ClearDynamic();
 // The sound of a sample index; null for an index outside its table.
 OSSound* Snd_SampleHandle(int32_t index, uint8_t dynamic);
-
-// ---------------------------------------------------------------------------
-// Sample channels and the sound update
-// ---------------------------------------------------------------------------
 
 struct SoundChannel {
     float x, y;
@@ -191,16 +171,11 @@ struct SoundChannel {
     OSChannel channel;
 };
 
-extern SoundChannel sndChannels[SND_CHANNELS];
-extern float sndPitchFactor;
 extern uint32_t sndVoiceEnd;
 extern uint32_t sndVoiceRampEnd;
 // Distance volumes from the first and the second camera, left by the last
 // distance computation for Snd_BlendViews.
 extern float sndViewVolumes[2];
-// Copies of player 1's power-up end times, kept by the power-up code.
-extern uint32_t sndOverdoseEnd;
-extern uint32_t sndInvulnerableEnd;
 
 void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float y, uint8_t positional,
                    uint8_t voice, uint8_t unscaled, uint8_t outdoorOnly, uint8_t pausable);
@@ -209,36 +184,9 @@ void Snd_PlaySampleAt(float x, float y, int32_t sample, uint8_t dynamic, float r
 // A world sample at a point: positional inside a view window, or wherever
 // the point is when forced.
 void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced);
-// Plays an interface sound without position.
-void Snd_PlaySample2D(int32_t sample);
-// False when refused because another voice line still talks.
-bool Snd_PlayVoiceSample(int32_t sample);
-OSChannel Snd_StopChannel(OSChannel channel);
-// Whether a channel plays (a paused one does); false for 0 and for a
-// channel that ended or was taken over.
-bool Snd_ChannelPlaying(OSChannel channel);
-// The channel of the music or the ambience stream while it plays; the
-// sample and loop code leaves those alone.
-bool Snd_IsStreamChannel(OSChannel channel);
-// Stops a stream's channel and releases the stream; both become none.
-void Snd_ReleaseStream(OSSound** stream, OSChannel* channel);
-void Snd_StopVoices();
-void Snd_StopAll(bool stopMusic);
-int32_t Snd_FreeChannel();
-bool Snd_SampleAllowed(int32_t sample);
-
-float Snd_DistanceVolume(float x, float y, float range);
 float Snd_BlendViews(float first, float second);
 float Snd_Pan(float x);
 float Snd_DuckFactor();
-float Snd_SlowMotionFrequency();
-float Snd_SlowMotionVolume();
-void Snd_UpdateChannel(int32_t index);
-void Snd_Update();
-
-// ---------------------------------------------------------------------------
-// Music, ambience and sound loops
-// ---------------------------------------------------------------------------
 
 #define SND_MAX_LOOPS 64
 #define SND_LOOP_INSTANCES 4608
@@ -263,8 +211,6 @@ struct SoundLoopInstance {
     OSChannel channel;
 };
 
-extern SoundLoop sndLoops[SND_MAX_LOOPS];
-extern int32_t numSndLoops;
 // Set 0 by trigger index, set 1 by entity unique id.
 extern SoundLoopInstance sndLoopInstances[SND_LOOP_SETS * SND_LOOP_INSTANCES];
 extern uint8_t sndLoopRequested[SND_LOOP_SETS * SND_LOOP_INSTANCES];
@@ -272,18 +218,17 @@ extern uint8_t sndLoopRequested[SND_LOOP_SETS * SND_LOOP_INSTANCES];
 extern int32_t sndLoopRight[SND_LOOP_INSTANCES];
 extern int32_t sndLoopBottom[SND_LOOP_INSTANCES];
 
-// Music.
-extern char sndSongName[SND_NAME_LENGTH];
-extern uint8_t sndMusicPlaying;
-extern OSSound* sndMusicStream;
-extern OSChannel sndMusicChannel;
+void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic, float range, float x, float y,
+                     int32_t right, int32_t bottom, uint8_t box, float volume);
+void Snd_UpdateLoop(int32_t set, int32_t index);
+// Stops the looping sound of an entity's unique id.
+void Snd_StopLoop(int32_t uniqueId);
+
+// A queued song switch.
 extern char sndPendingSong[SND_NAME_LENGTH];
 extern uint32_t sndSwitchTime;
 extern int32_t sndSwitchMode;
 extern int32_t sndFadeLength;
-// snd_pausesong and snd_noloop, read when a sequence loads.
-extern uint8_t sndPauseSong;
-extern uint8_t sndNoLoop;
 
 // The reinforcements sting.
 extern OSSound* sndStingSound;
@@ -291,43 +236,9 @@ extern uint32_t sndStingLength;
 extern OSChannel sndStingChannel;
 extern uint32_t sndStingEnd;
 
-// Ambience.
-extern char sndAmbienceName[SND_NAME_LENGTH];
-extern uint8_t sndAmbiencePlaying;
-extern OSSound* sndAmbienceStream;
-extern OSChannel sndAmbienceChannel;
-extern uint32_t sndAmbienceFadeEnd;
-extern uint8_t sndAmbienceFading;
-
-// The sequence clock's last stream position.
-extern uint32_t sndLastStreamPosition;
-
-void Snd_LoadMusic(const char* name, int32_t mode);
-int32_t Snd_GetMusicTag(const char* tag);
 void Snd_UpdateMusic(bool initial);
 void Snd_PlayReinforcements();
 void Snd_StopReinforcements();
-void Snd_LoadAmbience(const char* name, bool fade);
-OSSound* Snd_OpenStream(const char* name, const char* folder);
-void Snd_UpdateAmbience();
-void Snd_MusicTimeStep();
-void Snd_MusicTimeReset();
-
-// "SOUNDLOOP <kind> <name> <sample>" line of the game scripts.
-void Snd_ParseSoundLoop(const char* line);
-int32_t Snd_LoopIndex(const char* name);
-void Snd_LoopName(char* buffer, size_t size, int32_t index);
-void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic, float range, float x, float y,
-                     int32_t right, int32_t bottom, uint8_t box, float volume);
-void Snd_UpdateLoop(int32_t set, int32_t index);
-// Stops the looping sound of an entity's unique id.
-void Snd_StopLoop(int32_t uniqueId);
-void Snd_StopAllLoops();
-void Snd_UpdateLoops();
-
-// ---------------------------------------------------------------------------
-// Voiceovers
-// ---------------------------------------------------------------------------
 
 #define SND_MAX_VOICEOVERS 24
 #define SND_VOICE_LINES 16
@@ -343,6 +254,143 @@ struct Voiceover {
     int32_t icon;       // entity definition of the speaker's icon, -1 none
 };
 
+bool Snd_VoiceNegative(int32_t index);
+int32_t Snd_VoiceIcon(int32_t index);
+
+#endif  // PLIXO_GAME
+
+// The built-in names, in the order of their indexes.
+extern const char* const sndBuiltinNames[SND_NUM_BUILTIN];
+// The sound of a notice by its kind; later kinds take the last.
+#define SND_NOTICE_KINDS 3
+extern const int32_t sndNoticeSamples[SND_NOTICE_KINDS];
+// The variant groups of the start limit.
+extern const SndVariantGroup sndVariantGroups[];
+extern const int32_t numSndVariantGroups;
+
+// Sound is off: from nosound, or after the sound system failed to start.
+// Every sound call returns at once while it is set.
+extern uint8_t sndDisabled;
+extern OSSoundGroup sndGroups[SND_GROUPS];
+extern float sndMusicVolume;
+extern float sndSoundVolume;
+extern float sndMasterVolume;
+extern uint8_t sndVoiceoverEnabled;
+// Result of the last sound-engine call that loads a file.
+extern int32_t sndLastResult;
+
+// Static samples: the built-in names, then every name the scripts register.
+extern char sndSampleNames[SND_MAX_SAMPLES][SND_NAME_LENGTH];
+extern uint8_t sndSampleLoops[SND_MAX_SAMPLES];
+extern OSSound* sndSamples[SND_MAX_SAMPLES];
+extern int32_t numSndSamples;
+
+void Snd_Init();
+bool Snd_Initialize();
+bool Snd_GroupCreate(int32_t index);
+void Snd_Shutdown();
+void Snd_ApplyVolumes();
+
+void Snd_LoadSamples();
+void Snd_LoadSample(const char* name, int32_t index, uint8_t loop);
+// Loads a sample file, Ogg before Wave, into a slot, releasing what the
+// slot held; a failure is warned about with the reporter's name.
+void Snd_LoadSoundFile(OSSound** slot, const char* name, uint8_t loop, const char* reporter);
+OSSound* Snd_SamplePath(const char* name, const char* extension);
+// Static index of a sample name; a new name is registered when add is set,
+// else -1.
+int32_t Snd_GetSample(const char* name, bool loop, bool add);
+
+// ---------------------------------------------------------------------------
+// Sample channels and the sound update
+// ---------------------------------------------------------------------------
+
+extern SoundChannel sndChannels[SND_CHANNELS];
+extern float sndPitchFactor;
+// Copies of player 1's power-up end times, kept by the power-up code.
+extern uint32_t sndOverdoseEnd;
+extern uint32_t sndInvulnerableEnd;
+
+// Plays an interface sound without position.
+void Snd_PlaySample2D(int32_t sample);
+// False when refused because another voice line still talks.
+bool Snd_PlayVoiceSample(int32_t sample);
+// Starts a sound paused in a group and returns the channel record for it:
+// the first free one. When every record held a playing sample, the system
+// gave one of them up for the new sound, and that one's record is taken,
+// so that no sound that plays on is left without its record. -1 (logged)
+// when the sound cannot play.
+int32_t Snd_StartPaused(OSSound* sound, int32_t group, OSChannel* out);
+OSChannel Snd_StopChannel(OSChannel channel);
+// Whether a channel plays (a paused one does); false for 0 and for a
+// channel that ended or was taken over.
+bool Snd_ChannelPlaying(OSChannel channel);
+// The channel of the music or the ambience stream while it plays; the
+// sample and loop code leaves those alone.
+bool Snd_IsStreamChannel(OSChannel channel);
+// Stops a stream's channel and releases the stream; both become none.
+void Snd_ReleaseStream(OSSound** stream, OSChannel* channel);
+void Snd_StopVoices();
+void Snd_StopAll(bool stopMusic);
+int32_t Snd_FreeChannel();
+bool Snd_SampleAllowed(int32_t sample);
+
+float Snd_DistanceVolume(float x, float y, float range);
+float Snd_SlowMotionFrequency();
+float Snd_SlowMotionVolume();
+void Snd_UpdateChannel(int32_t index);
+void Snd_Update();
+
+// ---------------------------------------------------------------------------
+// Music, ambience and sound loops
+// ---------------------------------------------------------------------------
+
+// Music.
+extern char sndMusicName[SND_NAME_LENGTH];
+extern uint8_t sndMusicActive;
+extern OSSound* sndMusicSound;
+extern OSChannel sndMusicChannel;
+// snd_pausesong and snd_noloop, read when a sequence loads.
+extern uint8_t sndPauseSong;
+extern uint8_t sndNoLoop;
+
+// Ambience.
+extern char sndAmbienceName[SND_NAME_LENGTH];
+extern uint8_t sndAmbienceActive;
+extern OSSound* sndAmbienceSound;
+extern OSChannel sndAmbienceChannel;
+extern uint32_t sndAmbienceFadeEnd;
+extern uint8_t sndAmbienceFading;
+
+// The sequence clock's last stream position.
+extern uint32_t sndLastStreamPosition;
+
+void Snd_LoadMusic(const char* name, int32_t mode);
+int32_t Snd_GetMusicTag(const char* tag);
+void Snd_LoadAmbience(const char* name, bool fade);
+OSSound* Snd_OpenStream(const char* name, const char* folder);
+// Plays the opened song (sndMusicSound) at full volume and the highest
+// priority, looping between its START and END tags unless sndNoLoop;
+// false (the song released, the music inactive) when it cannot play.
+bool Snd_PlayMusicStream();
+void Snd_UpdateAmbience();
+void Snd_MusicTimeStep();
+void Snd_MusicTimeReset();
+
+extern SoundLoop sndLoops[SND_MAX_LOOPS];
+extern int32_t numSndLoops;
+
+// "SOUNDLOOP ..." line of the game scripts.
+void Snd_ParseSoundLoop(const char* line);
+int32_t Snd_LoopIndex(const char* name);
+void Snd_LoopName(char* buffer, size_t size, int32_t index);
+void Snd_StopAllLoops();
+void Snd_UpdateLoops();
+
+// ---------------------------------------------------------------------------
+// Voiceovers
+// ---------------------------------------------------------------------------
+
 extern Voiceover sndVoiceovers[SND_MAX_VOICEOVERS];
 extern int32_t numSndVoiceovers;
 // The voiceover played last, -1 none.
@@ -353,6 +401,4 @@ void Snd_ParseVoice(const char* line, FILE* file, const char* path);
 // Index of the first voiceover of that name, 0 when none.
 int32_t Snd_VoiceIndex(const char* name);
 void Snd_VoiceName(char* buffer, size_t size, int32_t index);
-bool Snd_VoiceNegative(int32_t index);
-int32_t Snd_VoiceIcon(int32_t index);
 void Snd_PlayVoiceover(int32_t index);

@@ -9,36 +9,14 @@
 
 SoundChannel sndChannels[SND_CHANNELS];
 float sndPitchFactor = 1.0f;
-uint32_t sndVoiceEnd = 0;
-uint32_t sndVoiceRampEnd = 0;
-float sndViewVolumes[2] = {0.0f, 0.0f};
 uint32_t sndOverdoseEnd = 0;
 uint32_t sndInvulnerableEnd = 0;
 
 namespace {
 
-// Numbered samples that stand for one another: starts of any of them count
-// together against the start limit. The ranges are inclusive.
-struct VariantGroup {
-    int32_t first;
-    int32_t last;
-};
-
-const VariantGroup kVariantGroups[] = {
-    {SND_WORLD_WATER_SPLASH_1, SND_WORLD_WATER_SPLASH_2},
-    {SND_WORLD_GORE_1, SND_WORLD_GORE_3},
-    {SND_WORLD_GORE_4, SND_WORLD_GORE_6},
-    {SND_WORLD_SPARK_1, SND_WORLD_SPARK_2},
-    {SND_WORLD_BREAK_METAL_1, SND_WORLD_BREAK_METAL_4},
-    {SND_WORLD_HIT_CONCRETE_1, SND_WORLD_HIT_CONCRETE_4},
-    {SND_WORLD_HIT_METAL_1, SND_WORLD_HIT_METAL_4},
-    {SND_WORLD_HIT_METAL_5, SND_WORLD_HIT_METAL_7},
-    {SND_WORLD_WATER_BLOW_1, SND_WORLD_WATER_BLOW_3},
-};
-
 int32_t VariantGroupOf(int32_t sample) {
-    for (int32_t i = 0; i < (int32_t)(sizeof(kVariantGroups) / sizeof(kVariantGroups[0])); i++) {
-        if (sample >= kVariantGroups[i].first && sample <= kVariantGroups[i].last) {
+    for (int32_t i = 0; i < numSndVariantGroups; i++) {
+        if (sample >= sndVariantGroups[i].first && sample <= sndVariantGroups[i].last) {
             return i;
         }
     }
@@ -54,7 +32,7 @@ bool Snd_ChannelPlaying(OSChannel channel) {
 }
 
 bool Snd_IsStreamChannel(OSChannel channel) {
-    return (sndMusicPlaying && channel == sndMusicChannel) || (sndAmbiencePlaying && channel == sndAmbienceChannel);
+    return (sndMusicActive && channel == sndMusicChannel) || (sndAmbienceActive && channel == sndAmbienceChannel);
 }
 
 void Snd_ReleaseStream(OSSound** stream, OSChannel* channel) {
@@ -64,6 +42,22 @@ void Snd_ReleaseStream(OSSound** stream, OSChannel* channel) {
     }
     *stream = nullptr;
     *channel = 0;
+}
+
+int32_t Snd_StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
+    int32_t index = Snd_FreeChannel();
+    if (OS_SoundPlay(sound, sndGroups[group], true, out) != OS_SOUND_OK) {
+        Sys_Printf("**WARNING [Snd_SetSample]: Sample playback failed");
+        return -1;
+    }
+    if (Snd_ChannelPlaying(sndChannels[index].channel)) {
+        for (int32_t i = 0; i < SND_CHANNELS; i++) {
+            if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
+                return i;
+            }
+        }
+    }
+    return index;
 }
 
 int32_t Snd_FreeChannel() {
@@ -78,13 +72,15 @@ int32_t Snd_FreeChannel() {
 bool Snd_SampleAllowed(int32_t sample) {
     uint32_t now = sysRealClock;
     int32_t group = VariantGroupOf(sample);
-    int32_t weight = sample == SND_GUI_ITEM_ADJUST ? 5 : 1;
+    int32_t weight = sample == SND_RATE_HEAVY_SAMPLE ? 5 : 1;
     int32_t count = 0;
     for (const SoundChannel& channel : sndChannels) {
+#if PLIXO_GAME != 1
         // Dynamic channels number their samples in another table.
         if (channel.dynamic) {
             continue;
         }
+#endif
         // Start times may lie on either side of now; the difference is signed.
         int32_t age = (int32_t)(channel.startTime - now);
         if (age < -10 || age > 10) {

@@ -1,5 +1,6 @@
-// The sequel's sound start-up: the built-in samples and the loading of every
-// static sample once the game scripts have named theirs.
+// The sequel's sound start-up and shut-down: the built-in samples, their
+// variant groups, and the loading of every static sample once the game
+// scripts have named theirs.
 #include <cstring>
 
 #include "frontend/gui.h"
@@ -97,12 +98,27 @@ const char* const sndBuiltinNames[SND_NUM_BUILTIN] = {
     "world/loop_whitenoise",
 };
 
+const int32_t sndNoticeSamples[SND_NOTICE_KINDS] = {SND_GUI_ITEM_ADJUST, SND_GUI_DATABASE, SND_GUI_ACHIEVEMENT};
+
+const SndVariantGroup sndVariantGroups[] = {
+    {SND_WORLD_WATER_SPLASH_1, SND_WORLD_WATER_SPLASH_2},
+    {SND_WORLD_GORE_1, SND_WORLD_GORE_3},
+    {SND_WORLD_GORE_4, SND_WORLD_GORE_6},
+    {SND_WORLD_SPARK_1, SND_WORLD_SPARK_2},
+    {SND_WORLD_BREAK_METAL_1, SND_WORLD_BREAK_METAL_4},
+    {SND_WORLD_HIT_CONCRETE_1, SND_WORLD_HIT_CONCRETE_4},
+    {SND_WORLD_HIT_METAL_1, SND_WORLD_HIT_METAL_4},
+    {SND_WORLD_HIT_METAL_5, SND_WORLD_HIT_METAL_7},
+    {SND_WORLD_WATER_BLOW_1, SND_WORLD_WATER_BLOW_3},
+};
+const int32_t numSndVariantGroups = sizeof(sndVariantGroups) / sizeof(sndVariantGroups[0]);
+
 void Snd_Init() {
     sndDisabled = Cfg_GetInt("nosound") != 0 ? 1 : 0;
     memset(sndChannels, 0, sizeof(sndChannels));
     memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
     memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
-    snprintf(sndSongName, sizeof(sndSongName), "off");
+    snprintf(sndMusicName, sizeof(sndMusicName), "off");
     if (!Snd_Initialize()) {
         sndDisabled = 1;
         return;
@@ -144,4 +160,47 @@ void Snd_LoadSamples() {
         OS_SoundGetLength(sndStingSound, &sndStingLength);
     }
     GUI_DrawLoading(3, 1, 1);
+}
+
+void Snd_Shutdown() {
+    if (sndDisabled) {
+        return;
+    }
+    Sys_Printf("\t- Closing FMOD");
+    Snd_StopAll(true);
+    Sys_Printf("\t\t- Stopping streams");
+    // Snd_StopAll released the music and the ambience; the sting goes too.
+    Snd_StopReinforcements();
+    if (sndStingSound) {
+        OS_SoundRelease(sndStingSound);
+        sndStingSound = nullptr;
+    }
+    Sys_Printf("\t\t- Stopping samples");
+    for (SoundChannel& channel : sndChannels) {
+        OS_ChannelStop(channel.channel);
+        channel.channel = 0;
+    }
+    Sys_Printf("\t\t- Releasing channel groups");
+    for (int32_t i = 0; i < SND_GROUPS; i++) {
+        if (OS_SoundReleaseGroup(sndGroups[i]) != OS_SOUND_OK) {
+            Sys_WarningInt("Unable to release sound group", i, "Snd_Shutdown", "");
+        }
+        sndGroups[i] = -1;
+    }
+    Sys_Printf("\t\t- Unloading sound samples");
+    for (int32_t i = 0; i < SND_MAX_DYNAMIC; i++) {
+        if (sndDynamicSamples[i]) {
+            OS_SoundRelease(sndDynamicSamples[i]);
+            sndDynamicSamples[i] = nullptr;
+        }
+    }
+    for (int32_t i = 0; i < SND_MAX_SAMPLES; i++) {
+        if (sndSamples[i]) {
+            OS_SoundRelease(sndSamples[i]);
+            sndSamples[i] = nullptr;
+        }
+    }
+    OS_SoundClose();
+    // Nothing may reach the closed system.
+    sndDisabled = 1;
 }

@@ -91,18 +91,6 @@ void Snd_ParseSoundLoop(const char* line) {
     numSndLoops++;
 }
 
-void Snd_LoopName(char* buffer, size_t size, int32_t index) {
-    if (index == -1) {
-        Str_Copy(buffer, "NULL", size);
-        return;
-    }
-    if (index < 0 || index >= SND_MAX_LOOPS) {
-        Sys_WarningInt("Unknown loop index", index, "Snd_LoopName", "");
-        index = 0;
-    }
-    Str_Copy(buffer, sndLoops[index].name, size);
-}
-
 void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic, float range, float x, float y,
                      int32_t right, int32_t bottom, uint8_t box, float volume) {
     if (sndDisabled || index < 0 || index >= SND_LOOP_INSTANCES || set < 0 || set >= SND_LOOP_SETS ||

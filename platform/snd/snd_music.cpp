@@ -12,15 +12,24 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+char sndPendingSong[SND_NAME_LENGTH] = "";
+uint32_t sndSwitchTime = 0;
+int32_t sndSwitchMode = 0;
+int32_t sndFadeLength = 0;
+
+OSSound* sndStingSound = nullptr;
+uint32_t sndStingLength = 0;
+OSChannel sndStingChannel = 0;
+uint32_t sndStingEnd = 0;
+
 namespace {
 
-const int32_t kPriorityMusic = 0;
 const int32_t kPrioritySting = 3;
 
 void StopMusicStream() {
-    Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
-    sndSongName[0] = 0;
-    sndMusicPlaying = 0;
+    Snd_ReleaseStream(&sndMusicSound, &sndMusicChannel);
+    sndMusicName[0] = 0;
+    sndMusicActive = 0;
 }
 
 }  // namespace
@@ -35,22 +44,22 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
     // The caller's text may be a trigger's value or a literal: work on a copy.
     char song[SND_NAME_LENGTH];
     Str_Copy(song, name, sizeof(song));
-    if (strcmp(song, sndSongName) == 0) {
+    if (strcmp(song, sndMusicName) == 0) {
         return;
     }
     if (strcmp(song, "resume") == 0) {
         const char* levelSong = Cfg_GetString("snd_song");
-        if (strcmp(levelSong, sndSongName) == 0) {
+        if (strcmp(levelSong, sndMusicName) == 0) {
             return;
         }
         if (strcmp(levelSong, "resume") == 0) {
-            Cfg_Set("snd_song", 0, sndSongName);
+            Cfg_Set("snd_song", 0, sndMusicName);
             return;
         }
         Str_Copy(song, levelSong, sizeof(song));
     }
     uint32_t now = gameClocks[0];
-    if (sndMusicPlaying) {
+    if (sndMusicActive) {
         if (mode > 0) {
             Str_Copy(sndPendingSong, song, sizeof(sndPendingSong));
             sndFadeLength = mode == 2 ? 1000 : 2000;
@@ -66,35 +75,18 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
     if (strcmp(song, "off") == 0) {
         return;
     }
-    Str_Copy(sndSongName, song, sizeof(sndSongName));
+    Str_Copy(sndMusicName, song, sizeof(sndMusicName));
     Sys_Printf("\t\t- Streaming soundtrack %s", song);
-    sndMusicStream = Snd_OpenStream(song, "music");
-    if (!sndMusicStream) {
+    sndMusicSound = Snd_OpenStream(song, "music");
+    if (!sndMusicSound) {
         Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
-        sndMusicPlaying = 0;
+        sndMusicActive = 0;
         Snd_UpdateMusic(true);
         return;
     }
-    if (OS_SoundPlay(sndMusicStream, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
-        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
-        OS_SoundRelease(sndMusicStream);
-        sndMusicStream = nullptr;
-        sndMusicPlaying = 0;
+    if (!Snd_PlayMusicStream()) {
         return;
     }
-    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
-    OS_ChannelSetPriority(sndMusicChannel, kPriorityMusic);
-    int32_t loopStart = 0;
-    int32_t loopEnd = 0;
-    int32_t numTags = 0;
-    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicStream, &numTags) == OS_SOUND_OK && numTags > 0) {
-        loopStart = Snd_GetMusicTag("START");
-        loopEnd = Snd_GetMusicTag("END");
-    }
-    // Negative tags mean nothing: the song then loops whole.
-    OS_SoundSetLoopPoints(sndMusicStream, (uint32_t)(loopStart > 0 ? loopStart : 0),
-                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
-    sndMusicPlaying = 1;
     Snd_UpdateMusic(true);
 }
 
@@ -141,7 +133,7 @@ void Snd_UpdateMusic(bool initial) {
         volume = stingLeft < 1000 ? 1.0f - G_ClampFloat((float)stingLeft / 1000.0f, 0.0f, 1.0f) : 0.0f;
     }
     bool songPaused = sndPauseSong && (sysPaused || guiActive);
-    if (sndMusicPlaying) {
+    if (sndMusicActive) {
         OS_ChannelSetFrequency(sndMusicChannel, frequency);
         OS_ChannelSetVolume(sndMusicChannel, volume * fade);
         OS_ChannelSetPan(sndMusicChannel, 0.0f);

@@ -17,6 +17,18 @@ int32_t Snd_LoopIndex(const char* name) {
     return -1;
 }
 
+void Snd_LoopName(char* buffer, size_t size, int32_t index) {
+    if (index == -1) {
+        Str_Copy(buffer, "NULL", size);
+        return;
+    }
+    if (index < 0 || index >= SND_MAX_LOOPS) {
+        Sys_WarningInt("Unknown loop index", index, "Snd_LoopName", "");
+        index = 0;
+    }
+    Str_Copy(buffer, sndLoops[index].name, size);
+}
+
 int32_t Snd_VoiceIndex(const char* name) {
     for (int32_t i = 0; i < numSndVoiceovers; i++) {
         if (strcmp(sndVoiceovers[i].name, name) == 0) {

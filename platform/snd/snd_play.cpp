@@ -8,6 +8,9 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+uint32_t sndVoiceEnd = 0;
+uint32_t sndVoiceRampEnd = 0;
+
 namespace {
 
 const int32_t kPriorityVoice = 28;
@@ -23,27 +26,6 @@ int32_t ChooseVariant(int32_t sample) {
         return sample + OS_Random() % 3;
     }
     return sample;
-}
-
-// Starts a sound paused and returns the channel record for it: the first
-// free one. When every record held a playing sample, the system gave one
-// of them up for the new sound, and that one's record is taken, so that no
-// sound that plays on is left without its record. -1 (logged) when the
-// sound cannot play.
-int32_t StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
-    int32_t index = Snd_FreeChannel();
-    if (OS_SoundPlay(sound, sndGroups[group], true, out) != OS_SOUND_OK) {
-        Sys_Printf("**WARNING [Snd_SetSample]: Sample playback failed");
-        return -1;
-    }
-    if (Snd_ChannelPlaying(sndChannels[index].channel)) {
-        for (int32_t i = 0; i < SND_CHANNELS; i++) {
-            if (!Snd_ChannelPlaying(sndChannels[i].channel)) {
-                return i;
-            }
-        }
-    }
-    return index;
 }
 
 // A voice line ducks the effects: the ramp starts with the first line, and
@@ -93,7 +75,7 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
     }
     int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
     OSChannel handle = 0;
-    int32_t index = StartPaused(sound, group, &handle);
+    int32_t index = Snd_StartPaused(sound, group, &handle);
     if (index < 0) {
         return;
     }
@@ -151,7 +133,7 @@ void Snd_PlaySample2D(int32_t sample) {
     }
     sample = ChooseVariant(sample);
     OSChannel handle = 0;
-    int32_t index = StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle);
+    int32_t index = Snd_StartPaused(Snd_SampleHandle(sample, 0), SND_GROUP_INTERFACE, &handle);
     if (index < 0) {
         return;
     }
@@ -181,7 +163,7 @@ bool Snd_PlayVoiceSample(int32_t sample) {
     sample = ChooseVariant(sample);
     OSSound* sound = Snd_SampleHandle(sample, 0);
     OSChannel handle = 0;
-    int32_t index = StartPaused(sound, SND_GROUP_VOICE, &handle);
+    int32_t index = Snd_StartPaused(sound, SND_GROUP_VOICE, &handle);
     if (index < 0) {
         return true;
     }
@@ -206,17 +188,17 @@ void Snd_StopAll(bool stopMusic) {
     }
     Snd_StopReinforcements();
     if (stopMusic) {
-        if (sndMusicPlaying) {
-            Snd_ReleaseStream(&sndMusicStream, &sndMusicChannel);
+        if (sndMusicActive) {
+            Snd_ReleaseStream(&sndMusicSound, &sndMusicChannel);
         }
-        sndSongName[0] = 0;
-        sndMusicPlaying = 0;
+        sndMusicName[0] = 0;
+        sndMusicActive = 0;
     }
-    if (sndAmbiencePlaying) {
-        Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
+    if (sndAmbienceActive) {
+        Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
     }
     sndAmbienceName[0] = 0;
-    sndAmbiencePlaying = 0;
+    sndAmbienceActive = 0;
     sndSwitchTime = 0;
     sndSwitchMode = 0;
     for (SoundChannel& channel : sndChannels) {

@@ -12,25 +12,16 @@
 #include "platform/util/util.h"
 #include "world/theme.h"
 
-char sndSongName[SND_NAME_LENGTH] = "";
-uint8_t sndMusicPlaying = 0;
-OSSound* sndMusicStream = nullptr;
+char sndMusicName[SND_NAME_LENGTH] = "";
+uint8_t sndMusicActive = 0;
+OSSound* sndMusicSound = nullptr;
 OSChannel sndMusicChannel = 0;
-char sndPendingSong[SND_NAME_LENGTH] = "";
-uint32_t sndSwitchTime = 0;
-int32_t sndSwitchMode = 0;
-int32_t sndFadeLength = 0;
 uint8_t sndPauseSong = 0;
 uint8_t sndNoLoop = 0;
 
-OSSound* sndStingSound = nullptr;
-uint32_t sndStingLength = 0;
-OSChannel sndStingChannel = 0;
-uint32_t sndStingEnd = 0;
-
 char sndAmbienceName[SND_NAME_LENGTH] = "";
-uint8_t sndAmbiencePlaying = 0;
-OSSound* sndAmbienceStream = nullptr;
+uint8_t sndAmbienceActive = 0;
+OSSound* sndAmbienceSound = nullptr;
 OSChannel sndAmbienceChannel = 0;
 uint32_t sndAmbienceFadeEnd = 0;
 uint8_t sndAmbienceFading = 0;
@@ -40,17 +31,17 @@ uint32_t sndLastStreamPosition = 0;
 namespace {
 
 void StopAmbienceStream() {
-    Snd_ReleaseStream(&sndAmbienceStream, &sndAmbienceChannel);
+    Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
     sndAmbienceName[0] = 0;
-    sndAmbiencePlaying = 0;
+    sndAmbienceActive = 0;
 }
 
 // The stream whose position drives a sequence's clock; 0 when none does.
 bool SequenceStreamPosition(uint32_t* position) {
-    if (!seqActive || !(sndAmbiencePlaying || (sndMusicPlaying && sndPauseSong))) {
+    if (!seqActive || !(sndAmbienceActive || (sndMusicActive && sndPauseSong))) {
         return false;
     }
-    OSChannel channel = sndAmbiencePlaying ? sndAmbienceChannel : sndMusicChannel;
+    OSChannel channel = sndAmbienceActive ? sndAmbienceChannel : sndMusicChannel;
     return OS_ChannelGetPosition(channel, position) == OS_SOUND_OK;
 }
 
@@ -71,12 +62,37 @@ OSSound* Snd_OpenStream(const char* name, const char* folder) {
 
 int32_t Snd_GetMusicTag(const char* tag) {
     char value[SND_NAME_LENGTH];
-    if (OS_SoundGetTag(sndMusicStream, tag, value, sizeof(value)) != OS_SOUND_OK) {
+    if (OS_SoundGetTag(sndMusicSound, tag, value, sizeof(value)) != OS_SOUND_OK) {
         return 0;
     }
     int32_t number = 0;
     Str_ToInt(value, &number);
     return number;
+}
+
+bool Snd_PlayMusicStream() {
+    if (OS_SoundPlay(sndMusicSound, sndGroups[SND_GROUP_MUSIC], false, &sndMusicChannel) != OS_SOUND_OK) {
+        Sys_Printf("**WARNING [Snd_LoadMusic]: Stream playback failed");
+        OS_SoundRelease(sndMusicSound);
+        sndMusicSound = nullptr;
+        sndMusicActive = 0;
+        return false;
+    }
+    // Music has the highest priority of all.
+    OS_ChannelSetVolume(sndMusicChannel, 1.0f);
+    OS_ChannelSetPriority(sndMusicChannel, 0);
+    int32_t loopStart = 0;
+    int32_t loopEnd = 0;
+    int32_t numTags = 0;
+    if (!sndNoLoop && OS_SoundGetNumTags(sndMusicSound, &numTags) == OS_SOUND_OK && numTags > 0) {
+        loopStart = Snd_GetMusicTag("START");
+        loopEnd = Snd_GetMusicTag("END");
+    }
+    // Negative tags mean nothing: the song then loops whole.
+    OS_SoundSetLoopPoints(sndMusicSound, (uint32_t)(loopStart > 0 ? loopStart : 0),
+                          (uint32_t)(loopEnd > 0 ? loopEnd : 0));
+    sndMusicActive = 1;
+    return true;
 }
 
 void Snd_LoadAmbience(const char* name, bool fade) {
@@ -85,7 +101,7 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     }
     sndAmbienceFadeEnd = 0;
     sndAmbienceFading = 0;
-    if (sndAmbiencePlaying) {
+    if (sndAmbienceActive) {
         if (fade && strcmp(name, "off") == 0) {
             sndAmbienceFadeEnd = gameClocks[0] + 2000;
             sndAmbienceFading = 1;
@@ -100,25 +116,30 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     Str_Copy(sndAmbienceName, name, sizeof(sndAmbienceName));
     Sys_Printf("\t\t- Streaming background audio %s", name);
     sndLastStreamPosition = 0;
-    sndAmbienceStream = Snd_OpenStream(name, "stream");
-    if (!sndAmbienceStream) {
+#if PLIXO_GAME == 1
+    // The first game keeps a sequence's streams apart from the world's.
+    sndAmbienceSound = Snd_OpenStream(name, seqActive ? "sequences" : "world");
+#else
+    sndAmbienceSound = Snd_OpenStream(name, "stream");
+#endif
+    if (!sndAmbienceSound) {
         Sys_Warning("Unable to load stream", name, "Snd_LoadAmbience", "");
-        sndAmbiencePlaying = 0;
+        sndAmbienceActive = 0;
         return;
     }
-    if (OS_SoundPlay(sndAmbienceStream, sndGroups[SND_GROUP_WORLD], false, &sndAmbienceChannel) != OS_SOUND_OK) {
+    if (OS_SoundPlay(sndAmbienceSound, sndGroups[SND_GROUP_WORLD], false, &sndAmbienceChannel) != OS_SOUND_OK) {
         Sys_Printf("**WARNING [Snd_LoadAmbience]: Stream playback failed");
-        OS_SoundRelease(sndAmbienceStream);
-        sndAmbienceStream = nullptr;
-        sndAmbiencePlaying = 0;
+        OS_SoundRelease(sndAmbienceSound);
+        sndAmbienceSound = nullptr;
+        sndAmbienceActive = 0;
         return;
     }
-    sndAmbiencePlaying = 1;
+    sndAmbienceActive = 1;
     Snd_UpdateAmbience();
 }
 
 void Snd_UpdateAmbience() {
-    if (sndDisabled || !sndAmbiencePlaying) {
+    if (sndDisabled || !sndAmbienceActive) {
         return;
     }
     uint32_t now = gameClocks[0];

@@ -1,5 +1,5 @@
-// The sound system's start and end, its channel groups and volumes, and the
-// static and dynamic sample tables with their loading.
+// The sound system's start, its channel groups and volumes, and the static
+// sample table with its loading.
 #include <cstring>
 
 #include "platform/cfg/cfg.h"
@@ -21,34 +21,7 @@ uint8_t sndSampleLoops[SND_MAX_SAMPLES];
 OSSound* sndSamples[SND_MAX_SAMPLES];
 int32_t numSndSamples = 0;
 
-char sndDynamicNames[SND_MAX_DYNAMIC][SND_NAME_LENGTH];
-uint8_t sndDynamicLoops[SND_MAX_DYNAMIC];
-OSSound* sndDynamicSamples[SND_MAX_DYNAMIC];
-int32_t numSndDynamicSamples = 0;
-
 namespace {
-
-// Loads a sample file, Ogg before Wave, into a slot, releasing what the
-// slot held.
-void LoadInto(OSSound** slot, const char* name, uint8_t loop, const char* reporter) {
-    Sys_Printf("\t\t- Loading sound %s", name);
-    if (*slot) {
-        OS_SoundRelease(*slot);
-        *slot = nullptr;
-    }
-    OSSound* sound = Snd_SamplePath(name, "ogg");
-    if (sndLastResult == OS_SOUND_ERR_FILE_NOT_FOUND) {
-        sound = Snd_SamplePath(name, "wav");
-    }
-    if (!sound) {
-        Sys_Warning("Unable to load sound", name, reporter, "");
-        return;
-    }
-    if (loop) {
-        OS_SoundSetMode(sound, OS_SOUND_LOOP_NORMAL);
-    }
-    *slot = sound;
-}
 
 float VolumeVariable(const char* name) {
     return G_ClampFloat((float)Cfg_GetInt(name) / 255.0f, 0.0f, 1.0f);
@@ -129,49 +102,6 @@ void Snd_ApplyVolumes() {
     OS_SoundSetGroupVolume(sndGroups[SND_GROUP_MUSIC], sndMusicVolume);
 }
 
-void Snd_Shutdown() {
-    if (sndDisabled) {
-        return;
-    }
-    Sys_Printf("\t- Closing FMOD");
-    Snd_StopAll(true);
-    Sys_Printf("\t\t- Stopping streams");
-    // Snd_StopAll released the music and the ambience; the sting goes too.
-    Snd_StopReinforcements();
-    if (sndStingSound) {
-        OS_SoundRelease(sndStingSound);
-        sndStingSound = nullptr;
-    }
-    Sys_Printf("\t\t- Stopping samples");
-    for (SoundChannel& channel : sndChannels) {
-        OS_ChannelStop(channel.channel);
-        channel.channel = 0;
-    }
-    Sys_Printf("\t\t- Releasing channel groups");
-    for (int32_t i = 0; i < SND_GROUPS; i++) {
-        if (OS_SoundReleaseGroup(sndGroups[i]) != OS_SOUND_OK) {
-            Sys_WarningInt("Unable to release sound group", i, "Snd_Shutdown", "");
-        }
-        sndGroups[i] = -1;
-    }
-    Sys_Printf("\t\t- Unloading sound samples");
-    for (int32_t i = 0; i < SND_MAX_DYNAMIC; i++) {
-        if (sndDynamicSamples[i]) {
-            OS_SoundRelease(sndDynamicSamples[i]);
-            sndDynamicSamples[i] = nullptr;
-        }
-    }
-    for (int32_t i = 0; i < SND_MAX_SAMPLES; i++) {
-        if (sndSamples[i]) {
-            OS_SoundRelease(sndSamples[i]);
-            sndSamples[i] = nullptr;
-        }
-    }
-    OS_SoundClose();
-    // Nothing may reach the closed system.
-    sndDisabled = 1;
-}
-
 // ---------------------------------------------------------------------------
 // Sample files
 // ---------------------------------------------------------------------------
@@ -188,27 +118,31 @@ OSSound* Snd_SamplePath(const char* name, const char* extension) {
     return sound;
 }
 
+void Snd_LoadSoundFile(OSSound** slot, const char* name, uint8_t loop, const char* reporter) {
+    Sys_Printf("\t\t- Loading sound %s", name);
+    if (*slot) {
+        OS_SoundRelease(*slot);
+        *slot = nullptr;
+    }
+    OSSound* sound = Snd_SamplePath(name, "ogg");
+    if (sndLastResult == OS_SOUND_ERR_FILE_NOT_FOUND) {
+        sound = Snd_SamplePath(name, "wav");
+    }
+    if (!sound) {
+        Sys_Warning("Unable to load sound", name, reporter, "");
+        return;
+    }
+    if (loop) {
+        OS_SoundSetMode(sound, OS_SOUND_LOOP_NORMAL);
+    }
+    *slot = sound;
+}
+
 void Snd_LoadSample(const char* name, int32_t index, uint8_t loop) {
     if (sndDisabled || index < 0 || index >= SND_MAX_SAMPLES) {
         return;
     }
-    LoadInto(&sndSamples[index], name, loop, "Snd_LoadSample");
-}
-
-void Snd_LoadSampleDynamic(const char* name, int32_t index, uint8_t loop) {
-    if (sndDisabled || index < 0 || index >= SND_MAX_DYNAMIC) {
-        return;
-    }
-    LoadInto(&sndDynamicSamples[index], name, loop, "Snd_LoadSampleDynamic");
-}
-
-void Snd_LoadDynamicSamples() {
-    if (sndDisabled) {
-        return;
-    }
-    for (int32_t i = 0; i < numSndDynamicSamples; i++) {
-        Snd_LoadSampleDynamic(sndDynamicNames[i], i, sndDynamicLoops[i]);
-    }
+    Snd_LoadSoundFile(&sndSamples[index], name, loop, "Snd_LoadSample");
 }
 
 // ---------------------------------------------------------------------------
@@ -239,60 +173,4 @@ int32_t Snd_GetSample(const char* fullName, bool loop, bool add) {
     Str_Copy(sndSampleNames[index], name, sizeof(sndSampleNames[index]));
     sndSampleLoops[index] = loop ? 1 : 0;
     return index;
-}
-
-int32_t Snd_GetSampleDynamic(const char* fullName, bool loop) {
-    if (sndDisabled) {
-        return 0;
-    }
-    char name[SND_NAME_LENGTH];
-    Str_Copy(name, fullName, sizeof(name));
-    for (int32_t i = 0; i < numSndDynamicSamples; i++) {
-        if (strcmp(sndDynamicNames[i], name) == 0) {
-            return i;
-        }
-    }
-    if (numSndDynamicSamples >= SND_MAX_DYNAMIC) {
-        Sys_WarningInt("Dynamic sounds are full", SND_MAX_DYNAMIC, "Snd_GetSampleDynamic", name);
-        return 0;
-    }
-    int32_t index = numSndDynamicSamples++;
-    Str_Copy(sndDynamicNames[index], name, sizeof(sndDynamicNames[index]));
-    sndDynamicLoops[index] = loop ? 1 : 0;
-    return index;
-}
-
-void Snd_ClearDynamic() {
-    if (sndDisabled) {
-        return;
-    }
-    Sys_Printf("\t\t- Clearing dynamic sounds");
-    for (SoundChannel& channel : sndChannels) {
-        if (channel.dynamic) {
-            Snd_StopChannel(channel.channel);
-        }
-    }
-    for (int32_t i = 0; i < SND_MAX_DYNAMIC; i++) {
-        if (sndDynamicSamples[i]) {
-            OS_SoundRelease(sndDynamicSamples[i]);
-            sndDynamicSamples[i] = nullptr;
-        }
-        sndDynamicLoops[i] = 0;
-    }
-    numSndDynamicSamples = 0;
-    for (int32_t i = 0; i < numSndLoops; i++) {
-        if (sndLoops[i].dynamic) {
-            sndLoops[i].sample = -1;
-        }
-    }
-}
-
-OSSound* Snd_SampleHandle(int32_t index, uint8_t dynamic) {
-    if (dynamic) {
-        return index >= 0 && index < numSndDynamicSamples ? sndDynamicSamples[index] : nullptr;
-    }
-    if (index < 0) {
-        index = 0;
-    }
-    return index < numSndSamples ? sndSamples[index] : nullptr;
 }

@@ -13,6 +13,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+float sndViewVolumes[2] = {0.0f, 0.0f};
+
 namespace {
 
 // 1 at the camera, 0 at d units and beyond; a range of 0 is silent.
@@ -145,10 +147,10 @@ void Snd_Update() {
     for (int32_t i = 0; i < SND_CHANNELS; i++) {
         Snd_UpdateChannel(i);
     }
-    if (sndAmbiencePlaying) {
+    if (sndAmbienceActive) {
         Snd_UpdateAmbience();
     }
-    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicPlaying) {
+    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicActive) {
         Snd_UpdateMusic(false);
     }
     OS_SoundUpdate();

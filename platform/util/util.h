@@ -2,6 +2,7 @@
 // angle and vector operations over the rotation table.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 struct Entity;
@@ -46,6 +47,25 @@ void G_SetColor(float* colour, float r, float g, float b);
 // sequence plays; within 667 x 567 units of camera 1, or of camera 2 while
 // a split-screen view is set up or drawn.
 bool G_InViewWindow(float x, float y);
+// The same windows taken once, for a loop that tests many points while the
+// cameras stand still.
+struct ViewWindows {
+    bool everywhere;
+    int32_t count;
+    float cameras[2][2];
+};
+void G_TakeViewWindows(ViewWindows* windows);
+inline bool G_InViewWindows(const ViewWindows& windows, float x, float y) {
+    if (windows.everywhere) {
+        return true;
+    }
+    for (int32_t k = 0; k < windows.count; k++) {
+        if (fabsf(x - windows.cameras[k][0]) < 667.0f && fabsf(y - windows.cameras[k][1]) < 567.0f) {
+            return true;
+        }
+    }
+    return false;
+}
 
 // Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
 // (10 while a sequence plays) is unset. FadeIn rises to 1 over the last

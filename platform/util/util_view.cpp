@@ -7,20 +7,17 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 
-namespace {
-
-bool NearCamera(float x, float y, int32_t cameraXValue, int32_t cameraYValue) {
-    return fabsf(x - (float)cameraXValue) < 667.0f && fabsf(y - (float)cameraYValue) < 567.0f;
+void G_TakeViewWindows(ViewWindows* windows) {
+    windows->everywhere = seqActive != 0;
+    windows->count = glViewIndex > 0 ? 2 : 1;
+    windows->cameras[0][0] = (float)cameraX;
+    windows->cameras[0][1] = (float)cameraY;
+    windows->cameras[1][0] = (float)cameraX2;
+    windows->cameras[1][1] = (float)cameraY2;
 }
 
-}  // namespace
-
 bool G_InViewWindow(float x, float y) {
-    if (seqActive) {
-        return true;
-    }
-    if (NearCamera(x, y, cameraX, cameraY)) {
-        return true;
-    }
-    return glViewIndex > 0 && NearCamera(x, y, cameraX2, cameraY2);
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    return G_InViewWindows(windows, x, y);
 }

@@ -1,11 +1,14 @@
 // The cost of drawing the game frame: the demo level as the game loads and
 // builds it, the same level at its pool, waterfall and rain, a denser
 // scene made of the demo's pictures (hundreds of textured polygons under
-// the camera), and a bare frame that only clears and swaps. Needs a
-// display, for example:
+// the camera), and a bare frame that only clears and swaps; then the whole
+// frame as a player gets it in a full-HD window, ticked, drawn and
+// presented with each side-frame and upscale setting. Needs a display,
+// for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24"
 //       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <GL/gl.h>
@@ -24,6 +27,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/game/move_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -60,6 +64,28 @@ void AddPolygon(const MapPolygon& polygon, bool front, VisBlock* block) {
     }
 }
 
+// The window's client size and the virtual screen's place in it, as the
+// video settings give them; the window follows when it has another size.
+bool UseWindowSize(int width, int height) {
+    if (vidWidth != width || vidHeight != height) {
+        if (OS_SetWindowMode(OS_WINDOWED, width, height) != OS_WINDOW_OK) {
+            return false;
+        }
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        OS_GL_DrawableSize(&drawableWidth, &drawableHeight);
+        if (drawableWidth != width || drawableHeight != height) {
+            return false;
+        }
+    }
+    vidWidth = width;
+    vidHeight = height;
+    vidViewportX = (width - 800) / 2;
+    vidViewportY = (height - 600) / 2;
+    glViewport(vidViewportX, vidViewportY, 800, 600);
+    return true;
+}
+
 // The run folder, the window and OpenGL, once per run.
 bool StartGraphics() {
     static int started = 0;
@@ -91,10 +117,14 @@ bool StartGraphics() {
     return true;
 }
 
+bool StartGraphicsAt(int width, int height) {
+    return StartGraphics() && UseWindowSize(width, height);
+}
+
 // The game scripts, the graphics and the demo's first level, loaded and
 // built as a new game does.
 bool LoadDemoLevel() {
-    if (!StartGraphics()) {
+    if (!StartGraphicsAt(800, 600)) {
         return false;
     }
     G_ResetDefinitions();
@@ -108,7 +138,7 @@ bool LoadDemoLevel() {
 
 // The dense scene in place of a level.
 bool BuildDenseScene() {
-    if (!StartGraphics()) {
+    if (!StartGraphicsAt(800, 600)) {
         return false;
     }
     Map_Clear(true, false, false);
@@ -153,7 +183,22 @@ bool BuildDenseScene() {
     return true;
 }
 
+// Processor time of the whole process, the renderer's threads included.
+double ProcessCpuMs() {
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
+}
+
+// A software renderer spreads a frame over its threads, so on a shared
+// machine the wall time depends on the others' load; cpu_ms, the processor
+// time of all threads per frame, does much less.
+void CountProcessCpu(benchmark::State& state, double startMs) {
+    state.counters["cpu_ms"] = benchmark::Counter((ProcessCpuMs() - startMs) / (double)state.iterations());
+}
+
 void DrawFrames(benchmark::State& state) {
+    double start = ProcessCpuMs();
     for (auto _ : state) {
         gameClocks[0] += 16;
         gameClocks[1] += 16;
@@ -163,12 +208,13 @@ void DrawFrames(benchmark::State& state) {
         glFinish();
         OS_GL_SwapBuffers();
     }
+    CountProcessCpu(state, start);
     VisBlock& block = mapVisBlocks[Map_VisColumn((float)cameraX)];
     state.counters["polygons"] = (double)(block.numPolygons + block.numFrontPolygons);
 }
 
 void BM_BareFrame(benchmark::State& state) {
-    if (!StartGraphics()) {
+    if (!StartGraphicsAt(800, 600)) {
         state.SkipWithError("no display or OpenGL context");
         return;
     }
@@ -214,5 +260,74 @@ void BM_DenseFrame(benchmark::State& state) {
     DrawFrames(state);
 }
 BENCHMARK(BM_DenseFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The presentation settings of one row: side frames and upscaling, or a
+// bare clear-and-swap of the window with no game at all.
+struct Presentation {
+    int32_t frames;
+    int32_t upscale;
+    bool bare;
+};
+
+void BM_PresentedFrame(benchmark::State& state, Presentation presentation) {
+    if (!StartGraphicsAt(1920, 1080)) {
+        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+        return;
+    }
+    if (presentation.bare) {
+        double start = ProcessCpuMs();
+        for (auto _ : state) {
+            glViewport(0, 0, vidWidth, vidHeight);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glFinish();
+            OS_GL_SwapBuffers();
+        }
+        CountProcessCpu(state, start);
+        return;
+    }
+    // Each row starts the level afresh, so every row draws the same frames.
+    if (!LoadDemoLevel() || !UseWindowSize(1920, 1080)) {
+        state.SkipWithError("the demo level did not load");
+        return;
+    }
+    Cfg_Set("vid_frames", presentation.frames, "");
+    Cfg_Set("vid_upscale", presentation.upscale, "");
+    CPLIXO_Close();
+    CPLIXO_Open();
+    // Started and long past the splash, as in play.
+    sysBooting = 0;
+    sysReady = 1;
+    sysStartRequest = 0;
+    sysFrameCap = 60;
+    sysRealClock = 100000;
+    postSplashEnd = 1000;
+    // The level start, then the world settles.
+    for (int k = 0; k < 30; k++) {
+        RunWorldTick(16);
+    }
+    double start = ProcessCpuMs();
+    for (auto _ : state) {
+        RunWorldTick(16);
+        G_DrawFrame(false);
+        GL_EndFrame(false);
+        glFinish();
+        OS_GL_SwapBuffers();
+    }
+    CountProcessCpu(state, start);
+}
+BENCHMARK_CAPTURE(BM_PresentedFrame, default, Presentation{1, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, plain, Presentation{0, 0, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, bare, Presentation{0, 0, true})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, frames1, Presentation{1, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, frames2, Presentation{2, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, frames3, Presentation{3, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, frames4, Presentation{4, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, upscale0, Presentation{1, 0, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, upscale1, Presentation{1, 1, false})->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PresentedFrame, upscale2, Presentation{1, 2, false})->Unit(benchmark::kMicrosecond);
 
 }  // namespace

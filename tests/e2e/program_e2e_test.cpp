@@ -55,11 +55,11 @@ TEST_F(ProgramE2e, StartsWritesItsFilesAndEndsOnControlX) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
     // Sound starts on SDL's dummy output, loads its samples and plays the
-    // song in the first frame.
+    // title's song in the first frame.
     ExpectInOrder({"\t- Initializing FMOD", "\t\t- Creating the sound system", "\t\t- Verifying FMOD version",
                    "\t\t- Initializing FMOD sound system", "\t\t- Creating sound channel groups",
                    "\t- Loading sounds", "\t\t- Loading sound gui/item_adjust", "\t- Starting game loop",
-                   "\t\t- Streaming soundtrack music", "\t- Closing FMOD"});
+                   "\t\t- Streaming soundtrack title", "\t- Closing FMOD"});
 
     // Both configuration files hold exactly the written variables in
     // registration order.
@@ -120,9 +120,10 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     X11Probe probe;
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
-    // Starting the game lets go of every key: the tap comes after it.
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    // The title forgets the keys held while it loads: a press counts from
+    // the frame after that on.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");
@@ -168,14 +169,27 @@ TEST_F(ProgramE2e, NoSoundRunsSilent) {
     EXPECT_THAT(log, Not(HasSubstr("Streaming soundtrack")));
 }
 
-TEST_F(ProgramE2e, TheFirstFrameLoadsTheDemosFirstLevel) {
+TEST_F(ProgramE2e, TheFirstFrameOpensTheTitleSequence) {
     Start({});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"\t- Starting game loop", "\t-  Loading sequence start", "\t\t- Clearing map data",
+                   "\t\t- Building map data", "\t\t- Loading image layers", "\t\t- Streaming soundtrack title",
+                   "end of session"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Loading level")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+TEST_F(ProgramE2e, TheDemosFirstLevelStartsAsANewGameFromTheCommandLine) {
+    Start({"+map_nextmap", "Level_1"});
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     ExpectInOrder({"\t- Starting game loop", "Starting new game...", "\t- Loading level Level_1",
                    "\t\t- Clearing map data", "\t\t- Loading level script", "\t\t- Building map data",
                    "\t\t- Building VIS-data", "\t\t- Loading image layers", "\t\t- Streaming soundtrack music",
                    "end of session"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Loading sequence")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
@@ -339,7 +353,7 @@ ShotCounts CountShot(const std::string& path) {
 
 TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe);
+    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Level_1"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     // Starting the game lets go of every key: the taps come after it.
@@ -784,6 +798,114 @@ TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+}  // namespace
+
+namespace {
+
+// Pixels of the rectangle (virtual units) that are the title logo's green.
+int LogoGreen(const Shot& shot) {
+    int count = 0;
+    for (int vy = 420; vy < 520; vy += 2) {
+        for (int vx = 220; vx < 580; vx += 2) {
+            const uint8_t* p = shot.At(vx, vy);
+            count += p[1] > 180 && p[0] < 160 && p[2] < 200 && p[1] > p[0] + 60 ? 1 : 0;
+        }
+    }
+    return count;
+}
+
+TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
+    // The logo fades in after a second.
+    std::string title;
+    int logo = 0;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (logo < 400 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        title = TakeScreenshot(probe, window);
+        logo = title.empty() ? 0 : LogoGreen(Shot(title));
+    }
+    EXPECT_GE(logo, 400);
+    KeepShot(title, "title_sequence");
+
+    // The pointer stands on PLAY; Down moves it to MENU, and Enter opens
+    // the menu over the title.
+    probe.TapKey(window, "Down");
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    std::string moved = TakeScreenshot(probe, window);
+    KeepShot(moved, "title_menu_button_lit");
+    probe.TapKey(window, "Return");
+    std::string menu;
+    double opened = 0.0;
+    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        menu = TakeScreenshot(probe, window);
+        opened = menu.empty() ? 0.0 : ItemColumnChange(title, menu);
+    }
+    EXPECT_GT(opened, 0.02);
+    KeepShot(menu, "title_menu_open");
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Loading level")));
+}
+
+TEST_F(ProgramE2e, PlayOnTheTitleTellsTheIntroInTwoPartsAndStartsTheLevel) {
+    // Enter presses PLAY on the title, then NEXT, then START.
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe);
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence intro_Level_1")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    KeepShot(TakeScreenshot(probe, window), "intro_part_one");
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence intro_Level_1_b")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    KeepShot(TakeScreenshot(probe, window), "intro_part_two");
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t- Loading level Level_1")) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    KeepShot(TakeScreenshot(probe, window), "intro_then_level");
+    EXPECT_EQ(EndWithControlX(), 0);
+    // The intro follows the title and its second part the first, all with
+    // one song started once; a new game starts the level after them.
+    ExpectInOrder({"\t-  Loading sequence start", "\t\t- Streaming soundtrack title",
+                   "\t-  Loading sequence intro_Level_1", "\t-  Loading sequence intro_Level_1_b",
+                   "Starting new game...", "\t- Loading level Level_1", "\t\t- Streaming soundtrack music"});
+    std::string log = ReadLog();
+    EXPECT_EQ(log.find("Streaming soundtrack title"), log.rfind("Streaming soundtrack title"));
+    EXPECT_THAT(log, Not(HasSubstr("WARNING")));
+}
+
+TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+map_sequence", "gameover_sp"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming background audio drone")) << ReadLog();
+    // Two pictures while the acid runs (its first five seconds), two once
+    // it has faded out.
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::string acid = TakeScreenshot(probe, window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
+    std::string settled = TakeScreenshot(probe, window);
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    std::string still = TakeScreenshot(probe, window);
+    ASSERT_FALSE(acid.empty() || settled.empty() || still.empty()) << ReadLog();
+    KeepShot(acid, "gameover_acid");
+    KeepShot(settled, "gameover_settled");
+    EXPECT_EQ(EndWithControlX(), 0);
+    // The settled screen stands still; under the acid much of it was bent.
+    EXPECT_LT(DifferentShare(settled, still), 0.01);
+    EXPECT_GT(DifferentShare(acid, settled), 0.05);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ set(TEST_EFFECTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fx_entity_effects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_scenes_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_demo_tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_distortion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_boss_test.cpp

@@ -9,6 +9,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
@@ -18,6 +19,7 @@
 #include "platform/util/util.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/save.h"
 #include "world/theme.h"
 
 namespace {
@@ -43,8 +45,27 @@ void ResetPlatformState() {
     numTextureNames = 0;
     numEditTextures = 0;
     postSplashEnd = 0;
-    numSndLoops = 0;
-    numSndVoiceovers = 0;
+}
+
+// Sound: the shared tables, then the first game's loop slots, theme factor
+// and queued song change.
+void ResetSoundState() {
+    ResetSharedSoundState();
+    memset(sndLoopSamples, 0, sizeof(sndLoopSamples));
+    memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
+    memset(sndLoopCorners, 0, sizeof(sndLoopCorners));
+    memset(sndLoopRequests, 0, sizeof(sndLoopRequests));
+    sndThemeVolume = 1.0f;
+    sndMusicQueueName[0] = 0;
+    sndMusicQueueMode = 0;
+    sndMusicQueueTime = 0;
+}
+
+// Progress and save games.
+void ResetProgressState() {
+    challengeState = ChallengeState();
+    memset(saveSlotUsed, 0, sizeof(saveSlotUsed));
+    saveLevelStart = SaveLevelStart();
 }
 
 void ResetGameState() {
@@ -57,6 +78,10 @@ void ResetGameState() {
     players[0] = G_DefaultEntity();
     memset(gameClocks, 0, sizeof(gameClocks));
     gameFadeLevel = 1.0f;
+    gameOver = 0;
+    gameOverTime = 0;
+    gameSkill = gameScore = 0;
+    gameFocusEndTime = 0;
     gameLevelStartPending = 1;
     numThemes = numDrugTripThemes = 0;
     memset(themes, 0, sizeof(themes));
@@ -87,6 +112,8 @@ void ResetPendingState() {
 
 void ResetEngineState() {
     ResetPlatformState();
+    ResetSoundState();
+    ResetProgressState();
     ResetGameState();
     ResetPendingState();
     ResetWorldState();

@@ -315,6 +315,21 @@ TEST_F(FirstLevelFileTest, AMessageWithoutLinesKeepsItsPlace) {
     EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));
 }
 
+// The writer truncates the ends; a line whose ends then share an x is
+// vertical, which the reader keeps lower end first. Written in that order,
+// it reads back and writes the same.
+TEST_F(FirstLevelFileTest, ALineThatTruncatesToVerticalIsWrittenLowerEndFirst) {
+    ReadLevel("LINEDEF 500 505 500.25 0 0\n");
+    ASSERT_EQ(numMapLinedefs, 1);
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LINEDEF 500 0 500 505 0\n"));
+    ResetEngineState();
+    Prepare();
+    ReadLevel(ReadTextFile("maps/Out.map"));
+    Map_Write("Again");
+    EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));
+}
+
 TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
     struct Case {
         const char* what;

@@ -45,17 +45,21 @@ protected:
 
 TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
     Start({"+user_name", "Tester"});
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading level script")) << ReadLog();
+    // The level's song is the last thing its load starts.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
 
     ExpectInOrder({"PLIXO (v4.1)", "User: ", "Starting session...", "\t- Initializing configuration",
                    "\t\t- Using non-default user name Tester", "Creating application window...",
                    "\t- Starting game thread", "\t- Initializing OpenGL", "\t- Initializing input devices",
                    "\t- Initializing GUI", "\t- Initializing FMOD", "Initializing the game...",
-                   "\t- Loading game scripts", "\t\t\t- 2 level themes", "\t- Starting game loop",
-                   "\t- Loading level Level_1-A", "\t\t- Loading level script", "Terminating application...",
+                   "\t- Loading game scripts", "\t\t\t- 2 level themes", "\t- Loading sounds",
+                   "\t\t- Loading sound gui/warning", "\t\t- Loading sound world/loop_whitenoise",
+                   "\t\t- Loading sound voiceover/info_2", "\t- Starting game loop", "\t- Loading level Level_1-A",
+                   "\t\t- Loading level script", "\t\t- Streaming soundtrack music", "Terminating application...",
                    "\t- Closing window", "end of session"});
-    // The demo content is complete: the start-up reports nothing.
+    // The demo content is complete, every sample and the song included: the
+    // start-up reports nothing.
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
     for (const char* file : {"user/default.PLIXO.cfg", "user/Tester.PLIXO.cfg"}) {

@@ -38,23 +38,6 @@ void PressKeys(uint8_t bits) {
     }
 }
 
-// Where the keys begin: after the PLIXO_END line, or nowhere.
-size_t KeysStart(const uint8_t* data, size_t size) {
-    const char marker[] = "PLIXO_END";
-    const size_t length = sizeof(marker) - 1;
-    for (size_t i = 0; i + length <= size; i++) {
-        if (memcmp(data + i, marker, length) != 0) {
-            continue;
-        }
-        size_t k = i + length;
-        while (k < size && data[k] != '\n') {
-            k++;
-        }
-        return k < size ? k + 1 : size;
-    }
-    return size;
-}
-
 // One frame of the game as the frame loop runs it, on a steady clock.
 void Tick() {
     gameClocks[0] += kTickMs;
@@ -81,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Map_Load("input", false, false, true, false)) {
         return 0;
     }
-    size_t keys = KeysStart(data, size);
+    size_t keys = Fuzz_KeysStart(data, size);
     for (int t = 0; t < kTicks; t++) {
         PressKeys(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
         Tick();

@@ -57,6 +57,10 @@ void Fuzz_ReadScript(const char* path, const char* const* keywords);
 // as Fuzz_ReadScript reads it.
 void Fuzz_ReadInputScript(const uint8_t* data, size_t size, const char* const* keywords);
 
+// Where the keys of an input that is played begin: after its PLIXO_END
+// line, or at its end when it has none.
+size_t Fuzz_KeysStart(const uint8_t* data, size_t size);
+
 // Reports a finding of a target's own checks and aborts, so that libFuzzer
 // keeps the input.
 [[noreturn]] void Fuzz_Fail(const char* what, const char* first, const char* second);

@@ -5,6 +5,7 @@ set(FUZZ_TARGETS
     defs
     entity
     first_level
+    first_save
     guistr
     guitext
     level
@@ -12,5 +13,6 @@ set(FUZZ_TARGETS
     progress
     save
     script
+    sequence
     sound
 )

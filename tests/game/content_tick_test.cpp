@@ -1,19 +1,21 @@
 // The demo level ticks: its enemies walk, fall off the ledge and climb the
 // ramp, the scout's shadow keeps to the floor below it, and the enemies
 // wake, chase, hide and patrol.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
@@ -159,7 +161,9 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     EXPECT_NEAR(entities[hound].x, 560.0f, 100.0f);
 
     // On the upper street the popper ducks in and out of cover and the
-    // trooper walks its beat.
+    // trooper walks its beat. The level may end meanwhile: it then starts
+    // again at once, without its intermission, and the finds go on.
+    Cfg_Set("map_sequence", 0, "none");
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
@@ -268,6 +272,9 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
     cheatGodMode = 1;
+    // Should the walk reach the exit, the intermission plays with its
+    // texts and the level starts again.
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
     int32_t right = inputBindings[CONTROL_RIGHT];
     int32_t left = inputBindings[CONTROL_LEFT];
     ASSERT_GE(right, 0);
@@ -307,18 +314,20 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
     }
     EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
 
-    // A level whose next level is missing: at its end the game stays on it.
+    // A level whose next level is missing: its intermission plays, and at
+    // its end the game stays on it, the level reported once.
     ASSERT_TRUE(LoadDemoFirstLevel());
     RunWorldTick(16);
     Cfg_Set("map_nextmap", 0, "NoSuchLevel");
     gameLevelEnding = 1;
     gameLevelEndTime = gameClocks[0];
-    for (int k = 0; k < 750; k++) {
+    for (int k = 0; k < 1600; k++) {
         RunWorldTick(16);
     }
     EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 2) << ReadLog();
+    EXPECT_THAT(ReadLog(), ::testing::HasSubstr("\t-  Loading sequence intermission"));
+    EXPECT_EQ(seqActive, 1);
     EXPECT_STREQ(mapName, "Level_1");
-    EXPECT_FALSE(G_PlayerBelowLevel(0));
     EXPECT_EQ(gameLevelEnding, 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -74,9 +75,10 @@ TEST_F(DeathTest, AFinishThatKeepsItsEntityRunsOncePerTick) {
     entities[finale].health = 0;
     RunWorldTick(20);
     EXPECT_EQ(LogCount("\t-  Loading sequence finale_seq"), 1);
-    EXPECT_EQ(CountOf("finale"), 1) << "an ending that starts its sequence stays";
+    EXPECT_EQ(seqActive, 1);
 
     // Without the fade-out the level ends after half a second.
+    seqActive = 0;
     numEntities = 0;
     gameLevelStartPending = 0;
     gameFadeOut = 0;

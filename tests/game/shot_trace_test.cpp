@@ -4,10 +4,13 @@
 
 #include <cmath>
 
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
+#include "platform/gl/gl.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/game/weapon_test_support.h"
@@ -210,6 +213,42 @@ TEST_F(ShotTraceTest, WhoseShotHitsWhom) {
         Shoot(0, 0, 0, false, 5, 1000, c.si);
         EXPECT_EQ(WasShot(target), c.hit) << c.si << " " << c.owner << " " << (int)c.forceWall;
     }
+}
+
+// A target is hit only in a view window: within 667 x 567 units of camera
+// 1, of camera 2 while a split view is set up, or anywhere while a
+// sequence plays; a target outside them is passed through.
+TEST_F(ShotTraceTest, OnlyTargetsInAViewWindowAreHit) {
+    struct Case {
+        float targetX, targetY, angle;
+        int32_t camera1X, camera1Y, camera2X;
+        int32_t viewIndex;
+        uint8_t sequence;
+        bool hit;
+    } cases[] = {
+        {700, 0, 0, 0, 0, 0, 0, 0, false},      // 700 units from camera 1
+        {700, 0, 0, 100, 0, 0, 0, 0, true},     // 600
+        {700, 0, 0, 0, 0, 700, 1, 0, true},     // at camera 2 in a split view
+        {700, 0, 0, 0, 0, 700, 0, 0, false},    // camera 2 counts only then
+        {700, 0, 0, 0, 0, 0, 0, 1, true},       // a sequence sees everything
+        {0, 600, 90, 0, 0, 0, 0, 0, false},     // straight up, 600 above camera 1
+        {0, 600, 90, 0, 100, 0, 0, 0, true},    // 500
+    };
+    for (const Case& c : cases) {
+        numEntities = 1;
+        entities[shooter].x = -100;
+        int32_t target = AddTargetAt(c.targetX, c.targetY, 0, 0);
+        cameraX = c.camera1X;
+        cameraY = c.camera1Y;
+        cameraX2 = c.camera2X;
+        glViewIndex = c.viewIndex;
+        seqActive = c.sequence;
+        Shoot(0, 0, c.angle);
+        EXPECT_EQ(WasShot(target), c.hit) << c.targetX << ", " << c.targetY << " camera " << c.camera1X << ", "
+                                          << c.camera1Y << " / " << c.camera2X << " view " << c.viewIndex;
+    }
+    glViewIndex = 0;
+    seqActive = 0;
 }
 
 TEST_F(ShotTraceTest, AShotWithoutDamageTestsLinedefsOnly) {

@@ -31,37 +31,19 @@
 
 namespace {
 
-// Sound: the engine closed (every sound freed) and the tables emptied. Tests
-// never open an audio device: the null output mixes only when asked.
+// Sound: the shared tables, then the sequel's dynamic samples, loop sets,
+// voice ducking, song switches and sting.
 void ResetSoundState() {
-    OS_SoundClose();
-    OSSoundHooks hooks = {};
-    hooks.nullOutput = true;
-    OS_SetSoundHooks(&hooks);
-    sndDisabled = 0;
-    for (OSSoundGroup& group : sndGroups) {
-        group = -1;
-    }
-    memset(sndSamples, 0, sizeof(sndSamples));
-    memset(sndSampleLoops, 0, sizeof(sndSampleLoops));
+    ResetSharedSoundState();
     memset(sndDynamicSamples, 0, sizeof(sndDynamicSamples));
-    numSndSamples = 0;
     numSndDynamicSamples = 0;
-    memset(sndLoops, 0, sizeof(sndLoops));
-    numSndLoops = 0;
-    memset(sndVoiceovers, 0, sizeof(sndVoiceovers));
-    numSndVoiceovers = 0;
-    sndLastVoiceover = -1;
-    memset(sndChannels, 0, sizeof(sndChannels));
     memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
     memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
-    sndPitchFactor = 1.0f;
-    sndVoiceEnd = sndVoiceRampEnd = sndOverdoseEnd = sndInvulnerableEnd = 0;
-    sndSongName[0] = sndPendingSong[0] = sndAmbienceName[0] = 0;
-    sndMusicPlaying = sndAmbiencePlaying = sndAmbienceFading = sndPauseSong = sndNoLoop = 0;
-    sndMusicStream = sndAmbienceStream = sndStingSound = nullptr;
-    sndMusicChannel = sndAmbienceChannel = sndStingChannel = 0;
-    sndSwitchTime = sndStingEnd = sndStingLength = sndAmbienceFadeEnd = sndLastStreamPosition = 0;
+    sndVoiceEnd = sndVoiceRampEnd = 0;
+    sndPendingSong[0] = 0;
+    sndStingSound = nullptr;
+    sndStingChannel = 0;
+    sndSwitchTime = sndStingEnd = sndStingLength = 0;
     sndSwitchMode = sndFadeLength = 0;
 }
 

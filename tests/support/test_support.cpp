@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -69,6 +70,36 @@ void AssembleRunFolder() {
         fs::copy(generated, ".", options);
     }
     fs::create_directories("user");
+}
+
+// Sound: the engine closed (every sound freed) and the tables both games
+// share emptied. Tests never open an audio device: the null output mixes
+// only when asked.
+void ResetSharedSoundState() {
+    OS_SoundClose();
+    OSSoundHooks hooks = {};
+    hooks.nullOutput = true;
+    OS_SetSoundHooks(&hooks);
+    sndDisabled = 0;
+    for (OSSoundGroup& group : sndGroups) {
+        group = -1;
+    }
+    memset(sndSamples, 0, sizeof(sndSamples));
+    memset(sndSampleLoops, 0, sizeof(sndSampleLoops));
+    numSndSamples = 0;
+    memset(sndLoops, 0, sizeof(sndLoops));
+    numSndLoops = 0;
+    memset(sndVoiceovers, 0, sizeof(sndVoiceovers));
+    numSndVoiceovers = 0;
+    sndLastVoiceover = -1;
+    memset(sndChannels, 0, sizeof(sndChannels));
+    sndPitchFactor = 1.0f;
+    sndOverdoseEnd = sndInvulnerableEnd = 0;
+    sndMusicName[0] = sndAmbienceName[0] = 0;
+    sndMusicActive = sndAmbienceActive = sndAmbienceFading = sndPauseSong = sndNoLoop = 0;
+    sndMusicSound = sndAmbienceSound = nullptr;
+    sndMusicChannel = sndAmbienceChannel = 0;
+    sndAmbienceFadeEnd = sndLastStreamPosition = 0;
 }
 
 // The platform's state, the same in both games.

@@ -28,6 +28,9 @@ void ResetEngineState();
 // The part of it both programs share: the platform's state (log, switches,
 // configuration table, window and frame timers, input).
 void ResetSharedPlatformState();
+// The sound engine closed onto the null output, and the sound tables both
+// programs have emptied.
+void ResetSharedSoundState();
 
 // Every test that touches files runs in a fresh temporary folder that is
 // the working directory for the test and removed afterwards. The engine's

@@ -2,14 +2,21 @@
 // CPLIXO_PresentFrame.
 #include <GL/gl.h>
 
+#include <GL/glext.h>
+
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/os/os.h"
 #include "platform/script/script.h"
+#include "platform/util/util.h"
 #include "platform/sys/sys.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
@@ -65,6 +72,165 @@ TEST_F(PostGl, TheFullHdPictureIsScaledBetweenBlurredBars) {
     TestPixel inBand = ReadPixel(200, 540);
     EXPECT_LT(inBand.r, 60);
     EXPECT_GT(inBand.r, 5);
+}
+
+// A picture with detail everywhere, so that a blur that read the wrong
+// texels would show: columns of colours that change every 40 units, and
+// rows of grey over them.
+void DrawDetailedPicture() {
+    GL_SetOrtho(0);
+    for (int x = 0; x < 800; x += 40) {
+        int k = x / 40;
+        GL_DrawRect(x, 0, 40, 600, (float)(k % 3) * 0.5f, (float)(k % 5) * 0.25f, (float)(k % 2), 1.0f);
+    }
+    for (int y = 0; y < 600; y += 90) {
+        GL_DrawRect(0, y, 800, 20, 0.8f, 0.8f, 0.8f, 1.0f);
+    }
+}
+
+// The presentation as first laid down: the whole blurred backdrop, 2.4
+// times the window's height, the hurt band as one strip across the window
+// and the picture over both, each blended. What the presentation draws
+// must look the same.
+void PresentWholeBackdrop(int frames, float alpha) {
+    float width = (float)vidWidth;
+    float height = (float)vidHeight;
+    float side = (width - height * 4.0f / 3.0f) * 0.5f;
+    float band = 128.0f * height / 600.0f;
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, postBufferTexture);
+    glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, vidViewportX, vidViewportY, 800, 600);
+    glViewport(0, 0, vidWidth, vidHeight);
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(0.0, width, 0.0, height, -1.0, 1.0);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    glClear(GL_COLOR_BUFFER_BIT);
+
+    CPLIXO_BlurPass(2.0f);
+    GL_SetTextureTarget(1);
+    glBindTexture(GL_TEXTURE_2D, postFrameTextures[0]);
+    auto useProgram = (PFNGLUSEPROGRAMPROC)OS_GL_GetProcAddress("glUseProgram");
+    if (frames >= 2) {
+        useProgram(postPrograms[POST_RECOLOR]);
+    }
+    float colour[3] = {1.0f, 1.0f, 1.0f};
+    if (frames == 3) {
+        memcpy(colour, cfgGuiColor, sizeof(colour));
+    }
+    glColor4f(colour[0], colour[1], colour[2], alpha);
+    GL_DrawTexturedQuad(width * 0.5f - 1.6f * height, -0.7f * height, width * 0.5f + 1.6f * height, 1.7f * height,
+                        0.0f, 0.0f, 1.0f, 1.0f);
+    useProgram(0);
+
+    float red = 0.0f;
+    if (players[0].timers[TIMER_HIT] > sysRealClock) {
+        red = G_ClampFloat(G_TimeFadeOut(players[0].timers[TIMER_HIT], sysRealClock, 0, 500), 0.0f, 0.9f);
+    }
+    GL_SetTextureTarget(0);
+    const float xs[8] = {side - band, side - band, side + 1.0f, side + 1.0f,
+                         width - side - 1.0f, width - side - 1.0f, width - side + band, width - side + band};
+    glBegin(GL_TRIANGLE_STRIP);
+    for (int i = 0; i < 8; i++) {
+        glColor4f(red, 0.0f, 0.0f, i < 2 || i >= 6 ? 0.0f : 1.0f);
+        glVertex2f(xs[i], i % 2 == 0 ? height : 0.0f);
+    }
+    glEnd();
+
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, postBufferTexture);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_DrawTexturedQuad(side, 0.0f, width - side, height, 0.0f, 0.0f, 800.0f, 600.0f);
+    GL_SetTextureTarget(1);
+    glViewport(vidViewportX, vidViewportY, 800, 600);
+}
+
+// Points over both bars and the picture's edges.
+std::vector<std::pair<int, int>> BarProbes() {
+    std::vector<std::pair<int, int>> probes;
+    float side = ((float)vidWidth - (float)vidHeight * 4.0f / 3.0f) * 0.5f;
+    const float across[] = {0.0f, 0.1f, 0.3f, 0.5f, 0.7f, 0.9f, 1.0f};
+    const float down[] = {0.01f, 0.2f, 0.45f, 0.7f, 0.99f};
+    for (float a : across) {
+        for (float d : down) {
+            int y = (int)(d * (float)(vidHeight - 1));
+            int left = (int)(a * (side + 1.0f));
+            probes.push_back({left < vidWidth ? left : vidWidth - 1, y});
+            probes.push_back({vidWidth - 1 - left, y});
+        }
+    }
+    return probes;
+}
+
+// The side bars show only part of the blurred backdrop, and the hurt band
+// only beside the picture: those parts alone are blurred and drawn, and
+// must show what the whole backdrop and band did, for every tint, window
+// shape, fade and hurt, to within rounding.
+TEST_F(PostGl, TheBarsShowWhatTheWholeBackdropShowed) {
+    InstallDemoData();
+    cfgGuiColor[0] = 0.2f;
+    cfgGuiColor[1] = 1.0f;
+    cfgGuiColor[2] = 0.6f;
+    const struct {
+        int width;
+        int height;
+        int frames;
+        bool hurt;
+        float alpha;
+    } cases[] = {
+        {1920, 1080, 1, false, 1.0f}, {1920, 1080, 2, true, 1.0f}, {1920, 1080, 3, false, 1.0f},
+        {1280, 800, 1, true, 1.0f},   {1280, 800, 2, false, 0.5f}, {1366, 768, 1, false, 1.0f},
+        {2200, 620, 1, false, 1.0f},  {2200, 620, 3, true, 0.5f},
+    };
+    for (const auto& c : cases) {
+        Start(c.width, c.height, c.frames, 1);
+        // Faded in to alpha: the splash ended that long ago.
+        postSplashEnd = c.alpha >= 1.0f ? 1000 : sysRealClock - 50;
+        players[0].timers[TIMER_HIT] = c.hurt ? sysRealClock + 250 : 0;
+        std::string name = std::to_string(c.width) + "x" + std::to_string(c.height) + " frames " +
+                           std::to_string(c.frames) + (c.hurt ? " hurt" : "") + " alpha " + std::to_string(c.alpha);
+
+        DrawDetailedPicture();
+        CPLIXO_PresentFrame();
+        ASSERT_EQ(glGetError(), (GLenum)GL_NO_ERROR) << name;
+        if (c.width == 1920 && c.frames == 2) {
+            SaveArtifact("post_bars_recolored_hurt");
+        }
+        std::vector<std::pair<int, int>> probes = BarProbes();
+        probes.push_back({c.width / 2, c.height / 2});
+        std::vector<TestPixel> presented;
+        for (const auto& p : probes) {
+            presented.push_back(ReadPixel(p.first, p.second));
+        }
+
+        DrawDetailedPicture();
+        PresentWholeBackdrop(c.frames, c.alpha);
+        for (size_t i = 0; i < probes.size(); i++) {
+            TestPixel whole = ReadPixel(probes[i].first, probes[i].second);
+            EXPECT_TRUE(PixelNear(presented[i], whole.r, whole.g, whole.b, 3))
+                << name << " at " << probes[i].first << ", " << probes[i].second;
+        }
+    }
+}
+
+// A scissor box the frame's drawing left behind clips nothing of the
+// presentation, and is there again afterwards.
+TEST_F(PostGl, AScissorBoxLeftByTheFrameClipsNothing) {
+    Start(1920, 1080, 1, 1);
+    DrawPicture();
+    glEnable(GL_SCISSOR_TEST);
+    glScissor(900, 500, 10, 10);
+    CPLIXO_PresentFrame();
+    EXPECT_TRUE(PixelNear(ReadPixel(4, 540), 255, 0, 0, 24));
+    EXPECT_TRUE(PixelNear(ReadPixel(250, 540), 255, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(1670, 540), 0, 0, 255));
+    EXPECT_TRUE(glIsEnabled(GL_SCISSOR_TEST));
+    GLint box[4];
+    glGetIntegerv(GL_SCISSOR_BOX, box);
+    EXPECT_EQ(box[0], 900);
+    EXPECT_EQ(box[2], 10);
+    glDisable(GL_SCISSOR_TEST);
 }
 
 TEST_F(PostGl, AHurtPlayerReddensTheBand) {

@@ -353,6 +353,70 @@ double ToneLevel(const std::vector<int16_t>& stereo, size_t first, size_t count,
     return sqrt(re * re + im * im);
 }
 
+// Mono samples are mixed four frames at a time where nothing wraps, stereo
+// ones a frame at a time: a mono sound must give the very same output as
+// the stereo sound with its two sides alike, across loop ends, the sound's
+// end, steps of less and of more than two frames, and gliding gains.
+TEST_F(OSSoundTest, MonoMixesToTheBitAsTheSameSoundInStereo) {
+    const uint32_t kFrames = 997;
+    Pcm mono(kFrames);
+    uint32_t seed = 12345;
+    for (int16_t& value : mono) {
+        seed = seed * 1103515245u + 12345u;
+        value = (int16_t)((int32_t)((seed >> 16) & 0x3fff) - 0x2000);
+    }
+    Pcm stereo;
+    for (int16_t value : mono) {
+        stereo.push_back(value);
+        stereo.push_back(value);
+    }
+    WriteWave("mono.wav", 22050, 1, mono);
+    WriteWave("stereo.wav", 22050, 2, stereo);
+    const struct {
+        float hz;
+        uint32_t mode;
+        uint32_t loopStartMs;
+        uint32_t loopEndMs;
+    } cases[] = {
+        {22050.0f, OS_SOUND_LOOP_NORMAL, 0, 0},    {8117.0f, OS_SOUND_LOOP_NORMAL, 7, 31},
+        {59473.0f, OS_SOUND_LOOP_NORMAL, 3, 11},   {130999.0f, OS_SOUND_LOOP_NORMAL, 0, 0},
+        {22050.0f, OS_SOUND_LOOP_OFF, 0, 0},       {97000.0f, OS_SOUND_LOOP_OFF, 0, 0},
+    };
+    for (const auto& c : cases) {
+        std::vector<int16_t> outputs[2];
+        const char* files[2] = {"mono.wav", "stereo.wav"};
+        for (int k = 0; k < 2; k++) {
+            OSSound* sound = Load(files[k], c.mode);
+            ASSERT_NE(sound, nullptr);
+            if (c.loopEndMs > 0) {
+                OS_SoundSetLoopPoints(sound, c.loopStartMs, c.loopEndMs);
+            }
+            OSChannel channel = Play(sound, 0, true);
+            OS_ChannelSetFrequency(channel, c.hz);
+            OS_ChannelSetPan(channel, -0.3f);
+            OS_ChannelSetPaused(channel, false);
+            // Blocks of odd sizes, the volume changing between some.
+            const int32_t blocks[] = {1, 3, 700, 1024, 5, 333, 2048, 17, 1500};
+            for (size_t b = 0; b < sizeof(blocks) / sizeof(blocks[0]); b++) {
+                OS_ChannelSetVolume(channel, b % 3 == 0 ? 0.9f : 0.35f + 0.05f * (float)b);
+                std::vector<int16_t> block = RenderFrames(blocks[b]);
+                outputs[k].insert(outputs[k].end(), block.begin(), block.end());
+            }
+            OS_ChannelStop(channel);
+            RenderFrames(1000);  // its fade
+            OS_SoundRelease(sound);
+        }
+        ASSERT_EQ(outputs[0].size(), outputs[1].size());
+        size_t differing = 0;
+        for (size_t i = 0; i < outputs[0].size(); i++) {
+            differing += outputs[0][i] != outputs[1][i] ? 1 : 0;
+        }
+        EXPECT_EQ(differing, 0u) << c.hz << " Hz, mode " << c.mode;
+        // The sound was heard, not only silence compared.
+        EXPECT_GT(*std::max_element(outputs[0].begin(), outputs[0].end()), 1000) << c.hz;
+    }
+}
+
 TEST_F(OSSoundTest, ResamplingImagesStayThirtyDecibelsBelowTheTone) {
     const struct {
         uint32_t rate;

@@ -340,7 +340,7 @@ TEST_F(SndChannelTest, StopAllKeepsTheMusicAndTheMenuClicks) {
     int32_t line = LoadVoiceLine("hello", 1000);
     WriteOgg(SYS_DATA_FOLDER "sound/music/song.ogg", 44100, 1, SineTone(44100, 1000, 220.0f, 0.3f));
     Snd_LoadMusic("song", 0);
-    ASSERT_TRUE(sndMusicPlaying);
+    ASSERT_TRUE(sndMusicActive);
     Snd_PlaySample(SND_WORLD_TRIGGER, 0, 1.0f, 0);
     const SoundChannel& world = Newest();
     OSChannel worldChannel = world.channel;
@@ -364,8 +364,8 @@ TEST_F(SndChannelTest, StopAllKeepsTheMusicAndTheMenuClicks) {
     EXPECT_EQ(sndLoopRequested[SND_LOOP_INSTANCES + 3], 0);
 
     Snd_StopAll(true);
-    EXPECT_FALSE(sndMusicPlaying);
-    EXPECT_STREQ(sndSongName, "");
+    EXPECT_FALSE(sndMusicActive);
+    EXPECT_STREQ(sndMusicName, "");
     EXPECT_TRUE(Plays(menu));
     EXPECT_EQ(OS_SoundChannelsPlaying(), 1);
 }

@@ -52,11 +52,11 @@ TEST_F(SoundTest, TheDemoSoundsCoverEveryNameTheGameUses) {
     EXPECT_GT(sndStingLength, 1000u);
 
     Snd_LoadMusic("music", 0);
-    ASSERT_TRUE(sndMusicPlaying);
+    ASSERT_TRUE(sndMusicActive);
     EXPECT_EQ(Snd_GetMusicTag("START"), 4000);
     EXPECT_EQ(Snd_GetMusicTag("END"), 20000);
     Snd_LoadAmbience("drone", false);
-    EXPECT_TRUE(sndAmbiencePlaying);
+    EXPECT_TRUE(sndAmbienceActive);
     Snd_Update();
     std::vector<int16_t> out = RenderFrames(4410);
     EXPECT_GT(ChannelRms(out, 0, 4410, 0), 100.0);
@@ -77,7 +77,7 @@ int32_t LargestBend(const std::vector<int16_t>& stereo, size_t first, size_t las
 TEST_F(SoundTest, TheDemoSongLoopsWithoutASeam) {
     AssembleRunFolder();
     Snd_LoadMusic("music", 0);
-    ASSERT_TRUE(sndMusicPlaying);
+    ASSERT_TRUE(sndMusicActive);
     // At its own rate, frame n of the output is frame n of the song until
     // the loop's end, where the song goes back to its start.
     const size_t end = (size_t)Snd_GetMusicTag("END") * 441 / 10;

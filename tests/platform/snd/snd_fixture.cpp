@@ -1,5 +1,6 @@
 #include "tests/platform/snd/snd_fixture.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/cfg/cfg.h"
@@ -60,6 +61,23 @@ std::vector<int16_t> RenderFrames(int32_t frames) {
     std::vector<int16_t> out((size_t)frames * 2);
     OS_SoundRender(out.data(), frames);
     return out;
+}
+
+std::vector<int16_t> Listen(uint32_t milliseconds) {
+    std::vector<int16_t> all;
+    int32_t frames = (int32_t)(milliseconds * 441 / 10);
+    while (frames > 0) {
+        int32_t block = std::min(frames, 1024);
+        Snd_Update();
+        std::vector<int16_t> out = RenderFrames(block);
+        all.insert(all.end(), out.begin(), out.end());
+        frames -= block;
+    }
+    return all;
+}
+
+double Rms(const std::vector<int16_t>& out, uint32_t fromMs, uint32_t toMs) {
+    return ChannelRms(out, fromMs * 441 / 10, (toMs - fromMs) * 441 / 10, 0);
 }
 
 void SoundTest::SetUp() {

@@ -31,6 +31,12 @@ double ChannelRms(const std::vector<int16_t>& stereo, size_t first, size_t count
 
 // Renders frames from the null output.
 std::vector<int16_t> RenderFrames(int32_t frames);
+// Plays on for a while the way the frame loop does: a sound update, then
+// the output mixes a frame's worth.
+std::vector<int16_t> Listen(uint32_t milliseconds);
+// Root mean square of the left channel of listened output between two
+// times.
+double Rms(const std::vector<int16_t>& out, uint32_t fromMs, uint32_t toMs);
 
 // Registers the configuration variables and starts the sound code on the
 // null output (Snd_Init). Files go below the temporary folder.

@@ -37,25 +37,6 @@ protected:
     static void WriteStream(const std::string& name) {
         WriteOgg(SYS_DATA_FOLDER "sound/stream/" + name + ".ogg", 22050, 1, SineTone(22050, 2000, 110.0f, 0.3f));
     }
-
-    // Plays on for a while the way the frame loop does: an update, then the
-    // output mixes a frame's worth.
-    static std::vector<int16_t> Listen(uint32_t milliseconds) {
-        std::vector<int16_t> all;
-        int32_t frames = (int32_t)(milliseconds * 441 / 10);
-        while (frames > 0) {
-            int32_t block = std::min(frames, 1024);
-            Snd_Update();
-            std::vector<int16_t> out = RenderFrames(block);
-            all.insert(all.end(), out.begin(), out.end());
-            frames -= block;
-        }
-        return all;
-    }
-
-    static double Rms(const std::vector<int16_t>& out, uint32_t fromMs, uint32_t toMs) {
-        return ChannelRms(out, fromMs * 441 / 10, (toMs - fromMs) * 441 / 10, 0);
-    }
 };
 
 TEST_F(SndMusicTest, ATaggedSongLoopsBetweenItsPointsAndAnUntaggedOneWhole) {
@@ -66,7 +47,7 @@ TEST_F(SndMusicTest, ATaggedSongLoopsBetweenItsPointsAndAnUntaggedOneWhole) {
     WriteOgg(SYS_DATA_FOLDER "sound/music/whole.ogg", 44100, 1, song);
 
     Snd_LoadMusic("looped", 0);
-    ASSERT_TRUE(sndMusicPlaying);
+    ASSERT_TRUE(sndMusicActive);
     EXPECT_EQ(Snd_GetMusicTag("START"), 1000);
     EXPECT_EQ(Snd_GetMusicTag("MISSING"), 0);
     std::vector<int16_t> out = Listen(3600);
@@ -84,14 +65,14 @@ TEST_F(SndMusicTest, ATaggedSongLoopsBetweenItsPointsAndAnUntaggedOneWhole) {
     comments.push_back({"end", "2000"});
     WriteOgg(SYS_DATA_FOLDER "sound/music/chatty.ogg", 44100, 1, song, comments);
     Snd_LoadMusic("chatty", 0);
-    ASSERT_TRUE(sndMusicPlaying);
+    ASSERT_TRUE(sndMusicActive);
     EXPECT_EQ(Snd_GetMusicTag("START"), 1000);
     EXPECT_EQ(Snd_GetMusicTag("END"), 2000);
     out = Listen(2800);
     EXPECT_GT(Rms(out, 2200, 2700), 3000.0);
 
     Snd_LoadMusic("whole", 0);
-    ASSERT_STREQ(sndSongName, "whole");
+    ASSERT_STREQ(sndMusicName, "whole");
     out = Listen(4600);
     EXPECT_GT(Rms(out, 1200, 1800), 3000.0);
     EXPECT_LT(Rms(out, 2200, 2800), 300.0);
@@ -113,7 +94,7 @@ TEST_F(SndMusicTest, AModeOneSwitchSlowsTheSongToAStop) {
     EXPECT_EQ(Info(first).group, sndGroups[SND_GROUP_MUSIC]);
     EXPECT_EQ(Info(first).priority, 0);
     Snd_LoadMusic("second", 1);
-    EXPECT_STREQ(sndSongName, "first");
+    EXPECT_STREQ(sndMusicName, "first");
     EXPECT_EQ(sndSwitchTime, 52000u);
 
     const struct {
@@ -129,7 +110,7 @@ TEST_F(SndMusicTest, AModeOneSwitchSlowsTheSongToAStop) {
     }
     gameClocks[0] = 52000;
     Snd_Update();
-    EXPECT_STREQ(sndSongName, "second");
+    EXPECT_STREQ(sndMusicName, "second");
     EXPECT_FALSE(Plays(first));
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).frequency, 44100.0f);
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 1.0f);
@@ -158,7 +139,7 @@ TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
     EXPECT_EQ(sndSwitchMode, 0);
     gameClocks[0] = 51000;
     Snd_Update();
-    EXPECT_STREQ(sndSongName, "first");
+    EXPECT_STREQ(sndMusicName, "first");
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 1.0f);
 }
 
@@ -174,13 +155,13 @@ TEST_F(SndMusicTest, ResumeReturnsToTheLevelSongWithoutTouchingTheCallersText) {
 
     Snd_LoadMusic("second", 0);
     Snd_LoadMusic(value, 0);
-    EXPECT_STREQ(sndSongName, "first");
+    EXPECT_STREQ(sndMusicName, "first");
     EXPECT_STREQ(value, "resume");
 
     Cfg_Set("snd_song", 0, "resume");
     Snd_LoadMusic("resume", 0);
     EXPECT_STREQ(Cfg_GetString("snd_song"), "first");
-    EXPECT_STREQ(sndSongName, "first");
+    EXPECT_STREQ(sndMusicName, "first");
 }
 
 TEST_F(SndMusicTest, MissingSongsWarnOnceAndOffStopsTheMusic) {
@@ -188,17 +169,17 @@ TEST_F(SndMusicTest, MissingSongsWarnOnceAndOffStopsTheMusic) {
     WriteOgg("data/sound/music/fallback.ogg", 44100, 1, SineTone(44100, 500, 220.0f, 0.3f));
     Snd_LoadMusic("nowhere", 0);
     Snd_LoadMusic("nowhere", 0);
-    EXPECT_FALSE(sndMusicPlaying);
+    EXPECT_FALSE(sndMusicActive);
     EXPECT_EQ(CountLines("**WARNING [Snd_LoadMusic]: Unable to load song [value: nowhere]"), 1);
     EXPECT_EQ(CountLines("\t\t- Attempting to stream nowhere"), 2);
     EXPECT_EQ(CountLines("\t\t- Streaming soundtrack nowhere"), 1);
 
     Snd_LoadMusic("fallback", 0);
-    EXPECT_TRUE(sndMusicPlaying);
+    EXPECT_TRUE(sndMusicActive);
     Snd_LoadMusic("off", 1);  // mode 1 while playing: a switch to silence
     gameClocks[0] += 2000;
     Snd_Update();
-    EXPECT_FALSE(sndMusicPlaying);
+    EXPECT_FALSE(sndMusicActive);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
 }
 
@@ -234,7 +215,7 @@ TEST_F(SndMusicTest, SwitchingTheAmbienceOffFadesItOverTwoSeconds) {
     WriteStream("wind");
     WriteStream("rain");
     Snd_LoadAmbience("wind", false);
-    ASSERT_TRUE(sndAmbiencePlaying);
+    ASSERT_TRUE(sndAmbienceActive);
     EXPECT_EQ(CountLines("\t\t- Streaming background audio wind"), 1);
     OSChannel wind = sndAmbienceChannel;
     EXPECT_EQ(Info(wind).group, sndGroups[SND_GROUP_WORLD]);
@@ -247,7 +228,7 @@ TEST_F(SndMusicTest, SwitchingTheAmbienceOffFadesItOverTwoSeconds) {
     EXPECT_FLOAT_EQ(Info(wind).volume, 0.5f);
     gameClocks[0] = 52000;
     Snd_Update();
-    EXPECT_FALSE(sndAmbiencePlaying);
+    EXPECT_FALSE(sndAmbienceActive);
     EXPECT_FALSE(Plays(wind));
 
     // A new name during a fade replaces the old stream at once.
@@ -268,7 +249,7 @@ TEST_F(SndMusicTest, SwitchingTheAmbienceOffFadesItOverTwoSeconds) {
 
     Snd_LoadAmbience("nowhere", false);
     EXPECT_EQ(CountLines("**WARNING [Snd_LoadAmbience]: Unable to load stream [value: nowhere]"), 1);
-    EXPECT_FALSE(sndAmbiencePlaying);
+    EXPECT_FALSE(sndAmbienceActive);
 }
 
 TEST_F(SndMusicTest, SequencesTakeTheirFrameTimeFromTheStream) {

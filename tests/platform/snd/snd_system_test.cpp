@@ -54,7 +54,7 @@ TEST_F(SndStartTest, StartsTheSystemWithFiveGroupsAndTheBuiltInSamples) {
     ASSERT_FALSE(sndDisabled);
     ExpectInOrder({"\t- Initializing FMOD", "\t\t- Creating the sound system", "\t\t- Verifying FMOD version",
                    "\t\t- Initializing FMOD sound system", "\t\t- Creating sound channel groups"});
-    EXPECT_STREQ(sndSongName, "off");
+    EXPECT_STREQ(sndMusicName, "off");
 
     ASSERT_EQ(numSndSamples, SND_NUM_BUILTIN);
     ASSERT_EQ(SND_NUM_BUILTIN, 87);

@@ -1,0 +1,190 @@
+// The first game's save games: writing a slot file, reading its SAVE line
+// back into the game, and the slot list's labels.
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "world/save.h"
+
+SaveLevelStart saveLevelStart;
+uint8_t saveSlotUsed[SAVE_SLOTS];
+
+namespace {
+
+// The player's counters a save file holds, in the order of its SAVE line
+// after the skill and the score. The ammunition of slot 0 is not saved.
+const int kSavedCounters = 14;
+
+int32_t* SavedCounter(Entity* player, int n) {
+    switch (n) {
+        case 0:
+            return &player->health;
+        case 1:
+            return &player->lives;
+        case 2:
+            return &player->weaponSlot;
+        case 12:
+            return &player->akimbo;
+        case 13:
+            return &player->unlockable;
+        default:
+            return &player->ammo[n - 2];
+    }
+}
+
+void PutTwoDigits(char* at, int value) {
+    value = abs(value) % 100;
+    at[0] = (char)('0' + value / 10);
+    at[1] = (char)('0' + value % 10);
+}
+
+}  // namespace
+
+void Save_SlotPath(char* out, size_t size, int32_t slot) {
+    snprintf(out, size, "user/saves/%s.%s%d.sav", sysUserName, sysGameWord, slot);
+}
+
+void Save_Label(char* out, size_t size, const char* level, const OSLocalTime& time) {
+    char label[SAVE_LABEL_LENGTH + 1] = "_____________/__/_____:__";
+    for (int i = 0; i < 9 && level[i]; i++) {
+        label[i] = level[i];
+    }
+    if (label[0] >= 'a' && label[0] <= 'z') {
+        label[0] = (char)(label[0] - 'a' + 'A');
+    }
+    PutTwoDigits(label + 11, time.year);
+    PutTwoDigits(label + 14, time.month);
+    PutTwoDigits(label + 17, time.day);
+    PutTwoDigits(label + 20, time.hour);
+    PutTwoDigits(label + 23, time.minute);
+    Str_Copy(out, label, size);
+}
+
+void Save_CopyCounters(Entity* to, const Entity& from) {
+    to->health = from.health;
+    to->lives = from.lives;
+    to->overdose = from.overdose;
+    to->invulnerable = from.invulnerable;
+    to->speedUp = from.speedUp;
+    to->keys = from.keys;
+    to->unlockable = from.unlockable;
+    to->quad = from.quad;
+    to->akimbo = from.akimbo;
+    to->weaponSlot = from.weaponSlot;
+    memcpy(to->ammo, from.ammo, sizeof(to->ammo));
+}
+
+void Save_RecordLevelStart() {
+    Str_Copy(saveLevelStart.level, mapName, sizeof(saveLevelStart.level));
+    saveLevelStart.player = players[0];
+    saveLevelStart.score = gameScore;
+}
+
+void Save_Save(int32_t slot, const Entity& player, int32_t score, const char* level) {
+    if (slot < 0 || slot >= SAVE_SLOTS) {
+        Sys_WarningInt("Invalid save slot", slot, "Save_Save", "");
+        return;
+    }
+    Sys_Printf("\t\t- Saving game to %s.%s%d", sysUserName, sysGameWord, slot);
+    OSLocalTime now;
+    OS_LocalTime(&now);
+    char path[512];
+    Save_SlotPath(path, sizeof(path), slot);
+    if (OS_CreateFolder("user/saves") == OS_FOLDER_FAILED) {
+        Sys_Warning("Cannot create save file folder", "", "Save_Save", path);
+        return;
+    }
+    OSWriteFile out;
+    if (!OS_BeginWrite(&out, path)) {
+        Sys_Warning("Unable to write savegame", path, "Save_Save", "");
+        return;
+    }
+    // An empty word would shift every field after it.
+    const char* levelWord = level[0] ? level : "new";
+    char label[SAVE_LABEL_LENGTH + 1];
+    Save_Label(label, sizeof(label), levelWord, now);
+    Entity saved = player;
+    fprintf(out.file, "//%s\n", "PLIXO_START");
+    fprintf(out.file, "SAVE %s %s %d %d", label, levelWord, gameSkill, score);
+    for (int n = 0; n < kSavedCounters; n++) {
+        fprintf(out.file, " %d", *SavedCounter(&saved, n));
+    }
+    fprintf(out.file, "\n%s\n", "PLIXO_END");
+    if (!OS_EndWrite(&out)) {
+        Sys_Warning("Unable to write savegame", path, "Save_Save", "");
+    }
+}
+
+void Save_SaveSlot(int32_t slot, bool fromLevelStart) {
+    Entity player = players[0];
+    if (fromLevelStart) {
+        Save_CopyCounters(&player, saveLevelStart.player);
+        Save_Save(slot, player, saveLevelStart.score, saveLevelStart.level);
+    } else {
+        Save_Save(slot, player, gameScore, Cfg_GetString("map_nextmap"));
+    }
+}
+
+void Save_ParseSave(const char* line) {
+    const char* cursor = line;
+    char word[SCRIPT_LINE_SIZE];
+    char level[MAP_TEXT_LENGTH];
+    Str_NextWord(&cursor, word, sizeof(word));
+    // The label, then the level to enter.
+    if (!Str_NextWord(&cursor, word, sizeof(word)) || !Str_NextWord(&cursor, level, sizeof(level))) {
+        return;
+    }
+    // The numbers as far as they go; the ones missing keep their values.
+    Entity* player = &players[0];
+    int32_t* targets[2 + kSavedCounters] = {&gameSkill, &gameScore};
+    for (int n = 0; n < kSavedCounters; n++) {
+        targets[2 + n] = SavedCounter(player, n);
+    }
+    for (int32_t* target : targets) {
+        int32_t value = 0;
+        if (!Str_NextWord(&cursor, word, sizeof(word)) || !Str_ToInt(word, &value)) {
+            break;
+        }
+        *target = value;
+    }
+    // The slot picks a weapon: one the player cannot hold is none.
+    player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
+    Cfg_Set("user_skill", gameSkill, "");
+    Cfg_Set("map_nextmap", 0, level);
+}
+
+void Save_SlotDescription(char* out, int32_t slot) {
+    const size_t outSize = MAP_TEXT_LENGTH;
+    if (slot < 0 || slot >= SAVE_SLOTS) {
+        Str_Copy(out, "unused slot", outSize);
+        return;
+    }
+    char path[512];
+    Save_SlotPath(path, sizeof(path), slot);
+    FILE* file = OS_OpenFile(path, "rt");
+    if (!file) {
+        saveSlotUsed[slot] = 0;
+        Str_Copy(out, slot == SAVE_AUTOSAVE_SLOT ? "no autosave found" : "unused slot", outSize);
+        return;
+    }
+    char line[SCRIPT_LINE_SIZE] = "";
+    bool read = Script_ReadLine(file, line);
+    OS_CloseFile(file);
+    // The word after the line's keyword, which in a save file is the label.
+    char label[SAVE_LABEL_SHOWN + 1] = "";
+    const char* cursor = line;
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    if (read && Str_NextWord(&cursor, keyword, sizeof(keyword))) {
+        Str_NextWord(&cursor, label, sizeof(label));
+    }
+    GL_TextToGlyphs(label);
+    saveSlotUsed[slot] = 1;
+    Str_Copy(out, label, outSize);
+}

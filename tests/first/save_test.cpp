@@ -1,0 +1,198 @@
+// The first game's save games: the label and the SAVE line written, a save
+// read back through the script reader, the slot list, and writing that
+// never leaves half a file.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#include "world/save.h"
+
+namespace {
+
+void SavedAt(OSLocalTime* out) {
+    *out = {2026, 12, 8, 9, 5, 30, 0};
+}
+
+class FirstSaveTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Cfg_RegisterVariables();
+        OSTimeHooks hooks = {};
+        hooks.localTime = SavedAt;
+        OS_SetTimeHooks(&hooks);
+    }
+
+    static std::string SlotFile(int32_t slot) {
+        return "user/saves/System.PLIXO" + std::to_string(slot) + ".sav";
+    }
+
+    // The player's counters: each its own number, ammunition 10..19.
+    static Entity NumberedPlayer() {
+        Entity p = G_DefaultEntity();
+        p.health = 85;
+        p.lives = 3;
+        p.overdose = 1;
+        p.keys = 2;
+        p.quad = 1;
+        p.akimbo = 1;
+        p.unlockable = 4;
+        p.weaponSlot = 6;
+        for (int i = 0; i < ENTITY_AMMO_SLOTS; i++) {
+            p.ammo[i] = 10 + i;
+        }
+        return p;
+    }
+};
+
+TEST_F(FirstSaveTest, TheLabelNamesTheLevelAndTheTimeInOneWord) {
+    gameSkill = 2;
+    Save_Save(1, NumberedPlayer(), 4321, "level2");
+    EXPECT_EQ(ReadTextFile(SlotFile(1)),
+              "//PLIXO_START\n"
+              "SAVE Level2_____26/12/08_09:05 level2 2 4321 85 3 6 11 12 13 14 15 16 17 18 19 1 4\n"
+              "PLIXO_END\n");
+    EXPECT_EQ(LogLineCount("\t\t- Saving game to System.PLIXO1"), 1);
+
+    const struct {
+        const char* level;
+        const char* label;
+    } cases[] = {
+        {"level2", "Level2_____26/12/08_09:05"},
+        {"Underground_Lab", "Undergrou__26/12/08_09:05"},
+        {"9lives", "9lives_____26/12/08_09:05"},
+        {"x", "X__________26/12/08_09:05"},
+    };
+    for (const auto& c : cases) {
+        char label[64];
+        OSLocalTime time;
+        SavedAt(&time);
+        Save_Label(label, sizeof(label), c.level, time);
+        EXPECT_STREQ(label, c.label);
+    }
+    // The second field keeps the whole name.
+    Save_Save(2, NumberedPlayer(), 0, "Underground_Lab");
+    EXPECT_NE(ReadTextFile(SlotFile(2)).find("SAVE Undergrou__26/12/08_09:05 Underground_Lab "), std::string::npos);
+}
+
+TEST_F(FirstSaveTest, LoadingASaveRestoresTheGameButNotTheAmmunitionOfSlotZero) {
+    gameSkill = 3;
+    Save_Save(0, NumberedPlayer(), 777, "Level_2-B");
+    Entity& player = players[0];
+    player = G_DefaultEntity();
+    player.ammo[0] = 99;
+    player.keys = 7;
+    gameSkill = 0;
+    gameScore = 0;
+    ASSERT_TRUE(Script_Load(SlotFile(0).c_str(), SCRIPT_PLAIN));
+    Entity expected = NumberedPlayer();
+    EXPECT_EQ(gameSkill, 3);
+    EXPECT_EQ(gameScore, 777);
+    EXPECT_EQ(player.health, expected.health);
+    EXPECT_EQ(player.lives, expected.lives);
+    EXPECT_EQ(player.weaponSlot, expected.weaponSlot);
+    EXPECT_EQ(player.akimbo, expected.akimbo);
+    EXPECT_EQ(player.unlockable, expected.unlockable);
+    for (int i = 1; i < ENTITY_AMMO_SLOTS; i++) {
+        EXPECT_EQ(player.ammo[i], expected.ammo[i]) << i;
+    }
+    EXPECT_EQ(player.ammo[0], 99);
+    EXPECT_EQ(player.keys, 7);
+    EXPECT_EQ(Cfg_GetInt("user_skill"), 3);
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2-B");
+}
+
+TEST_F(FirstSaveTest, ASaveLineIsReadAsFarAsItGoesWithTheWeaponSlotKeptToTheTen) {
+    const struct {
+        const char* line;
+        int32_t score, health, lives, weaponSlot;
+    } cases[] = {
+        {"SAVE label lvl 1 500 80 2 12", 500, 80, 2, 9},
+        {"SAVE label lvl 1 500 80 2 -5", 500, 80, 2, -1},
+        {"SAVE label lvl 1 500 80 2 4", 500, 80, 2, 4},
+        {"SAVE label lvl 1 500 80", 500, 80, 5, 3},
+        {"SAVE label lvl 1 600 x 9 9", 600, 50, 5, 3},
+    };
+    for (const auto& c : cases) {
+        players[0] = G_DefaultEntity();
+        players[0].health = 50;
+        players[0].lives = 5;
+        players[0].weaponSlot = 3;
+        Save_ParseSave(c.line);
+        EXPECT_EQ(gameScore, c.score) << c.line;
+        EXPECT_EQ(players[0].health, c.health) << c.line;
+        EXPECT_EQ(players[0].lives, c.lives) << c.line;
+        EXPECT_EQ(players[0].weaponSlot, c.weaponSlot) << c.line;
+    }
+    // Without a level word the line holds no game.
+    Cfg_Set("map_nextmap", 0, "kept");
+    Save_ParseSave("SAVE label");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "kept");
+}
+
+TEST_F(FirstSaveTest, TheSlotListShowsLabelsAndTheWordsForEmptySlots) {
+    char text[MAP_TEXT_LENGTH];
+    Save_SlotDescription(text, 5);
+    EXPECT_STREQ(text, "no autosave found");
+    EXPECT_EQ(saveSlotUsed[5], 0);
+    Save_SlotDescription(text, 0);
+    EXPECT_STREQ(text, "unused slot");
+    Save_SlotDescription(text, 6);
+    EXPECT_STREQ(text, "unused slot");
+    Save_SlotDescription(text, -1);
+    EXPECT_STREQ(text, "unused slot");
+
+    Save_Save(5, NumberedPlayer(), 0, "level3");
+    Save_SlotDescription(text, 5);
+    // In glyph codes: the underscores show as blanks.
+    EXPECT_STREQ(text, "Level3     26/12/08 09:05");
+    EXPECT_EQ(saveSlotUsed[5], 1);
+    // A label longer than the list shows is cut.
+    WriteTextFile(SlotFile(3), "//PLIXO_START\nSAVE " + std::string(40, 'a') + " lvl 1 0\nPLIXO_END\n");
+    Save_SlotDescription(text, 3);
+    EXPECT_EQ(std::string(text), std::string(SAVE_LABEL_SHOWN, 'a'));
+}
+
+TEST_F(FirstSaveTest, TheLevelStartOrTheRunningGameIsSaved) {
+    players[0] = NumberedPlayer();
+    gameScore = 1000;
+    snprintf(mapName, sizeof(mapName), "Level_3");
+    Save_RecordLevelStart();
+    players[0].health = 12;
+    players[0].ammo[4] = 0;
+    gameScore = 2500;
+    Cfg_Set("map_nextmap", 0, "Level_4");
+
+    Save_SaveSlot(2, true);
+    EXPECT_NE(ReadTextFile(SlotFile(2)).find(" Level_3 0 1000 85 3 6 11 12 13 14 "), std::string::npos);
+    Save_SaveSlot(3, false);
+    EXPECT_NE(ReadTextFile(SlotFile(3)).find(" Level_4 0 2500 12 3 6 11 12 13 0 "), std::string::npos);
+}
+
+TEST_F(FirstSaveTest, ASaveThatCannotBeWrittenKeepsTheOldFile) {
+    Save_Save(4, NumberedPlayer(), 1, "old");
+    std::string before = ReadTextFile(SlotFile(4));
+    EXPECT_FALSE(FileExists(SlotFile(4) + ".tmp"));
+    std::filesystem::create_directories(SlotFile(4) + ".tmp");
+    Save_Save(4, NumberedPlayer(), 2, "new");
+    EXPECT_EQ(ReadTextFile(SlotFile(4)), before);
+    EXPECT_EQ(LogLineCount("**WARNING [Save_Save]: Unable to write savegame [value: user/saves/System.PLIXO4.sav]"),
+              1);
+    // A folder where the save folder should be: nothing is written.
+    std::filesystem::remove_all("user/saves");
+    WriteTextFile("user/saves", "a file");
+    Save_Save(0, NumberedPlayer(), 1, "lvl");
+    EXPECT_EQ(LogLineCount("**WARNING [Save_Save]: Cannot create save file folder [event: user/saves/System.PLIXO0.sav]"),
+              1);
+}
+
+}  // namespace

@@ -1,0 +1,190 @@
+// The pictures of the demo's sequences, below art/layers/: the title's
+// night sky, city and logo with its two buttons, the intro's radio tower
+// and street, the game-over screen and the intermission's morning.
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "tools/picture_kit.h"
+
+namespace {
+
+const Colour kClear = {0, 0, 0, 0};
+
+uint8_t Byte(double value) {
+    return (uint8_t)(value < 0.0 ? 0 : (value > 255.0 ? 255 : value));
+}
+
+// A fixed generator of its own, so these pictures never change with the
+// order the other generators run in.
+uint32_t state = 777;
+int Random(int range) {
+    state = state * 1103515245u + 12345u;
+    return (int)((state >> 16) % (uint32_t)range);
+}
+
+Colour Mix(Colour a, Colour b, double t) {
+    t = t < 0.0 ? 0.0 : (t > 1.0 ? 1.0 : t);
+    return {Byte(a.r + (b.r - a.r) * t), Byte(a.g + (b.g - a.g) * t), Byte(a.b + (b.b - a.b) * t),
+            Byte(a.a + (b.a - a.a) * t)};
+}
+
+// Adds light to a pixel: a soft round glow of radius r at (cx, cy).
+void Glow(Picture* picture, int cx, int cy, int r, Colour colour, double strength) {
+    for (int y = cy - r; y <= cy + r; y++) {
+        for (int x = cx - r; x <= cx + r; x++) {
+            if (x < 0 || y < 0 || x >= picture->width || y >= picture->height) {
+                continue;
+            }
+            double d = sqrt((double)((x - cx) * (x - cx) + (y - cy) * (y - cy))) / r;
+            if (d >= 1.0) {
+                continue;
+            }
+            double k = strength * (1.0 - d) * (1.0 - d);
+            Colour old = Get(*picture, x, y);
+            Put(picture, x, y,
+                {Byte(old.r + colour.r * k), Byte(old.g + colour.g * k), Byte(old.b + colour.b * k),
+                 Byte(old.a + 255.0 * k)});
+        }
+    }
+}
+
+// A vertical sky from top to bottom colour, with stars in its upper part.
+Picture Sky(int width, int height, Colour top, Colour bottom, int stars) {
+    Picture sky = Painted(width, height, [=](int, int y) { return Mix(top, bottom, (double)y / height); });
+    for (int s = 0; s < stars; s++) {
+        int x = Random(width);
+        int y = Random(height * 2 / 3);
+        uint8_t v = (uint8_t)(150 + Random(105));
+        Put(&sky, x, y, {v, v, (uint8_t)(v > 225 ? 255 : v + 30), 255});
+    }
+    return sky;
+}
+
+// Blocks of buildings standing on the bottom edge, with lit windows.
+void City(Picture* picture, int baseline, int lowest, int highest, Colour wall, Colour window, int lit) {
+    for (int x = 0; x < picture->width;) {
+        int w = 24 + Random(40);
+        int h = lowest + Random(highest - lowest);
+        FillRect(picture, x, baseline - h, w - 3, h, wall);
+        if (Random(4) == 0) {
+            // An antenna on some roofs.
+            FillRect(picture, x + w / 2, baseline - h - 14, 2, 14, wall);
+        }
+        for (int wy = baseline - h + 8; wy < baseline - 10; wy += 12) {
+            for (int wx = x + 5; wx < x + w - 10; wx += 9) {
+                if (Random(lit) == 0) {
+                    FillRect(picture, wx, wy, 4, 5, window);
+                }
+            }
+        }
+        x += w;
+    }
+}
+
+// Big text with a dark edge so it reads over any picture.
+void Title(Picture* picture, const char* text, int y, int dot, Colour colour) {
+    int x = (picture->width - TextAdvance(text, dot)) / 2;
+    Colour edge = {0, 0, 0, 220};
+    for (int dy = -2; dy <= 2; dy += 2) {
+        for (int dx = -2; dx <= 2; dx += 2) {
+            DrawText(picture, text, x + dx, y + dy, dot, edge);
+        }
+    }
+    DrawText(picture, text, x, y, dot, colour);
+}
+
+Picture Button(const char* label, Colour frame, Colour fill, Colour ink) {
+    Picture button = MakePicture(200, 48, kClear);
+    FillRect(&button, 2, 2, 196, 44, fill);
+    Frame(&button, 2, 2, 196, 44, 3, frame);
+    Title(&button, label, 10, 4, ink);
+    return button;
+}
+
+bool WriteTitle(const std::string& root) {
+    Picture sky = Sky(800, 600, {6, 8, 28, 255}, {70, 40, 90, 255}, 220);
+    Glow(&sky, 130, 110, 120, {120, 120, 160, 255}, 0.35);
+    Glow(&sky, 130, 110, 34, {255, 250, 230, 255}, 1.6);
+    Picture city = MakePicture(1024, 256, kClear);
+    City(&city, 256, 60, 200, {14, 12, 30, 255}, {255, 210, 120, 255}, 3);
+    Picture logo = MakePicture(512, 160, kClear);
+    Glow(&logo, 256, 70, 200, {0, 120, 60, 255}, 0.5);
+    Title(&logo, "PLIXO 2", 30, 12, {120, 255, 170, 255});
+    Title(&logo, "THE STREET DEMO", 124, 3, {210, 230, 255, 255});
+    const Colour frame = {0, 150, 80, 255}, fill = {10, 20, 30, 220}, ink = {170, 230, 200, 255};
+    const Colour litFrame = {120, 255, 170, 255}, litFill = {20, 60, 45, 240}, litInk = {255, 255, 255, 255};
+    Picture play = Button("PLAY", frame, fill, ink);
+    Picture playLit = Button("PLAY", litFrame, litFill, litInk);
+    Picture menu = Button("MENU", frame, fill, ink);
+    Picture menuLit = Button("MENU", litFrame, litFill, litInk);
+    return Save(root, "art/layers/seq_title_sky", sky, false) && Save(root, "art/layers/seq_title_city", city, true) &&
+           Save(root, "art/layers/seq_title_logo", logo, true) && Save(root, "art/layers/seq_play", play, true) &&
+           Save(root, "art/layers/seq_play_lit", playLit, true) && Save(root, "art/layers/seq_menu", menu, true) &&
+           Save(root, "art/layers/seq_menu_lit", menuLit, true);
+}
+
+bool WriteIntro(const std::string& root) {
+    Picture night = Sky(800, 600, {4, 6, 18, 255}, {40, 30, 60, 255}, 160);
+    City(&night, 600, 40, 140, {10, 10, 24, 255}, {200, 170, 110, 255}, 6);
+    // The radio tower: a tapering lattice up to the beacon.
+    const Colour steel = {46, 48, 80, 255};
+    for (int y = 150; y < 600; y++) {
+        int half = 4 + (y - 150) / 12;
+        FillRect(&night, 400 - half, y, 3, 1, steel);
+        FillRect(&night, 400 + half - 3, y, 3, 1, steel);
+        if ((y - 150) % 40 < 2) {
+            FillRect(&night, 400 - half, y, 2 * half, 2, steel);
+        }
+    }
+    Picture beacon = MakePicture(64, 64, kClear);
+    Glow(&beacon, 32, 32, 31, {255, 40, 30, 255}, 1.4);
+    Glow(&beacon, 32, 32, 6, {255, 220, 200, 255}, 2.0);
+
+    Picture street = Sky(1200, 600, {120, 70, 80, 255}, {240, 150, 90, 255}, 0);
+    City(&street, 470, 120, 330, {40, 30, 50, 255}, {255, 220, 140, 255}, 5);
+    FillRect(&street, 0, 470, 1200, 130, {50, 50, 58, 255});
+    for (int x = 20; x < 1200; x += 90) {
+        FillRect(&street, x, 530, 50, 6, {230, 210, 120, 255});
+    }
+    // A lone figure on the pavement, where the level begins.
+    FillRect(&street, 190, 420, 14, 50, {20, 20, 30, 255});
+    FillRect(&street, 188, 404, 18, 18, {20, 20, 30, 255});
+    return Save(root, "art/layers/seq_intro_night", night, false) &&
+           Save(root, "art/layers/seq_intro_beacon", beacon, true) &&
+           Save(root, "art/layers/seq_intro_street", street, false);
+}
+
+bool WriteEndings(const std::string& root) {
+    // A dark red vignette over a faint grid, which shows every bend of the
+    // acid that swims over it.
+    Picture over = Painted(800, 600, [](int x, int y) {
+        double dx = (x - 400.0) / 400.0, dy = (y - 300.0) / 300.0;
+        double d = sqrt(dx * dx + dy * dy);
+        double grid = (x % 32 < 2 || y % 32 < 2) ? 0.6 : 1.0;
+        return Colour{Byte(150.0 * (1.0 - d * 0.8) * grid), Byte(20.0 * (1.0 - d) * grid),
+                      Byte(30.0 * (1.0 - d) * grid), 255};
+    });
+    // Cracks running out from the middle.
+    for (int c = 0; c < 14; c++) {
+        double angle = c * 2.0 * 3.14159265 / 14.0 + Random(100) * 0.003;
+        double x = 400.0, y = 300.0;
+        for (int step = 0; step < 90; step++) {
+            angle += (Random(100) - 50) * 0.004;
+            x += cos(angle) * 5.0;
+            y += sin(angle) * 5.0;
+            FillRect(&over, (int)x, (int)y, 2, 2, {10, 0, 0, 255});
+        }
+    }
+    Picture morning = Sky(800, 600, {60, 100, 170, 255}, {250, 190, 120, 255}, 0);
+    Glow(&morning, 200, 430, 140, {255, 230, 160, 255}, 0.9);
+    City(&morning, 600, 80, 260, {50, 45, 70, 255}, {255, 240, 190, 255}, 9);
+    return Save(root, "art/layers/seq_gameover", over, false) &&
+           Save(root, "art/layers/seq_intermission", morning, false);
+}
+
+}  // namespace
+
+bool WriteSequencePictures(const std::string& root) {
+    return WriteTitle(root) && WriteIntro(root) && WriteEndings(root);
+}
