@@ -362,7 +362,15 @@ void Edit_MultitapListPanel();
 void Edit_AddMultitap();
 void Edit_DeleteMultitap();
 void Edit_UnlinkMultitapTarget(int32_t multitap, int32_t slot, bool rebuild);
+// After the record of that class (LNK_TRIGGER, LNK_MTAP) at removed was
+// deleted: the triggers linked to it lose their link, links to later ones
+// follow them down one place, keeping their sign (the start state).
+void Edit_RenumberTriggerLinks(int32_t linkClass, int32_t removed);
 void Edit_LinkTriggerToMultitap(GuiItem button);
+void Edit_LinkTriggerToSelectedMultitap();
+// Before a save: entities of no known definition, multitaps without
+// targets and unused messages go.
+void Edit_CleanUp();
 
 // Polygons and textures.
 void Edit_PolygonPanel(int32_t polygon);
@@ -376,6 +384,8 @@ void Edit_PolygonPaste();
 void Edit_AddPolygonVertex();
 void Edit_AddBoxPolygon();
 void Edit_MovePolygon();
+// Adds a whole amount to the x (axis 0) or y (axis 1) of every vertex.
+void Edit_ShiftPolygon(int32_t axis, int32_t amount);
 void Edit_MovePolygonOrder(bool toBack, bool allTheWay);
 void Edit_TexturePanel(int32_t command);
 void Edit_SwitchTexture(GuiItem button);
@@ -446,9 +456,6 @@ void Edit_LoadPropertyFields();
 // Layer rows from y0 down: layers 0-2 in detail, or 3..last - 1 compact;
 // then the page button with the label.
 void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed);
-// Before saving: undefined entities and empty multitaps go, the messages
-// are trimmed.
-void Edit_CleanUp();
 bool Edit_FileListed(const char* name);
 void Edit_SaveMap(bool useTypedName);
 void Edit_ClearMap();

@@ -261,37 +261,13 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
                                  "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n";
     WriteTextFile(level, original);
     X11Probe probe;
-    // At this mouse speed one unit of motion moves the editor's pointer one
-    // unit (half a unit while the button is held).
-    unsigned long window =
-        StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", "Edit"});
+    unsigned long window = StartInEditor(probe, "Edit");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    probe.Focus(window);
-    auto waitForCount = [&](const std::string& line, int count) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return LogLineCount(line) >= count;
-    };
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-
-    // F6 in the game enters developer mode, which reloads the level; the
-    // first frames of a level take no keys, so it is pressed until taken.
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
-        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
-            probe.TapKey(window, key);
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return LogLineCount(line) >= count;
+        return TapUntilLogged(probe, window, key, line, count);
     };
-    ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 2)) << ReadLog();
     settle();
     // The pointer into the lower left corner on the properties page, where
     // the view does not scroll, then to the lamp in the object mode.
@@ -325,9 +301,9 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
 
     // Leaving plays the level; entering again reloads it.
     ASSERT_TRUE(tapUntil("F6", "Ending Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 3)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edit", 3)) << ReadLog();
     ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 2)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 4)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edit", 4)) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
 
     EXPECT_EQ(LogLineCount("Starting Developer Mode..."), 2);

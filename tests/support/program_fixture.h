@@ -112,6 +112,48 @@ protected:
         return false;
     }
 
+    // Whether the log holds the line at least count times before the
+    // patience runs out or the program ends.
+    bool WaitForLogCount(const std::string& line, int count) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return LogLineCount(line) >= count;
+    }
+
+    // Taps the key until the log holds the line count times: the first
+    // frames of a level take no keys.
+    bool TapUntilLogged(X11Probe& probe, unsigned long window, const char* key, const std::string& line,
+                        int count) {
+        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
+            probe.TapKey(window, key);
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return LogLineCount(line) >= count;
+    }
+
+    // Starts the program in developer mode on the level of that name (one
+    // unit of pointer motion moves the editor's pointer one unit, half a
+    // unit while the button is held) and enters the editor with F6, which
+    // loads the level again; the window, 0 when a step does not come.
+    unsigned long StartInEditor(X11Probe& probe, const std::string& level) {
+        unsigned long window =
+            StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", level});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        probe.Focus(window);
+        if (!TapUntilLogged(probe, window, "F6", "Starting Developer Mode...", 1) ||
+            !WaitForLogCount("\t- Loading level " + level, 2)) {
+            return 0;
+        }
+        return window;
+    }
+
     // Presses Control and X through the test hook until the program ends:
     // a focus change that the window system delivers late would release
     // the keys of an earlier press.
