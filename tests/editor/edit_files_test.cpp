@@ -16,6 +16,7 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using EditFilesTest = EditorTest;
 
@@ -176,8 +177,33 @@ Snapshot Tables() {
                  p.points[0][1]);
         s.lines.push_back(text);
     }
-    snprintf(text, sizeof(text), "S %g %g", players[0].x, players[0].y);
-    s.lines.push_back(text);
+    for (int32_t i = 0; i < numMapMultitaps; i++) {
+        std::string line = "M";
+        for (int32_t k = 0; k < mapMultitaps[i].count; k++) {
+            line += " " + std::to_string(mapMultitaps[i].kinds[k]) + ":" + std::to_string(mapMultitaps[i].targets[k]);
+        }
+        s.lines.push_back(line);
+    }
+    for (int32_t i = 0; i < numMapMessages; i++) {
+        std::string line = "G";
+        for (int32_t k = 0; k < mapMessages[i].count; k++) {
+            line += std::string(" ") + mapMessages[i].lines[k];
+        }
+        s.lines.push_back(line);
+    }
+    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
+        const MapLayer& l = mapLayers[i];
+        snprintf(text, sizeof(text), "Y %s %d %d %d %d %d", mapLayerNames[i], l.parallax, l.offset, l.driftX,
+                 l.driftY, mapLayerNames[i][0] ? l.mode : 0);
+        s.lines.push_back(text);
+    }
+    for (int32_t p = 0; p < 2; p++) {
+        snprintf(text, sizeof(text), "S %d %g %g %d", players[p].def, players[p].x, players[p].y, players[p].facing);
+        s.lines.push_back(text);
+    }
+    for (const char* name : {"map_title", "map_nextmap", "map_sequence", "map_fodderopt1", "map_scheme", "snd_song"}) {
+        s.lines.push_back(std::string(name) + " " + Cfg_GetString(name));
+    }
     return s;
 }
 
@@ -190,6 +216,59 @@ TEST_F(EditFilesTest, LoadingAndSavingWithoutEditsKeepsTheLevel) {
     EXPECT_EQ(Tables().lines, loaded.lines);
     Edit_SaveMap(false);
     EXPECT_EQ(ReadTextFile("maps/edit.map"), first);
+}
+
+// A level using every kind of line the editor writes: messages, layers,
+// linedefs of both kinds, polygons, a multitap and triggers linking to it.
+// Saving drops messages no dialogue shows, so here dialogues show both.
+TEST_F(EditFilesTest, AFullLevelLoadedAndSavedUneditedReadsBackTheSame) {
+    std::string fixture = ReadTextFile(WorldFixture("roundtrip.map"));
+    const std::string dialogue = "TRIGGER 0 500 100 400 3 dialogue intro NONE 1\n";
+    size_t at = fixture.find(dialogue);
+    ASSERT_NE(at, std::string::npos);
+    fixture.replace(at, dialogue.size(),
+                    "TRIGGER 0 500 100 400 0 dialogue intro NONE 1\n"
+                    "TRIGGER 600 500 700 400 1 dialogue NULL NONE 0\n");
+    WriteTextFile("maps/edit.map", fixture);
+    EnterEditor();
+    ASSERT_EQ(numMapMessages, 2);
+    ASSERT_EQ(numMapMultitaps, 1);
+    ASSERT_EQ(numMapPolygons, 2);
+    Snapshot loaded = Tables();
+    Edit_SaveMap(false);
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    std::string first = ReadTextFile("maps/edit.map");
+    ASSERT_TRUE(Map_Load("edit", false, false, false, false));
+    EXPECT_EQ(Tables().lines, loaded.lines);
+    Edit_SaveMap(false);
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), first);
+}
+
+TEST_F(EditFilesTest, SavingLeavesOutUndefinedEntitiesAndEmptyMultitaps) {
+    EnterEditor();
+    Edit_SetMode(EDIT_MODE_OBJECTS);
+    // A multitap with a target, and one left empty.
+    Edit_AddMultitap();
+    int32_t kept = editSelMultitap;
+    ASSERT_EQ(kept, 0);
+    mapMultitaps[kept].targets[0] = 3;
+    mapMultitaps[kept].kinds[0] = LNK_ENTITY;
+    mapMultitaps[kept].count = 1;
+    Edit_AddMultitap();
+    ASSERT_EQ(numMapMultitaps, 2);
+    // The grunt at 500 lost its definition.
+    entities[1].def = 0;
+    ASSERT_STREQ(G_DefOf(entities[1]).name, "undefined");
+    Edit_SaveMap(false);
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_THAT(saved, Not(HasSubstr("undefined")));
+    EXPECT_THAT(saved, Not(HasSubstr("ENTITY_SET grunt 500")));
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET grunt 600"));
+    EXPECT_THAT(saved, HasSubstr("MULTITAP\nLINK 2 LNK_ENTITY\nEND\n"));
+    EXPECT_THAT(saved, Not(HasSubstr("MULTITAP\nEND")));
+    ASSERT_TRUE(Map_Load("edit", false, false, false, false));
+    EXPECT_EQ(numEntities, 3);
+    EXPECT_EQ(numMapMultitaps, 1);
 }
 
 TEST_F(EditFilesTest, StatisticsShowTheCountsBesideTheEditorsLimits) {

@@ -111,4 +111,59 @@ TEST_F(EditMapWideTest, CentringPutsPlayerOneAtTheOriginAndMovesTriggersByWholeU
     EXPECT_STREQ(editStatus, "Centering map data to origin (diff: x250, y40)...");
 }
 
+TEST_F(EditMapWideTest, DeletingBeforeACoordinateTakesOnlyLinesWhollyBeforeItWithTheirKindsAndFloors) {
+    EnterEditor();
+    // The level's 0..800 and 800..900 lines, then these two.
+    int32_t across = AddTestLinedef(400, 20, 600, 20, 1, 2);
+    int32_t early = AddTestLinedef(100, 40, 499, 40, 0, 3);
+    ASSERT_EQ(early, 3);
+    int32_t late = AddTestLinedef(650, 60, 700, 60, 1, 1);
+    const float point[2] = {500.0f, 0.0f};
+    Edit_DeleteBeyondCoord(0, false, point);
+    ASSERT_EQ(numMapLinedefs, 4);
+    EXPECT_FLOAT_EQ(mapLinedefs[across].x1, 400.0f);
+    EXPECT_FLOAT_EQ(mapLinedefs[across].x2, 600.0f);
+    EXPECT_EQ(mapLinedefKinds[across], 1);
+    EXPECT_EQ(mapLinedefFloors[across], 2);
+    // The later line took the deleted one's place with its own kind and floor.
+    EXPECT_FLOAT_EQ(mapLinedefs[late - 1].x1, 650.0f);
+    EXPECT_EQ(mapLinedefKinds[late - 1], 1);
+    EXPECT_EQ(mapLinedefFloors[late - 1], 1);
+    EXPECT_EQ(editSelLinedef, -1);
+
+    Edit_DeleteBeyondCoord(1, false, point);
+    // 0..800 and 400..600 straddle 500 and stay.
+    ASSERT_EQ(numMapLinedefs, 2);
+    EXPECT_FLOAT_EQ(mapLinedefs[0].x2, 800.0f);
+    EXPECT_FLOAT_EQ(mapLinedefs[1].x1, 400.0f);
+}
+
+TEST_F(EditMapWideTest, DeletingPolygonsTakesThoseWithEveryVertexAtOrBeyondTheCoordinate) {
+    EnterEditor();
+    Edit_SetMode(EDIT_MODE_POLYGONS);
+    AddTestPolygon(1, {0, 0, 500, 0, 250, 80}, 0);      // at or before x 500
+    AddTestPolygon(2, {400, 0, 600, 0, 500, 80}, 0);    // across it
+    AddTestPolygon(3, {500, 0, 900, 0, 700, 80}, 0);    // at or after it
+    AddTestPolygon(4, {-20, 0, -10, 0, -15, 80}, 0);    // well before it
+    AddTestPolygon(5, {400, 600, 600, 600, 500, 700}, 0);  // across it, below y 500
+    const float point[2] = {500.0f, 500.0f};
+    Edit_DeleteBeyondCoord(0, false, point);
+    EXPECT_STREQ(editStatus, "Deleting textures before coord 500 (mouse)...");
+    ASSERT_EQ(numMapPolygons, 3);
+    EXPECT_EQ(mapPolygons[0].texture, 2);
+    EXPECT_EQ(mapPolygons[1].texture, 3);
+    EXPECT_EQ(mapPolygons[2].texture, 5);
+
+    Edit_DeleteBeyondCoord(1, false, point);
+    EXPECT_STREQ(editStatus, "Deleting textures after coord 500 (mouse)...");
+    ASSERT_EQ(numMapPolygons, 2);
+    EXPECT_EQ(mapPolygons[0].texture, 2);
+    EXPECT_EQ(mapPolygons[1].texture, 5);
+
+    // With Alt the axis is y: the one lying below y 500 goes.
+    Edit_DeleteBeyondCoord(1, true, point);
+    ASSERT_EQ(numMapPolygons, 1);
+    EXPECT_EQ(mapPolygons[0].texture, 2);
+}
+
 }  // namespace
