@@ -1,6 +1,6 @@
-// Runs the real plixo2 in developer mode and draws with the editor's tools
-// by keys and the pointer: a linedef in object mode and a box polygon in
-// polygon mode, then saves the level and reads the file.
+// Runs the real plixo2 in developer mode and builds with the editor's tools
+// by keys and the pointer, then saves the level, reads the file and plays
+// it.
 #include <gmock/gmock.h>
 
 #include <chrono>
@@ -10,6 +10,7 @@
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
+using ::testing::ContainsRegex;
 using ::testing::HasSubstr;
 using ::testing::Not;
 
@@ -74,6 +75,121 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\nLINEDEF 0 64 128 64 0 street\n")) << saved;
     EXPECT_THAT(saved, HasSubstr("POLYPOINT 128 96\nPOLYPOINT 192 96\nPOLYPOINT 192 64\nPOLYPOINT 128 64\nEND\n"))
         << saved;
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+// A level designer's first level: from an empty file, in developer mode,
+// the start point, a floor line, a ground polygon, an item, a door and a
+// button linked to it, by keys and the pointer; saved, then played.
+TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
+    const std::string level = "plixo2/script/maps/Built.map";
+    const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\nPLIXO_END\n";
+    WriteTextFile(level, original);
+    X11Probe probe;
+    unsigned long window = StartInEditor(probe, "Built");
+    ASSERT_NE(window, 0u) << ReadLog();
+    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    auto tap = [&](const char* key) {
+        probe.TapKey(window, key);
+        settle();
+    };
+    // The pointer starts in the lower left corner of the virtual screen
+    // (the properties page does not scroll the view). With the start point
+    // at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
+    settle();
+    tap("F3");
+    probe.MovePointer(-2000, 2000);
+    settle();
+    tap("F1");
+    int pointerX = 0, pointerY = 0;
+    auto pointAt = [&](int x, int y) {
+        probe.MovePointer(x - pointerX, pointerY - y);
+        pointerX = x;
+        pointerY = y;
+        settle();
+    };
+    auto pointAtMap = [&](int x, int y) { pointAt(x + 400, y + 400); };
+    auto click = [&](int x, int y) {
+        pointAt(x, y);
+        probe.PointerButton(1, true);
+        settle();
+        probe.PointerButton(1, false);
+        settle();
+    };
+    // A trigger's box by two corners, then its type from the list that its
+    // header opens (door and button stand at (257, 26) and (180, 10)).
+    auto trigger = [&](int x1, int y1, int x2, int y2, int typeX, int typeY) {
+        pointAtMap(x1, y1);
+        tap("t");
+        pointAtMap(x2, y2);
+        tap("t");
+        click(190, 176);
+        click(typeX + 8, typeY + 5);
+    };
+
+    pointAtMap(-160, 16);
+    tap("Insert");
+    pointAtMap(-288, 0);
+    tap("space");
+    pointAtMap(352, 0);
+    tap("space");
+    pointAtMap(96, 16);
+    // An item of no type yet; the period key gives it the first one.
+    tap("i");
+    tap("period");
+    trigger(192, 96, 224, 0, 257, 26);
+    trigger(-96, 48, -64, 16, 180, 10);
+    // The button selected, the pointer on the door: L links them.
+    pointAtMap(208, 48);
+    tap("l");
+    tap("F2");
+    pointAtMap(-288, 0);
+    tap("t");
+    pointAtMap(352, -64);
+    tap("t");
+    std::string editing = TakeScreenshot(probe, window);
+    probe.SendKey(window, "Control_L", true);
+    probe.TapKey(window, "s");
+    probe.SendKey(window, "Control_L", false);
+    ASSERT_TRUE(WaitForLogLine("\t- Writing level Built")) << ReadLog();
+    std::string saved = original;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (saved == original && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        saved = ReadTextFile(level);
+    }
+
+    // Leaving developer mode plays the level from its file.
+    ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Built", 3)) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string playing = TakeScreenshot(probe, window);
+    probe.SendKey(window, "d", true);
+    std::string walked;
+    double moved = 0.0;
+    for (int32_t look = 0; look < 20 && moved <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        walked = TakeScreenshot(probe, window);
+        moved = walked.empty() ? 0.0 : DifferentShare(playing, walked);
+    }
+    probe.SendKey(window, "d", false);
+    EXPECT_EQ(EndWithControlX(), 0);
+    KeepShot(editing, "editor_built_level");
+    KeepShot(playing, "editor_built_level_played");
+    KeepShot(walked, "editor_built_level_walked");
+
+    EXPECT_THAT(saved, HasSubstr("LINEDEF -288 0 352 0 0 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("POLYPOINT -288 0\nPOLYPOINT 352 0\nPOLYPOINT 352 -64\nPOLYPOINT -288 -64\nEND\n"))
+        << saved;
+    EXPECT_THAT(saved, ContainsRegex("ENTITY_SET [a-z_0-9]+ 96 16 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("TRIGGER 192 96 224 0 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr(" door ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("TRIGGER -96 48 -64 16 1 button NULL LNK_TRIGGER ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET player -160 16 ")) << saved;
+    EXPECT_GT(moved, 0.02);
+    ExpectInOrder({"Starting Developer Mode...", "\t- Writing level Built", "Ending Developer Mode...",
+                   "Starting new game...", "\t- Loading level Built"});
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }

@@ -445,19 +445,6 @@ struct Shot {
     }
 };
 
-// Keeps a screenshot as a picture for a person to look at.
-void KeepShot(const std::string& path, const std::string& name) {
-    FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
-    if (!loaded) {
-        return;
-    }
-    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
-    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
-    fs::create_directories(folder);
-    FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
-    FreeImage_Unload(bitmap);
-    FreeImage_Unload(loaded);
-}
 
 // The HUD's health number, the weapon list below it (its first row holds
 // the weapon in hand and its ammunition) and the current weapon's count.

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -255,6 +256,20 @@ protected:
             }
         }
         return pixels ? (double)different / (double)pixels : 1.0;
+    }
+
+    // Keeps a screenshot as a picture for a person to look at.
+    static void KeepShot(const std::string& path, const std::string& name) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+        if (!loaded) {
+            return;
+        }
+        FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+        fs::create_directories(folder);
+        FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
+        FreeImage_Unload(bitmap);
+        FreeImage_Unload(loaded);
     }
 
     // Whether the lines appear in the log in this order.
