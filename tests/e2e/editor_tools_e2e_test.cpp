@@ -34,15 +34,8 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     ASSERT_NE(window, 0u) << ReadLog();
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-    settle();
-    // The pointer into the lower left corner on the properties page, where
-    // the view does not scroll; back in object mode to map (0, 64).
-    probe.TapKey(window, "F3");
-    settle();
-    probe.MovePointer(-2000, 2000);
-    settle();
-    probe.TapKey(window, "F1");
-    settle();
+    // From the lower left corner to map (0, 64).
+    EditorPointerToCorner(probe, window);
     probe.MovePointer(200, -464);
     settle();
     probe.TapKey(window, "space");
@@ -60,17 +53,7 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     settle();
     probe.TapKey(window, "t");
     settle();
-    probe.SendKey(window, "Control_L", true);
-    probe.TapKey(window, "s");
-    probe.SendKey(window, "Control_L", false);
-    ASSERT_TRUE(WaitForLogLine("\t- Writing level Tools")) << ReadLog();
-    // The line comes before the file, which replaces the old one once whole.
-    std::string saved = original;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (saved == original && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        saved = ReadTextFile(level);
-    }
+    std::string saved = SaveInEditor(probe, window, "Tools", level, original);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\nLINEDEF 0 64 128 64 0 street\n")) << saved;
     EXPECT_THAT(saved, HasSubstr("POLYPOINT 128 96\nPOLYPOINT 192 96\nPOLYPOINT 192 64\nPOLYPOINT 128 64\nEND\n"))
@@ -94,14 +77,9 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
         probe.TapKey(window, key);
         settle();
     };
-    // The pointer starts in the lower left corner of the virtual screen
-    // (the properties page does not scroll the view). With the start point
-    // at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
-    settle();
-    tap("F3");
-    probe.MovePointer(-2000, 2000);
-    settle();
-    tap("F1");
+    // From the lower left corner of the virtual screen. With the start
+    // point at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
+    EditorPointerToCorner(probe, window);
     int pointerX = 0, pointerY = 0;
     auto pointAt = [&](int x, int y) {
         probe.MovePointer(x - pointerX, pointerY - y);
@@ -149,16 +127,8 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     pointAtMap(352, -64);
     tap("t");
     std::string editing = TakeScreenshot(probe, window);
-    probe.SendKey(window, "Control_L", true);
-    probe.TapKey(window, "s");
-    probe.SendKey(window, "Control_L", false);
-    ASSERT_TRUE(WaitForLogLine("\t- Writing level Built")) << ReadLog();
-    std::string saved = original;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (saved == original && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        saved = ReadTextFile(level);
-    }
+    std::string saved = SaveInEditor(probe, window, "Built", level, original);
+    ASSERT_NE(saved, original) << ReadLog();
 
     // Leaving developer mode plays the level from its file.
     ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();

@@ -268,15 +268,7 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
-    settle();
-    // The pointer into the lower left corner on the properties page, where
-    // the view does not scroll, then to the lamp in the object mode.
-    probe.TapKey(window, "F3");
-    settle();
-    probe.MovePointer(-2000, 2000);
-    settle();
-    probe.TapKey(window, "F1");
-    settle();
+    EditorPointerToCorner(probe, window);
     probe.MovePointer(600, -540);
     settle();
     probe.PointerButton(1, true);
@@ -285,17 +277,7 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     settle();
     probe.PointerButton(1, false);
     settle();
-    probe.SendKey(window, "Control_L", true);
-    probe.TapKey(window, "s");
-    probe.SendKey(window, "Control_L", false);
-    ASSERT_TRUE(WaitForLogLine("\t- Writing level Edit")) << ReadLog();
-    // The line comes before the file, which replaces the old one once whole.
-    std::string saved = original;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (saved == original && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        saved = ReadTextFile(level);
-    }
+    std::string saved = SaveInEditor(probe, window, "Edit", level, original);
     EXPECT_THAT(saved, HasSubstr("ENTITY_SET lamp 432 144 ")) << saved;
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\n"));
 

@@ -155,6 +155,40 @@ protected:
         return window;
     }
 
+    // In the editor: the pointer into the lower left corner of the virtual
+    // screen on the properties page, where the view does not scroll, then
+    // back to the object mode.
+    static void EditorPointerToCorner(X11Probe& probe, unsigned long window) {
+        auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+        settle();
+        probe.TapKey(window, "F3");
+        settle();
+        probe.MovePointer(-2000, 2000);
+        settle();
+        probe.TapKey(window, "F1");
+        settle();
+    }
+
+    // In the editor: Ctrl+S, then the level file once it differs from what
+    // it was (the log line comes before the file, which replaces the old
+    // one once whole).
+    std::string SaveInEditor(X11Probe& probe, unsigned long window, const std::string& level,
+                             const std::string& path, const std::string& before) {
+        probe.SendKey(window, "Control_L", true);
+        probe.TapKey(window, "s");
+        probe.SendKey(window, "Control_L", false);
+        if (!WaitForLogLine("\t- Writing level " + level)) {
+            return before;
+        }
+        std::string saved = before;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (saved == before && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            saved = ReadTextFile(path);
+        }
+        return saved;
+    }
+
     // Presses Control and X through the test hook until the program ends:
     // a focus change that the window system delivers late would release
     // the keys of an earlier press.
