@@ -144,6 +144,10 @@ bool Sys_InitContext();
 bool Sys_InitSubsystems();
 // One pass of the game loop; false once a quit is requested.
 bool Sys_GameLoopPass();
+// Marks the thread ready and runs the game loop until a quit is requested.
+void Sys_RunGameLoop();
+// Control and X held together, in the key table the program watches for it.
+bool Sys_QuitKeysHeld();
 // The game thread's last act: OpenGL and sound shut down when they were
 // started, the context released and the main thread told to end.
 void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted);
