@@ -41,6 +41,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/sys/sys_frame.cpp
     platform/sys/sys_gameloop.cpp
     platform/sys/sys_log.cpp
+    platform/sys/sys_pass.cpp
     platform/sys/sys_shutdown.cpp
     platform/sys/sys_switches.cpp
     platform/sys/sys_video.cpp

@@ -199,7 +199,12 @@ void Sys_DrawActiveMode(bool capture);
 void Sys_RestartFrameTimers();
 // One frame of the game thread's loop.
 void Sys_MainLoop();
+// Each game's own parts of that frame: the pass while the game is paused,
+// and the function keys that open its menu pages.
+void Sys_PausedPass();
+void Sys_MenuKeys();
 // Waits out the rest of the frame.
 void Sys_FrameLimit();
-// Draws the active mode once without presenting it, for a screen capture.
+// Draws the active mode once without presenting it; a capture leaves out
+// the frame count, the notification and the frame rate.
 void Sys_DrawFrame(bool capture);
