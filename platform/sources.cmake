@@ -39,7 +39,9 @@ set(PLATFORM_SHARED_SOURCES
     platform/snd/snd_voiceover.cpp
     platform/sys/sys_events.cpp
     platform/sys/sys_frame.cpp
+    platform/sys/sys_gameloop.cpp
     platform/sys/sys_log.cpp
+    platform/sys/sys_pass.cpp
     platform/sys/sys_shutdown.cpp
     platform/sys/sys_switches.cpp
     platform/sys/sys_video.cpp

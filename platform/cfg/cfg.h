@@ -100,6 +100,12 @@ bool Cfg_Init(const char* commandLine);
 void Cfg_ConfigPath(char* out, size_t size, const char* name);
 // Writes "user/<name>.<program word>.cfg" with every written variable.
 void Cfg_WriteConfig(const char* name);
+// Reads the defaults file; a first start writes it, creating "user" on the
+// way. False when that folder cannot be made (reported).
+bool Cfg_ReadDefaultsFile();
+// Reads the user's file; a first start of the user takes the desktop in a
+// borderless window and writes the file.
+void Cfg_ReadUserFile();
 // Applies "+name value" items, then the user profile and the data folder.
 void Cfg_ParseCommandLine(const char* commandLine);
 // Deletes the files of a folder that match the mask, except the kept name.

@@ -3,7 +3,9 @@
 #include <cstring>
 
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 
 float cfgGuiColor[3] = {0.0f, 1.0f, 0.0f};
@@ -13,6 +15,7 @@ float cfgWhiteColor[3] = {0.95f, 0.95f, 0.95f};
 namespace {
 
 const char kBootFile[] = "user/boot.me";
+const char kDefaultsName[] = "default";
 
 }  // namespace
 
@@ -45,6 +48,32 @@ void Cfg_WriteConfig(const char* name) {
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write configuration", path, "Cfg_WriteConfig", "");
     }
+}
+
+bool Cfg_ReadDefaultsFile() {
+    char path[512];
+    Cfg_ConfigPath(path, sizeof(path), kDefaultsName);
+    if (Script_Load(path, SCRIPT_PLAIN)) {
+        return true;
+    }
+    if (OS_CreateFolder("user") == OS_FOLDER_FAILED) {
+        Sys_Warning("Cannot create user file folder", "", "Cfg_Init", "user");
+        return false;
+    }
+    Cfg_WriteConfig(kDefaultsName);
+    return true;
+}
+
+void Cfg_ReadUserFile() {
+    char path[512];
+    Cfg_ConfigPath(path, sizeof(path), sysUserName);
+    if (Script_Load(path, SCRIPT_PLAIN)) {
+        return;
+    }
+    Cfg_Set("vid_width", vidModes[0].width, "");
+    Cfg_Set("vid_height", vidModes[0].height, "");
+    Cfg_Set("vid_windowmode", 2, "");
+    Cfg_WriteConfig(sysUserName);
 }
 
 bool Cfg_CheckBootFile() {

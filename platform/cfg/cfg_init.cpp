@@ -5,13 +5,10 @@
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
-#include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 
 namespace {
-
-const char kDefaultsName[] = "default";
 
 void ReadColor(float* color, const char* r, const char* g, const char* b) {
     color[0] = (float)Cfg_GetInt(r) / 255.0f;
@@ -26,14 +23,8 @@ bool Cfg_Init(const char* commandLine) {
     Cfg_RegisterVariables();
     CPLIXO_GetDesktopResolution();
 
-    char path[512];
-    Cfg_ConfigPath(path, sizeof(path), kDefaultsName);
-    if (!Script_Load(path, SCRIPT_PLAIN)) {
-        if (OS_CreateFolder("user") == OS_FOLDER_FAILED) {
-            Sys_Warning("Cannot create user file folder", "", "Cfg_Init", "user");
-            return false;
-        }
-        Cfg_WriteConfig(kDefaultsName);
+    if (!Cfg_ReadDefaultsFile()) {
+        return false;
     }
 
     Cfg_ParseCommandLine(commandLine);
@@ -41,13 +32,7 @@ bool Cfg_Init(const char* commandLine) {
 
     Cfg_ResetOnRequest();
 
-    Cfg_ConfigPath(path, sizeof(path), sysUserName);
-    if (!Script_Load(path, SCRIPT_PLAIN)) {
-        Cfg_Set("vid_width", vidModes[0].width, "");
-        Cfg_Set("vid_height", vidModes[0].height, "");
-        Cfg_Set("vid_windowmode", 2, "");
-        Cfg_WriteConfig(sysUserName);
-    }
+    Cfg_ReadUserFile();
 
     Script_Load("script/gui/database.txt", SCRIPT_DATA_ONLY);
     Cfg_LoadProgress();

@@ -144,6 +144,10 @@ bool Sys_InitContext();
 bool Sys_InitSubsystems();
 // One pass of the game loop; false once a quit is requested.
 bool Sys_GameLoopPass();
+// Marks the thread ready and runs the game loop until a quit is requested.
+void Sys_RunGameLoop();
+// Control and X held together, in the key table the program watches for it.
+bool Sys_QuitKeysHeld();
 // The game thread's last act: OpenGL and sound shut down when they were
 // started, the context released and the main thread told to end.
 void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted);
@@ -195,7 +199,12 @@ void Sys_DrawActiveMode(bool capture);
 void Sys_RestartFrameTimers();
 // One frame of the game thread's loop.
 void Sys_MainLoop();
+// Each game's own parts of that frame: the pass while the game is paused,
+// and the function keys that open its menu pages.
+void Sys_PausedPass();
+void Sys_MenuKeys();
 // Waits out the rest of the frame.
 void Sys_FrameLimit();
-// Draws the active mode once without presenting it, for a screen capture.
+// Draws the active mode once without presenting it; a capture leaves out
+// the frame count, the notification and the frame rate.
 void Sys_DrawFrame(bool capture);

@@ -12,8 +12,6 @@
 
 namespace {
 
-const uint32_t kInactiveSleepMs = 1000;
-
 // What the start-up got to, so the shutdown only stops what was started.
 bool glStarted = false;
 bool soundStarted = false;
@@ -48,28 +46,10 @@ bool StartUp() {
     return true;
 }
 
-bool ControlXHeld() {
-    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
-}
-
 }  // namespace
 
-bool Sys_GameLoopPass() {
-    Sys_ApplyActivation();
-    if (sysActive) {
-        if (ControlXHeld()) {
-            sysQuitRequest = 1;
-        } else {
-            Sys_MainLoop();
-        }
-    } else {
-        if (sysFocusSoundPending.exchange(0)) {
-            Snd_Update();
-        }
-        OS_Sleep(kInactiveSleepMs);
-        sysResume = 1;
-    }
-    return sysQuitRequest == 0;
+bool Sys_QuitKeysHeld() {
+    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
 }
 
 void Sys_InitThread() {
@@ -79,16 +59,7 @@ void Sys_InitThread() {
 
     if (StartUp()) {
         OS_ShowWindow();
-        sysReady = 1;
-        Sys_Printf("\t- Starting game loop");
-        // A close request that came while loading is honoured now.
-        if (sysClosePending) {
-            sysQuitRequest = 1;
-        }
-        if (!sysQuitRequest) {
-            while (Sys_GameLoopPass()) {
-            }
-        }
+        Sys_RunGameLoop();
     } else {
         Sys_KillWindow();
     }

@@ -5,7 +5,6 @@
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
-#include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -13,40 +12,9 @@
 
 namespace {
 
-const char kDefaultsName[] = "default";
-
 void ReadColor(float* color, const char* r, const char* g, const char* b) {
     G_SetColor(color, (float)Cfg_GetInt(r) / 255.0f, (float)Cfg_GetInt(g) / 255.0f,
                (float)Cfg_GetInt(b) / 255.0f);
-}
-
-// A first start writes the defaults file, creating "user" on the way;
-// false when the folder cannot be made.
-bool ReadDefaultsFile() {
-    char path[512];
-    Cfg_ConfigPath(path, sizeof(path), kDefaultsName);
-    if (Script_Load(path, SCRIPT_PLAIN)) {
-        return true;
-    }
-    if (OS_CreateFolder("user") == OS_FOLDER_FAILED) {
-        Sys_Warning("Cannot create user file folder", "", "Cfg_Init", "user");
-        return false;
-    }
-    Cfg_WriteConfig(kDefaultsName);
-    return true;
-}
-
-// A first start of the user takes the desktop in a borderless window.
-void ReadUserFile() {
-    char path[512];
-    Cfg_ConfigPath(path, sizeof(path), sysUserName);
-    if (Script_Load(path, SCRIPT_PLAIN)) {
-        return;
-    }
-    Cfg_Set("vid_width", vidModes[0].width, "");
-    Cfg_Set("vid_height", vidModes[0].height, "");
-    Cfg_Set("vid_windowmode", 2, "");
-    Cfg_WriteConfig(sysUserName);
 }
 
 }  // namespace
@@ -56,14 +24,14 @@ bool Cfg_Init(const char* commandLine) {
     Cfg_RegisterVariables();
     CPLIXO_GetDesktopResolution();
 
-    if (!ReadDefaultsFile()) {
+    if (!Cfg_ReadDefaultsFile()) {
         return false;
     }
     Cfg_ParseCommandLine(commandLine);
 
     Cfg_ResetOnRequest();
 
-    ReadUserFile();
+    Cfg_ReadUserFile();
     Cfg_LoadProgress();
 
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {

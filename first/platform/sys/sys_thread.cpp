@@ -10,7 +10,6 @@
 
 namespace {
 
-const uint32_t kInactiveSleepMs = 1000;
 // Virtual key of the letter X.
 const int kKeyX = 'X';
 const int32_t kStartSteps = 6;
@@ -59,23 +58,9 @@ bool Sys_InitContext() {
     return true;
 }
 
-bool Sys_GameLoopPass() {
-    Sys_ApplyActivation();
-    if (sysActive) {
-        // The game thread's own copy of the keys: Control and X together.
-        if (inputKeys[KEY_CONTROL] && inputKeys[kKeyX]) {
-            sysQuitRequest = 1;
-        } else {
-            Sys_MainLoop();
-        }
-    } else {
-        if (sysFocusSoundPending.exchange(0)) {
-            Snd_Update();
-        }
-        OS_Sleep(kInactiveSleepMs);
-        sysResume = 1;
-    }
-    return sysQuitRequest == 0;
+// The game thread's own copy of the keys.
+bool Sys_QuitKeysHeld() {
+    return inputKeys[KEY_CONTROL] && inputKeys[kKeyX];
 }
 
 void Sys_InitThread() {
@@ -84,14 +69,7 @@ void Sys_InitThread() {
         // The window takes the keyboard and the pointer.
         OS_ShowWindow();
         Input_ClipCursor(true, true);
-        sysReady = 1;
-        Sys_Printf("\t- Starting game loop");
-        // A close request that came while loading is honoured now.
-        if (sysClosePending) {
-            sysQuitRequest = 1;
-        }
-        while (sysQuitRequest == 0 && Sys_GameLoopPass()) {
-        }
+        Sys_RunGameLoop();
     }
     Sys_ShutdownThread(glStarted, soundStarted);
     glStarted = false;

@@ -1,0 +1,86 @@
+// One pass of the game thread's frame loop: time, input, the active mode's
+// tick, sound, the wait for the frame cap, drawing and the function keys.
+// What a game does its own way (the paused pass, the menu pages its keys
+// open, the frame's drawing) lives in its sys_mainloop.cpp.
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/game.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/os/os.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+
+namespace {
+
+// The game tick never advances more than this in one pass: a long stall
+// slows the world down instead of making it jump.
+const uint32_t kMaxTickMs = 77;
+
+void TickActiveMode() {
+    if (guiActive) {
+        sysTickMs = 0;
+        sysFrameMs = 0;
+    } else if (editActive) {
+        sysTickMs = 0;
+        Edit_Frame();
+    } else if (sysPaused) {
+        Sys_PausedPass();
+    } else {
+        Snd_MusicTimeStep();
+        gameClocks[0] += sysFrameMs;
+        sysTickMs = sysFrameMs;
+        if (sysFrameMs > kMaxTickMs) {
+            sysFrameMs = kMaxTickMs;
+        }
+        G_RunFrame();
+    }
+}
+
+void PresentFrame() {
+    Sys_DrawFrame(false);
+    // Saved before the swap, while the back buffer still holds the picture.
+    if (sysScreenshotPending) {
+        sysScreenshotPending = 0;
+        GL_Screenshot();
+    }
+    OS_GL_SwapBuffers();
+    gameFadeLevel = 1.0f;
+}
+
+void FunctionKeys() {
+    Sys_MenuKeys();
+    if (Input_KeyOnce(KEY_F12)) {
+        sysScreenshotPending = 1;
+    }
+    if (!guiActive && !editActive && !seqActive && Input_KeyOnce(KEY_PAUSE)) {
+        sysPaused = !sysPaused;
+        if (!sysPaused) {
+            G_PlayerMouseAim(true);
+        }
+    }
+}
+
+}  // namespace
+
+void Sys_MainLoop() {
+    Sys_BeginPass();
+    Input_Update();
+    if (guiActive) {
+        GUI_Frame();
+    }
+    sysFrameMs = Sys_ElapsedMs();
+    TickActiveMode();
+    if (!sysSkipSoundUpdate) {
+        Snd_Update();
+    }
+    Sys_FrameLimit();
+    if (!sysSkipDraw) {
+        PresentFrame();
+    }
+    sysSkipDraw = 0;
+    Sys_PadPause();
+    FunctionKeys();
+    sysSkipSoundUpdate = 0;
+}
