@@ -48,22 +48,6 @@ void RenumberMultitaps(int32_t removed) {
     }
 }
 
-void RenumberTriggerLinks(int32_t removed) {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
-        Trigger& t = mapTriggers[i];
-        if (t.linkClass != LNK_TRIGGER) {
-            continue;
-        }
-        int32_t target = G_TriggerLinkTarget(t.link);
-        if (target == removed) {
-            t.link = 0;
-            t.linkClass = LNK_NONE;
-        } else if (target > removed) {
-            t.link = TowardZero(t.link);
-        }
-    }
-}
-
 void RenumberEntityLinks(int32_t removed) {
     int32_t named = removed + 1;
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
@@ -153,7 +137,7 @@ void Edit_DeleteTrigger() {
     }
     Str_Copy(editStatus, "Deleting trigger...", sizeof(editStatus));
     RenumberMultitaps(s);
-    RenumberTriggerLinks(s);
+    Edit_RenumberTriggerLinks(LNK_TRIGGER, s);
     RenumberEntityLinks(s);
     int32_t count = TriggerCount();
     for (int32_t i = s; i < count - 1; i++) {
@@ -223,6 +207,22 @@ int32_t Edit_FindExitTrigger() {
         }
     }
     return -1;
+}
+
+void Edit_RenumberTriggerLinks(int32_t linkClass, int32_t removed) {
+    for (int32_t i = 0; i < TriggerCount(); i++) {
+        Trigger& t = mapTriggers[i];
+        if (t.linkClass != linkClass) {
+            continue;
+        }
+        int32_t target = G_TriggerLinkTarget(t.link);
+        if (target == removed) {
+            t.link = 0;
+            t.linkClass = LNK_NONE;
+        } else if (target > removed) {
+            t.link = TowardZero(t.link);
+        }
+    }
 }
 
 void Edit_UnlinkMultitapTarget(int32_t multitap, int32_t slot, bool rebuild) {

@@ -299,11 +299,43 @@ void Edit_ButtonValueText(char* text, const GuiItem& item);
 // Object tools, properties and files
 // ---------------------------------------------------------------------------
 
-// Facing and aim angle of an entity placed facing left or right.
-Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, int32_t step);
+// Facing and aim angle of an entity placed facing left or right; a fixed
+// gun turns by 45 degrees (1 with Shift), backward when negative.
+Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, bool negative);
+
+// The definition values the palette and the placement read, each kept in
+// the field of the script word that sets it: the palette category 1..3
+// (AI_LIST_ALIAS; others count as none), the fodder-option group 1..2
+// (AI_FODDER_OPTION), left out of the palette (NOLIST), the facing locked
+// (FX_NOFACE) and the lock lifted all the same (AI_RANGE).
+#if PLIXO_GAME != 1
+inline int32_t Edit_PaletteCategory(const EntityDef& d) { return d.values[DV_AI_LIST_ALIAS]; }
+inline int32_t Edit_OptionGroup(const EntityDef& d) { return d.values[DV_AI_FODDER_OPTION]; }
+inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.noList; }
+inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DF_FX_NOFACE]; }
+inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.values[DV_AI_RANGE]; }
+#endif
+
+// The fodder-option groups 1 and 2: entry 0 is -1 ("NONE"), the members
+// follow; the counts include entry 0.
+#define EDIT_OPTION_GROUPS 2
+#define EDIT_GROUP_SIZE 256
+extern int32_t editGroupLists[EDIT_OPTION_GROUPS][EDIT_GROUP_SIZE];
+extern int32_t editGroupCounts[EDIT_OPTION_GROUPS];
+// The palette page's first entry and the previous page's.
+extern int32_t editPaletteStart;
+extern int32_t editPalettePrevStart;
+// The last facing and switched-off state given to a whole group.
+extern uint8_t editGroupFacing;
+extern uint8_t editGroupInactive;
 
 // Entities and start points.
 void Edit_BuildEntityPalette();
+// A definition's template at a point, set up facing as asked.
+Entity Edit_EntityFromType(int32_t def, float x, float y, bool facingLeft);
+// Position of a definition name in option group 0 or 1; 0 ("NONE") when
+// not found.
+int32_t Edit_FindInEntityGroup(const char* name, int32_t group);
 int32_t Edit_EntityCategory(const Entity& e);
 void Edit_EntityPanel(Entity record, int32_t index);
 void Edit_ClearEntitySelection(bool clearGroup);
@@ -330,7 +362,15 @@ void Edit_MultitapListPanel();
 void Edit_AddMultitap();
 void Edit_DeleteMultitap();
 void Edit_UnlinkMultitapTarget(int32_t multitap, int32_t slot, bool rebuild);
+// After the record of that class (LNK_TRIGGER, LNK_MTAP) at removed was
+// deleted: the triggers linked to it lose their link, links to later ones
+// follow them down one place, keeping their sign (the start state).
+void Edit_RenumberTriggerLinks(int32_t linkClass, int32_t removed);
 void Edit_LinkTriggerToMultitap(GuiItem button);
+void Edit_LinkTriggerToSelectedMultitap();
+// Before a save: entities of no known definition, multitaps without
+// targets and unused messages go.
+void Edit_CleanUp();
 
 // Polygons and textures.
 void Edit_PolygonPanel(int32_t polygon);
@@ -344,6 +384,8 @@ void Edit_PolygonPaste();
 void Edit_AddPolygonVertex();
 void Edit_AddBoxPolygon();
 void Edit_MovePolygon();
+// Adds a whole amount to the x (axis 0) or y (axis 1) of every vertex.
+void Edit_ShiftPolygon(int32_t axis, int32_t amount);
 void Edit_MovePolygonOrder(bool toBack, bool allTheWay);
 void Edit_TexturePanel(int32_t command);
 void Edit_SwitchTexture(GuiItem button);
@@ -409,6 +451,12 @@ void Edit_CentreMapData();
 
 // Level properties, saving, loading and the file list.
 void Edit_PropertiesPanel();
+// The text fields of the level settings and layer pictures, from the level.
+void Edit_LoadPropertyFields();
+// Layer rows from y0 down: layers 0-2 in detail, or 3..last - 1 compact;
+// then the page button with the label.
+void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed);
+bool Edit_FileListed(const char* name);
 void Edit_SaveMap(bool useTypedName);
 void Edit_ClearMap();
 void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append);

@@ -1274,8 +1274,11 @@ bool WriteMenuPictures(const std::string& root) {
         Skyline(256, 128, "THE STREET", kDot, {200, 120, 70, 255}, {30, 25, 40, 255}, {255, 220, 120, 255});
     Picture chapter2 =
         Skyline(256, 128, "ROOFTOPS", kDot, {60, 70, 140, 255}, {20, 20, 35, 255}, {140, 200, 255, 255});
+    Picture chapter3 =
+        Skyline(256, 128, "THE ANTENNA", kDot, {90, 30, 40, 255}, {15, 10, 20, 255}, {255, 90, 80, 255});
     return Save(root, "art/gui/image_loading1", dim, false) && Save(root, "art/gui/image_loading2", lit, false) &&
-           Save(root, "art/gui/image_level1", chapter, false) && Save(root, "art/gui/image_level2", chapter2, false);
+           Save(root, "art/gui/image_level1", chapter, false) && Save(root, "art/gui/image_level2", chapter2, false) &&
+           Save(root, "art/gui/image_level3", chapter3, false);
 }
 
 // ---------------------------------------------------------------------------

@@ -1,6 +1,7 @@
 // The pictures of the demo's sequences, below art/layers/: the title's
 // night sky, city and logo with its two buttons, the intro's radio tower
-// and street, the game-over screen and the intermission's morning.
+// and street, the game-over screen, the intermission's morning and the
+// end's dawn over the silent tower with its credits.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -94,6 +95,19 @@ void Title(Picture* picture, const char* text, int y, int dot, Colour colour) {
     DrawText(picture, text, x, y, dot, colour);
 }
 
+// The radio tower in the middle of an 800 x 600 picture: a tapering
+// lattice from the bottom edge up to where the beacon sits.
+void Tower(Picture* picture, Colour steel) {
+    for (int y = 150; y < 600; y++) {
+        int half = 4 + (y - 150) / 12;
+        FillRect(picture, 400 - half, y, 3, 1, steel);
+        FillRect(picture, 400 + half - 3, y, 3, 1, steel);
+        if ((y - 150) % 40 < 2) {
+            FillRect(picture, 400 - half, y, 2 * half, 2, steel);
+        }
+    }
+}
+
 Picture Button(const char* label, Colour frame, Colour fill, Colour ink) {
     Picture button = MakePicture(200, 48, kClear);
     FillRect(&button, 2, 2, 196, 44, fill);
@@ -127,16 +141,7 @@ bool WriteTitle(const std::string& root) {
 bool WriteIntro(const std::string& root) {
     Picture night = Sky(800, 600, {4, 6, 18, 255}, {40, 30, 60, 255}, 160);
     City(&night, 600, 40, 140, {10, 10, 24, 255}, {200, 170, 110, 255}, 6);
-    // The radio tower: a tapering lattice up to the beacon.
-    const Colour steel = {46, 48, 80, 255};
-    for (int y = 150; y < 600; y++) {
-        int half = 4 + (y - 150) / 12;
-        FillRect(&night, 400 - half, y, 3, 1, steel);
-        FillRect(&night, 400 + half - 3, y, 3, 1, steel);
-        if ((y - 150) % 40 < 2) {
-            FillRect(&night, 400 - half, y, 2 * half, 2, steel);
-        }
-    }
+    Tower(&night, {46, 48, 80, 255});
     Picture beacon = MakePicture(64, 64, kClear);
     Glow(&beacon, 32, 32, 31, {255, 40, 30, 255}, 1.4);
     Glow(&beacon, 32, 32, 6, {255, 220, 200, 255}, 2.0);
@@ -183,8 +188,36 @@ bool WriteEndings(const std::string& root) {
            Save(root, "art/layers/seq_intermission", morning, false);
 }
 
+// The end: the radio tower at dawn, its beacon out, and the credits, which
+// roll up over it. Drawn last so the pictures before keep their random
+// stars and windows.
+bool WriteEnd(const std::string& root) {
+    Picture dawn = Sky(800, 600, {40, 60, 120, 255}, {255, 170, 110, 255}, 40);
+    Glow(&dawn, 560, 520, 220, {255, 210, 150, 255}, 0.8);
+    City(&dawn, 600, 50, 170, {36, 30, 52, 255}, {255, 230, 170, 255}, 12);
+    Tower(&dawn, {30, 28, 50, 255});
+    FillRect(&dawn, 394, 138, 12, 12, {60, 60, 70, 255});
+
+    const char* const lines[] = {
+        "PLIXO 2",         "THE STREET DEMO", "",
+        "THE STREET",      "ROOFTOPS",        "THE ANTENNA",
+        "",                "MADE ON THE PLIXO ENGINE",
+        "",                "EVERY PICTURE AND SOUND",
+        "DRAWN BY ITS OWN CODE", "",
+        "",                "THANKS FOR PLAYING",
+    };
+    Picture credits = MakePicture(512, 1024, kClear);
+    int y = 40;
+    for (const char* line : lines) {
+        bool big = line == lines[0] || line == lines[13];
+        Title(&credits, line, y, big ? 5 : 3, big ? Colour{120, 255, 170, 255} : Colour{230, 235, 255, 255});
+        y += big ? 70 : 44;
+    }
+    return Save(root, "art/layers/seq_end", dawn, false) && Save(root, "art/layers/seq_credits", credits, true);
+}
+
 }  // namespace
 
 bool WriteSequencePictures(const std::string& root) {
-    return WriteTitle(root) && WriteIntro(root) && WriteEndings(root);
+    return WriteTitle(root) && WriteIntro(root) && WriteEndings(root) && WriteEnd(root);
 }

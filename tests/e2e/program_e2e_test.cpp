@@ -261,46 +261,14 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
                                  "ENTITY_SET player 200 0 0 0 0\nENTITY_SET lamp 400 140 0 0 0\nPLIXO_END\n";
     WriteTextFile(level, original);
     X11Probe probe;
-    // At this mouse speed one unit of motion moves the editor's pointer one
-    // unit (half a unit while the button is held).
-    unsigned long window =
-        StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", "Edit"});
+    unsigned long window = StartInEditor(probe, "Edit");
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    probe.Focus(window);
-    auto waitForCount = [&](const std::string& line, int count) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return LogLineCount(line) >= count;
-    };
     // Gives the game a few frames to take what was sent.
     auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-
-    // F6 in the game enters developer mode, which reloads the level; the
-    // first frames of a level take no keys, so it is pressed until taken.
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
-        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
-            probe.TapKey(window, key);
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return LogLineCount(line) >= count;
+        return TapUntilLogged(probe, window, key, line, count);
     };
-    ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 2)) << ReadLog();
-    settle();
-    // The pointer into the lower left corner on the properties page, where
-    // the view does not scroll, then to the lamp in the object mode.
-    probe.TapKey(window, "F3");
-    settle();
-    probe.MovePointer(-2000, 2000);
-    settle();
-    probe.TapKey(window, "F1");
-    settle();
+    EditorPointerToCorner(probe, window);
     probe.MovePointer(600, -540);
     settle();
     probe.PointerButton(1, true);
@@ -309,25 +277,15 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     settle();
     probe.PointerButton(1, false);
     settle();
-    probe.SendKey(window, "Control_L", true);
-    probe.TapKey(window, "s");
-    probe.SendKey(window, "Control_L", false);
-    ASSERT_TRUE(WaitForLogLine("\t- Writing level Edit")) << ReadLog();
-    // The line comes before the file, which replaces the old one once whole.
-    std::string saved = original;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (saved == original && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        saved = ReadTextFile(level);
-    }
+    std::string saved = SaveInEditor(probe, window, "Edit", level, original);
     EXPECT_THAT(saved, HasSubstr("ENTITY_SET lamp 432 144 ")) << saved;
     EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\n"));
 
     // Leaving plays the level; entering again reloads it.
     ASSERT_TRUE(tapUntil("F6", "Ending Developer Mode...", 1)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 3)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edit", 3)) << ReadLog();
     ASSERT_TRUE(tapUntil("F6", "Starting Developer Mode...", 2)) << ReadLog();
-    ASSERT_TRUE(waitForCount("\t- Loading level Edit", 4)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edit", 4)) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
 
     EXPECT_EQ(LogLineCount("Starting Developer Mode..."), 2);
@@ -469,19 +427,6 @@ struct Shot {
     }
 };
 
-// Keeps a screenshot as a picture for a person to look at.
-void KeepShot(const std::string& path, const std::string& name) {
-    FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
-    if (!loaded) {
-        return;
-    }
-    FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
-    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
-    fs::create_directories(folder);
-    FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
-    FreeImage_Unload(bitmap);
-    FreeImage_Unload(loaded);
-}
 
 // The HUD's health number, the weapon list below it (its first row holds
 // the weapon in hand and its ammunition) and the current weapon's count.

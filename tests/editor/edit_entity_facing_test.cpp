@@ -27,7 +27,7 @@ TEST_F(EditEntityFacingTest, FacingAndAimAngleByThinkKind) {
         {"zombie right", AI_ZOMBIE, MOVE_WALK, false, 0, -1, false, 0, 0.0f},
         {"armed zombie left", AI_ZOMBIE, MOVE_WALK, false, 0, 2, true, 1, 0.0f},
         {"moving gun left", AI_AIM, MOVE_WALK, false, 0, -1, true, 1, -180.0f},
-        {"fixed gun left", AI_AIM, MOVE_NONE, false, 0, -1, true, 1, 0.0f},
+        {"fixed gun turned", AI_AIM, MOVE_NONE, false, 0, -1, true, 0, 33.0f - 45.0f},
         {"flying follower left", AI_FOLLOW, MOVE_FLY, false, 0, -1, true, 1, -180.0f},
         {"walking follower left", AI_FOLLOW, MOVE_WALK, false, 0, -1, true, 1, 0.0f},
         {"item left", AI_ITEM, MOVE_NONE, false, 0, -1, true, 0, 0.0f},
@@ -45,7 +45,7 @@ TEST_F(EditEntityFacingTest, FacingAndAimAngleByThinkKind) {
         e.weaponSlot = c.weaponSlot;
         e.angle = 33.0f;
         e.facing = 1;
-        Entity placed = Edit_SetupEntityFacing(e, c.facingLeft, 1);
+        Entity placed = Edit_SetupEntityFacing(e, c.facingLeft, true);
         EXPECT_EQ(placed.facing, c.facing);
         EXPECT_EQ(placed.prevFacing, c.facing);
         if (c.thinkKind != AI_ITEM && !(c.noFace && c.range == 0)) {
@@ -58,7 +58,7 @@ TEST_F(EditEntityFacingTest, FacingAndAimAngleByThinkKind) {
 TEST_F(EditEntityFacingTest, EntityWithoutADefinitionIsPlacedAsTheUndefinedOne) {
     Entity e = G_DefaultEntity();
     e.def = 99999;
-    Entity placed = Edit_SetupEntityFacing(e, true, 1);
+    Entity placed = Edit_SetupEntityFacing(e, true, true);
     EXPECT_EQ(placed.facing, 1);
     EXPECT_FLOAT_EQ(placed.angle, 0.0f);
 }

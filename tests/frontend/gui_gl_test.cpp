@@ -120,8 +120,9 @@ TEST_F(GuiStartGl, TheMenuStartsOnTheDemoDataWithoutAWarning) {
         EXPECT_EQ(guiPictures[i].loaded, 1) << guiPictureNames[i];
     }
     EXPECT_STREQ(guiPictures[GUI_PIC_OVERLAY_MESSAGE].name, "gui/overlay_message");
-    EXPECT_EQ(guiLists[0].count, 2);
-    EXPECT_EQ(guiLists[1].count, 2);
+    // The demo's three chapters, alone and in co-op.
+    EXPECT_EQ(guiLists[0].count, 3);
+    EXPECT_EQ(guiLists[1].count, 3);
     EXPECT_GT(glFontBase, 0u);
     EXPECT_EQ(inputMouseShowUntil, 40000u);
     EXPECT_EQ(guiTooltipShowTime, 40000u);

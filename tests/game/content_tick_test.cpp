@@ -162,8 +162,10 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
 
     // On the upper street the popper ducks in and out of cover and the
     // trooper walks its beat. The level may end meanwhile: it then starts
-    // again at once, without its intermission, and the finds go on.
+    // again at once, without its intermission and in place of the next
+    // level, and the finds go on.
     Cfg_Set("map_sequence", 0, "none");
+    Cfg_Set("map_nextmap", 0, "Level_1");
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
@@ -329,6 +331,91 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
     EXPECT_EQ(seqActive, 1);
     EXPECT_STREQ(mapName, "Level_1");
     EXPECT_EQ(gameLevelEnding, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The levels and sequences the log reports loading, in order.
+std::vector<std::string> LoadedLevelsAndSequences(const std::string& log) {
+    std::vector<std::string> loaded;
+    const char* const kinds[] = {"\t- Loading level ", "\t-  Loading sequence "};
+    size_t at = 0;
+    while (at < log.size()) {
+        size_t end = log.find('\n', at);
+        std::string line = log.substr(at, end == std::string::npos ? std::string::npos : end - at);
+        for (const char* kind : kinds) {
+            if (line.rfind(kind, 0) == 0) {
+                loaded.push_back(line.substr(strlen(kind)));
+            }
+        }
+        at = end == std::string::npos ? log.size() : end + 1;
+    }
+    return loaded;
+}
+
+// Ticks until the condition holds, at most the given number of ticks.
+template <typename Condition>
+bool TickUntil(Condition done, int ticks) {
+    for (int k = 0; k < ticks && !done(); k++) {
+        RunWorldTick(16);
+    }
+    return done();
+}
+
+TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
+    // Each level is left through its exit as a player leaves it; nobody
+    // presses a button, so every sequence runs out its own timer.
+    ASSERT_TRUE(LoadDemoFirstLevel());
+    // The sequences' texts, as the menu's start-up reads them.
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
+    RunWorldTick(16);
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+        ASSERT_STREQ(mapName, level) << ReadLog();
+        gameLevelEnding = 1;
+        gameLevelEndTime = gameClocks[0];
+        ASSERT_TRUE(TickUntil([] { return seqActive == 1; }, 1000)) << level;
+        if (strcmp(level, "Level_3") != 0) {
+            ASSERT_TRUE(TickUntil([level] { return seqActive == 0 && strcmp(mapName, level) != 0; }, 2000)) << level;
+            RunWorldTick(16);
+        }
+    }
+    // The end sequence plays out its credits and comes back to the title.
+    ASSERT_TRUE(TickUntil([] { return LoadedLevelsAndSequences(ReadLog()).back() == "start"; }, 3000));
+    EXPECT_EQ(LoadedLevelsAndSequences(ReadLog()),
+              (std::vector<std::string>{"Level_1", "intermission", "Level_2", "intermission_2", "Level_3", "end",
+                                        "start"}));
+
+    // The story of the first level starts the first level, whatever level
+    // the last game ended on: at once with its SKIP button, or when both of
+    // its parts have played.
+    Cfg_Set("map_nextmap", 0, "Level_2");
+    Seq_Load("intro_Level_1");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_1");
+    Cfg_Set("map_nextmap", 0, "Level_2");
+    ASSERT_TRUE(TickUntil([] { return seqActive == 0; }, 2000));
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace
+
+namespace {
+
+// Every enemy the demo scores a kill for can be hurt: a body that takes no
+// damage could never be beaten.
+TEST_F(ContentTickTest, EveryDemoEnemyWorthAScoreCanBeHurt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    int scored = 0;
+    for (int32_t d = 0; d < numEntityDefs; d++) {
+        if (entityDefs[d].values[DV_S_SCORE] <= 0) {
+            continue;
+        }
+        scored++;
+        EXPECT_NE(entityTemplates[d].damageMode, TAKEDAMAGE_NONE) << entityDefs[d].name;
+    }
+    EXPECT_GE(scored, 5);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <FreeImage.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -110,6 +111,82 @@ protected:
             return true;
         }
         return false;
+    }
+
+    // Whether the log holds the line at least count times before the
+    // patience runs out or the program ends.
+    bool WaitForLogCount(const std::string& line, int count) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
+        return LogLineCount(line) >= count;
+    }
+
+    // Taps the key until the log holds the line count times: the first
+    // frames of a level take no keys.
+    bool TapUntilLogged(X11Probe& probe, unsigned long window, const char* key, const std::string& line,
+                        int count) {
+        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
+            probe.TapKey(window, key);
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return LogLineCount(line) >= count;
+    }
+
+    // Starts the program in developer mode on the level of that name (one
+    // unit of pointer motion moves the editor's pointer one unit, half a
+    // unit while the button is held) and enters the editor with F6, which
+    // loads the level again; the window, 0 when a step does not come.
+    unsigned long StartInEditor(X11Probe& probe, const std::string& level) {
+        unsigned long window =
+            StartWithWindow(probe, {"+user_developer", "1", "+input_mousespeed", "75", "+map_nextmap", level});
+        if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
+            return 0;
+        }
+        probe.Focus(window);
+        if (!TapUntilLogged(probe, window, "F6", "Starting Developer Mode...", 1) ||
+            !WaitForLogCount("\t- Loading level " + level, 2)) {
+            return 0;
+        }
+        return window;
+    }
+
+    // In the editor: the pointer into the lower left corner of the virtual
+    // screen on the properties page, where the view does not scroll, then
+    // back to the object mode.
+    static void EditorPointerToCorner(X11Probe& probe, unsigned long window) {
+        auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+        settle();
+        probe.TapKey(window, "F3");
+        settle();
+        probe.MovePointer(-2000, 2000);
+        settle();
+        probe.TapKey(window, "F1");
+        settle();
+    }
+
+    // In the editor: Ctrl+S, then the level file once it differs from what
+    // it was (the log line comes before the file, which replaces the old
+    // one once whole).
+    std::string SaveInEditor(X11Probe& probe, unsigned long window, const std::string& level,
+                             const std::string& path, const std::string& before) {
+        probe.SendKey(window, "Control_L", true);
+        probe.TapKey(window, "s");
+        probe.SendKey(window, "Control_L", false);
+        if (!WaitForLogLine("\t- Writing level " + level)) {
+            return before;
+        }
+        std::string saved = before;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (saved == before && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            saved = ReadTextFile(path);
+        }
+        return saved;
     }
 
     // Presses Control and X through the test hook until the program ends:
@@ -231,6 +308,20 @@ protected:
             }
         }
         return pixels ? (double)different / (double)pixels : 1.0;
+    }
+
+    // Keeps a screenshot as a picture for a person to look at.
+    static void KeepShot(const std::string& path, const std::string& name) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+        if (!loaded) {
+            return;
+        }
+        FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
+        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+        fs::create_directories(folder);
+        FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
+        FreeImage_Unload(bitmap);
+        FreeImage_Unload(loaded);
     }
 
     // Whether the lines appear in the log in this order.

@@ -1,12 +1,14 @@
 // The demo level's wiring: the field at the players' start relays through a
 // multitap to a delayed door, the lift, a glass block, the camera focus and
 // a spawner, and an always trigger at the start passes to the theme trigger
-// that brings the storm and its wind.
+// that brings the storm and its wind; the last level's boss guards its exit.
 #include <gtest/gtest.h>
 
 #include "game/entity.h"
 #include "game/game.h"
+#include "effects/hud.h"
 #include "game/move.h"
+#include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "tests/game/move_test_support.h"
@@ -114,6 +116,56 @@ TEST_F(ContentTriggersTest, TheDemoStreetEndShowsLiftsPadsAndAPortal) {
     ASSERT_GE(portal, 0);
     EXPECT_GE(mapTriggers[portal].object, 0);
     EXPECT_EQ(mapTriggers[portal].state, 5);
+}
+
+}  // namespace
+
+namespace {
+
+// The last level's boss: the brute stands before a force wall that keeps
+// the players from the exit; its boss box shows once it is hurt, and its
+// death switches the wall off.
+TEST_F(ContentTriggersTest, TheAntennasBruteHoldsTheWallBeforeTheExitUntilItDies) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    ASSERT_TRUE(Map_Load("Level_3", false, false, true, false));
+    RunWorldTick(16);
+    sysStartRequest = 0;
+    mapFodderList = -1;
+
+    int32_t wall = FindTrigger(TRIGGER_FORCEWALL, 2880);
+    int32_t exit = FindTrigger(TRIGGER_EXIT, 2960);
+    ASSERT_GE(wall, 0);
+    ASSERT_GE(exit, 0);
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_ON);
+    int32_t brute = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        brute = entities[i].def == G_EntityIndex("brute") ? i : brute;
+    }
+    ASSERT_GE(brute, 0);
+    EXPECT_LT(entities[brute].x, (float)mapTriggers[wall].xMin) << "the brute stands before the wall";
+
+    G_DamageEntity(brute, ENTITY_NONE, -1, Vec2{entities[brute].x, entities[brute].y + 40.0f}, 50, false, false,
+                   false, false);
+    RunWorldTick(16);
+    bool shown = false;
+    for (const HudBossBar& bar : hudBossBars) {
+        shown = shown || (bar.owner >= 0 && bar.iconDef == G_EntityIndex("boss_icon"));
+    }
+    EXPECT_TRUE(shown) << "the hurt brute's boss box";
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_ON);
+
+    for (int k = 0; k < 20 && G_ValidEntity(brute) && entities[brute].def == G_EntityIndex("brute"); k++) {
+        G_DamageEntity(brute, ENTITY_NONE, -1, Vec2{entities[brute].x, entities[brute].y + 40.0f}, 100, false, false,
+                       false, false);
+        RunWorldTick(16);
+    }
+    for (int k = 0; k < 200; k++) {
+        RunWorldTick(16);
+    }
+    EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_OFF) << "the brute's death switched the wall off";
+    EXPECT_EQ(mapLinedefs[mapTriggerObjects[mapTriggers[wall].object].firstLinedef].open, 1) << "the way is open";
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
 }  // namespace

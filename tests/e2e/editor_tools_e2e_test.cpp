@@ -1,0 +1,167 @@
+// Runs the real plixo2 in developer mode and builds with the editor's tools
+// by keys and the pointer, then saves the level, reads the file and plays
+// it.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <thread>
+
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
+
+using ::testing::ContainsRegex;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+class EditorToolsE2e : public ProgramFixture {
+protected:
+    EditorToolsE2e() : ProgramFixture("plixo2") {}
+};
+
+TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
+    // The start point at (200, 0) puts the editor's view at (200, 400): a
+    // map point (x, y) shows at (x + 200, y + 400) on the virtual screen.
+    const std::string level = "plixo2/script/maps/Tools.map";
+    const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
+                                 "LINEDEF 0 0 1200 0 0 street\n"
+                                 "ENTITY_SET player 200 0 0 0 0\nPLIXO_END\n";
+    WriteTextFile(level, original);
+    X11Probe probe;
+    unsigned long window = StartInEditor(probe, "Tools");
+    ASSERT_NE(window, 0u) << ReadLog();
+    // Gives the game a few frames to take what was sent.
+    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // From the lower left corner to map (0, 64).
+    EditorPointerToCorner(probe, window);
+    probe.MovePointer(200, -464);
+    settle();
+    probe.TapKey(window, "space");
+    settle();
+    probe.MovePointer(128, 0);
+    settle();
+    probe.TapKey(window, "space");
+    settle();
+    // A box from (128, 64) to (192, 96) in polygon mode.
+    probe.TapKey(window, "F2");
+    settle();
+    probe.TapKey(window, "t");
+    settle();
+    probe.MovePointer(64, -32);
+    settle();
+    probe.TapKey(window, "t");
+    settle();
+    std::string saved = SaveInEditor(probe, window, "Tools", level, original);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(saved, HasSubstr("LINEDEF 0 0 1200 0 0 street\nLINEDEF 0 64 128 64 0 street\n")) << saved;
+    EXPECT_THAT(saved, HasSubstr("POLYPOINT 128 96\nPOLYPOINT 192 96\nPOLYPOINT 192 64\nPOLYPOINT 128 64\nEND\n"))
+        << saved;
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+// A level designer's first level: from an empty file, in developer mode,
+// the start point, a floor line, a ground polygon, an item, a door and a
+// button linked to it, by keys and the pointer; saved, then played.
+TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
+    const std::string level = "plixo2/script/maps/Built.map";
+    const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\nPLIXO_END\n";
+    WriteTextFile(level, original);
+    X11Probe probe;
+    unsigned long window = StartInEditor(probe, "Built");
+    ASSERT_NE(window, 0u) << ReadLog();
+    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    auto tap = [&](const char* key) {
+        probe.TapKey(window, key);
+        settle();
+    };
+    // From the lower left corner of the virtual screen. With the start
+    // point at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
+    EditorPointerToCorner(probe, window);
+    int pointerX = 0, pointerY = 0;
+    auto pointAt = [&](int x, int y) {
+        probe.MovePointer(x - pointerX, pointerY - y);
+        pointerX = x;
+        pointerY = y;
+        settle();
+    };
+    auto pointAtMap = [&](int x, int y) { pointAt(x + 400, y + 400); };
+    auto click = [&](int x, int y) {
+        pointAt(x, y);
+        probe.PointerButton(1, true);
+        settle();
+        probe.PointerButton(1, false);
+        settle();
+    };
+    // A trigger's box by two corners, then its type from the list that its
+    // header opens (door and button stand at (257, 26) and (180, 10)).
+    auto trigger = [&](int x1, int y1, int x2, int y2, int typeX, int typeY) {
+        pointAtMap(x1, y1);
+        tap("t");
+        pointAtMap(x2, y2);
+        tap("t");
+        click(190, 176);
+        click(typeX + 8, typeY + 5);
+    };
+
+    pointAtMap(-160, 16);
+    tap("Insert");
+    pointAtMap(-288, 0);
+    tap("space");
+    pointAtMap(352, 0);
+    tap("space");
+    pointAtMap(96, 16);
+    // An item of no type yet; the period key gives it the first one.
+    tap("i");
+    tap("period");
+    trigger(192, 96, 224, 0, 257, 26);
+    trigger(-96, 48, -64, 16, 180, 10);
+    // The button selected, the pointer on the door: L links them.
+    pointAtMap(208, 48);
+    tap("l");
+    tap("F2");
+    pointAtMap(-288, 0);
+    tap("t");
+    pointAtMap(352, -64);
+    tap("t");
+    std::string editing = TakeScreenshot(probe, window);
+    std::string saved = SaveInEditor(probe, window, "Built", level, original);
+    ASSERT_NE(saved, original) << ReadLog();
+
+    // Leaving developer mode plays the level from its file.
+    ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Built", 3)) << ReadLog();
+    std::this_thread::sleep_for(std::chrono::seconds(3));
+    std::string playing = TakeScreenshot(probe, window);
+    probe.SendKey(window, "d", true);
+    std::string walked;
+    double moved = 0.0;
+    for (int32_t look = 0; look < 20 && moved <= 0.02; look++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        walked = TakeScreenshot(probe, window);
+        moved = walked.empty() ? 0.0 : DifferentShare(playing, walked);
+    }
+    probe.SendKey(window, "d", false);
+    EXPECT_EQ(EndWithControlX(), 0);
+    KeepShot(editing, "editor_built_level");
+    KeepShot(playing, "editor_built_level_played");
+    KeepShot(walked, "editor_built_level_walked");
+
+    EXPECT_THAT(saved, HasSubstr("LINEDEF -288 0 352 0 0 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("POLYPOINT -288 0\nPOLYPOINT 352 0\nPOLYPOINT 352 -64\nPOLYPOINT -288 -64\nEND\n"))
+        << saved;
+    EXPECT_THAT(saved, ContainsRegex("ENTITY_SET [a-z_0-9]+ 96 16 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("TRIGGER 192 96 224 0 ")) << saved;
+    EXPECT_THAT(saved, HasSubstr(" door ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("TRIGGER -96 48 -64 16 1 button NULL LNK_TRIGGER ")) << saved;
+    EXPECT_THAT(saved, HasSubstr("ENTITY_SET player -160 16 ")) << saved;
+    EXPECT_GT(moved, 0.02);
+    ExpectInOrder({"Starting Developer Mode...", "\t- Writing level Built", "Ending Developer Mode...",
+                   "Starting new game...", "\t- Loading level Built"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+}  // namespace
