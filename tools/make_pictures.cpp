@@ -1142,11 +1142,17 @@ Picture Panel(int width, int height, int rim, Colour fill, Colour edge) {
     return picture;
 }
 
+// A key cap's face and rim in a box of the picture; the mark is the
+// caller's.
+void DrawKeyCap(Picture* picture, int x, int y, int width, int height) {
+    FillRect(picture, x, y, width, height, {30, 40, 50, 230});
+    Frame(picture, x, y, width, height, 1, {200, 220, 210, 255});
+}
+
 // A square key cap with a mark drawn by the caller.
 Picture KeyCap(int size) {
     Picture picture = MakePicture(size, size, kClear);
-    FillRect(&picture, 1, 1, size - 2, size - 2, {30, 40, 50, 230});
-    Frame(&picture, 1, 1, size - 2, size - 2, 1, {200, 220, 210, 255});
+    DrawKeyCap(&picture, 1, 1, size - 2, size - 2);
     return picture;
 }
 
@@ -1337,8 +1343,12 @@ bool WriteCoopPictures(const std::string& root) {
         bool lit = x >= 16 && y < 16;
         return lit ? kGuiGreen : grey;
     });
-    Picture escape = KeyCap(32);
-    DrawText(&escape, "ESC", (32 - TextAdvance("ESC", 1)) / 2, 12, 1, white);
+    // The Esc cap fits the gap the panel's "Press    or" line leaves for it:
+    // its rim on the picture's edge leaves its word room, and the last
+    // column stays clear so that the "or" after it stands apart.
+    Picture escape = MakePicture(21, 16, kClear);
+    DrawKeyCap(&escape, 0, 0, 20, 16);
+    DrawText(&escape, "ESC", (20 - TextAdvance("ESC", 1)) / 2 + 1, 4, 1, white);
     Picture a = Painted(24, 24, [=](int x, int y) {
         double r = Radius(x, y, 24, 24);
         return r <= 1.0 ? Colour{40, 170, 60, 255} : kClear;

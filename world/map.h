@@ -740,6 +740,9 @@ void G_ShatterTrigger(int32_t trigger);
 // all, before it is cut off as a loop.
 #define TRIGGER_MAX_DEPTH 32
 #define TRIGGER_CHAIN_BUDGET 1024
+// Activations one tick may make in all chains together; what the queue
+// holds beyond it waits for the next tick.
+#define TRIGGER_TICK_BUDGET 8192
 
 // The one entry of every activation: a trigger, entity or multitap target
 // by its link class; activator is the passing trigger, or -1.
@@ -747,6 +750,8 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
 // A new level may report a loop of its own links, and a full trigger
 // queue, again.
 void G_ResetTriggerLoopReport();
+// Whether this tick has made all the activations it may.
+bool G_TriggerTickBudgetSpent();
 void G_ResetTriggerQueueReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);

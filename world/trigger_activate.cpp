@@ -20,9 +20,12 @@
 namespace {
 
 // Nesting of the activation running now, the activations the running
-// chain has made, and whether a loop was reported in this level.
+// chain has made, those of the tick (the one whose game clock is
+// tickClock), and whether a loop was reported in this level.
 int32_t activationDepth = 0;
 int32_t activationsInChain = 0;
+int32_t activationsInTick = 0;
+uint32_t tickClock = 0;
 bool loopReported = false;
 
 // Reported once a level: a loop fed again and again (a pulse into a ring
@@ -534,15 +537,23 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     }
     // A relay that leads back to itself would never end, and relays that
     // fan out into each other multiply at every level of depth: a chain
-    // stops at a fixed depth and after a fixed number of activations.
+    // stops at a fixed depth and after a fixed number of activations. A
+    // tick may start many chains (a full queue of delays that each set off
+    // a ring), so the tick has a budget of its own.
     if (activationDepth == 0) {
         activationsInChain = 0;
+        if (gameClocks[0] != tickClock) {
+            tickClock = gameClocks[0];
+            activationsInTick = 0;
+        }
     }
-    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET) {
+    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET ||
+        activationsInTick >= TRIGGER_TICK_BUDGET) {
         ReportLoop(target);
         return;
     }
     activationsInChain++;
+    activationsInTick++;
     activationDepth++;
     if (linkClass == LNK_ENTITY) {
         G_ToggleLinkedEntity(target);
@@ -555,8 +566,13 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     activationDepth--;
 }
 
+bool G_TriggerTickBudgetSpent() {
+    return gameClocks[0] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
+}
+
 void G_ResetTriggerLoopReport() {
     loopReported = false;
+    activationsInTick = 0;
     G_ResetTriggerQueueReport();
 }
 

@@ -1,6 +1,8 @@
 // The queue of delayed trigger activations: the tick runs the due entries
 // in order, and those that target an entity follow the entity table when
 // one is deleted.
+#include <cstring>
+
 #include "game/entity.h"
 #include "world/map.h"
 
@@ -23,9 +25,10 @@ void G_DequeueTrigger(int32_t index) {
     if (index < 0 || index >= numTriggerQueue) {
         return;
     }
-    for (int32_t k = index; k + 1 < numTriggerQueue; k++) {
-        triggerQueue[k] = triggerQueue[k + 1];
-    }
+    // One move of the tail: a full queue that a pass empties entry by entry
+    // must not cost a loop over the tail each time.
+    memmove(&triggerQueue[index], &triggerQueue[index + 1],
+            (size_t)(numTriggerQueue - index - 1) * sizeof(triggerQueue[0]));
     numTriggerQueue--;
     if (index < passEnd) {
         passEnd--;
@@ -43,7 +46,9 @@ void G_RunTriggerQueue() {
     }
     passNext = 0;
     passEnd = numTriggerQueue;
-    while (passNext < passEnd && passNext < numTriggerQueue) {
+    // Entries left when the tick's activations run out stay for the next
+    // tick.
+    while (passNext < passEnd && passNext < numTriggerQueue && !G_TriggerTickBudgetSpent()) {
         TriggerQueueEntry entry = triggerQueue[passNext];
         if (!G_ValidTrigger(entry.source)) {
             passNext++;

@@ -454,42 +454,39 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
     EXPECT_GT(start.Green(kHealth[0], kHealth[1], kHealth[2], kHealth[3]), 40);
     EXPECT_GT(start.Green(kAmmunition[0], kAmmunition[1], kAmmunition[2], kAmmunition[3]), 20);
 
-    // A shot: the magazine's count goes down.
+    // A shot: the magazine's count goes down. The button is held until it
+    // does: a busy machine may draw no frame in a short press.
+    int spent = 0;
     probe.SendButton(window, 1, true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    std::string firedPath = ShotWhen(probe, window, [&](const std::string& path) {
+        spent = Shot(path).Changed(start, kAmmunition[0], kAmmunition[1], kAmmunition[2], kAmmunition[3]);
+        return spent > 10;
+    });
     probe.SendButton(window, 1, false);
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
-    Shot fired(TakeScreenshot(probe, window));
-    EXPECT_GT(fired.Changed(start, kAmmunition[0], kAmmunition[1], kAmmunition[2], kAmmunition[3]), 10);
+    EXPECT_GT(spent, 10);
+    Shot fired(firedPath);
 
     // Walking over the rocket launcher changes the weapon list (the pick-up
-    // lands once the item's own short death is over).
-    probe.SendKey(window, "d", true);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    probe.SendKey(window, "d", false);
-    std::string picked;
+    // lands once the item's own short death is over); the walk is held
+    // until it has.
     int changed = 0;
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (changed <= 40 && std::chrono::steady_clock::now() < deadline && !Exited()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        picked = TakeScreenshot(probe, window);
-        changed = picked.empty() ? 0 : Shot(picked).Changed(fired, kWeapons[0], kWeapons[1], kWeapons[2], kWeapons[3]);
-    }
+    probe.SendKey(window, "d", true);
+    std::string picked = ShotWhen(probe, window, [&](const std::string& path) {
+        changed = Shot(path).Changed(fired, kWeapons[0], kWeapons[1], kWeapons[2], kWeapons[3]);
+        return changed > 40;
+    });
+    probe.SendKey(window, "d", false);
     EXPECT_GT(changed, 40);
     KeepShot(picked, "hud_e2e_picked");
 
     // The sentry comes and shoots: the health goes down.
     Shot before(picked);
     int hurt = 0;
-    deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (hurt <= 10 && std::chrono::steady_clock::now() < deadline && !Exited()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        std::string path = TakeScreenshot(probe, window);
-        if (!path.empty()) {
-            hurt = Shot(path).Changed(before, kHealth[0], kHealth[1], kHealth[2], kHealth[3]);
-            KeepShot(path, "hud_e2e_hurt");
-        }
-    }
+    std::string hurtPath = ShotWhen(probe, window, [&](const std::string& path) {
+        hurt = Shot(path).Changed(before, kHealth[0], kHealth[1], kHealth[2], kHealth[3]);
+        return hurt > 10;
+    });
+    KeepShot(hurtPath, "hud_e2e_hurt");
     EXPECT_GT(hurt, 10);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));

@@ -271,6 +271,24 @@ protected:
         return "";
     }
 
+    // Takes screenshots until one shows what the test awaits, for as long
+    // as the patience lasts: a busy machine draws few frames a second. The
+    // last one taken; empty when none came.
+    template <typename Test>
+    std::string ShotWhen(X11Probe& probe, unsigned long window, Test test,
+                         std::chrono::seconds patience = kProgramPatience) {
+        std::string shot;
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            shot = TakeScreenshot(probe, window);
+            if (!shot.empty() && test(shot)) {
+                break;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return shot;
+    }
+
     // The share of pixels that differ clearly between two screenshots of
     // the same size (uncompressed Targa), 1 when they cannot be compared.
     static double DifferentShare(const std::string& a, const std::string& b) {

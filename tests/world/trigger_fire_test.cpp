@@ -2,6 +2,7 @@
 // rotaways, multitaps, the delayed queue and the loops a level can wire.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "game/entity.h"
@@ -227,6 +228,8 @@ protected:
         kRingCounter = 9,    // a rotaway the ring of four counts its passes on
         kPulse = 10,         // a pulse into a ring of two
         kPulseCounter = 13,  // the rotaway the ring of two counts on
+        kFloodDelay = 14,    // delay 0 into a ring of two that restores and fires it at every pass
+        kFloodCounter = 18,  // the rotaway that ring counts its passes on
     };
     static constexpr int32_t kCount = 1000000000;
 
@@ -271,6 +274,27 @@ TEST_F(TriggerLoopTest, RingsOfRelaysStopAfterABoundedNumberOfActivations) {
     passes = kCount - mapTriggers[kPulseCounter].number;
     EXPECT_GE(passes, 10);
     EXPECT_LE(passes, 10 * TRIGGER_CHAIN_BUDGET);
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 1);
+}
+
+TEST_F(TriggerLoopTest, DelaysThatARingFiresAgainAndAgainKeepEachTickBounded) {
+    // Every chain of the ring queues the delay again at each of its passes,
+    // and each of those entries sets off another such chain the next tick:
+    // the queue fills, and a tick must not run a whole chain for every
+    // entry.
+    G_FireTrigger(kFloodDelay, -1, -1);
+    int32_t before = mapTriggers[kFloodCounter].number;
+    int32_t mostInATick = 0;
+    for (int tick = 0; tick < 4; tick++) {
+        Step(10);
+        int32_t now = mapTriggers[kFloodCounter].number;
+        mostInATick = std::max(mostInATick, before - now);
+        before = now;
+        // What the tick could not run waits in the queue.
+        EXPECT_GT(numTriggerQueue, 0) << "tick " << tick;
+    }
+    EXPECT_GT(mostInATick, 0);
+    EXPECT_LE(mostInATick, TRIGGER_TICK_BUDGET);
     EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]: Trigger links loop"), 1);
 }
 
