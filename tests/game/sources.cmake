@@ -26,6 +26,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/player_damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_aim_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/player_think_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/lift_ride_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shot_trace_test.cpp

@@ -1,7 +1,8 @@
 // The demo level's wiring: the field at the players' start relays through a
 // multitap to a delayed door, the lift, a glass block, the camera focus and
 // a spawner, and an always trigger at the start passes to the theme trigger
-// that brings the storm and its wind; the last level's boss guards its exit.
+// that brings the storm and its wind; the rooftops' lift carries the player
+// up; the last level's boss guards its exit.
 #include <gtest/gtest.h>
 
 #include "game/entity.h"
@@ -165,6 +166,46 @@ TEST_F(ContentTriggersTest, TheAntennasBruteHoldsTheWallBeforeTheExitUntilItDies
     }
     EXPECT_EQ(ObjectState(wall), TRIGGER_STATE_OFF) << "the brute's death switched the wall off";
     EXPECT_EQ(mapLinedefs[mapTriggerObjects[mapTriggers[wall].object].firstLinedef].open, 1) << "the way is open";
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+
+// The rooftops' lift: the player standing on it starts it with the use key
+// and rides it up to the high roof; the button at its foot then calls it.
+TEST_F(ContentTriggersTest, TheRooftopsLiftCarriesThePlayerUpToTheHighRoof) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    ASSERT_TRUE(Map_Load("Level_2", false, false, true, false));
+    RunWorldTick(16);
+    sysStartRequest = 0;
+    mapFodderList = -1;
+    numEntities = 0;
+
+    int32_t lift = FindTrigger(TRIGGER_ELEVATOR, 1700);
+    int32_t call = FindTrigger(TRIGGER_BUTTON, 1700);
+    ASSERT_GE(lift, 0);
+    ASSERT_GE(call, 0);
+    int32_t platform = mapTriggerObjects[mapTriggers[lift].object].firstLinedef;
+    players[0].x = 1732.0f;
+    players[0].y = 150.0f;
+    players[0].velocityX = players[0].velocityY = 0.0f;
+    players[0].visColumn = Map_VisColumn(players[0].x);
+    players[0] = G_FindFloor(players[0], true);
+    RunWorldTick(16);
+    ASSERT_EQ(players[0].groundLinedef, platform) << "the player stands on the lift, not on the shaft's floor";
+    EXPECT_FALSE(G_ButtonUsable(call)) << "the lift is already down";
+
+    G_PlayerUse(0, -1);
+    EXPECT_EQ(ObjectState(lift), 2) << "the use key starts the lift";
+    for (int k = 0; k < 2000 && ObjectState(lift) != 1; k++) {
+        RunWorldTick(16);
+    }
+    ASSERT_EQ(ObjectState(lift), 1);
+    RunWorldTick(16);
+    EXPECT_NEAR(players[0].x, 1732.0f, 8.0f);
+    EXPECT_NEAR(players[0].y, 300.0f + players[0].width, 2.0f) << "carried up to the high roof";
+    EXPECT_EQ(players[0].groundLinedef, platform);
+    EXPECT_TRUE(G_ButtonUsable(call)) << "the button at the foot calls the risen lift down";
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
