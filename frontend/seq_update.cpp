@@ -105,8 +105,10 @@ void PointAt(int32_t index) {
         return;
     }
     const GuiItem& button = seqButtons[index];
-    inputPointerX = G_ClampInt(button.x + button.w / 2, 0, 800);
-    inputPointerY = G_ClampInt(button.y + 1, 0, 600);
+    // Positions come from the script: work in 64 bits so a huge one cannot
+    // overflow on its way to the screen's edge.
+    inputPointerX = G_ClampInt(G_SaturateInt((int64_t)button.x + button.w / 2), 0, 800);
+    inputPointerY = G_ClampInt(G_SaturateInt((int64_t)button.y + 1), 0, 600);
 }
 
 // The hovered button's index, -1 when none.

@@ -132,6 +132,19 @@ TEST_F(SeqRuntimeTest, WhileTheMouseIsInUseTheCursorIsNotMovedToTheDefaultButton
     EXPECT_EQ(Hovered(), -1);
 }
 
+TEST_F(SeqRuntimeTest, APointerOnAButtonFarOffTheScreenStopsAtItsEdge) {
+    // A script may place a button anywhere; pointing at it keeps to the
+    // screen and does no overflowing sum on the way.
+    WriteSequence("far", "SEQUENCE RESTART 400 2044444444 Again -2 _\nSEQUENCE MENU 2147483647 100 Menu 1 _\n"
+                         "SEQSELECT 1\n");
+    Seq_Load("far");
+    EXPECT_EQ(inputPointerX, 800);
+    EXPECT_EQ(inputPointerY, 100 + 1);
+    Seq_SetButtonCursor(false);
+    EXPECT_GE(inputPointerY, 0);
+    EXPECT_LE(inputPointerY, 600);
+}
+
 TEST_F(SeqRuntimeTest, AnEndTimerChainsToTheNextSequenceWithoutAProgressWriteOrASoundStop) {
     WriteOgg(std::string(SYS_DATA_FOLDER) + "sound/music/first.ogg", 44100, 1, SineTone(44100, 3000, 220, 0.3f));
     WriteOgg(std::string(SYS_DATA_FOLDER) + "sound/music/second.ogg", 44100, 1, SineTone(44100, 3000, 330, 0.3f));
