@@ -1,11 +1,15 @@
 // The developer-mode level editor.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "frontend/gui.h"
 #include "game/entity.h"
 #include "world/map.h"
+
+PLIXO_GAME_BEGIN
 
 #define EDIT_MAX_TEXTURES 256
 
@@ -461,3 +465,5 @@ void Edit_SaveMap(bool useTypedName);
 void Edit_ClearMap();
 void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append);
 void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step);
+
+PLIXO_GAME_END

@@ -8,28 +8,28 @@ set(EDITOR_SEQUEL_SOURCES
     # picking, commands, drawing and markers, the entity, trigger, linedef,
     # multitap, polygon and texture tools, map-wide operations, the level
     # properties and the files.
-    editor/edit_buttons.cpp
-    editor/edit_commands.cpp
-    editor/edit_draw.cpp
-    editor/edit_draw_panel.cpp
-    editor/edit_entities.cpp
-    editor/edit_entity_facing.cpp
-    editor/edit_files.cpp
-    editor/edit_frame.cpp
-    editor/edit_labels.cpp
-    editor/edit_linedefs.cpp
-    editor/edit_mapwide.cpp
-    editor/edit_markers.cpp
-    editor/edit_messages.cpp
-    editor/edit_multitaps.cpp
-    editor/edit_pick.cpp
-    editor/edit_pointer.cpp
-    editor/edit_polygons.cpp
-    editor/edit_properties.cpp
-    editor/edit_state.cpp
-    editor/edit_textures.cpp
-    editor/edit_trigger_links.cpp
-    editor/edit_trigger_panel.cpp
-    editor/edit_trigger_values.cpp
-    editor/edit_triggers.cpp
+    editor/sequel/edit_buttons.cpp
+    editor/sequel/edit_commands.cpp
+    editor/sequel/edit_draw.cpp
+    editor/sequel/edit_draw_panel.cpp
+    editor/sequel/edit_entities.cpp
+    editor/sequel/edit_entity_facing.cpp
+    editor/sequel/edit_files.cpp
+    editor/sequel/edit_frame.cpp
+    editor/sequel/edit_labels.cpp
+    editor/sequel/edit_linedefs.cpp
+    editor/sequel/edit_mapwide.cpp
+    editor/sequel/edit_markers.cpp
+    editor/sequel/edit_messages.cpp
+    editor/sequel/edit_multitaps.cpp
+    editor/sequel/edit_pick.cpp
+    editor/sequel/edit_pointer.cpp
+    editor/sequel/edit_polygons.cpp
+    editor/sequel/edit_properties.cpp
+    editor/sequel/edit_state.cpp
+    editor/sequel/edit_textures.cpp
+    editor/sequel/edit_trigger_links.cpp
+    editor/sequel/edit_trigger_panel.cpp
+    editor/sequel/edit_trigger_values.cpp
+    editor/sequel/edit_triggers.cpp
 )

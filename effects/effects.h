@@ -1,10 +1,14 @@
 // Effect definitions, effects of entities and the HUD.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "game/entity.h"
 #include "platform/gl/gl.h"
+
+PLIXO_GAME_BEGIN
 
 // The sequel's entity light; the first game's entities carry no such record.
 struct EntityLight;
@@ -482,3 +486,5 @@ struct FxGeneratorTable {
 extern FxGeneratorTable fxGenerators;
 // The generators themselves: copying them back undoes a test's recorders.
 extern const FxGeneratorTable fxRealGenerators;
+
+PLIXO_GAME_END

@@ -4,10 +4,14 @@
 // the HUD's own tables and drawing pieces.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "effects/effects.h"
 #include "game/entity.h"
+
+PLIXO_GAME_BEGIN
 
 #define HUD_ICONS 22
 #define HUD_BOSS_BARS 6
@@ -124,3 +128,5 @@ void G_DrawViewFade(int32_t view, float level);
 bool G_PostMessageBox(MessageBox record, int32_t x, int32_t y, int32_t speaker, uint8_t player, uint8_t slot,
                       uint8_t plain);
 bool G_SameMessageBox(const MessageBox& record, int32_t slot);
+
+PLIXO_GAME_END

@@ -4,36 +4,36 @@ set(EFFECTS_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(EFFECTS_SEQUEL_SOURCES
-    effects/fx_dispatch.cpp
-    effects/fx_distortion.cpp
-    effects/fx_particles.cpp
-    effects/fx_tables.cpp
+    effects/sequel/fx_dispatch.cpp
+    effects/sequel/fx_distortion.cpp
+    effects/sequel/fx_particles.cpp
+    effects/sequel/fx_tables.cpp
     # The sequel's beams, explosions and placeholders.
-    effects/fx_beams.cpp
-    effects/fx_explosions.cpp
-    effects/pending.cpp
+    effects/sequel/fx_beams.cpp
+    effects/sequel/fx_explosions.cpp
+    effects/sequel/pending.cpp
     # Effect generators, by family.
-    effects/fx_blast.cpp
-    effects/fx_debris.cpp
-    effects/fx_gore.cpp
-    effects/fx_impact.cpp
-    effects/fx_small.cpp
-    effects/fx_smoke.cpp
-    effects/fx_spray.cpp
-    effects/fx_water.cpp
-    effects/fx_weapon.cpp
+    effects/sequel/fx_blast.cpp
+    effects/sequel/fx_debris.cpp
+    effects/sequel/fx_gore.cpp
+    effects/sequel/fx_impact.cpp
+    effects/sequel/fx_small.cpp
+    effects/sequel/fx_smoke.cpp
+    effects/sequel/fx_spray.cpp
+    effects/sequel/fx_water.cpp
+    effects/sequel/fx_weapon.cpp
     # Gas vents and odor areas.
-    effects/fx_gas.cpp
-    effects/fx_odor.cpp
-    effects/hud_boss.cpp
+    effects/sequel/fx_gas.cpp
+    effects/sequel/fx_odor.cpp
+    effects/sequel/hud_boss.cpp
     # The sequel's HUD icons, notification pop-up and panels.
-    effects/hud_icons.cpp
-    effects/hud_notification.cpp
-    effects/hud_panels.cpp
-    effects/hud_boxes.cpp
-    effects/hud_frame.cpp
-    effects/hud_messages.cpp
-    effects/hud_prompt.cpp
-    effects/hud_state.cpp
-    effects/hud_weapons.cpp
+    effects/sequel/hud_icons.cpp
+    effects/sequel/hud_notification.cpp
+    effects/sequel/hud_panels.cpp
+    effects/sequel/hud_boxes.cpp
+    effects/sequel/hud_frame.cpp
+    effects/sequel/hud_messages.cpp
+    effects/sequel/hud_prompt.cpp
+    effects/sequel/hud_state.cpp
+    effects/sequel/hud_weapons.cpp
 )

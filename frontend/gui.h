@@ -1,10 +1,14 @@
 // Menus, GUI scripts, notices and the loading screen.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/gl/gl.h"
+
+PLIXO_GAME_BEGIN
 
 // A menu is open.
 extern uint8_t guiActive;
@@ -574,3 +578,5 @@ void GUI_PageMessage(const char* path);
 void GUI_ShowNewDatabaseEntry();
 // Opens the menu at the text of a database entry.
 void GUI_OpenDatabaseEntry(int32_t entry);
+
+PLIXO_GAME_END

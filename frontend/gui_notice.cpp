@@ -6,6 +6,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 char guiNotices[GUI_MAX_NOTICES][GUI_NOTICE_LENGTH];
 int32_t numGuiNotices = 0;
 uint8_t guiNoticeKinds[GUI_MAX_NOTICES];
@@ -63,3 +65,5 @@ void GUI_PopNotice() {
     }
     numGuiNotices--;
 }
+
+PLIXO_GAME_END

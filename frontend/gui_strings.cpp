@@ -6,6 +6,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 GuiString guiStrings[GUI_MAX_STRINGS];
 int32_t numGuiStrings = 0;
 GuiItem guiItemTemplate = {0, 0, 0, 0, "", -200, -100, -200, 0, "", ""};
@@ -89,3 +91,5 @@ char* GUI_GetString(char* destination, const char* key, int32_t field) {
     Str_Copy(destination, fields[field], GUI_STRING_LENGTH);
     return destination;
 }
+
+PLIXO_GAME_END

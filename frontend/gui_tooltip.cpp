@@ -4,6 +4,8 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 void GUI_UpdateTooltip() {
     // The next tooltip takes over once the last one has faded out.
     if (guiTooltipHideTime <= sysRealClock) {
@@ -23,3 +25,5 @@ int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum) {
     }
     return 0;
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 #include "platform/input/input.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t guiTyping = 0;
 char guiTypeBuffer[GUI_TYPE_LENGTH];
 
@@ -63,3 +65,5 @@ void GUI_TypeText(const char* previous) {
         }
     }
 }
+
+PLIXO_GAME_END

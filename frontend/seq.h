@@ -1,9 +1,13 @@
 // Scripted sequences: the script's tables, the run time and the drawing.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "frontend/gui.h"
+
+PLIXO_GAME_BEGIN
 
 // A sequence is running.
 extern uint8_t seqActive;
@@ -232,3 +236,5 @@ void Seq_DrawTimer(const GuiItem& item);
 void Seq_DrawPictureButton(const GuiItem& item);
 void Seq_DrawFlash(float glare);
 void Seq_DrawBlackFade(float dim);
+
+PLIXO_GAME_END

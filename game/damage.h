@@ -4,10 +4,14 @@
 // and G_FinishDeath are declared with the entity services in game/entity.h.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "game/entity.h"
 #include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
 
 // Built-in effect type of an EFFECT line whose gib event marks a metal body.
 #define FX_TYPE_EXPLOSION_PUSH 3
@@ -90,3 +94,5 @@ bool G_TeleportPlayer(int32_t player, int32_t sourceObject, int32_t destination)
 // Brings player 0 or 1's drones to it after a move from trigger `source`
 // to trigger `destination`.
 void G_MoveFollowersToPlayer(int32_t player, int32_t source, int32_t destination);
+
+PLIXO_GAME_END

@@ -4,6 +4,8 @@
 #include "game/entity.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t G_EntityIndex(const char* name) {
     for (int32_t i = 0; i < numEntityDefs; i++) {
         if (strcmp(entityDefs[i].name, name) == 0) {
@@ -13,3 +15,5 @@ int32_t G_EntityIndex(const char* name) {
     Sys_Warning("Unknown entity", name, "G_EntityIndex", "");
     return -1;
 }
+
+PLIXO_GAME_END

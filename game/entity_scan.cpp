@@ -7,6 +7,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 const float kLargestNumber = 100000000.0f;
 }  // namespace
@@ -46,3 +48,5 @@ int G_ScanLine(const char* line, const char* format, ...) {
     va_end(args);
     return read;
 }
+
+PLIXO_GAME_END

@@ -3,6 +3,8 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 void GL_ParseTextureModulation(const char* line) {
     char name[ENTITY_TEXT_LENGTH];
     float speed = 0.0f;
@@ -20,3 +22,5 @@ void GL_ParseTextureModulation(const char* line) {
     glTextureModulation[slot][0] = speed / 100.0f;
     glTextureModulation[slot][1] = (float)mode;
 }
+
+PLIXO_GAME_END

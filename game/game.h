@@ -2,7 +2,11 @@
 // fades: values the tick keeps and the rest of the engine reads.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 // Game clocks in milliseconds: [0] real game time, [1] world, [2] player.
 extern uint32_t gameClocks[3];
@@ -99,3 +103,5 @@ void G_AddToBehindList(int32_t index);
 // f divided by the truncated factor; a factor that truncates below 1 would
 // not divide, so f is kept then.
 uint32_t G_ScaleFrameTime(uint32_t f, float factor);
+
+PLIXO_GAME_END

@@ -1,6 +1,8 @@
 // The tick's shared state.
 #include "game/game.h"
 
+PLIXO_GAME_BEGIN
+
 float gameTimeScale = 1.0f;
 // Until the first tick sets it the screen counts as fully lit.
 float gameFadeLevel = 1.0f;
@@ -18,3 +20,5 @@ int32_t gameKills = 0;
 int32_t gameKillStreak = 0;
 uint32_t gameTimerEnd = 0;
 uint32_t gameTimerLeft = 0;
+
+PLIXO_GAME_END

@@ -4,10 +4,14 @@
 // stores back into its table.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "game/entity.h"
 #include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
 
 // The clock an entity's timers follow.
 uint32_t G_EntityClock(const Entity& e);
@@ -66,3 +70,5 @@ Entity G_FloatOffset(Entity e);
 // G_UpdateEntityObjects (game/entity.h) in place, for the tick's walk.
 void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view);
 Entity G_UpdateEntityObject(Entity e, int32_t list, int32_t index, float x, float y, bool force, bool view);
+
+PLIXO_GAME_END

@@ -2,9 +2,13 @@
 // entities.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "game/entity.h"
+
+PLIXO_GAME_BEGIN
 
 // Control bytes of a player, in PlayerState order.
 enum PlayerControl {
@@ -187,3 +191,5 @@ void G_SwapGadget(int32_t index);
 void G_UseCarriedItem(int32_t player);
 // Moves a dropped record ahead of the player as the item rain does.
 Entity G_LeadItemDrop(int32_t player, Entity record);
+
+PLIXO_GAME_END

@@ -8,57 +8,57 @@ set(GAME_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(GAME_SEQUEL_SOURCES
-    game/entity_defs.cpp
-    game/entity_delete.cpp
-    game/entity_load.cpp
-    game/entity_queries.cpp
-    game/entity_spawn.cpp
-    game/entity_stat.cpp
-    game/entity_subparsers.cpp
-    game/entity_tables.cpp
-    game/fodder_lists.cpp
-    game/weapon_slots.cpp
+    game/sequel/entity_defs.cpp
+    game/sequel/entity_delete.cpp
+    game/sequel/entity_load.cpp
+    game/sequel/entity_queries.cpp
+    game/sequel/entity_spawn.cpp
+    game/sequel/entity_stat.cpp
+    game/sequel/entity_subparsers.cpp
+    game/sequel/entity_tables.cpp
+    game/sequel/fodder_lists.cpp
+    game/sequel/weapon_slots.cpp
     # Weapons: attacks, shot tracing, firing and the players' weapons.
-    game/attack.cpp
-    game/fire.cpp
-    game/shot_ray.cpp
-    game/shot_trace.cpp
-    game/weapon_assist.cpp
-    game/weapon_manage.cpp
-    game/weapon_mouse_aim.cpp
-    game/weapon_muzzle.cpp
+    game/sequel/attack.cpp
+    game/sequel/fire.cpp
+    game/sequel/shot_ray.cpp
+    game/sequel/shot_trace.cpp
+    game/sequel/weapon_assist.cpp
+    game/sequel/weapon_manage.cpp
+    game/sequel/weapon_mouse_aim.cpp
+    game/sequel/weapon_muzzle.cpp
     # The tick and movement.
-    game/collision.cpp
-    game/move.cpp
-    game/move_visual.cpp
-    game/tick.cpp
-    game/tick_entities.cpp
+    game/sequel/collision.cpp
+    game/sequel/move.cpp
+    game/sequel/move_visual.cpp
+    game/sequel/tick.cpp
+    game/sequel/tick_entities.cpp
     # Damage, death, remains and blasts.
-    game/area_damage.cpp
-    game/damage.cpp
-    game/death.cpp
-    game/drops.cpp
-    game/launch.cpp
-    game/player_damage.cpp
+    game/sequel/area_damage.cpp
+    game/sequel/damage.cpp
+    game/sequel/death.cpp
+    game/sequel/drops.cpp
+    game/sequel/launch.cpp
+    game/sequel/player_damage.cpp
     # The players and their control.
-    game/player_mouse_aim.cpp
-    game/player_respawn.cpp
-    game/player_state.cpp
-    game/player_think.cpp
+    game/sequel/player_mouse_aim.cpp
+    game/sequel/player_respawn.cpp
+    game/sequel/player_state.cpp
+    game/sequel/player_think.cpp
     # The think of computer-driven entities.
-    game/aim.cpp
-    game/intent.cpp
-    game/think.cpp
-    game/think_kinds.cpp
+    game/sequel/aim.cpp
+    game/sequel/intent.cpp
+    game/sequel/think.cpp
+    game/sequel/think_kinds.cpp
     # Status, trigger contact, items, fodder spawning, on-demand resources,
     # transforms and constant effects.
-    game/const_effects.cpp
-    game/contact.cpp
-    game/dynamic.cpp
-    game/fodder_spawn.cpp
-    game/item.cpp
-    game/status.cpp
-    game/transform.cpp
+    game/sequel/const_effects.cpp
+    game/sequel/contact.cpp
+    game/sequel/dynamic.cpp
+    game/sequel/fodder_spawn.cpp
+    game/sequel/item.cpp
+    game/sequel/status.cpp
+    game/sequel/transform.cpp
     # The sequel's placeholders.
-    game/pending.cpp
+    game/sequel/pending.cpp
 )

@@ -4,9 +4,13 @@
 // their index of entities; a target player is 0 or 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "game/entity.h"
+
+PLIXO_GAME_BEGIN
 
 // G_EntityThink (game/entity.h) is the per-frame entry.
 
@@ -50,3 +54,5 @@ void G_ZombieTurnAround(int32_t index);
 // The leash trigger of a link (always or area type), -1 none; a link
 // outside the trigger table is none.
 int32_t G_LeashTrigger(int32_t link);
+
+PLIXO_GAME_END

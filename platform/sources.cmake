@@ -53,39 +53,39 @@ set(PLATFORM_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(PLATFORM_SEQUEL_SOURCES
-    platform/cfg/cfg_defaults.cpp
-    platform/cfg/cfg_init.cpp
-    platform/challenge/challenge_entity.cpp
-    platform/challenge/challenge_progress.cpp
-    platform/challenge/challenge_table.cpp
-    platform/input/input_bindings.cpp
-    platform/input/input_controls.cpp
-    platform/input/input_menu_controls.cpp
-    platform/input/input_mouse.cpp
-    platform/script/script_dispatch.cpp
-    platform/script/script_games.cpp
-    platform/snd/snd_dynamic.cpp
-    platform/snd/snd_init.cpp
-    platform/snd/snd_loops.cpp
-    platform/snd/snd_music.cpp
-    platform/snd/snd_play.cpp
-    platform/snd/snd_update.cpp
-    platform/snd/snd_voice.cpp
-    platform/sys/sys_mainloop.cpp
-    platform/sys/sys_thread.cpp
-    platform/util/util_entity.cpp
-    platform/util/util_view.cpp
+    platform/cfg/sequel/cfg_defaults.cpp
+    platform/cfg/sequel/cfg_init.cpp
+    platform/challenge/sequel/challenge_entity.cpp
+    platform/challenge/sequel/challenge_progress.cpp
+    platform/challenge/sequel/challenge_table.cpp
+    platform/input/sequel/input_bindings.cpp
+    platform/input/sequel/input_controls.cpp
+    platform/input/sequel/input_menu_controls.cpp
+    platform/input/sequel/input_mouse.cpp
+    platform/script/sequel/script_dispatch.cpp
+    platform/script/sequel/script_games.cpp
+    platform/snd/sequel/snd_dynamic.cpp
+    platform/snd/sequel/snd_init.cpp
+    platform/snd/sequel/snd_loops.cpp
+    platform/snd/sequel/snd_music.cpp
+    platform/snd/sequel/snd_play.cpp
+    platform/snd/sequel/snd_update.cpp
+    platform/snd/sequel/snd_voice.cpp
+    platform/sys/sequel/sys_mainloop.cpp
+    platform/sys/sequel/sys_thread.cpp
+    platform/util/sequel/util_entity.cpp
+    platform/util/sequel/util_view.cpp
     # The sequel's graphics set-up, image loading, texture table, sprites,
     # scissor, presentation and level polygons, and its placeholders.
-    platform/gl/gl_font_load.cpp
-    platform/gl/gl_image.cpp
-    platform/gl/gl_init.cpp
-    platform/gl/gl_polygon.cpp
-    platform/gl/gl_present.cpp
-    platform/gl/gl_scissor.cpp
-    platform/gl/gl_sprite.cpp
-    platform/gl/gl_textures.cpp
-    platform/pending.cpp
+    platform/gl/sequel/gl_font_load.cpp
+    platform/gl/sequel/gl_image.cpp
+    platform/gl/sequel/gl_init.cpp
+    platform/gl/sequel/gl_polygon.cpp
+    platform/gl/sequel/gl_present.cpp
+    platform/gl/sequel/gl_scissor.cpp
+    platform/gl/sequel/gl_sprite.cpp
+    platform/gl/sequel/gl_textures.cpp
+    platform/sequel/pending.cpp
 )
 
 # The program's entry.

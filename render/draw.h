@@ -4,9 +4,13 @@
 // instead of the GL_ functions; by default the table holds the OpenGL ones.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "platform/gl/gl.h"
+
+PLIXO_GAME_BEGIN
 
 struct MapPolygon;
 
@@ -106,3 +110,5 @@ extern DrawLayer drawLayer;
 extern const DrawLayer drawOpenGL;
 
 void Draw_UseOpenGL();
+
+PLIXO_GAME_END

@@ -63,7 +63,7 @@
 //     screen numbers               and Map_ScreenPicture2
 //   teleport charge, ring angle, Trigger entity.glow, Map_PadRing,
 //     pad lift, spin               Map_PadCharge, Map_PadSpin (kept by the
-//                                  pad update in game/contact.cpp)
+//                                  pad update in game/sequel/contact.cpp)
 //   dispenser release, lift and  Trigger entity TIMER_DISPENSER_RELEASE,
 //     closet-light timers          TIMER_DISPENSER_LIFT and
 //                                  TIMER_DISPENSER_EMPTY; refill duration
@@ -78,11 +78,15 @@
 // The drawing primitives go through drawLayer (render/draw.h).
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #include "game/entity.h"
 #include "world/map.h"
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Camera and screen shake
@@ -267,7 +271,7 @@ struct Flash {
 extern Light fxLights[FX_MAX_LIGHTS];
 extern Flash fxFlashes[FX_MAX_FLASHES];
 
-// Shared by both games (render/lights_shared.cpp): the glow and glow-line
+// Shared by both games (render/sequel/lights_shared.cpp): the glow and glow-line
 // records, the glow-line band and the darkness pass.
 // A cleared record of the view's light list with its place, size, colour,
 // intensity (as given) and kind; nullptr when the list is full.
@@ -455,3 +459,5 @@ void G_DrawShadowQuad(int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t x3
                       bool o1, bool o2, bool o3, bool o4, float alpha);
 void G_DrawShadowCorner(int32_t x, int32_t y, int32_t start, int32_t r, float alpha);
 void G_DrawWaterfall(int32_t trigger);
+
+PLIXO_GAME_END

@@ -4,40 +4,40 @@ set(RENDER_SHARED_SOURCES
 
 # Files the first game replaces with its own versions.
 set(RENDER_SEQUEL_SOURCES
-    render/entity_draw.cpp
-    render/entity_part.cpp
-    render/lights.cpp
-    render/sprite_vars.cpp
-    render/trigger_doors.cpp
-    render/trigger_entities.cpp
-    render/trigger_objects.cpp
-    render/trigger_screens.cpp
-    render/trigger_shadows.cpp
-    render/trigger_textures.cpp
+    render/sequel/entity_draw.cpp
+    render/sequel/entity_part.cpp
+    render/sequel/lights.cpp
+    render/sequel/sprite_vars.cpp
+    render/sequel/trigger_doors.cpp
+    render/sequel/trigger_entities.cpp
+    render/sequel/trigger_objects.cpp
+    render/sequel/trigger_screens.cpp
+    render/sequel/trigger_shadows.cpp
+    render/sequel/trigger_textures.cpp
     # The sequel's frame, camera and world drawing.
-    render/anim.cpp
-    render/background_rows.cpp
-    render/camera.cpp
-    render/dispensers.cpp
-    render/draw.cpp
-    render/elevators.cpp
-    render/exits.cpp
-    render/frame.cpp
-    render/layers.cpp
-    render/lights_shared.cpp
-    render/monitor.cpp
-    render/overlays.cpp
-    render/panels.cpp
-    render/signs.cpp
-    render/teleports.cpp
-    render/pending.cpp
+    render/sequel/anim.cpp
+    render/sequel/background_rows.cpp
+    render/sequel/camera.cpp
+    render/sequel/dispensers.cpp
+    render/sequel/draw.cpp
+    render/sequel/elevators.cpp
+    render/sequel/exits.cpp
+    render/sequel/frame.cpp
+    render/sequel/layers.cpp
+    render/sequel/lights_shared.cpp
+    render/sequel/monitor.cpp
+    render/sequel/overlays.cpp
+    render/sequel/panels.cpp
+    render/sequel/signs.cpp
+    render/sequel/teleports.cpp
+    render/sequel/pending.cpp
     # Liquids, waterfalls, weather, and the entities' own lights, beams,
     # glow and scissor box.
-    render/entity_beams.cpp
-    render/entity_glow.cpp
-    render/entity_lights.cpp
-    render/liquids.cpp
-    render/refraction.cpp
-    render/waterfalls.cpp
-    render/weather.cpp
+    render/sequel/entity_beams.cpp
+    render/sequel/entity_glow.cpp
+    render/sequel/entity_lights.cpp
+    render/sequel/liquids.cpp
+    render/sequel/refraction.cpp
+    render/sequel/waterfalls.cpp
+    render/sequel/weather.cpp
 )

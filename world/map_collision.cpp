@@ -5,6 +5,8 @@
 #include "platform/sys/sys.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
                        bool withNormal) {
     if (i < 0 || i >= count) {
@@ -85,3 +87,5 @@ int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_
     }
     return index;
 }
+
+PLIXO_GAME_END

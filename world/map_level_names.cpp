@@ -7,6 +7,8 @@
 #include "platform/sys/sys.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 bool Map_CheckLevelName(const char* name) {
     if (strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr) {
         return true;
@@ -22,3 +24,5 @@ bool Map_SetNextLevel(const char* name) {
     Cfg_Set("map_nextmap", 0, name);
     return true;
 }
+
+PLIXO_GAME_END

@@ -1,6 +1,8 @@
 // Which trigger of a type lies at a point.
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 bool BoxHolds(const Trigger& t, float x, float y) {
@@ -31,3 +33,5 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column) {
     }
     return -1;
 }
+
+PLIXO_GAME_END

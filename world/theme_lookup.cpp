@@ -5,6 +5,8 @@
 #include "platform/text/text.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name) {
     for (int32_t i = 0; i < count; i++) {
         if (strcmp(table[i].name, name) == 0) {
@@ -35,3 +37,5 @@ const Theme& G_CurrentTheme() {
     // A level whose theme name matched nothing keeps theme 0.
     return themes[themeCurrent >= 0 && themeCurrent < numThemes ? themeCurrent : 0];
 }
+
+PLIXO_GAME_END

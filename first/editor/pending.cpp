@@ -2,6 +2,8 @@
 // built yet. Each one goes when its real function lands.
 #include "editor/editor.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t editActive = 0;
 int32_t editTextures[EDIT_MAX_TEXTURES];
 int32_t numEditTextures = 0;
@@ -11,3 +13,5 @@ int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 void Edit_Frame() {}
 void Edit_Draw(bool) {}
 void Edit_UpdateMouse() {}
+
+PLIXO_GAME_END

@@ -3,7 +3,11 @@
 #include "effects/effects.h"
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t numFxLights = 0;
 int32_t numFxFlashes = 0;
 
 void FX_ClearEffects() {}
+
+PLIXO_GAME_END

@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
 
@@ -80,3 +82,5 @@ void GUI_NotifyCheckpoint(const char* name, int32_t value) {
         GUI_NotifyCheckpoint("_x_col", 1);
     }
 }
+
+PLIXO_GAME_END

@@ -4,11 +4,15 @@
 // PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 #include <cstdio>
 
 #include "game/game.h"
 #include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Limits and kinds
@@ -367,3 +371,5 @@ extern uint32_t gameFocusEndTime;
 int G_ScanLine(const char* line, const char* format, ...);
 // "TEXMODULATE <texture> <speed> <mode>".
 void GL_ParseTextureModulation(const char* line);
+
+PLIXO_GAME_END

@@ -4,6 +4,8 @@
 #include "game/entity.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 Entity G_DefaultEntity() {
     Entity e;
     memset(&e, 0, sizeof(e));
@@ -52,3 +54,5 @@ void G_ClearEntityDef(int32_t index) {
         sample = -1;
     }
 }
+
+PLIXO_GAME_END

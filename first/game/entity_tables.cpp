@@ -1,6 +1,8 @@
 // The first game's entity tables, its one player and the game clocks.
 #include "game/entity.h"
 
+PLIXO_GAME_BEGIN
+
 Entity entities[ENTITY_MAX];
 int32_t numEntities = 0;
 EntityDef entityDefs[ENTITY_MAX_DEFS];
@@ -11,3 +13,5 @@ Entity players[ENTITY_MAX_PLAYERS];
 int32_t numPlayers = 1;
 
 uint32_t gameClocks[3];
+
+PLIXO_GAME_END

@@ -4,7 +4,11 @@
 // when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 #define FODDER_MAX_LISTS 16
 #define FODDER_MAX_MEMBERS 32
@@ -20,3 +24,5 @@ extern FodderList fodderLists[FODDER_MAX_LISTS];
 
 // "CANNONFODDER <list> <member>" line of the game scripts.
 void G_ParseCannonFodder(const char* line);
+
+PLIXO_GAME_END

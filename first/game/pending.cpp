@@ -18,6 +18,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 FodderList fodderLists[FODDER_MAX_LISTS];
 WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
 char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
@@ -179,3 +181,5 @@ void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t h
 
 void G_ParseCannonFodder(const char*) {}
 void G_ParseWeapon(const char*) {}
+
+PLIXO_GAME_END

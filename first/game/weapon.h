@@ -3,7 +3,11 @@
 // sequel's declarations when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 #define WEAPON_MAX_SLOTS 32
 #define WEAPON_PLAYER_SLOTS 10
@@ -20,3 +24,5 @@ extern char weaponTwinName[WEAPON_NAME_LENGTH];
 
 // "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts.
 void G_ParseWeapon(const char* line);
+
+PLIXO_GAME_END

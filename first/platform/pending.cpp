@@ -11,6 +11,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 // Input: the keyboard and the raw mouse through the shared layer; no
 // bindings or gamepad controls of the first game yet.
 bool Input_Init() {
@@ -40,3 +42,5 @@ void G_ConsumeControls() {
 
 // The notification pop-up comes with the HUD.
 void GL_DrawNotification() {}
+
+PLIXO_GAME_END

@@ -2,6 +2,8 @@
 // built yet. Each one goes when its real function lands.
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t cameraX = 0;
 int32_t cameraY = 0;
 // Reset by the shared projection set-up; the first game draws no liquids
@@ -11,3 +13,5 @@ uint8_t liquidWavesAdvanced = 0;
 
 // The world is not drawn yet: the frame stays the cleared screen.
 void G_DrawFrame(bool) {}
+
+PLIXO_GAME_END

@@ -4,10 +4,14 @@
 // Linedef comes from there, as both games share its layout.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/gl/gl.h"
+
+PLIXO_GAME_BEGIN
 
 // Table sizes: the room of each table, and how much of it a level file may
 // fill; the rest is for what the map build generates.
@@ -302,3 +306,5 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
 void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics);
 // Turns the tables of a read level into the run-time world.
 void Map_BuildMapData(int32_t firstDynamicSprite);
+
+PLIXO_GAME_END

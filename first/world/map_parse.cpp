@@ -16,6 +16,8 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // The first word of a block line, and a multitap's class word.
@@ -308,3 +310,5 @@ void Map_ParseMessage(const char*, FILE* file) {
     }
     numMapMessages++;
 }
+
+PLIXO_GAME_END

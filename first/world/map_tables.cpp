@@ -3,6 +3,8 @@
 
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 Linedef mapLinedefs[MAP_MAX_LINEDEFS];
 int32_t numMapLinedefs = 0;
 int32_t mapLinedefKinds[MAP_MAX_LINEDEFS];
@@ -69,3 +71,5 @@ void Map_EmptyLevelTables() {
     }
     Map_ForgetLevelRecords();
 }
+
+PLIXO_GAME_END

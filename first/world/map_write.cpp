@@ -15,6 +15,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // What an ENTITY_SET line holds.
@@ -247,3 +249,5 @@ void Map_Write(const char* name) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
     }
 }
+
+PLIXO_GAME_END

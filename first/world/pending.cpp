@@ -19,6 +19,8 @@
 #include "world/save.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 // The view window of the one camera, which the sound code asks before it
 // places a sound; it belongs with the visibility blocks.
 bool G_InViewWindow(float x, float y) {
@@ -132,3 +134,5 @@ bool Map_Load(const char* name, bool, bool, bool recordStart) {
     gameLevelStartPending = 1;
     return true;
 }
+
+PLIXO_GAME_END

@@ -4,12 +4,16 @@
 // when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
 
 #include "game/entity.h"
 #include "platform/os/os.h"
 #include "world/map.h"
+
+PLIXO_GAME_BEGIN
 
 // Slots 0..4 are the player's, 5 the autosave of a level entered from an
 // intermission.
@@ -53,3 +57,5 @@ void Save_ParseSave(const char* line);
 // The slot's label (128 characters, glyph codes) for the slot list, and
 // whether the slot is used.
 void Save_SlotDescription(char* out, int32_t slot);
+
+PLIXO_GAME_END

@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "world/save.h"
 
+PLIXO_GAME_BEGIN
+
 SaveLevelStart saveLevelStart;
 uint8_t saveSlotUsed[SAVE_SLOTS];
 
@@ -188,3 +190,5 @@ void Save_SlotDescription(char* out, int32_t slot) {
     saveSlotUsed[slot] = 1;
     Str_Copy(out, label, outSize);
 }
+
+PLIXO_GAME_END

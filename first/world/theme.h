@@ -3,10 +3,14 @@
 // when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 #include <cstdio>
 
 #include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
 
 #define THEME_MAX 64
 #define THEME_MAX_DRUG_TRIPS 8
@@ -72,3 +76,5 @@ const Theme& G_CurrentTheme();
 // and the drug-trip blend.
 void G_UpdateThemeColors();
 void G_UpdateDrugTrip();
+
+PLIXO_GAME_END

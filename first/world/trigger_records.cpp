@@ -6,6 +6,8 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 Trigger G_ClearTrigger(Trigger t) {
     t.linkClass = LNK_NONE;
     Str_Copy(t.value, "NULL", sizeof(t.value));
@@ -42,3 +44,5 @@ int32_t G_TriggerIndex(const char* name) {
     Sys_Warning("Unknown trigger", name, "G_TriggerIndex", "");
     return -1;
 }
+
+PLIXO_GAME_END

@@ -12,6 +12,8 @@
 #include "world/map.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
 
 namespace {
@@ -148,3 +150,5 @@ void G_InitTriggerTypes() {
     G_DefineTriggerType(50, "waterfall", "NULL", 0, 0.0f, 0, 0, 0, 3, F_LINK, S_RANGE);
     G_DefineTriggerType(51, "window", "NULL", 0, 0.0f, 0, 0, 0, 3, F_LINK, S_RANGE);
 }
+
+PLIXO_GAME_END

@@ -1,8 +1,12 @@
 // Configuration variables, configuration files and the video-mode list.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Configuration variables
@@ -121,3 +125,5 @@ bool Cfg_CheckBootFile();
 // "*.cfg" of "user/" but the defaults file is deleted. The boot marker is
 // consumed whether or not safemode asks as well.
 void Cfg_ResetOnRequest();
+
+PLIXO_GAME_END

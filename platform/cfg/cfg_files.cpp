@@ -8,6 +8,8 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 float cfgGuiColor[3] = {0.0f, 1.0f, 0.0f};
 float cfgTextColor[3] = {0.0f, 1.0f, 0.0f};
 float cfgWhiteColor[3] = {0.95f, 0.95f, 0.95f};
@@ -92,3 +94,5 @@ void Cfg_ResetOnRequest() {
     Sys_Printf("\t- Reseting configurations");
     Cfg_DeleteFiles("*.cfg", "user/", "default." SYS_PROGRAM_WORD ".cfg");
 }
+
+PLIXO_GAME_END

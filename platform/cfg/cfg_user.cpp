@@ -7,6 +7,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 char sysUserName[64] = "System";
 char sysGameWord[128] = SYS_PROGRAM_WORD;
 char sysDataDir[256] = SYS_DATA_FOLDER;
@@ -198,3 +200,5 @@ void Cfg_ChangeUser(const char* user) {
     Cfg_Rename(user, "user/");
     Cfg_Rename(user, "user/saves/");
 }
+
+PLIXO_GAME_END

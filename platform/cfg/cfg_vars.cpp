@@ -7,6 +7,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 CVar cfgVars[CFG_MAX_VARS];
 int32_t numCfgVars = 0;
 int32_t cfgProgressFirst = 0;
@@ -129,3 +131,5 @@ void Cfg_ParseCvar(const char* line, bool fromCommandLine) {
         }
     }
 }
+
+PLIXO_GAME_END

@@ -4,6 +4,8 @@
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 VideoMode vidModes[VID_MAX_MODES];
 // Row 0 is the desktop's mode, measured at start-up.
 int32_t numVidModes = 1;
@@ -46,3 +48,5 @@ int32_t Cfg_VideoModeValue(int32_t width, int32_t height) {
     int32_t index = Cfg_FindVideoMode(width, height);
     return index >= 0 ? vidModes[index].aspect : 0;
 }
+
+PLIXO_GAME_END

@@ -2,10 +2,14 @@
 // sprites.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 // FreeImage's picture, for the loaders' shared steps.
 struct FIBITMAP;
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Images
@@ -535,5 +539,9 @@ void GL_DrawNotification();
 
 #if PLIXO_GAME == 1
 // The first game's own graphics calls and tables.
+PLIXO_GAME_END
 #include "first/platform/gl/gl.h"
+PLIXO_GAME_BEGIN
 #endif
+
+PLIXO_GAME_END

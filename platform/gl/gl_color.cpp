@@ -3,6 +3,8 @@
 
 #include "platform/gl/gl.h"
 
+PLIXO_GAME_BEGIN
+
 float glWorldColor[3] = {1.0f, 1.0f, 1.0f};
 float glShadeColor[3] = {1.0f, 1.0f, 1.0f};
 
@@ -16,3 +18,5 @@ void GL_SetWorldColor(bool fullbright, bool shaded) {
         glColor4f(glWorldColor[0], glWorldColor[1], glWorldColor[2], 1.0f);
     }
 }
+
+PLIXO_GAME_END

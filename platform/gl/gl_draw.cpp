@@ -8,6 +8,8 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t glViewIndex = 0;
 
 namespace {
@@ -319,3 +321,5 @@ void GL_DrawNineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t wi
     glPopMatrix();
     EndDrawing();
 }
+
+PLIXO_GAME_END

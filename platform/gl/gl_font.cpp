@@ -9,6 +9,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 float glFontWidths[FONT_GLYPHS];
 uint32_t glFontTexture = 0;
 uint32_t glFontBase = 0;
@@ -184,3 +186,5 @@ void GL_FreeFont() {
     glFontPictureWidth = 0;
     glFontPictureHeight = 0;
 }
+
+PLIXO_GAME_END

@@ -10,6 +10,8 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 uint32_t glLoadWidth = 0;
 uint32_t glLoadHeight = 0;
 uint32_t glLoadFileWidth = 0;
@@ -93,3 +95,5 @@ void GL_FreeImage(ImageRecord* image) {
     }
     *image = glEmptyImage;
 }
+
+PLIXO_GAME_END

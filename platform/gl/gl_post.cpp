@@ -18,6 +18,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t vidFrames = 1;
 
 uint32_t postBufferTexture = 0;
@@ -805,3 +807,5 @@ void CPLIXO_NoProgram() {
 void CPLIXO_PictureScale(float* s, float* t) {
     PictureScale(s, t);
 }
+
+PLIXO_GAME_END

@@ -3,6 +3,8 @@
 
 #include "platform/gl/gl.h"
 
+PLIXO_GAME_BEGIN
+
 float glSinCosTable[GL_SINCOS_ENTRIES][4];
 
 void GL_BuildRotationTable() {
@@ -21,3 +23,5 @@ void GL_BuildRotationTable() {
         glSinCosTable[k][3] = cosf(y);
     }
 }
+
+PLIXO_GAME_END

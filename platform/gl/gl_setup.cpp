@@ -15,6 +15,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t glHasShaders = 0;
 uint8_t glHasFramebuffers = 0;
 uint8_t glHasRectTextures = 0;
@@ -259,3 +261,5 @@ void GL_PrintTextureStats() {
     Sys_Printf("\t\t\t- %d textures (%d usable, %d clones)\n\t\t\t- %d static sprites (%d total frames)",
                numGlTextures, numEditTextures, clones, numGlSprites, frames);
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 void GL_DrawShadePolygon(const MapPolygon* polygon) {
     int32_t count = Map_PolygonPoints(*polygon);
     // The anchor comes from the level file unchecked: widen it so that the
@@ -26,3 +28,5 @@ void GL_DrawShadePolygon(const MapPolygon* polygon) {
     GL_SetTextureTarget(1);
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
 }
+
+PLIXO_GAME_END

@@ -10,6 +10,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 SpriteRecord glSprites[SPRITE_MAX_STATIC + 1];
 int32_t numGlSprites = 0;
 SpriteRecord glDynamicSprites[SPRITE_MAX_DYNAMIC + 1];
@@ -101,3 +103,5 @@ void GL_SetWorldColorAlpha(bool fullbright, bool shaded, float alpha) {
         glColor4f(glWorldColor[0], glWorldColor[1], glWorldColor[2], alpha);
     }
 }
+
+PLIXO_GAME_END

@@ -11,6 +11,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 ImageRecord glTextures[TEX_MAX_SLOTS];
 int32_t numGlTextures = 0;
 int32_t glTextureClones[TEX_MAX_SLOTS];
@@ -178,3 +180,5 @@ void GL_LoadTextureEntities() {
         }
     }
 }
+
+PLIXO_GAME_END

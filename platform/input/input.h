@@ -1,8 +1,12 @@
 // Keyboard, mouse and gamepad input.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <atomic>
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 struct OSEvent;
 
@@ -203,3 +207,5 @@ void G_PlayerControls(int32_t player);
 void G_PadAim(int32_t player, int32_t pad, int32_t slot, bool reset);
 // Aims the player's main aim at a world point.
 void G_SetPlayerAim(int32_t player, float x, float y);
+
+PLIXO_GAME_END

@@ -8,6 +8,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t inputKeys[INPUT_KEYS];
 uint8_t inputKeysUsed[INPUT_KEYS];
 std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
@@ -159,3 +161,5 @@ void Input_KeyName(char* out, int32_t key, bool shifted) {
         }
     }
 }
+
+PLIXO_GAME_END

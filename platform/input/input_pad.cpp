@@ -10,6 +10,8 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 InputPad inputPads[INPUT_MAX_PADS];
 uint8_t inputPadConnected[INPUT_MAX_PADS];
 uint8_t inputPadExamined[INPUT_MAX_PADS];
@@ -121,3 +123,5 @@ bool Input_PadPauseRequested() {
     }
     return false;
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 std::atomic<uint8_t> inputMouseRaw[INPUT_BUTTONS];
 std::atomic<uint8_t> inputMousePressed[INPUT_BUTTONS];
 uint8_t inputMouse[INPUT_BUTTONS];
@@ -142,3 +144,5 @@ void Input_ClipCursor(bool on, bool refresh) {
     }
     OS_ConfineCursor(false);
 }
+
+PLIXO_GAME_END

@@ -3,9 +3,13 @@
 // these OS_ functions.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Time
@@ -485,3 +489,5 @@ bool OS_PadIsGamepad(int32_t pad);
 // Rumble with the two motors 0..65535 for a time; false when the pad has
 // none or no pad sits in the slot.
 bool OS_PadRumble(int32_t pad, uint16_t low, uint16_t high, uint32_t milliseconds);
+
+PLIXO_GAME_END

@@ -7,6 +7,8 @@
 #include "platform/os/os.h"
 #include "platform/os/os_internal.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 Uint32 wakeEventType = (Uint32)-1;
@@ -306,3 +308,5 @@ void OS_InjectEvent(OSTestEvent kind, int32_t a, int32_t b) {
     }
     SDL_PushEvent(&event);
 }
+
+PLIXO_GAME_END

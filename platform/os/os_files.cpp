@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+PLIXO_GAME_BEGIN
+
 FILE* OS_OpenFile(const char* path, const char* mode) {
     if (!path || !path[0]) {
         return nullptr;
@@ -226,3 +228,5 @@ void OS_CancelWrite(OSWriteFile* write) {
     }
     unlink(write->tempPath);
 }
+
+PLIXO_GAME_END

@@ -7,6 +7,8 @@
 
 #include "platform/os/os.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 std::mutex padLock;
@@ -160,3 +162,5 @@ bool OS_PadRumble(int32_t pad, uint16_t low, uint16_t high, uint32_t millisecond
     }
     return SDL_GameControllerRumble(padControllers[pad], low, high, milliseconds) == 0;
 }
+
+PLIXO_GAME_END

@@ -7,6 +7,8 @@
 
 #include "platform/os/os.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Room for the two names the engine looks for.
@@ -107,3 +109,5 @@ bool OS_DesktopSize(int* width, int* height) {
     }
     return found;
 }
+
+PLIXO_GAME_END

@@ -1,7 +1,11 @@
 // Shared by the files of the OS layer only.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <SDL.h>
+
+PLIXO_GAME_BEGIN
 
 // The one program window, or null.
 SDL_Window* OS_SdlWindow();
@@ -13,3 +17,5 @@ void OS_RememberMainThread();
 void OS_RunPendingMainCall();
 // Registers the wake-up event once the event queue runs.
 void OS_StartEventHooks();
+
+PLIXO_GAME_END

@@ -2,6 +2,8 @@
 // generator, so a seed always gives the same sequence on every machine.
 #include "platform/os/os.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 uint32_t randomState = 1;
 int (*randomHook)() = nullptr;
@@ -22,3 +24,5 @@ int OS_Random() {
 void OS_SetRandomHook(int (*generator)()) {
     randomHook = generator;
 }
+
+PLIXO_GAME_END

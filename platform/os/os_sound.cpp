@@ -8,6 +8,8 @@
 
 #include "platform/os/os_sound_internal.h"
 
+PLIXO_GAME_BEGIN
+
 OSSoundEngine osSound;
 OSSound osSounds[OS_SOUND_MAX_SOUNDS];
 OSStream osStreams[OS_SOUND_MAX_STREAMS];
@@ -641,3 +643,5 @@ int32_t OS_SoundChannelsPlaying() {
     }
     return count;
 }
+
+PLIXO_GAME_END

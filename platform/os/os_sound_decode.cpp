@@ -7,6 +7,8 @@
 
 #include "platform/os/os_sound_internal.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Files of higher rates are refused rather than resampled from.
@@ -535,3 +537,5 @@ OSSoundResult OS_SoundGetTag(OSSound* sound, const char* name, char* out, size_t
     }
     return OS_SOUND_ERR_TAG_NOT_FOUND;
 }
+
+PLIXO_GAME_END

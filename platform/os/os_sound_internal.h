@@ -2,6 +2,8 @@
 // and its mixer. Nothing outside platform/os/ includes this.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <vorbis/vorbisfile.h>
 
 #include <cstdint>
@@ -9,6 +11,8 @@
 #include <mutex>
 
 #include "platform/os/os.h"
+
+PLIXO_GAME_BEGIN
 
 enum OSDecoderKind {
     OS_DECODER_NONE = 0,
@@ -152,3 +156,5 @@ void OSSound_FadeOutLocked(OSVoice* voice);
 void OSSound_ResetMixerLocked();
 // A group's volume times those of the groups above it.
 float OSSound_GroupGain(OSSoundGroup group);
+
+PLIXO_GAME_END

@@ -11,6 +11,8 @@
 
 #include "platform/os/os_sound_internal.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 const int32_t kBlockFrames = 1024;
@@ -452,3 +454,5 @@ void OSSound_ResetMixerLocked() {
     }
     limiterGain = 1.0f;
 }
+
+PLIXO_GAME_END

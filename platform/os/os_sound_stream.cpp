@@ -9,6 +9,8 @@
 
 #include "platform/os/os_sound_internal.h"
 
+PLIXO_GAME_BEGIN
+
 std::mutex osDecodeLock;
 
 namespace {
@@ -166,3 +168,5 @@ void OS_SoundWaitStreams() {
     wake.notify_one();
     passDone.wait(guard, [asked] { return !decoderRunning || passesDone >= asked; });
 }
+
+PLIXO_GAME_END

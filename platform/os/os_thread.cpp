@@ -7,6 +7,8 @@
 
 #include "platform/os/os.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 pthread_t gameThread;
@@ -62,3 +64,5 @@ bool OS_SetThreadPriority(OSThreadPriority priority) {
     }
     return setpriority(PRIO_PROCESS, (id_t)thread, target) == 0;
 }
+
+PLIXO_GAME_END

@@ -4,6 +4,8 @@
 #include <sched.h>
 #include <time.h>
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // The millisecond clock counts from the program's start plus this offset:
@@ -96,3 +98,5 @@ void OS_LocalTime(OSLocalTime* out) {
 void OS_SetTimeHooks(const OSTimeHooks* hooks) {
     timeHooks = hooks ? *hooks : OSTimeHooks{};
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 
 #include <cstring>
 
+PLIXO_GAME_BEGIN
+
 void OS_UserName(char* out, size_t size) {
     if (size == 0) {
         return;
@@ -17,3 +19,5 @@ void OS_UserName(char* out, size_t size) {
     }
     snprintf(out, size, "%s", name);
 }
+
+PLIXO_GAME_END

@@ -11,6 +11,8 @@
 #include "platform/os/os.h"
 #include "platform/os/os_internal.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 std::atomic<SDL_Window*> osWindow{nullptr};
@@ -411,3 +413,5 @@ void OS_GL_SwapBuffers() {
 uint32_t OS_GL_SwapCount() {
     return swapCount.load();
 }
+
+PLIXO_GAME_END

@@ -3,9 +3,13 @@
 // the parser of its first word.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+
+PLIXO_GAME_BEGIN
 
 // One read takes at most 253 characters, the line break included.
 #define SCRIPT_LINE_SIZE 254
@@ -83,3 +87,5 @@ void Script_LoadGameScripts();
 
 // Removes a leading UTF-8 byte-order mark in place.
 void Script_StripBOM(char* text);
+
+PLIXO_GAME_END

@@ -9,6 +9,8 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
 int32_t numScriptIncludes = 0;
 
@@ -172,3 +174,5 @@ bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* 
     }
     return false;
 }
+
+PLIXO_GAME_END

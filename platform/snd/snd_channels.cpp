@@ -7,6 +7,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 SoundChannel sndChannels[SND_CHANNELS];
 float sndPitchFactor = 1.0f;
 uint32_t sndOverdoseEnd = 0;
@@ -133,3 +135,5 @@ float Snd_SlowMotionVolume() {
     }
     return 1.0f;
 }
+
+PLIXO_GAME_END

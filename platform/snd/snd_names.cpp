@@ -5,6 +5,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t Snd_LoopIndex(const char* name) {
     for (int32_t i = 0; i < numSndLoops; i++) {
         if (strcmp(sndLoops[i].name, name) == 0) {
@@ -46,3 +48,5 @@ void Snd_VoiceName(char* buffer, size_t size, int32_t index) {
     }
     Str_Copy(buffer, sndVoiceovers[index].name, size);
 }
+
+PLIXO_GAME_END

@@ -12,6 +12,8 @@
 #include "platform/util/util.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 char sndMusicName[SND_NAME_LENGTH] = "";
 uint8_t sndMusicActive = 0;
 OSSound* sndMusicSound = nullptr;
@@ -187,3 +189,5 @@ void Snd_MusicTimeReset() {
     }
     sndLastStreamPosition = position;
 }
+
+PLIXO_GAME_END

@@ -8,6 +8,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t sndDisabled = 0;
 OSSoundGroup sndGroups[SND_GROUPS] = {-1, -1, -1, -1, -1};
 float sndMusicVolume = 1.0f;
@@ -174,3 +176,5 @@ int32_t Snd_GetSample(const char* fullName, bool loop, bool add) {
     sndSampleLoops[index] = loop ? 1 : 0;
     return index;
 }
+
+PLIXO_GAME_END

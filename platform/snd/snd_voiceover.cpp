@@ -4,6 +4,8 @@
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 Voiceover sndVoiceovers[SND_MAX_VOICEOVERS];
 int32_t numSndVoiceovers = 0;
 int32_t sndLastVoiceover = -1;
@@ -34,3 +36,5 @@ void Snd_PlayVoiceover(int32_t index) {
         voiceover->lastPick = pick;
     }
 }
+
+PLIXO_GAME_END

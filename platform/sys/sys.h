@@ -7,6 +7,8 @@
 
 #include "platform/sys/program.h"
 
+PLIXO_GAME_BEGIN
+
 struct OSEvent;
 
 // ---------------------------------------------------------------------------
@@ -208,3 +210,5 @@ void Sys_FrameLimit();
 // Draws the active mode once without presenting it; a capture leaves out
 // the frame count, the notification and the frame rate.
 void Sys_DrawFrame(bool capture);
+
+PLIXO_GAME_END

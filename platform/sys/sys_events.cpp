@@ -5,6 +5,8 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 std::atomic<uint8_t> sysReady{0};
 std::atomic<uint8_t> sysQuitRequest{0};
 std::atomic<uint8_t> sysActive{1};
@@ -107,3 +109,5 @@ void Sys_MessageLoop() {
         }
     }
 }
+
+PLIXO_GAME_END

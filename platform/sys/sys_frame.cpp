@@ -10,6 +10,8 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 uint32_t sysRealClock = 0;
 
 int64_t sysNow = 0;
@@ -151,3 +153,5 @@ void Sys_DrawActiveMode(bool capture) {
         G_DrawFrame(capture);
     }
 }
+
+PLIXO_GAME_END

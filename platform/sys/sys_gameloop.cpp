@@ -4,6 +4,8 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 const uint32_t kInactiveSleepMs = 1000;
@@ -38,3 +40,5 @@ void Sys_RunGameLoop() {
     while (sysQuitRequest == 0 && Sys_GameLoopPass()) {
     }
 }
+
+PLIXO_GAME_END

@@ -9,6 +9,8 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t sysLogStarted = 0;
 
 namespace {
@@ -102,3 +104,5 @@ void Sys_WarningInt(const char* message, int value, const char* reporter, const 
     snprintf(number, sizeof(number), "%d", value);
     Sys_Warning(message, number, reporter, event);
 }
+
+PLIXO_GAME_END

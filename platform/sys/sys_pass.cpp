@@ -12,6 +12,8 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // The game tick never advances more than this in one pass: a long stall
@@ -84,3 +86,5 @@ void Sys_MainLoop() {
     FunctionKeys();
     sysSkipSoundUpdate = 0;
 }
+
+PLIXO_GAME_END

@@ -4,6 +4,8 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted) {
     Sys_Printf("Terminating application...");
     if (vidWindowMode == OS_FULLSCREEN) {
@@ -21,3 +23,5 @@ void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted) {
     sysQuitRequest = 2;
     OS_WakeEventLoop();
 }
+
+PLIXO_GAME_END

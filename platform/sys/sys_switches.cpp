@@ -3,6 +3,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 uint8_t sysShowBoxes = 0;
 uint8_t sysCheats = 0;
 uint8_t sysDeveloper = 0;
@@ -20,3 +22,5 @@ void Sys_ReadSwitches() {
     sysShowFps = Cfg_GetInt("user_fps") == 1;
     sysChallengesOn = (!sysDeveloper && !sysCheats) || sysUglyHack;
 }
+
+PLIXO_GAME_END

@@ -3,6 +3,8 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 void Sys_ReadVideoCvars() {
     vidWidth = Cfg_GetInt("vid_width");
     vidHeight = Cfg_GetInt("vid_height");
@@ -21,3 +23,5 @@ void Sys_ReadVideoCvars() {
     vidViewportX = (vidWidth - VID_SCREEN_WIDTH) / 2;
     vidViewportY = (vidHeight - VID_SCREEN_HEIGHT) / 2;
 }
+
+PLIXO_GAME_END

@@ -10,6 +10,8 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t vidWidth = VID_SCREEN_WIDTH;
 int32_t vidHeight = VID_SCREEN_HEIGHT;
 std::atomic<int32_t> vidWindowMode{OS_WINDOWED};
@@ -158,3 +160,5 @@ void Sys_KillWindow() {
     }
     windowClassRegistered = false;
 }
+
+PLIXO_GAME_END

@@ -1,8 +1,12 @@
 // Text: glyph conversion for the bitmap font and bounded string helpers.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 // Bytes consumed by the last GL_GlyphForChar (1, or 2 for a Cyrillic letter).
 extern int glGlyphLength;
@@ -32,3 +36,5 @@ bool Str_NextWord(const char** cursor, char* out, size_t size);
 // blanks and sign, then digits; 0 (and false) when there are none. Values
 // beyond the i32 range are clamped.
 bool Str_ToInt(const char* word, int32_t* out);
+
+PLIXO_GAME_END

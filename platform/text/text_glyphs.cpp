@@ -3,6 +3,8 @@
 
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 int glGlyphLength = 1;
 
 namespace {
@@ -98,3 +100,5 @@ void G_StringToUpper(char* text) {
         }
     }
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 void G_TruncateString(char* text, int n) {
     if (n < 0) {
         n = 0;
@@ -84,3 +86,5 @@ bool Str_ToInt(const char* word, int32_t* out) {
     *out = (int32_t)value;
     return true;
 }
+
+PLIXO_GAME_END

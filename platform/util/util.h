@@ -2,8 +2,12 @@
 // angle and vector operations over the rotation table.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cmath>
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 struct Entity;
 struct Linedef;
@@ -115,3 +119,5 @@ void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* o
 bool G_EntityCanAct(const Entity& e);
 // The activity condition of e's AI_ACTIVE_MODIFIER, looked at on other.
 bool G_EntityCondition(const Entity& e, const Entity& other);
+
+PLIXO_GAME_END

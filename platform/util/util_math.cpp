@@ -8,6 +8,8 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 float G_ClampFloat(float value, float min, float max) {
     if (min > value) {
         return min;
@@ -226,3 +228,5 @@ int32_t Map_VisColumn(float x) {
     column = G_ClampFloat(column, 0.0f, 127.0f);
     return (int32_t)column;
 }
+
+PLIXO_GAME_END

@@ -40,7 +40,6 @@ void WriteFlatPicture(const std::string& path, int width, int height, int bits, 
 // texture slot and anchor point.
 MapPolygon SquarePolygon(float x, float y, float size, int32_t texture, int32_t anchor);
 
-struct ImageRecord;
 
 // The texture of an image read back: four bytes a texel, the bottom row
 // first; its size through width and height when they are given.

@@ -2,6 +2,8 @@
 // fixed order that the configuration and progress files follow.
 #include "platform/cfg/cfg.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Key defaults are virtual-key codes.
@@ -117,3 +119,5 @@ const CVarDefault kDefaults[] = {
 void Cfg_RegisterVariables() {
     Cfg_RegisterDefaults(kDefaults, sizeof(kDefaults) / sizeof(kDefaults[0]), "_x_cp1");
 }
+
+PLIXO_GAME_END

@@ -10,6 +10,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 void ReadColor(float* color, const char* r, const char* g, const char* b) {
@@ -51,3 +53,5 @@ bool Cfg_Init(const char* commandLine) {
     ReadColor(cfgTextColor, "user_color_text_r", "user_color_text_g", "user_color_text_b");
     return true;
 }
+
+PLIXO_GAME_END

@@ -4,8 +4,12 @@
 // the sequel's declarations when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstddef>
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 #define CHALLENGE_CHAPTERS 10
 // The best score must pass this for its achievement; a fresh progress file
@@ -49,3 +53,5 @@ void Cfg_Progress();
 void Challenge_SetFromCvar(const char* name, int32_t value);
 // Whether every achievement but the collector's is earned.
 bool Challenge_AllUnlocked();
+
+PLIXO_GAME_END

@@ -14,6 +14,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 ChallengeState challengeState;
 
 namespace {
@@ -166,3 +168,5 @@ void Challenge_SetFromCvar(const char* name, int32_t value) {
 bool Challenge_AllUnlocked() {
     return EarnedCount() >= CHALLENGE_OTHERS;
 }
+
+PLIXO_GAME_END

@@ -2,7 +2,11 @@
 // platform/gl/gl.h includes this header when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
+
+PLIXO_GAME_BEGIN
 
 // ---------------------------------------------------------------------------
 // Set-up
@@ -108,3 +112,5 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
 // length, 0..1: 0 for an unset stamp (at or below 500, or 1 while a
 // sequence plays), a state that has run out, or a length of 0 or less.
 float G_TimeFraction(uint32_t end, uint32_t now, uint32_t delay, int32_t length);
+
+PLIXO_GAME_END

@@ -13,6 +13,8 @@
 #include "render/render.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // One pass over the polygon's points in the texture bound: the stored
@@ -123,3 +125,5 @@ void GL_LoadFont() {
         GL_BuildFontLists(2.0f, FONT_GLYPHS);
     }
 }
+
+PLIXO_GAME_END

@@ -11,6 +11,8 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t glWorldSprites[NUM_WORLD_SPRITES];
 
 namespace {
@@ -89,3 +91,5 @@ void GL_ClearLevelGraphics() {
     Sys_Printf("\t\t- Clearing dynamic sprites");
     GL_ClearDynamicSprites();
 }
+
+PLIXO_GAME_END

@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Whether the texture a picture of that size becomes stays within the
@@ -162,3 +164,5 @@ void GL_LoadImage(ImageRecord* out, const char* name) {
 void GL_LoadImageExact(ImageRecord* out, const char* name) {
     BuildRecord(out, name);
 }
+
+PLIXO_GAME_END

@@ -13,6 +13,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Stamps at or below this count as unset: 500 in the game, 1 while a
@@ -168,3 +170,5 @@ void CPLIXO_PresentFrame() {
     glViewport(vidViewportX, vidViewportY, 800, 600);
     ResetMatrices();
 }
+
+PLIXO_GAME_END

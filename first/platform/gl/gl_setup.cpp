@@ -17,6 +17,8 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 ImageRecord guiSelectImage;
 
 namespace {
@@ -112,3 +114,5 @@ void GL_Shutdown() {
     FreeImage_DeInitialise();
     glTextureState = 0;
 }
+
+PLIXO_GAME_END

@@ -8,6 +8,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // The frame of a sprite, or null for a frame number outside the 12.
@@ -183,3 +185,5 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
     glPopMatrix();
     GL_SetTextureTarget(1);
 }
+
+PLIXO_GAME_END

@@ -12,6 +12,8 @@
 #include "platform/text/text.h"
 #include "world/map.h"
 
+PLIXO_GAME_BEGIN
+
 int32_t glTextureFade = 0;
 int32_t glTextureBase = 0;
 int32_t glTextureCrack = 0;
@@ -159,3 +161,5 @@ void GL_UpdatePolygonTexCoords() {
         }
     }
 }
+
+PLIXO_GAME_END

@@ -16,6 +16,8 @@
 #include "world/save.h"
 #include "world/theme.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 void ParseScriptCvar(const char* line) {
@@ -59,3 +61,5 @@ const ScriptKeyword kKeywords[] = {
 bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path) {
     return Script_DispatchTable(kKeywords, sizeof(kKeywords) / sizeof(kKeywords[0]), keyword, line, file, path);
 }
+
+PLIXO_GAME_END

@@ -2,6 +2,8 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 void Script_LoadGameScripts() {
     Sys_Printf("\t- Loading game scripts");
     // The count is read again each time: an included script may include more,
@@ -10,3 +12,5 @@ void Script_LoadGameScripts() {
         Script_Load(scriptIncludes[i], SCRIPT_DATA);
     }
 }
+
+PLIXO_GAME_END

@@ -3,10 +3,14 @@
 // the sequel's declarations when PLIXO_GAME is 1.
 #pragma once
 
+#include "platform/sys/program.h"
+
 #include <cstdint>
 
 #include "platform/os/os.h"
 #include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
 
 // The built-in samples, registered first into an empty table, so each
 // name's index is its place in this list. The last eighteen loop.
@@ -192,3 +196,5 @@ struct Voiceover {
     uint8_t noRepeat;   // not played again while it is the last voiceover
     int32_t lastPick;   // the sample played last time, -1 none
 };
+
+PLIXO_GAME_END

@@ -9,6 +9,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 const char* const sndBuiltinNames[SND_NUM_BUILTIN] = {
     "gui/warning",
     "gui/achievement",
@@ -186,3 +188,5 @@ void Snd_Shutdown() {
     // Nothing may reach the closed system.
     sndDisabled = 1;
 }
+
+PLIXO_GAME_END

@@ -11,6 +11,8 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 SoundLoop sndLoops[SND_MAX_LOOPS];
 int32_t sndLoopSamples[SND_MAX_LOOPS];
 int32_t numSndLoops = 0;
@@ -155,3 +157,5 @@ void Snd_StopAllLoops() {
     }
     memset(sndLoopRequests, 0, sizeof(sndLoopRequests));
 }
+
+PLIXO_GAME_END

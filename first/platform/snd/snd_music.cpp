@@ -13,6 +13,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 char sndMusicQueueName[128] = "";
 int32_t sndMusicQueueMode = 0;
 uint32_t sndMusicQueueTime = 0;
@@ -155,3 +157,5 @@ void Snd_StopAll(bool stopMusic) {
     }
     Snd_StopAllLoops();
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 const int32_t kPriorityVoice = 28;
@@ -113,3 +115,5 @@ bool Snd_PlayVoiceSample(int32_t sample) {
     Snd_UpdateChannel(index);
     return true;
 }
+
+PLIXO_GAME_END

@@ -9,6 +9,8 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Overdose slows the world's sounds to a quarter, invulnerability doubles
@@ -95,3 +97,5 @@ void Snd_Update() {
     }
     OS_SoundUpdate();
 }
+
+PLIXO_GAME_END

@@ -6,6 +6,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 
+PLIXO_GAME_BEGIN
+
 void Snd_ParseVoice(const char* line, FILE* file, const char* event) {
     if (numSndVoiceovers >= SND_MAX_VOICEOVERS) {
         // The block's lines then reach the keyword table one by one.
@@ -53,3 +55,5 @@ void Snd_ParseVoice(const char* line, FILE* file, const char* event) {
     }
     numSndVoiceovers++;
 }
+
+PLIXO_GAME_END

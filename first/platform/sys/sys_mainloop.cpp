@@ -7,6 +7,8 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Menu pages the function keys open.
@@ -62,3 +64,5 @@ void Sys_DrawFrame(bool capture) {
     }
     GL_EndFrame(capture);
 }
+
+PLIXO_GAME_END

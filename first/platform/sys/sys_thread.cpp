@@ -8,6 +8,8 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 
+PLIXO_GAME_BEGIN
+
 namespace {
 
 // Virtual key of the letter X.
@@ -75,3 +77,5 @@ void Sys_InitThread() {
     glStarted = false;
     soundStarted = false;
 }
+
+PLIXO_GAME_END

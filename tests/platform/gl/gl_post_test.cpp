@@ -21,7 +21,7 @@
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
-// The stand-in for the players' hurt timers (game/pending.cpp).
+// The stand-in for the players' hurt timers (game/sequel/pending.cpp).
 
 namespace {
 

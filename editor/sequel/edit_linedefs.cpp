@@ -1,0 +1,159 @@
+// Linedef tools of object mode: a new line from two presses, deleting one
+// with its ceiling flag and floor style, moving it, and its panel.
+#include "editor/editor.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+const int32_t kCeilingCommand = 351;
+const int32_t kFloorStyleCommand = 352;
+
+int32_t LinedefCount() {
+    return G_ClampInt(numMapLinedefs, 0, MAP_MAX_LINEDEFS);
+}
+
+// The line being drawn lies just past the counted ones.
+bool BeingDrawn(int32_t linedef) {
+    return editDrawing && editSelTrigger < 0 && linedef == numMapLinedefs && linedef >= 0 &&
+           linedef < MAP_MAX_LINEDEFS;
+}
+
+bool Counted(int32_t linedef) {
+    return linedef >= 0 && linedef < LinedefCount();
+}
+
+// The panel goes back to the persistent buttons only where the linedef
+// tools own it: outside polygon mode and with no trigger selected.
+void CutPanelForLinedefs(bool linedefSelected) {
+    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
+        editDrawing = 0;
+        if (linedefSelected) {
+            Edit_CutPanel();
+        }
+    }
+}
+
+}  // namespace
+
+void Edit_AddLinedef() {
+    Edit_ClearEntitySelection(true);
+    if (editMode == EDIT_MODE_OBJECTS) {
+        Edit_CutPanel();
+    }
+    // A press while a trigger is drawn drops that trigger's drawing.
+    if (editSelTrigger >= 0) {
+        editDrawing = 0;
+    }
+    editSelTrigger = -1;
+    int32_t n = numMapLinedefs;
+    int32_t x = editMouseMap[0];
+    int32_t y = editMouseMap[1];
+    if (editDrawing && editSelLinedef == n && n >= 0 && n < MAP_MAX_LINEDEFS) {
+        Linedef& l = mapLinedefs[n];
+        // A line needs two different ends: the drawing stays open.
+        if ((float)x == l.x1 && (float)y == l.y1) {
+            return;
+        }
+        Map_MakeLinedef(&l, l.x1, l.y1, (float)x, (float)y, true);
+        editDrawing = 0;
+        numMapLinedefs = n + 1;
+        Edit_LinedefPanel(n);
+        Str_Copy(editStatus, "Linedef added", sizeof(editStatus));
+        return;
+    }
+    if (n < 0 || n >= EDIT_MAX_LINEDEFS) {
+        return;
+    }
+    Linedef& l = mapLinedefs[n];
+    l = Linedef{};
+    l.x1 = l.x2 = (float)x;
+    l.y1 = l.y2 = (float)y;
+    mapLinedefKinds[n] = 0;
+    mapLinedefFloors[n] = 0;
+    editDrawing = 1;
+    Edit_LinedefPanel(n);
+    Str_Copy(editStatus, "Linedef started", sizeof(editStatus));
+}
+
+void Edit_DeleteLinedef() {
+    if (editDrawing) {
+        bool selected = editSelLinedef >= 0;
+        editDrawing = 0;
+        if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0 && selected) {
+            Edit_CutPanel();
+        }
+    } else if (Counted(editSelLinedef)) {
+        Str_Copy(editStatus, "Deleting linedef...", sizeof(editStatus));
+        int32_t count = LinedefCount();
+        // The ceiling flags and floor styles travel with their lines.
+        for (int32_t i = editSelLinedef; i < count - 1; i++) {
+            mapLinedefFloors[i] = mapLinedefFloors[i + 1];
+            mapLinedefKinds[i] = mapLinedefKinds[i + 1];
+            mapLinedefs[i] = mapLinedefs[i + 1];
+        }
+        numMapLinedefs = count - 1;
+        CutPanelForLinedefs(true);
+    }
+    editSelLinedef = -1;
+    editPanelPreview = 0;
+}
+
+void Edit_DeselectLinedef() {
+    editPanelPreview = 0;
+    CutPanelForLinedefs(editSelLinedef >= 0);
+    editSelLinedef = -1;
+}
+
+void Edit_MoveLinedef() {
+    int32_t s = editSelLinedef;
+    if (!Counted(s) && !BeingDrawn(s)) {
+        return;
+    }
+    Linedef& l = mapLinedefs[s];
+    float fromX = (float)editGrabPoint[0];
+    float fromY = (float)editGrabPoint[1];
+    if (editGrabbedPart == 0 || editGrabbedPart == 1) {
+        fromX = editGrabbedPart == 0 ? l.x1 : l.x2;
+        fromY = editGrabbedPart == 0 ? l.y1 : l.y2;
+    }
+    // A translation keeps the slope, the angle and the order of the ends.
+    float dx = (float)editMouseMap[0] - fromX;
+    float dy = (float)editMouseMap[1] - fromY;
+    l.x1 += dx;
+    l.x2 += dx;
+    l.y1 += dy;
+    l.y2 += dy;
+    Edit_LinedefPanel(s);
+}
+
+void Edit_LinedefPanel(int32_t linedef) {
+    if (editSelTrigger >= 0) {
+        editDrawing = 0;
+    }
+    Edit_CutPanel();
+    editSelTrigger = -1;
+    editSelLinedef = linedef;
+    editGrabPoint[0] = editMouseMap[0];
+    editGrabPoint[1] = editMouseMap[1];
+    if (!Counted(linedef) && !BeingDrawn(linedef)) {
+        return;
+    }
+    if (!editDrawing) {
+        Edit_AddButton(180, 150, mapLinedefKinds[linedef] == 1 ? "*ceil" : "*floor", EDIT_KIND_PLAIN,
+                       kCeilingCommand);
+        Edit_AddButton(240, 150, "*floorstyle", EDIT_KIND_STEP_DOWN, kFloorStyleCommand);
+        Edit_AddButton(100, 150, "*floorstyle", EDIT_KIND_STEP_UP, kFloorStyleCommand);
+        Edit_AddNudgeButtons(180, 70);
+    }
+    // The drawing writes the numbers beside these.
+    Edit_AddButton(480, 170, "Start:", EDIT_KIND_LABEL, 0);
+    Edit_AddButton(480, 130, "End:", EDIT_KIND_LABEL, 0);
+    Edit_AddButton(480, 60, "Length:", EDIT_KIND_LABEL, 0);
+    Edit_AddButton(480, 40, "Delta X:", EDIT_KIND_LABEL, 0);
+    Edit_AddButton(480, 20, "Delta Y:", EDIT_KIND_LABEL, 0);
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,81 @@
+// The level's messages as the editor keeps them: their line counts, and
+// removing the ones that are empty or that no dialogue trigger shows, with
+// the dialogue triggers renumbered.
+#include "editor/editor.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+int32_t MessageCount() {
+    return G_ClampInt(numMapMessages, 0, MAP_MAX_MESSAGES);
+}
+
+int32_t TriggerCount() {
+    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
+}
+
+void ClearMessage(MapMessage* m) {
+    m->count = 0;
+    m->converted = 0;
+    for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
+        m->lines[k][0] = 0;
+        m->texts[k][0] = 0;
+    }
+}
+
+}  // namespace
+
+void Edit_CountMessageLines(int32_t message) {
+    if (message < 0 || message >= MAP_MAX_MESSAGES) {
+        return;
+    }
+    MapMessage& m = mapMessages[message];
+    m.count = 0;
+    for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
+        if (m.lines[k][0]) {
+            m.count++;
+        }
+    }
+}
+
+bool Edit_MessageInUse(int32_t message) {
+    for (int32_t i = 0; i < TriggerCount(); i++) {
+        if (mapTriggers[i].type == TRIGGER_DIALOGUE && mapTriggers[i].link == message) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Edit_DeleteMessage(int32_t message) {
+    int32_t count = MessageCount();
+    if (message < 0 || message >= count) {
+        return;
+    }
+    for (int32_t i = 0; i < TriggerCount(); i++) {
+        Trigger& t = mapTriggers[i];
+        if (t.type == TRIGGER_DIALOGUE) {
+            t.link = G_FixIndexAfterRemoval(t.link, message, 0);
+        }
+    }
+    for (int32_t m = message; m < count - 1; m++) {
+        mapMessages[m] = mapMessages[m + 1];
+    }
+    ClearMessage(&mapMessages[count - 1]);
+    numMapMessages = count - 1;
+}
+
+void Edit_TrimMessages() {
+    int32_t m = 0;
+    while (m < MessageCount()) {
+        Edit_CountMessageLines(m);
+        if (mapMessages[m].count > 0 && Edit_MessageInUse(m)) {
+            m++;
+        } else {
+            Edit_DeleteMessage(m);
+        }
+    }
+}
+
+PLIXO_GAME_END

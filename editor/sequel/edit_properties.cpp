@@ -1,0 +1,211 @@
+// The level properties page (settings, background layers, statistics),
+// saving and clearing the level.
+#include <cstdio>
+
+#include "editor/editor.h"
+#include "platform/cfg/cfg.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+const int32_t kStatistics = 102;
+const int32_t kLayerPage = 105;
+const int32_t kClear = 204;
+const int32_t kInterior = 666;
+const int32_t kFodderList = 667;
+const int32_t kFodderSpeed = 668;
+const int32_t kTheme = 669;
+const int32_t kFodderRain = 670;
+const int32_t kAssist = 671;
+const int32_t kCentre = 672;
+const int32_t kFodderOption1 = 673;
+const int32_t kLayerParallax = 509;
+const int32_t kLayerOffset = 500;
+const int32_t kLayerDriftX = 503;
+const int32_t kLayerDriftY = 506;
+const int32_t kDetailedLayers = 3;
+const int32_t kLayerNameChars = 18;
+// The compact rows turn to a second column below this height.
+const int32_t kColumnBottom = 253;
+
+const char* const kLayerModeKeys[] = {"*prop_normal", "*prop_fade",   "*prop_gloom",
+                                      "*prop_disable", "*prop_litfade", "*prop_fullb"};
+
+void StepPair(int32_t x, int32_t y, const char* key, int32_t command, int32_t second) {
+    Edit_AddButton(x, y, key, EDIT_KIND_STEP_DOWN, command);
+    Edit_AddButton(second, y, key, EDIT_KIND_STEP_UP, command);
+}
+
+void Label(int32_t x, int32_t y, const char* text) {
+    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
+}
+
+void DetailedLayerRows(int32_t* y, int32_t last) {
+    for (int32_t i = 0; i < last && i < kDetailedLayers; i++) {
+        char label[32];
+        *y -= 19;
+        snprintf(label, sizeof(label), "Layer #%d", i);
+        Edit_AddButton(180, *y, label, EDIT_KIND_TEXT_FIELD, EDIT_FIELD_LAYER0 + i);
+        Edit_CopyButtonTips("*prop_bg0");
+        Edit_AddButton(564, *y, "*browse", EDIT_KIND_BROWSE, EDIT_FIELD_LAYER0 + i);
+        *y -= 19;
+        StepPair(180, *y, "*prop_bg1", kLayerParallax + i, 50);
+        StepPair(330, *y, "*prop_bg2", kLayerOffset + i, 50);
+        StepPair(480, *y, "*prop_bg3", kLayerDriftX + i, 50);
+        StepPair(602, *y, "*prop_bg4", kLayerDriftY + i, 50);
+        int32_t mode = mapLayers[i].mode;
+        const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
+        Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
+    }
+}
+
+void Statistics() {
+    Edit_AddButton(180, 150, "*stat_stat", EDIT_KIND_TITLE, 0);
+    Edit_AddButton(770, 158, "*stat_prev", EDIT_KIND_PLAIN, kStatistics);
+    const char* names[] = {"Linedefs:", "Entities:", "Triggers:", "Polygons:", "Multitaps:"};
+    for (int32_t k = 0; k < 5; k++) {
+        Label(180, 130 - 20 * k, names[k]);
+    }
+    int32_t points = 0, links = 0;
+    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
+        int32_t n = mapPolygons[i].numPoints;
+        points += n < 0 ? -n : n;
+    }
+    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
+        links += mapMultitaps[i].count;
+    }
+    char text[64];
+    snprintf(text, sizeof(text), "%d/%d", numMapLinedefs, EDIT_MAX_LINEDEFS);
+    Label(280, 130, text);
+    snprintf(text, sizeof(text), "%d/%d", numEntities, EDIT_MAX_ENTITIES);
+    Label(280, 110, text);
+    snprintf(text, sizeof(text), "%d/%d", numMapTriggers, EDIT_MAX_TRIGGERS);
+    Label(280, 90, text);
+    snprintf(text, sizeof(text), "%d/%d (%d points)", numMapPolygons, EDIT_MAX_POLYGONS, points);
+    Label(280, 70, text);
+    snprintf(text, sizeof(text), "%d/%d (%d links)", numMapMultitaps, MAP_MAX_MULTITAPS, links);
+    Label(280, 50, text);
+}
+
+void Settings() {
+    Edit_AddButton(180, 150, "*stat_prev", EDIT_KIND_TITLE, 0);
+    Edit_AddButton(770, 158, "*stat_stat", EDIT_KIND_PLAIN, kStatistics);
+    StepPair(180, 130, "*prop_assist", kAssist, 112);
+    StepPair(180, 110, "*prop_fod", kFodderList, 112);
+    StepPair(377, 110, "*prop_pause", kFodderSpeed, 50);
+    char key[32];
+    snprintf(key, sizeof(key), "*prop_fs%d", G_ClampInt(mapFodderRain, 0, 3));
+    Edit_AddButton(461, 110, key, EDIT_KIND_PLAIN, kFodderRain);
+    StepPair(180, 90, "*prop_tool1", kFodderOption1, 180);
+    StepPair(488, 90, "*prop_tool2", kFodderOption1 + 1, 180);
+    StepPair(180, 70, "*prop_tool3", kFodderOption1 + 2, 180);
+}
+
+}  // namespace
+
+void Edit_LoadPropertyFields() {
+    Str_Copy(editTextFields[EDIT_FIELD_TITLE], Cfg_GetString("map_title"), EDIT_FIELD_CHARS + 1);
+    Str_Copy(editTextFields[EDIT_FIELD_FILE], mapName, EDIT_FIELD_CHARS + 1);
+    Str_Copy(editTextFields[EDIT_FIELD_NEXT], Cfg_GetString("map_nextmap"), EDIT_FIELD_CHARS + 1);
+    Str_Copy(editTextFields[EDIT_FIELD_SEQUENCE], Cfg_GetString("map_sequence"), EDIT_FIELD_CHARS + 1);
+    Str_Copy(editTextFields[EDIT_FIELD_MUSIC], Cfg_GetString("snd_song"), EDIT_FIELD_CHARS + 1);
+    for (int32_t layer = 0; layer < EDIT_FIELD_LAYERS; layer++) {
+        Str_Copy(editTextFields[EDIT_FIELD_LAYER0 + layer], mapLayerNames[layer], EDIT_FIELD_CHARS + 1);
+    }
+}
+
+void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed) {
+    int32_t y = y0;
+    if (detailed) {
+        DetailedLayerRows(&y, last);
+        Edit_AddButton(180, y - 22, label, EDIT_KIND_PLAIN, kLayerPage);
+        return;
+    }
+    int32_t x0 = 30;
+    for (int32_t i = kDetailedLayers; i < last && i < MAP_MAX_LAYERS; i++) {
+        char text[MAP_TEXT_LENGTH];
+        y -= 19;
+        snprintf(text, sizeof(text), "Layer #%d", i);
+        Edit_AddButton(x0, y, text, EDIT_KIND_LAYER_LABEL, 0);
+        Str_Copy(text, mapLayerNames[i][0] ? mapLayerNames[i] : "...", sizeof(text));
+        G_TruncateString(text, kLayerNameChars);
+        Edit_AddButton(x0 + 100, y, text, EDIT_KIND_LABEL, 0);
+        Edit_AddButton(x0 + 250, y, "DEL", EDIT_KIND_PLAIN, EDIT_FIELD_LAYER0 + i);
+        Edit_AddButton(x0 + 290, y, "*browse", EDIT_KIND_BROWSE, EDIT_FIELD_LAYER0 + i);
+        if (y < kColumnBottom) {
+            y = y0;
+            x0 = 415;
+        }
+    }
+    Edit_AddButton(x0, y - 44, label, EDIT_KIND_PLAIN, kLayerPage);
+}
+
+void Edit_PropertiesPanel() {
+    Edit_LoadPropertyFields();
+    Edit_CutPanel();
+    Edit_AddButton(30, 550, "*prop_header", EDIT_KIND_TITLE, 0);
+    if (!editLayerPage) {
+        const char* keys[] = {"*prop_title", "*prop_file", "*prop_next", "*prop_seq", "*prop_ost"};
+        for (int32_t field = EDIT_FIELD_TITLE; field <= EDIT_FIELD_MUSIC; field++) {
+            int32_t y = 520 - 19 * field;
+            Edit_AddButton(180, y, keys[field], EDIT_KIND_TEXT_FIELD, field);
+            if (field >= EDIT_FIELD_NEXT) {
+                Edit_AddButton(564, y, "*browse", EDIT_KIND_BROWSE, field);
+            }
+        }
+        Edit_LayersPanel(424, kDetailedLayers, "*prop_morelayers", true);
+        Label(30, 260, "Level theme");
+        Edit_AddButton(180, 260, mapInterior ? "*prop_int" : "*prop_ext", EDIT_KIND_PLAIN, kInterior);
+        StepPair(372, 260, "*prop_scheme", kTheme, 150);
+        Edit_AddButton(180, 212, "*prop_boot0", EDIT_KIND_PLAIN, kCentre);
+        Edit_AddButton(400, 212, "*prop_boot1", EDIT_KIND_PLAIN, kClear);
+    } else {
+        Edit_LayersPanel(539, MAP_MAX_LAYERS, "*prop_backprop", false);
+    }
+    if (editShowProperties) {
+        Settings();
+    } else {
+        Statistics();
+    }
+}
+
+// Saves under the current name, or the save-as prompt's name; a name that
+// would write outside the level folder is refused.
+void Edit_SaveMap(bool useTypedName) {
+    if (useTypedName) {
+        const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
+                                                                  : editTextFields[EDIT_FIELD_SAVEAS];
+        // An empty name would name no level at all.
+        if (!typed[0] || !Map_CheckLevelName(typed)) {
+            snprintf(editStatus, sizeof(editStatus), "Invalid level name \"%s\"", typed);
+            return;
+        }
+        Str_Copy(mapName, typed, sizeof(mapName));
+    }
+    Edit_DeselectAll(true);
+    Edit_CleanUp();
+    if (Map_Write(mapName)) {
+        snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
+    } else {
+        snprintf(editStatus, sizeof(editStatus), "Unable to write map \"%s\"", mapName);
+    }
+    if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
+        bool back = editPrevMode == EDIT_MODE_FILES || editPrevMode == EDIT_MODE_SAVEAS;
+        Edit_SetMode(back ? EDIT_MODE_OBJECTS : editPrevMode);
+    }
+}
+
+void Edit_ClearMap() {
+    Edit_DeselectAll(true);
+    Map_Clear(true, false, false);
+    editSelMultitap = -1;
+    Str_Copy(editStatus, "Map cleared", sizeof(editStatus));
+    if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
+        Edit_SetMode(editPrevMode);
+    }
+}
+
+PLIXO_GAME_END

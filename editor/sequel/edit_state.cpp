@@ -1,0 +1,237 @@
+// The editor's state, its start-up, entering it, dropping the selections
+// and switching modes.
+#include <cstring>
+
+#include "editor/editor.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+uint8_t editActive = 0;
+int32_t editMode = EDIT_MODE_OBJECTS;
+int32_t editPrevMode = EDIT_MODE_OBJECTS;
+char editStatus[EDIT_STATUS_LENGTH];
+
+GuiItem editButtons[EDIT_MAX_BUTTONS];
+int32_t numEditButtons = 0;
+int32_t editBaseButtons = 0;
+
+int32_t editSelEntity = ENTITY_NONE;
+uint8_t editEntitySelected = 0;
+int32_t editGroup[EDIT_MAX_GROUP];
+int32_t numEditGroup = 0;
+uint8_t editKeepGroup = 0;
+int32_t editSelLinedef = -1;
+int32_t editSelPolygon = -1;
+int32_t editSelTrigger = -1;
+int32_t editSelMultitap = -1;
+uint8_t editDrawing = 0;
+uint8_t editBoxPolygon = 0;
+int32_t editGrabPoint[2];
+int32_t editGrabbedPart = -1;
+int32_t editMouseMap[2];
+float editPointerMap[2];
+int32_t editHoverEntity = -1;
+int32_t editHoverLinedef = -1;
+int32_t editHoverTrigger = -1;
+int32_t editHoverPolygon = -1;
+int32_t editHoverTriggers[EDIT_MAX_HOVER_TRIGGERS];
+uint8_t numEditHoverTriggers = 0;
+uint8_t editBoxSelecting = 0;
+int32_t editBoxStart[2];
+int32_t editBoxEnd[2];
+uint8_t editNoDrag = 0;
+int32_t editEdgeScroll = 0;
+int32_t editPanelPreview = 0;
+int32_t editFillTexture = -1;
+uint8_t editLayerPage = 0;
+uint8_t editShowProperties = 1;
+uint8_t editPolygonClipboardValid = 0;
+GuiItem editActiveField;
+int32_t editActiveFieldId = -1;
+char editTextFields[EDIT_TEXT_FIELDS][EDIT_FIELD_LENGTH];
+char editFiles[EDIT_MAX_FILES][EDIT_FILE_NAME_LENGTH];
+int32_t numEditFiles = 0;
+int32_t editFileListStart = 0;
+Entity editEntityDefaults[EDIT_PALETTE_LISTS];
+Entity editEntityClipboard;
+MapPolygon editPolygonClipboard;
+Trigger editTriggerClipboard;
+
+namespace {
+
+// The persistent buttons down the panel's left edge.
+struct BaseButton {
+    int32_t y;
+    const char* key;
+    int32_t kind;
+    int32_t command;
+};
+
+const int32_t kBaseColumnX = 30;
+const BaseButton kBaseButtons[] = {
+    {170, "*mode0", EDIT_KIND_MODE, EDIT_MODE_OBJECTS},
+    {151, "*mode1", EDIT_KIND_MODE, EDIT_MODE_POLYGONS},
+    {132, "*mode2", EDIT_KIND_MODE, EDIT_MODE_PROPERTIES},
+    {103, "*save", EDIT_KIND_PLAIN, EDIT_CMD_SAVE},
+    {84, "*saveas", EDIT_KIND_MODE, EDIT_MODE_SAVEAS},
+    {65, "*devset", EDIT_KIND_MODE, EDIT_MODE_DEVMENU},
+    {46, "*load", EDIT_KIND_BROWSE, EDIT_CMD_LOAD},
+    {17, "*start", EDIT_KIND_PLAIN, EDIT_CMD_PLAY},
+};
+
+bool SelectableMode(int32_t mode) {
+    return mode == EDIT_MODE_OBJECTS || mode == EDIT_MODE_POLYGONS;
+}
+
+bool FullScreenMode(int32_t mode) {
+    return mode == EDIT_MODE_FILES || mode == EDIT_MODE_SAVEAS;
+}
+
+}  // namespace
+
+void Edit_Init() {
+    Sys_Printf("\t- Initializing editor");
+    numEditButtons = 0;
+    for (const BaseButton& b : kBaseButtons) {
+        Edit_AddButton(kBaseColumnX, b.y, b.key, b.kind, b.command);
+    }
+    editBaseButtons = numEditButtons;
+    Str_Copy(mapName, "new", sizeof(mapName));
+    Edit_BuildEntityPalette();
+    for (Entity& e : editEntityDefaults) {
+        e = G_DefaultEntity();
+    }
+    editEntityClipboard = G_DefaultEntity();
+    editPolygonClipboardValid = 0;
+}
+
+void Edit_Activate() {
+    editPrevMode = EDIT_MODE_OBJECTS;
+    numEditGroup = 0;
+    editLayerPage = 0;
+    editBoxPolygon = 0;
+    editDrawing = 0;
+    guiTyping = 0;
+    editBoxSelecting = 0;
+    editKeepGroup = 0;
+    editNoDrag = 0;
+    editMode = EDIT_MODE_OBJECTS;
+    editHoverPolygon = -1;
+    editHoverLinedef = -1;
+    editHoverEntity = -1;
+    editSelMultitap = -1;
+    numEditHoverTriggers = 0;
+    editShowProperties = 1;
+    Edit_DeselectAll(true);
+    Str_Copy(editStatus, "Editor activated", sizeof(editStatus));
+    Edit_UpdateMouse();
+}
+
+void Edit_CutPanel() {
+    numEditButtons = editBaseButtons;
+}
+
+void Edit_DeselectAll(bool clearGroup) {
+    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
+        // An unfinished linedef is abandoned.
+        editDrawing = 0;
+        if (editSelLinedef >= 0) {
+            Edit_CutPanel();
+        }
+    }
+    editSelLinedef = -1;
+    Edit_ClearEntitySelection(clearGroup);
+    if (SelectableMode(editMode)) {
+        Edit_CutPanel();
+    }
+    editSelTrigger = -1;
+    editSelPolygon = -1;
+    editSelMultitap = -1;
+    editGrabPoint[0] = 0;
+    editGrabPoint[1] = 0;
+    editBoxPolygon = 0;
+    editDrawing = 0;
+}
+
+void Edit_SetMode(int32_t mode) {
+    // The developer settings are a menu page, not a mode: nothing of the
+    // editor changes.
+    if (mode == EDIT_MODE_DEVMENU) {
+        GUI_Show(EDIT_DEVELOPER_PAGE);
+        return;
+    }
+    int32_t old = editMode;
+    if (mode != old) {
+        Edit_DeselectAll(false);
+    }
+    // Opening the file list or the save-as prompt again keeps the mode it
+    // returns to, so that its cancel never leads back to itself.
+    if (!(mode == old && FullScreenMode(mode))) {
+        editPrevMode = old;
+    }
+    if (mode != old) {
+        Edit_CutPanel();
+    }
+    editMode = mode;
+    if (mode == EDIT_MODE_PROPERTIES) {
+        Edit_PropertiesPanel();
+    } else if (mode == EDIT_MODE_SAVEAS) {
+        Edit_SaveAsPanel();
+    } else if (FullScreenMode(old)) {
+        Edit_CutPanel();
+    }
+}
+
+void Edit_SaveAsPanel() {
+    Edit_CutPanel();
+    Str_Copy(editTextFields[EDIT_FIELD_SAVEAS], mapName, sizeof(editTextFields[EDIT_FIELD_SAVEAS]));
+    Edit_AddButton(30, 550, "*savehead", EDIT_KIND_TITLE, 0);
+    Edit_AddButton(180, 400, "", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_SAVEAS);
+    // Cancel carries the remembered mode, so pressing it goes back there.
+    Edit_AddButton(180, 380, "*canc", EDIT_KIND_MODE, editPrevMode);
+    Edit_AddButton(500, 380, "*savnow", EDIT_KIND_PLAIN, EDIT_CMD_SAVE);
+}
+
+Entity* Edit_EntityRecord(int32_t index) {
+    if (index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2) {
+        return &players[ENTITY_PLAYER1 - index];
+    }
+    if (index >= 0 && index < numEntities && index < ENTITY_MAX) {
+        return &entities[index];
+    }
+    return nullptr;
+}
+
+void Edit_PlayLevel() {
+    Cfg_Set("map_nextmap", 0, mapName);
+    GUI_StartNewGame(numPlayers, true, false, true);
+}
+
+void Edit_KeepEdits() {
+    if (mapLevelTriggers >= 0) {
+        Map_KeepLevelLines();
+    }
+}
+
+const Trigger* Edit_SelectedTriggerRecord() {
+    int32_t s = editSelTrigger;
+    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
+        return nullptr;
+    }
+    return &mapTriggers[s];
+}
+
+const MapPolygon* Edit_SelectedPolygonRecord() {
+    int32_t s = editSelPolygon;
+    if (s < 0 || s >= MAP_MAX_POLYGONS || (s >= numMapPolygons && !(editDrawing && s == numMapPolygons))) {
+        return nullptr;
+    }
+    return &mapPolygons[s];
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,321 @@
+// The trigger panel, rebuilt after every change of the selected trigger:
+// its type, size, entity, value rows, the type's own controls, messages,
+// fodder members and link; and the list of types to choose from.
+#include <cstdio>
+#include <cstring>
+#include <initializer_list>
+
+#include "editor/editor.h"
+#include "game/fodder.h"
+#include "platform/gl/gl.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+const int32_t kValueColumn = 250;
+const int32_t kRowHeight = 20;
+const int32_t kSpecialCommand = 434;
+const int32_t kMaterialCommand = 436;
+const int32_t kTypeListCommand = 430;
+const int32_t kTypeCancelCommand = 449;
+const int32_t kFirstTypeCommand = 450;
+const int32_t kFitCommand = 417;
+const int32_t kEntityListCommand = 404;
+const int32_t kMultitapListCommand = 413;
+const int32_t kNewMessageCommand = 416;
+const int32_t kTrimMessagesCommand = 435;
+// The fodder members shown, and the length of a member's name.
+const int32_t kFodderRows = 6;
+const int32_t kFodderNameLength = 12;
+
+bool TypeIn(int32_t type, std::initializer_list<int32_t> types) {
+    for (int32_t t : types) {
+        if (t == type) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool MultitapSource(int32_t type) {
+    return TypeIn(type, {TRIGGER_ALWAYS, TRIGGER_BUTTON, TRIGGER_COOP1, TRIGGER_DELAY, TRIGGER_FIELD, TRIGGER_GHOST,
+                         TRIGGER_LOCK, TRIGGER_PLAYER, TRIGGER_PULSE, TRIGGER_RESTORE, TRIGGER_ROTAWAY,
+                         TRIGGER_TERMINAL, TRIGGER_TRIGGER, TRIGGER_UNLOCK, TRIGGER_USED});
+}
+
+bool LinkCapable(int32_t type) {
+    return MultitapSource(type) || TypeIn(type, {TRIGGER_COOP2, TRIGGER_DISABLE, TRIGGER_DOORSTATE});
+}
+
+void AddLabel(int32_t x, int32_t y, const char* text) {
+    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
+}
+
+// "[name]" of the entity the trigger carries; its template becomes the
+// preview beside the panel.
+void EntityLine(const Trigger& t) {
+    Edit_AddButton(kValueColumn, 60, "*trigentlist", EDIT_KIND_PLAIN, kEntityListCommand);
+    if (t.number < 0) {
+        return;
+    }
+    char label[MAP_TEXT_LENGTH + 2];
+    snprintf(label, sizeof(label), "[%s]", t.value);
+    AddLabel(380, 60, label);
+    // A definition number from a file may name none: no preview then.
+    if (!G_ValidDef(t.number)) {
+        return;
+    }
+    editEntityClipboard = entityTemplates[t.number];
+    editPanelPreview = entityDefs[t.number].dynamicSprites ? 0 : 1;
+    if (t.type == TRIGGER_GUIDE) {
+        editEntityClipboard.facing = t.extra > 0 ? 1 : 0;
+    }
+}
+
+int32_t ValueRows(const Trigger& t, int32_t y) {
+    const TriggerType& type = triggerTypes[t.type];
+    // Switches and signs first, then the stepped numbers.
+    for (int32_t pass = 0; pass < 2; pass++) {
+        for (int32_t row = 0; row < TRIGGER_SLOTS; row++) {
+            int32_t kind = type.slots[row].kind;
+            bool switched = kind == SLOT_TOGGLE || kind == SLOT_SIGN;
+            if ((pass == 0 && !switched) || (pass == 1 && kind != SLOT_RANGE)) {
+                continue;
+            }
+            int32_t before = numEditButtons;
+            Edit_AddTriggerValueRow(y, row, editSelTrigger);
+            if (numEditButtons > before) {
+                y -= kRowHeight;
+            }
+        }
+    }
+    return y;
+}
+
+void OptionButton(int32_t x, int32_t y) {
+    Edit_AddTargetButton(y, kSpecialCommand);
+    editButtons[numEditButtons - 1].x = x;
+}
+
+void Arrows(int32_t x, int32_t y, int32_t x2, int32_t command) {
+    Edit_AddButton(x, y, "*trigtarg", EDIT_KIND_STEP_DOWN, command);
+    Edit_AddButton(x2, y, "*trigtarg", EDIT_KIND_STEP_UP, command);
+}
+
+// The dialogue's message: its number, a new one, trimming, and its lines.
+void MessageControls(const Trigger& t, int32_t y) {
+    Arrows(kValueColumn, y, 110, kSpecialCommand);
+    Edit_AddButton(400, 10, "*triginfo", EDIT_KIND_PLAIN, kNewMessageCommand);
+    if (numMapMessages <= 0) {
+        return;
+    }
+    const GuiItem& info = editButtons[numEditButtons - 1];
+    Edit_AddButton(info.x + info.w + 32, 10, "*trigtrim", EDIT_KIND_PLAIN, kTrimMessagesCommand);
+    bool named = t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES;
+    for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
+        const char* line = named ? mapMessages[t.link].lines[k] : "";
+        Str_Copy(editTextFields[EDIT_FIELD_MESSAGE0 + k], line, EDIT_FIELD_CHARS + 1);
+        Edit_AddButton(400, 170 - 20 * k, "*trigtarg", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_MESSAGE0 + k);
+    }
+}
+
+void SpecialControls(const Trigger& t, int32_t y) {
+    switch (t.type) {
+        case TRIGGER_BACKGROUND:
+        case TRIGGER_FOCUS:
+        case TRIGGER_ODOR:
+        case TRIGGER_SOUND:
+        case TRIGGER_WATER:
+            Arrows(kValueColumn, y, 150, kSpecialCommand);
+            break;
+        case TRIGGER_BRICK:
+        case TRIGGER_BRICK2:
+            Arrows(kValueColumn, y, 150, kSpecialCommand);
+            OptionButton(290, 92);
+            break;
+        case TRIGGER_DIALOGUE:
+            MessageControls(t, y);
+            break;
+        case TRIGGER_ELECYCLE:
+        case TRIGGER_FORBID:
+        case TRIGGER_TEXBLOCK:
+        case TRIGGER_TELEPORT:
+        case TRIGGER_WATERFALL:
+            OptionButton(kValueColumn, y);
+            break;
+        case TRIGGER_EXIT:
+            Edit_AddButton(400, 150, "*trigdef", EDIT_KIND_PLAIN, kSpecialCommand);
+            break;
+        case TRIGGER_LAYER:
+            OptionButton(kValueColumn, 80);
+            Arrows(kValueColumn, y, 150, kMaterialCommand);
+            break;
+        case TRIGGER_MANHOLE:
+        case TRIGGER_SQUAD:
+            Arrows(421, 20, 150, kSpecialCommand);
+            if (t.type == TRIGGER_MANHOLE) {
+                OptionButton(kValueColumn, 80);
+            }
+            break;
+        case TRIGGER_PORTAL:
+            if (t.link != 0) {
+                Edit_AddButton(kValueColumn, y, "Clear link", EDIT_KIND_PLAIN, kSpecialCommand);
+            }
+            break;
+        default:
+            break;
+    }
+    if (t.type == TRIGGER_FODDER || t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
+        Edit_FodderListPanel(t.number);
+    }
+}
+
+void LinkLabel(const Trigger& t) {
+    if (t.linkClass <= LNK_NONE) {
+        return;
+    }
+    char label[EDIT_VALUE_TEXT_LENGTH];
+    int32_t target = G_TriggerLinkTarget(t.link);
+    if (t.linkClass == LNK_ENTITY && target >= 0 && target < numEntities && target < ENTITY_MAX) {
+        int32_t def = entities[target].def;
+        snprintf(label, sizeof(label), "LNK: #%d [%s]", target, G_ValidDef(def) ? entityDefs[def].name : "undefined");
+    } else if (t.linkClass == LNK_MTAP && target >= 0 && target < numMapMultitaps && target < MAP_MAX_MULTITAPS) {
+        snprintf(label, sizeof(label), "LNK: #%d (%d LNK Multitap)", target, mapMultitaps[target].count);
+    } else if (t.linkClass >= LNK_TRIGGER && t.linkClass != LNK_MTAP && target >= 0 && target < numMapTriggers &&
+               target < MAP_MAX_TRIGGERS && mapTriggers[target].type < TRIGGER_TYPE_COUNT) {
+        snprintf(label, sizeof(label), "LNK: #%d (%s)", target, triggerTypes[mapTriggers[target].type].name);
+    } else {
+        Str_Copy(label, "LNK: No target!", sizeof(label));
+    }
+    AddLabel(kValueColumn, 40, label);
+}
+
+}  // namespace
+
+void Edit_AddNudgeButtons(int32_t x, int32_t y) {
+    Edit_AddButton(x + 23, y + 40, "*nudge", EDIT_KIND_NUDGE, 426);
+    Edit_AddButton(x + 5, y + 20, "*nudge", EDIT_KIND_NUDGE, 424);
+    Edit_AddButton(x + 41, y + 20, "*nudge", EDIT_KIND_NUDGE, 425);
+    Edit_AddButton(x + 23, y, "*nudge", EDIT_KIND_NUDGE, 423);
+}
+
+void Edit_FodderListPanel(int32_t list) {
+    const int32_t x = 360;
+    if (list < 0 || list >= numFodderLists || list >= FODDER_MAX_LISTS) {
+        AddLabel(x, 170, "*fodder0");
+        return;
+    }
+    const FodderList& fodder = fodderLists[list];
+    int32_t count = G_ClampInt(fodder.count, 0, FODDER_MAX_MEMBERS);
+    if (count == 0) {
+        AddLabel(x, 170, "*fodder1");
+        return;
+    }
+    for (int32_t n = 0; n < count && n < kFodderRows; n++) {
+        int32_t member = fodder.members[n];
+        int32_t y = 170 - kRowHeight * n;
+        if (!G_ValidDef(member) || !G_ValidDef(entityTemplates[member].def)) {
+            AddLabel(x, y, "*fodder2");
+            continue;
+        }
+        // The stored name stays whole; the label is cut.
+        char name[ENTITY_NAME_LENGTH];
+        Str_Copy(name, entityDefs[entityTemplates[member].def].name, sizeof(name));
+        G_TruncateString(name, kFodderNameLength);
+        AddLabel(x, y, name);
+    }
+}
+
+void Edit_TriggerPanel(int32_t trigger) {
+    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
+        editDrawing = 0;
+    }
+    Edit_CutPanel();
+    editGrabPoint[0] = editMouseMap[0];
+    editGrabPoint[1] = editMouseMap[1];
+    editSelLinedef = -1;
+    editSelTrigger = trigger;
+    editPanelPreview = 0;
+    editEntityClipboard.def = -1;
+    if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
+        editSelTrigger = -1;
+        return;
+    }
+    Trigger& t = mapTriggers[trigger];
+    if (t.type >= TRIGGER_TYPE_COUNT) {
+        return;
+    }
+    const TriggerType& type = triggerTypes[t.type];
+    char header[EDIT_VALUE_TEXT_LENGTH];
+    snprintf(header, sizeof(header), "%s [#%d]", type.name, trigger);
+    Edit_AddButton(180, 170, header, EDIT_KIND_HEADER, kTypeListCommand);
+    Edit_CopyButtonTips("*triglist");
+    Edit_AddNudgeButtons(180, 20);
+    bool sized = type.defaults.width > 0 || type.defaults.height != 0;
+    if (sized && !(t.type == TRIGGER_EXIT && t.extra == 0)) {
+        Edit_AddButton(180, 92, "*normalize", EDIT_KIND_PLAIN, kFitCommand);
+    }
+    bool entityLine = type.entityValue && !(t.type == TRIGGER_MONITOR && t.link != 4);
+    if (entityLine) {
+        EntityLine(t);
+    }
+    int32_t y = entityLine || t.type == TRIGGER_MONITOR ? 40 : 60;
+    y = ValueRows(t, y);
+    if (TypeIn(t.type, {TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_ENVDAMAGE, TRIGGER_WINDOW})) {
+        Edit_TextureTargetButtons();
+    }
+    SpecialControls(t, y);
+    if (numMapMultitaps > 0 && MultitapSource(t.type)) {
+        Edit_AddButton(kValueColumn, 20, "*trigmulti", EDIT_KIND_PLAIN, kMultitapListCommand);
+    }
+    if (LinkCapable(t.type)) {
+        LinkLabel(t);
+    }
+    if (type.textValue) {
+        Str_Copy(editTextFields[EDIT_FIELD_TRIGGER], t.value, EDIT_FIELD_CHARS + 1);
+        Edit_AddButton(400, 170, "*trigtarg", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_TRIGGER);
+    }
+}
+
+void Edit_TriggerTypePanel() {
+    Edit_CutPanel();
+    editPanelPreview = 0;
+    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, kTypeCancelCommand);
+    int32_t x = 180;
+    int32_t y = 138;
+    for (int32_t type = 1; type < TRIGGER_TYPE_COUNT; type++) {
+        if (type == TRIGGER_TYPE24) {
+            continue;
+        }
+        if (y < 10) {
+            x += 77;
+            y = 170;
+        }
+        Edit_AddButton(x, y, triggerTypes[type].name, EDIT_KIND_TRIGGER_TYPE_LIST, kFirstTypeCommand + type);
+        y -= 16;
+    }
+}
+
+void Edit_SetTriggerType(GuiItem button) {
+    int32_t s = editSelTrigger;
+    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
+        return;
+    }
+    int32_t type = button.param - kFirstTypeCommand;
+    if (button.param >= kFirstTypeCommand && type < TRIGGER_TYPE_COUNT) {
+        snprintf(editStatus, sizeof(editStatus), "Trigger set to %s", button.label);
+        Trigger& t = mapTriggers[s];
+        G_ClearTrigger(&t);
+        t.type = (uint16_t)type;
+        t.linkClass = LNK_NONE;
+        if (!editDrawing) {
+            G_CopyTriggerDefaults(&t, t, type);
+        }
+    }
+    Edit_TriggerPanel(s);
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,260 @@
+// Running water: the spray at the foot and spout of a waterfall with the
+// bubbles and ripples it makes in its pool, drops falling from the lower
+// edge of a trigger box, and the splashes along the floor lines in view
+// while it rains hard.
+#include <cstring>
+
+#include "effects/effects.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+uint32_t fxRainSplashTime = 0;
+
+namespace {
+
+bool HardRain(int32_t environment) {
+    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
+}
+
+bool RainsHard() {
+    if (HardRain(G_CurrentTheme().environment)) {
+        return true;
+    }
+    if (themeTransitionEnd <= gameClocks[1] || themePrevious < 0 || themePrevious >= numThemes ||
+        themePrevious >= THEME_MAX) {
+        return false;
+    }
+    return HardRain(themes[themePrevious].environment);
+}
+
+// Light drops thrown from the foot of the curtain to either side.
+void FootDrops(Particle* p, const Trigger& w) {
+    for (int32_t i = 0; i < 6; i++) {
+        p->kind = FX_TEX_LIQUID1;
+        p->x = (float)(i <= 2 ? w.xMin : w.xMax);
+        p->y = (float)w.yMin + 1.0f + (float)FX_Random(12);
+        float a = (float)(20 + FX_Random(70));
+        if (i > 2) {
+            a = -a;
+        }
+        a = a + 95.0f - (float)FX_Random(10);
+        float speed = 2.0f + (float)FX_Random(100) * 0.01f + (i > 2 ? 2.0f : 0.0f);
+        FX_SetParticleVelocity(p, a, speed);
+        p->rotation = a - 90.0f;
+        p->baseSize = i <= 2 ? 1.0f : 0.7f;
+        p->endTime = 200 + (uint32_t)FX_Random(100);
+        p->flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(p, FX_RandomBit(), 1.0f, false);
+    }
+}
+
+// Heavy drops bursting up from the foot.
+void HeavyDrops(Particle* p, const Trigger& w) {
+    for (int32_t j = 0; j <= 60; j += 15) {
+        p->kind = FX_TEX_LIQUID3;
+        p->x = (float)(w.xMin + FX_Random(w.width));
+        p->y = (float)w.yMin + 1.0f + (float)FX_Random(12);
+        float a = (float)(130 - j - FX_Random(5));
+        FX_SetParticleVelocity(p, a, 3.0f + (float)FX_Random(100) * 0.01f);
+        p->rotation = (float)FX_Random(360);
+        p->baseSize = 1.0f + (float)FX_Random(30) * 0.01f;
+        p->endTime = 400 + (uint32_t)FX_Random(300);
+        p->flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(p, FX_RandomBit(), 1.0f, false);
+    }
+}
+
+// Spray leaving the spout bend at its side.
+void SpoutDrops(Particle* p, const Trigger& w, bool side) {
+    for (int32_t i = 0; i < 6; i++) {
+        p->kind = FX_TEX_LIQUID1;
+        p->x = (float)(side ? w.xMin : w.xMax);
+        p->y = (float)(w.yMax - FX_Random(w.width));
+        float a = (float)(5 + FX_Random(30));
+        if (!side) {
+            a = -a;
+        }
+        a = a + (side ? 180.0f : 0.0f) - (float)FX_Random(10);
+        float speed = 4.0f + (float)FX_Random(100) * 0.01f + (i > 2 ? 2.0f : 0.0f);
+        FX_SetParticleVelocity(p, a, speed);
+        p->rotation = a - 90.0f;
+        p->baseSize = i > 2 ? 0.7f : 1.0f;
+        p->endTime = 200 + (uint32_t)FX_Random(100);
+        p->flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(p, FX_RandomBit(), 1.0f, true);
+    }
+}
+
+// Drops peeling off the falling curtain: seven off its leaning edge, five
+// across it a little below the top.
+void CurtainDrops(Particle* p, const Trigger& w, bool side, int32_t spout) {
+    float edge = (float)(side ? w.xMax : w.xMin);
+    float lean = 0.3f * (float)w.width * (side ? -1.0f : 1.0f);
+    for (int32_t i = 0; i < 12; i++) {
+        p->kind = FX_TEX_LIQUID3;
+        float a, speed;
+        if (i <= 6) {
+            p->x = edge + lean;
+            p->y = (float)(w.yMax - FX_Random(w.width));
+            a = (float)(-30 - FX_Random(60));
+            speed = 3.0f + (float)FX_Random(100) * 0.01f + (i > 2 ? 2.0f : 0.0f);
+            p->baseSize = i > 2 ? 0.7f : 1.0f;
+        } else {
+            p->x = edge + (float)FX_Random(w.width) + (spout > 0 ? lean : 0.0f);
+            p->y = (float)w.yMax - 32.0f - (spout > 0 ? (float)FX_Random(w.width) : 0.0f);
+            a = (float)(30 + FX_Random(60));
+            speed = 3.0f + (float)FX_Random(100) * 0.01f;
+            p->baseSize = i > 9 ? 0.7f : 1.0f;
+        }
+        FX_SetParticleVelocity(p, a, speed);
+        p->rotation = a - 90.0f;
+        p->endTime = 200 + (uint32_t)FX_Random(100);
+        p->flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(p, FX_RandomBit(), 1.0f, true);
+    }
+}
+
+}  // namespace
+
+void FX_WaterfallSpray(int32_t trigger) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    Trigger& w = mapTriggers[trigger];
+    uint32_t now = gameClocks[1];
+    if (Map_WaterfallOff(w) || Map_WaterfallSwitchTime(w) > now) {
+        return;
+    }
+    int32_t pool = Map_WaterBelow(w);
+    if (!G_ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
+        pool = -1;
+    }
+    int32_t spout = w.extra;
+    bool side = spout > 1;
+    Particle p = FX_EmptyParticle();
+    if (w.height > 8) {
+        FX_LiquidColour(&p, pool >= 0 ? mapTriggers[pool].link : LIQUID_WATER);
+        p.water = pool;
+        FootDrops(&p, w);
+        HeavyDrops(&p, w);
+        FX_LiquidColour(&p, w.link);
+        if (spout > 0) {
+            SpoutDrops(&p, w, side);
+        }
+        CurtainDrops(&p, w, side, spout);
+        if (pool >= 0 && w.nextRipple <= now) {
+            FX_AddRipple(w.centerX, 1.0f, pool);
+            w.nextRipple = now + 500;
+        }
+    }
+    if (pool < 0) {
+        return;
+    }
+    p.kind = FX_TEX_BUBBLE;
+    p.water = pool;
+    p.flip = 0;
+    for (int32_t i = 0; i < 2; i++) {
+        p.kind = FX_TEX_BUBBLE;
+        p.x = (float)(w.xMin + FX_Random(w.width));
+        p.y = (float)w.yMin - 32.0f;
+        p.endTime = 900 + (uint32_t)FX_Random(200);
+        if (i == 0) {
+            p.baseSize = 1.0f;
+            p.vx = p.vy = 0.0f;
+        } else {
+            p.baseSize = 0.5f;
+            p.vx = (float)(FX_Random(10) - 5) * 0.1f;
+            p.vy = -1.0f;
+        }
+        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
+    }
+}
+
+void FX_EdgeDrips(int32_t trigger) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    const Trigger& t = mapTriggers[trigger];
+    if (t.width <= 0) {
+        return;
+    }
+    Particle p = FX_EmptyParticle();
+    G_SetColor(p.colour, 0.65f, 0.79f, 1.0f);
+    int32_t n = (t.width - 1) / 16 + 1;
+    for (int32_t i = 0; i < n; i++) {
+        p.kind = FX_TEX_LIQUID3;
+        p.x = (float)(t.xMin + FX_Random(t.width));
+        p.y = (float)t.yMin - 4.0f;
+        p.rotation = (float)FX_Random(360);
+        p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
+        p.endTime = 300 + (uint32_t)FX_Random(400);
+        p.flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+    }
+}
+
+void FX_RainSplashes() {
+    uint32_t now = gameClocks[1];
+    if (!RainsHard() || fxRainSplashTime > now) {
+        return;
+    }
+    bool split = glViewIndex >= 1 && !seqActive;
+    int32_t views = split ? 2 : 1;
+    // A line listed in both players' blocks splashes once, with the first
+    // player whose block lists it.
+    uint8_t splashed[MAP_MAX_LINEDEFS];
+    memset(splashed, 0, sizeof(splashed));
+    for (int32_t v = 0; v < views && v < ENTITY_MAX_PLAYERS; v++) {
+        int32_t column = players[v].visColumn;
+        if (column < 0 || column >= MAP_VIS_COLUMNS) {
+            continue;
+        }
+        const VisBlock& block = mapVisBlocks[column];
+        for (int32_t k = 0; k < block.numLinedefs && k < VIS_MAX_LINEDEFS; k++) {
+            int32_t l = block.linedefs[k];
+            if (l >= numMapLinedefs || l >= MAP_MAX_LINEDEFS || splashed[l]) {
+                continue;
+            }
+            const Linedef& line = mapLinedefs[l];
+            if (mapLinedefKinds[l] != 0 || line.open || line.vertical || !Map_LinedefInView(l)) {
+                continue;
+            }
+            splashed[l] = 1;
+            FX_RainOnLinedef(column, l);
+        }
+    }
+    fxRainSplashTime = now + (split ? 150 : 100);
+}
+
+void FX_RainOnLinedef(int32_t column, int32_t linedef) {
+    if (linedef < 0 || linedef >= numMapLinedefs || linedef >= MAP_MAX_LINEDEFS) {
+        return;
+    }
+    const Linedef& l = mapLinedefs[linedef];
+    if (G_IsEntityRef(G_WaterAt({l.x1, l.y1}, column)) || G_IsEntityRef(G_WaterAt({l.x2, l.y2}, column))) {
+        return;
+    }
+    int32_t length = G_FloatToInt(G_Distance(l.x1, l.y1, l.x2, l.y2));
+    int32_t n = length / 32;
+    Particle p = FX_EmptyParticle();
+    FX_LiquidColour(&p, FX_RainLiquid());
+    for (int32_t i = 0; i < n; i++) {
+        p.kind = FX_TEX_LIQUID3;
+        p.x = l.x1 + (float)FX_Random(length);
+        p.y = l.y1 == l.y2 ? l.y1 : (p.x - l.x1) * l.slope + l.y1;
+        p.rotation = (float)FX_Random(360);
+        p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
+        p.vx = p.vy = 0.0f;
+        p.endTime = 300 + (uint32_t)FX_Random(300);
+        p.flip = (uint8_t)FX_RandomBit();
+        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+    }
+}
+
+PLIXO_GAME_END

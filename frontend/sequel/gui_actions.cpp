@@ -1,0 +1,451 @@
+// What an activated item does: the settings the pages change (a working
+// copy each, and the live value where it acts at once), the sliders, and
+// the actions: quit, resume, new games, load, save, developer mode, extras,
+// cheats, and the accept and cancel of the settings pages.
+#include <cstdio>
+
+#include "effects/effects.h"
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/weapon.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/save.h"
+
+PLIXO_GAME_BEGIN
+
+int32_t guiOpenWindowMode = 0;
+int32_t guiOpenVideoMode = 0;
+uint8_t guiOpenVsync = 1;
+
+namespace {
+
+// The frame caps the arrows step through.
+const int32_t kFrameCaps[] = {30, 50, 60, 100, 120};
+const int32_t kNumFrameCaps = 5;
+const int32_t kMiddleFrameCap = 2;
+// The text box shows 16 lines of its column.
+const int32_t kBoxLines = 16;
+
+// A toggle's copy flips; the new copy is what the live flag follows.
+int32_t Flip(int32_t setting) {
+    guiSettings[setting] = guiSettings[setting] == 0 ? 1 : 0;
+    return guiSettings[setting];
+}
+
+// Arrows step a copy within its range; a push without a direction leaves
+// it alone.
+int32_t Step(int32_t setting, int32_t direction, int32_t highest) {
+    if (direction != 0) {
+        guiSettings[setting] = G_ClampInt(guiSettings[setting] + direction, 0, highest);
+    }
+    return guiSettings[setting];
+}
+
+void StepFrameCap(int32_t direction) {
+    int32_t index = kMiddleFrameCap;
+    for (int32_t i = 0; i < kNumFrameCaps; i++) {
+        if (kFrameCaps[i] == sysFrameCap) {
+            index = i;
+        }
+    }
+    index = G_ClampInt(index + direction, 0, kNumFrameCaps - 1);
+    sysFrameCap = (uint8_t)kFrameCaps[index];
+    guiSettings[GUI_SET_FRAME_CAP] = sysFrameCap;
+    Cfg_Set("vid_maxfps", sysFrameCap, "");
+}
+
+void ChangeSetting(const GuiItem& item, int32_t direction) {
+    switch (item.param) {
+        case GUI_SET_WINDOW_MODE:
+            Step(GUI_SET_WINDOW_MODE, direction, 2);
+            break;
+        case GUI_SET_SOUND_VOLUME:
+        case GUI_SET_MUSIC_VOLUME:
+        case GUI_SET_MOUSE_SPEED:
+        case GUI_SET_MOUSE_SENS:
+            GUI_SetSlider(&item);
+            break;
+        case GUI_SET_VOICEOVER:
+            sndVoiceoverEnabled = (uint8_t)Flip(GUI_SET_VOICEOVER);
+            Cfg_Set("snd_voiceover", sndVoiceoverEnabled, "");
+            break;
+        case GUI_SET_PEEK:
+            inputPeek = Flip(GUI_SET_PEEK);
+            break;
+        case GUI_SET_GAMEPAD:
+            inputGamepadOn = (uint8_t)Flip(GUI_SET_GAMEPAD);
+            break;
+        case GUI_SET_ANALOGUE:
+            inputAnalogue = (uint8_t)Flip(GUI_SET_ANALOGUE);
+            break;
+        case GUI_SET_AUTOSWITCH:
+            weaponAutoSwitch = (uint8_t)Flip(GUI_SET_AUTOSWITCH);
+            break;
+        case GUI_SET_FRAME_CAP:
+            StepFrameCap(direction);
+            break;
+        case GUI_SET_VSYNC:
+            vidVsync = (uint8_t)Flip(GUI_SET_VSYNC);
+            Cfg_Set("vid_vsync", vidVsync, "");
+            break;
+        case GUI_SET_WARP:
+            fxWarpLevel = Step(GUI_SET_WARP, direction, 2);
+            Cfg_Set("vid_warp", fxWarpLevel, "");
+            break;
+        case GUI_SET_UPSCALE:
+            Step(GUI_SET_UPSCALE, direction, 2);
+            break;
+        case GUI_SET_BORDER:
+            // The copy keeps the value the page opened with, for cancel.
+            if (direction != 0) {
+                vidFrames = G_ClampInt(vidFrames + direction, 0, 4);
+            }
+            break;
+        case GUI_SET_TEXT_SCROLL:
+            guiTextScroll = GUI_ScrollFromPointer(item.y, item.h, guiTextLines[0] - kBoxLines);
+            Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
+            guiScrollDrag = item.id - 1;
+            break;
+        case GUI_SET_SHOW_FPS:
+            sysShowFps = (uint8_t)Flip(GUI_SET_SHOW_FPS);
+            break;
+        case GUI_SET_BOUNDS:
+            sysShowBoxes = (uint8_t)Flip(GUI_SET_BOUNDS);
+            break;
+        case GUI_SET_START_SAVE:
+            Flip(GUI_SET_START_SAVE);
+            break;
+        case GUI_SET_LOBOTOMY:
+            sysLobotomy = (uint8_t)Flip(GUI_SET_LOBOTOMY);
+            break;
+        default:
+            break;
+    }
+}
+
+void WriteUserConfig() {
+    Cfg_WriteConfig(sysUserName);
+}
+
+// Reads the user's configuration file back over the variables.
+void ReadUserConfig() {
+    char path[512];
+    Cfg_ConfigPath(path, sizeof(path), sysUserName);
+    Script_Load(path, SCRIPT_PLAIN);
+}
+
+void BackToMainPage() {
+    GUI_OpenMenu(GUI_PAGE_MAIN, false, true, true);
+}
+
+void ForgetHover() {
+    guiHovering = 0;
+    guiTooltipItem.id = -1;
+    guiHoverItem.id = -1;
+}
+
+void CloseMenuNow() {
+    guiCloseRequest = 1;
+    GUI_Toggle();
+}
+
+void AcceptSetup() {
+    if (guiPage == GUI_PAGE_DEVELOPER) {
+        Cfg_Set("user_fps", guiSettings[GUI_SET_SHOW_FPS], "");
+        Cfg_Set("user_bbox", guiSettings[GUI_SET_BOUNDS], "");
+        Cfg_Set("user_lobotomy", guiSettings[GUI_SET_LOBOTOMY], "");
+        Cfg_Set("user_startsave", guiSettings[GUI_SET_START_SAVE], "");
+        WriteUserConfig();
+        CloseMenuNow();
+        return;
+    }
+    GL_SetSwapInterval();
+    // What is accepted is what cancel goes back to from now on.
+    guiOpenVsync = vidVsync;
+    Cfg_Set("vid_frames", vidFrames, "");
+    WriteUserConfig();
+    BackToMainPage();
+    ForgetHover();
+}
+
+void CancelSetup() {
+    ReadUserConfig();
+    if (guiPage == GUI_PAGE_DEVELOPER) {
+        sysShowFps = Cfg_GetInt("user_fps") == 1;
+        sysShowBoxes = Cfg_GetInt("user_bbox") == 1;
+        sysLobotomy = Cfg_GetInt("user_lobotomy") == 1;
+        CloseMenuNow();
+        return;
+    }
+    // The vertical sync is not kept in the file: it goes back to what it
+    // was when the setup page was entered.
+    Cfg_Set("vid_vsync", guiOpenVsync, "");
+    sndSoundVolume = (float)Cfg_GetInt("snd_soundvol") / 255.0f;
+    sndMusicVolume = (float)Cfg_GetInt("snd_musicvol") / 255.0f;
+    sndVoiceoverEnabled = Cfg_GetInt("snd_voiceover") == 1;
+    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 120);
+    vidVsync = Cfg_GetInt("vid_vsync") == 1;
+    fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), 0, 2);
+    vidFrames = guiSettings[GUI_SET_BORDER];
+    // The restored volumes are heard at once.
+    Snd_ApplyVolumes();
+    GL_SetSwapInterval();
+    BackToMainPage();
+}
+
+void AcceptControls() {
+    Cfg_Set("input_mousespeed", inputMouseSpeed, "");
+    Cfg_Set("input_mousesens", inputMouseSens, "");
+    Cfg_Set("input_peek", inputPeek, "");
+    Cfg_Set("input_autoswitch", weaponAutoSwitch, "");
+    Cfg_Set("input_gamepad", inputGamepadOn, "");
+    Cfg_Set("input_analogue", inputAnalogue, "");
+    Input_SaveBindings();
+    WriteUserConfig();
+    BackToMainPage();
+}
+
+void CancelControls() {
+    ReadUserConfig();
+    inputMouseSpeed = (uint8_t)G_ClampInt(Cfg_GetInt("input_mousespeed"), 0, 255);
+    inputMouseSens = Cfg_GetInt("input_mousesens");
+    inputPeek = Cfg_GetInt("input_peek");
+    weaponAutoSwitch = Cfg_GetInt("input_autoswitch") == 1;
+    inputGamepadOn = Cfg_GetInt("input_gamepad") > 0;
+    inputAnalogue = Cfg_GetInt("input_analogue") > 0;
+    Input_LoadBindings();
+    BackToMainPage();
+}
+
+void CancelVideo() {
+    GUI_OpenMenu(GUI_PAGE_SETUP, false, true, true);
+    ForgetHover();
+}
+
+void AcceptVideo() {
+    bool windowChanged = guiSettings[GUI_SET_WINDOW_MODE] != guiOpenWindowMode;
+    bool modeChanged = guiSettings[GUI_SET_VIDEO_MODE] != guiOpenVideoMode;
+    bool upscaleChanged = guiSettings[GUI_SET_UPSCALE] != vidUpscale;
+    if (windowChanged || modeChanged || upscaleChanged) {
+        Cfg_Set("vid_windowmode", guiSettings[GUI_SET_WINDOW_MODE], "");
+        Cfg_Set("vid_upscale", guiSettings[GUI_SET_UPSCALE], "");
+        if (windowChanged || modeChanged) {
+            Cfg_Set("vid_width", guiSettings[GUI_SET_MODE_WIDTH], "");
+            Cfg_Set("vid_height", guiSettings[GUI_SET_MODE_HEIGHT], "");
+            Sys_Printf("Changing game window dimensions...");
+            GUI_DrawLoading(0, 0, 0);
+            Sys_Resize();
+        }
+        CPLIXO_ApplyUpscale();
+        WriteUserConfig();
+    }
+    CancelVideo();
+}
+
+// The chosen row of a level list becomes the next level; false when there
+// is no such row or its name is refused.
+bool ChooseListedLevel(int32_t list) {
+    const GuiList& levels = guiLists[list];
+    if (guiListSelection < 0 || guiListSelection >= levels.count) {
+        return levels.count == 0;
+    }
+    return Map_SetNextLevel(levels.maps[guiListSelection]);
+}
+
+void NewGame(int32_t list, int32_t skill) {
+    if (list == 1) {
+        for (int32_t p = 0; p < 2; p++) {
+            playerCoopDevices[p] = guiCoopDevices[p];
+        }
+    }
+    Cfg_Set("user_skill", skill, "");
+    Snd_PlaySample2D(SND_GUI_MENU_UP);
+    if (!ChooseListedLevel(list)) {
+        return;
+    }
+    GUI_StartNewGame(list == 1 ? 2 : 1, false, true, true);
+}
+
+void SaveGame(int32_t slot) {
+    // During a sequence the game is where the sequence leads: a fresh
+    // snapshot with the next level.
+    Save_Save(slot, seqActive ? -1 : 1);
+    GUI_OpenMenu(GUI_PAGE_MAIN, false, true, true);
+    guiActive = 0;
+}
+
+struct Cheat {
+    int32_t action;
+    int32_t code;
+};
+const Cheat kCheats[] = {
+    {229, 5}, {230, 4}, {231, 3}, {232, 2}, {233, 1}, {234, 0}, {235, -1}, {236, -2},
+};
+
+void GiveCheat(const GuiItem& item) {
+    if (!sysCheats) {
+        return;
+    }
+    const char* state = "";
+    if (item.param == GUI_ACTION_CHEAT_GOD) {
+        state = cheatGodMode ? " OFF" : " ON";
+    }
+    char text[GUI_NOTICE_LENGTH];
+    snprintf(text, sizeof(text), "CHEATER: %s%s", item.label, state);
+    for (const Cheat& cheat : kCheats) {
+        if (cheat.action == item.param) {
+            G_CheatGive(cheat.code);
+        }
+    }
+    GUI_Notice(text, 0);
+    CloseMenuNow();
+}
+
+void PlayItemSound(int32_t kind) {
+    switch (kind) {
+        case GUI_KIND_KEY:
+        case GUI_KIND_ARROW_LEFT:
+        case GUI_KIND_ARROW_RIGHT:
+        case GUI_KIND_LIST_OPTION:
+            Snd_PlaySample2D(SND_GUI_ITEM_SELECT);
+            break;
+        case GUI_KIND_TOGGLE:
+        case GUI_KIND_VALUE_TOGGLE:
+        case GUI_KIND_VIDEO_MODE:
+            Snd_PlaySample2D(SND_GUI_ITEM_TOGGLE);
+            break;
+        case GUI_KIND_SLIDER:
+        case GUI_KIND_SCROLL_BAR:
+            Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
+            break;
+        default:
+            break;
+    }
+}
+
+void DoAction(const GuiItem& item) {
+    int32_t param = item.param;
+    if (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_NEW_COOP) {
+        NewGame(0, param - GUI_ACTION_NEW_GAME);
+    } else if (param >= GUI_ACTION_NEW_COOP && param < GUI_ACTION_DEVELOPER) {
+        NewGame(1, param - GUI_ACTION_NEW_COOP);
+    } else if (param >= GUI_ACTION_LOAD && param <= GUI_ACTION_LOAD_AUTOSAVE) {
+        GUI_LoadSavedGame(param - GUI_ACTION_LOAD);
+    } else if (param >= GUI_ACTION_SAVE && param < GUI_ACTION_ACCEPT_CONTROLS) {
+        SaveGame(param - GUI_ACTION_SAVE);
+    } else if (param >= GUI_ACTION_CHEAT_FIRST && param <= GUI_ACTION_CHEAT_LAST) {
+        GiveCheat(item);
+    }
+    switch (param) {
+        case GUI_ACTION_QUIT:
+            sysQuitRequest = 1;
+            break;
+        case GUI_ACTION_RESUME:
+            GUI_Toggle();
+            break;
+        case GUI_ACTION_DEVELOPER:
+            GUI_StartDeveloperMode();
+            break;
+        case GUI_ACTION_ACCEPT_SETUP:
+            AcceptSetup();
+            break;
+        case GUI_ACTION_ACCEPT_CONTROLS:
+            AcceptControls();
+            break;
+        case GUI_ACTION_CANCEL_CONTROLS:
+            CancelControls();
+            break;
+        case GUI_ACTION_CANCEL_SETUP:
+            CancelSetup();
+            break;
+        case GUI_ACTION_CONTINUE:
+            GUI_LoadSavedGame(SAVE_AUTOSAVE_SLOT);
+            break;
+        case GUI_ACTION_EXTRAS:
+            Snd_PlaySample2D(SND_GUI_MENU_UP);
+            GUI_ViewExtras();
+            break;
+        case GUI_ACTION_ACCEPT_VIDEO:
+            AcceptVideo();
+            break;
+        case GUI_ACTION_CANCEL_VIDEO:
+            CancelVideo();
+            break;
+        case GUI_ACTION_ACCEPT_COOP:
+            for (int32_t p = 0; p < 2; p++) {
+                playerCoopDevices[p] = guiCoopDevices[p];
+            }
+            CloseMenuNow();
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+void GUI_DoItem(GuiItem item) {
+    PlayItemSound(item.kind);
+    if (item.kind == GUI_KIND_KEY) {
+        guiKeyCapture = item.param;
+        return;
+    }
+    if (item.kind == GUI_KIND_LIST_OPTION) {
+        guiListSelection = item.param;
+        GUI_OpenMenu(guiPage, false, false, true);
+        return;
+    }
+    if (item.kind == GUI_KIND_VIDEO_MODE) {
+        if (item.param >= 0 && item.param < numVidModes) {
+            guiSettings[GUI_SET_VIDEO_MODE] = item.param;
+            guiSettings[GUI_SET_MODE_WIDTH] = vidModes[item.param].width;
+            guiSettings[GUI_SET_MODE_HEIGHT] = vidModes[item.param].height;
+        }
+        return;
+    }
+    int32_t direction = item.kind == GUI_KIND_ARROW_RIGHT ? 1 : (item.kind == GUI_KIND_ARROW_LEFT ? -1 : 0);
+    if (item.param >= 0 && item.param < GUI_SETTINGS) {
+        ChangeSetting(item, direction);
+    } else {
+        DoAction(item);
+    }
+}
+
+void GUI_SetSlider(const GuiItem* item) {
+    if (item->param < 0 || item->param >= GUI_SETTINGS) {
+        return;
+    }
+    int32_t value = GUI_SliderFromPointer(item->x, 255);
+    guiSettings[item->param] = value;
+    switch (item->param) {
+        case GUI_SET_SOUND_VOLUME:
+            sndSoundVolume = (float)value / 255.0f;
+            Cfg_Set("snd_soundvol", value, "");
+            Snd_ApplyVolumes();
+            break;
+        case GUI_SET_MUSIC_VOLUME:
+            sndMusicVolume = (float)value / 255.0f;
+            Cfg_Set("snd_musicvol", value, "");
+            Snd_ApplyVolumes();
+            break;
+        case GUI_SET_MOUSE_SPEED:
+            inputMouseSpeed = (uint8_t)value;
+            break;
+        case GUI_SET_MOUSE_SENS:
+            inputMouseSens = value;
+            break;
+        default:
+            break;
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,177 @@
+// Starting a sequence: the level cleared, the script read into the
+// sequence tables, the scene built as a level of its own and its music
+// started; and the pictures' blinking at each level start.
+#include <cstdio>
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/save.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// A name from a level or a save must not reach outside the sequence
+// folder; such a name reads as a script that is not there.
+bool InsideFolder(const char* name) {
+    return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr;
+}
+
+// The scene's theme: none named keeps the first.
+void TakeTheme() {
+    const char* scheme = Cfg_GetString("map_scheme");
+    int32_t theme = strcmp(scheme, "NULL") == 0 ? -1 : G_ThemeIndex(scheme);
+    if (theme < 0) {
+        theme = 0;
+    }
+    themeCurrent = theme;
+    themePrevious = theme;
+}
+
+// A picture button is as large as its picture as it was in its file.
+void SizePictureButtons() {
+    for (int32_t i = 0; i < numSeqButtons; i++) {
+        GuiItem& button = seqButtons[i];
+        if (button.kind != SEQ_KIND_PICTURE_BUTTON || button.aux < 0 || button.aux >= numMapLayers) {
+            continue;
+        }
+        button.w = (int32_t)mapLayerImages[button.aux].fileWidth;
+        button.h = (int32_t)mapLayerImages[button.aux].fileHeight;
+    }
+}
+
+void StartSound() {
+    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
+    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
+    Snd_MusicTimeReset();
+    char name[CFG_STRING_LENGTH];
+    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
+    Snd_LoadMusic(name, 0);
+    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
+    Snd_LoadAmbience(name, false);
+}
+
+}  // namespace
+
+void Seq_Load(const char* name) {
+    // The name may be a variable's text, which the clear below changes.
+    char sequence[CFG_STRING_LENGTH];
+    Str_Copy(sequence, name ? name : "", sizeof(sequence));
+    int32_t noReload = Cfg_GetInt("noreload");
+    bool keep = noReload != 0;
+    int32_t sprites = keep ? numGlDynamicSprites : 0;
+    if (strcmp(sequence, "none") == 0) {
+        char level[CFG_STRING_LENGTH];
+        Str_Copy(level, Cfg_GetString("map_nextmap"), sizeof(level));
+        Map_Load(level, true, false, false, true);
+        return;
+    }
+    Sys_Printf("\t-  Loading sequence %s", sequence);
+    char path[SCRIPT_LINE_SIZE + 32];
+    snprintf(path, sizeof(path), "script/sequences/%s.txt", sequence);
+
+    bool chained = seqActive != 0;
+    Map_Clear(true, true, keep);
+    Cfg_Set("map_scheme", 0, "NULL");
+    Cfg_Set("map_backitems", 0, "");
+    Seq_ResetTables();
+    // A sequence that follows another keeps its music and the progress
+    // as it was written.
+    if (!chained) {
+        Cfg_Progress();
+        Snd_StopAll(false);
+    }
+    gameFadeLevel = 0.0f;
+    drugTripLevel = 0.0f;
+    guiHovering = 0;
+    sysPaused = 0;
+    seqActive = 1;
+
+    // What the players carry goes through the sequence unchanged.
+    int32_t count = G_ClampInt(numPlayers, 1, ENTITY_MAX_PLAYERS);
+    Entity carried[ENTITY_MAX_PLAYERS];
+    for (int32_t p = 0; p < count; p++) {
+        Save_CopyStats(&carried[p], players[p]);
+    }
+    G_ResetPlayerStates();
+
+    if (!InsideFolder(sequence) || !Script_Load(path, SCRIPT_DATA)) {
+        Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
+        // Nothing of the cleared level may be drawn.
+        mapVisCurrent = mapVisBlocks[0];
+        return;
+    }
+
+    TakeTheme();
+    mapGuide = Cfg_GetInt("map_guide");
+    seqBackItems = Cfg_GetInt("map_backitems") > 0 ? 1 : 0;
+    gameLevelStartPending = 1;
+    Save_RestoreCheckpoint(1);
+    Map_BuildMapData(sprites, keep ? noReload : 0);
+    if (seqViewScissor) {
+        SequenceFlag& size = seqViewFlags[SEQ_VIEW_SCISSORSIZE];
+        size.a = size.a == 0.0f ? 400.0f : size.a;
+        size.b = size.b == 0.0f ? 300.0f : size.b;
+    }
+    for (Entity& player : players) {
+        player.width = 0.0f;
+        player.height = 0.0f;
+        player.visColumn = 0;
+    }
+    mapVisCurrent = mapVisBlocks[0];
+    for (int32_t p = 0; p < count; p++) {
+        Save_CopyStats(&players[p], carried[p]);
+    }
+    if (seqEvents[SEQ_EVENT_STOPSOUND] && seqEventTimes[SEQ_EVENT_STOPSOUND] == 0) {
+        Snd_StopAll(false);
+        seqEvents[SEQ_EVENT_STOPSOUND] = 0;
+    }
+    SizePictureButtons();
+    Input_KeyOnce(INPUT_RESET_CODE);
+    mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
+
+    G_StartLevel();
+    sysSkipDraw = 1;
+    gameLevelStartPending = 1;
+    if (numPlayers > 1) {
+        char next[CFG_STRING_LENGTH];
+        Str_Copy(next, Cfg_GetString("map_nextcoop"), sizeof(next));
+        Map_SetNextLevel(next);
+    }
+    StartSound();
+    Seq_SetButtonCursor(true);
+    guiTooltipShowTime = sysRealClock + 750;
+}
+
+void Seq_StartPictureTimers() {
+    float now = (float)gameClocks[0];
+    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
+    for (int32_t p = 0; p < count; p++) {
+        const SequenceFlag* flags = seqPictureFlags[p];
+        if (flags[SEQ_FLAG_BLIT].a == 0.0f) {
+            continue;
+        }
+        PictureState& state = seqPictureStates[p];
+        Seq_BlinkShownUntil(state) = now;
+        float constant = flags[SEQ_FLAG_BLITCONSTANT].a;
+        Seq_BlinkNext(state) = constant > 0.0f ? now + constant * 1000.0f
+                                               : now + (flags[SEQ_FLAG_BLIT].a + flags[SEQ_FLAG_BLITRANDOMIZE].a) * 1000.0f;
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,450 @@
+// Sequence script lines: items and timed events, pictures and their flags,
+// cuts, trigger timers, sounds and the conditions of co-op lines. Each
+// parser warns about a line it cannot take and drops it.
+#include <cstring>
+
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
+#include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+struct KindWord {
+    const char* word;
+    int32_t kind;
+    int32_t param;  // -1: the template's
+    bool large;
+};
+
+const KindWord kKindWords[] = {
+    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP, false},
+    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU, false},
+    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME, false},
+    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART, false},
+    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE, false},
+    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ, false},
+    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1, true},
+    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1, false},
+    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1, false},
+    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1, true},
+    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1, false},
+};
+
+struct FlagName {
+    const char* name;
+    int32_t slot;
+};
+
+const FlagName kPictureFlags[] = {
+    {"ROTATE", SEQ_FLAG_ROTATE},       {"ZOOM", SEQ_FLAG_ZOOM},
+    {"DIM", SEQ_FLAG_DIM},             {"MAGNIFY", SEQ_FLAG_MAGNIFY},
+    {"MOVEX", SEQ_FLAG_MOVEX},         {"MOVEY", SEQ_FLAG_MOVEY},
+    {"GLARE", SEQ_FLAG_GLARE},         {"FRONT", SEQ_FLAG_FRONT},
+    {"SCISSOR", SEQ_FLAG_FRONT},       {"FADE", SEQ_FLAG_FADE},
+    {"BLIT", SEQ_FLAG_BLIT},           {"BLITRANDOMIZE", SEQ_FLAG_BLITRANDOMIZE},
+    {"BLITCONSTANT", SEQ_FLAG_BLITCONSTANT}, {"BLANK", SEQ_FLAG_BLANK},
+    {"SCALE", SEQ_FLAG_SCALE},         {"BUTTON", SEQ_FLAG_BUTTON},
+    {"REPEAT", SEQ_FLAG_REPEAT},       {"DISABLE", SEQ_FLAG_DISABLE},
+    {"HARDLIGHT", SEQ_FLAG_HARDLIGHT}, {"ALPHA", SEQ_FLAG_ALPHA},
+    {"OFFSET", SEQ_FLAG_OFFSET},       {"ANGLE", SEQ_FLAG_ANGLE},
+};
+
+const FlagName kViewFlags[] = {
+    {"ROTATE", SEQ_FLAG_ROTATE},       {"ZOOM", SEQ_FLAG_ZOOM},
+    {"DIM", SEQ_FLAG_DIM},             {"MAGNIFY", SEQ_FLAG_MAGNIFY},
+    {"MOVEX", SEQ_FLAG_MOVEX},         {"MOVEY", SEQ_FLAG_MOVEY},
+    {"GLARE", SEQ_FLAG_GLARE},         {"SCISSOR", SEQ_VIEW_SCISSOR},
+    {"SCISSORSIZE", SEQ_VIEW_SCISSORSIZE}, {"ACID", SEQ_VIEW_ACID},
+    {"ALT_MOVEX", SEQ_VIEW_ALT_MOVEX}, {"ALT_MOVEY", SEQ_VIEW_ALT_MOVEY},
+    {"SCALE", SEQ_FLAG_SCALE},         {"BUTTON", SEQ_FLAG_BUTTON},
+    {"OFFSET", SEQ_FLAG_OFFSET},       {"ANGLE", SEQ_FLAG_ANGLE},
+};
+
+// The condition of a SEQCOOP line on the next line.
+bool CoopAllows() {
+    if (seqCoop < 0) {
+        return true;
+    }
+    if (seqCoop == 0) {
+        return numPlayers <= 1;
+    }
+    return seqCoop == 1 && numPlayers >= 2;
+}
+
+bool IsTextKind(int32_t kind) {
+    return kind >= SEQ_KIND_TEXT;
+}
+
+// "SEQUENCE TIMER <ms> <event> <argument>": a timed event; the ones that
+// end the sequence say what comes next.
+void ParseTimedEvent(const char* line) {
+    char timer[SEQ_WORD_LENGTH];
+    int32_t time = 0;
+    char event[SEQ_WORD_LENGTH] = "";
+    char argument[SEQ_ACTION_LENGTH] = "";
+    G_ScanLine(line, "sdss", timer, sizeof(timer), &time, event, sizeof(event), argument, sizeof(argument));
+    // A time before the start is the start.
+    uint32_t at = (uint32_t)(time > 0 ? time : 0);
+    const char* const timed[] = {"FREEZEAI", "STOPSOUND", "STOPSTREAM", "STOPACID"};
+    for (int32_t k = 0; k < 4; k++) {
+        if (strcmp(event, timed[k]) == 0) {
+            seqEvents[SEQ_EVENT_FREEZEAI + k] = 1;
+            seqEventTimes[SEQ_EVENT_FREEZEAI + k] = at;
+            return;
+        }
+    }
+    bool newGame = strcmp(event, "NEWGAME") == 0;
+    if (newGame || strcmp(event, "MAP") == 0) {
+        seqEndMap = 1;
+        seqEndNewGame = newGame ? 1 : 0;
+        seqEndRestart = 0;
+        if (strlen(argument) > 1) {
+            Map_SetNextLevel(argument);
+        }
+    } else if (strcmp(event, "RESTART") == 0) {
+        seqEndMap = seqEndNewGame = 0;
+        seqEndRestart = 1;
+    } else {
+        seqEndMap = seqEndNewGame = seqEndRestart = 0;
+        Cfg_Set("map_sequence", 0, argument);
+    }
+    seqEvents[SEQ_EVENT_END] = 1;
+    seqEventTimes[SEQ_EVENT_END] = at;
+}
+
+// The state a flag slot primes: of picture index, or of the view.
+PictureState& StateOf(int32_t index) {
+    return index >= 0 ? seqPictureStates[index] : seqViewState;
+}
+
+// Places picture index as a PICTURE line would.
+void PlacePicture(int32_t index, int32_t x, int32_t y) {
+    MapLayer& layer = mapLayers[index];
+    Map_PictureX(layer) = x;
+    layer.offset = y;
+    layer.top = G_SaturateInt(600 - (int64_t)y);
+    layer.bottom = G_SaturateInt((int64_t)layer.top - (int64_t)mapLayerImages[index].height);
+}
+
+// The start states some flags set, t being b in ms. False when the line
+// must be dropped.
+bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
+    float t = b * 1000.0f;
+    PictureState& state = StateOf(index);
+    bool picture = index >= 0;
+    switch (slot) {
+        case SEQ_FLAG_ZOOM:
+            if (a < 0.0f) {
+                state.zoom = 1.0f;
+            }
+            break;
+        case SEQ_FLAG_DIM:
+            if (a < 0.0f || (!picture && b <= 0.0f)) {
+                state.dimLevel = 1.0f;
+                state.dimTime = t;
+            }
+            break;
+        case SEQ_FLAG_GLARE:
+            if (a < 0.0f) {
+                state.glareLevel = 1.0f;
+                state.glareTime = t;
+            }
+            break;
+        case SEQ_FLAG_FADE:
+            if (picture && a < 0.0f) {
+                state.fadeLevel = 1.0f;
+                state.fadeTime = t;
+            }
+            break;
+        case SEQ_FLAG_FRONT:
+            if (!picture) {
+                seqViewScissor = 1;
+            } else if (index < 3 && a == -1.0f) {
+                seqParallaxLayers = 1;
+            }
+            break;
+        case SEQ_FLAG_BUTTON:
+            if (picture && a == 1.0f) {
+                int32_t button = G_FloatToInt(b);
+                if (button < 0 || button >= SEQ_MAX_BUTTONS) {
+                    Sys_WarningInt("Invalid sequence button", button, "Seq_ParseFlag", "");
+                    return false;
+                }
+                seqButtons[button].kind = SEQ_KIND_PICTURE_BUTTON;
+                seqButtons[button].aux = index;
+            }
+            break;
+        default:
+            break;
+    }
+    return true;
+}
+
+}  // namespace
+
+int32_t Seq_FlagIndex(const char* name, int32_t index) {
+    if (index >= 0) {
+        for (const FlagName& flag : kPictureFlags) {
+            if (strcmp(flag.name, name) == 0) {
+                return flag.slot;
+            }
+        }
+        return -1;
+    }
+    for (const FlagName& flag : kViewFlags) {
+        if (strcmp(flag.name, name) == 0) {
+            return flag.slot;
+        }
+    }
+    return -1;
+}
+
+void Seq_ParseCoop(const char* line) {
+    int32_t value = 0;
+    if (G_ScanLine(line, "d", &value) >= 1) {
+        seqCoop = (int16_t)G_ClampInt(value, INT16_MIN, INT16_MAX);
+    }
+}
+
+void Seq_ParseSelect(const char* line) {
+    int32_t index = 0;
+    G_ScanLine(line, "d", &index);
+    seqSelect = (uint8_t)(index + 1);
+}
+
+void Seq_ParseItem(const char* line) {
+    bool allowed = CoopAllows();
+    // Every SEQUENCE line ends the condition, whether it was taken or not.
+    seqCoop = -1;
+    if (!allowed) {
+        return;
+    }
+    GuiItem item = guiItemTemplate;
+    char kind[SEQ_WORD_LENGTH] = "";
+    int32_t x = 0, y = 0, placement = 0;
+    char label[SEQ_TEXT_LENGTH] = "";
+    char action[SEQ_TEXT_LENGTH] = "";
+    G_ScanLine(line, "sddsds", kind, sizeof(kind), &x, &y, label, sizeof(label), &placement, action,
+               sizeof(action));
+    if (strcmp(kind, "TIMER") == 0) {
+        ParseTimedEvent(line);
+        return;
+    }
+
+    if (label[0] == '+') {
+        // A missing string leaves the key itself to be seen.
+        Str_Copy(item.label, label, sizeof(item.label));
+        GUI_GetStrings(&item, &item, label);
+    } else {
+        Str_Copy(item.label, label, sizeof(item.label));
+        GL_TextToGlyphs(item.label);
+        item.tip1[0] = 0;
+        item.tip2[0] = 0;
+    }
+    item.x = x;
+    item.y = y;
+    item.h = 18;
+    item.kind = SEQ_KIND_TEXT;
+    bool large = false;
+    bool aligned = true;
+    if (strcmp(kind, "COUNTER") == 0) {
+        int32_t seconds = 0;
+        Str_ToInt(label, &seconds);
+        item.kind = SEQ_KIND_COUNTER;
+        item.param = G_SaturateInt((int64_t)seconds * 1000);
+        aligned = false;
+    } else if (strcmp(kind, "SCORE") == 0) {
+        item = Seq_ScoreText(item, action);
+        aligned = false;
+    } else {
+        for (const KindWord& word : kKindWords) {
+            if (strcmp(word.word, kind) == 0) {
+                item.kind = word.kind;
+                if (word.param >= 0) {
+                    item.param = word.param;
+                }
+                large = word.large;
+                break;
+            }
+        }
+    }
+
+    item.w = GL_TextWidth(item.label, large ? 1 : 0);
+    if (aligned && placement < 0) {
+        if (placement == -1) {
+            item.x -= item.w;
+        } else {
+            item.x -= item.w / 2;
+        }
+        if (item.kind == SEQ_KIND_BUTTON) {
+            placement = 1;
+        } else if (IsTextKind(item.kind)) {
+            placement = placement == -3 ? 1 : 0;
+        }
+    }
+
+    if (placement == 0) {
+        if (numSeqTexts >= SEQ_MAX_TEXTS) {
+            Sys_WarningInt("Sequence texts full", SEQ_MAX_TEXTS, "Seq_ParseItem", "");
+            return;
+        }
+        item.id = numSeqTexts + 1;
+        seqTexts[numSeqTexts++] = item;
+        return;
+    }
+    if (numSeqButtons >= SEQ_MAX_BUTTONS) {
+        Sys_WarningInt("Sequence buttons full", SEQ_MAX_BUTTONS, "Seq_ParseItem", "");
+        return;
+    }
+    item.id = numSeqButtons + 1;
+    Str_Copy(seqButtonActions[numSeqButtons], action, SEQ_ACTION_LENGTH);
+    seqButtons[numSeqButtons++] = item;
+}
+
+void Seq_ParseCvar(const char* line) {
+    if (!CoopAllows()) {
+        return;
+    }
+    char name[SEQ_WORD_LENGTH] = "";
+    char text[SEQ_TEXT_LENGTH] = "";
+    int32_t target = 0;
+    G_ScanLine(line, "ssd", name, sizeof(name), text, sizeof(text), &target);
+    int32_t challenge = Challenge_Index(name);
+    if (challenge < 0 || Challenge_IsUnlocked(challenge)) {
+        return;
+    }
+    GL_TextToGlyphs(text);
+    // Nothing to change before the first item of the table.
+    GuiItem* last = nullptr;
+    if (G_ClampInt(target, 0, 1) == 0) {
+        last = numSeqTexts > 0 ? &seqTexts[numSeqTexts - 1] : nullptr;
+    } else {
+        last = numSeqButtons > 0 ? &seqButtons[numSeqButtons - 1] : nullptr;
+    }
+    if (!last) {
+        return;
+    }
+    last->kind = SEQ_KIND_TEXT_WHITE_DIM;
+    Str_Copy(last->label, text, sizeof(last->label));
+    last->param = -1;
+}
+
+void Seq_ParseSound(const char* line) {
+    int32_t slot = 0, sound = 0;
+    G_ScanLine(line, "dd", &slot, &sound);
+    if (slot < 0 || slot >= SEQ_MAX_BUTTONS) {
+        Sys_WarningInt("Invalid sequence sound slot", slot, "Seq_ParseSound", "");
+        return;
+    }
+    seqSounds[slot] = G_ClampInt(sound, 0, SND_NUM_BUILTIN - 1);
+}
+
+void Seq_ParseDelay(const char* line) {
+    char name[SEQ_TEXT_LENGTH] = "";
+    int32_t delay = 0;
+    G_ScanLine(line, "sd", name, sizeof(name), &delay);
+    int32_t slot = Seq_FlagIndex(name, -1);
+    if (slot < 0) {
+        Sys_Warning("Invalid sequence image flag", name, "Seq_ParseDelay", "");
+        return;
+    }
+    seqViewDelays[slot] = delay;
+}
+
+void Seq_ParseFlag(const char* line) {
+    char name[SEQ_WORD_LENGTH] = "";
+    int32_t index = -2;
+    float a = 0.0f, b = 0.0f;
+    G_ScanLine(line, "sdff", name, sizeof(name), &index, &a, &b);
+    if (index >= SEQ_MAX_PICTURES) {
+        Sys_WarningInt("Invalid sequence picture", index, "Seq_ParseFlag", "");
+        return;
+    }
+    if (strncmp(name, "_x", 2) == 0) {
+        // The picture shows picture b's image while the progress variable
+        // is set as a asks.
+        if (index >= 0) {
+            bool set = Cfg_GetInt(name) != 0;
+            seqPictureFlags[index][SEQ_FLAG_SWAP] = {set == (a != 0.0f) ? 1.0f : 0.0f, b};
+        }
+        return;
+    }
+    if (strcmp(name, "RELOCATE") == 0) {
+        if (index >= 0) {
+            PlacePicture(index, G_FloatToInt(a), G_FloatToInt(b));
+        }
+        return;
+    }
+    int32_t slot = Seq_FlagIndex(name, index);
+    if (slot < 0) {
+        Sys_Warning("Invalid sequence image flag", name, "Seq_ParseFlag", "");
+        return;
+    }
+    // Without an index the line says nothing it could apply to.
+    if (index == -2) {
+        Sys_Warning("Cannot assign image flag", name, "Seq_ParseFlag", "");
+        return;
+    }
+    if (!PrimeFlag(slot, index, a, b)) {
+        return;
+    }
+    if (index < 0) {
+        seqViewFlags[slot] = {a, b};
+    } else {
+        seqPictureFlags[index][slot] = {a, b};
+    }
+}
+
+void Seq_ParseTimer(const char* line) {
+    int32_t trigger = 0;
+    float seconds = 0.0f;
+    G_ScanLine(line, "df", &trigger, &seconds);
+    if (trigger < 0) {
+        return;
+    }
+    if (numSeqTriggerTimers >= SEQ_MAX_TRIGGER_TIMERS) {
+        Sys_WarningInt("Sequence trigger timers full", SEQ_MAX_TRIGGER_TIMERS, "Seq_ParseTimer", "");
+        return;
+    }
+    seqTriggerTimers[numSeqTriggerTimers] = trigger;
+    seqTriggerTimes[numSeqTriggerTimers] = G_FloatToInt(seconds * 1000.0f);
+    numSeqTriggerTimers++;
+}
+
+void Seq_ParseCut(const char* line) {
+    if (numSeqCuts >= SEQ_MAX_CUTS) {
+        return;
+    }
+    CameraCut cut = {0, 0, 0, 0};
+    G_ScanLine(line, "dddd", &cut.x, &cut.y, &cut.zoom, &cut.start);
+    seqCuts[numSeqCuts++] = cut;
+}
+
+void Seq_ParsePicture(const char* line) {
+    if (numMapLayers >= MAP_MAX_LAYERS) {
+        Sys_WarningInt("Layers full", MAP_MAX_LAYERS, "Seq_ParsePicture", "");
+        return;
+    }
+    int32_t x = 0, y = 0;
+    char name[MAP_TEXT_LENGTH] = "";
+    G_ScanLine(line, "dds", &x, &y, name, sizeof(name));
+    int32_t n = numMapLayers;
+    mapLayers[n] = MapLayer();
+    mapLayers[n].mode = 3;
+    Str_Copy(mapLayerNames[n], name, sizeof(mapLayerNames[n]));
+    mapLayerFlags[n] = 1;
+    PlacePicture(n, x, y);
+    numMapLayers++;
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,205 @@
+// The flag ramps that turn a SEQFLAG pair into an offset, an angle, a zoom
+// factor or a level as the sequence clock runs, and the blinking of
+// pictures. Fades, zooms and blinks step their state once per call.
+#include <cmath>
+
+#include "frontend/seq.h"
+#include "game/game.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+double Now() {
+    return (double)gameClocks[0];
+}
+
+// lo when the value is below it, else the smaller of the value and hi.
+double Kept(double value, double lo, double hi) {
+    if (value < lo) {
+        return lo;
+    }
+    return value < hi ? value : hi;
+}
+
+PictureState& State(int32_t index) {
+    if (index >= 0 && index < SEQ_MAX_PICTURES) {
+        return seqPictureStates[index];
+    }
+    return seqViewState;
+}
+
+// The level and time fields of a fade slot.
+void FadeFields(PictureState& state, int32_t slot, float** level, float** time) {
+    switch (slot) {
+        case SEQ_FLAG_DIM:
+            *level = &state.dimLevel;
+            *time = &state.dimTime;
+            break;
+        case SEQ_FLAG_GLARE:
+            *level = &state.glareLevel;
+            *time = &state.glareTime;
+            break;
+        default:
+            *level = &state.fadeLevel;
+            *time = &state.fadeTime;
+            break;
+    }
+}
+
+// The falling side shared by both fades: hold 1 until the time, then fall.
+void StepFalling(float* level, float time, float step) {
+    if (Now() > (double)time) {
+        *level += step;
+    } else {
+        *level = 1.0f;
+    }
+}
+
+}  // namespace
+
+float Seq_FlagMove(float a, float b, float delaySeconds) {
+    double t = Now() - (double)delaySeconds * 1000.0;
+    if (b != 0.0f) {
+        t /= (double)b;
+    }
+    double m = t > 0.0 ? t : 0.0;
+    if (a < 0.0f) {
+        double value = (double)a + m;
+        return value > 0.0 ? 0.0f : (float)value;
+    }
+    double value = (double)a - m;
+    return value < 0.0 ? 0.0f : (float)value;
+}
+
+float Seq_FlagRotate(float a, float b, float delaySeconds) {
+    double elapsed = Now() - (double)delaySeconds * 1000.0;
+    double t = (elapsed > 0.0 ? elapsed : 0.0) * 0.001 * (double)a;
+    if ((a < 0.0f && b > 0.0f) || (a > 0.0f && b < 0.0f)) {
+        // From b back to 0, and no further.
+        double angle = (double)b + t;
+        return (float)(b > 0.0f ? Kept(angle, 0.0, b) : Kept(angle, b, 0.0));
+    }
+    if (b == 0.0f) {
+        return (float)t;
+    }
+    return (float)(b > 0.0f ? (t < b ? t : b) : (t > b ? t : b));
+}
+
+float Seq_FlagZoom(int32_t index, float a, float b, float scale) {
+    PictureState& state = State(index);
+    float z = state.zoom;
+    state.zoom = z + a * 0.0001f * (float)sysFrameMs;
+    if (b > 0.0f) {
+        return (float)Kept(z, 0.0, b);
+    }
+    return (float)Kept(z, -b, scale);
+}
+
+float Seq_FlagMagnify(float a, float b, float delaySeconds) {
+    double elapsed = Now() - (double)delaySeconds * 1000.0;
+    double m = elapsed > 0.0 ? elapsed : 0.0;
+    double limit = b != 0.0f ? (double)b : 4.0;
+    if (a < 0.0f) {
+        return (float)Kept(limit - m * 0.0001 * -(double)a, 1.0, limit);
+    }
+    if (limit >= 1.0) {
+        return (float)Kept(1.0 + (double)a * 0.0001 * m, 1.0 / limit, limit);
+    }
+    return (float)Kept(1.0 - (double)a * 0.0001 * m, limit, 1.0);
+}
+
+float Seq_FlagFade(int32_t index, float a, float b, int32_t slot) {
+    if (a == 0.0f) {
+        return slot == SEQ_FLAG_FADE ? 0.0f : 1.0f;
+    }
+    float* level;
+    float* time;
+    FadeFields(State(index), slot, &level, &time);
+    float result;
+    if (b > 0.0f) {
+        float before = *level;
+        float step = a * 0.0001f * (float)sysFrameMs;
+        if (a > 0.0f) {
+            if (*level < 1.0f || *time > 1.0f) {
+                *level += step;
+            } else {
+                // Peaked: the time marks it.
+                *time = (float)(Now() + (double)b * 1000.0);
+                *level = 1.0f;
+            }
+        } else {
+            StepFalling(level, *time, step);
+        }
+        result = before > 0.0f ? before : 0.0f;
+    } else {
+        double pulse = sin(fabs((double)a) * 0.001 * Now()) * (1.0 - (double)b);
+        result = pulse > 0.0 ? (float)pulse : 0.0f;
+    }
+    if (a < 0.0f && b <= 0.0f) {
+        result = 1.0f - result;
+    }
+    return result;
+}
+
+float Seq_FlagFadeDelayed(int32_t index, float a, float b, int32_t slot) {
+    if (a == 0.0f) {
+        return 0.0f;
+    }
+    bool pulse = b == 0.0f;
+    double delay = 0.0;
+    if (b < 0.0f) {
+        b = -b;
+        delay = (double)G_FloatToInt(b * 1000.0f);
+    }
+    float* level;
+    float* time;
+    FadeFields(State(index), slot, &level, &time);
+    float before = *level;
+    if (Now() >= delay) {
+        float step = a * 0.0001f * (float)sysFrameMs;
+        if (a > 0.0f) {
+            if (*time > 1.0f && Now() > (double)*time) {
+                *level -= step;
+            } else if (*level < 1.0f || *time > 1.0f) {
+                *level += step;
+            } else {
+                *time = (float)(Now() + (double)b * 1000.0);
+                *level = 1.0f;
+            }
+        } else {
+            StepFalling(level, *time, step);
+        }
+    }
+    float result = before > 0.0f ? before : 0.0f;
+    if (a < 0.0f && pulse) {
+        result = 1.0f - result;
+    }
+    return result;
+}
+
+bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float randomB) {
+    PictureState& state = State(picture);
+    float& next = Seq_BlinkNext(state);
+    float& shownUntil = Seq_BlinkShownUntil(state);
+    double now = Now();
+    bool visible = now < (double)shownUntil;
+    if (a < 0.0f) {
+        visible = !visible;
+    }
+    if (now > (double)next) {
+        int32_t rangeA = G_FloatToInt(randomA * 1000.0f);
+        int32_t rangeB = G_FloatToInt(randomB * 1000.0f);
+        int32_t extraA = rangeA > 0 ? (OS_Random() & rangeA) : 0;
+        int32_t extraB = rangeB > 0 ? (OS_Random() & rangeB) : 0;
+        shownUntil = (float)(now + (double)b * 1000.0 + extraB);
+        // An inverted blink (a below 0) counts its length the same way.
+        next = (float)((double)shownUntil + fabs((double)a) * 1000.0 + extraA);
+    }
+    return visible;
+}
+
+PLIXO_GAME_END

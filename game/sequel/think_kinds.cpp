@@ -1,0 +1,177 @@
+// The behaviour of the think kinds that pick things up, patrol, follow and
+// wander.
+#include <cmath>
+
+#include "effects/effects.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "game/player.h"
+#include "game/think.h"
+#include "game/weapon.h"
+#include "platform/os/os.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+const Entity& TargetPlayer(int32_t target) {
+    return players[target == 1 ? 1 : 0];
+}
+
+// A random number 0..n-1; 0 when n is below 1.
+int32_t RandomBelow(int32_t n) {
+    return n >= 1 ? OS_Random() % n : 0;
+}
+
+}  // namespace
+
+void G_ThinkItem(int32_t i, bool playersDown) {
+    if (playersDown || !G_AnyPlayerActive()) {
+        return;
+    }
+    Entity& e = entities[i];
+    const EntityDef& d = G_DefOf(e);
+    int32_t p = G_PlayerTwoNearer(e.x, e.y, false) ? 1 : 0;
+    if (d.flags[DF_AI_SPINAIM]) {
+        float a = e.angle - d.thinkValue * 0.1f * (float)sysFrameMs;
+        a = fmodf(a, 360.0f);
+        if (a < 0.0f) {
+            a += 360.0f;
+        }
+        G_SetAimAngle(&e, a);
+    }
+    if (!G_EntitiesTouch(e, players[p], false, false)) {
+        return;
+    }
+    if (!d.flags[DF_AI_GADGET] || G_IsPlayerRef(e.owner)) {
+        G_ItemPicked(e) = 1;
+        G_ItemPicker(e) = p;
+        G_StartDeath(i, true);
+        return;
+    }
+    if (playerGadget.def <= 0) {
+        if (gamePickupLockTime > gameClocks[0]) {
+            return;
+        }
+        e.pickedUp = 1;
+        int32_t def = e.def;
+        playerGadget = entityTemplates[def];
+        G_ShowPickup(def, 0);
+        Entity picked = e;
+        G_StartDeath(i, true);
+        G_PlayDefSound(d, S_WAKE, {picked.x, picked.y});
+        return;
+    }
+    if (e.def != playerGadget.def) {
+        gameUseCandidate = i;
+    }
+}
+
+void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
+    G_EntityRange(i, target, d);
+    {
+        const EntityDef& def = G_DefOf(entities[i]);
+        if (!def.flags[DF_AI_SPINAIM] && !def.flags[DF_AI_KEEPANGLE] && def.values[DV_FX_WADDLE_AIM] == 0 &&
+            def.values[DV_AI_AIM_TILT] == 0) {
+            G_LevelAim(i);
+        } else {
+            G_AimAtTarget(i, target);
+        }
+    }
+    Entity& e = entities[i];
+    const EntityDef& def = G_DefOf(e);
+    if (e.moveType == MOVE_FLY && def.values[DV_AI_RANGE] > 0) {
+        int32_t t = G_LeashTrigger(e.link);
+        if (t >= 0) {
+            if (e.y <= (float)mapTriggers[t].yMin) {
+                e.moveUp = 1;
+            } else if (e.y >= (float)mapTriggers[t].yMax) {
+                e.moveDown = 1;
+            }
+        } else if (e.y <= (float)(e.spawnYi - 16)) {
+            e.moveUp = 1;
+        } else if (e.y >= (float)(e.spawnYi + 16)) {
+            e.moveDown = 1;
+        }
+    }
+    if (G_EntityMoving(e) && !e.held) {
+        G_MarkMoving(i);
+    }
+    if (!G_EntityAttackReady(i, d, true) || playersDown || !G_ValidEntity(i) || entities[i].held) {
+        return;
+    }
+    const Entity& a = entities[i];
+    int32_t reach = def.values[DV_AI_DISTANCE_MAX];
+    if (reach < 1) {
+        reach = (int32_t)(a.width + 300.0f);
+    }
+    bool atOnce = def.flags[DF_AI_ASSIST] || def.flags[DF_AI_KEEPFIRING] ||
+                  (def.flags[DF_AI_LOCK_ON_FIRING] && G_ShotsLeft(a));
+    const Entity& player = TargetPlayer(target);
+    bool ahead = (a.facing && player.x < a.x - 8.0f) || (!a.facing && player.x > a.x + 8.0f);
+    if (atOnce || (d < (float)reach && ahead)) {
+        G_EntityAttack(i);
+    }
+}
+
+void G_ThinkFollow(int32_t i, int32_t target, float d) {
+    const Entity& player = TargetPlayer(target);
+    G_TurnToTarget(i, player.x);
+    if (entities[i].timers[TIMER_TURN_DELAY] <= gameClocks[1]) {
+        G_AimAtTarget(i, target);
+    }
+    Entity& e = entities[i];
+    if (e.moveType != MOVE_FLY) {
+        d = fabsf(player.x - e.x);
+    }
+    G_EntityRange(i, target, d);
+    if (e.moveType == MOVE_FLY && player.moveType == MOVE_WALK && e.y < player.y + 64.0f &&
+        (player.onGround || player.velocityY > 0.0f)) {
+        e.moveUp = 1;
+    }
+    if (G_EntityMoving(e)) {
+        G_MarkMoving(i);
+    }
+    if (G_EntityAttackReady(i, d, false)) {
+        G_EntityAttack(i);
+    }
+}
+
+void G_ThinkWander(int32_t i, int32_t target, float d) {
+    Entity& e = entities[i];
+    const EntityDef& def = G_DefOf(e);
+    if (def.flags[DF_AI_AIM_OWNER]) {
+        d = -99999.0f;
+    }
+    uint32_t world = gameClocks[1];
+    if (e.timers[TIMER_REPLAN] <= world) {
+        Entity anchor = e.owner == ENTITY_PLAYER2 ? players[1] : G_EntityRecord(e.owner);
+        if (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_NONE || e.owner >= numEntities || e.owner < -3) {
+            anchor = players[0];
+        }
+        // A range below 2 has no room to wander in: the goal is the anchor.
+        int32_t r = def.values[DV_AI_RANGE] > 0 ? def.values[DV_AI_RANGE] : 0;
+        e.offsetX = (int32_t)anchor.x + RandomBelow(r) - r / 2;
+        e.offsetY = (int32_t)anchor.y + e.ownerDistance + RandomBelow(r / 2);
+        e.timers[TIMER_REPLAN] = world + 100;
+    }
+    G_AimAtTarget(i, target);
+    Entity& w = entities[i];
+    if (w.timers[TIMER_WALK_OUT] <= world) {
+        w.moveLeft = (float)w.offsetX < w.x ? 1 : 0;
+        w.moveRight = w.x <= (float)w.offsetX ? 1 : 0;
+        w.moveUp = w.y < (float)w.offsetY ? 1 : 0;
+        w.moveDown = w.moveUp ? 0 : 1;
+    }
+    G_MarkMoving(i);
+    if (G_EntityAttackReady(i, d, false)) {
+        G_EntityAttack(i);
+    }
+}
+
+PLIXO_GAME_END

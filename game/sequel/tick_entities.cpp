@@ -1,0 +1,244 @@
+// The per-tick update of every entity and of the players, and game over.
+#include <cstdio>
+
+#include "effects/effects.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "game/player.h"
+#include "platform/util/util.h"
+#include "render/render.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+int32_t entityBehindList[ENTITY_BEHIND_MAX];
+int32_t numEntityBehind = 0;
+int32_t gameUseCandidate = -1;
+
+namespace {
+
+// Attachments to update; most entities have none, and a record is large.
+bool HasObjects(const Entity& e) {
+    const EntityDef& d = G_DefOf(e);
+    return d.objectCounts[0] > 0 || d.objectCounts[1] > 0;
+}
+
+// Game over: every playing player is dead. Returns playersDown.
+bool UpdateGameOver() {
+    G_PlayerStatusTick(0);
+    if (numPlayers > 1) {
+        G_PlayerStatusTick(1);
+    }
+    bool allDead = players[0].health < 1 && (numPlayers < 2 || players[1].health < 1);
+    if (!allDead) {
+        gameOver = 0;
+        return !G_AnyPlayerActive();
+    }
+    gameOver = 1;
+    if (gameClocks[0] > gameOverTime) {
+        char name[32];
+        snprintf(name, sizeof(name), "gameover_%s", numPlayers > 1 ? "coop" : "sp");
+        Seq_Load(name);
+    }
+    return true;
+}
+
+// Liquid and gas damage of an entity standing in them.
+void EnvironmentDamage(int32_t i) {
+    const Entity& e = entities[i];
+    const EntityDef& d = G_DefOf(e);
+    Vec2 at = {e.x, e.y};
+    if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers && !d.flags[DF_AI_BOSS] &&
+        !d.flags[DF_AI_FINALE]) {
+        int32_t k = mapTriggers[e.liquidTrigger].link;
+        if (k > 1) {
+            G_DamageEntity(i, -1, -1, at, k == 3 ? -1 : 5, true, false, true, false);
+        }
+    }
+    if (i >= numEntities) {
+        return;
+    }
+    const Entity& g = entities[i];
+    if (g.gasTrigger >= 0 && g.gasTrigger < numMapTriggers && mapTriggers[g.gasTrigger].extra > 0 && g.damageMode > 1 &&
+        G_DefOf(g).flags[DF_TAKEDAMAGE_BLEED] && G_TriggerFade(g.gasTrigger) >= 0.5f) {
+        Vec2 gat = {g.x, g.y};
+        G_DamageEntity(i, -1, -1, gat, 5, true, false, true, false);
+    }
+}
+
+bool OnDeathPath(const Entity& e) {
+    const EntityDef& d = G_DefOf(e);
+    uint32_t world = gameClocks[1];
+    if (e.health < 1 && e.damageMode != TAKEDAMAGE_NONE) {
+        return true;
+    }
+    if (e.dying) {
+        return true;
+    }
+    if (e.expiring && e.timers[TIMER_TEMPMISSILE] < world) {
+        return true;
+    }
+    return d.flags[DF_AI_AMMOLIFE] && e.ammoLife < 1 && e.timers[TIMER_FIRST] <= world;
+}
+
+// The parts of a record that a death finish changes; equal parts mean the
+// finish left the entity as it was.
+bool SameEntity(const Entity& a, const Entity& b) {
+    return a.def == b.def && a.uniqueId == b.uniqueId && a.health == b.health && a.dying == b.dying &&
+           a.deathJump == b.deathJump && a.disabled == b.disabled && a.expiring == b.expiring &&
+           a.timers[TIMER_FIRST] == b.timers[TIMER_FIRST] &&
+           a.timers[TIMER_TEMPMISSILE] == b.timers[TIMER_TEMPMISSILE] && a.x == b.x && a.y == b.y;
+}
+
+// The death path of entity i. Returns true when the walk goes on with the
+// next index, false when index i must be looked at again: the entity was
+// removed and the next one moved into its place, or it was changed in place
+// (corpse, transformation, death jump). A finish that changed nothing is
+// not looked at again, so a death that cannot finish cannot hold up the
+// tick.
+bool RunDeath(int32_t i) {
+    const EntityDef& d = G_DefOf(entities[i]);
+    if (!entities[i].dying && !d.flags[DF_AI_DEATHJUMP_NULL] && !d.flags[DF_AI_ASSIST]) {
+        G_StartDeath(i, entities[i].lives < 1);
+        if (i >= numEntities) {
+            return false;
+        }
+    }
+    const EntityDef& dd = G_DefOf(entities[i]);
+    bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
+    if (delayed && entities[i].timers[TIMER_FIRST] > G_EntityClock(entities[i])) {
+        G_AddToBehindList(i);
+        G_DyingEffects(i);
+        if (i >= numEntities) {
+            return false;
+        }
+        if (G_DefOf(entities[i]).thinkKind == AI_CONSTANT && entities[i].parent >= 0) {
+            G_EntityThink(i, true);
+            if (i >= numEntities) {
+                return false;
+            }
+        }
+        G_UpdateEntityObjectsInPlace(entities[i], false, false);
+        return true;
+    }
+    Entity& e = entities[i];
+    if (dd.flags[DF_AI_DEATHJUMP_NULL] && e.expiring && e.timers[TIMER_TEMPMISSILE] < gameClocks[1] && e.health > 0) {
+        e.disabled = 1;
+        e.noSound = 1;
+        e.noCorpse = 1;
+        e.deathJump = 1;
+        e.damageSource = -1;
+    }
+    G_UpdateEntityObjectsInPlace(entities[i], false, false);
+    Entity before = entities[i];
+    int32_t countBefore = numEntities;
+    G_FinishDeath(i);
+    bool unchanged = numEntities == countBefore && i < numEntities && SameEntity(before, entities[i]);
+    return unchanged;
+}
+
+void PlayerPrompts() {
+    for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+        int32_t target = playerStates[p].touchedPickup;
+        if (target < 0 && gameUseCandidate >= 0 && gamePickupLockTime <= gameClocks[0]) {
+            target = gameUseCandidate;
+        }
+        if (target >= 0 && target < numEntities) {
+            const Entity& e = entities[target];
+            G_SetUsePrompt(p, (int32_t)(e.x - e.width), (int32_t)(e.y - e.width), (int32_t)(e.x + e.width),
+                           (int32_t)G_EntityTop(e), -e.def);
+        } else if (playerStates[p].promptTrigger >= 0) {
+            G_SetUsePromptTrigger(p, playerStates[p].promptTrigger);
+        }
+    }
+}
+
+}  // namespace
+
+void G_AddToBehindList(int32_t index) {
+    if (index < 0 || index >= numEntities) {
+        return;
+    }
+    const Entity& e = entities[index];
+    if (!G_EntityDrawnBehind(e) && !G_DefOf(e).flags[DF_FX_RENDERFIRST]) {
+        return;
+    }
+    // Frames that tick without drawing never empty the list.
+    if (numEntityBehind >= ENTITY_BEHIND_MAX) {
+        return;
+    }
+    entityBehindList[numEntityBehind++] = index;
+}
+
+void G_RunEntities() {
+    G_UpdateTriggers();
+    bool playersDown = false;
+    if (!seqActive) {
+        playersDown = UpdateGameOver();
+    }
+    players[0].lastShotId = players[1].lastShotId = 0;
+    gameUseCandidate = -1;
+    G_SpawnCannonFodder();
+
+    for (int32_t i = 0; i < numEntities;) {
+        // A sequence started by a death (an ending) clears the level.
+        if (seqActive && numEntities == 0) {
+            break;
+        }
+        Entity& e = entities[i];
+        const EntityDef& d = G_DefOf(e);
+        e.lastShotId = 0;
+        if (!d.flags[DF_FX_MOVE_LOOP]) {
+            bool conditionStops = G_EntityCondition(e, e) && !d.flags[DF_FX_KEEP_EFFECTS];
+            e.moving = (e.blocked || conditionStops) ? 0 : 1;
+        } else {
+            e.moving = 0;
+        }
+        if (e.y < (float)mapBottom - 500.0f) {
+            e.pickedUp = 1;
+            e.disabled = 1;
+            e.dying = 1;
+        } else if (e.pickedUp && !G_InViewWindow(e.x, e.y)) {
+            e.dying = 1;
+        }
+        EnvironmentDamage(i);
+        if (i >= numEntities) {
+            continue;
+        }
+        {
+            const Entity& m = entities[i];
+            const EntityDef& md = G_DefOf(m);
+            bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
+            if (!still) {
+                G_MoveEntityInPlace(entities[i]);
+            }
+        }
+        if (OnDeathPath(entities[i])) {
+            if (RunDeath(i)) {
+                i++;
+            }
+            continue;
+        }
+        G_AddToBehindList(i);
+        G_EntityThink(i, playersDown);
+        if (i < numEntities && HasObjects(entities[i])) {
+            G_UpdateEntityObjectsInPlace(entities[i], false, false);
+        }
+        i++;
+    }
+
+    if (seqActive) {
+        return;
+    }
+    for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+        if (players[p].health > 0) {
+            G_MoveEntityInPlace(players[p]);
+            G_UpdateEntityObjectsInPlace(players[p], false, false);
+        }
+    }
+    PlayerPrompts();
+}
+
+PLIXO_GAME_END

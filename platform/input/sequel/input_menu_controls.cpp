@@ -1,0 +1,124 @@
+// The players' controls as the menus read them: the pads' menu controls
+// and their co-op joining, releasing and consuming held controls.
+#include <cstdlib>
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "game/player.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+
+PLIXO_GAME_BEGIN
+
+void G_ReleaseControls() {
+    for (PlayerState& ps : playerStates) {
+        for (int32_t c = 0; c < CONTROL_COUNT; c++) {
+            if (!ps.controls[c]) {
+                ps.handled[c] = 0;
+            }
+        }
+    }
+}
+
+void G_ConsumeControls() {
+    inputEscapeConsumed = 1;
+    for (PlayerState& ps : playerStates) {
+        memset(ps.handled, 1, sizeof(ps.handled));
+        ps.doubleJumpUsed = 1;
+        ps.jumpLatch = 1;
+        ps.useReloads = 0;
+    }
+}
+
+namespace {
+
+// A co-op game being set up: a pad whose A goes down joins, unless it is
+// the pad that joined first. After a join, and when the page opens, every
+// pad's A must be let go once before the next one counts.
+void JoinByPad() {
+    PlayerState& ps = playerStates[0];
+    uint8_t& wait = G_MenuJoinWait(ps);
+    if (wait) {
+        if (Input_AnyPadHolds(PAD_A)) {
+            return;
+        }
+        wait = 0;
+    }
+    for (int32_t i = 0; i < INPUT_MAX_PADS && guiCoopStage < GUI_COOP_DONE; i++) {
+        if (!inputPadConnected[i] || (guiCoopStage == 1 && guiCoopDevices[0] == i)) {
+            continue;
+        }
+        ps.controls[CONTROL_SLIDE] = (inputPads[i].buttons & PAD_A) ? 1 : 0;
+        G_ReleaseControls();
+        if (ps.controls[CONTROL_SLIDE] && !ps.handled[CONTROL_SLIDE]) {
+            G_ConsumeControls();
+            GUI_CoopJoinPlayer(i);
+        }
+    }
+}
+
+}  // namespace
+
+void Input_GamepadMenuControls() {
+    if (!inputGamepadOn) {
+        return;
+    }
+    if (guiCoopStage >= 0 && guiCoopStage < GUI_COOP_DONE) {
+        JoinByPad();
+        return;
+    }
+    PlayerState& ps = playerStates[0];
+    memset(ps.controls, 0, sizeof(ps.controls));
+    for (int32_t i = 0; i < INPUT_MAX_PADS; i++) {
+        if (!inputPadConnected[i]) {
+            continue;
+        }
+        const InputPad& pad = inputPads[i];
+        int32_t x = pad.thumbLX;
+        int32_t y = pad.thumbLY;
+        uint16_t b = pad.buttons;
+        if ((y >= 1 && y > abs(x)) || (b & PAD_DPAD_UP)) {
+            ps.controls[CONTROL_JUMP] = 1;
+        }
+        if ((y < 0 && abs(y) > abs(x)) || (b & PAD_DPAD_DOWN)) {
+            ps.controls[CONTROL_DOWN] = 1;
+        }
+        if ((x < 0 && abs(x) > abs(y) && y > -21000) || (b & PAD_DPAD_LEFT)) {
+            ps.controls[CONTROL_LEFT] = 1;
+        }
+        if ((x >= 1 && abs(x) > abs(y) && y < 21000) || (b & PAD_DPAD_RIGHT)) {
+            ps.controls[CONTROL_RIGHT] = 1;
+        }
+        if (b & (PAD_A | PAD_X)) {
+            ps.controls[CONTROL_SLIDE] = 1;
+        }
+        if (b & PAD_RIGHT_SHOULDER) {
+            ps.controls[CONTROL_NEXT_WEAPON] = 1;
+        }
+        if (b & PAD_LEFT_SHOULDER) {
+            ps.controls[CONTROL_PREV_WEAPON] = 1;
+        }
+    }
+    G_ReleaseControls();
+}
+
+bool G_MenuKeyPressed(int32_t control, int32_t key, bool once) {
+    if (control < 0 || control >= CONTROL_COUNT) {
+        return false;
+    }
+    PlayerState& ps = playerStates[0];
+    if (once) {
+        bool pressed = (ps.controls[control] && !ps.handled[control]) || Input_KeyOnce(key);
+        if (pressed) {
+            ps.handled[control] = 1;
+        }
+        return pressed;
+    }
+    if (G_MenuRepeatTime(ps) > sysRealClock) {
+        return false;
+    }
+    bool keyDown = key >= 0 && key < INPUT_KEYS && inputKeys[key];
+    return ps.controls[control] || keyDown;
+}
+
+PLIXO_GAME_END

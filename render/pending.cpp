@@ -1,4 +1,0 @@
-// Placeholders for world rendering whose real versions are not built yet.
-// Each one goes when its real function lands.
-#include "render/draw.h"
-#include "render/render.h"

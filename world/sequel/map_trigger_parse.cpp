@@ -1,0 +1,161 @@
+// TRIGGER lines of a level and the resolution of a trigger's value text.
+#include <cstring>
+
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// Trigger corners and numbers are kept where sizes, centres, negations and
+// absolute values still fit an integer.
+const int32_t kLargestNumber = 100000000;
+
+int32_t Bounded(int32_t value) {
+    return G_ClampInt(value, -kLargestNumber, kLargestNumber);
+}
+
+struct ClassWord {
+    const char* word;
+    int32_t linkClass;
+};
+
+const ClassWord kClassWords[] = {
+    {"LNK_ENTITY", LNK_ENTITY},
+    {"LNK_MTAP", LNK_MTAP},
+    {"LNK_TRIGGER", LNK_TRIGGER},
+    {"LNK_CUSTOM", LNK_CUSTOM},
+};
+
+// Manholes and squads write their fodder count where others write the
+// class word.
+bool CountInClassWord(int32_t type) {
+    return type == TRIGGER_MANHOLE || type == TRIGGER_SQUAD;
+}
+
+int32_t DecimalValue(const char* text) {
+    int32_t value = 0;
+    Str_ToInt(text, &value);
+    return value;
+}
+
+}  // namespace
+
+void Map_ParseTrigger(const char* line) {
+    if (numMapTriggers >= MAP_FILE_TRIGGERS) {
+        Sys_WarningInt("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
+        return;
+    }
+    int32_t xa, ya, xb, yb, link, extra;
+    char typeName[MAP_TEXT_LENGTH];
+    char value[MAP_TEXT_LENGTH];
+    char word[32];
+    if (G_ScanLine(line, "dddddsssd", &xa, &ya, &xb, &yb, &link, typeName, sizeof(typeName), value, sizeof(value),
+                   word, sizeof(word), &extra) < 9) {
+        Sys_Warning("Incomplete trigger", "", "Map_ParseTrigger", "");
+        return;
+    }
+    int32_t n = numMapTriggers;
+    Trigger* t = &mapTriggers[n];
+    G_ClearTrigger(t);
+    t->type = G_TriggerIndex(typeName);
+    if (t->type == TRIGGER_TYPE_NONE) {
+        Sys_Warning("Unknown trigger", typeName, "Map_ParseTrigger", "");
+        return;
+    }
+    // Corners beyond the bounds meet there: the box is checked as kept.
+    xa = Bounded(xa);
+    xb = Bounded(xb);
+    ya = Bounded(ya);
+    yb = Bounded(yb);
+    if (xa == xb || ya == yb) {
+        Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
+        return;
+    }
+    t->xMin = xa < xb ? xa : xb;
+    t->xMax = xa < xb ? xb : xa;
+    t->yMax = ya < yb ? yb : ya;
+    t->yMin = ya < yb ? ya : yb;
+
+    t->linkClass = LNK_NONE;
+    bool known = false;
+    for (const ClassWord& c : kClassWords) {
+        if (strcmp(c.word, word) == 0) {
+            t->linkClass = c.linkClass;
+            known = true;
+        }
+    }
+    if (!known) {
+        if (CountInClassWord(t->type)) {
+            t->aux = G_ClampInt(DecimalValue(word), 0, 15);
+        } else if (strcmp(word, "NONE") != 0) {
+            Sys_Warning("Unknown trigger link class", word, "Map_ParseTrigger", "");
+        }
+    }
+    Str_Copy(t->value, value, sizeof(t->value));
+    t->link = Bounded(link);
+    t->extra = Bounded(extra);
+    Map_ResolveTriggerValue(n);
+    numMapTriggers++;
+}
+
+void Map_ResolveTriggerValue(int32_t n) {
+    if (n < 0 || n >= MAP_MAX_TRIGGERS) {
+        return;
+    }
+    Trigger* t = &mapTriggers[n];
+    if (t->type >= TRIGGER_TYPE_COUNT) {
+        return;
+    }
+    if (triggerTypes[t->type].entityValue) {
+        t->number = -1;
+        if (strcmp(t->value, "NULL") != 0) {
+            t->number = G_EntityIndex(t->value);
+            if (G_ValidDef(t->number)) {
+                t->entity = entityTemplates[t->number];
+            }
+        }
+    }
+    switch (t->type) {
+        case TRIGGER_DIALOGUE:
+            t->number = Snd_VoiceIndex(t->value);
+            Map_VoicePlacement(*t) = Snd_VoiceNegative(t->number) ? 1 : 0;
+            break;
+        case TRIGGER_FOCUS:
+        case TRIGGER_GUNCLOSET:
+        case TRIGGER_ROTAWAY:
+        case TRIGGER_SHADOW:
+        case TRIGGER_TICKER:
+        case TRIGGER_WATERFALL:
+            t->number = DecimalValue(t->value);
+            break;
+        case TRIGGER_FODDER:
+        case TRIGGER_MANHOLE:
+        case TRIGGER_SQUAD:
+            t->number = G_SelectFodder(t->value, true);
+            break;
+        case TRIGGER_LAYER:
+            t->state = DecimalValue(t->value);
+            break;
+        case TRIGGER_ODOR:
+            t->number = G_OdorForString(t->value);
+            break;
+        case TRIGGER_SOUND:
+        case TRIGGER_WATER:
+            t->number = Snd_LoopIndex(t->value);
+            break;
+        case TRIGGER_THEME:
+            t->number = G_ThemeIndex(t->value);
+            break;
+        default:
+            break;
+    }
+}
+
+PLIXO_GAME_END

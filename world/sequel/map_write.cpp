@@ -1,0 +1,345 @@
+// Writing a level file: the level's own records in the order the reader
+// expects them, into a temporary file that replaces the old one only when
+// complete.
+#include <cstdio>
+#include <cstring>
+
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// How many records of a table the level holds: the map build's generated
+// records behind them are never written.
+int32_t LevelCount(int32_t count, int32_t levelCount) {
+    return levelCount >= 0 && levelCount < count ? levelCount : count;
+}
+
+const char* DefName(int32_t def) {
+    return entityDefs[G_ValidDef(def) ? def : 0].name;
+}
+
+const char* FloorName(int32_t style) {
+    return floorStyles[style >= 0 && style < numFloorStyles ? style : 0].name;
+}
+
+const char* TextureName(int32_t slot) {
+    return glTextures[slot >= 0 && slot < numGlTextures ? slot : 0].name;
+}
+
+const char* TypeName(uint16_t type) {
+    return type < TRIGGER_TYPE_COUNT ? triggerTypes[type].name : "";
+}
+
+// What a TRIGGER line holds.
+struct TriggerLine {
+    char value[MAP_TEXT_LENGTH];
+    int32_t xMin, yMax, xMax, yMin;
+    int32_t link;
+    uint16_t type;
+    int32_t linkClass;
+    int32_t extra;
+    int32_t aux;
+};
+
+// What an ENTITY_SET line holds.
+struct EntityLine {
+    int32_t def;
+    int32_t x, y;
+    int32_t fourth;  // facing, or a fixed gun's angle
+    uint8_t hidden;
+    int32_t link;
+    uint8_t written;  // players: placed by a player definition
+};
+
+// The map build changes the level's own records (boxes, links, states,
+// entity order and heights); the lines as read are kept for the writer.
+TriggerLine keptTriggers[MAP_MAX_TRIGGERS];
+EntityLine keptEntities[ENTITY_MAX];
+int32_t numKeptEntities = 0;
+EntityLine keptPlayers[ENTITY_MAX_PLAYERS];
+int32_t keptPolygonTextures[MAP_MAX_POLYGONS];
+Multitap keptMultitaps[MAP_MAX_MULTITAPS];
+
+bool Built() {
+    return mapLevelTriggers >= 0;
+}
+
+TriggerLine TriggerLineOf(const Trigger& t) {
+    TriggerLine line;
+    Str_Copy(line.value, t.value, sizeof(line.value));
+    line.xMin = t.xMin;
+    line.yMax = t.yMax;
+    line.xMax = t.xMax;
+    line.yMin = t.yMin;
+    line.link = t.link;
+    line.type = t.type;
+    line.linkClass = t.linkClass;
+    line.extra = t.extra;
+    line.aux = t.aux;
+    return line;
+}
+
+EntityLine EntityLineOf(const Entity& e) {
+    EntityLine line;
+    line.def = e.def;
+    line.x = G_FloatToInt(e.x);
+    line.y = G_FloatToInt(e.y);
+    line.fourth = e.facing;
+    // A fixed gun keeps its aim angle in place of the facing.
+    if (G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_AIM && e.moveType == MOVE_NONE) {
+        line.fourth = G_FloatToInt(e.angle);
+    }
+    line.hidden = e.hidden;
+    line.link = e.link < 0 ? 0 : e.link;
+    // A player no definition placed (a game without a second player) would
+    // come back as an entity of the reserved definition 0.
+    line.written = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
+    return line;
+}
+
+void WriteSettings(FILE* f) {
+    char text[128];
+    fprintf(f, "CVAR map_title %s\n", Cfg_GetString("map_title"));
+    fprintf(f, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
+    fprintf(f, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
+    G_FodderName(text, mapFodderList);
+    fprintf(f, "CVAR map_cannonfodder %s\n", text);
+    fprintf(f, "CVAR map_fodderopt1 %s\n", Cfg_GetString("map_fodderopt1"));
+    fprintf(f, "CVAR map_fodderopt2 %s\n", Cfg_GetString("map_fodderopt2"));
+    fprintf(f, "CVAR map_fodderopt3 %s\n", Cfg_GetString("map_fodderopt3"));
+    fprintf(f, "CVAR map_fodderrain %d\n", mapFodderRain);
+    fprintf(f, "CVAR map_fodderspeed %d\n", mapFodderSpeed);
+    fprintf(f, "CVAR map_guide %d\n", mapGuide);
+    fprintf(f, "CVAR map_interior %d\n", mapInterior);
+    fprintf(f, "CVAR map_assist %d\n", mapAssist);
+    G_ThemeName(text, themeCurrent);
+    fprintf(f, "CVAR map_scheme %s\n", text);
+    fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
+}
+
+// Every message slot the level uses is written, empty ones included, and
+// every line up to the last one used: triggers name messages by index and
+// lines by position, so nothing may shift when the level is read again.
+int32_t MessagesUsed() {
+    int32_t used = G_ClampInt(numMapMessages, 0, MAP_MAX_MESSAGES);
+    for (int32_t i = used; i < MAP_MAX_MESSAGES; i++) {
+        if (mapMessages[i].count > 0) {
+            used = i + 1;
+        }
+    }
+    return used;
+}
+
+const char* MessageText(const MapMessage& m, int32_t k) {
+    return m.converted ? m.texts[k] : m.lines[k];
+}
+
+int32_t MessageLinesUsed(const MapMessage& m) {
+    int32_t used = G_ClampInt(m.count, 0, MAP_MESSAGE_LINES);
+    for (int32_t k = used; k < MAP_MESSAGE_LINES; k++) {
+        if (MessageText(m, k)[0]) {
+            used = k + 1;
+        }
+    }
+    return used;
+}
+
+void WriteMessages(FILE* f) {
+    int32_t messages = MessagesUsed();
+    for (int32_t i = 0; i < messages; i++) {
+        const MapMessage& m = mapMessages[i];
+        fprintf(f, "MESSAGE\n");
+        int32_t lines = MessageLinesUsed(m);
+        for (int32_t k = 0; k < lines; k++) {
+            const char* text = MessageText(m, k);
+            // A line without a word reads back as an empty line.
+            if (text[0]) {
+                fprintf(f, "MESSAGE_LINE %s\n", text);
+            } else {
+                fprintf(f, "MESSAGE_LINE\n");
+            }
+        }
+        fprintf(f, "END\n");
+    }
+}
+
+void WriteLayers(FILE* f) {
+    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
+        if (!mapLayerNames[i][0]) {
+            continue;
+        }
+        MapLayer* layer = &mapLayers[i];
+        if (i >= 3) {
+            layer->mode = 3;
+        }
+        fprintf(f, "LAYER %d %d %d %d %s %d\n", layer->parallax, layer->offset, layer->driftX, layer->driftY,
+                mapLayerNames[i], layer->mode);
+    }
+}
+
+void WriteGeometry(FILE* f) {
+    int32_t linedefs = LevelCount(numMapLinedefs, mapLevelLinedefs);
+    for (int32_t i = 0; i < linedefs; i++) {
+        const Linedef& read = mapLinedefs[i];
+        // Ends that truncate to one x make a vertical line, which the reader
+        // orders by y: write them in that order, so the next save matches.
+        Linedef l;
+        Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
+                        (float)G_FloatToInt(read.y2), false);
+        fprintf(f, "LINEDEF %d %d %d %d %d %s\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
+                G_FloatToInt(l.y2), mapLinedefKinds[i] == 1 ? 1 : 0, FloorName(mapLinedefFloors[i]));
+    }
+    int32_t polygons = LevelCount(numMapPolygons, mapLevelPolygons);
+    for (int32_t i = 0; i < polygons; i++) {
+        const MapPolygon& p = mapPolygons[i];
+        int32_t texture = Built() && i < MAP_MAX_POLYGONS ? keptPolygonTextures[i] : p.texture;
+        // A layer picture has no texture name: the polygon comes back with
+        // another texture.
+        if (texture < 0) {
+            Sys_WarningInt("Polygon texture is a layer picture", i, "Map_Write", "");
+        }
+        fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(texture), p.anchor, p.shade, p.rotate, p.tagged);
+        // A hidden polygon keeps its points.
+        int32_t points = Map_PolygonPoints(p);
+        for (int32_t k = 0; k < points; k++) {
+            fprintf(f, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
+        }
+        fprintf(f, "END\n");
+    }
+}
+
+void WriteMultitaps(FILE* f) {
+    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
+        const Multitap& m = Built() ? keptMultitaps[i] : mapMultitaps[i];
+        fprintf(f, "MULTITAP\n");
+        int32_t count = G_ClampInt(m.count, 0, MAP_MULTITAP_TARGETS);
+        for (int32_t k = 0; k < count; k++) {
+            if (m.kinds[k] == LNK_ENTITY) {
+                fprintf(f, "LINK %d LNK_ENTITY\n", m.targets[k]);
+            } else if (m.kinds[k] == LNK_TRIGGER) {
+                fprintf(f, "LINK %d LNK_TRIGGER\n", m.targets[k]);
+            }
+        }
+        fprintf(f, "END\n");
+    }
+}
+
+void WriteTriggers(FILE* f) {
+    int32_t triggers = LevelCount(numMapTriggers, mapLevelTriggers);
+    for (int32_t i = 0; i < triggers; i++) {
+        const TriggerLine t = Built() ? keptTriggers[i] : TriggerLineOf(mapTriggers[i]);
+        // A type without a name (0 and 24) has no line the reader takes.
+        if (!TypeName(t.type)[0]) {
+            Sys_WarningInt("Trigger of a type without a name not written", i, "Map_Write", "");
+            continue;
+        }
+        char word[16];
+        if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
+            snprintf(word, sizeof(word), "%d", t.aux);
+        } else {
+            switch (t.linkClass) {
+                case LNK_CUSTOM:
+                    Str_Copy(word, "LNK_CUSTOM", sizeof(word));
+                    break;
+                case LNK_ENTITY:
+                    Str_Copy(word, "LNK_ENTITY", sizeof(word));
+                    break;
+                case LNK_TRIGGER:
+                    Str_Copy(word, "LNK_TRIGGER", sizeof(word));
+                    break;
+                case LNK_MTAP:
+                    Str_Copy(word, "LNK_MTAP", sizeof(word));
+                    break;
+                default:
+                    Str_Copy(word, "NONE", sizeof(word));
+                    break;
+            }
+        }
+        fprintf(f, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
+                t.value, word, t.extra);
+    }
+}
+
+void WriteEntityLine(FILE* f, const EntityLine& e) {
+    fprintf(f, "ENTITY_SET %s %d %d %d %d %d\n", DefName(e.def), e.x, e.y, e.fourth, e.hidden, e.link);
+}
+
+void WriteEntities(FILE* f) {
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
+        if (line.written) {
+            line.link = 0;
+            WriteEntityLine(f, line);
+        }
+    }
+    int32_t count = Built() ? numKeptEntities : numEntities;
+    for (int32_t i = 0; i < count; i++) {
+        WriteEntityLine(f, Built() ? keptEntities[i] : EntityLineOf(entities[i]));
+    }
+}
+
+}  // namespace
+
+bool Map_Write(const char* name) {
+    Sys_Printf("\t- Writing level %s", name);
+    char path[512];
+    snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), name);
+    OSWriteFile out;
+    if (!OS_BeginWrite(&out, path)) {
+        Sys_Warning("Unable to write map", path, "Map_Write", "");
+        return false;
+    }
+    FILE* f = out.file;
+    fprintf(f, "//PLIXO_START\n");
+    WriteSettings(f);
+    WriteMessages(f);
+    WriteLayers(f);
+    WriteGeometry(f);
+    WriteMultitaps(f);
+    WriteTriggers(f);
+    WriteEntities(f);
+    fprintf(f, "PLIXO_END\n");
+    if (!OS_EndWrite(&out)) {
+        Sys_Warning("Unable to write map", path, "Map_Write", "");
+        return false;
+    }
+    return true;
+}
+
+void Map_KeepLevelLines() {
+    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
+        keptTriggers[i] = TriggerLineOf(mapTriggers[i]);
+    }
+    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
+        keptPolygonTextures[i] = mapPolygons[i].texture;
+    }
+    for (int32_t i = 0; i < MAP_MAX_MULTITAPS; i++) {
+        keptMultitaps[i] = mapMultitaps[i];
+    }
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        keptPlayers[p] = EntityLineOf(players[p]);
+    }
+    // Kept again after an edit of a built level, the table also holds what
+    // the build placed (texture fills and group members), which the next
+    // build places again: those are no lines of the level.
+    numKeptEntities = 0;
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        const Entity& e = entities[i];
+        bool groupMember = e.parent >= 0 && e.membership != MEMBER_COLLECTIVE;
+        if (!e.textureSpawned && !groupMember) {
+            keptEntities[numKeptEntities++] = EntityLineOf(e);
+        }
+    }
+}
+
+PLIXO_GAME_END

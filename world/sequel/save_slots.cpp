@@ -1,0 +1,84 @@
+// The slot list of the save and load pages, read from each slot file's
+// SAVE line.
+#include <cstring>
+
+#include "frontend/gui.h"
+#include "platform/os/os.h"
+#include "platform/script/script.h"
+#include "platform/text/text.h"
+#include "world/save.h"
+
+PLIXO_GAME_BEGIN
+
+uint8_t saveSlotUsed[SAVE_SLOTS];
+
+namespace {
+
+const size_t kDateLength = 64;
+
+// The SAVE line of a slot's file: false when the file is missing or does
+// not begin with one.
+bool ReadSaveHeader(int32_t slot, char* label, size_t labelSize, char* date, int32_t* coop) {
+    char path[512];
+    Save_SlotPath(path, sizeof(path), slot);
+    FILE* file = OS_OpenFile(path, "rt");
+    if (!file) {
+        return false;
+    }
+    char line[SCRIPT_LINE_SIZE];
+    bool read = Script_ReadLine(file, line);
+    OS_CloseFile(file);
+    char word[SCRIPT_KEYWORD_LENGTH] = "";
+    const char* cursor = line;
+    if (!read || !Str_NextWord(&cursor, word, sizeof(word)) || strcmp(word, "SAVE") != 0) {
+        return false;
+    }
+    label[0] = 0;
+    date[0] = 0;
+    *coop = 0;
+    G_ScanLine(line, "ssd", label, labelSize, date, kDateLength, coop);
+    return true;
+}
+
+}  // namespace
+
+int32_t Save_AutosaveInfo() {
+    char label[MAP_TEXT_LENGTH];
+    char date[kDateLength];
+    int32_t coop = 0;
+    if (!ReadSaveHeader(SAVE_AUTOSAVE_SLOT, label, sizeof(label), date, &coop)) {
+        return -1;
+    }
+    return coop == 1 ? 1 : 0;
+}
+
+void Save_SlotDescription(char* out, int32_t slot) {
+    const size_t outSize = MAP_TEXT_LENGTH;
+    if (slot < 0 || slot >= SAVE_SLOTS) {
+        Str_Copy(out, "Empty save slot", outSize);
+        return;
+    }
+    char label[MAP_TEXT_LENGTH + 16];
+    char date[kDateLength];
+    int32_t coop = 0;
+    char* row = guiTextBuffer[0][slot];
+    if (!ReadSaveHeader(slot, label, sizeof(label), date, &coop)) {
+        saveSlotUsed[slot] = 0;
+        Str_Copy(out, slot == SAVE_AUTOSAVE_SLOT ? "No autosave found" : "Empty save slot", outSize);
+        row[0] = 0;
+        return;
+    }
+    // Longer labels do not fit the slot's row: they end in "...".
+    G_TruncateString(label, SAVE_LABEL_SHOWN);
+    G_UnderscoresToSpaces(label);
+    G_UnderscoresToSpaces(date);
+    if (slot == SAVE_AUTOSAVE_SLOT) {
+        snprintf(row, GUI_TEXT_LINE_LENGTH, "%s  (Autosave)", date);
+    } else {
+        Str_Copy(row, date, GUI_TEXT_LINE_LENGTH);
+    }
+    saveSlotUsed[slot] = 1;
+    Str_Copy(out, label, outSize);
+}
+
+PLIXO_GAME_END

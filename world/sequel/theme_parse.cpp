@@ -1,0 +1,249 @@
+// Themes: THEME blocks of the game scripts, their defaults and the reset at
+// game start.
+#include <cstring>
+
+#include "game/entity.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+Theme themes[THEME_MAX];
+int32_t numThemes = 0;
+Theme drugTripThemes[THEME_MAX_DRUG_TRIPS];
+int32_t numDrugTripThemes = 0;
+
+int32_t themeCurrent = 0;
+int32_t themePrevious = 0;
+uint32_t themeTransitionEnd = 0;
+uint32_t themeTransitionTime = 0;
+uint8_t themeShiftOn[2][THEME_CHANNELS];
+uint32_t themeShiftTime[2][THEME_CHANNELS];
+
+namespace {
+
+const char* const kReporter = "G_ParseTheme";
+
+struct EnvironmentWord {
+    const char* word;
+    int32_t environment;
+};
+
+const EnvironmentWord kEnvironments[] = {
+    {"SNOW", ENV_SNOW},
+    {"RAIN_LIGHT", ENV_RAIN_LIGHT},
+    {"RAIN_HEAVY", ENV_RAIN_HEAVY},
+    {"RAIN_INT", ENV_RAIN_INT},
+    {"RAIN_ACID", ENV_RAIN_ACID},
+    {"RAIN_BLOOD", ENV_RAIN_BLOOD},
+    {"RAIN_BLOOD_LIGHT", ENV_RAIN_BLOOD_LIGHT},
+    {"UNDERWATER", ENV_UNDERWATER},
+};
+
+bool ValidChannel(int32_t channel) {
+    return channel >= 0 && channel < THEME_CHANNELS;
+}
+
+// Applies one line of a THEME block; false when the line has no valid form.
+// Channel, pair and colour numbers outside the record have no place in it.
+bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
+    if (strcmp(keyword, "BACKGROUND_TO_DIM") == 0) {
+        t->backgroundToDim = 1;
+        return true;
+    }
+    if (strcmp(keyword, "INTERIOR_AMBIENCE") == 0) {
+        t->interior = 1;
+        return true;
+    }
+    if (strcmp(keyword, "COLOR") == 0) {
+        int32_t pair, colour, r, g, b;
+        if (G_ScanLine(line, "ddddd", &pair, &colour, &r, &g, &b) < 5 || pair < 0 || pair >= THEME_COLOR_PAIRS ||
+            colour < 0 || colour > 1) {
+            return false;
+        }
+        G_SetColor(t->colors[pair][colour], (float)r / 255.0f, (float)g / 255.0f, (float)b / 255.0f);
+        if (pair == 2) {
+            t->thirdColor = 1;
+        }
+        return true;
+    }
+    if (strcmp(keyword, "DARKNESS") == 0) {
+        int32_t normal, shifted;
+        if (G_ScanLine(line, "dd", &normal, &shifted) < 2) {
+            return false;
+        }
+        t->darkness[0] = G_ClampInt(normal, 0, 3);
+        t->darkness[1] = G_ClampInt(shifted, 0, 3);
+        return true;
+    }
+    if (strcmp(keyword, "ENVIRONMENT") == 0) {
+        char word[SCRIPT_KEYWORD_LENGTH] = "";
+        G_ScanLine(line, "s", word, sizeof(word));
+        t->environment = ENV_NONE;
+        for (const EnvironmentWord& e : kEnvironments) {
+            if (strcmp(e.word, word) == 0) {
+                t->environment = e.environment;
+            }
+        }
+        return true;
+    }
+    if (strcmp(keyword, "GRAVITY") == 0) {
+        int32_t percent;
+        if (G_ScanLine(line, "d", &percent) < 1) {
+            return false;
+        }
+        t->gravity = (float)percent * 0.01f;
+        return true;
+    }
+    if (strcmp(keyword, "SHIFT") == 0) {
+        int32_t channel, first, second;
+        char mode[SCRIPT_KEYWORD_LENGTH];
+        if (G_ScanLine(line, "dsdd", &channel, mode, sizeof(mode), &first, &second) < 4 || !ValidChannel(channel)) {
+            return false;
+        }
+        if (strcmp(mode, "PULSATE") == 0) {
+            t->shiftMode[channel] = SHIFT_PULSATE;
+        } else if (strcmp(mode, "DELAY") == 0) {
+            t->shiftMode[channel] = SHIFT_DELAY;
+        } else if (strcmp(mode, "FLASH") == 0) {
+            t->shiftMode[channel] = SHIFT_DELAY;
+            t->flash = 1;
+        } else {
+            t->shiftMode[channel] = SHIFT_NONE;
+        }
+        t->shift[channel][0] = first;
+        t->shift[channel][1] = second;
+        return true;
+    }
+    if (strcmp(keyword, "SHIFTRAND") == 0) {
+        int32_t channel, first, second;
+        if (G_ScanLine(line, "ddd", &channel, &first, &second) < 3 || !ValidChannel(channel)) {
+            return false;
+        }
+        t->shiftRand[channel][0] = first;
+        t->shiftRand[channel][1] = second;
+        return true;
+    }
+    if (strcmp(keyword, "SHIFTSOUND") == 0) {
+        char kind[SCRIPT_KEYWORD_LENGTH];
+        char name[THEME_TEXT_LENGTH];
+        if (G_ScanLine(line, "ss", kind, sizeof(kind), name, sizeof(name)) < 2) {
+            return false;
+        }
+        if (strcmp(kind, "DYNAMIC") == 0) {
+            t->shiftDynamic = 1;
+            Str_Copy(t->shiftSoundName, name, sizeof(t->shiftSoundName));
+        } else {
+            t->shiftDynamic = 0;
+            t->shiftSample = Snd_GetSample(name, false, true);
+        }
+        return true;
+    }
+    if (strcmp(keyword, "STREAM") == 0) {
+        return G_ScanLine(line, "s", t->stream, sizeof(t->stream)) == 1;
+    }
+    float* pair = nullptr;
+    if (strcmp(keyword, "TIMEFLUX") == 0) {
+        pair = t->timeFlux;
+    } else if (strcmp(keyword, "VELOCITY") == 0) {
+        pair = t->velocity;
+    } else if (strcmp(keyword, "WOBBLE") == 0) {
+        pair = t->wobble;
+    }
+    if (pair) {
+        float a, b;
+        if (G_ScanLine(line, "ff", &a, &b) < 2) {
+            return false;
+        }
+        pair[0] = a;
+        pair[1] = b;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void G_ThemeDefaults(Theme* t) {
+    t->shiftSoundName[0] = 0;
+    Str_Copy(t->stream, "off", sizeof(t->stream));
+    for (int32_t pair = 0; pair < THEME_COLOR_PAIRS; pair++) {
+        for (int32_t colour = 0; colour < 2; colour++) {
+            for (int32_t c = 0; c < 3; c++) {
+                t->colors[pair][colour][c] = 1.0f;
+            }
+        }
+    }
+    t->flash = 0;
+    t->gravity = 1.0f;
+    memset(t->darkness, 0, sizeof(t->darkness));
+    memset(t->shiftMode, 0, sizeof(t->shiftMode));
+    memset(t->shift, 0, sizeof(t->shift));
+    memset(t->shiftRand, 0, sizeof(t->shiftRand));
+    t->shiftSample = -1;
+    t->interior = 0;
+    t->shiftDynamic = 0;
+    t->environment = ENV_NONE;
+    t->backgroundToDim = 0;
+    t->thirdColor = 0;
+    t->timeFlux[0] = t->timeFlux[1] = 0.0f;
+    t->velocity[0] = t->velocity[1] = 0.0f;
+    t->wobble[0] = t->wobble[1] = 0.0f;
+}
+
+void G_ResetThemes(bool full) {
+    if (full) {
+        for (Theme& t : themes) {
+            G_ThemeDefaults(&t);
+            t.name[0] = 0;
+        }
+    }
+    for (int32_t slot = 0; slot < 2; slot++) {
+        for (int32_t channel = 0; channel < THEME_CHANNELS; channel++) {
+            themeShiftOn[slot][channel] = 0;
+            themeShiftTime[slot][channel] = gameClocks[0];
+        }
+    }
+}
+
+void G_ParseTheme(const char* line, FILE* file) {
+    Theme t;
+    G_ThemeDefaults(&t);
+    t.name[0] = 0;
+    if (G_ScanLine(line, "s", t.name, sizeof(t.name)) < 1 || !t.name[0]) {
+        // A theme without a name can never be chosen; its block is dropped.
+        Sys_Warning("Theme without a name", "", kReporter, "");
+        Script_SkipBlock(file);
+        return;
+    }
+    bool drugTrip = t.name[0] == '_';
+    // A refused block leaves its lines to the script reader.
+    if (!drugTrip && numThemes >= THEME_MAX) {
+        Sys_WarningInt("Themes full", THEME_MAX, kReporter, "");
+        return;
+    }
+    if (drugTrip && numDrugTripThemes >= THEME_MAX_DRUG_TRIPS) {
+        Sys_WarningInt("Drug trip themes full", THEME_MAX_DRUG_TRIPS, kReporter, "");
+        return;
+    }
+
+    char text[SCRIPT_LINE_SIZE];
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    // A block that the file ends before its END is kept as read.
+    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
+        if (!ApplyThemeLine(&t, keyword, text)) {
+            Sys_Warning("Unknown theme syntax", keyword, kReporter, "");
+        }
+    }
+    if (drugTrip) {
+        drugTripThemes[numDrugTripThemes++] = t;
+    } else {
+        themes[numThemes++] = t;
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,312 @@
+// Doors, platforms, elevators, forcewalls and co-op gates: the actions that
+// start an object moving or switch it; the movers carry it on.
+#include "effects/effects.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+bool PairedDoor(const Trigger& t) {
+    return t.linkClass == LNK_DOOR_PAIR || t.linkClass == -5;
+}
+
+// The trigger of an index with its object; null when it has none.
+Trigger* TriggerWithObject(int32_t trigger, TriggerObject** o) {
+    *o = G_TriggerObjectOf(trigger);
+    return *o != nullptr ? &mapTriggers[trigger] : nullptr;
+}
+
+// A used door or platform starts opening (11) when off, holding an entity
+// or closing, and starts closing (12) when on, open or opening. The new
+// object state, 0 when it does not move.
+int32_t UsedDoorState(TriggerObject* o) {
+    if (o->state == 5 || o->state == 10 || o->state == 12) {
+        o->state = 11;
+        return 11;
+    }
+    if (o->state == 4 || o->state == 9 || o->state == 11) {
+        o->state = 12;
+        return 12;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void G_OperateDoor(int32_t trigger) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
+        return;
+    }
+    int32_t next = UsedDoorState(o);
+    if (next == 11 && !PairedDoor(*t)) {
+        t->timer2 = gameClocks[1] + 100;
+        t->flag = 1;
+        G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
+    } else if (next != 0) {
+        G_DoorSound(trigger);
+    }
+}
+
+void G_DoorSound(int32_t trigger) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    t->flag = 0;
+    if (Map_DoorSilent(*t)) {
+        return;
+    }
+    bool large = t->linkClass == LNK_DOOR_PAIR && t->link >= 1;
+    G_TriggerSound(large ? SND_WORLD_DOOR_LARGE : SND_WORLD_DOOR_BASE, t->centerX, t->centerY);
+}
+
+void G_OperatePlatform(int32_t trigger) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
+        return;
+    }
+    int32_t next = UsedDoorState(o);
+    if (next != 0) {
+        G_PlayDefSound(G_DefOf(t->entity), next == 11 ? S_WAKE : S_SLEEP, {t->centerX, t->centerY});
+    }
+    uint32_t now = gameClocks[1];
+    t->entity.timers[TIMER_SWITCH] = now;
+    int32_t run = G_ValidDef(t->entity.def) ? entityDefs[t->entity.def].values[DV_TEMPMISSILE] : 0;
+    t->entity.timers[TIMER_PLATFORM_RUN] = now + (uint32_t)run;
+}
+
+void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
+    if (!G_ValidTrigger(trigger) || object < 0 || object >= numMapTriggerObjects ||
+        object >= MAP_MAX_TRIGGER_OBJECTS) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    TriggerObject* o = &mapTriggerObjects[object];
+    if (!forced && t->state == TRIGGER_STATE_OFF) {
+        return;
+    }
+    int32_t before = o->state;
+    int32_t first = o->firstLinedef;
+    bool hasLine = first >= 0 && first < numMapLinedefs && first < MAP_MAX_LINEDEFS;
+    float lineY = hasLine ? mapLinedefs[first].y1 : (float)t->yMin;
+    int32_t sample = SND_WORLD_ELEVATOR_ON;
+    bool dynamic = false;
+    if (t->type == TRIGGER_ELEVATOR) {
+        if (o->state == 1 || (forced && o->state == 2)) {
+            o->state = 3;
+        } else if (o->state == 0 || (forced && o->state == 3)) {
+            o->state = 2;
+        }
+    } else if (o->state < 2) {
+        bool down = Map_StartState(*t) == 1;
+        o->state = down ? 3 : 2;
+        float target = Map_StartState(*t) > 0 ? lineY - (float)t->height : lineY + (float)t->height;
+        Map_TargetHeight(*t) = G_FloatToInt(target);
+        t->entity.timers[TIMER_MOVED] = gameClocks[1];
+        if (t->entity.def > 0 && G_ValidDef(t->entity.def)) {
+            sample = entityDefs[t->entity.def].sampleIndexes[S_WAKE];
+            dynamic = entityDefs[t->entity.def].sampleDynamic[S_WAKE] != 0;
+        }
+    }
+    bool started = o->state != before && (o->state == 2 || o->state == 3);
+    bool quiet = t->link >= 4 && t->xMax - t->xMin > 64;
+    if (started && gameClocks[1] > 500 && !quiet) {
+        Snd_PlaySampleAt(t->centerX, lineY, sample, dynamic ? 1 : 0, 1.2f);
+    }
+}
+
+void G_ToggleForcewall(int32_t trigger) {
+    TriggerObject* o = nullptr;
+    Trigger* t = TriggerWithObject(trigger, &o);
+    if (t == nullptr) {
+        return;
+    }
+    int32_t first = o->firstLinedef;
+    bool lines = first >= 0 && first + 1 < numMapLinedefs && first + 1 < MAP_MAX_LINEDEFS;
+    if (o->state != TRIGGER_STATE_OFF) {
+        if (lines) {
+            mapLinedefs[first].open = mapLinedefs[first + 1].open = 1;
+        }
+        G_TriggerSound(SND_WORLD_FORCEWALL_OFF, t->centerX, t->centerY);
+        o->state = TRIGGER_STATE_OFF;
+    } else {
+        if (lines) {
+            mapLinedefs[first].open = mapLinedefs[first + 1].open = 0;
+        }
+        G_TriggerSound(SND_WORLD_FORCEWALL_ON, t->centerX, t->centerY);
+        o->state = TRIGGER_STATE_ON;
+    }
+    uint32_t now = gameClocks[1];
+    t->timer2 = now;
+    t->entity.timers[TIMER_WALL_SWITCH] = now + 150;
+    if (!lines) {
+        return;
+    }
+    const Linedef& wall = mapLinedefs[first];
+    int32_t column = t->entity.visColumn;
+    if (wall.vertical) {
+        float low = wall.y1 < wall.y2 ? wall.y1 : wall.y2;
+        float high = wall.y1 < wall.y2 ? wall.y2 : wall.y1;
+        float middle = (low + high) * 0.5f;
+        FX_BeamSparks(column, wall.x1, low + 24.0f, wall.x1, middle - 4.0f, 0.4f, 0.8f, 1.0f, 0.5f, 0, 2);
+        FX_BeamSparks(column, wall.x1, high - 24.0f, wall.x1, middle + 4.0f, 0.4f, 0.8f, 1.0f, 0.5f, 0, 2);
+    } else {
+        float middle = (wall.x1 + wall.x2) * 0.5f;
+        FX_BeamSparks(column, wall.x1 + 24.0f, wall.y1, middle - 4.0f, wall.y1, 0.4f, 0.8f, 1.0f, 0.5f, 0, 2);
+        FX_BeamSparks(column, wall.x2 - 24.0f, wall.y2, middle + 4.0f, wall.y2, 0.4f, 0.8f, 1.0f, 0.5f, 0, 2);
+    }
+}
+
+void G_PushCoopGate(int32_t gate) {
+    if (G_ValidTrigger(gate)) {
+        mapTriggers[gate].entity.timers[TIMER_GATE_PUSH] = gameClocks[0] + 100;
+    }
+}
+
+void G_ReleaseCoopGate(int32_t player) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
+        return;
+    }
+    PlayerState* state = &playerStates[player];
+    int32_t gate = state->pushedGate;
+    if (G_ValidTrigger(gate) && gate == state->promptTrigger) {
+        Trigger* t = &mapTriggers[gate];
+        uint32_t real = gameClocks[0];
+        if (Map_GateOpening(*t) > 0.0f) {
+            Map_GateOpening(*t) -= 0.1f;
+            if (G_TimeAhead(t->entity.timers[TIMER_GATE_PUSH], real)) {
+                G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
+            }
+        }
+        t->entity.timers[TIMER_GATE_PUSH] = real;
+    }
+    state->pushedGate = -1;
+}
+
+void G_CoopGateDone(int32_t gate, int32_t other) {
+    if (!G_ValidTrigger(gate)) {
+        return;
+    }
+    Trigger* t = &mapTriggers[gate];
+    bool partner = G_ValidTrigger(other);
+    Snd_PlaySampleAtPoint({t->centerX, t->centerY}, SND_WORLD_COOPSWITCH_LOCK, false, false, partner);
+    int32_t gates[2] = {gate, partner ? other : -1};
+    for (int32_t g : gates) {
+        if (!G_ValidTrigger(g)) {
+            continue;
+        }
+        mapTriggers[g].state = TRIGGER_STATE_SPENT;
+        TriggerObject* o = G_TriggerObjectOf(g);
+        if (o != nullptr) {
+            o->state = TRIGGER_STATE_SPENT;
+        }
+    }
+    G_QueueTrigger(G_TriggerLinkTarget(t->link), gate, 150);
+}
+
+Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
+    TriggerObject* o = G_TriggerObjectOf(trigger);
+    if (!G_ValidTrigger(trigger)) {
+        return e;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    uint32_t now = gameClocks[1];
+    uint32_t at = now + (uint32_t)delay;
+    e.spawnTrigger = trigger;
+    e.timers[TIMER_WALK_OUT] = at + 250;
+    e.timers[TIMER_DOOR_HOLD] = at + 500;
+    bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
+    if (player) {
+        t->flag = 0;
+        if (o != nullptr) {
+            o->state = 10;
+        }
+        t->timer1 = t->timer2 = now;
+        t->aux = 0;
+        t->centerY = (float)(t->yMin + 64);
+    } else {
+        e.timers[TIMER_WALK_OUT] = at + 500;
+    }
+    if (o == nullptr) {
+        return e;
+    }
+    if (o->state == 10) {
+        t->timer2 = at + 100;
+        t->flag = 1;
+        if (delay <= 0) {
+            G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
+        }
+    } else if (o->state == 9) {
+        t->timer1 = at + 1000;
+    }
+    if (o->state == 10 || o->state == 12) {
+        if (delay > 0) {
+            t->aux = 1;
+            t->timer3 = at;
+        }
+        o->state = 11;
+    }
+    return e;
+}
+
+void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay) {
+    if (!G_ValidTrigger(trigger) || object < 0 || object >= numMapTriggerObjects ||
+        object >= MAP_MAX_TRIGGER_OBJECTS) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    TriggerObject* o = &mapTriggerObjects[object];
+    uint32_t now = gameClocks[1];
+    if (o->state == 10) {
+        t->timer2 = now + (uint32_t)delay + 100;
+        t->flag = 1;
+        if (delay < 1) {
+            G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
+            o->state = 11;
+            return;
+        }
+    } else if (delay < 1) {
+        o->state = 11;
+        return;
+    }
+    t->timer3 = now + (uint32_t)delay;
+    t->aux = 1;
+    o->state = 11;
+}
+
+void G_FlashTrigger(int32_t trigger, int32_t extra) {
+    if (!G_ValidTrigger(trigger)) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    Entity* e = &t->entity;
+    uint32_t now = gameClocks[1];
+    t->timer1 = now + (uint32_t)extra + 1800;
+    if (now <= 1000) {
+        return;
+    }
+    bool glowOver = G_TimeAhead(now, e->timers[TIMER_GLOW_END] + 150);
+    if (glowOver) {
+        e->glow = 0.0f;
+        t->flag2 = 0;
+    } else if (G_TimeAhead(e->timers[TIMER_GLOW_END], now) && G_TimeAhead(now, e->timers[TIMER_GLOW_START] + 150)) {
+        e->glow = 6.0f;
+        t->flag2 = 1;
+    }
+    bool passed = G_TimeAhead(now, e->timers[TIMER_GLOW_END]);
+    e->timers[TIMER_GLOW_END] = now + (uint32_t)extra + 1800;
+    if (passed) {
+        e->timers[TIMER_GLOW_START] = now + (uint32_t)extra + 700;
+    }
+}
+
+PLIXO_GAME_END

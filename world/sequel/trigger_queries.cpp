@@ -1,0 +1,112 @@
+// Queries on the level's triggers: water, rain, breakable triggers, boxes,
+// and the entity links that follow an entity's removal.
+#include "game/entity.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// Weather that rains on everything.
+bool RainyEnvironment(int32_t environment) {
+    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
+}
+
+}  // namespace
+
+int32_t G_WaterAt(Vec2 point, int32_t column) {
+    if (G_CurrentTheme().environment == ENV_UNDERWATER) {
+        return -2;
+    }
+    float x = (float)G_FloatToInt(point.x);
+    float y = (float)G_FloatToInt(point.y);
+    return G_TriggerOfTypeAt(x, y, TRIGGER_WATER, column);
+}
+
+bool G_PointInTrigger(float x, float y, int32_t t) {
+    if (!G_ValidTrigger(t)) {
+        return false;
+    }
+    const Trigger& r = mapTriggers[t];
+    return (float)r.xMin < x && x < (float)r.xMax && (float)r.yMin < y && y < (float)r.yMax;
+}
+
+bool G_TriggerBreakable(int32_t t) {
+    if (!G_ValidTrigger(t)) {
+        return false;
+    }
+    const Trigger& r = mapTriggers[t];
+    switch (r.type) {
+        case TRIGGER_BRICK2:
+        case TRIGGER_DISPENSER:
+        case TRIGGER_COUNTER:
+        case TRIGGER_TYPE24:
+        case TRIGGER_ENVDAMAGE:
+        case TRIGGER_INFOCOMP:
+        case TRIGGER_MONITOR:
+        case TRIGGER_SCREEN:
+        case TRIGGER_TERMINAL:
+        case TRIGGER_TICKER:
+            return true;
+        case TRIGGER_CLOCK:
+        case TRIGGER_GUIDE:
+            return r.extra > 0;
+        case TRIGGER_WINDOW:
+            return r.link < 3;
+        case TRIGGER_SIGN:
+            return r.link != 1;
+        case TRIGGER_HOLOGRAM:
+            return r.extra > 0 || r.link == 0;
+        case TRIGGER_LAYER:
+            // A layer trigger keeps its picture number in its state.
+            return r.state > 0;
+        default:
+            return false;
+    }
+}
+
+bool G_PointInRain(Vec2 point, int32_t column) {
+    if (RainyEnvironment(G_CurrentTheme().environment)) {
+        return true;
+    }
+    if (themeTransitionEnd > gameClocks[1] && themePrevious >= 0 && themePrevious < numThemes &&
+        RainyEnvironment(themes[themePrevious].environment)) {
+        return true;
+    }
+    if (column < 0 || column >= MAP_VIS_COLUMNS) {
+        return false;
+    }
+    const VisBlock& block = mapVisBlocks[column];
+    if (!block.rain) {
+        return false;
+    }
+    int32_t count = block.numLiquids < VIS_MAX_LIQUIDS ? block.numLiquids : VIS_MAX_LIQUIDS;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t position = block.liquids[k];
+        if (position >= numMapLiquidTriggers) {
+            continue;
+        }
+        int32_t t = mapLiquidTriggers[position];
+        if (!G_ValidTrigger(t)) {
+            continue;
+        }
+        const Trigger& r = mapTriggers[t];
+        if (r.type == TRIGGER_RAIN && r.state == TRIGGER_STATE_ON && (float)r.xMin <= point.x &&
+            point.x <= (float)r.xMax && (float)r.yMin <= point.y && point.y <= (float)r.yMax) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count) {
+    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
+        if (mapTriggers[i].linkClass == LNK_ENTITY) {
+            mapTriggers[i].link = G_ShiftEntityLink(mapTriggers[i].link, removed, count);
+        }
+    }
+}
+
+PLIXO_GAME_END
