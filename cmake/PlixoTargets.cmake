@@ -2,7 +2,7 @@
 add_library(plixo_options INTERFACE)
 # Texts are cut to their fixed fields on purpose (snprintf into char
 # arrays), so truncation is not a warning here.
-target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror
+target_compile_options(plixo_options INTERFACE -Wall -Wextra -Werror -Wundef
     $<$<CXX_COMPILER_ID:GNU>:-Wno-format-truncation>)
 target_include_directories(plixo_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(PLIXO_SANITIZE)
@@ -26,6 +26,11 @@ function(plixo_add_engine name game)
     target_link_libraries(${name} PUBLIC
         plixo_options SDL2::SDL2 OpenGL::GL OpenGL::GLX plixo_freeimage
         PkgConfig::VORBIS Threads::Threads)
+    # A function defined in two files would run in one version or the
+    # other by link order alone: the library is refused instead.
+    add_custom_command(TARGET ${name} POST_BUILD
+        COMMAND ${PROJECT_SOURCE_DIR}/cmake/check_symbols.sh $<TARGET_FILE:${name}>
+        VERBATIM)
 endfunction()
 
 # plixo_add_program(<name> <engine> <sources...>)
