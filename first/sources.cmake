@@ -24,12 +24,25 @@ set(FIRST_SOURCES
     first/platform/snd/snd_voice.cpp
     first/platform/sys/sys_mainloop.cpp
     first/platform/sys/sys_thread.cpp
-    # Level and world: the level file, the trigger types and save games.
+    first/platform/util/util_entity.cpp
+    # Level and world: the level file, its load, the map build with its
+    # floor edges and visibility blocks, map queries, themes, the trigger
+    # types and their size rules, and save games.
+    first/world/map_build.cpp
+    first/world/map_build_triggers.cpp
+    first/world/map_clear.cpp
+    first/world/map_edges.cpp
+    first/world/map_entities.cpp
+    first/world/map_load.cpp
     first/world/map_parse.cpp
+    first/world/map_queries.cpp
     first/world/map_tables.cpp
+    first/world/map_vis.cpp
     first/world/map_write.cpp
-    first/world/pending.cpp
     first/world/save_game.cpp
+    first/world/theme_parse.cpp
+    first/world/theme_run.cpp
+    first/world/trigger_fit.cpp
     first/world/trigger_records.cpp
     first/world/trigger_types.cpp
     # Entity records and tables.

@@ -1,5 +1,6 @@
 # Level and world model: level files, map tables and build, triggers, themes, saves.
 set(WORLD_SHARED_SOURCES
+    world/map_build_steps.cpp
     world/map_collision.cpp
     world/map_level_names.cpp
     world/map_queries.cpp

@@ -9,5 +9,7 @@ int32_t numFxLights = 0;
 int32_t numFxFlashes = 0;
 
 void FX_ClearEffects() {}
+// The map clear empties the particles; there are none yet.
+void FX_ClearParticles() {}
 
 PLIXO_GAME_END

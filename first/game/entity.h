@@ -265,6 +265,7 @@ enum DefStat {
     STAT_CLOCK = 61,
     STAT_AI_KEEPANGLE = 13,
     STAT_MISSILE = 67,
+    STAT_TEXPOLY = 73,          // texture of the polygon the map build lays under it
     STAT_ICON = 75,
     STAT_S_VOICEOVER = 79,
 };
@@ -347,6 +348,10 @@ void G_ClearEntityDef(int32_t index);
 // Index of the first definition of that exact name; -1 with the warning
 // "Unknown entity" when none has it.
 int32_t G_EntityIndex(const char* name);
+// Whether d names a definition read so far.
+inline bool G_ValidDef(int32_t d) {
+    return d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS;
+}
 // "ENTITY_START <name>" block of the game scripts, up to its ENTITY_END.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
 // "ENTITY_SET <name> <x> <y> <facing or angle> <hidden>".
@@ -356,6 +361,10 @@ void G_ParseEntitySet(const char* line);
 void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t hidden, uint8_t preload);
 // Removes one entity and renumbers every stored reference to later ones.
 void G_DeleteEntity(int32_t index);
+// Places the GROUP members of an entity around it and links them.
+void G_SpawnChildren(int32_t parent, uint8_t preload);
+// Puts a group member where its parent has it.
+void G_FollowParent(int32_t index);
 // The end of the player's hurt time, on the real clock (the frame's edge
 // bands glow while it runs).
 uint32_t G_PlayerHurtTime(int32_t player);

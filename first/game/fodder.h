@@ -24,5 +24,8 @@ extern FodderList fodderLists[FODDER_MAX_LISTS];
 
 // "CANNONFODDER <list> <member>" line of the game scripts.
 void G_ParseCannonFodder(const char* line);
+// Registers the dynamic sprites of a definition and of those it names,
+// once per level.
+void G_PreloadEntity(int32_t def);
 
 PLIXO_GAME_END

@@ -44,7 +44,9 @@ void G_Init() {
     }
     numEntityDefs = 1;
     memset(fodderLists, 0, sizeof(fodderLists));
+    G_ResetThemes(true);
     numThemes = 0;
+    numDrugTripThemes = 0;
     Script_LoadGameScripts();
 
     int32_t usable = 0;
@@ -68,11 +70,16 @@ void G_Init() {
     GUI_StartNotice();
 }
 
-// Level start: the clocks from zero; the next pass draws nothing.
+// Level start: the clocks from zero and the level's theme; the next pass
+// draws nothing.
 void G_StartLevel() {
     memset(gameClocks, 0, sizeof(gameClocks));
     sysTickMs = 0;
     sysFrameMs = 0;
+    if (!editActive) {
+        G_ResetThemes(false);
+        G_SetTheme(themeCurrent, true);
+    }
     gameLevelStartPending = 0;
     sysSkipDraw = 1;
 }
@@ -181,5 +188,14 @@ void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t h
 
 void G_ParseCannonFodder(const char*) {}
 void G_ParseWeapon(const char*) {}
+
+// Group members, their parents and what a level's entities need loaded
+// come with the entity code; so do the weapons.
+void G_SpawnChildren(int32_t, uint8_t) {}
+void G_FollowParent(int32_t) {}
+void G_PreloadEntity(int32_t) {}
+void G_CycleWeapon(int32_t, uint8_t) {}
+void G_SetWeaponsSeen() {}
+void G_RefillDefaultAmmo() {}
 
 PLIXO_GAME_END

@@ -24,5 +24,11 @@ extern char weaponTwinName[WEAPON_NAME_LENGTH];
 
 // "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts.
 void G_ParseWeapon(const char* line);
+// Steps the player's weapon to the next (+1) or previous (-1) usable slot.
+void G_CycleWeapon(int32_t step, uint8_t skipSplash);
+// Marks slot 0 and every weapon the player holds as seen.
+void G_SetWeaponsSeen();
+// Refills the ammunition of the player's default weapon.
+void G_RefillDefaultAmmo();
 
 PLIXO_GAME_END

@@ -40,6 +40,9 @@ void G_ConsumeControls() {
     inputEscapeConsumed = 1;
 }
 
+// The first game has no gamepad controls yet: nothing to aim.
+void Input_ResetPadAim() {}
+
 // The notification pop-up comes with the HUD.
 void GL_DrawNotification() {}
 

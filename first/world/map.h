@@ -10,6 +10,7 @@
 #include <cstdio>
 
 #include "platform/gl/gl.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -28,6 +29,8 @@ PLIXO_GAME_BEGIN
 #define MAP_MAX_LAYERS 24
 #define MAP_MAX_LIQUID_TRIGGERS 512
 #define MAP_MAX_POLYGON_POINTS 8
+// The inside test of a polygon counts the edges above a point.
+#define MAP_POLYGON_COUNTS_ABOVE 1
 #define MAP_MULTITAP_TARGETS 8
 #define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
@@ -104,6 +107,19 @@ struct Trigger {
     uint8_t flag, flag2;          // run-time flags of the trigger actions
     uint32_t timer1, timer2;      // run-time times of the trigger actions
 };
+
+// The run-time flags by role. The first: the shade of the polygons over
+// the trigger (drawn in the shade colour), for a brick whether it rests on
+// a floor, for a window whether it has a frame. The second: broken (a
+// receiving teleport with its own teleporter starts so).
+inline uint8_t& Map_TriggerShaded(Trigger& t) { return t.flag; }
+inline uint8_t Map_TriggerShaded(const Trigger& t) { return t.flag; }
+inline uint8_t& Map_BrickGrounded(Trigger& t) { return t.flag; }
+inline uint8_t Map_BrickGrounded(const Trigger& t) { return t.flag; }
+inline uint8_t& Map_WindowFramed(Trigger& t) { return t.flag; }
+inline uint8_t Map_WindowFramed(const Trigger& t) { return t.flag; }
+inline uint8_t& Map_TriggerBroken(Trigger& t) { return t.flag2; }
+inline uint8_t Map_TriggerBroken(const Trigger& t) { return t.flag2; }
 
 // How the editor's value control changes a trigger of a type.
 #define TRIGGER_FIELD_LINK 0
@@ -220,9 +236,12 @@ extern int32_t mapVisCurrentColumn;
 
 extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
 
-// Level-wide extents set by the map build.
+// Level-wide extents set by the map build: the linedefs' (then widened by
+// the polygons), the linedefs' 32 units inside, and the lowest line end.
 extern float mapLeft;
 extern float mapRight;
+extern float mapInnerLeft;
+extern float mapInnerRight;
 extern int32_t mapBottom;
 
 // The level's name and the values taken from its configuration variables.
@@ -262,9 +281,10 @@ int32_t Map_PolygonAnchor(const MapPolygon* polygon);
 // Writes the level's tables as "<user_mapdir><name>.map", replacing the old
 // file only once the new one is complete; warns when it cannot be written.
 void Map_Write(const char* name);
-// Empties the tables a level file fills: every count 0, the messages and
-// layers blank, the multitaps without targets and the linedefs unowned.
-void Map_EmptyLevelTables();
+// Empties the tables a level file fills: every count 0, the messages
+// blank, the multitaps without targets and the linedefs unowned; the
+// layers too unless kept.
+void Map_EmptyLevelTables(bool keepLayers);
 // Called by the map build before it appends generated records: the records
 // there now are the level's, and only they are written. The map clear
 // forgets them.
@@ -298,13 +318,108 @@ Trigger G_CopyTriggerDefaults(const Trigger& trigger, int32_t type);
 // Level load and the map build
 // ---------------------------------------------------------------------------
 
-// Loads "<user_mapdir><name>.map" and makes it the running level; false
-// when the file cannot be read.
+// The player's counters (the twenty that a level carries over: health ..
+// weaponSlot and the ammunition) and the score when the current level was
+// entered; a restart of the level returns to them.
+struct LevelEntryStats {
+    Entity player;
+    int32_t score;
+};
+extern LevelEntryStats levelEntryStats;
+
+// Loads "<user_mapdir><name>.map" and makes it the running level: the
+// player kept (next level, loaded game) or placed afresh, a restart back
+// at the level's entry counters, recordStart the level start of the save
+// games. False when the name leaves the level folder or the file cannot be
+// read.
 bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart);
 // Empties the map tables; resetLevelVars also resets the level's
 // configuration variables (and, unless forSequence, names the level "new").
+// Unless keepGraphics, the level's graphics are freed as well.
 void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics);
-// Turns the tables of a read level into the run-time world.
+// Turns the tables of a read level into the run-time world; the dynamic
+// sprites from the given one on are loaded at its end.
 void Map_BuildMapData(int32_t firstDynamicSprite);
+// Steps 4 to 6 of the build: texture fills, drawing order, floor edges.
+void Map_SortAndFill();
+// The drawing order: entities with a texture fill first, then those with a
+// polygon texture or fixed scenery, then still scenery that moves, then
+// the rest, each group in reverse.
+void Map_SortEntities();
+// Per trigger: its shade, the machine its type makes (object, lines,
+// polygons, start state) and its run-time size and position.
+void Map_BuildTriggers();
+// The pass over the trigger objects: doors raised, waiting, paired and
+// given their tracks; elevators that wait for a switch.
+void Map_BuildTriggerObjects();
+// Appends a 4-point polygon with its lower left corner at (x, y); a width
+// or height below 0 takes the texture's own. -1 when the table is full.
+int32_t Map_AddPolygon(float x, float y, float width, float height, int32_t texture, int32_t anchor, uint8_t shade);
+// Appends a linedef (with its angle) of a kind; -1 when the room is full.
+int32_t Map_AddLinedef(float x1, float y1, float x2, float y2, int32_t kind);
+// Moves an entity to slot 0, the ones before it one up, and renumbers the
+// owners, the trigger links and multitap targets that name them.
+void Map_EntityToFront(int32_t index);
+// Places the TEXLITE entity of a polygon's texture on a grid over it. The
+// fills of one build try a bounded number of grid points, counted from
+// Map_BeginTextureFills.
+void Map_FillPolygonEntities(int32_t polygon);
+void Map_BeginTextureFills();
+// The first trigger of a type found at the trigger's corners (top left,
+// bottom left, top right, bottom right), -1 when none.
+int32_t Map_TriggerAtCorners(int32_t trigger, int32_t type);
+
+// Floor edges: the strips along floors and M-floors with their end caps,
+// and the fade above ceilings, in mapFrontPolygons and mapPolygons.
+void Map_AddEdgePolygons();
+// One piece of a line's edge: 0 the strip, 1 the start cap, 2 the end cap.
+// joins holds for each end the linedef and the trigger that join there
+// (-1 none).
+struct EdgeJoins {
+    int32_t linedef[2];
+    int32_t trigger[2];
+};
+void Map_BuildEdgePolygons(int32_t line, int32_t piece, bool startCapped, bool endCapped, int32_t texture,
+                           const EdgeJoins& joins);
+// Whether no other floor line ends at (x, y) of the line, nor a teleport's
+// pad, a brick's top or a solid breakaway's top; records what joins there.
+bool Map_LinedefEndFree(int32_t line, float x, float y, int32_t* joinLinedef, int32_t* joinTrigger);
+
+// Fits a trigger's box to the size rule of its type.
+void Edit_FitTriggerBounds(int32_t trigger);
+
+// ---------------------------------------------------------------------------
+// Visibility blocks
+// ---------------------------------------------------------------------------
+
+// Fills the blocks of the 128 columns (one block while a sequence plays),
+// then gives every entity its column and its liquid.
+void Map_BuildVisData();
+// Whether the camera's x lies within x1..x2.
+bool Map_InView(float x1, float x2);
+// Every list of every block empty.
+void Map_ClearVisBlocks();
+
+// ---------------------------------------------------------------------------
+// Map queries
+// ---------------------------------------------------------------------------
+
+// Sets the trigger's shade from the polygons over its corners.
+void Map_TriggerInPolygon(int32_t trigger);
+// Distance down from a point to the nearest floor line, 999999 when none.
+float Map_FloorDistance(Vec2 point);
+// Whether a brick rests on a floor: a floor line less than 8 below its
+// bottom (lifted by its link), when its last number is above 0.
+void Map_BrickFloorTest(int32_t trigger);
+// Settles an entity on the nearest floor line below it, over all lines or
+// those of the camera's block.
+Entity Map_DropToFloor(Entity e, bool allLines);
+// Whether a multitap, or a delay, field or rotaway trigger (and, when
+// asked, a trigger of type trigger) drives the trigger.
+bool Map_IsLinkedTarget(int32_t trigger, bool withTriggers);
+// Kind Ceil or M-Ceil.
+bool Map_IsCeiling(int32_t linedef);
+// Whether two entities' bodies touch.
+bool G_EntitiesOverlap(const Entity& a, const Entity& b);
 
 PLIXO_GAME_END

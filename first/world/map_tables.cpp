@@ -51,14 +51,16 @@ int32_t mapFodderRain = 0;
 int32_t mapFodderSpeed = 10;
 uint8_t mapInterior = 0;
 
-void Map_EmptyLevelTables() {
+void Map_EmptyLevelTables(bool keepLayers) {
     numMapLinedefs = numMapPolygons = numMapFrontPolygons = 0;
     numMapTriggers = numMapTriggerObjects = numMapLiquidTriggers = 0;
     numMapMultitaps = numMapMessages = 0;
-    numMapLayers = 0;
     memset(mapMessages, 0, sizeof(mapMessages));
-    memset(mapLayers, 0, sizeof(mapLayers));
-    memset(mapLayerNames, 0, sizeof(mapLayerNames));
+    if (!keepLayers) {
+        numMapLayers = 0;
+        memset(mapLayers, 0, sizeof(mapLayers));
+        memset(mapLayerNames, 0, sizeof(mapLayerNames));
+    }
     for (Multitap& m : mapMultitaps) {
         m.count = 0;
         for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {

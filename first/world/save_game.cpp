@@ -159,7 +159,8 @@ void Save_ParseSave(const char* line) {
     // The slot picks a weapon: one the player cannot hold is none.
     player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
     Cfg_Set("user_skill", gameSkill, "");
-    Cfg_Set("map_nextmap", 0, level);
+    // A save names a level below the level folder and nothing else.
+    Map_SetNextLevel(level);
 }
 
 void Save_SlotDescription(char* out, int32_t slot) {

@@ -53,15 +53,40 @@ extern Theme themes[THEME_MAX + 1];
 extern int32_t numThemes;
 extern Theme drugTripThemes[THEME_MAX_DRUG_TRIPS];
 extern int32_t numDrugTripThemes;
+// The current theme: 0..numThemes, or -1 while a level names none (readers
+// go through G_CurrentTheme).
 extern int32_t themeCurrent;
 
-// "THEME <name>" block of the game scripts, up to its end line.
+// Colour shift state per set (0 the current theme, 1 the drug-trip theme)
+// and slot: the blinking slot shows its state 1 colour, and the world-clock
+// time of its next change (for pulsing, the phase origin).
+#define THEME_SETS 2
+extern uint8_t themeShiftOn[THEME_SETS][THEME_SLOTS];
+extern uint32_t themeShiftTime[THEME_SETS][THEME_SLOTS];
+// Darkness level 0..3 of the frame.
+extern uint8_t themeDarkness;
+// World-clock time until which rain effects go on after a switch into or
+// out of a rain theme.
+extern uint32_t themeRainEnd;
+// The drug-trip theme in use and its strength 0..1.
+extern int32_t drugTripTheme;
+extern float drugTripLevel;
+// Colour of the parallax layers and of some trigger visuals.
+extern float glLayerColor[3];
+
+// "THEME <name>" block of the game scripts, up to its THEME_END line.
 void G_ParseTheme(const char* line, FILE* file);
+// The record with every field but the name set to the defaults.
+Theme G_ThemeDefaults(Theme theme);
 // With clear, every theme takes the defaults; in any case the colour
 // shifts restart.
 void G_ResetThemes(bool clear);
-// Makes a theme current.
+// Makes a theme current; the index is held within 0..numThemes. Without
+// forced, the current theme is not switched again.
 void G_SetTheme(int32_t index, bool forced);
+// The index of a level's scheme name: -1 for "NULL" (no theme), without a
+// warning, else as G_ThemeIndex.
+int32_t G_LevelThemeIndex(const char* name);
 // Index of the first theme of that exact name; -1 with the warning
 // "Unknown theme".
 int32_t G_ThemeIndex(const char* name);
@@ -72,9 +97,15 @@ void G_ThemeName(char* out, int32_t index);
 void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
 // The current theme's record, theme 0's while the current index is none.
 const Theme& G_CurrentTheme();
+// The theme with the state 0 colour of each slot replaced by the colour to
+// show now; for the level's theme (drugTrip false) also the frame's
+// darkness, the theme sound factor and the blink sound.
+Theme G_ThemeColor(const Theme& theme, bool drugTrip);
 // Per drawn frame: the world, shade and layer colours of the current theme,
-// and the drug-trip blend.
+// and the drug-trip blend over them.
 void G_UpdateThemeColors();
 void G_UpdateDrugTrip();
+// The next drug-trip theme, for a new overdose.
+void G_NextDrugTripTheme();
 
 PLIXO_GAME_END

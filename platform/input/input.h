@@ -209,3 +209,8 @@ void G_PadAim(int32_t player, int32_t pad, int32_t slot, bool reset);
 void G_SetPlayerAim(int32_t player, float x, float y);
 
 PLIXO_GAME_END
+
+// The first game's own calls.
+#if PLIXO_GAME == 1
+#include "first/platform/input/input.h"
+#endif

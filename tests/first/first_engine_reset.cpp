@@ -89,7 +89,7 @@ void ResetGameState() {
 }
 
 void ResetWorldState() {
-    Map_EmptyLevelTables();
+    Map_EmptyLevelTables(false);
     memset(mapPolygons, 0, sizeof(mapPolygons));
     memset(mapTriggers, 0, sizeof(mapTriggers));
     mapName[0] = mapTitle[0] = 0;

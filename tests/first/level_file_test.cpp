@@ -70,6 +70,8 @@ protected:
 
 TEST_F(FirstLevelFileTest, EveryLineIsWrittenBackInTheWritersOrder) {
     WriteTextFile("maps/Golden.map", ReadTextFile(kFixtures + "every_line.map"));
+    // The editor's load reads the tables and builds nothing from them.
+    editActive = 1;
     ASSERT_TRUE(Map_Load("Golden", false, false, true));
 
     // Spot checks of what was read.

@@ -35,6 +35,8 @@ extern uint32_t mapFocusEase;
 #define MAP_MAX_LAYERS 32
 #define MAP_MAX_LIQUID_TRIGGERS 1536
 #define MAP_MAX_POLYGON_POINTS 8
+// The inside test of a polygon counts the edges below a point.
+#define MAP_POLYGON_COUNTS_ABOVE 0
 #define MAP_MULTITAP_TARGETS 8
 #define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
@@ -496,12 +498,6 @@ void Map_ParseTrigger(const char* line);
 // the challenge variables it passes on; any other name is warned about and
 // changes nothing.
 void Map_ParseLevelCvar(const char* line);
-// A level name from a file: false, with a warning, when it holds a path
-// separator or "..", which would reach outside the level folder.
-bool Map_CheckLevelName(const char* name);
-// The one way a level name from a save, a level or a sequence becomes
-// map_nextmap: a name Map_CheckLevelName refuses changes nothing.
-bool Map_SetNextLevel(const char* name);
 // Fills trigger n's number (and, by type, its embedded entity) from its
 // value text.
 void Map_ResolveTriggerValue(int32_t n);
@@ -537,14 +533,6 @@ int32_t G_OdorForString(const char* name);
 void G_ClearTrigger(Trigger* trigger);
 // The type's default trigger with the box and size of source.
 void G_CopyTriggerDefaults(Trigger* destination, const Trigger& source, int32_t type);
-
-// Map queries of triggers. The candidates are the run-time triggers of the
-// visibility column, or every trigger for a negative column; the first of
-// the type whose box holds the point (edges included) wins, -1 when none.
-int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
-// The water trigger at a point (whole units), -2 when the current theme
-// puts the whole level under water.
-int32_t G_WaterAt(Vec2 point, int32_t column);
 
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.
@@ -651,9 +639,6 @@ bool Map_InView(float x1, float x2);
 bool Map_LinedefInView(int32_t line);
 
 // Map queries.
-// Strict inside test; false for a hidden polygon or an index outside the
-// table.
-bool Map_PointInPolygon(float x, float y, int32_t polygon);
 int32_t Map_TriggerAtPoint(float x, float y);
 int32_t Map_LinedefNearPoint(float x, float y, int32_t kind, bool includeOwned);
 int32_t Map_FloorIndexAt(float xa, float xb, float y, int32_t kind);
@@ -665,29 +650,7 @@ Entity Map_DropToFloor(Entity e, bool flag);
 bool Map_IsLinkedTarget(int32_t trigger, bool includeGates);
 // Sets and returns the shade flag of a trigger from the polygon over it.
 uint8_t Map_TriggerShade(int32_t trigger);
-// Span of a polygon along x (axis 0) or y (axis 1) from its anchor point
-// (point 0 for a world-aligned polygon) to its farthest point; negative
-// when that point lies left of (below) the anchor.
-int32_t Map_PolygonSpan(int32_t polygon, int32_t axis);
 float Map_EdgeWave(int32_t line, float a, float h);
-
-// Collision vectors. These take the linedef table they work on, so that
-// any game's tables can use them.
-void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
-                       bool withNormal);
-void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count);
-void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical);
-// Saves the ends of n lines from first; with openFlag 0 or more each line's
-// open = (openFlag >= 1).
-void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_t first, int32_t n,
-                         int32_t openFlag);
-// Appends a trigger object; with lines above 0 its first linedef is
-// firstLinedef and that many slots of linedefObjects are marked as its own.
-// The new index, or -1 when the object table is full; the caller stores
-// it in its trigger.
-int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,
-                             int32_t* linedefObjects, int32_t linedefCapacity, int32_t firstLinedef,
-                             int32_t trigger, int32_t state, int32_t lines);
 
 // Trigger set-up: starting states, objects, generated lines and polygons,
 // then the links between triggers.

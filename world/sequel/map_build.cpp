@@ -25,26 +25,6 @@ namespace {
 const char* buildReported[BUILD_REPORTS];
 int32_t numBuildReported = 0;
 
-void MeasureExtent() {
-    mapLeft = 0.0f;
-    mapRight = 0.0f;
-    float bottom = 0.0f;
-    for (int32_t i = 0; i < numMapLinedefs; i++) {
-        const Linedef& l = mapLinedefs[i];
-        float low = l.y1 < l.y2 ? l.y1 : l.y2;
-        if (i == 0 || l.x1 < mapLeft) {
-            mapLeft = l.x1;
-        }
-        if (i == 0 || l.x2 > mapRight) {
-            mapRight = l.x2;
-        }
-        if (i == 0 || low < bottom) {
-            bottom = low;
-        }
-    }
-    mapBottom = G_FloatToInt(bottom);
-}
-
 void AddEntityPolygons() {
     for (int32_t i = 0; i < numEntities; i++) {
         const Entity& e = entities[i];
@@ -198,23 +178,6 @@ void MeasureLevelResources() {
     }
 }
 
-void LoadLayerImages() {
-    Sys_Printf("\t\t- Loading image layers");
-    for (int32_t i = 0; i < numMapLayers && i < MAP_MAX_LAYERS; i++) {
-        char path[MAP_TEXT_LENGTH + 16];
-        snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
-        GL_FreeImage(&mapLayerImages[i]);
-        GL_LoadImageExact(&mapLayerImages[i], path);
-        MapLayer* layer = &mapLayers[i];
-        layer->top = G_SaturateInt(600 - (int64_t)layer->offset);
-        layer->bottom = G_SaturateInt((int64_t)layer->top - (int64_t)mapLayerImages[i].height);
-        if (layer->mode == 1 && !seqActive) {
-            layer->top = 600;
-            layer->bottom = 0;
-        }
-    }
-}
-
 }  // namespace
 
 void Map_ResetBuildReports() {
@@ -328,7 +291,7 @@ void Map_BuildMapData(int32_t spriteStart, int32_t noReload) {
     // What is there now is the level's; the writer never saves what follows.
     Map_MarkLevelRecords();
 
-    MeasureExtent();
+    Map_MeasureExtent();
     if (!seqActive) {
         Map_AddLinedef(mapLeft, 99999.0f, mapLeft, -99999.0f, 1, 0);
         Map_AddLinedef(mapRight, 99999.0f, mapRight, -99999.0f, 0, 0);
@@ -349,7 +312,7 @@ void Map_BuildMapData(int32_t spriteStart, int32_t noReload) {
     GL_LoadDynamicSprites(spriteStart);
     GL_LoadUsedTextures();
     if (noReload < 2) {
-        LoadLayerImages();
+        Map_LoadImageLayers();
     }
     GL_UpdatePolygonTexCoords();
     Map_FinishTriggers();

@@ -1,6 +1,6 @@
-// Read-only questions about the level: points in polygons, lines near a
-// point, the floor under a span or a point, links to a trigger, the shade
-// over a trigger and the spans of a polygon.
+// Read-only questions about the sequel's level: lines near a point, the
+// floor under a span or a point, links to a trigger and the shade over a
+// trigger.
 #include <cmath>
 
 #include "frontend/seq.h"
@@ -42,41 +42,6 @@ bool FloorCandidate(int32_t line, float x, float y, float* distance) {
 }
 
 }  // namespace
-
-bool Map_PointInPolygon(float x, float y, int32_t polygon) {
-    if (polygon < 0 || polygon >= numMapPolygons || polygon >= MAP_MAX_POLYGONS) {
-        return false;
-    }
-    const MapPolygon& p = mapPolygons[polygon];
-    // A hidden polygon is neither drawn nor hit.
-    if (p.numPoints < 3) {
-        return false;
-    }
-    int32_t count = Map_PolygonPoints(p);
-    bool below = false;
-    for (int32_t k = 0; k < count; k++) {
-        if (p.points[k][1] < y) {
-            below = true;
-        }
-    }
-    if (!below) {
-        return false;
-    }
-    int32_t crossings = 0;
-    for (int32_t k = 0; k < count; k++) {
-        const float* a = p.points[k];
-        const float* b = p.points[(k + 1) % count];
-        Linedef edge;
-        Map_MakeLinedef(&edge, a[0], a[1], b[0], b[1], false);
-        if (edge.vertical || !(edge.x1 < x && x < edge.x2)) {
-            continue;
-        }
-        if (Map_LineYAt(edge, x) < y) {
-            crossings++;
-        }
-    }
-    return crossings % 2 == 1;
-}
 
 int32_t Map_TriggerAtPoint(float x, float y) {
     for (int32_t t = G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS) - 1; t >= 0; t--) {
@@ -235,28 +200,6 @@ uint8_t Map_TriggerShade(int32_t t) {
         r->entity.spriteMode = 2;
     }
     return r->flag;
-}
-
-int32_t Map_PolygonSpan(int32_t polygon, int32_t axis) {
-    if (polygon < 0 || polygon >= numMapPolygons || polygon >= MAP_MAX_POLYGONS || axis < 0 || axis > 1) {
-        return 0;
-    }
-    const MapPolygon& p = mapPolygons[polygon];
-    int32_t count = Map_PolygonPoints(p);
-    if (count == 0) {
-        return 0;
-    }
-    // A world-aligned texture has no anchor point: measure from point 0.
-    int32_t anchor = p.anchor >= 0 && p.anchor < count ? p.anchor : 0;
-    float origin = p.points[anchor][axis];
-    float span = 0.0f;
-    for (int32_t k = 0; k < count; k++) {
-        float d = p.points[k][axis] - origin;
-        if (fabsf(d) > fabsf(span)) {
-            span = d;
-        }
-    }
-    return (int32_t)G_ClampFloat(span, -2e9f, 2e9f);
 }
 
 PLIXO_GAME_END

@@ -1,4 +1,4 @@
-// Queries on the level's triggers: water, rain, breakable triggers, boxes,
+// Queries on the level's triggers: rain, breakable triggers, boxes,
 // and the entity links that follow an entity's removal.
 #include "game/entity.h"
 #include "platform/util/util.h"
@@ -15,15 +15,6 @@ bool RainyEnvironment(int32_t environment) {
 }
 
 }  // namespace
-
-int32_t G_WaterAt(Vec2 point, int32_t column) {
-    if (G_CurrentTheme().environment == ENV_UNDERWATER) {
-        return -2;
-    }
-    float x = (float)G_FloatToInt(point.x);
-    float y = (float)G_FloatToInt(point.y);
-    return G_TriggerOfTypeAt(x, y, TRIGGER_WATER, column);
-}
 
 bool G_PointInTrigger(float x, float y, int32_t t) {
     if (!G_ValidTrigger(t)) {

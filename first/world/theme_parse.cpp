@@ -1,0 +1,204 @@
+// The first game's themes: the THEME blocks of the game scripts, their
+// defaults and the reset at game start.
+#include <cstring>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/script/script.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+Theme themes[THEME_MAX + 1];
+int32_t numThemes = 0;
+Theme drugTripThemes[THEME_MAX_DRUG_TRIPS];
+int32_t numDrugTripThemes = 0;
+int32_t themeCurrent = 0;
+uint8_t themeShiftOn[THEME_SETS][THEME_SLOTS];
+uint32_t themeShiftTime[THEME_SETS][THEME_SLOTS];
+
+namespace {
+
+const char* const kReporter = "G_ParseTheme";
+
+struct EnvironmentWord {
+    const char* word;
+    int32_t environment;
+};
+
+const EnvironmentWord kEnvironments[] = {
+    {"RAIN", ENV_RAIN},
+    {"RAININT", ENV_RAININT},
+    {"SNOW", ENV_SNOW},
+    {"UNDERWATER", ENV_UNDERWATER},
+};
+
+bool ValidSlot(int32_t slot) {
+    return slot >= 0 && slot < THEME_SLOTS;
+}
+
+// The colour of one slot and state: "COLOR <slot> <state> <r> <g> <b>".
+// Slot and state numbers outside the record have no place in it.
+bool ApplyColor(Theme* t, const char* line) {
+    int32_t slot = -1, state = -1, r = 0, g = 0, b = 0;
+    G_ScanLine(line, "ddddd", &slot, &state, &r, &g, &b);
+    if (!ValidSlot(slot) || state < 0 || state > 1) {
+        return false;
+    }
+    G_SetColor(t->colors[slot][state], (float)r / 255.0f, (float)g / 255.0f, (float)b / 255.0f);
+    return true;
+}
+
+bool ApplyShift(Theme* t, const char* line) {
+    int32_t slot = -1, a = 0, b = 0;
+    char mode[SCRIPT_KEYWORD_LENGTH] = "";
+    G_ScanLine(line, "dsdd", &slot, mode, sizeof(mode), &a, &b);
+    if (!ValidSlot(slot)) {
+        return false;
+    }
+    t->shiftMode[slot] = strcmp(mode, "PULSATE") == 0 ? SHIFT_PULSATE
+                         : strcmp(mode, "DELAY") == 0  ? SHIFT_DELAY
+                                                       : SHIFT_NONE;
+    t->shift[slot][0] = a;
+    t->shift[slot][1] = b;
+    return true;
+}
+
+bool ApplyShiftRandom(Theme* t, const char* line) {
+    int32_t slot = -1, a = 0, b = 0;
+    G_ScanLine(line, "ddd", &slot, &a, &b);
+    if (!ValidSlot(slot)) {
+        return false;
+    }
+    t->shiftRand[slot][0] = a;
+    t->shiftRand[slot][1] = b;
+    return true;
+}
+
+// Applies one line of a THEME block; false for a keyword the block does not
+// know, or a line whose slot has no place in the record.
+bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
+    if (strcmp(keyword, "BACKGROUND_TO_DIM") == 0) {
+        t->backgroundToDim = 1;
+        return true;
+    }
+    if (strcmp(keyword, "COLOR") == 0) {
+        return ApplyColor(t, line);
+    }
+    if (strcmp(keyword, "DARKNESS") == 0) {
+        int32_t normal = 0, shifted = 0;
+        G_ScanLine(line, "dd", &normal, &shifted);
+        t->darkness[0] = G_ClampInt(normal, 0, 3);
+        t->darkness[1] = G_ClampInt(shifted, 0, 3);
+        return true;
+    }
+    if (strcmp(keyword, "ENVIRONMENT") == 0) {
+        char word[SCRIPT_KEYWORD_LENGTH] = "";
+        G_ScanLine(line, "s", word, sizeof(word));
+        t->environment = ENV_NONE;
+        for (const EnvironmentWord& e : kEnvironments) {
+            if (strcmp(e.word, word) == 0) {
+                t->environment = e.environment;
+            }
+        }
+        return true;
+    }
+    if (strcmp(keyword, "GRAVITY") == 0) {
+        int32_t percent = 0;
+        G_ScanLine(line, "d", &percent);
+        t->gravity = (float)percent * 0.01f;
+        return true;
+    }
+    if (strcmp(keyword, "SHIFT") == 0) {
+        return ApplyShift(t, line);
+    }
+    if (strcmp(keyword, "SHIFTRAND") == 0) {
+        return ApplyShiftRandom(t, line);
+    }
+    if (strcmp(keyword, "SHIFTSOUND") == 0) {
+        char name[THEME_TEXT_LENGTH] = "";
+        int32_t mute = 0;
+        G_ScanLine(line, "sd", name, sizeof(name), &mute);
+        t->shiftSound = Snd_GetSample(name, false, true);
+        t->shiftSoundMute = mute != 0 ? 1 : 0;
+        return true;
+    }
+    if (strcmp(keyword, "STREAM") == 0) {
+        G_ScanLine(line, "s", t->stream, sizeof(t->stream));
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+Theme G_ThemeDefaults(Theme t) {
+    Str_Copy(t.stream, "off", sizeof(t.stream));
+    for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
+        for (int32_t state = 0; state < 2; state++) {
+            G_SetColor(t.colors[slot][state], 1.0f, 1.0f, 1.0f);
+        }
+    }
+    t.gravity = 1.0f;
+    memset(t.darkness, 0, sizeof(t.darkness));
+    memset(t.shiftMode, 0, sizeof(t.shiftMode));
+    memset(t.shift, 0, sizeof(t.shift));
+    memset(t.shiftRand, 0, sizeof(t.shiftRand));
+    t.shiftSound = -1;
+    t.shiftSoundMute = 0;
+    t.environment = ENV_NONE;
+    t.backgroundToDim = 0;
+    return t;
+}
+
+void G_ResetThemes(bool clear) {
+    if (clear) {
+        // The spare record behind the last theme keeps an empty name.
+        for (Theme& t : themes) {
+            t = G_ThemeDefaults(t);
+            t.name[0] = 0;
+        }
+    }
+    for (int32_t set = 0; set < THEME_SETS; set++) {
+        for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
+            themeShiftTime[set][slot] = gameClocks[0];
+            themeShiftOn[set][slot] = 0;
+        }
+    }
+}
+
+void G_ParseTheme(const char* line, FILE* file) {
+    Theme t;
+    memset(&t, 0, sizeof(t));
+    t = G_ThemeDefaults(t);
+    G_ScanLine(line, "s", t.name, sizeof(t.name));
+    bool drugTrip = t.name[0] == '_';
+    // A refused block leaves its lines to the script reader.
+    if (drugTrip && numDrugTripThemes >= THEME_MAX_DRUG_TRIPS) {
+        Sys_WarningInt("Drug trip themes full", THEME_MAX_DRUG_TRIPS, kReporter, "");
+        return;
+    }
+    if (!drugTrip && numThemes >= THEME_MAX) {
+        Sys_WarningInt("Themes full", THEME_MAX, kReporter, "");
+        return;
+    }
+    char text[SCRIPT_LINE_SIZE];
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    // A block the file ends before its end line is kept as read.
+    while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), "THEME_END")) {
+        if (!ApplyThemeLine(&t, keyword, text)) {
+            Sys_Warning("Unknown theme syntax", keyword, kReporter, "");
+        }
+    }
+    if (drugTrip) {
+        drugTripThemes[numDrugTripThemes++] = t;
+    } else {
+        themes[numThemes++] = t;
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,52 @@
+// Steps of the map build that both games take alike: the level's extent
+// and its layer pictures.
+#include <cstdio>
+
+#include "frontend/seq.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+void Map_MeasureExtent() {
+    mapLeft = 0.0f;
+    mapRight = 0.0f;
+    float bottom = 0.0f;
+    for (int32_t i = 0; i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
+        const Linedef& l = mapLinedefs[i];
+        float low = l.y1 < l.y2 ? l.y1 : l.y2;
+        if (i == 0 || l.x1 < mapLeft) {
+            mapLeft = l.x1;
+        }
+        if (i == 0 || l.x2 > mapRight) {
+            mapRight = l.x2;
+        }
+        if (i == 0 || low < bottom) {
+            bottom = low;
+        }
+    }
+    mapBottom = G_FloatToInt(bottom);
+}
+
+int32_t Map_LoadImageLayers() {
+    Sys_Printf("\t\t- Loading image layers");
+    int32_t count = numMapLayers < MAP_MAX_LAYERS ? numMapLayers : MAP_MAX_LAYERS;
+    for (int32_t i = 0; i < count; i++) {
+        char path[MAP_TEXT_LENGTH + 16];
+        snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
+        GL_FreeImage(&mapLayerImages[i]);
+        GL_LoadImageExact(&mapLayerImages[i], path);
+        MapLayer* layer = &mapLayers[i];
+        layer->top = G_SaturateInt(600 - (int64_t)layer->offset);
+        layer->bottom = G_SaturateInt((int64_t)layer->top - (int64_t)mapLayerImages[i].height);
+        if (layer->mode == 1 && !seqActive) {
+            layer->top = 600;
+            layer->bottom = 0;
+        }
+    }
+    return count;
+}
+
+PLIXO_GAME_END
