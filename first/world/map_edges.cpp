@@ -186,9 +186,9 @@ void Map_BuildEdgePolygons(int32_t line, int32_t piece, bool startCapped, bool e
 }
 
 void Map_AddEdgePolygons() {
-    int32_t fade = GL_GetTexture("(fade)", false, false, false);
-    int32_t plate = GL_GetTexture("(world-plate)", false, false, false);
-    int32_t floor = GL_GetTexture("(world-floor)", false, false, false);
+    int32_t fade = glTextureFade;
+    int32_t plate = glTextureWorldPlate;
+    int32_t floor = glTextureWorldFloor;
     int32_t point = GL_GetTexture("(world-floor-point)", false, false, false);
     int32_t count = numMapLinedefs;
     for (int32_t i = 0; i < count; i++) {

@@ -17,6 +17,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/save.h"
@@ -83,9 +84,22 @@ void ResetGameState() {
     gameSkill = gameScore = 0;
     gameFocusEndTime = 0;
     gameLevelStartPending = 1;
+    gameKills = gameKillStreak = 0;
     numThemes = numDrugTripThemes = 0;
     memset(themes, 0, sizeof(themes));
+    memset(drugTripThemes, 0, sizeof(drugTripThemes));
     themeCurrent = 0;
+    memset(themeShiftOn, 0, sizeof(themeShiftOn));
+    memset(themeShiftTime, 0, sizeof(themeShiftTime));
+    themeDarkness = 0;
+    themeRainEnd = 0;
+    drugTripTheme = 0;
+    drugTripLevel = 0.0f;
+    G_SetColor(glLayerColor, 1.0f, 1.0f, 1.0f);
+    levelEntryStats = LevelEntryStats();
+    for (Entity& e : entities) {
+        e = G_DefaultEntity();
+    }
 }
 
 void ResetWorldState() {
@@ -97,6 +111,17 @@ void ResetWorldState() {
     mapFodderList = mapFodderRain = 0;
     mapFodderSpeed = 10;
     memset(triggerTypes, 0, sizeof(triggerTypes));
+    for (int32_t& linkedBy : mapTriggerLinkedBy) {
+        linkedBy = -1;
+    }
+    Map_ClearVisBlocks();
+    memset(&mapVisCurrent, 0, sizeof(mapVisCurrent));
+    mapVisCurrentColumn = -200;
+    mapLeft = mapRight = mapInnerLeft = mapInnerRight = 0.0f;
+    mapBottom = 0;
+    memset(mapLinedefs, 0, sizeof(mapLinedefs));
+    memset(mapFrontPolygons, 0, sizeof(mapFrontPolygons));
+    memset(mapTriggerObjects, 0, sizeof(mapTriggerObjects));
 }
 
 // State of the first game's parts that are not built yet.
@@ -106,6 +131,7 @@ void ResetPendingState() {
     guiPage = -1;
     editActive = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
+    cameraX = cameraY = 0;
 }
 
 }  // namespace

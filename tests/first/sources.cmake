@@ -8,6 +8,11 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_build_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_load_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/map_vis_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/program_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/progress_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/save_test.cpp
@@ -18,6 +23,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd_voice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
     # The sound fixture both games' tests use.
     ${CMAKE_CURRENT_LIST_DIR}/../platform/snd/snd_fixture.cpp
