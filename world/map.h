@@ -63,6 +63,9 @@ bool Map_CheckLevelName(const char* name);
 // The one way a level name from a save, a level or a sequence becomes
 // map_nextmap: a name Map_CheckLevelName refuses changes nothing.
 bool Map_SetNextLevel(const char* name);
+// The level variables of a new level: the name "new" (kept for a
+// sequence), no title, the intermission after it, no song or stream.
+void Map_ResetLevelVariables(bool forSequence);
 
 // ---------------------------------------------------------------------------
 // Map queries of both games
@@ -85,6 +88,8 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
 // The water trigger at a point (whole units), -2 when the current theme
 // puts the whole level under water.
 int32_t G_WaterAt(Vec2 point, int32_t column);
+// Whether a multitap relays to the trigger.
+bool Map_MultitapDrivesTrigger(int32_t trigger);
 
 // ---------------------------------------------------------------------------
 // Collision lines and trigger objects of both games

@@ -39,6 +39,19 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column) {
     return -1;
 }
 
+bool Map_MultitapDrivesTrigger(int32_t t) {
+    for (int32_t m = 0; m < numMapMultitaps && m < MAP_MAX_MULTITAPS; m++) {
+        const Multitap& tap = mapMultitaps[m];
+        // A slot past the count is not a link, whatever it held before.
+        for (int32_t k = 0; k < tap.count && k < MAP_MULTITAP_TARGETS; k++) {
+            if (tap.kinds[k] == LNK_TRIGGER && tap.targets[k] == t) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool Map_PointInPolygon(float x, float y, int32_t polygon) {
     if (polygon < 0 || polygon >= numMapPolygons || polygon >= MAP_MAX_POLYGONS) {
         return false;

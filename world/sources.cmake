@@ -4,6 +4,7 @@ set(WORLD_SHARED_SOURCES
     world/map_collision.cpp
     world/map_level_names.cpp
     world/map_queries.cpp
+    world/theme_lines.cpp
     world/theme_lookup.cpp
 )
 

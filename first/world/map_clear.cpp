@@ -49,18 +49,6 @@ void ClearTriggers() {
     }
 }
 
-void ResetLevelVariables(bool forSequence) {
-    if (!forSequence) {
-        Str_Copy(mapName, "new", sizeof(mapName));
-        Cfg_Set("map_nextmap", 0, "new");
-    }
-    Cfg_Set("map_title", 0, "Untitled");
-    Cfg_Set("map_scheme", 0, "NULL");
-    Cfg_Set("map_sequence", 0, "intermission");
-    Cfg_Set("snd_song", 0, "off");
-    Cfg_Set("snd_stream", 0, "off");
-}
-
 // Between two levels the player keeps a weapon only with ammunition for
 // it, and between half and full health.
 void TidyPlayer() {
@@ -102,7 +90,8 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
         }
     }
     if (resetLevelVars) {
-        ResetLevelVariables(forSequence);
+        Map_ResetLevelVariables(forSequence);
+        Cfg_Set("map_scheme", 0, "NULL");
     }
     for (const char* name : {"map_nosave", "snd_noloop", "user_extras", "noreload"}) {
         Cfg_Set(name, 0, "");

@@ -133,13 +133,8 @@ Entity Map_DropToFloor(Entity e, bool allLines) {
 }
 
 bool Map_IsLinkedTarget(int32_t t, bool withTriggers) {
-    for (int32_t m = 0; m < numMapMultitaps && m < MAP_MAX_MULTITAPS; m++) {
-        const Multitap& tap = mapMultitaps[m];
-        for (int32_t k = 0; k < tap.count && k < MAP_MULTITAP_TARGETS; k++) {
-            if (tap.kinds[k] == LNK_TRIGGER && tap.targets[k] == t) {
-                return true;
-            }
-        }
+    if (Map_MultitapDrivesTrigger(t)) {
+        return true;
     }
     for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
         const Trigger& r = mapTriggers[i];

@@ -21,21 +21,17 @@ int32_t themeCurrent = 0;
 uint8_t themeShiftOn[THEME_SETS][THEME_SLOTS];
 uint32_t themeShiftTime[THEME_SETS][THEME_SLOTS];
 
-namespace {
-
-const char* const kReporter = "G_ParseTheme";
-
-struct EnvironmentWord {
-    const char* word;
-    int32_t environment;
-};
-
-const EnvironmentWord kEnvironments[] = {
+const ThemeEnvironmentWord themeEnvironmentWords[] = {
     {"RAIN", ENV_RAIN},
     {"RAININT", ENV_RAININT},
     {"SNOW", ENV_SNOW},
     {"UNDERWATER", ENV_UNDERWATER},
 };
+const int32_t numThemeEnvironmentWords = (int32_t)(sizeof(themeEnvironmentWords) / sizeof(themeEnvironmentWords[0]));
+
+namespace {
+
+const char* const kReporter = "G_ParseTheme";
 
 bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < THEME_SLOTS;
@@ -68,56 +64,18 @@ bool ApplyShift(Theme* t, const char* line) {
     return true;
 }
 
-bool ApplyShiftRandom(Theme* t, const char* line) {
-    int32_t slot = -1, a = 0, b = 0;
-    G_ScanLine(line, "ddd", &slot, &a, &b);
-    if (!ValidSlot(slot)) {
-        return false;
-    }
-    t->shiftRand[slot][0] = a;
-    t->shiftRand[slot][1] = b;
-    return true;
-}
-
 // Applies one line of a THEME block; false for a keyword the block does not
 // know, or a line whose slot has no place in the record.
 bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
-    if (strcmp(keyword, "BACKGROUND_TO_DIM") == 0) {
-        t->backgroundToDim = 1;
-        return true;
+    ThemeLineResult shared = G_ApplySharedThemeLine(t, keyword, line);
+    if (shared != THEME_LINE_OTHER) {
+        return shared == THEME_LINE_APPLIED;
     }
     if (strcmp(keyword, "COLOR") == 0) {
         return ApplyColor(t, line);
     }
-    if (strcmp(keyword, "DARKNESS") == 0) {
-        int32_t normal = 0, shifted = 0;
-        G_ScanLine(line, "dd", &normal, &shifted);
-        t->darkness[0] = G_ClampInt(normal, 0, 3);
-        t->darkness[1] = G_ClampInt(shifted, 0, 3);
-        return true;
-    }
-    if (strcmp(keyword, "ENVIRONMENT") == 0) {
-        char word[SCRIPT_KEYWORD_LENGTH] = "";
-        G_ScanLine(line, "s", word, sizeof(word));
-        t->environment = ENV_NONE;
-        for (const EnvironmentWord& e : kEnvironments) {
-            if (strcmp(e.word, word) == 0) {
-                t->environment = e.environment;
-            }
-        }
-        return true;
-    }
-    if (strcmp(keyword, "GRAVITY") == 0) {
-        int32_t percent = 0;
-        G_ScanLine(line, "d", &percent);
-        t->gravity = (float)percent * 0.01f;
-        return true;
-    }
     if (strcmp(keyword, "SHIFT") == 0) {
         return ApplyShift(t, line);
-    }
-    if (strcmp(keyword, "SHIFTRAND") == 0) {
-        return ApplyShiftRandom(t, line);
     }
     if (strcmp(keyword, "SHIFTSOUND") == 0) {
         char name[THEME_TEXT_LENGTH] = "";
@@ -125,10 +83,6 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
         G_ScanLine(line, "sd", name, sizeof(name), &mute);
         t->shiftSound = Snd_GetSample(name, false, true);
         t->shiftSoundMute = mute != 0 ? 1 : 0;
-        return true;
-    }
-    if (strcmp(keyword, "STREAM") == 0) {
-        G_ScanLine(line, "s", t->stream, sizeof(t->stream));
         return true;
     }
     return false;

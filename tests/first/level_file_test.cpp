@@ -14,6 +14,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "tests/first/level_fixture.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -44,21 +45,12 @@ protected:
         for (const char* texture : {"(black)", "concrete", "dirt"}) {
             GL_GetTexture(texture, false, true, false);
         }
-        Define("player", AI_USER, MOVETYPE_WALK);
-        Define("crate", AI_NONE, MOVETYPE_NONE);
-        Define("turret", AI_AIM, MOVETYPE_NONE);
+        DefineEntity("player", AI_USER, MOVETYPE_WALK, 0.0f);
+        DefineEntity("crate", AI_NONE, MOVETYPE_NONE, 0.0f);
+        DefineEntity("turret", AI_AIM, MOVETYPE_NONE, 0.0f);
         for (const char* theme : {"outside", "cellar"}) {
             Str_Copy(themes[numThemes++].name, theme, THEME_TEXT_LENGTH);
         }
-    }
-
-    static void Define(const char* name, int32_t think, int32_t moveType) {
-        int32_t d = numEntityDefs++;
-        Str_Copy(entityDefs[d].name, name, ENTITY_NAME_LENGTH);
-        entityDefs[d].stats[STAT_THINK] = think;
-        entityTemplates[d] = G_DefaultEntity();
-        entityTemplates[d].defIndex = d;
-        entityTemplates[d].moveType = moveType;
     }
 
     // Reads a level text the way a level file is read.

@@ -33,7 +33,7 @@ int32_t FirstLevelTest::Texture(const char* name, int32_t width, int32_t height)
     return slot;
 }
 
-int32_t FirstLevelTest::Define(const char* name, int32_t think, int32_t moveType, float width) {
+int32_t DefineEntity(const char* name, int32_t think, int32_t moveType, float width) {
     int32_t d = numEntityDefs++;
     Str_Copy(entityDefs[d].name, name, ENTITY_NAME_LENGTH);
     entityDefs[d].stats[STAT_THINK] = think;

@@ -53,7 +53,7 @@ TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
                    "\t\t- Using non-default user name Tester", "Creating application window...",
                    "\t- Starting game thread", "\t- Initializing OpenGL", "\t- Initializing input devices",
                    "\t- Initializing GUI", "\t- Initializing FMOD", "Initializing the game...",
-                   "\t- Loading game scripts", "\t\t\t- 2 level themes", "\t- Loading sounds",
+                   "\t- Loading game scripts", "\t\t\t- 4 level themes", "\t- Loading sounds",
                    "\t\t- Loading sound gui/warning", "\t\t- Loading sound world/loop_whitenoise",
                    "\t\t- Loading sound voiceover/info_2", "\t- Starting game loop", "\t- Loading level Level_1-A",
                    "\t\t- Loading level script", "\t\t- Streaming soundtrack music", "Terminating application...",
@@ -66,6 +66,31 @@ TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
         EXPECT_EQ(CvarNames(ReadTextFile(file)), std::string("//PLIXO_START\n") + kWrittenNames + "PLIXO_END\n")
             << file;
     }
+}
+
+// The level named on the command line is read, built and given its layers;
+// the demo's first level does all of it without a warning.
+TEST_F(FirstProgramE2e, TheLevelFromTheCommandLineIsBuilt) {
+    Start({"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"\t- Loading level Level_1-A", "\t\t- Clearing map data", "\t\t- Loading level script",
+                   "\t\t- Building map data", "\t\t- Building collision vectors", "\t\t- Building VIS-data",
+                   "\t\t- Loading image layers", "\t\t- Streaming soundtrack music"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+}
+
+// A level name that leaves the level folder is refused with one warning,
+// and the program goes on without a level.
+TEST_F(FirstProgramE2e, ALevelNameOutsideTheLevelFolderIsRefused) {
+    Start({"+user_name", "Tester", "+map_nextmap", "../x"});
+    ASSERT_TRUE(WaitForLogLine("**WARNING [Map_CheckLevelName]: Level name outside the level folder [value: ../x]"))
+        << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    std::string log = ReadLog();
+    EXPECT_EQ(log.find("WARNING"), log.rfind("WARNING")) << log;
+    EXPECT_THAT(log, Not(HasSubstr("Loading level script")));
 }
 
 TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutAGame) {

@@ -7,6 +7,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gl_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_build_test.cpp

@@ -2,7 +2,8 @@
 // editor reads them. A level written from what one mode read reads back
 // in the other mode to tables that write the same file. A file that also
 // defines entities or themes is read but not checked: what its lines name
-// changes with the definitions beside it.
+// changes with the definitions beside it. Last, every input is loaded as a
+// game loads a level, and the map build runs on it.
 #include <unistd.h>
 
 #include <cstddef>
@@ -65,7 +66,7 @@ void DefineGame() {
 
 // Every input starts from an empty level of the same game.
 void ClearLevel() {
-    Map_EmptyLevelTables();
+    Map_EmptyLevelTables(false);
     numEntities = 0;
     players[0] = G_DefaultEntity();
     numEntityDefs = baseDefinitions;
@@ -116,14 +117,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    WriteTextFile("input.map", std::string((const char*)data, size));
-    // The input's length picks which mode reads it; the other reads it back.
-    bool editorFirst = size % 2 == 1;
-    ReadLevel("input.map", editorFirst);
-    if (numEntityDefs != baseDefinitions || numThemes != baseThemes) {
-        return 0;
-    }
+namespace {
+
+// Written in one mode, the level reads back in the other to the same file.
+void CheckRoundTrip(bool editorFirst) {
     std::string first = WriteLevel("first");
     // Every level is written, if only its values and end marker.
     if (first.empty()) {
@@ -138,5 +135,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 editorFirst ? "the editor" : "a game", first.c_str(), second.c_str());
         abort();
     }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string input((const char*)data, size);
+    WriteTextFile("input.map", input);
+    // The input's length picks which mode reads it; the other reads it back.
+    bool editorFirst = size % 2 == 1;
+    ReadLevel("input.map", editorFirst);
+    if (numEntityDefs == baseDefinitions && numThemes == baseThemes) {
+        CheckRoundTrip(editorFirst);
+    }
+    ClearLevel();
+    editActive = 0;
+    WriteTextFile("maps/input.map", input);
+    Map_Load("input", false, false, true);
     return 0;
 }

@@ -130,24 +130,17 @@ void ClearLayers() {
 }
 
 void ResetLevelVariables(bool forSequence) {
-    if (!forSequence) {
-        Str_Copy(mapName, "new", sizeof(mapName));
-        Cfg_Set("map_nextmap", 0, "new");
-    }
+    Map_ResetLevelVariables(forSequence);
     Cfg_Set("map_fodderopt1", 0, "NONE");
     Cfg_Set("map_fodderopt2", 0, "NONE");
     Cfg_Set("map_fodderopt3", 0, "NONE");
-    Cfg_Set("map_title", 0, "Untitled");
     // A game without themes keeps the variable's own default.
     if (numThemes > 0) {
         char name[THEME_TEXT_LENGTH];
         G_ThemeName(name, 0);
         Cfg_Set("map_scheme", 0, name);
     }
-    Cfg_Set("map_sequence", 0, "intermission");
     Cfg_Set("map_assist", 0, "");
-    Cfg_Set("snd_song", 0, "off");
-    Cfg_Set("snd_stream", 0, "off");
 }
 
 // Between two levels a player keeps a weapon that has ammunition and at

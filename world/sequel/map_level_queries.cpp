@@ -142,14 +142,8 @@ Entity Map_DropToFloor(Entity e, bool flag) {
 }
 
 bool Map_IsLinkedTarget(int32_t t, bool includeGates) {
-    for (int32_t m = 0; m < numMapMultitaps && m < MAP_MAX_MULTITAPS; m++) {
-        const Multitap& tap = mapMultitaps[m];
-        // A slot past the count is not a link, whatever it held before.
-        for (int32_t k = 0; k < tap.count && k < MAP_MULTITAP_TARGETS; k++) {
-            if (tap.kinds[k] == LNK_TRIGGER && tap.targets[k] == t) {
-                return true;
-            }
-        }
+    if (Map_MultitapDrivesTrigger(t)) {
+        return true;
     }
     for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
         const Trigger& r = mapTriggers[i];

@@ -24,16 +24,7 @@ uint32_t themeTransitionTime = 0;
 uint8_t themeShiftOn[2][THEME_CHANNELS];
 uint32_t themeShiftTime[2][THEME_CHANNELS];
 
-namespace {
-
-const char* const kReporter = "G_ParseTheme";
-
-struct EnvironmentWord {
-    const char* word;
-    int32_t environment;
-};
-
-const EnvironmentWord kEnvironments[] = {
+const ThemeEnvironmentWord themeEnvironmentWords[] = {
     {"SNOW", ENV_SNOW},
     {"RAIN_LIGHT", ENV_RAIN_LIGHT},
     {"RAIN_HEAVY", ENV_RAIN_HEAVY},
@@ -43,6 +34,11 @@ const EnvironmentWord kEnvironments[] = {
     {"RAIN_BLOOD_LIGHT", ENV_RAIN_BLOOD_LIGHT},
     {"UNDERWATER", ENV_UNDERWATER},
 };
+const int32_t numThemeEnvironmentWords = (int32_t)(sizeof(themeEnvironmentWords) / sizeof(themeEnvironmentWords[0]));
+
+namespace {
+
+const char* const kReporter = "G_ParseTheme";
 
 bool ValidChannel(int32_t channel) {
     return channel >= 0 && channel < THEME_CHANNELS;
@@ -51,9 +47,9 @@ bool ValidChannel(int32_t channel) {
 // Applies one line of a THEME block; false when the line has no valid form.
 // Channel, pair and colour numbers outside the record have no place in it.
 bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
-    if (strcmp(keyword, "BACKGROUND_TO_DIM") == 0) {
-        t->backgroundToDim = 1;
-        return true;
+    ThemeLineResult shared = G_ApplySharedThemeLine(t, keyword, line);
+    if (shared != THEME_LINE_OTHER) {
+        return shared == THEME_LINE_APPLIED;
     }
     if (strcmp(keyword, "INTERIOR_AMBIENCE") == 0) {
         t->interior = 1;
@@ -69,34 +65,6 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
         if (pair == 2) {
             t->thirdColor = 1;
         }
-        return true;
-    }
-    if (strcmp(keyword, "DARKNESS") == 0) {
-        int32_t normal, shifted;
-        if (G_ScanLine(line, "dd", &normal, &shifted) < 2) {
-            return false;
-        }
-        t->darkness[0] = G_ClampInt(normal, 0, 3);
-        t->darkness[1] = G_ClampInt(shifted, 0, 3);
-        return true;
-    }
-    if (strcmp(keyword, "ENVIRONMENT") == 0) {
-        char word[SCRIPT_KEYWORD_LENGTH] = "";
-        G_ScanLine(line, "s", word, sizeof(word));
-        t->environment = ENV_NONE;
-        for (const EnvironmentWord& e : kEnvironments) {
-            if (strcmp(e.word, word) == 0) {
-                t->environment = e.environment;
-            }
-        }
-        return true;
-    }
-    if (strcmp(keyword, "GRAVITY") == 0) {
-        int32_t percent;
-        if (G_ScanLine(line, "d", &percent) < 1) {
-            return false;
-        }
-        t->gravity = (float)percent * 0.01f;
         return true;
     }
     if (strcmp(keyword, "SHIFT") == 0) {
@@ -119,15 +87,6 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
         t->shift[channel][1] = second;
         return true;
     }
-    if (strcmp(keyword, "SHIFTRAND") == 0) {
-        int32_t channel, first, second;
-        if (G_ScanLine(line, "ddd", &channel, &first, &second) < 3 || !ValidChannel(channel)) {
-            return false;
-        }
-        t->shiftRand[channel][0] = first;
-        t->shiftRand[channel][1] = second;
-        return true;
-    }
     if (strcmp(keyword, "SHIFTSOUND") == 0) {
         char kind[SCRIPT_KEYWORD_LENGTH];
         char name[THEME_TEXT_LENGTH];
@@ -142,9 +101,6 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
             t->shiftSample = Snd_GetSample(name, false, true);
         }
         return true;
-    }
-    if (strcmp(keyword, "STREAM") == 0) {
-        return G_ScanLine(line, "s", t->stream, sizeof(t->stream)) == 1;
     }
     float* pair = nullptr;
     if (strcmp(keyword, "TIMEFLUX") == 0) {
