@@ -96,8 +96,11 @@ void WriteLevelValues(FILE* file) {
     fprintf(file, "CVAR map_fodderrain %d\n", mapFodderRain);
     fprintf(file, "CVAR map_fodderspeed %d\n", mapFodderSpeed);
     fprintf(file, "CVAR map_interior %d\n", mapInterior ? 1 : 0);
-    char scheme[THEME_TEXT_LENGTH];
-    G_ThemeName(scheme, themeCurrent);
+    // A level without a theme names none.
+    char scheme[THEME_TEXT_LENGTH] = "NULL";
+    if (themeCurrent >= 0) {
+        G_ThemeName(scheme, themeCurrent);
+    }
     fprintf(file, "CVAR map_scheme %s\n", scheme);
     fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
 }

@@ -150,6 +150,18 @@ TEST_F(FirstLevelFileTest, ALevelSetsOnlyItsOwnVariables) {
     EXPECT_THAT(log, HasSubstr("Not a level variable [value: user_mapdir]"));
 }
 
+// A level that names no theme (or one the game lacks) is written naming
+// none, and neither its load nor its writing says a word about "NULL".
+TEST_F(FirstLevelFileTest, ALevelWithoutAThemeIsWrittenWithout) {
+    WriteTextFile("maps/Plain.map", "CVAR map_scheme NULL\nPLIXO_END\n");
+    editActive = 1;
+    ASSERT_TRUE(Map_Load("Plain", false, false, true));
+    EXPECT_EQ(themeCurrent, -1);
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("\nCVAR map_scheme NULL\n"));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
 TEST_F(FirstLevelFileTest, AnUnwritableLevelIsReportedAndNothingIsWritten) {
     Cfg_Set("user_mapdir", 0, "no/such/folder/");
     Map_Write("Out");
