@@ -34,6 +34,7 @@ set(FIRST_SOURCES
     first/world/map_edges.cpp
     first/world/map_entities.cpp
     first/world/map_load.cpp
+    first/world/map_machines.cpp
     first/world/map_parse.cpp
     first/world/map_queries.cpp
     first/world/map_tables.cpp

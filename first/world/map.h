@@ -84,6 +84,20 @@ enum TriggerTypeNumber {
     TRIGGER_TYPE_COUNT
 };
 
+// Run-time states of trigger objects that the map build gives and the
+// movers and trigger drawers act on.
+enum TriggerObjectState {
+    OBJECT_PLAIN = 4,   // on, or simply there
+    OBJECT_OFF = 5,
+    OBJECT_OPEN = 8,    // a door or platform open
+    OBJECT_CLOSED = 9,
+    OBJECT_DRAWN = 14,  // a clock, counter, screen, sign or layer
+};
+// The link classes the map build gives doors: held shut until a switch
+// drives them, and a leaf of a double door.
+#define LNK_DOOR_HELD -5
+#define LNK_DOOR_DOUBLE -6
+
 // Trigger state values of the run time.
 #define TRIGGER_STATE_ON 4.0f
 #define TRIGGER_STATE_OFF 5.0f
@@ -352,6 +366,19 @@ void Map_BuildTriggers();
 // The pass over the trigger objects: doors raised, waiting, paired and
 // given their tracks; elevators that wait for a switch.
 void Map_BuildTriggerObjects();
+// The machine of a trigger whose type owns lines; false for other types.
+bool Map_BuildMachine(int32_t trigger);
+// The door step of the object pass.
+void Map_BuildDoorObject(int32_t object);
+// A trigger's box size and, set in its run-time position, its centre
+// (whole units).
+int32_t Map_TriggerWidth(const Trigger& t);
+int32_t Map_TriggerHeight(const Trigger& t);
+void Map_CentreTrigger(Trigger& t);
+// The texture a trigger's value names (a warning and slot 0 for none).
+int32_t Map_TextureOf(const char* name);
+// The distance of a number from 0, within the i32 range.
+int32_t Map_Magnitude(int32_t value);
 // Appends a 4-point polygon with its lower left corner at (x, y); a width
 // or height below 0 takes the texture's own. -1 when the table is full.
 int32_t Map_AddPolygon(float x, float y, float width, float height, int32_t texture, int32_t anchor, uint8_t shade);
