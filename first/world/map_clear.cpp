@@ -25,6 +25,8 @@ namespace {
 
 void ClearLevelValues() {
     numEntities = 0;
+    gameBossSerial = 0;
+    mapObjectivesLeft = 0;
     mapFodderList = 0;
     mapFodderSpeed = 10;
     sysStartRequest = 0;

@@ -175,11 +175,15 @@ TEST_F(FirstMapLoadTest, NamesOutsideTheLevelFolderAreRefused) {
 
 TEST_F(FirstMapLoadTest, AMissingLevelResetsTheLevelsVariables) {
     Cfg_Set("map_title", 0, "Somewhere");
+    gameBossSerial = 3;
+    mapObjectivesLeft = 2;
     EXPECT_FALSE(Map_Load("Nowhere", false, false, true));
     EXPECT_EQ(LogLineCount("**WARNING [Map_Load]: Invalid level script [value: maps/Nowhere.map]"), 1);
     EXPECT_STREQ(Cfg_GetString("map_title"), "Untitled");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "new");
     EXPECT_STREQ(mapName, "new");
+    EXPECT_EQ(gameBossSerial, 0);
+    EXPECT_EQ(mapObjectivesLeft, 0);
 }
 
 }  // namespace
