@@ -153,8 +153,8 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
     }
     TakeLevelValues();
     if (editActive) {
-        cameraX = 400 - G_FloatToInt(players[0].x);
-        cameraY = 400 - G_FloatToInt(players[0].y);
+        cameraX = G_SaturateInt(400 - (int64_t)G_FloatToInt(players[0].x));
+        cameraY = G_SaturateInt(400 - (int64_t)G_FloatToInt(players[0].y));
     } else {
         Map_BuildMapData(0);
         TakeTitle();
