@@ -493,7 +493,6 @@ struct EntityDef {
 extern Entity entities[ENTITY_MAX];
 extern int32_t numEntities;
 extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern int32_t numEntityDefs;  // also the count of entityTemplates
 extern Entity entityTemplates[ENTITY_MAX_DEFS];
 // The one player.
 extern Entity players[ENTITY_MAX_PLAYERS];

@@ -19,10 +19,18 @@ struct WeaponSlot {
 };
 
 extern WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
+// Display names in glyph codes; the twin name is made from slot 0's.
 extern char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
 extern char weaponTwinName[WEAPON_NAME_LENGTH];
 
-// "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts.
+// "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts;
+// slot 0's line also names the twin pistols.
 void G_ParseWeapon(const char* line);
+// The player's default weapon filled: slot 0's fire definition's AMMO 1,
+// twice with akimbo.
+void G_RefillDefaultAmmo();
+// Whether the slot's weapon is unlocked for the player: both its fire
+// definition's template and the player carry AI_UNLOCKABLE.
+bool G_WeaponIsTwin(int32_t slot);
 
 PLIXO_GAME_END

@@ -58,6 +58,9 @@ void G_ParseTheme(const char* line, FILE* file) {
     }
 }
 
+// The delayed trigger activations come with the trigger actions.
+void G_UnqueueEntityTriggers(int32_t) {}
+
 void G_ResetThemes(bool) {}
 void G_SetTheme(int32_t, bool) {}
 void G_UpdateThemeColors() {}
