@@ -107,8 +107,11 @@ void G_DeleteEntity(int32_t n) {
         }
     }
 
+    int32_t after = numEntities - 1 - n;
+    if (after > 0) {
+        memmove(&entities[n], &entities[n + 1], (size_t)after * sizeof(Entity));
+    }
     numEntities--;
-    memmove(&entities[n], &entities[n + 1], (size_t)(numEntities - n) * sizeof(Entity));
     for (int32_t j = 0; j < numEntities; j++) {
         entities[j].parentIndex = G_FixIndexAfterRemoval(entities[j].parentIndex, n, -1);
         entities[j].ownerIndex = G_FixIndexAfterRemoval(entities[j].ownerIndex, n, -1);
