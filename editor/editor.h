@@ -306,6 +306,10 @@ void Edit_ButtonValueText(char* text, const GuiItem& item);
 // Facing and aim angle of an entity placed facing left or right; a fixed
 // gun turns by 45 degrees (1 with Shift), backward when negative.
 Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, bool negative);
+// A fixed gun's angle one step on: 45 degrees, 1 while Shift is held;
+// past straight up it wraps round to the left-hand side and back, so that
+// 45-degree steps cycle through the eight angles -225..90.
+float Edit_StepTurretAngle(float angle, bool negative);
 
 // The definition values the palette and the placement read, each kept in
 // the field of the script word that sets it: the palette category 1..3

@@ -1,5 +1,6 @@
 # The developer-mode level editor.
 set(EDITOR_SHARED_SOURCES
+    editor/edit_turret.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -14,12 +14,20 @@ PLIXO_GAME_BEGIN
 struct EntityLight;
 
 // Effect events of a definition's EFFECT lines.
+#if PLIXO_GAME == 1
+enum EffectEvent {
+    FX_EVENT_GIB = 0,
+    FX_EVENT_DYING = 1,
+    FX_EVENT_WEAPON = 2,
+};
+#else
 enum EffectEvent {
     FX_EVENT_GIB = 0,
     FX_EVENT_DYING = 1,
     FX_EVENT_TOGGLE = 2,
     FX_EVENT_WEAPON = 3,
 };
+#endif
 
 // "EFFECT <event> <type> <n1> <n2> <n3>" line of an ENTITY block: into the
 // effect table of the definition being read.

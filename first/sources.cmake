@@ -40,15 +40,29 @@ set(FIRST_SOURCES
     first/world/map_tables.cpp
     first/world/map_vis.cpp
     first/world/map_write.cpp
+    first/world/pending.cpp
     first/world/save_game.cpp
     first/world/theme_parse.cpp
     first/world/theme_run.cpp
     first/world/trigger_fit.cpp
     first/world/trigger_records.cpp
     first/world/trigger_types.cpp
-    # Entity records and tables.
+    # Entities: records and tables, the definition script, instances,
+    # fodder lists and preload, game-state queries and weapon slots.
+    first/game/entity_delete.cpp
+    first/game/entity_load.cpp
+    first/game/entity_queries.cpp
     first/game/entity_records.cpp
+    first/game/entity_spawn.cpp
+    first/game/entity_stat.cpp
+    first/game/entity_subparsers.cpp
     first/game/entity_tables.cpp
+    first/game/fodder_lists.cpp
+    first/game/weapon_slots.cpp
+    # Effects and editor parts that entities need now: the EFFECT line of a
+    # definition and the facing rule of placement.
+    first/effects/fx_parse.cpp
+    first/editor/edit_entity_facing.cpp
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp
     first/render/pending.cpp

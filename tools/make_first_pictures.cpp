@@ -1,6 +1,6 @@
 // The first game's own start-up pictures below its data folder: the level
 // textures and the built-in ones the texture table names, the menu's
-// selection bar and the thirteen world sprites. make_pictures writes the
+// selection bar, the thirteen world sprites and the entities' sprites. make_pictures writes the
 // font, the splash, the side frames, the layers and the icon beside them.
 #include <cstdio>
 #include <string>
@@ -210,5 +210,5 @@ bool WriteWorldSprites(const std::string& root) {
 }  // namespace
 
 bool WriteFirstPictures(const std::string& root) {
-    return WriteTextures(root) && WriteSelect(root) && WriteWorldSprites(root);
+    return WriteTextures(root) && WriteSelect(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root);
 }

@@ -62,6 +62,9 @@ bool WriteTerminalPictures(const std::string& root);
 // The first game's textures, menu selection bar and world sprites below
 // its data folder (make_first_pictures.cpp).
 bool WriteFirstPictures(const std::string& root);
+// The first game's entity sprites: hero, enemies, items, shots and remains
+// (first_entity_pictures.cpp).
+bool WriteFirstEntityPictures(const std::string& root);
 
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.

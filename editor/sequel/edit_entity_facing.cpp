@@ -2,30 +2,15 @@
 // the level loader and the editor's placement set them up, and the
 // editor's turning of fixed guns.
 #include "editor/editor.h"
-#include "platform/input/input.h"
 
 PLIXO_GAME_BEGIN
-
-namespace {
-
-const float kTurretStep = 45.0f;
-const float kTurretFineStep = 1.0f;
-
-}  // namespace
 
 Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, bool negative) {
     const EntityDef& def = G_DefOf(e);
     if (def.thinkKind == AI_AIM && e.moveType == MOVE_NONE) {
-        // A fixed gun turns instead; past straight up it wraps round to
-        // the left-hand side and back.
-        float step = inputKeys[KEY_SHIFT] ? kTurretFineStep : kTurretStep;
+        // A fixed gun turns instead.
         e.facing = 0;
-        e.angle += negative ? -step : step;
-        if (e.angle <= -270.0f) {
-            e.angle = 90.0f;
-        } else if (e.angle > 90.0f) {
-            e.angle = -225.0f;
-        }
+        e.angle = Edit_StepTurretAngle(e.angle, negative);
         e.prevFacing = 0;
     } else if (def.thinkKind == AI_ITEM || (Edit_FaceLock(def) && Edit_FaceLockOverride(def) == 0)) {
         e.facing = 0;

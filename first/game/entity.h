@@ -493,7 +493,6 @@ struct EntityDef {
 extern Entity entities[ENTITY_MAX];
 extern int32_t numEntities;
 extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern int32_t numEntityDefs;  // also the count of entityTemplates
 extern Entity entityTemplates[ENTITY_MAX_DEFS];
 // The one player.
 extern Entity players[ENTITY_MAX_PLAYERS];
@@ -533,10 +532,6 @@ void G_ClearEntityDef(int32_t index);
 // Index of the first definition of that exact name; -1 with the warning
 // "Unknown entity" when none has it.
 int32_t G_EntityIndex(const char* name);
-// Whether d names a definition read so far.
-inline bool G_ValidDef(int32_t d) {
-    return d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS;
-}
 // "ENTITY_START <name>" block of the game scripts, up to its ENTITY_END.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
 // "ENTITY_SET <name> <x> <y> <facing or angle> <hidden>".

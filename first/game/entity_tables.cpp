@@ -15,6 +15,6 @@ int32_t entityAcidDef = -1;
 // The first game has one player and no co-op.
 int32_t numPlayers = 1;
 
-uint32_t gameClocks[3];
+uint32_t gameClocks[GAME_CLOCKS];
 
 PLIXO_GAME_END

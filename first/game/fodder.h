@@ -17,15 +17,19 @@ PLIXO_GAME_BEGIN
 struct FodderList {
     int32_t count;
     int32_t members[FODDER_MAX_MEMBERS];  // entity definitions
-    uint8_t mixed;                        // the members' move types differ
+    uint8_t mixedMoveTypes;               // two consecutive members differ in move type
 };
 
 extern FodderList fodderLists[FODDER_MAX_LISTS];
 
-// "CANNONFODDER <list> <member>" line of the game scripts.
+// "CANNONFODDER <list> <member>" line of the game scripts: list 1..16.
 void G_ParseCannonFodder(const char* line);
-// Registers the dynamic sprites of a definition and of those it names,
-// once per level.
-void G_PreloadEntity(int32_t def);
+// A random member of the level's list (mapFodderList), -1 for none.
+int32_t G_PickFodderMember();
+// Registers the dynamic sprites of definition d and keeps their indexes.
+void G_RegisterEntitySprites(int32_t d);
+// Registers, once per level, the dynamic sprites of definition d and of
+// the definitions it refers to; the level then loads them.
+void G_PreloadEntity(int32_t d);
 
 PLIXO_GAME_END

@@ -20,10 +20,6 @@
 
 PLIXO_GAME_BEGIN
 
-FodderList fodderLists[FODDER_MAX_LISTS];
-WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
-char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
-char weaponTwinName[WEAPON_NAME_LENGTH];
 uint8_t gameLevelStartPending = 1;
 // State of the game start and the tick that the sound, progress and save
 // code read.
@@ -107,95 +103,9 @@ uint32_t G_PlayerHurtTime(int32_t) {
     return 0;
 }
 
-// Definitions: the name, think kind and move type of each block are read,
-// enough to place entities; the rest of the block is passed over.
-void G_LoadEntity(const char* line, FILE* file, const char*) {
-    if (numEntityDefs >= ENTITY_MAX_DEFS) {
-        Sys_WarningInt("Too many entities", ENTITY_MAX_DEFS, "G_LoadEntity", "");
-        return;
-    }
-    int32_t n = numEntityDefs;
-    G_ClearEntityDef(n);
-    Entity t = G_DefaultEntity();
-    t.defIndex = n;
-    G_ScanLine(line, "s", entityDefs[n].name, sizeof(entityDefs[n].name));
-    char text[SCRIPT_LINE_SIZE];
-    while (Script_ReadLine(file, text)) {
-        char word[32] = "";
-        const char* cursor = text;
-        Str_NextWord(&cursor, word, sizeof(word));
-        if (strcmp(word, "ENTITY_END") == 0) {
-            break;
-        }
-        char kind[32] = "";
-        G_ScanLine(text, "s", kind, sizeof(kind));
-        if (strcmp(word, "THINK") == 0) {
-            entityDefs[n].stats[STAT_THINK] = strcmp(kind, "AI_USER") == 0  ? AI_USER
-                                              : strcmp(kind, "AI_ITEM") == 0 ? AI_ITEM
-                                              : strcmp(kind, "AI_AIM") == 0  ? AI_AIM
-                                                                             : AI_NONE;
-        } else if (strcmp(word, "MOVETYPE") == 0) {
-            t.moveType = strcmp(kind, "FLY") == 0 ? MOVETYPE_FLY : strcmp(kind, "WALK") == 0 ? MOVETYPE_WALK : 0;
-        }
-    }
-    entityTemplates[n] = t;
-    if (entityDefs[n].stats[STAT_THINK] == AI_USER) {
-        players[0] = t;
-    }
-    numEntityDefs = n + 1;
-}
-
-void G_ParseEntitySet(const char* line) {
-    char name[ENTITY_NAME_LENGTH] = "";
-    float x = 0.0f, y = 0.0f;
-    int32_t facing = 0, hidden = 0;
-    G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden);
-    G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, 1);
-}
-
-// Placement: the template at its point with its facing; a fixed aimer
-// keeps the angle it was given.
-void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t hidden, uint8_t) {
-    int32_t d = G_EntityIndex(name);
-    if (d < 0) {
-        return;
-    }
-    int32_t think = entityDefs[d].stats[STAT_THINK];
-    if (numEntities >= ENTITY_MAX_PLACED && think != AI_USER) {
-        return;
-    }
-    Entity e = entityTemplates[d];
-    if (think == AI_AIM && e.moveType == MOVETYPE_NONE) {
-        e.angle = (float)facing;
-        e.facingLeft = 0;
-    } else {
-        e.facingLeft = facing == 1 && think != AI_ITEM ? 1 : 0;
-        e.lastFacing = e.facingLeft;
-    }
-    e.x = x;
-    e.y = y;
-    if (think == AI_USER) {
-        e.hidden = hidden;
-        players[0] = e;
-        return;
-    }
-    // An item is never placed hidden.
-    if (think != AI_ITEM) {
-        e.hidden = hidden;
-    }
-    entities[numEntities++] = e;
-}
-
-void G_ParseCannonFodder(const char*) {}
-void G_ParseWeapon(const char*) {}
-
-// Group members, their parents and what a level's entities need loaded
-// come with the entity code; so do the weapons.
-void G_SpawnChildren(int32_t, uint8_t) {}
-void G_FollowParent(int32_t) {}
-void G_PreloadEntity(int32_t) {}
+// The weapons' cycling and what the player has seen come with the player
+// code.
 void G_CycleWeapon(int32_t, uint8_t) {}
 void G_SetWeaponsSeen() {}
-void G_RefillDefaultAmmo() {}
 
 PLIXO_GAME_END

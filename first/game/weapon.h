@@ -19,16 +19,22 @@ struct WeaponSlot {
 };
 
 extern WeaponSlot weaponSlots[WEAPON_MAX_SLOTS];
+// Display names in glyph codes; the twin name is made from slot 0's.
 extern char weaponNames[WEAPON_MAX_SLOTS][WEAPON_NAME_LENGTH];
 extern char weaponTwinName[WEAPON_NAME_LENGTH];
 
-// "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts.
+// "WEAPON <slot> <primary> <alternate> <name>" line of the game scripts;
+// slot 0's line also names the twin pistols.
 void G_ParseWeapon(const char* line);
 // Steps the player's weapon to the next (+1) or previous (-1) usable slot.
 void G_CycleWeapon(int32_t step, uint8_t skipSplash);
 // Marks slot 0 and every weapon the player holds as seen.
 void G_SetWeaponsSeen();
-// Refills the ammunition of the player's default weapon.
+// The player's default weapon filled: slot 0's fire definition's AMMO 1,
+// twice with akimbo.
 void G_RefillDefaultAmmo();
+// Whether the slot's weapon is unlocked for the player: both its fire
+// definition's template and the player carry AI_UNLOCKABLE.
+bool G_WeaponIsTwin(int32_t slot);
 
 PLIXO_GAME_END

@@ -305,6 +305,10 @@ void Map_EmptyLevelTables(bool keepLayers);
 void Map_MarkLevelRecords();
 void Map_ForgetLevelRecords();
 
+// Drops the delayed trigger activations queued by entity `entity` and
+// renumbers those of the entities after it, which move down one place.
+void G_UnqueueEntityTriggers(int32_t entity);
+
 // Resets a trigger's values: link class 0, value "NULL", link 0, state 0,
 // object -1, last number and number value 0, both flags 0. The box, type,
 // position, size and times stay.

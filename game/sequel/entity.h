@@ -686,7 +686,6 @@ struct EntityDef {
 extern Entity entities[ENTITY_MAX];
 extern int32_t numEntities;
 extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern int32_t numEntityDefs;          // also the count of entityTemplates
 extern Entity entityTemplates[ENTITY_MAX_DEFS];
 extern Entity players[ENTITY_MAX_PLAYERS];
 extern Entity entityAssists[ENTITY_MAX_ASSISTS];
@@ -713,10 +712,6 @@ void G_ClearEntityDef(int32_t index);
 // Index of the first definition of that exact name; -1 with the warning
 // "Unknown entity" when none has it.
 int32_t G_EntityIndex(const char* name);
-// Whether d names a definition read so far.
-inline bool G_ValidDef(int32_t d) {
-    return d >= 0 && d < numEntityDefs;
-}
 // The definition of an entity; the reserved "undefined" one (0) when its
 // index names none read so far. The tick and the shot trace ask for it
 // many times an entity, so both are inline.
@@ -748,18 +743,6 @@ Entity G_ParseEntityObject(Entity tmpl, int32_t list, int32_t def, int32_t x, in
 Entity G_ParseStat(Entity tmpl, const char* name, int32_t value);
 Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y);
 Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName);
-
-// A keyword of an ENTITY block line (a STAT name, a sprite variable) and how
-// its number is kept: the table's own kind, the flag, value or variable it
-// names, and the bounds some kinds use.
-struct DefKeyword {
-    const char* name;
-    uint8_t kind;
-    int16_t index;
-    int32_t min, max;
-};
-// The entry of a keyword table with that exact name, or null.
-const DefKeyword* G_FindDefKeyword(const DefKeyword* table, int32_t count, const char* name);
 
 // Reads the fields of a script line after its first word as a scan with the
 // format would: 's' a word (arguments: char* and its size; a longer word is
@@ -793,11 +776,6 @@ void G_SpawnChildren(int32_t p, bool measure);
 // Removes one entity and renumbers every stored reference to the entities
 // after it. An index outside the table does nothing.
 void G_DeleteEntity(int32_t index);
-// A trigger's stored entity link number after entity `removed` is deleted
-// from a table of `count` entities: 0 when it named the removed entity or
-// fewer than 2 entities existed, one step toward zero when it named a later
-// one.
-int32_t G_ShiftEntityLink(int32_t link, int32_t removed, int32_t count);
 // The trigger an entity's link names (link - 1), -1 for none or a link
 // outside the trigger table.
 int32_t G_EntityLinkTrigger(int32_t link);
@@ -819,16 +797,12 @@ bool G_ValidEntity(int32_t index);
 bool G_IsPlayer(const Entity& e);
 // Starting health of a definition.
 int32_t G_StartHealth(int32_t def);
-// A stored entity index after entity `removed` left the table.
-int32_t G_FixIndexAfterRemoval(int32_t value, int32_t removed, int32_t replacement);
 bool G_CanDamage(const Entity& attacker, const Entity& target);
 bool G_EntityDrawnBehind(const Entity& e);
 // One frame of the fade of timer 27.
 Entity G_StepEntityFade(Entity e);
 // Angle of a line in degrees, with the factor 57 of the level code.
 float G_LineAngle(float x1, float y1, float x2, float y2);
-// Hours, minutes and seconds of a time in seconds (or milliseconds).
-void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds);
 bool G_PointOnScreen(float x, float y, float cameraX, float cameraY, float margin);
 // Whether a point lies strictly inside trigger t's box; false for an index
 // outside the trigger table.
@@ -842,7 +816,6 @@ bool G_EntityOnScreen(const Entity& e);
 // Effective sizes: a player widens and flattens with its transform factor.
 float G_EntityWidth(const Entity& e);
 float G_EntityHeight(const Entity& e);
-bool G_HasCollectiveMember(const Entity& e);
 bool G_EntityInvulnerable(const Entity& e);
 bool G_WeakPointOpen(const Entity& e);
 // Aim offset of a grenade throw running until timer 13.
@@ -867,10 +840,6 @@ float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2,
 void G_MeasureEntity(int32_t def);
 // Places a group member at its parent.
 void G_AttachToParent(int32_t index);
-// Renumbers the entity links of the level's triggers after entity `removed`
-// left a table of `count` entities (G_ShiftEntityLink on each trigger whose
-// link class is LNK_ENTITY).
-void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count);
 // When player p (0 or 1) was last hurt: the end of its hurt time (timer 4).
 uint32_t G_PlayerHurtTime(int32_t player);
 

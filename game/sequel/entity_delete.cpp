@@ -12,52 +12,7 @@
 
 PLIXO_GAME_BEGIN
 
-int32_t G_ShiftEntityLink(int32_t link, int32_t removed, int32_t count) {
-    int32_t target = G_TriggerLinkTarget(link);
-    if (target < 0) {
-        return link;
-    }
-    if (target == removed || count < 2) {
-        return 0;
-    }
-    if (target > removed) {
-        return link > 0 ? link - 1 : link + 1;
-    }
-    return link;
-}
-
 namespace {
-
-// Drops the removed entity from every multitap's targets and renumbers the
-// entity targets after it.
-void FixMultitaps(int32_t removed) {
-    for (int32_t t = 0; t < numMapMultitaps && t < MAP_MAX_MULTITAPS; t++) {
-        Multitap* m = &mapMultitaps[t];
-        int32_t k = 0;
-        while (k < MAP_MULTITAP_TARGETS) {
-            if (m->kinds[k] != 1) {
-                k++;
-                continue;
-            }
-            if (m->targets[k] == removed) {
-                for (int32_t j = k; j + 1 < MAP_MULTITAP_TARGETS; j++) {
-                    m->targets[j] = m->targets[j + 1];
-                    m->kinds[j] = m->kinds[j + 1];
-                }
-                m->targets[MAP_MULTITAP_TARGETS - 1] = -1;
-                m->kinds[MAP_MULTITAP_TARGETS - 1] = 0;
-                if (m->count > 0) {
-                    m->count--;
-                }
-                continue;  // the next target now stands at k
-            }
-            if (m->targets[k] > removed) {
-                m->targets[k]--;
-            }
-            k++;
-        }
-    }
-}
 
 // The group bookkeeping of a member whose parent stays.
 void LeaveParent(int32_t i, int32_t p) {
@@ -126,7 +81,7 @@ void G_DeleteEntity(int32_t i) {
         return;
     }
     int32_t countBefore = numEntities;
-    FixMultitaps(i);
+    G_UnlinkMultitapEntity(i);
     if (!editActive) {
         G_UnqueueEntityTriggers(i);
     }

@@ -83,16 +83,6 @@ int32_t G_StartHealth(int32_t def) {
     return entityTemplates[def].health;
 }
 
-int32_t G_FixIndexAfterRemoval(int32_t value, int32_t removed, int32_t replacement) {
-    if (removed < 0 || value < removed) {
-        return value;
-    }
-    if (value == removed) {
-        return replacement;
-    }
-    return value - 1;
-}
-
 bool G_CanDamage(const Entity& attacker, const Entity& target) {
     const EntityDef& a = G_DefOf(attacker);
     if (a.flags[DF_DAMAGE_ORGANIC] && !G_DefOf(target).flags[DF_TAKEDAMAGE_BLEED]) {
@@ -129,16 +119,6 @@ float G_LineAngle(float x1, float y1, float x2, float y2) {
     return atanf((y1 - y2) / (x1 - x2)) * 57.0f;
 }
 
-void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds) {
-    // In 64 bits: whole hours of a negative time reach below the i32 range.
-    int64_t t = inMilliseconds ? time / 1000 : time;
-    int64_t hours = (int64_t)floor((double)t / 3600.0);
-    int64_t minutes = (int64_t)floor((double)(t - 3600 * hours) / 60.0);
-    out[0] = (int32_t)hours;
-    out[1] = (int32_t)minutes;
-    out[2] = (int32_t)(t - 3600 * hours - 60 * minutes);
-}
-
 bool G_PointOnScreen(float x, float y, float camX, float camY, float margin) {
     if (seqActive) {
         return true;
@@ -152,18 +132,14 @@ bool G_EntityOnScreen(const Entity& e) {
     if (seqActive || d.flags[DF_FX_RENDERALWAYS]) {
         return true;
     }
-    float m = 668.0f;
+    float m = 0.0f;
     if (d.flashlight[0] > 0.0f) {
         m += 100.0f;
     }
     if (d.values[DV_AI_SIZE_MOVE] >= 2) {
         m += 50.0f;
     }
-    float spanX = (float)(int32_t)e.width + m;
-    float spanY = (float)(int32_t)e.height + m;
-    float cx = (float)cameraX;
-    float cy = (float)cameraY;
-    return cx - spanX < e.x && e.x < cx + spanX && cy - spanY < e.y && e.y < cy + spanY;
+    return G_EntityNearCamera(e, m);
 }
 
 float G_EntityWidth(const Entity& e) {
@@ -185,16 +161,6 @@ float G_EntityHeight(const Entity& e) {
         }
     }
     return e.height == e.width ? e.height : e.width + e.height;
-}
-
-bool G_HasCollectiveMember(const Entity& e) {
-    int32_t count = G_ClampInt(e.groupCount, 0, ENTITY_MAX_GROUP);
-    for (int32_t k = 0; k < count; k++) {
-        if (e.groupMembers[k].membership == MEMBER_COLLECTIVE) {
-            return true;
-        }
-    }
-    return false;
 }
 
 bool G_EntityInvulnerable(const Entity& e) {

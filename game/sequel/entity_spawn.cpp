@@ -74,10 +74,7 @@ Entity G_PrepareEntity(Entity e, bool noId) {
         return e;
     }
     const EntityDef& d = entityDefs[e.def];
-    int32_t randomSpeed = d.values[DV_AI_RANDOMIZE_SPEED];
-    if (randomSpeed > 0 && e.speed > 0.0f) {
-        e.speed += (float)(OS_Random() % randomSpeed) * 0.01f;
-    }
+    e.speed = G_RandomizedSpeed(e.speed, d.values[DV_AI_RANDOMIZE_SPEED]);
     if (d.flags[DF_AI_KEEPANGLE]) {
         e.angle = (float)e.keepAngle;
     }

@@ -535,15 +535,6 @@ Entity ApplySpecial(Entity t, EntityDef* d, int32_t index, int32_t special, int3
 
 }  // namespace
 
-const DefKeyword* G_FindDefKeyword(const DefKeyword* table, int32_t count, const char* name) {
-    for (int32_t k = 0; k < count; k++) {
-        if (strcmp(table[k].name, name) == 0) {
-            return &table[k];
-        }
-    }
-    return nullptr;
-}
-
 Entity G_ParseStat(Entity tmpl, const char* name, int32_t value) {
     const DefKeyword* stat;
     const char* message;

@@ -76,19 +76,7 @@ void G_ParseCannonFodder(const char* line) {
             return;
         }
     }
-    int32_t d = G_EntityIndex(member);
-    // An unknown name takes the free place without being counted.
-    list->members[list->count] = d;
-    if (d < 0) {
-        return;
-    }
-    if (list->count > 0) {
-        int32_t previous = list->members[list->count - 1];
-        if (G_ValidDef(previous) && entityTemplates[previous].moveType != entityTemplates[d].moveType) {
-            list->mixedMoveTypes = 1;
-        }
-    }
-    list->count++;
+    G_AddFodderMember(list, G_EntityIndex(member));
 }
 
 int32_t G_SelectFodder(const char* name, bool warn) {
@@ -130,11 +118,10 @@ int32_t G_PickFodderMember(int32_t index) {
         return -1;
     }
     const FodderList& list = fodderLists[index];
-    int32_t count = G_ClampInt(list.count, 0, FODDER_MAX_MEMBERS);
-    if (count == 0) {
+    int32_t n = G_RandomFodderPlace(G_ClampInt(list.count, 0, FODDER_MAX_MEMBERS));
+    if (n < 0) {
         return -1;
     }
-    int32_t n = count == 1 ? 0 : G_ClampInt(G_RandomInt(count - 1), 0, count - 1);
     int32_t member = list.members[n];
     if (member >= -1) {
         return member;

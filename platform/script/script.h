@@ -76,7 +76,7 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
 // line, and at the end of the file, which ends a block cut short as END
 // would.
 bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize);
-// The same for a block whose end line begins with endWord.
+// The same for a block that ends at a word of its own ("ENTITY_END").
 bool Script_ReadBlockLineUntil(FILE* file, char* buffer, char* keyword, size_t keywordSize, const char* endWord);
 
 // Skips the lines of a block up to and including its "END" line.

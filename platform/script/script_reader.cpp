@@ -71,10 +71,6 @@ bool Script_ReadLine(FILE* file, char* buffer) {
     return false;
 }
 
-bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
-    return Script_ReadBlockLineUntil(file, buffer, keyword, keywordSize, "END");
-}
-
 bool Script_ReadBlockLineUntil(FILE* file, char* buffer, char* keyword, size_t keywordSize, const char* endWord) {
     if (!Script_ReadLine(file, buffer)) {
         return false;
@@ -83,6 +79,10 @@ bool Script_ReadBlockLineUntil(FILE* file, char* buffer, char* keyword, size_t k
     keyword[0] = 0;
     Str_NextWord(&cursor, keyword, keywordSize);
     return strcmp(keyword, endWord) != 0;
+}
+
+bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
+    return Script_ReadBlockLineUntil(file, buffer, keyword, keywordSize, "END");
 }
 
 bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordSize, bool* first) {

@@ -7,7 +7,9 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/fodder.h"
 #include "game/game.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
@@ -77,6 +79,15 @@ void ResetGameState() {
     }
     numEntityDefs = 1;
     players[0] = G_DefaultEntity();
+    gameBossSerial = 0;
+    mapObjectivesLeft = 0;
+    entityAcidDef = -1;
+    memset(fodderLists, 0, sizeof(fodderLists));
+    for (int32_t k = 0; k < WEAPON_MAX_SLOTS; k++) {
+        weaponSlots[k] = {-1, -1};
+        weaponNames[k][0] = 0;
+    }
+    weaponTwinName[0] = 0;
     memset(gameClocks, 0, sizeof(gameClocks));
     gameFadeLevel = 1.0f;
     gameOver = 0;

@@ -1,6 +1,11 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cfg_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_present_test.cpp

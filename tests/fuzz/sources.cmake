@@ -4,6 +4,7 @@ set(FUZZ_TARGETS
     config
     defs
     entity
+    first_defs
     first_level
     first_save
     guistr

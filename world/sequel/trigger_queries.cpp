@@ -92,12 +92,4 @@ bool G_PointInRain(Vec2 point, int32_t column) {
     return false;
 }
 
-void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count) {
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        if (mapTriggers[i].linkClass == LNK_ENTITY) {
-            mapTriggers[i].link = G_ShiftEntityLink(mapTriggers[i].link, removed, count);
-        }
-    }
-}
-
 PLIXO_GAME_END

@@ -1,0 +1,10 @@
+// Placeholders for first-game world functions whose real versions are not
+// built yet. Each one goes when its real function lands.
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+// The delayed trigger activations come with the trigger actions.
+void G_UnqueueEntityTriggers(int32_t) {}
+
+PLIXO_GAME_END
