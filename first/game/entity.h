@@ -161,7 +161,7 @@ enum EntityTimer {
 // ---------------------------------------------------------------------------
 
 // One GROUP member: its offset from the parent and its membership. In a
-// child's instance the membership of entry 0 holds its slot in the parent.
+// child's instance entry 0 holds its slot in the parent (G_ChildSlot).
 struct GroupMember {
     int32_t x, y;
     int32_t membership;  // GroupMembership, 0 empty
@@ -519,6 +519,14 @@ inline int32_t G_LinkedEntity(const Entity& e) {
 // The id the boss bars tell bosses apart by: the boss serial.
 inline int32_t G_EntityUniqueId(const Entity& e) {
     return e.bossNumber;
+}
+// A group child's slot in its parent's member list, kept in the membership
+// word of the child's own member entry 0 (a child has no members).
+inline int32_t G_ChildSlot(const Entity& e) {
+    return e.groupMembers[0].membership;
+}
+inline void G_SetChildSlot(Entity* e, int32_t slot) {
+    e->groupMembers[0].membership = slot;
 }
 
 // ---------------------------------------------------------------------------

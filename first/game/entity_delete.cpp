@@ -55,7 +55,7 @@ void EndGroup(int32_t p) {
 void LeaveParent(int32_t n, int32_t p) {
     const Entity& e = entities[n];
     Entity* parent = &entities[p];
-    int32_t slot = e.groupMembers[0].membership;
+    int32_t slot = G_ChildSlot(e);
     int32_t storedKind = MEMBER_NONE;
     if (slot >= 0 && slot < ENTITY_MAX_GROUP) {
         storedKind = parent->groupMembers[slot].membership;

@@ -116,7 +116,7 @@ void LinkChild(int32_t p, int32_t c, int32_t slot) {
     child->parentIndex = p;
     child->ownerIndex = p;
     child->membership = parent->groupMembers[slot].membership;
-    child->groupMembers[0].membership = slot;
+    G_SetChildSlot(child, slot);
     child->childOffsetY = G_FloatToInt(child->y - parent->y);
     child->timers[TIMER_DEATH_PHASE] = parent->timers[TIMER_DEATH_PHASE];
     child->timers[TIMER_NUMB] = parent->timers[TIMER_NUMB];

@@ -185,9 +185,9 @@ TEST_F(FirstEntityInstanceTest, GroupMembersStandAroundTheirParentAndAreLinked) 
             EXPECT_EQ(child->childOffsetY, (int32_t)(child->y - hull.y));
         }
         EXPECT_EQ(cannon.membership, MEMBER_COLLECTIVE);
-        EXPECT_EQ(cannon.groupMembers[0].membership, 0);
+        EXPECT_EQ(G_ChildSlot(cannon), 0);
         EXPECT_EQ(grunt.membership, MEMBER_MEMBER);
-        EXPECT_EQ(grunt.groupMembers[0].membership, 1);
+        EXPECT_EQ(G_ChildSlot(grunt), 1);
         EXPECT_EQ(cannon.parentOffsetX, c.offsetX);
         EXPECT_EQ(cannon.parentOffsetY, 40);
         EXPECT_FLOAT_EQ(cannon.floatOffset, 3.0f);
