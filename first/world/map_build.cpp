@@ -76,7 +76,7 @@ void JoinCollectives() {
         member->ownerIndex = p;
         member->parentIndex = p;
         member->membership = MEMBER_COLLECTIVE;
-        member->groupMembers[0].membership = owner->groupCount;
+        G_SetChildSlot(member, owner->groupCount);
         owner->groupMembers[owner->groupCount] = {0, 0, MEMBER_COLLECTIVE};
         owner->childCount++;
         owner->groupCount++;

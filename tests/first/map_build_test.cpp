@@ -427,7 +427,7 @@ TEST_F(FirstMapBuildTest, ACollectiveTakesSixteenMembers) {
             members++;
             EXPECT_EQ(entities[i].parentIndex, owner);
             EXPECT_EQ(entities[i].membership, MEMBER_COLLECTIVE);
-            EXPECT_EQ(entities[owner].groupMembers[entities[i].groupMembers[0].membership].membership, MEMBER_COLLECTIVE);
+            EXPECT_EQ(entities[owner].groupMembers[G_ChildSlot(entities[i])].membership, MEMBER_COLLECTIVE);
         }
     }
     EXPECT_EQ(members, ENTITY_MAX_GROUP);
