@@ -14,9 +14,53 @@
 #include "game/game.h"
 #include "platform/util/util.h"
 
+PLIXO_GAME_BEGIN
+
+// Think kinds (a definition's think kind: the sequel's thinkKind, the first
+// game's stat 0) and attack kinds (Entity attackKind) share one numbering
+// in both games.
+enum ThinkKind {
+    AI_NONE = 0,
+    AI_USER = 1,      // a player
+    AI_ITEM = 2,
+    AI_MISSILE = 3,
+    AI_ZOMBIE = 4,
+    AI_AIM = 5,
+    AI_FOLLOW = 6,
+    AI_FIRE = 7,      // attack kind
+    AI_BLOW = 8,      // attack kind
+    AI_CONSTANT = 9,
+    AI_WANDER = 10,
+    AI_MELEE = 11,    // attack kind
+};
+
+PLIXO_GAME_END
+
 // Each game's own records, tables and services.
 #if PLIXO_GAME == 1
 #include "first/game/entity.h"
 #else
 #include "game/sequel/entity.h"
 #endif
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// Services both games share
+// ---------------------------------------------------------------------------
+
+// Resets one definition record to its defaults: tag "_", name
+// "undefined", description " ", idle distance 0.4, then the game's own.
+void G_ClearEntityDef(int32_t index);
+// Index of the first definition of that exact name; -1 with the warning
+// "Unknown entity" when none has it.
+int32_t G_EntityIndex(const char* name);
+// Reads the fields of a script line after its first word as a scan with the
+// format would: 's' a word (arguments: char* and its size; a longer word is
+// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
+// first field that is missing or not a number; returns the fields read.
+int G_ScanLine(const char* line, const char* format, ...);
+// "TEXMODULATE <texture> <speed> <mode>".
+void GL_ParseTextureModulation(const char* line);
+
+PLIXO_GAME_END

@@ -1,7 +1,9 @@
 # Entities and game simulation.
 set(GAME_SHARED_SOURCES
+    game/entity_clear.cpp
     game/entity_index.cpp
     game/entity_scan.cpp
+    game/entity_tables.cpp
     game/entity_texmodulate.cpp
     game/game_state.cpp
 )

@@ -40,23 +40,6 @@ PLIXO_GAME_BEGIN
 #define ENTITY_NONE -1
 #define ENTITY_PLAYER1 -2
 
-// Think kinds (the definition's stat 0) and attack kinds (Entity
-// attackKind) share one numbering.
-enum ThinkKind {
-    AI_NONE = 0,
-    AI_USER = 1,      // the player
-    AI_ITEM = 2,
-    AI_MISSILE = 3,
-    AI_ZOMBIE = 4,
-    AI_AIM = 5,
-    AI_FOLLOW = 6,
-    AI_FIRE = 7,      // attack kind
-    AI_BLOW = 8,      // attack kind
-    AI_CONSTANT = 9,
-    AI_WANDER = 10,
-    AI_MELEE = 11,    // attack kind
-};
-
 enum MoveType {
     MOVETYPE_NONE = 0,
     MOVETYPE_WALK = 1,
@@ -342,11 +325,8 @@ extern Entity players[ENTITY_MAX_PLAYERS];
 
 // The default record: all zero but the references (-1) and ammoSpend 1.
 Entity G_DefaultEntity();
-// Resets one definition record to its defaults.
-void G_ClearEntityDef(int32_t index);
-// Index of the first definition of that exact name; -1 with the warning
-// "Unknown entity" when none has it.
-int32_t G_EntityIndex(const char* name);
+// A definition's own defaults, after the names G_ClearEntityDef sets.
+void G_ClearEntityDefValues(EntityDef* d);
 // "ENTITY_START <name>" block of the game scripts, up to its ENTITY_END.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
 // "ENTITY_SET <name> <x> <y> <facing or angle> <hidden>".
@@ -363,13 +343,5 @@ uint32_t G_PlayerHurtTime(int32_t player);
 // the camera stays on the trigger, the player's controls are off and the
 // world's pitch holds.
 extern uint32_t gameFocusEndTime;
-
-// Reads the fields of a script line after its first word as a scan with the
-// format would: 's' a word (arguments: char* and its size; a longer word is
-// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
-// first field that is missing or not a number; returns the fields read.
-int G_ScanLine(const char* line, const char* format, ...);
-// "TEXMODULATE <texture> <speed> <mode>".
-void GL_ParseTextureModulation(const char* line);
 
 PLIXO_GAME_END

@@ -51,18 +51,16 @@ struct MapPolygon {
     int32_t texture;     // glTextures slot
 };
 
-// The run-time object of a trigger that moves, opens or is drawn.
-struct TriggerObject {
-    int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
-    int32_t trigger;
-    int32_t state;
-};
-
-// What a trigger's link names (linkClass), and the words of the level file.
-#define LNK_NONE 0
-#define LNK_ENTITY 1
-#define LNK_TRIGGER 2
-#define LNK_MTAP 3
+// The words of a level file: a TRIGGER line's link classes, and the lines
+// that end its POLYGON, MULTITAP and MESSAGE blocks.
+#define MAP_LINK_WORDS {"LNK_ENTITY", LNK_ENTITY}, {"LNK_MTAP", LNK_MTAP}, {"LNK_TRIGGER", LNK_TRIGGER}
+#define MAP_BLOCK_END_POLYGON "POLYGON_END"
+#define MAP_BLOCK_END_MULTITAP "MULTITAP_END"
+#define MAP_BLOCK_END_MESSAGE "MESSAGE_END"
+// The configuration variables a level file holds, as the writer writes them.
+#define MAP_LEVEL_VARIABLES                                                                              \
+    "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
+        "map_interior", "map_scheme", "snd_song"
 
 // Trigger type numbers; level files name them by word, the numbers are the
 // table's order. Slots 0, 4 and 11 have no name.
@@ -138,19 +136,8 @@ struct Multitap {
 struct MapMessage {
     char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
     int32_t count;
+    uint8_t converted;  // the lines are glyph codes (read outside the editor)
     char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-};
-
-// A background image layer: the LAYER line's numbers (third, fourth, first,
-// second), the edges set when its image is loaded, and the drawing mode.
-struct MapLayer {
-    int32_t driftX;
-    int32_t driftY;
-    int32_t parallax;
-    int32_t top;
-    int32_t bottom;
-    int32_t offset;
-    int32_t mode;
 };
 
 // The visibility lists of one 200-unit column of the world, each list
@@ -180,81 +167,21 @@ struct VisBlock {
 };
 
 // ---------------------------------------------------------------------------
-// Tables
+// Tables beside the shared ones of world/map.h
 // ---------------------------------------------------------------------------
 
-extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
-extern int32_t numMapLinedefs;
 extern int32_t mapLinedefKinds[MAP_MAX_LINEDEFS];     // LINEDEF_*
-extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
-extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
-extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];
-
-extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
-extern int32_t numMapPolygons;
-extern MapPolygon mapFrontPolygons[MAP_MAX_FRONT_POLYGONS];
-extern int32_t numMapFrontPolygons;
-
-extern Trigger mapTriggers[MAP_MAX_TRIGGERS];
-extern int32_t numMapTriggers;
+// Per trigger a trigger that links to it with LNK_TRIGGER, -1 none (the
+// map build sets it).
 extern int32_t mapTriggerLinkedBy[MAP_MAX_TRIGGERS];
-extern TriggerObject mapTriggerObjects[MAP_MAX_TRIGGER_OBJECTS];
-extern int32_t numMapTriggerObjects;
-extern Multitap mapMultitaps[MAP_MAX_MULTITAPS];
-extern int32_t numMapMultitaps;
-extern MapMessage mapMessages[MAP_MAX_MESSAGES];
-extern int32_t numMapMessages;
-
-extern MapLayer mapLayers[MAP_MAX_LAYERS];
 extern int16_t numMapLayers;
-extern char mapLayerNames[MAP_MAX_LAYERS][MAP_TEXT_LENGTH];
-extern ImageRecord mapLayerImages[MAP_MAX_LAYERS];
-
-extern int32_t mapLiquidTriggers[MAP_MAX_LIQUID_TRIGGERS];
-extern int32_t numMapLiquidTriggers;
-
-extern VisBlock mapVisBlocks[MAP_VIS_COLUMNS];
-// The block of the camera's column, and the column it was copied from.
-extern VisBlock mapVisCurrent;
+// The column the current block was copied from.
 extern int32_t mapVisCurrentColumn;
-
-extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
-
-// Level-wide extents set by the map build.
-extern float mapLeft;
-extern float mapRight;
-extern int32_t mapBottom;
-
-// The level's name and the values taken from its configuration variables.
-extern char mapName[MAP_TEXT_LENGTH];
-extern char mapTitle[MAP_TITLE_LENGTH];  // glyph codes
-extern uint8_t mapTitled;
-extern int32_t mapFodderList;            // 0 none, n list n - 1
-extern int32_t mapFodderRain;
-extern int32_t mapFodderSpeed;
-extern uint8_t mapInterior;
 
 // ---------------------------------------------------------------------------
 // Level file
 // ---------------------------------------------------------------------------
 
-// The visibility column of an x: (x - mapLeft) / 200 clamped to 0..127.
-int32_t Map_VisColumn(float x);
-// Builds a linedef with ordered ends; the angle only when asked.
-void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
-
-// The lines of a level file. Each warns about a bad line or a full table
-// and drops it; the block parsers read their block from the open file.
-void Map_ParseLinedef(const char* line);
-void Map_ParsePolygon(const char* line, FILE* file);
-void Map_ParseTrigger(const char* line);
-void Map_ParseLayer(const char* line);
-void Map_ParseMultitap(const char* line, FILE* file);
-void Map_ParseMessage(const char* line, FILE* file);
-// "CVAR <name> <value>" of a level file: only the level's own variables
-// (those the level writer writes) and the progress variables it passes on;
-// any other name is warned about and changes nothing.
-void Map_ParseLevelCvar(const char* line);
 // The point of a polygon at which its texture's origin lies: its anchor,
 // or point 0 when the stored number names no point of the polygon (the
 // stored number stays as the level gave it).
@@ -265,11 +192,11 @@ void Map_Write(const char* name);
 // Empties the tables a level file fills: every count 0, the messages and
 // layers blank, the multitaps without targets and the linedefs unowned.
 void Map_EmptyLevelTables();
-// Called by the map build before it appends generated records: the records
-// there now are the level's, and only they are written. The map clear
-// forgets them.
-void Map_MarkLevelRecords();
-void Map_ForgetLevelRecords();
+
+// Besides its own variables a level may set the progress variables.
+bool Map_LevelPassesOn(const char* name);
+// A LAYER line filled layer n; the first game keeps nothing more of it.
+inline void Map_LayerRead(int32_t) {}
 
 // Resets a trigger's values: link class 0, value "NULL", link 0, state 0,
 // object -1, last number and number value 0, both flags 0. The box, type,

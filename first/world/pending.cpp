@@ -100,6 +100,9 @@ void Map_BuildMapData(int32_t) {
 bool Map_Load(const char* name, bool, bool, bool recordStart) {
     Cfg_Progress();
     Sys_Printf("\t- Loading level %s", name);
+    if (!Map_CheckLevelName(name)) {
+        return false;
+    }
     char path[512];
     snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), name);
     Str_Copy(mapName, name, sizeof(mapName));
@@ -122,7 +125,7 @@ bool Map_Load(const char* name, bool, bool, bool recordStart) {
     }
     Str_Copy(mapTitle, Cfg_GetString("map_title"), sizeof(mapTitle));
     GL_TextToGlyphs(mapTitle);
-    mapTitled = strcmp(Cfg_GetString("map_title"), "Untitled") != 0 ? 1 : 0;
+    mapHasTitle = strcmp(Cfg_GetString("map_title"), "Untitled") != 0 ? 1 : 0;
     if (!editActive) {
         Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
     }

@@ -43,23 +43,6 @@ PLIXO_GAME_BEGIN
 #define ENTITY_PLAYER1 -2
 #define ENTITY_PLAYER2 -3
 
-// Think kinds (EntityDef thinkKind) and attack kinds (Entity attackKind)
-// share one numbering.
-enum ThinkKind {
-    AI_NONE = 0,
-    AI_USER = 1,      // a player
-    AI_ITEM = 2,
-    AI_MISSILE = 3,
-    AI_ZOMBIE = 4,
-    AI_AIM = 5,
-    AI_FOLLOW = 6,
-    AI_FIRE = 7,      // attack kind
-    AI_BLOW = 8,      // attack kind
-    AI_CONSTANT = 9,
-    AI_WANDER = 10,
-    AI_MELEE = 11,    // attack kind
-};
-
 enum MoveType {
     MOVE_NONE = 0,
     MOVE_WALK = 1,
@@ -708,11 +691,8 @@ extern uint8_t gameWeakPointHit;
 // every template and definition cleared, definition 0 "undefined", the
 // cannon-fodder lists emptied and the weapon slots reset.
 void G_ResetDefinitions();
-// Resets one definition record to its defaults.
-void G_ClearEntityDef(int32_t index);
-// Index of the first definition of that exact name; -1 with the warning
-// "Unknown entity" when none has it.
-int32_t G_EntityIndex(const char* name);
+// A definition's own defaults, after the names G_ClearEntityDef sets.
+void G_ClearEntityDefValues(EntityDef* d);
 // Whether d names a definition read so far.
 inline bool G_ValidDef(int32_t d) {
     return d >= 0 && d < numEntityDefs;
@@ -735,8 +715,6 @@ void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at, bool acid = false
 // "ENTITY <name>" block of the game scripts: reads the block up to its END
 // into the next definition and its template.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
-// "TEXMODULATE <texture> <speed> <mode>".
-void GL_ParseTextureModulation(const char* line);
 
 // Sub-parsers of an ENTITY block. Each works on the definition being read
 // (entityDefs[numEntityDefs]) and returns the working template, changed.
@@ -761,11 +739,6 @@ struct DefKeyword {
 // The entry of a keyword table with that exact name, or null.
 const DefKeyword* G_FindDefKeyword(const DefKeyword* table, int32_t count, const char* name);
 
-// Reads the fields of a script line after its first word as a scan with the
-// format would: 's' a word (arguments: char* and its size; a longer word is
-// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
-// first field that is missing or not a number; returns the fields read.
-int G_ScanLine(const char* line, const char* format, ...);
 
 // ---------------------------------------------------------------------------
 // Instances

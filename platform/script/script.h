@@ -56,6 +56,9 @@ struct ScriptKeyword {
     void (*blockParser)(const char* line, FILE* file);
     void (*pathParser)(const char* line, FILE* file, const char* path);
 };
+// Each game's own keywords, tested before the ones both games read.
+extern const ScriptKeyword scriptGameKeywords[];
+extern const size_t numScriptGameKeywords;
 // Script_Dispatch over a program's table, tested in its order.
 bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
                           FILE* file, const char* path);
@@ -76,6 +79,8 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
 // line, and at the end of the file, which ends a block cut short as END
 // would.
 bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize);
+// The same for a block that ends at the line whose first word is endWord.
+bool Script_ReadBlockLineTo(FILE* file, char* buffer, char* keyword, size_t keywordSize, const char* endWord);
 
 // Skips the lines of a block up to and including its "END" line.
 void Script_SkipBlock(FILE* file);

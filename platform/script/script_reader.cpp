@@ -71,14 +71,18 @@ bool Script_ReadLine(FILE* file, char* buffer) {
     return false;
 }
 
-bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
+bool Script_ReadBlockLineTo(FILE* file, char* buffer, char* keyword, size_t keywordSize, const char* endWord) {
     if (!Script_ReadLine(file, buffer)) {
         return false;
     }
     const char* cursor = buffer;
     keyword[0] = 0;
     Str_NextWord(&cursor, keyword, keywordSize);
-    return strcmp(keyword, "END") != 0;
+    return strcmp(keyword, endWord) != 0;
+}
+
+bool Script_ReadBlockLine(FILE* file, char* buffer, char* keyword, size_t keywordSize) {
+    return Script_ReadBlockLineTo(file, buffer, keyword, keywordSize, "END");
 }
 
 bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordSize, bool* first) {

@@ -1,4 +1,5 @@
-// The first game's entity tables, its one player and the game clocks.
+// The entity tables both games keep, each with its own records and sizes:
+// instances, definitions, their spawn templates and the players.
 #include "game/entity.h"
 
 PLIXO_GAME_BEGIN
@@ -9,9 +10,5 @@ EntityDef entityDefs[ENTITY_MAX_DEFS];
 int32_t numEntityDefs = 0;
 Entity entityTemplates[ENTITY_MAX_DEFS];
 Entity players[ENTITY_MAX_PLAYERS];
-// The first game has one player and no co-op.
-int32_t numPlayers = 1;
-
-uint32_t gameClocks[3];
 
 PLIXO_GAME_END
