@@ -16,6 +16,11 @@
 
 PLIXO_GAME_BEGIN
 
+// Entity index convention: 0 or more names a record of entities, -1 none,
+// -2 player 1 (the first game's only player).
+#define ENTITY_NONE -1
+#define ENTITY_PLAYER1 -2
+
 // Think kinds (a definition's think kind: the sequel's thinkKind, the first
 // game's stat 0) and attack kinds (Entity attackKind) share one numbering
 // in both games.

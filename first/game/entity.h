@@ -35,10 +35,7 @@ PLIXO_GAME_BEGIN
 #define ENTITY_NAME_LENGTH 64       // definition names: 63 characters
 #define ENTITY_TEXT_LENGTH 128
 
-// Entity index convention: 0 or more names a record of entities, -2 the
-// player; there is no second player.
-#define ENTITY_NONE -1
-#define ENTITY_PLAYER1 -2
+// The first game has no second player (ENTITY_PLAYER2).
 
 enum MoveType {
     MOVETYPE_NONE = 0,

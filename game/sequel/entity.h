@@ -38,9 +38,7 @@ PLIXO_GAME_BEGIN
 #define ENTITY_AUTOTRIGGER_LENGTH 32
 #define ENTITY_KEYWORD_LENGTH 32
 
-// Entity index convention: 0 or more names a record of entities.
-#define ENTITY_NONE -1
-#define ENTITY_PLAYER1 -2
+// The second player's index (the first game has none).
 #define ENTITY_PLAYER2 -3
 
 enum MoveType {

@@ -23,7 +23,7 @@ using ::testing::Not;
 
 namespace {
 
-const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/fixtures/";
+const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/world/fixtures/";
 
 class FirstLevelFileTest : public EngineTest {
 protected:
