@@ -34,6 +34,7 @@ set(FIRST_SOURCES
     first/world/trigger_types.cpp
     # Entity records and tables.
     first/game/entity_records.cpp
+    first/game/entity_tables.cpp
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp
     first/render/pending.cpp
