@@ -39,6 +39,20 @@ enum ThinkKind {
     AI_MELEE = 11,    // attack kind
 };
 
+// Sprite animation types from 110 up turn the sprite to pan with the
+// entity's movement or attack; the lower ones are each game's own
+// (SpriteAnimType).
+enum SpritePanType {
+    ANIM_PANFORWARD = 110,
+    ANIM_PANBACK = 111,
+    ANIM_PANUP = 112,
+    ANIM_PANDOWN = 113,
+    ANIM_PANATTF = 114,
+    ANIM_PANATTB = 115,
+    ANIM_PANATTU = 116,
+    ANIM_PANATTD = 117,
+};
+
 PLIXO_GAME_END
 
 // Each game's own records, tables and services.

@@ -60,6 +60,26 @@ PLIXO_GAME_END
 
 PLIXO_GAME_BEGIN
 
+#define MAP_MULTITAP_TARGETS 8
+#define MAP_MESSAGE_LINES 8
+
+// A relay that passes one activation to up to 8 targets.
+struct Multitap {
+    int32_t targets[MAP_MULTITAP_TARGETS];
+    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 neither, -1 cleared
+    int32_t count;
+};
+
+// A level message of up to 8 lines, in glyph codes outside the editor. The
+// texts as the level gives them stay beside, so that writing the level
+// never saves glyph codes.
+struct MapMessage {
+    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
+    int32_t count;
+    uint8_t converted;  // the lines are glyph codes (read outside the editor)
+    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
+};
+
 // ---------------------------------------------------------------------------
 // The level's tables. Both games have them, with their own records and
 // sizes; world/map_tables.cpp defines them.

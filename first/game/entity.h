@@ -70,14 +70,7 @@ enum SpriteAnimType {
     ANIM_ROLLVEL = 13,
     ANIM_ROLLATT = 14,
     ANIM_CHARGE = 15,      // SPRITEVAR CHARGE
-    ANIM_PANFORWARD = 110,
-    ANIM_PANBACK = 111,
-    ANIM_PANUP = 112,
-    ANIM_PANDOWN = 113,
-    ANIM_PANATTF = 114,
-    ANIM_PANATTB = 115,
-    ANIM_PANATTU = 116,
-    ANIM_PANATTD = 117,
+    // 110 and up: the pan types (SpritePanType).
 };
 
 // Samples of a definition (EntityDef samples), by SOUND event.
@@ -470,13 +463,11 @@ struct EntityDef {
 // Tables
 // ---------------------------------------------------------------------------
 
-extern Entity entities[ENTITY_MAX];
-extern int32_t numEntities;
-extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern int32_t numEntityDefs;  // also the count of entityTemplates
-extern Entity entityTemplates[ENTITY_MAX_DEFS];
-// The one player.
-extern Entity players[ENTITY_MAX_PLAYERS];
+// The tables both games keep, then this game's own.
+PLIXO_GAME_END
+#include "game/entity_tables.h"
+PLIXO_GAME_BEGIN
+
 // The serial the next AI_BOSS entity gets; zeroed by the map clear.
 extern int32_t gameBossSerial;
 // Placed OBJECTIVE entities still to be dealt with; zeroed by the map clear.

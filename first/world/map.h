@@ -28,8 +28,6 @@ PLIXO_GAME_BEGIN
 #define MAP_MAX_LAYERS 24
 #define MAP_MAX_LIQUID_TRIGGERS 512
 #define MAP_MAX_POLYGON_POINTS 8
-#define MAP_MULTITAP_TARGETS 8
-#define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
 #define MAP_TITLE_LENGTH 64
 #define MAP_VIS_COLUMNS 128
@@ -121,23 +119,6 @@ struct TriggerType {
     int32_t minimum, maximum;
     int32_t field;     // TRIGGER_FIELD_*: which number the control changes
     int32_t stepMode;  // TRIGGER_STEP_*
-};
-
-// A relay that passes one activation to up to 8 targets.
-struct Multitap {
-    int32_t targets[MAP_MULTITAP_TARGETS];
-    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 invalid, -1 empty
-    int32_t count;
-};
-
-// A level message of up to 8 lines, in glyph codes outside the editor. The
-// texts as the level gives them stay beside, so that writing the level
-// never saves glyph codes.
-struct MapMessage {
-    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-    int32_t count;
-    uint8_t converted;  // the lines are glyph codes (read outside the editor)
-    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
 };
 
 // The visibility lists of one 200-unit column of the world, each list

@@ -62,16 +62,6 @@ void G_ParseTheme(const char* line, FILE* file);
 void G_ResetThemes(bool clear);
 // Makes a theme current.
 void G_SetTheme(int32_t index, bool forced);
-// Index of the first theme of that exact name; -1 with the warning
-// "Unknown theme".
-int32_t G_ThemeIndex(const char* name);
-int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name);
-// Copies the theme's name (out holds 128 characters); an index outside the
-// table warns and gives theme 0's name.
-void G_ThemeName(char* out, int32_t index);
-void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
-// The current theme's record, theme 0's while the current index is none.
-const Theme& G_CurrentTheme();
 // Per drawn frame: the world, shade and layer colours of the current theme,
 // and the drug-trip blend.
 void G_UpdateThemeColors();

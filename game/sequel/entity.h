@@ -81,14 +81,7 @@ enum SpriteAnimType {
     ANIM_ROLLATTPAN = 13,
     ANIM_CHARGE = 14,         // SPRITEVAR CHARGE
     ANIM_CHARGE_INV = 15,     // SPRITEVAR CHARGE_INV
-    ANIM_PANFORWARD = 110,    // 110 and up are pan types
-    ANIM_PANBACK = 111,
-    ANIM_PANUP = 112,
-    ANIM_PANDOWN = 113,
-    ANIM_PANATTF = 114,
-    ANIM_PANATTB = 115,
-    ANIM_PANATTU = 116,
-    ANIM_PANATTD = 117,
+    // 110 and up: the pan types (SpritePanType).
 };
 
 // Sound slots of a definition, by SOUND event. S_LOOP and S_LOOP_ALT loop.
@@ -664,12 +657,11 @@ struct EntityDef {
 // Tables
 // ---------------------------------------------------------------------------
 
-extern Entity entities[ENTITY_MAX];
-extern int32_t numEntities;
-extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern int32_t numEntityDefs;          // also the count of entityTemplates
-extern Entity entityTemplates[ENTITY_MAX_DEFS];
-extern Entity players[ENTITY_MAX_PLAYERS];
+// The tables both games keep, then this game's own.
+PLIXO_GAME_END
+#include "game/entity_tables.h"
+PLIXO_GAME_BEGIN
+
 extern Entity entityAssists[ENTITY_MAX_ASSISTS];
 extern int32_t numEntityAssists;
 extern Entity entityDefaultRecord;

@@ -8,10 +8,7 @@ set(TEST_PLATFORM_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/os/os_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script/script_reader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_fixture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_events_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys/sys_log_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_window_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_math_test.cpp
 )
@@ -37,5 +34,8 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_music_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_system_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_voice_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_window_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_view_test.cpp
 )

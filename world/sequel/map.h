@@ -35,8 +35,6 @@ extern uint32_t mapFocusEase;
 #define MAP_MAX_LAYERS 32
 #define MAP_MAX_LIQUID_TRIGGERS 1536
 #define MAP_MAX_POLYGON_POINTS 8
-#define MAP_MULTITAP_TARGETS 8
-#define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
 #define MAP_VIS_COLUMNS 128
 #define MAP_VIS_COLUMN_WIDTH 200
@@ -351,23 +349,6 @@ struct TriggerType {
 
 #define TRIGGER_ODOR_COUNT 9
 #define TRIGGER_ODOR_LENGTH 16
-
-// A relay that passes one activation to up to 8 targets.
-struct Multitap {
-    int32_t targets[MAP_MULTITAP_TARGETS];
-    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 neither, -1 cleared
-    int32_t count;
-};
-
-// A level message of up to 8 lines, in glyph codes outside the editor.
-struct MapMessage {
-    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-    int32_t count;
-    // Lines converted to glyphs keep the text the level gives in texts, so
-    // that writing the level never saves glyph codes.
-    uint8_t converted;
-    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-};
 
 // A sequence picture keeps its x in the parallax field (its y, from the top
 // of the screen, is the offset).

@@ -26,12 +26,7 @@ PLIXO_GAME_BEGIN
     X(SND_GUI_MENU_UP, "gui/menu_up")                                   \
     X(SND_WORLD_AMBIENT_LIGHT_OFF, "world/ambient_light_off")           \
     X(SND_WORLD_AMBIENT_LIGHT_ON, "world/ambient_light_on")             \
-    X(SND_WORLD_BREAK_COMBINED, "world/break_combined")                 \
-    X(SND_WORLD_BREAK_CONCRETE, "world/break_concrete")                 \
-    X(SND_WORLD_BREAK_GLASS_1, "world/break_glass_1")                   \
-    X(SND_WORLD_BREAK_GLASS_2, "world/break_glass_2")                   \
-    X(SND_WORLD_BREAK_GLASS_3, "world/break_glass_3")                   \
-    X(SND_WORLD_BREAK_GLASS_4, "world/break_glass_4")                   \
+    SND_BREAK_SAMPLES(X)                                                \
     X(SND_WORLD_BREAK_FISHTANK, "world/break_fishtank")                 \
     X(SND_WORLD_BREAK_PANEL, "world/break_panel")                       \
     X(SND_WORLD_BREAK_PAPERBOX, "world/break_paperbox")                 \
@@ -39,43 +34,11 @@ PLIXO_GAME_BEGIN
     X(SND_WORLD_COUNTER, "world/counter")                               \
     X(SND_WORLD_DOOR_BASE, "world/door_base")                           \
     X(SND_WORLD_DOOR_LARGE, "world/door_large")                         \
-    X(SND_WORLD_DRYFIRE, "world/dryfire")                               \
-    X(SND_WORLD_ELEVATOR_OFF, "world/elevator_off")                     \
-    X(SND_WORLD_ELEVATOR_ON, "world/elevator_on")                       \
-    X(SND_WORLD_EXPLOSION, "world/explosion")                           \
-    X(SND_WORLD_EXPLOSION_CONCRETE, "world/explosion_concrete")         \
-    X(SND_WORLD_FALL, "world/fall")                                     \
-    X(SND_WORLD_FORCEWALL_OFF, "world/forcewall_off")                   \
-    X(SND_WORLD_FORCEWALL_ON, "world/forcewall_on")                     \
+    SND_MACHINE_SAMPLES(X)                                              \
     X(SND_WORLD_GAS, "world/gas")                                       \
-    X(SND_WORLD_GORE_1, "world/gore_1")                                 \
-    X(SND_WORLD_GORE_2, "world/gore_2")                                 \
-    X(SND_WORLD_GORE_3, "world/gore_3")                                 \
-    X(SND_WORLD_GORE_4, "world/gore_4")                                 \
-    X(SND_WORLD_GORE_5, "world/gore_5")                                 \
-    X(SND_WORLD_GORE_6, "world/gore_6")                                 \
-    X(SND_WORLD_HIT_CONCRETE_1, "world/hit_concrete_1")                 \
-    X(SND_WORLD_HIT_CONCRETE_2, "world/hit_concrete_2")                 \
-    X(SND_WORLD_HIT_CONCRETE_3, "world/hit_concrete_3")                 \
-    X(SND_WORLD_HIT_CONCRETE_4, "world/hit_concrete_4")                 \
-    X(SND_WORLD_HIT_METAL_1, "world/hit_metal_1")                       \
-    X(SND_WORLD_HIT_METAL_2, "world/hit_metal_2")                       \
-    X(SND_WORLD_HIT_METAL_3, "world/hit_metal_3")                       \
-    X(SND_WORLD_HIT_METAL_4, "world/hit_metal_4")                       \
-    X(SND_WORLD_HIT_METAL_5, "world/hit_metal_5")                       \
-    X(SND_WORLD_HIT_METAL_6, "world/hit_metal_6")                       \
-    X(SND_WORLD_HIT_METAL_7, "world/hit_metal_7")                       \
-    X(SND_WORLD_HIT_SHIELD, "world/hit_shield")                         \
+    SND_IMPACT_SAMPLES(X)                                               \
     X(SND_WORLD_INFOCOMP, "world/infocomp")                             \
-    X(SND_WORLD_LOCK, "world/lock")                                     \
-    X(SND_WORLD_OVERDOSE, "world/overdose")                             \
-    X(SND_WORLD_OVERRUN, "world/overrun")                               \
-    X(SND_WORLD_REWARD, "world/reward")                                 \
-    X(SND_WORLD_SPARK_1, "world/spark_1")                               \
-    X(SND_WORLD_SPARK_2, "world/spark_2")                               \
-    X(SND_WORLD_SPARK_3, "world/spark_3")                               \
-    X(SND_WORLD_TELEPORT, "world/teleport")                             \
-    X(SND_WORLD_TELEPORT_FOCUS, "world/teleport_focus")                 \
+    SND_EVENT_SAMPLES(X)                                                \
     X(SND_WORLD_TERMINAL, "world/terminal")                             \
     X(SND_WORLD_TRIGGER, "world/trigger")                               \
     X(SND_WORLD_WATER_BLOW, "world/water_blow")                         \

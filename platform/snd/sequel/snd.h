@@ -25,12 +25,7 @@ PLIXO_GAME_BEGIN
     X(SND_GUI_HEARTBEAT, "gui/heartbeat")                             \
     X(SND_GUI_MENU_DOWN, "gui/menu_down")                             \
     X(SND_GUI_MENU_UP, "gui/menu_up")                                 \
-    X(SND_WORLD_BREAK_COMBINED, "world/break_combined")               \
-    X(SND_WORLD_BREAK_CONCRETE, "world/break_concrete")               \
-    X(SND_WORLD_BREAK_GLASS_1, "world/break_glass_1")                 \
-    X(SND_WORLD_BREAK_GLASS_2, "world/break_glass_2")                 \
-    X(SND_WORLD_BREAK_GLASS_3, "world/break_glass_3")                 \
-    X(SND_WORLD_BREAK_GLASS_4, "world/break_glass_4")                 \
+    SND_BREAK_SAMPLES(X)                                              \
     X(SND_WORLD_BREAK_METAL_1, "world/break_metal_1")                 \
     X(SND_WORLD_BREAK_METAL_2, "world/break_metal_2")                 \
     X(SND_WORLD_BREAK_METAL_3, "world/break_metal_3")                 \
@@ -47,41 +42,9 @@ PLIXO_GAME_BEGIN
     X(SND_WORLD_DOOR_LARGE, "world/door_large")                       \
     X(SND_WORLD_DOOR_LATCH, "world/door_latch")                       \
     X(SND_WORLD_DOOR_UNLOCK, "world/door_unlock")                     \
-    X(SND_WORLD_DRYFIRE, "world/dryfire")                             \
-    X(SND_WORLD_ELEVATOR_OFF, "world/elevator_off")                   \
-    X(SND_WORLD_ELEVATOR_ON, "world/elevator_on")                     \
-    X(SND_WORLD_EXPLOSION, "world/explosion")                         \
-    X(SND_WORLD_EXPLOSION_CONCRETE, "world/explosion_concrete")       \
-    X(SND_WORLD_FALL, "world/fall")                                   \
-    X(SND_WORLD_FORCEWALL_OFF, "world/forcewall_off")                 \
-    X(SND_WORLD_FORCEWALL_ON, "world/forcewall_on")                   \
-    X(SND_WORLD_GORE_1, "world/gore_1")                               \
-    X(SND_WORLD_GORE_2, "world/gore_2")                               \
-    X(SND_WORLD_GORE_3, "world/gore_3")                               \
-    X(SND_WORLD_GORE_4, "world/gore_4")                               \
-    X(SND_WORLD_GORE_5, "world/gore_5")                               \
-    X(SND_WORLD_GORE_6, "world/gore_6")                               \
-    X(SND_WORLD_HIT_CONCRETE_1, "world/hit_concrete_1")               \
-    X(SND_WORLD_HIT_CONCRETE_2, "world/hit_concrete_2")               \
-    X(SND_WORLD_HIT_CONCRETE_3, "world/hit_concrete_3")               \
-    X(SND_WORLD_HIT_CONCRETE_4, "world/hit_concrete_4")               \
-    X(SND_WORLD_HIT_METAL_1, "world/hit_metal_1")                     \
-    X(SND_WORLD_HIT_METAL_2, "world/hit_metal_2")                     \
-    X(SND_WORLD_HIT_METAL_3, "world/hit_metal_3")                     \
-    X(SND_WORLD_HIT_METAL_4, "world/hit_metal_4")                     \
-    X(SND_WORLD_HIT_METAL_5, "world/hit_metal_5")                     \
-    X(SND_WORLD_HIT_METAL_6, "world/hit_metal_6")                     \
-    X(SND_WORLD_HIT_METAL_7, "world/hit_metal_7")                     \
-    X(SND_WORLD_HIT_SHIELD, "world/hit_shield")                       \
-    X(SND_WORLD_LOCK, "world/lock")                                   \
-    X(SND_WORLD_OVERDOSE, "world/overdose")                           \
-    X(SND_WORLD_OVERRUN, "world/overrun")                             \
-    X(SND_WORLD_REWARD, "world/reward")                               \
-    X(SND_WORLD_SPARK_1, "world/spark_1")                             \
-    X(SND_WORLD_SPARK_2, "world/spark_2")                             \
-    X(SND_WORLD_SPARK_3, "world/spark_3")                             \
-    X(SND_WORLD_TELEPORT, "world/teleport")                           \
-    X(SND_WORLD_TELEPORT_FOCUS, "world/teleport_focus")               \
+    SND_MACHINE_SAMPLES(X)                                            \
+    SND_IMPACT_SAMPLES(X)                                             \
+    SND_EVENT_SAMPLES(X)                                              \
     X(SND_WORLD_TELEPORT_OPEN, "world/teleport_open")                 \
     X(SND_WORLD_TERMINAL, "world/terminal")                           \
     X(SND_WORLD_TERMINAL_RESTORE, "world/terminal_restore")           \
