@@ -3,6 +3,9 @@
 
 PLIXO_GAME_BEGIN
 
+uint32_t gameClocks[GAME_CLOCKS];
+// Players in the game: 1, or 2 in a co-op game of the sequel.
+int32_t numPlayers = 1;
 float gameTimeScale = 1.0f;
 // Until the first tick sets it the screen counts as fully lit.
 float gameFadeLevel = 1.0f;

@@ -1,10 +1,12 @@
 # Entities and game simulation.
 set(GAME_SHARED_SOURCES
+    game/entity_clear.cpp
     game/entity_common.cpp
     game/entity_index.cpp
     game/entity_keywords.cpp
     game/entity_links.cpp
     game/entity_scan.cpp
+    game/entity_tables.cpp
     game/entity_texmodulate.cpp
     game/fodder_members.cpp
     game/game_state.cpp

@@ -1,7 +1,9 @@
 # Engine platform: system layer, configuration, scripts, input, graphics
 # base, sound and shared utilities.
 set(PLATFORM_SHARED_SOURCES
+    platform/cfg/cfg_defaults.cpp
     platform/cfg/cfg_files.cpp
+    platform/cfg/cfg_init.cpp
     platform/cfg/cfg_user.cpp
     platform/cfg/cfg_vars.cpp
     platform/cfg/cfg_video.cpp
@@ -13,6 +15,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl/gl_rotation.cpp
     platform/gl/gl_setup.cpp
     platform/gl/gl_shade.cpp
+    platform/gl/gl_sprite_draw.cpp
     platform/gl/gl_sprite_table.cpp
     platform/gl/gl_texture_table.cpp
     platform/input/input_keys.cpp
@@ -31,9 +34,13 @@ set(PLATFORM_SHARED_SOURCES
     platform/os/os_time.cpp
     platform/os/os_user.cpp
     platform/os/os_window.cpp
+    platform/script/script_dispatch.cpp
     platform/script/script_reader.cpp
     platform/snd/snd_channels.cpp
+    platform/snd/snd_frame.cpp
+    platform/snd/snd_loop_slots.cpp
     platform/snd/snd_names.cpp
+    platform/snd/snd_startup.cpp
     platform/snd/snd_streams.cpp
     platform/snd/snd_system.cpp
     platform/snd/snd_voiceover.cpp

@@ -23,6 +23,32 @@ struct Linedef {
     uint8_t open;    // not solid while set
 };
 
+// The run-time object of a trigger that moves, opens or is drawn.
+struct TriggerObject {
+    int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
+    int32_t trigger;
+    int32_t state;
+};
+
+// A background image layer of the level, or a sequence picture: the LAYER
+// line's numbers, the edges set when its image is loaded, and the drawing
+// mode (1 fills the screen height, 3 not a strip, 4 additive).
+struct MapLayer {
+    int32_t driftX;
+    int32_t driftY;
+    int32_t parallax;
+    int32_t top;
+    int32_t bottom;
+    int32_t offset;
+    int32_t mode;
+};
+
+// What a trigger's link names (linkClass); each game may add its own.
+#define LNK_NONE 0
+#define LNK_ENTITY 1
+#define LNK_TRIGGER 2
+#define LNK_MTAP 3
+
 PLIXO_GAME_END
 
 // Each game's own records, tables and services.
@@ -34,9 +60,156 @@ PLIXO_GAME_END
 
 PLIXO_GAME_BEGIN
 
+#define MAP_MULTITAP_TARGETS 8
+#define MAP_MESSAGE_LINES 8
+
+// A relay that passes one activation to up to 8 targets.
+struct Multitap {
+    int32_t targets[MAP_MULTITAP_TARGETS];
+    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 neither, -1 cleared
+    int32_t count;
+};
+
+// A level message of up to 8 lines, in glyph codes outside the editor. The
+// texts as the level gives them stay beside, so that writing the level
+// never saves glyph codes.
+struct MapMessage {
+    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
+    int32_t count;
+    uint8_t converted;  // the lines are glyph codes (read outside the editor)
+    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
+};
+
+// ---------------------------------------------------------------------------
+// The level's tables. Both games have them, with their own records and
+// sizes; world/map_tables.cpp defines them.
+// ---------------------------------------------------------------------------
+
+extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
+extern int32_t numMapLinedefs;
+extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
+extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
+extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];     // saved second end of a moving line
+
+extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
+extern int32_t numMapPolygons;
+extern MapPolygon mapFrontPolygons[MAP_MAX_FRONT_POLYGONS];
+extern int32_t numMapFrontPolygons;
+
+extern Trigger mapTriggers[MAP_MAX_TRIGGERS];
+extern int32_t numMapTriggers;
+extern TriggerObject mapTriggerObjects[MAP_MAX_TRIGGER_OBJECTS];
+extern int32_t numMapTriggerObjects;
+extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
+extern Multitap mapMultitaps[MAP_MAX_MULTITAPS];
+extern int32_t numMapMultitaps;
+extern MapMessage mapMessages[MAP_MAX_MESSAGES];
+extern int32_t numMapMessages;
+
+extern MapLayer mapLayers[MAP_MAX_LAYERS];
+extern char mapLayerNames[MAP_MAX_LAYERS][MAP_TEXT_LENGTH];
+extern ImageRecord mapLayerImages[MAP_MAX_LAYERS];
+
+extern int32_t mapLiquidTriggers[MAP_MAX_LIQUID_TRIGGERS];
+extern int32_t numMapLiquidTriggers;
+
+extern VisBlock mapVisBlocks[MAP_VIS_COLUMNS];
+// The block of the camera's column, copied each frame.
+extern VisBlock mapVisCurrent;
+
+// Level-wide extents set by the map build.
+extern float mapLeft;
+extern float mapRight;
+extern int32_t mapBottom;
+
+// The level's name and the values taken from its configuration variables.
+extern char mapName[MAP_TEXT_LENGTH];
+extern char mapTitle[MAP_TITLE_LENGTH];  // glyph codes
+extern uint8_t mapHasTitle;
+extern int32_t mapFodderList;            // the sequel's list index (-1 none); the first
+                                         // game's list number (0 none, n list n - 1)
+extern int32_t mapFodderRain;
+extern int32_t mapFodderSpeed;
+extern uint8_t mapInterior;
+
+// ---------------------------------------------------------------------------
+// Level files of both games
+// ---------------------------------------------------------------------------
+
+// The lines of a level file. Each warns about a bad line or a full table
+// and drops it; the block parsers read their block from the open file up
+// to its end line (MAP_BLOCK_END_*). Linedefs, polygons and triggers are
+// each game's own (world/sequel/, first/world/); layers, multitaps and
+// messages are read alike (world/map_parse.cpp).
+void Map_ParseLinedef(const char* line);
+void Map_ParsePolygon(const char* line, FILE* file);
+void Map_ParseTrigger(const char* line);
+// Each game's own numbers of a POLYGON line after the texture name.
+void Map_ReadPolygonLine(const char* line, MapPolygon* polygon);
+void Map_ParseLayer(const char* line);
+void Map_ParseMultitap(const char* line, FILE* file);
+void Map_ParseMessage(const char* line, FILE* file);
+// "CVAR <name> <value>" of a level file: only the level's own variables
+// (MAP_LEVEL_VARIABLES, those the level writer writes) and the progress
+// variables it passes on; any other name is warned about and changes
+// nothing. A next level goes through Map_SetNextLevel.
+void Map_ParseLevelCvar(const char* line);
+// The link class of a link word (MAP_LINK_WORDS: "LNK_ENTITY", ...);
+// LNK_NONE for any other word. Map_LinkWord is the word a level file
+// holds for a link class, "NONE" for a class without one.
+int32_t Map_LinkClassOf(const char* word);
+const char* Map_LinkWord(int32_t linkClass);
+// A level name from a file: false, with a warning, when it holds a path
+// separator or "..", which would reach outside the level folder.
+bool Map_CheckLevelName(const char* name);
+// The one way a level name from a save, a level or a sequence becomes
+// map_nextmap: a name Map_CheckLevelName refuses changes nothing.
+bool Map_SetNextLevel(const char* name);
+// Called by the map build before it appends generated records: the
+// records there now are the level's, and only they are written. The map
+// clear forgets them.
+void Map_MarkLevelRecords();
+void Map_ForgetLevelRecords();
+
 // ---------------------------------------------------------------------------
 // Level record helpers of both games
 // ---------------------------------------------------------------------------
+
+// The visibility column of an x: 0 while a sequence plays, else
+// (x - mapLeft) / 200 clamped to 0..127.
+int32_t Map_VisColumn(float x);
+// Builds a linedef with ordered ends; the angle only when asked.
+void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
+
+// Collision vectors. These take the linedef table they work on, so that
+// any game's tables can use them.
+void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
+                       bool withNormal);
+void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count);
+void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical);
+// Saves the ends of n lines from first; with openFlag 0 or more each line's
+// open = (openFlag >= 1).
+void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_t first, int32_t n,
+                         int32_t openFlag);
+// Appends a trigger object; with lines above 0 its first linedef is
+// firstLinedef and that many slots of linedefObjects are marked as its own.
+// The new index, or -1 when the object table is full; the caller stores
+// it in its trigger.
+int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,
+                             int32_t* linedefObjects, int32_t linedefCapacity, int32_t firstLinedef,
+                             int32_t trigger, int32_t state, int32_t lines);
+
+// Map queries of triggers. The candidates are the run-time triggers of the
+// visibility column, or every trigger for a negative column; the first of
+// the type whose box holds the point (edges included) wins, -1 when none.
+int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
+
+// Numbers of a level line are kept where sizes, centres, negations and
+// absolute values still fit an integer.
+#define MAP_LARGEST_NUMBER 100000000
+inline int32_t Map_BoundNumber(int32_t value) {
+    return G_ClampInt(value, -MAP_LARGEST_NUMBER, MAP_LARGEST_NUMBER);
+}
 
 // Height of the line through linedef l at x.
 inline float Map_LineYAt(const Linedef& l, float x) {

@@ -17,3 +17,12 @@
 #else
 #include "world/sequel/save.h"
 #endif
+
+PLIXO_GAME_BEGIN
+
+// Copies what a save keeps of a player (its statistics and weapons) from
+// one record to another, the game's own counters (Save_CopyOwnStats)
+// included.
+void Save_CopyStats(Entity* to, const Entity& from);
+
+PLIXO_GAME_END

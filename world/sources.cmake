@@ -3,7 +3,10 @@ set(WORLD_SHARED_SOURCES
     world/map_build_steps.cpp
     world/map_collision.cpp
     world/map_level_names.cpp
+    world/map_parse.cpp
     world/map_queries.cpp
+    world/map_tables.cpp
+    world/save_stats.cpp
     world/theme_lines.cpp
     world/theme_lookup.cpp
 )

@@ -38,27 +38,7 @@ PLIXO_GAME_BEGIN
 #define ENTITY_TEXT_LENGTH 128
 #define ENTITY_KEYWORD_LENGTH 32
 
-// Entity index convention: 0 or more names a record of entities, -2 the
-// player; there is no second player.
-#define ENTITY_NONE -1
-#define ENTITY_PLAYER1 -2
-
-// Think kinds (the definition's stat 0) and attack kinds (Entity
-// attackKind) share one numbering.
-enum ThinkKind {
-    AI_NONE = 0,
-    AI_USER = 1,      // the player
-    AI_ITEM = 2,
-    AI_MISSILE = 3,
-    AI_ZOMBIE = 4,
-    AI_AIM = 5,
-    AI_FOLLOW = 6,
-    AI_FIRE = 7,      // attack kind
-    AI_BLOW = 8,      // attack kind
-    AI_CONSTANT = 9,
-    AI_WANDER = 10,
-    AI_MELEE = 11,    // attack kind
-};
+// The first game has no second player (ENTITY_PLAYER2).
 
 enum MoveType {
     MOVETYPE_NONE = 0,
@@ -90,14 +70,7 @@ enum SpriteAnimType {
     ANIM_ROLLVEL = 13,
     ANIM_ROLLATT = 14,
     ANIM_CHARGE = 15,      // SPRITEVAR CHARGE
-    ANIM_PANFORWARD = 110,
-    ANIM_PANBACK = 111,
-    ANIM_PANUP = 112,
-    ANIM_PANDOWN = 113,
-    ANIM_PANATTF = 114,
-    ANIM_PANATTB = 115,
-    ANIM_PANATTU = 116,
-    ANIM_PANATTD = 117,
+    // 110 and up: the pan types (SpritePanType).
 };
 
 // Samples of a definition (EntityDef samples), by SOUND event.
@@ -490,12 +463,11 @@ struct EntityDef {
 // Tables
 // ---------------------------------------------------------------------------
 
-extern Entity entities[ENTITY_MAX];
-extern int32_t numEntities;
-extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern Entity entityTemplates[ENTITY_MAX_DEFS];
-// The one player.
-extern Entity players[ENTITY_MAX_PLAYERS];
+// The tables both games keep, then this game's own.
+PLIXO_GAME_END
+#include "game/entity_tables.h"
+PLIXO_GAME_BEGIN
+
 // The serial the next AI_BOSS entity gets; zeroed by the map clear.
 extern int32_t gameBossSerial;
 // Placed OBJECTIVE entities still to be dealt with; zeroed by the map clear.
@@ -535,11 +507,8 @@ inline void G_SetChildSlot(Entity* e, int32_t slot) {
 
 // The default record: all zero but the references (-1) and ammoSpend 1.
 Entity G_DefaultEntity();
-// Resets one definition record to its defaults.
-void G_ClearEntityDef(int32_t index);
-// Index of the first definition of that exact name; -1 with the warning
-// "Unknown entity" when none has it.
-int32_t G_EntityIndex(const char* name);
+// A definition's own defaults, after the names G_ClearEntityDef sets.
+void G_ClearEntityDefValues(EntityDef* d);
 // "ENTITY_START <name>" block of the game scripts, up to its ENTITY_END.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
 // "ENTITY_SET <name> <x> <y> <facing or angle> <hidden>".
@@ -573,14 +542,6 @@ Entity G_ParseSpriteVar(Entity t, int32_t sprite, const char* variable, int32_t 
 Entity G_ParseStat(Entity t, const char* name, int32_t value);
 Entity G_ParseOffset(Entity t, const char* name, float a, float b);
 Entity G_ParseSound(Entity t, const char* event, const char* value);
-
-// Reads the fields of a script line after its first word as a scan with the
-// format would: 's' a word (arguments: char* and its size; a longer word is
-// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
-// first field that is missing or not a number; returns the fields read.
-int G_ScanLine(const char* line, const char* format, ...);
-// "TEXMODULATE <texture> <speed> <mode>".
-void GL_ParseTextureModulation(const char* line);
 
 // ---------------------------------------------------------------------------
 // Game-state queries

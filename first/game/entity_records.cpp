@@ -19,16 +19,7 @@ Entity G_DefaultEntity() {
     return e;
 }
 
-void G_ClearEntityDef(int32_t index) {
-    if (index < 0 || index >= ENTITY_MAX_DEFS) {
-        return;
-    }
-    EntityDef* d = &entityDefs[index];
-    memset(d, 0, sizeof(*d));
-    Str_Copy(d->tag, "_", sizeof(d->tag));
-    Str_Copy(d->name, "undefined", sizeof(d->name));
-    Str_Copy(d->description, " ", sizeof(d->description));
-    d->idleDistance = 0.4f;
+void G_ClearEntityDefValues(EntityDef* d) {
     // Stats from 67 on name definitions, voiceovers and textures: none.
     for (int32_t k = STAT_MISSILE; k < ENTITY_STATS; k++) {
         d->stats[k] = -1;

@@ -25,13 +25,9 @@ bool Input_Init() {
 }
 
 void Input_UpdateMouse() {
-    for (int button = 0; button < INPUT_BUTTONS; button++) {
-        uint8_t pressed = inputMousePressed[button].exchange(0);
-        inputMouse[button] = (inputMouseRaw[button].load() || pressed) ? 1 : 0;
-    }
-    int32_t dx = inputMouseDelta[0].exchange(0);
-    int32_t dy = inputMouseDelta[1].exchange(0);
-    inputWheel = inputMouseDelta[2].exchange(0);
+    int32_t dx = 0;
+    int32_t dy = 0;
+    Input_TakeMouse(&dx, &dy);
     inputPointerX = G_ClampInt(inputPointerX + dx, 0, 800);
     inputPointerY = G_ClampInt(inputPointerY - dy, 0, 600);
 }

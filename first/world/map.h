@@ -31,8 +31,6 @@ PLIXO_GAME_BEGIN
 #define MAP_MAX_POLYGON_POINTS 8
 // The inside test of a polygon counts the edges above a point.
 #define MAP_POLYGON_COUNTS_ABOVE 1
-#define MAP_MULTITAP_TARGETS 8
-#define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
 #define MAP_TITLE_LENGTH 64
 #define MAP_VIS_COLUMNS 128
@@ -54,18 +52,16 @@ struct MapPolygon {
     int32_t texture;     // glTextures slot
 };
 
-// The run-time object of a trigger that moves, opens or is drawn.
-struct TriggerObject {
-    int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
-    int32_t trigger;
-    int32_t state;
-};
-
-// What a trigger's link names (linkClass), and the words of the level file.
-#define LNK_NONE 0
-#define LNK_ENTITY 1
-#define LNK_TRIGGER 2
-#define LNK_MTAP 3
+// The words of a level file: a TRIGGER line's link classes, and the lines
+// that end its POLYGON, MULTITAP and MESSAGE blocks.
+#define MAP_LINK_WORDS {"LNK_ENTITY", LNK_ENTITY}, {"LNK_MTAP", LNK_MTAP}, {"LNK_TRIGGER", LNK_TRIGGER}
+#define MAP_BLOCK_END_POLYGON "POLYGON_END"
+#define MAP_BLOCK_END_MULTITAP "MULTITAP_END"
+#define MAP_BLOCK_END_MESSAGE "MESSAGE_END"
+// The configuration variables a level file holds, as the writer writes them.
+#define MAP_LEVEL_VARIABLES                                                                              \
+    "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
+        "map_interior", "map_scheme", "snd_song"
 
 // Trigger type numbers; level files name them by word, the numbers are the
 // table's order. Slots 0, 4 and 11 have no name.
@@ -155,34 +151,6 @@ struct TriggerType {
     int32_t stepMode;  // TRIGGER_STEP_*
 };
 
-// A relay that passes one activation to up to 8 targets.
-struct Multitap {
-    int32_t targets[MAP_MULTITAP_TARGETS];
-    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 invalid, -1 empty
-    int32_t count;
-};
-
-// A level message of up to 8 lines, in glyph codes outside the editor. The
-// texts as the level gives them stay beside, so that writing the level
-// never saves glyph codes.
-struct MapMessage {
-    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-    int32_t count;
-    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-};
-
-// A background image layer: the LAYER line's numbers (third, fourth, first,
-// second), the edges set when its image is loaded, and the drawing mode.
-struct MapLayer {
-    int32_t driftX;
-    int32_t driftY;
-    int32_t parallax;
-    int32_t top;
-    int32_t bottom;
-    int32_t offset;
-    int32_t mode;
-};
-
 // The visibility lists of one 200-unit column of the world, each list
 // followed by its count; no list is shorter than the table it indexes.
 #define VIS_MAX_FRONT_POLYGONS 256
@@ -210,84 +178,26 @@ struct VisBlock {
 };
 
 // ---------------------------------------------------------------------------
-// Tables
+// Tables beside the shared ones of world/map.h
 // ---------------------------------------------------------------------------
 
-extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
-extern int32_t numMapLinedefs;
 extern int32_t mapLinedefKinds[MAP_MAX_LINEDEFS];     // LINEDEF_*
-extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
-extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
-extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];
-
-extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
-extern int32_t numMapPolygons;
-extern MapPolygon mapFrontPolygons[MAP_MAX_FRONT_POLYGONS];
-extern int32_t numMapFrontPolygons;
-
-extern Trigger mapTriggers[MAP_MAX_TRIGGERS];
-extern int32_t numMapTriggers;
+// Per trigger a trigger that links to it with LNK_TRIGGER, -1 none (the
+// map build sets it).
 extern int32_t mapTriggerLinkedBy[MAP_MAX_TRIGGERS];
-extern TriggerObject mapTriggerObjects[MAP_MAX_TRIGGER_OBJECTS];
-extern int32_t numMapTriggerObjects;
-extern Multitap mapMultitaps[MAP_MAX_MULTITAPS];
-extern int32_t numMapMultitaps;
-extern MapMessage mapMessages[MAP_MAX_MESSAGES];
-extern int32_t numMapMessages;
-
-extern MapLayer mapLayers[MAP_MAX_LAYERS];
 extern int16_t numMapLayers;
-extern char mapLayerNames[MAP_MAX_LAYERS][MAP_TEXT_LENGTH];
-extern ImageRecord mapLayerImages[MAP_MAX_LAYERS];
-
-extern int32_t mapLiquidTriggers[MAP_MAX_LIQUID_TRIGGERS];
-extern int32_t numMapLiquidTriggers;
-
-extern VisBlock mapVisBlocks[MAP_VIS_COLUMNS];
-// The block of the camera's column, and the column it was copied from.
-extern VisBlock mapVisCurrent;
+// The column the current block was copied from.
 extern int32_t mapVisCurrentColumn;
 
-extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
-
-// Level-wide extents set by the map build: the linedefs' (then widened by
-// the polygons), the linedefs' 32 units inside, and the lowest line end.
-extern float mapLeft;
-extern float mapRight;
+// The linedefs' extents 32 units inside, set by the map build beside the
+// shared mapLeft and mapRight.
 extern float mapInnerLeft;
 extern float mapInnerRight;
-extern int32_t mapBottom;
-
-// The level's name and the values taken from its configuration variables.
-extern char mapName[MAP_TEXT_LENGTH];
-extern char mapTitle[MAP_TITLE_LENGTH];  // glyph codes
-extern uint8_t mapTitled;
-extern int32_t mapFodderList;            // 0 none, n list n - 1
-extern int32_t mapFodderRain;
-extern int32_t mapFodderSpeed;
-extern uint8_t mapInterior;
 
 // ---------------------------------------------------------------------------
 // Level file
 // ---------------------------------------------------------------------------
 
-// The visibility column of an x: (x - mapLeft) / 200 clamped to 0..127.
-int32_t Map_VisColumn(float x);
-// Builds a linedef with ordered ends; the angle only when asked.
-void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
-
-// The lines of a level file. Each warns about a bad line or a full table
-// and drops it; the block parsers read their block from the open file.
-void Map_ParseLinedef(const char* line);
-void Map_ParsePolygon(const char* line, FILE* file);
-void Map_ParseTrigger(const char* line);
-void Map_ParseLayer(const char* line);
-void Map_ParseMultitap(const char* line, FILE* file);
-void Map_ParseMessage(const char* line, FILE* file);
-// "CVAR <name> <value>" of a level file: only the level's own variables
-// (those the level writer writes) and the progress variables it passes on;
-// any other name is warned about and changes nothing.
-void Map_ParseLevelCvar(const char* line);
 // The point of a polygon at which its texture's origin lies: its anchor,
 // or point 0 when the stored number names no point of the polygon (the
 // stored number stays as the level gave it).
@@ -304,6 +214,11 @@ void Map_EmptyLevelTables(bool keepLayers);
 // forgets them.
 void Map_MarkLevelRecords();
 void Map_ForgetLevelRecords();
+
+// Besides its own variables a level may set the progress variables.
+bool Map_LevelPassesOn(const char* name);
+// A LAYER line filled layer n; the first game keeps nothing more of it.
+inline void Map_LayerRead(int32_t) {}
 
 // Drops the delayed trigger activations queued by entity `entity` and
 // renumbers those of the entities after it, which move down one place.

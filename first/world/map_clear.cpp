@@ -30,7 +30,7 @@ void ClearLevelValues() {
     mapFodderList = 0;
     mapFodderSpeed = 10;
     sysStartRequest = 0;
-    mapTitled = 0;
+    mapHasTitle = 0;
     gameFadeLevel = 0.0f;
     sndThemeVolume = 1.0f;
     sndLastVoiceover = -1;

@@ -46,7 +46,7 @@ void TakeTitle() {
 void CarryPlayer(bool keepPlayer, bool restart, const Entity& carried) {
     Entity& player = players[0];
     if (keepPlayer) {
-        Save_CopyCounters(&player, carried);
+        Save_CopyStats(&player, carried);
         if (player.akimbo == 0 && G_ValidDef(player.defIndex) && entityTemplates[player.defIndex].akimbo != 0) {
             player.akimbo = 1;
         }
@@ -54,11 +54,11 @@ void CarryPlayer(bool keepPlayer, bool restart, const Entity& carried) {
         G_SetWeaponsSeen();
     }
     if (restart && !keepPlayer) {
-        Save_CopyCounters(&player, levelEntryStats.player);
+        Save_CopyStats(&player, levelEntryStats.player);
         gameScore = levelEntryStats.score;
         G_SetWeaponsSeen();
     } else {
-        Save_CopyCounters(&levelEntryStats.player, player);
+        Save_CopyStats(&levelEntryStats.player, player);
         levelEntryStats.score = gameScore;
     }
 }
@@ -137,7 +137,7 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
 
     Entity carried = G_DefaultEntity();
     if (keepPlayer) {
-        Save_CopyCounters(&carried, players[0]);
+        Save_CopyStats(&carried, players[0]);
         if (fromIntermission && sysChallengesOn && savingPermitted) {
             Save_Save(SAVE_AUTOSAVE_SLOT, players[0], gameScore, mapName);
         }
@@ -167,7 +167,7 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
             ApplySkill(keepPlayer);
         }
         UnlockWeapon(!keepPlayer && !restart);
-        mapTitled = strcmp(Cfg_GetString("map_title"), "Untitled") != 0 ? 1 : 0;
+        mapHasTitle = strcmp(Cfg_GetString("map_title"), "Untitled") != 0 ? 1 : 0;
         if (recordStart) {
             Save_RecordLevelStart();
         }

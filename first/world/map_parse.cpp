@@ -1,11 +1,10 @@
-// The first game's level file lines: linedefs, texture polygons, triggers,
-// layers, multitaps and messages. Each parser fills the next free slot of
-// its table; a bad line or a full table is warned about and dropped.
+// The first game's level file lines: linedefs, the numbers of a texture
+// polygon, and triggers. Each parser fills the next free slot of its
+// table; a bad line or a full table is warned about and dropped. A number
+// the line lacks keeps 0.
 #include <cstdlib>
 #include <cstring>
 
-#include "editor/editor.h"
-#include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
@@ -20,35 +19,8 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The first word of a block line, and a multitap's class word.
-const size_t kBlockWordLength = 16;
 // Numbers from a file are kept within a range that converts safely.
-const float kLargestNumber = 100000000.0f;
-
-// The next line of a block and its first word; false at the block's end
-// line and at the end of the file, which ends a block cut short.
-bool ReadBlockLine(FILE* file, char* buffer, char* word, const char* endWord) {
-    if (!Script_ReadLine(file, buffer)) {
-        return false;
-    }
-    const char* cursor = buffer;
-    word[0] = 0;
-    Str_NextWord(&cursor, word, kBlockWordLength);
-    return strcmp(word, endWord) != 0;
-}
-
-int32_t LinkClassOf(const char* word) {
-    if (strcmp(word, "LNK_ENTITY") == 0) {
-        return LNK_ENTITY;
-    }
-    if (strcmp(word, "LNK_MTAP") == 0) {
-        return LNK_MTAP;
-    }
-    if (strcmp(word, "LNK_TRIGGER") == 0) {
-        return LNK_TRIGGER;
-    }
-    return LNK_NONE;
-}
+const float kLargestNumber = (float)MAP_LARGEST_NUMBER;
 
 // The value text as a number, by the trigger's type.
 void ResolveTriggerValue(Trigger* t) {
@@ -84,38 +56,15 @@ void ResolveTriggerValue(Trigger* t) {
     }
 }
 
-// The variables a level file holds, as the level writer writes them.
-const char* const kLevelVariables[] = {
-    "map_title",      "map_nextmap",     "map_sequence", "map_cannonfodder", "map_fodderrain",
-    "map_fodderspeed", "map_interior",   "map_scheme",   "snd_song",
-};
+}  // namespace
 
-// Whether a variable is one of the progress file's, which levels may pass
-// on.
-bool IsProgressVariable(const char* name) {
+bool Map_LevelPassesOn(const char* name) {
     for (int32_t i = cfgProgressFirst; i < numCfgVars; i++) {
         if (strcmp(cfgVars[i].name, name) == 0) {
             return true;
         }
     }
     return false;
-}
-
-}  // namespace
-
-void Map_ParseLevelCvar(const char* line) {
-    char name[CFG_NAME_LENGTH] = "";
-    G_ScanLine(line, "s", name, sizeof(name));
-    bool allowed = IsProgressVariable(name);
-    for (const char* variable : kLevelVariables) {
-        allowed = allowed || strcmp(name, variable) == 0;
-    }
-    // Levels travel between players: one must not reach the user's settings.
-    if (!allowed) {
-        Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
-        return;
-    }
-    Cfg_ParseCvar(line, false);
 }
 
 int32_t Map_PolygonAnchor(const MapPolygon* polygon) {
@@ -139,43 +88,12 @@ void Map_ParseLinedef(const char* line) {
     numMapLinedefs++;
 }
 
-void Map_ParsePolygon(const char* line, FILE* file) {
-    if (numMapPolygons >= MAP_FILE_POLYGONS) {
-        // Its POLYPOINT and end lines then reach the script reader.
-        Sys_WarningInt("Texture polygons full", MAP_FILE_POLYGONS, "Map_ParsePolygon", "");
-        return;
-    }
-    char name[MAP_TEXT_LENGTH] = "";
+void Map_ReadPolygonLine(const char* line, MapPolygon* polygon) {
+    char name[MAP_TEXT_LENGTH];
     int32_t anchor = 0, shade = 0;
     G_ScanLine(line, "sdd", name, sizeof(name), &anchor, &shade);
-    MapPolygon* p = &mapPolygons[numMapPolygons];
-    p->numPoints = 0;
-    p->texture = GL_GetTexture(name, false, false, false);
-    p->anchor = anchor;
-    p->shade = shade > 0 ? 1 : 0;
-
-    char text[SCRIPT_LINE_SIZE];
-    char word[kBlockWordLength];
-    while (ReadBlockLine(file, text, word, "POLYGON_END")) {
-        if (strcmp(word, "POLYPOINT") != 0) {
-            continue;
-        }
-        if (p->numPoints >= MAP_MAX_POLYGON_POINTS) {
-            Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
-            continue;
-        }
-        float x = 0.0f, y = 0.0f;
-        G_ScanLine(text, "ff", &x, &y);
-        p->points[p->numPoints][0] = x;
-        p->points[p->numPoints][1] = y;
-        p->numPoints++;
-    }
-    if (p->numPoints < 3) {
-        // The slot is left for the next polygon.
-        Sys_Warning("Polygon requires minimum of 3 polypoints", name, "Map_ParsePolygon", "");
-        return;
-    }
-    numMapPolygons++;
+    polygon->anchor = anchor;
+    polygon->shade = shade > 0 ? 1 : 0;
 }
 
 void Map_ParseTrigger(const char* line) {
@@ -204,6 +122,11 @@ void Map_ParseTrigger(const char* line) {
     if (type < 0) {
         return;
     }
+    // Corners beyond the bounds meet there: the box is checked as kept.
+    x1 = Map_BoundNumber(x1);
+    y1 = Map_BoundNumber(y1);
+    x2 = Map_BoundNumber(x2);
+    y2 = Map_BoundNumber(y2);
     if (x1 == x2 || y1 == y2) {
         Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
         return;
@@ -213,102 +136,16 @@ void Map_ParseTrigger(const char* line) {
     t->xMax = x1 < x2 ? x2 : x1;
     t->yMin = y1 < y2 ? y1 : y2;
     t->yMax = y1 < y2 ? y2 : y1;
-    t->linkClass = LinkClassOf(linkClass);
+    t->linkClass = Map_LinkClassOf(linkClass);
     if (t->linkClass == LNK_NONE && strcmp(linkClass, "NONE") != 0) {
         // The trigger stays, linked to nothing.
         Sys_Warning("Unknown trigger link class", linkClass, "Map_ParseTrigger", "");
     }
     Str_Copy(t->value, value, sizeof(t->value));
-    t->link = link;
-    t->extra = extra;
+    t->link = Map_BoundNumber(link);
+    t->extra = Map_BoundNumber(extra);
     ResolveTriggerValue(t);
     numMapTriggers++;
-}
-
-void Map_ParseLayer(const char* line) {
-    if (numMapLayers >= MAP_MAX_LAYERS) {
-        Sys_WarningInt("Layers full", MAP_MAX_LAYERS, "Map_ParseLayer", "");
-        return;
-    }
-    int32_t first = 0, second = 0, third = 0, fourth = 0, mode = 0;
-    char name[MAP_TEXT_LENGTH] = "";
-    G_ScanLine(line, "ddddsd", &first, &second, &third, &fourth, name, sizeof(name), &mode);
-    int32_t n = numMapLayers;
-    MapLayer* layer = &mapLayers[n];
-    layer->driftX = third;
-    layer->driftY = fourth;
-    layer->parallax = first;
-    layer->offset = second;
-    layer->mode = mode;
-    Str_Copy(mapLayerNames[n], name, sizeof(mapLayerNames[n]));
-    // Only the first three layers of a level are strips.
-    if (n >= 3 && !seqActive) {
-        layer->mode = 3;
-    }
-    numMapLayers++;
-}
-
-void Map_ParseMultitap(const char*, FILE* file) {
-    if (numMapMultitaps >= MAP_MAX_MULTITAPS) {
-        Sys_WarningInt("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
-        return;
-    }
-    Multitap* m = &mapMultitaps[numMapMultitaps];
-    m->count = 0;
-    char text[SCRIPT_LINE_SIZE];
-    char word[kBlockWordLength];
-    while (ReadBlockLine(file, text, word, "MULTITAP_END")) {
-        // A relay has room for eight targets; further links are dropped.
-        if (strcmp(word, "LINK") != 0 || m->count >= MAP_MULTITAP_TARGETS) {
-            continue;
-        }
-        int32_t target = 0;
-        char classWord[kBlockWordLength] = "";
-        G_ScanLine(text, "ds", &target, classWord, sizeof(classWord));
-        int32_t kind = 0;
-        if (strcmp(classWord, "LNK_ENTITY") == 0) {
-            kind = LNK_ENTITY;
-        } else if (strcmp(classWord, "LNK_TRIGGER") == 0) {
-            kind = LNK_TRIGGER;
-        } else {
-            Sys_Warning("Invalid multitap link class", classWord, "Map_ParseMultitap", "");
-        }
-        m->targets[m->count] = target;
-        m->kinds[m->count] = kind;
-        m->count++;
-    }
-    numMapMultitaps++;
-}
-
-void Map_ParseMessage(const char*, FILE* file) {
-    if (numMapMessages >= MAP_MAX_MESSAGES) {
-        Sys_WarningInt("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
-        return;
-    }
-    MapMessage* m = &mapMessages[numMapMessages];
-    char text[SCRIPT_LINE_SIZE];
-    char word[kBlockWordLength];
-    while (ReadBlockLine(file, text, word, "MESSAGE_END")) {
-        if (strcmp(word, "MESSAGE_LINE") != 0) {
-            Sys_Warning("Invalid message function", word, "Map_ParseMessage", "");
-            continue;
-        }
-        // Eight lines fit; further lines are dropped.
-        if (m->count < 0 || m->count >= MAP_MESSAGE_LINES) {
-            continue;
-        }
-        char* lineText = m->lines[m->count];
-        lineText[0] = 0;
-        G_ScanLine(text, "s", lineText, (size_t)MAP_TEXT_LENGTH);
-        // The text as given stays for the writer; outside the editor the
-        // shown line becomes glyph codes.
-        Str_Copy(m->texts[m->count], lineText, MAP_TEXT_LENGTH);
-        if (!editActive) {
-            GL_TextToGlyphs(lineText);
-        }
-        m->count++;
-    }
-    numMapMessages++;
 }
 
 PLIXO_GAME_END

@@ -51,19 +51,6 @@ const char* TypeName(int32_t type) {
     return type >= 0 && type < TRIGGER_TYPE_COUNT ? triggerTypes[type].name : "";
 }
 
-const char* LinkClassWord(int32_t linkClass) {
-    switch (linkClass) {
-        case LNK_ENTITY:
-            return "LNK_ENTITY";
-        case LNK_TRIGGER:
-            return "LNK_TRIGGER";
-        case LNK_MTAP:
-            return "LNK_MTAP";
-        default:
-            return "NONE";
-    }
-}
-
 // A fixed aimer keeps its angle where others keep their facing.
 EntityLine LineOf(const Entity& e) {
     EntityLine line;
@@ -85,7 +72,7 @@ void WriteEntityLine(FILE* file, const EntityLine& line) {
 // word of its own.
 void WriteTrigger(FILE* file, const Trigger& t) {
     fprintf(file, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
-            t.value, LinkClassWord(t.linkClass), t.extra);
+            t.value, Map_LinkWord(t.linkClass), t.extra);
 }
 
 void WriteLevelValues(FILE* file) {

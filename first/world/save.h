@@ -42,9 +42,9 @@ void Save_SlotPath(char* out, size_t size, int32_t slot);
 // The label of a save of the level at the time: its first nine characters
 // with the first made upper case, then yy/mm/dd_hh:mm.
 void Save_Label(char* out, size_t size, const char* level, const OSLocalTime& time);
-// Copies the twenty counters a level carries over (health .. weaponSlot and
-// the ten ammunition counts).
-void Save_CopyCounters(Entity* to, const Entity& from);
+// The first game's own counter a level carries over beside the shared ones
+// (of the twenty: health .. weaponSlot and the ten ammunition counts).
+void Save_CopyOwnStats(Entity* to, const Entity& from);
 // Records the player, the score and the level as the level start.
 void Save_RecordLevelStart();
 // Writes the slot file (0..5) for a player, a score and the level to enter.

@@ -69,18 +69,8 @@ void Save_Label(char* out, size_t size, const char* level, const OSLocalTime& ti
     Str_Copy(out, label, size);
 }
 
-void Save_CopyCounters(Entity* to, const Entity& from) {
-    to->health = from.health;
-    to->lives = from.lives;
-    to->overdose = from.overdose;
-    to->invulnerable = from.invulnerable;
-    to->speedUp = from.speedUp;
-    to->keys = from.keys;
+void Save_CopyOwnStats(Entity* to, const Entity& from) {
     to->unlockable = from.unlockable;
-    to->quad = from.quad;
-    to->akimbo = from.akimbo;
-    to->weaponSlot = from.weaponSlot;
-    memcpy(to->ammo, from.ammo, sizeof(to->ammo));
 }
 
 void Save_RecordLevelStart() {
@@ -127,7 +117,7 @@ void Save_Save(int32_t slot, const Entity& player, int32_t score, const char* le
 void Save_SaveSlot(int32_t slot, bool fromLevelStart) {
     Entity player = players[0];
     if (fromLevelStart) {
-        Save_CopyCounters(&player, saveLevelStart.player);
+        Save_CopyStats(&player, saveLevelStart.player);
         Save_Save(slot, player, saveLevelStart.score, saveLevelStart.level);
     } else {
         Save_Save(slot, player, gameScore, Cfg_GetString("map_nextmap"));
@@ -141,6 +131,10 @@ void Save_ParseSave(const char* line) {
     Str_NextWord(&cursor, word, sizeof(word));
     // The label, then the level to enter.
     if (!Str_NextWord(&cursor, word, sizeof(word)) || !Str_NextWord(&cursor, level, sizeof(level))) {
+        return;
+    }
+    // A save names a level of the level folder, or the game stays as it is.
+    if (!Map_CheckLevelName(level)) {
         return;
     }
     // The numbers as far as they go; the ones missing keep their values.

@@ -87,16 +87,6 @@ void G_SetTheme(int32_t index, bool forced);
 // The index of a level's scheme name: -1 for "NULL" (no theme), without a
 // warning, else as G_ThemeIndex.
 int32_t G_LevelThemeIndex(const char* name);
-// Index of the first theme of that exact name; -1 with the warning
-// "Unknown theme".
-int32_t G_ThemeIndex(const char* name);
-int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name);
-// Copies the theme's name (out holds 128 characters); an index outside the
-// table warns and gives theme 0's name.
-void G_ThemeName(char* out, int32_t index);
-void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
-// The current theme's record, theme 0's while the current index is none.
-const Theme& G_CurrentTheme();
 // The theme with the state 0 colour of each slot replaced by the colour to
 // show now; for the level's theme (drugTrip false) also the frame's
 // darkness, the theme sound factor and the blink sound.

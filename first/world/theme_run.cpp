@@ -74,7 +74,7 @@ void G_SetTheme(int32_t index, bool forced) {
         themeRainEnd = gameClocks[1] + 3000;
     }
     // Behind a title screen the first change waits longer.
-    uint32_t delay = gameFadeLevel < 0.5f && mapTitled ? 900 : 400;
+    uint32_t delay = gameFadeLevel < 0.5f && mapHasTitle ? 900 : 400;
     themeShiftTime[0][0] = themeShiftTime[0][1] = gameClocks[1] + delay;
 }
 

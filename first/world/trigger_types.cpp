@@ -14,7 +14,6 @@
 
 PLIXO_GAME_BEGIN
 
-TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
 
 namespace {
 

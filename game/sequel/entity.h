@@ -38,27 +38,8 @@ PLIXO_GAME_BEGIN
 #define ENTITY_AUTOTRIGGER_LENGTH 32
 #define ENTITY_KEYWORD_LENGTH 32
 
-// Entity index convention: 0 or more names a record of entities.
-#define ENTITY_NONE -1
-#define ENTITY_PLAYER1 -2
+// The second player's index (the first game has none).
 #define ENTITY_PLAYER2 -3
-
-// Think kinds (EntityDef thinkKind) and attack kinds (Entity attackKind)
-// share one numbering.
-enum ThinkKind {
-    AI_NONE = 0,
-    AI_USER = 1,      // a player
-    AI_ITEM = 2,
-    AI_MISSILE = 3,
-    AI_ZOMBIE = 4,
-    AI_AIM = 5,
-    AI_FOLLOW = 6,
-    AI_FIRE = 7,      // attack kind
-    AI_BLOW = 8,      // attack kind
-    AI_CONSTANT = 9,
-    AI_WANDER = 10,
-    AI_MELEE = 11,    // attack kind
-};
 
 enum MoveType {
     MOVE_NONE = 0,
@@ -100,14 +81,7 @@ enum SpriteAnimType {
     ANIM_ROLLATTPAN = 13,
     ANIM_CHARGE = 14,         // SPRITEVAR CHARGE
     ANIM_CHARGE_INV = 15,     // SPRITEVAR CHARGE_INV
-    ANIM_PANFORWARD = 110,    // 110 and up are pan types
-    ANIM_PANBACK = 111,
-    ANIM_PANUP = 112,
-    ANIM_PANDOWN = 113,
-    ANIM_PANATTF = 114,
-    ANIM_PANATTB = 115,
-    ANIM_PANATTU = 116,
-    ANIM_PANATTD = 117,
+    // 110 and up: the pan types (SpritePanType).
 };
 
 // Sound slots of a definition, by SOUND event. S_LOOP and S_LOOP_ALT loop.
@@ -683,11 +657,11 @@ struct EntityDef {
 // Tables
 // ---------------------------------------------------------------------------
 
-extern Entity entities[ENTITY_MAX];
-extern int32_t numEntities;
-extern EntityDef entityDefs[ENTITY_MAX_DEFS];
-extern Entity entityTemplates[ENTITY_MAX_DEFS];
-extern Entity players[ENTITY_MAX_PLAYERS];
+// The tables both games keep, then this game's own.
+PLIXO_GAME_END
+#include "game/entity_tables.h"
+PLIXO_GAME_BEGIN
+
 extern Entity entityAssists[ENTITY_MAX_ASSISTS];
 extern int32_t numEntityAssists;
 extern Entity entityDefaultRecord;
@@ -707,11 +681,8 @@ extern uint8_t gameWeakPointHit;
 // every template and definition cleared, definition 0 "undefined", the
 // cannon-fodder lists emptied and the weapon slots reset.
 void G_ResetDefinitions();
-// Resets one definition record to its defaults.
-void G_ClearEntityDef(int32_t index);
-// Index of the first definition of that exact name; -1 with the warning
-// "Unknown entity" when none has it.
-int32_t G_EntityIndex(const char* name);
+// A definition's own defaults, after the names G_ClearEntityDef sets.
+void G_ClearEntityDefValues(EntityDef* d);
 // The definition of an entity; the reserved "undefined" one (0) when its
 // index names none read so far. The tick and the shot trace ask for it
 // many times an entity, so both are inline.
@@ -730,8 +701,6 @@ void G_PlayDefSound(const EntityDef& d, int32_t slot, Vec2 at, bool acid = false
 // "ENTITY <name>" block of the game scripts: reads the block up to its END
 // into the next definition and its template.
 void G_LoadEntity(const char* line, FILE* file, const char* path);
-// "TEXMODULATE <texture> <speed> <mode>".
-void GL_ParseTextureModulation(const char* line);
 
 // Sub-parsers of an ENTITY block. Each works on the definition being read
 // (entityDefs[numEntityDefs]) and returns the working template, changed.
@@ -744,11 +713,6 @@ Entity G_ParseStat(Entity tmpl, const char* name, int32_t value);
 Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y);
 Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName);
 
-// Reads the fields of a script line after its first word as a scan with the
-// format would: 's' a word (arguments: char* and its size; a longer word is
-// cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
-// first field that is missing or not a number; returns the fields read.
-int G_ScanLine(const char* line, const char* format, ...);
 
 // ---------------------------------------------------------------------------
 // Instances

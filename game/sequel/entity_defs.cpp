@@ -11,16 +11,7 @@
 
 PLIXO_GAME_BEGIN
 
-void G_ClearEntityDef(int32_t index) {
-    if (index < 0 || index >= ENTITY_MAX_DEFS) {
-        return;
-    }
-    EntityDef* d = &entityDefs[index];
-    memset(d, 0, sizeof(*d));
-    Str_Copy(d->tag, "_", sizeof(d->tag));
-    Str_Copy(d->name, "undefined", sizeof(d->name));
-    Str_Copy(d->description, " ", sizeof(d->description));
-    d->idleDistance = 0.4f;
+void G_ClearEntityDefValues(EntityDef* d) {
     d->values[DV_FX_CAMERA] = 100;
     d->values[DV_FX_WADDLE_SPEED] = 100;
     d->values[DV_FX_SMOKE_SPEED] = 100;

@@ -26,8 +26,8 @@ struct CVar {
 
 extern CVar cfgVars[CFG_MAX_VARS];
 extern int32_t numCfgVars;
-// First variable of the progress file (user_p1f1); every variable from
-// there to the end of the table belongs in it.
+// First variable of the progress file (CFG_FIRST_PROGRESS); every variable
+// from there to the end of the table belongs in it.
 extern int32_t cfgProgressFirst;
 // Index of _x_slot0, set by the challenge set-up.
 extern int32_t cfgSlotVarFirst;
@@ -35,7 +35,7 @@ extern int32_t cfgSlotVarFirst;
 // Appends a variable. A non-empty string makes it a string variable.
 // Refused with a warning when the table is full.
 void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t write);
-// Registers the program's own variables in their fixed order.
+// Registers the program's variables in their fixed order.
 void Cfg_RegisterVariables();
 
 // One variable of a program's set: name, integer default, string default
@@ -46,9 +46,16 @@ struct CVarDefault {
     const char* string;
     uint8_t write;
 };
-// Registers a set in its order; the progress file holds every variable
-// from the one named firstProgress on (cfgProgressFirst).
+// Registers a set in its order behind the variables registered before;
+// the progress file holds every variable from the one named firstProgress
+// on (cfgProgressFirst).
 void Cfg_RegisterDefaults(const CVarDefault* table, size_t count, const char* firstProgress);
+// Each game's own runs of its set: after the movement keys its settings up
+// to map_title, after user_game its content and progress.
+extern const CVarDefault cfgSettingDefaults[];
+extern const size_t numCfgSettingDefaults;
+extern const CVarDefault cfgContentDefaults[];
+extern const size_t numCfgContentDefaults;
 
 // The integer value; -1 for a name that is not registered.
 int32_t Cfg_GetInt(const char* name);
@@ -127,3 +134,10 @@ bool Cfg_CheckBootFile();
 void Cfg_ResetOnRequest();
 
 PLIXO_GAME_END
+
+// Each game's own steps of the configuration's start.
+#if PLIXO_GAME == 1
+#include "first/platform/cfg/cfg.h"
+#else
+#include "platform/cfg/sequel/cfg.h"
+#endif

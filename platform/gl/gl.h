@@ -67,6 +67,15 @@ void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
 // or in the game's own.
 bool GL_PictureExists(const char* name);
 #endif
+// Takes the sizes, depth and flags of a decoded picture into glLoadWidth ..
+// glLoadRectangle. A picture without a size, and a 32-bit picture of at
+// most 4 x 4 pixels, which has no texture, are freed: false then, with
+// loaded telling whether the picture counts as read (only the small one).
+// True when a texture is to be made of it.
+bool GL_TakeImageSizes(FIBITMAP* image, bool* loaded);
+// Sets a record from a load's answer: its texture and loaded flag, and when
+// read, its name and the sizes and flags of the last picture taken.
+void GL_TakeImageRecord(ImageRecord* out, const char* name, bool loaded, uint32_t texture);
 // Deletes the record's texture when it was loaded and empties the record.
 void GL_FreeImage(ImageRecord* image);
 // Whether a side is one of 1, 2, 4, ... 4096 pixels.
@@ -114,6 +123,9 @@ extern int32_t glBufferHeight;
 // 128 x 128 picture of in-world monitors.
 extern uint32_t glScreenCopy;
 extern uint8_t glScreenCopyValid;
+// The end of the set-up: the texture table, the rotation table, and no
+// screen copy yet.
+void GL_BuildTables();
 extern uint32_t glMonitorTexture;
 
 // Which texture target is enabled: 0 none, 1 GL_TEXTURE_2D, 2 the buffer
@@ -394,7 +406,6 @@ enum WorldSprite {
     WORLD_SPRITE_X_ICONS3,
     NUM_WORLD_SPRITES
 };
-extern int32_t glWorldSprites[NUM_WORLD_SPRITES];
 #endif
 
 int32_t GL_RegisterSprite(const char* name);
@@ -543,5 +554,31 @@ PLIXO_GAME_END
 #include "first/platform/gl/gl.h"
 PLIXO_GAME_BEGIN
 #endif
+
+// ---------------------------------------------------------------------------
+// Sprites of both games (each with its own world sprites and sizes)
+// ---------------------------------------------------------------------------
+
+// The world sprites both games register at game start, in their order.
+extern const char* const glWorldSpriteNames[NUM_WORLD_SPRITES];
+extern int32_t glWorldSprites[NUM_WORLD_SPRITES];
+// Registers the world sprites and loads every registered sprite, under the
+// loading screen.
+void GL_LoadSprites();
+// The frame of a sprite, or null for a frame number outside the 12.
+const ImageRecord* GL_SpriteFrame(const SpriteRecord* sprite, int32_t frame);
+// Whether a picture can repeat across a quad: a GL_TEXTURE_2D picture with
+// a size (the repeats divide by it).
+bool GL_ImageRepeats(const ImageRecord* image);
+// The texture corners of a quad that repeats its picture repeatsS times
+// across and repeatsT times up, mirrored with flip, and moved by scroll
+// along v when vertical, else along u.
+void GL_TiledTexCoords(float repeatsS, float repeatsT, bool flip, float scroll, bool vertical, float* s0,
+                       float* t0, float* s1, float* t1);
+// A repeating picture as a width x height quad (0: its own size) centred at
+// (x, y) and scaled, whose picture slides one whole picture every 100 ms
+// of world time; in the current colour.
+void GL_DrawScrollingImage(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height,
+                           float scale);
 
 PLIXO_GAME_END

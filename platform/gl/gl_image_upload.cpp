@@ -9,6 +9,7 @@
 
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 PLIXO_GAME_BEGIN
 
@@ -84,6 +85,42 @@ bool GL_UploadImage(FIBITMAP* image, bool rectangle, uint32_t* texture) {
     glDeleteTextures(1, texture);
     *texture = 0;
     return false;
+}
+
+bool GL_TakeImageSizes(FIBITMAP* image, bool* loaded) {
+    glLoadWidth = glLoadFileWidth = FreeImage_GetWidth(image);
+    glLoadHeight = glLoadFileHeight = FreeImage_GetHeight(image);
+    glLoadBits = FreeImage_GetBPP(image);
+    glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
+    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
+    if (glLoadWidth == 0 || glLoadHeight == 0 || !glLoadHasTexture) {
+        *loaded = glLoadWidth != 0 && glLoadHeight != 0;
+        FreeImage_Unload(image);
+        return false;
+    }
+    return true;
+}
+
+void GL_TakeImageRecord(ImageRecord* out, const char* name, bool loaded, uint32_t texture) {
+    out->texture = texture;
+    out->hasTexture = 0;
+    out->rectangle = 0;
+    out->loaded = loaded ? 1 : 0;
+    out->width = 0;
+    out->height = 0;
+    out->fileWidth = 0;
+    out->fileHeight = 0;
+    // Not read: the record stays without sizes or flags, and keeps its name.
+    if (!loaded) {
+        return;
+    }
+    Str_Copy(out->name, name, sizeof(out->name));
+    out->width = glLoadWidth;
+    out->height = glLoadHeight;
+    out->fileWidth = glLoadFileWidth;
+    out->fileHeight = glLoadFileHeight;
+    out->hasTexture = glLoadHasTexture;
+    out->rectangle = glLoadRectangle;
 }
 
 void GL_FreeImage(ImageRecord* image) {

@@ -108,6 +108,12 @@ void GL_ChooseScreenCopy() {
     }
 }
 
+void GL_BuildTables() {
+    GL_BuildTextureTable();
+    GL_BuildRotationTable();
+    glScreenCopyValid = 0;
+}
+
 bool GL_HasExtension(const char* extensions, const char* name) {
     bool found = extensions && strstr(extensions, name) != nullptr;
     Sys_Printf("\t\t- Extension %s %s", name, found ? "is supported" : "not supported");

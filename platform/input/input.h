@@ -106,6 +106,9 @@ void Input_RawInput(const OSEvent* packet);
 void Input_Update();
 void Input_UpdateKeys();
 void Input_UpdateMouse();
+// The mouse events of the main thread taken for this frame: the buttons
+// (a click between two frames counts once), the wheel, and the motion.
+void Input_TakeMouse(int32_t* dx, int32_t* dy);
 // True once per press of the key. INPUT_RESET_CODE resets all input.
 bool Input_KeyOnce(int32_t key);
 // Resets all input: Input_ResetRaw and Input_ResetFrame.

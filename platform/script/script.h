@@ -56,6 +56,9 @@ struct ScriptKeyword {
     void (*blockParser)(const char* line, FILE* file);
     void (*pathParser)(const char* line, FILE* file, const char* path);
 };
+// Each game's own keywords, tested before the ones both games read.
+extern const ScriptKeyword scriptGameKeywords[];
+extern const size_t numScriptGameKeywords;
 // Script_Dispatch over a program's table, tested in its order.
 bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
                           FILE* file, const char* path);

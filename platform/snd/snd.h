@@ -35,6 +35,10 @@ enum SndGroup {
     SND_GROUP_VOICE = 4,
 };
 
+// A voiceover holds up to 16 lines; its name up to 7 characters.
+#define SND_VOICE_LINES 16
+#define SND_VOICE_NAME 8
+
 // Numbered samples that stand for one another (first..last, inclusive):
 // starts of any of them count together against the start limit.
 struct SndVariantGroup {
@@ -42,6 +46,61 @@ struct SndVariantGroup {
     int32_t last;
 };
 
+// Runs of built-in samples both games have, in the same order: each
+// game's SND_BUILTIN_SAMPLES takes them in its place.
+
+// Breaking glass and walls.
+#define SND_BREAK_SAMPLES(X)                            \
+    X(SND_WORLD_BREAK_COMBINED, "world/break_combined") \
+    X(SND_WORLD_BREAK_CONCRETE, "world/break_concrete") \
+    X(SND_WORLD_BREAK_GLASS_1, "world/break_glass_1")   \
+    X(SND_WORLD_BREAK_GLASS_2, "world/break_glass_2")   \
+    X(SND_WORLD_BREAK_GLASS_3, "world/break_glass_3")   \
+    X(SND_WORLD_BREAK_GLASS_4, "world/break_glass_4")
+
+// Dry fire, lifts, blasts, falls and force walls.
+#define SND_MACHINE_SAMPLES(X)                                  \
+    X(SND_WORLD_DRYFIRE, "world/dryfire")                       \
+    X(SND_WORLD_ELEVATOR_OFF, "world/elevator_off")             \
+    X(SND_WORLD_ELEVATOR_ON, "world/elevator_on")               \
+    X(SND_WORLD_EXPLOSION, "world/explosion")                   \
+    X(SND_WORLD_EXPLOSION_CONCRETE, "world/explosion_concrete") \
+    X(SND_WORLD_FALL, "world/fall")                             \
+    X(SND_WORLD_FORCEWALL_OFF, "world/forcewall_off")           \
+    X(SND_WORLD_FORCEWALL_ON, "world/forcewall_on")
+
+// Gore and hits on concrete, metal and shields.
+#define SND_IMPACT_SAMPLES(X)                           \
+    X(SND_WORLD_GORE_1, "world/gore_1")                 \
+    X(SND_WORLD_GORE_2, "world/gore_2")                 \
+    X(SND_WORLD_GORE_3, "world/gore_3")                 \
+    X(SND_WORLD_GORE_4, "world/gore_4")                 \
+    X(SND_WORLD_GORE_5, "world/gore_5")                 \
+    X(SND_WORLD_GORE_6, "world/gore_6")                 \
+    X(SND_WORLD_HIT_CONCRETE_1, "world/hit_concrete_1") \
+    X(SND_WORLD_HIT_CONCRETE_2, "world/hit_concrete_2") \
+    X(SND_WORLD_HIT_CONCRETE_3, "world/hit_concrete_3") \
+    X(SND_WORLD_HIT_CONCRETE_4, "world/hit_concrete_4") \
+    X(SND_WORLD_HIT_METAL_1, "world/hit_metal_1")       \
+    X(SND_WORLD_HIT_METAL_2, "world/hit_metal_2")       \
+    X(SND_WORLD_HIT_METAL_3, "world/hit_metal_3")       \
+    X(SND_WORLD_HIT_METAL_4, "world/hit_metal_4")       \
+    X(SND_WORLD_HIT_METAL_5, "world/hit_metal_5")       \
+    X(SND_WORLD_HIT_METAL_6, "world/hit_metal_6")       \
+    X(SND_WORLD_HIT_METAL_7, "world/hit_metal_7")       \
+    X(SND_WORLD_HIT_SHIELD, "world/hit_shield")
+
+// Locks, power-ups, rewards, sparks and teleports.
+#define SND_EVENT_SAMPLES(X)                            \
+    X(SND_WORLD_LOCK, "world/lock")                     \
+    X(SND_WORLD_OVERDOSE, "world/overdose")             \
+    X(SND_WORLD_OVERRUN, "world/overrun")               \
+    X(SND_WORLD_REWARD, "world/reward")                 \
+    X(SND_WORLD_SPARK_1, "world/spark_1")               \
+    X(SND_WORLD_SPARK_2, "world/spark_2")               \
+    X(SND_WORLD_SPARK_3, "world/spark_3")               \
+    X(SND_WORLD_TELEPORT, "world/teleport")             \
+    X(SND_WORLD_TELEPORT_FOCUS, "world/teleport_focus")
 PLIXO_GAME_END
 
 // Each game's own records, tables and services.
@@ -52,6 +111,14 @@ PLIXO_GAME_END
 #endif
 
 PLIXO_GAME_BEGIN
+
+// The built-in samples by index, from the game's SND_BUILTIN_SAMPLES.
+enum SndBuiltinSample {
+#define SND_BUILTIN_INDEX(sample, name) sample,
+    SND_BUILTIN_SAMPLES(SND_BUILTIN_INDEX)
+#undef SND_BUILTIN_INDEX
+    SND_NUM_BUILTIN
+};
 
 // The built-in names, in the order of their indexes.
 extern const char* const sndBuiltinNames[SND_NUM_BUILTIN];
@@ -105,6 +172,13 @@ extern float sndPitchFactor;
 extern uint32_t sndOverdoseEnd;
 extern uint32_t sndInvulnerableEnd;
 
+// Starts a sample paused in a group, with a voice's priority or the plain
+// one, in a cleared channel record that holds its handle, start time and
+// sample; the caller fills the rest and brings it up to date with
+// Snd_UpdateChannel. -1 when the sample cannot play.
+int32_t Snd_StartSample(OSSound* sound, int32_t group, int32_t sample, bool voice);
+// Whether a voice line plays.
+bool Snd_VoiceTalking();
 // Plays an interface sound without position.
 void Snd_PlaySample2D(int32_t sample);
 // False when refused because another voice line still talks.
@@ -129,7 +203,10 @@ void Snd_StopAll(bool stopMusic);
 int32_t Snd_FreeChannel();
 bool Snd_SampleAllowed(int32_t sample);
 
+// Each game's own placing of a sound: the volume at a distance from its
+// camera or cameras, and the pan.
 float Snd_DistanceVolume(float x, float y, float range);
+float Snd_Pan(float x);
 float Snd_SlowMotionFrequency();
 float Snd_SlowMotionVolume();
 void Snd_UpdateChannel(int32_t index);
@@ -144,6 +221,11 @@ extern char sndMusicName[SND_NAME_LENGTH];
 extern uint8_t sndMusicActive;
 extern OSSound* sndMusicSound;
 extern OSChannel sndMusicChannel;
+// A queued song change: 0 none, 1 the old song slows to a stop, 2 it
+// fades; it happens at the queue time (gameClocks[0]).
+extern char sndMusicQueueName[SND_NAME_LENGTH];
+extern int32_t sndMusicQueueMode;
+extern uint32_t sndMusicQueueTime;
 // snd_pausesong and snd_noloop, read when a sequence loads.
 extern uint8_t sndPauseSong;
 extern uint8_t sndNoLoop;
@@ -167,19 +249,37 @@ OSSound* Snd_OpenStream(const char* name, const char* folder);
 // priority, looping between its START and END tags unless sndNoLoop;
 // false (the song released, the music inactive) when it cannot play.
 bool Snd_PlayMusicStream();
+// Names the song playing, opens it from "music" and plays it; false (warned,
+// the music inactive) when it cannot.
+bool Snd_StartSong(const char* song);
 void Snd_UpdateAmbience();
 void Snd_MusicTimeStep();
 void Snd_MusicTimeReset();
 
 extern SoundLoop sndLoops[SND_MAX_LOOPS];
 extern int32_t numSndLoops;
+// The looping sounds the drawing asks for, one slot per source, and which
+// slots were asked for during this frame.
+extern SoundLoopInstance sndLoopInstances[SND_LOOP_SLOTS];
+extern uint8_t sndLoopRequests[SND_LOOP_SLOTS];
 
 // "SOUNDLOOP ..." line of the game scripts.
 void Snd_ParseSoundLoop(const char* line);
 int32_t Snd_LoopIndex(const char* name);
 void Snd_LoopName(char* buffer, size_t size, int32_t index);
 void Snd_StopAllLoops();
+// Every loop slot asked for this frame brought up to date, every other one
+// stopped; then the requests are cleared.
 void Snd_UpdateLoops();
+// Whether a loop source lies within margin of a camera: a point inside the
+// square, or a box (left x, top y, right, bottom) overlapping it.
+bool Snd_LoopInView(float x, float y, int32_t right, int32_t bottom, bool box, int32_t margin, float cameraXValue,
+                    float cameraYValue);
+// Volume of a box heard from a distance: full inside, none at range x 1000
+// units; a range of 0 is silent. The pan of a box seen from a camera's x:
+// 0 while the camera is within its width.
+float Snd_BoxVolume(float distance, float range);
+float Snd_BoxPan(float left, float right, float cameraXValue);
 
 // ---------------------------------------------------------------------------
 // Voiceovers
@@ -192,9 +292,34 @@ extern int32_t sndLastVoiceover;
 
 // "VOICEOVER <name> <number>" block of the game scripts.
 void Snd_ParseVoice(const char* line, FILE* file, const char* path);
+// The next voiceover record, cleared, or null (warned) when the table is
+// full.
+Voiceover* Snd_NewVoiceover(const char* path);
+// Reads a VOICEOVER block's lines up to its end line (SND_VOICE_BLOCK_END):
+// VOICE lines register their "voiceover/<name>" samples while the record
+// has room; other lines go to the game's Snd_ParseVoiceLine. False, with a
+// warning, when the file ends first.
+bool Snd_ReadVoiceBlock(FILE* file, Voiceover* voiceover, const char* path);
 // Index of the first voiceover of that name, 0 when none.
 int32_t Snd_VoiceIndex(const char* name);
 void Snd_VoiceName(char* buffer, size_t size, int32_t index);
 void Snd_PlayVoiceover(int32_t index);
+
+// ---------------------------------------------------------------------------
+// Each game's own part of the shared start, update and stop
+// ---------------------------------------------------------------------------
+
+// The sample a start plays: some numbered samples play a neighbour.
+int32_t Snd_ChooseVariant(int32_t sample);
+// At the start, before the built-in samples: the loops' samples unresolved.
+void Snd_ResetLoopSamples();
+// The loading screen after sample index has loaded.
+void Snd_ShowSampleLoading(int32_t index);
+// The pitch factor of world sounds this frame.
+float Snd_PitchFactor();
+// The factor of channels scaled by the theme (themeScaled).
+float Snd_ThemeVolume();
+// The music's update of a frame.
+void Snd_UpdateSong();
 
 PLIXO_GAME_END

@@ -1,5 +1,6 @@
-// The 64 sample channels: the free-channel search, the start limit, stopping,
-// and the slow-motion rate and volume every world channel follows.
+// The 64 sample channels: starting a sample, voice lines, the free-channel
+// search, the start limit, stopping, and the slow-motion rate and volume
+// every world channel follows.
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -15,6 +16,9 @@ uint32_t sndOverdoseEnd = 0;
 uint32_t sndInvulnerableEnd = 0;
 
 namespace {
+
+const int32_t kPriorityVoice = 28;
+const int32_t kPriorityNormal = 128;
 
 int32_t VariantGroupOf(int32_t sample) {
     for (int32_t i = 0; i < numSndVariantGroups; i++) {
@@ -60,6 +64,104 @@ int32_t Snd_StartPaused(OSSound* sound, int32_t group, OSChannel* out) {
         }
     }
     return index;
+}
+
+int32_t Snd_StartSample(OSSound* sound, int32_t group, int32_t sample, bool voice) {
+    OSChannel handle = 0;
+    int32_t index = Snd_StartPaused(sound, group, &handle);
+    if (index < 0) {
+        return -1;
+    }
+    OS_ChannelSetPriority(handle, voice ? kPriorityVoice : kPriorityNormal);
+    SoundChannel& channel = sndChannels[index];
+    channel = SoundChannel();
+    channel.voice = voice ? 1 : 0;
+    channel.startTime = sysRealClock;
+    channel.sample = sample;
+    channel.channel = handle;
+    return index;
+}
+
+bool Snd_VoiceTalking() {
+    for (const SoundChannel& channel : sndChannels) {
+        if (channel.voice && Snd_ChannelPlaying(channel.channel)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Snd_PlaySample2D(int32_t sample) {
+    if (sndDisabled || sample < 0 || sample >= numSndSamples || !Snd_SampleAllowed(sample)) {
+        return;
+    }
+    sample = Snd_ChooseVariant(sample);
+    int32_t index = Snd_StartSample(sndSamples[sample], SND_GROUP_INTERFACE, sample, false);
+    if (index < 0) {
+        return;
+    }
+    sndChannels[index].volume = 1.0f;
+    sndChannels[index].unscaled = 1;
+    Snd_UpdateChannel(index);
+}
+
+bool Snd_PlayVoiceSample(int32_t sample) {
+    bool waits = sndLastVoiceover >= 0 && (SND_VOICES_WAIT_IN_SEQUENCES || !seqActive);
+    if (waits && Snd_VoiceTalking()) {
+        return false;
+    }
+    // A line that cannot play still counts as spoken.
+    if (sndDisabled || sample < 0 || sample >= numSndSamples) {
+        return true;
+    }
+    sample = Snd_ChooseVariant(sample);
+    OSSound* sound = sndSamples[sample];
+    int32_t index = Snd_StartSample(sound, SND_GROUP_VOICE, sample, true);
+    if (index < 0) {
+        return true;
+    }
+    SoundChannel& channel = sndChannels[index];
+    channel.pausable = 1;
+    channel.volume = 1.0f;
+    channel.unscaled = 1;
+    Snd_VoiceStarted(sound);
+    Snd_UpdateChannel(index);
+    return true;
+}
+
+void Snd_StopAll(bool stopMusic) {
+    if (sndDisabled) {
+        return;
+    }
+    Snd_StopGameStreams();
+    if (stopMusic) {
+        if (sndMusicActive) {
+            Snd_ReleaseStream(&sndMusicSound, &sndMusicChannel);
+        }
+        sndMusicName[0] = 0;
+        sndMusicActive = 0;
+    }
+    if (sndAmbienceActive) {
+        Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
+    }
+    sndAmbienceName[0] = 0;
+    sndAmbienceActive = 0;
+    sndMusicQueueTime = 0;
+    sndMusicQueueMode = 0;
+    for (SoundChannel& channel : sndChannels) {
+        // Menu sounds play on.
+        if (channel.unscaled && !channel.positional && !channel.voice) {
+            continue;
+        }
+        Snd_StopChannel(channel.channel);
+        channel.x = 0.0f;
+        channel.y = 0.0f;
+        channel.positional = 0;
+        channel.volume = 1.0f;
+        channel.sample = -1;
+        channel.startTime = sysRealClock;
+    }
+    Snd_StopAllLoops();
 }
 
 int32_t Snd_FreeChannel() {

@@ -28,6 +28,10 @@ OSChannel sndAmbienceChannel = 0;
 uint32_t sndAmbienceFadeEnd = 0;
 uint8_t sndAmbienceFading = 0;
 
+char sndMusicQueueName[SND_NAME_LENGTH] = "";
+int32_t sndMusicQueueMode = 0;
+uint32_t sndMusicQueueTime = 0;
+
 uint32_t sndLastStreamPosition = 0;
 
 namespace {
@@ -95,6 +99,18 @@ bool Snd_PlayMusicStream() {
                           (uint32_t)(loopEnd > 0 ? loopEnd : 0));
     sndMusicActive = 1;
     return true;
+}
+
+bool Snd_StartSong(const char* song) {
+    Str_Copy(sndMusicName, song, sizeof(sndMusicName));
+    Sys_Printf("\t\t- Streaming soundtrack %s", song);
+    sndMusicSound = Snd_OpenStream(song, "music");
+    if (!sndMusicSound) {
+        Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
+        sndMusicActive = 0;
+        return false;
+    }
+    return Snd_PlayMusicStream();
 }
 
 void Snd_LoadAmbience(const char* name, bool fade) {

@@ -201,9 +201,22 @@ void Sys_DrawActiveMode(bool capture);
 void Sys_RestartFrameTimers();
 // One frame of the game thread's loop.
 void Sys_MainLoop();
-// Each game's own parts of that frame: the pass while the game is paused,
-// and the function keys that open its menu pages.
+// Each game's own pass while the game is paused.
 void Sys_PausedPass();
+// A function key that opens a menu page: outside the editor (and, unless
+// SYS_MENU_KEYS_OVER_MENU, outside the menu), or for a developer key in
+// developer mode wherever it is; notWithCheats leaves the key to the game
+// tick's cheat keys in developer mode with cheats on. Each game has its
+// own table.
+struct SysMenuKey {
+    int32_t key;
+    int32_t page;
+    uint8_t developer;
+    uint8_t notWithCheats;
+};
+extern const SysMenuKey sysMenuKeys[];
+extern const int32_t numSysMenuKeys;
+// Opens the pages of the function keys pressed.
 void Sys_MenuKeys();
 // Waits out the rest of the frame.
 void Sys_FrameLimit();
@@ -212,3 +225,10 @@ void Sys_FrameLimit();
 void Sys_DrawFrame(bool capture);
 
 PLIXO_GAME_END
+
+// Each game's own frame settings.
+#if PLIXO_GAME == 1
+#include "first/platform/sys/sys.h"
+#else
+#include "platform/sys/sequel/sys.h"
+#endif

@@ -1,10 +1,12 @@
-// Frame timers, the wait that holds the frame-rate cap, the frame rate
-// and the pad's menu press: what each game's frame loop starts and ends a
-// pass with.
+// Frame timers, the wait that holds the frame-rate cap, the frame rate,
+// the pad's menu press and the frame's drawing: what each game's frame loop
+// starts and ends a pass with.
 #include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
@@ -140,6 +142,21 @@ void Sys_PadPause() {
     } else if (!sysPaused) {
         G_PlayerMouseAim(true);
     }
+}
+
+void Sys_DrawFrame(bool capture) {
+    Sys_BeginFrameDraw();
+    if (!capture) {
+        Sys_CountFrame();
+    }
+    Sys_DrawActiveMode(capture);
+    if (!capture && !sysPromo) {
+        GL_DrawNotification();
+        if (sysDeveloper && sysShowFps) {
+            GL_Print(680, 580, SYS_FPS_COLOR, 1.0f, 0, "FPS %.02f", sysFps);
+        }
+    }
+    GL_EndFrame(capture);
 }
 
 void Sys_DrawActiveMode(bool capture) {

@@ -1,7 +1,7 @@
 // One pass of the game thread's frame loop: time, input, the active mode's
 // tick, sound, the wait for the frame cap, drawing and the function keys.
 // What a game does its own way (the paused pass, the menu pages its keys
-// open, the frame's drawing) lives in its sys_mainloop.cpp.
+// open, the start of its frame's drawing) lives in its sys_mainloop.cpp.
 #include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
@@ -65,6 +65,21 @@ void FunctionKeys() {
 }
 
 }  // namespace
+
+void Sys_MenuKeys() {
+    bool gameKeys = !editActive && (SYS_MENU_KEYS_OVER_MENU || !guiActive);
+    for (int32_t i = 0; i < numSysMenuKeys; i++) {
+        const SysMenuKey& key = sysMenuKeys[i];
+        bool allowed = key.developer ? sysDeveloper != 0 : gameKeys;
+        // With cheats on, the developer's keys of the tick win.
+        if (key.notWithCheats && sysDeveloper && sysCheats) {
+            allowed = false;
+        }
+        if (allowed && Input_KeyOnce(key.key)) {
+            GUI_Show(key.page);
+        }
+    }
+}
 
 void Sys_MainLoop() {
     Sys_BeginPass();

@@ -1,3 +1,9 @@
+# Tests of the shared modules: compiled into both test binaries.
+set(TEST_FRONTEND_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/notice_test.cpp
+)
+
+# Tests of the sequel's own code.
 set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_draw_gl_test.cpp
@@ -14,7 +20,6 @@ set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_video_gl_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/notice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_parse_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_ramps_test.cpp

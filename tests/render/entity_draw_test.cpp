@@ -628,7 +628,8 @@ TEST_F(EntityDrawTest, ExtremeVariablesFromAFileDrawSafely) {
         d.scissors[0] = d.scissors[1] = d.scissors[2] = d.scissors[3] = extreme;
         d.weakPoint[0] = d.weakPoint[1] = d.weakPoint[2] = extreme;
         d.attackInterval = extreme;
-        for (int32_t type : {ANIM_NONE, ANIM_WEAPON, ANIM_CHARGE, ANIM_CHARGE_INV, ANIM_PANUP, ANIM_ROLLATTPAN}) {
+        for (int32_t type : {(int32_t)ANIM_NONE, (int32_t)ANIM_WEAPON, (int32_t)ANIM_CHARGE, (int32_t)ANIM_CHARGE_INV,
+                             (int32_t)ANIM_PANUP, (int32_t)ANIM_ROLLATTPAN}) {
             d.sprites[0].animType = type;
             for (int32_t kind : {-1, 0, 1}) {
                 Entity e = At(def, 1.0e9f, -1.0e9f);

@@ -38,13 +38,13 @@ void ResetSoundState() {
     memset(sndDynamicSamples, 0, sizeof(sndDynamicSamples));
     numSndDynamicSamples = 0;
     memset(sndLoopInstances, 0, sizeof(sndLoopInstances));
-    memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
+    memset(sndLoopRequests, 0, sizeof(sndLoopRequests));
     sndVoiceEnd = sndVoiceRampEnd = 0;
-    sndPendingSong[0] = 0;
+    sndMusicQueueName[0] = 0;
     sndStingSound = nullptr;
     sndStingChannel = 0;
-    sndSwitchTime = sndStingEnd = sndStingLength = 0;
-    sndSwitchMode = sndFadeLength = 0;
+    sndMusicQueueTime = sndStingEnd = sndStingLength = 0;
+    sndMusicQueueMode = sndFadeLength = 0;
 }
 
 void ResetPlatformState() {

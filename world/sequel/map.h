@@ -37,8 +37,6 @@ extern uint32_t mapFocusEase;
 #define MAP_MAX_POLYGON_POINTS 8
 // The inside test of a polygon counts the edges below a point.
 #define MAP_POLYGON_COUNTS_ABOVE 0
-#define MAP_MULTITAP_TARGETS 8
-#define MAP_MESSAGE_LINES 8
 #define MAP_TEXT_LENGTH 128
 #define MAP_VIS_COLUMNS 128
 #define MAP_VIS_COLUMN_WIDTH 200
@@ -55,20 +53,22 @@ struct MapPolygon {
     uint8_t tagged;      // belongs to the textag trigger around one of its points
 };
 
-// The run-time object of a trigger that moves, opens or is drawn.
-struct TriggerObject {
-    int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
-    int32_t trigger;
-    int32_t state;
-};
-
-// What a trigger's link names (linkClass), and the words of the level file.
-#define LNK_NONE 0
-#define LNK_ENTITY 1
-#define LNK_TRIGGER 2
-#define LNK_MTAP 3
+// The sequel's own link classes beside world/map.h's.
 #define LNK_CUSTOM -1
 #define LNK_DOOR_PAIR -6  // set by the map build on both doors of a pair
+
+// The words of a level file: a TRIGGER line's link classes, and the lines
+// that end its POLYGON, MULTITAP and MESSAGE blocks.
+#define MAP_LINK_WORDS \
+    {"LNK_ENTITY", LNK_ENTITY}, {"LNK_MTAP", LNK_MTAP}, {"LNK_TRIGGER", LNK_TRIGGER}, {"LNK_CUSTOM", LNK_CUSTOM}
+#define MAP_BLOCK_END_POLYGON "END"
+#define MAP_BLOCK_END_MULTITAP "END"
+#define MAP_BLOCK_END_MESSAGE "END"
+// The configuration variables a level file holds, as the writer writes them.
+#define MAP_LEVEL_VARIABLES                                                                                \
+    "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderopt1", "map_fodderopt2",     \
+        "map_fodderopt3", "map_fodderrain", "map_fodderspeed", "map_guide", "map_interior", "map_assist", \
+        "map_scheme", "snd_song"
 
 // Trigger type numbers; level and save files store them, so they never
 // change. Types 0 and 24 have no name in level files.
@@ -352,34 +352,6 @@ struct TriggerType {
 #define TRIGGER_ODOR_COUNT 9
 #define TRIGGER_ODOR_LENGTH 16
 
-// A relay that passes one activation to up to 8 targets.
-struct Multitap {
-    int32_t targets[MAP_MULTITAP_TARGETS];
-    int32_t kinds[MAP_MULTITAP_TARGETS];  // 1 entity, 2 trigger, 0 neither, -1 cleared
-    int32_t count;
-};
-
-// A level message of up to 8 lines, in glyph codes outside the editor.
-struct MapMessage {
-    char lines[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-    int32_t count;
-    // Lines converted to glyphs keep the text the level gives in texts, so
-    // that writing the level never saves glyph codes.
-    uint8_t converted;
-    char texts[MAP_MESSAGE_LINES][MAP_TEXT_LENGTH];
-};
-
-// A background image layer of the level, or a sequence picture.
-struct MapLayer {
-    int32_t driftX;
-    int32_t driftY;
-    int32_t parallax;
-    int32_t top;
-    int32_t bottom;
-    int32_t offset;
-    int32_t mode;  // 1 fills the screen height, 3 not a strip, 4 additive
-};
-
 // A sequence picture keeps its x in the parallax field (its y, from the top
 // of the screen, is the offset).
 inline int32_t& Map_PictureX(MapLayer& layer) { return layer.parallax; }
@@ -415,60 +387,19 @@ struct VisBlock {
     uint8_t rain;                                    // a rain trigger is among the liquids
 };
 
-extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
-extern int32_t numMapLinedefs;
+// The sequel's own tables beside the shared ones of world/map.h.
 extern uint8_t mapLinedefKinds[MAP_MAX_LINEDEFS];     // 0 floor, 1 ceiling
 extern int32_t mapLinedefFloors[MAP_MAX_LINEDEFS];    // floor style
-extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
-extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
-extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];     // saved second end of a moving line
-
-extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
-extern int32_t numMapPolygons;
-extern MapPolygon mapFrontPolygons[MAP_MAX_FRONT_POLYGONS];
-extern int32_t numMapFrontPolygons;
-
-extern Trigger mapTriggers[MAP_MAX_TRIGGERS];
-extern int32_t numMapTriggers;
-extern TriggerObject mapTriggerObjects[MAP_MAX_TRIGGER_OBJECTS];
-extern int32_t numMapTriggerObjects;
-extern Multitap mapMultitaps[MAP_MAX_MULTITAPS];
-extern int32_t numMapMultitaps;
-extern MapMessage mapMessages[MAP_MAX_MESSAGES];
-extern int32_t numMapMessages;
-
-extern MapLayer mapLayers[MAP_MAX_LAYERS];
 extern uint16_t numMapLayers;
-extern char mapLayerNames[MAP_MAX_LAYERS][MAP_TEXT_LENGTH];
 extern uint8_t mapLayerFlags[MAP_MAX_LAYERS];
-extern ImageRecord mapLayerImages[MAP_MAX_LAYERS];
-
-extern int32_t mapLiquidTriggers[MAP_MAX_LIQUID_TRIGGERS];
-extern int32_t numMapLiquidTriggers;
-
-extern VisBlock mapVisBlocks[MAP_VIS_COLUMNS];
-// The block of the camera's column, copied each frame.
-extern VisBlock mapVisCurrent;
-
-extern TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
 extern char triggerOdorNames[TRIGGER_ODOR_COUNT][TRIGGER_ODOR_LENGTH];
 
-// Level-wide extents set by the map build.
-extern float mapLeft;
-extern float mapRight;
+// Level-wide extents set by the map build, beside the shared ones.
 extern float mapClampLeft;
 extern float mapClampRight;
-extern int32_t mapBottom;
 
-// Level values taken from the level's configuration variables.
 #define MAP_TITLE_LENGTH 64
-extern char mapName[MAP_TEXT_LENGTH];
-extern char mapTitle[MAP_TITLE_LENGTH];  // glyph codes
-extern uint8_t mapHasTitle;
-extern int32_t mapFodderList;            // fodder list index, -1 none
-extern int32_t mapFodderRain;
-extern int32_t mapFodderSpeed;
-extern uint8_t mapInterior;
+// Level values taken from the level's configuration variables.
 extern int32_t mapAssist;
 extern int32_t mapGuide;
 
@@ -480,34 +411,19 @@ extern int32_t mapLevelLinedefs;
 extern int32_t mapLevelPolygons;
 extern int32_t mapLevelTriggers;
 
-// The visibility column of an x: 0 while a sequence plays, else
-// (x - mapLeft) / 200 clamped to 0..127.
-int32_t Map_VisColumn(float x);
-
-// Builds a linedef with ordered ends; the angle only when asked.
-void Map_MakeLinedef(Linedef* out, float x1, float y1, float x2, float y2, bool withAngle);
-
-// Level file lines. Each warns about a bad line and drops it.
-void Map_ParseLayer(const char* line);
-void Map_ParseLinedef(const char* line);
-void Map_ParseMessage(const char* line, FILE* file);
-void Map_ParseMultitap(const char* line, FILE* file);
-void Map_ParsePolygon(const char* line, FILE* file);
-void Map_ParseTrigger(const char* line);
-// "CVAR <name> <value>" of a level file: only the level's own variables and
-// the challenge variables it passes on; any other name is warned about and
-// changes nothing.
-void Map_ParseLevelCvar(const char* line);
+// Besides its own variables a level may set the challenges' (their
+// progress counts).
+bool Map_LevelPassesOn(const char* name);
+// A LAYER line filled layer n: it is the level's, not a sequence picture.
+inline void Map_LayerRead(int32_t n) {
+    mapLayerFlags[n] = 0;
+}
 // Fills trigger n's number (and, by type, its embedded entity) from its
 // value text.
 void Map_ResolveTriggerValue(int32_t n);
 // Writes the level's tables as "<user_mapdir><name>.map", replacing the old
 // file only once the new one is complete. False when nothing was written.
 bool Map_Write(const char* name);
-// Called by the map build before it appends anything: the records there
-// now are the level's (mapLevelLinedefs ...). The level clear forgets them.
-void Map_MarkLevelRecords();
-void Map_ForgetLevelRecords();
 // Keeps the lines of the level as read, which the writer saves for a built
 // level in place of what the build changed.
 void Map_KeepLevelLines();

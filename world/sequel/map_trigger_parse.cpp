@@ -13,26 +13,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Trigger corners and numbers are kept where sizes, centres, negations and
-// absolute values still fit an integer.
-const int32_t kLargestNumber = 100000000;
-
-int32_t Bounded(int32_t value) {
-    return G_ClampInt(value, -kLargestNumber, kLargestNumber);
-}
-
-struct ClassWord {
-    const char* word;
-    int32_t linkClass;
-};
-
-const ClassWord kClassWords[] = {
-    {"LNK_ENTITY", LNK_ENTITY},
-    {"LNK_MTAP", LNK_MTAP},
-    {"LNK_TRIGGER", LNK_TRIGGER},
-    {"LNK_CUSTOM", LNK_CUSTOM},
-};
-
 // Manholes and squads write their fodder count where others write the
 // class word.
 bool CountInClassWord(int32_t type) {
@@ -70,10 +50,10 @@ void Map_ParseTrigger(const char* line) {
         return;
     }
     // Corners beyond the bounds meet there: the box is checked as kept.
-    xa = Bounded(xa);
-    xb = Bounded(xb);
-    ya = Bounded(ya);
-    yb = Bounded(yb);
+    xa = Map_BoundNumber(xa);
+    xb = Map_BoundNumber(xb);
+    ya = Map_BoundNumber(ya);
+    yb = Map_BoundNumber(yb);
     if (xa == xb || ya == yb) {
         Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
         return;
@@ -83,15 +63,8 @@ void Map_ParseTrigger(const char* line) {
     t->yMax = ya < yb ? yb : ya;
     t->yMin = ya < yb ? ya : yb;
 
-    t->linkClass = LNK_NONE;
-    bool known = false;
-    for (const ClassWord& c : kClassWords) {
-        if (strcmp(c.word, word) == 0) {
-            t->linkClass = c.linkClass;
-            known = true;
-        }
-    }
-    if (!known) {
+    t->linkClass = Map_LinkClassOf(word);
+    if (t->linkClass == LNK_NONE) {
         if (CountInClassWord(t->type)) {
             t->aux = G_ClampInt(DecimalValue(word), 0, 15);
         } else if (strcmp(word, "NONE") != 0) {
@@ -99,8 +72,8 @@ void Map_ParseTrigger(const char* line) {
         }
     }
     Str_Copy(t->value, value, sizeof(t->value));
-    t->link = Bounded(link);
-    t->extra = Bounded(extra);
+    t->link = Map_BoundNumber(link);
+    t->extra = Map_BoundNumber(extra);
     Map_ResolveTriggerValue(n);
     numMapTriggers++;
 }

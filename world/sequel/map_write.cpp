@@ -247,23 +247,7 @@ void WriteTriggers(FILE* f) {
         if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
             snprintf(word, sizeof(word), "%d", t.aux);
         } else {
-            switch (t.linkClass) {
-                case LNK_CUSTOM:
-                    Str_Copy(word, "LNK_CUSTOM", sizeof(word));
-                    break;
-                case LNK_ENTITY:
-                    Str_Copy(word, "LNK_ENTITY", sizeof(word));
-                    break;
-                case LNK_TRIGGER:
-                    Str_Copy(word, "LNK_TRIGGER", sizeof(word));
-                    break;
-                case LNK_MTAP:
-                    Str_Copy(word, "LNK_MTAP", sizeof(word));
-                    break;
-                default:
-                    Str_Copy(word, "NONE", sizeof(word));
-                    break;
-            }
+            Str_Copy(word, Map_LinkWord(t.linkClass), sizeof(word));
         }
         fprintf(f, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
                 t.value, word, t.extra);

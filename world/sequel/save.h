@@ -69,9 +69,9 @@ void Save_ClearCheckpoints();
 // Puts a state into the game: player count, gadget, score, kills, skill,
 // devices and each playing player's stats and followers.
 void Save_Apply(const SaveState& state);
-// The stats a save carries, and a sequence keeps: health, lives, the six
-// power-ups, akimbo, grenades, the weapon slot and the ammunition.
-void Save_CopyStats(Entity* to, const Entity& from);
+// The sequel's own stats a save carries, and a sequence keeps, beside the
+// shared ones: the free load and the grenades.
+void Save_CopyOwnStats(Entity* to, const Entity& from);
 
 // ---------------------------------------------------------------------------
 // Save files

@@ -21,21 +21,9 @@ bool ValidCheckpoint(int32_t slot) {
 
 }  // namespace
 
-void Save_CopyStats(Entity* to, const Entity& from) {
-    to->health = from.health;
-    to->lives = from.lives;
-    to->overdose = from.overdose;
-    to->invulnerable = from.invulnerable;
-    to->speedUp = from.speedUp;
-    to->keys = from.keys;
-    to->quad = from.quad;
+void Save_CopyOwnStats(Entity* to, const Entity& from) {
     to->freeLoad = from.freeLoad;
-    to->akimbo = from.akimbo;
     to->grenades = from.grenades;
-    to->weaponSlot = from.weaponSlot;
-    for (int32_t slot = 0; slot < ENTITY_AMMO_SLOTS; slot++) {
-        to->ammo[slot] = from.ammo[slot];
-    }
 }
 
 SaveState Save_Snapshot(bool useNextLevel) {

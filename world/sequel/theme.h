@@ -124,16 +124,6 @@ void G_ThemeDefaults(Theme* theme);
 // With full, every theme slot gets the defaults and an empty name; in any
 // case the colour channels restart.
 void G_ResetThemes(bool full);
-// Index of the first level theme of that exact name; -1 with the warning
-// "Unknown theme". Drug-trip themes are not found.
-int32_t G_ThemeIndex(const char* name);
-int32_t G_ThemeIndexIn(const Theme* table, int32_t count, const char* name);
-// Copies the theme's name (out holds 128 characters); an index outside
-// 0..count - 1 warns and gives theme 0's name.
-void G_ThemeName(char* out, int32_t index);
-void G_ThemeNameIn(char* out, const Theme* table, int32_t count, int32_t index);
-// The current theme's record, theme 0's while the current index is none.
-const Theme& G_CurrentTheme();
 
 // ---------------------------------------------------------------------------
 // Theme colours and wind of the running level, kept every frame

@@ -14,7 +14,6 @@
 
 PLIXO_GAME_BEGIN
 
-TriggerType triggerTypes[TRIGGER_TYPE_COUNT];
 char triggerOdorNames[TRIGGER_ODOR_COUNT][TRIGGER_ODOR_LENGTH];
 
 namespace {

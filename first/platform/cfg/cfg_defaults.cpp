@@ -1,25 +1,13 @@
-// The first game's configuration variables with their defaults, in the
-// fixed order that the configuration and progress files follow.
+// The first game's own runs of configuration variables, with their defaults:
+// its settings and its content, which Cfg_RegisterVariables places between
+// the runs both games share (platform/cfg/cfg_defaults.cpp).
 #include "platform/cfg/cfg.h"
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-// Key defaults are virtual-key codes.
-const CVarDefault kDefaults[] = {
-    // Written to the user's file.
-    {"input_analogue", 1, "", 1},
-    {"input_autoswitch", 1, "", 1},
-    {"input_gamepad", 0, "", 1},
-    {"input_mousespeed", 170, "", 1},
-    {"input_mousesens", 210, "", 1},
-    {"input_keyleft", 65, "", 1},
-    {"input_keyright", 68, "", 1},
-    {"input_keyjump", 87, "", 1},
-    {"input_keydown", 83, "", 1},
-    {"input_keypeek", 32, "", 1},
-    {"input_keyload", 82, "", 1},
+// After the keys: the rest of the input, sound, video and level settings;
+// those up to user_startsave are written to the user's file.
+const CVarDefault cfgSettingDefaults[] = {
     {"input_keynext", 69, "", 1},
     {"input_keyprev", 81, "", 1},
     {"input_peek", 1, "", 1},
@@ -46,32 +34,10 @@ const CVarDefault kDefaults[] = {
     {"map_scheme", 0, "NULL", 0},
     {"map_sequence", 0, "intermission", 0},
     {"map_title", 0, "Untitled", 0},
-    {"noreload", 0, "", 0},
-    {"nosound", 0, "", 0},
-    {"safemode", 0, "", 0},
-    {"snd_noloop", 0, "", 0},
-    {"snd_pausesong", 0, "", 0},
-    {"snd_song", 0, "music", 0},
-    {"snd_stream", 0, "off", 0},
-    // Developer switches, the user and the game's data.
-    {"czwjsbrz", 0, "", 0},
-    {"user_bbox", 0, "", 0},
-    {"user_cheats", 0, "", 0},
-    {"user_developer", 0, "", 0},
-    {"user_hijack", 0, "_", 0},
-    {"user_lobotomy", 0, "", 0},
-    {"user_name", 0, "_", 0},
-    {"user_promo", 0, "", 0},
-    {"user_skill", 1, "", 0},
-    {"user_color_text_r", 0, "", 0},
-    {"user_color_text_g", 255, "", 0},
-    {"user_color_text_b", 0, "", 0},
-    {"user_color_gui_r", 0, "", 0},
-    {"user_color_gui_g", 255, "", 0},
-    {"user_color_gui_b", 0, "", 0},
-    {"user_extras", 0, "", 0},
-    {"user_fx_spark", 0, "tempspark", 0},
-    {"user_game", 0, "PLIXO", 0},
+};
+
+// After user_game: the game's content and the progress.
+const CVarDefault cfgContentDefaults[] = {
     {"user_info", 0, " ", 0},
     {"user_mapdir", 0, "data/script/maps/", 0},
     {"user_seq_start", 0, "start", 0},
@@ -114,10 +80,7 @@ const CVarDefault kDefaults[] = {
     {"_x_pha", 0, "", 0},
 };
 
-}  // namespace
-
-void Cfg_RegisterVariables() {
-    Cfg_RegisterDefaults(kDefaults, sizeof(kDefaults) / sizeof(kDefaults[0]), "_x_cp1");
-}
+const size_t numCfgSettingDefaults = sizeof(cfgSettingDefaults) / sizeof(cfgSettingDefaults[0]);
+const size_t numCfgContentDefaults = sizeof(cfgContentDefaults) / sizeof(cfgContentDefaults[0]);
 
 PLIXO_GAME_END

@@ -79,7 +79,6 @@ enum WorldSprite {
     WORLD_SPRITE_VIDEO,
     NUM_WORLD_SPRITES
 };
-extern int32_t glWorldSprites[NUM_WORLD_SPRITES];
 
 // One picture centred at (x, y): scaled, then turned by the rotation in
 // degrees, mirrored with flip, in white (fullbright), the shade colour

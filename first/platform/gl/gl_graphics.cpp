@@ -13,15 +13,13 @@
 
 PLIXO_GAME_BEGIN
 
-int32_t glWorldSprites[NUM_WORLD_SPRITES];
-
-namespace {
-
-const char* const kWorldSpriteNames[NUM_WORLD_SPRITES] = {
+const char* const glWorldSpriteNames[NUM_WORLD_SPRITES] = {
     "world/clock",   "world/door",     "world/elevator", "world/emitter",  "world/fan",
     "world/fishtank", "world/lock",    "world/pointer",  "world/screen",   "world/teleport",
     "world/terminal", "world/trigger", "world/video",
 };
+
+namespace {
 
 // The name of a palette entry; entries outside the table sort first.
 const char* PaletteName(int32_t entry) {
@@ -67,14 +65,7 @@ void LoadTextures() {
 }  // namespace
 
 void GL_LoadGameGraphics() {
-    for (int i = 0; i < NUM_WORLD_SPRITES; i++) {
-        glWorldSprites[i] = GL_RegisterSprite(kWorldSpriteNames[i]);
-    }
-    Sys_Printf("\t- Loading sprites");
-    for (int32_t i = 0; i < numGlSprites; i++) {
-        GL_LoadSprite(&glSprites[i], glSprites[i].name);
-        GUI_DrawLoading(1, i, numGlSprites);
-    }
+    GL_LoadSprites();
     Sys_Printf("\t- Loading textures");
     GL_LoadTextureEntities();
     SortPalette();

@@ -89,33 +89,11 @@ bool MakeTexture(FIBITMAP* image, const char* name, uint32_t* texture) {
 }
 
 void BuildRecord(ImageRecord* out, const char* name) {
-    out->texture = 0;
-    out->width = 0;
-    out->height = 0;
-    out->fileWidth = 0;
-    out->fileHeight = 0;
-    out->rectangle = 0;
-    out->hasTexture = 1;
     glLoadRectangle = 0;
     glLoadHasTexture = 1;
-
     uint32_t texture = 0;
-    out->loaded = GL_LoadImageFile(name, &texture) ? 1 : 0;
-    out->texture = texture;
-    if (out->loaded) {
-        Str_Copy(out->name, name, sizeof(out->name));
-    }
-    // Missing or unreadable: no texture, no size.
-    if (texture == 0 && glLoadHasTexture) {
-        out->hasTexture = 0;
-        return;
-    }
-    out->width = glLoadWidth;
-    out->height = glLoadHeight;
-    out->fileWidth = glLoadFileWidth;
-    out->fileHeight = glLoadFileHeight;
-    out->hasTexture = glLoadHasTexture;
-    out->rectangle = glLoadRectangle;
+    bool loaded = GL_LoadImageFile(name, &texture);
+    GL_TakeImageRecord(out, name, loaded, texture);
 }
 
 }  // namespace
@@ -141,18 +119,9 @@ bool GL_LoadImageFile(const char* name, uint32_t* texture) {
     if (!image) {
         return false;
     }
-    glLoadWidth = glLoadFileWidth = FreeImage_GetWidth(image);
-    glLoadHeight = glLoadFileHeight = FreeImage_GetHeight(image);
-    glLoadBits = FreeImage_GetBPP(image);
-    glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
-    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
-    if (glLoadWidth == 0 || glLoadHeight == 0) {
-        FreeImage_Unload(image);
-        return false;
-    }
-    if (!glLoadHasTexture) {
-        FreeImage_Unload(image);
-        return true;
+    bool read = false;
+    if (!GL_TakeImageSizes(image, &read)) {
+        return read;
     }
     return MakeTexture(image, name, texture);
 }

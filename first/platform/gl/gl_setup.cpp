@@ -89,9 +89,7 @@ void GL_Init() {
     GL_EmptyTextureTable();
     EmptySprites(glSprites, SPRITE_MAX_STATIC + 1);
     EmptySprites(glDynamicSprites, SPRITE_MAX_DYNAMIC + 1);
-    GL_BuildTextureTable();
-    GL_BuildRotationTable();
-    glScreenCopyValid = 0;
+    GL_BuildTables();
 }
 
 void GL_Shutdown() {

@@ -12,14 +12,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The frame of a sprite, or null for a frame number outside the 12.
-const ImageRecord* Frame(const SpriteRecord* sprite, int32_t frame) {
-    if (frame < 0 || frame >= SPRITE_FRAMES) {
-        return nullptr;
-    }
-    return &sprite->frames[frame];
-}
-
 // Binds the picture and draws the strip from (x0, y0) to (x1, y1), its
 // texture running 0..su across and 0..sv up, mirrored with flip.
 void DrawStrip(const ImageRecord* image, float x0, float y0, float x1, float y1, bool flip) {
@@ -44,18 +36,11 @@ void DrawCentred(const ImageRecord* image, bool flip) {
     DrawStrip(image, -halfWidth, -halfHeight, halfWidth, halfHeight, flip);
 }
 
-// Frames that repeat are drawn from GL_TEXTURE_2D; a missing frame has no
-// picture to repeat.
-bool Repeats(const ImageRecord* image) {
-    return image && !image->rectangle && image->hasTexture && image->width > 0 &&
-           image->height > 0;
-}
-
 }  // namespace
 
 void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float rotation,
                         float alpha, bool flip, bool fullbright, bool shaded) {
-    const ImageRecord* image = Frame(sprite, frame);
+    const ImageRecord* image = GL_SpriteFrame(sprite, frame);
     if (!image || !image->hasTexture || !image->loaded) {
         return;
     }
@@ -91,7 +76,7 @@ void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y
                      float secondRotation, float scale, float alpha, bool flip, bool fullbright,
                      float firstRotation, float offsetX, float offsetY, bool shaded,
                      bool aboutPosition) {
-    const ImageRecord* image = Frame(sprite, frame);
+    const ImageRecord* image = GL_SpriteFrame(sprite, frame);
     if (!image || !image->hasTexture) {
         return;
     }
@@ -120,8 +105,8 @@ void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y
 void GL_DrawTiledImage(float x, float y, float offsetX, float offsetY, float rotation,
                        const SpriteRecord* sprite, int32_t frame, float scroll, bool vertical,
                        float alpha, bool flip, bool pivot, bool fullbright) {
-    const ImageRecord* image = Frame(sprite, frame);
-    if (!Repeats(image)) {
+    const ImageRecord* image = GL_SpriteFrame(sprite, frame);
+    if (!GL_ImageRepeats(image)) {
         return;
     }
     glPushMatrix();
@@ -134,17 +119,8 @@ void GL_DrawTiledImage(float x, float y, float offsetX, float offsetY, float rot
         glTranslatef(x + offsetX, y + offsetY, 0.0f);
         glRotatef(rotation, 0.0f, 0.0f, 1.0f);
     }
-    float s0 = flip ? 1.0f : 0.0f;
-    float s1 = flip ? 0.0f : 1.0f;
-    float t0 = 0.0f;
-    float t1 = 1.0f;
-    if (vertical) {
-        t0 += scroll;
-        t1 += scroll;
-    } else {
-        s0 += scroll;
-        s1 += scroll;
-    }
+    float s0, t0, s1, t1;
+    GL_TiledTexCoords(1.0f, 1.0f, flip, scroll, vertical, &s0, &t0, &s1, &t1);
     int32_t width = (int32_t)image->width;
     int32_t height = (int32_t)image->height;
     GL_SetTextureTarget(1);
@@ -167,22 +143,11 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
     if (sprite < 0 || sprite >= numGlSprites) {
         return;
     }
-    const ImageRecord* image = Frame(&glSprites[sprite], frame);
-    if (!Repeats(image)) {
+    const ImageRecord* image = GL_SpriteFrame(&glSprites[sprite], frame);
+    if (!GL_ImageRepeats(image)) {
         return;
     }
-    int32_t w = width != 0 ? width : (int32_t)image->width;
-    int32_t h = height != 0 ? height : (int32_t)image->height;
-    float phase = (float)(gameClocks[1] % 100) * 0.01f;
-    glPushMatrix();
-    glTranslatef((float)x, (float)y, 0.0f);
-    glScalef(scale, scale, 1.0f);
-    GL_SetTextureTarget(1);
-    glBindTexture(GL_TEXTURE_2D, image->texture);
-    GL_DrawTexturedQuad((float)(-w / 2), (float)(-h / 2), (float)(w - w / 2), (float)(h - h / 2),
-                        phase, phase, phase + (float)w / (float)image->width,
-                        phase + (float)h / (float)image->height);
-    glPopMatrix();
+    GL_DrawScrollingImage(image, x, y, width, height, scale);
     GL_SetTextureTarget(1);
 }
 

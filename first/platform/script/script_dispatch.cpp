@@ -1,65 +1,15 @@
-// The first game's keyword table: which parser owns each first word of a
-// script line. Every file kind shares it, so a level may hold CVAR and
-// ENTITY_SET lines and a save file its SAVE line.
-#include <cstring>
-
-#include "frontend/gui.h"
-#include "frontend/seq.h"
+// The first game's own keywords, beside the ones both games read: its
+// entity blocks and the SAVE line of its save files.
 #include "game/entity.h"
-#include "game/fodder.h"
-#include "game/weapon.h"
-#include "platform/cfg/cfg.h"
-#include "platform/gl/gl.h"
 #include "platform/script/script.h"
-#include "platform/snd/snd.h"
-#include "world/map.h"
 #include "world/save.h"
-#include "world/theme.h"
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-void ParseScriptCvar(const char* line) {
-    Cfg_ParseCvar(line, false);
-}
-
-// In the order the words are tested.
-const ScriptKeyword kKeywords[] = {
-    {"CANNONFODDER", G_ParseCannonFodder, nullptr, nullptr},
-    {"CVAR", ParseScriptCvar, nullptr, nullptr},
-    {"LINEDEF", Map_ParseLinedef, nullptr, nullptr},
-    {"ENTITY_SET", G_ParseEntitySet, nullptr, nullptr},
+const ScriptKeyword scriptGameKeywords[] = {
     {"ENTITY_START", nullptr, nullptr, G_LoadEntity},
-    {"FONTW", GL_ParseFontWidths, nullptr, nullptr},
-    {"GUISTR", GUI_ParseString, nullptr, nullptr},
-    {"INCLUDE", Script_ParseInclude, nullptr, nullptr},
-    {"LAYER", Map_ParseLayer, nullptr, nullptr},
-    {"MESSAGE", nullptr, Map_ParseMessage, nullptr},
-    {"MULTITAP", nullptr, Map_ParseMultitap, nullptr},
-    {"POLYGON", nullptr, Map_ParsePolygon, nullptr},
-    {"REZ", Cfg_ParseRez, nullptr, nullptr},
     {"SAVE", Save_ParseSave, nullptr, nullptr},
-    {"SEQFLAG", Seq_ParseFlag, nullptr, nullptr},
-    {"SEQSOUND", Seq_ParseSound, nullptr, nullptr},
-    {"SEQUENCE", Seq_ParseItem, nullptr, nullptr},
-    {"SEQTIMER", Seq_ParseTimer, nullptr, nullptr},
-    {"SOUNDLOOP", Snd_ParseSoundLoop, nullptr, nullptr},
-    {"TEXBRIGHT", GL_ParseTextureFullbright, nullptr, nullptr},
-    {"TEXCLONE", GL_ParseTextureClone, nullptr, nullptr},
-    {"TEXDAMAGE", GL_ParseTextureDamage, nullptr, nullptr},
-    {"TEXLITE", GL_ParseTextureLite, nullptr, nullptr},
-    {"TEXMODULATE", GL_ParseTextureModulation, nullptr, nullptr},
-    {"THEME", nullptr, G_ParseTheme, nullptr},
-    {"TRIGGER", Map_ParseTrigger, nullptr, nullptr},
-    {"VOICEOVER", nullptr, nullptr, Snd_ParseVoice},
-    {"WEAPON", G_ParseWeapon, nullptr, nullptr},
 };
-
-}  // namespace
-
-bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path) {
-    return Script_DispatchTable(kKeywords, sizeof(kKeywords) / sizeof(kKeywords[0]), keyword, line, file, path);
-}
+const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
 PLIXO_GAME_END

@@ -12,95 +12,57 @@
 
 PLIXO_GAME_BEGIN
 
-// The built-in samples, registered first into an empty table, so each
-// name's index is its place in this list. The last eighteen loop.
-enum SndBuiltinSample {
-    SND_GUI_WARNING = 0,
-    SND_GUI_ACHIEVEMENT,
-    SND_GUI_HEARTBEAT,
-    SND_GUI_ITEM_ADJUST,
-    SND_GUI_ITEM_SELECT,
-    SND_GUI_ITEM_TOGGLE,
-    SND_GUI_MENU_DOWN,
-    SND_GUI_MENU_UP,
-    SND_WORLD_AMBIENT_LIGHT_OFF,
-    SND_WORLD_AMBIENT_LIGHT_ON,
-    SND_WORLD_BREAK_COMBINED,
-    SND_WORLD_BREAK_CONCRETE,
-    SND_WORLD_BREAK_GLASS_1,
-    SND_WORLD_BREAK_GLASS_2,
-    SND_WORLD_BREAK_GLASS_3,
-    SND_WORLD_BREAK_GLASS_4,
-    SND_WORLD_BREAK_FISHTANK,
-    SND_WORLD_BREAK_PANEL,
-    SND_WORLD_BREAK_PAPERBOX,
-    SND_WORLD_BUTTON,
-    SND_WORLD_COUNTER,
-    SND_WORLD_DOOR_BASE,
-    SND_WORLD_DOOR_LARGE,
-    SND_WORLD_DRYFIRE,
-    SND_WORLD_ELEVATOR_OFF,
-    SND_WORLD_ELEVATOR_ON,
-    SND_WORLD_EXPLOSION,
-    SND_WORLD_EXPLOSION_CONCRETE,
-    SND_WORLD_FALL,
-    SND_WORLD_FORCEWALL_OFF,
-    SND_WORLD_FORCEWALL_ON,
-    SND_WORLD_GAS,
-    SND_WORLD_GORE_1,
-    SND_WORLD_GORE_2,
-    SND_WORLD_GORE_3,
-    SND_WORLD_GORE_4,
-    SND_WORLD_GORE_5,
-    SND_WORLD_GORE_6,
-    SND_WORLD_HIT_CONCRETE_1,
-    SND_WORLD_HIT_CONCRETE_2,
-    SND_WORLD_HIT_CONCRETE_3,
-    SND_WORLD_HIT_CONCRETE_4,
-    SND_WORLD_HIT_METAL_1,
-    SND_WORLD_HIT_METAL_2,
-    SND_WORLD_HIT_METAL_3,
-    SND_WORLD_HIT_METAL_4,
-    SND_WORLD_HIT_METAL_5,
-    SND_WORLD_HIT_METAL_6,
-    SND_WORLD_HIT_METAL_7,
-    SND_WORLD_HIT_SHIELD,
-    SND_WORLD_INFOCOMP,
-    SND_WORLD_LOCK,
-    SND_WORLD_OVERDOSE,
-    SND_WORLD_OVERRUN,
-    SND_WORLD_REWARD,
-    SND_WORLD_SPARK_1,
-    SND_WORLD_SPARK_2,
-    SND_WORLD_SPARK_3,
-    SND_WORLD_TELEPORT,
-    SND_WORLD_TELEPORT_FOCUS,
-    SND_WORLD_TERMINAL,
-    SND_WORLD_TRIGGER,
-    SND_WORLD_WATER_BLOW,
-    SND_WORLD_WATER_SPLASH_1,
-    SND_WORLD_WATER_SPLASH_2,
-    SND_WORLD_WATER_SPLASH_3,
-    SND_WORLD_LOOP_CLOCK,
-    SND_WORLD_LOOP_COMPUTER_ACTIVE,
-    SND_WORLD_LOOP_COMPUTER_BROKEN,
-    SND_WORLD_LOOP_COMPUTER_COMPILE,
-    SND_WORLD_LOOP_COMPUTER_FLATLINE,
-    SND_WORLD_LOOP_COMPUTER_HUM,
-    SND_WORLD_LOOP_ELEVATOR,
-    SND_WORLD_LOOP_FAN,
-    SND_WORLD_LOOP_FISHTANK,
-    SND_WORLD_LOOP_FORCEWALL,
-    SND_WORLD_LOOP_HOLOGRAM,
-    SND_WORLD_LOOP_LAVA,
-    SND_WORLD_LOOP_RAIN,
-    SND_WORLD_LOOP_RAIN_INT,
-    SND_WORLD_LOOP_TELEPORT,
-    SND_WORLD_LOOP_WATER,
-    SND_WORLD_LOOP_WATERFALL,
-    SND_WORLD_LOOP_WHITENOISE,
-    SND_NUM_BUILTIN
-};
+// The built-in samples by index and file name, registered first into an
+// empty table, so each name's index is its place in this list. The last
+// eighteen loop.
+#define SND_BUILTIN_SAMPLES(X)                                          \
+    X(SND_GUI_WARNING, "gui/warning")                                   \
+    X(SND_GUI_ACHIEVEMENT, "gui/achievement")                           \
+    X(SND_GUI_HEARTBEAT, "gui/heartbeat")                               \
+    X(SND_GUI_ITEM_ADJUST, "gui/item_adjust")                           \
+    X(SND_GUI_ITEM_SELECT, "gui/item_select")                           \
+    X(SND_GUI_ITEM_TOGGLE, "gui/item_toggle")                           \
+    X(SND_GUI_MENU_DOWN, "gui/menu_down")                               \
+    X(SND_GUI_MENU_UP, "gui/menu_up")                                   \
+    X(SND_WORLD_AMBIENT_LIGHT_OFF, "world/ambient_light_off")           \
+    X(SND_WORLD_AMBIENT_LIGHT_ON, "world/ambient_light_on")             \
+    SND_BREAK_SAMPLES(X)                                                \
+    X(SND_WORLD_BREAK_FISHTANK, "world/break_fishtank")                 \
+    X(SND_WORLD_BREAK_PANEL, "world/break_panel")                       \
+    X(SND_WORLD_BREAK_PAPERBOX, "world/break_paperbox")                 \
+    X(SND_WORLD_BUTTON, "world/button")                                 \
+    X(SND_WORLD_COUNTER, "world/counter")                               \
+    X(SND_WORLD_DOOR_BASE, "world/door_base")                           \
+    X(SND_WORLD_DOOR_LARGE, "world/door_large")                         \
+    SND_MACHINE_SAMPLES(X)                                              \
+    X(SND_WORLD_GAS, "world/gas")                                       \
+    SND_IMPACT_SAMPLES(X)                                               \
+    X(SND_WORLD_INFOCOMP, "world/infocomp")                             \
+    SND_EVENT_SAMPLES(X)                                                \
+    X(SND_WORLD_TERMINAL, "world/terminal")                             \
+    X(SND_WORLD_TRIGGER, "world/trigger")                               \
+    X(SND_WORLD_WATER_BLOW, "world/water_blow")                         \
+    X(SND_WORLD_WATER_SPLASH_1, "world/water_splash_1")                 \
+    X(SND_WORLD_WATER_SPLASH_2, "world/water_splash_2")                 \
+    X(SND_WORLD_WATER_SPLASH_3, "world/water_splash_3")                 \
+    X(SND_WORLD_LOOP_CLOCK, "world/loop_clock")                         \
+    X(SND_WORLD_LOOP_COMPUTER_ACTIVE, "world/loop_computer_active")     \
+    X(SND_WORLD_LOOP_COMPUTER_BROKEN, "world/loop_computer_broken")     \
+    X(SND_WORLD_LOOP_COMPUTER_COMPILE, "world/loop_computer_compile")   \
+    X(SND_WORLD_LOOP_COMPUTER_FLATLINE, "world/loop_computer_flatline") \
+    X(SND_WORLD_LOOP_COMPUTER_HUM, "world/loop_computer_hum")           \
+    X(SND_WORLD_LOOP_ELEVATOR, "world/loop_elevator")                   \
+    X(SND_WORLD_LOOP_FAN, "world/loop_fan")                             \
+    X(SND_WORLD_LOOP_FISHTANK, "world/loop_fishtank")                   \
+    X(SND_WORLD_LOOP_FORCEWALL, "world/loop_forcewall")                 \
+    X(SND_WORLD_LOOP_HOLOGRAM, "world/loop_hologram")                   \
+    X(SND_WORLD_LOOP_LAVA, "world/loop_lava")                           \
+    X(SND_WORLD_LOOP_RAIN, "world/loop_rain")                           \
+    X(SND_WORLD_LOOP_RAIN_INT, "world/loop_rain_int")                   \
+    X(SND_WORLD_LOOP_TELEPORT, "world/loop_teleport")                   \
+    X(SND_WORLD_LOOP_WATER, "world/loop_water")                         \
+    X(SND_WORLD_LOOP_WATERFALL, "world/loop_waterfall")                 \
+    X(SND_WORLD_LOOP_WHITENOISE, "world/loop_whitenoise")
 
 // The sample whose starts weigh five in the start limit.
 #define SND_RATE_HEAVY_SAMPLE SND_GUI_WARNING
@@ -117,7 +79,7 @@ struct SoundChannel {
     uint8_t positional;      // volume by distance to the camera, pan by side
     float volume;            // positional: audible range in units of 900; else 0..1
     uint8_t voice;
-    uint8_t interfaceSound;  // fixed rate, not faded with the picture
+    uint8_t unscaled;        // an interface sound: fixed rate, not faded with the picture
     uint8_t themeScaled;     // times sndThemeVolume
     uint8_t pausable;        // paused with the game and in menus
     uint32_t startTime;      // sysRealClock at the start
@@ -140,20 +102,27 @@ void Snd_PlaySampleAt(float x, float y, int32_t sample, float range);
 // window, or unpositioned wherever the point is when forced.
 void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool interfaceSound, bool forced);
 
+// The first game's part of the shared start, update and stop: one camera,
+// no voice ducking, no sting and no dynamic samples.
+inline void Snd_VoiceStarted(OSSound*) {}
+inline void Snd_UpdateEffectsGroup() {}
+inline void Snd_LoadGameSounds() {}
+inline void Snd_ReleaseGameStreams() {}
+inline void Snd_ReleaseGameSamples() {}
+inline void Snd_StopGameStreams() {}
+// A voice line waits for the one before it, in a sequence too.
+#define SND_VOICES_WAIT_IN_SEQUENCES 1
+
 // ---------------------------------------------------------------------------
 // Music and sound loops
 // ---------------------------------------------------------------------------
-
-// A queued song change: 0 none, 1 the old song slows to a stop, 2 it fades.
-extern char sndMusicQueueName[128];
-extern int32_t sndMusicQueueMode;
-extern uint32_t sndMusicQueueTime;  // gameClocks[0]
 
 void Snd_UpdateMusic();
 
 #define SND_MAX_LOOPS 64
 // One slot per sound source; the drawers number them.
 #define SND_LOOP_INSTANCES 1024
+#define SND_LOOP_SLOTS SND_LOOP_INSTANCES
 
 struct SoundLoop {
     char name[128];
@@ -170,24 +139,24 @@ struct SoundLoopInstance {
     OSChannel channel;
 };
 
-extern SoundLoopInstance sndLoopInstances[SND_LOOP_INSTANCES];
 // Per slot the box's right and bottom, or the point as integers.
 extern int32_t sndLoopCorners[SND_LOOP_INSTANCES][2];
-// Requested during this frame.
-extern uint8_t sndLoopRequests[SND_LOOP_INSTANCES];
 
 // Keeps a looping sample sounding at a point or over a box for this frame.
 void Snd_RequestLoop(int32_t slot, int32_t sample, float range, float x, float y, int32_t right, int32_t bottom,
                      uint8_t box);
 void Snd_UpdateLoop(int32_t slot);
+inline void Snd_UpdateLoopSlot(int32_t slot) {
+    Snd_UpdateLoop(slot);
+}
 
 // ---------------------------------------------------------------------------
 // Voiceovers
 // ---------------------------------------------------------------------------
 
 #define SND_MAX_VOICEOVERS 16
-#define SND_VOICE_LINES 16
-#define SND_VOICE_NAME 8
+// The line that ends a VOICEOVER block.
+#define SND_VOICE_BLOCK_END "VOICEOVER_END"
 
 struct Voiceover {
     char name[SND_VOICE_NAME];
@@ -196,5 +165,8 @@ struct Voiceover {
     uint8_t noRepeat;   // not played again while it is the last voiceover
     int32_t lastPick;   // the sample played last time, -1 none
 };
+
+// The first game's VOICEOVER blocks hold nothing but VOICE lines.
+inline void Snd_ParseVoiceLine(Voiceover*, const char*, const char*) {}
 
 PLIXO_GAME_END

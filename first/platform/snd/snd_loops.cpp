@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -25,18 +26,6 @@ namespace {
 const int32_t kPriorityNear = 128;
 const int32_t kPriorityFar = 132;
 
-// Whether the source overlaps the square of half-width margin round the
-// camera.
-bool NearCamera(float x, float y, int32_t right, int32_t bottom, uint8_t box, int32_t margin) {
-    float cx = (float)cameraX;
-    float cy = (float)cameraY;
-    float m = (float)margin;
-    if (!box) {
-        return cx - m <= x && x <= cx + m && cy - m < y && y < cy + m;
-    }
-    return x <= cx + m && (float)right >= cx - m && (float)bottom < cy + m && y > cy - m;
-}
-
 }  // namespace
 
 void Snd_ParseSoundLoop(const char* line) {
@@ -44,12 +33,9 @@ void Snd_ParseSoundLoop(const char* line) {
         Sys_WarningInt("Sound loops full", SND_MAX_LOOPS, "Snd_ParseSoundLoop", "");
         return;
     }
-    const char* cursor = line;
-    char keyword[32];
     char name[SND_NAME_LENGTH] = "";
     char sample[SND_NAME_LENGTH] = "";
-    Str_NextWord(&cursor, keyword, sizeof(keyword));
-    if (!Str_NextWord(&cursor, name, sizeof(name)) || !Str_NextWord(&cursor, sample, sizeof(sample))) {
+    if (G_ScanLine(line, "ss", name, sizeof(name), sample, sizeof(sample)) < 2) {
         Sys_Warning("Invalid sound loop", name, "Snd_ParseSoundLoop", "");
         return;
     }
@@ -71,7 +57,7 @@ void Snd_RequestLoop(int32_t slot, int32_t sample, float range, float x, float y
         return;
     }
     int32_t margin = 32 + (int32_t)(1000.0f * range);
-    if (!NearCamera(x, y, right, bottom, box, margin)) {
+    if (!Snd_LoopInView(x, y, right, bottom, box != 0, margin, (float)cameraX, (float)cameraY)) {
         return;
     }
     instance.range = range;
@@ -118,44 +104,16 @@ void Snd_UpdateLoop(int32_t slot) {
         float right = (float)sndLoopCorners[slot][0];
         float bottom = (float)sndLoopCorners[slot][1];
         float d = G_DistanceToBox(cx, (float)cameraY, instance.x, bottom, right, instance.y);
-        float reach = instance.range * 1000.0f;
-        volume = reach > 0.0f ? G_ClampFloat(1.0f - d / reach, 0.0f, 1.0f) : 0.0f;
-        if (cx > right) {
-            pan = G_ClampFloat((right - cx) / 900.0f, -1.0f, 1.0f);
-        } else if (cx < instance.x) {
-            pan = G_ClampFloat((instance.x - cx) / 900.0f, -1.0f, 1.0f);
-        }
+        volume = Snd_BoxVolume(d, instance.range);
+        pan = Snd_BoxPan(instance.x, right, cx);
     } else {
         volume = Snd_DistanceVolume(instance.x, instance.y, instance.range);
-        pan = G_ClampFloat((instance.x - cx) / 900.0f, -1.0f, 1.0f);
+        pan = Snd_Pan(instance.x);
     }
     OS_ChannelSetVolume(instance.channel, volume * fade);
     OS_ChannelSetFrequency(instance.channel, Snd_SlowMotionFrequency());
     OS_ChannelSetPan(instance.channel, pan);
     OS_ChannelSetPaused(instance.channel, sysPaused || guiActive || !sysActive);
-}
-
-void Snd_UpdateLoops() {
-    for (int32_t slot = 0; slot < SND_LOOP_INSTANCES; slot++) {
-        SoundLoopInstance& instance = sndLoopInstances[slot];
-        if (sndLoopRequests[slot]) {
-            Snd_UpdateLoop(slot);
-        } else if (instance.channel != 0) {
-            Snd_StopChannel(instance.channel);
-            instance.channel = 0;
-        }
-    }
-    memset(sndLoopRequests, 0, sizeof(sndLoopRequests));
-}
-
-void Snd_StopAllLoops() {
-    if (sndDisabled) {
-        return;
-    }
-    for (SoundLoopInstance& instance : sndLoopInstances) {
-        Snd_StopChannel(instance.channel);
-    }
-    memset(sndLoopRequests, 0, sizeof(sndLoopRequests));
 }
 
 PLIXO_GAME_END

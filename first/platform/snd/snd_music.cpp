@@ -1,6 +1,5 @@
 // The first game's music: song changes at once or queued behind a
-// slow-down or a fade, loop points from the song's tags, the power-up
-// pitch, and stopping every sound at a level or sequence change.
+// slow-down or a fade, and the power-up pitch.
 #include <cstring>
 
 #include "frontend/gui.h"
@@ -15,10 +14,6 @@
 
 PLIXO_GAME_BEGIN
 
-char sndMusicQueueName[128] = "";
-int32_t sndMusicQueueMode = 0;
-uint32_t sndMusicQueueTime = 0;
-
 namespace {
 
 void StopMusic() {
@@ -32,20 +27,6 @@ void StopMusic() {
 void CancelQueue() {
     sndMusicQueueMode = 0;
     sndMusicQueueTime = 0;
-}
-
-// Plays a song from its loop start to its loop end and round again; a song
-// without tags, or with snd_noloop, loops whole.
-void StartSong(const char* song) {
-    Str_Copy(sndMusicName, song, sizeof(sndMusicName));
-    Sys_Printf("\t\t- Streaming soundtrack %s", song);
-    sndMusicSound = Snd_OpenStream(song, "music");
-    if (!sndMusicSound) {
-        Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
-        sndMusicActive = 0;
-        return;
-    }
-    Snd_PlayMusicStream();
 }
 
 }  // namespace
@@ -77,8 +58,9 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         return;
     }
     StopMusic();
+    // A song without tags, or with snd_noloop, loops whole.
     if (strcmp(song, "off") != 0) {
-        StartSong(song);
+        Snd_StartSong(song);
     }
     Snd_UpdateMusic();
 }
@@ -127,35 +109,6 @@ void Snd_UpdateMusic() {
     OS_ChannelSetVolume(sndMusicChannel, volume);
     OS_ChannelSetPan(sndMusicChannel, 0.0f);
     OS_ChannelSetPaused(sndMusicChannel, paused);
-}
-
-void Snd_StopAll(bool stopMusic) {
-    if (sndDisabled) {
-        return;
-    }
-    if (stopMusic) {
-        StopMusic();
-    }
-    if (sndAmbienceActive) {
-        Snd_ReleaseStream(&sndAmbienceSound, &sndAmbienceChannel);
-    }
-    sndAmbienceName[0] = 0;
-    sndAmbienceActive = 0;
-    CancelQueue();
-    for (SoundChannel& channel : sndChannels) {
-        // Menu sounds play on.
-        if (channel.interfaceSound && !channel.positional && !channel.voice) {
-            continue;
-        }
-        Snd_StopChannel(channel.channel);
-        channel.x = 0.0f;
-        channel.y = 0.0f;
-        channel.positional = 0;
-        channel.volume = 1.0f;
-        channel.sample = -1;
-        channel.startTime = sysRealClock;
-    }
-    Snd_StopAllLoops();
 }
 
 PLIXO_GAME_END

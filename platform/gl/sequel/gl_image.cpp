@@ -264,20 +264,10 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
     if (!image) {
         return false;
     }
-    glLoadWidth = glLoadFileWidth = FreeImage_GetWidth(image);
-    glLoadHeight = glLoadFileHeight = FreeImage_GetHeight(image);
-    glLoadBits = FreeImage_GetBPP(image);
-
-    glLoadHasTexture = !(glLoadBits == 32 && glLoadWidth <= 4 && glLoadHeight <= 4);
-    glLoadRectangle = !GL_IsPowerOfTwo(glLoadWidth) || !GL_IsPowerOfTwo(glLoadHeight);
-    if (glLoadWidth == 0 || glLoadHeight == 0) {
-        FreeImage_Unload(image);
-        return false;
-    }
-    if (!glLoadHasTexture) {
+    bool read = false;
+    if (!GL_TakeImageSizes(image, &read)) {
         *texture = 0;
-        FreeImage_Unload(image);
-        return true;
+        return read;
     }
     // Formats that cannot be read without their pixels are measured now.
     if (!SizeAllowed(glLoadWidth, glLoadHeight, repeat)) {
@@ -311,33 +301,11 @@ bool LoadFile(const char* name, uint32_t* texture, bool exact, bool repeat) {
 }
 
 void LoadRecord(ImageRecord* out, const char* name, bool exact, bool repeat) {
-    out->texture = 0;
-    out->hasTexture = 0;
-    out->rectangle = 0;
-    out->loaded = 0;
-    out->width = 0;
-    out->height = 0;
-    out->fileWidth = 0;
-    out->fileHeight = 0;
     glLoadHasTexture = 1;
     glLoadRectangle = 0;
-
     uint32_t texture = 0;
-    out->loaded = LoadFile(name, &texture, exact, repeat);
-    out->texture = texture;
-    if (out->loaded) {
-        Str_Copy(out->name, name, sizeof(out->name));
-    }
-    // Not read: the record stays without texture, sizes or flags.
-    if (!out->loaded) {
-        return;
-    }
-    out->width = glLoadWidth;
-    out->height = glLoadHeight;
-    out->fileWidth = glLoadFileWidth;
-    out->fileHeight = glLoadFileHeight;
-    out->hasTexture = glLoadHasTexture;
-    out->rectangle = glLoadRectangle;
+    bool loaded = LoadFile(name, &texture, exact, repeat);
+    GL_TakeImageRecord(out, name, loaded, texture);
 }
 
 }  // namespace

@@ -74,9 +74,7 @@ void GL_Init() {
         glTextureDynamic[i] = 0;
     }
 
-    GL_BuildTextureTable();
-    GL_BuildRotationTable();
-    glScreenCopyValid = 0;
+    GL_BuildTables();
 }
 
 void GL_Shutdown() {

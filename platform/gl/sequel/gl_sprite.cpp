@@ -1,11 +1,10 @@
-// The sequel's sprites: the game's graphics loading, and the sprite and
-// tiled-image drawing.
+// The sequel's sprites: its world sprites, the game's graphics loading, and
+// the sprite and tiled-image drawing.
 #include <GL/gl.h>
 
 #include <cstdio>
 #include <cstring>
 
-#include "frontend/gui.h"
 #include "game/entity.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
@@ -13,11 +12,7 @@
 
 PLIXO_GAME_BEGIN
 
-int32_t glWorldSprites[NUM_WORLD_SPRITES];
-
-namespace {
-
-const char* const kWorldSpriteNames[NUM_WORLD_SPRITES] = {
+const char* const glWorldSpriteNames[NUM_WORLD_SPRITES] = {
     "world/coopswitch", "world/dispenser", "world/door_front", "world/door_side",
     "world/elevator",   "world/emitter",   "world/grass",      "world/guncloset",
     "world/lock",       "world/screen",    "world/teleport",   "world/terminal",
@@ -25,13 +20,7 @@ const char* const kWorldSpriteNames[NUM_WORLD_SPRITES] = {
     "world/x_icons3",
 };
 
-// The frame's picture when the frame number is one of the 12.
-const ImageRecord* Frame(const SpriteRecord* sprite, int32_t frame) {
-    if (frame < 0 || frame >= SPRITE_FRAMES) {
-        return nullptr;
-    }
-    return &sprite->frames[frame];
-}
+namespace {
 
 void EndDrawing() {
     glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
@@ -41,14 +30,7 @@ void EndDrawing() {
 }  // namespace
 
 void GL_LoadGameGraphics() {
-    for (int i = 0; i < NUM_WORLD_SPRITES; i++) {
-        glWorldSprites[i] = GL_RegisterSprite(kWorldSpriteNames[i]);
-    }
-    Sys_Printf("\t- Loading sprites");
-    for (int32_t i = 0; i < numGlSprites; i++) {
-        GL_LoadSprite(&glSprites[i], glSprites[i].name);
-        GUI_DrawLoading(1, i, numGlSprites);
-    }
+    GL_LoadSprites();
     GL_LoadStaticTextures();
 }
 
@@ -83,7 +65,7 @@ void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, 
 
 void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
                         float alpha, bool flip, bool fullbright, bool shaded) {
-    const ImageRecord* image = Frame(sprite, frame);
+    const ImageRecord* image = GL_SpriteFrame(sprite, frame);
     if (!image || !image->hasTexture || !image->loaded) {
         return;
     }
@@ -109,7 +91,7 @@ void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y
                      float offsetY, float partAngle, float scale, float alpha, bool flip,
                      bool fullbright, float bodyAngle, float pivotX, float pivotY, bool shaded,
                      bool turnFirst) {
-    const ImageRecord* image = Frame(sprite, frame);
+    const ImageRecord* image = GL_SpriteFrame(sprite, frame);
     if (!image || !image->hasTexture) {
         return;
     }
@@ -146,8 +128,7 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
                        float pivotY, int32_t width, int32_t height, float angle,
                        const ImageRecord* image, float scroll, bool vertical, float scale,
                        float alpha, bool flip, bool nested, bool fullbright, bool shaded) {
-    // The repeats divide by the texture size: a missing picture has none.
-    if (image->rectangle || !image->hasTexture || image->width == 0 || image->height == 0) {
+    if (!GL_ImageRepeats(image)) {
         return;
     }
     int32_t quadWidth = width >= 1 ? width : (int32_t)image->width;
@@ -169,17 +150,8 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
     if (scale != 1.0f) {
         glScalef(scale, scale, 1.0f);
     }
-    float s0 = flip ? repeatsS : 0.0f;
-    float s1 = flip ? 0.0f : repeatsS;
-    float t0 = 0.0f;
-    float t1 = repeatsT;
-    if (vertical) {
-        t0 += scroll;
-        t1 += scroll;
-    } else {
-        s0 += scroll;
-        s1 += scroll;
-    }
+    float s0, t0, s1, t1;
+    GL_TiledTexCoords(repeatsS, repeatsT, flip, scroll, vertical, &s0, &t0, &s1, &t1);
     // Offsets and sizes come from definition files: 64 bits take any of
     // them mirrored and added.
     int64_t ox = flip ? -(int64_t)offsetX : offsetX;
@@ -200,25 +172,12 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
     if (sprite < 0 || sprite >= numGlSprites) {
         return;
     }
-    const ImageRecord* image = Frame(&glSprites[sprite], frame);
-    if (!image || image->rectangle || !image->hasTexture || image->width == 0 ||
-        image->height == 0) {
+    const ImageRecord* image = GL_SpriteFrame(&glSprites[sprite], frame);
+    if (!GL_ImageRepeats(image)) {
         return;
     }
-    int32_t w = width != 0 ? width : (int32_t)image->width;
-    int32_t h = height != 0 ? height : (int32_t)image->height;
-    float phase = (float)(gameClocks[1] % 100) * 0.01f;
-
-    glPushMatrix();
-    glTranslatef((float)x, (float)y, 0.0f);
-    glScalef(scale, scale, 1.0f);
-    GL_SetTextureTarget(1);
-    glBindTexture(GL_TEXTURE_2D, image->texture);
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
-    GL_DrawTexturedQuad((float)(-w / 2), (float)(-h / 2), (float)(w - w / 2), (float)(h - h / 2),
-                        phase, phase, (float)w / (float)image->width + phase,
-                        (float)h / (float)image->height + phase);
-    glPopMatrix();
+    GL_DrawScrollingImage(image, x, y, width, height, scale);
     EndDrawing();
 }
 

@@ -71,15 +71,9 @@ bool Input_Init() {
 
 void Input_UpdateMouse() {
     uint8_t rightBefore = inputMouse[1];
-    for (int button = 0; button < INPUT_BUTTONS; button++) {
-        uint8_t pressed = inputMousePressed[button].exchange(0);
-        inputMouse[button] = (inputMouseRaw[button].load() || pressed) ? 1 : 0;
-    }
-    // Taken and zeroed in one step, so motion that arrives meanwhile is kept
-    // for the next frame.
-    int32_t dx = inputMouseDelta[0].exchange(0);
-    int32_t dy = inputMouseDelta[1].exchange(0);
-    inputWheel = inputMouseDelta[2].exchange(0);
+    int32_t dx = 0;
+    int32_t dy = 0;
+    Input_TakeMouse(&dx, &dy);
 
     float speed = ((float)inputMouseSpeed + 50.0f) / 100.0f;
     if (editActive && !guiActive) {

@@ -13,99 +13,60 @@
 
 PLIXO_GAME_BEGIN
 
-// The built-in samples, registered first into an empty table, so each name's
-// index is its place in this list. Index 0 doubles as "no sound" for the
-// world play calls.
-enum SndBuiltinSample {
-    SND_GUI_ITEM_ADJUST = 0,
-    SND_GUI_ITEM_SELECT,
-    SND_GUI_ITEM_TOGGLE,
-    SND_GUI_ACHIEVEMENT,
-    SND_GUI_DATABASE,
-    SND_GUI_HEARTBEAT,
-    SND_GUI_MENU_DOWN,
-    SND_GUI_MENU_UP,
-    SND_WORLD_BREAK_COMBINED,
-    SND_WORLD_BREAK_CONCRETE,
-    SND_WORLD_BREAK_GLASS_1,
-    SND_WORLD_BREAK_GLASS_2,
-    SND_WORLD_BREAK_GLASS_3,
-    SND_WORLD_BREAK_GLASS_4,
-    SND_WORLD_BREAK_METAL_1,
-    SND_WORLD_BREAK_METAL_2,
-    SND_WORLD_BREAK_METAL_3,
-    SND_WORLD_BREAK_METAL_4,
-    SND_WORLD_BREAK_PANEL,
-    SND_WORLD_BREAK_PAPERBOX,
-    SND_WORLD_BUTTON,
-    SND_WORLD_CLOSET,
-    SND_WORLD_COOPSWITCH_END,
-    SND_WORLD_COOPSWITCH_LOCK,
-    SND_WORLD_COUNTER,
-    SND_WORLD_DISPENSER,
-    SND_WORLD_DOOR_BASE,
-    SND_WORLD_DOOR_LARGE,
-    SND_WORLD_DOOR_LATCH,
-    SND_WORLD_DOOR_UNLOCK,
-    SND_WORLD_DRYFIRE,
-    SND_WORLD_ELEVATOR_OFF,
-    SND_WORLD_ELEVATOR_ON,
-    SND_WORLD_EXPLOSION,
-    SND_WORLD_EXPLOSION_CONCRETE,
-    SND_WORLD_FALL,
-    SND_WORLD_FORCEWALL_OFF,
-    SND_WORLD_FORCEWALL_ON,
-    SND_WORLD_GORE_1,
-    SND_WORLD_GORE_2,
-    SND_WORLD_GORE_3,
-    SND_WORLD_GORE_4,
-    SND_WORLD_GORE_5,
-    SND_WORLD_GORE_6,
-    SND_WORLD_HIT_CONCRETE_1,
-    SND_WORLD_HIT_CONCRETE_2,
-    SND_WORLD_HIT_CONCRETE_3,
-    SND_WORLD_HIT_CONCRETE_4,
-    SND_WORLD_HIT_METAL_1,
-    SND_WORLD_HIT_METAL_2,
-    SND_WORLD_HIT_METAL_3,
-    SND_WORLD_HIT_METAL_4,
-    SND_WORLD_HIT_METAL_5,
-    SND_WORLD_HIT_METAL_6,
-    SND_WORLD_HIT_METAL_7,
-    SND_WORLD_HIT_SHIELD,
-    SND_WORLD_LOCK,
-    SND_WORLD_OVERDOSE,
-    SND_WORLD_OVERRUN,
-    SND_WORLD_REWARD,
-    SND_WORLD_SPARK_1,
-    SND_WORLD_SPARK_2,
-    SND_WORLD_SPARK_3,
-    SND_WORLD_TELEPORT,
-    SND_WORLD_TELEPORT_FOCUS,
-    SND_WORLD_TELEPORT_OPEN,
-    SND_WORLD_TERMINAL,
-    SND_WORLD_TERMINAL_RESTORE,
-    SND_WORLD_TRIGGER,
-    SND_WORLD_WATER_BLOW_1,
-    SND_WORLD_WATER_BLOW_2,
-    SND_WORLD_WATER_BLOW_3,
-    SND_WORLD_WATER_SPLASH_1,
-    SND_WORLD_WATER_SPLASH_2,
-    SND_WORLD_WATER_SPLASH_3,
-    SND_WORLD_LOOP_COMPUTER_ACTIVE,
-    SND_WORLD_LOOP_COMPUTER_COMPILE,
-    SND_WORLD_LOOP_COMPUTER_HUM,
-    SND_WORLD_LOOP_COOPSWITCH1,
-    SND_WORLD_LOOP_COOPSWITCH2,
-    SND_WORLD_LOOP_ELEVATOR,
-    SND_WORLD_LOOP_FORCEWALL,
-    SND_WORLD_LOOP_LIGHT,
-    SND_WORLD_LOOP_RAIN_INT,
-    SND_WORLD_LOOP_STEAM,
-    SND_WORLD_LOOP_TELEPORT,
-    SND_WORLD_LOOP_WHITENOISE,
-    SND_NUM_BUILTIN
-};
+// The built-in samples by index and file name, registered first into an
+// empty table, so each name's index is its place in this list. Index 0
+// doubles as "no sound" for the world play calls.
+#define SND_BUILTIN_SAMPLES(X)                                        \
+    X(SND_GUI_ITEM_ADJUST, "gui/item_adjust")                         \
+    X(SND_GUI_ITEM_SELECT, "gui/item_select")                         \
+    X(SND_GUI_ITEM_TOGGLE, "gui/item_toggle")                         \
+    X(SND_GUI_ACHIEVEMENT, "gui/achievement")                         \
+    X(SND_GUI_DATABASE, "gui/database")                               \
+    X(SND_GUI_HEARTBEAT, "gui/heartbeat")                             \
+    X(SND_GUI_MENU_DOWN, "gui/menu_down")                             \
+    X(SND_GUI_MENU_UP, "gui/menu_up")                                 \
+    SND_BREAK_SAMPLES(X)                                              \
+    X(SND_WORLD_BREAK_METAL_1, "world/break_metal_1")                 \
+    X(SND_WORLD_BREAK_METAL_2, "world/break_metal_2")                 \
+    X(SND_WORLD_BREAK_METAL_3, "world/break_metal_3")                 \
+    X(SND_WORLD_BREAK_METAL_4, "world/break_metal_4")                 \
+    X(SND_WORLD_BREAK_PANEL, "world/break_panel")                     \
+    X(SND_WORLD_BREAK_PAPERBOX, "world/break_paperbox")               \
+    X(SND_WORLD_BUTTON, "world/button")                               \
+    X(SND_WORLD_CLOSET, "world/closet")                               \
+    X(SND_WORLD_COOPSWITCH_END, "world/coopswitch_end")               \
+    X(SND_WORLD_COOPSWITCH_LOCK, "world/coopswitch_lock")             \
+    X(SND_WORLD_COUNTER, "world/counter")                             \
+    X(SND_WORLD_DISPENSER, "world/dispenser")                         \
+    X(SND_WORLD_DOOR_BASE, "world/door_base")                         \
+    X(SND_WORLD_DOOR_LARGE, "world/door_large")                       \
+    X(SND_WORLD_DOOR_LATCH, "world/door_latch")                       \
+    X(SND_WORLD_DOOR_UNLOCK, "world/door_unlock")                     \
+    SND_MACHINE_SAMPLES(X)                                            \
+    SND_IMPACT_SAMPLES(X)                                             \
+    SND_EVENT_SAMPLES(X)                                              \
+    X(SND_WORLD_TELEPORT_OPEN, "world/teleport_open")                 \
+    X(SND_WORLD_TERMINAL, "world/terminal")                           \
+    X(SND_WORLD_TERMINAL_RESTORE, "world/terminal_restore")           \
+    X(SND_WORLD_TRIGGER, "world/trigger")                             \
+    X(SND_WORLD_WATER_BLOW_1, "world/water_blow_1")                   \
+    X(SND_WORLD_WATER_BLOW_2, "world/water_blow_2")                   \
+    X(SND_WORLD_WATER_BLOW_3, "world/water_blow_3")                   \
+    X(SND_WORLD_WATER_SPLASH_1, "world/water_splash_1")               \
+    X(SND_WORLD_WATER_SPLASH_2, "world/water_splash_2")               \
+    X(SND_WORLD_WATER_SPLASH_3, "world/water_splash_3")               \
+    X(SND_WORLD_LOOP_COMPUTER_ACTIVE, "world/loop_computer_active")   \
+    X(SND_WORLD_LOOP_COMPUTER_COMPILE, "world/loop_computer_compile") \
+    X(SND_WORLD_LOOP_COMPUTER_HUM, "world/loop_computer_hum")         \
+    X(SND_WORLD_LOOP_COOPSWITCH1, "world/loop_coopswitch1")           \
+    X(SND_WORLD_LOOP_COOPSWITCH2, "world/loop_coopswitch2")           \
+    X(SND_WORLD_LOOP_ELEVATOR, "world/loop_elevator")                 \
+    X(SND_WORLD_LOOP_FORCEWALL, "world/loop_forcewall")               \
+    X(SND_WORLD_LOOP_LIGHT, "world/loop_light")                       \
+    X(SND_WORLD_LOOP_RAIN_INT, "world/loop_rain_int")                 \
+    X(SND_WORLD_LOOP_STEAM, "world/loop_steam")                       \
+    X(SND_WORLD_LOOP_TELEPORT, "world/loop_teleport")                 \
+    X(SND_WORLD_LOOP_WHITENOISE, "world/loop_whitenoise")
 
 // The sample whose starts weigh five in the start limit.
 #define SND_RATE_HEAVY_SAMPLE SND_GUI_ITEM_ADJUST
@@ -133,7 +94,7 @@ struct SoundChannel {
     float volume;          // positional: audible range in units of 900
     uint8_t voice;
     uint8_t unscaled;      // ignores slow motion and the world fade
-    uint8_t outdoorOnly;   // scaled by themeOutdoor
+    uint8_t themeScaled;   // outdoor only: scaled by themeOutdoor
     uint8_t pausable;
     uint8_t dynamic;
     uint32_t startTime;    // sysRealClock at the start
@@ -155,12 +116,19 @@ void Snd_PlaySampleAt(float x, float y, int32_t sample, uint8_t dynamic, float r
 // the point is when forced.
 void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool dynamic, bool unscaled, bool forced);
 float Snd_BlendViews(float first, float second);
-float Snd_Pan(float x);
 float Snd_DuckFactor();
+// A voice line ducks the effects until it ends.
+void Snd_VoiceStarted(OSSound* sound);
+// The effects group follows the ducking each frame.
+void Snd_UpdateEffectsGroup();
+// Voice lines of a sequence may talk over one another.
+#define SND_VOICES_WAIT_IN_SEQUENCES 0
 
 #define SND_MAX_LOOPS 64
 #define SND_LOOP_INSTANCES 4608
 #define SND_LOOP_SETS 2
+// Loop slots: set 0 by trigger index, set 1 by entity unique id.
+#define SND_LOOP_SLOTS (SND_LOOP_SETS * SND_LOOP_INSTANCES)
 
 struct SoundLoop {
     char name[SND_NAME_LENGTH];
@@ -181,9 +149,6 @@ struct SoundLoopInstance {
     OSChannel channel;
 };
 
-// Set 0 by trigger index, set 1 by entity unique id.
-extern SoundLoopInstance sndLoopInstances[SND_LOOP_SETS * SND_LOOP_INSTANCES];
-extern uint8_t sndLoopRequested[SND_LOOP_SETS * SND_LOOP_INSTANCES];
 // Right and bottom edges of the boxes of set 0.
 extern int32_t sndLoopRight[SND_LOOP_INSTANCES];
 extern int32_t sndLoopBottom[SND_LOOP_INSTANCES];
@@ -191,13 +156,13 @@ extern int32_t sndLoopBottom[SND_LOOP_INSTANCES];
 void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic, float range, float x, float y,
                      int32_t right, int32_t bottom, uint8_t box, float volume);
 void Snd_UpdateLoop(int32_t set, int32_t index);
+inline void Snd_UpdateLoopSlot(int32_t slot) {
+    Snd_UpdateLoop(slot / SND_LOOP_INSTANCES, slot % SND_LOOP_INSTANCES);
+}
 // Stops the looping sound of an entity's unique id.
 void Snd_StopLoop(int32_t uniqueId);
 
-// A queued song switch.
-extern char sndPendingSong[SND_NAME_LENGTH];
-extern uint32_t sndSwitchTime;
-extern int32_t sndSwitchMode;
+// The length of the queued song switch's fade.
 extern int32_t sndFadeLength;
 
 // The reinforcements sting.
@@ -210,9 +175,18 @@ void Snd_UpdateMusic(bool initial);
 void Snd_PlayReinforcements();
 void Snd_StopReinforcements();
 
+// The sequel's part of the shared start and end: the sting and the level's
+// dynamic samples.
+void Snd_LoadGameSounds();
+void Snd_ReleaseGameStreams();
+void Snd_ReleaseGameSamples();
+inline void Snd_StopGameStreams() {
+    Snd_StopReinforcements();
+}
+
 #define SND_MAX_VOICEOVERS 24
-#define SND_VOICE_LINES 16
-#define SND_VOICE_NAME 8
+// The line that ends a VOICEOVER block.
+#define SND_VOICE_BLOCK_END "END"
 
 struct Voiceover {
     char name[SND_VOICE_NAME];
@@ -224,6 +198,8 @@ struct Voiceover {
     int32_t icon;       // entity definition of the speaker's icon, -1 none
 };
 
+// An ICON line of a VOICEOVER block names the speaker's icon.
+void Snd_ParseVoiceLine(Voiceover* voiceover, const char* keyword, const char* line);
 bool Snd_VoiceNegative(int32_t index);
 int32_t Snd_VoiceIcon(int32_t index);
 

@@ -17,8 +17,8 @@ PLIXO_GAME_BEGIN
 
 SoundLoop sndLoops[SND_MAX_LOOPS];
 int32_t numSndLoops = 0;
-SoundLoopInstance sndLoopInstances[SND_LOOP_SETS * SND_LOOP_INSTANCES];
-uint8_t sndLoopRequested[SND_LOOP_SETS * SND_LOOP_INSTANCES];
+SoundLoopInstance sndLoopInstances[SND_LOOP_SLOTS];
+uint8_t sndLoopRequests[SND_LOOP_SLOTS];
 int32_t sndLoopRight[SND_LOOP_INSTANCES];
 int32_t sndLoopBottom[SND_LOOP_INSTANCES];
 
@@ -26,37 +26,6 @@ namespace {
 
 const int32_t kPriorityNear = 128;
 const int32_t kPriorityFar = 132;
-
-bool LoopVisible(const SoundLoopInstance& request, int32_t right, int32_t bottom, int32_t margin, float cameraXValue,
-                 float cameraYValue) {
-    float m = (float)margin;
-    if (!request.box) {
-        return cameraXValue - m <= request.x && request.x <= cameraXValue + m && cameraYValue - m < request.y &&
-               request.y < cameraYValue + m;
-    }
-    return request.x <= cameraXValue + m && (float)right >= cameraXValue - m && (float)bottom < cameraYValue + m &&
-           request.y > cameraYValue - m;
-}
-
-// Volume of a box heard from a camera at a distance: full inside, none at
-// range x 1000 units; a range of 0 is silent.
-float BoxVolume(float distance, float range) {
-    float d = range * 1000.0f;
-    if (!(d > 0.0f)) {
-        return 0.0f;
-    }
-    return G_ClampFloat(1.0f - distance / d, 0.0f, 1.0f);
-}
-
-float BoxPan(float left, float right, float cameraXValue) {
-    if (cameraXValue > right) {
-        return G_ClampFloat((right - cameraXValue) / 900.0f, -1.0f, 1.0f);
-    }
-    if (left > cameraXValue) {
-        return G_ClampFloat((left - cameraXValue) / 900.0f, -1.0f, 1.0f);
-    }
-    return 0.0f;
-}
 
 // A dead player's view fades its distance out over two seconds.
 float DeathDistance(int32_t player, uint32_t now) {
@@ -73,14 +42,10 @@ void Snd_ParseSoundLoop(const char* line) {
         Sys_WarningInt("Sound loops full", SND_MAX_LOOPS, "Snd_ParseSoundLoop", "");
         return;
     }
-    const char* cursor = line;
-    char keyword[32];
     char kind[32] = "";
     char name[SND_NAME_LENGTH] = "";
     char sample[SND_NAME_LENGTH] = "";
-    Str_NextWord(&cursor, keyword, sizeof(keyword));
-    if (!Str_NextWord(&cursor, kind, sizeof(kind)) || !Str_NextWord(&cursor, name, sizeof(name)) ||
-        !Str_NextWord(&cursor, sample, sizeof(sample))) {
+    if (G_ScanLine(line, "sss", kind, sizeof(kind), name, sizeof(name), sample, sizeof(sample)) < 3) {
         Sys_Warning("Invalid sound loop", name, "Snd_ParseSoundLoop", "");
         return;
     }
@@ -109,8 +74,10 @@ void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic
     request.y = y;
     request.box = box && set == 0 ? 1 : 0;
     int32_t margin = (int32_t)(32.0f + range * 1000.0f);
-    bool visible = LoopVisible(request, right, bottom, margin, (float)cameraX, (float)cameraY) ||
-                   (glViewIndex >= 1 && LoopVisible(request, right, bottom, margin, (float)cameraX2, (float)cameraY2));
+    bool visible =
+        Snd_LoopInView(request.x, request.y, right, bottom, request.box, margin, (float)cameraX, (float)cameraY) ||
+        (glViewIndex >= 1 &&
+         Snd_LoopInView(request.x, request.y, right, bottom, request.box, margin, (float)cameraX2, (float)cameraY2));
     if (!visible) {
         return;
     }
@@ -125,7 +92,7 @@ void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic
     }
     bool same = instance->sample == sample && instance->dynamic == dynamic;
     if (same && Snd_ChannelPlaying(instance->channel)) {
-        sndLoopRequested[slot] = 1;
+        sndLoopRequests[slot] = 1;
         return;
     }
     if (!same) {
@@ -142,7 +109,7 @@ void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic
         OS_ChannelSetPriority(channel, priority);
         Snd_UpdateLoop(set, index);
     }
-    sndLoopRequested[slot] = 1;
+    sndLoopRequests[slot] = 1;
 }
 
 void Snd_UpdateLoop(int32_t set, int32_t index) {
@@ -172,8 +139,8 @@ void Snd_UpdateLoop(int32_t set, int32_t index) {
         float bottom = (float)sndLoopBottom[index];
         if (glViewIndex < 1) {
             float distance = G_DistanceToBox((float)cameraX, (float)cameraY, left, bottom, right, top);
-            volume = BoxVolume(distance, instance.range);
-            pan = BoxPan(left, right, (float)cameraX);
+            volume = Snd_BoxVolume(distance, instance.range);
+            pan = Snd_BoxPan(left, right, (float)cameraX);
             sndViewVolumes[0] = volume;
             sndViewVolumes[1] = volume;
         } else {
@@ -182,10 +149,10 @@ void Snd_UpdateLoop(int32_t set, int32_t index) {
             float second = G_DistanceToBox((float)cameraX2, (float)(cameraY2 - 150), left, bottom, right, top) +
                            DeathDistance(0, now);
             // The blend below weighs the pans by these two volumes.
-            sndViewVolumes[0] = BoxVolume(first, instance.range);
-            sndViewVolumes[1] = BoxVolume(second, instance.range);
+            sndViewVolumes[0] = Snd_BoxVolume(first, instance.range);
+            sndViewVolumes[1] = Snd_BoxVolume(second, instance.range);
             volume = sndViewVolumes[0] > sndViewVolumes[1] ? sndViewVolumes[0] : sndViewVolumes[1];
-            pan = Snd_BlendViews(BoxPan(left, right, (float)cameraX), BoxPan(left, right, (float)cameraX2));
+            pan = Snd_BlendViews(Snd_BoxPan(left, right, (float)cameraX), Snd_BoxPan(left, right, (float)cameraX2));
         }
     }
     volume *= fade * instance.volume;
@@ -195,36 +162,13 @@ void Snd_UpdateLoop(int32_t set, int32_t index) {
     OS_ChannelSetPaused(instance.channel, sysPaused || guiActive || !sysActive);
 }
 
-void Snd_UpdateLoops() {
-    for (int32_t slot = 0; slot < SND_LOOP_SETS * SND_LOOP_INSTANCES; slot++) {
-        SoundLoopInstance& instance = sndLoopInstances[slot];
-        if (sndLoopRequested[slot]) {
-            Snd_UpdateLoop(slot / SND_LOOP_INSTANCES, slot % SND_LOOP_INSTANCES);
-        } else if (instance.channel != 0) {
-            Snd_StopChannel(instance.channel);
-            instance.channel = 0;
-        }
-    }
-    memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
-}
-
 void Snd_StopLoop(int32_t uniqueId) {
     if (sndDisabled || uniqueId < 0 || uniqueId >= SND_LOOP_INSTANCES) {
         return;
     }
     int32_t slot = SND_LOOP_INSTANCES + uniqueId;
     Snd_StopChannel(sndLoopInstances[slot].channel);
-    sndLoopRequested[slot] = 0;
-}
-
-void Snd_StopAllLoops() {
-    if (sndDisabled) {
-        return;
-    }
-    for (SoundLoopInstance& instance : sndLoopInstances) {
-        Snd_StopChannel(instance.channel);
-    }
-    memset(sndLoopRequested, 0, sizeof(sndLoopRequested));
+    sndLoopRequests[slot] = 0;
 }
 
 PLIXO_GAME_END

@@ -14,9 +14,6 @@
 
 PLIXO_GAME_BEGIN
 
-char sndPendingSong[SND_NAME_LENGTH] = "";
-uint32_t sndSwitchTime = 0;
-int32_t sndSwitchMode = 0;
 int32_t sndFadeLength = 0;
 
 OSSound* sndStingSound = nullptr;
@@ -41,8 +38,8 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         return;
     }
     Sys_Printf("\t\t- Attempting to stream %s", name);
-    sndSwitchTime = 0;
-    sndSwitchMode = 0;
+    sndMusicQueueTime = 0;
+    sndMusicQueueMode = 0;
     // The caller's text may be a trigger's value or a literal: work on a copy.
     char song[SND_NAME_LENGTH];
     Str_Copy(song, name, sizeof(song));
@@ -63,13 +60,13 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
     uint32_t now = gameClocks[0];
     if (sndMusicActive) {
         if (mode > 0) {
-            Str_Copy(sndPendingSong, song, sizeof(sndPendingSong));
+            Str_Copy(sndMusicQueueName, song, sizeof(sndMusicQueueName));
             sndFadeLength = mode == 2 ? 1000 : 2000;
             if (mode == 2 && G_TimeAhead(gameLevelEndTime, now)) {
                 sndFadeLength = 450;
             }
-            sndSwitchMode = mode;
-            sndSwitchTime = now + (uint32_t)sndFadeLength;
+            sndMusicQueueMode = mode;
+            sndMusicQueueTime = now + (uint32_t)sndFadeLength;
             return;
         }
         StopMusicStream();
@@ -77,19 +74,9 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
     if (strcmp(song, "off") == 0) {
         return;
     }
-    Str_Copy(sndMusicName, song, sizeof(sndMusicName));
-    Sys_Printf("\t\t- Streaming soundtrack %s", song);
-    sndMusicSound = Snd_OpenStream(song, "music");
-    if (!sndMusicSound) {
-        Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
-        sndMusicActive = 0;
+    if (Snd_StartSong(song)) {
         Snd_UpdateMusic(true);
-        return;
     }
-    if (!Snd_PlayMusicStream()) {
-        return;
-    }
-    Snd_UpdateMusic(true);
 }
 
 void Snd_UpdateMusic(bool initial) {
@@ -108,10 +95,10 @@ void Snd_UpdateMusic(bool initial) {
         }
     }
     float fade = 1.0f;
-    if (sndSwitchMode > 0) {
-        if (G_TimeAhead(sndSwitchTime, now)) {
-            float remaining = (float)(int32_t)(sndSwitchTime - now);
-            if (sndSwitchMode == 2) {
+    if (sndMusicQueueMode > 0) {
+        if (G_TimeAhead(sndMusicQueueTime, now)) {
+            float remaining = (float)(int32_t)(sndMusicQueueTime - now);
+            if (sndMusicQueueMode == 2) {
                 fade = sndFadeLength > 0 ? remaining / (float)sndFadeLength : 0.0f;
             } else {
                 // The song slows to a stop over two seconds and drops out in
@@ -123,10 +110,10 @@ void Snd_UpdateMusic(bool initial) {
         } else {
             fade = 1.0f;
             char pending[SND_NAME_LENGTH];
-            Str_Copy(pending, sndPendingSong, sizeof(pending));
+            Str_Copy(pending, sndMusicQueueName, sizeof(pending));
             Snd_LoadMusic(pending, 0);
             sndFadeLength = 0;
-            sndSwitchMode = 0;
+            sndMusicQueueMode = 0;
         }
     }
     float volume = 1.0f;

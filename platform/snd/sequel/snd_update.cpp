@@ -1,6 +1,6 @@
-// The per-frame sound update: distance volume and pan from the cameras,
-// voice ducking, the slow-motion pitch, and every channel, loop and stream
-// brought up to date.
+// The sequel's part of the per-frame sound update: distance volume and pan
+// from one or two cameras, voice ducking, the pitch of slow motion and
+// invulnerability, the outdoor factor and the music with its sting.
 #include "editor/editor.h"
 #include "frontend/gui.h"
 #include "game/entity.h"
@@ -27,9 +27,11 @@ float ViewVolume(float x, float y, float cameraXValue, float cameraYValue, float
     return 1.0f - G_ClampFloat(G_Distance(x, y, cameraXValue, cameraYValue) / d, 0.0f, 1.0f);
 }
 
+}  // namespace
+
 // The pitch factor of world sounds: slow motion lowers it, the
 // invulnerability power-up raises it.
-float PitchFactor() {
+float Snd_PitchFactor() {
     uint32_t now = gameClocks[0];
     if (gameTimeScale == 1.0f) {
         bool focusing = G_TimeAhead(mapFocusEnd, now);
@@ -42,8 +44,6 @@ float PitchFactor() {
     // A time scale of 0 or below has no rate to follow.
     return gameTimeScale > 0.0f ? 1.0f / gameTimeScale : 1.0f;
 }
-
-}  // namespace
 
 float Snd_DistanceVolume(float x, float y, float range) {
     float d = range * 900.0f;
@@ -102,60 +102,18 @@ float Snd_DuckFactor() {
     return 1.0f - 0.4f * duck;
 }
 
-void Snd_UpdateChannel(int32_t index) {
-    if (index < 0 || index >= SND_CHANNELS) {
-        return;
-    }
-    const SoundChannel& channel = sndChannels[index];
-    if (!Snd_ChannelPlaying(channel.channel) || Snd_IsStreamChannel(channel.channel)) {
-        return;
-    }
-    float frequency = channel.unscaled ? SND_SAMPLE_RATE : Snd_SlowMotionFrequency();
-    float volume = 0.0f;
-    float pan = 0.0f;
-    if (channel.positional) {
-        volume = Snd_DistanceVolume(channel.x, channel.y, channel.volume) * gameFadeLevel * Snd_SlowMotionVolume();
-        pan = Snd_Pan(channel.x);
-    } else {
-        volume = channel.volume;
-        if (!channel.unscaled) {
-            volume *= gameFadeLevel;
-        }
-        volume = G_ClampFloat(volume, 0.0f, 1.0f);
-        if (channel.outdoorOnly) {
-            volume = G_ClampFloat(volume * themeOutdoor, 0.0f, 1.0f);
-        }
-    }
-    OS_ChannelSetVolume(channel.channel, volume);
-    OS_ChannelSetPan(channel.channel, pan);
-    OS_ChannelSetFrequency(channel.channel, frequency);
-    bool paused = (channel.pausable && (sysPaused || guiActive)) || !sysActive;
-    OS_ChannelSetPaused(channel.channel, paused);
+float Snd_ThemeVolume() {
+    return themeOutdoor;
 }
 
-void Snd_Update() {
-    if (sndDisabled) {
-        return;
-    }
-    if (editActive) {
-        // The editor leaves every channel as it is, but streams decode as
-        // they play: the music goes on under the editor.
-        OS_SoundUpdate();
-        return;
-    }
-    sndPitchFactor = PitchFactor();
+void Snd_UpdateEffectsGroup() {
     OS_SoundSetGroupVolume(sndGroups[SND_GROUP_EFFECTS], Snd_DuckFactor() * sndMasterVolume * sndSoundVolume);
-    Snd_UpdateLoops();
-    for (int32_t i = 0; i < SND_CHANNELS; i++) {
-        Snd_UpdateChannel(i);
-    }
-    if (sndAmbienceActive) {
-        Snd_UpdateAmbience();
-    }
+}
+
+void Snd_UpdateSong() {
     if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicActive) {
         Snd_UpdateMusic(false);
     }
-    OS_SoundUpdate();
 }
 
 PLIXO_GAME_END

@@ -13,14 +13,10 @@
 PLIXO_GAME_BEGIN
 
 void Snd_ParseVoice(const char* line, FILE* file, const char* path) {
-    if (numSndVoiceovers >= SND_MAX_VOICEOVERS) {
-        // The block's lines then reach the keyword table one by one.
-        Sys_WarningInt("Too many voiceovers", SND_MAX_VOICEOVERS, "Snd_ParseVoice", path);
+    Voiceover* voiceover = Snd_NewVoiceover(path);
+    if (!voiceover) {
         return;
     }
-    Voiceover* voiceover = &sndVoiceovers[numSndVoiceovers];
-    *voiceover = Voiceover();
-    voiceover->lastPick = -1;
     voiceover->icon = -1;
 
     const char* cursor = line;
@@ -37,38 +33,17 @@ void Snd_ParseVoice(const char* line, FILE* file, const char* path) {
         voiceover->negative = number < 0 ? 1 : 0;
     }
 
-    char buffer[SCRIPT_LINE_SIZE];
-    bool ended = false;
-    while (!ended && Script_ReadLine(file, buffer)) {
-        cursor = buffer;
-        char keyword[SCRIPT_KEYWORD_LENGTH] = "";
-        Str_NextWord(&cursor, keyword, sizeof(keyword));
-        if (strcmp(keyword, "END") == 0) {
-            ended = true;
-            continue;
-        }
-        if (strcmp(keyword, "VOICE") == 0) {
-            if (!Str_NextWord(&cursor, word, sizeof(word))) {
-                continue;
-            }
-            char sample[SND_NAME_LENGTH];
-            snprintf(sample, sizeof(sample), "voiceover/%s", word);
-            int32_t index = Snd_GetSample(sample, 0, 1);
-            if (index >= 1 && voiceover->numSamples < SND_VOICE_LINES) {
-                voiceover->samples[voiceover->numSamples++] = index;
-            }
-        } else if (strcmp(keyword, "ICON") == 0) {
-            if (Str_NextWord(&cursor, word, sizeof(word))) {
-                voiceover->icon = G_EntityIndex(word);
-            }
-        }
-    }
     // A block the file cut off before its END does not count.
-    if (!ended) {
-        Sys_Warning("Voiceover block without END", voiceover->name, "Snd_ParseVoice", path);
-        return;
+    if (Snd_ReadVoiceBlock(file, voiceover, path)) {
+        numSndVoiceovers++;
     }
-    numSndVoiceovers++;
+}
+
+void Snd_ParseVoiceLine(Voiceover* voiceover, const char* keyword, const char* line) {
+    char word[SND_NAME_LENGTH];
+    if (strcmp(keyword, "ICON") == 0 && G_ScanLine(line, "s", word, sizeof(word)) == 1) {
+        voiceover->icon = G_EntityIndex(word);
+    }
 }
 
 bool Snd_VoiceNegative(int32_t index) {

@@ -15,6 +15,7 @@ protected:
     }
 };
 
+#if PLIXO_GAME == 2  // the sequel's variable table and start items
 TEST_F(CfgVars, RegisteredSetHasItsOrderDefaultsAndWriteFlags) {
     EXPECT_EQ(numCfgVars, 89);
     EXPECT_STREQ(cfgVars[0].name, "input_analogue");
@@ -36,6 +37,7 @@ TEST_F(CfgVars, RegisteredSetHasItsOrderDefaultsAndWriteFlags) {
     EXPECT_TRUE(Cfg_IsString("snd_song"));
     EXPECT_FALSE(Cfg_IsString("vid_width"));
 }
+#endif
 
 TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
     struct Case {
@@ -72,6 +74,7 @@ TEST_F(CfgVars, LongValuesAreCutToTheirField) {
     EXPECT_EQ(Cfg_GetInt(name.c_str()), -1);
 }
 
+#if PLIXO_GAME == 2  // the sequel's variable table and start items
 TEST_F(CfgVars, UnknownNamesWarnAndChangeNothing) {
     Cfg_ParseCvar("CVAR foo 5\n", false);
     EXPECT_EQ(ReadLogLines(),
@@ -84,6 +87,7 @@ TEST_F(CfgVars, UnknownNamesWarnAndChangeNothing) {
     EXPECT_STREQ(Cfg_GetString("foo"), "foo");
     EXPECT_EQ(Cfg_IsString("foo"), 0);
 }
+#endif
 
 TEST_F(CfgVars, StringVariableReadsZeroOnceSet) {
     Cfg_Register("test_text", 7, "start", 0);
@@ -108,6 +112,7 @@ TEST_F(CfgVars, ProgressVariablesAreStoredOnlyWhileBooting) {
     EXPECT_EQ(Cfg_GetInt("_x_cp3"), 6);
 }
 
+#if PLIXO_GAME == 2  // the sequel's variable table and start items
 TEST_F(CfgVars, CommandLineItemsSetTheStartRequest) {
     Cfg_ParseCvar("CVAR map_nextmap Level_3 ", true);
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
@@ -122,6 +127,7 @@ TEST_F(CfgVars, CommandLineItemsSetTheStartRequest) {
     Cfg_ParseCvar("CVAR map_nextmap Level_4\n", false);
     EXPECT_EQ(sysStartRequest, 3);
 }
+#endif
 
 TEST_F(CfgVars, FullTableRefusesFurtherVariables) {
     while (numCfgVars < CFG_MAX_VARS) {

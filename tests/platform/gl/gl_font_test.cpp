@@ -26,6 +26,7 @@ TEST_F(FontWidths, RowsFillSixteenGlyphsEach) {
     EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos);
 }
 
+#if PLIXO_GAME == 2  // the sequel's font table and picture
 TEST_F(FontWidths, RowsOutsideTheTableAreDropped) {
     GL_ParseFontWidths("FONTW 16 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5\n");
     GL_ParseFontWidths("FONTW -1 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5\n");
@@ -45,6 +46,7 @@ TEST_F(FontWidths, RowsOutsideTheTableAreDropped) {
                   "**WARNING [GL_ParseFontWidths]: Font width row out of range [value: -1]",
                   "**WARNING [GL_ParseFontWidths]: Font width row out of range [value: -1]"}));
 }
+#endif
 
 // Widths no glyph can have are held to 0..8192, so that measuring a text
 // stays an ordinary number.
@@ -120,6 +122,7 @@ TEST_F(FontGl, RowsReadAfterLoadingStillShapeTheText) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+#if PLIXO_GAME == 2  // the sequel's font table and picture
 TEST_F(FontGl, WithoutAFontPictureTextDrawsNothing) {
     std::filesystem::remove("plixo2/art/gui/font.tga");
     ASSERT_TRUE(Script_Load("script/game/graphics.txt", SCRIPT_DATA));
@@ -132,6 +135,7 @@ TEST_F(FontGl, WithoutAFontPictureTextDrawsNothing) {
     EXPECT_EQ(GL_TextWidth("HH", 1), 36);
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
+#endif
 
 TEST_F(FontGl, LongTextsAreCut) {
     ASSERT_TRUE(Script_Load("script/game/graphics.txt", SCRIPT_DATA));
@@ -142,6 +146,7 @@ TEST_F(FontGl, LongTextsAreCut) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+#if PLIXO_GAME == 2  // the sequel's font table and picture
 // A font picture whose sides are no powers of two: 60 x 40 with the glyph
 // of "!" (20 pixels wide after the 10 of the blank) in its one row.
 TEST_F(FontGl, AFontOfAnySizeDraws) {
@@ -168,5 +173,6 @@ TEST_F(FontGl, AFontOfAnySizeDraws) {
     }
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
+#endif
 
 }  // namespace

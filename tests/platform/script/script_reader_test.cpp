@@ -131,6 +131,7 @@ TEST_F(ScriptReader, UnknownKeywordsWarnWithThePath) {
     EXPECT_EQ(CountLogLinesWith("Invalid command [value: rez] [event: bad.txt]"), 1);
 }
 
+#if PLIXO_GAME == 2  // the sequel's folders, keywords and include limit
 TEST_F(ScriptReader, KnownKeywordsOfLaterPartsAreAccepted) {
     // Block keywords skip to the end of their block; their inner lines never
     // reach the dispatch.
@@ -213,6 +214,7 @@ TEST_F(ScriptReader, IncludeListRefusesOverflowAndLongNames) {
     Script_LoadGameScripts();
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{6}));
 }
+#endif
 
 TEST_F(ScriptReader, ReadLineSkipsToTheNextSignificantLine) {
     WriteTextFile("block.txt", "// c\n\n  indented\nFIRST\r\nSECOND");

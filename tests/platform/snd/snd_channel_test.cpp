@@ -361,7 +361,7 @@ TEST_F(SndChannelTest, StopAllKeepsTheMusicAndTheMenuClicks) {
     EXPECT_FALSE(Plays(voice));
     EXPECT_FALSE(Plays(loop));
     EXPECT_EQ(world.sample, -1);
-    EXPECT_EQ(sndLoopRequested[SND_LOOP_INSTANCES + 3], 0);
+    EXPECT_EQ(sndLoopRequests[SND_LOOP_INSTANCES + 3], 0);
 
     Snd_StopAll(true);
     EXPECT_FALSE(sndMusicActive);

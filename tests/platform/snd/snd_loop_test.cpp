@@ -167,7 +167,7 @@ TEST_F(SndLoopTest, OnlyLoopsNearACameraStart) {
     EXPECT_FALSE(Plays(Instance(0, 100).channel));
     EXPECT_FALSE(Plays(Instance(0, 101).channel));
     EXPECT_FALSE(Plays(Instance(0, 102).channel));
-    EXPECT_EQ(sndLoopRequested[102], 0);
+    EXPECT_EQ(sndLoopRequests[102], 0);
 }
 
 TEST_F(SndLoopTest, BoxesSoundFromTheirNearestEdge) {
@@ -221,11 +221,11 @@ TEST_F(SndLoopTest, LoopsFollowSlowMotionAndStopWithTheirEntities) {
     Snd_StopLoop(-1);
     Snd_StopLoop(SND_LOOP_INSTANCES);
     EXPECT_FALSE(Plays(entity));
-    EXPECT_EQ(sndLoopRequested[SND_LOOP_INSTANCES + 42], 0);
+    EXPECT_EQ(sndLoopRequests[SND_LOOP_INSTANCES + 42], 0);
     EXPECT_TRUE(Plays(Instance(1, 43).channel));
     Snd_StopAllLoops();
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
-    EXPECT_EQ(sndLoopRequested[1], 0);
+    EXPECT_EQ(sndLoopRequests[1], 0);
 }
 
 }  // namespace

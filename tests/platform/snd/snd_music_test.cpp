@@ -95,7 +95,7 @@ TEST_F(SndMusicTest, AModeOneSwitchSlowsTheSongToAStop) {
     EXPECT_EQ(Info(first).priority, 0);
     Snd_LoadMusic("second", 1);
     EXPECT_STREQ(sndMusicName, "first");
-    EXPECT_EQ(sndSwitchTime, 52000u);
+    EXPECT_EQ(sndMusicQueueTime, 52000u);
 
     const struct {
         uint32_t now;
@@ -114,7 +114,7 @@ TEST_F(SndMusicTest, AModeOneSwitchSlowsTheSongToAStop) {
     EXPECT_FALSE(Plays(first));
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).frequency, 44100.0f);
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 1.0f);
-    EXPECT_EQ(sndSwitchMode, 0);
+    EXPECT_EQ(sndMusicQueueMode, 0);
 }
 
 TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
@@ -123,7 +123,7 @@ TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
     WriteSong("third");
     Snd_LoadMusic("first", 0);
     Snd_LoadMusic("second", 2);
-    EXPECT_EQ(sndSwitchTime, 51000u);
+    EXPECT_EQ(sndMusicQueueTime, 51000u);
     gameClocks[0] = 50500;
     Snd_Update();
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 0.5f);
@@ -132,11 +132,11 @@ TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
     gameLevelEndTime = gameClocks[0] + 1000;
     Snd_LoadMusic("third", 2);  // replaces the pending switch
     EXPECT_EQ(sndFadeLength, 450);
-    EXPECT_EQ(sndSwitchTime, 50950u);
-    EXPECT_STREQ(sndPendingSong, "third");
+    EXPECT_EQ(sndMusicQueueTime, 50950u);
+    EXPECT_STREQ(sndMusicQueueName, "third");
     // Asking for the song that plays cancels a pending switch.
     Snd_LoadMusic("first", 2);
-    EXPECT_EQ(sndSwitchMode, 0);
+    EXPECT_EQ(sndMusicQueueMode, 0);
     gameClocks[0] = 51000;
     Snd_Update();
     EXPECT_STREQ(sndMusicName, "first");

@@ -8,7 +8,7 @@
 
 #include "game/entity.h"
 #include "platform/gl/gl.h"
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 #include "world/map.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/entity.h"
 #include "platform/text/text.h"
 #include "render/render.h"
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 #include "world/map.h"
 #include "world/theme.h"
 

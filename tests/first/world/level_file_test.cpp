@@ -14,7 +14,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -24,7 +24,7 @@ using ::testing::Not;
 
 namespace {
 
-const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/fixtures/";
+const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/world/fixtures/";
 
 class FirstLevelFileTest : public EngineTest {
 protected:
@@ -392,6 +392,58 @@ TEST_F(FirstLevelFileTest, BlocksCutShortByTheEndOfTheFileEndThere) {
         EXPECT_EQ(numMapPolygons + numMapMultitaps + numMapMessages, 1);
         EXPECT_EQ(numMapLinedefs, 0);
     }
+}
+
+// The first game reads its levels through the shared line readers, so a
+// line missing its numbers is refused here as in the sequel.
+TEST_F(FirstLevelFileTest, LinesMissingTheirNumbersAreRefused) {
+    struct Case {
+        const char* what;
+        const char* text;
+        const char* warning;
+    };
+    const Case cases[] = {
+        {"link", "MULTITAP\nLINK\nLINK 2 LNK_TRIGGER\nMULTITAP_END\n", "Incomplete multitap link"},
+        {"polygon point",
+         "POLYGON concrete 0 0\nPOLYPOINT 0 0\nPOLYPOINT 7\nPOLYPOINT 1 0\nPOLYPOINT 1 1\nPOLYGON_END\n",
+         "Incomplete polygon point"},
+        {"layer", "LAYER sky 1 2\n", "Incomplete layer"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ResetEngineState();
+        Prepare();
+        ReadLevel(c.text);
+        EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+    }
+    EXPECT_EQ(numMapLayers, 0);
+    // The multitap keeps its one whole link, the polygon its three points.
+    ResetEngineState();
+    Prepare();
+    ReadLevel(cases[0].text);
+    ASSERT_EQ(numMapMultitaps, 1);
+    EXPECT_EQ(mapMultitaps[0].count, 1);
+    EXPECT_EQ(mapMultitaps[0].targets[0], 2);
+    ReadLevel(cases[1].text);
+    ASSERT_EQ(numMapPolygons, 1);
+    EXPECT_EQ(mapPolygons[0].numPoints, 3);
+}
+
+// Level names come from files the player may have been given: a level's
+// next level and the level load stay inside the level folder.
+TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
+    Cfg_Set("map_nextmap", 0, "Level_2");
+    ReadLevel("CVAR map_nextmap ../../user/secret\n");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
+    ReadLevel("CVAR map_nextmap Level_3\n");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
+    WriteTextFile("Outside.map", "LINEDEF 0 0 10 0 0\n");
+    for (const char* name : {"../Outside", "sub/Level", "sub\\Level"}) {
+        SCOPED_TRACE(name);
+        EXPECT_FALSE(Map_Load(name, false, false, true));
+    }
+    EXPECT_EQ(numMapLinedefs, 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("Level name outside the level folder"));
 }
 
 }  // namespace

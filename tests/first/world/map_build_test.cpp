@@ -14,7 +14,7 @@
 #include "game/entity.h"
 #include "platform/gl/gl.h"
 #include "platform/text/text.h"
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 #include "world/map.h"
 
 namespace {

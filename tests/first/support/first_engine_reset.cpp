@@ -118,7 +118,7 @@ void ResetWorldState() {
     memset(mapPolygons, 0, sizeof(mapPolygons));
     memset(mapTriggers, 0, sizeof(mapTriggers));
     mapName[0] = mapTitle[0] = 0;
-    mapTitled = mapInterior = 0;
+    mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = 0;
     mapFodderSpeed = 10;
     memset(triggerTypes, 0, sizeof(triggerTypes));

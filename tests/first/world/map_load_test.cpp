@@ -14,7 +14,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 #include "world/map.h"
 #include "world/save.h"
 

@@ -202,7 +202,7 @@ TEST_F(FirstThemeTest, SwitchingThemesRestartsTheShiftsAndRainOutlastsIt) {
     EXPECT_EQ(themeRainEnd, 0u);
     // Behind a title screen the first change waits longer.
     gameFadeLevel = 0.2f;
-    mapTitled = 1;
+    mapHasTitle = 1;
     G_SetTheme(0, true);
     EXPECT_EQ(themeShiftTime[0][1], 6900u);
     // Indexes are held within the table, its spare record included.

@@ -1,5 +1,5 @@
 // The first game's level test fixture.
-#include "tests/first/level_fixture.h"
+#include "tests/first/support/level_fixture.h"
 
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"

@@ -1,0 +1,20 @@
+// The first game's declarations of platform/cfg/cfg.h, which includes this
+// header in place of the sequel's when PLIXO_GAME is 1.
+#pragma once
+
+#include "platform/sys/program.h"
+
+PLIXO_GAME_BEGIN
+
+// The default mouse speed, and the first variable of the progress file.
+#define CFG_MOUSE_SPEED 170
+#define CFG_FIRST_PROGRESS "_x_cp1"
+
+// The first game's steps of Cfg_Init: its achievements are fixed and it has
+// no database, and the game script may set the loading screen's text
+// (user_info), which is then shown in the font's glyph codes.
+inline void Cfg_ReadChallenges() {}
+inline void Cfg_ReadDatabase() {}
+void Cfg_TakeGameScriptValues();
+
+PLIXO_GAME_END
