@@ -282,8 +282,8 @@ void Edit_DrawPolygonPanel();
 void Edit_DrawObjectPanel();
 // The selected trigger or polygon, the one being drawn included; null for
 // none.
-const Trigger* Edit_SelectedTriggerRecord();
-const MapPolygon* Edit_SelectedPolygonRecord();
+Trigger* Edit_SelectedTriggerRecord();
+MapPolygon* Edit_SelectedPolygonRecord();
 // The pointer is over the map view and no menu is open.
 bool Edit_PointerInMapView();
 // A rectangle outline in an opaque colour with the given line width (the

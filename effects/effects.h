@@ -88,7 +88,7 @@ void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t 
 void G_SetUsePromptTrigger(int32_t player, int32_t trigger);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
-// The item definition the HUD shows for player stat 0..21 (stat k + 11 is
+// The item definition the HUD shows for a PlayerStat (PSTAT_AMMO + k is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
 

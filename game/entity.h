@@ -20,3 +20,12 @@
 #else
 #include "game/sequel/entity.h"
 #endif
+
+PLIXO_GAME_BEGIN
+
+// Whether p names a record of players (0, and 1 where two can play).
+inline bool G_ValidPlayer(int32_t p) {
+    return p >= 0 && p < ENTITY_MAX_PLAYERS;
+}
+
+PLIXO_GAME_END

@@ -8,8 +8,20 @@
 
 PLIXO_GAME_BEGIN
 
-// Game clocks in milliseconds: [0] real game time, [1] world, [2] player.
-extern uint32_t gameClocks[3];
+// The game clocks in milliseconds, read and written by role. Definitions
+// and triggers name theirs by number (clockIndex, clock).
+enum GameClock {
+    CLOCK_REAL = 0,    // real game time: the frame loop advances it by the full elapsed time
+    CLOCK_WORLD = 1,   // world: follows the time scale, stops while the AI is frozen
+    CLOCK_PLAYER = 2,  // player
+    GAME_CLOCKS
+};
+extern uint32_t gameClocks[GAME_CLOCKS];
+// The clock a definition or a trigger names by number; a number out of
+// range names the world clock.
+inline uint32_t G_GameClock(int32_t clock) {
+    return gameClocks[clock >= 0 && clock < GAME_CLOCKS ? clock : CLOCK_WORLD];
+}
 // Players in the game: 1, or 2 in co-op.
 extern int32_t numPlayers;
 

@@ -48,7 +48,10 @@ void G_SetAimAngle(Entity* e, float angle);
 void G_EntityRange(int32_t index, int32_t targetPlayer, float distance);
 // True when no leash holds the entity back (it may chase).
 bool G_LeashCheck(int32_t index, int32_t targetPlayer, int32_t trigger, float distance, bool patrol);
+// Whether the entity shows motion; marking it moving keeps its move loop
+// sound going (the record, or the entity at index).
 bool G_EntityMoving(const Entity& e);
+Entity G_MarkMoving(Entity e);
 void G_MarkMoving(int32_t index);
 void G_ZombieTurnAround(int32_t index);
 // The leash trigger of a link (always or area type), -1 none; a link

@@ -94,8 +94,7 @@ bool LinedefChosen() {
 }
 
 bool TriggerChosen() {
-    return editSelTrigger >= 0 && editSelTrigger < MAP_MAX_TRIGGERS &&
-           (editSelTrigger < numMapTriggers || (editDrawing && editSelTrigger == numMapTriggers));
+    return Edit_SelectedTriggerRecord() != nullptr;
 }
 
 // The file a browser entry names, null for the "(none)" entry or anything
@@ -417,7 +416,7 @@ void Command(const GuiItem& button) {
         case CMD_OFFSET_OR_UNLINK:
             if (PolygonChosen()) {
                 MapPolygon& p = mapPolygons[editSelPolygon];
-                int32_t count = p.numPoints < 0 ? -p.numPoints : p.numPoints;
+                int32_t count = Map_PolygonPoints(p);
                 p.anchor = G_ClampInt(p.anchor + step, -1, count - 1);
                 Edit_PolygonPanel(editSelPolygon);
             } else if (editMode == EDIT_MODE_OBJECTS && editEntitySelected && editSelEntity >= 0 &&

@@ -29,11 +29,6 @@ bool ValidMultitap(int32_t m) {
     return m >= 0 && m < MultitapCount();
 }
 
-bool TriggerSelected() {
-    int32_t s = editSelTrigger;
-    return s >= 0 && s < MAP_MAX_TRIGGERS && (s < numMapTriggers || (editDrawing && s == numMapTriggers));
-}
-
 void AddLabel(int32_t x, int32_t y, const char* text, int32_t kind) {
     Edit_AddButton(x, y, text, kind, 0);
 }
@@ -167,7 +162,7 @@ void Edit_LinkTriggerToMultitap(GuiItem button) {
 }
 
 void Edit_LinkTriggerToSelectedMultitap() {
-    if (!TriggerSelected()) {
+    if (!Edit_SelectedTriggerRecord()) {
         return;
     }
     if (ValidMultitap(editSelMultitap)) {

@@ -36,18 +36,6 @@ bool Drawn() {
            editSelPolygon < MAP_MAX_POLYGONS;
 }
 
-int32_t PointCount(const MapPolygon& p) {
-    return G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
-}
-
-// The selected polygon, the one being drawn included; null for none.
-MapPolygon* Selected() {
-    if (Counted(editSelPolygon) || Drawn()) {
-        return &mapPolygons[editSelPolygon];
-    }
-    return nullptr;
-}
-
 bool AtPointer(const float* point) {
     return point[0] == (float)editMouseMap[0] && point[1] == (float)editMouseMap[1];
 }
@@ -73,7 +61,7 @@ void StartPolygon(bool box) {
 }
 
 void MoveBy(MapPolygon& p, float dx, float dy) {
-    for (int32_t k = 0; k < PointCount(p); k++) {
+    for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
         p.points[k][0] += dx;
         p.points[k][1] += dy;
     }
@@ -87,7 +75,7 @@ void Edit_PolygonPanel(int32_t polygon) {
     editGrabPoint[1] = editMouseMap[1];
     editSelPolygon = polygon;
     editPanelPreview = 0;
-    const MapPolygon* p = Selected();
+    const MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p) {
         return;
     }
@@ -127,7 +115,7 @@ void Edit_AddPolygonVertex() {
     }
     if (Drawn()) {
         MapPolygon& p = mapPolygons[editSelPolygon];
-        int32_t count = PointCount(p);
+        int32_t count = Map_PolygonPoints(p);
         // Back on the first vertex: done (with three vertices or more).
         if (count >= MAP_MAX_POLYGON_POINTS || AtPointer(p.points[0])) {
             Edit_ClosePolygon();
@@ -180,7 +168,7 @@ void Edit_AddBoxPolygon() {
 
 void Edit_ClosePolygon() {
     int32_t n = numMapPolygons;
-    if (!editDrawing || n < 0 || n >= MAP_MAX_POLYGONS || PointCount(mapPolygons[n]) < 3) {
+    if (!editDrawing || n < 0 || n >= MAP_MAX_POLYGONS || Map_PolygonPoints(mapPolygons[n]) < 3) {
         return;
     }
     Edit_PolygonPanel(n);
@@ -195,7 +183,7 @@ void Edit_RemovePolygonVertex() {
         return;
     }
     MapPolygon& p = mapPolygons[editSelPolygon];
-    p.numPoints = PointCount(p) - 1;
+    p.numPoints = Map_PolygonPoints(p) - 1;
     if (p.numPoints <= 0) {
         Edit_DeletePolygon();
     }
@@ -221,8 +209,8 @@ void Edit_DeletePolygon() {
 }
 
 void Edit_MirrorPolygon(int32_t axis) {
-    MapPolygon* p = Selected();
-    int32_t count = p ? PointCount(*p) : 0;
+    MapPolygon* p = Edit_SelectedPolygonRecord();
+    int32_t count = p ? Map_PolygonPoints(*p) : 0;
     if (count == 0 || axis < 0 || axis > 1) {
         return;
     }
@@ -239,13 +227,13 @@ void Edit_MirrorPolygon(int32_t axis) {
 }
 
 void Edit_MovePolygon() {
-    MapPolygon* p = Selected();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p) {
         return;
     }
     float fromX = (float)editGrabPoint[0];
     float fromY = (float)editGrabPoint[1];
-    if (editGrabbedPart >= 0 && editGrabbedPart < PointCount(*p)) {
+    if (editGrabbedPart >= 0 && editGrabbedPart < Map_PolygonPoints(*p)) {
         fromX = p->points[editGrabbedPart][0];
         fromY = p->points[editGrabbedPart][1];
     }
@@ -255,7 +243,7 @@ void Edit_MovePolygon() {
 }
 
 void Edit_ShiftPolygon(int32_t axis, int32_t amount) {
-    MapPolygon* p = Selected();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p || axis < 0 || axis > 1) {
         return;
     }
@@ -332,7 +320,7 @@ void Edit_PolygonPaste() {
     editGrabPoint[1] = G_FloatToInt(first[1]);
     float fromX = p.points[0][0];
     float fromY = p.points[0][1];
-    if (editGrabbedPart >= 0 && editGrabbedPart < PointCount(p)) {
+    if (editGrabbedPart >= 0 && editGrabbedPart < Map_PolygonPoints(p)) {
         fromX = p.points[editGrabbedPart][0];
         fromY = p.points[editGrabbedPart][1];
     }

@@ -38,22 +38,6 @@ bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < numGlTextures && slot < TEX_MAX_SLOTS;
 }
 
-Trigger* SelectedTrigger() {
-    int32_t s = editSelTrigger;
-    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
-        return nullptr;
-    }
-    return &mapTriggers[s];
-}
-
-MapPolygon* SelectedPolygon() {
-    int32_t s = editSelPolygon;
-    if (s < 0 || s >= MAP_MAX_POLYGONS || (s >= numMapPolygons && !(editDrawing && s == numMapPolygons))) {
-        return nullptr;
-    }
-    return &mapPolygons[s];
-}
-
 void DrawScaled(int32_t slot, int32_t width, int32_t height) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     drawLayer.imageRegion(&glTextures[slot], (float)(kPreviewX - width / 2), (float)(kPreviewY - height / 2), width,
@@ -104,14 +88,14 @@ void Edit_TexturePanel(int32_t command) {
 
 void Edit_SwitchTexture(GuiItem button) {
     if (editMode == EDIT_MODE_OBJECTS) {
-        Trigger* t = SelectedTrigger();
+        Trigger* t = Edit_SelectedTriggerRecord();
         if (!t) {
             return;
         }
         Str_Copy(t->value, button.label, sizeof(t->value));
         Edit_TriggerPanel(editSelTrigger);
     } else if (editMode == EDIT_MODE_POLYGONS) {
-        MapPolygon* p = SelectedPolygon();
+        MapPolygon* p = Edit_SelectedPolygonRecord();
         if (!p) {
             return;
         }
@@ -124,7 +108,7 @@ void Edit_SwitchTexture(GuiItem button) {
 }
 
 void Edit_StepPolygonTexture(int32_t step) {
-    MapPolygon* p = SelectedPolygon();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     int32_t count = TextureCount();
     // With no textures listed there is nothing to step to.
     if (!p || count == 0) {

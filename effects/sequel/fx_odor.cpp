@@ -31,7 +31,7 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.entity.timers[TIMER_TOGGLE_FADE] > gameClocks[1] || t.state != TRIGGER_STATE_ON) {
+    if (t.entity.timers[TIMER_TOGGLE_FADE] > gameClocks[CLOCK_WORLD] || t.state != TRIGGER_STATE_ON) {
         return;
     }
     if (odorKind == ODOR_RAIN) {

@@ -12,6 +12,6 @@ Entity players[ENTITY_MAX_PLAYERS];
 // The first game has one player and no co-op.
 int32_t numPlayers = 1;
 
-uint32_t gameClocks[3];
+uint32_t gameClocks[GAME_CLOCKS];
 
 PLIXO_GAME_END

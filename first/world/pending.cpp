@@ -129,7 +129,7 @@ bool Map_Load(const char* name, bool, bool, bool recordStart) {
     if (recordStart) {
         Save_RecordLevelStart();
     }
-    gameClocks[0] = 0;
+    gameClocks[CLOCK_REAL] = 0;
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
     return true;

@@ -46,10 +46,10 @@ namespace {
 const float kSpawnerReach = 550.0f;
 
 bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
 }
 
-int32_t TriggerObjectState(const Trigger& t) {
+int32_t ObjectStateOf(const Trigger& t) {
     if (t.object < 0 || t.object >= numMapTriggerObjects) {
         return -1;
     }
@@ -100,7 +100,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
             e.moveLeft = 1;
         }
         if (FocusRuns()) {
-            playerStates[p].slideEnd = gameClocks[0];
+            playerStates[p].slideEnd = gameClocks[CLOCK_REAL];
         }
         return;
     }
@@ -114,7 +114,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
         float body = top - e.y;
         e.y = (float)u.yMin - body;
         e.velocityY = 0.0f;
-        playerStates[p].jumpEnd = gameClocks[0];
+        playerStates[p].jumpEnd = gameClocks[CLOCK_REAL];
     }
     top = G_EntityTop(e);
     bool upper = e.y >= u.centerY;
@@ -134,7 +134,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
 // Pulses fire by time; manholes and squads also need a player nearby.
 void TimedActivation(int32_t p, int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (u.state != TRIGGER_STATE_ON || u.timer1 > now) {
         return;
     }
@@ -152,7 +152,7 @@ void TimedActivation(int32_t p, int32_t t) {
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
+    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || FocusRuns() || u.type == TRIGGER_GHOST ||
         !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
@@ -167,7 +167,7 @@ void Contact(int32_t p, int32_t t) {
 
 void TeleportPad(int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     if (u.timer1 == real) {
         return;
     }
@@ -175,17 +175,17 @@ void TeleportPad(int32_t t) {
     Entity& pad = u.entity;
     float& charge = Map_PadCharge(u);
     float dt = (float)sysFrameMs;
-    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000)
-                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000);
+    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000)
+                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000);
     pad.glow = g;
     if (u.link == 0) {
-        float wave = std::sin((float)gameClocks[1] * 0.005f) * g * 20.0f;
+        float wave = std::sin((float)gameClocks[CLOCK_WORLD] * 0.005f) * g * 20.0f;
         Map_PadSpin(u) = wave < 0.0f ? wave : 0.0f;
     } else {
         Map_PadSpin(u) = std::fmod(Map_PadSpin(u) + dt * 0.05f * g, 360.0f);
     }
     Map_PadRing(u) = std::fmod(Map_PadRing(u) + dt * 0.5f * g, 360.0f);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     Vec2 at = {u.centerX, (float)u.yMin};
     if (pad.timers[TIMER_GLOW_START] <= world && pad.timers[TIMER_GLOW_END] > world) {
         if (charge == 0.0f) {
@@ -214,7 +214,7 @@ void CoopGate(int32_t p, int32_t t) {
             G_RespawnPlayer(other, true);
         }
     }
-    if (Map_HidesWhenUsed(u) && Map_UnlockPending(u) && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[1]) {
+    if (Map_HidesWhenUsed(u) && Map_UnlockPending(u) && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[CLOCK_WORLD]) {
         Map_UnlockPending(u) = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_DOOR_UNLOCK, false, false, false);
@@ -224,8 +224,8 @@ void CoopGate(int32_t p, int32_t t) {
 void Dispenser(int32_t t) {
     Trigger& u = mapTriggers[t];
     Entity& box = u.entity;
-    uint32_t now = gameClocks[1];
-    bool spent = TriggerObjectState(u) == TRIGGER_STATE_SPENT;
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    bool spent = ObjectStateOf(u) == TRIGGER_STATE_SPENT;
     if (u.flag && u.timer1 <= now) {
         u.flag = 0;
         u.timer1 = now + 800;
@@ -234,7 +234,7 @@ void Dispenser(int32_t t) {
         G_LaunchEntity(box, -1, box.def, 0, from, angle, 0, 0, 0);
         if (!spent) {
             if (u.object >= 0 && u.object < numMapTriggerObjects) {
-                mapTriggerObjects[u.object].state = TRIGGER_STATE_ON;
+                mapTriggerObjects[u.object].state = OBJECT_STATE_ON;
             }
             Map_RestorePending(u) = 1;
         }
@@ -259,7 +259,7 @@ void Dispenser(int32_t t) {
 
 void TimedEffects(int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (u.timer2 > now) {
         return;
     }
@@ -338,21 +338,21 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
         return -1;
     }
     const Trigger& u = mapTriggers[t];
-    int32_t objectState = TriggerObjectState(u);
+    int32_t objectState = ObjectStateOf(u);
     switch (u.type) {
         case TRIGGER_INFOCOMP:
             return u.link >= 0 && u.extra < 2 ? t : -1;
         case TRIGGER_GUNCLOSET:
             return u.state < TRIGGER_STATE_RUNNING ? t : -1;
         case TRIGGER_DISPENSER:
-            return u.timer3 <= gameClocks[1] && objectState == TRIGGER_STATE_ON ? t : -1;
+            return u.timer3 <= gameClocks[CLOCK_WORLD] && objectState == TRIGGER_STATE_ON ? t : -1;
         case TRIGGER_EXIT:
         case TRIGGER_PORTAL: {
             if (u.type == TRIGGER_PORTAL &&
                 (u.linkClass <= 0 || u.state == TRIGGER_STATE_OFF || u.state == TRIGGER_STATE_SPENT)) {
                 return -1;
             }
-            bool open = objectState == 9 || (objectState == 11 && u.timer1 <= gameClocks[1]);
+            bool open = objectState == OBJECT_STATE_OPEN || (objectState == OBJECT_STATE_OPENING && u.timer1 <= gameClocks[CLOCK_WORLD]);
             return u.extra != 0 && open ? t : -1;
         }
         case TRIGGER_COOP1:
@@ -382,7 +382,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
             if (!G_ValidTrigger(target)) {
                 return -1;
             }
-            int32_t s = TriggerObjectState(mapTriggers[target]);
+            int32_t s = ObjectStateOf(mapTriggers[target]);
             return s == 7 || s == 8 || s == 11 || s == 12 ? -1 : t;
         }
         default:
@@ -426,8 +426,8 @@ void G_PlayerTouchTriggers(int32_t p) {
             case TRIGGER_WATER:
                 // The surface ripples age once a frame, however many
                 // players see them.
-                if (u.timer1 != gameClocks[0]) {
-                    u.timer1 = gameClocks[0];
+                if (u.timer1 != gameClocks[CLOCK_REAL]) {
+                    u.timer1 = gameClocks[CLOCK_REAL];
                     FX_AgeRipples(t, sysFrameMs);
                 }
                 continue;

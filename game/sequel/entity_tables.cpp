@@ -17,7 +17,7 @@ Entity entityAssists[ENTITY_MAX_ASSISTS];
 int32_t numEntityAssists = 0;
 Entity entityDefaultRecord;
 
-uint32_t gameClocks[3];
+uint32_t gameClocks[GAME_CLOCKS];
 int32_t gameDroneDef = -1;
 int32_t gameBossCounter = 0;
 uint8_t gameWeakPointHit = 0;

@@ -35,7 +35,7 @@ bool SplitScreen() {
 }
 
 bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
 }
 
 // The player whose view band reaches the spawn edge.
@@ -114,7 +114,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
     if (v < 0 || v > 1) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (now <= fodderNextSpawn[v]) {
         return;
     }
@@ -276,7 +276,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
             t.timers[TIMER_IGNORE_COLLISION] = now + 600;
         }
         Vec2 at = {x, y};
-        if (G_IsEntityRef(G_WaterAt(at, column))) {
+        if (G_UnderWater(at, column)) {
             t.inWater = 1;
         }
         t.x = x;

@@ -23,7 +23,7 @@ namespace {
 // Velocity of a launch by the owner's spawn trigger while it walks out of
 // a manhole, spawner or squad.
 bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, float sinA, Vec2* v) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t t = owner.spawnTrigger;
     if (!(owner.timers[TIMER_DOOR_HOLD] > world || owner.timers[TIMER_WALK_OUT] > world) || t < 0 ||
         t >= numMapTriggers) {
@@ -60,7 +60,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     }
     const EntityDef& dd = entityDefs[d];
     const EntityDef& od = G_DefOf(O);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t n = numEntities;
     // Built aside and stored last: the owner may itself be a table record.
     Entity N = entityTemplates[d];
@@ -185,7 +185,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.bossBar = gameBossCounter++;
         }
         if (dd.flags[DF_AI_DRONE]) {
-            if (G_IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
+            if (G_IsPlayerRef(N.owner) && gameClocks[CLOCK_REAL] >= 251) {
                 playerStates[N.owner == ENTITY_PLAYER1 ? 0 : 1].droneCount++;
             }
             Cfg_UnlockEntry(dd.unlockable);
@@ -301,7 +301,7 @@ void G_ActivateEntity(int32_t i) {
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!e.awake && !e.firstActivation) {
         e.firstActivation = 1;
         if (d.flags[DF_AI_NUMB_WAKE] && d.values[DV_AI_NUMB] > 0) {

@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/think.h"
 #include "platform/cfg/cfg.h"
 #include "platform/snd/snd.h"
 #include "platform/text/text.h"
@@ -17,7 +18,7 @@ PLIXO_GAME_BEGIN
 namespace {
 
 bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
 }
 
 // Every playing player is dead; in a sequence only player 1 plays.
@@ -31,7 +32,7 @@ bool AllPlayersDead() {
 // The power-ups of both players live in player 1's record; the sound code
 // reads copies of their ends.
 void EndSharedPowerUps() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     PlayerState& s = playerStates[0];
     if (players[0].overdose != 0 && (s.overdoseEnd <= now || AllPlayersDead())) {
         players[0].overdose = 0;
@@ -44,7 +45,7 @@ void EndSharedPowerUps() {
 }
 
 void EndOwnPowerUps(int32_t p) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     const PlayerState& s = playerStates[p];
     Entity& e = players[p];
     if (s.speedUpEnd <= now) {
@@ -80,7 +81,7 @@ void EnvironmentDamage(int32_t p) {
 void DrainHealth(int32_t p) {
     Entity& e = players[p];
     PlayerState& s = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (e.health <= 100 || s.healthTick > now) {
         return;
     }
@@ -97,7 +98,7 @@ void DrainHealth(int32_t p) {
 // The strength of the focus pose: 1 as a focus begins, 0 in its middle,
 // 1 again as it ends.
 float FocusPoseStrength() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float in = G_TimeFadeIn(mapFocusEnd, now, 0, 200);
     float out = G_TimeFadeOut(mapFocusEase, now, 0, 250);
     return in > out ? in : out;
@@ -105,7 +106,7 @@ float FocusPoseStrength() {
 
 void ConstantEffects(int32_t p) {
     Entity& e = players[p];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (Cfg_GetInt("user_promo") >= 2 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world) {
         return;
     }
@@ -139,8 +140,8 @@ void G_PlayerStatusTick(int32_t p) {
     }
     Entity& e = players[p];
     PlayerState& s = playerStates[p];
-    uint32_t world = gameClocks[1];
-    uint32_t now = gameClocks[0];
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    uint32_t now = gameClocks[CLOCK_REAL];
 
     if (e.onGround) {
         playerFallOutHeld[p] = 0;
@@ -198,7 +199,7 @@ void G_PlayerStatusTick(int32_t p) {
         s.streakCount = 0;
     }
 
-    if (gameTimerEnd < gameClocks[2] && mapAssist > 0) {
+    if (gameTimerEnd < gameClocks[CLOCK_PLAYER] && mapAssist > 0) {
         const Entity& m = players[p];
         s.inAssistZone = G_TriggerOfTypeAt(m.x, m.y, TRIGGER_ASSIST, m.visColumn) >= 0 ? 1 : 0;
     } else {

@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
@@ -39,7 +40,7 @@ void PlaySound(const Entity& e, int32_t slot) {
 }
 
 bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
 }
 
 bool HasWeapon(const Entity& e) {
@@ -149,7 +150,7 @@ void AmmoTouch(int32_t i) {
 
 void ReloadSound(int32_t i) {
     Entity& e = entities[i];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!e.reloadSoundPending || e.timers[TIMER_RELOAD_SOUND] > world || !HasWeapon(e) ||
         e.weaponSlot >= WEAPON_MAX_SLOTS) {
         return;
@@ -234,7 +235,7 @@ bool Pedestrian(int32_t i, bool playersDown) {
 
 void Tail(int32_t i) {
     Entity& e = entities[i];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_FIRING_PAUSE] <= world && e.wakeSoundPending) {
         e.timers[TIMER_SWITCH] = world;
         e.wakeSoundPending = 0;
@@ -302,7 +303,7 @@ void G_TurnToTarget(int32_t i, float targetX) {
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
     if (!e.turnPending || !FaceRules(d) || d.thinkKind == AI_MISSILE || G_IsPlayerRef(e.owner) ||
-        e.timers[TIMER_TURN_DELAY] > gameClocks[1]) {
+        e.timers[TIMER_TURN_DELAY] > gameClocks[CLOCK_WORLD]) {
         return;
     }
     uint8_t before = e.facing;
@@ -330,7 +331,7 @@ void G_RequestTurn(int32_t i, int32_t target) {
     if (e.facing == shouldFaceLeft || e.turnPending) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     uint32_t delay = gameSkill >= 2 ? 350 : 450;
     if (!seqActive) {
         e.timers[TIMER_TURN_DELAY] = world + delay;
@@ -350,7 +351,7 @@ void G_WakeOrSleep(int32_t i, float d) {
     }
     Entity& e = entities[i];
     const EntityDef& def = Def(i);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     bool keep = e.timers[TIMER_TRANSFORM] > world || e.timers[TIMER_KEEP_AWAKE] > world || e.keepActive ||
                 e.keepAwake || Value(def, DV_AI_AIM_INDEPENDENT) > 0 || Value(def, DV_AI_LIST_ALIAS) == 5 || seqActive;
     if (keep) {
@@ -412,7 +413,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
     if (!G_ValidEntity(i) || entities[i].noThink) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t target = G_EntityPlayerTwo(entities[i]) ? 1 : 0;
 
     if (!AppearAndTransform(i, world)) {

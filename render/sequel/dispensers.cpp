@@ -26,7 +26,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     }
     const Trigger& t = mapTriggers[trigger];
     const Entity& e = t.entity;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     const TriggerObject* o = G_TriggerObjectOf(trigger);
     int32_t objectState = o != nullptr ? o->state : -1;
     bool loaded = t.flag != 0;

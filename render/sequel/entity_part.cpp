@@ -23,10 +23,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t ClockOf(const EntityDef& d) {
-    return gameClocks[d.clockIndex >= 0 && d.clockIndex < 3 ? d.clockIndex : 1];
-}
-
 const PlayerState& PlayerOf(const EntityDef& d) {
     return playerStates[d.playerSlot < ENTITY_MAX_PLAYERS ? d.playerSlot : 0];
 }
@@ -121,8 +117,8 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     if (a.lineHit && d.thinkKind == AI_MISSILE) {
         return;
     }
-    uint32_t w = gameClocks[1];
-    uint32_t t = gameClocks[0];
+    uint32_t w = gameClocks[CLOCK_WORLD];
+    uint32_t t = gameClocks[CLOCK_REAL];
     PartContext ctx = {};
     ctx.a = &a;
     ctx.b = &b;
@@ -130,7 +126,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     ctx.e = G_ValidDef(b.def) ? b.def : 0;
     ctx.worldClock = w;
     ctx.c = b.realtime ? sysRealClock : w;
-    ctx.cc = ClockOf(e);
+    ctx.cc = G_GameClock(e.clockIndex);
     ctx.lvl = (d.thinkKind == AI_CONSTANT && ctx.e != ctx.d && kind != -1) ? a.opacity : b.opacity;
     ctx.cond = G_EntityCondition(a, b);
     ctx.rot = d.flags[DF_FX_FULLMODEL] && kind > 0;

@@ -40,7 +40,7 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t objectState = object >= 0 && object < numMapTriggerObjects ? mapTriggerObjects[object].state : -1;
     bool idle = t.state != TRIGGER_STATE_OFF && !G_TimeAhead(t.timer1, now);
     bool locked = Map_DoorLocked(t) != 0;
@@ -50,10 +50,10 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
         G_DrawWindow(trigger, t.xMin + 7, t.yMin, 114, 120, t.extra == 3, Map_LightFalls(t) != 0);
     }
     float lift = cy - (float)(t.yMax - 64);
-    float e = objectState == 10 ? 1.0f : 0.0f;
-    if (objectState == 11) {
+    float e = objectState == OBJECT_STATE_CLOSED ? 1.0f : 0.0f;
+    if (objectState == OBJECT_STATE_OPENING) {
         e = G_TimeAhead(t.timer2, now) ? G_ClampFloat((float)(uint32_t)(t.timer2 - now) / 100.0f, 0.0f, 1.0f) : 0.0f;
-    } else if (objectState == 10 && G_TimeAhead(t.timer2, now)) {
+    } else if (objectState == OBJECT_STATE_CLOSED && G_TimeAhead(t.timer2, now)) {
         e = 1.0f - G_ClampFloat((float)(uint32_t)(t.timer2 - now) / 100.0f, 0.0f, 1.0f);
     }
     float dial = (locked != idle) ? -90.0f : 0.0f;

@@ -175,7 +175,7 @@ void G_DrawFrame(bool skipPointers) {
     }
     // While an assist pan or a focus trigger holds the camera, both players
     // share one view.
-    bool split = !seqActive && numPlayers >= 2 && mapFocusEnd <= gameClocks[0];
+    bool split = !seqActive && numPlayers >= 2 && mapFocusEnd <= gameClocks[CLOCK_REAL];
     // Each view works on a copy of its player, taken as the view starts.
     Entity viewEntity;
     if (split) {
@@ -263,7 +263,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
 
     G_DrawOverlays();
     drawLayer.mark("FX_ScreenDistortion", view, 0);
-    FX_ScreenDistortion(viewEntity, view, true, true, gameClocks[0]);
+    FX_ScreenDistortion(viewEntity, view, true, true, gameClocks[CLOCK_REAL]);
     G_CaptureMonitor();
     int32_t slot = PlayerSlot(viewEntity);
     if (slot >= 0) {

@@ -120,7 +120,7 @@ float G_LiquidWaveHeight(int32_t trigger, int32_t x, int32_t step, bool mirrored
         return base;
     }
     const RippleList& ripples = mapTriggers[trigger].ripples;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float drift = G_CurrentTheme().velocity[0];
     int32_t count = G_ClampInt(ripples.count, 0, TRIGGER_MAX_RIPPLES);
     float sum = 0.0f;

@@ -69,7 +69,7 @@ float CounterFlap(const Trigger& t, uint32_t now) {
 
 void DrawFlipCell(int32_t trigger, int32_t type, float x, float y, bool on, float fade) {
     const Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     drawLayer.rect((int32_t)x - 28, (int32_t)y - 18, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     if (on) {
         float f = 0.0f;

@@ -47,7 +47,7 @@ void G_DrawSign(int32_t trigger, float fade) {
         if (drawLayer.scissor(faceX, faceY, 116, 20, false)) {
             int32_t x;
             if (ws >= 118.0f) {
-                float swing = (float)sin((double)gameClocks[1] * 0.0015) * tw;
+                float swing = (float)sin((double)gameClocks[CLOCK_WORLD] * 0.0015) * tw;
                 float left = (float)t.xMax - tw - 6.0f + (swing > 0.0f ? (float)(int32_t)swing : 0.0f);
                 x = (int32_t)G_ClampFloat(left, (float)t.xMin - tw + 6.0f, (float)t.xMin + 6.0f);
                 ws = 116.0f;

@@ -25,7 +25,7 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
     }
     Trigger& t = mapTriggers[trigger];
     const Linedef& L = mapLinedefs[line];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float X = t.centerX;
     float Y = L.y1;
     float charge = t.entity.glow;

@@ -21,7 +21,7 @@ uint32_t G_TriggerNow(int32_t trigger) {
     if (trigger >= 0 && trigger < numMapTriggers) {
         clock = mapTriggers[trigger].clock;
     }
-    return gameClocks[clock < 3 ? clock : 1];
+    return G_GameClock(clock);
 }
 
 int32_t G_ObjectLinedef(int32_t object, int32_t k) {
@@ -44,7 +44,7 @@ bool InteriorAmbience() {
 // The sound area: a loop over the trigger's box, fading out in state 5.
 void DrawSoundArea(int32_t t) {
     Trigger& r = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float volume = 1.0f;
     if (r.state != TRIGGER_STATE_ON) {
         if (r.entity.timers[TIMER_TOGGLE_FADE] <= now) {
@@ -170,7 +170,7 @@ void DrawAmbient(int32_t t) {
         if (r.state != TRIGGER_STATE_ON) {
             return;
         }
-        uint32_t now = gameClocks[1];
+        uint32_t now = gameClocks[CLOCK_WORLD];
         float strength = 1.0f;
         if (r.timer1 > now) {
             strength = 1.0f - G_ClampFloat((float)(r.timer1 - now) / 1000.0f, 0.0f, 1.0f);
@@ -312,7 +312,7 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
             G_DrawLock(t);
             break;
         case TRIGGER_PLATFORM:
-            if (object.state == 9 && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[1]) {
+            if (object.state == OBJECT_STATE_OPEN && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[CLOCK_WORLD]) {
                 break;
             }
             G_DrawTriggerEntity(t);

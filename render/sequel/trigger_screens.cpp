@@ -129,7 +129,7 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         q = G_ClampFloat(d / 500.0f, 0.0f, 1.0f);
         p = d * 0.01f;
     } else {
-        p = (float)gameClocks[1] * 0.002f;
+        p = (float)gameClocks[CLOCK_WORLD] * 0.002f;
         q = r.state < TRIGGER_STATE_RUNNING && r.link != 0 ? 1.0f : 0.0f;
     }
     int32_t blink = (int32_t)p & 1;
@@ -191,7 +191,7 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
                               scroll, 0.9375f, 1.0f + scroll, kScreenTextGrey, 0.7f + 0.3f * f);
         float sx = (float)(r.xMin + 32) + ox;
         float sy = top - 26.0f + oy;
-        float spin = -(float)(((int64_t)((float)gameClocks[1] * 0.07f)) % 360);
+        float spin = -(float)(((int64_t)((float)gameClocks[CLOCK_WORLD] * 0.07f)) % 360);
         drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 2), sx, sy, 0, 0, spin, 1.0f, sc, false, true, false);
         drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 3), sx, sy, 0, 0, 0.0f, 1.0f, sc, false, true, false);
         FX_AddLight(r.centerX, top - 24.0f, 0.5f - 0.05f * f, 0.33f, 1.0f, 0.0f, (gamePulse / 30.0f + 0.35f) * fade);

@@ -148,7 +148,7 @@ void G_DrawWaterfall(int32_t trigger) {
         return;
     }
     Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool off = Map_WaterfallOff(t);
     uint32_t switchTime = Map_WaterfallSwitchTime(t);
     if (off && switchTime <= now) {

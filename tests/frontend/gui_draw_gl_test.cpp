@@ -159,7 +159,7 @@ TEST_F(MenuDrawGl, TheMainMenuOverTheDemoStreet) {
     players[0].y = 0.0f;
     numPlayers = 1;
     themeDarkness = 0;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
     guiActive = 0;
     GL_CaptureScreen();
     guiActive = 1;

@@ -53,11 +53,34 @@ struct MapPolygon {
     uint8_t tagged;      // belongs to the textag trigger around one of its points
 };
 
+// States of a trigger object. The map build sets the first one, the
+// activations and the movers change it; save games keep the numbers. Lock
+// and terminal objects hold their trigger's type number instead, and a
+// delay or pulse object the trigger's extra number.
+enum TriggerObjectState {
+    OBJECT_STATE_DOWN = 0,        // lift, brick: at rest at its low end
+    OBJECT_STATE_UP = 1,          // lift, brick: at rest at its high end
+    OBJECT_STATE_RISING = 2,      // lift, brick, water: moving up
+    OBJECT_STATE_FALLING = 3,     // lift, water: moving down (a brick falls as closing)
+    OBJECT_STATE_ON = 4,          // switched on; water: at its home level
+    OBJECT_STATE_OFF = 5,
+    OBJECT_STATE_RUNNING = 7,     // ticker: counting; water: moved off its home level
+    OBJECT_STATE_OPEN = 9,        // door, exit, portal, platform, button
+    OBJECT_STATE_CLOSED = 10,
+    OBJECT_STATE_OPENING = 11,
+    OBJECT_STATE_CLOSING = 12,    // also a brick falling
+    OBJECT_STATE_DOORSTATE = 20,  // the objects below only mark what is drawn
+    OBJECT_STATE_ELEBASE = 21,
+    OBJECT_STATE_FIXED = 28,      // counter, fade, layer, shadow, sign
+    OBJECT_STATE_FENCE = 29,
+    OBJECT_STATE_INFOCOMP = 41,
+};
+
 // The run-time object of a trigger that moves, opens or is drawn.
 struct TriggerObject {
     int32_t firstLinedef;  // first of its consecutive linedefs, -1 none
     int32_t trigger;
-    int32_t state;
+    int32_t state;         // TriggerObjectState
 };
 
 // What a trigger's link names (linkClass), and the words of the level file.
@@ -545,6 +568,9 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
 // The water trigger at a point (whole units), -2 when the current theme
 // puts the whole level under water.
 int32_t G_WaterAt(Vec2 point, int32_t column);
+// Whether the point is under water, in a water trigger or in a level the
+// theme puts under water; water, when given, gets what G_WaterAt found.
+bool G_UnderWater(Vec2 point, int32_t column, int32_t* water = nullptr);
 
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.

@@ -9,6 +9,7 @@
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/move.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
@@ -66,7 +67,7 @@ Entity* LiveEntityWithDef(int32_t entity, const EntityDef** def) {
 void StampSwitch(Entity* e) {
     const EntityDef* d = DefOrNull(e->def);
     if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-        e->timers[TIMER_SWITCH] = gameClocks[1];
+        e->timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
     }
 }
 
@@ -94,8 +95,8 @@ void SwitchDisplay(int32_t target) {
         G_BreakTrigger(target, true);
         return;
     }
-    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
-    t->timer1 = gameClocks[1];
+    t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
+    t->timer1 = gameClocks[CLOCK_WORLD];
     TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? ToggleState(o->state) : ToggleState(t->state);
     if (o != nullptr) {
@@ -121,16 +122,16 @@ void ActivateBrick(int32_t target) {
         if (t->flag && t->extra == 1 && t->state != TRIGGER_STATE_SPENT) {
             FX_BreakTrigger(target, false, true);
         }
-        o->state = 12;
+        o->state = OBJECT_STATE_CLOSING;
     } else if (before == 0 || before == 12) {
-        o->state = 2;
+        o->state = OBJECT_STATE_RISING;
     }
-    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
+    t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
     t->state = TRIGGER_STATE_SPENT;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
     }
-    if (t->type == TRIGGER_BRICK && (!t->flag || o->state == 2) && t->extra >= 2) {
+    if (t->type == TRIGGER_BRICK && (!t->flag || o->state == OBJECT_STATE_RISING) && t->extra >= 2) {
         G_TriggerSound(SND_WORLD_ELEVATOR_ON, t->centerX, t->centerY);
     }
 }
@@ -142,14 +143,14 @@ void ActivateCounter(Trigger* t) {
         t->link = G_ClampInt(t->link + 1, 0, 9);
     }
     G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
-    if (G_TimeAhead(gameClocks[1], t->timer1)) {
-        t->timer2 = gameClocks[1] + 250;
+    if (G_TimeAhead(gameClocks[CLOCK_WORLD], t->timer1)) {
+        t->timer2 = gameClocks[CLOCK_WORLD] + 250;
         t->state = TRIGGER_STATE_ON;
         t->number = 1;
     } else {
         t->number = 0;
     }
-    t->timer1 = gameClocks[1] + 1250;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 1250;
 }
 
 void ActivateDatabase(Trigger* t) {
@@ -206,7 +207,7 @@ void ActivateDoorway(int32_t target, int32_t activator) {
         return;
     }
     t->state = Map_DoorLocked(*t) && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
-    t->timer1 = gameClocks[1] + 200;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 200;
     G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
 }
 
@@ -248,7 +249,7 @@ void ToggleObject(int32_t target) {
     }
     t->state = state;
     if (t->extra >= 1) {
-        t->entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + (uint32_t)t->extra;
+        t->entity.timers[TIMER_TOGGLE_FADE] = gameClocks[CLOCK_WORLD] + (uint32_t)t->extra;
     }
 }
 
@@ -276,11 +277,11 @@ void StartTicker(int32_t target) {
         return;
     }
     int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
-    t->timer1 = gameClocks[1] + (uint32_t)span;
-    t->entity.timers[TIMER_TICKER_START] = gameClocks[1] + 150;
-    t->timer2 = gameClocks[1] + 150;
+    t->timer1 = gameClocks[CLOCK_WORLD] + (uint32_t)span;
+    t->entity.timers[TIMER_TICKER_START] = gameClocks[CLOCK_WORLD] + 150;
+    t->timer2 = gameClocks[CLOCK_WORLD] + 150;
     t->state = TRIGGER_STATE_ON;
-    o->state = 7;
+    o->state = OBJECT_STATE_RUNNING;
 }
 
 void TransformPlayer(const Trigger& t) {
@@ -308,10 +309,10 @@ void ActivateWater(int32_t target) {
     if (o == nullptr) {
         return;
     }
-    if ((o->state == 4 && t->extra > 0) || (o->state == 7 && t->extra < 0)) {
-        o->state = 2;
-    } else if ((o->state == 4 && t->extra < 0) || (o->state == 7 && t->extra >= 1)) {
-        o->state = 3;
+    if ((o->state == OBJECT_STATE_ON && t->extra > 0) || (o->state == OBJECT_STATE_RUNNING && t->extra < 0)) {
+        o->state = OBJECT_STATE_RISING;
+    } else if ((o->state == OBJECT_STATE_ON && t->extra < 0) || (o->state == OBJECT_STATE_RUNNING && t->extra >= 1)) {
+        o->state = OBJECT_STATE_FALLING;
     }
 }
 
@@ -331,7 +332,7 @@ void ToggleTaggedPolygons(Trigger* t) {
 
 void ReactToActivation(int32_t target, int32_t activator) {
     Trigger* t = &mapTriggers[target];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     switch (t->type) {
         case TRIGGER_ALWAYS:
         case TRIGGER_DELAY:
@@ -526,7 +527,7 @@ TriggerObject* G_TriggerObjectOf(int32_t trigger) {
 }
 
 uint32_t G_TriggerClock(const Trigger& t) {
-    return gameClocks[t.clock < 3 ? t.clock : 1];
+    return G_GameClock(t.clock);
 }
 
 void G_TriggerSound(int32_t sample, float x, float y) {
@@ -544,8 +545,8 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     // a ring), so the tick has a budget of its own.
     if (activationDepth == 0) {
         activationsInChain = 0;
-        if (gameClocks[0] != tickClock) {
-            tickClock = gameClocks[0];
+        if (gameClocks[CLOCK_REAL] != tickClock) {
+            tickClock = gameClocks[CLOCK_REAL];
             activationsInTick = 0;
         }
     }
@@ -569,7 +570,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
 }
 
 bool G_TriggerTickBudgetSpent() {
-    return gameClocks[0] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
+    return gameClocks[CLOCK_REAL] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
 }
 
 void G_ResetTriggerLoopReport() {
@@ -583,7 +584,7 @@ Entity G_SwitchTriggerEntity(Entity e, bool on) {
         e.hidden = 0;
         e.spawnY = e.y;
         if (e.animateFace) {
-            e.timers[TIMER_BLINK] = gameClocks[1] + 200;
+            e.timers[TIMER_BLINK] = gameClocks[CLOCK_WORLD] + 200;
             e.blinkState = 0;
         }
     } else {
@@ -615,7 +616,7 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
         t->entity.hidden = off ? 1 : 0;
         const EntityDef* d = DefOrNull(e.def);
         if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-            t->entity.timers[TIMER_SWITCH] = gameClocks[1];
+            t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
         }
         t->entity = G_StartTransformTimer(G_SwitchEmbeddedEntity(t->entity, t->state == TRIGGER_STATE_ON));
     }
@@ -636,7 +637,7 @@ void G_EntityTriggerAttack(int32_t entity) {
     }
     if (entity < numEntities && d->flags[DF_AI_TEMP_ON_ACTIVE] && !e->expiring) {
         e->expiring = 1;
-        e->timers[TIMER_TEMPMISSILE] = gameClocks[1] + (uint32_t)d->values[DV_TEMPMISSILE];
+        e->timers[TIMER_TEMPMISSILE] = gameClocks[CLOCK_WORLD] + (uint32_t)d->values[DV_TEMPMISSILE];
     }
 }
 
@@ -646,7 +647,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
     if (e == nullptr) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (d->flags[DF_AI_KILLSWITCH]) {
         e->hidden = e->hidden ? 0 : 1;
         e->expiring = 1;
@@ -749,7 +750,7 @@ void G_RestoreTrigger(int32_t trigger) {
                                    t->centerX, t->centerY);
                     Map_GateOpening(*t) -= 0.1f;
                 }
-                t->entity.timers[TIMER_GATE_PUSH] = gameClocks[0];
+                t->entity.timers[TIMER_GATE_PUSH] = gameClocks[CLOCK_REAL];
             } else {
                 t->entity.hidden = 0;
                 t->entity.timers[TIMER_SWITCH] = G_TriggerClock(*t) + 400;
@@ -760,7 +761,7 @@ void G_RestoreTrigger(int32_t trigger) {
         case TRIGGER_PORTAL:
             if (t->state != TRIGGER_STATE_OFF) {
                 t->state = TRIGGER_STATE_OFF;
-                t->timer1 = gameClocks[1] + 200;
+                t->timer1 = gameClocks[CLOCK_WORLD] + 200;
                 G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
             }
             break;

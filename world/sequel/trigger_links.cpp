@@ -49,7 +49,7 @@ void LinkDoor(int32_t i) {
     Trigger* t = &mapTriggers[i];
     int32_t first = t->object >= 0 ? mapTriggerObjects[t->object].firstLinedef : -1;
     // A door that starts open has its lines up (or down) out of the way.
-    if (first >= 0 && mapTriggerObjects[t->object].state == 9) {
+    if (first >= 0 && mapTriggerObjects[t->object].state == OBJECT_STATE_OPEN) {
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, 128.0f * (float)t->link, 3, true);
     }
     for (int32_t u = 0; u < numMapTriggers; u++) {

@@ -25,6 +25,14 @@ int32_t G_WaterAt(Vec2 point, int32_t column) {
     return G_TriggerOfTypeAt(x, y, TRIGGER_WATER, column);
 }
 
+bool G_UnderWater(Vec2 point, int32_t column, int32_t* water) {
+    int32_t found = G_WaterAt(point, column);
+    if (water) {
+        *water = found;
+    }
+    return G_IsEntityRef(found);
+}
+
 bool G_PointInTrigger(float x, float y, int32_t t) {
     if (!G_ValidTrigger(t)) {
         return false;
@@ -71,7 +79,7 @@ bool G_PointInRain(Vec2 point, int32_t column) {
     if (RainyEnvironment(G_CurrentTheme().environment)) {
         return true;
     }
-    if (themeTransitionEnd > gameClocks[1] && themePrevious >= 0 && themePrevious < numThemes &&
+    if (themeTransitionEnd > gameClocks[CLOCK_WORLD] && themePrevious >= 0 && themePrevious < numThemes &&
         RainyEnvironment(themes[themePrevious].environment)) {
         return true;
     }

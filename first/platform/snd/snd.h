@@ -147,7 +147,7 @@ void Snd_PlaySampleAtPoint(Vec2 point, int32_t sample, bool interfaceSound, bool
 // A queued song change: 0 none, 1 the old song slows to a stop, 2 it fades.
 extern char sndMusicQueueName[128];
 extern int32_t sndMusicQueueMode;
-extern uint32_t sndMusicQueueTime;  // gameClocks[0]
+extern uint32_t sndMusicQueueTime;  // gameClocks[CLOCK_REAL]
 
 void Snd_UpdateMusic();
 

@@ -17,7 +17,7 @@ namespace {
 // their pitch; each eases back to normal over its last second. A camera
 // focus holds the world and the pitch with it.
 float PitchFactor() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (G_TimeAhead(gameFocusEndTime, now)) {
         return 1.0f;
     }
