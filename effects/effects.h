@@ -300,7 +300,7 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind);
 //     gas)
 //   item-bob height                   Entity drawOffsetY
 //   hit flag                          Entity lineHit
-//   breath flag                       Entity breathInLiquid
+//   breath flag                       Entity breathFlag
 //   reference index                   Entity weaponSlot (-1 none)
 //   second aim angle                  Entity prevAngle
 //   theme wind step                   themeWindStep (world/theme.h)

@@ -94,6 +94,16 @@ inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
     return ps.cycleRepeat;
 }
 
+// The two roles of healthTick (real clock): health above 100 drains again
+// at this time; and after a hit that leaves the health low, or a health
+// pick-up, the heartbeat gives no health back before it.
+inline uint32_t& G_HealthDrainTime(PlayerState& ps) {
+    return ps.healthTick;
+}
+inline uint32_t& G_HealthRegainTime(PlayerState& ps) {
+    return ps.healthTick;
+}
+
 // Player one's co-op join waits until no pad holds A: kept as the handled
 // mark of the stomp control, which the menus never set.
 inline uint8_t& G_MenuJoinWait(PlayerState& ps) {

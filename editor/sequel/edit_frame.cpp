@@ -32,7 +32,6 @@ const int32_t kKeyBackslash = 0xDC;
 // The wheel moves a page from this far on.
 const int32_t kWheelStep = 30;
 // The command of the multitap panel's step buttons.
-const int32_t kMultitapStep = 414;
 
 // Whether this frame's commands changed anything: a built level then keeps
 // its lines anew.
@@ -375,7 +374,7 @@ void DragObjects() {
 // The multitap panel is up: its step buttons are in the panel.
 bool MultitapPanelShown() {
     for (int32_t i = editBaseButtons; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
-        if (editButtons[i].param == kMultitapStep) {
+        if (editButtons[i].param == EDIT_CMD_MULTITAP_STEP) {
             return true;
         }
     }

@@ -14,13 +14,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kTexturesCommand = 421;
-const int32_t kOrderBackCommand = 418;
-const int32_t kOrderFrontCommand = 419;
-const int32_t kOffsetCommand = 420;
-const int32_t kShadeCommand = 428;
-const int32_t kAngleCommand = 417;
-const int32_t kTagCommand = 410;
 
 int32_t PolygonCount() {
     return G_ClampInt(numMapPolygons, 0, MAP_MAX_POLYGONS);
@@ -82,16 +75,16 @@ void Edit_PolygonPanel(int32_t polygon) {
     bool named = p->texture >= 0 && p->texture < numGlTextures && p->texture < TEX_MAX_SLOTS &&
                  glTextures[p->texture].name[0];
     Edit_AddButton(180, 170, named ? glTextures[p->texture].name : "*texbrowse", EDIT_KIND_HEADER,
-                   kTexturesCommand);
-    Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, kOrderBackCommand);
-    Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, kOrderFrontCommand);
-    Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, kOrderBackCommand);
-    Edit_AddButton(390, 150, "*polyfront", EDIT_KIND_PLAIN, kOrderFrontCommand);
-    Edit_AddButton(180, 130, "*polyoffs", EDIT_KIND_STEP_DOWN, kOffsetCommand);
-    Edit_AddButton(40, 130, "*polyoffs", EDIT_KIND_STEP_UP, kOffsetCommand);
-    Edit_AddButton(180, 110, p->shade ? "*polyshade1" : "*polyshade0", EDIT_KIND_PLAIN, kShadeCommand);
-    Edit_AddButton(330, 110, p->rotate ? "*polyangle1" : "*polyangle0", EDIT_KIND_PLAIN, kAngleCommand);
-    Edit_AddButton(480, 110, p->tagged ? "*polytag1" : "*polytag0", EDIT_KIND_PLAIN, kTagCommand);
+                   EDIT_CMD_TEXTURES);
+    Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, EDIT_CMD_ORDER_BACK);
+    Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, EDIT_CMD_ORDER_FRONT);
+    Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_BACK);
+    Edit_AddButton(390, 150, "*polyfront", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_FRONT);
+    Edit_AddButton(180, 130, "*polyoffs", EDIT_KIND_STEP_DOWN, EDIT_CMD_OFFSET_OR_UNLINK);
+    Edit_AddButton(40, 130, "*polyoffs", EDIT_KIND_STEP_UP, EDIT_CMD_OFFSET_OR_UNLINK);
+    Edit_AddButton(180, 110, p->shade ? "*polyshade1" : "*polyshade0", EDIT_KIND_PLAIN, EDIT_CMD_SHADE);
+    Edit_AddButton(330, 110, p->rotate ? "*polyangle1" : "*polyangle0", EDIT_KIND_PLAIN, EDIT_CMD_ANGLE_OR_FIT);
+    Edit_AddButton(480, 110, p->tagged ? "*polytag1" : "*polytag0", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
     Edit_AddNudgeButtons(180, 20);
 }
 

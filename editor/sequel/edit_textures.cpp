@@ -16,8 +16,6 @@ int32_t numEditTextures = 0;
 
 namespace {
 
-const int32_t kTexturesCommand = 421;
-const int32_t kMoreCommand = 422;
 // Nine rows of three columns.
 const int32_t kPageSize = 27;
 const int32_t kRowHeight = 19;
@@ -48,7 +46,7 @@ void DrawScaled(int32_t slot, int32_t width, int32_t height) {
 
 void Edit_TexturePanel(int32_t command) {
     int32_t count = TextureCount();
-    if (command == kTexturesCommand) {
+    if (command == EDIT_CMD_TEXTURES) {
         if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST)) {
             // The start points past the page on show: back over it and one
             // more.
@@ -64,12 +62,12 @@ void Edit_TexturePanel(int32_t command) {
     char range[32];
     snprintf(range, sizeof(range), "[%d-%d]", start + 1, start + shown);
     Edit_AddButton(770, 170, range, EDIT_KIND_LABEL, 0);
-    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, kTexturesCommand);
+    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
     if (start > 0) {
-        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, kTexturesCommand);
+        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
     }
     if (start + shown < count) {
-        Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, kMoreCommand);
+        Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES_MORE);
     }
     int32_t x = 180;
     int32_t y = 170;

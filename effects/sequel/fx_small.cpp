@@ -152,7 +152,7 @@ Entity FX_Cough(Entity e) {
     if (!d.flags[DF_FX_BREATHE]) {
         return e;
     }
-    e.breathInLiquid = 0;
+    e.breathFlag = 0;
     int32_t sample = d.sampleIndexes[S_COUGH];
     if (d.thinkKind == AI_USER) {
         e.timers[TIMER_BREATH] = gameClocks[CLOCK_REAL] + 700;
@@ -199,7 +199,7 @@ void FX_TrailPuff(const Entity& e) {
         FX_SpawnParticle(&q, 1, 0.8f, false);
         return;
     }
-    if (e.breathInLiquid) {
+    if (e.breathFlag) {
         return;
     }
     q.kind = FX_TEX_SMOKE1;

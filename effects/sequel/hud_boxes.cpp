@@ -33,7 +33,7 @@ void G_DrawHealthBox(int32_t player, int32_t x, int32_t y, float alpha) {
             Snd_PlaySample(SND_GUI_HEARTBEAT, 0, G_ClampFloat((float)(40 - e.health) / 40.0f, 0.0f, 1.0f), 0);
             // A player left alone regains a point with every beat.
             int32_t most = gameSkill > 1 ? 20 : 25;
-            if (blinks[PSTAT_HEALTH][1] <= now && ps.healthTick <= now && e.health < most) {
+            if (blinks[PSTAT_HEALTH][1] <= now && G_HealthRegainTime(ps) <= now && e.health < most) {
                 e.health++;
             }
         }

@@ -89,7 +89,7 @@ void G_DrawScreenFlash() {
         float v = G_ClampFloat(fxScreenFlash, 0.0f, 0.5f);
         if (gameFadeOut) {
             // The white-out turns the screen fully white over its last 2500 ms.
-            float r = G_TimeFadeOut(gameFadeOutStart, gameClocks[CLOCK_WORLD], 0, 2500);
+            float r = G_TimeFadeOut(gameFadeOutEnd, gameClocks[CLOCK_WORLD], 0, 2500);
             v = v * r + (1.0f - r);
         }
         drawLayer.blend(true);

@@ -39,7 +39,7 @@ float G_HudFade(float v) {
     }
     if (gameFadeOut) {
         uint32_t world = gameClocks[CLOCK_WORLD];
-        f = world < gameFadeOutStart ? G_ClampFloat((float)(gameFadeOutStart - world) / 3900.0f * f, 0.0f, 1.0f)
+        f = world < gameFadeOutEnd ? G_ClampFloat((float)(gameFadeOutEnd - world) / 3900.0f * f, 0.0f, 1.0f)
                                      : 0.0f;
     }
     return v * f;

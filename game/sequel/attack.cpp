@@ -345,7 +345,7 @@ bool G_EntityBlowContact(int32_t index) {
     bool ownerAllows = !OwnedByPlayer(e) || d.flags[DF_DAMAGE_OWNER];
     if (gameClocks[CLOCK_REAL] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
         player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && mapFocusEnd <= gameClocks[CLOCK_REAL] &&
-        gameClocks[CLOCK_WORLD] > gameFadeOutStart && G_EntitiesTouch(e, player, false, true)) {
+        gameClocks[CLOCK_WORLD] > gameFadeOutEnd && G_EntitiesTouch(e, player, false, true)) {
         G_EntityBlowHit(player, index, -2 - p, false, false);
         return true;
     }

@@ -93,7 +93,7 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
         if (e->timers[TIMER_NEXT_BREATH] <= clock) {
             e->timers[TIMER_BREATH] = clock + 700;
             e->timers[TIMER_NEXT_BREATH] = clock + 2300;
-            e->breathInLiquid = InLiquid(*e) ? 1 : 0;
+            e->breathFlag = InLiquid(*e) ? 1 : 0;
         }
     }
 }
@@ -115,7 +115,7 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     bool skip = (e.hidden && d.flags[DF_INVISIBLE]) || (e.hidden && !keep) || (quiet && !keep) ||
                 (d.flags[DF_FX_PAIN] && !hurt) || e.blocked;
     if (!skip) {
-        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
+        if (e.breathFlag == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
             e.timers[TIMER_BREATH] > BreathClock(e)) {
             FX_TrailPuff(e);
         }

@@ -377,13 +377,13 @@ void G_StartDeath(int32_t i, bool final) {
         if (G_ValidEntity(e.parent)) {
             Entity& parent = entities[e.parent];
             if (e.membership == MEMBER_USER && !d.flags[DF_AI_DISABLE_KILL]) {
-                parent.spawnedCount = -200;
+                parent.spawnedCount = ENTITY_SPAWN_COUNT_REOPENED;
             }
             G_PlayDefSound(G_DefOf(parent), S_SLEEP, {parent.x, parent.y});
         }
         if (d.flags[DF_AI_ENDING] && d.flags[DF_AI_FINALE]) {
             gameFadeOut = 1;
-            gameFadeOutStart = world + 2500;
+            gameFadeOutEnd = world + 2500;
             G_DropItems(e, e.x, e.y, i);
         }
         if (d.songDieSet) {
@@ -399,7 +399,7 @@ void G_StartDeath(int32_t i, bool final) {
     }
     int32_t linked = LinkedTrigger(e.linkedObject);
     if (linked >= 0) {
-        mapTriggers[linked].entity.spawnedCount = -200;
+        mapTriggers[linked].entity.spawnedCount = ENTITY_SPAWN_COUNT_REOPENED;
         G_NotifyEntityTrigger(e, false);
     }
     if (!G_ValidEntity(i)) {

@@ -410,7 +410,7 @@ struct Entity {
     uint8_t reloadSoundPending;  // weapon reload click pending
     uint8_t splash;
     uint8_t teleportInPending;   // appear effect pending
-    uint8_t breathInLiquid;      // the breath cloud started in a liquid
+    uint8_t breathFlag;          // the breath started in a liquid (no cloud in air); a cough clears it
     uint8_t turnPending;         // dialogue triggers: Map_VoicePlacement
     uint8_t flicker;
     uint8_t followsOwner;        // follows the owning player
@@ -580,6 +580,11 @@ enum PlayerStat {
     PSTAT_SCORE = PSTAT_GADGET + 2,                        // the score box
     PSTAT_COUNT
 };
+
+// What a spawner's spawnedCount becomes when its user member dies, or when
+// the entity a trigger carries is killed: the spawn limit lies 200 spawns
+// away again.
+#define ENTITY_SPAWN_COUNT_REOPENED -200
 
 // Run-time roles that some kinds of entity keep in fields named for another
 // use; each is read and written only through its accessor.

@@ -214,7 +214,7 @@ void G_PickUpItem(const Entity& item, int32_t p) {
         G_AddScore(d.values[DV_S_SCORE]);
     }
     if (item.health > 0) {
-        s.healthTick = now + 2000;
+        G_HealthRegainTime(s) = now + 2000;
     }
     bool gainsDualGun = players[p].akimbo < 1 && item.akimbo >= 1;
     if (d.flags[DF_REVIVE]) {

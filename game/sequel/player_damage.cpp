@@ -100,7 +100,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
     Entity& pl = players[p];
     PlayerState& ps = playerStates[p];
     if (gameLevelEndTime > real || pl.damageMode == TAKEDAMAGE_UNBREAKABLE || pl.health < 1 || mapFocusEnd > real ||
-        gameFadeOutStart > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
+        gameFadeOutEnd > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
         ps.protectEnd > world) {
         return;
     }
@@ -124,7 +124,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
         pl.lastAttackerX = HitSourceX(pl, a);
         pl.damageSource = a;
         if (n >= 1 && pl.health < 25) {
-            ps.healthTick = real + (gameSkill >= 2 ? 2500 : 2000);
+            G_HealthRegainTime(ps) = real + (gameSkill >= 2 ? 2500 : 2000);
         }
         if (pl.health <= 0) {
             PlayerDies(p);

@@ -82,7 +82,7 @@ void DrainHealth(int32_t p) {
     Entity& e = players[p];
     PlayerState& s = playerStates[p];
     uint32_t now = gameClocks[CLOCK_REAL];
-    if (e.health <= 100 || s.healthTick > now) {
+    if (e.health <= 100 || G_HealthDrainTime(s) > now) {
         return;
     }
     e.health--;
@@ -92,7 +92,7 @@ void DrainHealth(int32_t p) {
     } else if (e.health > 110) {
         step = 500;
     }
-    s.healthTick = now + step;
+    G_HealthDrainTime(s) = now + step;
 }
 
 // The strength of the focus pose: 1 as a focus begins, 0 in its middle,

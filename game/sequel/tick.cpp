@@ -32,7 +32,7 @@ uint32_t gameWorldFrameMs = 0;
 uint32_t gamePlayerFrameMs = 0;
 uint8_t gameLevelEnding = 0;
 uint8_t gameFadeOut = 0;
-uint32_t gameFadeOutStart = 0;
+uint32_t gameFadeOutEnd = 0;
 uint8_t gameLevelStartPending = 0;
 int32_t gameTimeOfDay = 0;
 int32_t gameSparkDef = -1;
@@ -97,7 +97,7 @@ void UpdateFade() {
             gameFadeLevel = 0.0f;
         }
     } else if (gameFadeOut) {
-        gameFadeLevel = G_TimeFadeOut(gameFadeOutStart, gameClocks[CLOCK_WORLD], 0, 500);
+        gameFadeLevel = G_TimeFadeOut(gameFadeOutEnd, gameClocks[CLOCK_WORLD], 0, 500);
     } else if (real < 2500) {
         float level = (float)real / 1000.0f - 0.4f - (mapHasTitle ? 0.6f : 0.0f);
         gameFadeLevel = G_ClampFloat(level, 0.0f, 1.0f);
@@ -295,7 +295,7 @@ void G_StartLevel() {
     cameraFocusStart = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
-    gameFadeOutStart = 0;
+    gameFadeOutEnd = 0;
     playerDeathTime[0] = playerDeathTime[1] = 0;
     for (PlayerState& ps : playerStates) {
         ClearPlayerLevelStatus(&ps);

@@ -15,7 +15,7 @@ PLIXO_GAME_BEGIN
 namespace {
 
 bool RainDrums(int32_t environment) {
-    return environment == 3 || environment == 4 || environment == 5;
+    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_INT || environment == ENV_RAIN_ACID;
 }
 
 }  // namespace
@@ -106,7 +106,7 @@ void G_DrawWindow(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, b
         drawLayer.rect(x, y, w, h, 0.0f, 0.0f, 0.0f, 1.0f);
         if (drawLayer.scissor(x, y, w, h, false)) {
             G_DrawMapLayers(cameraX - 400, cameraY - 300 - (glViewIndex == 1 ? 300 : 0), false);
-            if (environment == 4) {
+            if (environment == ENV_RAIN_INT) {
                 G_DrawRain(trigger, gameWeatherScroll[0], gameWeatherScroll[1], false);
             }
         }
@@ -174,7 +174,7 @@ void G_AddWindowLight(int32_t trigger, float w, float h) {
         return;
     }
     FX_AddGlowLine((float)t.xMin, (float)t.yMin + h / 2.0f, w, h / 36.0f, 0.0f, 1.0f, 1.0f, 1.0f, k);
-    if (G_CurrentTheme().environment == 4 && !seqActive && !t.flag2) {
+    if (G_CurrentTheme().environment == ENV_RAIN_INT && !seqActive && !t.flag2) {
         Snd_RequestLoop(trigger, 0, SND_WORLD_LOOP_RAIN_INT, 0, 0.4f, (float)t.xMin, (float)t.yMax, t.xMax, t.yMax, 1,
                         1.0f);
     }

@@ -256,14 +256,14 @@ TEST_F(EntityEffectsTest, TheShockwaveRingFadesOutAfterItsEnd) {
 TEST_F(EntityEffectsTest, LeavingGasCoughsAndBreathesOutOfTheMouth) {
     int32_t def = AddEffectDefinition("breather", 16, 32);
     Entity e = entityTemplates[def];
-    e.breathInLiquid = 1;
+    e.breathFlag = 1;
     // Without FX_BREATHE nothing changes.
     Entity same = FX_Cough(e);
-    EXPECT_EQ(same.breathInLiquid, 1);
+    EXPECT_EQ(same.breathFlag, 1);
     EXPECT_EQ(same.timers[TIMER_BREATH], e.timers[TIMER_BREATH]);
     entityDefs[def].flags[DF_FX_BREATHE] = 1;
     Entity coughed = FX_Cough(e);
-    EXPECT_EQ(coughed.breathInLiquid, 0);
+    EXPECT_EQ(coughed.breathFlag, 0);
     EXPECT_EQ(coughed.timers[TIMER_BREATH], gameClocks[CLOCK_WORLD] + 700);
     // With the breath flag set no smoke comes out above water; under water
     // a bubble does.

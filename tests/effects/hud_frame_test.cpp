@@ -134,7 +134,7 @@ TEST_F(HudFrameTest, TheFlashIsAdditiveWhiteAndDecaysWithTheFrameTime) {
     // The white-out whitens the screen fully at its end.
     fxScreenFlash = 0.0f;
     gameFadeOut = 1;
-    gameFadeOutStart = gameClocks[CLOCK_WORLD];
+    gameFadeOutEnd = gameClocks[CLOCK_WORLD];
     DrawRecorder::Clear();
     G_DrawScreenFlash();
     EXPECT_NEAR(DrawRecorder::Find("rect")[0].args[7], 1.0, 1e-5);

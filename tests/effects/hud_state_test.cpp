@@ -61,9 +61,9 @@ TEST_F(HudStateTest, TheHudHidesDuringACameraFocusAndFadesWithTheWhiteOut) {
     mapFocusEnd = 0;
     gameFadeOut = 1;
     gameClocks[CLOCK_WORLD] = 20000;
-    gameFadeOutStart = 20000 + 1950;
+    gameFadeOutEnd = 20000 + 1950;
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.5f);
-    gameClocks[CLOCK_WORLD] = gameFadeOutStart;
+    gameClocks[CLOCK_WORLD] = gameFadeOutEnd;
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.0f);
 }
 

@@ -97,7 +97,7 @@ TEST_F(ConstEffectsTest, EyesShutFor100MsAndBreathCloudsComeInTheCold) {
     wet = G_UpdateEntityEffects(wet, false);
     EXPECT_EQ(wet.timers[TIMER_BREATH], 10800u);
     EXPECT_EQ(wet.timers[TIMER_NEXT_BREATH], 12400u);
-    EXPECT_EQ(wet.breathInLiquid, 1);
+    EXPECT_EQ(wet.breathFlag, 1);
 }
 
 }  // namespace

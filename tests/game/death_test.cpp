@@ -82,7 +82,7 @@ TEST_F(DeathTest, AFinishThatKeepsItsEntityRunsOncePerTick) {
     numEntities = 0;
     gameLevelStartPending = 0;
     gameFadeOut = 0;
-    gameFadeOutStart = 0;
+    gameFadeOutEnd = 0;
     finale = Place("finale", 0, 0);
     Kill(finale);
     RunWorldTick(20);

@@ -10,39 +10,30 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-// Menu pages the function keys open.
-const int32_t kPageF2 = 105;
-const int32_t kPageF3 = 104;
-const int32_t kPageF4 = 102;
-const int32_t kPageF5 = 101;
-const int32_t kPageF8 = 108;
-
-}  // namespace
-
 void Sys_PausedPass() {
     G_RunPausedFrame();
 }
 
+// The function keys open menu pages: F2 save, F3 load, F4 controls, F5
+// setup and, in developer mode, F8 the developer page.
 void Sys_MenuKeys() {
     if (!editActive && !guiActive) {
         if (Input_KeyOnce(KEY_F2)) {
-            GUI_Show(kPageF2);
+            GUI_Show(GUI_PAGE_SAVE);
         }
         if (Input_KeyOnce(KEY_F3)) {
-            GUI_Show(kPageF3);
+            GUI_Show(GUI_PAGE_LOAD);
         }
         if (Input_KeyOnce(KEY_F4)) {
-            GUI_Show(kPageF4);
+            GUI_Show(GUI_PAGE_CONTROLS);
         }
         // With cheats on, the developer's F5 belongs to the game tick.
         if (!(sysDeveloper && sysCheats) && Input_KeyOnce(KEY_F5)) {
-            GUI_Show(kPageF5);
+            GUI_Show(GUI_PAGE_SETUP);
         }
     }
     if (sysDeveloper && Input_KeyOnce(KEY_F8)) {
-        GUI_Show(kPageF8);
+        GUI_Show(GUI_PAGE_DEVELOPER);
     }
 }
 
