@@ -306,11 +306,6 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind);
 //   theme wind step                   themeWindStep (world/theme.h)
 // ---------------------------------------------------------------------------
 
-// Liquid kinds of water and waterfall triggers and of the liquid effects.
-enum LiquidKind {
-    LIQUID_BLOOD = -1, LIQUID_WATER = 0, LIQUID_MUD = 1, LIQUID_SLIME = 2, LIQUID_CLONE = 3, LIQUID_LAVA = 4,
-};
-
 // The velocity of a record along an angle (degrees) at a speed.
 void FX_SetParticleVelocity(Particle* p, float angle, float speed);
 // The particle colour of a liquid kind; any other kind is water.

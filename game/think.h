@@ -24,7 +24,7 @@ void G_TurnToTarget(int32_t index, float targetX);
 // Asks for a turn toward the target player when it stands behind.
 void G_RequestTurn(int32_t index, int32_t targetPlayer);
 // The behaviour of the entity's think kind.
-void G_ThinkKind(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
+void G_RunThinkKind(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
 void G_ThinkItem(int32_t index, bool playersDown);
 void G_ThinkZombie(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
 void G_ThinkFollow(int32_t index, int32_t targetPlayer, float distance);

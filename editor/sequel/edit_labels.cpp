@@ -335,7 +335,7 @@ void SpecialText(char* text, const Trigger& t) {
             break;
         case TRIGGER_MANHOLE:
         case TRIGGER_SQUAD:
-            snprintf(text, kLength, "Burst: %d", t.aux);
+            snprintf(text, kLength, "Burst: %d", Map_FodderCount(t));
             break;
         case TRIGGER_ODOR:
             snprintf(text, kLength, "%d", t.extra);

@@ -250,7 +250,7 @@ void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& butt
         case TRIGGER_MANHOLE:
         case TRIGGER_SQUAD:
             if (arrow) {
-                t.aux = StepWithin(t.aux, step, 0, 15);
+                Map_FodderCount(t) = StepWithin(Map_FodderCount(t), step, 0, 15);
             } else if (type == TRIGGER_MANHOLE) {
                 t.link = t.link == INT32_MIN ? INT32_MAX : -t.link;
             }

@@ -131,15 +131,15 @@ void FX_WaterfallSpray(int32_t trigger) {
     if (!G_ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
         pool = -1;
     }
-    int32_t spout = w.extra;
+    int32_t spout = Map_SpoutMode(w);
     bool side = spout > 1;
     Particle p = FX_EmptyParticle();
     if (w.height > 8) {
-        FX_LiquidColour(&p, pool >= 0 ? mapTriggers[pool].link : LIQUID_WATER);
+        FX_LiquidColour(&p, pool >= 0 ? Map_LiquidKind(mapTriggers[pool]) : LIQUID_WATER);
         p.water = pool;
         FootDrops(&p, w);
         HeavyDrops(&p, w);
-        FX_LiquidColour(&p, w.link);
+        FX_LiquidColour(&p, Map_LiquidKind(w));
         if (spout > 0) {
             SpoutDrops(&p, w, side);
         }

@@ -139,7 +139,7 @@ void FX_LiquidSplash(float x, int32_t trigger, bool ripple) {
     const Trigger& t = mapTriggers[trigger];
     float surface = (float)t.yMax;
     Particle p = FX_EmptyParticle();
-    FX_LiquidColour(&p, t.link);
+    FX_LiquidColour(&p, Map_LiquidKind(t));
     p.water = trigger;
     if (ripple) {
         FX_AddRipple(x, 1.0f, trigger);

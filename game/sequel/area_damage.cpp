@@ -226,7 +226,7 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
                     }
                     t.entity.timers[TIMER_STUN_END] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
                 }
-            } else if (damages && G_TriggerBreakable(ti) && t.flag2 == 0 && InRange()) {
+            } else if (damages && G_TriggerBreakable(ti) && Map_Broken(t) == 0 && InRange()) {
                 G_BreakTrigger(ti, false);
                 if (r <= 0.0f) {
                     break;

@@ -78,7 +78,7 @@ int32_t RidePrompt(const Entity& e) {
     if ((u.type == TRIGGER_ELECYCLE || u.type == TRIGGER_ELEVATOR) && u.state != TRIGGER_STATE_OFF) {
         return t;
     }
-    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && u.extra > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
+    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
         return t;
     }
     return -1;
@@ -175,7 +175,7 @@ void TeleportPad(int32_t t) {
     Entity& pad = u.entity;
     float& charge = Map_PadCharge(u);
     float dt = (float)sysFrameMs;
-    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000)
+    float g = Map_PadOn(u) > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000)
                           : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000);
     pad.glow = g;
     if (u.link == 0) {
@@ -225,9 +225,9 @@ void Dispenser(int32_t t) {
     Trigger& u = mapTriggers[t];
     Entity& box = u.entity;
     uint32_t now = gameClocks[CLOCK_WORLD];
-    bool spent = ObjectStateOf(u) == TRIGGER_STATE_SPENT;
-    if (u.flag && u.timer1 <= now) {
-        u.flag = 0;
+    bool spent = ObjectStateOf(u) == OBJECT_STATE_SPENT;
+    if (Map_DispenserLoaded(u) && u.timer1 <= now) {
+        Map_DispenserLoaded(u) = 0;
         u.timer1 = now + 800;
         float angle = 90.0f + (float)(G_RandomInt(34) - G_RandomInt(34));
         Vec2 from = {box.x, box.y};
@@ -289,7 +289,7 @@ void TimedEffects(int32_t t) {
             FX_WaterfallSpray(t);
             break;
         case TRIGGER_WINDOW:
-            if (G_CurrentTheme().environment == ENV_RAIN_INT && u.link > 0 && u.flag2) {
+            if (G_CurrentTheme().environment == ENV_RAIN_INT && u.link > 0 && Map_Broken(u)) {
                 FX_EdgeDrips(t);
             }
             break;
@@ -345,7 +345,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
         case TRIGGER_GUNCLOSET:
             return u.state < TRIGGER_STATE_RUNNING ? t : -1;
         case TRIGGER_DISPENSER:
-            return u.timer3 <= gameClocks[CLOCK_WORLD] && objectState == TRIGGER_STATE_ON ? t : -1;
+            return u.timer3 <= gameClocks[CLOCK_WORLD] && objectState == OBJECT_STATE_ON ? t : -1;
         case TRIGGER_EXIT:
         case TRIGGER_PORTAL: {
             if (u.type == TRIGGER_PORTAL &&
@@ -438,7 +438,7 @@ void G_PlayerTouchTriggers(int32_t p) {
                 }
                 break;
             case TRIGGER_MONITOR:
-                if (!u.flag2 && (u.link == 1 || u.link == 2)) {
+                if (!Map_Broken(u) && (Map_MonitorMode(u) == 1 || Map_MonitorMode(u) == 2)) {
                     if (!FocusRuns()) {
                         gameMonitorVisible = 1;
                     }

@@ -64,9 +64,9 @@ void EnvironmentDamage(int32_t p) {
     const Entity& e = players[p];
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
-        int32_t kind = mapTriggers[e.liquidTrigger].link;
-        if (kind > 1) {
-            G_DamageEntity(-2 - p, -1, -1, at, kind == 3 ? -1 : 5, true, false, false, false);
+        int32_t kind = Map_LiquidKind(mapTriggers[e.liquidTrigger]);
+        if (kind > LIQUID_MUD) {
+            G_DamageEntity(-2 - p, -1, -1, at, kind == LIQUID_CLONE ? -1 : 5, true, false, false, false);
         }
     }
     const Entity& g = players[p];

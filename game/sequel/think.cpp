@@ -540,14 +540,14 @@ void G_EntityThink(int32_t i, bool playersDown) {
     }
 
     int32_t count = numEntities;
-    G_ThinkKind(i, target, d, playersDown);
+    G_RunThinkKind(i, target, d, playersDown);
     if (numEntities < count || !G_ValidEntity(i)) {
         return;
     }
     Tail(i);
 }
 
-void G_ThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
+void G_RunThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
     const EntityDef& def = Def(i);
     switch (def.thinkKind) {
         case AI_ITEM:

@@ -420,7 +420,8 @@ void G_RunPausedFrame() {
     }
     for (int32_t t = 0; t < numMapTriggers; t++) {
         const Trigger& trigger = mapTriggers[t];
-        if (trigger.type != TRIGGER_MONITOR || trigger.flag != 0 || (trigger.link != 1 && trigger.link != 2)) {
+        if (trigger.type != TRIGGER_MONITOR || trigger.flag != 0 ||
+            (Map_MonitorMode(trigger) != 1 && Map_MonitorMode(trigger) != 2)) {
             continue;
         }
         if (G_InViewWindow((float)trigger.xMin, 0.0f) || G_InViewWindow((float)trigger.xMax, 0.0f)) {

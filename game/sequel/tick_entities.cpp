@@ -52,9 +52,9 @@ void EnvironmentDamage(int32_t i) {
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers && !d.flags[DF_AI_BOSS] &&
         !d.flags[DF_AI_FINALE]) {
-        int32_t k = mapTriggers[e.liquidTrigger].link;
-        if (k > 1) {
-            G_DamageEntity(i, -1, -1, at, k == 3 ? -1 : 5, true, false, true, false);
+        int32_t k = Map_LiquidKind(mapTriggers[e.liquidTrigger]);
+        if (k > LIQUID_MUD) {
+            G_DamageEntity(i, -1, -1, at, k == LIQUID_CLONE ? -1 : 5, true, false, true, false);
         }
     }
     if (i >= numEntities) {

@@ -67,7 +67,7 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
             G_DrawElevatorPulley(L->x2 - 32.0f, object, trigger, anchors, true);
         }
         if (t.link < 2) {
-            if (t.aux > 0) {
+            if (Map_LiftHasSwitch(t) > 0) {
                 int32_t half = W / 2 - 16;
                 G_DrawRailing((float)t.xMin, L->y1, half, false);
                 G_DrawRailing((float)(t.xMax - half), L->y1, half, false);

@@ -157,7 +157,7 @@ float G_WindowLightLevel(int32_t trigger) {
     const Trigger& t = mapTriggers[trigger];
     float k = (themeDarkness > 1 ? 0.5f : 0.2f) * (themeLayerColor[0] + themeLayerColor[1] + themeLayerColor[2]) / 3.0f;
     bool door = t.type == TRIGGER_EXIT || t.type == TRIGGER_PORTAL;
-    return !door && t.flag2 ? 2.0f * k : k;
+    return !door && Map_Broken(t) ? 2.0f * k : k;
 }
 
 void G_AddWindowLight(int32_t trigger, float w, float h) {
@@ -174,7 +174,7 @@ void G_AddWindowLight(int32_t trigger, float w, float h) {
         return;
     }
     FX_AddGlowLine((float)t.xMin, (float)t.yMin + h / 2.0f, w, h / 36.0f, 0.0f, 1.0f, 1.0f, 1.0f, k);
-    if (G_CurrentTheme().environment == ENV_RAIN_INT && !seqActive && !t.flag2) {
+    if (G_CurrentTheme().environment == ENV_RAIN_INT && !seqActive && !Map_Broken(t)) {
         Snd_RequestLoop(trigger, 0, SND_WORLD_LOOP_RAIN_INT, 0, 0.4f, (float)t.xMin, (float)t.yMax, t.xMax, t.yMax, 1,
                         1.0f);
     }

@@ -102,7 +102,7 @@ void DrawWater() {
         if (water.type != TRIGGER_WATER || (int64_t)water.yMax - water.yMin <= 16) {
             continue;
         }
-        if (water.link >= 0) {
+        if (Map_LiquidKind(water) >= 0) {
             drawLayer.mark("G_DrawWaterRefraction", t, 0);
             G_DrawWaterRefraction(t);
         }

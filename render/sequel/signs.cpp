@@ -28,7 +28,7 @@ void G_DrawSign(int32_t trigger, float fade) {
     const char* text = t.value;
     float cx = t.centerX;
     float cy = t.centerY;
-    bool broken = t.flag2 != 0;
+    bool broken = Map_Broken(t) != 0;
     bool shaded = t.flag != 0;
     if (t.link == 1) {
         const float paint[3] = {glWorldColor[0] * 0.2f, glWorldColor[1] * 0.2f, glWorldColor[2] * 0.2f};

@@ -81,7 +81,7 @@ void G_UpdateTriggerEntity(int32_t t) {
             return;
         }
         if (r.type == TRIGGER_GUIDE) {
-            r.flag2 = G_FormBreaksAgain(e.def) ? 0 : 1;
+            Map_Broken(r) = G_FormBreaksAgain(e.def) ? 0 : 1;
         }
     }
     const EntityDef& d = entityDefs[e.def];

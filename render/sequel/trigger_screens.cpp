@@ -133,9 +133,9 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         q = r.state < TRIGGER_STATE_RUNNING && r.link != 0 ? 1.0f : 0.0f;
     }
     int32_t blink = (int32_t)p & 1;
-    bool broken = r.flag2 != 0;
+    bool broken = Map_Broken(r) != 0;
     float top = (float)r.yMax;
-    if (broken && r.extra != 1) {
+    if (broken && Map_TerminalUsed(r) != 1) {
         drawLayer.rect(r.xMin + 4, r.yMax - 48, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     } else {
         const ImageRecord* text = G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0);
@@ -159,16 +159,16 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         }
     }
     if (broken && r.timer2 < now) {
-        r.extra = r.extra == 1 ? 0 : 1;
+        Map_TerminalUsed(r) = Map_TerminalUsed(r) == 1 ? 0 : 1;
         r.timer2 = now + 50 + (uint32_t)(OS_Random() % 200);
     }
-    G_DrawTerminal(o, r.centerX, top, q, fade, !(broken && r.extra != 1), broken, false);
+    G_DrawTerminal(o, r.centerX, top, q, fade, !(broken && Map_TerminalUsed(r) != 1), broken, false);
 }
 
 void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
     const Trigger& r = mapTriggers[t];
     uint32_t now = G_TriggerNow(t);
-    bool broken = r.flag2 != 0;
+    bool broken = Map_Broken(r) != 0;
     float top = (float)r.yMax;
     if (broken && r.deadScreen) {
         G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 3, r.centerX, top - 64.0f, 0.0f, 1.0f, false, false, false);

@@ -76,7 +76,7 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
     float old = Lower(mapLinedefs[first + 1]);
     bool brick = t->type == TRIGGER_BRICK;
     if (o->state == OBJECT_STATE_CLOSING) {
-        float bottom = old - (t->flag == 1 ? s.fast : s.slow);
+        float bottom = old - (Map_BrickBreaks(*t) == 1 ? s.fast : s.slow);
         float target = (float)t->yMin - (float)(t->link >= 0 ? t->link : 0);
         if (t->extra > 0) {
             int32_t column = t->entity.visColumn;
@@ -94,11 +94,11 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
             PlaceBrick(first, target, height);
             BrickLanded(index, t, OBJECT_STATE_DOWN, s);
             t = &mapTriggers[index];
-            if (t->flag == 0) {
+            if (Map_BrickBreaks(*t) == 0) {
                 if (t->extra > 1 && brick) {
                     G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, t->centerY);
                 }
-            } else if (t->flag == 1) {
+            } else if (Map_BrickBreaks(*t) == 1) {
                 FX_BreakTrigger(index, true, brick);
             }
         }
@@ -175,7 +175,7 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
         if (G_TimeAhead(t->timer2, s.now)) {
             return;
         }
-        if (t->flag == 1) {
+        if (Map_DoorSoundPending(*t) == 1) {
             G_DoorSound(index);
         }
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, v, 3, true);
@@ -253,9 +253,9 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
     float d = closed ? 9999.0f : G_NearestPlayerDistance(t->centerX, (float)(t->yMin - 64), false);
     float reach = seqActive ? 180.0f : 100.0f;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
-    if (t->aux > 0 && !G_TimeAhead(t->timer3, s.now)) {
+    if (Map_LatchPending(*t) > 0 && !G_TimeAhead(t->timer3, s.now)) {
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
-        t->aux = 0;
+        Map_LatchPending(*t) = 0;
     }
     switch (o->state) {
         case 10:
@@ -267,7 +267,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             if (G_TimeAhead(t->timer2, s.now)) {
                 break;
             }
-            if (t->flag == 1) {
+            if (Map_DoorSoundPending(*t) == 1) {
                 G_DoorSound(index);
             }
             t->centerY += s.fast;
@@ -339,7 +339,7 @@ void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
     if (o->state != OBJECT_STATE_RISING && o->state != OBJECT_STATE_FALLING) {
         return;
     }
-    float home = (float)t->aux;
+    float home = (float)Map_WaterHome(*t);
     float& h = Map_WaterLevel(*t);
     if (o->state == OBJECT_STATE_RISING) {
         float target = t->extra < 0 ? home : home + (float)t->extra;
@@ -393,8 +393,8 @@ void G_UpdateMovers() {
                 break;
             case TRIGGER_GAS: {
                 Trigger* t = &mapTriggers[index];
-                if (t->link > 0 && !G_TimeAhead(t->timer1, s.now)) {
-                    t->link = 0;
+                if (Map_GasVenting(*t) > 0 && !G_TimeAhead(t->timer1, s.now)) {
+                    Map_GasVenting(*t) = 0;
                 }
                 break;
             }

@@ -118,12 +118,12 @@ void ActivateBrick(int32_t target) {
         return;
     }
     int32_t before = o->state;
-    if (before == 1 || before == 2) {
-        if (t->flag && t->extra == 1 && t->state != TRIGGER_STATE_SPENT) {
+    if (before == OBJECT_STATE_UP || before == OBJECT_STATE_RISING) {
+        if (Map_BrickBreaks(*t) && Map_BrickMaterial(*t) == 1 && t->state != TRIGGER_STATE_SPENT) {
             FX_BreakTrigger(target, false, true);
         }
         o->state = OBJECT_STATE_CLOSING;
-    } else if (before == 0 || before == 12) {
+    } else if (before == OBJECT_STATE_DOWN || before == OBJECT_STATE_CLOSING) {
         o->state = OBJECT_STATE_RISING;
     }
     t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
@@ -131,17 +131,14 @@ void ActivateBrick(int32_t target) {
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
     }
-    if (t->type == TRIGGER_BRICK && (!t->flag || o->state == OBJECT_STATE_RISING) && t->extra >= 2) {
+    if (t->type == TRIGGER_BRICK && (!Map_BrickBreaks(*t) || o->state == OBJECT_STATE_RISING) && t->extra >= 2) {
         G_TriggerSound(SND_WORLD_ELEVATOR_ON, t->centerX, t->centerY);
     }
 }
 
 void ActivateCounter(Trigger* t) {
-    if (t->link < 1) {
-        t->link = G_ClampInt(t->link + 1, -10, 0);
-    } else {
-        t->link = G_ClampInt(t->link + 1, 0, 9);
-    }
+    int32_t& count = Map_CounterValue(*t);
+    count = count < 1 ? G_ClampInt(count + 1, -10, 0) : G_ClampInt(count + 1, 0, 9);
     G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
     if (G_TimeAhead(gameClocks[CLOCK_WORLD], t->timer1)) {
         t->timer2 = gameClocks[CLOCK_WORLD] + 250;
@@ -154,7 +151,7 @@ void ActivateCounter(Trigger* t) {
 }
 
 void ActivateDatabase(Trigger* t) {
-    if (t->state != TRIGGER_STATE_ON || t->aux < 0) {
+    if (t->state != TRIGGER_STATE_ON || Map_Unlockable(*t) < 0) {
         return;
     }
     t->state = TRIGGER_STATE_SPENT;
@@ -162,11 +159,11 @@ void ActivateDatabase(Trigger* t) {
         return;
     }
     if (t->link == 1) {
-        if (!Challenge_IsUnlocked(t->aux)) {
-            Challenge_Add(t->aux, 1);
+        if (!Challenge_IsUnlocked(Map_Unlockable(*t))) {
+            Challenge_Add(Map_Unlockable(*t), 1);
         }
-    } else if (t->aux < numCfgUnlockables && t->aux < CFG_MAX_UNLOCKABLES && !cfgUnlockables[t->aux].unlocked) {
-        Cfg_UnlockEntry(t->aux);
+    } else if (Map_Unlockable(*t) < numCfgUnlockables && Map_Unlockable(*t) < CFG_MAX_UNLOCKABLES && !cfgUnlockables[Map_Unlockable(*t)].unlocked) {
+        Cfg_UnlockEntry(Map_Unlockable(*t));
     }
 }
 
@@ -174,7 +171,7 @@ void ShowDialogue(Trigger* t) {
     if (t->link < 0) {
         return;
     }
-    bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, t->aux, t->extra >= 2, t->extra == 1,
+    bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, Map_VoiceIcon(*t), t->extra >= 2, t->extra == 1,
                                     Map_VoicePlacement(*t));
     if (shown && t->extra < 2) {
         Snd_PlayVoiceover(t->number);
@@ -191,7 +188,7 @@ void DisableTarget(int32_t target) {
         mapTriggers[other].state = TRIGGER_STATE_OFF;
         TriggerObject* o = G_TriggerObjectOf(other);
         if (o != nullptr) {
-            o->state = TRIGGER_STATE_OFF;
+            o->state = OBJECT_STATE_OFF;
         }
     }
     t->state = TRIGGER_STATE_OFF;
@@ -213,29 +210,30 @@ void ActivateDoorway(int32_t target, int32_t activator) {
 
 void ActivateLayer(int32_t target) {
     Trigger* t = &mapTriggers[target];
-    if (t->state > 0) {
+    if (Map_LayerMaterial(*t) > 0) {
         G_BreakTrigger(target, false);
     } else if (t->number > 0) {
-        t->link++;
+        Map_LayerPicture(*t)++;
     }
-    t->flag2 = 1;
+    Map_Broken(*t) = 1;
 }
 
 void CycleMonitor(int32_t target) {
     Trigger* t = &mapTriggers[target];
-    if (t->link >= 0 && t->link < 4) {
-        t->link ^= 1;
+    int32_t& mode = Map_MonitorMode(*t);
+    if (mode >= 0 && mode < 4) {
+        mode ^= 1;
         return;
     }
     TriggerObject* o = G_TriggerObjectOf(target);
     if (o == nullptr) {
         return;
     }
-    if (o->state != TRIGGER_STATE_ON) {
+    if (o->state != OBJECT_STATE_ON) {
         t->state = o->state;
-        t->link = 0;
+        mode = 0;
     } else {
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
         t->state = TRIGGER_STATE_OFF;
     }
 }
@@ -263,17 +261,17 @@ void Relocate(const Trigger& t) {
 
 void PlaySfx(const Trigger& t) {
     if (t.link == 2) {
-        Snd_SetSample(t.number, t.flag, 1.0f, 0.0f, 0.0f, 0, 1, 1, 0, 1);
+        Snd_SetSample(t.number, Map_SampleDynamic(t), 1.0f, 0.0f, 0.0f, 0, 1, 1, 0, 1);
         sndLastVoiceover = -1;
         return;
     }
-    Snd_PlaySampleAtPoint({t.centerX, t.centerY}, t.number, t.flag != 0, false, t.link < 0);
+    Snd_PlaySampleAtPoint({t.centerX, t.centerY}, t.number, Map_SampleDynamic(t) != 0, false, t.link < 0);
 }
 
 void StartTicker(int32_t target) {
     Trigger* t = &mapTriggers[target];
     TriggerObject* o = G_TriggerObjectOf(target);
-    if (o == nullptr || o->state != TRIGGER_STATE_OFF) {
+    if (o == nullptr || o->state != OBJECT_STATE_OFF) {
         return;
     }
     int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
@@ -416,7 +414,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             break;
         case TRIGGER_GAS:
             Toggle(t);
-            t->link = t->state == TRIGGER_STATE_ON ? 1 : 0;
+            Map_GasVenting(*t) = t->state == TRIGGER_STATE_ON ? 1 : 0;
             t->timer1 = now + (t->state == TRIGGER_STATE_ON ? 1000 : 2000);
             break;
         case TRIGGER_GUNCLOSET:
@@ -466,7 +464,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             Snd_LoadAmbience(t->value, false);
             break;
         case TRIGGER_TELEPORT:
-            t->extra = t->extra == 0 ? 1 : 0;
+            Map_PadOn(*t) = Map_PadOn(*t) == 0 ? 1 : 0;
             t->entity.timers[TIMER_PAD_GLOW] = now + 1000;
             break;
         case TRIGGER_TEMPO:
@@ -611,7 +609,7 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
         return;
     }
     Trigger* t = &mapTriggers[index];
-    o->state = off ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
+    o->state = off ? OBJECT_STATE_OFF : OBJECT_STATE_ON;
     if (t->type < TRIGGER_TYPE_COUNT && triggerTypes[t->type].entityValue) {
         t->entity.hidden = off ? 1 : 0;
         const EntityDef* d = DefOrNull(e.def);
@@ -743,7 +741,7 @@ void G_RestoreTrigger(int32_t trigger) {
                 }
                 t->state = TRIGGER_STATE_ON;
                 if (o != nullptr) {
-                    o->state = TRIGGER_STATE_ON;
+                    o->state = OBJECT_STATE_ON;
                 }
                 if (Map_GateOpening(*t) > 0.0f) {
                     G_TriggerSound(Map_GateOpening(*t) >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
@@ -767,7 +765,7 @@ void G_RestoreTrigger(int32_t trigger) {
             break;
         case TRIGGER_TICKER:
             if (o != nullptr) {
-                o->state = TRIGGER_STATE_OFF;
+                o->state = OBJECT_STATE_OFF;
             }
             G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
             break;

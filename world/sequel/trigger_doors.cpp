@@ -48,7 +48,7 @@ void G_OperateDoor(int32_t trigger) {
     int32_t next = UsedDoorState(o);
     if (next == 11 && !PairedDoor(*t)) {
         t->timer2 = gameClocks[CLOCK_WORLD] + 100;
-        t->flag = 1;
+        Map_DoorSoundPending(*t) = 1;
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
     } else if (next != 0) {
         G_DoorSound(trigger);
@@ -60,7 +60,7 @@ void G_DoorSound(int32_t trigger) {
         return;
     }
     Trigger* t = &mapTriggers[trigger];
-    t->flag = 0;
+    Map_DoorSoundPending(*t) = 0;
     if (Map_DoorSilent(*t)) {
         return;
     }
@@ -132,18 +132,18 @@ void G_ToggleForcewall(int32_t trigger) {
     }
     int32_t first = o->firstLinedef;
     bool lines = first >= 0 && first + 1 < numMapLinedefs && first + 1 < MAP_MAX_LINEDEFS;
-    if (o->state != TRIGGER_STATE_OFF) {
+    if (o->state != OBJECT_STATE_OFF) {
         if (lines) {
             mapLinedefs[first].open = mapLinedefs[first + 1].open = 1;
         }
         G_TriggerSound(SND_WORLD_FORCEWALL_OFF, t->centerX, t->centerY);
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
     } else {
         if (lines) {
             mapLinedefs[first].open = mapLinedefs[first + 1].open = 0;
         }
         G_TriggerSound(SND_WORLD_FORCEWALL_ON, t->centerX, t->centerY);
-        o->state = TRIGGER_STATE_ON;
+        o->state = OBJECT_STATE_ON;
     }
     uint32_t now = gameClocks[CLOCK_WORLD];
     t->timer2 = now;
@@ -207,7 +207,7 @@ void G_CoopGateDone(int32_t gate, int32_t other) {
         mapTriggers[g].state = TRIGGER_STATE_SPENT;
         TriggerObject* o = G_TriggerObjectOf(g);
         if (o != nullptr) {
-            o->state = TRIGGER_STATE_SPENT;
+            o->state = OBJECT_STATE_SPENT;
         }
     }
     G_QueueTrigger(G_TriggerLinkTarget(t->link), gate, 150);
@@ -226,12 +226,12 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     e.timers[TIMER_DOOR_HOLD] = at + 500;
     bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
     if (player) {
-        t->flag = 0;
+        Map_DoorSoundPending(*t) = 0;
         if (o != nullptr) {
             o->state = OBJECT_STATE_CLOSED;
         }
         t->timer1 = t->timer2 = now;
-        t->aux = 0;
+        Map_LatchPending(*t) = 0;
         t->centerY = (float)(t->yMin + 64);
     } else {
         e.timers[TIMER_WALK_OUT] = at + 500;
@@ -241,7 +241,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     }
     if (o->state == OBJECT_STATE_CLOSED) {
         t->timer2 = at + 100;
-        t->flag = 1;
+        Map_DoorSoundPending(*t) = 1;
         if (delay <= 0) {
             G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
         }
@@ -250,7 +250,7 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     }
     if (o->state == OBJECT_STATE_CLOSED || o->state == OBJECT_STATE_CLOSING) {
         if (delay > 0) {
-            t->aux = 1;
+            Map_LatchPending(*t) = 1;
             t->timer3 = at;
         }
         o->state = OBJECT_STATE_OPENING;
@@ -268,7 +268,7 @@ void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay) {
     uint32_t now = gameClocks[CLOCK_WORLD];
     if (o->state == OBJECT_STATE_CLOSED) {
         t->timer2 = now + (uint32_t)delay + 100;
-        t->flag = 1;
+        Map_DoorSoundPending(*t) = 1;
         if (delay < 1) {
             G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
             o->state = OBJECT_STATE_OPENING;
@@ -279,7 +279,7 @@ void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay) {
         return;
     }
     t->timer3 = now + (uint32_t)delay;
-    t->aux = 1;
+    Map_LatchPending(*t) = 1;
     o->state = OBJECT_STATE_OPENING;
 }
 
@@ -297,10 +297,10 @@ void G_FlashTrigger(int32_t trigger, int32_t extra) {
     bool glowOver = G_TimeAhead(now, e->timers[TIMER_GLOW_END] + 150);
     if (glowOver) {
         e->glow = 0.0f;
-        t->flag2 = 0;
+        Map_PadLit(*t) = 0;
     } else if (G_TimeAhead(e->timers[TIMER_GLOW_END], now) && G_TimeAhead(now, e->timers[TIMER_GLOW_START] + 150)) {
         e->glow = 6.0f;
-        t->flag2 = 1;
+        Map_PadLit(*t) = 1;
     }
     bool passed = G_TimeAhead(now, e->timers[TIMER_GLOW_END]);
     e->timers[TIMER_GLOW_END] = now + (uint32_t)extra + 1800;

@@ -126,7 +126,7 @@ void LinkByType(int32_t i) {
             }
             break;
         case TRIGGER_SCREEN:
-            if (t->aux > 0) {
+            if (Map_ScreenMode(*t) > 0) {
                 t->entity.facing = (OS_Random() & 1) ? 1 : 0;
                 int32_t& first = Map_ScreenPicture1(*t);
                 int32_t& second = Map_ScreenPicture2(*t);
@@ -258,7 +258,7 @@ void Map_FinishTriggers() {
         switch (t->type) {
             case TRIGGER_ELECYCLE:
             case TRIGGER_ELEVATOR:
-                t->aux = LiftSwitch(*t, column);
+                Map_LiftHasSwitch(*t) = LiftSwitch(*t, column);
                 break;
             case TRIGGER_REALTIME:
             case TRIGGER_USED: {

@@ -60,16 +60,16 @@ bool G_TriggerBreakable(int32_t t) {
             return true;
         case TRIGGER_CLOCK:
         case TRIGGER_GUIDE:
-            return r.extra > 0;
+            return Map_BreaksApart(r) > 0;
         case TRIGGER_WINDOW:
             return r.link < 3;
         case TRIGGER_SIGN:
             return r.link != 1;
         case TRIGGER_HOLOGRAM:
-            return r.extra > 0 || r.link == 0;
+            return Map_HologramMaterial(r) > 0 || r.link == 0;
         case TRIGGER_LAYER:
-            // A layer trigger keeps its picture number in its state.
-            return r.state > 0;
+            // A layer trigger breaks when it has a material.
+            return Map_LayerMaterial(r) > 0;
         default:
             return false;
     }

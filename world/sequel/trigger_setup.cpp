@@ -148,7 +148,7 @@ void SetupBrick(int32_t i, Trigger* t) {
     t->state = state;
     SetCentre(t);
     t->entity.hidden = 1;
-    t->flag = t->linkClass == LNK_NONE ? 1 : 0;
+    Map_BrickBreaks(*t) = t->linkClass == LNK_NONE ? 1 : 0;
     t->linkClass = LNK_NONE;
     if (t->type == TRIGGER_BRICK) {
         if (t->extra < 4) {
@@ -157,7 +157,7 @@ void SetupBrick(int32_t i, Trigger* t) {
             Str_ToInt(t->value, &t->number);
         }
     } else {
-        t->flag2 = t->entity.damageMode < TAKEDAMAGE_SURFACE ? 1 : 0;
+        Map_Broken(*t) = t->entity.damageMode < TAKEDAMAGE_SURFACE ? 1 : 0;
     }
     int32_t top, bottom, side;
     if (t->extra < 2) {
@@ -319,7 +319,7 @@ void SetupPlatform(int32_t i, Trigger* t) {
 
 void SetupWindow(int32_t i, Trigger* t) {
     t->flag = t->extra != 0 ? 1 : 0;
-    t->flag2 = 0;
+    Map_Broken(*t) = 0;
     int32_t picture = -1;
     t->number = -1;
     if (strcmp(t->value, "NONE") == 0) {
@@ -458,11 +458,11 @@ void SetupByType(int32_t i, Trigger* t) {
             t->state = Sgn(*t);
             AddObject(i, t->state, 0);
             if (t->type == TRIGGER_SCREEN) {
-                t->aux = t->extra;
+                Map_ScreenMode(*t) = t->extra;
             } else {
                 t->entity.facing = t->extra > 0 ? 1 : 0;
             }
-            t->extra = BreaksApart(t->number);
+            Map_BreaksApart(*t) = BreaksApart(t->number);
             break;
         case TRIGGER_COOP1:
         case TRIGGER_COOP2:
@@ -487,21 +487,21 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_DATABASE:
             t->state = TRIGGER_STATE_ON;
-            t->aux = t->link == 1 ? Challenge_Index(t->value) : Cfg_UnlockableIndex(t->value);
-            if (t->aux < 0) {
+            Map_Unlockable(*t) = t->link == 1 ? Challenge_Index(t->value) : Cfg_UnlockableIndex(t->value);
+            if (Map_Unlockable(*t) < 0) {
                 t->state = TRIGGER_STATE_SPENT;
             }
             break;
         case TRIGGER_DIALOGUE:
-            t->aux = Snd_VoiceIcon(t->number);
-            if (t->aux >= 0) {
-                G_MeasureEntity(t->aux);
+            Map_VoiceIcon(*t) = Snd_VoiceIcon(t->number);
+            if (Map_VoiceIcon(*t) >= 0) {
+                G_MeasureEntity(Map_VoiceIcon(*t));
             }
             break;
         case TRIGGER_DISPENSER:
             t->state = Sgn(*t);
             AddObject(i, t->state, 0);
-            t->flag = 0;
+            Map_DispenserLoaded(*t) = 0;
             t->link = Abs(t->link) - 1;
             Edit_FitTriggerBounds(i);
             break;
@@ -611,11 +611,11 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_SFX:
             t->state = TRIGGER_STATE_ON;
-            t->flag = 0;
+            Map_SampleDynamic(*t) = 0;
             t->number = StaticSample(t->value);
             if (t->number < 1) {
                 t->number = Snd_GetSampleDynamic(t->value, false);
-                t->flag = 1;
+                Map_SampleDynamic(*t) = 1;
             }
             break;
         case TRIGGER_SHADOW:
@@ -667,7 +667,7 @@ void SetupByType(int32_t i, Trigger* t) {
             AddObject(i, OBJECT_STATE_ON, 0);
             AddLiquid(i);
             Map_WaterLevel(*t) = (float)t->yMax;
-            t->aux = t->yMax;
+            Map_WaterHome(*t) = t->yMax;
             RegisterLoopSample(t->number);
             break;
         case TRIGGER_WATERFALL:
@@ -675,7 +675,7 @@ void SetupByType(int32_t i, Trigger* t) {
             AddObject(i, OBJECT_STATE_ON, 0);
             Map_WaterBelow(*t) =
                 G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2), (float)(t->yMin - 10), TRIGGER_WATER, -1);
-            t->flag = 0;
+            Map_WaterfallOff(*t) = 0;
             break;
         case TRIGGER_WINDOW:
             SetupWindow(i, t);

@@ -79,11 +79,11 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
                 if ((dt->type == TRIGGER_EXIT || dt->type == TRIGGER_PORTAL) && mode != 0) {
                     if (t.extra < 1300) {
                         const TriggerObject* doorObject = G_TriggerObjectOf(door);
-                        if (t.aux == 0) {
+                        if (Map_FodderCount(t) == 0) {
                             dt->entity.timers[TIMER_DOOR_NEXT_OPEN] = now + (uint32_t)t.extra + 50;
-                        } else if (t.aux > 0 && doorObject != nullptr && doorObject->state == OBJECT_STATE_CLOSED) {
+                        } else if (Map_FodderCount(t) > 0 && doorObject != nullptr && doorObject->state == OBJECT_STATE_CLOSED) {
                             dt->entity.timers[TIMER_DOOR_NEXT_OPEN] =
-                                now + 50 + (uint32_t)((t.extra + 20) * G_ClampInt(t.aux - 1, 0, 50));
+                                now + 50 + (uint32_t)((t.extra + 20) * G_ClampInt(Map_FodderCount(t) - 1, 0, 50));
                         }
                     }
                     o = G_EnterTriggerObject(o, door, 0);
@@ -112,12 +112,12 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
         t->timer1 = gameClocks[CLOCK_WORLD];
         return;
     }
-    if (t->aux > 0) {
+    if (Map_FodderCount(*t) > 0) {
         t->entity.spawnedCount++;
-        if (t->aux == 1) {
+        if (Map_FodderCount(*t) == 1) {
             t->state = TRIGGER_STATE_OFF;
             t->entity.spawnedCount = 0;
-        } else if (t->entity.spawnedCount >= t->aux) {
+        } else if (t->entity.spawnedCount >= Map_FodderCount(*t)) {
             t->entity.spawnedCount = 0;
             t->timer1 = gameClocks[CLOCK_WORLD] + 3000;
         }
@@ -152,9 +152,9 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
     if (t->entity.squadPosition >= list.count) {
         t->entity.squadPosition = 0;
     }
-    if (t->aux > 0) {
+    if (Map_FodderCount(*t) > 0) {
         t->entity.spawnedCount++;
-        if (t->entity.spawnedCount >= t->aux) {
+        if (t->entity.spawnedCount >= Map_FodderCount(*t)) {
             t->entity.spawnedCount = 0;
             t->state = TRIGGER_STATE_OFF;
             t->timer1 = gameClocks[CLOCK_WORLD];

@@ -58,7 +58,7 @@ void UseSwitch(int32_t player, int32_t trigger) {
     switch (t->type) {
         case TRIGGER_TERMINAL:
             G_TriggerSound(SND_WORLD_TERMINAL, t->centerX, t->centerY);
-            t->extra = 1;
+            Map_TerminalUsed(*t) = 1;
             t->timer1 = t->timer2 = clock + 500;
             G_QueueTrigger(target, trigger, 510);
             break;
@@ -271,7 +271,7 @@ void G_Dispense(int32_t trigger) {
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = G_TriggerObjectOf(trigger);
     uint32_t now = gameClocks[CLOCK_WORLD];
-    if (G_TimeAhead(t->timer3, now) || o == nullptr || o->state != TRIGGER_STATE_ON) {
+    if (G_TimeAhead(t->timer3, now) || o == nullptr || o->state != OBJECT_STATE_ON) {
         return;
     }
     Entity* e = &t->entity;
@@ -282,7 +282,7 @@ void G_Dispense(int32_t trigger) {
     e->timers[TIMER_DISPENSER_LIFT] = now + 500;
     e->timers[TIMER_DISPENSER_RELEASE] = now + 800;
     e->timers[TIMER_DAMAGE_THROTTLE] = e->timers[TIMER_DOOR_HOLD] = now + 1000;
-    t->flag = 1;
+    Map_DispenserLoaded(*t) = 1;
     t->state = TRIGGER_STATE_ON;
     Map_DispenserRefill(*t) = 0;
     e->held = 0;
@@ -306,10 +306,10 @@ void G_Dispense(int32_t trigger) {
         }
     }
     if (limited && batch <= 0 && batches <= 0 && !refill) {
-        o->state = TRIGGER_STATE_SPENT;
+        o->state = OBJECT_STATE_SPENT;
         e->timers[TIMER_DISPENSER_EMPTY] = now;
     } else {
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
     }
     t->timer3 = now + (uint32_t)Map_DispenserPause(*t);
 }
