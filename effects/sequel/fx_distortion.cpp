@@ -184,7 +184,7 @@ void FX_ScreenDistortion(const Entity& e, int32_t view, bool rings, bool swirl, 
     if (!rings && !swirl) {
         return;
     }
-    if (!seqActive && (drugTripLevel <= 0.0f || mapFocusEnd > gameClocks[CLOCK_REAL])) {
+    if (!seqActive && (drugTripLevel <= 0.0f || G_FocusRuns())) {
         return;
     }
     // The developer's switch: Ctrl shows the picture without distortion.

@@ -116,7 +116,7 @@ DrawVertex Vertex(float x, float y, float s, float t, const float* colour, float
 
 int32_t FX_ParticleWater(float x, float y) {
     int32_t column;
-    if (numPlayers < 2 && mapFocusEnd <= gameClocks[CLOCK_REAL]) {
+    if (numPlayers < 2 && !G_FocusRuns()) {
         // The camera's column, as its visibility block was chosen before
         // the shake moved the camera.
         column = Map_VisColumn((float)(cameraX - fxShakeOffset[0]));

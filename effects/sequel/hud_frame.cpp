@@ -18,10 +18,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 // "PAUSED" or "GAME OVER" in a box across the middle.
 void DrawNoticeBox(const char* text, int32_t y) {
     int32_t w = GL_TextWidth(text, 1);
@@ -56,7 +52,7 @@ void DrawTitle() {
 
 void G_DrawHud(bool skipPointers) {
     G_DrawScreenFlash();
-    if (!skipPointers && !FocusRuns() && !guiActive && sysPromo < 2) {
+    if (!skipPointers && !G_FocusRuns() && !guiActive && sysPromo < 2) {
         G_DrawPlayerPointer(0);
         if (numPlayers == 2) {
             G_DrawPlayerPointer(1);
@@ -67,7 +63,7 @@ void G_DrawHud(bool skipPointers) {
     }
     float hudAlpha = 1.0f;
     if (numPlayers == 2) {
-        if (!FocusRuns()) {
+        if (!G_FocusRuns()) {
             hudAlpha = G_DrawCoopHud();
         }
     } else {
@@ -78,7 +74,7 @@ void G_DrawHud(bool skipPointers) {
     }
     if (players[0].health > 0 || (numPlayers == 2 && players[1].health > 0)) {
         DrawTitle();
-        if (FocusRuns()) {
+        if (G_FocusRuns()) {
             DrawLetterbox(hudAlpha);
         }
     }

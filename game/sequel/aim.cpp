@@ -26,17 +26,13 @@ int32_t OwnerPlayer(const Entity& e) {
     return e.owner == ENTITY_PLAYER2 ? 1 : 0;
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 // A player-owned entity aims only while its player is there to aim.
 bool OwnerAims(const Entity& e) {
     if (!G_IsPlayerRef(e.owner)) {
         return true;
     }
     const Entity& p = players[OwnerPlayer(e)];
-    return p.health > 0 && p.timers[TIMER_APPEAR] <= gameClocks[CLOCK_WORLD] && !FocusRuns();
+    return p.health > 0 && p.timers[TIMER_APPEAR] <= gameClocks[CLOCK_WORLD] && !G_FocusRuns();
 }
 
 bool PlayerUsesPadAim(int32_t q) {

@@ -344,7 +344,7 @@ bool G_EntityBlowContact(int32_t index) {
     uint32_t playerClock = gameClocks[CLOCK_PLAYER];
     bool ownerAllows = !OwnedByPlayer(e) || d.flags[DF_DAMAGE_OWNER];
     if (gameClocks[CLOCK_REAL] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
-        player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && mapFocusEnd <= gameClocks[CLOCK_REAL] &&
+        player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && !G_FocusRuns() &&
         gameClocks[CLOCK_WORLD] > gameFadeOutEnd && G_EntitiesTouch(e, player, false, true)) {
         G_EntityBlowHit(player, index, -2 - p, false, false);
         return true;

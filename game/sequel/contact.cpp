@@ -45,10 +45,6 @@ namespace {
 // Manholes and squads run while a player is this close to their box.
 const float kSpawnerReach = 550.0f;
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 int32_t ObjectStateOf(const Trigger& t) {
     if (t.object < 0 || t.object >= numMapTriggerObjects) {
         return -1;
@@ -99,7 +95,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
         } else {
             e.moveLeft = 1;
         }
-        if (FocusRuns()) {
+        if (G_FocusRuns()) {
             playerStates[p].slideEnd = gameClocks[CLOCK_REAL];
         }
         return;
@@ -152,7 +148,7 @@ void TimedActivation(int32_t p, int32_t t) {
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || FocusRuns() || u.type == TRIGGER_GHOST ||
+    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || G_FocusRuns() || u.type == TRIGGER_GHOST ||
         !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
@@ -404,7 +400,7 @@ void G_PlayerTouchTriggers(int32_t p) {
     s.promptTrigger = RidePrompt(players[p]);
 
     int32_t column = players[p].visColumn;
-    if (FocusRuns() || seqActive) {
+    if (G_FocusRuns() || seqActive) {
         column = Map_VisColumn((float)cameraX);
     }
     column = G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1);
@@ -439,7 +435,7 @@ void G_PlayerTouchTriggers(int32_t p) {
                 break;
             case TRIGGER_MONITOR:
                 if (!Map_Broken(u) && (Map_MonitorMode(u) == 1 || Map_MonitorMode(u) == 2)) {
-                    if (!FocusRuns()) {
+                    if (!G_FocusRuns()) {
                         gameMonitorVisible = 1;
                     }
                     continue;

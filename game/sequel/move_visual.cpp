@@ -283,7 +283,7 @@ void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
             if (e.hidden && d.flags[DF_INVISIBLE] && !(e.attackKind == AI_BLOW && !e.awake)) {
                 return;
             }
-        } else if (mapFocusEnd <= gameClocks[CLOCK_REAL] && !G_IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 && !e.awake &&
+        } else if (!G_FocusRuns() && !G_IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 && !e.awake &&
                    e.timers[TIMER_KEEP_AWAKE] < gameClocks[CLOCK_WORLD]) {
             return;
         }

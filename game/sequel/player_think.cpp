@@ -38,10 +38,6 @@ bool Fresh(const PlayerState& ps, int32_t control) {
     return ps.controls[control] != 0 && ps.handled[control] == 0;
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 // The fire definition a slot fires in the given mode; -1 none.
 int32_t FireDef(int32_t slot, int32_t mode) {
     if (slot < 0 || slot >= WEAPON_MAX_SLOTS) {
@@ -302,14 +298,14 @@ void G_PlayerThink(int32_t p) {
     G_PlayerControls(p);
     PlayerState& ps = playerStates[p];
 
-    if (!FocusRuns()) {
+    if (!G_FocusRuns()) {
         WeaponUpkeep(p, slot);
     }
     Entity& e = players[p];
     if (e.constVelocityX != 0.0f || e.constVelocityY != 0.0f) {
         e.mayMove = 1;
     }
-    if (FocusRuns()) {
+    if (G_FocusRuns()) {
         G_ReleaseCoopGate(p);
         return;
     }

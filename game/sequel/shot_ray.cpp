@@ -78,7 +78,7 @@ bool Hittable(const Entity& t, int32_t shooterIndex, int32_t ti) {
     if (t.owner == shooterIndex && shooterIndex != ENTITY_NONE && d.values[DV_AI_LIST_ALIAS] == 5) {
         return false;
     }
-    if (G_IsPlayerRef(ti) && (mapFocusEnd > gameClocks[CLOCK_REAL] || t.health <= 0)) {
+    if (G_IsPlayerRef(ti) && (G_FocusRuns() || t.health <= 0)) {
         return false;
     }
     return G_InViewWindow(t.x, t.y) && ti != shooterIndex;

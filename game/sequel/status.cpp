@@ -17,10 +17,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 // Every playing player is dead; in a sequence only player 1 plays.
 bool AllPlayersDead() {
     if (players[0].health > 0) {
@@ -110,7 +106,7 @@ void ConstantEffects(int32_t p) {
     if (Cfg_GetInt("user_promo") >= 2 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world) {
         return;
     }
-    if (!FocusRuns()) {
+    if (!G_FocusRuns()) {
         e = G_UpdateEntityEffects(e, false);
         return;
     }
@@ -192,7 +188,7 @@ void G_PlayerStatusTick(int32_t p) {
 
     ConstantEffects(p);
 
-    if (s.streakEnd <= now && !FocusRuns() && s.streakCount > 0) {
+    if (s.streakEnd <= now && !G_FocusRuns() && s.streakCount > 0) {
         if (s.streakCount > 3) {
             G_GiveItem(p, 0, -1, true, true);
         }
@@ -212,7 +208,7 @@ void G_PlayerStatusTick(int32_t p) {
 }
 
 void G_PlayerFocusPose(int32_t p, const float angles[3], uint8_t facing) {
-    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !FocusRuns()) {
+    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !G_FocusRuns()) {
         return;
     }
     Entity& e = players[p];
@@ -228,7 +224,7 @@ void G_PlayerFocusPose(int32_t p, const float angles[3], uint8_t facing) {
 }
 
 void G_PlayerRestorePose(int32_t p, const float angles[3], uint8_t facing) {
-    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !FocusRuns()) {
+    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !G_FocusRuns()) {
         return;
     }
     Entity& e = players[p];

@@ -39,10 +39,6 @@ void PlaySound(const Entity& e, int32_t slot) {
     G_PlayDefSound(d, slot, {e.x, e.y}, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
-
 bool HasWeapon(const Entity& e) {
     return e.weaponSlot >= 0;
 }
@@ -429,7 +425,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         Entity& e = entities[i];
         const EntityDef& def = Def(i);
         bool free = G_AnyPlayerFree();
-        bool present = (!FocusRuns() && free) || e.keepActive || def.flags[DF_AI_ASSIST] || d >= 300.0f ||
+        bool present = (!G_FocusRuns() && free) || e.keepActive || def.flags[DF_AI_ASSIST] || d >= 300.0f ||
                        def.thinkKind == AI_MISSILE || Value(def, DV_AI_LIST_ALIAS) == 5;
         if (!present) {
             wake = false;
@@ -446,13 +442,13 @@ void G_EntityThink(int32_t i, bool playersDown) {
     if (wake) {
         Entity& e = entities[i];
         const EntityDef& def = Def(i);
-        if (!seqActive && FocusRuns() && def.flags[DF_AI_NOT_IN_DEMO]) {
+        if (!seqActive && G_FocusRuns() && def.flags[DF_AI_NOT_IN_DEMO]) {
             e.dying = 1;
             return;
         }
         float wd = d;
         if (e.keepActive && def.thinkKind == AI_AIM) {
-            wd = FocusRuns() ? 0.1f : d * 0.5f;
+            wd = G_FocusRuns() ? 0.1f : d * 0.5f;
         }
         G_WakeOrSleep(i, wd);
         if (!G_ValidEntity(i)) {

@@ -44,7 +44,7 @@ void G_PlayerMouseAim(bool force) {
     Entity& e = players[p];
     PlayerState& state = playerStates[p];
     const EntityDef& d = G_DefOf(e);
-    if (mapFocusEnd > gameClocks[CLOCK_REAL] || e.timers[TIMER_STUN_END] > gameClocks[CLOCK_WORLD]) {
+    if (G_FocusRuns() || e.timers[TIMER_STUN_END] > gameClocks[CLOCK_WORLD]) {
         return;
     }
     bool moved = inputMouseMove[0] != 0.0f || inputMouseMove[1] != 0.0f;

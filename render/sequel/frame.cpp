@@ -175,7 +175,7 @@ void G_DrawFrame(bool skipPointers) {
     }
     // While an assist pan or a focus trigger holds the camera, both players
     // share one view.
-    bool split = !seqActive && numPlayers >= 2 && mapFocusEnd <= gameClocks[CLOCK_REAL];
+    bool split = !seqActive && numPlayers >= 2 && !G_FocusRuns();
     // Each view works on a copy of its player, taken as the view starts.
     Entity viewEntity;
     if (split) {

@@ -84,6 +84,31 @@ TEST_F(LaunchTest, ItemsFromAnEntityLeaveAtFourWhateverTheirSpeed) {
     EXPECT_NEAR(entities[numEntities - 1].velocityX, 3.0f * 0.7071f, 0.01f);
 }
 
+TEST_F(LaunchTest, TheOwnerIsTheLaunchersPlayerElseTheLauncherElseItsGroupParent) {
+    int32_t grunt = Place("grunt", 0, 0);
+    int32_t parent = Place("bomb", 50, 0);
+    players[0].def = G_EntityIndex("body");
+    struct Case {
+        const char* what;
+        int32_t ownersOwner;   // the launcher's own owner
+        int32_t ownersParent;  // the launcher's group parent
+        int32_t owner;         // expected
+        int32_t launcherDef;   // expected
+    } cases[] = {
+        {"a player's shot", ENTITY_PLAYER1, parent, ENTITY_PLAYER1, G_EntityIndex("body")},
+        {"an entity of its own", ENTITY_NONE, -1, grunt, entities[grunt].def},
+        {"a group member", ENTITY_NONE, parent, parent, entities[parent].def},
+    };
+    for (const Case& c : cases) {
+        Entity launcher = entities[grunt];
+        launcher.owner = c.ownersOwner;
+        launcher.parent = c.ownersParent;
+        Launch(launcher, grunt, "ammo", 0);
+        EXPECT_EQ(entities[numEntities - 1].owner, c.owner) << c.what;
+        EXPECT_EQ(entities[numEntities - 1].launcherDef, c.launcherDef) << c.what;
+    }
+}
+
 TEST_F(LaunchTest, AnglesOfNinetyOrMoreAreStoredBelowIt) {
     Entity owner = entityDefaultRecord;
     Launch(owner, ENTITY_NONE, "ammo", 120);

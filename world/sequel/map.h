@@ -15,6 +15,8 @@ PLIXO_GAME_BEGIN
 
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
+// A camera focus runs: its end lies ahead of the real clock.
+bool G_FocusRuns();
 // The trigger the camera focuses on (-1 none), and the real-clock time
 // until which the players' pose eases into a new focus.
 extern int32_t mapFocusTrigger;

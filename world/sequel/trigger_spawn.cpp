@@ -15,6 +15,10 @@ PLIXO_GAME_BEGIN
 
 int32_t mapFocusTrigger = -1;
 uint32_t mapFocusEnd = 0;
+
+bool G_FocusRuns() {
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
+}
 uint32_t mapFocusEase = 0;
 
 namespace {

@@ -168,7 +168,7 @@ bool G_ControlsLive(int32_t p) {
     if (players[p].timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD]) {
         return false;
     }
-    return mapFocusEnd <= gameClocks[CLOCK_REAL];
+    return !G_FocusRuns();
 }
 
 void G_AssignPlayerDevice(int32_t p) {
@@ -238,7 +238,7 @@ void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
         if (pad.thumbRX == 0 && pad.thumbRY == 0) {
             return;
         }
-        if (InPlay() && (e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || mapFocusEnd > gameClocks[CLOCK_REAL])) {
+        if (InPlay() && (e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || G_FocusRuns())) {
             return;
         }
     }
