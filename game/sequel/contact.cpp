@@ -3,17 +3,18 @@
 // work on, keeps the player out of forbid boxes, runs the timed and
 // nearness triggers and drives the per-frame visuals of a few types.
 //
-// Run-time values this pass keeps in a trigger:
+// Run-time values this pass keeps in a trigger (the roles of its fields
+// are named in world/sequel/map.h):
 //   every type        timer2: next effect time (world clock)
 //   pulse, manhole,   timer1: next activation (world clock)
 //     squad
-//   water             timer1: the frame stamp (real clock) of the ripples
-//   teleport pad      timer1: the frame stamp (real clock); embedded entity:
+//   water             Map_FrameStamp of the ripples
+//   teleport pad      Map_FrameStamp; embedded entity:
 //                       glow, Map_PadSpin, Map_PadRing, Map_PadCharge,
 //                       TIMER_PAD_GLOW the glow ramp, TIMER_GLOW_START and
 //                       TIMER_GLOW_END the opening window that a teleport's
 //                       flash sets, Map_PadFalling
-//   dispenser         flag: a dispense is requested, timer1 its due time,
+//   dispenser         Map_DispenserLoaded, timer1 the release time,
 //                       timer2 the dispense sound, timer3 the refill time;
 //                       embedded entity: TIMER_DISPENSER_RELEASE and
 //                       Map_RestorePending the restore sound,
@@ -164,10 +165,10 @@ void Contact(int32_t p, int32_t t) {
 void TeleportPad(int32_t t) {
     Trigger& u = mapTriggers[t];
     uint32_t real = gameClocks[CLOCK_REAL];
-    if (u.timer1 == real) {
+    if (Map_FrameStamp(u) == real) {
         return;
     }
-    u.timer1 = real;
+    Map_FrameStamp(u) = real;
     Entity& pad = u.entity;
     float& charge = Map_PadCharge(u);
     float dt = (float)sysFrameMs;
@@ -422,8 +423,8 @@ void G_PlayerTouchTriggers(int32_t p) {
             case TRIGGER_WATER:
                 // The surface ripples age once a frame, however many
                 // players see them.
-                if (u.timer1 != gameClocks[CLOCK_REAL]) {
-                    u.timer1 = gameClocks[CLOCK_REAL];
+                if (Map_FrameStamp(u) != gameClocks[CLOCK_REAL]) {
+                    Map_FrameStamp(u) = gameClocks[CLOCK_REAL];
                     FX_AgeRipples(t, sysFrameMs);
                 }
                 continue;

@@ -98,9 +98,8 @@ bool G_LinedefOpen(int32_t linedef) {
     if (trigger < 0 || trigger >= numMapTriggers) {
         return false;
     }
-    // A force wall knocked out by an EMP hit stays down until timer2.
     const Trigger& t = mapTriggers[trigger];
-    return t.type == TRIGGER_FORCEWALL && t.timer2 > gameClocks[CLOCK_WORLD];
+    return t.type == TRIGGER_FORCEWALL && Map_WallDownUntil(t) > gameClocks[CLOCK_WORLD];
 }
 
 float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 p, bool ceiling, bool flipped, bool sideTest,

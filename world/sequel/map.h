@@ -415,6 +415,14 @@ inline int32_t Map_TerminalUsed(const Trigger& t) { return t.extra; }
 inline int32_t& Map_PadOn(Trigger& t) { return t.extra; }
 inline int32_t Map_PadOn(const Trigger& t) { return t.extra; }
 
+// timer1 -- water, teleport: the real-clock stamp of the frame whose
+// once-a-frame update (ripples, pad) ran
+inline uint32_t& Map_FrameStamp(Trigger& t) { return t.timer1; }
+inline uint32_t Map_FrameStamp(const Trigger& t) { return t.timer1; }
+// timer2 -- forcewall: an EMP hit keeps it down until then (world clock)
+inline uint32_t& Map_WallDownUntil(Trigger& t) { return t.timer2; }
+inline uint32_t Map_WallDownUntil(const Trigger& t) { return t.timer2; }
+
 // Liquid kinds of water and waterfall triggers and of the liquid effects.
 enum LiquidKind {
     LIQUID_BLOOD = -1, LIQUID_WATER = 0, LIQUID_MUD = 1, LIQUID_SLIME = 2, LIQUID_CLONE = 3, LIQUID_LAVA = 4,

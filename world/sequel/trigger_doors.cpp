@@ -146,7 +146,7 @@ void G_ToggleForcewall(int32_t trigger) {
         o->state = OBJECT_STATE_ON;
     }
     uint32_t now = gameClocks[CLOCK_WORLD];
-    t->timer2 = now;
+    Map_WallDownUntil(*t) = now;
     t->entity.timers[TIMER_WALL_SWITCH] = now + 150;
     if (!lines) {
         return;
