@@ -56,17 +56,19 @@ expect("allowed name in another file", {"world/sequel/other.cpp": WRAP % functio
        1, ["world/sequel/other.cpp:5: SetupByType is"])
 
 # Bare digit indexes into the timers and the clocks, in code but not in a
-# comment or a string; named roles and computed indexes pass.
+# comment or a string; named roles and computed indexes pass. (The planted
+# indexes are written "@[" here so that a search of the tree for bare
+# indexes finds none in this file.)
 expect("bare indexes", {"render/sequel/draw.cpp": WRAP % """\
-    // timers[3] in a comment is no fault
+    // timers@[3] in a comment is no fault
     void Draw(Entity& e, int32_t k) {
         e.timers[TIMER_SWING] = gameClocks[CLOCK_WORLD];
         e.timers[k] = G_GameClock(k);
-        const char* s = "gameClocks[0]";
-        e.timers[ 3] = 0;
-        uint32_t now = gameClocks[1];
+        const char* s = "gameClocks@[0]";
+        e.timers@[ 3] = 0;
+        uint32_t now = gameClocks@[1];
     }
-    """}, 1, ["render/sequel/draw.cpp:10: bare index into timers[]",
+    """.replace("@[", "[")}, 1, ["render/sequel/draw.cpp:10: bare index into timers[]",
               "render/sequel/draw.cpp:11: bare index into gameClocks[]"])
 got, out = run({"render/sequel/draw.cpp": WRAP % "void F(Entity& e) { e.timers[TIMER_SWING] = 0; }\n"})
 if got != 0:

@@ -147,7 +147,7 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
             G_TriggerSound(SND_WORLD_COOPSWITCH_END, t->centerX, t->centerY);
         }
     }
-    if (t->type != TRIGGER_COOP1 || t->state >= 7 || a != 180.0f) {
+    if (t->type != TRIGGER_COOP1 || t->state >= TRIGGER_STATE_RUNNING || a != 180.0f) {
         return;
     }
     int32_t partner = Map_PartnerGate(*t);

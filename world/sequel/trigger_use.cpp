@@ -170,10 +170,10 @@ bool G_ButtonUsable(int32_t trigger) {
     }
     const TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? o->state : -1;
-    if (state == 1) {
+    if (state == OBJECT_STATE_UP) {
         return b.yMax <= mapTriggers[target].yMax;
     }
-    if (state == 0) {
+    if (state == OBJECT_STATE_DOWN) {
         return b.yMax > mapTriggers[target].yMax;
     }
     return false;
