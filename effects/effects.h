@@ -96,7 +96,7 @@ void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t 
 void G_SetUsePromptTrigger(int32_t player, int32_t trigger);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
-// The item definition the HUD shows for player stat 0..21 (stat k + 11 is
+// The item definition the HUD shows for a PlayerStat (PSTAT_AMMO + k is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
 
@@ -308,16 +308,11 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind);
 //     gas)
 //   item-bob height                   Entity drawOffsetY
 //   hit flag                          Entity lineHit
-//   breath flag                       Entity breathInLiquid
+//   breath flag                       Entity breathFlag
 //   reference index                   Entity weaponSlot (-1 none)
 //   second aim angle                  Entity prevAngle
 //   theme wind step                   themeWindStep (world/theme.h)
 // ---------------------------------------------------------------------------
-
-// Liquid kinds of water and waterfall triggers and of the liquid effects.
-enum LiquidKind {
-    LIQUID_BLOOD = -1, LIQUID_WATER = 0, LIQUID_MUD = 1, LIQUID_SLIME = 2, LIQUID_CLONE = 3, LIQUID_LAVA = 4,
-};
 
 // The velocity of a record along an angle (degrees) at a speed.
 void FX_SetParticleVelocity(Particle* p, float angle, float speed);

@@ -20,9 +20,6 @@ PLIXO_GAME_BEGIN
 #define HUD_MESSAGE_LENGTH 128
 // A HUD pulse or fade with no stat entry of its own.
 #define HUD_NO_ENTRY -1
-// Stat entries that the pick-up box and the score box blink with.
-#define HUD_ENTRY_PICKUP 21
-#define HUD_ENTRY_SCORE 23
 
 // One boss health box: the boss it follows (its boss bar serial), the
 // picture and the value shown, 0..999.

@@ -229,8 +229,11 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 
 #define GUI_MAX_ITEMS 32
 #define GUI_SETTINGS 23
-// The setting that holds the first shown line of the text box.
-#define GUI_SETTING_TEXT_SCROLL 18
+// Layout: the height of a line of items or of text; the text box's left
+// edge and the lines of a column it shows at once.
+#define GUI_LINE_HEIGHT 18
+#define GUI_TEXT_BOX_X 280
+#define GUI_TEXT_BOX_LINES 16
 
 // Item kinds the menu core treats apart (the pages and the drawing name
 // the others).
@@ -367,7 +370,7 @@ enum GuiSetting {
 };
 // Working copies of the settings while their page is open.
 extern int32_t guiSettings[GUI_SETTINGS];
-// First shown line of the text box: setting GUI_SETTING_TEXT_SCROLL.
+// First shown line of the text box: setting GUI_SET_TEXT_SCROLL.
 extern int32_t& guiTextScroll;
 
 // Loads the GUI scripts and pictures.
@@ -533,6 +536,16 @@ void GUI_PageSkill(int32_t firstAction, int32_t backPage);
 #define GUI_ACTION_ACCEPT_VIDEO 237
 #define GUI_ACTION_CANCEL_VIDEO 238
 #define GUI_ACTION_ACCEPT_COOP 239
+
+// The cheats page's entries in page order: the GUI string key, the action
+// and what G_CheatGive gives for it.
+struct GuiCheat {
+    const char* key;
+    int32_t action;
+    int32_t code;
+};
+#define GUI_CHEATS 8
+extern const GuiCheat guiCheats[GUI_CHEATS];
 
 // The window mode and video mode in force when the video page was entered;
 // accepting compares the working copies with them.

@@ -129,4 +129,9 @@ int G_ScanLine(const char* line, const char* format, ...);
 // "TEXMODULATE <texture> <speed> <mode>".
 void GL_ParseTextureModulation(const char* line);
 
+// Whether p names a record of players (0, and 1 where two can play).
+inline bool G_ValidPlayer(int32_t p) {
+    return p >= 0 && p < ENTITY_MAX_PLAYERS;
+}
+
 PLIXO_GAME_END

@@ -79,9 +79,9 @@ extern uint32_t gameWorldFrameMs;
 extern uint32_t gamePlayerFrameMs;
 // The level end has been reached; its sequence starts at gameLevelEndTime.
 extern uint8_t gameLevelEnding;
-// A finale fade-out runs since gameFadeOutStart (world clock).
+// A finale white-out runs until gameFadeOutEnd (world clock).
 extern uint8_t gameFadeOut;
-extern uint32_t gameFadeOutStart;
+extern uint32_t gameFadeOutEnd;
 // The next tick starts the level (set by the level load).
 extern uint8_t gameLevelStartPending;
 // Local time of day at level start, milliseconds since midnight.

@@ -94,6 +94,16 @@ inline uint32_t& G_MenuRepeatTime(PlayerState& ps) {
     return ps.cycleRepeat;
 }
 
+// The two roles of healthTick (real clock): health above 100 drains again
+// at this time; and after a hit that leaves the health low, or a health
+// pick-up, the heartbeat gives no health back before it.
+inline uint32_t& G_HealthDrainTime(PlayerState& ps) {
+    return ps.healthTick;
+}
+inline uint32_t& G_HealthRegainTime(PlayerState& ps) {
+    return ps.healthTick;
+}
+
 // Player one's co-op join waits until no pad holds A: kept as the handled
 // mark of the stomp control, which the menus never set.
 inline uint8_t& G_MenuJoinWait(PlayerState& ps) {
@@ -134,11 +144,9 @@ void G_GiveDronesToOtherPlayer(int32_t player);
 // Aims player p's main aim (head and light) at a world point.
 void G_SetPlayerAim(int32_t player, float x, float y);
 
-// Stats with a HUD blink: the 22 player stats and two blink-only ones.
-#define PLAYER_BLINK_STATS 24
-// Per player and stat: real-clock ends of the gain blink [0] and the loss
+// Per player and stat (PlayerStat): real-clock ends of the gain blink [0] and the loss
 // blink [1].
-extern uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PLAYER_BLINK_STATS][2];
+extern uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PSTAT_COUNT][2];
 // Distance to the nearest player that may act (player 1 always counts).
 float G_NearestPlayerDistance(float x, float y, bool ignoreY);
 // Some living player's appear hold has passed.
@@ -158,9 +166,6 @@ bool G_ValidFavourite(int32_t slot);
 // The world point under the mouse pointer as player p's view shows it.
 Vec2 G_MouseWorldPoint(int32_t p);
 
-// Whether the entity shows motion, and marks it moving.
-bool G_EntityMoving(const Entity& e);
-Entity G_MarkMoving(Entity e);
 // The camera-focus pose of a player drawn while a focus runs, and the
 // saved pose put back after it. angles: angle, prevAngle and baseAngle.
 void G_PlayerFocusPose(int32_t player, const float angles[3], uint8_t facing);

@@ -24,7 +24,7 @@ void G_TurnToTarget(int32_t index, float targetX);
 // Asks for a turn toward the target player when it stands behind.
 void G_RequestTurn(int32_t index, int32_t targetPlayer);
 // The behaviour of the entity's think kind.
-void G_ThinkKind(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
+void G_RunThinkKind(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
 void G_ThinkItem(int32_t index, bool playersDown);
 void G_ThinkZombie(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
 void G_ThinkFollow(int32_t index, int32_t targetPlayer, float distance);
@@ -48,7 +48,10 @@ void G_SetAimAngle(Entity* e, float angle);
 void G_EntityRange(int32_t index, int32_t targetPlayer, float distance);
 // True when no leash holds the entity back (it may chase).
 bool G_LeashCheck(int32_t index, int32_t targetPlayer, int32_t trigger, float distance, bool patrol);
+// Whether the entity shows motion; marking it moving keeps its move loop
+// sound going (the record, or the entity at index).
 bool G_EntityMoving(const Entity& e);
+Entity G_MarkMoving(Entity e);
 void G_MarkMoving(int32_t index);
 void G_ZombieTurnAround(int32_t index);
 // The leash trigger of a link (always or area type), -1 none; a link

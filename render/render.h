@@ -316,19 +316,21 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
 
 // The per-call context of a part drawing that its sprite loop reads.
 struct PartContext {
-    const Entity* a;         // the part
-    Entity* b;               // the owner (a copy)
-    int32_t d, e;            // their definitions
-    int32_t w, f;            // weapon and firing definitions
+    const Entity* part;
+    Entity* owner;           // a copy of the owner
+    int32_t partDef, ownerDef;
+    int32_t weaponDef;       // primary fire of the owner's weapon slot, else the owner's definition
+    int32_t fireDef;         // the fire in use: the alternate one while the owner fires it
     uint32_t worldClock;
-    uint32_t c;              // part clock
-    uint32_t cc;             // owner definition's clock
-    float lvl;
-    bool cond;
-    bool rot;                // full-model piece
-    float tilt, tilt2;
-    int32_t slot;
-    int32_t kind;
+    uint32_t partClock;      // real clock for a realtime owner, else the world clock
+    uint32_t ownerClock;     // the clock the owner's definition names
+    float fadeLevel;         // 0..1: the owner's (a constant member's own) fade level
+    bool activeCondition;    // the part's AI_ACTIVE_MODIFIER condition holds on the owner
+    bool fullModel;          // a full-model weapon piece
+    float slideShape;        // a player's sliding shape, 0..1
+    float flipAngle;         // a player's somersault angle
+    int32_t slot;            // the owner's weapon slot
+    int32_t kind;            // 0 a body, above 0 a weapon piece, -1 an attachment
     float alpha, scale;      // of the whole part
     bool scissorOn;
     bool visible;
@@ -337,7 +339,7 @@ struct PartContext {
     // drawer.
     bool hasBox;
     int32_t box[4];
-    float x, yd;             // part point before the sprite point (static over a screen)
+    float pointX, pointY;    // the part's point before the sprite's (static over a screen)
     bool lightOffsetFound;
     float lightOffset[2];
     bool lastShaded;         // the shaded flag of the last sprite drawn by the loop

@@ -349,8 +349,7 @@ void Edit_DrawTrigger(int32_t trigger, bool highlight) {
 }
 
 void Edit_DrawPolygonOutline(const MapPolygon& polygon, uint8_t style) {
-    int32_t count = G_ClampInt(polygon.numPoints < 0 ? -polygon.numPoints : polygon.numPoints, 0,
-                               MAP_MAX_POLYGON_POINTS);
+    int32_t count = Map_PolygonPoints(polygon);
     if (count == 0) {
         return;
     }

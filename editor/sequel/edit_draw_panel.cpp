@@ -200,7 +200,7 @@ void VertexLine(int32_t index, float brightness, const char* text) {
 }
 
 void VertexList(const MapPolygon& p) {
-    int32_t count = G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
+    int32_t count = Map_PolygonPoints(p);
     bool drawn = editDrawing != 0;
     bool moving = Dragging() && !editNoDrag && !drawn;
     bool wholeMoves = moving && (editGrabbedPart < 0 || inputKeys[KEY_SHIFT]);

@@ -26,13 +26,6 @@ namespace {
 // Palette page: 9 rows of 4 columns.
 const int32_t kPageEntries = 36;
 const int32_t kPaletteLabelChars = 12;
-const int32_t kCommandFlag = 402;
-const int32_t kCommandCancel = 403;
-const int32_t kCommandPalette = 404;
-const int32_t kCommandBack = 405;
-const int32_t kCommandMore = 406;
-const int32_t kCommandFace = 410;
-const int32_t kCommandUnlink = 420;
 // Category 4 opens categories 1 to 3 one after another.
 const int32_t kAllButPlayers = 4;
 
@@ -246,17 +239,17 @@ int32_t Edit_EntityCategory(const Entity& e) {
 void Edit_EntityPalettePanel(int32_t category, int32_t command) {
     Edit_CutPanel();
     editPanelPreview = 0;
-    if (command == kCommandPalette) {
+    if (command == EDIT_CMD_PALETTE_OPEN) {
         editPaletteStart = 0;
         editPalettePrevStart = 0;
-    } else if (command == kCommandBack) {
+    } else if (command == EDIT_CMD_PALETTE_BACK) {
         editPaletteStart = editPalettePrevStart;
     }
-    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, kCommandCancel);
+    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, EDIT_CMD_BACK_TO_PANEL);
     if (editPaletteStart > 0) {
-        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, kCommandBack);
+        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, EDIT_CMD_PALETTE_BACK);
     }
-    Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, kCommandMore);
+    Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, EDIT_CMD_PALETTE_MORE);
     int32_t first = category == kAllButPlayers ? 1 : category;
     int32_t last = category == kAllButPlayers ? 3 : category;
     if (first < 0 || last >= EDIT_PALETTE_LISTS) {
@@ -400,29 +393,29 @@ void Edit_EntityPanel(Entity record, int32_t index) {
     Edit_CutPanel();
     if (numEditGroup > 1) {
         char text[48];
-        Edit_AddButton(180, 170, "*entgroup", EDIT_KIND_HEADER, kCommandPalette);
+        Edit_AddButton(180, 170, "*entgroup", EDIT_KIND_HEADER, EDIT_CMD_PALETTE_OPEN);
         snprintf(text, sizeof(text), "[%d entities]", numEditGroup);
         Edit_AddButton(306, 170, text, EDIT_KIND_LABEL, 0);
         Edit_AddButton(180, 150, "Changes affect all entities in group", EDIT_KIND_LABEL, 0);
-        Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, kCommandFace);
-        Edit_AddButton(180, 90, "*entact2", EDIT_KIND_PLAIN, kCommandFlag);
+        Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
+        Edit_AddButton(180, 90, "*entact2", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_FLAG);
         editPanelPreview = 0;
     } else {
         editPanelPreview = 1;
         const EntityDef& def = G_DefOf(record);
-        Edit_AddButton(180, 170, def.name, EDIT_KIND_HEADER, kCommandPalette);
+        Edit_AddButton(180, 170, def.name, EDIT_KIND_HEADER, EDIT_CMD_PALETTE_OPEN);
         Edit_CopyButtonTips("*entlist");
         bool shown = def.spriteCount > 0 || def.thinkKind != AI_NONE || strcmp(def.autoTrigger[0], "_") != 0;
         if ((!IsUndefined(def) && shown) || Edit_FaceLockOverride(def) != 0) {
             if (IsTurret(record)) {
-                Edit_AddButton(180, 110, "*entaim", EDIT_KIND_STEP_DOWN, kCommandFace);
-                Edit_AddButton(66, 110, "*entaim", EDIT_KIND_STEP_UP, kCommandFace);
+                Edit_AddButton(180, 110, "*entaim", EDIT_KIND_STEP_DOWN, EDIT_CMD_TAG_OR_FACE);
+                Edit_AddButton(66, 110, "*entaim", EDIT_KIND_STEP_UP, EDIT_CMD_TAG_OR_FACE);
             } else if (!Edit_FaceLock(def) && def.thinkKind != AI_ITEM) {
-                Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, kCommandFace);
+                Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
             }
         }
         if (def.thinkKind != AI_ITEM) {
-            Edit_AddButton(180, 90, record.hidden ? "*entact1" : "*entact0", EDIT_KIND_PLAIN, kCommandFlag);
+            Edit_AddButton(180, 90, record.hidden ? "*entact1" : "*entact0", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_FLAG);
         }
         if (index >= 0 && Tapped(index)) {
             Edit_AddButton(180, 130, "*tapped", EDIT_KIND_LABEL, 0);
@@ -432,7 +425,7 @@ void Edit_EntityPanel(Entity record, int32_t index) {
             char text[96];
             snprintf(text, sizeof(text), "LNK: #%d (%s)", record.link - 1,
                      t.type < TRIGGER_TYPE_COUNT ? triggerTypes[t.type].name : "?");
-            Edit_AddButton(250, 40, "*entlink", EDIT_KIND_PLAIN, kCommandUnlink);
+            Edit_AddButton(250, 40, "*entlink", EDIT_KIND_PLAIN, EDIT_CMD_OFFSET_OR_UNLINK);
             Edit_AddButton(250, 20, text, EDIT_KIND_LABEL, 0);
         } else {
             Edit_AddButton(250, 20, "LNK: No target!", EDIT_KIND_LABEL, 0);

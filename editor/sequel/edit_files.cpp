@@ -15,14 +15,8 @@ namespace {
 
 // What a search pattern may hold, as the folder search took it.
 const size_t kPatternLength = 255;
-const int32_t kFirstFileId = 2;
 const int32_t kPageEntries = 58;
 const int32_t kLabelChars = 15;
-const int32_t kMore = 407;
-const int32_t kBack = 408;
-const int32_t kCancel = 409;
-const int32_t kFieldSequence = 3;
-const int32_t kFieldMusic = 4;
 
 // "name.ext": the name without its dot and three-letter extension.
 void AddListedFile(const char* file, void*) {
@@ -100,13 +94,13 @@ void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step) {
         }
         editMode = EDIT_MODE_FILES;
         editFileListStart = 0;
-    } else if (step == kBack) {
+    } else if (step == EDIT_CMD_FILES_BACK) {
         editFileListStart = 0;
     }
-    if (field == kFieldSequence || field == kFieldMusic) {
+    if (field == EDIT_FIELD_SEQUENCE || field == EDIT_FIELD_MUSIC) {
         Edit_AddButton(30, 500, "(none)", EDIT_KIND_PLAIN, field);
     } else {
-        Edit_AddButton(30, 500, "*canc", EDIT_KIND_PLAIN, kCancel);
+        Edit_AddButton(30, 500, "*canc", EDIT_KIND_PLAIN, EDIT_CMD_FILES_CANCEL);
     }
     int32_t start = editFileListStart < 0 ? 0 : editFileListStart;
     int32_t x = 30, y = 462, shown = 0, index = start;
@@ -119,7 +113,7 @@ void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step) {
         G_TruncateString(label, kLabelChars);
         Edit_AddButton(x, y, label, EDIT_KIND_PLAIN, field);
         if (numEditButtons > 0 && numEditButtons <= EDIT_MAX_BUTTONS) {
-            editButtons[numEditButtons - 1].id = editBaseButtons + kFirstFileId + index;
+            editButtons[numEditButtons - 1].id = editBaseButtons + EDIT_FIRST_FILE_ID + index;
         }
         y -= 19;
         if (y <= 230) {
@@ -128,11 +122,11 @@ void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step) {
         }
     }
     if (start > 0) {
-        Edit_AddButton(770, 239, "*back", EDIT_KIND_PLAIN, kBack);
+        Edit_AddButton(770, 239, "*back", EDIT_KIND_PLAIN, EDIT_CMD_FILES_BACK);
     }
     editFileListStart = index;
     if (index < numEditFiles) {
-        Edit_AddButton(770, 220, "*more", EDIT_KIND_PLAIN, kMore);
+        Edit_AddButton(770, 220, "*more", EDIT_KIND_PLAIN, EDIT_CMD_FILES_MORE);
     }
     Edit_AddButton(30, 550, "Select filename", EDIT_KIND_TITLE, 0);
 }

@@ -32,7 +32,6 @@ const int32_t kKeyBackslash = 0xDC;
 // The wheel moves a page from this far on.
 const int32_t kWheelStep = 30;
 // The command of the multitap panel's step buttons.
-const int32_t kMultitapStep = 414;
 
 // Whether this frame's commands changed anything: a built level then keeps
 // its lines anew.
@@ -62,10 +61,6 @@ bool Alt() {
     return Held(KEY_ALT);
 }
 
-bool InMapView() {
-    return inputPointerY > EDIT_PANEL_TOP;
-}
-
 // The view is centred at screen (400, 400).
 void CentreView(float x, float y) {
     cameraX = G_FloatToInt(400.0f - (float)G_FloatToInt(x));
@@ -76,17 +71,10 @@ bool ValidLinedef(int32_t i) {
     return i >= 0 && i < MAP_MAX_LINEDEFS && (i < numMapLinedefs || (editDrawing && i == numMapLinedefs));
 }
 
-bool ValidTrigger(int32_t i) {
-    return i >= 0 && i < MAP_MAX_TRIGGERS && (i < numMapTriggers || (editDrawing && i == numMapTriggers));
-}
-
-bool ValidPolygon(int32_t i) {
-    return i >= 0 && i < MAP_MAX_POLYGONS && (i < numMapPolygons || (editDrawing && i == numMapPolygons));
-}
-
-bool TriggerCarriesEntity(int32_t t) {
-    return ValidTrigger(t) && mapTriggers[t].type < TRIGGER_TYPE_COUNT &&
-           triggerTypes[mapTriggers[t].type].entityValue;
+// The selected trigger (the one being drawn included) carries an entity.
+bool SelectedTriggerCarriesEntity() {
+    const Trigger* t = Edit_SelectedTriggerRecord();
+    return t && t->type < TRIGGER_TYPE_COUNT && triggerTypes[t->type].entityValue;
 }
 
 int32_t Wrap(int32_t index, int32_t step, int32_t count) {
@@ -289,7 +277,7 @@ void PolygonKeys() {
                 p.anchor = -1;
             }
         } else {
-            int32_t count = p.numPoints < 0 ? -p.numPoints : p.numPoints;
+            int32_t count = Map_PolygonPoints(p);
             for (int32_t n = 1; n <= 8; n++) {
                 if (Key('0' + n) && n <= count) {
                     p.anchor = n - 1;
@@ -297,7 +285,7 @@ void PolygonKeys() {
             }
         }
     }
-    if (!InMapView()) {
+    if (!Edit_PointerInMapView()) {
         return;
     }
     if (Key('P')) {
@@ -308,10 +296,10 @@ void PolygonKeys() {
     } else if (Key('T') || Key('R')) {
         Edit_AddBoxPolygon();
     }
-    if (inputMouse[0] && !editNoDrag && ValidPolygon(editSelPolygon)) {
+    if (inputMouse[0] && !editNoDrag && Edit_SelectedPolygonRecord()) {
         frameActed = true;
         MapPolygon& p = mapPolygons[editSelPolygon];
-        int32_t count = p.numPoints < 0 ? -p.numPoints : p.numPoints;
+        int32_t count = Map_PolygonPoints(p);
         if (editGrabbedPart >= 0 && editGrabbedPart < count && editGrabbedPart < MAP_MAX_POLYGON_POINTS &&
             !Shift()) {
             p.points[editGrabbedPart][0] = (float)editMouseMap[0];
@@ -373,7 +361,7 @@ void DragObjects() {
         } else {
             Edit_MoveLinedef();
         }
-    } else if (ValidTrigger(editSelTrigger)) {
+    } else if (Edit_SelectedTriggerRecord()) {
         frameActed = true;
         if (!Shift() && editGrabbedPart >= 0 && editGrabbedPart < EDIT_CORNERS) {
             DragTriggerCorner(mapTriggers[editSelTrigger], editGrabbedPart);
@@ -386,7 +374,7 @@ void DragObjects() {
 // The multitap panel is up: its step buttons are in the panel.
 bool MultitapPanelShown() {
     for (int32_t i = editBaseButtons; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
-        if (editButtons[i].param == kMultitapStep) {
+        if (editButtons[i].param == EDIT_CMD_MULTITAP_STEP) {
             return true;
         }
     }
@@ -412,7 +400,7 @@ void CentreOnSelection() {
         }
     } else if (ValidLinedef(editSelLinedef)) {
         CentreView(mapLinedefs[editSelLinedef].x1, mapLinedefs[editSelLinedef].y1);
-    } else if (ValidTrigger(editSelTrigger)) {
+    } else if (Edit_SelectedTriggerRecord()) {
         CentreView((float)mapTriggers[editSelTrigger].xMin, (float)mapTriggers[editSelTrigger].yMin);
     }
 }
@@ -444,7 +432,7 @@ void ObjectKeys() {
     bool previous = Key(kKeyComma);
     bool next = Key(kKeyPeriod);
     bool entityChosen = editEntitySelected && editSelEntity >= 0 && numEntities > 0;
-    bool typeKeys = entityChosen || TriggerCarriesEntity(editSelTrigger);
+    bool typeKeys = entityChosen || SelectedTriggerCarriesEntity();
     if (typeKeys && (previous || next)) {
         Edit_CycleEntityType(previous ? -1 : 1, entityChosen);
     }
@@ -465,7 +453,7 @@ void ObjectKeys() {
                     editEntityDefaults[category] = copy;
                 }
             }
-        } else if (ValidTrigger(editSelTrigger) && !editDrawing) {
+        } else if (Edit_SelectedTriggerRecord() && !editDrawing) {
             editTriggerClipboard = mapTriggers[editSelTrigger];
         }
     }
@@ -485,7 +473,7 @@ void ObjectKeys() {
         style = G_ClampInt(style + (next ? 1 : -1), 0, numFloorStyles - 1);
         Edit_LinedefPanel(editSelLinedef);
     }
-    if (!InMapView()) {
+    if (!Edit_PointerInMapView()) {
         return;
     }
     const int32_t addKeys[3] = {'E', 'I', 'D'};

@@ -17,28 +17,6 @@ namespace {
 
 const int32_t kLength = EDIT_VALUE_TEXT_LENGTH;
 
-// Button commands whose value texts this file knows.
-enum ValueCommand {
-    CMD_LINK = 431,
-    CMD_OPTION = 432,
-    CMD_NUMBER = 433,
-    CMD_SPECIAL = 434,
-    CMD_MATERIAL = 436,
-    CMD_FLOOR_STYLE = 352,
-    CMD_ANGLE = 410,
-    CMD_MULTITAP = 414,
-    CMD_POLYGON_BACK = 418,
-    CMD_POLYGON_FRONT = 419,
-    CMD_LAYER_FIRST = 500,
-    CMD_LAYER_LAST = 511,
-    CMD_FODDER_LIST = 667,
-    CMD_FODDER_SPEED = 668,
-    CMD_THEME = 669,
-    CMD_ASSIST = 671,
-    CMD_FODDER_OPTION1 = 673,
-    CMD_FODDER_OPTION3 = 675,
-};
-
 void Set(char* text, const char* word) {
     Str_Copy(text, word, kLength);
 }
@@ -357,7 +335,7 @@ void SpecialText(char* text, const Trigger& t) {
             break;
         case TRIGGER_MANHOLE:
         case TRIGGER_SQUAD:
-            snprintf(text, kLength, "Burst: %d", t.aux);
+            snprintf(text, kLength, "Burst: %d", Map_FodderCount(t));
             break;
         case TRIGGER_ODOR:
             snprintf(text, kLength, "%d", t.extra);
@@ -375,8 +353,8 @@ void SpecialText(char* text, const Trigger& t) {
 
 // The level's first three background layers, one number each.
 void LayerText(char* text, int32_t command) {
-    int32_t row = (command - CMD_LAYER_FIRST) / 3;
-    const MapLayer& layer = mapLayers[(command - CMD_LAYER_FIRST) % 3];
+    int32_t row = (command - EDIT_CMD_LAYER_OFFSET) / EDIT_LAYER_ROWS;
+    const MapLayer& layer = mapLayers[(command - EDIT_CMD_LAYER_OFFSET) % EDIT_LAYER_ROWS];
     const int32_t numbers[4] = {layer.offset, layer.driftX, layer.driftY, layer.parallax};
     snprintf(text, kLength, "%d", numbers[row]);
 }
@@ -406,8 +384,8 @@ void Edit_OptionLabel(char* text, int32_t command) {
         return;
     }
     const Trigger& t = *selected;
-    bool rowOne = command == CMD_OPTION;
-    bool special = command == CMD_SPECIAL;
+    bool rowOne = command == EDIT_CMD_VALUE_OPTION;
+    bool special = command == EDIT_CMD_VALUE_SPECIAL;
     if (PlainStartType(t.type)) {
         Set(text, StartWord(t.link >= 0));
         return;
@@ -473,14 +451,14 @@ void Edit_OptionLabel(char* text, int32_t command) {
             Set(text, t.extra == 1 ? "No sound" : "Play sound");
             break;
         case TRIGGER_PLAYER:
-            if (command == CMD_LINK) {
+            if (command == EDIT_CMD_VALUE_LINK) {
                 Set(text, StartWord(t.link >= 0));
             } else {
                 snprintf(text, kLength, "Player %lld", (long long)t.extra + 1);
             }
             break;
         case TRIGGER_PLATFORM:
-            if (command == CMD_LINK) {
+            if (command == EDIT_CMD_VALUE_LINK) {
                 Set(text, t.link >= 0 ? "Move right" : "Move left");
             } else {
                 Set(text, StartWord(t.extra > 0));
@@ -529,77 +507,77 @@ void Edit_ButtonValueText(char* text, const GuiItem& button) {
     int32_t command = button.param;
     const Trigger* t = Edit_SelectedTriggerRecord();
     switch (command) {
-        case CMD_LINK:
+        case EDIT_CMD_VALUE_LINK:
             if (t) {
                 LinkText(text, *t);
             }
             return;
-        case CMD_OPTION:
+        case EDIT_CMD_VALUE_OPTION:
             if (t) {
                 OptionText(text, *t);
             }
             return;
-        case CMD_NUMBER:
+        case EDIT_CMD_VALUE_NUMBER:
             if (t) {
                 Set(text, t->value);
             }
             return;
-        case CMD_SPECIAL:
+        case EDIT_CMD_VALUE_SPECIAL:
             if (t) {
                 SpecialText(text, *t);
             }
             return;
-        case CMD_MATERIAL:
+        case EDIT_CMD_MATERIAL:
             if (t) {
                 int32_t material = Map_LayerMaterial(*t);
                 Edit_MaterialName(text, material == INT32_MIN ? material : material - 1);
             }
             return;
-        case CMD_FLOOR_STYLE:
+        case EDIT_CMD_FLOOR_STYLE:
             if (editSelLinedef >= 0 && editSelLinedef < MAP_MAX_LINEDEFS) {
                 int32_t style = mapLinedefFloors[editSelLinedef];
                 Set(text, floorStyles[style >= 0 && style < numFloorStyles ? style : 0].name);
             }
             return;
-        case CMD_ANGLE:
+        case EDIT_CMD_TAG_OR_FACE:
             if (editEntitySelected && editSelEntity >= 0 && editSelEntity < numEntities && editSelEntity < ENTITY_MAX) {
                 snprintf(text, kLength, "%d", G_FloatToInt(entities[editSelEntity].angle));
             } else {
                 Set(text, "Angle");
             }
             return;
-        case CMD_MULTITAP:
+        case EDIT_CMD_MULTITAP_STEP:
             snprintf(text, kLength, "%d", editSelMultitap);
             return;
-        case CMD_POLYGON_BACK:
-        case CMD_POLYGON_FRONT:
+        case EDIT_CMD_ORDER_BACK:
+        case EDIT_CMD_ORDER_FRONT:
             snprintf(text, kLength, "%d", editSelPolygon);
             return;
-        case CMD_FODDER_LIST:
+        case EDIT_CMD_FODDER_LIST:
             G_FodderName(text, mapFodderList);
             return;
-        case CMD_FODDER_SPEED:
+        case EDIT_CMD_FODDER_SPEED:
             snprintf(text, kLength, "%d", mapFodderSpeed);
             return;
-        case CMD_THEME: {
+        case EDIT_CMD_THEME: {
             char name[THEME_TEXT_LENGTH];
             G_ThemeName(name, themeCurrent);
             CutName(text, name, 11);
             return;
         }
-        case CMD_ASSIST:
+        case EDIT_CMD_ASSIST:
             AssistText(text);
             return;
         default:
             break;
     }
-    if (command >= CMD_LAYER_FIRST && command <= CMD_LAYER_LAST) {
+    if (command >= EDIT_CMD_LAYER_OFFSET && command <= EDIT_CMD_LAYER_PARALLAX + EDIT_LAYER_ROWS - 1) {
         LayerText(text, command);
-    } else if (command >= CMD_FODDER_OPTION1 && command <= CMD_FODDER_OPTION3) {
+    } else if (command >= EDIT_CMD_FODDER_OPTION1 && command <= EDIT_CMD_FODDER_OPTION3) {
         char name[24];
-        snprintf(name, sizeof(name), "map_fodderopt%d", command - CMD_FODDER_OPTION1 + 1);
+        snprintf(name, sizeof(name), "map_fodderopt%d", command - EDIT_CMD_FODDER_OPTION1 + 1);
         CutName(text, Cfg_GetString(name), 16);
-    } else if (command >= CMD_LAYER_FIRST) {
+    } else if (command >= EDIT_CMD_LAYER_OFFSET) {
         Set(text, "-1");
     } else {
         const MapPolygon* p = Edit_SelectedPolygonRecord();

@@ -8,8 +8,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kCeilingCommand = 351;
-const int32_t kFloorStyleCommand = 352;
 
 int32_t LinedefCount() {
     return G_ClampInt(numMapLinedefs, 0, MAP_MAX_LINEDEFS);
@@ -143,9 +141,9 @@ void Edit_LinedefPanel(int32_t linedef) {
     }
     if (!editDrawing) {
         Edit_AddButton(180, 150, mapLinedefKinds[linedef] == 1 ? "*ceil" : "*floor", EDIT_KIND_PLAIN,
-                       kCeilingCommand);
-        Edit_AddButton(240, 150, "*floorstyle", EDIT_KIND_STEP_DOWN, kFloorStyleCommand);
-        Edit_AddButton(100, 150, "*floorstyle", EDIT_KIND_STEP_UP, kFloorStyleCommand);
+                       EDIT_CMD_CEILING);
+        Edit_AddButton(240, 150, "*floorstyle", EDIT_KIND_STEP_DOWN, EDIT_CMD_FLOOR_STYLE);
+        Edit_AddButton(100, 150, "*floorstyle", EDIT_KIND_STEP_UP, EDIT_CMD_FLOOR_STYLE);
         Edit_AddNudgeButtons(180, 70);
     }
     // The drawing writes the numbers beside these.

@@ -14,9 +14,6 @@ namespace {
 const int32_t kAltNudge = 16;
 const int32_t kShiftNudge = 8;
 
-int32_t PointCount(const MapPolygon& p) {
-    return G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
-}
 
 // Whether a value lies beyond c on the side being deleted.
 bool Beyond(float value, float c, bool after) {
@@ -69,7 +66,7 @@ void DeletePolygonsBeyond(float c, bool after, bool vertical) {
     while (i < numMapPolygons && i < MAP_MAX_POLYGONS) {
         const MapPolygon& p = mapPolygons[i];
         bool kept = false;
-        for (int32_t k = 0; k < PointCount(p); k++) {
+        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
             float v = p.points[k][vertical ? 1 : 0];
             if (after ? v < c : v > c) {
                 kept = true;
@@ -146,7 +143,7 @@ void Edit_NudgeSelection(int32_t step, bool vertical) {
     if (editMode == EDIT_MODE_POLYGONS && editSelPolygon >= 0 && editSelPolygon < MAP_MAX_POLYGONS &&
         (editSelPolygon < numMapPolygons || (editDrawing && editSelPolygon == numMapPolygons))) {
         MapPolygon& p = mapPolygons[editSelPolygon];
-        for (int32_t k = 0; k < PointCount(p); k++) {
+        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
             p.points[k][vertical ? 1 : 0] += (float)by;
         }
     }
@@ -194,7 +191,7 @@ void Edit_CentreMapData() {
     }
     for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
         MapPolygon& p = mapPolygons[i];
-        for (int32_t k = 0; k < PointCount(p); k++) {
+        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
             p.points[k][0] -= dx;
             p.points[k][1] -= dy;
         }

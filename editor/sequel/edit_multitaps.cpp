@@ -13,11 +13,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kUnlinkCommand = 300;
-const int32_t kAddCommand = 411;
-const int32_t kDeleteCommand = 412;
-const int32_t kStepCommand = 414;
-const int32_t kListCancelCommand = 449;
 // A target row's text is cut to this many characters.
 const int32_t kRowTextLength = 17;
 
@@ -27,11 +22,6 @@ int32_t MultitapCount() {
 
 bool ValidMultitap(int32_t m) {
     return m >= 0 && m < MultitapCount();
-}
-
-bool TriggerSelected() {
-    int32_t s = editSelTrigger;
-    return s >= 0 && s < MAP_MAX_TRIGGERS && (s < numMapTriggers || (editDrawing && s == numMapTriggers));
 }
 
 void AddLabel(int32_t x, int32_t y, const char* text, int32_t kind) {
@@ -113,7 +103,7 @@ void Edit_MultitapPanel() {
     Edit_CutPanel();
     if (!ValidMultitap(editSelMultitap)) {
         AddLabel(180, 170, "*multiempty", EDIT_KIND_LABEL);
-        Edit_AddButton(180, 130, "*multiadd", EDIT_KIND_PLAIN, kAddCommand);
+        Edit_AddButton(180, 130, "*multiadd", EDIT_KIND_PLAIN, EDIT_CMD_MULTITAP_ADD);
         return;
     }
     const Multitap& tap = mapMultitaps[editSelMultitap];
@@ -121,9 +111,9 @@ void Edit_MultitapPanel() {
     char text[EDIT_VALUE_TEXT_LENGTH];
     snprintf(text, sizeof(text), "%d LNK Multitap", count);
     AddLabel(180, 170, text, EDIT_KIND_VALUE_LABEL);
-    Edit_AddButton(230, 130, "*multidel", EDIT_KIND_PLAIN, kDeleteCommand);
-    Edit_AddButton(180, 150, "*multisel", EDIT_KIND_STEP_DOWN, kStepCommand);
-    Edit_AddButton(50, 150, "*multisel", EDIT_KIND_STEP_UP, kStepCommand);
+    Edit_AddButton(230, 130, "*multidel", EDIT_KIND_PLAIN, EDIT_CMD_MULTITAP_DELETE);
+    Edit_AddButton(180, 150, "*multisel", EDIT_KIND_STEP_DOWN, EDIT_CMD_MULTITAP_STEP);
+    Edit_AddButton(50, 150, "*multisel", EDIT_KIND_STEP_UP, EDIT_CMD_MULTITAP_STEP);
     // Four rows to a column.
     int32_t x = 180;
     int32_t y = 90;
@@ -137,16 +127,16 @@ void Edit_MultitapPanel() {
             TargetText(text, sizeof(text), tap.kinds[slot], target);
             AddLabel(x, y, text, EDIT_KIND_LABEL);
         }
-        Edit_AddButton(x + 180, y, "*multiunlink", EDIT_KIND_PLAIN, kUnlinkCommand + slot);
+        Edit_AddButton(x + 180, y, "*multiunlink", EDIT_KIND_PLAIN, EDIT_CMD_UNLINK_FIRST + slot);
         y -= 20;
     }
-    Edit_AddButton(180, 130, "*multiadd", EDIT_KIND_PLAIN, kAddCommand);
+    Edit_AddButton(180, 130, "*multiadd", EDIT_KIND_PLAIN, EDIT_CMD_MULTITAP_ADD);
 }
 
 void Edit_MultitapListPanel() {
     Edit_CutPanel();
     editPanelPreview = 0;
-    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, kListCancelCommand);
+    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, EDIT_CMD_LIST_CANCEL);
     int32_t x = 180;
     int32_t y = 132;
     char text[32];
@@ -167,7 +157,7 @@ void Edit_LinkTriggerToMultitap(GuiItem button) {
 }
 
 void Edit_LinkTriggerToSelectedMultitap() {
-    if (!TriggerSelected()) {
+    if (!Edit_SelectedTriggerRecord()) {
         return;
     }
     if (ValidMultitap(editSelMultitap)) {

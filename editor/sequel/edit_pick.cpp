@@ -17,10 +17,6 @@ bool ValidLinedef(int32_t i) {
     return i >= 0 && i < numMapLinedefs && i < MAP_MAX_LINEDEFS;
 }
 
-bool ValidTrigger(int32_t i) {
-    return i >= 0 && i < numMapTriggers && i < MAP_MAX_TRIGGERS;
-}
-
 bool ValidPolygon(int32_t i) {
     return i >= 0 && i < numMapPolygons && i < MAP_MAX_POLYGONS;
 }
@@ -66,10 +62,6 @@ bool PartOfSelection(int32_t part, bool grab) {
     return true;
 }
 
-int32_t PointCount(const MapPolygon& p) {
-    int32_t n = p.numPoints < 0 ? -p.numPoints : p.numPoints;
-    return n < MAP_MAX_POLYGON_POINTS ? n : MAP_MAX_POLYGON_POINTS;
-}
 
 }  // namespace
 
@@ -137,7 +129,7 @@ int32_t Edit_TriggerCornerAt(int32_t trigger) {
 }
 
 int32_t Edit_PickTrigger(bool grab) {
-    if (ValidTrigger(editSelTrigger) && PartOfSelection(Edit_TriggerCornerAt(editSelTrigger), grab)) {
+    if (G_ValidTrigger(editSelTrigger) && PartOfSelection(Edit_TriggerCornerAt(editSelTrigger), grab)) {
         return editSelTrigger;
     }
     int32_t found = -1;
@@ -163,7 +155,7 @@ int32_t Edit_PolygonVertexAt(const MapPolygon& polygon) {
     if (PolygonHidden(polygon)) {
         return -1;
     }
-    for (int32_t k = 0; k < PointCount(polygon); k++) {
+    for (int32_t k = 0; k < Map_PolygonPoints(polygon); k++) {
         if (Near(polygon.points[k][0], polygon.points[k][1])) {
             return k;
         }

@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
@@ -15,10 +16,6 @@ PLIXO_GAME_BEGIN
 namespace {
 
 const float kScrollFactor = 0.1f;
-
-bool InMapView() {
-    return inputPointerY > EDIT_PANEL_TOP;
-}
 
 bool SelectableMode() {
     return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
@@ -210,7 +207,7 @@ void Edit_UpdateMouse() {
     }
     // While a button is held over the objects the last hover stays, so a
     // drag shows what it started on.
-    if (!(editMode == EDIT_MODE_OBJECTS && inputMouse[0] && InMapView())) {
+    if (!(editMode == EDIT_MODE_OBJECTS && inputMouse[0] && Edit_PointerInMapView())) {
         editHoverTrigger = -1;
         editHoverPolygon = -1;
         editHoverLinedef = -1;
@@ -219,11 +216,11 @@ void Edit_UpdateMouse() {
     }
     editPointerMap[0] = (float)inputPointerX - (float)cameraX;
     editPointerMap[1] = (float)inputPointerY - (float)cameraY;
-    if (InMapView()) {
+    if (Edit_PointerInMapView()) {
         SnapPointer();
     }
     EdgeScroll();
-    if (InMapView() && SelectableMode()) {
+    if (Edit_PointerInMapView() && SelectableMode()) {
         HoverMap();
         return;
     }
@@ -236,7 +233,7 @@ void Edit_MousePress() {
     editBoxSelecting = 0;
     // A click anywhere ends typing without storing the text.
     guiTyping = 0;
-    bool mapClick = InMapView() && SelectableMode();
+    bool mapClick = Edit_PointerInMapView() && SelectableMode();
     if (!mapClick && !guiHovering) {
         return;
     }
@@ -277,7 +274,7 @@ void Edit_MouseRelease() {
     if (!editKeepGroup) {
         numEditGroup = 0;
     }
-    if (editMode != EDIT_MODE_OBJECTS || !InMapView()) {
+    if (editMode != EDIT_MODE_OBJECTS || !Edit_PointerInMapView()) {
         return;
     }
     if (editBoxSelecting) {

@@ -14,13 +14,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kTexturesCommand = 421;
-const int32_t kOrderBackCommand = 418;
-const int32_t kOrderFrontCommand = 419;
-const int32_t kOffsetCommand = 420;
-const int32_t kShadeCommand = 428;
-const int32_t kAngleCommand = 417;
-const int32_t kTagCommand = 410;
 
 int32_t PolygonCount() {
     return G_ClampInt(numMapPolygons, 0, MAP_MAX_POLYGONS);
@@ -34,18 +27,6 @@ bool Counted(int32_t polygon) {
 bool Drawn() {
     return editDrawing && editSelPolygon == numMapPolygons && editSelPolygon >= 0 &&
            editSelPolygon < MAP_MAX_POLYGONS;
-}
-
-int32_t PointCount(const MapPolygon& p) {
-    return G_ClampInt(p.numPoints < 0 ? -p.numPoints : p.numPoints, 0, MAP_MAX_POLYGON_POINTS);
-}
-
-// The selected polygon, the one being drawn included; null for none.
-MapPolygon* Selected() {
-    if (Counted(editSelPolygon) || Drawn()) {
-        return &mapPolygons[editSelPolygon];
-    }
-    return nullptr;
 }
 
 bool AtPointer(const float* point) {
@@ -73,7 +54,7 @@ void StartPolygon(bool box) {
 }
 
 void MoveBy(MapPolygon& p, float dx, float dy) {
-    for (int32_t k = 0; k < PointCount(p); k++) {
+    for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
         p.points[k][0] += dx;
         p.points[k][1] += dy;
     }
@@ -87,23 +68,23 @@ void Edit_PolygonPanel(int32_t polygon) {
     editGrabPoint[1] = editMouseMap[1];
     editSelPolygon = polygon;
     editPanelPreview = 0;
-    const MapPolygon* p = Selected();
+    const MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p) {
         return;
     }
     bool named = p->texture >= 0 && p->texture < numGlTextures && p->texture < TEX_MAX_SLOTS &&
                  glTextures[p->texture].name[0];
     Edit_AddButton(180, 170, named ? glTextures[p->texture].name : "*texbrowse", EDIT_KIND_HEADER,
-                   kTexturesCommand);
-    Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, kOrderBackCommand);
-    Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, kOrderFrontCommand);
-    Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, kOrderBackCommand);
-    Edit_AddButton(390, 150, "*polyfront", EDIT_KIND_PLAIN, kOrderFrontCommand);
-    Edit_AddButton(180, 130, "*polyoffs", EDIT_KIND_STEP_DOWN, kOffsetCommand);
-    Edit_AddButton(40, 130, "*polyoffs", EDIT_KIND_STEP_UP, kOffsetCommand);
-    Edit_AddButton(180, 110, p->shade ? "*polyshade1" : "*polyshade0", EDIT_KIND_PLAIN, kShadeCommand);
-    Edit_AddButton(330, 110, p->rotate ? "*polyangle1" : "*polyangle0", EDIT_KIND_PLAIN, kAngleCommand);
-    Edit_AddButton(480, 110, p->tagged ? "*polytag1" : "*polytag0", EDIT_KIND_PLAIN, kTagCommand);
+                   EDIT_CMD_TEXTURES);
+    Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, EDIT_CMD_ORDER_BACK);
+    Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, EDIT_CMD_ORDER_FRONT);
+    Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_BACK);
+    Edit_AddButton(390, 150, "*polyfront", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_FRONT);
+    Edit_AddButton(180, 130, "*polyoffs", EDIT_KIND_STEP_DOWN, EDIT_CMD_OFFSET_OR_UNLINK);
+    Edit_AddButton(40, 130, "*polyoffs", EDIT_KIND_STEP_UP, EDIT_CMD_OFFSET_OR_UNLINK);
+    Edit_AddButton(180, 110, p->shade ? "*polyshade1" : "*polyshade0", EDIT_KIND_PLAIN, EDIT_CMD_SHADE);
+    Edit_AddButton(330, 110, p->rotate ? "*polyangle1" : "*polyangle0", EDIT_KIND_PLAIN, EDIT_CMD_ANGLE_OR_FIT);
+    Edit_AddButton(480, 110, p->tagged ? "*polytag1" : "*polytag0", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
     Edit_AddNudgeButtons(180, 20);
 }
 
@@ -127,7 +108,7 @@ void Edit_AddPolygonVertex() {
     }
     if (Drawn()) {
         MapPolygon& p = mapPolygons[editSelPolygon];
-        int32_t count = PointCount(p);
+        int32_t count = Map_PolygonPoints(p);
         // Back on the first vertex: done (with three vertices or more).
         if (count >= MAP_MAX_POLYGON_POINTS || AtPointer(p.points[0])) {
             Edit_ClosePolygon();
@@ -180,7 +161,7 @@ void Edit_AddBoxPolygon() {
 
 void Edit_ClosePolygon() {
     int32_t n = numMapPolygons;
-    if (!editDrawing || n < 0 || n >= MAP_MAX_POLYGONS || PointCount(mapPolygons[n]) < 3) {
+    if (!editDrawing || n < 0 || n >= MAP_MAX_POLYGONS || Map_PolygonPoints(mapPolygons[n]) < 3) {
         return;
     }
     Edit_PolygonPanel(n);
@@ -195,7 +176,7 @@ void Edit_RemovePolygonVertex() {
         return;
     }
     MapPolygon& p = mapPolygons[editSelPolygon];
-    p.numPoints = PointCount(p) - 1;
+    p.numPoints = Map_PolygonPoints(p) - 1;
     if (p.numPoints <= 0) {
         Edit_DeletePolygon();
     }
@@ -221,8 +202,8 @@ void Edit_DeletePolygon() {
 }
 
 void Edit_MirrorPolygon(int32_t axis) {
-    MapPolygon* p = Selected();
-    int32_t count = p ? PointCount(*p) : 0;
+    MapPolygon* p = Edit_SelectedPolygonRecord();
+    int32_t count = p ? Map_PolygonPoints(*p) : 0;
     if (count == 0 || axis < 0 || axis > 1) {
         return;
     }
@@ -239,13 +220,13 @@ void Edit_MirrorPolygon(int32_t axis) {
 }
 
 void Edit_MovePolygon() {
-    MapPolygon* p = Selected();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p) {
         return;
     }
     float fromX = (float)editGrabPoint[0];
     float fromY = (float)editGrabPoint[1];
-    if (editGrabbedPart >= 0 && editGrabbedPart < PointCount(*p)) {
+    if (editGrabbedPart >= 0 && editGrabbedPart < Map_PolygonPoints(*p)) {
         fromX = p->points[editGrabbedPart][0];
         fromY = p->points[editGrabbedPart][1];
     }
@@ -255,7 +236,7 @@ void Edit_MovePolygon() {
 }
 
 void Edit_ShiftPolygon(int32_t axis, int32_t amount) {
-    MapPolygon* p = Selected();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     if (!p || axis < 0 || axis > 1) {
         return;
     }
@@ -332,7 +313,7 @@ void Edit_PolygonPaste() {
     editGrabPoint[1] = G_FloatToInt(first[1]);
     float fromX = p.points[0][0];
     float fromY = p.points[0][1];
-    if (editGrabbedPart >= 0 && editGrabbedPart < PointCount(p)) {
+    if (editGrabbedPart >= 0 && editGrabbedPart < Map_PolygonPoints(p)) {
         fromX = p.points[editGrabbedPart][0];
         fromY = p.points[editGrabbedPart][1];
     }

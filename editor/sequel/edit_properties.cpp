@@ -11,22 +11,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kStatistics = 102;
-const int32_t kLayerPage = 105;
-const int32_t kClear = 204;
-const int32_t kInterior = 666;
-const int32_t kFodderList = 667;
-const int32_t kFodderSpeed = 668;
-const int32_t kTheme = 669;
-const int32_t kFodderRain = 670;
-const int32_t kAssist = 671;
-const int32_t kCentre = 672;
-const int32_t kFodderOption1 = 673;
-const int32_t kLayerParallax = 509;
-const int32_t kLayerOffset = 500;
-const int32_t kLayerDriftX = 503;
-const int32_t kLayerDriftY = 506;
-const int32_t kDetailedLayers = 3;
 const int32_t kLayerNameChars = 18;
 // The compact rows turn to a second column below this height.
 const int32_t kColumnBottom = 253;
@@ -44,7 +28,7 @@ void Label(int32_t x, int32_t y, const char* text) {
 }
 
 void DetailedLayerRows(int32_t* y, int32_t last) {
-    for (int32_t i = 0; i < last && i < kDetailedLayers; i++) {
+    for (int32_t i = 0; i < last && i < EDIT_LAYER_ROWS; i++) {
         char label[32];
         *y -= 19;
         snprintf(label, sizeof(label), "Layer #%d", i);
@@ -52,10 +36,10 @@ void DetailedLayerRows(int32_t* y, int32_t last) {
         Edit_CopyButtonTips("*prop_bg0");
         Edit_AddButton(564, *y, "*browse", EDIT_KIND_BROWSE, EDIT_FIELD_LAYER0 + i);
         *y -= 19;
-        StepPair(180, *y, "*prop_bg1", kLayerParallax + i, 50);
-        StepPair(330, *y, "*prop_bg2", kLayerOffset + i, 50);
-        StepPair(480, *y, "*prop_bg3", kLayerDriftX + i, 50);
-        StepPair(602, *y, "*prop_bg4", kLayerDriftY + i, 50);
+        StepPair(180, *y, "*prop_bg1", EDIT_CMD_LAYER_PARALLAX + i, 50);
+        StepPair(330, *y, "*prop_bg2", EDIT_CMD_LAYER_OFFSET + i, 50);
+        StepPair(480, *y, "*prop_bg3", EDIT_CMD_LAYER_DRIFT_X + i, 50);
+        StepPair(602, *y, "*prop_bg4", EDIT_CMD_LAYER_DRIFT_Y + i, 50);
         int32_t mode = mapLayers[i].mode;
         const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
         Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
@@ -64,7 +48,7 @@ void DetailedLayerRows(int32_t* y, int32_t last) {
 
 void Statistics() {
     Edit_AddButton(180, 150, "*stat_stat", EDIT_KIND_TITLE, 0);
-    Edit_AddButton(770, 158, "*stat_prev", EDIT_KIND_PLAIN, kStatistics);
+    Edit_AddButton(770, 158, "*stat_prev", EDIT_KIND_PLAIN, EDIT_CMD_STATISTICS);
     const char* names[] = {"Linedefs:", "Entities:", "Triggers:", "Polygons:", "Multitaps:"};
     for (int32_t k = 0; k < 5; k++) {
         Label(180, 130 - 20 * k, names[k]);
@@ -92,16 +76,16 @@ void Statistics() {
 
 void Settings() {
     Edit_AddButton(180, 150, "*stat_prev", EDIT_KIND_TITLE, 0);
-    Edit_AddButton(770, 158, "*stat_stat", EDIT_KIND_PLAIN, kStatistics);
-    StepPair(180, 130, "*prop_assist", kAssist, 112);
-    StepPair(180, 110, "*prop_fod", kFodderList, 112);
-    StepPair(377, 110, "*prop_pause", kFodderSpeed, 50);
+    Edit_AddButton(770, 158, "*stat_stat", EDIT_KIND_PLAIN, EDIT_CMD_STATISTICS);
+    StepPair(180, 130, "*prop_assist", EDIT_CMD_ASSIST, 112);
+    StepPair(180, 110, "*prop_fod", EDIT_CMD_FODDER_LIST, 112);
+    StepPair(377, 110, "*prop_pause", EDIT_CMD_FODDER_SPEED, 50);
     char key[32];
     snprintf(key, sizeof(key), "*prop_fs%d", G_ClampInt(mapFodderRain, 0, 3));
-    Edit_AddButton(461, 110, key, EDIT_KIND_PLAIN, kFodderRain);
-    StepPair(180, 90, "*prop_tool1", kFodderOption1, 180);
-    StepPair(488, 90, "*prop_tool2", kFodderOption1 + 1, 180);
-    StepPair(180, 70, "*prop_tool3", kFodderOption1 + 2, 180);
+    Edit_AddButton(461, 110, key, EDIT_KIND_PLAIN, EDIT_CMD_FODDER_RAIN);
+    StepPair(180, 90, "*prop_tool1", EDIT_CMD_FODDER_OPTION1, 180);
+    StepPair(488, 90, "*prop_tool2", EDIT_CMD_FODDER_OPTION1 + 1, 180);
+    StepPair(180, 70, "*prop_tool3", EDIT_CMD_FODDER_OPTION1 + 2, 180);
 }
 
 }  // namespace
@@ -121,11 +105,11 @@ void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed
     int32_t y = y0;
     if (detailed) {
         DetailedLayerRows(&y, last);
-        Edit_AddButton(180, y - 22, label, EDIT_KIND_PLAIN, kLayerPage);
+        Edit_AddButton(180, y - 22, label, EDIT_KIND_PLAIN, EDIT_CMD_LAYER_PAGE);
         return;
     }
     int32_t x0 = 30;
-    for (int32_t i = kDetailedLayers; i < last && i < MAP_MAX_LAYERS; i++) {
+    for (int32_t i = EDIT_LAYER_ROWS; i < last && i < MAP_MAX_LAYERS; i++) {
         char text[MAP_TEXT_LENGTH];
         y -= 19;
         snprintf(text, sizeof(text), "Layer #%d", i);
@@ -140,7 +124,7 @@ void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed
             x0 = 415;
         }
     }
-    Edit_AddButton(x0, y - 44, label, EDIT_KIND_PLAIN, kLayerPage);
+    Edit_AddButton(x0, y - 44, label, EDIT_KIND_PLAIN, EDIT_CMD_LAYER_PAGE);
 }
 
 void Edit_PropertiesPanel() {
@@ -156,12 +140,12 @@ void Edit_PropertiesPanel() {
                 Edit_AddButton(564, y, "*browse", EDIT_KIND_BROWSE, field);
             }
         }
-        Edit_LayersPanel(424, kDetailedLayers, "*prop_morelayers", true);
+        Edit_LayersPanel(424, EDIT_LAYER_ROWS, "*prop_morelayers", true);
         Label(30, 260, "Level theme");
-        Edit_AddButton(180, 260, mapInterior ? "*prop_int" : "*prop_ext", EDIT_KIND_PLAIN, kInterior);
-        StepPair(372, 260, "*prop_scheme", kTheme, 150);
-        Edit_AddButton(180, 212, "*prop_boot0", EDIT_KIND_PLAIN, kCentre);
-        Edit_AddButton(400, 212, "*prop_boot1", EDIT_KIND_PLAIN, kClear);
+        Edit_AddButton(180, 260, mapInterior ? "*prop_int" : "*prop_ext", EDIT_KIND_PLAIN, EDIT_CMD_INTERIOR);
+        StepPair(372, 260, "*prop_scheme", EDIT_CMD_THEME, 150);
+        Edit_AddButton(180, 212, "*prop_boot0", EDIT_KIND_PLAIN, EDIT_CMD_CENTRE);
+        Edit_AddButton(400, 212, "*prop_boot1", EDIT_KIND_PLAIN, EDIT_CMD_CLEAR);
     } else {
         Edit_LayersPanel(539, MAP_MAX_LAYERS, "*prop_backprop", false);
     }

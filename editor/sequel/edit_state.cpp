@@ -218,7 +218,7 @@ void Edit_KeepEdits() {
     }
 }
 
-const Trigger* Edit_SelectedTriggerRecord() {
+Trigger* Edit_SelectedTriggerRecord() {
     int32_t s = editSelTrigger;
     if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
         return nullptr;
@@ -226,7 +226,7 @@ const Trigger* Edit_SelectedTriggerRecord() {
     return &mapTriggers[s];
 }
 
-const MapPolygon* Edit_SelectedPolygonRecord() {
+MapPolygon* Edit_SelectedPolygonRecord() {
     int32_t s = editSelPolygon;
     if (s < 0 || s >= MAP_MAX_POLYGONS || (s >= numMapPolygons && !(editDrawing && s == numMapPolygons))) {
         return nullptr;

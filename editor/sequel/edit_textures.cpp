@@ -16,8 +16,6 @@ int32_t numEditTextures = 0;
 
 namespace {
 
-const int32_t kTexturesCommand = 421;
-const int32_t kMoreCommand = 422;
 // Nine rows of three columns.
 const int32_t kPageSize = 27;
 const int32_t kRowHeight = 19;
@@ -38,22 +36,6 @@ bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < numGlTextures && slot < TEX_MAX_SLOTS;
 }
 
-Trigger* SelectedTrigger() {
-    int32_t s = editSelTrigger;
-    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
-        return nullptr;
-    }
-    return &mapTriggers[s];
-}
-
-MapPolygon* SelectedPolygon() {
-    int32_t s = editSelPolygon;
-    if (s < 0 || s >= MAP_MAX_POLYGONS || (s >= numMapPolygons && !(editDrawing && s == numMapPolygons))) {
-        return nullptr;
-    }
-    return &mapPolygons[s];
-}
-
 void DrawScaled(int32_t slot, int32_t width, int32_t height) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     drawLayer.imageRegion(&glTextures[slot], (float)(kPreviewX - width / 2), (float)(kPreviewY - height / 2), width,
@@ -64,7 +46,7 @@ void DrawScaled(int32_t slot, int32_t width, int32_t height) {
 
 void Edit_TexturePanel(int32_t command) {
     int32_t count = TextureCount();
-    if (command == kTexturesCommand) {
+    if (command == EDIT_CMD_TEXTURES) {
         if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST)) {
             // The start points past the page on show: back over it and one
             // more.
@@ -80,12 +62,12 @@ void Edit_TexturePanel(int32_t command) {
     char range[32];
     snprintf(range, sizeof(range), "[%d-%d]", start + 1, start + shown);
     Edit_AddButton(770, 170, range, EDIT_KIND_LABEL, 0);
-    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, kTexturesCommand);
+    Edit_AddButton(770, 87, "*canc", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
     if (start > 0) {
-        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, kTexturesCommand);
+        Edit_AddButton(770, 49, "*back", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
     }
     if (start + shown < count) {
-        Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, kMoreCommand);
+        Edit_AddButton(770, 30, "*more", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES_MORE);
     }
     int32_t x = 180;
     int32_t y = 170;
@@ -104,14 +86,14 @@ void Edit_TexturePanel(int32_t command) {
 
 void Edit_SwitchTexture(GuiItem button) {
     if (editMode == EDIT_MODE_OBJECTS) {
-        Trigger* t = SelectedTrigger();
+        Trigger* t = Edit_SelectedTriggerRecord();
         if (!t) {
             return;
         }
         Str_Copy(t->value, button.label, sizeof(t->value));
         Edit_TriggerPanel(editSelTrigger);
     } else if (editMode == EDIT_MODE_POLYGONS) {
-        MapPolygon* p = SelectedPolygon();
+        MapPolygon* p = Edit_SelectedPolygonRecord();
         if (!p) {
             return;
         }
@@ -124,7 +106,7 @@ void Edit_SwitchTexture(GuiItem button) {
 }
 
 void Edit_StepPolygonTexture(int32_t step) {
-    MapPolygon* p = SelectedPolygon();
+    MapPolygon* p = Edit_SelectedPolygonRecord();
     int32_t count = TextureCount();
     // With no textures listed there is nothing to step to.
     if (!p || count == 0) {

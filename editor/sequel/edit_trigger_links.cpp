@@ -8,7 +8,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kMultitapAddCommand = 411;
 const int32_t kPickClasses = 4;
 
 int32_t TriggerCount() {
@@ -112,7 +111,7 @@ void LinkSelectedTrigger() {
 
 bool MultitapPanelShown() {
     return numEditButtons > editBaseButtons + 1 && numEditButtons <= EDIT_MAX_BUTTONS &&
-           editButtons[numEditButtons - 1].param == kMultitapAddCommand;
+           editButtons[numEditButtons - 1].param == EDIT_CMD_MULTITAP_ADD;
 }
 
 bool HasTarget(const Multitap& tap, int32_t kind, int32_t target) {

@@ -17,16 +17,6 @@ namespace {
 
 const int32_t kValueColumn = 250;
 const int32_t kRowHeight = 20;
-const int32_t kSpecialCommand = 434;
-const int32_t kMaterialCommand = 436;
-const int32_t kTypeListCommand = 430;
-const int32_t kTypeCancelCommand = 449;
-const int32_t kFirstTypeCommand = 450;
-const int32_t kFitCommand = 417;
-const int32_t kEntityListCommand = 404;
-const int32_t kMultitapListCommand = 413;
-const int32_t kNewMessageCommand = 416;
-const int32_t kTrimMessagesCommand = 435;
 // The fodder members shown, and the length of a member's name.
 const int32_t kFodderRows = 6;
 const int32_t kFodderNameLength = 12;
@@ -57,7 +47,7 @@ void AddLabel(int32_t x, int32_t y, const char* text) {
 // "[name]" of the entity the trigger carries; its template becomes the
 // preview beside the panel.
 void EntityLine(const Trigger& t) {
-    Edit_AddButton(kValueColumn, 60, "*trigentlist", EDIT_KIND_PLAIN, kEntityListCommand);
+    Edit_AddButton(kValueColumn, 60, "*trigentlist", EDIT_KIND_PLAIN, EDIT_CMD_PALETTE_OPEN);
     if (t.number < 0) {
         return;
     }
@@ -96,7 +86,7 @@ int32_t ValueRows(const Trigger& t, int32_t y) {
 }
 
 void OptionButton(int32_t x, int32_t y) {
-    Edit_AddTargetButton(y, kSpecialCommand);
+    Edit_AddTargetButton(y, EDIT_CMD_VALUE_SPECIAL);
     editButtons[numEditButtons - 1].x = x;
 }
 
@@ -107,13 +97,13 @@ void Arrows(int32_t x, int32_t y, int32_t x2, int32_t command) {
 
 // The dialogue's message: its number, a new one, trimming, and its lines.
 void MessageControls(const Trigger& t, int32_t y) {
-    Arrows(kValueColumn, y, 110, kSpecialCommand);
-    Edit_AddButton(400, 10, "*triginfo", EDIT_KIND_PLAIN, kNewMessageCommand);
+    Arrows(kValueColumn, y, 110, EDIT_CMD_VALUE_SPECIAL);
+    Edit_AddButton(400, 10, "*triginfo", EDIT_KIND_PLAIN, EDIT_CMD_NEW_MESSAGE);
     if (numMapMessages <= 0) {
         return;
     }
     const GuiItem& info = editButtons[numEditButtons - 1];
-    Edit_AddButton(info.x + info.w + 32, 10, "*trigtrim", EDIT_KIND_PLAIN, kTrimMessagesCommand);
+    Edit_AddButton(info.x + info.w + 32, 10, "*trigtrim", EDIT_KIND_PLAIN, EDIT_CMD_TRIM_MESSAGES);
     bool named = t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES;
     for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
         const char* line = named ? mapMessages[t.link].lines[k] : "";
@@ -129,11 +119,11 @@ void SpecialControls(const Trigger& t, int32_t y) {
         case TRIGGER_ODOR:
         case TRIGGER_SOUND:
         case TRIGGER_WATER:
-            Arrows(kValueColumn, y, 150, kSpecialCommand);
+            Arrows(kValueColumn, y, 150, EDIT_CMD_VALUE_SPECIAL);
             break;
         case TRIGGER_BRICK:
         case TRIGGER_BRICK2:
-            Arrows(kValueColumn, y, 150, kSpecialCommand);
+            Arrows(kValueColumn, y, 150, EDIT_CMD_VALUE_SPECIAL);
             OptionButton(290, 92);
             break;
         case TRIGGER_DIALOGUE:
@@ -147,22 +137,22 @@ void SpecialControls(const Trigger& t, int32_t y) {
             OptionButton(kValueColumn, y);
             break;
         case TRIGGER_EXIT:
-            Edit_AddButton(400, 150, "*trigdef", EDIT_KIND_PLAIN, kSpecialCommand);
+            Edit_AddButton(400, 150, "*trigdef", EDIT_KIND_PLAIN, EDIT_CMD_VALUE_SPECIAL);
             break;
         case TRIGGER_LAYER:
             OptionButton(kValueColumn, 80);
-            Arrows(kValueColumn, y, 150, kMaterialCommand);
+            Arrows(kValueColumn, y, 150, EDIT_CMD_MATERIAL);
             break;
         case TRIGGER_MANHOLE:
         case TRIGGER_SQUAD:
-            Arrows(421, 20, 150, kSpecialCommand);
+            Arrows(421, 20, 150, EDIT_CMD_VALUE_SPECIAL);
             if (t.type == TRIGGER_MANHOLE) {
                 OptionButton(kValueColumn, 80);
             }
             break;
         case TRIGGER_PORTAL:
             if (t.link != 0) {
-                Edit_AddButton(kValueColumn, y, "Clear link", EDIT_KIND_PLAIN, kSpecialCommand);
+                Edit_AddButton(kValueColumn, y, "Clear link", EDIT_KIND_PLAIN, EDIT_CMD_VALUE_SPECIAL);
             }
             break;
         default:
@@ -196,10 +186,10 @@ void LinkLabel(const Trigger& t) {
 }  // namespace
 
 void Edit_AddNudgeButtons(int32_t x, int32_t y) {
-    Edit_AddButton(x + 23, y + 40, "*nudge", EDIT_KIND_NUDGE, 426);
-    Edit_AddButton(x + 5, y + 20, "*nudge", EDIT_KIND_NUDGE, 424);
-    Edit_AddButton(x + 41, y + 20, "*nudge", EDIT_KIND_NUDGE, 425);
-    Edit_AddButton(x + 23, y, "*nudge", EDIT_KIND_NUDGE, 423);
+    Edit_AddButton(x + 23, y + 40, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_UP);
+    Edit_AddButton(x + 5, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_LEFT);
+    Edit_AddButton(x + 41, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_RIGHT);
+    Edit_AddButton(x + 23, y, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_DOWN);
 }
 
 void Edit_FodderListPanel(int32_t list) {
@@ -251,12 +241,12 @@ void Edit_TriggerPanel(int32_t trigger) {
     const TriggerType& type = triggerTypes[t.type];
     char header[EDIT_VALUE_TEXT_LENGTH];
     snprintf(header, sizeof(header), "%s [#%d]", type.name, trigger);
-    Edit_AddButton(180, 170, header, EDIT_KIND_HEADER, kTypeListCommand);
+    Edit_AddButton(180, 170, header, EDIT_KIND_HEADER, EDIT_CMD_TRIGGER_TYPES);
     Edit_CopyButtonTips("*triglist");
     Edit_AddNudgeButtons(180, 20);
     bool sized = type.defaults.width > 0 || type.defaults.height != 0;
     if (sized && !(t.type == TRIGGER_EXIT && t.extra == 0)) {
-        Edit_AddButton(180, 92, "*normalize", EDIT_KIND_PLAIN, kFitCommand);
+        Edit_AddButton(180, 92, "*normalize", EDIT_KIND_PLAIN, EDIT_CMD_ANGLE_OR_FIT);
     }
     bool entityLine = type.entityValue && !(t.type == TRIGGER_MONITOR && t.link != 4);
     if (entityLine) {
@@ -269,7 +259,7 @@ void Edit_TriggerPanel(int32_t trigger) {
     }
     SpecialControls(t, y);
     if (numMapMultitaps > 0 && MultitapSource(t.type)) {
-        Edit_AddButton(kValueColumn, 20, "*trigmulti", EDIT_KIND_PLAIN, kMultitapListCommand);
+        Edit_AddButton(kValueColumn, 20, "*trigmulti", EDIT_KIND_PLAIN, EDIT_CMD_MULTITAP_LIST);
     }
     if (LinkCapable(t.type)) {
         LinkLabel(t);
@@ -283,7 +273,7 @@ void Edit_TriggerPanel(int32_t trigger) {
 void Edit_TriggerTypePanel() {
     Edit_CutPanel();
     editPanelPreview = 0;
-    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, kTypeCancelCommand);
+    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, EDIT_CMD_LIST_CANCEL);
     int32_t x = 180;
     int32_t y = 138;
     for (int32_t type = 1; type < TRIGGER_TYPE_COUNT; type++) {
@@ -294,7 +284,7 @@ void Edit_TriggerTypePanel() {
             x += 77;
             y = 170;
         }
-        Edit_AddButton(x, y, triggerTypes[type].name, EDIT_KIND_TRIGGER_TYPE_LIST, kFirstTypeCommand + type);
+        Edit_AddButton(x, y, triggerTypes[type].name, EDIT_KIND_TRIGGER_TYPE_LIST, EDIT_CMD_TRIGGER_TYPE0 + type);
         y -= 16;
     }
 }
@@ -304,8 +294,8 @@ void Edit_SetTriggerType(GuiItem button) {
     if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
         return;
     }
-    int32_t type = button.param - kFirstTypeCommand;
-    if (button.param >= kFirstTypeCommand && type < TRIGGER_TYPE_COUNT) {
+    int32_t type = button.param - EDIT_CMD_TRIGGER_TYPE0;
+    if (button.param >= EDIT_CMD_TRIGGER_TYPE0 && type < TRIGGER_TYPE_COUNT) {
         snprintf(editStatus, sizeof(editStatus), "Trigger set to %s", button.label);
         Trigger& t = mapTriggers[s];
         G_ClearTrigger(&t);

@@ -16,8 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kFirstRowCommand = 431;
-const int32_t kSpecialCommand = 434;
 const int32_t kValueColumn = 250;
 // The increase arrow of a dialogue's rows stands closer.
 const int32_t kArrowGap = 150;
@@ -55,12 +53,12 @@ void AfterValueClick(Trigger& t, int32_t command, int32_t step) {
     char name[128];
     switch (t.type) {
         case TRIGGER_BRICK:
-            if (command == kFirstRowCommand + 1 && step < 0 && t.extra == 3) {
+            if (command == EDIT_CMD_VALUE_LINK + 1 && step < 0 && t.extra == 3) {
                 SetValueText(t, Cfg_GetString("user_tex_base"));
             }
             break;
         case TRIGGER_DIALOGUE:
-            if (command == kFirstRowCommand + 2) {
+            if (command == EDIT_CMD_VALUE_LINK + 2) {
                 Snd_VoiceName(name, sizeof(name), t.number);
                 SetValueText(t, name);
             }
@@ -81,7 +79,7 @@ void AfterValueClick(Trigger& t, int32_t command, int32_t step) {
             break;
         case TRIGGER_MONITOR:
             // Only the entity mode shows an entity.
-            if (command == kFirstRowCommand && t.link < 4) {
+            if (command == EDIT_CMD_VALUE_LINK && t.link < 4) {
                 Str_Copy(t.value, "NULL", sizeof(t.value));
                 t.number = -1;
             }
@@ -172,7 +170,7 @@ void Edit_AddTriggerValueRow(int32_t y, int32_t row, int32_t trigger) {
         return;
     }
     const TriggerSlot& slot = triggerTypes[t.type].slots[row];
-    int32_t command = kFirstRowCommand + row;
+    int32_t command = EDIT_CMD_VALUE_LINK + row;
     switch (slot.kind) {
         case SLOT_TOGGLE:
             Edit_AddTargetButton(y, command);
@@ -194,7 +192,7 @@ void Edit_TextureTargetButtons() {
     if (editSelTrigger >= 0 && editSelTrigger < MAP_MAX_TRIGGERS) {
         Str_Copy(editTextFields[EDIT_FIELD_TRIGGER], mapTriggers[editSelTrigger].value, EDIT_FIELD_CHARS + 1);
     }
-    Edit_AddButton(400, 170, "*texbrowse", EDIT_KIND_PLAIN, 421);
+    Edit_AddButton(400, 170, "*texbrowse", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
     Edit_AddButton(400, 150, "*trigtarg", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_TRIGGER);
 }
 
@@ -252,7 +250,7 @@ void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& butt
         case TRIGGER_MANHOLE:
         case TRIGGER_SQUAD:
             if (arrow) {
-                t.aux = StepWithin(t.aux, step, 0, 15);
+                Map_FodderCount(t) = StepWithin(Map_FodderCount(t), step, 0, 15);
             } else if (type == TRIGGER_MANHOLE) {
                 t.link = t.link == INT32_MIN ? INT32_MAX : -t.link;
             }
@@ -301,12 +299,12 @@ void Edit_TriggerValueButton(int32_t trigger, GuiItem button, int32_t kind) {
     }
     int32_t command = button.param;
     int32_t step = Edit_ClickStep(kind);
-    if (command >= kFirstRowCommand && command < kFirstRowCommand + TRIGGER_SLOTS) {
-        int32_t row = command - kFirstRowCommand;
+    if (command >= EDIT_CMD_VALUE_LINK && command < EDIT_CMD_VALUE_LINK + TRIGGER_SLOTS) {
+        int32_t row = command - EDIT_CMD_VALUE_LINK;
         const TriggerSlot& slot = triggerTypes[t.type].slots[row];
         int32_t& field = RowField(t, row);
         field = Edit_StepValue(field, step, slot.minimum, slot.maximum, slot.kind, slot.noZero);
-    } else if (command == kSpecialCommand) {
+    } else if (command == EDIT_CMD_VALUE_SPECIAL) {
         Edit_TriggerSpecialValue(trigger, t.type, button);
     }
     AfterValueClick(t, command, step);

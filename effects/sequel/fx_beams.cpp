@@ -49,7 +49,7 @@ void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32
     int32_t duration = G_FloatToInt(lifetime);
     beam.duration = duration > 0 ? (uint32_t)duration : 0;
     beam.active = 1;
-    beam.endTime = gameClocks[1] + beam.duration;
+    beam.endTime = gameClocks[CLOCK_WORLD] + beam.duration;
     beam.fade = 1.0f;
     G_SetColor(beam.colour, r, g, b);
     beam.width = width;
@@ -68,7 +68,7 @@ void FX_UpdateBeam(int32_t index) {
         return;
     }
     Beam& beam = fxBeams[index];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (beam.endTime > now) {
         beam.fade = G_ClampFloat((float)(beam.endTime - now) / (float)beam.duration, 0.0f, 1.0f);
         return;
@@ -175,7 +175,7 @@ void FX_DrawBeamStrip(float x, float y, float length, float angle, int32_t textu
     float W = (float)image->width;
     float half = width * 50.0f;
     float cap = width * 10.0f;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float s;
     if (endTime == 0 && duration == 0) {
         // The pattern slides one picture width every 500 ms.

@@ -194,7 +194,7 @@ void FX_BreakTrigger(int32_t trigger, bool falling, bool sound) {
     int32_t span = G_NextPowerOfTwo(t.width - 32, 64);
     float cx = t.centerX, cy = t.centerY;
     int32_t column = t.entity.visColumn;
-    bool concrete = t.extra == 1;
+    bool concrete = Map_BrickMaterial(t) == 1;
     float bottom = BreakHeight(t);
     if (falling) {
         if (sound) {

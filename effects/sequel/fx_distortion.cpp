@@ -174,7 +174,7 @@ void FX_DrawOverdoseDistortion(const Entity& e, int32_t view) {
     }
     drawLayer.strip(&screen, strip, 6);
     if (view == 0) {
-        FX_DrawSwirl(cx, cy, -90.0f * sinf((float)gameClocks[0] * 0.0002f), kSwirlSegments);
+        FX_DrawSwirl(cx, cy, -90.0f * sinf((float)gameClocks[CLOCK_REAL] * 0.0002f), kSwirlSegments);
     }
     drawLayer.color(1.0f, 1.0f, 1.0f, 1.0f);
     GL_SetTextureTarget(1);
@@ -184,7 +184,7 @@ void FX_ScreenDistortion(const Entity& e, int32_t view, bool rings, bool swirl, 
     if (!rings && !swirl) {
         return;
     }
-    if (!seqActive && (drugTripLevel <= 0.0f || mapFocusEnd > gameClocks[0])) {
+    if (!seqActive && (drugTripLevel <= 0.0f || G_FocusRuns())) {
         return;
     }
     // The developer's switch: Ctrl shows the picture without distortion.

@@ -41,7 +41,7 @@ void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t shockwave) {
     e.fade = 1.0f;
     e.baseRotation = FX_Random(359);
     e.duration = tmpl.endTime < 100 ? 100 : (tmpl.endTime > 10000 ? 10000 : tmpl.endTime);
-    e.endTime = e.duration + gameClocks[1];
+    e.endTime = e.duration + gameClocks[CLOCK_WORLD];
     e.active = 1;
     e.shockwave = shockwave;
     if (plasma) {
@@ -60,7 +60,7 @@ void FX_UpdateExplosion(Explosion* e) {
     if (sysPaused) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (e->endTime <= now) {
         e->active = 0;
         return;
@@ -84,7 +84,7 @@ void FX_RemoveExplosion(int32_t index) {
 }
 
 void FX_DrawExplosions() {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     for (int32_t i = 0; i < numFxExplosions;) {
         Explosion& e = fxExplosions[i];
         if (e.shockwave) {

@@ -30,7 +30,7 @@ bool CeilingAt(float x, float from, float* height) {
         if (!mapLinedefKinds[l] || line.vertical || line.open || x < line.x1 || x > line.x2) {
             continue;
         }
-        float h = line.y1 + (x - line.x1) * line.slope;
+        float h = Map_LineYAt(line, x);
         if (h >= from && (!found || h - from < best - from)) {
             best = h;
             found = true;
@@ -53,7 +53,7 @@ void FX_GasTrigger(int32_t trigger) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.timer1 > gameClocks[1] || t.state != TRIGGER_STATE_ON || t.width < 1) {
+    if (t.timer1 > gameClocks[CLOCK_WORLD] || t.state != TRIGGER_STATE_ON || t.width < 1) {
         return;
     }
     float left = (float)t.xMin + 0.1f, right = (float)t.xMax - 0.1f;

@@ -31,7 +31,7 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.entity.timers[TIMER_TOGGLE_FADE] > gameClocks[1] || t.state != TRIGGER_STATE_ON) {
+    if (t.entity.timers[TIMER_TOGGLE_FADE] > gameClocks[CLOCK_WORLD] || t.state != TRIGGER_STATE_ON) {
         return;
     }
     if (odorKind == ODOR_RAIN) {
@@ -41,7 +41,7 @@ void FX_OdorTrigger(int32_t trigger, int32_t odorKind) {
     if (t.width < 1 || t.height < 1) {
         return;
     }
-    int32_t step = OdorStep(t.extra);
+    int32_t step = OdorStep(Map_OdorDensity(t));
     for (int64_t d = 0; d < t.width && d < kMaxSampledWidth; d += step) {
         float x = (float)((int64_t)t.xMin + FX_Random(t.width));
         if (!G_InViewX(x, 500)) {

@@ -116,7 +116,7 @@ DrawVertex Vertex(float x, float y, float s, float t, const float* colour, float
 
 int32_t FX_ParticleWater(float x, float y) {
     int32_t column;
-    if (numPlayers < 2 && mapFocusEnd <= gameClocks[0]) {
+    if (numPlayers < 2 && !G_FocusRuns()) {
         // The camera's column, as its visibility block was chosen before
         // the shake moved the camera.
         column = Map_VisColumn((float)(cameraX - fxShakeOffset[0]));
@@ -139,7 +139,7 @@ void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn) {
     }
     p->fadeIn = fadeIn ? 1 : 0;
     p->duration = p->endTime;
-    p->endTime = p->endTime + gameClocks[1];
+    p->endTime = p->endTime + gameClocks[CLOCK_WORLD];
     p->baseAlpha = alpha;
 
     int32_t kind = p->kind;
@@ -200,7 +200,7 @@ Particle FX_UpdateParticle(Particle p) {
             return p;
         }
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float dt = (float)sysFrameMs;
     float dx = p.vx * 0.1f * dt;
     float dy = p.vy * 0.1f * dt;
@@ -279,7 +279,7 @@ void FX_DrawParticles(int32_t layer) {
     if (layer < 0 || layer >= FX_PARTICLE_LAYERS) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool fullScreen = glViewIndex == 0;
     for (int32_t i = 0; i < numFxParticles[layer];) {
         Particle& p = fxParticles[layer][i];

@@ -43,7 +43,7 @@ void FX_Teleport(float x, float y, bool in, float size, float flash) {
 void FX_TeleportGlow(const Entity& e) {
     // Once the appear time has passed the unsigned difference is huge: the
     // glow is over.
-    uint32_t ahead = e.timers[TIMER_APPEAR] - gameClocks[1];
+    uint32_t ahead = e.timers[TIMER_APPEAR] - gameClocks[CLOCK_WORLD];
     float q = G_ClampFloat((float)ahead / 500.0f, 0.0f, 1.0f);
     float t = 1.0f - q;
     float c = t * t * t;
@@ -152,13 +152,13 @@ Entity FX_Cough(Entity e) {
     if (!d.flags[DF_FX_BREATHE]) {
         return e;
     }
-    e.breathInLiquid = 0;
+    e.breathFlag = 0;
     int32_t sample = d.sampleIndexes[S_COUGH];
     if (d.thinkKind == AI_USER) {
-        e.timers[TIMER_BREATH] = gameClocks[0] + 700;
+        e.timers[TIMER_BREATH] = gameClocks[CLOCK_REAL] + 700;
         Snd_PlayVoiceSample(sample);
     } else {
-        e.timers[TIMER_BREATH] = gameClocks[1] + 700;
+        e.timers[TIMER_BREATH] = gameClocks[CLOCK_WORLD] + 700;
         Snd_PlaySampleAtPoint({e.x, e.y}, sample, d.sampleDynamic[S_COUGH] != 0, d.flags[DF_AI_ACID] != 0,
                               d.flags[DF_FX_GLOBAL_AUDIO] != 0);
     }
@@ -199,7 +199,7 @@ void FX_TrailPuff(const Entity& e) {
         FX_SpawnParticle(&q, 1, 0.8f, false);
         return;
     }
-    if (e.breathInLiquid) {
+    if (e.breathFlag) {
         return;
     }
     q.kind = FX_TEX_SMOKE1;
@@ -217,7 +217,7 @@ void FX_TriggerPuff(int32_t fan, int32_t medium) {
     }
     Trigger& f = mapTriggers[fan];
     const Trigger& m = mapTriggers[medium];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     // The activity timer of both triggers: the fan's next puff, the gas's
     // fade.
     if (f.timer1 > now) {
@@ -282,7 +282,7 @@ void FX_EntityPulse(const Entity& e) {
     Vec2 centre = {e.x, e.y + e.drawOffsetY};
     G_MoveByAngle(&centre, G_EntityAngle(e, e, d.flags[DF_FX_FULLANGLE_IGNORE] != 0),
                   (float)d.offsets[DO_FX_OFFSET][0], (float)d.offsets[DO_FX_OFFSET][1], Mirrored(e, d));
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t temp = d.values[DV_TEMPMISSILE];
     uint32_t expiry = e.timers[TIMER_TEMPMISSILE];
     int64_t t;
@@ -313,14 +313,14 @@ void FX_EntityPulse(const Entity& e) {
 
 void FX_DrawEntityRing(const Entity& e, float alpha) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t c = gameClocks[G_ClampInt(d.clockIndex, 0, 2)];
+    uint32_t c = G_GameClock(d.clockIndex);
     // The entity record keeps one ring time, its end; the ring shows from
     // the start as soon as that is set.
     float out = G_TimeFadeOut(e.timers[TIMER_RING], c, (uint32_t)-250, 250);
     float k = out * 0.7f * alpha;
     float x = e.x + (float)G_FlipInt(d.offsets[DO_FX_OFFSET][0], Mirrored(e, d));
     float y = e.y + e.drawOffsetY + d.verticalOffset + (float)d.offsets[DO_FX_OFFSET][1];
-    FX_DrawShockwave(x, y, e.height / 64.0f, k, 0.0f, (float)(gameClocks[1] % 1000) * 0.003f, 0.43f, 0.4f, 0.1f,
+    FX_DrawShockwave(x, y, e.height / 64.0f, k, 0.0f, (float)(gameClocks[CLOCK_WORLD] % 1000) * 0.003f, 0.43f, 0.4f, 0.1f,
                      1.0f, false);
 }
 

@@ -12,10 +12,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool UnderWater(float x, float y, int32_t column) {
-    return G_IsEntityRef(G_WaterAt({x, y}, column));
-}
-
 // A smoke puff record: kind 7 whose red component scales its alpha.
 Particle SmokeRecord(float alphaFactor) {
     Particle p = FX_EmptyParticle();
@@ -46,7 +42,7 @@ bool DustFloor(int32_t column, float x, float y, float reach, float* floorY) {
         if (style >= 0 && style < numFloorStyles && style < FLOOR_MAX_STYLES && floorStyles[style].passThrough) {
             continue;
         }
-        float height = (x - line.x1) * line.slope + line.y1;
+        float height = Map_LineYAt(line, x);
         float distance = y - height;
         if (height >= y || distance >= bestDistance) {
             continue;
@@ -65,7 +61,7 @@ bool DustFloor(int32_t column, float x, float y, float reach, float* floorY) {
             return false;
         }
     }
-    return !UnderWater(x, *floorY, column);
+    return !G_UnderWater({x, *floorY}, column);
 }
 
 }  // namespace
@@ -142,7 +138,7 @@ void FX_Smoke(int32_t column, float x, float y, float size) {
         return;
     }
     float s = size;
-    if (!UnderWater(x, y, column)) {
+    if (!G_UnderWater({x, y}, column)) {
         Particle p = SmokeRecord(1.0f);
         for (int32_t pass = 0; pass < 6; pass++) {
             for (int32_t wide = 0; wide < 2; wide++) {
@@ -241,7 +237,7 @@ void FX_LandingDust(int32_t column, float x, float y, int32_t kind, int32_t line
         }
         return;
     }
-    if (UnderWater(x, y, column)) {
+    if (G_UnderWater({x, y}, column)) {
         return;
     }
     float f = kind > 2 ? 6.0f : 1.5f;

@@ -26,11 +26,7 @@ bool RainsHard() {
     if (HardRain(G_CurrentTheme().environment)) {
         return true;
     }
-    if (themeTransitionEnd <= gameClocks[1] || themePrevious < 0 || themePrevious >= numThemes ||
-        themePrevious >= THEME_MAX) {
-        return false;
-    }
-    return HardRain(themes[themePrevious].environment);
+    return HardRain(G_PreviousEnvironment());
 }
 
 // Light drops thrown from the foot of the curtain to either side.
@@ -127,7 +123,7 @@ void FX_WaterfallSpray(int32_t trigger) {
         return;
     }
     Trigger& w = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (Map_WaterfallOff(w) || Map_WaterfallSwitchTime(w) > now) {
         return;
     }
@@ -135,15 +131,15 @@ void FX_WaterfallSpray(int32_t trigger) {
     if (!G_ValidTrigger(pool) || mapTriggers[pool].type != TRIGGER_WATER) {
         pool = -1;
     }
-    int32_t spout = w.extra;
+    int32_t spout = Map_SpoutMode(w);
     bool side = spout > 1;
     Particle p = FX_EmptyParticle();
     if (w.height > 8) {
-        FX_LiquidColour(&p, pool >= 0 ? mapTriggers[pool].link : LIQUID_WATER);
+        FX_LiquidColour(&p, pool >= 0 ? Map_LiquidKind(mapTriggers[pool]) : LIQUID_WATER);
         p.water = pool;
         FootDrops(&p, w);
         HeavyDrops(&p, w);
-        FX_LiquidColour(&p, w.link);
+        FX_LiquidColour(&p, Map_LiquidKind(w));
         if (spout > 0) {
             SpoutDrops(&p, w, side);
         }
@@ -200,7 +196,7 @@ void FX_EdgeDrips(int32_t trigger) {
 }
 
 void FX_RainSplashes() {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (!RainsHard() || fxRainSplashTime > now) {
         return;
     }
@@ -237,7 +233,7 @@ void FX_RainOnLinedef(int32_t column, int32_t linedef) {
         return;
     }
     const Linedef& l = mapLinedefs[linedef];
-    if (G_IsEntityRef(G_WaterAt({l.x1, l.y1}, column)) || G_IsEntityRef(G_WaterAt({l.x2, l.y2}, column))) {
+    if (G_UnderWater({l.x1, l.y1}, column) || G_UnderWater({l.x2, l.y2}, column)) {
         return;
     }
     int32_t length = G_FloatToInt(G_Distance(l.x1, l.y1, l.x2, l.y2));
@@ -247,7 +243,7 @@ void FX_RainOnLinedef(int32_t column, int32_t linedef) {
     for (int32_t i = 0; i < n; i++) {
         p.kind = FX_TEX_LIQUID3;
         p.x = l.x1 + (float)FX_Random(length);
-        p.y = l.y1 == l.y2 ? l.y1 : (p.x - l.x1) * l.slope + l.y1;
+        p.y = l.y1 == l.y2 ? l.y1 : Map_LineYAt(l, p.x);
         p.rotation = (float)FX_Random(360);
         p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
         p.vx = p.vy = 0.0f;

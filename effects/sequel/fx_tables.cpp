@@ -119,7 +119,7 @@ void FX_ClearEffects() {
 }
 
 void FX_Update() {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
         for (int32_t i = 0; i < numFxParticles[layer];) {
             Particle& p = fxParticles[layer][i];

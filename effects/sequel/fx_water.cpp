@@ -20,20 +20,8 @@ bool IsWater(int32_t trigger) {
            mapTriggers[trigger].type == TRIGGER_WATER;
 }
 
-bool UnderWater(float x, float y, int32_t column, int32_t* water) {
-    *water = G_WaterAt({x, y}, column);
-    return G_IsEntityRef(*water);
-}
-
 bool TransitionRuns() {
-    return themeTransitionEnd > gameClocks[1];
-}
-
-int32_t PreviousEnvironment() {
-    if (themePrevious < 0 || themePrevious >= numThemes || themePrevious >= THEME_MAX) {
-        return ENV_NONE;
-    }
-    return themes[themePrevious].environment;
+    return themeTransitionEnd > gameClocks[CLOCK_WORLD];
 }
 
 }  // namespace
@@ -69,7 +57,7 @@ void FX_LiquidColour(Particle* p, int32_t liquid) {
 
 int32_t FX_RainLiquid() {
     int32_t now = G_CurrentTheme().environment;
-    int32_t before = TransitionRuns() ? PreviousEnvironment() : ENV_NONE;
+    int32_t before = G_PreviousEnvironment();
     if (now == ENV_RAIN_ACID || before == ENV_RAIN_ACID) {
         return LIQUID_SLIME;
     }
@@ -102,7 +90,7 @@ void FX_AddRipple(float x, float strength, int32_t trigger) {
         return;
     }
     int32_t i = list.count;
-    list.start[i] = gameClocks[1];
+    list.start[i] = gameClocks[CLOCK_WORLD];
     list.x[i] = G_FloatToInt(x);
     list.strength[i] = strength;
     list.count = i + 1;
@@ -151,7 +139,7 @@ void FX_LiquidSplash(float x, int32_t trigger, bool ripple) {
     const Trigger& t = mapTriggers[trigger];
     float surface = (float)t.yMax;
     Particle p = FX_EmptyParticle();
-    FX_LiquidColour(&p, t.link);
+    FX_LiquidColour(&p, Map_LiquidKind(t));
     p.water = trigger;
     if (ripple) {
         FX_AddRipple(x, 1.0f, trigger);
@@ -223,7 +211,7 @@ void FX_EntityRipple(int32_t column, float x, float y, float speed) {
 void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn) {
     int32_t first = layerMode < 2 ? FX_RandomBit() * layerMode : 1;
     int32_t water;
-    if (!UnderWater(x, y, column, &water)) {
+    if (!G_UnderWater({x, y}, column, &water)) {
         return;
     }
     Particle p = FX_EmptyParticle();
@@ -250,7 +238,7 @@ void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int3
 
 void FX_Liquid(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid) {
     int32_t water;
-    if (UnderWater(x, y, column, &water)) {
+    if (G_UnderWater({x, y}, column, &water)) {
         return;
     }
     Particle p = FX_EmptyParticle();
@@ -289,7 +277,7 @@ void FX_Drips(const Entity& e) {
     float x = e.x;
     float y = G_EntityTop(e) + e.drawOffsetY;
     int32_t water;
-    if (UnderWater(x, y, e.visColumn, &water)) {
+    if (G_UnderWater({x, y}, e.visColumn, &water)) {
         return;
     }
     Particle p = FX_EmptyParticle();
@@ -298,7 +286,7 @@ void FX_Drips(const Entity& e) {
     float alpha = 1.0f;
     int32_t environment = G_CurrentTheme().environment;
     if (TransitionRuns() && environment != ENV_RAIN_HEAVY && environment != ENV_RAIN_ACID) {
-        float fade = G_TimeFadeOut(themeTransitionEnd, gameClocks[1], 0, (int32_t)themeTransitionTime);
+        float fade = G_TimeFadeOut(themeTransitionEnd, gameClocks[CLOCK_WORLD], 0, (int32_t)themeTransitionTime);
         alpha = G_ClampFloat(fade + 0.2f, 0.2f, 1.0f);
     }
     // An entity narrower than half a unit has no whole span to pick from:

@@ -76,7 +76,7 @@ void G_UpdateBossBars(const Entity& e) {
     if (!G_ValidDef(d.iconDef) || e.bossBar < 0) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     int32_t i = FindBar(e.bossBar);
     if (i < 0) {
         // A boss that does not show yet gets no box.
@@ -117,7 +117,7 @@ void G_UpdateBossBars(const Entity& e) {
 }
 
 void G_DrawBossBars(float alpha) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     int32_t x = 404;
     for (const HudBossBar& bar : hudBossBars) {
         if (Showing(bar, now)) {

@@ -18,10 +18,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
-
 // "PAUSED" or "GAME OVER" in a box across the middle.
 void DrawNoticeBox(const char* text, int32_t y) {
     int32_t w = GL_TextWidth(text, 1);
@@ -37,14 +33,14 @@ void DrawLetterbox(float hudAlpha) {
         return;
     }
     int32_t b = (int32_t)(64.0f - 64.0f * hudAlpha);
-    float u = (float)(gameClocks[0] % 2000) / 200.0f;
+    float u = (float)(gameClocks[CLOCK_REAL] % 2000) / 200.0f;
     const float grey[3] = {1.0f, 1.0f, 1.0f};
     drawLayer.imageRegion(&cell, 0.0f, (float)(b - 64), 800, 64, u, 0.0f, u + 9.375f, 1.0f, grey, 1.0f);
     drawLayer.imageRegion(&cell, 0.0f, (float)(600 - b), 800, 64, u, 1.0f, u + 9.375f, 0.0f, grey, 1.0f);
 }
 
 void DrawTitle() {
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     if (!mapHasTitle || real >= 3000) {
         return;
     }
@@ -56,7 +52,7 @@ void DrawTitle() {
 
 void G_DrawHud(bool skipPointers) {
     G_DrawScreenFlash();
-    if (!skipPointers && !FocusRuns() && !guiActive && sysPromo < 2) {
+    if (!skipPointers && !G_FocusRuns() && !guiActive && sysPromo < 2) {
         G_DrawPlayerPointer(0);
         if (numPlayers == 2) {
             G_DrawPlayerPointer(1);
@@ -67,7 +63,7 @@ void G_DrawHud(bool skipPointers) {
     }
     float hudAlpha = 1.0f;
     if (numPlayers == 2) {
-        if (!FocusRuns()) {
+        if (!G_FocusRuns()) {
             hudAlpha = G_DrawCoopHud();
         }
     } else {
@@ -78,7 +74,7 @@ void G_DrawHud(bool skipPointers) {
     }
     if (players[0].health > 0 || (numPlayers == 2 && players[1].health > 0)) {
         DrawTitle();
-        if (FocusRuns()) {
+        if (G_FocusRuns()) {
             DrawLetterbox(hudAlpha);
         }
     }
@@ -89,7 +85,7 @@ void G_DrawScreenFlash() {
         float v = G_ClampFloat(fxScreenFlash, 0.0f, 0.5f);
         if (gameFadeOut) {
             // The white-out turns the screen fully white over its last 2500 ms.
-            float r = G_TimeFadeOut(gameFadeOutStart, gameClocks[1], 0, 2500);
+            float r = G_TimeFadeOut(gameFadeOutEnd, gameClocks[CLOCK_WORLD], 0, 2500);
             v = v * r + (1.0f - r);
         }
         drawLayer.blend(true);

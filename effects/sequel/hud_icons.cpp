@@ -61,11 +61,11 @@ void G_ShowPickup(int32_t def, int32_t mode) {
     if (gameLevelStartPending) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (mode < 0) {
-        playerStatBlinks[0][HUD_ENTRY_PICKUP][1] = now + 150;
+        playerStatBlinks[0][PSTAT_GADGET][1] = now + 150;
     } else {
-        playerStatBlinks[0][HUD_ENTRY_PICKUP][0] = now + 300;
+        playerStatBlinks[0][PSTAT_GADGET][0] = now + 300;
     }
     Cfg_UnlockEntry(entityDefs[def].unlockable);
 }

@@ -50,7 +50,7 @@ bool G_SameMessageBox(const MessageBox& record, int32_t slot) {
 bool G_PostMessageBox(MessageBox record, int32_t x, int32_t y, int32_t speaker, uint8_t player, uint8_t slot,
                       uint8_t plain) {
     slot = slot ? 1 : 0;
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     // Lines end within their field and there are 1 to 32 of them.
     record.lineCount = G_ClampInt(record.lineCount, 1, HUD_MESSAGE_LINES);
     for (int32_t i = 0; i < record.lineCount; i++) {
@@ -110,7 +110,7 @@ bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t speaker, uint
 
 bool GL_DrawMessageBox(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     int32_t standIn = d.values[DV_AI_STANDIN];
     int32_t slots = seqActive && standIn > 1 ? 1 : HUD_MESSAGE_SLOTS;
     bool drawn = false;

@@ -67,7 +67,7 @@ void GL_DrawBoxedText(int32_t x, int32_t y, const char* text, float alpha, bool 
     float colour[3] = {cfgGuiColor[0], cfgGuiColor[1], cfgGuiColor[2]};
     if (glow) {
         // Whitish in the first second of a level.
-        float g = G_ClampFloat(1.0f - (float)gameClocks[0] * 0.001f, 0.0f, 1.0f);
+        float g = G_ClampFloat(1.0f - (float)gameClocks[CLOCK_REAL] * 0.001f, 0.0f, 1.0f);
         for (float& c : colour) {
             c += g;
         }

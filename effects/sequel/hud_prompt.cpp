@@ -29,7 +29,7 @@ bool Mover(int32_t type) {
 }  // namespace
 
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (player < 0 || player >= ENTITY_MAX_PLAYERS || mapFocusEnd > now) {
         return;
     }
@@ -88,7 +88,7 @@ void G_DrawUsePrompt(uint8_t player, int32_t view) {
         return;
     }
     PlayerState& ps = playerStates[player];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float a = G_HudFade(G_ScreenFade(player));
     if (a <= 0.0f || (ShowTime(ps) <= now && ChangeTime(ps) <= now)) {
         ps.promptShown = -1;

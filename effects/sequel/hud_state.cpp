@@ -12,7 +12,7 @@ PLIXO_GAME_BEGIN
 uint32_t hudWeaponTime[ENTITY_MAX_PLAYERS];
 
 float G_HudPulse(int32_t player, uint32_t pulseTime, int32_t entry) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float f = 1.0f;
     if (now < pulseTime) {
         // Weapon boxes swell at the start of their longer pulse.
@@ -31,15 +31,15 @@ float G_HudPulse(int32_t player, uint32_t pulseTime, int32_t entry) {
 }
 
 float G_HudFade(float v) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float f = 1.0f;
     if (mapFocusEnd > now) {
         uint32_t left = mapFocusEnd - now;
         f = left > 200 ? 0.0f : 1.0f - (float)left / 200.0f;
     }
     if (gameFadeOut) {
-        uint32_t world = gameClocks[1];
-        f = world < gameFadeOutStart ? G_ClampFloat((float)(gameFadeOutStart - world) / 3900.0f * f, 0.0f, 1.0f)
+        uint32_t world = gameClocks[CLOCK_WORLD];
+        f = world < gameFadeOutEnd ? G_ClampFloat((float)(gameFadeOutEnd - world) / 3900.0f * f, 0.0f, 1.0f)
                                      : 0.0f;
     }
     return v * f;
@@ -49,7 +49,7 @@ float G_ScreenFade(int32_t player) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
         return 1.0f;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float x = 0.0f;
     if (players[player].health < 1) {
         x = G_TimeFadeIn(playerStates[player].deathFadeEnd, now, 0, 2000);
@@ -69,16 +69,16 @@ void G_ShowWeaponDisplay(int32_t player) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
         return;
     }
-    hudWeaponTime[player] = gameClocks[0] + 2000;
+    hudWeaponTime[player] = gameClocks[CLOCK_REAL] + 2000;
     if (player == 0) {
         G_PlayerMouseAim(true);
     }
 }
 
 void G_ResetHudTimers() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
-        for (int32_t k = 0; k < PLAYER_BLINK_STATS; k++) {
+        for (int32_t k = 0; k < PSTAT_COUNT; k++) {
             playerStatBlinks[p][k][0] = playerStatBlinks[p][k][1] = now;
         }
         hudWeaponTime[p] = now;

@@ -57,10 +57,10 @@ void G_DrawWeaponSlot(int32_t player, int32_t x, int32_t y, int32_t slot, float 
     }
     const Entity& e = players[player];
     bool dim = slot != e.weaponSlot;
-    const uint32_t(&blinks)[PLAYER_BLINK_STATS][2] = playerStatBlinks[player];
+    const uint32_t(&blinks)[PSTAT_COUNT][2] = playerStatBlinks[player];
     if (slot == 0) {
-        float scale = G_HudPulse(player, blinks[11][0], 11);
-        bool ready = e.timers[TIMER_REFIRE] <= gameClocks[2];
+        float scale = G_HudPulse(player, blinks[PSTAT_AMMO][0], PSTAT_AMMO);
+        bool ready = e.timers[TIMER_REFIRE] <= gameClocks[CLOCK_PLAYER];
         G_DrawStatBox(x, y, scale, 1.0f, alpha, e.ammo[0], false, ready, false, dim);
         drawLayer.image(x + 7, y, &guiPictures[GUI_PIC_OVERLAY_AMMO], alpha, false);
         return;
@@ -69,15 +69,15 @@ void G_DrawWeaponSlot(int32_t player, int32_t x, int32_t y, int32_t slot, float 
     if (!G_ValidDef(d)) {
         return;
     }
-    float pulse = G_HudPulse(player, blinks[slot + 11][0], slot + 11);
+    float pulse = G_HudPulse(player, blinks[PSTAT_AMMO + slot][0], PSTAT_AMMO + slot);
     if (entityDefs[d].values[DV_AI_WEAPON_COUNTER] < 1) {
-        G_DrawIconBox(x, y, pulse, alpha, slot + 11, G_ClampInt(e.ammo[slot], 0, 999), false, true,
+        G_DrawIconBox(x, y, pulse, alpha, PSTAT_AMMO + slot, G_ClampInt(e.ammo[slot], 0, 999), false, true,
                       !OwnsAmmunition(entityTemplates[d]), dim);
         return;
     }
     // A counter weapon shows the time left on the game's weapon counter.
     GL_DrawPanel(x, y, 112, alpha, dim);
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     int32_t seconds = gameTimerEnd > clock ? (int32_t)((gameTimerEnd - clock) / 1000) + 1 : 0;
     float colour[3];
     float k = G_ClampFloat((pulse - 1.0f) * 3.0f, 0.0f, 1.0f);
@@ -89,7 +89,7 @@ void G_DrawWeaponSlot(int32_t player, int32_t x, int32_t y, int32_t slot, float 
     drawLayer.textScaled(x + 47, y, colour, 1.0f, alpha, pulse, 1, text);
     snprintf(text, sizeof(text), "%d%d", seconds % 60 / 10, seconds % 10);
     drawLayer.textScaled(x + 70, y - 2, colour, 1.0f, alpha, 0.75f * pulse, 1, text);
-    G_DrawHudIcon(x, y, hudIcons[slot + 11], alpha, 1.0f, 21, 18);
+    G_DrawHudIcon(x, y, hudIcons[PSTAT_AMMO + slot], alpha, 1.0f, 21, 18);
 }
 
 void G_DrawWeaponList(int32_t player, int32_t x, int32_t y, float alpha) {
@@ -101,7 +101,7 @@ void G_DrawWeaponList(int32_t player, int32_t x, int32_t y, float alpha) {
     if (e.forcedSlot >= 10) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     bool expired = hudWeaponTime[player] <= now;
     int32_t current = e.weaponSlot;
     int32_t row = y;
@@ -112,7 +112,7 @@ void G_DrawWeaponList(int32_t player, int32_t x, int32_t y, float alpha) {
         if (!G_ValidDef(weaponSlots[i].primary)) {
             continue;
         }
-        uint32_t pulseTime = playerStatBlinks[player][11 + i][0];
+        uint32_t pulseTime = playerStatBlinks[player][PSTAT_AMMO + i][0];
         bool listed = !expired || (pulseTime > now && i != current);
         if (!listed || (e.ammo[i] <= 0 && i != 0)) {
             continue;
@@ -148,7 +148,7 @@ void G_DrawWeaponList(int32_t player, int32_t x, int32_t y, float alpha) {
 }
 
 void G_DrawScore(int32_t x, int32_t y, int32_t score, float alpha) {
-    float f = G_HudPulse(0, playerStatBlinks[0][HUD_ENTRY_SCORE][0], HUD_NO_ENTRY);
+    float f = G_HudPulse(0, playerStatBlinks[0][PSTAT_SCORE][0], HUD_NO_ENTRY);
     char digits[16];
     int32_t n = snprintf(digits, sizeof(digits), "%d", score);
     int32_t sw = 20 * n;

@@ -528,7 +528,7 @@ void G_FollowParent(int32_t index);
 // The end of the player's hurt time, on the real clock (the frame's edge
 // bands glow while it runs).
 uint32_t G_PlayerHurtTime(int32_t player);
-// End of a camera focus on a trigger (gameClocks[0]): while it lies ahead
+// End of a camera focus on a trigger (gameClocks[CLOCK_REAL]): while it lies ahead
 // the camera stays on the trigger, the player's controls are off and the
 // world's pitch holds.
 extern uint32_t gameFocusEndTime;

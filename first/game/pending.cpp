@@ -93,8 +93,8 @@ void G_RunFrame() {
         G_StartLevel();
         return;
     }
-    gameClocks[1] += sysFrameMs;
-    gameClocks[2] += sysFrameMs;
+    gameClocks[CLOCK_WORLD] += sysFrameMs;
+    gameClocks[CLOCK_PLAYER] += sysFrameMs;
 }
 
 void G_PlayerMouseAim(bool) {}

@@ -172,7 +172,7 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
             Save_RecordLevelStart();
         }
     }
-    gameClocks[0] = 0;
+    gameClocks[CLOCK_REAL] = 0;
     G_StartLevel();
     sysSkipDraw = 1;
     gameLevelStartPending = 1;

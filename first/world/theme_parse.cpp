@@ -119,7 +119,7 @@ void G_ResetThemes(bool clear) {
     }
     for (int32_t set = 0; set < THEME_SETS; set++) {
         for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
-            themeShiftTime[set][slot] = gameClocks[0];
+            themeShiftTime[set][slot] = gameClocks[CLOCK_REAL];
             themeShiftOn[set][slot] = 0;
         }
     }

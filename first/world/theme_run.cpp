@@ -28,7 +28,7 @@ namespace {
 void RestartShifts() {
     for (int32_t set = 0; set < THEME_SETS; set++) {
         for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
-            themeShiftTime[set][slot] = gameClocks[0];
+            themeShiftTime[set][slot] = gameClocks[CLOCK_REAL];
             themeShiftOn[set][slot] = 0;
         }
     }
@@ -71,11 +71,11 @@ void G_SetTheme(int32_t index, bool forced) {
     }
     // Rain goes on for a while after a switch into or out of it.
     if (previous != now.environment && (previous == ENV_RAIN || now.environment == ENV_RAIN) && !forced) {
-        themeRainEnd = gameClocks[1] + 3000;
+        themeRainEnd = gameClocks[CLOCK_WORLD] + 3000;
     }
     // Behind a title screen the first change waits longer.
     uint32_t delay = gameFadeLevel < 0.5f && mapHasTitle ? 900 : 400;
-    themeShiftTime[0][0] = themeShiftTime[0][1] = gameClocks[1] + delay;
+    themeShiftTime[0][0] = themeShiftTime[0][1] = gameClocks[CLOCK_WORLD] + delay;
 }
 
 int32_t G_LevelThemeIndex(const char* name) {
@@ -92,7 +92,7 @@ Theme G_ThemeColor(const Theme& theme, bool drugTrip) {
     int32_t r1a = theme.shiftRand[1][0] == theme.shiftRand[0][0] ? r0a : OS_Random() & theme.shiftRand[1][0];
     int32_t r1b = theme.shiftRand[1][1] == theme.shiftRand[0][1] ? r0b : OS_Random() & theme.shiftRand[1][1];
     const int32_t lengthen[THEME_SLOTS][2] = {{r0a, r0b}, {r1a, r1b}};
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool playSound = false;
     for (int32_t k = 0; k < THEME_SLOTS; k++) {
         uint8_t& on = themeShiftOn[set][k];
@@ -143,7 +143,7 @@ void G_UpdateThemeColors() {
 }
 
 void G_UpdateDrugTrip() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float ms = (float)sysTickMs;
     const Entity& player = players[0];
     uint32_t end = TripEnd(player, now);
@@ -170,7 +170,7 @@ void G_UpdateDrugTrip() {
 }
 
 void G_NextDrugTripTheme() {
-    themeShiftTime[1][0] = themeShiftTime[1][1] = gameClocks[1];
+    themeShiftTime[1][0] = themeShiftTime[1][1] = gameClocks[CLOCK_WORLD];
     drugTripTheme++;
     if (drugTripTheme >= numDrugTripThemes) {
         drugTripTheme = 0;

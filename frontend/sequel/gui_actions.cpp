@@ -26,14 +26,23 @@ int32_t guiOpenWindowMode = 0;
 int32_t guiOpenVideoMode = 0;
 uint8_t guiOpenVsync = 1;
 
+const GuiCheat guiCheats[GUI_CHEATS] = {
+    {"_idfa", 235, -1},
+    {"_iddqd", GUI_ACTION_CHEAT_GOD, 0},
+    {"_givekey", 233, 1},
+    {"_idbeholdt", GUI_ACTION_CHEAT_FIRST, 5},
+    {"_idbeholdb", 231, 3},
+    {"_impulse255", 230, 4},
+    {"_impulse256", GUI_ACTION_CHEAT_LAST, -2},
+    {"_fullb", 232, 2},
+};
+
 namespace {
 
 // The frame caps the arrows step through.
 const int32_t kFrameCaps[] = {30, 50, 60, 100, 120};
 const int32_t kNumFrameCaps = 5;
 const int32_t kMiddleFrameCap = 2;
-// The text box shows 16 lines of its column.
-const int32_t kBoxLines = 16;
 
 // A toggle's copy flips; the new copy is what the live flag follows.
 int32_t Flip(int32_t setting) {
@@ -111,7 +120,7 @@ void ChangeSetting(const GuiItem& item, int32_t direction) {
             }
             break;
         case GUI_SET_TEXT_SCROLL:
-            guiTextScroll = GUI_ScrollFromPointer(item.y, item.h, guiTextLines[0] - kBoxLines);
+            guiTextScroll = GUI_ScrollFromPointer(item.y, item.h, guiTextLines[0] - GUI_TEXT_BOX_LINES);
             Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
             guiScrollDrag = item.id - 1;
             break;
@@ -283,14 +292,6 @@ void SaveGame(int32_t slot) {
     guiActive = 0;
 }
 
-struct Cheat {
-    int32_t action;
-    int32_t code;
-};
-const Cheat kCheats[] = {
-    {229, 5}, {230, 4}, {231, 3}, {232, 2}, {233, 1}, {234, 0}, {235, -1}, {236, -2},
-};
-
 void GiveCheat(const GuiItem& item) {
     if (!sysCheats) {
         return;
@@ -301,7 +302,7 @@ void GiveCheat(const GuiItem& item) {
     }
     char text[GUI_NOTICE_LENGTH];
     snprintf(text, sizeof(text), "CHEATER: %s%s", item.label, state);
-    for (const Cheat& cheat : kCheats) {
+    for (const GuiCheat& cheat : guiCheats) {
         if (cheat.action == item.param) {
             G_CheatGive(cheat.code);
         }

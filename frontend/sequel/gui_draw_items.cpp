@@ -24,22 +24,8 @@ namespace {
 const int32_t kOwnBandKinds[] = {GUI_KIND_TOGGLE,      GUI_KIND_ARROW_LEFT, GUI_KIND_ARROW_RIGHT,
                                  GUI_KIND_SLIDER,      GUI_KIND_SCROLL_BAR, GUI_KIND_SAVE_SLOT,
                                  GUI_KIND_LOAD_SLOT,   GUI_KIND_VALUE_TOGGLE};
-// The video mode index among the settings.
-const int32_t kSettingVideoMode = 13;
-// The first save and load actions stand for slot 0.
-const int32_t kFirstSaveAction = 219;
-const int32_t kFirstLoadAction = 213;
-const int32_t kAutosaveSlot = 5;
-// The text box shows this many lines at once.
-const int32_t kBoxLines = 16;
 
 const float kBlack[3] = {0.0f, 0.0f, 0.0f};
-
-// The editor's nudge buttons that point up, left and down (the others
-// point right).
-const int32_t kNudgeUp = 423;
-const int32_t kNudgeLeft = 425;
-const int32_t kNudgeDown = 426;
 
 // How an item is lit this frame.
 struct ItemLight {
@@ -129,7 +115,7 @@ bool Selected(const GuiItem& item) {
         case GUI_KIND_LIST_OPTION:
             return guiListSelection == item.param;
         case GUI_KIND_VIDEO_MODE:
-            return Setting(kSettingVideoMode) == item.param;
+            return Setting(GUI_SET_VIDEO_MODE) == item.param;
         default:
             return false;
     }
@@ -236,14 +222,15 @@ void DrawValueToggle(const GuiItem& item, const ItemLight& light) {
     GUI_DrawValueBox(item.x, item.y, GL_TextWidth(text, 0), light.f, light.g);
 }
 
-// The editor's turned arrow buttons.
+// The editor's turned arrow buttons: each points toward the others, the
+// lower one up, the right one left and the upper one down.
 void DrawNudge(const GuiItem& item, const ItemLight& light) {
     float turn = 0.0f;
-    if (item.param == kNudgeUp) {
+    if (item.param == EDIT_CMD_NUDGE_DOWN) {
         turn = 90.0f;
-    } else if (item.param == kNudgeLeft) {
+    } else if (item.param == EDIT_CMD_NUDGE_RIGHT) {
         turn = 180.0f;
-    } else if (item.param == kNudgeDown) {
+    } else if (item.param == EDIT_CMD_NUDGE_UP) {
         turn = -90.0f;
     }
     const ImageRecord& next = guiPictures[GUI_PIC_MENU_NEXT];
@@ -286,16 +273,16 @@ void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool men
     } else {
         const char* row = nullptr;
         switch (right.param) {
-            case 0:
+            case GUI_SET_WINDOW_MODE:
                 row = "_winopt";
                 break;
-            case 12:
+            case GUI_SET_WARP:
                 row = "_wrpopt";
                 break;
-            case 14:
+            case GUI_SET_UPSCALE:
                 row = "_upscale";
                 break;
-            case 15: {
+            case GUI_SET_BORDER: {
                 char key[32];
                 snprintf(key, sizeof(key), "_border%d", vidFrames);
                 GUI_GetString(text, key, 1);
@@ -325,7 +312,7 @@ void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool men
 void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, float textBrightness, float zoom) {
     bool exists = slot >= 0 && slot < SAVE_SLOTS && saveSlotUsed[slot];
     char number[16];
-    if (slot == kAutosaveSlot) {
+    if (slot == SAVE_AUTOSAVE_SLOT) {
         snprintf(number, sizeof(number), "A");
     } else {
         snprintf(number, sizeof(number), "%d", slot + 1);
@@ -348,7 +335,7 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
 void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted) {
     // A text that fits the box has nothing to scroll: the knob stays at the
     // top.
-    int32_t range = guiTextLines[0] - kBoxLines;
+    int32_t range = guiTextLines[0] - GUI_TEXT_BOX_LINES;
     float k = range > 0 ? (float)Setting(item.param) / (float)range * (float)(item.h - 20) : 0.0f;
     float c[3];
     Tint(brightness, c);
@@ -416,10 +403,10 @@ void GUI_DrawItem(GuiItem item, bool menu) {
             GUI_DrawScrollBarItem(item, light.g, light.hl);
             return;
         case GUI_KIND_SAVE_SLOT:
-            GUI_DrawSaveSlot(item, item.param - kFirstSaveAction, light.f, light.g, light.t, light.s);
+            GUI_DrawSaveSlot(item, item.param - GUI_ACTION_SAVE, light.f, light.g, light.t, light.s);
             return;
         case GUI_KIND_LOAD_SLOT:
-            GUI_DrawSaveSlot(item, item.param - kFirstLoadAction, light.f, light.g, light.t, light.s);
+            GUI_DrawSaveSlot(item, item.param - GUI_ACTION_LOAD, light.f, light.g, light.t, light.s);
             return;
         case GUI_KIND_VALUE_TOGGLE:
             DrawValueToggle(item, light);

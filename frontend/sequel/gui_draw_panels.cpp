@@ -20,8 +20,6 @@ const int32_t kBoxLeft = 20;
 const int32_t kBoxWidth = 480;
 const int32_t kBoxBelow = 274;
 const int32_t kBoxHeight = 298;
-const int32_t kLineHeight = 18;
-const int32_t kBoxLines = 16;
 const int32_t kSecondColumn = 150;
 
 // Challenges below this are the level completions, shown as one entry.
@@ -79,7 +77,7 @@ void GUI_DrawTextBoxEdges(GuiItem item) {
     if (guiTextScroll > 0) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y + 18), 90.0f, -45, -263);
     }
-    if (guiTextScroll < guiTextLines[0] - kBoxLines) {
+    if (guiTextScroll < guiTextLines[0] - GUI_TEXT_BOX_LINES) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y - 268), -90.0f, 27, 245);
     }
 }
@@ -89,13 +87,13 @@ void GUI_DrawTextBox(GuiItem item) {
         // The pictures stand at their lines and scroll with them.
         for (const GuiImage& slot : guiImages) {
             if (slot.image.loaded) {
-                int32_t y = item.y + kLineHeight + kLineHeight * guiTextScroll - slot.y - (int32_t)slot.image.fileHeight;
+                int32_t y = item.y + GUI_LINE_HEIGHT + GUI_LINE_HEIGHT * guiTextScroll - slot.y - (int32_t)slot.image.fileHeight;
                 drawLayer.image(item.x + slot.x, y, &slot.image, 1.0f, true);
             }
         }
         // From the line above the first shown one, which the box cuts.
         int32_t i = guiTextScroll - 1;
-        int32_t y = item.y + kLineHeight;
+        int32_t y = item.y + GUI_LINE_HEIGHT;
         int32_t lines = guiTextLines[0] < GUI_TEXT_LINES ? guiTextLines[0] : GUI_TEXT_LINES;
         int32_t second = guiTextLines[1] < GUI_TEXT_LINES ? guiTextLines[1] : GUI_TEXT_LINES;
         while (i < lines) {
@@ -107,7 +105,7 @@ void GUI_DrawTextBox(GuiItem item) {
                     drawLayer.text(item.x + kSecondColumn, y, guiTextColor, 0.3f, 1.0f, 0, guiTextBuffer[1][i]);
                 }
             }
-            y -= kLineHeight;
+            y -= GUI_LINE_HEIGHT;
             if (y < item.y - item.h) {
                 break;
             }
@@ -120,7 +118,7 @@ void GUI_DrawTextBox(GuiItem item) {
 
 void GUI_DrawAchievementList(GuiItem item) {
     if (BoxVisible(item)) {
-        int32_t top = item.y + kLineHeight * guiTextScroll;
+        int32_t top = item.y + GUI_LINE_HEIGHT * guiTextScroll;
         drawLayer.text(item.x, top - 2, guiTextColor, 0.3f, 1.0f, 0, item.label);
         for (int32_t index = kListFirst, k = 0; index < CHALLENGE_COUNT; index++, k++) {
             GUI_DrawAchievement(item.x, top - 38 - kEntryHeight * k, index, false);

@@ -18,10 +18,6 @@ namespace {
 const uint32_t kTooltipDelayMs = 800;
 const uint32_t kEditorTooltipDelayMs = 1000;
 const uint32_t kTooltipFadeMs = 100;
-// The load actions 213..218 stand for save slots 0..5.
-const int32_t kFirstLoadAction = 213;
-// The text box shows this many lines at once.
-const int32_t kBoxLines = 16;
 
 bool PointerOver(const GuiItem& item) {
     return item.x <= inputPointerX && inputPointerX <= item.x + item.w && item.y <= inputPointerY &&
@@ -34,7 +30,7 @@ bool Hoverable(const GuiItem& item) {
         return false;
     }
     if (item.kind == GUI_KIND_LOAD_SLOT) {
-        int32_t slot = item.param - kFirstLoadAction;
+        int32_t slot = item.param - GUI_ACTION_LOAD;
         return slot >= 0 && slot < SAVE_SLOTS && saveSlotUsed[slot];
     }
     return true;
@@ -76,7 +72,7 @@ void GUI_UpdateHover() {
     if (guiScrollDrag >= 0 && guiScrollDrag < numGuiItems) {
         const GuiItem& bar = guiItems[guiScrollDrag];
         if (bar.kind == GUI_KIND_SCROLL_BAR) {
-            guiTextScroll = GUI_ScrollFromPointer(bar.y, bar.h, guiTextLines[0] - kBoxLines);
+            guiTextScroll = GUI_ScrollFromPointer(bar.y, bar.h, guiTextLines[0] - GUI_TEXT_BOX_LINES);
         } else {
             guiScrollDrag = -1;
         }

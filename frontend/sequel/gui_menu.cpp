@@ -37,11 +37,10 @@ uint8_t guiFromNewEntry = 0;
 int32_t guiDatabaseEntry = 0;
 int32_t guiDatabaseItem = -1;
 int32_t guiSettings[GUI_SETTINGS];
-int32_t& guiTextScroll = guiSettings[GUI_SETTING_TEXT_SCROLL];
+int32_t& guiTextScroll = guiSettings[GUI_SET_TEXT_SCROLL];
 
 namespace {
 
-const int32_t kLineHeight = 18;
 const int32_t kTitleHeight = 36;
 const int32_t kTitleY = 451;
 const int32_t kFirstItemY = 412;
@@ -56,17 +55,17 @@ struct FixedPlace {
     int32_t x, w, h;
 };
 const FixedPlace kFixedPlaces[] = {
-    {GUI_KIND_KEY, 420, 77, kLineHeight},
-    {GUI_KIND_TOGGLE, 415, 33, kLineHeight},
-    {GUI_KIND_ARROW_LEFT, 411, 18, kLineHeight},
-    {GUI_KIND_ARROW_RIGHT, 535, 18, kLineHeight},
-    {GUI_KIND_SLIDER, 415, 100, kLineHeight},
+    {GUI_KIND_KEY, 420, 77, GUI_LINE_HEIGHT},
+    {GUI_KIND_TOGGLE, 415, 33, GUI_LINE_HEIGHT},
+    {GUI_KIND_ARROW_LEFT, 411, 18, GUI_LINE_HEIGHT},
+    {GUI_KIND_ARROW_RIGHT, 535, 18, GUI_LINE_HEIGHT},
+    {GUI_KIND_SLIDER, 415, 100, GUI_LINE_HEIGHT},
     {GUI_KIND_SCROLL_BAR, 0, 18, kBoxHeight},
     {GUI_KIND_SAVE_SLOT, 290, 264, kSlotHeight},
     {GUI_KIND_LOAD_SLOT, 290, 264, kSlotHeight},
-    {GUI_KIND_VALUE_TOGGLE, 420, 100, kLineHeight},
-    {GUI_KIND_TEXT_BOX, 280, 460, kBoxHeight},
-    {GUI_KIND_ACHIEVEMENT_BOX, 280, 460, kBoxHeight},
+    {GUI_KIND_VALUE_TOGGLE, 420, 100, GUI_LINE_HEIGHT},
+    {GUI_KIND_TEXT_BOX, GUI_TEXT_BOX_X, 460, kBoxHeight},
+    {GUI_KIND_ACHIEVEMENT_BOX, GUI_TEXT_BOX_X, 460, kBoxHeight},
     {GUI_KIND_COOP_PANEL, 274, 248, 208},
 };
 
@@ -278,7 +277,7 @@ void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
     item.param = param;
     item.id = index + 1;
     item.y = guiCursorY;
-    item.h = kLineHeight;
+    item.h = GUI_LINE_HEIGHT;
     const GuiItem* before = index > 0 ? &guiItems[index - 1] : nullptr;
 
     const FixedPlace* fixed = FixedPlaceOf(kind);
@@ -297,7 +296,7 @@ void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
             break;
         case GUI_KIND_TEXT_BOX:
         case GUI_KIND_ACHIEVEMENT_BOX:
-            guiCursorY -= kLineHeight;
+            guiCursorY -= GUI_LINE_HEIGHT;
             break;
         case GUI_KIND_ARROW_RIGHT:
             // Both arrows of a pair know the distance between them.
@@ -307,7 +306,7 @@ void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
             }
             break;
         case GUI_KIND_SLIDER:
-            if (param == GUI_SETTING_TEXT_SCROLL) {
+            if (param == GUI_SET_TEXT_SCROLL) {
                 item.x = 210;
             }
             break;
@@ -337,7 +336,7 @@ void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
     // The left half of a pair shares its line with the right half; the
     // text box's scroll bar stands beside the box.
     bool sharesLine = kind == GUI_KIND_ARROW_LEFT || kind == GUI_KIND_PAIR_LEFT ||
-                      (kind == GUI_KIND_SCROLL_BAR && param == GUI_SETTING_TEXT_SCROLL);
+                      (kind == GUI_KIND_SCROLL_BAR && param == GUI_SET_TEXT_SCROLL);
     if (!sharesLine) {
         guiCursorY -= item.h + 1;
     }
@@ -361,7 +360,7 @@ GuiItem& GUI_LastItem() {
 }
 
 void GUI_SkipLine() {
-    guiCursorY -= kLineHeight + 1;
+    guiCursorY -= GUI_LINE_HEIGHT + 1;
 }
 
 void GUI_BeginPage(const char* title) {

@@ -27,15 +27,13 @@ const int32_t kMenuConfirm = CONTROL_SLIDE;
 
 // The text box shows 16 lines; text scrolls a line every 30 ms while a key
 // is held, every 2 ms while the wheel turns.
-const int32_t kBoxLines = 16;
-const int32_t kMaxTextScroll = GUI_TEXT_LINES - kBoxLines;
+const int32_t kMaxTextScroll = GUI_TEXT_LINES - GUI_TEXT_BOX_LINES;
 const uint32_t kHeldScrollMs = 30;
 const uint32_t kWheelScrollMs = 2;
 const int32_t kWheelUp = 30;
 const int32_t kWheelDown = -31;
 // A tooltip after list cycling waits a little less than after a move.
 const uint32_t kCycledTooltipMs = 650;
-const int32_t kFirstLoadAction = 213;
 // Items within this many units of height stand on one line.
 const int32_t kSameLine = 16;
 
@@ -96,7 +94,7 @@ void ScrollText() {
     if (repeat > now) {
         return;
     }
-    int32_t highest = G_ClampInt(guiTextLines[0] - kBoxLines, 0, kMaxTextScroll);
+    int32_t highest = G_ClampInt(guiTextLines[0] - GUI_TEXT_BOX_LINES, 0, kMaxTextScroll);
     if (inputWheel >= kWheelUp || G_MenuKeyPressed(kMenuUp, KEY_UP, false)) {
         guiTextScroll = G_ClampInt(guiTextScroll - 1, 0, highest);
         repeat = now + (inputWheel > kWheelUp ? kWheelScrollMs : kHeldScrollMs);
@@ -181,7 +179,7 @@ bool GUI_IsUnselectable(int32_t index) {
         return true;
     }
     if (item.kind == GUI_KIND_LOAD_SLOT) {
-        int32_t slot = item.param - kFirstLoadAction;
+        int32_t slot = item.param - GUI_ACTION_LOAD;
         return slot < 0 || slot >= SAVE_SLOTS || !saveSlotUsed[slot];
     }
     return false;

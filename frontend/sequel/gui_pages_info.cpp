@@ -16,10 +16,7 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kTextBoxX = 280;
 const int32_t kBottomY = 105;
-// A column of text longer than the box gets a scroll bar.
-const int32_t kBoxLines = 16;
 // The achievement list scrolls over this many lines.
 const int32_t kAchievementLines = 95;
 // The database: categories 25 units apart, entry columns 220 apart that
@@ -47,8 +44,8 @@ void AddExplanation(const char* first, const char* second) {
 // holds more lines than the box shows.
 void AddTextBox() {
     GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
-    if (guiTextLines[0] > kBoxLines || guiTextLines[1] > kBoxLines) {
-        GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    if (guiTextLines[0] > GUI_TEXT_BOX_LINES || guiTextLines[1] > GUI_TEXT_BOX_LINES) {
+        GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL);
     }
 }
 
@@ -56,7 +53,7 @@ void AddTextBox() {
 void AddBackAndResume(const char* backKey, int32_t backPage, bool resume) {
     GUI_AddItem(backKey, GUI_KIND_BUTTON, backPage);
     GuiItem& back = GUI_LastItem();
-    back.x = kTextBoxX;
+    back.x = GUI_TEXT_BOX_X;
     int32_t y = back.y;
     int32_t x = GL_TextWidth(back.label, 0) + kBesideBack;
     if (resume) {
@@ -112,7 +109,7 @@ void GUI_PageText(const char* title, const char* file, const char* backKey, int3
     GUI_BufferText(file);
     AddTextBox();
     GUI_AddItem(backKey, GUI_KIND_BUTTON, backPage);
-    GUI_LastItem().x = kTextBoxX;
+    GUI_LastItem().x = GUI_TEXT_BOX_X;
 }
 
 void GUI_PageAchievements() {
@@ -126,13 +123,13 @@ void GUI_PageAchievements() {
     guiTextLines[0] = kAchievementLines;
     guiTextLines[1] = 0;
     guiTextScroll = 0;
-    guiItems[0].x = kTextBoxX;
+    guiItems[0].x = GUI_TEXT_BOX_X;
     char label[GUI_STRING_LENGTH];
     snprintf(label, sizeof(label), "Achievements unlocked: %d/%d", done, CHALLENGE_COUNT);
     GUI_AddItem(label, GUI_KIND_ACHIEVEMENT_BOX, 0);
-    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
-    GUI_LastItem().x = kTextBoxX;
+    GUI_LastItem().x = GUI_TEXT_BOX_X;
 }
 
 void GUI_PageDatabase(bool reset) {
@@ -141,14 +138,14 @@ void GUI_PageDatabase(bool reset) {
     }
     GUI_BeginPage("_data1");
     guiListPage = 1;
-    guiItems[0].x = kTextBoxX;
+    guiItems[0].x = GUI_TEXT_BOX_X;
     int32_t first = numGuiItems;
     for (int32_t category = 0; category < 4; category++) {
         char key[16];
         snprintf(key, sizeof(key), "_data%d", category + 2);
         GUI_AddItem(key, GUI_KIND_LIST_OPTION, category);
     }
-    int32_t x = kTextBoxX;
+    int32_t x = GUI_TEXT_BOX_X;
     int32_t y = guiItems[first].y;
     for (int32_t i = first; i < numGuiItems; i++) {
         guiItems[i].x = x;
@@ -189,7 +186,7 @@ void GUI_AddDatabaseEntries(int32_t category, int32_t top) {
             break;
         }
         added++;
-        item->x = kTextBoxX + kEntryColumnWidth * column;
+        item->x = GUI_TEXT_BOX_X + kEntryColumnWidth * column;
         if (guiCursorY < kEntryColumnBottom) {
             column++;
             guiCursorY = top;
@@ -246,11 +243,8 @@ void GUI_PageCheats() {
         GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
         return;
     }
-    const char* const keys[] = {"_idfa", "_iddqd", "_givekey", "_idbeholdt",
-                                "_idbeholdb", "_impulse255", "_impulse256", "_fullb"};
-    const int32_t actions[] = {235, 234, 233, 229, 231, 230, 236, 232};
-    for (int32_t i = 0; i < 8; i++) {
-        GUI_AddItem(keys[i], GUI_KIND_BUTTON, actions[i]);
+    for (const GuiCheat& cheat : guiCheats) {
+        GUI_AddItem(cheat.key, GUI_KIND_BUTTON, cheat.action);
     }
     GUI_SkipLine();
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
@@ -273,8 +267,8 @@ void GUI_PageMessage(const char* path) {
     GUI_BufferText(path);
     GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
     guiItems[0].x = kMessageBoxX;
-    if (guiTextLines[0] > kBoxLines || guiTextLines[1] > kBoxLines) {
-        GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    if (guiTextLines[0] > GUI_TEXT_BOX_LINES || guiTextLines[1] > GUI_TEXT_BOX_LINES) {
+        GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL);
     }
     guiCursorY = kMessageResumeY;
     GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);

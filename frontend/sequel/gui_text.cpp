@@ -21,9 +21,6 @@ int32_t numGuiImages = 0;
 
 namespace {
 
-// Text file lines give pictures y offsets of one text line each.
-const int32_t kTextLineHeight = 18;
-const int32_t kTextBoxX = 280;
 // A picture's offset in the text box stays within this many units.
 const int32_t kPictureReach = 4096;
 
@@ -73,7 +70,7 @@ void PlacePicture(const char* line, int32_t linesAbove) {
     x = G_ClampInt(x, -kPictureReach, kPictureReach);
     y = G_ClampInt(y, -kPictureReach, kPictureReach);
     guiImages[numGuiImages].x = x;
-    guiImages[numGuiImages].y = y + kTextLineHeight * linesAbove;
+    guiImages[numGuiImages].y = y + GUI_LINE_HEIGHT * linesAbove;
     GUI_LoadImage(name);
 }
 
@@ -112,7 +109,7 @@ void GUI_ParseList(const char* line, FILE* file) {
 void GUI_BufferText(const char* name) {
     // The title stands in line with the text box.
     if (numGuiItems > 0) {
-        guiItems[0].x = kTextBoxX;
+        guiItems[0].x = GUI_TEXT_BOX_X;
     }
     guiTextLines[0] = 0;
     guiTextLines[1] = 0;

@@ -34,7 +34,7 @@ float DelaySeconds(int32_t slot) {
 
 // The camera translation and zoom of the latest cut that has begun.
 void ApplyCut(float* tx, float* ty, float* zoom) {
-    int32_t now = G_SaturateInt((int64_t)gameClocks[0]);
+    int32_t now = G_SaturateInt((int64_t)gameClocks[CLOCK_REAL]);
     for (int32_t i = G_ClampInt(numSeqCuts, 0, SEQ_MAX_CUTS) - 1; i >= 0; i--) {
         const CameraCut& cut = seqCuts[i];
         if (cut.start > 0 && cut.start < now) {
@@ -53,7 +53,7 @@ float ViewMove(int32_t slot) {
 
 // The view's zoom factor from ZOOM, MAGNIFY and SCALE.
 float ViewZoom(float zoom) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     const SequenceFlag& scale = View(SEQ_FLAG_SCALE);
     const SequenceFlag& z = View(SEQ_FLAG_ZOOM);
     const SequenceFlag& magnify = View(SEQ_FLAG_MAGNIFY);
@@ -103,7 +103,7 @@ void DrawAcid() {
     if (!(acid.a > 0.0f || acid.b > 0.0f)) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     drugTripLevel = 1.0f;
     if (seqEvents[SEQ_EVENT_STOPACID]) {
         drugTripLevel = G_TimeFadeOut(seqEventTimes[SEQ_EVENT_STOPACID], now, 0, 1000);
@@ -276,7 +276,7 @@ void Seq_DrawItems() {
 
 void Seq_DrawTimer(const GuiItem& item) {
     int32_t total = item.param > 0 ? item.param : 0;
-    int32_t now = G_SaturateInt((int64_t)gameClocks[0]);
+    int32_t now = G_SaturateInt((int64_t)gameClocks[CLOCK_REAL]);
     int32_t elapsed = now < total ? now : total;
     int32_t parts[2][3];
     G_SplitTime(parts[0], elapsed, true);

@@ -159,7 +159,7 @@ void Seq_Load(const char* name) {
 }
 
 void Seq_StartPictureTimers() {
-    float now = (float)gameClocks[0];
+    float now = (float)gameClocks[CLOCK_REAL];
     int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
     for (int32_t p = 0; p < count; p++) {
         const SequenceFlag* flags = seqPictureFlags[p];

@@ -14,7 +14,7 @@ PLIXO_GAME_BEGIN
 namespace {
 
 double Now() {
-    return (double)gameClocks[0];
+    return (double)gameClocks[CLOCK_REAL];
 }
 
 // lo when the value is below it, else the smaller of the value and hi.

@@ -30,7 +30,7 @@ bool Inactive(const GuiItem& button) {
 }
 
 bool Reached(uint32_t time) {
-    return gameClocks[0] >= time;
+    return gameClocks[CLOCK_REAL] >= time;
 }
 
 // The acid of a sequence stays with it: the game that follows starts
@@ -65,7 +65,7 @@ void FireTriggerTimers() {
     for (int32_t i = 0; i < count; i++) {
         int32_t k = seqTriggerTimers[i];
         // A trigger the scene does not have waits for ever.
-        if (k < 0 || k >= numMapTriggers || (int64_t)gameClocks[1] < (int64_t)seqTriggerTimes[i]) {
+        if (k < 0 || k >= numMapTriggers || (int64_t)gameClocks[CLOCK_WORLD] < (int64_t)seqTriggerTimes[i]) {
             continue;
         }
         int32_t type = mapTriggers[k].type;
@@ -226,7 +226,7 @@ void Seq_Update() {
         if (numEntities > 0) {
             G_RunEntities();
         }
-        gameClocks[1] += sysFrameMs;
+        gameClocks[CLOCK_WORLD] += sysFrameMs;
     }
 
     Input_GamepadMenuControls();

@@ -26,17 +26,13 @@ int32_t OwnerPlayer(const Entity& e) {
     return e.owner == ENTITY_PLAYER2 ? 1 : 0;
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
-
 // A player-owned entity aims only while its player is there to aim.
 bool OwnerAims(const Entity& e) {
     if (!G_IsPlayerRef(e.owner)) {
         return true;
     }
     const Entity& p = players[OwnerPlayer(e)];
-    return p.health > 0 && p.timers[TIMER_APPEAR] <= gameClocks[1] && !FocusRuns();
+    return p.health > 0 && p.timers[TIMER_APPEAR] <= gameClocks[CLOCK_WORLD] && !G_FocusRuns();
 }
 
 bool PlayerUsesPadAim(int32_t q) {
@@ -113,7 +109,7 @@ bool LineOfSight(const Entity& e, float x1, float y1, float x2, float y2) {
 
 // Looks for a new target every 200 ms; false when there is none.
 bool Retarget(Entity& e) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_RETARGET] <= world) {
         e.aimTarget = G_FindAimTarget(e, e.owner == ENTITY_PLAYER2);
         e.timers[TIMER_RETARGET] = world + 200;
@@ -153,7 +149,7 @@ void G_AimAtTarget(int32_t i, int32_t p) {
     const EntityDef& d = G_DefOf(e);
     float v = d.thinkValue;
     float step = v * 0.1f * (float)sysFrameMs;
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!OwnerAims(e) || e.timers[TIMER_CHARGE] > G_EntityClock(e)) {
         return;
     }
@@ -325,7 +321,7 @@ void G_AimWeapon(int32_t i, int32_t p) {
             sideLeft = target.x < e.x;
         }
         if ((sideLeft ? 1 : 0) != e.facing && (d.flags[DF_FX_NOFACE] || d.flags[DF_AI_KEEPFACE])) {
-            givenAngle = 20.0f * sinf((float)gameClocks[1] * 0.008f);
+            givenAngle = 20.0f * sinf((float)gameClocks[CLOCK_WORLD] * 0.008f);
             angleGiven = true;
         }
     }
@@ -426,7 +422,7 @@ Entity G_MissileWaddle(Entity e) {
     const EntityDef& d = G_DefOf(e);
     float r = G_ClampFloat(d.thinkValue, 1.0f, 10.0f);
     float w = (float)d.values[DV_FX_WADDLE_AIM];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (d.flags[DF_FX_WADDLE_ATTACK]) {
         if (e.timers[TIMER_ATTACK_END] <= G_EntityClock(e)) {
             e.angle = G_StepToward(e.angle, (float)e.angleInt, (float)sysFrameMs * 0.1f);
@@ -477,7 +473,7 @@ void G_AimAndFire(int32_t i, int32_t p, float distance) {
     G_AimAtTarget(i, p);
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (d.flags[DF_FX_MOVE_LOOP]) {
         if (e.angle != before) {
             e.timers[TIMER_MOVE_LOOP] = world + 100;

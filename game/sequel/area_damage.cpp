@@ -49,7 +49,7 @@ bool TouchesProbe(const Entity& probe, const Entity& e) {
 
 // An EMP stun of a thing that cannot be moved.
 void StunInPlace(Entity& e, float radius) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_STUN_END] <= world) {
         e.timers[TIMER_FIRST_WAKE] = world;
     }
@@ -120,7 +120,7 @@ Entity MagnetPull(Entity t, const Entity& s, Vec2 p, float radius, int32_t stren
     if (p.y >= t.y) {
         t = G_LeaveGround(t);
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t target = owner;
     if (numPlayers > 1 && G_IsPlayerRef(owner) && t.timers[TIMER_ATTRACT] > world && G_IsPlayerRef(t.lastAttacker) &&
         t.lastAttacker != owner) {
@@ -190,7 +190,7 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
     }
     if (c >= 0 && c < MAP_VIS_COLUMNS) {
         const VisBlock& block = mapVisBlocks[c];
-        uint32_t world = gameClocks[1];
+        uint32_t world = gameClocks[CLOCK_WORLD];
         for (int32_t k = (int32_t)block.numFrontObjects - 1; k >= 0; k--) {
             int32_t o = block.frontObjects[k];
             if (o >= numMapTriggerObjects) {
@@ -226,7 +226,7 @@ void G_RadiusDamage(int32_t c, Vec2 p, float r, bool damages, bool emp, bool hit
                     }
                     t.entity.timers[TIMER_STUN_END] = world + (r > 0.0f ? 1001 : 1000) + (uint32_t)G_RandomInt(349);
                 }
-            } else if (damages && G_TriggerBreakable(ti) && t.flag2 == 0 && InRange()) {
+            } else if (damages && G_TriggerBreakable(ti) && Map_Broken(t) == 0 && InRange()) {
                 G_BreakTrigger(ti, false);
                 if (r <= 0.0f) {
                     break;

@@ -8,6 +8,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
+#include "game/player.h"
 #include "game/weapon.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
@@ -42,7 +43,7 @@ Vec2 MissileOrigin(const Entity& s, float a) {
     if (waddle != 0) {
         // Without a radius the sway is vertical.
         const float* sc = glSinCosTable[G_AngleIndex(radius != 0 ? a : 0.0f)];
-        float sway = (float)waddle * sinf((float)gameClocks[1] * 0.1f);
+        float sway = (float)waddle * sinf((float)gameClocks[CLOCK_WORLD] * 0.1f);
         o.x += sway * sc[2];
         o.y += sway * sc[3];
     }
@@ -177,7 +178,7 @@ bool BlowTargetAllowed(const Entity& e, int32_t ei, const Entity& j, int32_t ji)
     if (j.forceWall && !OwnedByPlayer(e) && !OwnedByPlayer(j)) {
         return false;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     // Launcher definitions compare only when both are known.
     bool sameLauncher = e.launcherDef >= 0 && j.launcherDef == e.launcherDef;
     if (ed.values[DV_AI_LIST_ALIAS] == 5) {
@@ -235,7 +236,7 @@ void G_EntityAttack(int32_t index) {
         a = 180.0f - shot;
     }
     if (s.attackKind == AI_FIRE) {
-        if (g < 1 && s.timers[TIMER_CHARGE] <= gameClocks[1] && (missile || d.flags[DF_AI_FIRE_ON_ACTIVE])) {
+        if (g < 1 && s.timers[TIMER_CHARGE] <= gameClocks[CLOCK_WORLD] && (missile || d.flags[DF_AI_FIRE_ON_ACTIVE])) {
             int32_t burst = d.values[DV_AI_BURST];
             bool charge = d.values[DV_CHARGE] > 0 && !s.attackOnTimer &&
                           (burst <= 0 || s.ammo[0] == 0 || d.flags[DF_AI_BURST_CHARGE]);
@@ -340,11 +341,11 @@ bool G_EntityBlowContact(int32_t index) {
     const EntityDef& d = G_DefOf(e);
     int32_t p = G_PlayerTwoNearer(e.x, e.y, false) ? 1 : 0;
     const Entity& player = players[p];
-    uint32_t playerClock = gameClocks[2];
+    uint32_t playerClock = gameClocks[CLOCK_PLAYER];
     bool ownerAllows = !OwnedByPlayer(e) || d.flags[DF_DAMAGE_OWNER];
-    if (gameClocks[0] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
-        player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && mapFocusEnd <= gameClocks[0] &&
-        gameClocks[1] > gameFadeOutStart && G_EntitiesTouch(e, player, false, true)) {
+    if (gameClocks[CLOCK_REAL] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
+        player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && !G_FocusRuns() &&
+        gameClocks[CLOCK_WORLD] > gameFadeOutEnd && G_EntitiesTouch(e, player, false, true)) {
         G_EntityBlowHit(player, index, -2 - p, false, false);
         return true;
     }

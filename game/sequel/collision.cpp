@@ -136,7 +136,7 @@ void LandingSound(Entity& e, int32_t l) {
     }
     PlayPhysics(e, impact >= 3 || d.flags[DF_FX_GLOBAL_AUDIO]);
     FX_LandingDust(e.visColumn, e.x, e.y - e.width, impact, l);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (G_EntityBall(e) && e.timers[TIMER_TEMPMISSILE] > world && e.timers[TIMER_TEMPMISSILE] - world <= 300) {
         e.timers[TIMER_TEMPMISSILE] = world + 300 + (uint32_t)G_RandomInt(199);
     }
@@ -182,7 +182,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     if (l < 0 || l >= numMapLinedefs) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.width <= 0.0f || e.timers[TIMER_IGNORE_COLLISION] > world) {
         return;
     }
@@ -226,7 +226,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
             G_ShatterTrigger(t);
             e.dying = 1;
         }
-        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[0]) {
+        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[CLOCK_REAL]) {
             if (e.moveType == MOVE_WALK && !e.dying && e.bounceCount < 3) {
                 PlayPhysics(e, false);
             }
@@ -249,7 +249,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
     }
     if (!line.vertical) {
         int32_t t = LinedefTrigger(l);
-        if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM &&
+        if (t >= 0 && LinedefObjectState(l) == OBJECT_STATE_CLOSING && mapTriggers[t].type != TRIGGER_PLATFORM &&
             e.damageMode != TAKEDAMAGE_NONE) {
             if (!G_IsPlayer(e) && !d.flags[DF_AI_BOSS]) {
                 e.health = -666;
@@ -260,18 +260,18 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
             e.velocityY = 0.0f;
             e.y = Map_LineYAt(line, e.x) - G_EntityHeight(e);
             if (G_IsPlayer(e)) {
-                playerStates[d.playerSlot ? 1 : 0].jumpEnd = gameClocks[0];
+                playerStates[d.playerSlot ? 1 : 0].jumpEnd = gameClocks[CLOCK_REAL];
             }
         }
         return;
     }
     CollideWallIn(e, l, c.motion, c.start.x);
     int32_t t = LinedefTrigger(l);
-    if (t >= 0 && LinedefObjectState(l) == 12 && mapTriggers[t].type != TRIGGER_PLATFORM && !G_IsPlayer(e) &&
+    if (t >= 0 && LinedefObjectState(l) == OBJECT_STATE_CLOSING && mapTriggers[t].type != TRIGGER_PLATFORM && !G_IsPlayer(e) &&
         e.damageMode != TAKEDAMAGE_NONE && e.y > line.y1) {
         bool big = d.flags[DF_AI_BOSS] || d.values[DV_AI_SIZE_MOVE] > 0 || d.values[DV_AI_SIZE_IMPACT] > 0;
         if (mapTriggers[t].type == TRIGGER_DOOR && big) {
-            mapTriggerObjects[mapLinedefObjects[l]].state = 11;
+            mapTriggerObjects[mapLinedefObjects[l]].state = OBJECT_STATE_OPENING;
         } else {
             e.health = -666;
         }
@@ -345,7 +345,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     }
     bool rising = c.end.y > c.start.y;
     if (!above && (missile || rising)) {
-        uint32_t world = gameClocks[1];
+        uint32_t world = gameClocks[CLOCK_WORLD];
         if (WalkingMissile(e)) {
             if (e.timers[TIMER_CEILING_BOUNCE] < world) {
                 e.y = height - G_EntityHeight(e);
@@ -363,7 +363,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     }
     int32_t t = LinedefTrigger(l);
     int32_t state = LinedefObjectState(l);
-    if (t >= 0 && (state == 9 || state == 11) && mapTriggers[t].type != TRIGGER_PLATFORM &&
+    if (t >= 0 && (state == OBJECT_STATE_OPEN || state == OBJECT_STATE_OPENING) && mapTriggers[t].type != TRIGGER_PLATFORM &&
         e.damageMode != TAKEDAMAGE_NONE && !d.flags[DF_AI_BOSS]) {
         e.health = -666;
     }
@@ -561,7 +561,7 @@ Entity G_PlayerPhysics(Entity e, bool wasOnGround, Vec2 motion) {
     const EntityDef& d = G_DefOf(e);
     int32_t slot = d.playerSlot ? 1 : 0;
     PlayerState& ps = playerStates[slot];
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     float dt = (float)sysFrameMs;
     if (d.flags[DF_SPECIAL_STOMP]) {
         bool landed = e.onGround && !wasOnGround;

@@ -25,7 +25,7 @@ bool InLiquid(const Entity& e) {
 
 // Players breathe on the real clock, everything else on its own clock.
 uint32_t BreathClock(const Entity& e) {
-    return G_DefOf(e).thinkKind == AI_USER ? gameClocks[0] : G_EntityClock(e);
+    return G_DefOf(e).thinkKind == AI_USER ? gameClocks[CLOCK_REAL] : G_EntityClock(e);
 }
 
 bool HiddenByParent(const Entity& e, const EntityDef& d) {
@@ -93,7 +93,7 @@ void BlinkAndBreath(Entity* e, const EntityDef& d, uint32_t now) {
         if (e->timers[TIMER_NEXT_BREATH] <= clock) {
             e->timers[TIMER_BREATH] = clock + 700;
             e->timers[TIMER_NEXT_BREATH] = clock + 2300;
-            e->breathInLiquid = InLiquid(*e) ? 1 : 0;
+            e->breathFlag = InLiquid(*e) ? 1 : 0;
         }
     }
 }
@@ -115,7 +115,7 @@ void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mo
     bool skip = (e.hidden && d.flags[DF_INVISIBLE]) || (e.hidden && !keep) || (quiet && !keep) ||
                 (d.flags[DF_FX_PAIN] && !hurt) || e.blocked;
     if (!skip) {
-        if (e.breathInLiquid == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
+        if (e.breathFlag == (InLiquid(e) ? 1 : 0) && d.flags[DF_FX_BREATHE] &&
             e.timers[TIMER_BREATH] > BreathClock(e)) {
             FX_TrailPuff(e);
         }
@@ -199,7 +199,7 @@ void G_UpdateEntityEffectsInPlace(Entity& e, bool asAttachment) {
         Snd_PlaySampleAtPoint(at, SND_WORLD_TELEPORT, false, false, false);
         return;
     }
-    bool hurt = gameClocks[0] < e.timers[TIMER_HIT] || gameClocks[1] < e.timers[TIMER_WOBBLE];
+    bool hurt = gameClocks[CLOCK_REAL] < e.timers[TIMER_HIT] || gameClocks[CLOCK_WORLD] < e.timers[TIMER_WOBBLE];
     bool quiet = G_EntityCondition(e, e);
     if (e.blocked && e.timers[TIMER_STUN_END] <= now) {
         e = EndStun(e, d, now);

@@ -3,17 +3,18 @@
 // work on, keeps the player out of forbid boxes, runs the timed and
 // nearness triggers and drives the per-frame visuals of a few types.
 //
-// Run-time values this pass keeps in a trigger:
+// Run-time values this pass keeps in a trigger (the roles of its fields
+// are named in world/sequel/map.h):
 //   every type        timer2: next effect time (world clock)
 //   pulse, manhole,   timer1: next activation (world clock)
 //     squad
-//   water             timer1: the frame stamp (real clock) of the ripples
-//   teleport pad      timer1: the frame stamp (real clock); embedded entity:
+//   water             Map_FrameStamp of the ripples
+//   teleport pad      Map_FrameStamp; embedded entity:
 //                       glow, Map_PadSpin, Map_PadRing, Map_PadCharge,
 //                       TIMER_PAD_GLOW the glow ramp, TIMER_GLOW_START and
 //                       TIMER_GLOW_END the opening window that a teleport's
 //                       flash sets, Map_PadFalling
-//   dispenser         flag: a dispense is requested, timer1 its due time,
+//   dispenser         Map_DispenserLoaded, timer1 the release time,
 //                       timer2 the dispense sound, timer3 the refill time;
 //                       embedded entity: TIMER_DISPENSER_RELEASE and
 //                       Map_RestorePending the restore sound,
@@ -45,11 +46,7 @@ namespace {
 // Manholes and squads run while a player is this close to their box.
 const float kSpawnerReach = 550.0f;
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
-
-int32_t TriggerObjectState(const Trigger& t) {
+int32_t ObjectStateOf(const Trigger& t) {
     if (t.object < 0 || t.object >= numMapTriggerObjects) {
         return -1;
     }
@@ -78,7 +75,7 @@ int32_t RidePrompt(const Entity& e) {
     if ((u.type == TRIGGER_ELECYCLE || u.type == TRIGGER_ELEVATOR) && u.state != TRIGGER_STATE_OFF) {
         return t;
     }
-    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && u.extra > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
+    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
         return t;
     }
     return -1;
@@ -99,8 +96,8 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
         } else {
             e.moveLeft = 1;
         }
-        if (FocusRuns()) {
-            playerStates[p].slideEnd = gameClocks[0];
+        if (G_FocusRuns()) {
+            playerStates[p].slideEnd = gameClocks[CLOCK_REAL];
         }
         return;
     }
@@ -114,7 +111,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
         float body = top - e.y;
         e.y = (float)u.yMin - body;
         e.velocityY = 0.0f;
-        playerStates[p].jumpEnd = gameClocks[0];
+        playerStates[p].jumpEnd = gameClocks[CLOCK_REAL];
     }
     top = G_EntityTop(e);
     bool upper = e.y >= u.centerY;
@@ -134,7 +131,7 @@ void ForbidBox(int32_t p, int32_t t, float motionX) {
 // Pulses fire by time; manholes and squads also need a player nearby.
 void TimedActivation(int32_t p, int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (u.state != TRIGGER_STATE_ON || u.timer1 > now) {
         return;
     }
@@ -152,7 +149,7 @@ void TimedActivation(int32_t p, int32_t t) {
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[1] || FocusRuns() || u.type == TRIGGER_GHOST ||
+    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || G_FocusRuns() || u.type == TRIGGER_GHOST ||
         !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
@@ -167,25 +164,25 @@ void Contact(int32_t p, int32_t t) {
 
 void TeleportPad(int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t real = gameClocks[0];
-    if (u.timer1 == real) {
+    uint32_t real = gameClocks[CLOCK_REAL];
+    if (Map_FrameStamp(u) == real) {
         return;
     }
-    u.timer1 = real;
+    Map_FrameStamp(u) = real;
     Entity& pad = u.entity;
     float& charge = Map_PadCharge(u);
     float dt = (float)sysFrameMs;
-    float g = u.extra > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000)
-                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[1], 0, 1000);
+    float g = Map_PadOn(u) > 0 ? G_TimeFadeIn(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000)
+                          : G_TimeFadeOut(pad.timers[TIMER_PAD_GLOW], gameClocks[CLOCK_WORLD], 0, 1000);
     pad.glow = g;
     if (u.link == 0) {
-        float wave = std::sin((float)gameClocks[1] * 0.005f) * g * 20.0f;
+        float wave = std::sin((float)gameClocks[CLOCK_WORLD] * 0.005f) * g * 20.0f;
         Map_PadSpin(u) = wave < 0.0f ? wave : 0.0f;
     } else {
         Map_PadSpin(u) = std::fmod(Map_PadSpin(u) + dt * 0.05f * g, 360.0f);
     }
     Map_PadRing(u) = std::fmod(Map_PadRing(u) + dt * 0.5f * g, 360.0f);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     Vec2 at = {u.centerX, (float)u.yMin};
     if (pad.timers[TIMER_GLOW_START] <= world && pad.timers[TIMER_GLOW_END] > world) {
         if (charge == 0.0f) {
@@ -214,7 +211,7 @@ void CoopGate(int32_t p, int32_t t) {
             G_RespawnPlayer(other, true);
         }
     }
-    if (Map_HidesWhenUsed(u) && Map_UnlockPending(u) && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[1]) {
+    if (Map_HidesWhenUsed(u) && Map_UnlockPending(u) && gate.timers[TIMER_UNLOCK_SOUND] <= gameClocks[CLOCK_WORLD]) {
         Map_UnlockPending(u) = 0;
         Vec2 at = {u.centerX, u.centerY};
         Snd_PlaySampleAtPoint(at, SND_WORLD_DOOR_UNLOCK, false, false, false);
@@ -224,17 +221,17 @@ void CoopGate(int32_t p, int32_t t) {
 void Dispenser(int32_t t) {
     Trigger& u = mapTriggers[t];
     Entity& box = u.entity;
-    uint32_t now = gameClocks[1];
-    bool spent = TriggerObjectState(u) == TRIGGER_STATE_SPENT;
-    if (u.flag && u.timer1 <= now) {
-        u.flag = 0;
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    bool spent = ObjectStateOf(u) == OBJECT_STATE_SPENT;
+    if (Map_DispenserLoaded(u) && u.timer1 <= now) {
+        Map_DispenserLoaded(u) = 0;
         u.timer1 = now + 800;
         float angle = 90.0f + (float)(G_RandomInt(34) - G_RandomInt(34));
         Vec2 from = {box.x, box.y};
         G_LaunchEntity(box, -1, box.def, 0, from, angle, 0, 0, 0);
         if (!spent) {
             if (u.object >= 0 && u.object < numMapTriggerObjects) {
-                mapTriggerObjects[u.object].state = TRIGGER_STATE_ON;
+                mapTriggerObjects[u.object].state = OBJECT_STATE_ON;
             }
             Map_RestorePending(u) = 1;
         }
@@ -259,7 +256,7 @@ void Dispenser(int32_t t) {
 
 void TimedEffects(int32_t t) {
     Trigger& u = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (u.timer2 > now) {
         return;
     }
@@ -289,7 +286,7 @@ void TimedEffects(int32_t t) {
             FX_WaterfallSpray(t);
             break;
         case TRIGGER_WINDOW:
-            if (G_CurrentTheme().environment == ENV_RAIN_INT && u.link > 0 && u.flag2) {
+            if (G_CurrentTheme().environment == ENV_RAIN_INT && u.link > 0 && Map_Broken(u)) {
                 FX_EdgeDrips(t);
             }
             break;
@@ -338,21 +335,21 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
         return -1;
     }
     const Trigger& u = mapTriggers[t];
-    int32_t objectState = TriggerObjectState(u);
+    int32_t objectState = ObjectStateOf(u);
     switch (u.type) {
         case TRIGGER_INFOCOMP:
             return u.link >= 0 && u.extra < 2 ? t : -1;
         case TRIGGER_GUNCLOSET:
             return u.state < TRIGGER_STATE_RUNNING ? t : -1;
         case TRIGGER_DISPENSER:
-            return u.timer3 <= gameClocks[1] && objectState == TRIGGER_STATE_ON ? t : -1;
+            return u.timer3 <= gameClocks[CLOCK_WORLD] && objectState == OBJECT_STATE_ON ? t : -1;
         case TRIGGER_EXIT:
         case TRIGGER_PORTAL: {
             if (u.type == TRIGGER_PORTAL &&
                 (u.linkClass <= 0 || u.state == TRIGGER_STATE_OFF || u.state == TRIGGER_STATE_SPENT)) {
                 return -1;
             }
-            bool open = objectState == 9 || (objectState == 11 && u.timer1 <= gameClocks[1]);
+            bool open = objectState == OBJECT_STATE_OPEN || (objectState == OBJECT_STATE_OPENING && u.timer1 <= gameClocks[CLOCK_WORLD]);
             return u.extra != 0 && open ? t : -1;
         }
         case TRIGGER_COOP1:
@@ -382,7 +379,7 @@ int32_t G_UsePromptCandidate(int32_t t, int32_t candidate) {
             if (!G_ValidTrigger(target)) {
                 return -1;
             }
-            int32_t s = TriggerObjectState(mapTriggers[target]);
+            int32_t s = ObjectStateOf(mapTriggers[target]);
             return s == 7 || s == 8 || s == 11 || s == 12 ? -1 : t;
         }
         default:
@@ -404,7 +401,7 @@ void G_PlayerTouchTriggers(int32_t p) {
     s.promptTrigger = RidePrompt(players[p]);
 
     int32_t column = players[p].visColumn;
-    if (FocusRuns() || seqActive) {
+    if (G_FocusRuns() || seqActive) {
         column = Map_VisColumn((float)cameraX);
     }
     column = G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1);
@@ -426,8 +423,8 @@ void G_PlayerTouchTriggers(int32_t p) {
             case TRIGGER_WATER:
                 // The surface ripples age once a frame, however many
                 // players see them.
-                if (u.timer1 != gameClocks[0]) {
-                    u.timer1 = gameClocks[0];
+                if (Map_FrameStamp(u) != gameClocks[CLOCK_REAL]) {
+                    Map_FrameStamp(u) = gameClocks[CLOCK_REAL];
                     FX_AgeRipples(t, sysFrameMs);
                 }
                 continue;
@@ -438,8 +435,8 @@ void G_PlayerTouchTriggers(int32_t p) {
                 }
                 break;
             case TRIGGER_MONITOR:
-                if (!u.flag2 && (u.link == 1 || u.link == 2)) {
-                    if (!FocusRuns()) {
+                if (!Map_Broken(u) && (Map_MonitorMode(u) == 1 || Map_MonitorMode(u) == 2)) {
+                    if (!G_FocusRuns()) {
                         gameMonitorVisible = 1;
                     }
                     continue;

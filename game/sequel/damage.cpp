@@ -72,7 +72,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
     if (!G_ValidEntity(ti)) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     Entity& t = entities[ti];
     const EntityDef& d = G_DefOf(t);
     bool weakOpen = weak && G_WeakPointOpen(t);
@@ -168,7 +168,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
                 if (G_DefOf(entities[k]).thinkKind == AI_CONSTANT) {
                     G_AttachToParent(k);
                 }
-                entities[k].timers[TIMER_FIRST] = gameClocks[1] + 5000;
+                entities[k].timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + 5000;
             }
         }
         if (G_IsPlayerRef(a) && G_ValidEntity(ti)) {
@@ -183,7 +183,7 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         G_KillEntity(u, ti, false);
         Entity& r = entities[ti];
         r.lives -= 1;
-        r.timers[TIMER_APPEAR] = gameClocks[1] + 1500;
+        r.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
         r.attackOnTimer = 0;
         r.weaponSwitch = 1;
         r.timers[TIMER_CHARGE] = G_EntityClock(r);
@@ -231,7 +231,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
         int32_t trig = mapTriggerObjects[object].trigger;
         bool elevator = trig >= 0 && trig < numMapTriggers &&
                         (mapTriggers[trig].type == TRIGGER_ELECYCLE || mapTriggers[trig].type == TRIGGER_ELEVATOR);
-        if (elevator && mapTriggerObjects[object].state == 2) {
+        if (elevator && mapTriggerObjects[object].state == OBJECT_STATE_RISING) {
             kx += (kx < 0.0f ? -0.5f : 0.5f) * ky;
             ky = 0.0f;
         }
@@ -261,7 +261,7 @@ Entity G_Knockback(Entity t, int32_t src, Vec2 p, int32_t n) {
 
 Entity G_Waddle(Entity e, float x) {
     int32_t w = G_DefOf(e).values[DV_TAKEDAMAGE_WADDLE];
-    e.timers[TIMER_WOBBLE] = gameClocks[1] + (uint32_t)std::llabs((int64_t)w);
+    e.timers[TIMER_WOBBLE] = gameClocks[CLOCK_WORLD] + (uint32_t)std::llabs((int64_t)w);
     if (w < 0) {
         if (e.x > x) {
             e.waddleSwing = 0;
@@ -274,8 +274,8 @@ Entity G_Waddle(Entity e, float x) {
 
 Entity G_PainReaction(Entity t, int32_t src, int32_t a, int32_t n, bool emp) {
     const EntityDef& d = G_DefOf(t);
-    uint32_t world = gameClocks[1];
-    uint32_t real = gameClocks[0];
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    uint32_t real = gameClocks[CLOCK_REAL];
     bool user = d.thinkKind == AI_USER;
     if (t.timers[TIMER_APPEAR] > world) {
         t.timers[TIMER_HIT] = real + 2000;
@@ -310,7 +310,7 @@ Entity G_PainReaction(Entity t, int32_t src, int32_t a, int32_t n, bool emp) {
 
 Entity G_EmpStun(Entity t, int32_t duration, int32_t a) {
     const EntityDef& d = G_DefOf(t);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     uint32_t end = world + (uint32_t)(duration > 0 ? duration : 0);
     t.timers[TIMER_STUN_END] = end;
     if (sysChallengesOn && d.flags[DF_FRAG] && d.thinkKind != AI_USER && G_IsPlayerRef(a) && !t.empCounted &&
@@ -356,7 +356,7 @@ void G_StartDeath(int32_t i, bool final) {
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t collateral = d.values[DV_COLLATERAL];
     if (e.damageMode > 1 && (collateral > 0 || (collateral == 0 && d.flags[DF_TAKEDAMAGE_ENV]))) {
         G_CountDestruction();
@@ -377,13 +377,13 @@ void G_StartDeath(int32_t i, bool final) {
         if (G_ValidEntity(e.parent)) {
             Entity& parent = entities[e.parent];
             if (e.membership == MEMBER_USER && !d.flags[DF_AI_DISABLE_KILL]) {
-                parent.spawnedCount = -200;
+                parent.spawnedCount = ENTITY_SPAWN_COUNT_REOPENED;
             }
             G_PlayDefSound(G_DefOf(parent), S_SLEEP, {parent.x, parent.y});
         }
         if (d.flags[DF_AI_ENDING] && d.flags[DF_AI_FINALE]) {
             gameFadeOut = 1;
-            gameFadeOutStart = world + 2500;
+            gameFadeOutEnd = world + 2500;
             G_DropItems(e, e.x, e.y, i);
         }
         if (d.songDieSet) {
@@ -399,7 +399,7 @@ void G_StartDeath(int32_t i, bool final) {
     }
     int32_t linked = LinkedTrigger(e.linkedObject);
     if (linked >= 0) {
-        mapTriggers[linked].entity.spawnedCount = -200;
+        mapTriggers[linked].entity.spawnedCount = ENTITY_SPAWN_COUNT_REOPENED;
         G_NotifyEntityTrigger(e, false);
     }
     if (!G_ValidEntity(i)) {

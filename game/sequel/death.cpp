@@ -85,7 +85,7 @@ void G_KillCredit(int32_t p, int32_t i, bool assist) {
     PlayerState& ps = playerStates[p];
     if (!d.flags[DF_AI_NOCOMBO]) {
         ps.streakCount++;
-        ps.streakEnd = ps.streakCount < 10 ? gameClocks[0] + 500 : gameClocks[0];
+        ps.streakEnd = ps.streakCount < 10 ? gameClocks[CLOCK_REAL] + 500 : gameClocks[CLOCK_REAL];
         score *= G_ClampInt(ps.streakCount, 1, 5);
     }
     G_AddScore(score);
@@ -239,7 +239,7 @@ void G_FinishDeath(int32_t i) {
                 Seq_Load(Cfg_GetString("map_sequence"));
                 return;
             }
-            gameLevelEndTime = gameClocks[0] + 500;
+            gameLevelEndTime = gameClocks[CLOCK_REAL] + 500;
             gameLevelEnding = 1;
         }
         if (!G_ValidEntity(i)) {

@@ -384,7 +384,7 @@ struct Entity {
     uint8_t reloadSoundPending;  // weapon reload click pending
     uint8_t splash;
     uint8_t teleportInPending;   // appear effect pending
-    uint8_t breathInLiquid;      // the breath cloud started in a liquid
+    uint8_t breathFlag;          // the breath started in a liquid (no cloud in air); a cough clears it
     uint8_t turnPending;         // dialogue triggers: Map_VoicePlacement
     uint8_t flicker;
     uint8_t followsOwner;        // follows the owning player
@@ -532,6 +532,33 @@ struct Entity {
     // sprite that places its lights.
     float lightOffset[2];
 };
+
+// A player's stats by number (G_PlayerStat, G_PlayerStatField, the HUD's
+// blinks): the i32 fields of its record from health to ammo[9] in record
+// order, then entries that only blink a HUD box.
+enum PlayerStat {
+    PSTAT_HEALTH = 0,
+    PSTAT_LIVES,
+    PSTAT_OVERDOSE,
+    PSTAT_INVULNERABLE,
+    PSTAT_SPEEDUP,
+    PSTAT_KEYS,
+    PSTAT_QUAD,
+    PSTAT_FREELOAD,
+    PSTAT_AKIMBO,
+    PSTAT_GRENADES,
+    PSTAT_WEAPON_SLOT,                                     // blinks only
+    PSTAT_AMMO,                                            // slot k's ammunition is PSTAT_AMMO + k
+    PSTAT_LAST_AMMO = PSTAT_AMMO + ENTITY_AMMO_SLOTS - 1,
+    PSTAT_GADGET,                                          // the pick-up box: the carried gadget
+    PSTAT_SCORE = PSTAT_GADGET + 2,                        // the score box
+    PSTAT_COUNT
+};
+
+// What a spawner's spawnedCount becomes when its user member dies, or when
+// the entity a trigger carries is killed: the spawn limit lies 200 spawns
+// away again.
+#define ENTITY_SPAWN_COUNT_REOPENED -200
 
 // Run-time roles that some kinds of entity keep in fields named for another
 // use; each is read and written only through its accessor.
@@ -866,46 +893,20 @@ Entity G_UpdateEntityObjects(Entity e, bool force, bool view);
 
 // ---------------------------------------------------------------------------
 // Entity services the trigger code calls (launching, deaths, drops, area
-// damage and teleports are in game/damage.h)
+// damage and teleports are in game/damage.h, the players' and the items'
+// services in game/player.h, attacks in game/weapon.h)
 // ---------------------------------------------------------------------------
 
-// One attack now.
-void G_EntityAttack(int32_t index);
 // Arms the delayed transform of an entity.
 Entity G_StartTransformTimer(Entity e);
 // A record built from a template, keeping e's position, facing, links and
 // state.
 Entity G_TransformEntity(Entity e, const Entity& newTemplate, bool full);
-void G_AddScore(int32_t points);
-// Adds to player p's statistic 0..21 and blinks it in the HUD.
-void G_PlayerStat(int32_t player, int32_t stat, int32_t delta, bool blinkOnly);
-// Swaps the carried gadget for the one touched.
-void G_SwapGadget(int32_t item);
-// Player p's meeting with the triggers around it, once per tick.
-void G_PlayerTouchTriggers(int32_t player);
-// Whether player 2 is nearer to the point; the distance to the nearest
-// player that may act.
-bool G_PlayerTwoNearer(float x, float y, bool ignoreY);
-float G_NearestPlayerDistance(float x, float y, bool ignoreY);
-
-// Rains an item of stat class `itemClass` (or definition def when 0 or
-// more) onto player 0 or 1.
-void G_GiveItem(int32_t player, int32_t itemClass, int32_t def, bool streak, bool reward);
-// Player 0 or 1 takes what the item carries.
-void G_PickUpItem(const Entity& item, int32_t player);
 // The TRANSFORM of an entity standing at index of entities.
 Entity G_ApplyTransform(Entity e, int32_t index);
 // The kick angle after firing of weapon definition def.
 float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored);
 
-// The carried item of player p is used.
-void G_UseCarriedItem(int32_t p);
-bool G_EntityAttackReady(int32_t index, float d, bool force);
-// The contact of an AI_BLOW entity with the players and other entities;
-// true when it struck something.
-bool G_EntityBlowContact(int32_t index);
-// Wakes an entity.
-void G_ActivateEntity(int32_t index);
 // One step of an entity's constant effects (particles, sounds);
 // asAttachment for a temporary attachment instance, drawn but no entity of
 // the world.
@@ -931,10 +932,5 @@ int32_t G_TransformTarget(int32_t def);
 void G_EmitEntityEffects(int32_t column, const Entity& e, Vec2 point, int32_t mode, bool body, bool hurt,
                          bool quiet);
 
-// During a camera focus a player turns toward the camera while drawn.
-void G_PlayerFocusPose(Entity* player);
-void G_PlayerRestorePose(Entity* player);
-// The muzzle point of e's weapon at a distance along an angle.
-Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t distance, float angle, int32_t slot, bool flag);
 
 PLIXO_GAME_END

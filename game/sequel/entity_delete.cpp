@@ -28,7 +28,7 @@ void LeaveParent(int32_t i, int32_t p) {
     // A parent without a valid definition has nothing to switch by.
     const EntityDef& pd = G_DefOf(*parent);
     int32_t modifier = pd.values[DV_AI_ACTIVE_MODIFIER];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e->membership == MEMBER_COLLECTIVE && !G_HasCollectiveMember(*parent) &&
         (modifier == -1 || modifier == 1)) {
         // The last collective member is gone: the parent switches.

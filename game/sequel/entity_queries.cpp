@@ -26,7 +26,7 @@ bool EntityActive(const Entity& e) {
         return G_HasCollectiveMember(e);
     }
     if ((m == 2 || m == -2) && G_IsPlayer(e)) {
-        return StateOf(e).jumpKickEnd > gameClocks[0];
+        return StateOf(e).jumpKickEnd > gameClocks[CLOCK_REAL];
     }
     if (m == 3 || m == -3) {
         return e.wakeSoundPending != 0;
@@ -95,12 +95,12 @@ bool G_CanDamage(const Entity& attacker, const Entity& target) {
 }
 
 bool G_EntityDrawnBehind(const Entity& e) {
-    return e.timers[TIMER_DOOR_HOLD] > gameClocks[1] || e.timers[TIMER_WALK_OUT] > gameClocks[1];
+    return e.timers[TIMER_DOOR_HOLD] > gameClocks[CLOCK_WORLD] || e.timers[TIMER_WALK_OUT] > gameClocks[CLOCK_WORLD];
 }
 
 Entity G_StepEntityFade(Entity e) {
     float step = (float)sysFrameMs * 0.005f;
-    if (e.timers[TIMER_FADE_OUT] > gameClocks[1] && e.opacity > 0.0f) {
+    if (e.timers[TIMER_FADE_OUT] > gameClocks[CLOCK_WORLD] && e.opacity > 0.0f) {
         e.opacity -= step;
     } else if (e.opacity < 1.0f) {
         e.opacity += step;
@@ -191,7 +191,7 @@ float G_ThrowAngleOffset(const Entity& e, int32_t def, int32_t clock, bool negat
     if (!G_ValidDef(def)) {
         return 0.0f;
     }
-    uint32_t now = gameClocks[G_ClampInt(clock, 0, 2)];
+    uint32_t now = G_GameClock(clock);
     float left = (float)(int64_t)((int64_t)e.timers[TIMER_GRENADE] - (int64_t)now);
     float k;
     if (left > 300.0f) {
@@ -215,7 +215,7 @@ void G_AvatarTiltOffset(const Entity& e, Vec2* point) {
     }
     float h = G_EntityHeight(e) + e.width;
     float u = 0.0f;
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (state.flipEnd > now && !G_TimeUnset(state.flipEnd)) {
         u = G_ClampFloat((float)(state.flipEnd - now) / 400.0f, 0.0f, 1.0f);
         if (u >= 0.5f) {
@@ -264,7 +264,7 @@ void G_WeaponOffsetPoint(Vec2* out, const Entity& e, float x, float y, float ang
         if (flipped) {
             s = -1.0f;
         }
-        uint32_t ownClock = gameClocks[G_ClampInt(d.clockIndex, 0, 2)];
+        uint32_t ownClock = G_GameClock(d.clockIndex);
         if (e.timers[TIMER_GRENADE] > ownClock) {
             angle -= G_ThrowAngleOffset(e, ownerDef, d.clockIndex, flipped);
         }

@@ -59,7 +59,7 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
     const Entity& wt = entityTemplates[fireDef];
     int32_t counter = wd.values[DV_AI_WEAPON_COUNTER];
     if (slot == 0) {
-        G_PlayerStat(player, 11, -1, false);
+        G_PlayerStat(player, PSTAT_AMMO, -1, false);
         return;
     }
     if (slot >= WEAPON_PLAYER_SLOTS) {
@@ -67,7 +67,7 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
     }
     if (wt.ammoSpend == 0) {
         if (counter > 0) {
-            G_PlayerStat(player, 11 + slot, 0, true);
+            G_PlayerStat(player, PSTAT_AMMO + slot, 0, true);
         }
         return;
     }
@@ -78,9 +78,9 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
     if (p.freeLoad > 0 && counter <= 0) {
         return;
     }
-    G_PlayerStat(player, 11 + slot, -wt.ammoSpend, counter > 0);
+    G_PlayerStat(player, PSTAT_AMMO + slot, -wt.ammoSpend, counter > 0);
     if (wd.flags[DF_HIGHROF] && p.ammo[slot] > 0) {
-        G_PlayerStat(player, 11 + slot, -1, counter > 0);
+        G_PlayerStat(player, PSTAT_AMMO + slot, -1, counter > 0);
     }
 }
 
@@ -170,7 +170,7 @@ void ShotAim(Shot& f) {
             f.o.x += f.s.facing ? k * f.s.width : -k * f.s.width;
         }
         f.o.y += 7.0f * k;
-        if (state->flipEnd > gameClocks[0]) {
+        if (state->flipEnd > gameClocks[CLOCK_REAL]) {
             G_AvatarTiltOffset(f.s, &f.o);
         }
     }
@@ -206,7 +206,7 @@ void ShotOffsets(Shot& f) {
     }
     int32_t waddle = f.wd.values[DV_MISSILE_OFFSETWADDLE];
     if (!wall && waddle != 0) {
-        float sway = sinf((float)gameClocks[1] * 0.1f) * (float)waddle;
+        float sway = sinf((float)gameClocks[CLOCK_WORLD] * 0.1f) * (float)waddle;
         const float* sc = glSinCosTable[G_AngleIndex(f.a)];
         f.o.x += sway * sc[2];
         f.o.y += sway * sc[3];
@@ -271,11 +271,11 @@ void FireShots(Shot& f) {
         }
     } else if (wd.flags[DF_SPECIAL_BOOST]) {
         if (f.state) {
-            f.state->fireHoldEnd = gameClocks[0] + (uint32_t)G_FloatToInt(0.8f * (float)wd.attackInterval);
+            f.state->fireHoldEnd = gameClocks[CLOCK_REAL] + (uint32_t)G_FloatToInt(0.8f * (float)wd.attackInterval);
             int32_t modifier = f.sd.values[DV_AI_ACTIVE_MODIFIER];
             if (modifier == 2 || modifier == -2) {
-                f.s.timers[TIMER_SWITCH] = gameClocks[1];
-                f.state->jumpKickEnd = gameClocks[1];
+                f.s.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
+                f.state->jumpKickEnd = gameClocks[CLOCK_WORLD];
             }
         }
         bool left = f.s.facing && !f.sd.flags[DF_FX_NOFACE] && !wd.flags[DF_FX_NOFACE];
@@ -323,7 +323,7 @@ void PlayerShotTimers(Shot& f, int32_t recoil) {
     const EntityDef& wd = f.wd;
     Entity& s = f.s;
     int32_t counter = wd.values[DV_AI_WEAPON_COUNTER];
-    uint32_t playerClock = gameClocks[2];
+    uint32_t playerClock = gameClocks[CLOCK_PLAYER];
     if (counter > 0) {
         uint32_t length = (uint32_t)counter;
         if (gameSkill == 2 || gameSkill == 3) {
@@ -368,7 +368,7 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex) {
     }
     const EntityDef& wd = entityDefs[fireDef];
     const EntityDef& sd = G_DefOf(e);
-    uint32_t clock = gameClocks[G_ClampInt(clockIndex, 0, 2)];
+    uint32_t clock = G_GameClock(clockIndex);
     e.timers[TIMER_CHARGE] = clock + (uint32_t)wd.values[DV_CHARGE];
     if (wd.flags[DF_FX_SPIN_CHARGE]) {
         e.timers[TIMER_SPIN] = clock + 500;
@@ -379,8 +379,8 @@ Entity G_StartWeaponCharge(Entity e, int32_t fireDef, int32_t clockIndex) {
     }
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
-        e.timers[TIMER_SWITCH] = gameClocks[1];
-        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[CLOCK_WORLD] + (uint32_t)stop;
         e.stopOnFiring = 1;
     }
     Vec2 at = {e.x, e.y};
@@ -399,7 +399,7 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     int32_t gun = second ? TIMER_FIRING2 : TIMER_FIRING;
     if (sd.flags[DF_FX_WADDLE_ATTACK] && sd.values[DV_FX_WADDLE_AIM] != 0 &&
         (int64_t)clock >= (int64_t)e.timers[TIMER_ATTACK_END] + attack + 250) {
-        e.timers[TIMER_SPIN] = gameClocks[1];
+        e.timers[TIMER_SPIN] = gameClocks[CLOCK_WORLD];
     }
     int32_t burst = BurstSize(sd, wd);
     bool reloadBurst = sd.flags[DF_FX_RELOAD_BURST] || wd.flags[DF_FX_RELOAD_BURST];
@@ -411,7 +411,7 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
             (sd.missileDef < 0 || sd.values[DV_AI_GRENADE_TIME] >= 1)) {
             // The entity's own interval scales the weapon's.
             int64_t scaled = (int64_t)attack * sd.attackInterval / 1000;
-            e.timers[TIMER_FIRST] = gameClocks[1] + (uint32_t)scaled;
+            e.timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + (uint32_t)scaled;
         }
         e.timers[gun] = clock + (uint32_t)recoil;
         return e;
@@ -438,12 +438,12 @@ Entity G_EntityRefire(Entity e, int32_t fireDef, int32_t recoil, bool second) {
     int32_t stop = sd.values[DV_AI_STOP_ON_FIRING];
     if (stop > 0) {
         if (e.ammo[0] == 1 && wd.values[DV_CHARGE] <= 0) {
-            e.timers[TIMER_SWITCH] = gameClocks[1];
+            e.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
             Vec2 at = {e.x, e.y};
             G_PlayDefSound(sd, S_SLEEP, at);
         }
         e.stopOnFiring = 1;
-        e.timers[TIMER_FIRING_PAUSE] = gameClocks[1] + (uint32_t)stop;
+        e.timers[TIMER_FIRING_PAUSE] = gameClocks[CLOCK_WORLD] + (uint32_t)stop;
     }
     return e;
 }
@@ -590,7 +590,7 @@ void G_FireWeapon(int32_t e, int32_t slot, int32_t alt, bool second, bool noChar
     if (f.sd.flags[DF_AI_AMMOLIFE]) {
         f.s.ammoLife -= 1 + f.wd.flags[DF_HIGHROF];
         if (f.s.ammoLife <= 0) {
-            f.s.timers[TIMER_FIRST] = gameClocks[1] + 500;
+            f.s.timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + 500;
         }
     }
     *record = f.s;

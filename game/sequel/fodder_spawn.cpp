@@ -34,10 +34,6 @@ bool SplitScreen() {
     return numPlayers > 1 && glViewIndex >= 1;
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
-
 // The player whose view band reaches the spawn edge.
 int32_t EdgePlayer(const int32_t bands[2][2], int32_t edge, bool low) {
     if (numPlayers < 2) {
@@ -73,6 +69,161 @@ bool InteriorFloor(int32_t column, float x, const Entity& t, float nearY, float*
         }
     }
     return found;
+}
+
+// One spawn of a view's cannon fodder as it is worked out: the template t
+// of definition d, the edge side f (1 left), the view band low..high and the
+// point x, y.
+struct FodderSpawn {
+    int32_t v;
+    int32_t d;
+    Entity t;
+    uint32_t now;
+    float interval;
+    float h;             // how far beyond the band's edge, by the definition's sight
+    bool twoPlayers, split;
+    bool rain, inside, shared, apart;
+    uint8_t f;
+    int32_t low, high;
+    int32_t edgePlayer;  // the player whose view the edge belongs to
+    float x, y;
+    int32_t column;
+    bool failed;
+};
+
+// The band the spawn edge belongs to: the view's own band when the players
+// are apart, else both views' bands together.
+void SpawnBand(FodderSpawn& s, const int32_t bands[2][2]) {
+    s.low = bands[0][0];
+    s.high = bands[0][1];
+    if (s.twoPlayers) {
+        if (s.apart) {
+            s.low = bands[s.v][0];
+            s.high = bands[s.v][1];
+        } else {
+            s.low = bands[0][0] < bands[1][0] ? bands[0][0] : bands[1][0];
+            s.high = bands[0][1] > bands[1][1] ? bands[0][1] : bands[1][1];
+        }
+    }
+    s.edgePlayer = EdgePlayer(bands, s.f ? s.low : s.high, s.f != 0);
+    if (s.twoPlayers && s.apart) {
+        s.edgePlayer = s.v;
+    }
+}
+
+// The point: beyond the band's edge on the ground (past the other view's
+// band when it lies there), or above the view for a rain.
+void SpawnPoint(FodderSpawn& s, const int32_t camera[2], int32_t otherY, const int32_t bands[2][2]) {
+    if (!s.rain) {
+        s.x = s.f ? (float)s.low - s.h : (float)s.high + s.h;
+        const int32_t* other = bands[1 - s.v];
+        if (s.twoPlayers && s.apart && s.x > (float)other[0] && s.x < (float)other[1]) {
+            s.x = s.f ? (float)other[0] - s.h : (float)other[1] + s.h;
+            s.shared = true;
+            s.edgePlayer = 1 - s.v;
+        }
+        return;
+    }
+    if (s.inside) {
+        s.x = s.f ? (float)s.low + (176.0f - s.h) : (float)s.high - (176.0f - s.h);
+        Entity near = G_PlayerTwoNearer(s.x, (float)camera[1], false) ? players[1] : players[0];
+        s.y = near.y + 128.0f;
+    } else {
+        s.x = s.f ? (float)camera[0] - (s.h + 224.0f) : (float)camera[0] + (s.h + 224.0f);
+        s.y = (float)camera[1];
+        if (s.twoPlayers && otherY > camera[1]) {
+            s.y = (float)otherY;
+        }
+    }
+    s.y += (float)G_ClampInt(G_FloatToInt(s.t.width) - 52, 0, 1024) + 364.0f;
+    if (s.split) {
+        s.y -= 150.0f;
+    }
+    s.t.timers[TIMER_IGNORE_COLLISION] = s.now + 600;
+    s.t.hasFloor = 1;
+}
+
+// A flyer spawned on the ground side rises above the view's player, by the
+// camera's offset, and keeps clear of the last one spawned on its side.
+void FlyerHeight(FodderSpawn& s, const Entity& viewPlayer, int32_t side) {
+    if (s.y < viewPlayer.y) {
+        s.y = viewPlayer.y;
+    }
+    const FodderList* list =
+        mapFodderList >= 0 && mapFodderList < FODDER_MAX_LISTS ? &fodderLists[mapFodderList] : nullptr;
+    bool mixed = list && list->mixedMoveTypes;
+    if (s.split) {
+        s.y += (float)(G_RandomInt(32767) % 50 + 50 + (mixed ? 50 : 0));
+    } else {
+        s.y += (float)(G_RandomInt(32767) % 100 + 100 + (mixed ? 100 : 0));
+    }
+    int32_t c = G_DefOf(viewPlayer).values[DV_FX_CAMERA];
+    if (c >= 1) {
+        s.y += (float)(G_RandomInt(32767) % c);
+    } else if (c < 0) {
+        s.y += (float)c;
+    }
+    float gap = 3.0f * s.t.width;
+    float last = (float)fodderLastY[side];
+    if (G_AbsDiff(s.y, last) < gap) {
+        s.y += last > s.y ? -gap : gap;
+    }
+}
+
+// Drops the template to the floor below (x, height) and takes its y.
+void DropSpawnTo(FodderSpawn& s, float height) {
+    s.t.x = s.x;
+    s.t.y = height;
+    s.t.visColumn = s.column;
+    s.t = Map_DropToFloor(s.t, false);
+    s.y = s.t.y;
+}
+
+// The spawn's height at x on the ground side: the definition's horizon, or
+// the floor below the view's player's height.
+void GroundHeight(FodderSpawn& s, const Entity& viewPlayer) {
+    int32_t horizon = entityDefs[s.d].values[DV_AI_SPAWN_HORIZON];
+    if (horizon != 0) {
+        s.y = (float)(horizon + mapGuide);
+    } else {
+        DropSpawnTo(s, viewPlayer.y + 220.0f);
+    }
+}
+
+// Places the spawn within the level: its height, an interior floor for a
+// walker, and no forbid zone; failed when there is no such place.
+void PlaceSpawn(FodderSpawn& s) {
+    s.column = Map_VisColumn(s.x);
+    s.failed = true;
+    const Entity& viewPlayer = players[s.twoPlayers ? s.v : 0];
+    if (!(s.x > mapClampLeft && s.x < mapClampRight)) {
+        return;
+    }
+    s.failed = false;
+    int32_t side = s.f ? 1 : 0;
+    if (!s.rain) {
+        GroundHeight(s, viewPlayer);
+        if (s.t.moveType == MOVE_FLY) {
+            FlyerHeight(s, viewPlayer, side);
+        }
+    }
+    fodderLastY[side] = G_FloatToInt(s.y);
+    bool walker = s.t.moveType == MOVE_WALK;
+    if (mapInterior && walker) {
+        float floorY = 0.0f;
+        if (InteriorFloor(s.column, s.x, s.t, players[s.edgePlayer].y, &floorY)) {
+            fodderLastY[side] = G_FloatToInt(floorY);
+            DropSpawnTo(s, floorY);
+        } else {
+            s.failed = true;
+        }
+    } else if (G_ForbidZoneAt(s.column, s.x, s.y)) {
+        s.failed = true;
+        if (walker && !s.rain) {
+            DropSpawnTo(s, viewPlayer.y + 320.0f);
+            s.failed = G_ForbidZoneAt(s.column, s.x, s.y);
+        }
+    }
 }
 
 }  // namespace
@@ -114,7 +265,7 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
     if (v < 0 || v > 1) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (now <= fodderNextSpawn[v]) {
         return;
     }
@@ -126,170 +277,58 @@ void AI_CannonFodderSpawn(int32_t v, const int32_t camera[2], int32_t otherY, co
         mapFodderList = -1;
         return;
     }
-    Entity t = entityTemplates[d];
-    const EntityDef& def = entityDefs[d];
+    FodderSpawn s = {};
+    s.v = v;
+    s.d = d;
+    s.t = entityTemplates[d];
+    s.now = now;
     // The speed comes from the level file: a negative or huge one must not
     // turn into a time beyond the clock's range.
-    float interval = (float)G_ClampInt(mapFodderSpeed, 0, 20000000) * 100.0f;
-    float h = (float)G_ClampInt(def.values[DV_AI_VIS_RANGE] - 32, 0, 1024);
-    bool twoPlayers = numPlayers > 1;
-    bool split = SplitScreen();
-
-    bool rain = mapFodderRain > RAIN_NONE;
+    s.interval = (float)G_ClampInt(mapFodderSpeed, 0, 20000000) * 100.0f;
+    s.h = (float)G_ClampInt(entityDefs[d].values[DV_AI_VIS_RANGE] - 32, 0, 1024);
+    s.twoPlayers = numPlayers > 1;
+    s.split = SplitScreen();
+    s.rain = mapFodderRain > RAIN_NONE;
     if (mapFodderRain == RAIN_RANDOM) {
-        rain = (G_RandomInt(32767) & 1) != 0;
+        s.rain = (G_RandomInt(32767) & 1) != 0;
     }
-    bool inside = mapFodderRain == RAIN_INSIDE;
-    bool shared = separation == -1 || inside;
-    bool apart = !shared;
-    uint8_t f = fodderSide[v];
-
-    int32_t low = bands[0][0];
-    int32_t high = bands[0][1];
-    if (twoPlayers) {
-        if (apart) {
-            low = bands[v][0];
-            high = bands[v][1];
-        } else {
-            low = bands[0][0] < bands[1][0] ? bands[0][0] : bands[1][0];
-            high = bands[0][1] > bands[1][1] ? bands[0][1] : bands[1][1];
-        }
-    }
-    int32_t edgePlayer = EdgePlayer(bands, f ? low : high, f != 0);
-    if (twoPlayers && apart) {
-        edgePlayer = v;
-    }
-
-    float x = 0.0f;
-    float y = 0.0f;
-    if (!rain) {
-        x = f ? (float)low - h : (float)high + h;
-        const int32_t* other = bands[1 - v];
-        if (twoPlayers && apart && x > (float)other[0] && x < (float)other[1]) {
-            x = f ? (float)other[0] - h : (float)other[1] + h;
-            shared = true;
-            edgePlayer = 1 - v;
-        }
-    } else {
-        if (inside) {
-            x = f ? (float)low + (176.0f - h) : (float)high - (176.0f - h);
-            Entity near = G_PlayerTwoNearer(x, (float)camera[1], false) ? players[1] : players[0];
-            y = near.y + 128.0f;
-        } else {
-            x = f ? (float)camera[0] - (h + 224.0f) : (float)camera[0] + (h + 224.0f);
-            y = (float)camera[1];
-            if (twoPlayers && otherY > camera[1]) {
-                y = (float)otherY;
-            }
-        }
-        y += (float)G_ClampInt(G_FloatToInt(t.width) - 52, 0, 1024) + 364.0f;
-        if (split) {
-            y -= 150.0f;
-        }
-        t.timers[TIMER_IGNORE_COLLISION] = now + 600;
-        t.hasFloor = 1;
-    }
-
-    if (twoPlayers && mapFodderRain <= RAIN_RANDOM) {
+    s.inside = mapFodderRain == RAIN_INSIDE;
+    s.shared = separation == -1 || s.inside;
+    s.apart = !s.shared;
+    s.f = fodderSide[v];
+    SpawnBand(s, bands);
+    SpawnPoint(s, camera, otherY, bands);
+    if (s.twoPlayers && mapFodderRain <= RAIN_RANDOM) {
         static const float kShared[3] = {1.8f, 1.6f, 1.4f};
         static const float kApart[3] = {0.9f, 0.8f, 0.75f};
         int32_t skill = G_ClampInt(gameSkill, 0, 2);
-        interval *= shared ? kShared[skill] : kApart[skill];
+        s.interval *= s.shared ? kShared[skill] : kApart[skill];
     }
+    PlaceSpawn(s);
 
-    int32_t column = Map_VisColumn(x);
-    bool failed = true;
-    const Entity& viewPlayer = players[twoPlayers ? v : 0];
-    if (x > mapClampLeft && x < mapClampRight) {
-        failed = false;
-        int32_t side = f ? 1 : 0;
-        if (!rain) {
-            if (def.values[DV_AI_SPAWN_HORIZON] != 0) {
-                y = (float)(def.values[DV_AI_SPAWN_HORIZON] + mapGuide);
-            } else {
-                t.x = x;
-                t.y = viewPlayer.y + 220.0f;
-                t.visColumn = column;
-                t = Map_DropToFloor(t, false);
-                y = t.y;
-            }
-            if (t.moveType == MOVE_FLY) {
-                if (y < viewPlayer.y) {
-                    y = viewPlayer.y;
-                }
-                const FodderList* list =
-                    mapFodderList >= 0 && mapFodderList < FODDER_MAX_LISTS ? &fodderLists[mapFodderList] : nullptr;
-                bool mixed = list && list->mixedMoveTypes;
-                if (split) {
-                    y += (float)(G_RandomInt(32767) % 50 + 50 + (mixed ? 50 : 0));
-                } else {
-                    y += (float)(G_RandomInt(32767) % 100 + 100 + (mixed ? 100 : 0));
-                }
-                int32_t c = G_DefOf(viewPlayer).values[DV_FX_CAMERA];
-                if (c >= 1) {
-                    y += (float)(G_RandomInt(32767) % c);
-                } else if (c < 0) {
-                    y += (float)c;
-                }
-                float gap = 3.0f * t.width;
-                float last = (float)fodderLastY[side];
-                if (G_AbsDiff(y, last) < gap) {
-                    y += last > y ? -gap : gap;
-                }
-            }
-        }
-        fodderLastY[side] = G_FloatToInt(y);
-        bool walker = t.moveType == MOVE_WALK;
-        if (mapInterior && walker) {
-            float nearY = players[edgePlayer].y;
-            float floorY = 0.0f;
-            if (InteriorFloor(column, x, t, nearY, &floorY)) {
-                y = floorY;
-                fodderLastY[side] = G_FloatToInt(y);
-                t.x = x;
-                t.y = y;
-                t.visColumn = column;
-                t = Map_DropToFloor(t, false);
-                y = t.y;
-            } else {
-                failed = true;
-            }
-        } else if (G_ForbidZoneAt(column, x, y)) {
-            failed = true;
-            if (walker && !rain) {
-                t.x = x;
-                t.y = viewPlayer.y + 320.0f;
-                t.visColumn = column;
-                t = Map_DropToFloor(t, false);
-                y = t.y;
-                failed = G_ForbidZoneAt(column, x, y);
-            }
-        }
-    }
-
-    if (failed) {
-        fodderNextSpawn[v] = now + (uint32_t)(interval * 0.7f);
-    } else if (t.moveType != MOVE_FLY && !t.hasFloor) {
-        fodderNextSpawn[v] = now + (uint32_t)interval;
+    if (s.failed) {
+        fodderNextSpawn[v] = now + (uint32_t)(s.interval * 0.7f);
+    } else if (s.t.moveType != MOVE_FLY && !s.t.hasFloor) {
+        fodderNextSpawn[v] = now + (uint32_t)s.interval;
     } else {
-        if (t.moveType == MOVE_FLY) {
-            t.timers[TIMER_IGNORE_COLLISION] = now + 600;
+        if (s.t.moveType == MOVE_FLY) {
+            s.t.timers[TIMER_IGNORE_COLLISION] = now + 600;
         }
-        Vec2 at = {x, y};
-        if (G_IsEntityRef(G_WaterAt(at, column))) {
-            t.inWater = 1;
+        Vec2 at = {s.x, s.y};
+        if (G_UnderWater(at, s.column)) {
+            s.t.inWater = 1;
         }
-        t.x = x;
-        t.y = y;
-        t.visColumn = column;
-        G_LaunchEntity(t, -1, d, 0, at, f == 0 ? -180.0f : 0.0f, 0, 0, 0);
-        fodderNextSpawn[v] = now + (uint32_t)interval;
+        s.t.x = s.x;
+        s.t.y = s.y;
+        s.t.visColumn = s.column;
+        G_LaunchEntity(s.t, -1, d, 0, at, s.f == 0 ? -180.0f : 0.0f, 0, 0, 0);
+        fodderNextSpawn[v] = now + (uint32_t)s.interval;
     }
-    fodderSide[v] = f ? 0 : 1;
+    fodderSide[v] = s.f ? 0 : 1;
 }
 
 void G_SpawnCannonFodder() {
-    if (mapFodderList < 0 || sysLobotomy || seqActive || FocusRuns()) {
+    if (mapFodderList < 0 || sysLobotomy || seqActive || G_FocusRuns()) {
         return;
     }
     int32_t bands[2][2];

@@ -124,7 +124,7 @@ void G_EntityRange(int32_t i, int32_t p, float d) {
     }
     Entity& e = entities[i];
     const EntityDef& def = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (def.values[DV_AI_STOP_ON_FIRING] > 0 && e.timers[TIMER_FIRING_PAUSE] > world) {
         return;
     }
@@ -155,7 +155,7 @@ void G_EntityRange(int32_t i, int32_t p, float d) {
 }
 
 bool G_EntityMoving(const Entity& e) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_FIRING_PAUSE] > world) {
         return false;
     }
@@ -177,7 +177,7 @@ Entity G_MarkMoving(Entity e) {
         if (!e.onGround) {
             return e;
         }
-        e.timers[TIMER_MOVE_LOOP] = gameClocks[1] + 50;
+        e.timers[TIMER_MOVE_LOOP] = gameClocks[CLOCK_WORLD] + 50;
     }
     e.moving = 1;
     return e;
@@ -195,7 +195,7 @@ void G_ZombieTurnAround(int32_t i) {
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (d.thinkKind != AI_ZOMBIE || d.flags[DF_AI_BOSS] || d.values[DV_AI_SIZE_MOVE] >= 2 ||
         d.values[DV_AI_SIZE_IMPACT] >= 2 || e.timers[TIMER_REPLAN] > world || e.speed <= 0.0f) {
         return;

@@ -24,14 +24,6 @@ uint32_t gamePickupLockTime = 0;
 
 namespace {
 
-// Stats of an item record that are not added to the player.
-const int32_t kStatWeaponSlot = 10;
-const int32_t kStatFirstAmmo = 11;
-const int32_t kStatLastAmmo = 20;
-const int32_t kStatLives = 1;
-const int32_t kStatKeys = 5;
-const int32_t kStatGrenades = 9;
-
 const int32_t kChallengeBestScore = 20;
 const int32_t kChallengeRewardRain = 27;
 const int32_t kChallengeProgress = 28;
@@ -104,27 +96,27 @@ int32_t* G_PlayerStatField(Entity* e, int32_t stat) {
         return nullptr;
     }
     switch (stat) {
-        case 0: return &e->health;
-        case 1: return &e->lives;
-        case 2: return &e->overdose;
-        case 3: return &e->invulnerable;
-        case 4: return &e->speedUp;
-        case 5: return &e->keys;
-        case 6: return &e->quad;
-        case 7: return &e->freeLoad;
-        case 8: return &e->akimbo;
-        case 9: return &e->grenades;
-        case 10: return &e->weaponSlot;
+        case PSTAT_HEALTH: return &e->health;
+        case PSTAT_LIVES: return &e->lives;
+        case PSTAT_OVERDOSE: return &e->overdose;
+        case PSTAT_INVULNERABLE: return &e->invulnerable;
+        case PSTAT_SPEEDUP: return &e->speedUp;
+        case PSTAT_KEYS: return &e->keys;
+        case PSTAT_QUAD: return &e->quad;
+        case PSTAT_FREELOAD: return &e->freeLoad;
+        case PSTAT_AKIMBO: return &e->akimbo;
+        case PSTAT_GRENADES: return &e->grenades;
+        case PSTAT_WEAPON_SLOT: return &e->weaponSlot;
         default:
-            if (stat >= kStatFirstAmmo && stat <= kStatLastAmmo) {
-                return &e->ammo[stat - kStatFirstAmmo];
+            if (stat >= PSTAT_AMMO && stat <= PSTAT_LAST_AMMO) {
+                return &e->ammo[stat - PSTAT_AMMO];
             }
             return nullptr;
     }
 }
 
 void G_StartInvulnerability(int32_t seconds) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     PlayerState& s = playerStates[0];
     if (s.overdoseEnd > now) {
         s.overdoseEnd = now;
@@ -136,14 +128,14 @@ void G_StartInvulnerability(int32_t seconds) {
     if (ExtendPowerUp(&s.invulnerableEnd, now, PowerUpMs(seconds, 1000, 30000))) {
         Snd_PlaySample2D(SND_WORLD_OVERRUN);
     }
-    G_PlayerStat(0, 3, 0, false);
+    G_PlayerStat(0, PSTAT_INVULNERABLE, 0, false);
     s.invulnerableEnd = ClampEnd(s.invulnerableEnd, now);
     sndInvulnerableEnd = s.invulnerableEnd;
     players[0].invulnerable = 1;
 }
 
 void G_StartOverdose(int32_t seconds) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     PlayerState& s = playerStates[0];
     if (s.invulnerableEnd > now) {
         uint32_t oldEnd = s.invulnerableEnd;
@@ -151,7 +143,7 @@ void G_StartOverdose(int32_t seconds) {
         if (numPlayers < 2) {
             Vec2 at = {players[0].x, players[0].y};
             G_DamageEntity(ENTITY_PLAYER1, -1, -1, at, seconds, false, false, false, false);
-            if (players[0].health < 1 || players[0].timers[TIMER_APPEAR] > gameClocks[1]) {
+            if (players[0].health < 1 || players[0].timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD]) {
                 return;
             }
         }
@@ -180,7 +172,7 @@ void G_StartOverdose(int32_t seconds) {
     }
     s.invulnerableEnd = now;
     players[0].invulnerable = 0;
-    G_PlayerStat(0, 2, 0, false);
+    G_PlayerStat(0, PSTAT_OVERDOSE, 0, false);
     s.overdoseEnd = ClampEnd(s.overdoseEnd, now);
     sndOverdoseEnd = s.overdoseEnd;
     players[0].overdose = 1;
@@ -194,7 +186,7 @@ void G_PickUpItem(const Entity& item, int32_t p) {
     if (d.flags[DF_AI_GADGET] && item.owner != ENTITY_PLAYER1 && item.owner != ENTITY_PLAYER2) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     PlayerState& s = playerStates[p];
     if (item.overdose > 0) {
         G_StartOverdose(item.overdose);
@@ -222,34 +214,35 @@ void G_PickUpItem(const Entity& item, int32_t p) {
         G_AddScore(d.values[DV_S_SCORE]);
     }
     if (item.health > 0) {
-        s.healthTick = now + 2000;
+        G_HealthRegainTime(s) = now + 2000;
     }
     bool gainsDualGun = players[p].akimbo < 1 && item.akimbo >= 1;
     if (d.flags[DF_REVIVE]) {
         for (int32_t k = 0; k < numPlayers && k < ENTITY_MAX_PLAYERS; k++) {
             int32_t full = G_DefOf(players[k]).values[DV_S_HEALTH];
             if (players[k].health >= 1 && players[k].health <= full - 1) {
-                G_PlayerStat(k, 0, 0, false);
+                G_PlayerStat(k, PSTAT_HEALTH, 0, false);
                 players[k].health = full;
             }
         }
     }
     Entity source = item;
-    for (int32_t stat = 0; stat <= kStatLastAmmo; stat++) {
-        if (stat == kStatWeaponSlot || stat == kStatFirstAmmo) {
+    // The weapon slot and the default weapon's magazine are not added.
+    for (int32_t stat = PSTAT_HEALTH; stat <= PSTAT_LAST_AMMO; stat++) {
+        if (stat == PSTAT_WEAPON_SLOT || stat == PSTAT_AMMO) {
             continue;
         }
-        int32_t receiver = (stat == kStatLives || stat == kStatKeys) ? 0 : p;
+        int32_t receiver = (stat == PSTAT_LIVES || stat == PSTAT_KEYS) ? 0 : p;
         int32_t value = *G_PlayerStatField(&source, stat);
         int32_t* field = G_PlayerStatField(&players[receiver], stat);
-        int32_t cap = (stat == kStatLives || stat == kStatGrenades) ? 99 : 999;
+        int32_t cap = (stat == PSTAT_LIVES || stat == PSTAT_GRENADES) ? 99 : 999;
         int64_t sum = (int64_t)*field + value;
         *field = (int32_t)(sum < 0 ? 0 : (sum > cap ? cap : sum));
         if (value > 0) {
             G_PlayerStat(receiver, stat, 0, false);
         }
-        if (stat > kStatFirstAmmo && value >= 1) {
-            G_AutoSwitchWeapon(receiver, stat - kStatFirstAmmo);
+        if (stat > PSTAT_AMMO && value >= 1) {
+            G_AutoSwitchWeapon(receiver, stat - PSTAT_AMMO);
         }
     }
     int32_t other = OtherPlayer(p);
@@ -301,7 +294,7 @@ void G_AddScore(int32_t points) {
     for (int64_t k = 1; k <= 998; k++) {
         int64_t mark = k * step;
         if (before < mark && after >= mark) {
-            G_GiveItem(0, kStatLives, -1, false, true);
+            G_GiveItem(0, PSTAT_LIVES, -1, false, true);
             break;
         }
     }
@@ -364,7 +357,7 @@ void G_GiveItem(int32_t p, int32_t itemClass, int32_t d, bool streak, bool rewar
         CountChallenge(kChallengeRewardRain);
     }
     if (itemClass > 2) {
-        G_PlayerStat(p, 23, 0, false);
+        G_PlayerStat(p, PSTAT_SCORE, 0, false);
     }
 }
 
@@ -387,7 +380,7 @@ void G_SwapGadget(int32_t i) {
     const EntityDef& nd = G_DefOf(now);
     G_PlayDefSound(nd, S_WAKE, {now.x, now.y});
     playerGadget = taken;
-    gamePickupLockTime = gameClocks[0] + 800;
+    gamePickupLockTime = gameClocks[CLOCK_REAL] + 800;
     G_ShowPickup(taken.def, 0);
 }
 
@@ -411,9 +404,9 @@ void G_UseCarriedItem(int32_t p) {
     G_PickUpItem(playerGadget, p);
     G_PlayDefSound(d, S_DIE, {players[p].x, players[p].y});
     int32_t next = d.itemDefs[0];
-    gamePickupLockTime = gameClocks[0] + 800;
+    gamePickupLockTime = gameClocks[CLOCK_REAL] + 800;
     if (next < 0 || next >= numEntityDefs) {
-        G_PlayerStat(0, 21, -1, true);
+        G_PlayerStat(0, PSTAT_GADGET, -1, true);
         playerGadget = G_DefaultEntity();
     } else {
         G_ShowPickup(next, -1);

@@ -23,7 +23,7 @@ namespace {
 // Velocity of a launch by the owner's spawn trigger while it walks out of
 // a manhole, spawner or squad.
 bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, float sinA, Vec2* v) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t t = owner.spawnTrigger;
     if (!(owner.timers[TIMER_DOOR_HOLD] > world || owner.timers[TIMER_WALK_OUT] > world) || t < 0 ||
         t >= numMapTriggers) {
@@ -44,56 +44,22 @@ bool SpawnerVelocity(const Entity& owner, float a, float speed, float cosA, floa
     return true;
 }
 
-}  // namespace
-
-void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, Vec2 p, float a, bool temporary,
-                    bool teleportIn, bool wake) {
-    if (numEntities >= ENTITY_MAX) {
-        return;
-    }
-    if (randomizer > 0) {
-        d += G_RandomInt(randomizer);
-    }
-    // A randomised definition may run past the table: nothing is placed.
-    if (d < 1 || d >= numEntityDefs) {
-        return;
-    }
-    const EntityDef& dd = entityDefs[d];
-    const EntityDef& od = G_DefOf(O);
-    uint32_t world = gameClocks[1];
-    int32_t n = numEntities;
-    // Built aside and stored last: the owner may itself be a table record.
-    Entity N = entityTemplates[d];
-    N.health = G_StartHealth(d);
-    N.angle = a;
-    N.prevAngle = a;
-    N = G_PrepareEntity(N, false);
-
-    N.x = p.x;
-    N.y = p.y;
-    N.visColumn = Map_VisColumn(p.x);
-    const float* dir = glSinCosTable[G_AngleIndex(a)];
-    N.angleDirX = dir[0];
-    N.angleDirY = dir[1];
-
+// The velocity a launch starts with: a spawner's walk-out, an item thrown
+// or dropped, or the definition's speed along the angle.
+Vec2 LaunchVelocity(const Entity& O, int32_t o, int32_t d, float a, float speed, const float* dir) {
     Vec2 v = {0.0f, 0.0f};
-    if (!SpawnerVelocity(O, a, N.speed, dir[0], dir[1], &v)) {
-        float k = N.speed;
-        if (dd.thinkKind == AI_ITEM && (o != ENTITY_NONE || d == O.def)) {
-            k = o != ENTITY_NONE ? 4.0f : 1.0f;
-        }
-        v.x = dir[0] * k;
-        v.y = dir[1] * k;
+    if (SpawnerVelocity(O, a, speed, dir[0], dir[1], &v)) {
+        return v;
     }
-    N.velocityX = v.x;
-    N.velocityY = v.y;
+    float k = speed;
+    if (entityDefs[d].thinkKind == AI_ITEM && (o != ENTITY_NONE || d == O.def)) {
+        k = o != ENTITY_NONE ? 4.0f : 1.0f;
+    }
+    return {dir[0] * k, dir[1] * k};
+}
 
-    N.spawnY = p.y;
-    N.timers[TIMER_FIRST] = world + 200;
-    N.timers[TIMER_EFFECT_TICK] = world + 50;
-    N.inWater = O.inWater;
-    N.liquidTrigger = O.liquidTrigger;
-
+// The owner of what O launches: O's player, else O, else O's group parent.
+void SetLaunchOwner(Entity& N, const Entity& O, int32_t o) {
     if (G_IsPlayerRef(O.owner)) {
         N.owner = O.owner;
         N.launcherDef = G_EntityRecord(O.owner).def;
@@ -104,103 +70,110 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         N.owner = O.parent;
         N.launcherDef = G_EntityRecord(O.parent).def;
     }
+}
 
-    N.awake = 1;
-    N.spawnXi = G_FloatToInt(p.x);
-    N.spawnYi = G_FloatToInt(p.y);
-    N.mayMove = 1;
-    N.keepAwake = O.keepAwake;
-    if (O.followsOwner) {
-        N.followsOwner = 1;
-        N.aimTarget = O.aimTarget;
+// A launched entity that is no missile: the stand-in's weapon, the player
+// an independent aimer works for, and the unlock trigger an item with keys
+// lies in.
+void LaunchWeaponAndOwner(Entity& N, const Entity& O, int32_t d) {
+    const EntityDef& dd = entityDefs[d];
+    int32_t standin = dd.values[DV_AI_STANDIN];
+    if (!seqActive && !dd.flags[DF_AI_COPY_PLAYER_GUN] && (standin == 1 || standin == 2)) {
+        N.weaponSlot = players[standin - 1].weaponSlot;
     }
-    N.fromAssist = (od.flags[DF_AI_ASSIST] || dd.flags[DF_AI_ASSIST]) ? 1 : 0;
-
-    if (dd.thinkKind != AI_MISSILE) {
-        int32_t standin = dd.values[DV_AI_STANDIN];
-        if (!seqActive && !dd.flags[DF_AI_COPY_PLAYER_GUN] && (standin == 1 || standin == 2)) {
-            N.weaponSlot = players[standin - 1].weaponSlot;
+    if (dd.values[DV_AI_AIM_INDEPENDENT] > 0) {
+        if (G_IsPlayerRef(O.owner)) {
+            N.owner = O.owner;
+        } else {
+            N.owner = G_PlayerTwoNearer(N.x, N.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
         }
-        if (dd.values[DV_AI_AIM_INDEPENDENT] > 0) {
-            if (G_IsPlayerRef(O.owner)) {
-                N.owner = O.owner;
-            } else {
-                N.owner = G_PlayerTwoNearer(N.x, N.y, false) ? ENTITY_PLAYER2 : ENTITY_PLAYER1;
-            }
-            N.launcherDef = G_EntityRecord(N.owner).def;
-        }
-        if (dd.thinkKind == AI_ITEM && entityTemplates[d].keys > 0) {
-            int32_t unlock = G_TriggerOfTypeAt(N.x, N.y, TRIGGER_UNLOCK, N.visColumn);
-            if (unlock >= 0) {
-                N.link = unlock + 1;
-            }
-        }
-        if (N.velocityX < 0.0f && dd.thinkKind != AI_ITEM) {
-            N.facing = 1;
-        } else if (!dd.flags[DF_AI_ASSIST] && G_IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
-                   !dd.flags[DF_FX_NOFACE]) {
-            N.facing = 1;
-        }
-        if (dd.values[DV_AI_SIZE_MOVE] == 2 && !teleportIn) {
-            N.velocityX = N.velocityY = 0.0f;
-        }
-        if (dd.flags[DF_AI_AMMOLIFE]) {
-            N.ammoLife = entityTemplates[d].ammo[1];
-        }
-        if (d == O.def) {
-            N.timers[TIMER_DOOR_HOLD] = O.timers[TIMER_DOOR_HOLD];
-            N.timers[TIMER_WALK_OUT] = O.timers[TIMER_WALK_OUT];
-            N.spawnTrigger = O.spawnTrigger;
-        }
-        if (dd.flags[DF_FX_APPEAR] && N.timers[TIMER_APPEAR_FADE] <= world) {
-            N.timers[TIMER_APPEAR_FADE] = world + 250;
-        }
-        if (gameSkill < 3 && !G_IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
-            int32_t steps = (teleportIn ? 1 : 0) - 2 * G_ClampInt(gameSkill - 1, 0, 3) + 5;
-            N.timers[TIMER_FIRST] = world + (uint32_t)(steps * 200);
-        }
-        N.lastShotId = O.lastShotId;
-        if (O.timers[TIMER_IGNORE_COLLISION] > world) {
-            N.timers[TIMER_IGNORE_COLLISION] = O.timers[TIMER_IGNORE_COLLISION];
-        }
-        if (dd.flags[DF_AI_KEEPANGLE]) {
-            N.angle = N.prevAngle = (float)N.keepAngle;
-        }
-        if (dd.thinkKind == AI_AIM && d == od.missileDef && od.values[DV_AI_GRENADE_TIME] <= 0) {
-            N.facing = 0;
-            if (d == O.def || od.thinkKind == AI_USER || dd.flags[DF_FX_NOFACE]) {
-                N.angle = O.angle;
-            } else {
-                const Entity& player = players[G_EntityPlayerTwo(N) ? 1 : 0];
-                N.angle = N.x > player.x ? -190.0f : 0.0f;
-            }
-        }
-        if (dd.values[DV_AI_AIM_TILT] == 0 && N.weaponSlot != -1) {
-            N.angle = 0.0f;
-        } else if (N.facing) {
-            N.angle = -N.angle;
-            N.prevAngle = -N.prevAngle;
-        }
-        if (dd.flags[DF_AI_BOSS]) {
-            N.bossBar = gameBossCounter++;
-        }
-        if (dd.flags[DF_AI_DRONE]) {
-            if (G_IsPlayerRef(N.owner) && gameClocks[0] >= 251) {
-                playerStates[N.owner == ENTITY_PLAYER1 ? 0 : 1].droneCount++;
-            }
-            Cfg_UnlockEntry(dd.unlockable);
-        }
-        if (N.angle >= 90.0f) {
-            N.angle -= 360.0f;
-        }
-        if (N.angle <= -270.0f) {
-            N.angle = -N.angle - 180.0f;
+        N.launcherDef = G_EntityRecord(N.owner).def;
+    }
+    if (dd.thinkKind == AI_ITEM && entityTemplates[d].keys > 0) {
+        int32_t unlock = G_TriggerOfTypeAt(N.x, N.y, TRIGGER_UNLOCK, N.visColumn);
+        if (unlock >= 0) {
+            N.link = unlock + 1;
         }
     }
-    if (dd.flags[DF_FX_NOFACE] && (dd.values[DV_AI_RANGE] < 1 || dd.thinkKind != AI_ZOMBIE)) {
+}
+
+// ... its facing, and the timers it takes from its owner or its skill.
+void LaunchFacingAndTimers(Entity& N, const Entity& O, int32_t d, bool teleportIn, uint32_t world) {
+    const EntityDef& dd = entityDefs[d];
+    if (N.velocityX < 0.0f && dd.thinkKind != AI_ITEM) {
+        N.facing = 1;
+    } else if (!dd.flags[DF_AI_ASSIST] && G_IsPlayerRef(N.owner) && G_EntityRecord(N.owner).facing &&
+               !dd.flags[DF_FX_NOFACE]) {
+        N.facing = 1;
+    }
+    if (dd.values[DV_AI_SIZE_MOVE] == 2 && !teleportIn) {
+        N.velocityX = N.velocityY = 0.0f;
+    }
+    if (dd.flags[DF_AI_AMMOLIFE]) {
+        N.ammoLife = entityTemplates[d].ammo[1];
+    }
+    if (d == O.def) {
+        N.timers[TIMER_DOOR_HOLD] = O.timers[TIMER_DOOR_HOLD];
+        N.timers[TIMER_WALK_OUT] = O.timers[TIMER_WALK_OUT];
+        N.spawnTrigger = O.spawnTrigger;
+    }
+    if (dd.flags[DF_FX_APPEAR] && N.timers[TIMER_APPEAR_FADE] <= world) {
+        N.timers[TIMER_APPEAR_FADE] = world + 250;
+    }
+    if (gameSkill < 3 && !G_IsPlayerRef(N.owner) && dd.flags[DF_AI_FIRE_ON_ACTIVE]) {
+        int32_t steps = (teleportIn ? 1 : 0) - 2 * G_ClampInt(gameSkill - 1, 0, 3) + 5;
+        N.timers[TIMER_FIRST] = world + (uint32_t)(steps * 200);
+    }
+    N.lastShotId = O.lastShotId;
+    if (O.timers[TIMER_IGNORE_COLLISION] > world) {
+        N.timers[TIMER_IGNORE_COLLISION] = O.timers[TIMER_IGNORE_COLLISION];
+    }
+}
+
+// ... its angle (a grenade thrown by an aimer starts level or turned to its
+// player), its boss bar and the drone count of its player.
+void LaunchAngleAndCounts(Entity& N, const Entity& O, int32_t d) {
+    const EntityDef& dd = entityDefs[d];
+    const EntityDef& od = G_DefOf(O);
+    if (dd.flags[DF_AI_KEEPANGLE]) {
+        N.angle = N.prevAngle = (float)N.keepAngle;
+    }
+    if (dd.thinkKind == AI_AIM && d == od.missileDef && od.values[DV_AI_GRENADE_TIME] <= 0) {
         N.facing = 0;
+        if (d == O.def || od.thinkKind == AI_USER || dd.flags[DF_FX_NOFACE]) {
+            N.angle = O.angle;
+        } else {
+            const Entity& player = players[G_EntityPlayerTwo(N) ? 1 : 0];
+            N.angle = N.x > player.x ? -190.0f : 0.0f;
+        }
     }
+    if (dd.values[DV_AI_AIM_TILT] == 0 && N.weaponSlot != -1) {
+        N.angle = 0.0f;
+    } else if (N.facing) {
+        N.angle = -N.angle;
+        N.prevAngle = -N.prevAngle;
+    }
+    if (dd.flags[DF_AI_BOSS]) {
+        N.bossBar = gameBossCounter++;
+    }
+    if (dd.flags[DF_AI_DRONE]) {
+        if (G_IsPlayerRef(N.owner) && gameClocks[CLOCK_REAL] >= 251) {
+            playerStates[N.owner == ENTITY_PLAYER1 ? 0 : 1].droneCount++;
+        }
+        Cfg_UnlockEntry(dd.unlockable);
+    }
+    if (N.angle >= 90.0f) {
+        N.angle -= 360.0f;
+    }
+    if (N.angle <= -270.0f) {
+        N.angle = -N.angle - 180.0f;
+    }
+}
 
+// The fuse of a temporary entity or a missile, and the remains of a ball
+// (keepAwake) that bounce on a while.
+void SetLaunchFuse(Entity& N, const Entity& O, const EntityDef& dd, bool temporary, bool teleportIn,
+                   uint32_t world) {
     int32_t fuse = dd.values[DV_TEMPMISSILE];
     if (temporary && fuse > 0) {
         N.timers[TIMER_TEMPMISSILE] = world + (uint32_t)fuse;
@@ -224,12 +197,11 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
             N.velocityY *= 1.3f;
         }
     }
-    N = G_StartTransformTimer(N);
-    if (dd.values[DV_AI_NUMB] > 0) {
-        N.timers[TIMER_NUMB] = world + (uint32_t)dd.values[DV_AI_NUMB];
-    }
-    N.poseAngle = N.aimTargetAngle = N.angle;
-    N.teleportInPending = teleportIn ? 1 : 0;
+}
+
+// What the definition lets N take over from its owner: facing, angles and
+// pose, and the weapon timers.
+void InheritFromOwner(Entity& N, const Entity& O, const EntityDef& dd) {
     if (dd.flags[DF_AI_INHERIT_FACE]) {
         N.prevFacing = N.facing = O.facing;
         N.facingFlag = O.facingFlag;
@@ -245,7 +217,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         N.animPhase = O.animPhase;
         N.aimOffsetX = O.aimOffsetX;
         N.aimOffsetY = O.aimOffsetY;
-    } else if (dd.flags[DF_AI_KEEPANGLE] && od.thinkKind == AI_NONE && N.moveType == MOVE_NONE) {
+    } else if (dd.flags[DF_AI_KEEPANGLE] && G_DefOf(O).thinkKind == AI_NONE && N.moveType == MOVE_NONE) {
         N.angle = N.prevAngle = N.poseAngle = (float)N.keepAngle;
     }
     if (dd.flags[DF_AI_INHERIT_TIMERS]) {
@@ -257,7 +229,12 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
         N.reloadCasings = O.reloadCasings;
         N.reloadClick = O.reloadClick;
     }
-    N.angleInt = G_FloatToInt(N.angle);
+}
+
+// A woken launch, a teleport-in, and the switch, hide, float and collision
+// timers every launch starts with.
+void StartLaunchTimers(Entity& N, const Entity& O, const EntityDef& dd, bool wake, bool teleportIn,
+                       uint32_t world) {
     Vec2 at = {N.x, N.y};
     if (wake) {
         N.launchAwake = 1;
@@ -286,6 +263,78 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     } else if (dd.flags[DF_AI_ASSIST]) {
         N.timers[TIMER_IGNORE_COLLISION] = N.timers[TIMER_TEMPMISSILE] + 1000;
     }
+}
+
+}  // namespace
+
+void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, Vec2 p, float a, bool temporary,
+                    bool teleportIn, bool wake) {
+    if (numEntities >= ENTITY_MAX) {
+        return;
+    }
+    if (randomizer > 0) {
+        d += G_RandomInt(randomizer);
+    }
+    // A randomised definition may run past the table: nothing is placed.
+    if (d < 1 || d >= numEntityDefs) {
+        return;
+    }
+    const EntityDef& dd = entityDefs[d];
+    const EntityDef& od = G_DefOf(O);
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    int32_t n = numEntities;
+    // Built aside and stored last: the owner may itself be a table record.
+    Entity N = entityTemplates[d];
+    N.health = G_StartHealth(d);
+    N.angle = a;
+    N.prevAngle = a;
+    N = G_PrepareEntity(N, false);
+
+    N.x = p.x;
+    N.y = p.y;
+    N.visColumn = Map_VisColumn(p.x);
+    const float* dir = glSinCosTable[G_AngleIndex(a)];
+    N.angleDirX = dir[0];
+    N.angleDirY = dir[1];
+    Vec2 v = LaunchVelocity(O, o, d, a, N.speed, dir);
+    N.velocityX = v.x;
+    N.velocityY = v.y;
+
+    N.spawnY = p.y;
+    N.timers[TIMER_FIRST] = world + 200;
+    N.timers[TIMER_EFFECT_TICK] = world + 50;
+    N.inWater = O.inWater;
+    N.liquidTrigger = O.liquidTrigger;
+    SetLaunchOwner(N, O, o);
+    N.awake = 1;
+    N.spawnXi = G_FloatToInt(p.x);
+    N.spawnYi = G_FloatToInt(p.y);
+    N.mayMove = 1;
+    N.keepAwake = O.keepAwake;
+    if (O.followsOwner) {
+        N.followsOwner = 1;
+        N.aimTarget = O.aimTarget;
+    }
+    N.fromAssist = (od.flags[DF_AI_ASSIST] || dd.flags[DF_AI_ASSIST]) ? 1 : 0;
+
+    if (dd.thinkKind != AI_MISSILE) {
+        LaunchWeaponAndOwner(N, O, d);
+        LaunchFacingAndTimers(N, O, d, teleportIn, world);
+        LaunchAngleAndCounts(N, O, d);
+    }
+    if (dd.flags[DF_FX_NOFACE] && (dd.values[DV_AI_RANGE] < 1 || dd.thinkKind != AI_ZOMBIE)) {
+        N.facing = 0;
+    }
+    SetLaunchFuse(N, O, dd, temporary, teleportIn, world);
+    N = G_StartTransformTimer(N);
+    if (dd.values[DV_AI_NUMB] > 0) {
+        N.timers[TIMER_NUMB] = world + (uint32_t)dd.values[DV_AI_NUMB];
+    }
+    N.poseAngle = N.aimTargetAngle = N.angle;
+    N.teleportInPending = teleportIn ? 1 : 0;
+    InheritFromOwner(N, O, dd);
+    N.angleInt = G_FloatToInt(N.angle);
+    StartLaunchTimers(N, O, dd, wake, teleportIn, world);
 
     entities[n] = N;
     numEntities = n + 1;
@@ -301,7 +350,7 @@ void G_ActivateEntity(int32_t i) {
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!e.awake && !e.firstActivation) {
         e.firstActivation = 1;
         if (d.flags[DF_AI_NUMB_WAKE] && d.values[DV_AI_NUMB] > 0) {

@@ -143,9 +143,9 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
     float t = e.velocityX;
     if (!fireHold) {
         bool left = e.facing == 1;
-        if (sliding && e.timers[TIMER_HIT] <= gameClocks[0] && (e.moveLeft || e.moveRight)) {
+        if (sliding && e.timers[TIMER_HIT] <= gameClocks[CLOCK_REAL] && (e.moveLeft || e.moveRight)) {
             const PlayerState& ps = playerStates[PlayerSlot(e)];
-            float boost = 1.0f + G_TimeFadeOut(ps.slideEnd, gameClocks[0], 0, 500);
+            float boost = 1.0f + G_TimeFadeOut(ps.slideEnd, gameClocks[CLOCK_REAL], 0, 500);
             t = (e.moveLeft ? -e.speed : e.speed) * boost;
         } else if (e.moveLeft) {
             t = left ? -e.speed : -0.8f * e.speed;
@@ -178,7 +178,7 @@ float WalkTarget(const Entity& e, bool sliding, bool fireHold, bool stomping) {
 void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHold, bool stomping) {
     const EntityDef& d = G_DefOf(e);
     float gravity = G_CurrentTheme().gravity;
-    bool hurtPassed = e.timers[TIMER_HIT] < gameClocks[0];
+    bool hurtPassed = e.timers[TIMER_HIT] < gameClocks[CLOCK_REAL];
     if (e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f) {
         float a = (G_IsPlayer(e) && hurtPassed ? 0.01f : 0.007f) * dt;
         float target = WalkTarget(e, sliding, fireHold, stomping);
@@ -226,14 +226,14 @@ float CatchUp(Entity* e, float target, float distance, float triple, float ignor
         target *= 3.0f;
     }
     if (distance >= ignore) {
-        e->timers[TIMER_IGNORE_COLLISION] = gameClocks[1] + 1000;
+        e->timers[TIMER_IGNORE_COLLISION] = gameClocks[CLOCK_WORLD] + 1000;
     }
     return target;
 }
 
 void FlyVelocity(Entity& e, float dt) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_RISE] > world && e.y < (float)e.spawnYi - 8.0f) {
         e.moveUp = 1;
     } else {
@@ -244,7 +244,7 @@ void FlyVelocity(Entity& e, float dt) {
     bool noFace = d.flags[DF_FX_NOFACE] != 0;
     bool chases = d.values[DV_AI_AIM_INDEPENDENT] != 0 && (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_PLAYER2);
     Entity owner = chases ? G_EntityRecord(e.owner) : e;
-    float a = (player && e.timers[TIMER_HIT] < gameClocks[0] ? 0.01f : 0.007f) * dt;
+    float a = (player && e.timers[TIMER_HIT] < gameClocks[CLOCK_REAL] ? 0.01f : 0.007f) * dt;
     bool horizontal = e.mayMove || e.moveLeft || e.moveRight || e.constVelocityX != 0.0f;
     if (horizontal) {
         float t;
@@ -324,7 +324,7 @@ void FlyVelocity(Entity& e, float dt) {
 
 // Pull toward the last attacker while timer 31 runs.
 void Attraction(Entity& e) {
-    if (gameClocks[1] > e.timers[TIMER_ATTRACT] || e.lastAttacker == -1) {
+    if (gameClocks[CLOCK_WORLD] > e.timers[TIMER_ATTRACT] || e.lastAttacker == -1) {
         return;
     }
     const EntityDef& d = G_DefOf(e);
@@ -356,7 +356,7 @@ void SpinWeapon(Entity& e, float dt) {
     const EntityDef& wd = entityDefs[G_ValidDef(weaponDef) ? weaponDef : 0];
     const EntityDef& d = G_DefOf(e);
     float rate = (float)G_ClampInt(1000 - wd.attackInterval, 500, 1000) * 0.0005f;
-    if (G_IsPlayer(e) && playerStates[PlayerSlot(e)].quadEnd > gameClocks[0]) {
+    if (G_IsPlayer(e) && playerStates[PlayerSlot(e)].quadEnd > gameClocks[CLOCK_REAL]) {
         rate *= 2.0f;
     }
     if (wd.flags[DF_FX_RELOAD]) {
@@ -433,7 +433,7 @@ void VisualUpdates(Entity& e) {
     }
     if (e.floats && d.thinkKind != AI_ITEM) {
         float amplitude = (float)d.offsets[DO_FX_CONSTANT_FLOAT][1];
-        e.floatOffset = sinf(((float)gameClocks[1] + e.x) * 0.005f) * amplitude * e.opacity;
+        e.floatOffset = sinf(((float)gameClocks[CLOCK_WORLD] + e.x) * 0.005f) * amplitude * e.opacity;
     }
     return;
 }
@@ -488,8 +488,7 @@ void AimAlongMotion(Entity& e, float dx, float dy) {
 }  // namespace
 
 uint32_t G_EntityClock(const Entity& e) {
-    int32_t c = G_DefOf(e).clockIndex;
-    return gameClocks[c >= 0 && c <= 2 ? c : 1];
+    return G_GameClock(G_DefOf(e).clockIndex);
 }
 
 float G_StepToward(float value, float target, float step) {
@@ -504,8 +503,8 @@ float G_StepToward(float value, float target, float step) {
 
 void G_MoveEntityInPlace(Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t real = gameClocks[0];
-    uint32_t world = gameClocks[1];
+    uint32_t real = gameClocks[CLOCK_REAL];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     bool enteredOnGround = e.onGround != 0;
     PassState s;
     s.bodyHeight = G_EntityHeight(e);

@@ -27,7 +27,7 @@ float GroundAngle(const Entity& e) {
 }
 
 bool Sliding(const Entity& e) {
-    return G_IsPlayer(e) && playerStates[G_DefOf(e).playerSlot ? 1 : 0].slideEnd > gameClocks[0];
+    return G_IsPlayer(e) && playerStates[G_DefOf(e).playerSlot ? 1 : 0].slideEnd > gameClocks[CLOCK_REAL];
 }
 
 // Holds the waddle at its extremes and steps there.
@@ -59,7 +59,7 @@ Entity G_EntityWaddle(Entity e) {
     float dt = (float)sysFrameMs;
     float speed = (float)d.values[DV_FX_WADDLE_SPEED];
     float constant = (float)d.values[DV_FX_WADDLE_CONSTANT];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.health < 1 && d.flags[DF_FX_WADDLE]) {
         return G_WaddleSwing(e, 60.0f, speed * 0.01f * 0.06f);
     }
@@ -272,7 +272,7 @@ Entity G_FloatOffset(Entity e) {
     const EntityDef& d = G_DefOf(e);
     float speed = (float)d.offsets[DO_FX_CONSTANT_FLOAT][0];
     float amplitude = (float)d.offsets[DO_FX_CONSTANT_FLOAT][1];
-    e.floatOffset = sinf(speed * (float)gameClocks[1] * 0.00001f) * amplitude;
+    e.floatOffset = sinf(speed * (float)gameClocks[CLOCK_WORLD] * 0.00001f) * amplitude;
     return e;
 }
 
@@ -283,8 +283,8 @@ void G_UpdateEntityObjectsInPlace(Entity& e, bool force, bool view) {
             if (e.hidden && d.flags[DF_INVISIBLE] && !(e.attackKind == AI_BLOW && !e.awake)) {
                 return;
             }
-        } else if (mapFocusEnd <= gameClocks[0] && !G_IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 && !e.awake &&
-                   e.timers[TIMER_KEEP_AWAKE] < gameClocks[1]) {
+        } else if (!G_FocusRuns() && !G_IsPlayer(e) && d.values[DV_AI_AIM_INDEPENDENT] == 0 && !e.awake &&
+                   e.timers[TIMER_KEEP_AWAKE] < gameClocks[CLOCK_WORLD]) {
             return;
         }
     }
@@ -345,7 +345,7 @@ void UpdateObjectIn(Entity& e, int32_t list, int32_t index, float x, float y, bo
         slot.y = mount.y + e.drawOffsetY;
         break;
     case OBJECT_SPIN: {
-        float turn = fmodf((float)gameClocks[1] * odTemplate.speed, 1000.0f);
+        float turn = fmodf((float)gameClocks[CLOCK_WORLD] * odTemplate.speed, 1000.0f);
         slot.angle = turn / 1000.0f * 360.0f + (float)o.second;
         float radians = slot.angle / 57.29578f;
         slot.x = mount.x + (float)o.first * cosf(radians);

@@ -29,7 +29,7 @@ int32_t HitSourceX(const Entity& player, int32_t attacker) {
 }
 
 void PlayerDies(int32_t p) {
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     Entity& pl = players[p];
     PlayerState& ps = playerStates[p];
     if (playerStates[0].overdoseEnd > real) {
@@ -40,9 +40,9 @@ void PlayerDies(int32_t p) {
     pl.teleportInPending = 0;
     playerStates[0].overdoseEnd = real;
     playerStates[0].invulnerableEnd = real;
-    pl.timers[TIMER_GRENADE] = gameClocks[2];
-    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[2]) {
-        pl.timers[TIMER_MAGNETIZE] = gameClocks[2];
+    pl.timers[TIMER_GRENADE] = gameClocks[CLOCK_PLAYER];
+    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[CLOCK_PLAYER]) {
+        pl.timers[TIMER_MAGNETIZE] = gameClocks[CLOCK_PLAYER];
     }
     if (sysChallengesOn) {
         Challenge_Add(31, 1);
@@ -95,12 +95,12 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
     if (p < 0 || p >= ENTITY_MAX_PLAYERS) {
         return;
     }
-    uint32_t real = gameClocks[0];
-    uint32_t world = gameClocks[1];
+    uint32_t real = gameClocks[CLOCK_REAL];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     Entity& pl = players[p];
     PlayerState& ps = playerStates[p];
     if (gameLevelEndTime > real || pl.damageMode == TAKEDAMAGE_UNBREAKABLE || pl.health < 1 || mapFocusEnd > real ||
-        gameFadeOutStart > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
+        gameFadeOutEnd > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
         ps.protectEnd > world) {
         return;
     }
@@ -110,7 +110,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
         if (pl.health < most) {
             int64_t healed = (int64_t)pl.health - n;
             pl.health = (int32_t)(healed > most ? most : (healed < 0 ? 0 : healed));
-            G_PlayerStat(p, 0, 0, true);
+            G_PlayerStat(p, PSTAT_HEALTH, 0, true);
         }
     } else if (!(playerStates[0].invulnerableEnd > real || cheatGodMode)) {
         int32_t shield = d.values[DV_DAMAGE_SHIELD];
@@ -120,11 +120,11 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
         if (gameSkill == 0 && n >= 2) {
             n = G_ClampInt(G_FloatToInt(0.6f * (float)n), 1, 99999);
         }
-        G_PlayerStat(p, 0, -n, false);
+        G_PlayerStat(p, PSTAT_HEALTH, -n, false);
         pl.lastAttackerX = HitSourceX(pl, a);
         pl.damageSource = a;
         if (n >= 1 && pl.health < 25) {
-            ps.healthTick = real + (gameSkill >= 2 ? 2500 : 2000);
+            G_HealthRegainTime(ps) = real + (gameSkill >= 2 ? 2500 : 2000);
         }
         if (pl.health <= 0) {
             PlayerDies(p);
@@ -151,7 +151,7 @@ bool G_TeleportPlayer(int32_t p, int32_t o, int32_t dst) {
     if (p < 0 || p >= ENTITY_MAX_PLAYERS || dst < 0 || dst >= numMapTriggers) {
         return false;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     Entity& pl = players[p];
     int32_t src = o >= 0 && o < numMapTriggerObjects ? mapTriggerObjects[o].trigger : -1;
     if (src >= numMapTriggers) {
@@ -162,8 +162,8 @@ bool G_TeleportPlayer(int32_t p, int32_t o, int32_t dst) {
     }
     FX_Teleport(pl.x, pl.y, false, 1.0f, 1.0f);
     pl.teleportInPending = 1;
-    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[2]) {
-        pl.timers[TIMER_MAGNETIZE] = gameClocks[2];
+    if (pl.timers[TIMER_MAGNETIZE] > gameClocks[CLOCK_PLAYER]) {
+        pl.timers[TIMER_MAGNETIZE] = gameClocks[CLOCK_PLAYER];
     }
     const Trigger& d = mapTriggers[dst];
     if (d.type == TRIGGER_EXIT) {
@@ -191,7 +191,7 @@ void G_MoveFollowersToPlayer(int32_t p, int32_t s, int32_t dst) {
     if (p < 0 || p >= ENTITY_MAX_PLAYERS || playerStates[p].droneCount <= 0 || !FarApart(s, dst)) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     const Entity& pl = players[p];
     int32_t ref = p == 0 ? ENTITY_PLAYER1 : ENTITY_PLAYER2;
     bool teleport = mapTriggers[dst].type == TRIGGER_TELEPORT;

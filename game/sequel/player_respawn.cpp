@@ -62,19 +62,19 @@ void G_RespawnPlayer(int32_t p, bool coop) {
     const EntityDef& d = G_DefOf(e);
     G_PlayDefSound(d, S_RESPAWN, {e.x, e.y});
     // Lives are shared: they are kept in player 1's record.
-    G_PlayerStat(0, 1, -1, false);
+    G_PlayerStat(0, PSTAT_LIVES, -1, false);
 
     Entity& r = players[p];
     r.attackOnTimer = 0;
     r.weaponSwitch = 1;
-    r.timers[TIMER_APPEAR] = gameClocks[1] + 1500;
-    r.timers[TIMER_CHARGE] = gameClocks[2];
-    playerStates[p].protectEnd = gameClocks[1] + 2125;
+    r.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
+    r.timers[TIMER_CHARGE] = gameClocks[CLOCK_PLAYER];
+    playerStates[p].protectEnd = gameClocks[CLOCK_WORLD] + 2125;
     if (!(G_ValidDef(r.def) && entityTemplates[r.def].splash)) {
         r.splash = 0;
     }
     playerDying[p] = 0;
-    playerDeathTime[p] = gameClocks[0];
+    playerDeathTime[p] = gameClocks[CLOCK_REAL];
     gameOver = 0;
 }
 

@@ -19,35 +19,9 @@
 PLIXO_GAME_BEGIN
 
 int32_t playerFavourites[2][2] = {{3, 9}, {3, 9}};
-uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PLAYER_BLINK_STATS][2];
+uint32_t playerStatBlinks[ENTITY_MAX_PLAYERS][PSTAT_COUNT][2];
 
 namespace {
-
-bool ValidPlayer(int32_t p) {
-    return p >= 0 && p < ENTITY_MAX_PLAYERS;
-}
-
-// The stats from health on, in their order in the record.
-int32_t* StatField(Entity& e, int32_t s) {
-    switch (s) {
-        case 0: return &e.health;
-        case 1: return &e.lives;
-        case 2: return &e.overdose;
-        case 3: return &e.invulnerable;
-        case 4: return &e.speedUp;
-        case 5: return &e.keys;
-        case 6: return &e.quad;
-        case 7: return &e.freeLoad;
-        case 8: return &e.akimbo;
-        case 9: return &e.grenades;
-        case 10: return &e.weaponSlot;
-        default: break;
-    }
-    if (s >= 11 && s <= 20) {
-        return &e.ammo[s - 11];
-    }
-    return nullptr;
-}
 
 bool TwoPlay() {
     return numPlayers > 1 && !seqActive;
@@ -124,7 +98,7 @@ bool G_EntityPlayerTwo(const Entity& e) {
 }
 
 bool G_AnyPlayerFree() {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (players[0].health > 0 && players[0].timers[TIMER_APPEAR] <= world) {
         return true;
     }
@@ -139,29 +113,29 @@ bool G_AllPlayersDead() {
 }
 
 void G_PlayerStat(int32_t p, int32_t s, int32_t delta, bool blinkOnly) {
-    if (!ValidPlayer(p) || s < 0 || s >= PLAYER_BLINK_STATS) {
+    if (!G_ValidPlayer(p) || s < 0 || s >= PSTAT_COUNT) {
         return;
     }
     Entity& e = players[p];
-    int32_t* field = StatField(e, s);
-    uint32_t real = gameClocks[0];
+    int32_t* field = G_PlayerStatField(&e, s);
+    uint32_t real = gameClocks[CLOCK_REAL];
     if (delta < 0) {
         int32_t value = field ? *field : 0;
-        if ((value >= 1 && s != 10) || s == 21) {
-            if (!blinkOnly && s <= 20 && field) {
+        if ((value >= 1 && s != PSTAT_WEAPON_SLOT) || s == PSTAT_GADGET) {
+            if (!blinkOnly && s <= PSTAT_LAST_AMMO && field) {
                 *field += delta;
             }
             playerStatBlinks[p][s][1] = real + 150;
         }
         return;
     }
-    bool ammo = s >= 12 && s <= 20;
+    bool ammo = s > PSTAT_AMMO && s <= PSTAT_LAST_AMMO;
     uint32_t length = 300;
     if (ammo) {
         length = (blinkOnly || e.health < 1) ? 1650 : 1500;
     }
     playerStatBlinks[p][s][0] = real + length;
-    if (!blinkOnly && s <= 20 && s != 10 && delta != 0 && field) {
+    if (!blinkOnly && s <= PSTAT_LAST_AMMO && s != PSTAT_WEAPON_SLOT && delta != 0 && field) {
         *field += delta;
     }
 }
@@ -181,7 +155,7 @@ void G_ResetPlayerStates() {
 }
 
 void G_PlayerEnterLevel(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     Entity& e = players[p];
@@ -196,7 +170,7 @@ void G_PlayerEnterLevel(int32_t p) {
     }
     uint32_t hold = mapHasTitle ? 1500 : 900;
     e.teleportInPending = 1;
-    e.timers[TIMER_APPEAR] = gameClocks[1] + hold;
+    e.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + hold;
     int32_t pad = TriggerOfTypeAt(TRIGGER_TELEPORT, e.x, e.y);
     if (pad >= 0 && mapTriggers[pad].extra > 0) {
         e.link = pad;
@@ -218,7 +192,7 @@ void G_SpawnFollowers() {
 }
 
 void G_GiveDronesToOtherPlayer(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     int32_t q = 1 - p;

@@ -38,10 +38,6 @@ bool Fresh(const PlayerState& ps, int32_t control) {
     return ps.controls[control] != 0 && ps.handled[control] == 0;
 }
 
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
-
 // The fire definition a slot fires in the given mode; -1 none.
 int32_t FireDef(int32_t slot, int32_t mode) {
     if (slot < 0 || slot >= WEAPON_MAX_SLOTS) {
@@ -54,7 +50,7 @@ int32_t FireDef(int32_t slot, int32_t mode) {
 // Charged shots and the sounds of a reload.
 void WeaponUpkeep(int32_t p, int32_t slot) {
     Entity& e = players[p];
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     if (slot > 0) {
         int32_t fire = FireDef(slot, e.activeFire);
         if (e.attackOnTimer && e.timers[TIMER_CHARGE] <= clock && fire >= 0 &&
@@ -82,7 +78,7 @@ void WeaponUpkeep(int32_t p, int32_t slot) {
         for (int32_t n = 1; n < WEAPON_PLAYER_SLOTS; n++) {
             int32_t fire = FireDef(n, 0);
             if (fire >= 0 && entityDefs[fire].values[DV_AI_WEAPON_COUNTER] != 0) {
-                G_PlayerStat(p, n + 11, 0, true);
+                G_PlayerStat(p, PSTAT_AMMO + n, 0, true);
                 last = fire;
             }
         }
@@ -111,7 +107,7 @@ void UpdateRunMeter(Entity& e, PlayerState& ps) {
 void Stomp(int32_t p) {
     const Entity& e = players[p];
     const PlayerState& ps = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (Held(ps, CONTROL_STOMP) && G_DefOf(e).flags[DF_SPECIAL_STOMP] && !e.onGround && !e.inWater &&
         e.timers[TIMER_GROUND_CHANGE] <= now && !ps.stompArmed && ps.slideEnd <= now) {
         G_PlayerStartStomp(p);
@@ -122,7 +118,7 @@ void Jump(int32_t p) {
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
     const EntityDef& d = G_DefOf(e);
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     bool doubleLeft = d.flags[DF_SPECIAL_DOUBLEJUMP] && !ps.doubleJumpUsed;
     bool fresh = e.onGround || e.inWater || e.speedUp > 0 || doubleLeft;
     if (!Held(ps, CONTROL_JUMP) || d.flags[DF_SPECIAL_NOJUMP]) {
@@ -202,7 +198,7 @@ void Use(int32_t p, int32_t slot) {
 void Slide(int32_t p) {
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (Fresh(ps, CONTROL_SLIDE) && G_DefOf(e).flags[DF_SPECIAL_SLIDE]) {
         if ((Held(ps, CONTROL_LEFT) || Held(ps, CONTROL_RIGHT)) && e.onGround) {
             if (ps.slideEnd > now) {
@@ -226,7 +222,7 @@ void Slide(int32_t p) {
 
 void SecondGun(int32_t p) {
     const Entity& e = players[p];
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     int32_t fire = FireDef(0, 0);
     if (e.weaponSlot != 0 || e.akimbo <= 0 || e.lastGunSecond || fire < 0 || e.timers[TIMER_FIRST] <= clock) {
         return;
@@ -289,7 +285,7 @@ void G_PlayerThink(int32_t p) {
     if (p < 0 || p >= ENTITY_MAX_PLAYERS) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     {
         const Entity& e = players[p];
         if (e.health < 1 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world ||
@@ -302,14 +298,14 @@ void G_PlayerThink(int32_t p) {
     G_PlayerControls(p);
     PlayerState& ps = playerStates[p];
 
-    if (!FocusRuns()) {
+    if (!G_FocusRuns()) {
         WeaponUpkeep(p, slot);
     }
     Entity& e = players[p];
     if (e.constVelocityX != 0.0f || e.constVelocityY != 0.0f) {
         e.mayMove = 1;
     }
-    if (FocusRuns()) {
+    if (G_FocusRuns()) {
         G_ReleaseCoopGate(p);
         return;
     }
@@ -347,7 +343,7 @@ void G_PlayerJump(int32_t p, bool sound) {
     Entity& e = players[p];
     PlayerState& ps = playerStates[p];
     const EntityDef& d = G_DefOf(e);
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float f = e.speed > 0.0f ? G_ClampFloat(fabsf(e.velocityX) / e.speed, 0.0f, 1.0f) : 0.0f;
     bool running = (e.moveLeft || e.moveRight) && ps.runMeter >= 0.5f;
 
@@ -363,7 +359,7 @@ void G_PlayerJump(int32_t p, bool sound) {
             int32_t m = d.values[DV_AI_ACTIVE_MODIFIER];
             if (m == 2 || m == -2) {
                 ps.jumpKickEnd = now + 500;
-                e.timers[TIMER_SWITCH] = gameClocks[1];
+                e.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
             } else {
                 ps.flipEnd = now + kFlipMs;
             }
@@ -396,7 +392,7 @@ void G_PlayerStartStomp(int32_t p) {
         return;
     }
     PlayerState& ps = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     ps.stompArmed = 1;
     ps.doubleJumpUsed = 1;
     ps.slideEnd = now;
@@ -408,7 +404,7 @@ float G_PlayerFlipAngle(int32_t p) {
         return 0.0f;
     }
     const PlayerState& ps = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (ps.flipEnd <= now) {
         return 0.0f;
     }
@@ -428,7 +424,7 @@ void G_PlayerFavouriteWeapon(int32_t p, int32_t k) {
         return;
     }
     PlayerState& ps = playerStates[p];
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (Held(ps, CONTROL_FAVOURITE1 + k)) {
         if (!ps.favouriteHeld[k]) {
             ps.favouriteTimer[k] = now + kFavouriteHoldMs;
@@ -456,7 +452,7 @@ void G_StoreFavouriteWeapon(int32_t p, int32_t k) {
         return;
     }
     playerFavourites[p][k] = slot;
-    G_PlayerStat(p, slot + 11, 0, true);
+    G_PlayerStat(p, PSTAT_AMMO + slot, 0, true);
     char name[16];
     snprintf(name, sizeof(name), "user_p%df%d", p + 1, k + 1);
     Cfg_Set(name, slot, "");

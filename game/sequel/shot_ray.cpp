@@ -78,7 +78,7 @@ bool Hittable(const Entity& t, int32_t shooterIndex, int32_t ti) {
     if (t.owner == shooterIndex && shooterIndex != ENTITY_NONE && d.values[DV_AI_LIST_ALIAS] == 5) {
         return false;
     }
-    if (G_IsPlayerRef(ti) && (mapFocusEnd > gameClocks[0] || t.health <= 0)) {
+    if (G_IsPlayerRef(ti) && (G_FocusRuns() || t.health <= 0)) {
         return false;
     }
     return G_InViewWindow(t.x, t.y) && ti != shooterIndex;
@@ -98,9 +98,8 @@ bool G_LinedefOpen(int32_t linedef) {
     if (trigger < 0 || trigger >= numMapTriggers) {
         return false;
     }
-    // A force wall knocked out by an EMP hit stays down until timer2.
     const Trigger& t = mapTriggers[trigger];
-    return t.type == TRIGGER_FORCEWALL && t.timer2 > gameClocks[1];
+    return t.type == TRIGGER_FORCEWALL && Map_WallDownUntil(t) > gameClocks[CLOCK_WORLD];
 }
 
 float G_RaySegmentHit(const Linedef& ray, const Linedef& line, Vec2 p, bool ceiling, bool flipped, bool sideTest,

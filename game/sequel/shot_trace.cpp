@@ -66,7 +66,7 @@ void HitEntity(int32_t index, const Entity& s, int32_t si, const Entity& f, int3
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK]) {
-        t.timers[TIMER_SHOCK_END] = gameClocks[1] + 200;
+        t.timers[TIMER_SHOCK_END] = gameClocks[CLOCK_WORLD] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     bool weak = shotTrace.weakPoint != 0;
@@ -202,8 +202,8 @@ void TraceOnce(const Entity& s, int32_t si, Vec2* origin, float a, float range, 
                 shotTrace.surface = 5;
                 int32_t emp = fd.values[DV_DAMAGE_EMP];
                 if (emp > 0) {
-                    mapTriggers[wall].timer2 = gameClocks[1] + (uint32_t)G_FloatToInt(1.4f * (float)emp);
-                    mapTriggers[wall].entity.timers[TIMER_WALL_HIT] = gameClocks[1] + 100;
+                    mapTriggers[wall].timer2 = gameClocks[CLOCK_WORLD] + (uint32_t)G_FloatToInt(1.4f * (float)emp);
+                    mapTriggers[wall].entity.timers[TIMER_WALL_HIT] = gameClocks[CLOCK_WORLD] + 100;
                 }
             } else {
                 if (!beam) {
@@ -296,7 +296,7 @@ void G_ShotHitPlayer(int32_t player, const Entity& s, int32_t si, const Entity& 
         t.splash = 1;
     }
     if (fd.flags[DF_DAMAGE_SHOCK] && !t.forceWall) {
-        t.timers[TIMER_SHOCK_END] = gameClocks[1] + 200;
+        t.timers[TIMER_SHOCK_END] = gameClocks[CLOCK_WORLD] + 200;
     }
     bool emp = fd.values[DV_DAMAGE_EMP] > 0;
     Vec2 at = {s.x, s.y};

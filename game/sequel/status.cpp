@@ -5,6 +5,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/think.h"
 #include "platform/cfg/cfg.h"
 #include "platform/snd/snd.h"
 #include "platform/text/text.h"
@@ -15,10 +16,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
-}
 
 // Every playing player is dead; in a sequence only player 1 plays.
 bool AllPlayersDead() {
@@ -31,7 +28,7 @@ bool AllPlayersDead() {
 // The power-ups of both players live in player 1's record; the sound code
 // reads copies of their ends.
 void EndSharedPowerUps() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     PlayerState& s = playerStates[0];
     if (players[0].overdose != 0 && (s.overdoseEnd <= now || AllPlayersDead())) {
         players[0].overdose = 0;
@@ -44,7 +41,7 @@ void EndSharedPowerUps() {
 }
 
 void EndOwnPowerUps(int32_t p) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     const PlayerState& s = playerStates[p];
     Entity& e = players[p];
     if (s.speedUpEnd <= now) {
@@ -63,9 +60,9 @@ void EnvironmentDamage(int32_t p) {
     const Entity& e = players[p];
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers) {
-        int32_t kind = mapTriggers[e.liquidTrigger].link;
-        if (kind > 1) {
-            G_DamageEntity(-2 - p, -1, -1, at, kind == 3 ? -1 : 5, true, false, false, false);
+        int32_t kind = Map_LiquidKind(mapTriggers[e.liquidTrigger]);
+        if (kind > LIQUID_MUD) {
+            G_DamageEntity(-2 - p, -1, -1, at, kind == LIQUID_CLONE ? -1 : 5, true, false, false, false);
         }
     }
     const Entity& g = players[p];
@@ -80,8 +77,8 @@ void EnvironmentDamage(int32_t p) {
 void DrainHealth(int32_t p) {
     Entity& e = players[p];
     PlayerState& s = playerStates[p];
-    uint32_t now = gameClocks[0];
-    if (e.health <= 100 || s.healthTick > now) {
+    uint32_t now = gameClocks[CLOCK_REAL];
+    if (e.health <= 100 || G_HealthDrainTime(s) > now) {
         return;
     }
     e.health--;
@@ -91,13 +88,13 @@ void DrainHealth(int32_t p) {
     } else if (e.health > 110) {
         step = 500;
     }
-    s.healthTick = now + step;
+    G_HealthDrainTime(s) = now + step;
 }
 
 // The strength of the focus pose: 1 as a focus begins, 0 in its middle,
 // 1 again as it ends.
 float FocusPoseStrength() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float in = G_TimeFadeIn(mapFocusEnd, now, 0, 200);
     float out = G_TimeFadeOut(mapFocusEase, now, 0, 250);
     return in > out ? in : out;
@@ -105,11 +102,11 @@ float FocusPoseStrength() {
 
 void ConstantEffects(int32_t p) {
     Entity& e = players[p];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (Cfg_GetInt("user_promo") >= 2 || e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world) {
         return;
     }
-    if (!FocusRuns()) {
+    if (!G_FocusRuns()) {
         e = G_UpdateEntityEffects(e, false);
         return;
     }
@@ -139,8 +136,8 @@ void G_PlayerStatusTick(int32_t p) {
     }
     Entity& e = players[p];
     PlayerState& s = playerStates[p];
-    uint32_t world = gameClocks[1];
-    uint32_t now = gameClocks[0];
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    uint32_t now = gameClocks[CLOCK_REAL];
 
     if (e.onGround) {
         playerFallOutHeld[p] = 0;
@@ -191,14 +188,14 @@ void G_PlayerStatusTick(int32_t p) {
 
     ConstantEffects(p);
 
-    if (s.streakEnd <= now && !FocusRuns() && s.streakCount > 0) {
+    if (s.streakEnd <= now && !G_FocusRuns() && s.streakCount > 0) {
         if (s.streakCount > 3) {
             G_GiveItem(p, 0, -1, true, true);
         }
         s.streakCount = 0;
     }
 
-    if (gameTimerEnd < gameClocks[2] && mapAssist > 0) {
+    if (gameTimerEnd < gameClocks[CLOCK_PLAYER] && mapAssist > 0) {
         const Entity& m = players[p];
         s.inAssistZone = G_TriggerOfTypeAt(m.x, m.y, TRIGGER_ASSIST, m.visColumn) >= 0 ? 1 : 0;
     } else {
@@ -211,7 +208,7 @@ void G_PlayerStatusTick(int32_t p) {
 }
 
 void G_PlayerFocusPose(int32_t p, const float angles[3], uint8_t facing) {
-    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !FocusRuns()) {
+    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !G_FocusRuns()) {
         return;
     }
     Entity& e = players[p];
@@ -227,7 +224,7 @@ void G_PlayerFocusPose(int32_t p, const float angles[3], uint8_t facing) {
 }
 
 void G_PlayerRestorePose(int32_t p, const float angles[3], uint8_t facing) {
-    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !FocusRuns()) {
+    if (p < 0 || p >= ENTITY_MAX_PLAYERS || !G_FocusRuns()) {
         return;
     }
     Entity& e = players[p];

@@ -5,6 +5,7 @@
 
 #include "effects/effects.h"
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
@@ -36,10 +37,6 @@ int32_t Value(const EntityDef& d, int32_t v) {
 void PlaySound(const Entity& e, int32_t slot) {
     const EntityDef& d = G_DefOf(e);
     G_PlayDefSound(d, slot, {e.x, e.y}, false, d.flags[DF_FX_GLOBAL_AUDIO] != 0);
-}
-
-bool FocusRuns() {
-    return mapFocusEnd > gameClocks[0];
 }
 
 bool HasWeapon(const Entity& e) {
@@ -149,7 +146,7 @@ void AmmoTouch(int32_t i) {
 
 void ReloadSound(int32_t i) {
     Entity& e = entities[i];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!e.reloadSoundPending || e.timers[TIMER_RELOAD_SOUND] > world || !HasWeapon(e) ||
         e.weaponSlot >= WEAPON_MAX_SLOTS) {
         return;
@@ -234,7 +231,7 @@ bool Pedestrian(int32_t i, bool playersDown) {
 
 void Tail(int32_t i) {
     Entity& e = entities[i];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_FIRING_PAUSE] <= world && e.wakeSoundPending) {
         e.timers[TIMER_SWITCH] = world;
         e.wakeSoundPending = 0;
@@ -302,7 +299,7 @@ void G_TurnToTarget(int32_t i, float targetX) {
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
     if (!e.turnPending || !FaceRules(d) || d.thinkKind == AI_MISSILE || G_IsPlayerRef(e.owner) ||
-        e.timers[TIMER_TURN_DELAY] > gameClocks[1]) {
+        e.timers[TIMER_TURN_DELAY] > gameClocks[CLOCK_WORLD]) {
         return;
     }
     uint8_t before = e.facing;
@@ -330,7 +327,7 @@ void G_RequestTurn(int32_t i, int32_t target) {
     if (e.facing == shouldFaceLeft || e.turnPending) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     uint32_t delay = gameSkill >= 2 ? 350 : 450;
     if (!seqActive) {
         e.timers[TIMER_TURN_DELAY] = world + delay;
@@ -350,7 +347,7 @@ void G_WakeOrSleep(int32_t i, float d) {
     }
     Entity& e = entities[i];
     const EntityDef& def = Def(i);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     bool keep = e.timers[TIMER_TRANSFORM] > world || e.timers[TIMER_KEEP_AWAKE] > world || e.keepActive ||
                 e.keepAwake || Value(def, DV_AI_AIM_INDEPENDENT) > 0 || Value(def, DV_AI_LIST_ALIAS) == 5 || seqActive;
     if (keep) {
@@ -412,7 +409,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
     if (!G_ValidEntity(i) || entities[i].noThink) {
         return;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t target = G_EntityPlayerTwo(entities[i]) ? 1 : 0;
 
     if (!AppearAndTransform(i, world)) {
@@ -428,7 +425,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         Entity& e = entities[i];
         const EntityDef& def = Def(i);
         bool free = G_AnyPlayerFree();
-        bool present = (!FocusRuns() && free) || e.keepActive || def.flags[DF_AI_ASSIST] || d >= 300.0f ||
+        bool present = (!G_FocusRuns() && free) || e.keepActive || def.flags[DF_AI_ASSIST] || d >= 300.0f ||
                        def.thinkKind == AI_MISSILE || Value(def, DV_AI_LIST_ALIAS) == 5;
         if (!present) {
             wake = false;
@@ -445,13 +442,13 @@ void G_EntityThink(int32_t i, bool playersDown) {
     if (wake) {
         Entity& e = entities[i];
         const EntityDef& def = Def(i);
-        if (!seqActive && FocusRuns() && def.flags[DF_AI_NOT_IN_DEMO]) {
+        if (!seqActive && G_FocusRuns() && def.flags[DF_AI_NOT_IN_DEMO]) {
             e.dying = 1;
             return;
         }
         float wd = d;
         if (e.keepActive && def.thinkKind == AI_AIM) {
-            wd = FocusRuns() ? 0.1f : d * 0.5f;
+            wd = G_FocusRuns() ? 0.1f : d * 0.5f;
         }
         G_WakeOrSleep(i, wd);
         if (!G_ValidEntity(i)) {
@@ -539,14 +536,14 @@ void G_EntityThink(int32_t i, bool playersDown) {
     }
 
     int32_t count = numEntities;
-    G_ThinkKind(i, target, d, playersDown);
+    G_RunThinkKind(i, target, d, playersDown);
     if (numEntities < count || !G_ValidEntity(i)) {
         return;
     }
     Tail(i);
 }
 
-void G_ThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
+void G_RunThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
     const EntityDef& def = Def(i);
     switch (def.thinkKind) {
         case AI_ITEM:

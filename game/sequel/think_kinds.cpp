@@ -55,7 +55,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
         return;
     }
     if (playerGadget.def <= 0) {
-        if (gamePickupLockTime > gameClocks[0]) {
+        if (gamePickupLockTime > gameClocks[CLOCK_REAL]) {
             return;
         }
         e.pickedUp = 1;
@@ -122,7 +122,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
 void G_ThinkFollow(int32_t i, int32_t target, float d) {
     const Entity& player = TargetPlayer(target);
     G_TurnToTarget(i, player.x);
-    if (entities[i].timers[TIMER_TURN_DELAY] <= gameClocks[1]) {
+    if (entities[i].timers[TIMER_TURN_DELAY] <= gameClocks[CLOCK_WORLD]) {
         G_AimAtTarget(i, target);
     }
     Entity& e = entities[i];
@@ -148,7 +148,7 @@ void G_ThinkWander(int32_t i, int32_t target, float d) {
     if (def.flags[DF_AI_AIM_OWNER]) {
         d = -99999.0f;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.timers[TIMER_REPLAN] <= world) {
         Entity anchor = e.owner == ENTITY_PLAYER2 ? players[1] : G_EntityRecord(e.owner);
         if (e.owner == ENTITY_PLAYER1 || e.owner == ENTITY_NONE || e.owner >= numEntities || e.owner < -3) {

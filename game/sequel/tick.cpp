@@ -32,7 +32,7 @@ uint32_t gameWorldFrameMs = 0;
 uint32_t gamePlayerFrameMs = 0;
 uint8_t gameLevelEnding = 0;
 uint8_t gameFadeOut = 0;
-uint32_t gameFadeOutStart = 0;
+uint32_t gameFadeOutEnd = 0;
 uint8_t gameLevelStartPending = 0;
 int32_t gameTimeOfDay = 0;
 int32_t gameSparkDef = -1;
@@ -89,7 +89,7 @@ void ResetTimers(Entity* e) {
 
 // The fade-in, the level end's fade and the finale fade-out.
 void UpdateFade() {
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     if (gameLevelEnding) {
         if (gameLevelEndTime > real) {
             gameFadeLevel = G_ClampFloat((float)(gameLevelEndTime - real) / 399.0f, 0.0f, 1.0f);
@@ -97,7 +97,7 @@ void UpdateFade() {
             gameFadeLevel = 0.0f;
         }
     } else if (gameFadeOut) {
-        gameFadeLevel = G_TimeFadeOut(gameFadeOutStart, gameClocks[1], 0, 500);
+        gameFadeLevel = G_TimeFadeOut(gameFadeOutEnd, gameClocks[CLOCK_WORLD], 0, 500);
     } else if (real < 2500) {
         float level = (float)real / 1000.0f - 0.4f - (mapHasTitle ? 0.6f : 0.0f);
         gameFadeLevel = G_ClampFloat(level, 0.0f, 1.0f);
@@ -108,7 +108,7 @@ void UpdateFade() {
 
 // The time scale and the world and player clocks of this tick.
 void AdvanceClocks() {
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     uint32_t f = sysFrameMs;
     uint32_t p = f;
     uint32_t w = f;
@@ -152,8 +152,8 @@ void AdvanceClocks() {
             sysFrameMs = gameWorldFrameMs = w;
         }
     }
-    gameClocks[2] += p;
-    gameClocks[1] += w;
+    gameClocks[CLOCK_PLAYER] += p;
+    gameClocks[CLOCK_WORLD] += w;
 }
 
 void UpdateChallenges() {
@@ -266,7 +266,7 @@ void G_Init() {
     AdvanceLoading(&step);
     Edit_Init();
     G_InitHudIcons();
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 0;
     AdvanceLoading(&step);
     FX_LoadEffects();
     AdvanceLoading(&step);
@@ -286,7 +286,7 @@ void G_StartLevel() {
     if (editActive) {
         return;
     }
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 0;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 0;
     sysFrameMs = sysTickMs = 0;
     gameWorldFrameMs = gamePlayerFrameMs = 0;
     // A focus or assist pan of the last level would otherwise hold the
@@ -295,7 +295,7 @@ void G_StartLevel() {
     cameraFocusStart = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
-    gameFadeOutStart = 0;
+    gameFadeOutEnd = 0;
     playerDeathTime[0] = playerDeathTime[1] = 0;
     for (PlayerState& ps : playerStates) {
         ClearPlayerLevelStatus(&ps);
@@ -345,7 +345,7 @@ void G_StartLevel() {
         mapVisCurrent = mapVisBlocks[Map_VisColumn(players[0].x)];
         G_CameraFollow(players[0], true);
         // The weapon counter goes on with what the last level left of it.
-        gameTimerEnd = gameTimerLeft + gameClocks[2];
+        gameTimerEnd = gameTimerLeft + gameClocks[CLOCK_PLAYER];
     } else {
         Seq_StartPictureTimers();
     }
@@ -388,7 +388,7 @@ void G_RunFrame() {
     UpdateFade();
 
     bool someoneAlive = players[0].health > 0 || (numPlayers > 1 && players[1].health >= 1);
-    if (someoneAlive && gameLevelEndTime < gameClocks[0] && gameLevelEnding) {
+    if (someoneAlive && gameLevelEndTime < gameClocks[CLOCK_REAL] && gameLevelEnding) {
         Save_StoreCheckpoint(1);
         Seq_Load(Cfg_GetString("map_sequence"));
         return;
@@ -415,12 +415,13 @@ void G_RunPausedFrame() {
         G_AddToBehindList(i);
     }
     gameMonitorVisible = 0;
-    if (mapFocusEnd >= gameClocks[0]) {
+    if (mapFocusEnd >= gameClocks[CLOCK_REAL]) {
         return;
     }
     for (int32_t t = 0; t < numMapTriggers; t++) {
         const Trigger& trigger = mapTriggers[t];
-        if (trigger.type != TRIGGER_MONITOR || trigger.flag != 0 || (trigger.link != 1 && trigger.link != 2)) {
+        if (trigger.type != TRIGGER_MONITOR || trigger.flag != 0 ||
+            (Map_MonitorMode(trigger) != 1 && Map_MonitorMode(trigger) != 2)) {
             continue;
         }
         if (G_InViewWindow((float)trigger.xMin, 0.0f) || G_InViewWindow((float)trigger.xMax, 0.0f)) {

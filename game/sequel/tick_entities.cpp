@@ -37,7 +37,7 @@ bool UpdateGameOver() {
         return !G_AnyPlayerActive();
     }
     gameOver = 1;
-    if (gameClocks[0] > gameOverTime) {
+    if (gameClocks[CLOCK_REAL] > gameOverTime) {
         char name[32];
         snprintf(name, sizeof(name), "gameover_%s", numPlayers > 1 ? "coop" : "sp");
         Seq_Load(name);
@@ -52,9 +52,9 @@ void EnvironmentDamage(int32_t i) {
     Vec2 at = {e.x, e.y};
     if (e.inWater && e.liquidTrigger >= 0 && e.liquidTrigger < numMapTriggers && !d.flags[DF_AI_BOSS] &&
         !d.flags[DF_AI_FINALE]) {
-        int32_t k = mapTriggers[e.liquidTrigger].link;
-        if (k > 1) {
-            G_DamageEntity(i, -1, -1, at, k == 3 ? -1 : 5, true, false, true, false);
+        int32_t k = Map_LiquidKind(mapTriggers[e.liquidTrigger]);
+        if (k > LIQUID_MUD) {
+            G_DamageEntity(i, -1, -1, at, k == LIQUID_CLONE ? -1 : 5, true, false, true, false);
         }
     }
     if (i >= numEntities) {
@@ -70,7 +70,7 @@ void EnvironmentDamage(int32_t i) {
 
 bool OnDeathPath(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (e.health < 1 && e.damageMode != TAKEDAMAGE_NONE) {
         return true;
     }
@@ -124,7 +124,7 @@ bool RunDeath(int32_t i) {
         return true;
     }
     Entity& e = entities[i];
-    if (dd.flags[DF_AI_DEATHJUMP_NULL] && e.expiring && e.timers[TIMER_TEMPMISSILE] < gameClocks[1] && e.health > 0) {
+    if (dd.flags[DF_AI_DEATHJUMP_NULL] && e.expiring && e.timers[TIMER_TEMPMISSILE] < gameClocks[CLOCK_WORLD] && e.health > 0) {
         e.disabled = 1;
         e.noSound = 1;
         e.noCorpse = 1;
@@ -142,7 +142,7 @@ bool RunDeath(int32_t i) {
 void PlayerPrompts() {
     for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
         int32_t target = playerStates[p].touchedPickup;
-        if (target < 0 && gameUseCandidate >= 0 && gamePickupLockTime <= gameClocks[0]) {
+        if (target < 0 && gameUseCandidate >= 0 && gamePickupLockTime <= gameClocks[CLOCK_REAL]) {
             target = gameUseCandidate;
         }
         if (target >= 0 && target < numEntities) {

@@ -81,7 +81,7 @@ Entity G_StartTransformTimer(Entity e) {
     }
     const EntityDef& d = G_DefOf(e);
     if (d.transformDef >= 0 && d.transformDelay > 0) {
-        e.timers[TIMER_TRANSFORM] = gameClocks[1] + (uint32_t)d.transformDelay;
+        e.timers[TIMER_TRANSFORM] = gameClocks[CLOCK_WORLD] + (uint32_t)d.transformDelay;
         e.transformPending = 1;
     }
     return e;
@@ -93,7 +93,7 @@ Entity G_TransformEntity(Entity e, const Entity& t, bool full) {
     int32_t n = G_ValidDef(t.def) ? t.def : 0;
     const EntityDef& nd = entityDefs[n];
     const Entity& oldTemplate = TemplateOf(o.def);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
 
     e = t;
     if (!(nd.flags[DF_FX_NOFACE] && !od.flags[DF_FX_NOFACE])) {
@@ -317,7 +317,7 @@ void G_TriggerSetEntity(int32_t trigger, int32_t d, bool keepTimers) {
     if (e.spriteMode != 1 && t->flag) {
         e.spriteMode = 2;
     }
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     if (!keepTimers) {
         e.timers[TIMER_SWITCH] = world;
         int32_t temp = entityDefs[d].values[DV_TEMPMISSILE];

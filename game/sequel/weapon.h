@@ -50,7 +50,7 @@ void G_SummonAssist(int32_t player);
 #define WEAPON_POINT_CASING 1
 // The muzzle (WEAPON_OFFSET) or casing port (WEAPON_CASING) of e's weapon
 // in slot (its own definition for slot -1) at an aim angle.
-Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t which, float aimAngle, int32_t slot, bool secondGun);
+Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t which, float aimAngle, int32_t slot, bool second);
 // What the last trace found; valid until the next trace.
 struct ShotTrace {
     float nearest;          // distance to the nearest hit so far

@@ -75,7 +75,7 @@ void G_SummonAssist(int32_t p) {
     a.facing = toRight ? 0 : 1;
     float focusX = player.x + (toRight ? -300.0f : 300.0f);
     float focusY = player.y + 300.0f;
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     cameraFocusStart = now + 3000;
     mapFocusEnd = now + 3000;
     playerStates[0].faceCamera = 0;
@@ -125,7 +125,7 @@ Entity G_ThrowItem(Entity s, int32_t index) {
     s.timers[TIMER_GRENADE] = c + 500;
     if (player) {
         int32_t p = d.playerSlot ? 1 : 0;
-        G_PlayerStat(p, 9, 0, true);
+        G_PlayerStat(p, PSTAT_GRENADES, 0, true);
         s.grenades--;
     } else {
         s.timers[TIMER_NEXT_GRENADE] = c + (uint32_t)d.values[DV_AI_GRENADE_TIME];

@@ -19,10 +19,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool ValidPlayer(int32_t p) {
-    return p >= 0 && p < ENTITY_MAX_PLAYERS;
-}
-
 bool PlayerSlot(int32_t s) {
     return s >= 0 && s < WEAPON_PLAYER_SLOTS;
 }
@@ -30,7 +26,7 @@ bool PlayerSlot(int32_t s) {
 // A player may not change weapons while firing, reloading or charging, nor
 // while a special weapon is forced on it.
 bool Busy(const Entity& e) {
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     return e.timers[TIMER_FIRST] > clock || e.timers[TIMER_RELOAD_SOUND] > clock || e.timers[TIMER_CHARGE] > clock ||
            e.forcedSlot >= 10;
 }
@@ -51,8 +47,8 @@ void RefusePull(int32_t p, int32_t sample, bool dynamic) {
         Snd_PlaySampleAtPoint(PositionOf(e), sample, dynamic, false, true);
     }
     e.weaponSwitch = 0;
-    e.timers[TIMER_ATTACK_END] = gameClocks[2] + 500;
-    e.timers[TIMER_FIRST] = gameClocks[2] + 500;
+    e.timers[TIMER_ATTACK_END] = gameClocks[CLOCK_PLAYER] + 500;
+    e.timers[TIMER_FIRST] = gameClocks[CLOCK_PLAYER] + 500;
 }
 
 // Refills the magazine with the reload's sound and lock; the caller has
@@ -60,7 +56,7 @@ void RefusePull(int32_t p, int32_t sample, bool dynamic) {
 void Reload(int32_t p) {
     Entity& e = players[p];
     int32_t m = G_MagazineSize();
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     e.timers[TIMER_ATTACK_END] = clock + 600;
     e.timers[TIMER_FIRST] = clock + 600;
     e.timers[TIMER_RELOAD_SOUND] = clock + 500;
@@ -86,7 +82,7 @@ int32_t G_MagazineSize() {
 }
 
 void G_SelectWeapon(int32_t p, int32_t s) {
-    if (!ValidPlayer(p) || !PlayerSlot(s)) {
+    if (!G_ValidPlayer(p) || !PlayerSlot(s)) {
         return;
     }
     Entity& e = players[p];
@@ -99,7 +95,7 @@ void G_SelectWeapon(int32_t p, int32_t s) {
         return;
     }
     e.weaponSlot = s;
-    playerStates[p].cycleRepeat = gameClocks[0] + 30;
+    playerStates[p].cycleRepeat = gameClocks[CLOCK_REAL] + 30;
     e.gunAnimation = 1;
     e.weaponSwitch = 1;
     e.activeFire = 0;
@@ -107,7 +103,7 @@ void G_SelectWeapon(int32_t p, int32_t s) {
 }
 
 void G_CycleWeapon(int32_t p, int32_t dir) {
-    if (!ValidPlayer(p) || (dir != 1 && dir != -1)) {
+    if (!G_ValidPlayer(p) || (dir != 1 && dir != -1)) {
         return;
     }
     Entity& e = players[p];
@@ -142,7 +138,7 @@ void G_CycleWeapon(int32_t p, int32_t dir) {
 }
 
 bool G_WeaponUsable(int32_t p, int32_t s) {
-    if (!ValidPlayer(p) || !PlayerSlot(s)) {
+    if (!G_ValidPlayer(p) || !PlayerSlot(s)) {
         return false;
     }
     int32_t w = weaponSlots[s].primary;
@@ -161,7 +157,7 @@ bool G_WeaponUsable(int32_t p, int32_t s) {
 }
 
 int32_t G_BestWeapon(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return 0;
     }
     bool any = false;
@@ -186,33 +182,33 @@ int32_t G_BestWeapon(int32_t p) {
 }
 
 void G_SwitchToBestWeapon(int32_t p, bool silent) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     Entity& e = players[p];
-    if (!silent && e.timers[TIMER_CHARGE] <= gameClocks[2]) {
+    if (!silent && e.timers[TIMER_CHARGE] <= gameClocks[CLOCK_PLAYER]) {
         DryFire(e);
     }
     G_SelectWeapon(p, G_BestWeapon(p));
     if (!silent) {
-        e.timers[TIMER_FIRST] = gameClocks[2] + 300;
+        e.timers[TIMER_FIRST] = gameClocks[CLOCK_PLAYER] + 300;
     }
 }
 
 void G_AutoSwitchWeapon(int32_t p, int32_t s) {
-    if (!ValidPlayer(p) || !PlayerSlot(s) || weaponSeenFlags[p][s]) {
+    if (!G_ValidPlayer(p) || !PlayerSlot(s) || weaponSeenFlags[p][s]) {
         return;
     }
     const PlayerState& state = playerStates[p];
     if (weaponAutoSwitch && !state.controls[CONTROL_FIRE] && !state.controls[CONTROL_ALT_FIRE] &&
-        players[p].timers[TIMER_CHARGE] <= gameClocks[2]) {
+        players[p].timers[TIMER_CHARGE] <= gameClocks[CLOCK_PLAYER]) {
         G_SelectWeapon(p, s);
     }
     weaponSeenFlags[p][s] = 1;
 }
 
 void G_SetWeaponsSeen(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     weaponSeenFlags[p][0] = 1;
@@ -232,7 +228,7 @@ void G_ResetWeaponsSeen() {
 
 void G_RefillDefaultAmmo(int32_t p) {
     // Without a default weapon there is no magazine to fill.
-    if (!ValidPlayer(p) || !G_ValidDef(weaponSlots[0].primary)) {
+    if (!G_ValidPlayer(p) || !G_ValidDef(weaponSlots[0].primary)) {
         return;
     }
     int32_t m = G_MagazineSize();
@@ -240,11 +236,11 @@ void G_RefillDefaultAmmo(int32_t p) {
 }
 
 void G_ReloadDefaultWeapon(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     const Entity& e = players[p];
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     if (e.forcedSlot >= 10 || e.timers[TIMER_CHARGE] > clock || e.timers[TIMER_FIRST] > clock || e.weaponSlot != 0) {
         return;
     }
@@ -254,11 +250,11 @@ void G_ReloadDefaultWeapon(int32_t p) {
 }
 
 void G_PlayerFireWeapon(int32_t p, bool alt) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     Entity& e = players[p];
-    uint32_t clock = gameClocks[2];
+    uint32_t clock = gameClocks[CLOCK_PLAYER];
     if (e.timers[TIMER_FIRST] > clock || e.timers[TIMER_CHARGE] > clock) {
         return;
     }
@@ -307,7 +303,7 @@ void G_PlayerFireWeapon(int32_t p, bool alt) {
 }
 
 void G_PlayerFireSecondGun(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     const Entity& e = players[p];

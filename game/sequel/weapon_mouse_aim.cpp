@@ -44,7 +44,7 @@ void G_PlayerMouseAim(bool force) {
     Entity& e = players[p];
     PlayerState& state = playerStates[p];
     const EntityDef& d = G_DefOf(e);
-    if (mapFocusEnd > gameClocks[0] || e.timers[TIMER_STUN_END] > gameClocks[1]) {
+    if (G_FocusRuns() || e.timers[TIMER_STUN_END] > gameClocks[CLOCK_WORLD]) {
         return;
     }
     bool moved = inputMouseMove[0] != 0.0f || inputMouseMove[1] != 0.0f;
@@ -118,8 +118,8 @@ void G_PlayerMouseAim(bool force) {
     if (force || !dualAim) {
         G_SetPlayerAim(p, px, py);
     }
-    if (e.facing != oldFacing && state.slideEnd > gameClocks[0]) {
-        state.slideEnd = gameClocks[0];
+    if (e.facing != oldFacing && state.slideEnd > gameClocks[CLOCK_REAL]) {
+        state.slideEnd = gameClocks[CLOCK_REAL];
     }
 }
 

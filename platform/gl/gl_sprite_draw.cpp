@@ -52,7 +52,7 @@ void GL_DrawScrollingImage(const ImageRecord* image, int32_t x, int32_t y, int32
                            float scale) {
     int32_t w = width != 0 ? width : (int32_t)image->width;
     int32_t h = height != 0 ? height : (int32_t)image->height;
-    float phase = (float)(gameClocks[1] % 100) * 0.01f;
+    float phase = (float)(gameClocks[CLOCK_WORLD] % 100) * 0.01f;
     glPushMatrix();
     glTranslatef((float)x, (float)y, 0.0f);
     glScalef(scale, scale, 1.0f);

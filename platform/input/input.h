@@ -208,8 +208,6 @@ void G_PlayerControls(int32_t player);
 // Aims the player's weapon with the pad's right stick; reset points it
 // straight ahead.
 void G_PadAim(int32_t player, int32_t pad, int32_t slot, bool reset);
-// Aims the player's main aim at a world point.
-void G_SetPlayerAim(int32_t player, float x, float y);
 
 PLIXO_GAME_END
 

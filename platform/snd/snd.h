@@ -222,7 +222,7 @@ extern uint8_t sndMusicActive;
 extern OSSound* sndMusicSound;
 extern OSChannel sndMusicChannel;
 // A queued song change: 0 none, 1 the old song slows to a stop, 2 it
-// fades; it happens at the queue time (gameClocks[0]).
+// fades; it happens at the queue time (gameClocks[CLOCK_REAL]).
 extern char sndMusicQueueName[SND_NAME_LENGTH];
 extern int32_t sndMusicQueueMode;
 extern uint32_t sndMusicQueueTime;

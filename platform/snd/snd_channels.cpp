@@ -221,7 +221,7 @@ void Snd_StopVoices() {
 
 float Snd_SlowMotionFrequency() {
     if (gameOver && !seqActive) {
-        int32_t remaining = (int32_t)(gameOverTime - gameClocks[0]);
+        int32_t remaining = (int32_t)(gameOverTime - gameClocks[CLOCK_REAL]);
         if (remaining <= 0) {
             return 0.0f;
         }
@@ -232,7 +232,7 @@ float Snd_SlowMotionFrequency() {
 
 float Snd_SlowMotionVolume() {
     if (gameOver && !seqActive) {
-        int32_t remaining = (int32_t)(gameOverTime - gameClocks[0]);
+        int32_t remaining = (int32_t)(gameOverTime - gameClocks[CLOCK_REAL]);
         return G_ClampFloat((float)remaining / 250.0f, 0.0f, 1.0f);
     }
     return 1.0f;

@@ -121,7 +121,7 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     sndAmbienceFading = 0;
     if (sndAmbienceActive) {
         if (fade && strcmp(name, "off") == 0) {
-            sndAmbienceFadeEnd = gameClocks[0] + 2000;
+            sndAmbienceFadeEnd = gameClocks[CLOCK_REAL] + 2000;
             sndAmbienceFading = 1;
             sndAmbienceName[0] = 0;
             return;
@@ -160,7 +160,7 @@ void Snd_UpdateAmbience() {
     if (sndDisabled || !sndAmbienceActive) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float volume = 1.0f;
     if (gameOver && !seqActive) {
         volume = G_ClampFloat((float)(int32_t)(gameOverTime - now) / 250.0f, 0.0f, 1.0f);

@@ -31,7 +31,7 @@ void TickActiveMode() {
         Sys_PausedPass();
     } else {
         Snd_MusicTimeStep();
-        gameClocks[0] += sysFrameMs;
+        gameClocks[CLOCK_REAL] += sysFrameMs;
         sysTickMs = sysFrameMs;
         if (sysFrameMs > kMaxTickMs) {
             sysFrameMs = kMaxTickMs;

@@ -63,12 +63,9 @@ bool IsHeavyRain(int32_t environment) {
 
 // The weather scroll rates of the current environment, or of the previous
 // one while the theme transition runs.
-void ScrollWeather(uint32_t w, float ms) {
+void ScrollWeather(float ms) {
     int32_t current = G_CurrentTheme().environment;
-    int32_t previous = -1;
-    if (themeTransitionEnd > w && themePrevious >= 0 && themePrevious < numThemes) {
-        previous = themes[themePrevious].environment;
-    }
+    int32_t previous = G_PreviousEnvironment();
     if (IsLightRain(current) || IsLightRain(previous)) {
         gameWeatherScroll[0] += ms * 0.0001f;
         gameWeatherScroll[1] += ms * 0.015f;
@@ -92,7 +89,7 @@ void G_UpdateWorldAnimation() {
     if (sysPaused) {
         return;
     }
-    uint32_t w = gameClocks[1];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     float ms = (float)sysFrameMs;
     gameAnimFrame = (int32_t)((w / 10) % 45);
     gameAnimStep = (int32_t)((w / 200) % 8);
@@ -107,7 +104,7 @@ void G_UpdateWorldAnimation() {
     }
     gameSwayPhase = StepSway(gameSwayPhase);
 
-    ScrollWeather(w, ms);
+    ScrollWeather(ms);
 
     int32_t count = G_ClampInt(numMapLayers, 0, seqActive ? MAP_MAX_LAYERS : 3);
     for (int32_t i = 0; i < count; i++) {
@@ -124,7 +121,7 @@ float G_TriggerFade(int32_t trigger) {
         return 0.0f;
     }
     const Trigger& t = mapTriggers[trigger];
-    uint32_t w = gameClocks[1];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     float ahead = t.timer1 > w ? (float)(t.timer1 - w) : 0.0f;
     if (t.state == TRIGGER_STATE_OFF) {
         return t.timer1 > w ? G_ClampFloat(ahead / 2000.0f, 0.0f, 1.0f) : 0.0f;

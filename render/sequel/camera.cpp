@@ -60,7 +60,7 @@ void G_CameraCopyVisBlock() {
 }
 
 void G_PlaceViewCamera(const Entity& viewEntity, int32_t view) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (mapFocusEnd <= now) {
         FollowPoint(viewEntity, view > 0, &cameraX, &cameraY);
         G_CameraLookAhead(view == 2 ? 1 : 0);
@@ -127,7 +127,7 @@ void G_CameraAssistPan() {
     }
     // r counts down from 3000: rise over the first 300 ms, hold, return over
     // the last 500.
-    float r = (float)(cameraFocusStart - gameClocks[0]);
+    float r = (float)(cameraFocusStart - gameClocks[CLOCK_REAL]);
     float f = 1.0f;
     if (r > 2700.0f) {
         f = 1.0f - G_ClampFloat((r - 2700.0f) / 300.0f, 0.0f, 1.0f);
@@ -145,7 +145,7 @@ void G_CameraAssistPan() {
 }
 
 void G_ScreenShake() {
-    double w = (double)gameClocks[1];
+    double w = (double)gameClocks[CLOCK_WORLD];
     const Theme& theme = G_CurrentTheme();
     double dx = 0.0;
     double dy = 0.0;

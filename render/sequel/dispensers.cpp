@@ -26,11 +26,11 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     }
     const Trigger& t = mapTriggers[trigger];
     const Entity& e = t.entity;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     const TriggerObject* o = G_TriggerObjectOf(trigger);
     int32_t objectState = o != nullptr ? o->state : -1;
-    bool loaded = t.flag != 0;
-    bool broken = t.flag2 != 0;
+    bool loaded = Map_DispenserLoaded(t) != 0;
+    bool broken = Map_Broken(t) != 0;
     float xmin = (float)t.xMin;
     float ymin = (float)t.yMin;
     float ymax = (float)t.yMax;
@@ -40,7 +40,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     float a = G_TimeFadeIn(e.timers[TIMER_DISPENSER_RELEASE], now, 0, 300);
     float b = G_TimeFadeOut(t.timer1, now, 0, 500);
     float c = G_TimeFadeOut(e.timers[TIMER_DISPENSER_LIFT], now, 0, 400);
-    if (objectState == TRIGGER_STATE_ON) {
+    if (objectState == OBJECT_STATE_ON) {
         b = 1.0f - b;
     }
     if (!loaded) {
@@ -91,7 +91,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         G_DrawWorldFrame(WORLD_SPRITE_DISPENSER, 8, cx - 7.0f, ymax - 19.0f, -r, 1.0f, false, true, false);
         G_DrawEntity(e, cx - 7.0f, ymax - 19.0f, 1.0f, 0.75f, false);
         float s = 0.45f;
-        if (objectState != TRIGGER_STATE_SPENT) {
+        if (objectState != OBJECT_STATE_SPENT) {
             float p = G_TimeFadeIn(t.timer3, now, 0, G_ClampInt(Map_DispenserPause(t), 0, 1000000000) - 1000);
             drawLayer.rect((int32_t)(cx - 19.0f), t.yMin + 76, 38, 5, cfgTextColor[0] * 0.3f, cfgTextColor[1] * 0.3f,
                            cfgTextColor[2] * 0.3f, 1.0f);
@@ -107,7 +107,7 @@ void G_DrawDispenser(int32_t trigger, float fade) {
         } else {
             drawLayer.textScaled((int32_t)(cx - 20.0f), t.yMin + 87, cfgTextColor, 1.0f, 1.0f, 0.8f, 0, text);
         }
-        if (objectState == TRIGGER_STATE_SPENT) {
+        if (objectState == OBJECT_STATE_SPENT) {
             s -= 0.03f;
             if (G_TimeAhead(t.timer1, now) && ((int64_t)((double)(uint32_t)(t.timer1 - now) * 0.01) % 2) == 0) {
                 s -= 0.05f;
@@ -134,13 +134,13 @@ void G_DrawDispenser(int32_t trigger, float fade) {
     if (fade < 1.0f) {
         sample = SND_WORLD_LOOP_WHITENOISE;
     } else if (working) {
-        sample = objectState == TRIGGER_STATE_SPENT ? SND_WORLD_LOOP_COMPUTER_HUM : SND_WORLD_LOOP_COMPUTER_ACTIVE;
+        sample = objectState == OBJECT_STATE_SPENT ? SND_WORLD_LOOP_COMPUTER_HUM : SND_WORLD_LOOP_COMPUTER_ACTIVE;
     }
     if (sample >= 0) {
         Snd_RequestLoop(trigger, 0, sample, 0, 0.25f, xmin, ymax, t.xMax, t.yMin + 48, 1, 1.0f);
     }
 
-    float f = objectState == TRIGGER_STATE_SPENT
+    float f = objectState == OBJECT_STATE_SPENT
                   ? G_TimeFadeOut(e.timers[TIMER_DISPENSER_EMPTY], now, (uint32_t)-1800, 200)
                   : 1.0f;
     G_DrawWorldFrame(WORLD_SPRITE_GUNCLOSET, 5, cx - 81.0f, cy + 42.0f, 0.0f, f, false, true, false);

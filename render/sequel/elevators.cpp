@@ -38,7 +38,7 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
         return;
     }
     Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t W = t.width;
     int32_t sample = SND_WORLD_LOOP_ELEVATOR;
     uint8_t dynamic = 0;
@@ -67,7 +67,7 @@ void G_DrawElevator(int32_t trigger, int32_t object) {
             G_DrawElevatorPulley(L->x2 - 32.0f, object, trigger, anchors, true);
         }
         if (t.link < 2) {
-            if (t.aux > 0) {
+            if (Map_LiftHasSwitch(t) > 0) {
                 int32_t half = W / 2 - 16;
                 G_DrawRailing((float)t.xMin, L->y1, half, false);
                 G_DrawRailing((float)(t.xMax - half), L->y1, half, false);
@@ -117,7 +117,7 @@ void G_DrawElevatorLamp(float x, float y, int32_t object) {
         return;
     }
     uint32_t t = mapTriggers[mapTriggerObjects[object].trigger].timer1;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 2, x, y - 15.0f, 0.0f, 1.0f, false, false, false);
     if (G_TimeAhead(t, now)) {
         float a = G_ClampFloat((float)(uint32_t)(t - now) / 100.0f, 0.0f, 1.0f);

@@ -14,14 +14,6 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
-}  // namespace
-
 void FX_DrawPlasmaBeam(const Entity& part, const Entity& owner, float x, float y, float alpha) {
     // The owner's fade level scales the beam; a faded-out owner has none.
     float scale = owner.opacity;
@@ -30,7 +22,7 @@ void FX_DrawPlasmaBeam(const Entity& part, const Entity& owner, float x, float y
     }
     const EntityDef& d = G_DefOf(part);
     const EntityDef& od = G_DefOf(owner);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     float length = FX_TrailLength(part, owner);
     const EntityLight& light = part.lightCount > 1 ? part.lights[1] : part.lights[0];
     float a = alpha;
@@ -43,7 +35,7 @@ void FX_DrawPlasmaBeam(const Entity& part, const Entity& owner, float x, float y
         a *= scale;
         int32_t modifier = od.values[DV_AI_ACTIVE_MODIFIER];
         if (od.thinkKind == AI_USER && (modifier == 2 || modifier == -2)) {
-            a *= G_TimeFadeOut(playerStates[od.playerSlot ? 1 : 0].jumpKickEnd, gameClocks[0], 0, 250);
+            a *= G_TimeFadeOut(playerStates[od.playerSlot ? 1 : 0].jumpKickEnd, gameClocks[CLOCK_REAL], 0, 250);
         }
     }
     float angle;
@@ -61,7 +53,7 @@ void FX_DrawPlasmaBeam(const Entity& part, const Entity& owner, float x, float y
     if (part.fade) {
         int32_t life = d.values[DV_TEMPMISSILE];
         float left = part.timers[TIMER_TEMPMISSILE] > world
-                         ? (life > 0 ? Ahead(part.timers[TIMER_TEMPMISSILE], world) / (float)life : 1.0f)
+                         ? (life > 0 ? G_TimeLeft(part.timers[TIMER_TEMPMISSILE], world) / (float)life : 1.0f)
                          : 0.0f;
         a *= G_ClampFloat(left, 0.0f, 1.0f);
     }
@@ -76,7 +68,7 @@ void FX_DrawPlasmaBeam(const Entity& part, const Entity& owner, float x, float y
 
 void FX_DrawPowerupTrail(const Entity& e, float x, float y, float alpha) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     // Along the flight, as a level line measures it.
     float angle = G_LineAngle(0.0f, 0.0f, 100.0f * e.velocityX, 100.0f * e.velocityY);
     if (e.velocityX < 0.0f) {
@@ -87,7 +79,7 @@ void FX_DrawPowerupTrail(const Entity& e, float x, float y, float alpha) {
     float k = G_ClampFloat(size / 32.0f, 0.5f, 16.0f);
     float length = 32.0f * k;
     float sx = x - length * dir[0], sy = y - length * dir[1];
-    float f = G_ClampFloat((Ahead(e.timers[TIMER_POWERUP_TRAIL], world) + 250.0f) / 250.0f, 0.0f, 1.0f);
+    float f = G_ClampFloat((G_TimeLeft(e.timers[TIMER_POWERUP_TRAIL], world) + 250.0f) / 250.0f, 0.0f, 1.0f);
     float a = 0.6f * f * alpha;
     const float colour[3] = {0.5f, 0.1f, 1.0f};
     drawLayer.blend(true);

@@ -23,11 +23,6 @@ float gameLightOffset[2] = {0.0f, 0.0f};
 
 namespace {
 
-uint32_t DefinitionClock(const EntityDef& d) {
-    int32_t index = d.clockIndex >= 0 && d.clockIndex < 3 ? d.clockIndex : 1;
-    return gameClocks[index];
-}
-
 bool OffAndInvisible(const Entity& e) {
     return e.hidden && G_DefOf(e).flags[DF_INVISIBLE];
 }
@@ -52,8 +47,8 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
         return e;
     }
     const EntityDef& d = G_DefOf(e);
-    uint32_t w = gameClocks[1];
-    uint32_t c = DefinitionClock(d);
+    uint32_t w = gameClocks[CLOCK_WORLD];
+    uint32_t c = G_GameClock(d.clockIndex);
     bool scissored = G_EntityScissor(e);
     gameLightOffset[0] = gameLightOffset[1] = 0.0f;
 
@@ -86,7 +81,7 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
             uint32_t sw = e.timers[TIMER_SWITCH];
             // The length from a definition file, negated in 64 bits.
             int64_t length = -(int64_t)v;
-            int32_t span = (int32_t)(length > INT32_MAX ? INT32_MAX : (length < -INT32_MAX ? -INT32_MAX : length));
+            int32_t span = G_ClampInt32(length);
             float g = v < 0 ? G_TimeFadeIn(sw, w, (uint32_t)length, span) : G_TimeFadeOut(sw, w, (uint32_t)length, v);
             for (int32_t k = 0; k < 3; k++) {
                 glWorldColor[k] *= g;
@@ -151,8 +146,8 @@ Entity G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool w
 
 Entity G_DrawWorldEntity(Entity e, bool withSound) {
     const EntityDef& d = G_DefOf(e);
-    uint32_t t = gameClocks[0];
-    uint32_t w = gameClocks[1];
+    uint32_t t = gameClocks[CLOCK_REAL];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     float a = 0.0f;
     // During a drug trip an entity with an acid form cross-fades into it,
     // by the late trip level: the form comes once the trip has taken hold
@@ -199,14 +194,14 @@ void G_DrawPlayer(Entity player, int32_t pass) {
 }
 
 void G_UpdateEntityLoopSound(const Entity& e) {
-    if (HiddenWithParent(e) || e.timers[TIMER_APPEAR] > gameClocks[1] || e.uniqueId < 0 || e.lineHit) {
+    if (HiddenWithParent(e) || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || e.uniqueId < 0 || e.lineHit) {
         return;
     }
     const EntityDef& d = G_DefOf(e);
     int32_t slot = -1;
     // A player is never put to sleep: its record carries no awake flag.
     bool awake = e.awake || d.thinkKind == AI_USER;
-    if (e.moving || (d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > gameClocks[1])) {
+    if (e.moving || (d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > gameClocks[CLOCK_WORLD])) {
         slot = S_LOOP;
     } else if (awake && e.health > -200) {
         slot = S_LOOP_ALT;

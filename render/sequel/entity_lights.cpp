@@ -22,14 +22,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t ClockNow(int32_t clock) {
-    return gameClocks[clock >= 0 && clock < 3 ? clock : 1];
-}
-
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
 // A player whose AI_ACTIVE_MODIFIER ties its lights to its kick fades them
 // out with the kick.
 float PlayerFade(const EntityDef& owner) {
@@ -38,7 +30,7 @@ float PlayerFade(const EntityDef& owner) {
         return 1.0f;
     }
     const PlayerState& state = playerStates[owner.playerSlot ? 1 : 0];
-    return G_TimeFadeOut(state.jumpKickEnd, gameClocks[0], 0, 250);
+    return G_TimeFadeOut(state.jumpKickEnd, gameClocks[CLOCK_REAL], 0, 250);
 }
 
 // FX_DIM_LITCOLOR is kept as its value + 1: 1 takes the world colour, 2 and
@@ -61,7 +53,7 @@ float LifeLeft(const Entity& e, uint32_t world) {
     if (life <= 0 || e.timers[TIMER_TEMPMISSILE] <= world) {
         return 0.0f;
     }
-    return Ahead(e.timers[TIMER_TEMPMISSILE], world) / (float)life;
+    return G_TimeLeft(e.timers[TIMER_TEMPMISSILE], world) / (float)life;
 }
 
 }  // namespace
@@ -92,8 +84,8 @@ void G_EntityLights(const Entity& part, const Entity& owner, float x, float y, i
     }
     const EntityDef& d = G_DefOf(part);
     const EntityDef& od = G_DefOf(owner);
-    uint32_t now = ClockNow(clock);
-    uint32_t world = gameClocks[1];
+    uint32_t now = G_GameClock(clock);
+    uint32_t world = gameClocks[CLOCK_WORLD];
     bool fullModel = d.flags[DF_FX_FULLMODEL] != 0;
     bool off = (part.hidden && slot != 0 && fullModel) ||
                (owner.hidden && !(slot != 0 && fullModel && d.thinkKind == AI_MISSILE));
@@ -201,8 +193,8 @@ void G_EntityFlashlights(const Entity& part, const Entity& owner, float x, float
         return;
     }
     bool on = !toggled || keep;
-    uint32_t now = ClockNow(clock);
-    uint32_t world = gameClocks[1];
+    uint32_t now = G_GameClock(clock);
+    uint32_t world = gameClocks[CLOCK_WORLD];
     bool mirrored = owner.facing && !od.flags[DF_FX_NOFACE];
     float px = x + (mirrored ? -(float)d.flashlightOffset[0] : (float)d.flashlightOffset[0]);
     float py = y + (float)d.flashlightOffset[1];
@@ -219,7 +211,7 @@ void G_EntityFlashlights(const Entity& part, const Entity& owner, float x, float
     // A torch without a picture of its own goes out with its owner's first
     // timer (such a record carries no sprite flag).
     if (owner.timers[TIMER_FIRST] > now && d.spriteCount == 0) {
-        k = G_ClampFloat(Ahead(owner.timers[TIMER_FIRST], now) / 500.0f, 0.0f, 1.0f);
+        k = G_ClampFloat(G_TimeLeft(owner.timers[TIMER_FIRST], now) / 500.0f, 0.0f, 1.0f);
     }
     if (fadeValue != 0) {
         uint32_t switchTime = owner.timers[TIMER_SWITCH];
@@ -281,7 +273,7 @@ bool G_EntityScissor(const Entity& e) {
     if (!G_ValidTrigger(t)) {
         return false;
     }
-    if (emerging && e.timers[TIMER_DOOR_HOLD] <= gameClocks[1]) {
+    if (emerging && e.timers[TIMER_DOOR_HOLD] <= gameClocks[CLOCK_WORLD]) {
         return false;
     }
     const Trigger& r = mapTriggers[t];

@@ -23,10 +23,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t ClockOf(const EntityDef& d) {
-    return gameClocks[d.clockIndex >= 0 && d.clockIndex < 3 ? d.clockIndex : 1];
-}
-
 const PlayerState& PlayerOf(const EntityDef& d) {
     return playerStates[d.playerSlot < ENTITY_MAX_PLAYERS ? d.playerSlot : 0];
 }
@@ -50,8 +46,8 @@ void AppearFlashes(const Entity& a, const Entity& b, float x, float y, uint32_t 
 
 void ElectricGlow(const PartContext& ctx, const Entity& a, const Entity& b, float bx, float by, float yb,
                   float a2) {
-    const EntityDef& d = entityDefs[ctx.d];
-    const EntityDef& e = entityDefs[ctx.e];
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
     uint32_t w = ctx.worldClock;
     if (a.timers[TIMER_GLOW_OFF] > w || !a.electric || (b.hidden && !d.flags[DF_FX_KEEP_EFFECTS])) {
         return;
@@ -89,8 +85,8 @@ void ElectricGlow(const PartContext& ctx, const Entity& a, const Entity& b, floa
 }
 
 void DeveloperBoxes(const PartContext& ctx, const Entity& a, const Entity& b, float bx, float by) {
-    const EntityDef& d = entityDefs[ctx.d];
-    const EntityDef& e = entityDefs[ctx.e];
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
     int32_t ix = G_FloatToInt(bx), iy = G_FloatToInt(by);
     if (d.thinkKind == AI_USER) {
         float charge = PlayerOf(d).runMeter;
@@ -112,50 +108,46 @@ void DeveloperBoxes(const PartContext& ctx, const Entity& a, const Entity& b, fl
     Edit_DrawEntityMarker(a, bx, by, true);
 }
 
-}  // namespace
-
-void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
-                      bool effects) {
+// The context of one part drawing: the two records and their definitions,
+// the clocks, the fade level, the owner's player pose and its weapon.
+PartContext StartPart(Entity& a, Entity& b, int32_t kind, float alpha, float scale) {
     const EntityDef& d = G_DefOf(a);
     const EntityDef& e = G_DefOf(b);
-    if (a.lineHit && d.thinkKind == AI_MISSILE) {
-        return;
-    }
-    uint32_t w = gameClocks[1];
-    uint32_t t = gameClocks[0];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     PartContext ctx = {};
-    ctx.a = &a;
-    ctx.b = &b;
-    ctx.d = G_ValidDef(a.def) ? a.def : 0;
-    ctx.e = G_ValidDef(b.def) ? b.def : 0;
+    ctx.part = &a;
+    ctx.owner = &b;
+    ctx.partDef = G_ValidDef(a.def) ? a.def : 0;
+    ctx.ownerDef = G_ValidDef(b.def) ? b.def : 0;
     ctx.worldClock = w;
-    ctx.c = b.realtime ? sysRealClock : w;
-    ctx.cc = ClockOf(e);
-    ctx.lvl = (d.thinkKind == AI_CONSTANT && ctx.e != ctx.d && kind != -1) ? a.opacity : b.opacity;
-    ctx.cond = G_EntityCondition(a, b);
-    ctx.rot = d.flags[DF_FX_FULLMODEL] && kind > 0;
+    ctx.partClock = b.realtime ? sysRealClock : w;
+    ctx.ownerClock = G_GameClock(e.clockIndex);
+    ctx.fadeLevel = (d.thinkKind == AI_CONSTANT && ctx.ownerDef != ctx.partDef && kind != -1) ? a.opacity : b.opacity;
+    ctx.activeCondition = G_EntityCondition(a, b);
+    ctx.fullModel = d.flags[DF_FX_FULLMODEL] && kind > 0;
     if (e.thinkKind == AI_USER) {
-        ctx.tilt = PlayerOf(e).transform;
-        ctx.tilt2 = PlayerOf(e).flipAngle;
+        ctx.slideShape = PlayerOf(e).transform;
+        ctx.flipAngle = PlayerOf(e).flipAngle;
     }
     ctx.kind = kind;
     ctx.alpha = alpha;
     ctx.scale = scale;
-
-    if (a.timers[TIMER_APPEAR] > w && kind == 0 && !e.flags[DF_AI_DRONE]) {
-        if (a.teleportInPending) {
-            FX_TeleportGlow(a);
-        } else {
-            AppearFlashes(a, b, x, y, w);
+    ctx.slot = G_EntityWeaponSlot(b);
+    ctx.weaponDef = ctx.fireDef = ctx.ownerDef;
+    if (ctx.slot >= 0 && ctx.slot < WEAPON_MAX_SLOTS && G_ValidDef(weaponSlots[ctx.slot].primary)) {
+        ctx.weaponDef = ctx.fireDef = weaponSlots[ctx.slot].primary;
+        if (b.activeFire && G_ValidDef(weaponSlots[ctx.slot].alternate)) {
+            ctx.fireDef = weaponSlots[ctx.slot].alternate;
         }
-        return;
     }
-    if (a.fullCircle && !ctx.cond) {
-        FX_EntityPulse(a);
-    }
+    return ctx;
+}
 
-    // Scissor box: a linked entity's box clips the sprites that ask for
-    // it; the part's own box only tells whether it is on screen.
+// Scissor box: a linked entity's box clips the sprites that ask for it; the
+// part's own box only tells whether it is on screen.
+void SetScissorBox(PartContext& ctx, const Entity& b, float x, float y) {
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
     ctx.visible = true;
     const Entity* linked = LinkedEntity(b);
     if (e.flags[DF_FX_SCISSORS] && linked) {
@@ -178,145 +170,99 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
             drawLayer.scissorOff();
         }
     }
+}
 
-    // Tilted, full-model and sliding bodies are drawn in a turned frame.
-    bool pushed = false;
-    float baseX = x, baseY = y;
-    if (a.angleBias || (d.flags[DF_FX_FULLMODEL] && kind <= 0) || ctx.tilt > 0.0f || ctx.tilt2 != 0.0f) {
-        Vec2 p = {x, y};
-        if (e.thinkKind == AI_USER) {
-            p.x = (float)G_FloatToInt(p.x);
-            p.y = (float)G_FloatToInt(p.y);
-        }
-        if (ctx.tilt > 0.0f) {
-            p.x -= G_FlipFloat(ctx.tilt * b.width, b.facing && !e.flags[DF_FX_NOFACE]);
-            G_AvatarTiltOffset(b, &p);
-        }
-        drawLayer.pushRotate(p.x, p.y + (float)d.values[DV_FX_FULLOFFSET] + b.drawOffsetY,
-                             G_EntityAngle(a, b, d.flags[DF_FX_FULLANGLE_IGNORE] != 0));
-        pushed = true;
-        x = y = 0.0f;
+// Tilted, full-model and sliding bodies are drawn in a turned frame about
+// their point, which becomes (0, 0); true when it was pushed.
+bool PushTurnedFrame(const PartContext& ctx, const Entity& a, const Entity& b, float* x, float* y) {
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
+    if (!(a.angleBias || (d.flags[DF_FX_FULLMODEL] && ctx.kind <= 0) || ctx.slideShape > 0.0f ||
+          ctx.flipAngle != 0.0f)) {
+        return false;
     }
-    // Every early way out gives back the linked scissor box and the turned
-    // frame, or the rest of the frame would be clipped to that box.
-    auto finish = [&]() {
-        if (ctx.scissorOn && ctx.visible) {
-            drawLayer.scissorOff();
-        }
-        if (pushed) {
-            drawLayer.pop();
-        }
-    };
+    Vec2 p = {*x, *y};
+    if (e.thinkKind == AI_USER) {
+        p.x = (float)G_FloatToInt(p.x);
+        p.y = (float)G_FloatToInt(p.y);
+    }
+    if (ctx.slideShape > 0.0f) {
+        p.x -= G_FlipFloat(ctx.slideShape * b.width, b.facing && !e.flags[DF_FX_NOFACE]);
+        G_AvatarTiltOffset(b, &p);
+    }
+    drawLayer.pushRotate(p.x, p.y + (float)d.values[DV_FX_FULLOFFSET] + b.drawOffsetY,
+                         G_EntityAngle(a, b, d.flags[DF_FX_FULLANGLE_IGNORE] != 0));
+    *x = *y = 0.0f;
+    return true;
+}
 
-    ctx.slot = G_EntityWeaponSlot(b);
-    ctx.w = ctx.f = ctx.e;
-    if (ctx.slot >= 0 && ctx.slot < WEAPON_MAX_SLOTS && G_ValidDef(weaponSlots[ctx.slot].primary)) {
-        ctx.w = ctx.f = weaponSlots[ctx.slot].primary;
-        if (b.activeFire && G_ValidDef(weaponSlots[ctx.slot].alternate)) {
-            ctx.f = weaponSlots[ctx.slot].alternate;
-        }
+// An invisible hidden owner, or the invisible hidden parent of one, draws
+// nothing, unless it moves out of hiding.
+bool PartHidden(const PartContext& ctx, const Entity& b) {
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
+    if (e.values[DV_AI_HIDE_MOVE] != 0 && b.timers[TIMER_HIDE_MOVE] > ctx.worldClock) {
+        return false;
     }
-    if (d.thinkKind == AI_CONSTANT) {
-        b.angle = a.angle;
-        b.angleDirX = a.angleDirX;
-        b.angleDirY = a.angleDirY;
-        b.prevAngle = a.prevAngle;
-        b.prevAngleDirX = a.prevAngleDirX;
-        b.prevAngleDirY = a.prevAngleDirY;
-        b.poseAngle = a.poseAngle;
-        b.timers[TIMER_FIRING] = a.timers[TIMER_FIRING];
+    if (b.hidden && (e.flags[DF_INVISIBLE] || d.flags[DF_INVISIBLE])) {
+        return true;
     }
+    return b.parent >= 0 && b.parent < numEntities && entities[b.parent].hidden &&
+           G_DefOf(entities[b.parent]).flags[DF_INVISIBLE];
+}
 
-    if (!(e.values[DV_AI_HIDE_MOVE] != 0 && b.timers[TIMER_HIDE_MOVE] > w)) {
-        if (b.hidden && (e.flags[DF_INVISIBLE] || d.flags[DF_INVISIBLE])) {
-            finish();
-            return;
-        }
-        if (b.parent >= 0 && b.parent < numEntities && entities[b.parent].hidden &&
-            G_DefOf(entities[b.parent]).flags[DF_INVISIBLE]) {
-            finish();
-            return;
-        }
-    }
-
-    float yb;
+// The bob of a floating item (kept in the owner's draw offset), else that
+// offset itself outside a turned frame.
+float PartBob(const PartContext& ctx, Entity& b, float x, bool turned) {
+    const EntityDef& e = entityDefs[ctx.ownerDef];
     if (e.thinkKind == AI_ITEM && b.floats) {
-        yb = sinf(((float)ctx.c + x) * 0.005f) * (float)e.offsets[DO_FX_CONSTANT_FLOAT][1];
+        float yb = sinf(((float)ctx.partClock + x) * 0.005f) * (float)e.offsets[DO_FX_CONSTANT_FLOAT][1];
         if (b.moveType == MOVE_WALK) {
             yb += b.width;
         }
         b.drawOffsetY = yb;
-    } else {
-        yb = pushed ? 0.0f : b.drawOffsetY;
+        return yb;
     }
-    if (b.timers[TIMER_APPEAR] > w || (linked && linked->timers[TIMER_APPEAR] > w)) {
-        finish();
+    return turned ? 0.0f : b.drawOffsetY;
+}
+
+// The two glow lines of a force wall along its segment.
+void ForceWallLines(const Entity& a, float bx, float by, float a2) {
+    float s = a.width / 26.0f;
+    float len = a.height != a.width ? a.height + a.width : 0.0f;
+    Linedef segment = {};
+    G_EntitySegment(a, bx, by, len, &segment, true);
+    float angle = a.angle - 180.0f * (float)a.facing + 90.0f;
+    const float outer[3] = {0.2f, 0.6f, 1.0f};
+    const float inner[3] = {0.5f, 0.9f, 1.0f};
+    drawLayer.blend(true);
+    FX_DrawGlowLine(segment.x1, segment.y1, angle, len, outer, 1.0f, a2, 0.1f * fxFlicker + s);
+    FX_DrawGlowLine(segment.x1, segment.y1, angle, len, inner, 1.0f, a2, 0.05f * fxFlicker + 0.5f * s);
+    drawLayer.blend(false);
+    FX_AddGlowLine(segment.x1, segment.y1, len, 0.7f, angle, 0.0f, 0.0f, 1.0f, (s + 0.1f) * a2);
+}
+
+// The screen of an FX_MONITOR part: a small screen, or a terminal.
+void MonitorScreen(const PartContext& ctx, float bx, float by) {
+    int32_t monitor = entityDefs[ctx.partDef].values[DV_FX_MONITOR];
+    if (monitor == 0) {
         return;
     }
-    float yd = y + yb;
-    ctx.x = x;
-    ctx.yd = yd;
-    if (d.values[DV_FX_PLASMA_TRAIL] > 0) {
-        FX_DrawPlasmaBeam(a, b, x, yd, alpha);
-    }
-    if (e.thinkKind == AI_USER) {
-        G_DrawSpriteList(&ctx, (float)G_FloatToInt(x), (float)G_FloatToInt(y) + yb);
+    bool lamp = monitor > 0 || !ctx.activeCondition;
+    bool broken = monitor < 0;
+    if (monitor == 1 || monitor == -1) {
+        G_DrawSmallScreen(bx, by, false, lamp, ctx.fadeLevel, broken, ctx.lastShaded);
     } else {
-        G_DrawSpriteList(&ctx, x, yd);
+        G_DrawTerminal(-1, bx, by + 32.0f, (monitor == 3 || monitor == -3) ? 1 : 0, ctx.fadeLevel, lamp, broken,
+                       ctx.lastShaded);
     }
+}
 
-    if (ctx.scissorOn && ctx.visible) {
-        drawLayer.scissorOff();
-    }
-    float bx, by;
-    if (pushed) {
-        drawLayer.pop();
-        bx = baseX;
-        by = baseY + yb;
-    } else {
-        bx = x;
-        by = yd;
-    }
-    float lo[2] = {ctx.lightOffsetFound ? ctx.lightOffset[0] : 0.0f, ctx.lightOffsetFound ? ctx.lightOffset[1] : 0.0f};
-    float ym = (a.height > a.width && !d.flags[DF_AI_LINE]) ? by + (float)G_FloatToInt(a.height * 0.5f) : by;
-    float a2 = 1.0f;
-    if (b.timers[TIMER_FADE_OUT] > w) {
-        a2 = 1.0f - G_ClampFloat(G_TimeLeft(b.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
-    }
-    if (a2 <= 0.0f) {
-        return;
-    }
-
-    if (a.forceWall) {
-        float s = a.width / 26.0f;
-        float len = a.height != a.width ? a.height + a.width : 0.0f;
-        Linedef segment = {};
-        G_EntitySegment(a, bx, by, len, &segment, true);
-        float angle = a.angle - 180.0f * (float)a.facing + 90.0f;
-        const float outer[3] = {0.2f, 0.6f, 1.0f};
-        const float inner[3] = {0.5f, 0.9f, 1.0f};
-        drawLayer.blend(true);
-        FX_DrawGlowLine(segment.x1, segment.y1, angle, len, outer, 1.0f, a2, 0.1f * fxFlicker + s);
-        FX_DrawGlowLine(segment.x1, segment.y1, angle, len, inner, 1.0f, a2, 0.05f * fxFlicker + 0.5f * s);
-        drawLayer.blend(false);
-        FX_AddGlowLine(segment.x1, segment.y1, len, 0.7f, angle, 0.0f, 0.0f, 1.0f, (s + 0.1f) * a2);
-    }
-    int32_t monitor = d.values[DV_FX_MONITOR];
-    if (monitor != 0) {
-        bool lamp = monitor > 0 || !ctx.cond;
-        bool broken = monitor < 0;
-        if (monitor == 1 || monitor == -1) {
-            G_DrawSmallScreen(bx, by, false, lamp, ctx.lvl, broken, ctx.lastShaded);
-        } else {
-            G_DrawTerminal(-1, bx, by + 32.0f, (monitor == 3 || monitor == -3) ? 1 : 0, ctx.lvl, lamp, broken,
-                           ctx.lastShaded);
-        }
-    }
-    if (!effects) {
-        return;
-    }
-
-    if (a.timers[TIMER_HIT] > t) {
+// The red light of a hit, and of a player's pain.
+void HitLights(const PartContext& ctx, const Entity& a, float bx, float ym) {
+    const EntityDef& d = entityDefs[ctx.partDef];
+    uint32_t w = ctx.worldClock;
+    if (a.timers[TIMER_HIT] > gameClocks[CLOCK_REAL]) {
         if (a.forceWall) {
             FX_AddLight(bx, ym, 0.9f, 1.0f, 0.0f, 0.0f, 1.0f);
         } else {
@@ -330,21 +276,41 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
                         sinf(G_TimeLeft(pain, w) * 0.05f));
         }
     }
-    G_EntityLights(a, b, bx + lo[0], by + lo[1], e.clockIndex, ctx.lvl, a2, b.def, kind, ctx.cond);
-    G_EntityFlashlights(a, b, bx + lo[0], by + lo[1], e.clockIndex, ctx.c, ctx.lvl, a2, ctx.tilt, ctx.tilt2,
-                        ctx.slot, ctx.cond);
+}
 
-    const EntityDef& f = entityDefs[ctx.f];
+// The muzzle light of a charging shot.
+void ChargeGlow(const PartContext& ctx, const Entity& a, const Entity& b, float a2) {
+    const EntityDef& e = entityDefs[ctx.ownerDef];
+    const EntityDef& f = entityDefs[ctx.fireDef];
     int32_t charge = f.values[DV_CHARGE];
-    if (f.flags[DF_FX_CHARGE] && b.timers[TIMER_FADE_OUT] <= w && b.timers[TIMER_CHARGE] > ctx.cc && charge > 0 &&
-        b.health > 0 && a.timers[TIMER_CHARGE] > ctx.cc) {
-        Vec2 muzzle = G_WeaponMuzzlePoint(a, 56, a.angle, ctx.slot, false);
-        int32_t lights = ctx.slot >= 0 ? ctx.f : e.missileDef;
-        if (G_ValidDef(lights)) {
-            FX_MuzzleLight(muzzle, (float)charge - G_TimeLeft(b.timers[TIMER_CHARGE], ctx.cc), charge,
-                           entityTemplates[lights].lights[0], a2);
-        }
+    if (!(f.flags[DF_FX_CHARGE] && b.timers[TIMER_FADE_OUT] <= ctx.worldClock &&
+          b.timers[TIMER_CHARGE] > ctx.ownerClock && charge > 0 && b.health > 0 &&
+          a.timers[TIMER_CHARGE] > ctx.ownerClock)) {
+        return;
     }
+    Vec2 muzzle = G_WeaponMuzzlePoint(a, WEAPON_POINT_MUZZLE, a.angle, ctx.slot, false);
+    int32_t lights = ctx.slot >= 0 ? ctx.fireDef : e.missileDef;
+    if (G_ValidDef(lights)) {
+        FX_MuzzleLight(muzzle, (float)charge - G_TimeLeft(b.timers[TIMER_CHARGE], ctx.ownerClock), charge,
+                       entityTemplates[lights].lights[0], a2);
+    }
+}
+
+// The lights around a drawn part: hit and pain, the entity's own lights and
+// flashlights, a charge, an electric glow, the sky or screen flash on it,
+// and the developer's boxes.
+void PartLights(const PartContext& ctx, const Entity& a, const Entity& b, float bx, float by, float yb,
+                float a2) {
+    const EntityDef& d = entityDefs[ctx.partDef];
+    const EntityDef& e = entityDefs[ctx.ownerDef];
+    float lo[2] = {ctx.lightOffsetFound ? ctx.lightOffset[0] : 0.0f, ctx.lightOffsetFound ? ctx.lightOffset[1] : 0.0f};
+    float ym = (a.height > a.width && !d.flags[DF_AI_LINE]) ? by + (float)G_FloatToInt(a.height * 0.5f) : by;
+    HitLights(ctx, a, bx, ym);
+    G_EntityLights(a, b, bx + lo[0], by + lo[1], e.clockIndex, ctx.fadeLevel, a2, b.def, ctx.kind,
+                   ctx.activeCondition);
+    G_EntityFlashlights(a, b, bx + lo[0], by + lo[1], e.clockIndex, ctx.partClock, ctx.fadeLevel, a2,
+                        ctx.slideShape, ctx.flipAngle, ctx.slot, ctx.activeCondition);
+    ChargeGlow(ctx, a, b, a2);
     ElectricGlow(ctx, a, b, bx, by, yb, a2);
     if (!a.allSpritesMode1 && !a.noEnvironmentEffects) {
         float g = themeFlash[0] * 0.8f;
@@ -354,8 +320,93 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
             FX_AddLight(bx, G_EntityTop(a), a.width / 34.0f, 1.0f, 1.0f, 1.0f, g * a2);
         }
     }
-    if (sysDeveloper && sysShowBoxes && kind <= 0) {
+    if (sysDeveloper && sysShowBoxes && ctx.kind <= 0) {
         DeveloperBoxes(ctx, a, b, bx, by);
+    }
+}
+
+}  // namespace
+
+void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, int32_t kind,
+                      bool effects) {
+    const EntityDef& d = G_DefOf(a);
+    const EntityDef& e = G_DefOf(b);
+    if (a.lineHit && d.thinkKind == AI_MISSILE) {
+        return;
+    }
+    uint32_t w = gameClocks[CLOCK_WORLD];
+    PartContext ctx = StartPart(a, b, kind, alpha, scale);
+    if (a.timers[TIMER_APPEAR] > w && kind == 0 && !e.flags[DF_AI_DRONE]) {
+        if (a.teleportInPending) {
+            FX_TeleportGlow(a);
+        } else {
+            AppearFlashes(a, b, x, y, w);
+        }
+        return;
+    }
+    if (a.fullCircle && !ctx.activeCondition) {
+        FX_EntityPulse(a);
+    }
+    SetScissorBox(ctx, b, x, y);
+    float baseX = x, baseY = y;
+    bool pushed = PushTurnedFrame(ctx, a, b, &x, &y);
+    // Every early way out gives back the linked scissor box and the turned
+    // frame, or the rest of the frame would be clipped to that box.
+    auto finish = [&]() {
+        if (ctx.scissorOn && ctx.visible) {
+            drawLayer.scissorOff();
+        }
+        if (pushed) {
+            drawLayer.pop();
+        }
+    };
+    if (d.thinkKind == AI_CONSTANT) {
+        b.angle = a.angle;
+        b.angleDirX = a.angleDirX;
+        b.angleDirY = a.angleDirY;
+        b.prevAngle = a.prevAngle;
+        b.prevAngleDirX = a.prevAngleDirX;
+        b.prevAngleDirY = a.prevAngleDirY;
+        b.poseAngle = a.poseAngle;
+        b.timers[TIMER_FIRING] = a.timers[TIMER_FIRING];
+    }
+    if (PartHidden(ctx, b)) {
+        finish();
+        return;
+    }
+    float yb = PartBob(ctx, b, x, pushed);
+    const Entity* linked = LinkedEntity(b);
+    if (b.timers[TIMER_APPEAR] > w || (linked && linked->timers[TIMER_APPEAR] > w)) {
+        finish();
+        return;
+    }
+    float yd = y + yb;
+    ctx.pointX = x;
+    ctx.pointY = yd;
+    if (d.values[DV_FX_PLASMA_TRAIL] > 0) {
+        FX_DrawPlasmaBeam(a, b, x, yd, alpha);
+    }
+    if (e.thinkKind == AI_USER) {
+        G_DrawSpriteList(&ctx, (float)G_FloatToInt(x), (float)G_FloatToInt(y) + yb);
+    } else {
+        G_DrawSpriteList(&ctx, x, yd);
+    }
+    finish();
+    float bx = pushed ? baseX : x;
+    float by = pushed ? baseY + yb : yd;
+    float a2 = 1.0f;
+    if (b.timers[TIMER_FADE_OUT] > w) {
+        a2 = 1.0f - G_ClampFloat(G_TimeLeft(b.timers[TIMER_FADE_OUT], w) / 200.0f, 0.0f, 1.0f);
+    }
+    if (a2 <= 0.0f) {
+        return;
+    }
+    if (a.forceWall) {
+        ForceWallLines(a, bx, by, a2);
+    }
+    MonitorScreen(ctx, bx, by);
+    if (effects) {
+        PartLights(ctx, a, b, bx, by, yb, a2);
     }
 }
 

@@ -15,7 +15,7 @@ PLIXO_GAME_BEGIN
 namespace {
 
 bool RainDrums(int32_t environment) {
-    return environment == 3 || environment == 4 || environment == 5;
+    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_INT || environment == ENV_RAIN_ACID;
 }
 
 }  // namespace
@@ -40,7 +40,7 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t objectState = object >= 0 && object < numMapTriggerObjects ? mapTriggerObjects[object].state : -1;
     bool idle = t.state != TRIGGER_STATE_OFF && !G_TimeAhead(t.timer1, now);
     bool locked = Map_DoorLocked(t) != 0;
@@ -50,10 +50,10 @@ void G_DrawExitDoor(int32_t trigger, int32_t object) {
         G_DrawWindow(trigger, t.xMin + 7, t.yMin, 114, 120, t.extra == 3, Map_LightFalls(t) != 0);
     }
     float lift = cy - (float)(t.yMax - 64);
-    float e = objectState == 10 ? 1.0f : 0.0f;
-    if (objectState == 11) {
+    float e = objectState == OBJECT_STATE_CLOSED ? 1.0f : 0.0f;
+    if (objectState == OBJECT_STATE_OPENING) {
         e = G_TimeAhead(t.timer2, now) ? G_ClampFloat((float)(uint32_t)(t.timer2 - now) / 100.0f, 0.0f, 1.0f) : 0.0f;
-    } else if (objectState == 10 && G_TimeAhead(t.timer2, now)) {
+    } else if (objectState == OBJECT_STATE_CLOSED && G_TimeAhead(t.timer2, now)) {
         e = 1.0f - G_ClampFloat((float)(uint32_t)(t.timer2 - now) / 100.0f, 0.0f, 1.0f);
     }
     float dial = (locked != idle) ? -90.0f : 0.0f;
@@ -106,7 +106,7 @@ void G_DrawWindow(int32_t trigger, int32_t x, int32_t y, int32_t w, int32_t h, b
         drawLayer.rect(x, y, w, h, 0.0f, 0.0f, 0.0f, 1.0f);
         if (drawLayer.scissor(x, y, w, h, false)) {
             G_DrawMapLayers(cameraX - 400, cameraY - 300 - (glViewIndex == 1 ? 300 : 0), false);
-            if (environment == 4) {
+            if (environment == ENV_RAIN_INT) {
                 G_DrawRain(trigger, gameWeatherScroll[0], gameWeatherScroll[1], false);
             }
         }
@@ -157,7 +157,7 @@ float G_WindowLightLevel(int32_t trigger) {
     const Trigger& t = mapTriggers[trigger];
     float k = (themeDarkness > 1 ? 0.5f : 0.2f) * (themeLayerColor[0] + themeLayerColor[1] + themeLayerColor[2]) / 3.0f;
     bool door = t.type == TRIGGER_EXIT || t.type == TRIGGER_PORTAL;
-    return !door && t.flag2 ? 2.0f * k : k;
+    return !door && Map_Broken(t) ? 2.0f * k : k;
 }
 
 void G_AddWindowLight(int32_t trigger, float w, float h) {
@@ -174,7 +174,7 @@ void G_AddWindowLight(int32_t trigger, float w, float h) {
         return;
     }
     FX_AddGlowLine((float)t.xMin, (float)t.yMin + h / 2.0f, w, h / 36.0f, 0.0f, 1.0f, 1.0f, 1.0f, k);
-    if (G_CurrentTheme().environment == 4 && !seqActive && !t.flag2) {
+    if (G_CurrentTheme().environment == ENV_RAIN_INT && !seqActive && !Map_Broken(t)) {
         Snd_RequestLoop(trigger, 0, SND_WORLD_LOOP_RAIN_INT, 0, 0.4f, (float)t.xMin, (float)t.yMax, t.xMax, t.yMax, 1,
                         1.0f);
     }

@@ -102,7 +102,7 @@ void DrawWater() {
         if (water.type != TRIGGER_WATER || (int64_t)water.yMax - water.yMin <= 16) {
             continue;
         }
-        if (water.link >= 0) {
+        if (Map_LiquidKind(water) >= 0) {
             drawLayer.mark("G_DrawWaterRefraction", t, 0);
             G_DrawWaterRefraction(t);
         }
@@ -175,7 +175,7 @@ void G_DrawFrame(bool skipPointers) {
     }
     // While an assist pan or a focus trigger holds the camera, both players
     // share one view.
-    bool split = !seqActive && numPlayers >= 2 && mapFocusEnd <= gameClocks[0];
+    bool split = !seqActive && numPlayers >= 2 && !G_FocusRuns();
     // Each view works on a copy of its player, taken as the view starts.
     Entity viewEntity;
     if (split) {
@@ -263,7 +263,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
 
     G_DrawOverlays();
     drawLayer.mark("FX_ScreenDistortion", view, 0);
-    FX_ScreenDistortion(viewEntity, view, true, true, gameClocks[0]);
+    FX_ScreenDistortion(viewEntity, view, true, true, gameClocks[CLOCK_REAL]);
     G_CaptureMonitor();
     int32_t slot = PlayerSlot(viewEntity);
     if (slot >= 0) {

@@ -102,7 +102,7 @@ void FX_AddFlash(float x, float y, float spread, float size, float r, float g, f
     if (numFxFlashes < 0 || numFxFlashes >= FX_MAX_FLASHES || !(size > 0.0f) || !(alpha > 0.0f)) {
         return;
     }
-    uint32_t w = gameClocks[1];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     Flash& flash = fxFlashes[numFxFlashes++];
     flash = {};
     flash.x = x;
@@ -161,7 +161,7 @@ void FX_DrawRingArcs(int32_t texture, int32_t step, int32_t arcs, float radius, 
         return;
     }
     const ImageRecord* image = &fxTextures[texture];
-    float phase0 = (float)gameClocks[0] * 0.005f;
+    float phase0 = (float)gameClocks[CLOCK_REAL] * 0.005f;
     auto alphaAt = [&](float offset) {
         if (!pulse) {
             return baseAlpha * alphaFactor;
@@ -224,7 +224,7 @@ void FX_DrawPowerupRings(int32_t player) {
     if (player < 0 || player >= ENTITY_MAX_PLAYERS) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     const Entity& p = players[player];
     const PlayerState& state = playerStates[player];
     float cx = p.x;

@@ -120,7 +120,7 @@ float G_LiquidWaveHeight(int32_t trigger, int32_t x, int32_t step, bool mirrored
         return base;
     }
     const RippleList& ripples = mapTriggers[trigger].ripples;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float drift = G_CurrentTheme().velocity[0];
     int32_t count = G_ClampInt(ripples.count, 0, TRIGGER_MAX_RIPPLES);
     float sum = 0.0f;
@@ -198,7 +198,7 @@ void G_DrawLiquid(int32_t trigger, float alpha, float brightness) {
     bool water = t.type == TRIGGER_WATER;
     float gradientEnd = (float)G_ClampInt(G_SaturateInt((int64_t)t.yMax - (water ? 100 : 300)), t.yMin, t.yMax);
 
-    int32_t kind = t.link;
+    int32_t kind = Map_LiquidKind(t);
     float surface[3], light[3];
     G_LiquidColours(kind, brightness, surface, light);
     float a = kind == LIQUID_BLOOD ? G_ClampFloat(alpha + 0.6f, 0.0f, 1.0f) : alpha;

@@ -33,7 +33,7 @@ int32_t WindowUnits(int64_t value) {
 
 void G_CaptureMonitor() {
     drawLayer.mark("G_CaptureMonitor", glViewIndex, 0);
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (now < gameMonitorNextCapture) {
         if (!gameMonitorVisible) {
             Postpone(now);
@@ -49,7 +49,7 @@ void G_CaptureMonitor() {
     int32_t view = glViewIndex;
     int32_t p = 0;
     if (view > 0) {
-        p = gameClocks[1] % 4200 <= 2100 ? 0 : 1;
+        p = gameClocks[CLOCK_WORLD] % 4200 <= 2100 ? 0 : 1;
         if (view != p + 1) {
             return;
         }

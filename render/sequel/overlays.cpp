@@ -55,11 +55,8 @@ void G_DrawOverlays() {
     if (glViewIndex == 1) {
         drawLayer.pushTranslate(0.0f, 150.0f);
     }
-    uint32_t w = gameClocks[1];
-    int32_t previous = -1;
-    if (themeTransitionEnd > w && themePrevious >= 0 && themePrevious < numThemes) {
-        previous = themes[themePrevious].environment;
-    }
+    uint32_t w = gameClocks[CLOCK_WORLD];
+    int32_t previous = G_PreviousEnvironment();
     const int32_t order[] = {ENV_RAIN_LIGHT, ENV_RAIN_HEAVY, ENV_RAIN_ACID,
                              ENV_RAIN_BLOOD, ENV_RAIN_BLOOD_LIGHT, ENV_SNOW};
     for (int32_t environment : order) {

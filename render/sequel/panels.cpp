@@ -49,7 +49,7 @@ int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, floa
         *f = G_TimeAhead(t.entity.timers[TIMER_TICKER_START], now)
                  ? G_TimeFadeIn(t.entity.timers[TIMER_TICKER_START], now, 0, 150)
                  : G_TimeFadeOut(t.timer1, now, 0, 250);
-    } else if (o != nullptr && o->state == TRIGGER_STATE_OFF) {
+    } else if (o != nullptr && o->state == OBJECT_STATE_OFF) {
         shown = rest;
     }
     return (int32_t)(shown < 0 ? 0 : (shown > 99 ? 99 : shown));
@@ -69,7 +69,7 @@ float CounterFlap(const Trigger& t, uint32_t now) {
 
 void DrawFlipCell(int32_t trigger, int32_t type, float x, float y, bool on, float fade) {
     const Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     drawLayer.rect((int32_t)x - 28, (int32_t)y - 18, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     if (on) {
         float f = 0.0f;
@@ -90,7 +90,7 @@ void DrawFlipCell(int32_t trigger, int32_t type, float x, float y, bool on, floa
         drawLayer.textScaled(ix - 21, iy - 12, cfgTextColor, 1.0f, 1.0f, 0.6f + 0.4f * f, 1, text);
         FX_AddLight(x, y + 8.0f, 0.5f, cfgTextColor[0], cfgTextColor[1], cfgTextColor[2], fade * 0.3f);
     }
-    G_DrawSmallScreen(x, y, false, on, fade, t.flag2 != 0, false);
+    G_DrawSmallScreen(x, y, false, on, fade, Map_Broken(t) != 0, false);
 }
 
 struct PanelSound {
@@ -100,8 +100,8 @@ struct PanelSound {
 
 void DrawMonitorCell(int32_t trigger, float x, float y, bool big, bool* on, float fade, PanelSound* sound) {
     Trigger& t = mapTriggers[trigger];
-    bool broken = t.flag2 != 0;
-    int32_t mode = t.link;
+    bool broken = Map_Broken(t) != 0;
+    int32_t mode = Map_MonitorMode(t);
     sound->sample = mode > 3 ? SND_WORLD_LOOP_COMPUTER_ACTIVE : SND_WORLD_LOOP_COMPUTER_HUM;
     sound->dynamic = 0;
     float cellFade = fade;
@@ -127,7 +127,7 @@ void DrawMonitorCell(int32_t trigger, float x, float y, bool big, bool* on, floa
 
 void DrawScreenCell(int32_t trigger, float x, float y, bool on, float fade, PanelSound* sound) {
     Trigger& t = mapTriggers[trigger];
-    if (on && t.aux <= 0) {
+    if (on && Map_ScreenMode(t) <= 0) {
         t.entity = G_DrawEntity(t.entity, t.entity.x, t.entity.y, 1.0f, 1.0f, true);
     }
     if (G_ValidDef(t.entity.def)) {
@@ -140,10 +140,10 @@ void DrawScreenCell(int32_t trigger, float x, float y, bool on, float fade, Pane
             }
         }
     }
-    if (t.aux > 0) {
+    if (Map_ScreenMode(t) > 0) {
         G_DrawScreenWall((int32_t)x, (int32_t)y, trigger, fade, on);
     } else {
-        G_DrawLargeScreen((int32_t)x, (int32_t)y, fade, t.flag2 != 0, !on, t.flag != 0);
+        G_DrawLargeScreen((int32_t)x, (int32_t)y, fade, Map_Broken(t) != 0, !on, t.flag != 0);
     }
     if (t.entity.def > 0 && G_ValidDef(t.entity.def)) {
         const EntityDef& d = entityDefs[t.entity.def];
@@ -160,7 +160,7 @@ void DrawCodeCell(int32_t trigger, float x, float y, float fade, PanelSound* sou
     float step = 0.125f * (float)gameAnimStep;
     drawLayer.imageRegion(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0), x - 28.0f, y - 15.0f, 58, 40, 0.0f, -step, 1.0f,
                           0.625f - step, kWhite, 1.0f);
-    G_DrawSmallScreen(x, y, false, true, fade, t.flag2 != 0, false);
+    G_DrawSmallScreen(x, y, false, true, fade, Map_Broken(t) != 0, false);
     FX_AddLight(x, y + 8.0f, 0.4f + gamePulse / 15.0f, 0.33f, 1.0f, 0.0f, fade * 0.3f);
     sound->sample = SND_WORLD_LOOP_COMPUTER_COMPILE;
     sound->dynamic = 0;
@@ -211,7 +211,7 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
     }
     (void)object;
     Trigger& t = mapTriggers[trigger];
-    bool broken = t.flag2 != 0;
+    bool broken = Map_Broken(t) != 0;
     bool big = type == TRIGGER_SCREEN || (type == TRIGGER_MONITOR && (t.link == 2 || t.link == 3));
     PanelSound sound = {SND_WORLD_LOOP_COMPUTER_HUM, 0};
     bool soundAllowed = true;
@@ -299,7 +299,7 @@ void G_DrawScreenWall(int32_t x, int32_t y, int32_t trigger, float fade, bool on
         return;
     }
     Trigger& t = mapTriggers[trigger];
-    bool broken = t.flag2 != 0;
+    bool broken = Map_Broken(t) != 0;
     bool mirror = t.entity.facing != 0;
     bool stored = false;
     Entity picture = t.entity;

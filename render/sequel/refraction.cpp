@@ -112,7 +112,7 @@ void G_DrawWaterRefraction(int32_t trigger) {
 
     // The sideways shift of every row edge; the edge at the box's top and
     // those beyond stay put, and the last row eases into the top.
-    float w = (float)gameClocks[1];
+    float w = (float)gameClocks[CLOCK_WORLD];
     float offsets[kMaxRefractionRows + 1];
     for (int32_t r = 0; r <= rows; r++) {
         float y = 32.0f * (float)r;
@@ -169,7 +169,7 @@ void G_DrawUnderwater() {
     // A sequence draws this inside its world transform.
     float dx = seqActive ? (float)(cameraX - 400) : 0.0f;
     float dy = seqActive ? (float)(cameraY - 300) : 0.0f;
-    float w = (float)gameClocks[1];
+    float w = (float)gameClocks[CLOCK_WORLD];
     for (int32_t row = 0; row * 32 < 600; row++) {
         float y0 = 32.0f * (float)row;
         float y1 = y0 + 32.0f < 600.0f ? y0 + 32.0f : 600.0f;

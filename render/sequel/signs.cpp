@@ -28,7 +28,7 @@ void G_DrawSign(int32_t trigger, float fade) {
     const char* text = t.value;
     float cx = t.centerX;
     float cy = t.centerY;
-    bool broken = t.flag2 != 0;
+    bool broken = Map_Broken(t) != 0;
     bool shaded = t.flag != 0;
     if (t.link == 1) {
         const float paint[3] = {glWorldColor[0] * 0.2f, glWorldColor[1] * 0.2f, glWorldColor[2] * 0.2f};
@@ -47,7 +47,7 @@ void G_DrawSign(int32_t trigger, float fade) {
         if (drawLayer.scissor(faceX, faceY, 116, 20, false)) {
             int32_t x;
             if (ws >= 118.0f) {
-                float swing = (float)sin((double)gameClocks[1] * 0.0015) * tw;
+                float swing = (float)sin((double)gameClocks[CLOCK_WORLD] * 0.0015) * tw;
                 float left = (float)t.xMax - tw - 6.0f + (swing > 0.0f ? (float)(int32_t)swing : 0.0f);
                 x = (int32_t)G_ClampFloat(left, (float)t.xMin - tw + 6.0f, (float)t.xMin + 6.0f);
                 ws = 116.0f;

@@ -88,11 +88,11 @@ struct SpritePass {
 void SpriteStart(SpritePass& p) {
     p.v = p.sp.vars;
     p.w = p.ctx->worldClock;
-    p.c = p.ctx->c;
-    p.cc = p.ctx->cc;
-    p.lvl = p.ctx->lvl;
-    p.rot = p.ctx->rot;
-    p.tilt = p.ctx->tilt;
+    p.c = p.ctx->partClock;
+    p.cc = p.ctx->ownerClock;
+    p.lvl = p.ctx->fadeLevel;
+    p.rot = p.ctx->fullModel;
+    p.tilt = p.ctx->slideShape;
     p.slot = p.ctx->slot;
     p.weapon = p.sp.animType == ANIM_WEAPON;
     p.weapon2 = p.weapon && p.sp.weaponSprite == 2;
@@ -101,7 +101,7 @@ void SpriteStart(SpritePass& p) {
     p.attack = (float)p.F.attackInterval;
 
     // Image, offsets, colours and mirroring.
-    p.image = G_SpriteRecord(p.ctx->d, p.index);
+    p.image = G_SpriteRecord(p.ctx->partDef, p.index);
     p.frames = p.image ? G_ClampInt(p.image->numFrames, 0, SPRITE_FRAMES) : 0;
     p.top = p.sp.layer > 0 ? 0 : p.frames - 1;
     p.xo = (float)p.sp.relocateX;
@@ -142,7 +142,7 @@ void SpriteState(SpritePass& p) {
             p.o = p.B.blinkState != 0;
             p.T = p.B.timers[TIMER_BLINK];
         } else if (p.D.values[DV_AI_ACTIVE_MODIFIER] != 0) {
-            p.o = p.ctx->cond;
+            p.o = p.ctx->activeCondition;
         } else if (p.rot) {
             p.o = p.D.thinkKind == AI_MISSILE ? p.A.hidden != 0 : p.B.hidden != 0;
         } else {
@@ -258,7 +258,7 @@ void SpriteAim(SpritePass& p) {
             p.g -= p.m ? 180.0f : 0.0f;
         }
         if (p.E.thinkKind == AI_USER && p.E.values[DV_FX_FULLANGLE_TILT] != 0) {
-            p.g -= p.ctx->tilt2;
+            p.g -= p.ctx->flipAngle;
         }
     }
     if (p.tilt > 0.0f) {
@@ -312,7 +312,7 @@ void SpriteAim(SpritePass& p) {
             if (G > p.cc) {
                 float turn;
                 if (!p.v[SV_ROLL_GRENADE] && !p.weapon2) {
-                    turn = G_RecoilOffset(p.B, p.ctx->w, p.E.clockIndex, p.m);
+                    turn = G_RecoilOffset(p.B, p.ctx->weaponDef, p.E.clockIndex, p.m);
                 } else {
                     float gt = G_TimeLeft(G, p.cc);
                     float e = gt > 350.0f ? 1.0f - G_ClampFloat((gt - 350.0f) / 150.0f, 0.0f, 1.0f)
@@ -659,13 +659,13 @@ void SpriteAlpha(SpritePass& p) {
         float l;
         if (p.E.flags[DF_AI_AMMOLIFE]) {
             // A template without ammunition counts as one shot.
-            int32_t full = entityTemplates[p.ctx->e].ammo[1];
+            int32_t full = entityTemplates[p.ctx->ownerDef].ammo[1];
             l = (float)p.B.ammoLife / (float)(full > 0 ? full : 1);
         } else if (fadeHealth == 1 || fadeHealth == -1) {
-            int32_t start = G_StartHealth(p.ctx->e);
+            int32_t start = G_StartHealth(p.ctx->ownerDef);
             l = start > 0 ? (float)p.B.health / (float)start : 1.0f;
         } else {
-            int32_t start = G_StartHealth(p.ctx->d);
+            int32_t start = G_StartHealth(p.ctx->partDef);
             l = start > 0 ? (float)p.A.health / (float)start : 1.0f;
         }
         p.a *= fadeHealth > 0 ? l : 1.0f - l;
@@ -813,7 +813,7 @@ void SpriteDraw(SpritePass& p) {
     if (blind > 0 && staticBox[0] > 0 && staticBox[1] > 0) {
         float l = G_ClampFloat((float)Stored(blind) * 0.01f + 1.0f - p.lvl, 0.0f, 1.0f);
         if (l > 0.0f) {
-            G_DrawScreenStatic(G_FloatToInt(p.ctx->x), G_FloatToInt(p.ctx->yd), staticBox[0], staticBox[1], 1.0f, l,
+            G_DrawScreenStatic(G_FloatToInt(p.ctx->pointX), G_FloatToInt(p.ctx->pointY), staticBox[0], staticBox[1], 1.0f, l,
                                l > 0.3f || p.lvl < 1.0f);
         }
     }
@@ -883,24 +883,24 @@ const SpriteRecord* G_SpriteRecord(int32_t def, int32_t sprite) {
 }
 
 void G_DrawSpriteList(PartContext* ctx, float px, float py) {
-    int32_t count = G_ClampInt(entityDefs[ctx->d].spriteCount, 0, ENTITY_MAX_SPRITES);
+    int32_t count = G_ClampInt(entityDefs[ctx->partDef].spriteCount, 0, ENTITY_MAX_SPRITES);
     for (int32_t i = 0; i < count; i++) {
         G_DrawEntitySprite(ctx, i, px, py);
     }
 }
 
 void G_DrawEntitySprite(PartContext* ctx, int32_t index, float px, float py) {
-    const EntityDef& D = entityDefs[ctx->d];
+    const EntityDef& D = entityDefs[ctx->partDef];
     SpritePass p{ctx,
                  index,
                  px,
                  py,
-                 *ctx->a,
-                 *ctx->b,
+                 *ctx->part,
+                 *ctx->owner,
                  D,
-                 entityDefs[ctx->e],
-                 entityDefs[ctx->w],
-                 entityDefs[ctx->f],
+                 entityDefs[ctx->ownerDef],
+                 entityDefs[ctx->weaponDef],
+                 entityDefs[ctx->fireDef],
                  D.sprites[index]};
     SpriteStart(p);
     SpriteState(p);

@@ -25,7 +25,7 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
     }
     Trigger& t = mapTriggers[trigger];
     const Linedef& L = mapLinedefs[line];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float X = t.centerX;
     float Y = L.y1;
     float charge = t.entity.glow;
@@ -75,7 +75,7 @@ void G_DrawTeleport(int32_t trigger, int32_t object) {
         G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 2, L.x1 + 32.0f, Y - 3.0f, 0.0f, charge, false, true, false);
         FX_AddLight(L.x1 + 32.0f, Y, 0.3f, 1.0f, 1.0f, 1.0f, charge * 0.3f);
     }
-    if (t.extra > 0 && t.entity.def >= 0 && G_ValidDef(t.entity.def) && t.drawStamp != sysRealClock) {
+    if (Map_PadOn(t) > 0 && t.entity.def >= 0 && G_ValidDef(t.entity.def) && t.drawStamp != sysRealClock) {
         t.entity = G_UpdateEntityEffects(t.entity, true);
         t.drawStamp = sysRealClock;
     }

@@ -50,12 +50,12 @@ int32_t ObjectStateOf(int32_t t) {
 void G_DrawDoor(int32_t t, int32_t o) {
     const Trigger& r = mapTriggers[t];
     Sprite s{WORLD_SPRITE_DOOR_SIDE, false};
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t state = mapTriggerObjects[o].state;
-    float l = state == 10 ? 1.0f : 0.0f;
-    if (state == 11) {
+    float l = state == OBJECT_STATE_CLOSED ? 1.0f : 0.0f;
+    if (state == OBJECT_STATE_OPENING) {
         l = G_ClampFloat((float)(r.timer2 > now ? r.timer2 - now : 0) / 100.0f, 0.0f, 1.0f);
-    } else if (state == 10 && r.timer2 > now) {
+    } else if (state == OBJECT_STATE_CLOSED && r.timer2 > now) {
         l = 1.0f - G_ClampFloat((float)(r.timer2 - now) / 100.0f, 0.0f, 1.0f);
     }
     bool latch = r.linkClass != LNK_DOOR_PAIR;
@@ -90,13 +90,14 @@ void G_DrawDoor(int32_t t, int32_t o) {
 void G_DrawDoorState(int32_t t) {
     const Trigger& r = mapTriggers[t];
     Sprite s{WORLD_SPRITE_DOOR_SIDE, true};
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool open = false;
     int32_t door = r.state;
     // The watched door counts only when it is a trigger with an object.
     int32_t doorState = ObjectStateOf(door);
     if (doorState >= 0 && mapTriggers[door].timer2 <= now) {
-        open = doorState == 1 || doorState == 4 || doorState == 9 || doorState == 11;
+        open = doorState == OBJECT_STATE_UP || doorState == OBJECT_STATE_ON || doorState == OBJECT_STATE_OPEN ||
+               doorState == OBJECT_STATE_OPENING;
     }
     bool right = r.extra != 0 && r.extra != 2;
     bool low = r.extra < 2;
@@ -126,7 +127,7 @@ void G_DrawButton(int32_t t) {
     // has an object.
     if (r.link >= 1 && r.link <= numMapTriggers) {
         int32_t state = ObjectStateOf(r.link - 1);
-        if (state == 2 || state == 3) {
+        if (state == OBJECT_STATE_RISING || state == OBJECT_STATE_FALLING) {
             r.timer2 = now + 100;
         }
     }
@@ -211,7 +212,7 @@ void G_DrawCoopSwitch(int32_t t) {
     }
     if (a > 0.0f && a < 180.0f) {
         int32_t sample =
-            r.entity.timers[TIMER_GATE_PUSH] > gameClocks[0] ? SND_WORLD_LOOP_COOPSWITCH1 : SND_WORLD_LOOP_COOPSWITCH2;
+            r.entity.timers[TIMER_GATE_PUSH] > gameClocks[CLOCK_REAL] ? SND_WORLD_LOOP_COOPSWITCH1 : SND_WORLD_LOOP_COOPSWITCH2;
         Snd_RequestLoop(t, 0, sample, 0, 0.4f, x, top - 24.0f, 0, 0, 0, 1.0f);
     }
     if (r.link != 0) {
@@ -275,7 +276,7 @@ void G_DrawLock(int32_t t) {
 void G_DrawGunCloset(int32_t t, int32_t o) {
     const Trigger& r = mapTriggers[t];
     Sprite s{WORLD_SPRITE_GUNCLOSET, false};
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float X = r.centerX;
     float Y = r.centerY;
     float c = 1.0f;
@@ -329,7 +330,7 @@ void G_DrawGunCloset(int32_t t, int32_t o) {
 void G_DrawForcewallBeam(int32_t t, int32_t line) {
     const Trigger& r = mapTriggers[t];
     const Linedef& L = mapLinedefs[line];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float h = 0.0f;
     float B = 1.0f;
     float A = 1.0f;
@@ -379,7 +380,7 @@ void G_DrawForcewall(int32_t t, int32_t o) {
         return;
     }
     const Linedef& L = mapLinedefs[line];
-    if (!L.open || r.entity.timers[TIMER_WALL_SWITCH] > gameClocks[1]) {
+    if (!L.open || r.entity.timers[TIMER_WALL_SWITCH] > gameClocks[CLOCK_WORLD]) {
         G_DrawForcewallBeam(t, line);
     }
     Sprite s{WORLD_SPRITE_EMITTER, false};

@@ -32,12 +32,12 @@ bool EntityOff(const Trigger& r, const EntityDef& d) {
         case TRIGGER_BRICK2:
             return r.state == TRIGGER_STATE_SPENT;
         case TRIGGER_PLATFORM:
-            return objectState == 9 || objectState == 11;
+            return objectState == OBJECT_STATE_OPEN || objectState == OBJECT_STATE_OPENING;
         case TRIGGER_SCREEN:
-            return objectState == 5;
+            return objectState == OBJECT_STATE_OFF;
         default:
-            return !(r.state == TRIGGER_STATE_ON || r.state == TRIGGER_STATE_RUNNING || objectState == 12 ||
-                     objectState == 2);
+            return !(r.state == TRIGGER_STATE_ON || r.state == TRIGGER_STATE_RUNNING || objectState == OBJECT_STATE_CLOSING ||
+                     objectState == OBJECT_STATE_RISING);
     }
 }
 
@@ -81,7 +81,7 @@ void G_UpdateTriggerEntity(int32_t t) {
             return;
         }
         if (r.type == TRIGGER_GUIDE) {
-            r.flag2 = G_FormBreaksAgain(e.def) ? 0 : 1;
+            Map_Broken(r) = G_FormBreaksAgain(e.def) ? 0 : 1;
         }
     }
     const EntityDef& d = entityDefs[e.def];
@@ -163,7 +163,7 @@ void G_DrawClockTrigger(int32_t t) {
     }
     if (r.drawStamp != sysRealClock) {
         int32_t hms[3];
-        G_SplitTime(hms, (int32_t)(gameClocks[1] + (uint32_t)gameTimeOfDay), true);
+        G_SplitTime(hms, (int32_t)(gameClocks[CLOCK_WORLD] + (uint32_t)gameTimeOfDay), true);
         G_UpdateTriggerEntity(t);
         e.angle = -6.0f * (float)hms[2];
         e.prevAngle = -6.0f * (float)hms[1];

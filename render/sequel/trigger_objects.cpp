@@ -21,7 +21,7 @@ uint32_t G_TriggerNow(int32_t trigger) {
     if (trigger >= 0 && trigger < numMapTriggers) {
         clock = mapTriggers[trigger].clock;
     }
-    return gameClocks[clock < 3 ? clock : 1];
+    return G_GameClock(clock);
 }
 
 int32_t G_ObjectLinedef(int32_t object, int32_t k) {
@@ -44,7 +44,7 @@ bool InteriorAmbience() {
 // The sound area: a loop over the trigger's box, fading out in state 5.
 void DrawSoundArea(int32_t t) {
     Trigger& r = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float volume = 1.0f;
     if (r.state != TRIGGER_STATE_ON) {
         if (r.entity.timers[TIMER_TOGGLE_FADE] <= now) {
@@ -64,16 +64,17 @@ void DrawSoundArea(int32_t t) {
 
 void DrawLayerPicture(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    if (r.flag2 && r.number <= 0) {
+    if (Map_Broken(r) && r.number <= 0) {
         return;
     }
-    if (r.link < 0 || r.link >= MAP_MAX_LAYERS) {
+    int32_t picture = Map_LayerPicture(r);
+    if (picture < 0 || picture >= MAP_MAX_LAYERS) {
         return;
     }
-    const ImageRecord* image = &mapLayerImages[r.link];
+    const ImageRecord* image = &mapLayerImages[picture];
     bool shaded = r.flag != 0;
     bool bright = r.extra == 3;
-    if (r.state == -1) {
+    if (Map_LayerMaterial(r) == -1) {
         drawLayer.tiledImage(r.centerX, r.centerY, 0, 0, 0.0f, 0.0f, r.width, r.height, 0.0f, image, 0.0f, false,
                              1.0f, 1.0f, false, false, bright, shaded);
     } else {
@@ -114,9 +115,10 @@ void DrawTextureBlock(int32_t t, int32_t o) {
 
 void DrawWaterfallGlow(int32_t t) {
     const Trigger& r = mapTriggers[t];
-    if (r.link == 2 || r.link == 4) {
+    int32_t liquid = Map_LiquidKind(r);
+    if (liquid == LIQUID_SLIME || liquid == LIQUID_LAVA) {
         FX_AddGlowLine(r.centerX, (float)r.yMax, (float)r.height, G_ClampFloat((float)r.width / 50.0f, 0.0f, 3.0f),
-                       -90.0f, r.link == 4 ? 1.0f : 0.0f, r.link == 2 ? 1.0f : 0.0f, 0.0f, 0.4f);
+                       -90.0f, liquid == LIQUID_LAVA ? 1.0f : 0.0f, liquid == LIQUID_SLIME ? 1.0f : 0.0f, 0.0f, 0.4f);
     }
     G_DrawWaterfall(t);
 }
@@ -125,7 +127,7 @@ int32_t PaneTexture(const Trigger& r, int32_t texture) {
     if (texture < 0 || texture >= TEX_MAX_SLOTS) {
         return -1;
     }
-    if (r.flag2) {
+    if (Map_Broken(r)) {
         int32_t damage = glTextureDamage[texture];
         return damage >= 0 && damage < TEX_MAX_SLOTS ? damage : texture;
     }
@@ -140,14 +142,14 @@ void DrawWindowTrigger(int32_t t) {
     if (r.link > 0) {
         G_DrawWindow(t, r.xMin, r.yMin, r.width, r.height, r.link >= 2, Map_LightFalls(r) != 0);
         if (InteriorAmbience() && !Map_WindowNoAmbience(r)) {
-            G_RaiseAmbienceLevel(t, 1.0f, r.flag2 != 0);
+            G_RaiseAmbienceLevel(t, 1.0f, Map_Broken(r) != 0);
         }
     }
     int32_t pane = -1;
     if (r.number > 0) {
         pane = PaneTexture(r, r.number);
     } else if (Map_WindowPicture(r) >= 0) {
-        int64_t image = (int64_t)Map_WindowPicture(r) + (r.flag2 ? 1 : 0);
+        int64_t image = (int64_t)Map_WindowPicture(r) + (Map_Broken(r) ? 1 : 0);
         if (image < MAP_MAX_LAYERS) {
             drawLayer.sprite(&mapLayerImages[image], r.centerX, r.centerY, 0, 0, 0.0f, 1.0f, 1.0f, false, false,
                              r.flag != 0);
@@ -157,7 +159,7 @@ void DrawWindowTrigger(int32_t t) {
         pane = PaneTexture(r, 0);
     }
     if (pane >= 0) {
-        G_DrawTriggerTexture(r.xMin, r.yMin, r.width, r.height, pane, r.flag != 0, r.flag2 != 0, -1, -1);
+        G_DrawTriggerTexture(r.xMin, r.yMin, r.width, r.height, pane, r.flag != 0, Map_Broken(r) != 0, -1, -1);
     }
 }
 
@@ -170,7 +172,7 @@ void DrawAmbient(int32_t t) {
         if (r.state != TRIGGER_STATE_ON) {
             return;
         }
-        uint32_t now = gameClocks[1];
+        uint32_t now = gameClocks[CLOCK_WORLD];
         float strength = 1.0f;
         if (r.timer1 > now) {
             strength = 1.0f - G_ClampFloat((float)(r.timer1 - now) / 1000.0f, 0.0f, 1.0f);
@@ -251,7 +253,8 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
         case TRIGGER_TYPE24:
         case TRIGGER_MONITOR:
         case TRIGGER_TICKER:
-            G_DrawDisplayPanel(t, o, type, fade, type == TRIGGER_MONITOR && r.link == 4 && r.number >= 0 && !r.flag2);
+            G_DrawDisplayPanel(t, o, type, fade, type == TRIGGER_MONITOR && Map_MonitorMode(r) == 4 && r.number >= 0 &&
+                                                      !Map_Broken(r));
             break;
         case TRIGGER_DISPENSER:
             G_DrawDispenser(t, fade);
@@ -275,7 +278,7 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
         case TRIGGER_ENVDAMAGE: {
             int32_t texture = PaneTexture(r, r.state);
             if (texture >= 0) {
-                G_DrawTriggerTexture(r.xMin, r.yMin, r.width, r.height, texture, r.extra != 0, r.flag2 != 0, -1, -1);
+                G_DrawTriggerTexture(r.xMin, r.yMin, r.width, r.height, texture, r.extra != 0, Map_Broken(r) != 0, -1, -1);
             }
             break;
         }
@@ -312,7 +315,7 @@ void G_DrawTriggerObject(int32_t o, int32_t pass) {
             G_DrawLock(t);
             break;
         case TRIGGER_PLATFORM:
-            if (object.state == 9 && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[1]) {
+            if (object.state == OBJECT_STATE_OPEN && r.entity.timers[TIMER_PLATFORM_RUN] <= gameClocks[CLOCK_WORLD]) {
                 break;
             }
             G_DrawTriggerEntity(t);

@@ -129,13 +129,13 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         q = G_ClampFloat(d / 500.0f, 0.0f, 1.0f);
         p = d * 0.01f;
     } else {
-        p = (float)gameClocks[1] * 0.002f;
+        p = (float)gameClocks[CLOCK_WORLD] * 0.002f;
         q = r.state < TRIGGER_STATE_RUNNING && r.link != 0 ? 1.0f : 0.0f;
     }
     int32_t blink = (int32_t)p & 1;
-    bool broken = r.flag2 != 0;
+    bool broken = Map_Broken(r) != 0;
     float top = (float)r.yMax;
-    if (broken && r.extra != 1) {
+    if (broken && Map_TerminalUsed(r) != 1) {
         drawLayer.rect(r.xMin + 4, r.yMax - 48, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     } else {
         const ImageRecord* text = G_WorldFrameImage(WORLD_SPRITE_SCREEN, 0);
@@ -159,16 +159,16 @@ void G_DrawTerminalTrigger(int32_t t, int32_t o, float fade) {
         }
     }
     if (broken && r.timer2 < now) {
-        r.extra = r.extra == 1 ? 0 : 1;
+        Map_TerminalUsed(r) = Map_TerminalUsed(r) == 1 ? 0 : 1;
         r.timer2 = now + 50 + (uint32_t)(OS_Random() % 200);
     }
-    G_DrawTerminal(o, r.centerX, top, q, fade, !(broken && r.extra != 1), broken, false);
+    G_DrawTerminal(o, r.centerX, top, q, fade, !(broken && Map_TerminalUsed(r) != 1), broken, false);
 }
 
 void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
     const Trigger& r = mapTriggers[t];
     uint32_t now = G_TriggerNow(t);
-    bool broken = r.flag2 != 0;
+    bool broken = Map_Broken(r) != 0;
     float top = (float)r.yMax;
     if (broken && r.deadScreen) {
         G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 3, r.centerX, top - 64.0f, 0.0f, 1.0f, false, false, false);
@@ -191,7 +191,7 @@ void G_DrawInfoComputer(int32_t t, int32_t o, float fade) {
                               scroll, 0.9375f, 1.0f + scroll, kScreenTextGrey, 0.7f + 0.3f * f);
         float sx = (float)(r.xMin + 32) + ox;
         float sy = top - 26.0f + oy;
-        float spin = -(float)(((int64_t)((float)gameClocks[1] * 0.07f)) % 360);
+        float spin = -(float)(((int64_t)((float)gameClocks[CLOCK_WORLD] * 0.07f)) % 360);
         drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 2), sx, sy, 0, 0, spin, 1.0f, sc, false, true, false);
         drawLayer.sprite(G_WorldFrameImage(WORLD_SPRITE_SCREEN, 3), sx, sy, 0, 0, 0.0f, 1.0f, sc, false, true, false);
         FX_AddLight(r.centerX, top - 24.0f, 0.5f - 0.05f * f, 0.33f, 1.0f, 0.0f, (gamePulse / 30.0f + 0.35f) * fade);

@@ -165,7 +165,7 @@ void G_DrawShadowTrigger(int32_t t, int32_t n) {
         return;
     }
     const Trigger& r = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     float fade = G_TimeFadeOut(r.timer1, now, 0, 250);
     float a = r.state == TRIGGER_STATE_OFF ? fade : 1.0f - fade;
     if (a <= 0.0f) {
@@ -204,7 +204,7 @@ void G_DrawGrass(int32_t index) {
             rightFree = false;
         }
     }
-    float clock = (float)gameClocks[1] * 0.001f;
+    float clock = (float)gameClocks[CLOCK_WORLD] * 0.001f;
     bool m = false;
     auto wave = [&m](float x) { return 3.0f * sinf(x / (10.0f * (m ? 1.0f : 0.0f) + 10.0f)); };
     // Tufts stand every 4 units from x1 + 2; only those in the view are

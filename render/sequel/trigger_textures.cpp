@@ -166,7 +166,7 @@ void G_DrawBreakableTrigger(int32_t t, int32_t x, int32_t y, int32_t w, int32_t 
     }
     if (r.extra >= 2 && r.extra <= 4 && next >= 0 && o >= 0) {
         int32_t state = mapTriggerObjects[o].state;
-        if (state == 2 || (state == 12 && !r.flag)) {
+        if (state == OBJECT_STATE_RISING || (state == OBJECT_STATE_CLOSING && !Map_BrickBreaks(r))) {
             float ly = mapLinedefs[next].y1;
             Snd_RequestLoop(t, 0, SND_WORLD_LOOP_ELEVATOR, 0, 0.5f, (float)r.xMin, ly, r.xMax, (int32_t)ly - 16, 1,
                             1.0f);

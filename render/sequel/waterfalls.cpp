@@ -148,7 +148,7 @@ void G_DrawWaterfall(int32_t trigger) {
         return;
     }
     Trigger& t = mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool off = Map_WaterfallOff(t);
     uint32_t switchTime = Map_WaterfallSwitchTime(t);
     if (off && switchTime <= now) {
@@ -172,7 +172,7 @@ void G_DrawWaterfall(int32_t trigger) {
     }
 
     float colour[3];
-    WaterfallColour(t.link, colour);
+    WaterfallColour(Map_LiquidKind(t), colour);
     float scroll = Map_WaterfallScroll(t) + (float)sysFrameMs * 0.0015f;
     if (!std::isfinite(scroll) || scroll < 0.0f) {
         scroll = 0.0f;
@@ -186,7 +186,8 @@ void G_DrawWaterfall(int32_t trigger) {
     if (image->width == 0) {
         return;
     }
-    int32_t mode = t.extra == 1 || t.extra == 2 ? t.extra : 0;
+    int32_t spout = Map_SpoutMode(t);
+    int32_t mode = spout == 1 || spout == 2 ? spout : 0;
     float u = (float)t.width / (float)image->width;
     drawLayer.pushTranslate((float)t.xMin, (float)t.yMax);
     drawLayer.blend(true);

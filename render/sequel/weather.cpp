@@ -34,13 +34,6 @@ float Height(const ImageRecord* image) {
     return image->height > 0 ? (float)image->height : 1.0f;
 }
 
-int32_t PreviousEnvironment() {
-    if (themePrevious < 0 || themePrevious >= numThemes || themePrevious >= THEME_MAX) {
-        return ENV_NONE;
-    }
-    return themes[themePrevious].environment;
-}
-
 // The colour of a tinted weather, else the shade colour.
 const float* WeatherColour(int32_t environment) {
     static const float acid[3] = {0.33f, 1.0f, 0.0f};
@@ -108,9 +101,9 @@ void G_DrawRain(int32_t trigger, float scrollX, float scrollY, bool switchable) 
 }
 
 float G_WeatherCrossfade(int32_t environment) {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     int32_t current = G_CurrentTheme().environment;
-    int32_t previous = PreviousEnvironment();
+    int32_t previous = G_PreviousEnvironment();
     if (themeTransitionEnd <= now || previous == current) {
         return 1.0f;
     }

@@ -10,6 +10,7 @@ plixo_packages=(
     libgl-dev libgl1-mesa-dri
     xvfb xauth
     libx11-dev libxtst-dev
+    python3
 )
 
 plixo_install_packages() {

@@ -61,14 +61,14 @@ void StartParticleBench() {
     numPlayers = 1;
     glViewIndex = 0;
     cameraX = cameraY = 0;
-    gameClocks[0] = gameClocks[1] = 10000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 10000;
     sysFrameMs = 16;
 }
 
 // One full-screen frame of the three layers; the particles drawn.
 int64_t DrawParticleFrame() {
-    gameClocks[0] += 16;
-    gameClocks[1] += 16;
+    gameClocks[CLOCK_REAL] += 16;
+    gameClocks[CLOCK_WORLD] += 16;
     int64_t drawn = 0;
     for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
         drawn += numFxParticles[layer];

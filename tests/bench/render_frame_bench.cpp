@@ -200,8 +200,8 @@ void CountProcessCpu(benchmark::State& state, double startMs) {
 void DrawFrames(benchmark::State& state) {
     double start = ProcessCpuMs();
     for (auto _ : state) {
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
+        gameClocks[CLOCK_REAL] += 16;
+        gameClocks[CLOCK_WORLD] += 16;
         sysFrameMs = 16;
         sysTickMs = 16;
         G_DrawFrame(false);

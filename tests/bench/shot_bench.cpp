@@ -29,7 +29,7 @@ void LoadLevel() {
     Bench_LoadLevel("shot", kWorld, kinds, 1);
     gameLevelStartPending = 0;
     numPlayers = 1;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 100000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
 }
 
 void BM_TraceShot(benchmark::State& state, const char* fireName) {

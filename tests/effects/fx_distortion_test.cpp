@@ -88,7 +88,7 @@ protected:
         cameraX = 400;
         cameraY = 300;
         cameraLookAhead[0] = cameraLookAhead[1] = 0.0f;
-        gameClocks[0] = 20000;
+        gameClocks[CLOCK_REAL] = 20000;
         // A player without a definition rises 100: it centres the
         // distortion at (400, 300).
         viewer = G_DefaultEntity();
@@ -175,7 +175,7 @@ TEST_F(FxDistortionGl, AnOverdosePinchesTheSidesAndSwirlsOnlyInTheFullScreenView
     seqActive = 0;
     drugTripLevel = 0.5f;
     mapFocusEnd = 0;
-    playerStates[0].overdoseEnd = gameClocks[0] + 5000;
+    playerStates[0].overdoseEnd = gameClocks[CLOCK_REAL] + 5000;
     playerStates[0].invulnerableEnd = 0;
     DrawRecorder::Install();
     for (int32_t view = 0; view < 3; view++) {
@@ -197,7 +197,7 @@ TEST_F(FxDistortionGl, AnOverdosePinchesTheSidesAndSwirlsOnlyInTheFullScreenView
         EXPECT_NEAR(pinch.args[2 + 8 * 2 + 7], 0.0, 1e-6);
     }
     // Slow motion that outlasts the overdose brings the rings and swirl.
-    playerStates[0].invulnerableEnd = gameClocks[0] + 9000;
+    playerStates[0].invulnerableEnd = gameClocks[CLOCK_REAL] + 9000;
     DrawRecorder::Clear();
     FX_ScreenDistortion(viewer, 1, true, true, 1500);
     EXPECT_EQ(DrawRecorder::Find("strip").size(), 2u * 36u * 3u + 36u);

@@ -209,14 +209,14 @@ TEST_F(EntityEffectsTest, PulseRingsStartThreeSecondsApartAndNeedAPeriod) {
     int32_t def = AddEffectDefinition("orb", 16, 16);
     Entity e = entityTemplates[def];
     e.lights[0] = {0.0f, 1.0f, 0.0f, 1.0f, 1.0f, 0, 0};
-    e.timers[TIMER_FIRST] = gameClocks[1] - 100;
+    e.timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] - 100;
     // Period 1200 ms: ring 0 at once, ring 1 after 3000 ms.
     entityDefs[def].powerupSize = 20;
     FX_EntityPulse(e);
     EXPECT_EQ(numFxFlashes, 1);
     EXPECT_NEAR(fxFlashes[0].alpha, std::pow(1.0f - 100.0f / 1200.0f, 2.0f), 1e-4f);
     numFxFlashes = 0;
-    e.timers[TIMER_FIRST] = gameClocks[1] - 3100;
+    e.timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] - 3100;
     FX_EntityPulse(e);
     EXPECT_EQ(numFxFlashes, 2);
     numFxFlashes = 0;
@@ -227,7 +227,7 @@ TEST_F(EntityEffectsTest, PulseRingsStartThreeSecondsApartAndNeedAPeriod) {
     // A temporary missile's rings fade with its life; without a life to
     // measure they are gone.
     entityDefs[def].powerupSize = 20;
-    e.timers[TIMER_TEMPMISSILE] = gameClocks[1] + 500;
+    e.timers[TIMER_TEMPMISSILE] = gameClocks[CLOCK_WORLD] + 500;
     entityDefs[def].values[DV_TEMPMISSILE] = 1000;
     FX_EntityPulse(e);
     ASSERT_GE(numFxFlashes, 1);
@@ -242,7 +242,7 @@ TEST_F(EntityEffectsTest, TheShockwaveRingFadesOutAfterItsEnd) {
     int32_t def = AddEffectDefinition("ringed", 16, 64);
     Entity e = entityTemplates[def];
     entityDefs[def].clockIndex = 1;
-    e.timers[TIMER_RING] = gameClocks[1] - 150;
+    e.timers[TIMER_RING] = gameClocks[CLOCK_WORLD] - 150;
     FX_DrawEntityRing(e, 0.5f);
     double ring = 0.0;
     for (const DrawCall& strip : StripsOf(FX_TEX_SHOCKWAVE)) {
@@ -256,15 +256,15 @@ TEST_F(EntityEffectsTest, TheShockwaveRingFadesOutAfterItsEnd) {
 TEST_F(EntityEffectsTest, LeavingGasCoughsAndBreathesOutOfTheMouth) {
     int32_t def = AddEffectDefinition("breather", 16, 32);
     Entity e = entityTemplates[def];
-    e.breathInLiquid = 1;
+    e.breathFlag = 1;
     // Without FX_BREATHE nothing changes.
     Entity same = FX_Cough(e);
-    EXPECT_EQ(same.breathInLiquid, 1);
+    EXPECT_EQ(same.breathFlag, 1);
     EXPECT_EQ(same.timers[TIMER_BREATH], e.timers[TIMER_BREATH]);
     entityDefs[def].flags[DF_FX_BREATHE] = 1;
     Entity coughed = FX_Cough(e);
-    EXPECT_EQ(coughed.breathInLiquid, 0);
-    EXPECT_EQ(coughed.timers[TIMER_BREATH], gameClocks[1] + 700);
+    EXPECT_EQ(coughed.breathFlag, 0);
+    EXPECT_EQ(coughed.timers[TIMER_BREATH], gameClocks[CLOCK_WORLD] + 700);
     // With the breath flag set no smoke comes out above water; under water
     // a bubble does.
     FX_TrailPuff(e);
@@ -329,7 +329,7 @@ TEST_F(EntityEffectsTest, ThinEntitiesGlowAndShedWithoutAnEmptyRange) {
 TEST_F(EntityEffectsTest, AnAppearingEntityGlowsUpAsItsFlashShrinks) {
     Entity e = entityTemplates[plainDef];
     e.width = 32.0f;
-    e.timers[TIMER_APPEAR] = gameClocks[1] + 250;
+    e.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 250;
     FX_TeleportGlow(e);
     ASSERT_EQ(numFxLights, 1);
     ASSERT_EQ(numFxFlashes, 1);
@@ -337,7 +337,7 @@ TEST_F(EntityEffectsTest, AnAppearingEntityGlowsUpAsItsFlashShrinks) {
     EXPECT_EQ(fxFlashes[0].kind, 2);
     // Once the time has passed the glow is over.
     numFxLights = numFxFlashes = 0;
-    e.timers[TIMER_APPEAR] = gameClocks[1] - 10;
+    e.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] - 10;
     FX_TeleportGlow(e);
     EXPECT_EQ(numFxLights, 0);
     EXPECT_EQ(numFxFlashes, 0);

@@ -127,7 +127,7 @@ TEST_F(GasTest, GasIsQuietWhenOffSwitchingOrFarAway) {
         FX_ClearParticles();
         int32_t gas = AddArea(TRIGGER_GAS, c.xMin, -50, c.xMax, 50);
         mapTriggers[gas].state = c.state;
-        mapTriggers[gas].timer1 = gameClocks[1] + c.switchAhead;
+        mapTriggers[gas].timer1 = gameClocks[CLOCK_WORLD] + c.switchAhead;
         FX_GasTrigger(gas);
         EXPECT_TRUE(Spawns().empty()) << c.name;
     }
@@ -196,7 +196,7 @@ TEST_F(GasTest, ARainOdorDripsFromItsEdgeAndQuietOdorsGiveNothing) {
         numMapTriggers = 0;
         odor = AddArea(TRIGGER_ODOR, -240, -50, 240, c.yMax);
         mapTriggers[odor].state = c.state;
-        mapTriggers[odor].entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + c.switchAhead;
+        mapTriggers[odor].entity.timers[TIMER_TOGGLE_FADE] = gameClocks[CLOCK_WORLD] + c.switchAhead;
         mapTriggers[odor].extra = 100;
         FX_OdorTrigger(odor, ODOR_SMOKE);
         EXPECT_EQ(CountRuns("FX_Puff"), 0) << c.name;

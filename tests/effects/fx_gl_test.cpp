@@ -49,7 +49,7 @@ TEST_F(EffectsGl, TheDemoLevelShowsExplosionsRingsAndBeams) {
     players[0] = entityTemplates[player];
     players[0].x = 400.0f;
     players[0].y = 40.0f;
-    gameClocks[0] = gameClocks[1] = 20000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
     sysFrameMs = 0;
     // The demo street lies in the dusk; the probes read the effects in full
     // light.

@@ -60,7 +60,7 @@ TEST_F(ParticleTest, EachKindClassAgesByItsOwnRule) {
         FX_SpawnParticle(&p, 0, c.baseAlpha, c.fadeIn);
         Advance(c.elapsed);
         Particle aged = FX_UpdateParticle(fxParticles[0][0]);
-        gameClocks[0] = gameClocks[1] = 10000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 10000;
         EXPECT_TRUE(aged.active);
         EXPECT_NEAR(aged.alpha, c.alpha, 1e-4);
         EXPECT_NEAR(aged.size, c.size, 1e-4);

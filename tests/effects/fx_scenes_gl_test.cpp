@@ -55,7 +55,7 @@ protected:
         players[0].x = 3300.0f;
         players[0].y = 100.0f + players[0].width;
         players[0].visColumn = Map_VisColumn(players[0].x);
-        gameClocks[0] = gameClocks[1] = 20000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
         sysFrameMs = 16;
         for (int k = 0; k < 30; k++) {
             Frame();
@@ -68,8 +68,8 @@ protected:
         themeDarkness = 0;
         fxShakeSlow = fxShakeFast = 0.0f;
         fxScreenFlash = 0.0f;
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
+        gameClocks[CLOCK_REAL] += 16;
+        gameClocks[CLOCK_WORLD] += 16;
         G_DrawFrame(true);
     }
 

@@ -55,8 +55,8 @@ Particle EffectsTest::MakeParticle(int32_t kind, float x, float y, uint32_t life
 }
 
 void EffectsTest::Advance(uint32_t milliseconds) {
-    gameClocks[0] += milliseconds;
-    gameClocks[1] += milliseconds;
+    gameClocks[CLOCK_REAL] += milliseconds;
+    gameClocks[CLOCK_WORLD] += milliseconds;
 }
 
 int32_t EffectsTest::AddWater(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {

@@ -138,7 +138,7 @@ TEST_F(WaterTest, RipplesWeakenOnceAFrameAndGoWhenSpent) {
     players[0].visColumn = Map_VisColumn(0.0f);
     players[1] = players[0];
     sysFrameMs = 400;
-    gameClocks[0] += 400;
+    gameClocks[CLOCK_REAL] += 400;
     G_PlayerTouchTriggers(0);
     G_PlayerTouchTriggers(1);
     const RippleList& list = Ripples(pool);
@@ -214,7 +214,7 @@ TEST_F(WaterTest, AWaterfallSpraysNothingSwitchedOffOrTooShort) {
     FX_WaterfallSpray(fall);
     EXPECT_TRUE(Spawns().empty());
     // Switched on, it sprays once its fade-in is over.
-    Map_SwitchWaterfall(&mapTriggers[fall], gameClocks[1]);
+    Map_SwitchWaterfall(&mapTriggers[fall], gameClocks[CLOCK_WORLD]);
     EXPECT_FALSE(Map_WaterfallOff(mapTriggers[fall]));
     FX_WaterfallSpray(fall);
     EXPECT_TRUE(Spawns().empty());
@@ -332,7 +332,7 @@ TEST_F(WaterTest, TheWeatherDecidesWhetherAndInWhatColourItSplashes) {
         fxRainSplashTime = 0;
         themes[0].environment = c.now;
         themes[1].environment = c.before;
-        themeTransitionEnd = c.transition ? gameClocks[1] + 1000 : 0;
+        themeTransitionEnd = c.transition ? gameClocks[CLOCK_WORLD] + 1000 : 0;
         FX_RainSplashes();
         std::vector<Spawned> drops = Spawns();
         ASSERT_EQ((int32_t)drops.size(), c.drops);
@@ -369,7 +369,7 @@ TEST_F(WaterTest, EntitiesDripTheRainOfTheirWeather) {
     themes[1].environment = ENV_RAIN_BLOOD;
     themePrevious = 1;
     themeTransitionTime = 1000;
-    themeTransitionEnd = gameClocks[1] + 500;
+    themeTransitionEnd = gameClocks[CLOCK_WORLD] + 500;
     FX_ClearParticles();
     FX_Drips(e);
     ASSERT_EQ(Spawns().size(), 1u);
@@ -377,7 +377,7 @@ TEST_F(WaterTest, EntitiesDripTheRainOfTheirWeather) {
     EXPECT_FLOAT_EQ(drop.colour[0], 1.0f);
     EXPECT_FLOAT_EQ(drop.colour[1], 0.0f);
     EXPECT_NEAR(drop.baseAlpha, 0.7f, 1e-5f);
-    themeTransitionEnd = gameClocks[1] + 1;
+    themeTransitionEnd = gameClocks[CLOCK_WORLD] + 1;
     FX_ClearParticles();
     FX_Drips(e);
     EXPECT_NEAR(Spawns()[0].p.baseAlpha, 0.2f, 0.01f);

@@ -84,13 +84,13 @@ TEST_F(HudBossTest, ASeventhBossGetsNoBox) {
     }
     // Once a box has faded out its place is free again.
     G_BossHealthChanged(Boss(100, 0, 0));
-    SetNow(gameClocks[0] + 201);
+    SetNow(gameClocks[CLOCK_REAL] + 201);
     G_BossHealthChanged(Boss(100, 6, 100));
     EXPECT_NE(BarOf(6), nullptr);
 }
 
 TEST_F(HudBossTest, AHitShrinksTheNumberAndAppearingOrDyingFadesTheBox) {
-    const uint32_t now = gameClocks[0];
+    const uint32_t now = gameClocks[CLOCK_REAL];
     G_BossHealthChanged(Boss(100, 2, 100));
     const HudBossBar* bar = BarOf(2);
     ASSERT_NE(bar, nullptr);
@@ -125,7 +125,7 @@ TEST_F(HudBossTest, BoxesLineUpAtTheBottomMiddle) {
     G_BossHealthChanged(Boss(350, 0, 350));
     G_BossHealthChanged(Boss(90, 1, 45));
     // Both fully faded in: two boxes of 120 units centred on 404.
-    SetNow(gameClocks[0] + 500);
+    SetNow(gameClocks[CLOCK_REAL] + 500);
     DrawRecorder::Clear();
     G_DrawBossBars(1.0f);
     std::vector<DrawCall> boxes = CallsWith("imageRegion", GUI_PIC_OVERLAY_BASE);

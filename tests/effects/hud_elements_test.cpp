@@ -106,7 +106,7 @@ TEST_F(HudElementsTest, BoxedTextIsCentredWhenItsXIs0AndGlowsInTheFirstSecond) {
 }
 
 TEST_F(HudElementsTest, AnAppearingPlayersHealthCountsUpTo100) {
-    gameClocks[1] = 10000;
+    gameClocks[CLOCK_WORLD] = 10000;
     players[0].timers[TIMER_APPEAR] = 10600;
     players[0].teleportInPending = 0;
     G_DrawHealthBox(0, 30, 536, 1.0f);
@@ -149,8 +149,8 @@ protected:
 };
 
 TEST_F(HudWeaponListTest, WhileShownEveryOwnedWeaponIsListedWithTheCurrentOneBright) {
-    hudWeaponTime[0] = gameClocks[0] + 2000;
-    SetNow(gameClocks[0] + 500);
+    hudWeaponTime[0] = gameClocks[CLOCK_REAL] + 2000;
+    SetNow(gameClocks[CLOCK_REAL] + 500);
     G_DrawWeaponList(0, 30, 496, 1.0f);
     // Slots 0 and 2 dim, then slot 1 drawn last at full alpha in its row.
     EXPECT_EQ(Rows(), (std::vector<std::pair<double, int>>{{496, 40}, {416, 40}, {456, 100}}));

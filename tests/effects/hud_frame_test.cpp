@@ -50,7 +50,7 @@ TEST_F(HudFrameTest, PauseAndGameOverEachHaveTheirBox) {
     EXPECT_FALSE(Shows("GAME OVER"));
     sysPaused = 0;
     players[0].health = 0;
-    playerStates[0].deathFadeEnd = gameClocks[0];
+    playerStates[0].deathFadeEnd = gameClocks[CLOCK_REAL];
     DrawRecorder::Clear();
     G_DrawHud(false);
     EXPECT_TRUE(Shows("GAME OVER"));
@@ -96,7 +96,7 @@ TEST_F(HudFrameTest, TheTitleFadesInAndOutOverTheFirstThreeSeconds) {
 }
 
 TEST_F(HudFrameTest, ACameraFocusHidesTheHudBehindLetterboxBars) {
-    const uint32_t now = gameClocks[0];
+    const uint32_t now = gameClocks[CLOCK_REAL];
     mapFocusEnd = now + 1000;
     G_DrawHud(false);
     EXPECT_TRUE(CallsWith("imageRegion", GUI_PIC_MOUSE_AIM).empty());
@@ -134,7 +134,7 @@ TEST_F(HudFrameTest, TheFlashIsAdditiveWhiteAndDecaysWithTheFrameTime) {
     // The white-out whitens the screen fully at its end.
     fxScreenFlash = 0.0f;
     gameFadeOut = 1;
-    gameFadeOutStart = gameClocks[1];
+    gameFadeOutEnd = gameClocks[CLOCK_WORLD];
     DrawRecorder::Clear();
     G_DrawScreenFlash();
     EXPECT_NEAR(DrawRecorder::Find("rect")[0].args[7], 1.0, 1e-5);

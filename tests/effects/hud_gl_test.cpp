@@ -62,7 +62,7 @@ protected:
         numPlayers = 1;
         // The street in full light, well after the level start.
         themeDarkness = 0;
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
         sysRealClock = 20000;
         sysFrameMs = 0;
         G_ResetHudTimers();

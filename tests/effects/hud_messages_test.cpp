@@ -31,7 +31,7 @@ protected:
 };
 
 TEST_F(HudMessageTest, TheSameTextPostedAgainKeepsItsBoxAndADifferentOneRestarts) {
-    const uint32_t t0 = gameClocks[0];
+    const uint32_t t0 = gameClocks[CLOCK_REAL];
     EXPECT_TRUE(G_ShowMessage(0, "I need a key!"));
     EXPECT_EQ(hudMessageBoxes[0].startTime, t0 + 300);
     EXPECT_EQ(hudMessageBoxes[0].endTime, t0 + 2000);
@@ -46,7 +46,7 @@ TEST_F(HudMessageTest, TheSameTextPostedAgainKeepsItsBoxAndADifferentOneRestarts
 }
 
 TEST_F(HudMessageTest, APlainThreeLineMessageShowsAtOnceFor6500Ms) {
-    const uint32_t t0 = gameClocks[0];
+    const uint32_t t0 = gameClocks[CLOCK_REAL];
     EXPECT_TRUE(G_PostMessageBox(Lines({"one", "two", "three"}), 300, 400, -1, 0, 1, 1));
     const MessageBox& box = hudMessageBoxes[1];
     EXPECT_EQ(box.startTime, t0);
@@ -68,7 +68,7 @@ TEST_F(HudMessageTest, LinesAreCutTo127CharactersAndCountedOneTo32) {
     record = {};
     EXPECT_TRUE(G_PostMessageBox(record, 0, 0, -1, 0, 1, 0));
     EXPECT_EQ(hudMessageBoxes[1].lineCount, 1);
-    EXPECT_EQ(hudMessageBoxes[1].endTime, gameClocks[0] + 2000);
+    EXPECT_EQ(hudMessageBoxes[1].endTime, gameClocks[CLOCK_REAL] + 2000);
 
     std::string longText(300, 'y');
     EXPECT_TRUE(G_ShowMessage(1, longText.c_str()));
@@ -103,7 +103,7 @@ TEST_F(HudMessageTest, ALevelMessageIsPostedWithItsLinesAndAMissingOneIsRefused)
 
 TEST_F(HudMessageTest, ABubbleHangsItsTailOverThePlayer) {
     G_ShowMessage(0, "Hi");
-    SetNow(gameClocks[0] + 1000);  // popped in, not yet fading
+    SetNow(gameClocks[CLOCK_REAL] + 1000);  // popped in, not yet fading
     Entity player = players[0];
     player.height = 30;
     EXPECT_TRUE(GL_DrawMessageBox(player));
@@ -135,7 +135,7 @@ TEST_F(HudMessageTest, AOneLineMessageWithAPortraitStandsInATwoLineBox) {
     mapMessages[0].count = 1;
     Str_Copy(mapMessages[0].lines[0], "Radio here.", MAP_TEXT_LENGTH);
     G_ShowLevelMessage(0, 0.0f, 0.0f, speaker, 0, 0, 0);
-    SetNow(gameClocks[0] + 1000);
+    SetNow(gameClocks[CLOCK_REAL] + 1000);
     EXPECT_TRUE(GL_DrawMessageBox(players[0]));
     std::vector<DrawCall> box = CallsWith("nineSlice", GUI_PIC_OVERLAY_BASE);
     ASSERT_EQ(box.size(), 1u);
@@ -149,7 +149,7 @@ TEST_F(HudMessageTest, AOneLineMessageWithAPortraitStandsInATwoLineBox) {
 }
 
 TEST_F(HudMessageTest, WalkingAwayFromALevelMessageClosesIt) {
-    const uint32_t t0 = gameClocks[0];
+    const uint32_t t0 = gameClocks[CLOCK_REAL];
     G_PostMessageBox(Lines({"Here"}), 1000, 500, -1, 0, 1, 0);
     Entity near = players[0];
     GL_DrawMessageBox(near);
@@ -164,7 +164,7 @@ TEST_F(HudMessageTest, InCoopAPlayersBubbleShowsInItsOwnViewOnly) {
     numPlayers = 2;
     mapFocusEnd = 0;
     G_ShowMessage(1, "Two");
-    SetNow(gameClocks[0] + 1000);
+    SetNow(gameClocks[CLOCK_REAL] + 1000);
     glViewIndex = 0;  // one shared view: the other player's entity
     EXPECT_FALSE(GL_DrawMessageBox(players[0]));
     EXPECT_TRUE(GL_DrawMessageBox(players[1]));
@@ -177,7 +177,7 @@ protected:
 };
 
 TEST_F(HudPromptTest, TheMarksStay300MsAfterTheLastAskAndFadeInTheLast100) {
-    const uint32_t t0 = gameClocks[0];
+    const uint32_t t0 = gameClocks[CLOCK_REAL];
     G_SetUsePrompt(0, 1000, 500, 1064, 580, 7);
     SetNow(t0 + 250);  // past the 200 ms grow-in
     G_DrawUsePrompt(0, 0);
@@ -199,7 +199,7 @@ TEST_F(HudPromptTest, TheMarksStay300MsAfterTheLastAskAndFadeInTheLast100) {
 }
 
 TEST_F(HudPromptTest, ANewTargetGrowsInFromFourUnitsOut) {
-    const uint32_t t0 = gameClocks[0];
+    const uint32_t t0 = gameClocks[CLOCK_REAL];
     G_SetUsePrompt(0, 1000, 500, 1064, 580, 7);
     G_DrawUsePrompt(0, 0);
     std::vector<DrawCall> marks = Marks();
@@ -248,10 +248,10 @@ TEST_F(HudPromptTest, AnElevatorsMarksRideItsPlatformAndOneWithoutAnObjectStays)
 
 TEST_F(HudPromptTest, DuringACameraFocusThePromptNeitherUpdatesNorShows) {
     playerStates[0].promptShown = -1;
-    mapFocusEnd = gameClocks[0] + 1000;
+    mapFocusEnd = gameClocks[CLOCK_REAL] + 1000;
     G_SetUsePrompt(0, 1000, 500, 1064, 580, 7);
     EXPECT_EQ(playerStates[0].promptShown, -1);
-    playerStates[0].promptFade[0] = gameClocks[0] + 300;
+    playerStates[0].promptFade[0] = gameClocks[CLOCK_REAL] + 300;
     G_DrawUsePrompt(0, 0);
     EXPECT_TRUE(Marks().empty());
 }

@@ -60,10 +60,10 @@ TEST_F(HudStateTest, TheHudHidesDuringACameraFocusAndFadesWithTheWhiteOut) {
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.5f);
     mapFocusEnd = 0;
     gameFadeOut = 1;
-    gameClocks[1] = 20000;
-    gameFadeOutStart = 20000 + 1950;
+    gameClocks[CLOCK_WORLD] = 20000;
+    gameFadeOutEnd = 20000 + 1950;
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.5f);
-    gameClocks[1] = gameFadeOutStart;
+    gameClocks[CLOCK_WORLD] = gameFadeOutEnd;
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.0f);
 }
 
@@ -135,16 +135,16 @@ TEST_F(HudStateTest, APickUpShowsItsItemAndTimesTheBoxUnlessALevelLoads) {
     gameLevelStartPending = 1;
     G_ShowPickup(gadget, 0);
     EXPECT_EQ(hudIconEntity.def, gadget);
-    EXPECT_EQ(playerStatBlinks[0][HUD_ENTRY_PICKUP][0], 0u);
+    EXPECT_EQ(playerStatBlinks[0][PSTAT_GADGET][0], 0u);
     EXPECT_EQ(cfgUnlockables[0].unlocked, 0);
 
     gameLevelStartPending = 0;
     SetNow(20000);
     G_ShowPickup(gadget, 0);
-    EXPECT_EQ(playerStatBlinks[0][HUD_ENTRY_PICKUP][0], 20300u);
+    EXPECT_EQ(playerStatBlinks[0][PSTAT_GADGET][0], 20300u);
     EXPECT_EQ(cfgUnlockables[0].unlocked, 1);
     G_ShowPickup(gadget, -1);
-    EXPECT_EQ(playerStatBlinks[0][HUD_ENTRY_PICKUP][1], 20150u);
+    EXPECT_EQ(playerStatBlinks[0][PSTAT_GADGET][1], 20150u);
 
     // No definition: an empty box picture.
     G_ShowPickup(-1, 0);

@@ -30,12 +30,12 @@ void HudTest::SetUp() {
     cameraX = cameraX2 = 1000;
     cameraY = cameraY2 = 500;
     SetNow(10000);
-    gameClocks[1] = gameClocks[2] = 10000;
+    gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
     sysFrameMs = 10;
 }
 
 void HudTest::SetNow(uint32_t t) {
-    gameClocks[0] = t;
+    gameClocks[CLOCK_REAL] = t;
     sysRealClock = t;
 }
 

@@ -159,7 +159,7 @@ TEST_F(MenuDrawGl, TheMainMenuOverTheDemoStreet) {
     players[0].y = 0.0f;
     numPlayers = 1;
     themeDarkness = 0;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
     guiActive = 0;
     GL_CaptureScreen();
     guiActive = 1;
@@ -192,7 +192,7 @@ TEST_F(MenuDrawGl, AScrolledTextPageShowsItsMarkersBothWays) {
     Begin(GUI_PAGE_HELP_GAME, "_hlpgame");
     GUI_BufferText("script/gui/help_test.txt");
     GUI_AddItem(" ", GUI_KIND_TEXT_BOX, 0);
-    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL);
     GUI_AddItem("_hlpbk", GUI_KIND_BUTTON, GUI_PAGE_HELP);
     guiItems[3].x = 280;
     ASSERT_EQ(guiItems[1].y, 412);
@@ -230,7 +230,7 @@ TEST_F(MenuDrawGl, TheAchievementsPage) {
     guiTextLines[1] = 0;
     guiTextScroll = 0;
     GUI_AddItem("Achievements unlocked: 4/48", GUI_KIND_ACHIEVEMENT_BOX, 0);
-    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL);
+    GUI_AddItem(" ", GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
     guiItems[3].x = 280;
     GUI_Draw();

@@ -417,7 +417,7 @@ TEST_F(GuiItemDrawTest, TheScrollBarKnobFollowsTheFirstShownLine) {
         SCOPED_TRACE(c.lines * 100 + c.scroll);
         guiTextLines[0] = c.lines;
         guiTextScroll = c.scroll;
-        GuiItem bar = Item(3, GUI_KIND_SCROLL_BAR, GUI_SETTING_TEXT_SCROLL, " ", 744, 143, 18);
+        GuiItem bar = Item(3, GUI_KIND_SCROLL_BAR, GUI_SET_TEXT_SCROLL, " ", 744, 143, 18);
         bar.h = 288;
         DrawRecorder::Clear();
         GUI_DrawItem(bar, true);

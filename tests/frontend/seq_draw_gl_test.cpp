@@ -55,7 +55,7 @@ protected:
     // A frame at that time of the sequence clock, with the ramps standing
     // still.
     static void DrawAt(uint32_t now) {
-        gameClocks[0] = now;
+        gameClocks[CLOCK_REAL] = now;
         sysFrameMs = 0;
         Seq_Draw(true);
     }
@@ -231,7 +231,7 @@ TEST_F(SeqDrawGl, ACounterShowsTheSequenceClockAgainstItsTotal) {
         counter.param = c.total * 1000;
         counter.x = 300;
         counter.y = 300;
-        gameClocks[0] = c.now;
+        gameClocks[CLOCK_REAL] = c.now;
         GL_SetOrtho(0);
         Seq_DrawTimer(counter);
         std::vector<TestPixel> drawn = Region(295, 296, 140, 24);

@@ -20,14 +20,14 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Seq_ResetTables();
-        gameClocks[0] = 0;
+        gameClocks[CLOCK_REAL] = 0;
         sysFrameMs = 0;
     }
     void TearDown() override {
         OS_SetRandomHook(nullptr);
         EngineTest::TearDown();
     }
-    static void At(uint32_t now) { gameClocks[0] = now; }
+    static void At(uint32_t now) { gameClocks[CLOCK_REAL] = now; }
 };
 
 struct RampCase {

@@ -62,12 +62,12 @@ protected:
     // One frame of the loop: the sequence clock moves, then the tick.
     static void Tick(uint32_t ms) {
         sysFrameMs = ms;
-        gameClocks[0] += ms;
+        gameClocks[CLOCK_REAL] += ms;
         G_RunFrame();
     }
     // Ticks of 100 ms until the sequence clock reaches the time.
     static void RunUntil(uint32_t now) {
-        while (gameClocks[0] < now) {
+        while (gameClocks[CLOCK_REAL] < now) {
             Tick(100);
         }
     }
@@ -117,9 +117,9 @@ TEST_F(SeqRuntimeTest, LoadingReadsTheScriptBuildsTheSceneAndStartsIt) {
     // The next tick starts the level again and runs nothing else.
     Tick(16);
     EXPECT_EQ(gameLevelStartPending, 0);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     Tick(16);
-    EXPECT_EQ(gameClocks[1], 16u);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], 16u);
 }
 
 TEST_F(SeqRuntimeTest, WhileTheMouseIsInUseTheCursorIsNotMovedToTheDefaultButton) {
@@ -190,7 +190,7 @@ TEST_F(SeqRuntimeTest, TheEndEventLoadsTheNextLevelWithThePlayersCarriedOver) {
     // A level that is not there leaves the sequence running, asked once.
     WriteSequence("broken", "SEQUENCE TIMER 500 MAP Nowhere\n");
     Seq_Load("broken");
-    RunUntil(gameClocks[0] + 2000);
+    RunUntil(gameClocks[CLOCK_REAL] + 2000);
     EXPECT_EQ(seqActive, 1);
     std::string log = ReadLog();
     EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script"));
@@ -272,10 +272,10 @@ TEST_F(SeqRuntimeTest, FreezingTheWorldStopsItsClockAndTheTriggerTimersButNotThe
     ASSERT_EQ(themeCurrent, base);
     Tick(100);
     RunUntil(3000);
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     EXPECT_EQ(world, 2900u);
     RunUntil(5900);
-    EXPECT_EQ(gameClocks[1], world);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], world);
     EXPECT_EQ(themeCurrent, base);
     EXPECT_EQ(seqTriggerTimers[0], 0);
     // A timer of a trigger the scene does not have stays.

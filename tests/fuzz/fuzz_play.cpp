@@ -40,7 +40,7 @@ void PressKeys(uint8_t bits) {
 
 // One frame of the game as the frame loop runs it, on a steady clock.
 void Tick() {
-    gameClocks[0] += kTickMs;
+    gameClocks[CLOCK_REAL] += kTickMs;
     sysRealClock += kTickMs;
     sysTickMs = kTickMs;
     sysFrameMs = kTickMs;

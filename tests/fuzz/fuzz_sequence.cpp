@@ -30,7 +30,7 @@ void Tick(uint8_t bits) {
         inputKeysUsed[kKeys[k]] = down && !inputKeys[kKeys[k]] ? 0 : inputKeysUsed[kKeys[k]];
         inputKeys[kKeys[k]] = down ? 1 : 0;
     }
-    gameClocks[0] += kTickMs;
+    gameClocks[CLOCK_REAL] += kTickMs;
     sysRealClock += kTickMs;
     sysTickMs = kTickMs;
     sysFrameMs = kTickMs;

@@ -25,7 +25,7 @@ protected:
         players[0] = G_DefaultEntity();
         players[0].health = 100;
         numPlayers = 1;
-        gameClocks[1] = 10000;
+        gameClocks[CLOCK_WORLD] = 10000;
         sysFrameMs = 20;
         sysTickMs = 20;
         gun = AddMoverDefinition("gun", AI_AIM, MOVE_NONE, 10, 10, 0.0f);

@@ -54,8 +54,8 @@ TEST_F(AreaDamageTest, RadiusDamageHitsTouchingEnvironmentEntitiesOrStunsThem) {
     int32_t console = Place("console", -40, 0);
     G_RadiusDamage(0, Vec2{0, 0}, 100, true, true, true, false);
     EXPECT_EQ(entities[console].health, 50);
-    EXPECT_GE(entities[console].timers[TIMER_STUN_END], gameClocks[1] + 1500);
-    EXPECT_LE(entities[console].timers[TIMER_STUN_END], gameClocks[1] + 1849);
+    EXPECT_GE(entities[console].timers[TIMER_STUN_END], gameClocks[CLOCK_WORLD] + 1500);
+    EXPECT_LE(entities[console].timers[TIMER_STUN_END], gameClocks[CLOCK_WORLD] + 1849);
 
     // A level without triggers or linedefs has nothing to reach.
     numMapLinedefs = 0;
@@ -110,8 +110,8 @@ TEST_F(AreaDamageTest, AMagnetBlastStunsByDistance) {
     int32_t boss = Place("boss", 50, 0);
     Entity source = Source("barrel", 0, 0);
     G_MagnetBlast(Vec2{0, 0}, 2000, source, 200, owner, ENTITY_NONE);
-    EXPECT_EQ(entities[turret].timers[TIMER_STUN_END], gameClocks[1] + 1000);
-    EXPECT_EQ(entities[turret].timers[TIMER_ATTRACT], gameClocks[1] + 2000);
+    EXPECT_EQ(entities[turret].timers[TIMER_STUN_END], gameClocks[CLOCK_WORLD] + 1000);
+    EXPECT_EQ(entities[turret].timers[TIMER_ATTRACT], gameClocks[CLOCK_WORLD] + 2000);
     EXPECT_EQ(entities[turret].lastAttacker, owner);
     EXPECT_EQ(entities[boss].timers[TIMER_ATTRACT], 0u) << "a boss is not pulled by an entity's blast";
 }

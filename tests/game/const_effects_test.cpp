@@ -13,7 +13,7 @@ class ConstEffectsTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 10000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
         cameraX = cameraY = cameraX2 = cameraY2 = 0;
         robot = AddMoverDefinition("robot", AI_ZOMBIE, MOVE_WALK, 16.0f, 16.0f, 1.0f);
         entityDefs[robot].values[DV_S_HEALTH] = 40;
@@ -84,7 +84,7 @@ TEST_F(ConstEffectsTest, EyesShutFor100MsAndBreathCloudsComeInTheCold) {
     e = G_UpdateEntityEffects(e, false);
     EXPECT_EQ(e.blinkState, 1);
     EXPECT_EQ(e.timers[TIMER_BLINK], 10100u);
-    gameClocks[1] = 10100;
+    gameClocks[CLOCK_WORLD] = 10100;
     e = G_UpdateEntityEffects(e, false);
     EXPECT_EQ(e.blinkState, 0);
     EXPECT_GE(e.timers[TIMER_BLINK], 10300u);
@@ -97,7 +97,7 @@ TEST_F(ConstEffectsTest, EyesShutFor100MsAndBreathCloudsComeInTheCold) {
     wet = G_UpdateEntityEffects(wet, false);
     EXPECT_EQ(wet.timers[TIMER_BREATH], 10800u);
     EXPECT_EQ(wet.timers[TIMER_NEXT_BREATH], 12400u);
-    EXPECT_EQ(wet.breathInLiquid, 1);
+    EXPECT_EQ(wet.breathFlag, 1);
 }
 
 }  // namespace

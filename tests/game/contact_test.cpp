@@ -24,7 +24,7 @@ protected:
     }
 
     void SetClocks(uint32_t t) {
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = t;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = t;
     }
 
     // A trigger of the given type and box, listed in column 0.

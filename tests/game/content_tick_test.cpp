@@ -245,7 +245,7 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
         shielded = shielded || players[0].invulnerable;
         int32_t now = beacon();
         if (now != shown) {
-            changes.push_back(gameClocks[1]);
+            changes.push_back(gameClocks[CLOCK_WORLD]);
         }
         shown = now;
     }
@@ -322,7 +322,7 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
     RunWorldTick(16);
     Cfg_Set("map_nextmap", 0, "NoSuchLevel");
     gameLevelEnding = 1;
-    gameLevelEndTime = gameClocks[0];
+    gameLevelEndTime = gameClocks[CLOCK_REAL];
     for (int k = 0; k < 1600; k++) {
         RunWorldTick(16);
     }
@@ -374,7 +374,7 @@ TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
     for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
         ASSERT_STREQ(mapName, level) << ReadLog();
         gameLevelEnding = 1;
-        gameLevelEndTime = gameClocks[0];
+        gameLevelEndTime = gameClocks[CLOCK_REAL];
         ASSERT_TRUE(TickUntil([] { return seqActive == 1; }, 1000)) << level;
         if (strcmp(level, "Level_3") != 0) {
             ASSERT_TRUE(TickUntil([level] { return seqActive == 0 && strcmp(mapName, level) != 0; }, 2000)) << level;

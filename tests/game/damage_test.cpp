@@ -75,12 +75,12 @@ TEST_F(DamageTest, AOneUpRevivesWithoutACorpseUntilTheSecondDeath) {
     EXPECT_EQ(entities[i].health, 10);
     EXPECT_EQ(entities[i].lives, 0);
     EXPECT_FALSE(entities[i].dying);
-    EXPECT_EQ(entities[i].timers[TIMER_APPEAR], gameClocks[1] + 1500);
+    EXPECT_EQ(entities[i].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
 
     // While the hold runs nothing hurts it.
     G_DamageEntity(i, ENTITY_NONE, -1, At(50, 0), 25, false, false, false, false);
     EXPECT_EQ(entities[i].health, 10);
-    gameClocks[1] += 1600;
+    gameClocks[CLOCK_WORLD] += 1600;
     G_DamageEntity(i, ENTITY_NONE, -1, At(50, 0), 25, false, false, false, false);
     EXPECT_TRUE(entities[i].dying);
     // Damage to a dying entity is ignored.

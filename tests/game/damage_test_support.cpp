@@ -14,7 +14,7 @@ void DamageFixture::SetUp() {
     Cfg_RegisterVariables();
     GL_BuildRotationTable();
     // Stamps of 500 ms or less read as unset: run well past them.
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
     sysFrameMs = 20;
     // Sequence-only challenges and the progress file stay out of the way.
     sysChallengesOn = 0;

@@ -18,7 +18,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         SetRealClock(20000);
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
         for (int32_t s = SND_WORLD_HIT_METAL_5; s <= SND_WORLD_HIT_METAL_7; s++) {
             LoadBuiltin(s);
         }
@@ -140,7 +140,7 @@ TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
     // Far outside the view around the camera at the origin.
     int32_t i = Spawn(d);
     entities[i].x = 5000.0f;
-    entities[i].timers[TIMER_DYING_EFFECTS] = gameClocks[1];
+    entities[i].timers[TIMER_DYING_EFFECTS] = gameClocks[CLOCK_WORLD];
     G_DyingEffects(i);
     bool found = false;
     for (const SoundChannel& c : sndChannels) {
@@ -153,7 +153,7 @@ TEST_F(DeathSoundTest, AScreenSizedDyingBoxScattersItsEffectsOverTheView) {
         }
     }
     EXPECT_TRUE(found);
-    EXPECT_EQ(entities[i].timers[TIMER_DYING_EFFECTS], gameClocks[1] + 180);
+    EXPECT_EQ(entities[i].timers[TIMER_DYING_EFFECTS], gameClocks[CLOCK_WORLD] + 180);
     // Not again before its time.
     uint32_t next = entities[i].timers[TIMER_DYING_EFFECTS];
     G_DyingEffects(i);

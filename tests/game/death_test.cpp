@@ -82,12 +82,12 @@ TEST_F(DeathTest, AFinishThatKeepsItsEntityRunsOncePerTick) {
     numEntities = 0;
     gameLevelStartPending = 0;
     gameFadeOut = 0;
-    gameFadeOutStart = 0;
+    gameFadeOutEnd = 0;
     finale = Place("finale", 0, 0);
     Kill(finale);
     RunWorldTick(20);
     EXPECT_EQ(gameLevelEnding, 1);
-    EXPECT_EQ(gameLevelEndTime, gameClocks[0] + 500);
+    EXPECT_EQ(gameLevelEndTime, gameClocks[CLOCK_REAL] + 500);
 }
 
 TEST_F(DeathTest, ADeathJumpFliesOffAndExpiresLater) {
@@ -100,7 +100,7 @@ TEST_F(DeathTest, ADeathJumpFliesOffAndExpiresLater) {
     EXPECT_TRUE(e.pickedUp);
     EXPECT_EQ(e.damageMode, TAKEDAMAGE_NONE);
     EXPECT_EQ(e.width, 0.0f);
-    EXPECT_EQ(e.timers[TIMER_TEMPMISSILE], gameClocks[1] + 2500);
+    EXPECT_EQ(e.timers[TIMER_TEMPMISSILE], gameClocks[CLOCK_WORLD] + 2500);
     for (int k = 0; k < 10; k++) {
         RunWorldTick(50);
     }

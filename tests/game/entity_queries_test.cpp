@@ -260,7 +260,7 @@ TEST_F(EntityQueriesTest, ScreenTests) {
 TEST_F(EntityQueriesTest, FadeAndDrawnBehind) {
     int32_t d = Def("ghost", AI_NONE);
     Entity e = Make(d, 10, 10);
-    gameClocks[1] = 1000;
+    gameClocks[CLOCK_WORLD] = 1000;
     sysFrameMs = 20;
     e.timers[TIMER_FADE_OUT] = 1500;
     e = G_StepEntityFade(e);
@@ -312,7 +312,7 @@ TEST_F(EntityQueriesTest, WeaponOffsetPoints) {
     // A throw in progress tilts the point by the fire definition's angle.
     entityDefs[fire].values[DV_FX_GRENADE_ANGLE] = 90;
     entityDefs[gunner].clockIndex = 1;
-    gameClocks[1] = 1000;
+    gameClocks[CLOCK_WORLD] = 1000;
     e.facing = 0;
     e.akimbo = 0;
     e.timers[TIMER_GRENADE] = 1400;  // 400 ms left: rising, k = 1 - 0.5
@@ -489,8 +489,8 @@ TEST_F(EntityQueriesTest, TouchingBodiesAndWeakPoints) {
 TEST_F(EntityQueriesTest, CanActAndCondition) {
     int32_t d = Def("thing", AI_NONE);
     int32_t hero = Def("hero", AI_USER);
-    gameClocks[1] = 2000;
-    gameClocks[0] = 2000;
+    gameClocks[CLOCK_WORLD] = 2000;
+    gameClocks[CLOCK_REAL] = 2000;
     Entity e = Make(d, 10, 10);
     EXPECT_TRUE(G_EntityCanAct(e));
     for (EntityTimer timer : {TIMER_APPEAR, TIMER_DOOR_HOLD, TIMER_WALK_OUT}) {

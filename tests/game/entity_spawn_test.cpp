@@ -300,7 +300,7 @@ TEST_F(EntitySpawnTest, RemovingGroupMembersAndParents) {
          "ENTITY pilot\nSTAT AI_DEATH_DELAY -400\nEND\n");
     Load("ENTITY shell\nSTAT AI_ACTIVE_MODIFIER 1\nGROUP part COLLECTIVE 0 0 0\nGROUP part COLLECTIVE 5 0 0\n"
          "GROUP pilot USER 0 10 0\nGROUP part MEMBER 9 0 0\nEND\n");
-    gameClocks[1] = 5000;
+    gameClocks[CLOCK_WORLD] = 5000;
     int32_t p = G_SpawnEntity("shell", 0.0f, 0.0f, 0, 0, 0, false);
     entities[p].timers[TIMER_FIRST] = 100;
     G_SpawnChildren(p, false);

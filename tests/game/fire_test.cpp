@@ -172,11 +172,11 @@ TEST_F(FireTest, ABurstGunFiresThreeShotsThenPauses) {
     entityDefs[rocket].values[DV_AI_BURST_TIME] = 1000;
     SetWeapon(5, rocket);
     int32_t s = AddShooter(0, 0, 5);
-    uint32_t start = gameClocks[1];
+    uint32_t start = gameClocks[CLOCK_WORLD];
     std::vector<uint32_t> shots;
     for (uint32_t t = 0; t < 1700; t += 10) {
-        gameClocks[1] = start + t;
-        if (entities[s].timers[TIMER_FIRST] <= gameClocks[1]) {
+        gameClocks[CLOCK_WORLD] = start + t;
+        if (entities[s].timers[TIMER_FIRST] <= gameClocks[CLOCK_WORLD]) {
             int32_t before = numEntities;
             G_FireWeapon(s, 5, 0, false, false);
             if (numEntities > before) {
@@ -279,13 +279,13 @@ TEST_F(FireTest, AnArmedEntityFiresItsMissileLevelAndAGrenadierNeverFiresIt) {
     entities[s].timers[TIMER_FIRST] = 0;
     entities[s].timers[TIMER_CHARGE] = 0;
     entityDefs[def].values[DV_AI_GRENADE_TIME] = 1000;
-    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[1] + 500;
+    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[CLOCK_WORLD] + 500;
     G_EntityAttack(s);
     EXPECT_EQ(numEntities, 1);
-    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[1];
+    entities[s].timers[TIMER_NEXT_GRENADE] = gameClocks[CLOCK_WORLD];
     G_EntityAttack(s);
     EXPECT_EQ(numEntities, 2);
-    EXPECT_EQ(entities[s].timers[TIMER_NEXT_GRENADE], gameClocks[1] + 1000);
+    EXPECT_EQ(entities[s].timers[TIMER_NEXT_GRENADE], gameClocks[CLOCK_WORLD] + 1000);
 }
 
 // An armed entity's missile leaves level, but its held weapon fires where
@@ -342,7 +342,7 @@ TEST_F(FireTest, AttackReadiness) {
         {50, 0, 100, 1, true, false},  // the timer still runs
     };
     for (const Case& c : cases) {
-        entities[s].timers[TIMER_FIRST] = gameClocks[1] + c.timerAhead;
+        entities[s].timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + c.timerAhead;
         entities[s].ammo[0] = c.burstShots;
         entities[s].aimLocked = c.aimLocked;
         EXPECT_EQ(G_EntityAttackReady(s, c.distance, c.force), c.ready)
@@ -359,7 +359,7 @@ TEST_F(FireTest, AnAmmoLifeShooterRunsDryAndRests) {
     entities[s].ammoLife = 2;
     G_FireWeapon(s, 1, 0, false, false);
     EXPECT_EQ(entities[s].ammoLife, 0);
-    EXPECT_EQ(entities[s].timers[TIMER_FIRST], gameClocks[1] + 500);
+    EXPECT_EQ(entities[s].timers[TIMER_FIRST], gameClocks[CLOCK_WORLD] + 500);
 }
 
 TEST_F(FireTest, TheMuzzleSitsAtTheWeaponOffsetMirroredByTheFacing) {
@@ -524,7 +524,7 @@ TEST_F(PlayerFireTest, APullSetsTheRefireAttackAndRecoilTimers) {
         c.prep(p, g);
         // A charge already run: the pull fires.
         G_FireWeapon(ENTITY_PLAYER1, 1, 0, c.second, true);
-        auto ahead = [](uint32_t t) { return t == 0 ? 0u : t - gameClocks[2]; };
+        auto ahead = [](uint32_t t) { return t == 0 ? 0u : t - gameClocks[CLOCK_PLAYER]; };
         EXPECT_EQ(ahead(p.timers[TIMER_FIRST]), c.first);
         EXPECT_EQ(ahead(p.timers[TIMER_REFIRE]), c.refire);
         EXPECT_EQ(ahead(p.timers[TIMER_ATTACK_END]), c.attackEnd);
@@ -572,7 +572,7 @@ TEST_F(PlayerFireTest, TheWeaponCounterRunsLongerOnHarderSkills) {
         playerStates[0].showCounters = 0;
         players[0].ammo[1] = 5;
         G_FireWeapon(ENTITY_PLAYER1, 1, 0, false, false);
-        EXPECT_EQ(gameTimerEnd, gameClocks[2] + lengths[skill]) << skill;
+        EXPECT_EQ(gameTimerEnd, gameClocks[CLOCK_PLAYER] + lengths[skill]) << skill;
         EXPECT_EQ(playerStates[0].showCounters, 1) << skill;
     }
     gameSkill = 1;
@@ -626,7 +626,7 @@ TEST_F(BlowTest, ABlowerBlowsUpOnThePlayerUnlessThePlayerOwnsIt) {
             EXPECT_TRUE(entities[m].held);
             EXPECT_EQ(entities[m].groundLinedef, -1);
             EXPECT_EQ(entities[m].health, -200);
-            EXPECT_EQ(entities[m].timers[TIMER_FIRST], gameClocks[1] + 1200);
+            EXPECT_EQ(entities[m].timers[TIMER_FIRST], gameClocks[CLOCK_WORLD] + 1200);
         }
     }
 }
@@ -733,11 +733,11 @@ TEST_F(FireSoundTest, ASoundOnFirstBurstSoundsOncePerBurst) {
     entityDefs[def].flags[DF_FX_SOUND_ON_FIRST] = 1;
     entityDefs[def].sampleIndexes[S_ATTACK] = bang;
     entities[s].attackKind = AI_FIRE;
-    uint32_t start = gameClocks[1];
+    uint32_t start = gameClocks[CLOCK_WORLD];
     int shots = 0;
     for (uint32_t t = 0; t <= 2400; t += 10) {
-        gameClocks[1] = start + t;
-        if (entities[s].timers[TIMER_FIRST] <= gameClocks[1]) {
+        gameClocks[CLOCK_WORLD] = start + t;
+        if (entities[s].timers[TIMER_FIRST] <= gameClocks[CLOCK_WORLD]) {
             G_EntityAttack(s);
             shots++;
         }
@@ -759,7 +759,7 @@ TEST_F(FireSoundTest, AChargedWeaponFirstOnlyCoughs) {
     entityDefs[rocket].sampleIndexes[S_ATTACK] = bang;
     SetWeapon(1, rocket);
     G_PlayerFireWeapon(0, false);
-    EXPECT_EQ(players[0].timers[TIMER_CHARGE], gameClocks[2] + 500);
+    EXPECT_EQ(players[0].timers[TIMER_CHARGE], gameClocks[CLOCK_PLAYER] + 500);
     EXPECT_TRUE(players[0].attackOnTimer);
     EXPECT_EQ(Plays(hum), 1);
     EXPECT_EQ(Plays(bang), 0);
@@ -770,7 +770,7 @@ TEST_F(FireSoundTest, AChargedWeaponFirstOnlyCoughs) {
     EXPECT_EQ(numEntities, 1);
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_FALSE(players[0].attackOnTimer);
-    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[2] + 200);
+    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[CLOCK_PLAYER] + 200);
     EXPECT_EQ(players[0].ammo[1], 9);
 }
 
@@ -781,18 +781,18 @@ TEST_F(FireSoundTest, ReloadEffectsPlayWhileTheAttackTimerRuns) {
     entityDefs[gun].sampleIndexes[S_RESPAWN] = bang;
     SetWeapon(2, gun);
     int32_t s = AddShooter(0, 0, 2);
-    entities[s].timers[TIMER_FIRST] = gameClocks[1] + 2000;
-    entities[s].timers[TIMER_RELOAD] = gameClocks[1] + 600;
+    entities[s].timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + 2000;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[CLOCK_WORLD] + 600;
     entities[s].reloadClick = 1;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 0);
-    entities[s].timers[TIMER_RELOAD] = gameClocks[1] + 500;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[CLOCK_WORLD] + 500;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_FALSE(entities[s].reloadClick);
     // A reload time already passed never clicks.
     entities[s].reloadClick = 1;
-    entities[s].timers[TIMER_RELOAD] = gameClocks[1] - 10;
+    entities[s].timers[TIMER_RELOAD] = gameClocks[CLOCK_WORLD] - 10;
     EXPECT_FALSE(G_EntityAttackReady(s, 100, true));
     EXPECT_EQ(Plays(bang), 1);
     EXPECT_TRUE(entities[s].reloadClick);

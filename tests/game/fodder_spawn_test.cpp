@@ -50,7 +50,7 @@ protected:
     }
 
     void SpawnAt(uint32_t world) {
-        gameClocks[1] = world;
+        gameClocks[CLOCK_WORLD] = world;
         G_SpawnCannonFodder();
     }
 
@@ -107,7 +107,7 @@ TEST_F(FodderSpawnTest, NothingSpawnsDuringAFocusASequenceOrLobotomy) {
         uint8_t lobotomy;
     } cases[] = {{"focus", 5000, 0, 0}, {"sequence", 0, 1, 0}, {"lobotomy", 0, 0, 1}};
     for (const Case& c : cases) {
-        gameClocks[0] = 100;
+        gameClocks[CLOCK_REAL] = 100;
         mapFocusEnd = c.focusEnd;
         seqActive = c.sequence;
         sysLobotomy = c.lobotomy;

@@ -20,11 +20,11 @@ protected:
         EngineTest::SetUp();
         players[0].health = 100;
         players[1].health = 100;
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 10000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
     }
 
     uint32_t Now() const {
-        return gameClocks[0];
+        return gameClocks[CLOCK_REAL];
     }
 
     // An item record giving one stat.
@@ -67,7 +67,7 @@ TEST_F(ItemTest, AnOverdoseEatsIntoARunningInvulnerability) {
     EXPECT_EQ(players[0].overdose, 0);
 
     // 2 s left: the invulnerability ends and a 10 s overdose starts.
-    gameClocks[1] += 1000;  // past the damage throttle
+    gameClocks[CLOCK_WORLD] += 1000;  // past the damage throttle
     G_StartOverdose(10);
     EXPECT_EQ(playerStates[0].invulnerableEnd, Now());
     EXPECT_EQ(players[0].invulnerable, 0);

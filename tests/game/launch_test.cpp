@@ -84,6 +84,31 @@ TEST_F(LaunchTest, ItemsFromAnEntityLeaveAtFourWhateverTheirSpeed) {
     EXPECT_NEAR(entities[numEntities - 1].velocityX, 3.0f * 0.7071f, 0.01f);
 }
 
+TEST_F(LaunchTest, TheOwnerIsTheLaunchersPlayerElseTheLauncherElseItsGroupParent) {
+    int32_t grunt = Place("grunt", 0, 0);
+    int32_t parent = Place("bomb", 50, 0);
+    players[0].def = G_EntityIndex("body");
+    struct Case {
+        const char* what;
+        int32_t ownersOwner;   // the launcher's own owner
+        int32_t ownersParent;  // the launcher's group parent
+        int32_t owner;         // expected
+        int32_t launcherDef;   // expected
+    } cases[] = {
+        {"a player's shot", ENTITY_PLAYER1, parent, ENTITY_PLAYER1, G_EntityIndex("body")},
+        {"an entity of its own", ENTITY_NONE, -1, grunt, entities[grunt].def},
+        {"a group member", ENTITY_NONE, parent, parent, entities[parent].def},
+    };
+    for (const Case& c : cases) {
+        Entity launcher = entities[grunt];
+        launcher.owner = c.ownersOwner;
+        launcher.parent = c.ownersParent;
+        Launch(launcher, grunt, "ammo", 0);
+        EXPECT_EQ(entities[numEntities - 1].owner, c.owner) << c.what;
+        EXPECT_EQ(entities[numEntities - 1].launcherDef, c.launcherDef) << c.what;
+    }
+}
+
 TEST_F(LaunchTest, AnglesOfNinetyOrMoreAreStoredBelowIt) {
     Entity owner = entityDefaultRecord;
     Launch(owner, ENTITY_NONE, "ammo", 120);
@@ -93,12 +118,12 @@ TEST_F(LaunchTest, AnglesOfNinetyOrMoreAreStoredBelowIt) {
 
 TEST_F(LaunchTest, AnEarlyLaunchKeepsItsActivityStampUnset) {
     int32_t d = LoadDefs("ENTITY switcher\nTHINK NONE 0 NONE 0\nSTAT AI_ACTIVE_MODIFIER 1\nEND\n");
-    gameClocks[1] = 600;
+    gameClocks[CLOCK_WORLD] = 600;
     Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
     ASSERT_EQ(entities[numEntities - 1].def, d);
     // A second before the clock would wrap to the far future.
     EXPECT_EQ(entities[numEntities - 1].timers[TIMER_SWITCH], 0u);
-    gameClocks[1] = 5000;
+    gameClocks[CLOCK_WORLD] = 5000;
     Launch(entityDefaultRecord, ENTITY_NONE, "switcher", 0);
     EXPECT_EQ(entities[numEntities - 1].timers[TIMER_SWITCH], 4000u);
 }
@@ -106,7 +131,7 @@ TEST_F(LaunchTest, AnEarlyLaunchKeepsItsActivityStampUnset) {
 TEST_F(LaunchTest, MissilesExpireAfterASecondUnlessTheirFuseSaysOtherwise) {
     sysStartRequest = 0;
     players[0].health = 100;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 5000;
     Entity owner = entityDefaultRecord;
     Launch(owner, ENTITY_NONE, "rocket", 0, true);
     EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], 6000u);
@@ -197,7 +222,7 @@ TEST_F(LaunchTest, AKilledGruntLeavesCorpseGibsAndItems) {
 TEST_F(LaunchTest, RemainsOfAPlacedEntityExpireByTheirOwnLifetime) {
     sysStartRequest = 0;
     players[0].health = 100;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 5000;
     // Placed by the level, not launched: nothing about the bomb is temporary.
     int32_t bomb = Place("bomb", 100, 0);
     ASSERT_EQ(entities[bomb].temporary, 0);
@@ -222,7 +247,7 @@ TEST_F(LaunchTest, RemainsOfAPlacedEntityExpireByTheirOwnLifetime) {
 }
 
 TEST_F(LaunchTest, ATemporaryEntityTakesTheLifetimeOfItsNewForm) {
-    gameClocks[1] = 5000;
+    gameClocks[CLOCK_WORLD] = 5000;
     int32_t later = LoadDefs("ENTITY later\nTHINK NONE 0 NONE 0\nSTAT TEMPMISSILE 800\nEND\n");
     Entity rocket = entityDefaultRecord;
     Launch(rocket, ENTITY_NONE, "rocket", 0, true);
@@ -244,13 +269,13 @@ TEST_F(LaunchTest, ASpawnOfTheOwnersKindWalksOutWithIt) {
     mapTriggers[0].type = TRIGGER_SPAWNER;
     mapTriggers[0].link = 0;
     int32_t grunt = Place("grunt", 0, 0);
-    entities[grunt].timers[TIMER_DOOR_HOLD] = gameClocks[1] + 700;
-    entities[grunt].timers[TIMER_WALK_OUT] = gameClocks[1] + 900;
+    entities[grunt].timers[TIMER_DOOR_HOLD] = gameClocks[CLOCK_WORLD] + 700;
+    entities[grunt].timers[TIMER_WALK_OUT] = gameClocks[CLOCK_WORLD] + 900;
     entities[grunt].spawnTrigger = 0;
     Launch(entities[grunt], grunt, "grunt", 0);
     const Entity& spawn = entities[numEntities - 1];
-    EXPECT_EQ(spawn.timers[TIMER_DOOR_HOLD], gameClocks[1] + 700);
-    EXPECT_EQ(spawn.timers[TIMER_WALK_OUT], gameClocks[1] + 900);
+    EXPECT_EQ(spawn.timers[TIMER_DOOR_HOLD], gameClocks[CLOCK_WORLD] + 700);
+    EXPECT_EQ(spawn.timers[TIMER_WALK_OUT], gameClocks[CLOCK_WORLD] + 900);
     EXPECT_EQ(spawn.spawnTrigger, 0);
     EXPECT_EQ(spawn.owner, grunt);
 }

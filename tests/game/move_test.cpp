@@ -85,7 +85,7 @@ TEST_F(MoveTest, AWalkerWalksOffTheEndFallsAndLandsBelow) {
             // is held off for 100 ms.
             EXPECT_LT(entities[0].x, 0.0f);
             EXPECT_LT(vx, 0.0f);
-            EXPECT_EQ(entities[0].timers[TIMER_GROUND_CHANGE], gameClocks[0] + 100);
+            EXPECT_EQ(entities[0].timers[TIMER_GROUND_CHANGE], gameClocks[CLOCK_REAL] + 100);
         }
     }
     ASSERT_FALSE(entities[0].onGround);
@@ -199,7 +199,7 @@ TEST_F(MoveTest, WindDriftsAnAirborneWalkerButNotItsVelocity) {
     EXPECT_FLOAT_EQ(entities[i].x, 203.0f);
     EXPECT_FLOAT_EQ(entities[i].velocityX, 0.0f);
     // While the ground-change time runs the wind does not act.
-    entities[i].timers[TIMER_GROUND_CHANGE] = gameClocks[0] + 50;
+    entities[i].timers[TIMER_GROUND_CHANGE] = gameClocks[CLOCK_REAL] + 50;
     entities[i] = G_MoveEntity(entities[i]);
     EXPECT_FLOAT_EQ(entities[i].x, 203.0f);
 }

@@ -50,7 +50,7 @@ int32_t PlaceEntity(int32_t def, float x, float y) {
 }
 
 void RunWorldTick(uint32_t dt) {
-    gameClocks[0] += dt;
+    gameClocks[CLOCK_REAL] += dt;
     sysRealClock += dt;
     sysTickMs = dt;
     sysFrameMs = dt < 77 ? dt : 77;

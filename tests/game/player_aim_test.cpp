@@ -35,7 +35,7 @@ protected:
         numPlayers = 1;
         cameraX = 400;
         cameraY = 300;
-        gameClocks[1] = 10000;
+        gameClocks[CLOCK_WORLD] = 10000;
         inputGamepadOn = 0;
         inputMouseMove[0] = inputMouseMove[1] = 0.0f;
     }

@@ -61,10 +61,10 @@ TEST_F(PlayerDamageTest, TheEasiestSkillTakesOffAFourthOfEveryHitAboveOne) {
 TEST_F(PlayerDamageTest, AThrottledSourceCountsOncePer250Ms) {
     gameSkill = 1;
     Hit(0, 5, true);
-    gameClocks[1] += 100;
+    gameClocks[CLOCK_WORLD] += 100;
     Hit(0, 5, true);
     EXPECT_EQ(players[0].health, 95);
-    gameClocks[1] += 151;
+    gameClocks[CLOCK_WORLD] += 151;
     Hit(0, 5, true);
     EXPECT_EQ(players[0].health, 90);
     // Unthrottled hits are not held back.
@@ -74,10 +74,10 @@ TEST_F(PlayerDamageTest, AThrottledSourceCountsOncePer250Ms) {
 
 TEST_F(PlayerDamageTest, HitsAreDroppedWhileTheLevelFadesInOrAFocusRuns) {
     gameSkill = 1;
-    gameLevelEndTime = gameClocks[0] + 100;
+    gameLevelEndTime = gameClocks[CLOCK_REAL] + 100;
     Hit(0, 10);
     gameLevelEndTime = 0;
-    mapFocusEnd = gameClocks[0] + 100;
+    mapFocusEnd = gameClocks[CLOCK_REAL] + 100;
     Hit(0, 10);
     mapFocusEnd = 0;
     EXPECT_EQ(players[0].health, 100);
@@ -100,8 +100,8 @@ TEST_F(PlayerDamageTest, TheFinalDeathStartsGameOverAndTheDeathSong) {
     gameSkill = 1;
     Hit(0, 150);
     EXPECT_EQ(playerDying[0], 1);
-    EXPECT_EQ(playerDeathTime[0], gameClocks[0] + 2000);
-    EXPECT_EQ(gameOverTime, gameClocks[0] + 2000);
+    EXPECT_EQ(playerDeathTime[0], gameClocks[CLOCK_REAL] + 2000);
+    EXPECT_EQ(gameOverTime, gameClocks[CLOCK_REAL] + 2000);
     EXPECT_EQ(LogCount("Player #1 died..."), 1);
     EXPECT_EQ(LogCount("\t\t- Attempting to stream lament"), 1);
 }
@@ -114,10 +114,10 @@ TEST_F(PlayerDamageTest, InCoopTheFirstFinalDeathWaitsForTheOtherPlayer) {
     EXPECT_EQ(playerDying[0], 1);
     EXPECT_EQ(gameOverTime, 0u);
     EXPECT_EQ(LogCount("\t\t- Attempting to stream lament"), 0);
-    gameClocks[0] += 500;
+    gameClocks[CLOCK_REAL] += 500;
     Hit(1, 150);
     EXPECT_EQ(LogCount("Player #2 died..."), 1);
-    EXPECT_EQ(gameOverTime, gameClocks[0] + 2000);
+    EXPECT_EQ(gameOverTime, gameClocks[CLOCK_REAL] + 2000);
 }
 
 TEST_F(PlayerDamageTest, AnExitPadEndsTheLevelWithoutMovingThePlayer) {
@@ -126,7 +126,7 @@ TEST_F(PlayerDamageTest, AnExitPadEndsTheLevelWithoutMovingThePlayer) {
     players[0].x = 3;
     EXPECT_TRUE(G_TeleportPlayer(0, mapTriggers[pad].object, exit));
     EXPECT_FLOAT_EQ(players[0].x, 3.0f);
-    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[1] + 1000);
+    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1000);
 }
 
 TEST_F(PlayerDamageTest, DronesComeAlongOnlyOverLongTeleports) {
@@ -147,7 +147,7 @@ TEST_F(PlayerDamageTest, DronesComeAlongOnlyOverLongTeleports) {
     EXPECT_FALSE(G_TeleportPlayer(0, 0, farPad));
     EXPECT_FLOAT_EQ(entities[d].x, 350.0f);
     EXPECT_TRUE(entities[d].teleportInPending);
-    EXPECT_EQ(entities[d].timers[TIMER_FIRST], gameClocks[1] + 1500);
+    EXPECT_EQ(entities[d].timers[TIMER_FIRST], gameClocks[CLOCK_WORLD] + 1500);
 }
 
 }  // namespace

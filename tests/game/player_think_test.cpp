@@ -77,12 +77,12 @@ protected:
     // keeps rising at the jump speed while the key stays down.
     uint32_t LiftTime() {
         inputKeys[kKeyJump] = 1;
-        uint32_t start = gameClocks[0];
+        uint32_t start = gameClocks[CLOCK_REAL];
         uint32_t last = start;
         for (int k = 0; k < 40; k++) {
             RunWorldTick(10);
             if (players[0].velocityY == 5.0f) {
-                last = gameClocks[0];
+                last = gameClocks[CLOCK_REAL];
             }
         }
         // The first tick of the jump is 10 ms in.
@@ -117,8 +117,8 @@ TEST_F(PlayerThinkTest, AStalledFrameUnderAPowerUpMovesThePlayerOneClampedFrame)
         players[0] = G_LeaveGround(players[0]);
         players[0].y = 300.0f;
         players[0].velocityY = -8.0f;
-        playerStates[0].invulnerableEnd = c.overdose ? 0 : gameClocks[0] + 10000;
-        playerStates[0].overdoseEnd = c.overdose ? gameClocks[0] + 10000 : 0;
+        playerStates[0].invulnerableEnd = c.overdose ? 0 : gameClocks[CLOCK_REAL] + 10000;
+        playerStates[0].overdoseEnd = c.overdose ? gameClocks[CLOCK_REAL] + 10000 : 0;
         float y0 = players[0].y;
         RunWorldTick(250);
         EXPECT_GT(players[0].y, y0 - 8.0f * 0.1f * 78.0f) << c.what << ": no more than 77 ms of fall";
@@ -217,7 +217,7 @@ TEST_F(PlayerThinkTest, TheDownKeyWithADirectionSlides) {
     Ticks(10);
     inputKeys[kKeyDown] = 1;
     Ticks(1);
-    EXPECT_GT(playerStates[0].slideEnd, gameClocks[0] + 1000);
+    EXPECT_GT(playerStates[0].slideEnd, gameClocks[CLOCK_REAL] + 1000);
     EXPECT_GT(players[0].velocityX, players[0].speed);
     // Held on, it does not start again.
     uint32_t end = playerStates[0].slideEnd;
@@ -239,7 +239,7 @@ TEST_F(PlayerThinkTest, TheDownKeyInTheAirArmsAStomp) {
     Ticks(1);
     EXPECT_EQ(playerStates[0].stompArmed, 1);
     EXPECT_EQ(playerStates[0].doubleJumpUsed, 1);
-    EXPECT_EQ(playerStates[0].stompReady, gameClocks[0] + 400);
+    EXPECT_EQ(playerStates[0].stompReady, gameClocks[CLOCK_REAL] + 400);
 }
 
 TEST_F(PlayerThinkTest, HoldingAFavouriteKeyForASecondStoresTheSlot) {
@@ -251,7 +251,7 @@ TEST_F(PlayerThinkTest, HoldingAFavouriteKeyForASecondStoresTheSlot) {
     Ticks(20);
     EXPECT_EQ(playerFavourites[0][0], 2);
     EXPECT_EQ(Cfg_GetInt("user_p1f1"), 2);
-    EXPECT_GT(playerStatBlinks[0][2 + 11][0], gameClocks[0]);
+    EXPECT_GT(playerStatBlinks[0][2 + 11][0], gameClocks[CLOCK_REAL]);
     inputKeys[kKeyFavourite1] = 0;
     Ticks(1);
     // Storing the same slot again writes nothing.
@@ -274,7 +274,7 @@ TEST_F(PlayerThinkTest, OnlyTheTenPlayerSlotsAreFavourites) {
 
 TEST_F(PlayerThinkTest, APlayerOnHoldOrDeadDoesNothing) {
     inputKeys[kKeyRight] = 1;
-    players[0].timers[TIMER_APPEAR] = gameClocks[1] + 10000;
+    players[0].timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 10000;
     float x0 = players[0].x;
     Ticks(20);
     EXPECT_NEAR(players[0].x, x0, 0.5f);
@@ -312,7 +312,7 @@ protected:
         players[1] = entityTemplates[def2];
         players[0].health = players[1].health = 100;
         numPlayers = 2;
-        gameClocks[1] = 10000;
+        gameClocks[CLOCK_WORLD] = 10000;
     }
     void TearDown() override {
         numPlayers = 1;
@@ -365,7 +365,7 @@ TEST_F(PlayerChoiceTest, DistancesCountOnlyPlayersThatCanAct) {
 }
 
 TEST_F(PlayerChoiceTest, StatChangesBlinkAndOnlySomeChangeTheValue) {
-    gameClocks[0] = 5000;
+    gameClocks[CLOCK_REAL] = 5000;
     players[0].health = 0;
     G_PlayerStat(0, 0, -10, false);
     EXPECT_EQ(players[0].health, 0);
@@ -432,8 +432,8 @@ TEST_F(PlayerChoiceTest, ACoopRespawnTakesPlayerOnesLifeAndStandsInFrontOfThePar
     EXPECT_EQ(players[1].health, 100);
     EXPECT_FLOAT_EQ(players[1].x, 135.0f);
     EXPECT_FLOAT_EQ(players[1].y, 66.0f);
-    EXPECT_EQ(players[1].timers[TIMER_APPEAR], gameClocks[1] + 1500);
-    EXPECT_EQ(playerStates[1].protectEnd, gameClocks[1] + 2125);
+    EXPECT_EQ(players[1].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
+    EXPECT_EQ(playerStates[1].protectEnd, gameClocks[CLOCK_WORLD] + 2125);
 
     // A wall end between them, high above: pulled back left of it.
     AddTestLinedef(120, 300, 120, 500, 1, 0);
@@ -451,7 +451,7 @@ TEST_F(PlayerChoiceTest, AHiddenPlayerEntersALevelThroughItsTeleport) {
     players[0].hidden = 1;
     G_PlayerEnterLevel(0);
     EXPECT_EQ(players[0].teleportInPending, 1);
-    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[1] + 900);
+    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 900);
     EXPECT_EQ(players[0].link, pad);
     // A visible player is already in.
     players[1].hidden = 0;

@@ -148,14 +148,14 @@ TEST_F(ShotTraceTest, AnEmpHitKeepsAForceWallOpenForItsTime) {
 
     entityDefs[fire].values[DV_DAMAGE_EMP] = 1000;
     Shoot(0, 0, 0);
-    EXPECT_EQ(mapTriggers[trigger].timer2, gameClocks[1] + 1400);
+    EXPECT_EQ(mapTriggers[trigger].timer2, gameClocks[CLOCK_WORLD] + 1400);
     EXPECT_TRUE(G_LinedefOpen(wall));
     Shoot(0, 0, 0);
     EXPECT_EQ(shotTrace.hitLinedef, back);
 
-    gameClocks[1] += 1399;
+    gameClocks[CLOCK_WORLD] += 1399;
     EXPECT_TRUE(G_LinedefOpen(wall));
-    gameClocks[1] += 1;
+    gameClocks[CLOCK_WORLD] += 1;
     EXPECT_FALSE(G_LinedefOpen(wall));
     entityDefs[fire].values[DV_DAMAGE_EMP] = 0;
     Shoot(0, 0, 0);

@@ -29,7 +29,7 @@ protected:
     }
 
     void SetClocks(uint32_t t) {
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = t;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = t;
     }
 
     // Ticks player p every 10 ms from `from` up to `to` (exclusive).

@@ -31,7 +31,7 @@ protected:
         players[0].health = 100;
         players[0].x = 1000;
         players[0].y = 300;
-        gameClocks[1] = 10000;
+        gameClocks[CLOCK_WORLD] = 10000;
     }
     void TearDown() override {
         sysLobotomy = 0;
@@ -118,11 +118,11 @@ TEST_F(ThinkTest, EntitiesWakeWithin550AndSleepBeyondIt) {
     G_WakeOrSleep(i, 551);
     EXPECT_EQ(entities[i].awake, 0);
     EXPECT_EQ(entities[child].awake, 0);
-    EXPECT_EQ(entities[i].timers[TIMER_KEEP_AWAKE], gameClocks[1] + 2500);
+    EXPECT_EQ(entities[i].timers[TIMER_KEEP_AWAKE], gameClocks[CLOCK_WORLD] + 2500);
     // While the keep-awake time runs it is woken whatever the distance.
     G_WakeOrSleep(i, 5000);
     EXPECT_EQ(entities[i].awake, 1);
-    gameClocks[1] += 2501;
+    gameClocks[CLOCK_WORLD] += 2501;
     G_WakeOrSleep(i, 5000);
     EXPECT_EQ(entities[i].awake, 0);
 }
@@ -177,7 +177,7 @@ TEST_F(ThinkTest, AZombiesChildHidesTurningTheZombieAndShowsOnlyBehindIt) {
     EXPECT_EQ(entities[zombie].facing, 1);
     EXPECT_EQ(entities[zombie].held, 0);
     // Facing the player, the zombie keeps its child hidden.
-    gameClocks[1] += 600;
+    gameClocks[CLOCK_WORLD] += 600;
     G_EntityThink(turret, false);
     EXPECT_EQ(entities[turret].hidden, 1);
     // Turned away again, the child shows and faces the player.
@@ -336,7 +336,7 @@ TEST_F(ThinkTest, AHoveringFlyerIsMovingOnlyWhileItsLoopRuns) {
     EXPECT_TRUE(G_EntityMoving(entities[i]));
     entities[i].velocityY = 0.0f;
     entityDefs[def].flags[DF_FX_MOVE_LOOP] = 1;
-    entities[i].timers[TIMER_MOVE_LOOP] = gameClocks[1] + 100;
+    entities[i].timers[TIMER_MOVE_LOOP] = gameClocks[CLOCK_WORLD] + 100;
     EXPECT_TRUE(G_EntityMoving(entities[i]));
 }
 
@@ -377,7 +377,7 @@ TEST_F(ThinkTest, TurnsTowardTheTargetPlayerAfterTheTurnDelay) {
     G_EntityThink(i, false);
     EXPECT_EQ(entities[i].turnPending, 1);
     EXPECT_EQ(entities[i].facing, 0);
-    gameClocks[1] += 500;
+    gameClocks[CLOCK_WORLD] += 500;
     G_EntityThink(i, false);
     EXPECT_EQ(entities[i].facing, 1);
     EXPECT_EQ(entities[i].turnPending, 0);

@@ -28,7 +28,7 @@ protected:
 
     // A tick with the real clock set to `real` and the frame time f.
     void TickAt(uint32_t real, uint32_t f) {
-        gameClocks[0] = real;
+        gameClocks[CLOCK_REAL] = real;
         sysTickMs = f;
         sysFrameMs = f;
         G_RunFrame();
@@ -47,14 +47,14 @@ TEST_F(TickTest, LongFramesAdvanceTheWorldAndPlayerClocksBy77) {
     for (int k = 0; k < 3; k++) {
         RunWorldTick(200);
     }
-    EXPECT_EQ(gameClocks[0], 600u);
-    EXPECT_EQ(gameClocks[1], 231u);
-    EXPECT_EQ(gameClocks[2], 231u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 600u);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], 231u);
+    EXPECT_EQ(gameClocks[CLOCK_PLAYER], 231u);
 }
 
 TEST_F(TickTest, APausedFrameChangesNoClock) {
     RunWorldTick(50);
-    uint32_t before[3] = {gameClocks[0], gameClocks[1], gameClocks[2]};
+    uint32_t before[3] = {gameClocks[CLOCK_REAL], gameClocks[CLOCK_WORLD], gameClocks[CLOCK_PLAYER]};
     sysFrameMs = sysTickMs = 40;
     G_RunPausedFrame();
     EXPECT_EQ(sysFrameMs, 0u);
@@ -73,7 +73,7 @@ TEST_F(TickTest, TheFadeInStartsAfter400MsOr1000WithATitle) {
                  {1, 999, 0.0f},  {1, 1500, 0.5f},   {1, 2000, 1.0f},   {1, 2499, 1.0f}};
     for (const Case& c : cases) {
         mapHasTitle = c.title;
-        gameClocks[1] = gameClocks[2] = 0;
+        gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 0;
         TickAt(c.real, 0);
         EXPECT_NEAR(gameFadeLevel, c.fade, 0.002f) << (int)c.title << " at " << c.real;
     }
@@ -106,8 +106,8 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         numThemes = 1;
         themes[0].timeFlux[0] = c.fluxAmount != 0.0f ? 1.0f : 0.0f;
         themes[0].timeFlux[1] = c.fluxAmount;
-        gameClocks[1] = gameClocks[2] = 0;
-        gameClocks[0] = real;
+        gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 0;
+        gameClocks[CLOCK_REAL] = real;
         // sin(real x 0.005) for real 10000 is sin(50), about -0.26: the
         // flux factor x is then about 0.37.
         sysTickMs = 250;
@@ -118,8 +118,8 @@ TEST_F(TickTest, PowerUpsAndTimeFluxScaleTheWorldAndPlayerDeltas) {
         } else {
             EXPECT_LT(gameTimeScale, 1.0f) << c.what;
         }
-        EXPECT_EQ(gameClocks[1], c.world) << c.what;
-        EXPECT_EQ(gameClocks[2], c.player) << c.what;
+        EXPECT_EQ(gameClocks[CLOCK_WORLD], c.world) << c.what;
+        EXPECT_EQ(gameClocks[CLOCK_PLAYER], c.player) << c.what;
     }
 }
 
@@ -143,7 +143,7 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
             t = 123456;
         }
     }
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 5000;
     mapHasTitle = 1;
     mapTriggers[3].timer1 = 77;
     gameLevelStartPending = 1;
@@ -151,9 +151,9 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
 
     EXPECT_EQ(gameLevelStartPending, 0);
     EXPECT_EQ(sysSkipDraw, 1);
-    EXPECT_EQ(gameClocks[0], 0u);
-    EXPECT_EQ(gameClocks[1], 0u);
-    EXPECT_EQ(gameClocks[2], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_PLAYER], 0u);
     EXPECT_EQ(gameLevelEndTime, 1000u);
     EXPECT_EQ(mapTriggers[3].timer1, 0u);
     for (int32_t i = 0; i < 256; i++) {
@@ -236,10 +236,10 @@ TEST_F(TickTest, GameOverStartsItsSequenceWhenEveryPlayerIsDown) {
         players[0].health = 0;
         players[1].health = c.health2;
         gameOverTime = 100;
-        gameClocks[0] = 90;
+        gameClocks[CLOCK_REAL] = 90;
         G_RunEntities();
         EXPECT_EQ(SequenceLoads(c.sequence), 0) << "before its time";
-        gameClocks[0] = 200;
+        gameClocks[CLOCK_REAL] = 200;
         G_RunEntities();
         EXPECT_EQ(gameOver, c.loads > 0 ? 1 : 0) << c.sequence << " " << c.health2;
         EXPECT_EQ(SequenceLoads(c.sequence), c.loads) << c.sequence << " " << c.health2;
@@ -274,7 +274,7 @@ TEST_F(TickTest, TheStartRequestStartsItsSequenceAndEndsTheTick) {
     RunWorldTick(30);
     EXPECT_EQ(SequenceLoads("intro_test"), 1);
     EXPECT_EQ(sysSkipSoundUpdate, 1);
-    EXPECT_EQ(gameClocks[1], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], 0u);
 }
 
 }  // namespace

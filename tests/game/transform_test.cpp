@@ -15,7 +15,7 @@ class TransformTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 5000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 5000;
         walker = AddMoverDefinition("walker", AI_ZOMBIE, MOVE_WALK, 16.0f, 16.0f, 1.0f);
         entityTemplates[walker].health = 100;
     }
@@ -112,7 +112,7 @@ TEST_F(TransformTest, TheTransformTimerArmsOnceForAnEntityWithoutParent) {
     Entity e = G_StartTransformTimer(HurtWalker());
     EXPECT_EQ(e.transformPending, 1);
     EXPECT_EQ(e.timers[TIMER_TRANSFORM], 5700u);
-    gameClocks[1] = 6000;
+    gameClocks[CLOCK_WORLD] = 6000;
     EXPECT_EQ(G_StartTransformTimer(e).timers[TIMER_TRANSFORM], 5700u);
     Entity child = HurtWalker();
     child.parent = 0;

@@ -72,7 +72,7 @@ TEST_F(WeaponManageTest, CyclingWalksToTheNextSlotWithAmmunition) {
     G_CycleWeapon(0, 1);
     EXPECT_EQ(Hero().weaponSlot, 0);
     // Busy: nothing moves.
-    Hero().timers[TIMER_FIRST] = gameClocks[2] + 100;
+    Hero().timers[TIMER_FIRST] = gameClocks[CLOCK_PLAYER] + 100;
     G_CycleWeapon(0, 1);
     EXPECT_EQ(Hero().weaponSlot, 0);
 }
@@ -129,7 +129,7 @@ TEST_F(WeaponManageTest, TheReloadRefillsAnEmptyMagazineAndLocksFiringFor600Ms) 
     Hero().akimbo = 1;
     G_ReloadDefaultWeapon(0);
     EXPECT_EQ(Hero().ammo[0], 24);
-    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[2] + 600);
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[CLOCK_PLAYER] + 600);
     // A full dual magazine refuses.
     Hero().timers[TIMER_FIRST] = 0;
     G_ReloadDefaultWeapon(0);
@@ -140,11 +140,11 @@ TEST_F(WeaponManageTest, TheReloadRefillsAnEmptyMagazineAndLocksFiringFor600Ms) 
     Hero().ammo[0] = 0;
     G_PlayerFireWeapon(0, false);
     EXPECT_EQ(Hero().ammo[0], 12);
-    uint32_t unlock = gameClocks[2] + 600;
-    gameClocks[2] += 599;
+    uint32_t unlock = gameClocks[CLOCK_PLAYER] + 600;
+    gameClocks[CLOCK_PLAYER] += 599;
     G_PlayerFireWeapon(0, false);
     EXPECT_EQ(Hero().ammo[0], 12);
-    gameClocks[2] = unlock;
+    gameClocks[CLOCK_PLAYER] = unlock;
     G_PlayerFireWeapon(0, false);
     EXPECT_EQ(Hero().ammo[0], 11);
 }
@@ -156,7 +156,7 @@ TEST_F(WeaponManageTest, FreeLoadKeepsAmmunitionButNotTheMagazine) {
     G_PlayerFireWeapon(0, false);
     EXPECT_EQ(Hero().ammo[1], 5);
     // 0.75 of the 200 ms interval.
-    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[2] + 150);
+    EXPECT_EQ(Hero().timers[TIMER_FIRST], gameClocks[CLOCK_PLAYER] + 150);
     Hero().timers[TIMER_FIRST] = 0;
     Hero().weaponSlot = 0;
     Hero().ammo[0] = 12;
@@ -246,7 +246,7 @@ TEST_F(WeaponManageTest, AnEnemyAnswersThePlayersWeaponFromItsResponseTable) {
     };
     for (const Case& c : cases) {
         entities[s].weaponSlot = 7;
-        entities[s].timers[TIMER_FIRST] = gameClocks[1] + c.attackAhead;
+        entities[s].timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] + c.attackAhead;
         entityDefs[def].flags[DF_AI_COPY_PLAYER_GUN] = c.copy;
         Hero().weaponSlot = c.playerSlot;
         EXPECT_EQ(G_ApplyWeaponResponse(entities[s], false).weaponSlot, c.expected) << c.playerSlot;
@@ -303,7 +303,7 @@ TEST_F(WeaponManageTest, AssistsComeOnlyWhenTheLevelNamesOneThatExists) {
     // Facing right, the assist comes from the right and faces left.
     EXPECT_GT(entities[0].x, 1300.0f);
     EXPECT_EQ(entities[0].owner, ENTITY_PLAYER1);
-    EXPECT_EQ(mapFocusEnd, gameClocks[0] + 3000);
+    EXPECT_EQ(mapFocusEnd, gameClocks[CLOCK_REAL] + 3000);
 }
 
 TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarry) {
@@ -375,9 +375,9 @@ TEST_F(WeaponManageTest, AChargedShotReleasesTheFireThatCharged) {
         G_FireWeapon(ENTITY_PLAYER1, 2, alt, false, false);
         ASSERT_EQ(numEntities, 0) << "charging";
         ASSERT_EQ(Hero().attackOnTimer, 1);
-        gameClocks[0] += 600;
-        gameClocks[1] += 600;
-        gameClocks[2] += 600;
+        gameClocks[CLOCK_REAL] += 600;
+        gameClocks[CLOCK_WORLD] += 600;
+        gameClocks[CLOCK_PLAYER] += 600;
         G_PlayerThink(0);
         ASSERT_EQ(numEntities, 1) << alt;
         EXPECT_EQ(entities[0].def, alt ? fan : bolt) << alt;
@@ -438,7 +438,7 @@ TEST_F(WeaponSoundTest, AnAlternateFireTooCostlyClicksAndLocksFiring) {
     players[0].ammo[2] = 1;
     G_PlayerFireWeapon(0, true);
     EXPECT_EQ(numEntities, 0);
-    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[2] + 500);
+    EXPECT_EQ(players[0].timers[TIMER_FIRST], gameClocks[CLOCK_PLAYER] + 500);
     int plays = 0;
     for (const SoundChannel& channel : sndChannels) {
         plays += channel.sample == SND_WORLD_DRYFIRE ? 1 : 0;

@@ -21,7 +21,7 @@ void SetUpArena() {
     cameraX = cameraY = 0;
     cameraX2 = cameraY2 = 0;
     numPlayers = 1;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 10000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
     Entity target = G_DefaultEntity();
     target.width = 2;
     target.height = 2;

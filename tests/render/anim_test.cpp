@@ -22,13 +22,13 @@ protected:
 };
 
 TEST_F(AnimTest, CountersAndWavesFollowTheWorldClock) {
-    gameClocks[1] = 1234;
+    gameClocks[CLOCK_WORLD] = 1234;
     G_UpdateWorldAnimation();
     EXPECT_EQ(gameAnimFrame, 33);
     EXPECT_EQ(gameAnimStep, 6);
     EXPECT_FLOAT_EQ(gamePulse, (float)sin(1234 * 0.007));
     EXPECT_FLOAT_EQ(fxFlicker, (float)sin(1234 * 0.08));
-    gameClocks[1] = 449 + 45 * 10 * 100;
+    gameClocks[CLOCK_WORLD] = 449 + 45 * 10 * 100;
     G_UpdateWorldAnimation();
     EXPECT_EQ(gameAnimFrame, 44);
 }
@@ -38,7 +38,7 @@ TEST_F(AnimTest, NothingMovesWhilePaused) {
     mapLayers[0].driftX = 50;
     themes[0].environment = ENV_RAIN_HEAVY;
     sysFrameMs = 50;
-    gameClocks[1] = 1234;
+    gameClocks[CLOCK_WORLD] = 1234;
     sysPaused = 1;
     G_UpdateWorldAnimation();
     EXPECT_EQ(gameAnimStep, 0);
@@ -71,7 +71,7 @@ TEST_F(AnimTest, WeatherScrollsByTheEnvironment) {
         {ENV_NONE, ENV_RAIN_INT, 5000, 0.0f, 0.0f},
     };
     sysFrameMs = 10;
-    gameClocks[1] = 1000;
+    gameClocks[CLOCK_WORLD] = 1000;
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.current << " " << c.previous);
         themeCurrent = 0;
@@ -147,7 +147,7 @@ TEST_F(AnimTest, TheSwayPhaseFollowsTheWindOrTheFirstLayer) {
 TEST_F(AnimTest, SwitchingTriggersFadeInAndOut) {
     numMapTriggers = 1;
     Trigger& t = mapTriggers[0];
-    gameClocks[1] = 10000;
+    gameClocks[CLOCK_WORLD] = 10000;
     struct Case {
         int32_t state;
         int32_t link;

@@ -154,7 +154,7 @@ TEST_F(CameraTest, TheAssistPanGoesToItsTargetAndBack) {
         {3000, 1100, 540}, {2850, 1250, 670}, {2700, 1400, 800}, {1000, 1400, 800},
         {500, 1400, 800},  {250, 1250, 670},  {0, 1100, 540},
     };
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
         cameraFocusStart = mapFocusEnd = now + c.left;
@@ -177,7 +177,7 @@ TEST_F(CameraTest, ASmallShakeIsInvisibleButDecays) {
     fxShakeFast = 0.1f;
     sysFrameMs = 20;
     for (int frame = 0; frame < 10; frame++) {
-        gameClocks[1] += 20;
+        gameClocks[CLOCK_WORLD] += 20;
         G_ScreenShake();
         EXPECT_EQ(fxShakeOffset[0], 0);
         EXPECT_EQ(fxShakeOffset[1], 0);
@@ -195,7 +195,7 @@ TEST_F(CameraTest, TheThemeWobblesOnlyWithBothValues) {
         themes[0].wobble[0] = c.amplitude;
         themes[0].wobble[1] = c.rate;
         G_ScreenShake();
-        int32_t expected = c.wobbles ? (int32_t)(sin(gameClocks[1] * 0.005 * c.rate) * c.amplitude) : 0;
+        int32_t expected = c.wobbles ? (int32_t)(sin(gameClocks[CLOCK_WORLD] * 0.005 * c.rate) * c.amplitude) : 0;
         EXPECT_EQ(fxShakeOffset[1], expected);
         EXPECT_EQ(fxShakeOffset[0], 0);
     }

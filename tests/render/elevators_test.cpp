@@ -106,7 +106,7 @@ TEST_F(ElevatorTest, RiddenPlatformKeepsItsLampLit) {
     players[0].groundLinedef = mapTriggerObjects[mapTriggers[t].object].firstLinedef;
     players[0].health = 100;
     G_DrawElevator(t, mapTriggers[t].object);
-    EXPECT_EQ(mapTriggers[t].timer1, gameClocks[1] + 100);
+    EXPECT_EQ(mapTriggers[t].timer1, gameClocks[CLOCK_WORLD] + 100);
     std::vector<DrawCall> lit = Frames("world/elevator", 3);
     ASSERT_EQ(lit.size(), 1u);
     EXPECT_FLOAT_EQ(lit[0].args[4], 1.0f);

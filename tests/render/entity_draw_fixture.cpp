@@ -12,7 +12,7 @@
 void EntityDrawTest::SetUp() {
     RenderTest::SetUp();
     GL_BuildRotationTable();
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = kNow;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = kNow;
     sysRealClock = kNow;
     fxFlicker = 1.0f;
     // A four-frame sprite and an empty one in the per-level table.

@@ -26,8 +26,8 @@ class EntityLightsTest : public EffectsTest {
 protected:
     void SetUp() override {
         EffectsTest::SetUp();
-        gameClocks[2] = gameClocks[1];
-        sysRealClock = gameClocks[0];
+        gameClocks[CLOCK_PLAYER] = gameClocks[CLOCK_WORLD];
+        sysRealClock = gameClocks[CLOCK_REAL];
         themeDarkness = 1;
         themeFlash[0] = 0.0f;
         editActive = 0;
@@ -136,7 +136,7 @@ TEST_F(EntityLightsTest, OnOffSplitsTheListAndOffEntitiesKeepOnlyWhatTheyMay) {
 TEST_F(EntityLightsTest, LightsFlashOnAtASwitchAndFadeWhereTheyAskTo) {
     int32_t lamp = Define("lamp");
     EntityDef& d = entityDefs[lamp];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     Entity e = WithLights(lamp, {0.5f});
     e.lights[0].intensity = 0.4f;
     struct Case {
@@ -178,7 +178,7 @@ TEST_F(EntityLightsTest, AFadingBodyDimsItsLightsWithItsLifeUnlessItKeepsThemFor
     int32_t spark = Define("spark");
     EntityDef& d = entityDefs[spark];
     d.values[DV_TEMPMISSILE] = 1000;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     Entity e = WithLights(spark, {0.5f});
     e.lights[0].intensity = 0.4f;
     e.fade = 1;
@@ -370,7 +370,7 @@ TEST_F(EntityLightsTest, APowerUpTrailsAlongItsFlightWithARing) {
     Entity e = WithLights(pill, {});
     e.velocityX = -3.0f;
     e.velocityY = 0.0f;
-    e.timers[TIMER_POWERUP_TRAIL] = gameClocks[1] - 125;
+    e.timers[TIMER_POWERUP_TRAIL] = gameClocks[CLOCK_WORLD] - 125;
     FX_DrawPowerupTrail(e, 0.0f, 0.0f, 1.0f);
     // Flying left, the trail lies to the right: 64 units (k = 2).
     std::vector<DrawCall> glows = StripsOf(FX_TEX_LIGHT);
@@ -384,7 +384,7 @@ TEST_F(EntityLightsTest, APowerUpTrailsAlongItsFlightWithARing) {
 
 TEST_F(EntityLightsTest, AnEntityLeavingAPassageIsClippedToWhereItComesOut) {
     int32_t walker = Define("walker");
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     struct Case {
         const char* name;
         int32_t type, direction;
@@ -474,7 +474,7 @@ TEST_F(EntityLightsTest, TheCloakGlowRedrawsTheEntityWhiteAndLargerAdditively) {
     entityDefs[ghost].values[DV_FX_CLOAK] = 1000;
     Entity e = entityTemplates[ghost];
     e.def = ghost;
-    e.timers[TIMER_CLOAK] = gameClocks[1] + 1000;
+    e.timers[TIMER_CLOAK] = gameClocks[CLOCK_WORLD] + 1000;
     G_SetColor(glWorldColor, 0.5f, 0.5f, 0.5f);
     G_DrawEntity(e, 0.0f, 0.0f, 1.0f, 1.0f, true);
     // The body in the world colour, then the glow in white at 1.3 times

@@ -44,7 +44,7 @@ protected:
         players[1].y = 300.0f;
         mapGuide = 300;
         // Past the level start, whose HUD holds the views black a while.
-        gameClocks[0] = 5000;
+        gameClocks[CLOCK_REAL] = 5000;
 
         // The sky: a band from 500 down to 372; the odd picture, 300 x 100,
         // from 300 down to 200.

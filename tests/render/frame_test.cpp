@@ -42,7 +42,7 @@ protected:
         forbid = AddTrigger(TRIGGER_FORBID, 1050, 400, 1150, 500);
         behindEntity = AddEntity(x + 10, 500);
         plainEntity = AddEntity(x - 10, 500);
-        entities[behindEntity].timers[TIMER_DOOR_HOLD] = gameClocks[1] + 1000;
+        entities[behindEntity].timers[TIMER_DOOR_HOLD] = gameClocks[CLOCK_WORLD] + 1000;
         entityBehindList[0] = behindEntity;
         numEntityBehind = 1;
     }
@@ -178,7 +178,7 @@ TEST_F(FrameTest, TwoPlayersSplitTheScreen) {
 
 TEST_F(FrameTest, ACameraHoldKeepsBothPlayersInOneView) {
     numPlayers = 2;
-    mapFocusEnd = gameClocks[0] + 1;
+    mapFocusEnd = gameClocks[CLOCK_REAL] + 1;
     G_DrawFrame(false);
     std::vector<std::string> names = PassNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "setOrtho"), 1);
@@ -210,7 +210,7 @@ TEST_F(FrameTest, EntitiesDrawnFirstAreDrawnOnlyFromTheBehindList) {
     int32_t firstDef = AddTestDefinition("first", AI_NONE, entityTemplates[plainDef]);
     entityDefs[firstDef].flags[DF_FX_RENDERFIRST] = 1;
     entities[renderFirst].def = firstDef;
-    entities[behind].timers[TIMER_WALK_OUT] = gameClocks[1] + 1;
+    entities[behind].timers[TIMER_WALK_OUT] = gameClocks[CLOCK_WORLD] + 1;
     entityBehindList[0] = renderFirst;
     entityBehindList[1] = behind;
     numEntityBehind = 2;

@@ -107,7 +107,7 @@ TEST_F(LightsTest, AddedRecordsClampTheirColourAndIntensity) {
 }
 
 TEST_F(LightsTest, FlashScaleGrowsWhenBlueEqualsRedAndShrinksOtherwise) {
-    gameClocks[1] = 1000;
+    gameClocks[CLOCK_WORLD] = 1000;
     FX_AddFlash(0, 0, 20.0f, 48.0f, 0.5f, 0.0f, 0.5f, 1.0f, 0);
     FX_AddFlash(0, 0, 20.0f, 48.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0);
     FX_AddFlash(0, 0, 20.0f, 48.0f, 1.0f, 0.0f, 0.0f, 1.0f, 3);
@@ -136,7 +136,7 @@ TEST_F(LightsTest, ElectricFlashesTurnInTwelveDegreeSteps) {
     };
     for (const Case& test : cases) {
         numFxFlashes = 0;
-        gameClocks[1] = test.world;
+        gameClocks[CLOCK_WORLD] = test.world;
         FX_AddFlash(test.x, 0, 500.0f, 24.0f, 1, 1, 1, 1.0f, 1);
         ASSERT_EQ(numFxFlashes, 1);
         EXPECT_EQ(fxFlashes[0].angle, test.angle) << test.world << " " << test.x;
@@ -228,7 +228,7 @@ std::vector<double> RingRadii() {
 }
 
 TEST_F(LightsTest, PowerUpRingsLieOutsideEachOther) {
-    gameClocks[0] = 100000;
+    gameClocks[CLOCK_REAL] = 100000;
     players[0].width = 20.0f;
     playerStates[0].freeLoadEnd = 110000;
     FX_DrawPowerupRings(0);
@@ -246,7 +246,7 @@ TEST_F(LightsTest, PowerUpRingsLieOutsideEachOther) {
 }
 
 TEST_F(LightsTest, OnePlayerRingsAreDrawnTwiceAndEachSplitViewShowsItsOwn) {
-    gameClocks[0] = 100000;
+    gameClocks[CLOCK_REAL] = 100000;
     playerStates[0].quadEnd = 110000;
     players[1].x = 7000.0f;
     playerStates[1].quadEnd = 110000;
@@ -283,7 +283,7 @@ TEST_F(LightsTest, FlashesDrawTheirTextureAndTeleportFlashesTheirSprite) {
     fxTextures[FX_TEX_FOCUS].texture = 66;
     fxTextures[FX_TEX_ELECTRIC].texture = 55;
     fxTextures[FX_TEX_TELEPORT].texture = 44;
-    gameClocks[1] = 90;
+    gameClocks[CLOCK_WORLD] = 90;
     FX_AddFlash(10, 20, 0.0f, 24.0f, 1, 1, 1, 1.0f, 2);
     FX_AddFlash(10, 20, 0.0f, 24.0f, 1, 1, 1, 1.0f, 1);
     FX_DrawFlashes();

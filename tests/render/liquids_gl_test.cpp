@@ -12,6 +12,7 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/draw.h"
@@ -51,7 +52,7 @@ protected:
         }
         Place(0, x, 100.0f + players[0].width);
         Place(1, x + 40.0f, 100.0f + players[1].width);
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = 20000;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 20000;
         sysRealClock = 20000;
         sysFrameMs = 16;
         G_SetTheme(G_ThemeIndex(theme), true, 1);
@@ -66,9 +67,9 @@ protected:
     // One frame 16 ms on: the players' trigger contact (themes, gas and
     // odor, waterfall spray), then the drawing.
     static void Frame() {
-        gameClocks[0] += 16;
-        gameClocks[1] += 16;
-        gameClocks[2] += 16;
+        gameClocks[CLOCK_REAL] += 16;
+        gameClocks[CLOCK_WORLD] += 16;
+        gameClocks[CLOCK_PLAYER] += 16;
         sysRealClock += 16;
         fxShakeSlow = fxShakeFast = 0.0f;
         fxScreenFlash = 0.0f;
@@ -162,7 +163,7 @@ TEST_F(LiquidsGl, AWaterfallEndsOnItsPoolsSurface) {
     G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
     cameraX = 400;
     cameraY = 300;
-    gameClocks[1] = 20000;
+    gameClocks[CLOCK_WORLD] = 20000;
     fxWarpLevel = 0;
     // A pool whose surface is at y 200, and a waterfall whose box reaches
     // down to 0, through the pool.
@@ -225,7 +226,7 @@ TEST_F(LiquidsGl, TheEastEndInRainSnowUnderWaterAndGas) {
         Frame();
     }
     EXPECT_EQ(G_CurrentTheme().environment, ENV_SNOW);
-    EXPECT_GT(themeTransitionEnd, gameClocks[1]);
+    EXPECT_GT(themeTransitionEnd, gameClocks[CLOCK_WORLD]);
     SaveArtifact("liquids_rain_to_snow");
     for (int k = 0; k < 150; k++) {
         Frame();

@@ -81,7 +81,7 @@ protected:
 // the height without.
 TEST_F(LiquidTest, RipplesAddWithinTheirReachAndTheirSumIsBounded) {
     int32_t pool = AddPool(100, LIQUID_WATER);
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     // sin(-age x 0.01) is 1 after 471 ms and -1 after 157 ms.
     const uint32_t crest = 471, trough = 157;
     struct Case {
@@ -132,7 +132,7 @@ TEST_F(LiquidTest, MirroredWavesIgnoreRipplesAndTurnOver) {
     liquidWavePhases[1] = -0.2f;
     liquidWavePhases[2] = 0.7f;
     float plain = G_LiquidWaveHeight(pool, 8, 16, false);
-    AddRipple(pool, 24, 1.5f, gameClocks[1] - 471);
+    AddRipple(pool, 24, 1.5f, gameClocks[CLOCK_WORLD] - 471);
     EXPECT_NE(G_LiquidWaveHeight(pool, 8, 16, false), plain);
     EXPECT_EQ(G_LiquidWaveHeight(pool, 8, 16, true), -plain);
 }
@@ -322,7 +322,7 @@ TEST_F(LiquidTest, RefractionRowsAreBounded) {
 TEST_F(LiquidTest, TheRefractionWobblesTheInsideAndKeepsTheEdges) {
     fxWarpLevel = 2;
     int32_t pool = AddPool(100, LIQUID_WATER);
-    gameClocks[1] = 10100;
+    gameClocks[CLOCK_WORLD] = 10100;
     G_DrawWaterRefraction(pool);
     G_DrawWaterRefraction(pool);
     EXPECT_EQ(DrawRecorder::Find("copyScreen").size(), 1u);
@@ -411,7 +411,7 @@ TEST_F(LiquidTest, IndexesFromFilesOutsideTheirTablesNameNothing) {
     int32_t def = AddTestDefinition("tripper", AI_NONE, tmpl);
     entityDefs[def].acidDef = ENTITY_MAX_DEFS + 5;
     drugTripLevel = 1.0f;
-    playerStates[0].overdoseEnd = gameClocks[0] + 5000;
+    playerStates[0].overdoseEnd = gameClocks[CLOCK_REAL] + 5000;
     Entity e = entityTemplates[def];
     e.def = def;
     e = G_DrawWorldEntity(e, false);
@@ -437,7 +437,7 @@ protected:
 };
 
 TEST_F(WaterfallTest, ASwitchedWaterfallFadesOverHalfASecond) {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     struct Case {
         const char* name;
         bool off;
@@ -541,13 +541,13 @@ protected:
         themePrevious = 0;
         themeCurrent = 1;
         themeTransitionTime = 2000;
-        themeTransitionEnd = gameClocks[1] + left;
+        themeTransitionEnd = gameClocks[CLOCK_WORLD] + left;
     }
 };
 
 TEST_F(WeatherTest, RainAreasFadeInAndOutOverTheirSwitch) {
     int32_t rain = AddBox(TRIGGER_RAIN, -100, -100, 100, 100);
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     struct Case {
         int32_t state;
         uint32_t switchTime;
@@ -602,7 +602,7 @@ TEST_F(WeatherTest, OverlaysCrossFadeOverAThemeChange) {
     EXPECT_EQ(VertexOf(snow[1], 0).y, 300.0);
     // Once it has run, and between equal environments, the overlay is
     // whole.
-    themeTransitionEnd = gameClocks[1];
+    themeTransitionEnd = gameClocks[CLOCK_WORLD];
     EXPECT_EQ(G_WeatherCrossfade(ENV_SNOW), 1.0f);
     Transition(ENV_SNOW, ENV_SNOW, 500);
     EXPECT_EQ(G_WeatherCrossfade(ENV_SNOW), 1.0f);

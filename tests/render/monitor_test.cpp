@@ -16,7 +16,7 @@ class MonitorTest : public RenderTest {
 protected:
     // One frame at real time t; the tick reports a monitor in view or not.
     std::vector<Capture> Frame(uint32_t t, bool request) {
-        gameClocks[0] = t;
+        gameClocks[CLOCK_REAL] = t;
         gameMonitorVisible = request ? 1 : 0;
         DrawRecorder::Clear();
         G_DrawFrame(false);
@@ -109,7 +109,7 @@ TEST_F(MonitorTest, SplitScreenTakesTurnsAndSkipsADeadPlayer) {
         if (c.deadPlayer >= 0) {
             players[c.deadPlayer].health = 0;
         }
-        gameClocks[1] = c.world;
+        gameClocks[CLOCK_WORLD] = c.world;
         gameMonitorNextCapture = 0;
         std::vector<Capture> captures = Frame(t, true);
         ASSERT_EQ(captures.size(), 1u);

@@ -62,7 +62,7 @@ TEST_F(PanelTest, CounterCellShowsItsNumberWithClosedFlaps) {
 TEST_F(PanelTest, CounterFlapsOpenWhileItCounts) {
     int32_t t = AddBox(TRIGGER_COUNTER, 300, 200, 400, 270);
     mapTriggers[t].link = 3;
-    mapTriggers[t].timer1 = gameClocks[1] + 125;
+    mapTriggers[t].timer1 = gameClocks[CLOCK_WORLD] + 125;
     G_DrawDisplayPanel(t, mapTriggers[t].object, TRIGGER_COUNTER, 1.0f, false);
     std::vector<DrawCall> texts = DrawRecorder::Find("textScaled");
     ASSERT_EQ(texts.size(), 3u);
@@ -74,7 +74,7 @@ TEST_F(PanelTest, CounterFlapsOpenWhileItCounts) {
 TEST_F(PanelTest, TickerCountsWithinZeroToNinetyNine) {
     int32_t t = AddBox(TRIGGER_TICKER, 300, 200, 400, 270);
     Trigger& tr = mapTriggers[t];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     const struct {
         int32_t speed, extra, value;
         uint8_t reverse;
@@ -189,7 +189,7 @@ TEST_F(SignTest, BoardCentresShortTextsAndScrollsLongOnes) {
     EXPECT_EQ(LoopSample(t), SND_WORLD_LOOP_LIGHT);
 
     DrawRecorder::Clear();
-    gameClocks[1] = 0;  // sin 0: no swing
+    gameClocks[CLOCK_WORLD] = 0;  // sin 0: no swing
     int32_t u = Sign("abcdefghijklmnop", 0);  // 160 wide, 128 scaled
     G_DrawSign(u, 1.0f);
     texts = DrawRecorder::Find("textScaled");

@@ -25,8 +25,8 @@ void RenderTest::SetUp() {
     players[1].y = 200.0f;
     // Columns start at the level's left edge.
     mapLeft = 0.0f;
-    gameClocks[0] = 10000;
-    gameClocks[1] = 10000;
+    gameClocks[CLOCK_REAL] = 10000;
+    gameClocks[CLOCK_WORLD] = 10000;
 }
 
 VisBlock& RenderTest::BlockAt(float x) {

@@ -114,7 +114,7 @@ TEST_F(DispenserTest, TheTerminalTraySlidesSmoothlyWithTheUse) {
     for (const auto& c : cases) {
         DrawRecorder::Clear();
         mapTriggerObjects[mapTriggers[t].object].state = c.objectState;
-        mapTriggers[t].timer1 = c.left ? gameClocks[1] + c.left : 0;
+        mapTriggers[t].timer1 = c.left ? gameClocks[CLOCK_WORLD] + c.left : 0;
         G_DrawDispenser(t, 1.0f);
         std::vector<DrawCall> tray = Frames("world/terminal", 3);
         ASSERT_EQ(tray.size(), 1u);

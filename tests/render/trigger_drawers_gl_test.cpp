@@ -77,7 +77,7 @@ TEST_F(DemoObjectsGl, DemoStreetObjectsDrawWithTheirSprites) {
     cfgTextColor[0] = 0.3f;
     cfgTextColor[1] = cfgTextColor[2] = 1.0f;
     sysRealClock = 7000;
-    gameClocks[1] = 20000;
+    gameClocks[CLOCK_WORLD] = 20000;
     cameraX = 450;
     cameraY = 200;
     BeginStreetView();
@@ -135,7 +135,7 @@ TEST_F(DemoObjectsGl, DemoStreetClockShowsTheTimeAndFanTurns) {
     glShadeColor[0] = glShadeColor[1] = glShadeColor[2] = 0.6f;
     // The level started at 13:05:30; 90 s of world time have passed.
     gameTimeOfDay = (13 * 3600 + 5 * 60 + 30) * 1000;
-    gameClocks[1] = 90000;
+    gameClocks[CLOCK_WORLD] = 90000;
     sysRealClock = 7000;
     sysFrameMs = 20;
     const Trigger& c = mapTriggers[clock];

@@ -20,7 +20,7 @@ protected:
         GL_SetOrtho(0);
         GL_BuildRotationTable();
         G_InitTriggerTypes();
-        gameClocks[1] = 20000;
+        gameClocks[CLOCK_WORLD] = 20000;
     }
     static int32_t AddBox(int32_t type, int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
         int32_t t = numMapTriggers++;
@@ -73,7 +73,7 @@ TEST_F(TriggerObjectsGl, ALiveMonitorShowsItsCaptureUpright) {
     GL_DrawRect(0, 0, 800, 336, 1.0f, 0.0f, 0.0f, 1.0f);
     GL_DrawRect(0, 336, 800, 264, 0.0f, 1.0f, 0.0f, 1.0f);
     gameMonitorVisible = 1;
-    gameClocks[0] = gameMonitorNextCapture = 1000;
+    gameClocks[CLOCK_REAL] = gameMonitorNextCapture = 1000;
     G_CaptureMonitor();
     ASSERT_EQ(gameMonitorLive, 1);
 

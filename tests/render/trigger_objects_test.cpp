@@ -39,7 +39,7 @@ protected:
         RenderTest::SetUp();
         GL_BuildRotationTable();
         G_InitTriggerTypes();
-        gameClocks[0] = gameClocks[1] = gameClocks[2] = kNow;
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = kNow;
         sysRealClock = kNow;
         sysFrameMs = 20;
         // Each world sprite in a slot of its own, with frames to draw.
@@ -447,12 +447,12 @@ TEST_F(TriggerObjectsTest, TheButtonRunLightFollowsTheCalledElevator) {
     }
     // Stopped: the light fades over 75 ms, then is gone.
     liftObject.state = 0;
-    gameClocks[1] += 50;
+    gameClocks[CLOCK_WORLD] += 50;
     DrawRecorder::Clear();
     Draw(button, 0);
     ASSERT_EQ(FramesNumbered("world/trigger", 2).size(), 1u);
     EXPECT_NEAR(FramesNumbered("world/trigger", 2)[0].args[4], 50.0 / 75.0, 1e-4);
-    gameClocks[1] += 50;
+    gameClocks[CLOCK_WORLD] += 50;
     DrawRecorder::Clear();
     Draw(button, 0);
     EXPECT_TRUE(FramesNumbered("world/trigger", 2).empty());
@@ -812,7 +812,7 @@ TEST_F(TriggerObjectsTest, AClockShowsTheTimeOfDayPlusTheWorldTime) {
     mapTriggers[t].entity = entityTemplates[plainDef];
     mapTriggers[t].entity.def = plainDef;
     gameTimeOfDay = ((13 * 60 + 5) * 60 + 30) * 1000;
-    gameClocks[1] = 90000;
+    gameClocks[CLOCK_WORLD] = 90000;
     sysRealClock = 5000;
     Draw(t, 0);
     const Entity& e = mapTriggers[t].entity;
@@ -820,7 +820,7 @@ TEST_F(TriggerObjectsTest, AClockShowsTheTimeOfDayPlusTheWorldTime) {
     EXPECT_EQ(e.prevAngle, -42.0f);
     EXPECT_EQ(e.angle, 0.0f);
     // Within one real-clock value the hands stay put.
-    gameClocks[1] += 1000;
+    gameClocks[CLOCK_WORLD] += 1000;
     Draw(t, 0);
     EXPECT_EQ(mapTriggers[t].entity.angle, 0.0f);
     sysRealClock++;
@@ -878,11 +878,11 @@ TEST_F(TriggerObjectsTest, ABlinkingEntityFlickersItsTriggerAtRandomIntervals) {
     for (int32_t frame = 0; frame < 200; frame++) {
         int32_t before = mapTriggers[t].state;
         sysRealClock++;
-        gameClocks[1] += 10;
+        gameClocks[CLOCK_WORLD] += 10;
         Draw(t, 0);
         if (mapTriggers[t].state != before) {
             flips++;
-            uint32_t ahead = mapTriggers[t].timer2 - gameClocks[1];
+            uint32_t ahead = mapTriggers[t].timer2 - gameClocks[CLOCK_WORLD];
             EXPECT_GE(ahead, 50u);
             EXPECT_LE(ahead, 249u);
             EXPECT_TRUE(mapTriggers[t].state == TRIGGER_STATE_ON || mapTriggers[t].state == TRIGGER_STATE_OFF);
@@ -1213,7 +1213,7 @@ TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {
     mapTriggers[t].entity.opacity = 1.0f;
     int32_t dark = 0, lit = 0;
     for (int32_t frame = 0; frame < 300; frame++) {
-        gameClocks[1] += 10;
+        gameClocks[CLOCK_WORLD] += 10;
         int32_t before = mapTriggers[t].extra;
         DrawRecorder::Clear();
         Draw(t, 0);
@@ -1224,7 +1224,7 @@ TEST_F(TriggerObjectsTest, ABrokenTerminalFlickersBetweenDarkAndLit) {
         // The lamp shows only in the lit phase, drawn after the flicker step.
         EXPECT_EQ(FramesNumbered("world/terminal", 7).empty(), mapTriggers[t].extra != 1);
         if (mapTriggers[t].extra != before) {
-            uint32_t ahead = mapTriggers[t].timer2 - gameClocks[1];
+            uint32_t ahead = mapTriggers[t].timer2 - gameClocks[CLOCK_WORLD];
             EXPECT_GE(ahead, 50u);
             EXPECT_LE(ahead, 249u);
         }

@@ -136,7 +136,7 @@ void ResetGameState() {
     memset(playerFallOutHeld, 0, sizeof(playerFallOutHeld));
     // The tick's state.
     gameLevelStartPending = gameLevelEnding = gameFadeOut = 0;
-    gameFadeOutStart = gameWorldFrameMs = 0;
+    gameFadeOutEnd = gameWorldFrameMs = 0;
     gameMonitorVisible = cheatGodMode = 0;
     numEntityBehind = 0;
     gameUseCandidate = -1;

@@ -352,7 +352,7 @@ TEST_F(MapLoadTest, ComingFromASequenceZeroesTheKillsOnlyWhenSavingIsAllowed) {
         Cfg_Set("user_extras", c.extras, "");
         gameKills = 12;
         gameKillStreak = 3;
-        gameClocks[2] = 1000;
+        gameClocks[CLOCK_PLAYER] = 1000;
         gameTimerEnd = 1700;
         ASSERT_TRUE(Map_Load("min", true, false, false, false));
         EXPECT_EQ(gameKills, c.kills);
@@ -360,7 +360,7 @@ TEST_F(MapLoadTest, ComingFromASequenceZeroesTheKillsOnlyWhenSavingIsAllowed) {
         EXPECT_EQ(seqActive, 0);
     }
     // A timer that ran out leaves nothing, never a wrapped-around time.
-    gameClocks[2] = 5000;
+    gameClocks[CLOCK_PLAYER] = 5000;
     gameTimerEnd = 1700;
     ASSERT_TRUE(Map_Load("min", true, false, false, false));
     EXPECT_EQ(gameTimerLeft, 0u);

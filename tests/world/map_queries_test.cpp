@@ -122,10 +122,10 @@ TEST_F(MapQueriesTest, RainFromWeatherAndTriggers) {
     // Fading out of a storm it still rains until the fade ends.
     themePrevious = 2;
     themeCurrent = 0;
-    gameClocks[1] = 1000;
+    gameClocks[CLOCK_WORLD] = 1000;
     themeTransitionEnd = 1500;
     EXPECT_TRUE(G_PointInRain(anywhere, 0));
-    gameClocks[1] = 1500;
+    gameClocks[CLOCK_WORLD] = 1500;
     EXPECT_FALSE(G_PointInRain(anywhere, 0));
 
     // A rain trigger rains in its box while it is on.

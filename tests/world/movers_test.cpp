@@ -37,7 +37,7 @@ TEST_F(MoversTest, ABrickFallsItsLinkAtTheSlowRateAndStopsExactlyThere) {
     EXPECT_FLOAT_EQ(Line(brick, 2).y1, 200.0f - 64.0f);
     EXPECT_FLOAT_EQ(Line(brick, 0).y1, 232.0f - 64.0f);
     EXPECT_FLOAT_EQ(mapLinedefEnds[mapTriggerObjects[mapTriggers[brick].object].firstLinedef][1], 232.0f - 64.0f);
-    EXPECT_EQ(mapTriggers[brick].entity.timers[TIMER_MOVED], gameClocks[1]);
+    EXPECT_EQ(mapTriggers[brick].entity.timers[TIMER_MOVED], gameClocks[CLOCK_WORLD]);
 
     // Activated again it rises back to its box.
     G_ActivateTrigger(brick, -1, LNK_TRIGGER);

@@ -242,7 +242,7 @@ TEST_F(ThemeFloorTest, ThemeLookups) {
 TEST_F(ThemeFloorTest, ResetEmptiesTheSlotsAndRestartsTheChannels) {
     Load("THEME BASE\nSTREAM rain\nEND\n");
     themeShiftOn[0][1] = 1;
-    gameClocks[0] = 1234;
+    gameClocks[CLOCK_REAL] = 1234;
     G_ResetThemes(false);
     EXPECT_STREQ(themes[0].name, "BASE");
     EXPECT_EQ(themeShiftOn[0][1], 0);

@@ -47,8 +47,8 @@ protected:
     }
     // Advances the world and real clocks.
     void Tick(uint32_t ms) {
-        gameClocks[0] += ms;
-        gameClocks[1] += ms;
+        gameClocks[CLOCK_REAL] += ms;
+        gameClocks[CLOCK_WORLD] += ms;
         sysRealClock += ms;
         sysFrameMs = sysTickMs = ms;
     }
@@ -68,7 +68,7 @@ TEST_F(ThemeRunTest, TheSpeedSetsTheCrossfadeLength) {
         EXPECT_EQ(themePrevious, plain);
         EXPECT_EQ(themeTransitionTime, c.length) << c.speed;
         if (c.length > 0) {
-            EXPECT_EQ(themeTransitionEnd, gameClocks[1] + c.length) << c.speed;
+            EXPECT_EQ(themeTransitionEnd, gameClocks[CLOCK_WORLD] + c.length) << c.speed;
         }
         // Half way through, the scenery colour lies between the two themes.
         Tick(c.length / 2);
@@ -113,13 +113,13 @@ TEST_F(ThemeRunTest, ADelayChannelFlipsAfterHalfASecondThenKeepsItsRhythm) {
     std::vector<uint32_t> flips;
     std::vector<int32_t> soundsAtFlip;
     bool red = false;
-    uint32_t start = gameClocks[1];
+    uint32_t start = gameClocks[CLOCK_WORLD];
     for (int ms = 0; ms < 4800; ms++) {
         Tick(1);
         G_UpdateThemeColors();
         bool now = glWorldColor[1] < 0.5f;
         if (now != red) {
-            flips.push_back(gameClocks[1] - start);
+            flips.push_back(gameClocks[CLOCK_WORLD] - start);
             soundsAtFlip.push_back((int32_t)TakeSounds().size());
             red = now;
         }
@@ -155,7 +155,7 @@ TEST_F(ThemeRunTest, TheDrugTripRisesAndFallsWithTheOverdose) {
     WriteTextFile("trip.txt", "THEME _trip\nCOLOR 0 0 0 255 0\nEND\nPLIXO_END\n");
     ASSERT_TRUE(Script_Load("trip.txt", SCRIPT_PLAIN));
     G_UpdateThemeColors();
-    playerStates[0].overdoseEnd = gameClocks[0] + 10000;
+    playerStates[0].overdoseEnd = gameClocks[CLOCK_REAL] + 10000;
     // 0.004 a millisecond: full after 250 ms.
     Tick(100);
     G_UpdateDrugTrip();
@@ -180,7 +180,7 @@ TEST_F(ThemeRunTest, WithoutDrugTripThemesTheSceneryKeepsItsColours) {
     ASSERT_EQ(numDrugTripThemes, 0);
     G_NextDrugTripTheme();
     EXPECT_EQ(drugTripCurrent, 0);
-    playerStates[0].overdoseEnd = gameClocks[0] + 10000;
+    playerStates[0].overdoseEnd = gameClocks[CLOCK_REAL] + 10000;
     G_UpdateThemeColors();
     Tick(300);
     G_UpdateDrugTrip();

@@ -88,7 +88,7 @@ TEST_F(TriggerActionsTest, ReactionsByType) {
         c.prepare(t);
         TakeSounds();
         Activate(t);
-        c.check(t, gameClocks[1]);
+        c.check(t, gameClocks[CLOCK_WORLD]);
     }
 }
 
@@ -99,11 +99,11 @@ TEST_F(TriggerActionsTest, ToggledTriggersReturnToTheirFirstState) {
     int32_t first = mapTriggers[ambient].state;
     Activate(ambient);
     EXPECT_NE(mapTriggers[ambient].state, first);
-    EXPECT_EQ(mapTriggers[ambient].timer1, gameClocks[1] + 1000);
+    EXPECT_EQ(mapTriggers[ambient].timer1, gameClocks[CLOCK_WORLD] + 1000);
     Step(50);
     Activate(ambient);
     EXPECT_EQ(mapTriggers[ambient].state, first);
-    EXPECT_EQ(mapTriggers[ambient].timer1, gameClocks[1] + 1000);
+    EXPECT_EQ(mapTriggers[ambient].timer1, gameClocks[CLOCK_WORLD] + 1000);
 
     // A squad activated by another trigger toggles; by the run-time pass
     // (no activator) while on it spawns.
@@ -150,7 +150,7 @@ TEST_F(TriggerActionsTest, ALinkedEntitySwitchesOffAndOnAndItsTriggerFollows) {
     ASSERT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
     G_ActivateTrigger(0, gas, LNK_ENTITY);
     EXPECT_EQ(entities[0].hidden, 1);
-    EXPECT_EQ(entities[0].timers[TIMER_SWITCH], gameClocks[1]);
+    EXPECT_EQ(entities[0].timers[TIMER_SWITCH], gameClocks[CLOCK_WORLD]);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_OFF);
     EXPECT_EQ(mapTriggers[gas].state, TRIGGER_STATE_OFF);
     Step(100);
@@ -165,7 +165,7 @@ TEST_F(TriggerActionsTest, ALinkedEntitySwitchesOffAndOnAndItsTriggerFollows) {
     G_ActivateTrigger(0, gas, LNK_ENTITY);
     EXPECT_EQ(entities[0].hidden, 1);
     EXPECT_EQ(entities[0].expiring, 1);
-    EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], gameClocks[1]);
+    EXPECT_EQ(entities[0].timers[TIMER_TEMPMISSILE], gameClocks[CLOCK_WORLD]);
     EXPECT_EQ(ObjectState(gas), TRIGGER_STATE_ON);
 }
 
@@ -190,7 +190,7 @@ TEST_F(TriggerActionsTest, ADoorOpensWithItsLatchAndTurnsBackWhenActivatedAgain)
     mapTriggerObjects[mapTriggers[door].object].state = 5;
     Activate(door);
     EXPECT_EQ(ObjectState(door), 11);
-    EXPECT_EQ(mapTriggers[door].timer2, gameClocks[1] + 100);
+    EXPECT_EQ(mapTriggers[door].timer2, gameClocks[CLOCK_WORLD] + 100);
     EXPECT_TRUE(Played(SND_WORLD_DOOR_LATCH));
     Activate(door);
     EXPECT_EQ(ObjectState(door), 12);
@@ -296,7 +296,7 @@ TEST_F(TriggerActionsTest, AFocusPansAcrossItsBoxThenHolds) {
     Build();
     ASSERT_EQ(mapTriggers[focus].number, 2500);
     ASSERT_EQ(mapTriggers[focus].extra, 500);
-    uint32_t start = gameClocks[0];
+    uint32_t start = gameClocks[CLOCK_REAL];
     Activate(focus);
     EXPECT_EQ(mapFocusTrigger, focus);
     EXPECT_EQ(mapFocusEnd, start + 2500);
@@ -306,14 +306,14 @@ TEST_F(TriggerActionsTest, AFocusPansAcrossItsBoxThenHolds) {
         int32_t x;
     } samples[] = {{0, 0}, {1000, 200}, {2000, 400}, {2400, 400}};
     for (const Sample& s : samples) {
-        gameClocks[0] = start + s.at;
+        gameClocks[CLOCK_REAL] = start + s.at;
         G_FocusCamera();
         EXPECT_NEAR(cameraX, s.x, 1) << s.at;
         EXPECT_EQ(cameraY, 100) << s.at;
     }
     // -1 ends it at once.
     G_StartFocus(-1);
-    EXPECT_EQ(mapFocusEnd, gameClocks[0]);
+    EXPECT_EQ(mapFocusEnd, gameClocks[CLOCK_REAL]);
     EXPECT_EQ(mapFocusTrigger, -1);
 }
 
@@ -342,12 +342,12 @@ TEST_F(TriggerActionsTest, SquadsSpawnTheirListInOrderAndManholesPauseAfterABurs
     mapTriggers[manhole].aux = 3;
     ASSERT_EQ(mapTriggers[manhole].state, TRIGGER_STATE_ON);
     for (int k = 0; k < 3; k++) {
-        EXPECT_NE(mapTriggers[manhole].timer1, gameClocks[1] + 3000) << k;
+        EXPECT_NE(mapTriggers[manhole].timer1, gameClocks[CLOCK_WORLD] + 3000) << k;
         G_ManholeSpawn(manhole, -1);
         Step(10);
     }
     EXPECT_EQ(numEntities, 3);
-    EXPECT_EQ(mapTriggers[manhole].timer1, gameClocks[1] - 10 + 3000);
+    EXPECT_EQ(mapTriggers[manhole].timer1, gameClocks[CLOCK_WORLD] - 10 + 3000);
     EXPECT_EQ(mapTriggers[manhole].entity.spawnedCount, 0);
 }
 

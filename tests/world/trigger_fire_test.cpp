@@ -85,7 +85,7 @@ TEST_F(TriggerFireTest, AnExitEndsTheLevelOnceAndNamesWhatFollows) {
     Cfg_Set("map_sequence", 0, "none");
     G_FireTrigger(kExit, -1, 0);
     EXPECT_EQ(gameLevelEnding, 1);
-    EXPECT_EQ(gameLevelEndTime, gameClocks[0] + 500);
+    EXPECT_EQ(gameLevelEndTime, gameClocks[CLOCK_REAL] + 500);
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "outro");
 
     uint32_t end = gameLevelEndTime;

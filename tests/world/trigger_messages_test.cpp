@@ -83,8 +83,8 @@ TEST_F(TriggerMessageTest, ADialogueShowsItsMessageWithItsSpeakerAndSpeaksOverTh
         Build();
         G_ActivateTrigger(dialogue, -1, LNK_TRIGGER);
         const MessageBox& box = hudMessageBoxes[c.slot];
-        ASSERT_GT(box.endTime, gameClocks[0]);
-        EXPECT_EQ(hudMessageBoxes[1 - c.slot].endTime, gameClocks[0]);
+        ASSERT_GT(box.endTime, gameClocks[CLOCK_REAL]);
+        EXPECT_EQ(hudMessageBoxes[1 - c.slot].endTime, gameClocks[CLOCK_REAL]);
         EXPECT_EQ(box.lineCount, 2);
         EXPECT_STREQ(box.lines[0], "Radio here.");
         EXPECT_EQ(box.speaker, G_EntityIndex("operator"));

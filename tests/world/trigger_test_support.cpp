@@ -34,7 +34,7 @@ void TriggerWorldTest::SetUp() {
         }
     }
     gameFadeLevel = 1.0f;
-    gameClocks[0] = gameClocks[1] = gameClocks[2] = 10000;
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
     sysRealClock = 10000;
     players[0].health = 100;
     players[0].x = -2000.0f;

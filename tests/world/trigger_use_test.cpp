@@ -61,7 +61,7 @@ TEST_F(TriggerUseTest, SwitchesByType) {
         if (c.queued >= 0) {
             ASSERT_EQ(numTriggerQueue, 1);
             EXPECT_EQ(triggerQueue[0].target, target);
-            EXPECT_EQ(mapTriggers[user].timer1, gameClocks[1] + (uint32_t)c.queued);
+            EXPECT_EQ(mapTriggers[user].timer1, gameClocks[CLOCK_WORLD] + (uint32_t)c.queued);
         } else {
             EXPECT_EQ(numTriggerQueue, 0);
         }
@@ -147,7 +147,7 @@ TEST_F(TriggerUseTest, ADispenserCountsItsBatchesAndRestsBetweenUses) {
     G_Dispense(dispenser);
     EXPECT_EQ(Map_DispenserBatch(t), 1);
     EXPECT_EQ(o.state, TRIGGER_STATE_OFF);
-    EXPECT_EQ(t.timer3, gameClocks[1] + 1800);
+    EXPECT_EQ(t.timer3, gameClocks[CLOCK_WORLD] + 1800);
     // Resting: a use before timer3 does nothing.
     o.state = TRIGGER_STATE_ON;
     G_Dispense(dispenser);
@@ -158,7 +158,7 @@ TEST_F(TriggerUseTest, ADispenserCountsItsBatchesAndRestsBetweenUses) {
     G_Dispense(dispenser);
     EXPECT_EQ(Map_DispenserBatch(t), 0);
     EXPECT_EQ(Map_DispenserBatches(t), 1);
-    EXPECT_EQ(t.timer3, gameClocks[1] + 30000);
+    EXPECT_EQ(t.timer3, gameClocks[CLOCK_WORLD] + 30000);
     EXPECT_EQ(o.state, TRIGGER_STATE_OFF);
 }
 
@@ -174,7 +174,7 @@ TEST_F(TriggerUseTest, ADispenserRefillsItsBatchAfterTheRefillPause) {
     o.state = TRIGGER_STATE_ON;
     // Uses as fast as the machine takes them.
     auto use = [&] {
-        ASSERT_GE(StepUntil([&] { return o.state == TRIGGER_STATE_ON && t.timer3 <= gameClocks[1]; }, 40000), 0);
+        ASSERT_GE(StepUntil([&] { return o.state == TRIGGER_STATE_ON && t.timer3 <= gameClocks[CLOCK_WORLD]; }, 40000), 0);
         G_Dispense(dispenser);
     };
     use();

@@ -15,6 +15,8 @@ PLIXO_GAME_BEGIN
 
 // End of the running camera focus on a trigger, in real game time.
 extern uint32_t mapFocusEnd;
+// A camera focus runs: its end lies ahead of the real clock.
+bool G_FocusRuns();
 // The trigger the camera focuses on (-1 none), and the real-clock time
 // until which the players' pose eases into a new focus.
 extern int32_t mapFocusTrigger;
@@ -51,6 +53,30 @@ struct MapPolygon {
     int32_t texture;     // glTextures slot; negative n names layer picture -n - 1
     uint8_t rotate;      // texture turned to the first edge's direction
     uint8_t tagged;      // belongs to the textag trigger around one of its points
+};
+
+// States of a trigger object. The map build sets the first one, the
+// activations and the movers change it; save games keep the numbers. Lock
+// and terminal objects hold their trigger's type number instead, and a
+// delay or pulse object the trigger's extra number.
+enum TriggerObjectState {
+    OBJECT_STATE_DOWN = 0,        // lift, brick: at rest at its low end
+    OBJECT_STATE_UP = 1,          // lift, brick: at rest at its high end
+    OBJECT_STATE_RISING = 2,      // lift, brick, water: moving up
+    OBJECT_STATE_FALLING = 3,     // lift, water: moving down (a brick falls as closing)
+    OBJECT_STATE_ON = 4,          // switched on; water: at its home level
+    OBJECT_STATE_OFF = 5,
+    OBJECT_STATE_RUNNING = 7,     // ticker: counting; water: moved off its home level
+    OBJECT_STATE_SPENT = 8,       // dispenser: empty
+    OBJECT_STATE_OPEN = 9,        // door, exit, portal, platform, button
+    OBJECT_STATE_CLOSED = 10,
+    OBJECT_STATE_OPENING = 11,
+    OBJECT_STATE_CLOSING = 12,    // also a brick falling
+    OBJECT_STATE_DOORSTATE = 20,  // the objects below only mark what is drawn
+    OBJECT_STATE_ELEBASE = 21,
+    OBJECT_STATE_FIXED = 28,      // counter, fade, layer, shadow, sign
+    OBJECT_STATE_FENCE = 29,
+    OBJECT_STATE_INFOCOMP = 41,
 };
 
 // The sequel's own link classes beside world/map.h's.
@@ -298,15 +324,59 @@ inline float Map_PadRing(const Trigger& t) { return t.entity.spinAngles[1]; }
 inline uint8_t& Map_PadFalling(Trigger& t) { return t.entity.reloadClick; }
 inline uint8_t Map_PadFalling(const Trigger& t) { return t.entity.reloadClick; }
 
+// Per-type roles of the trigger's own general fields. The fields keep their
+// plain meaning for every type not listed: link the link number (or the
+// type's own number from the level file), extra the TRIGGER line's last
+// number (its meaning is the type's), timer1 a busy or stay-open time,
+// timer2 a start time, timer3 a latch time, flag the shade flag of a drawn
+// object (the shade of the polygon over it, or what the map build sets for
+// its type), flag2 0. What a type keeps there besides, and aux, are read
+// and written through these names.
+
 // layer: the material it breaks as (its value text), kept in state
 inline int32_t& Map_LayerMaterial(Trigger& t) { return t.state; }
 inline int32_t Map_LayerMaterial(const Trigger& t) { return t.state; }
 
-// Waterfall roles kept in the trigger's own general fields: the off flag
-// in flag and the time it was last switched in timer1.
-inline bool Map_WaterfallOff(const Trigger& t) {
-    return t.flag != 0;
-}
+// aux -- manhole, squad: the fodder count of the level file (0..15), how
+// many spawn in one burst
+inline int32_t& Map_FodderCount(Trigger& t) { return t.aux; }
+inline int32_t Map_FodderCount(const Trigger& t) { return t.aux; }
+// aux -- exit, portal: the latch sound waits for timer3
+inline int32_t& Map_LatchPending(Trigger& t) { return t.aux; }
+inline int32_t Map_LatchPending(const Trigger& t) { return t.aux; }
+// aux -- water: the level the water rises or falls from (its box's top)
+inline int32_t& Map_WaterHome(Trigger& t) { return t.aux; }
+inline int32_t Map_WaterHome(const Trigger& t) { return t.aux; }
+// aux -- database: the challenge (link 1) or database entry it unlocks,
+// -1 none
+inline int32_t& Map_Unlockable(Trigger& t) { return t.aux; }
+inline int32_t Map_Unlockable(const Trigger& t) { return t.aux; }
+// aux -- dialogue: the definition whose portrait the message box shows
+inline int32_t& Map_VoiceIcon(Trigger& t) { return t.aux; }
+inline int32_t Map_VoiceIcon(const Trigger& t) { return t.aux; }
+// aux -- screen: 0 one large screen, above 0 a wall of cracked small ones
+// (the TRIGGER line's extra)
+inline int32_t& Map_ScreenMode(Trigger& t) { return t.aux; }
+inline int32_t Map_ScreenMode(const Trigger& t) { return t.aux; }
+// aux -- elecycle, elevator: a switch at its bottom or top edge calls it
+inline int32_t& Map_LiftHasSwitch(Trigger& t) { return t.aux; }
+inline int32_t Map_LiftHasSwitch(const Trigger& t) { return t.aux; }
+
+// flag -- brick, brick2: without a link it falls fast and breaks as it lands
+inline uint8_t& Map_BrickBreaks(Trigger& t) { return t.flag; }
+inline uint8_t Map_BrickBreaks(const Trigger& t) { return t.flag; }
+// flag -- door, exit, portal: the door sound plays as the opening starts
+inline uint8_t& Map_DoorSoundPending(Trigger& t) { return t.flag; }
+inline uint8_t Map_DoorSoundPending(const Trigger& t) { return t.flag; }
+// flag -- sfx: its sample is one the level loads on demand
+inline uint8_t& Map_SampleDynamic(Trigger& t) { return t.flag; }
+inline uint8_t Map_SampleDynamic(const Trigger& t) { return t.flag; }
+// flag -- dispenser: an item waits on the lift for timer1
+inline uint8_t& Map_DispenserLoaded(Trigger& t) { return t.flag; }
+inline uint8_t Map_DispenserLoaded(const Trigger& t) { return t.flag; }
+// flag, timer1 -- waterfall: off, and the time it was last switched
+inline uint8_t& Map_WaterfallOff(Trigger& t) { return t.flag; }
+inline uint8_t Map_WaterfallOff(const Trigger& t) { return t.flag; }
 inline uint32_t Map_WaterfallSwitchTime(const Trigger& t) {
     return t.timer1;
 }
@@ -315,6 +385,69 @@ inline void Map_SwitchWaterfall(Trigger* t, uint32_t now) {
     t->timer1 = now + 500;
     t->flag = t->flag ? 0 : 1;
 }
+
+// flag2 -- breakable objects: broken (it breaks no more); layer: used up;
+// brick2: its entity cannot break
+inline uint8_t& Map_Broken(Trigger& t) { return t.flag2; }
+inline uint8_t Map_Broken(const Trigger& t) { return t.flag2; }
+// flag2 -- teleport: the pad is lit by an arrival
+inline uint8_t& Map_PadLit(Trigger& t) { return t.flag2; }
+inline uint8_t Map_PadLit(const Trigger& t) { return t.flag2; }
+
+// extra -- waterfall: the spout, 0 none, 1 in front, 2 and up to the sides
+inline int32_t& Map_SpoutMode(Trigger& t) { return t.extra; }
+inline int32_t Map_SpoutMode(const Trigger& t) { return t.extra; }
+// extra -- brick: the material it breaks as, 1 concrete
+inline int32_t& Map_BrickMaterial(Trigger& t) { return t.extra; }
+inline int32_t Map_BrickMaterial(const Trigger& t) { return t.extra; }
+// extra -- hologram: the material it breaks as, plus one (0 the default)
+inline int32_t& Map_HologramMaterial(Trigger& t) { return t.extra; }
+inline int32_t Map_HologramMaterial(const Trigger& t) { return t.extra; }
+// extra -- odor: how densely its particles rise
+inline int32_t& Map_OdorDensity(Trigger& t) { return t.extra; }
+inline int32_t Map_OdorDensity(const Trigger& t) { return t.extra; }
+// extra -- clock, guide, screen: its entity breaks apart (set by the map
+// build in place of the level file's number)
+inline int32_t& Map_BreaksApart(Trigger& t) { return t.extra; }
+inline int32_t Map_BreaksApart(const Trigger& t) { return t.extra; }
+// extra -- terminal: used; a broken terminal's screen flickers with it
+inline int32_t& Map_TerminalUsed(Trigger& t) { return t.extra; }
+inline int32_t Map_TerminalUsed(const Trigger& t) { return t.extra; }
+// extra -- teleport: the pad is on (activations switch it)
+inline int32_t& Map_PadOn(Trigger& t) { return t.extra; }
+inline int32_t Map_PadOn(const Trigger& t) { return t.extra; }
+
+// timer1 -- water, teleport: the real-clock stamp of the frame whose
+// once-a-frame update (ripples, pad) ran
+inline uint32_t& Map_FrameStamp(Trigger& t) { return t.timer1; }
+inline uint32_t Map_FrameStamp(const Trigger& t) { return t.timer1; }
+// timer2 -- forcewall: an EMP hit keeps it down until then (world clock)
+inline uint32_t& Map_WallDownUntil(Trigger& t) { return t.timer2; }
+inline uint32_t Map_WallDownUntil(const Trigger& t) { return t.timer2; }
+
+// Liquid kinds of water and waterfall triggers and of the liquid effects.
+enum LiquidKind {
+    LIQUID_BLOOD = -1, LIQUID_WATER = 0, LIQUID_MUD = 1, LIQUID_SLIME = 2, LIQUID_CLONE = 3, LIQUID_LAVA = 4,
+};
+// link -- water, waterfall: the liquid (LiquidKind)
+inline int32_t& Map_LiquidKind(Trigger& t) { return t.link; }
+inline int32_t Map_LiquidKind(const Trigger& t) { return t.link; }
+// link -- envdamage: the material it breaks as
+inline int32_t& Map_EnvMaterial(Trigger& t) { return t.link; }
+inline int32_t Map_EnvMaterial(const Trigger& t) { return t.link; }
+// link -- gas: venting (until timer1)
+inline int32_t& Map_GasVenting(Trigger& t) { return t.link; }
+inline int32_t Map_GasVenting(const Trigger& t) { return t.link; }
+// link -- layer: the layer picture it shows; each activation shows the next
+inline int32_t& Map_LayerPicture(Trigger& t) { return t.link; }
+inline int32_t Map_LayerPicture(const Trigger& t) { return t.link; }
+// link -- monitor: the display mode, 0..3 (an activation swaps 0 and 1, 2
+// and 3), 4 and up a camera
+inline int32_t& Map_MonitorMode(Trigger& t) { return t.link; }
+inline int32_t Map_MonitorMode(const Trigger& t) { return t.link; }
+// link -- counter: the count, -10..9
+inline int32_t& Map_CounterValue(Trigger& t) { return t.link; }
+inline int32_t Map_CounterValue(const Trigger& t) { return t.link; }
 
 // How the editor changes one of a trigger's numbers.
 enum TriggerSlotKind {
@@ -449,6 +582,10 @@ int32_t G_OdorForString(const char* name);
 void G_ClearTrigger(Trigger* trigger);
 // The type's default trigger with the box and size of source.
 void G_CopyTriggerDefaults(Trigger* destination, const Trigger& source, int32_t type);
+
+// Whether the point is under water, in a water trigger or in a level the
+// theme puts under water; water, when given, gets what G_WaterAt found.
+bool G_UnderWater(Vec2 point, int32_t column, int32_t* water = nullptr);
 
 // Removes the queued trigger activations of a deleted entity and renumbers
 // the later entity targets in the queue.

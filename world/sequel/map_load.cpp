@@ -158,7 +158,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
         if (autosave && sysChallengesOn) {
             Save_Save(SAVE_AUTOSAVE_SLOT, 1);
         }
-        int64_t left = (int64_t)gameTimerEnd - (int64_t)gameClocks[2];
+        int64_t left = (int64_t)gameTimerEnd - (int64_t)gameClocks[CLOCK_PLAYER];
         gameTimerLeft = (fromSequence && savingAllowed) || left <= 0 ? 0 : (uint32_t)left;
     } else {
         G_ResetPlayers(newGame);
@@ -186,7 +186,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
         Snd_LoadMusic(Cfg_GetString("snd_song"), 0);
         G_ResetPlayerDevices();
     }
-    gameClocks[0] = 0;
+    gameClocks[CLOCK_REAL] = 0;
     G_StartLevel();
     G_SpawnFollowers();
     if (!editActive) {

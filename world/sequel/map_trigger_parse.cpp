@@ -66,7 +66,7 @@ void Map_ParseTrigger(const char* line) {
     t->linkClass = Map_LinkClassOf(word);
     if (t->linkClass == LNK_NONE) {
         if (CountInClassWord(t->type)) {
-            t->aux = G_ClampInt(DecimalValue(word), 0, 15);
+            Map_FodderCount(*t) = G_ClampInt(DecimalValue(word), 0, 15);
         } else if (strcmp(word, "NONE") != 0) {
             Sys_Warning("Unknown trigger link class", word, "Map_ParseTrigger", "");
         }

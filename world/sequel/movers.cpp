@@ -5,6 +5,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
@@ -67,15 +68,15 @@ void BrickLanded(int32_t index, Trigger* t, int32_t state, const Step& s) {
 
 void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if ((o->state != 12 && o->state != 2) || !OwnsLines(*o, 4)) {
+    if ((o->state != OBJECT_STATE_CLOSING && o->state != OBJECT_STATE_RISING) || !OwnsLines(*o, 4)) {
         return;
     }
     int32_t first = o->firstLinedef;
     float height = (float)(t->yMax - t->yMin);
     float old = Lower(mapLinedefs[first + 1]);
     bool brick = t->type == TRIGGER_BRICK;
-    if (o->state == 12) {
-        float bottom = old - (t->flag == 1 ? s.fast : s.slow);
+    if (o->state == OBJECT_STATE_CLOSING) {
+        float bottom = old - (Map_BrickBreaks(*t) == 1 ? s.fast : s.slow);
         float target = (float)t->yMin - (float)(t->link >= 0 ? t->link : 0);
         if (t->extra > 0) {
             int32_t column = t->entity.visColumn;
@@ -91,13 +92,13 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
             PlaceBrick(first, bottom, height);
         } else {
             PlaceBrick(first, target, height);
-            BrickLanded(index, t, 0, s);
+            BrickLanded(index, t, OBJECT_STATE_DOWN, s);
             t = &mapTriggers[index];
-            if (t->flag == 0) {
+            if (Map_BrickBreaks(*t) == 0) {
                 if (t->extra > 1 && brick) {
                     G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, t->centerY);
                 }
-            } else if (t->flag == 1) {
+            } else if (Map_BrickBreaks(*t) == 1) {
                 FX_BreakTrigger(index, true, brick);
             }
         }
@@ -108,7 +109,7 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
             PlaceBrick(first, bottom, height);
         } else {
             PlaceBrick(first, target, height);
-            BrickLanded(index, t, 1, s);
+            BrickLanded(index, t, OBJECT_STATE_UP, s);
             t = &mapTriggers[index];
             if (brick && t->extra > 1) {
                 G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, t->centerY);
@@ -127,7 +128,7 @@ void MoveBrick(int32_t index, TriggerObject* o, const Step& s) {
 void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
     float& a = Map_GateOpening(*t);
-    uint32_t real = gameClocks[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
     if (G_TimeAhead(t->entity.timers[TIMER_GATE_PUSH], real)) {
         if (a < 180.0f) {
             if (a <= 0.0f) {
@@ -139,14 +140,14 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
                 G_TriggerSound(SND_WORLD_COOPSWITCH_END, t->centerX, t->centerY);
             }
         }
-    } else if (o->state < 7 && a > 0.0f) {
+    } else if (o->state < OBJECT_STATE_RUNNING && a > 0.0f) {
         a -= s.slow;
         if (a <= 0.0f) {
             a = 0.0f;
             G_TriggerSound(SND_WORLD_COOPSWITCH_END, t->centerX, t->centerY);
         }
     }
-    if (t->type != TRIGGER_COOP1 || t->state >= 7 || a != 180.0f) {
+    if (t->type != TRIGGER_COOP1 || t->state >= TRIGGER_STATE_RUNNING || a != 180.0f) {
         return;
     }
     int32_t partner = Map_PartnerGate(*t);
@@ -159,7 +160,7 @@ void MoveCoopGate(int32_t index, TriggerObject* o, const Step& s) {
 
 void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if ((o->state != 11 && o->state != 12) || !OwnsLines(*o, 3)) {
+    if ((o->state != OBJECT_STATE_OPENING && o->state != OBJECT_STATE_CLOSING) || !OwnsLines(*o, 3)) {
         return;
     }
     int32_t first = o->firstLinedef;
@@ -170,11 +171,11 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
     float v = up ? s.fast : -s.fast;
     bool silent = Map_DoorSilent(*t) != 0;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
-    if (o->state == 11) {
+    if (o->state == OBJECT_STATE_OPENING) {
         if (G_TimeAhead(t->timer2, s.now)) {
             return;
         }
-        if (t->flag == 1) {
+        if (Map_DoorSoundPending(*t) == 1) {
             G_DoorSound(index);
         }
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, v, 3, true);
@@ -185,12 +186,12 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
             SetVertical(side0, low, low + 128.0f);
             SetVertical(side1, low, low + 128.0f);
             SetHorizontal(cap, up ? yMin : yMax);
-            o->state = 9;
+            o->state = OBJECT_STATE_OPEN;
             if (!silent) {
                 G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, Lower(*side0));
             }
         }
-        SaveEnds(first, 3, o->state == 9 ? 1 : 0);
+        SaveEnds(first, 3, o->state == OBJECT_STATE_OPEN ? 1 : 0);
         return;
     }
     // A closing door blocks at once, wherever it is on its way.
@@ -202,7 +203,7 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
         return;
     }
     bool paired = t->linkClass == LNK_DOOR_PAIR;
-    o->state = 10;
+    o->state = OBJECT_STATE_CLOSED;
     SetHorizontal(cap, t->link > 0 ? yMax : yMin);
     SetVertical(side0, yMin, yMax);
     SetVertical(side1, yMin, yMax);
@@ -219,18 +220,18 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
 
 void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if ((o->state != 2 && o->state != 3) || !OwnsLines(*o, 1)) {
+    if ((o->state != OBJECT_STATE_RISING && o->state != OBJECT_STATE_FALLING) || !OwnsLines(*o, 1)) {
         return;
     }
     Linedef* line = &mapLinedefs[o->firstLinedef];
     bool cycle = t->type == TRIGGER_ELECYCLE;
-    bool rising = o->state == 2;
+    bool rising = o->state == OBJECT_STATE_RISING;
     float stop = cycle ? (float)Map_TargetHeight(*t) : (float)(rising ? t->yMax : t->yMin);
     float y = line->y1 + (rising ? s.slow : -s.slow);
     bool arrived = rising ? y >= stop : y <= stop;
     SetHorizontal(line, arrived ? stop : y);
     if (arrived) {
-        o->state = rising ? 1 : 0;
+        o->state = rising ? OBJECT_STATE_UP : OBJECT_STATE_DOWN;
         if (cycle && G_ValidDef(t->entity.def) && t->entity.def > 0) {
             G_PlayDefSound(G_DefOf(t->entity), S_SLEEP, {t->centerX, stop});
         } else {
@@ -252,9 +253,9 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
     float d = closed ? 9999.0f : G_NearestPlayerDistance(t->centerX, (float)(t->yMin - 64), false);
     float reach = seqActive ? 180.0f : 100.0f;
     float yMin = (float)t->yMin, yMax = (float)t->yMax;
-    if (t->aux > 0 && !G_TimeAhead(t->timer3, s.now)) {
+    if (Map_LatchPending(*t) > 0 && !G_TimeAhead(t->timer3, s.now)) {
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
-        t->aux = 0;
+        Map_LatchPending(*t) = 0;
     }
     switch (o->state) {
         case 10:
@@ -266,12 +267,12 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             if (G_TimeAhead(t->timer2, s.now)) {
                 break;
             }
-            if (t->flag == 1) {
+            if (Map_DoorSoundPending(*t) == 1) {
                 G_DoorSound(index);
             }
             t->centerY += s.fast;
             if (t->centerY >= yMax + 64.0f) {
-                o->state = 9;
+                o->state = OBJECT_STATE_OPEN;
                 t->centerY = yMax + 64.0f;
                 G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, t->centerY);
             }
@@ -279,7 +280,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
         case 12:
             t->centerY -= s.fast;
             if (t->centerY <= yMin + 64.0f) {
-                o->state = 10;
+                o->state = OBJECT_STATE_CLOSED;
                 t->timer2 = s.now + 100;
                 t->centerY = yMin + 64.0f;
                 G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, yMin);
@@ -290,7 +291,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
             if (d <= reach || G_TimeAhead(t->entity.timers[TIMER_DOOR_OPEN], s.now)) {
                 t->timer1 = s.now + 1000;
             } else {
-                o->state = 12;
+                o->state = OBJECT_STATE_CLOSING;
                 G_TriggerSound(SND_WORLD_DOOR_BASE, t->centerX, t->centerY);
             }
             break;
@@ -301,7 +302,7 @@ void MoveDoorway(int32_t index, TriggerObject* o, const Step& s) {
 
 void MovePlatform(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if ((o->state != 11 && o->state != 12) || !OwnsLines(*o, 2)) {
+    if ((o->state != OBJECT_STATE_OPENING && o->state != OBJECT_STATE_CLOSING) || !OwnsLines(*o, 2)) {
         return;
     }
     int32_t first = o->firstLinedef;
@@ -310,12 +311,12 @@ void MovePlatform(int32_t index, TriggerObject* o, const Step& s) {
     float width = xMax - xMin;
     Linedef* a = &mapLinedefs[first];
     Linedef* b = &mapLinedefs[first + 1];
-    if (o->state == 12) {
+    if (o->state == OBJECT_STATE_CLOSING) {
         // Solid on every step of the way back, as the door is.
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, -v, 2, false);
         bool back = v > 0.0f ? a->x1 <= xMin : a->x1 >= xMin;
         if (back) {
-            o->state = 10;
+            o->state = OBJECT_STATE_CLOSED;
             SetSpan(a, xMin, xMax);
             SetSpan(b, xMin, xMax);
         }
@@ -325,34 +326,34 @@ void MovePlatform(int32_t index, TriggerObject* o, const Step& s) {
     Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, v, 2, false);
     bool out = v > 0.0f ? a->x1 >= xMax : a->x2 <= xMin;
     if (out) {
-        o->state = 9;
+        o->state = OBJECT_STATE_OPEN;
         float x0 = t->link > 0 ? xMax : xMin - width;
         SetSpan(a, x0, x0 + width);
         SetSpan(b, x0, x0 + width);
     }
-    SaveEnds(first, 2, o->state == 9 ? 1 : 0);
+    SaveEnds(first, 2, o->state == OBJECT_STATE_OPEN ? 1 : 0);
 }
 
 void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
-    if (o->state != 2 && o->state != 3) {
+    if (o->state != OBJECT_STATE_RISING && o->state != OBJECT_STATE_FALLING) {
         return;
     }
-    float home = (float)t->aux;
+    float home = (float)Map_WaterHome(*t);
     float& h = Map_WaterLevel(*t);
-    if (o->state == 2) {
+    if (o->state == OBJECT_STATE_RISING) {
         float target = t->extra < 0 ? home : home + (float)t->extra;
         h += s.water;
         if (h >= target) {
             h = target;
-            o->state = t->extra < 0 ? 4 : 7;
+            o->state = t->extra < 0 ? OBJECT_STATE_ON : OBJECT_STATE_RUNNING;
         }
     } else {
         float target = t->extra > 0 ? home : home + (float)t->extra;
         h -= s.water;
         if (h <= target) {
             h = target;
-            o->state = t->extra <= 0 ? 7 : 4;
+            o->state = t->extra <= 0 ? OBJECT_STATE_RUNNING : OBJECT_STATE_ON;
         }
     }
     t->yMax = G_FloatToInt(h);
@@ -363,7 +364,7 @@ void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
 void G_UpdateMovers() {
     G_UpdateThemeWind();
     float ms = (float)sysFrameMs;
-    Step s = {0.2f * ms, 0.3f * ms, 0.05f * ms, gameClocks[1]};
+    Step s = {0.2f * ms, 0.3f * ms, 0.05f * ms, gameClocks[CLOCK_WORLD]};
     for (int32_t k = 0; k < numMapTriggerObjects && k < MAP_MAX_TRIGGER_OBJECTS; k++) {
         TriggerObject* o = &mapTriggerObjects[k];
         int32_t index = o->trigger;
@@ -392,8 +393,8 @@ void G_UpdateMovers() {
                 break;
             case TRIGGER_GAS: {
                 Trigger* t = &mapTriggers[index];
-                if (t->link > 0 && !G_TimeAhead(t->timer1, s.now)) {
-                    t->link = 0;
+                if (Map_GasVenting(*t) > 0 && !G_TimeAhead(t->timer1, s.now)) {
+                    Map_GasVenting(*t) = 0;
                 }
                 break;
             }

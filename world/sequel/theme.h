@@ -149,6 +149,9 @@ extern Vec2 themeWindStep;
 void G_UpdateThemeWind();
 // Switches to a theme.
 void G_SetTheme(int32_t index, bool immediate, int32_t speed);
+// The environment of the theme the current one takes over from while the
+// transition runs (world clock); ENV_NONE at any other time.
+int32_t G_PreviousEnvironment();
 
 // Shade colour of trigger objects.
 extern float themeObjectColor[3];

@@ -161,7 +161,7 @@ void G_ResetThemes(bool full) {
     for (int32_t slot = 0; slot < 2; slot++) {
         for (int32_t channel = 0; channel < THEME_CHANNELS; channel++) {
             themeShiftOn[slot][channel] = 0;
-            themeShiftTime[slot][channel] = gameClocks[0];
+            themeShiftTime[slot][channel] = gameClocks[CLOCK_REAL];
         }
     }
 }

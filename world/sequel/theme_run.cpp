@@ -56,7 +56,7 @@ void G_SetTheme(int32_t index, bool immediate, int32_t speed) {
     for (int32_t channel = 0; channel < THEME_CHANNELS; channel++) {
         for (int32_t slot = 0; slot < 2; slot++) {
             themeShiftOn[slot][channel] = 0;
-            themeShiftTime[slot][channel] = gameClocks[0];
+            themeShiftTime[slot][channel] = gameClocks[CLOCK_REAL];
         }
     }
     themePrevious = immediate ? index : themeCurrent;
@@ -64,7 +64,7 @@ void G_SetTheme(int32_t index, bool immediate, int32_t speed) {
     if (!seqActive) {
         Snd_LoadAmbience(themes[index].stream, true);
     }
-    uint32_t w = gameClocks[1];
+    uint32_t w = gameClocks[CLOCK_WORLD];
     speed = G_ClampInt(speed, 0, 2);
     themeTransitionTime = 0;
     if (speed != 1) {
@@ -85,7 +85,7 @@ Theme G_ThemeColor(const Theme& theme, int32_t slot) {
     int32_t r2 = theme.shiftRand[1][0] != theme.shiftRand[0][0] ? OS_Random() & theme.shiftRand[1][0] : r0;
     int32_t r3 = theme.shiftRand[1][1] != theme.shiftRand[0][1] ? OS_Random() & theme.shiftRand[1][1] : r1;
     int32_t extras[THEME_CHANNELS][2] = {{r0, r1}, {r2, r3}};
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     bool soundRequest = false;
     for (int32_t k = 0; k < THEME_CHANNELS; k++) {
         uint32_t& t = themeShiftTime[slot][k];
@@ -130,11 +130,18 @@ Theme G_ThemeColor(const Theme& theme, int32_t slot) {
     return out;
 }
 
+int32_t G_PreviousEnvironment() {
+    if (themeTransitionEnd <= gameClocks[CLOCK_WORLD] || !ValidTheme(themePrevious)) {
+        return ENV_NONE;
+    }
+    return themes[themePrevious].environment;
+}
+
 void G_UpdateThemeColors() {
     const Theme& current = G_CurrentTheme();
     Theme e = G_ThemeColor(current, 0);
     const float* es = e.backgroundToDim ? e.colors[1][0] : e.colors[0][0];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     themeFlash[0] = themeFlash[1] = 0.0f;
     if (current.flash) {
         for (int32_t k = 0; k < THEME_CHANNELS; k++) {
@@ -166,7 +173,7 @@ void G_UpdateThemeColors() {
 }
 
 void G_UpdateThemeWind() {
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     themeWindStep.x = themeWindStep.y = 0.0f;
     themeWindVelocity.x = themeWindVelocity.y = 0.0f;
     const Theme& current = G_CurrentTheme();
@@ -195,11 +202,11 @@ void G_NextDrugTripTheme() {
     if (drugTripCurrent >= numDrugTripThemes) {
         drugTripCurrent = 0;
     }
-    themeShiftTime[1][0] = themeShiftTime[1][1] = gameClocks[1];
+    themeShiftTime[1][0] = themeShiftTime[1][1] = gameClocks[CLOCK_WORLD];
 }
 
 void G_UpdateDrugTrip() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float ms = (float)sysTickMs;
     const PlayerState& p1 = playerStates[0];
     float remaining = 0.0f;

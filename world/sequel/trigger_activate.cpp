@@ -9,6 +9,7 @@
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/move.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
@@ -66,7 +67,7 @@ Entity* LiveEntityWithDef(int32_t entity, const EntityDef** def) {
 void StampSwitch(Entity* e) {
     const EntityDef* d = DefOrNull(e->def);
     if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-        e->timers[TIMER_SWITCH] = gameClocks[1];
+        e->timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
     }
 }
 
@@ -94,8 +95,8 @@ void SwitchDisplay(int32_t target) {
         G_BreakTrigger(target, true);
         return;
     }
-    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
-    t->timer1 = gameClocks[1];
+    t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
+    t->timer1 = gameClocks[CLOCK_WORLD];
     TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? ToggleState(o->state) : ToggleState(t->state);
     if (o != nullptr) {
@@ -117,43 +118,40 @@ void ActivateBrick(int32_t target) {
         return;
     }
     int32_t before = o->state;
-    if (before == 1 || before == 2) {
-        if (t->flag && t->extra == 1 && t->state != TRIGGER_STATE_SPENT) {
+    if (before == OBJECT_STATE_UP || before == OBJECT_STATE_RISING) {
+        if (Map_BrickBreaks(*t) && Map_BrickMaterial(*t) == 1 && t->state != TRIGGER_STATE_SPENT) {
             FX_BreakTrigger(target, false, true);
         }
-        o->state = 12;
-    } else if (before == 0 || before == 12) {
-        o->state = 2;
+        o->state = OBJECT_STATE_CLOSING;
+    } else if (before == OBJECT_STATE_DOWN || before == OBJECT_STATE_CLOSING) {
+        o->state = OBJECT_STATE_RISING;
     }
-    t->entity.timers[TIMER_SWITCH] = gameClocks[1];
+    t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
     t->state = TRIGGER_STATE_SPENT;
     if (t->type == TRIGGER_BRICK2) {
         t->entity = G_SwitchEmbeddedEntity(t->entity, true);
     }
-    if (t->type == TRIGGER_BRICK && (!t->flag || o->state == 2) && t->extra >= 2) {
+    if (t->type == TRIGGER_BRICK && (!Map_BrickBreaks(*t) || o->state == OBJECT_STATE_RISING) && t->extra >= 2) {
         G_TriggerSound(SND_WORLD_ELEVATOR_ON, t->centerX, t->centerY);
     }
 }
 
 void ActivateCounter(Trigger* t) {
-    if (t->link < 1) {
-        t->link = G_ClampInt(t->link + 1, -10, 0);
-    } else {
-        t->link = G_ClampInt(t->link + 1, 0, 9);
-    }
+    int32_t& count = Map_CounterValue(*t);
+    count = count < 1 ? G_ClampInt(count + 1, -10, 0) : G_ClampInt(count + 1, 0, 9);
     G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
-    if (G_TimeAhead(gameClocks[1], t->timer1)) {
-        t->timer2 = gameClocks[1] + 250;
+    if (G_TimeAhead(gameClocks[CLOCK_WORLD], t->timer1)) {
+        t->timer2 = gameClocks[CLOCK_WORLD] + 250;
         t->state = TRIGGER_STATE_ON;
         t->number = 1;
     } else {
         t->number = 0;
     }
-    t->timer1 = gameClocks[1] + 1250;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 1250;
 }
 
 void ActivateDatabase(Trigger* t) {
-    if (t->state != TRIGGER_STATE_ON || t->aux < 0) {
+    if (t->state != TRIGGER_STATE_ON || Map_Unlockable(*t) < 0) {
         return;
     }
     t->state = TRIGGER_STATE_SPENT;
@@ -161,11 +159,11 @@ void ActivateDatabase(Trigger* t) {
         return;
     }
     if (t->link == 1) {
-        if (!Challenge_IsUnlocked(t->aux)) {
-            Challenge_Add(t->aux, 1);
+        if (!Challenge_IsUnlocked(Map_Unlockable(*t))) {
+            Challenge_Add(Map_Unlockable(*t), 1);
         }
-    } else if (t->aux < numCfgUnlockables && t->aux < CFG_MAX_UNLOCKABLES && !cfgUnlockables[t->aux].unlocked) {
-        Cfg_UnlockEntry(t->aux);
+    } else if (Map_Unlockable(*t) < numCfgUnlockables && Map_Unlockable(*t) < CFG_MAX_UNLOCKABLES && !cfgUnlockables[Map_Unlockable(*t)].unlocked) {
+        Cfg_UnlockEntry(Map_Unlockable(*t));
     }
 }
 
@@ -173,7 +171,7 @@ void ShowDialogue(Trigger* t) {
     if (t->link < 0) {
         return;
     }
-    bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, t->aux, t->extra >= 2, t->extra == 1,
+    bool shown = G_ShowLevelMessage(t->link, t->centerX, (float)t->yMax, Map_VoiceIcon(*t), t->extra >= 2, t->extra == 1,
                                     Map_VoicePlacement(*t));
     if (shown && t->extra < 2) {
         Snd_PlayVoiceover(t->number);
@@ -190,7 +188,7 @@ void DisableTarget(int32_t target) {
         mapTriggers[other].state = TRIGGER_STATE_OFF;
         TriggerObject* o = G_TriggerObjectOf(other);
         if (o != nullptr) {
-            o->state = TRIGGER_STATE_OFF;
+            o->state = OBJECT_STATE_OFF;
         }
     }
     t->state = TRIGGER_STATE_OFF;
@@ -206,35 +204,36 @@ void ActivateDoorway(int32_t target, int32_t activator) {
         return;
     }
     t->state = Map_DoorLocked(*t) && t->state == TRIGGER_STATE_OFF ? TRIGGER_STATE_SPENT : TRIGGER_STATE_RUNNING;
-    t->timer1 = gameClocks[1] + 200;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 200;
     G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
 }
 
 void ActivateLayer(int32_t target) {
     Trigger* t = &mapTriggers[target];
-    if (t->state > 0) {
+    if (Map_LayerMaterial(*t) > 0) {
         G_BreakTrigger(target, false);
     } else if (t->number > 0) {
-        t->link++;
+        Map_LayerPicture(*t)++;
     }
-    t->flag2 = 1;
+    Map_Broken(*t) = 1;
 }
 
 void CycleMonitor(int32_t target) {
     Trigger* t = &mapTriggers[target];
-    if (t->link >= 0 && t->link < 4) {
-        t->link ^= 1;
+    int32_t& mode = Map_MonitorMode(*t);
+    if (mode >= 0 && mode < 4) {
+        mode ^= 1;
         return;
     }
     TriggerObject* o = G_TriggerObjectOf(target);
     if (o == nullptr) {
         return;
     }
-    if (o->state != TRIGGER_STATE_ON) {
+    if (o->state != OBJECT_STATE_ON) {
         t->state = o->state;
-        t->link = 0;
+        mode = 0;
     } else {
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
         t->state = TRIGGER_STATE_OFF;
     }
 }
@@ -248,7 +247,7 @@ void ToggleObject(int32_t target) {
     }
     t->state = state;
     if (t->extra >= 1) {
-        t->entity.timers[TIMER_TOGGLE_FADE] = gameClocks[1] + (uint32_t)t->extra;
+        t->entity.timers[TIMER_TOGGLE_FADE] = gameClocks[CLOCK_WORLD] + (uint32_t)t->extra;
     }
 }
 
@@ -262,25 +261,25 @@ void Relocate(const Trigger& t) {
 
 void PlaySfx(const Trigger& t) {
     if (t.link == 2) {
-        Snd_SetSample(t.number, t.flag, 1.0f, 0.0f, 0.0f, 0, 1, 1, 0, 1);
+        Snd_SetSample(t.number, Map_SampleDynamic(t), 1.0f, 0.0f, 0.0f, 0, 1, 1, 0, 1);
         sndLastVoiceover = -1;
         return;
     }
-    Snd_PlaySampleAtPoint({t.centerX, t.centerY}, t.number, t.flag != 0, false, t.link < 0);
+    Snd_PlaySampleAtPoint({t.centerX, t.centerY}, t.number, Map_SampleDynamic(t) != 0, false, t.link < 0);
 }
 
 void StartTicker(int32_t target) {
     Trigger* t = &mapTriggers[target];
     TriggerObject* o = G_TriggerObjectOf(target);
-    if (o == nullptr || o->state != TRIGGER_STATE_OFF) {
+    if (o == nullptr || o->state != OBJECT_STATE_OFF) {
         return;
     }
     int64_t span = (int64_t)Map_TickerCount(*t) * (int64_t)(t->link < 0 ? -(int64_t)t->link : t->link) * 100;
-    t->timer1 = gameClocks[1] + (uint32_t)span;
-    t->entity.timers[TIMER_TICKER_START] = gameClocks[1] + 150;
-    t->timer2 = gameClocks[1] + 150;
+    t->timer1 = gameClocks[CLOCK_WORLD] + (uint32_t)span;
+    t->entity.timers[TIMER_TICKER_START] = gameClocks[CLOCK_WORLD] + 150;
+    t->timer2 = gameClocks[CLOCK_WORLD] + 150;
     t->state = TRIGGER_STATE_ON;
-    o->state = 7;
+    o->state = OBJECT_STATE_RUNNING;
 }
 
 void TransformPlayer(const Trigger& t) {
@@ -308,10 +307,10 @@ void ActivateWater(int32_t target) {
     if (o == nullptr) {
         return;
     }
-    if ((o->state == 4 && t->extra > 0) || (o->state == 7 && t->extra < 0)) {
-        o->state = 2;
-    } else if ((o->state == 4 && t->extra < 0) || (o->state == 7 && t->extra >= 1)) {
-        o->state = 3;
+    if ((o->state == OBJECT_STATE_ON && t->extra > 0) || (o->state == OBJECT_STATE_RUNNING && t->extra < 0)) {
+        o->state = OBJECT_STATE_RISING;
+    } else if ((o->state == OBJECT_STATE_ON && t->extra < 0) || (o->state == OBJECT_STATE_RUNNING && t->extra >= 1)) {
+        o->state = OBJECT_STATE_FALLING;
     }
 }
 
@@ -331,7 +330,7 @@ void ToggleTaggedPolygons(Trigger* t) {
 
 void ReactToActivation(int32_t target, int32_t activator) {
     Trigger* t = &mapTriggers[target];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     switch (t->type) {
         case TRIGGER_ALWAYS:
         case TRIGGER_DELAY:
@@ -415,7 +414,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             break;
         case TRIGGER_GAS:
             Toggle(t);
-            t->link = t->state == TRIGGER_STATE_ON ? 1 : 0;
+            Map_GasVenting(*t) = t->state == TRIGGER_STATE_ON ? 1 : 0;
             t->timer1 = now + (t->state == TRIGGER_STATE_ON ? 1000 : 2000);
             break;
         case TRIGGER_GUNCLOSET:
@@ -465,7 +464,7 @@ void ReactToActivation(int32_t target, int32_t activator) {
             Snd_LoadAmbience(t->value, false);
             break;
         case TRIGGER_TELEPORT:
-            t->extra = t->extra == 0 ? 1 : 0;
+            Map_PadOn(*t) = Map_PadOn(*t) == 0 ? 1 : 0;
             t->entity.timers[TIMER_PAD_GLOW] = now + 1000;
             break;
         case TRIGGER_TEMPO:
@@ -526,7 +525,7 @@ TriggerObject* G_TriggerObjectOf(int32_t trigger) {
 }
 
 uint32_t G_TriggerClock(const Trigger& t) {
-    return gameClocks[t.clock < 3 ? t.clock : 1];
+    return G_GameClock(t.clock);
 }
 
 void G_TriggerSound(int32_t sample, float x, float y) {
@@ -544,8 +543,8 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     // a ring), so the tick has a budget of its own.
     if (activationDepth == 0) {
         activationsInChain = 0;
-        if (gameClocks[0] != tickClock) {
-            tickClock = gameClocks[0];
+        if (gameClocks[CLOCK_REAL] != tickClock) {
+            tickClock = gameClocks[CLOCK_REAL];
             activationsInTick = 0;
         }
     }
@@ -569,7 +568,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
 }
 
 bool G_TriggerTickBudgetSpent() {
-    return gameClocks[0] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
+    return gameClocks[CLOCK_REAL] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
 }
 
 void G_ResetTriggerLoopReport() {
@@ -583,7 +582,7 @@ Entity G_SwitchTriggerEntity(Entity e, bool on) {
         e.hidden = 0;
         e.spawnY = e.y;
         if (e.animateFace) {
-            e.timers[TIMER_BLINK] = gameClocks[1] + 200;
+            e.timers[TIMER_BLINK] = gameClocks[CLOCK_WORLD] + 200;
             e.blinkState = 0;
         }
     } else {
@@ -610,12 +609,12 @@ void G_NotifyEntityTrigger(const Entity& e, bool off) {
         return;
     }
     Trigger* t = &mapTriggers[index];
-    o->state = off ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
+    o->state = off ? OBJECT_STATE_OFF : OBJECT_STATE_ON;
     if (t->type < TRIGGER_TYPE_COUNT && triggerTypes[t->type].entityValue) {
         t->entity.hidden = off ? 1 : 0;
         const EntityDef* d = DefOrNull(e.def);
         if (d == nullptr || d->values[DV_AI_ACTIVE_MODIFIER] == 0) {
-            t->entity.timers[TIMER_SWITCH] = gameClocks[1];
+            t->entity.timers[TIMER_SWITCH] = gameClocks[CLOCK_WORLD];
         }
         t->entity = G_StartTransformTimer(G_SwitchEmbeddedEntity(t->entity, t->state == TRIGGER_STATE_ON));
     }
@@ -636,7 +635,7 @@ void G_EntityTriggerAttack(int32_t entity) {
     }
     if (entity < numEntities && d->flags[DF_AI_TEMP_ON_ACTIVE] && !e->expiring) {
         e->expiring = 1;
-        e->timers[TIMER_TEMPMISSILE] = gameClocks[1] + (uint32_t)d->values[DV_TEMPMISSILE];
+        e->timers[TIMER_TEMPMISSILE] = gameClocks[CLOCK_WORLD] + (uint32_t)d->values[DV_TEMPMISSILE];
     }
 }
 
@@ -646,7 +645,7 @@ void G_ToggleLinkedEntity(int32_t entity) {
     if (e == nullptr) {
         return;
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (d->flags[DF_AI_KILLSWITCH]) {
         e->hidden = e->hidden ? 0 : 1;
         e->expiring = 1;
@@ -742,14 +741,14 @@ void G_RestoreTrigger(int32_t trigger) {
                 }
                 t->state = TRIGGER_STATE_ON;
                 if (o != nullptr) {
-                    o->state = TRIGGER_STATE_ON;
+                    o->state = OBJECT_STATE_ON;
                 }
                 if (Map_GateOpening(*t) > 0.0f) {
                     G_TriggerSound(Map_GateOpening(*t) >= 180.0f ? SND_WORLD_TELEPORT_OPEN : SND_WORLD_DOOR_LATCH,
                                    t->centerX, t->centerY);
                     Map_GateOpening(*t) -= 0.1f;
                 }
-                t->entity.timers[TIMER_GATE_PUSH] = gameClocks[0];
+                t->entity.timers[TIMER_GATE_PUSH] = gameClocks[CLOCK_REAL];
             } else {
                 t->entity.hidden = 0;
                 t->entity.timers[TIMER_SWITCH] = G_TriggerClock(*t) + 400;
@@ -760,13 +759,13 @@ void G_RestoreTrigger(int32_t trigger) {
         case TRIGGER_PORTAL:
             if (t->state != TRIGGER_STATE_OFF) {
                 t->state = TRIGGER_STATE_OFF;
-                t->timer1 = gameClocks[1] + 200;
+                t->timer1 = gameClocks[CLOCK_WORLD] + 200;
                 G_TriggerSound(SND_WORLD_DOOR_UNLOCK, t->centerX, t->centerY);
             }
             break;
         case TRIGGER_TICKER:
             if (o != nullptr) {
-                o->state = TRIGGER_STATE_OFF;
+                o->state = OBJECT_STATE_OFF;
             }
             G_TriggerSound(SND_WORLD_COUNTER, t->centerX, t->centerY);
             break;

@@ -26,11 +26,11 @@ enum Material {
 int32_t MaterialOf(const Trigger& t) {
     switch (t.type) {
         case TRIGGER_ENVDAMAGE:
-            return t.link;
+            return Map_EnvMaterial(t);
         case TRIGGER_LAYER:
-            return t.state - 1;
+            return Map_LayerMaterial(t) - 1;
         case TRIGGER_HOLOGRAM:
-            return t.extra - 1;
+            return Map_HologramMaterial(t) - 1;
         default:
             return 0;
     }
@@ -199,7 +199,7 @@ void BreakEntity(int32_t trigger) {
     t = &mapTriggers[trigger];
     t->entity.transformPending = 0;
     if (G_FormBreaksAgain(next)) {
-        t->flag2 = 0;
+        Map_Broken(*t) = 0;
     }
     if (G_ValidDef(t->entity.def)) {
         t->entity = G_StartTransformTimer(t->entity);
@@ -218,13 +218,14 @@ void G_BreakTrigger(int32_t trigger, bool forced) {
         return;
     }
     Trigger* t = &mapTriggers[trigger];
-    if (t->flag2 && !forced) {
+    if (Map_Broken(*t) && !forced) {
         return;
     }
     int32_t column = t->entity.visColumn;
     int32_t width = t->xMax - t->xMin;
     int32_t height = t->yMax - t->yMin;
-    bool bigConcrete = (t->type == TRIGGER_ENVDAMAGE && t->link == 2) || (t->type == TRIGGER_LAYER && t->state == 3);
+    bool bigConcrete = (t->type == TRIGGER_ENVDAMAGE && Map_EnvMaterial(*t) == 2) ||
+                       (t->type == TRIGGER_LAYER && Map_LayerMaterial(*t) == 3);
     if (t->type == TRIGGER_LAYER) {
         G_UseLinkedTrigger(trigger);
     }
@@ -232,13 +233,13 @@ void G_BreakTrigger(int32_t trigger, bool forced) {
     if (countsAlways || (G_ValidDef(t->entity.def) && entityDefs[t->entity.def].values[DV_COLLATERAL] >= 0)) {
         G_CountDestruction();
     }
-    t->flag2 = 1;
+    Map_Broken(*t) = 1;
     bool afterGlass = false;
     if (t->type == TRIGGER_WINDOW || (bigConcrete && width >= 65 && height > 64)) {
         BreakPane(*t, column);
     } else if (t->type == TRIGGER_ENVDAMAGE || t->type == TRIGGER_HOLOGRAM || t->type == TRIGGER_LAYER) {
         BreakMaterial(trigger, bigConcrete, column);
-    } else if (t->type == TRIGGER_SCREEN && t->aux > 0) {
+    } else if (t->type == TRIGGER_SCREEN && Map_ScreenMode(*t) > 0) {
         BreakCrackedScreen(*t, column);
     } else {
         switch (t->type) {
@@ -250,7 +251,7 @@ void G_BreakTrigger(int32_t trigger, bool forced) {
             case TRIGGER_COUNTER:
             case TRIGGER_TYPE24:
             case TRIGGER_MONITOR:
-                if (t->type == TRIGGER_MONITOR && (t->link == 2 || t->link == 3)) {
+                if (t->type == TRIGGER_MONITOR && (Map_MonitorMode(*t) == 2 || Map_MonitorMode(*t) == 3)) {
                     BreakScreenFace(*t, column);
                 } else {
                     G_TriggerSound(SND_WORLD_BREAK_GLASS_2, t->centerX, t->centerY);
@@ -290,7 +291,7 @@ void G_BreakTrigger(int32_t trigger, bool forced) {
     }
     t = &mapTriggers[trigger];
     if (t->type == TRIGGER_LAYER && t->number >= 1) {
-        t->link++;
+        Map_LayerPicture(*t)++;
     }
 }
 

@@ -26,12 +26,12 @@ Trigger* TriggerWithObject(int32_t trigger, TriggerObject** o) {
 // or closing, and starts closing (12) when on, open or opening. The new
 // object state, 0 when it does not move.
 int32_t UsedDoorState(TriggerObject* o) {
-    if (o->state == 5 || o->state == 10 || o->state == 12) {
-        o->state = 11;
+    if (o->state == OBJECT_STATE_OFF || o->state == OBJECT_STATE_CLOSED || o->state == OBJECT_STATE_CLOSING) {
+        o->state = OBJECT_STATE_OPENING;
         return 11;
     }
-    if (o->state == 4 || o->state == 9 || o->state == 11) {
-        o->state = 12;
+    if (o->state == OBJECT_STATE_ON || o->state == OBJECT_STATE_OPEN || o->state == OBJECT_STATE_OPENING) {
+        o->state = OBJECT_STATE_CLOSING;
         return 12;
     }
     return 0;
@@ -47,8 +47,8 @@ void G_OperateDoor(int32_t trigger) {
     }
     int32_t next = UsedDoorState(o);
     if (next == 11 && !PairedDoor(*t)) {
-        t->timer2 = gameClocks[1] + 100;
-        t->flag = 1;
+        t->timer2 = gameClocks[CLOCK_WORLD] + 100;
+        Map_DoorSoundPending(*t) = 1;
         G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
     } else if (next != 0) {
         G_DoorSound(trigger);
@@ -60,7 +60,7 @@ void G_DoorSound(int32_t trigger) {
         return;
     }
     Trigger* t = &mapTriggers[trigger];
-    t->flag = 0;
+    Map_DoorSoundPending(*t) = 0;
     if (Map_DoorSilent(*t)) {
         return;
     }
@@ -78,7 +78,7 @@ void G_OperatePlatform(int32_t trigger) {
     if (next != 0) {
         G_PlayDefSound(G_DefOf(t->entity), next == 11 ? S_WAKE : S_SLEEP, {t->centerX, t->centerY});
     }
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     t->entity.timers[TIMER_SWITCH] = now;
     int32_t run = G_ValidDef(t->entity.def) ? entityDefs[t->entity.def].values[DV_TEMPMISSILE] : 0;
     t->entity.timers[TIMER_PLATFORM_RUN] = now + (uint32_t)run;
@@ -101,25 +101,25 @@ void G_MoveElevator(int32_t trigger, int32_t object, bool forced) {
     int32_t sample = SND_WORLD_ELEVATOR_ON;
     bool dynamic = false;
     if (t->type == TRIGGER_ELEVATOR) {
-        if (o->state == 1 || (forced && o->state == 2)) {
-            o->state = 3;
-        } else if (o->state == 0 || (forced && o->state == 3)) {
-            o->state = 2;
+        if (o->state == OBJECT_STATE_UP || (forced && o->state == OBJECT_STATE_RISING)) {
+            o->state = OBJECT_STATE_FALLING;
+        } else if (o->state == OBJECT_STATE_DOWN || (forced && o->state == OBJECT_STATE_FALLING)) {
+            o->state = OBJECT_STATE_RISING;
         }
-    } else if (o->state < 2) {
-        bool down = Map_StartState(*t) == 1;
-        o->state = down ? 3 : 2;
+    } else if (o->state < OBJECT_STATE_RISING) {
+        bool down = Map_StartState(*t) == OBJECT_STATE_UP;
+        o->state = down ? OBJECT_STATE_FALLING : OBJECT_STATE_RISING;
         float target = Map_StartState(*t) > 0 ? lineY - (float)t->height : lineY + (float)t->height;
         Map_TargetHeight(*t) = G_FloatToInt(target);
-        t->entity.timers[TIMER_MOVED] = gameClocks[1];
+        t->entity.timers[TIMER_MOVED] = gameClocks[CLOCK_WORLD];
         if (t->entity.def > 0 && G_ValidDef(t->entity.def)) {
             sample = entityDefs[t->entity.def].sampleIndexes[S_WAKE];
             dynamic = entityDefs[t->entity.def].sampleDynamic[S_WAKE] != 0;
         }
     }
-    bool started = o->state != before && (o->state == 2 || o->state == 3);
+    bool started = o->state != before && (o->state == OBJECT_STATE_RISING || o->state == OBJECT_STATE_FALLING);
     bool quiet = t->link >= 4 && t->xMax - t->xMin > 64;
-    if (started && gameClocks[1] > 500 && !quiet) {
+    if (started && gameClocks[CLOCK_WORLD] > 500 && !quiet) {
         Snd_PlaySampleAt(t->centerX, lineY, sample, dynamic ? 1 : 0, 1.2f);
     }
 }
@@ -132,21 +132,21 @@ void G_ToggleForcewall(int32_t trigger) {
     }
     int32_t first = o->firstLinedef;
     bool lines = first >= 0 && first + 1 < numMapLinedefs && first + 1 < MAP_MAX_LINEDEFS;
-    if (o->state != TRIGGER_STATE_OFF) {
+    if (o->state != OBJECT_STATE_OFF) {
         if (lines) {
             mapLinedefs[first].open = mapLinedefs[first + 1].open = 1;
         }
         G_TriggerSound(SND_WORLD_FORCEWALL_OFF, t->centerX, t->centerY);
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
     } else {
         if (lines) {
             mapLinedefs[first].open = mapLinedefs[first + 1].open = 0;
         }
         G_TriggerSound(SND_WORLD_FORCEWALL_ON, t->centerX, t->centerY);
-        o->state = TRIGGER_STATE_ON;
+        o->state = OBJECT_STATE_ON;
     }
-    uint32_t now = gameClocks[1];
-    t->timer2 = now;
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    Map_WallDownUntil(*t) = now;
     t->entity.timers[TIMER_WALL_SWITCH] = now + 150;
     if (!lines) {
         return;
@@ -168,7 +168,7 @@ void G_ToggleForcewall(int32_t trigger) {
 
 void G_PushCoopGate(int32_t gate) {
     if (G_ValidTrigger(gate)) {
-        mapTriggers[gate].entity.timers[TIMER_GATE_PUSH] = gameClocks[0] + 100;
+        mapTriggers[gate].entity.timers[TIMER_GATE_PUSH] = gameClocks[CLOCK_REAL] + 100;
     }
 }
 
@@ -180,7 +180,7 @@ void G_ReleaseCoopGate(int32_t player) {
     int32_t gate = state->pushedGate;
     if (G_ValidTrigger(gate) && gate == state->promptTrigger) {
         Trigger* t = &mapTriggers[gate];
-        uint32_t real = gameClocks[0];
+        uint32_t real = gameClocks[CLOCK_REAL];
         if (Map_GateOpening(*t) > 0.0f) {
             Map_GateOpening(*t) -= 0.1f;
             if (G_TimeAhead(t->entity.timers[TIMER_GATE_PUSH], real)) {
@@ -207,7 +207,7 @@ void G_CoopGateDone(int32_t gate, int32_t other) {
         mapTriggers[g].state = TRIGGER_STATE_SPENT;
         TriggerObject* o = G_TriggerObjectOf(g);
         if (o != nullptr) {
-            o->state = TRIGGER_STATE_SPENT;
+            o->state = OBJECT_STATE_SPENT;
         }
     }
     G_QueueTrigger(G_TriggerLinkTarget(t->link), gate, 150);
@@ -219,19 +219,19 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
         return e;
     }
     Trigger* t = &mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     uint32_t at = now + (uint32_t)delay;
     e.spawnTrigger = trigger;
     e.timers[TIMER_WALK_OUT] = at + 250;
     e.timers[TIMER_DOOR_HOLD] = at + 500;
     bool player = G_ValidDef(e.def) && entityDefs[e.def].thinkKind == AI_USER;
     if (player) {
-        t->flag = 0;
+        Map_DoorSoundPending(*t) = 0;
         if (o != nullptr) {
-            o->state = 10;
+            o->state = OBJECT_STATE_CLOSED;
         }
         t->timer1 = t->timer2 = now;
-        t->aux = 0;
+        Map_LatchPending(*t) = 0;
         t->centerY = (float)(t->yMin + 64);
     } else {
         e.timers[TIMER_WALK_OUT] = at + 500;
@@ -239,21 +239,21 @@ Entity G_EnterTriggerObject(Entity e, int32_t trigger, int32_t delay) {
     if (o == nullptr) {
         return e;
     }
-    if (o->state == 10) {
+    if (o->state == OBJECT_STATE_CLOSED) {
         t->timer2 = at + 100;
-        t->flag = 1;
+        Map_DoorSoundPending(*t) = 1;
         if (delay <= 0) {
             G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
         }
-    } else if (o->state == 9) {
+    } else if (o->state == OBJECT_STATE_OPEN) {
         t->timer1 = at + 1000;
     }
-    if (o->state == 10 || o->state == 12) {
+    if (o->state == OBJECT_STATE_CLOSED || o->state == OBJECT_STATE_CLOSING) {
         if (delay > 0) {
-            t->aux = 1;
+            Map_LatchPending(*t) = 1;
             t->timer3 = at;
         }
-        o->state = 11;
+        o->state = OBJECT_STATE_OPENING;
     }
     return e;
 }
@@ -265,22 +265,22 @@ void G_CloseTriggerObject(int32_t trigger, int32_t object, int32_t delay) {
     }
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = &mapTriggerObjects[object];
-    uint32_t now = gameClocks[1];
-    if (o->state == 10) {
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    if (o->state == OBJECT_STATE_CLOSED) {
         t->timer2 = now + (uint32_t)delay + 100;
-        t->flag = 1;
+        Map_DoorSoundPending(*t) = 1;
         if (delay < 1) {
             G_TriggerSound(SND_WORLD_DOOR_LATCH, t->centerX, t->centerY);
-            o->state = 11;
+            o->state = OBJECT_STATE_OPENING;
             return;
         }
     } else if (delay < 1) {
-        o->state = 11;
+        o->state = OBJECT_STATE_OPENING;
         return;
     }
     t->timer3 = now + (uint32_t)delay;
-    t->aux = 1;
-    o->state = 11;
+    Map_LatchPending(*t) = 1;
+    o->state = OBJECT_STATE_OPENING;
 }
 
 void G_FlashTrigger(int32_t trigger, int32_t extra) {
@@ -289,7 +289,7 @@ void G_FlashTrigger(int32_t trigger, int32_t extra) {
     }
     Trigger* t = &mapTriggers[trigger];
     Entity* e = &t->entity;
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     t->timer1 = now + (uint32_t)extra + 1800;
     if (now <= 1000) {
         return;
@@ -297,10 +297,10 @@ void G_FlashTrigger(int32_t trigger, int32_t extra) {
     bool glowOver = G_TimeAhead(now, e->timers[TIMER_GLOW_END] + 150);
     if (glowOver) {
         e->glow = 0.0f;
-        t->flag2 = 0;
+        Map_PadLit(*t) = 0;
     } else if (G_TimeAhead(e->timers[TIMER_GLOW_END], now) && G_TimeAhead(now, e->timers[TIMER_GLOW_START] + 150)) {
         e->glow = 6.0f;
-        t->flag2 = 1;
+        Map_PadLit(*t) = 1;
     }
     bool passed = G_TimeAhead(now, e->timers[TIMER_GLOW_END]);
     e->timers[TIMER_GLOW_END] = now + (uint32_t)extra + 1800;

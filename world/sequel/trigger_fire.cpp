@@ -44,8 +44,8 @@ int32_t RelocateThroughPortal(int32_t trigger, int32_t player) {
     const Trigger& to = mapTriggers[target];
     Entity* p = &players[player];
     p->onGround = 0;
-    if (G_TimeAhead(p->timers[TIMER_MAGNETIZE], gameClocks[2])) {
-        p->timers[TIMER_MAGNETIZE] = gameClocks[2];
+    if (G_TimeAhead(p->timers[TIMER_MAGNETIZE], gameClocks[CLOCK_PLAYER])) {
+        p->timers[TIMER_MAGNETIZE] = gameClocks[CLOCK_PLAYER];
     }
     p->x = to.centerX;
     p->y = (float)to.yMin + p->width + 0.1f;
@@ -82,11 +82,11 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
             case TRIGGER_PULSE:
             case TRIGGER_SQUAD:
                 if (activator < 0) {
-                    t->timer1 = gameClocks[1] + (uint32_t)t->extra;
+                    t->timer1 = gameClocks[CLOCK_WORLD] + (uint32_t)t->extra;
                     PassAlong(trigger);
                 } else {
                     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
-                    t->timer1 = gameClocks[1];
+                    t->timer1 = gameClocks[CLOCK_WORLD];
                 }
                 return;
             case TRIGGER_DELAY: {
@@ -102,7 +102,7 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
                     return;
                 }
                 gameLevelEnding = 1;
-                gameLevelEndTime = gameClocks[0] + 500;
+                gameLevelEndTime = gameClocks[CLOCK_REAL] + 500;
                 if (strcmp(t->value, "NULL") != 0) {
                     Cfg_Set("map_sequence", 0, t->value);
                 }

@@ -49,7 +49,7 @@ void LinkDoor(int32_t i) {
     Trigger* t = &mapTriggers[i];
     int32_t first = t->object >= 0 ? mapTriggerObjects[t->object].firstLinedef : -1;
     // A door that starts open has its lines up (or down) out of the way.
-    if (first >= 0 && mapTriggerObjects[t->object].state == 9) {
+    if (first >= 0 && mapTriggerObjects[t->object].state == OBJECT_STATE_OPEN) {
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, 128.0f * (float)t->link, 3, true);
     }
     for (int32_t u = 0; u < numMapTriggers; u++) {
@@ -126,7 +126,7 @@ void LinkByType(int32_t i) {
             }
             break;
         case TRIGGER_SCREEN:
-            if (t->aux > 0) {
+            if (Map_ScreenMode(*t) > 0) {
                 t->entity.facing = (OS_Random() & 1) ? 1 : 0;
                 int32_t& first = Map_ScreenPicture1(*t);
                 int32_t& second = Map_ScreenPicture2(*t);
@@ -258,7 +258,7 @@ void Map_FinishTriggers() {
         switch (t->type) {
             case TRIGGER_ELECYCLE:
             case TRIGGER_ELEVATOR:
-                t->aux = LiftSwitch(*t, column);
+                Map_LiftHasSwitch(*t) = LiftSwitch(*t, column);
                 break;
             case TRIGGER_REALTIME:
             case TRIGGER_USED: {

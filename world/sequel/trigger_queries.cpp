@@ -16,6 +16,14 @@ bool RainyEnvironment(int32_t environment) {
 
 }  // namespace
 
+bool G_UnderWater(Vec2 point, int32_t column, int32_t* water) {
+    int32_t found = G_WaterAt(point, column);
+    if (water) {
+        *water = found;
+    }
+    return G_IsEntityRef(found);
+}
+
 bool G_PointInTrigger(float x, float y, int32_t t) {
     if (!G_ValidTrigger(t)) {
         return false;
@@ -43,16 +51,16 @@ bool G_TriggerBreakable(int32_t t) {
             return true;
         case TRIGGER_CLOCK:
         case TRIGGER_GUIDE:
-            return r.extra > 0;
+            return Map_BreaksApart(r) > 0;
         case TRIGGER_WINDOW:
             return r.link < 3;
         case TRIGGER_SIGN:
             return r.link != 1;
         case TRIGGER_HOLOGRAM:
-            return r.extra > 0 || r.link == 0;
+            return Map_HologramMaterial(r) > 0 || r.link == 0;
         case TRIGGER_LAYER:
-            // A layer trigger keeps its picture number in its state.
-            return r.state > 0;
+            // A layer trigger breaks when it has a material.
+            return Map_LayerMaterial(r) > 0;
         default:
             return false;
     }
@@ -62,7 +70,7 @@ bool G_PointInRain(Vec2 point, int32_t column) {
     if (RainyEnvironment(G_CurrentTheme().environment)) {
         return true;
     }
-    if (themeTransitionEnd > gameClocks[1] && themePrevious >= 0 && themePrevious < numThemes &&
+    if (themeTransitionEnd > gameClocks[CLOCK_WORLD] && themePrevious >= 0 && themePrevious < numThemes &&
         RainyEnvironment(themes[themePrevious].environment)) {
         return true;
     }

@@ -125,7 +125,7 @@ void SetupBreakaway(int32_t i, Trigger* t) {
     SetCentre(t);
     bool solid = t->link >= 2;
     // An object without lines must not claim the slots of the next one.
-    AddObject(i, 4, solid ? 4 : 0);
+    AddObject(i, OBJECT_STATE_ON, solid ? 4 : 0);
     int32_t first = FirstLine(*t);
     if (!solid || first < 0) {
         return;
@@ -144,11 +144,11 @@ void SetupBreakaway(int32_t i, Trigger* t) {
 }
 
 void SetupBrick(int32_t i, Trigger* t) {
-    int32_t state = t->link > 0 ? 1 : 0;
+    int32_t state = t->link > 0 ? OBJECT_STATE_UP : OBJECT_STATE_DOWN;
     t->state = state;
     SetCentre(t);
     t->entity.hidden = 1;
-    t->flag = t->linkClass == LNK_NONE ? 1 : 0;
+    Map_BrickBreaks(*t) = t->linkClass == LNK_NONE ? 1 : 0;
     t->linkClass = LNK_NONE;
     if (t->type == TRIGGER_BRICK) {
         if (t->extra < 4) {
@@ -157,7 +157,7 @@ void SetupBrick(int32_t i, Trigger* t) {
             Str_ToInt(t->value, &t->number);
         }
     } else {
-        t->flag2 = t->entity.damageMode < TAKEDAMAGE_SURFACE ? 1 : 0;
+        Map_Broken(*t) = t->entity.damageMode < TAKEDAMAGE_SURFACE ? 1 : 0;
     }
     int32_t top, bottom, side;
     if (t->extra < 2) {
@@ -183,13 +183,13 @@ void SetupBrick(int32_t i, Trigger* t) {
 }
 
 void SetupDoor(int32_t i, Trigger* t) {
-    int32_t state = 10;
+    int32_t state = OBJECT_STATE_CLOSED;
     int32_t lines = 3;
     if (t->link == 2) {
         lines = 0;
     } else if (t->link == 3) {
         t->link = 1;
-        state = 9;
+        state = OBJECT_STATE_OPEN;
     }
     AddObject(i, state, lines);
     Edit_FitTriggerBounds(i);
@@ -206,12 +206,12 @@ void SetupDoor(int32_t i, Trigger* t) {
     } else {
         Map_AddLinedef(x0, y1, x0 + 16.0f, y1, 0, last);
     }
-    SetOpen(first, state == 9 ? 0 : 2, state == 9 ? 3 : 1);
+    SetOpen(first, state == OBJECT_STATE_OPEN ? 0 : 2, state == OBJECT_STATE_OPEN ? 3 : 1);
 }
 
 void SetupElevator(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_ON;
-    AddObject(i, t->link < 0 ? 1 : 0, 1);
+    AddObject(i, t->link < 0 ? OBJECT_STATE_UP : OBJECT_STATE_DOWN, 1);
     t->flag = Map_FlatFloorAt((float)(t->xMin + 32), (float)(t->yMin - 16), G_LastFloorStyle()) >= 0 ? 1 : 0;
     Edit_FitTriggerBounds(i);
     if (FirstLine(*t) >= 0) {
@@ -228,7 +228,7 @@ void SetupElevator(int32_t i, Trigger* t) {
 
 void SetupFence(int32_t i, Trigger* t) {
     t->state = 0;
-    AddObject(i, 29, 0);
+    AddObject(i, OBJECT_STATE_FENCE, 0);
     Edit_FitTriggerBounds(i);
     Map_FenceBehind(*t) = t->extra == 2 ? 1 : 0;
     if (t->link <= 0) {
@@ -279,7 +279,7 @@ int32_t ClosetCount(int64_t count, int32_t most) {
 
 void SetupGuncloset(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_OFF;
-    AddObject(i, 5, 0);
+    AddObject(i, OBJECT_STATE_OFF, 0);
     Edit_FitTriggerBounds(i);
     // One take for each of two players; a lone player's take spends both.
     Map_ClosetUses(*t) = 2;
@@ -288,7 +288,7 @@ void SetupGuncloset(int32_t i, Trigger* t) {
         if (weaponSlots[k].primary < 0) {
             break;
         }
-        int32_t icon = G_HudIconDef(k + 11);
+        int32_t icon = G_HudIconDef(PSTAT_AMMO + k);
         if (G_ValidDef(icon)) {
             t->entity.ammo[k] = ClosetCount((int64_t)entityTemplates[icon].ammo[k] * t->number, 999);
         }
@@ -299,7 +299,7 @@ void SetupGuncloset(int32_t i, Trigger* t) {
 }
 
 void SetupPlatform(int32_t i, Trigger* t) {
-    int32_t state = t->extra > 0 ? 10 : 9;
+    int32_t state = t->extra > 0 ? OBJECT_STATE_CLOSED : OBJECT_STATE_OPEN;
     t->state = state;
     AddObject(i, state, 2);
     Edit_FitTriggerBounds(i);
@@ -308,18 +308,18 @@ void SetupPlatform(int32_t i, Trigger* t) {
         return;
     }
     // An open platform has slid its own width in the link's direction.
-    float d = state == 9 ? (float)t->link * (float)(t->xMax - t->xMin) : 0.0f;
+    float d = state == OBJECT_STATE_OPEN ? (float)t->link * (float)(t->xMax - t->xMin) : 0.0f;
     int32_t last = G_LastFloorStyle();
     Map_AddLinedef((float)t->xMin + d, (float)t->yMax, (float)t->xMax + d, (float)t->yMax, 0, last);
     Map_AddLinedef((float)t->xMin + d, (float)t->yMin, (float)t->xMax + d, (float)t->yMin, 1, last);
-    if (state == 9) {
+    if (state == OBJECT_STATE_OPEN) {
         SetOpen(first, 0, 2);
     }
 }
 
 void SetupWindow(int32_t i, Trigger* t) {
     t->flag = t->extra != 0 ? 1 : 0;
-    t->flag2 = 0;
+    Map_Broken(*t) = 0;
     int32_t picture = -1;
     t->number = -1;
     if (strcmp(t->value, "NONE") == 0) {
@@ -333,13 +333,13 @@ void SetupWindow(int32_t i, Trigger* t) {
     }
     Map_WindowPicture(*t) = picture;
     Map_WindowBarePane(*t) = t->extra == 2 && t->number < 0 && picture < 0 ? 1 : 0;
-    AddObject(i, 4, 0);
+    AddObject(i, OBJECT_STATE_ON, 0);
     LayerTest(t);
 }
 
 void SetupTeleport(int32_t i, Trigger* t) {
     t->state = TRIGGER_STATE_ON;
-    AddObject(i, 4, 1);
+    AddObject(i, OBJECT_STATE_ON, 1);
     Edit_FitTriggerBounds(i);
     if (FirstLine(*t) >= 0) {
         Map_AddLinedef((float)t->xMin, (float)t->yMin, (float)(t->xMin + 64), (float)t->yMin, 0, 0);
@@ -435,7 +435,7 @@ void SetupByType(int32_t i, Trigger* t) {
         case TRIGGER_HOLOGRAM:
         case TRIGGER_MONITOR:
             t->state = TRIGGER_STATE_ON;
-            AddObject(i, 4, 0);
+            AddObject(i, OBJECT_STATE_ON, 0);
             Edit_FitTriggerBounds(i);
             break;
         case TRIGGER_BREAKAWAY:
@@ -448,7 +448,7 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_BUTTON:
             t->state = TRIGGER_STATE_ON;
-            AddObject(i, 9, 0);
+            AddObject(i, OBJECT_STATE_OPEN, 0);
             Edit_FitTriggerBounds(i);
             t->link = Abs(t->link);
             break;
@@ -458,11 +458,11 @@ void SetupByType(int32_t i, Trigger* t) {
             t->state = Sgn(*t);
             AddObject(i, t->state, 0);
             if (t->type == TRIGGER_SCREEN) {
-                t->aux = t->extra;
+                Map_ScreenMode(*t) = t->extra;
             } else {
                 t->entity.facing = t->extra > 0 ? 1 : 0;
             }
-            t->extra = BreaksApart(t->number);
+            Map_BreaksApart(*t) = BreaksApart(t->number);
             break;
         case TRIGGER_COOP1:
         case TRIGGER_COOP2:
@@ -482,26 +482,26 @@ void SetupByType(int32_t i, Trigger* t) {
         case TRIGGER_COUNTER:
         case TRIGGER_FADE:
             t->state = 0;
-            AddObject(i, 28, 0);
+            AddObject(i, OBJECT_STATE_FIXED, 0);
             Edit_FitTriggerBounds(i);
             break;
         case TRIGGER_DATABASE:
             t->state = TRIGGER_STATE_ON;
-            t->aux = t->link == 1 ? Challenge_Index(t->value) : Cfg_UnlockableIndex(t->value);
-            if (t->aux < 0) {
+            Map_Unlockable(*t) = t->link == 1 ? Challenge_Index(t->value) : Cfg_UnlockableIndex(t->value);
+            if (Map_Unlockable(*t) < 0) {
                 t->state = TRIGGER_STATE_SPENT;
             }
             break;
         case TRIGGER_DIALOGUE:
-            t->aux = Snd_VoiceIcon(t->number);
-            if (t->aux >= 0) {
-                G_MeasureEntity(t->aux);
+            Map_VoiceIcon(*t) = Snd_VoiceIcon(t->number);
+            if (Map_VoiceIcon(*t) >= 0) {
+                G_MeasureEntity(Map_VoiceIcon(*t));
             }
             break;
         case TRIGGER_DISPENSER:
             t->state = Sgn(*t);
             AddObject(i, t->state, 0);
-            t->flag = 0;
+            Map_DispenserLoaded(*t) = 0;
             t->link = Abs(t->link) - 1;
             Edit_FitTriggerBounds(i);
             break;
@@ -510,11 +510,11 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_DOORSTATE:
             t->state = G_TriggerLinkTarget(t->link);
-            AddObject(i, 20, 0);
+            AddObject(i, OBJECT_STATE_DOORSTATE, 0);
             Edit_FitTriggerBounds(i);
             break;
         case TRIGGER_ELEBASE:
-            AddObject(i, 21, 0);
+            AddObject(i, OBJECT_STATE_ELEBASE, 0);
             Map_OnBase(*t) = 0;
             AddRails(*t, (float)(t->xMin + 8), (float)(t->xMax - 24));
             break;
@@ -524,14 +524,14 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_ENVDAMAGE:
             t->state = Texture(t->value);
-            AddObject(i, 4, 0);
+            AddObject(i, OBJECT_STATE_ON, 0);
             t->number = 0;
             break;
         case TRIGGER_EXIT:
         case TRIGGER_PORTAL:
             t->state = t->link <= 0 ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
             if (t->extra != 0) {
-                AddObject(i, 10, 0);
+                AddObject(i, OBJECT_STATE_CLOSED, 0);
                 Edit_FitTriggerBounds(i);
             }
             LayerTest(t);
@@ -570,12 +570,12 @@ void SetupByType(int32_t i, Trigger* t) {
             SetupGuncloset(i, t);
             break;
         case TRIGGER_INFOCOMP:
-            AddObject(i, 41, 0);
+            AddObject(i, OBJECT_STATE_INFOCOMP, 0);
             Edit_FitTriggerBounds(i);
             Map_NoText(*t) = strcmp(t->value, "NULL") == 0 ? 1 : 0;
             break;
         case TRIGGER_LAYER:
-            AddObject(i, 28, 0);
+            AddObject(i, OBJECT_STATE_FIXED, 0);
             if (t->extra < 0) {
                 t->extra = -t->extra;
                 t->number = 1;
@@ -611,21 +611,21 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_SFX:
             t->state = TRIGGER_STATE_ON;
-            t->flag = 0;
+            Map_SampleDynamic(*t) = 0;
             t->number = StaticSample(t->value);
             if (t->number < 1) {
                 t->number = Snd_GetSampleDynamic(t->value, false);
-                t->flag = 1;
+                Map_SampleDynamic(*t) = 1;
             }
             break;
         case TRIGGER_SHADOW:
             t->state = Sgn(*t);
-            AddObject(i, 28, 0);
+            AddObject(i, OBJECT_STATE_FIXED, 0);
             Edit_FitTriggerBounds(i);
             t->link = Abs(t->link);
             break;
         case TRIGGER_SIGN:
-            AddObject(i, 28, 0);
+            AddObject(i, OBJECT_STATE_FIXED, 0);
             GL_TextToGlyphs(t->value);
             if (t->link != 1) {
                 Edit_FitTriggerBounds(i);
@@ -644,7 +644,7 @@ void SetupByType(int32_t i, Trigger* t) {
             break;
         case TRIGGER_TEXBLOCK:
             t->number = Texture(t->value);
-            AddObject(i, t->extra < 0 ? 5 : 4, 0);
+            AddObject(i, t->extra < 0 ? OBJECT_STATE_OFF : OBJECT_STATE_ON, 0);
             t->extra = Abs(t->extra);
             break;
         case TRIGGER_TEXTAG:
@@ -657,25 +657,25 @@ void SetupByType(int32_t i, Trigger* t) {
             Map_ThemeAmbienceSample(t->number);
             break;
         case TRIGGER_TICKER:
-            AddObject(i, 5, 0);
+            AddObject(i, OBJECT_STATE_OFF, 0);
             Map_TickerReverse(*t) = t->link > 0 ? 1 : 0;
             Edit_FitTriggerBounds(i);
             t->number = G_ClampInt(t->number, 0, 99);
             Map_TickerCount(*t) = t->extra > 0 ? 99 - t->number : t->number;
             break;
         case TRIGGER_WATER:
-            AddObject(i, 4, 0);
+            AddObject(i, OBJECT_STATE_ON, 0);
             AddLiquid(i);
             Map_WaterLevel(*t) = (float)t->yMax;
-            t->aux = t->yMax;
+            Map_WaterHome(*t) = t->yMax;
             RegisterLoopSample(t->number);
             break;
         case TRIGGER_WATERFALL:
             t->state = 0;
-            AddObject(i, 4, 0);
+            AddObject(i, OBJECT_STATE_ON, 0);
             Map_WaterBelow(*t) =
                 G_TriggerOfTypeAt((float)(t->xMin + (t->xMax - t->xMin) / 2), (float)(t->yMin - 10), TRIGGER_WATER, -1);
-            t->flag = 0;
+            Map_WaterfallOff(*t) = 0;
             break;
         case TRIGGER_WINDOW:
             SetupWindow(i, t);

@@ -15,6 +15,10 @@ PLIXO_GAME_BEGIN
 
 int32_t mapFocusTrigger = -1;
 uint32_t mapFocusEnd = 0;
+
+bool G_FocusRuns() {
+    return mapFocusEnd > gameClocks[CLOCK_REAL];
+}
 uint32_t mapFocusEase = 0;
 
 namespace {
@@ -47,7 +51,7 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
     }
     const Trigger& t = mapTriggers[trigger];
     const EntityDef& d = entityDefs[def];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     Entity o = entityTemplates[def];
     const Entity& target = players[G_PlayerTwoNearer(x, y, false) ? 1 : 0];
     float angle = 0.0f;
@@ -79,11 +83,11 @@ void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32
                 if ((dt->type == TRIGGER_EXIT || dt->type == TRIGGER_PORTAL) && mode != 0) {
                     if (t.extra < 1300) {
                         const TriggerObject* doorObject = G_TriggerObjectOf(door);
-                        if (t.aux == 0) {
+                        if (Map_FodderCount(t) == 0) {
                             dt->entity.timers[TIMER_DOOR_NEXT_OPEN] = now + (uint32_t)t.extra + 50;
-                        } else if (t.aux > 0 && doorObject != nullptr && doorObject->state == 10) {
+                        } else if (Map_FodderCount(t) > 0 && doorObject != nullptr && doorObject->state == OBJECT_STATE_CLOSED) {
                             dt->entity.timers[TIMER_DOOR_NEXT_OPEN] =
-                                now + 50 + (uint32_t)((t.extra + 20) * G_ClampInt(t.aux - 1, 0, 50));
+                                now + 50 + (uint32_t)((t.extra + 20) * G_ClampInt(Map_FodderCount(t) - 1, 0, 50));
                         }
                     }
                     o = G_EnterTriggerObject(o, door, 0);
@@ -109,17 +113,17 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
     }
     if (activator >= 0) {
         t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
-        t->timer1 = gameClocks[1];
+        t->timer1 = gameClocks[CLOCK_WORLD];
         return;
     }
-    if (t->aux > 0) {
+    if (Map_FodderCount(*t) > 0) {
         t->entity.spawnedCount++;
-        if (t->aux == 1) {
+        if (Map_FodderCount(*t) == 1) {
             t->state = TRIGGER_STATE_OFF;
             t->entity.spawnedCount = 0;
-        } else if (t->entity.spawnedCount >= t->aux) {
+        } else if (t->entity.spawnedCount >= Map_FodderCount(*t)) {
             t->entity.spawnedCount = 0;
-            t->timer1 = gameClocks[1] + 3000;
+            t->timer1 = gameClocks[CLOCK_WORLD] + 3000;
         }
     }
     int32_t def = G_PickFodderMember(t->number);
@@ -134,7 +138,7 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
     if (activator >= 0) {
         t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
         t->entity.squadPosition = 0;
-        t->timer1 = gameClocks[1];
+        t->timer1 = gameClocks[CLOCK_WORLD];
         return;
     }
     if (t->state != TRIGGER_STATE_ON || t->number < 0 || t->number >= FODDER_MAX_LISTS) {
@@ -152,18 +156,18 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
     if (t->entity.squadPosition >= list.count) {
         t->entity.squadPosition = 0;
     }
-    if (t->aux > 0) {
+    if (Map_FodderCount(*t) > 0) {
         t->entity.spawnedCount++;
-        if (t->entity.spawnedCount >= t->aux) {
+        if (t->entity.spawnedCount >= Map_FodderCount(*t)) {
             t->entity.spawnedCount = 0;
             t->state = TRIGGER_STATE_OFF;
-            t->timer1 = gameClocks[1];
+            t->timer1 = gameClocks[CLOCK_WORLD];
         }
     }
 }
 
 void G_StartFocus(int32_t trigger) {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (trigger != -1 && !G_ValidTrigger(trigger)) {
         return;
     }
@@ -203,7 +207,7 @@ void G_FocusCamera() {
     if (t.link < 1 || t.link > 4) {
         return;
     }
-    float f = G_TimeFadeIn(mapFocusEnd - (uint32_t)t.extra, gameClocks[0], 0, t.number - t.extra);
+    float f = G_TimeFadeIn(mapFocusEnd - (uint32_t)t.extra, gameClocks[CLOCK_REAL], 0, t.number - t.extra);
     int32_t width = t.xMax - t.xMin;
     int32_t height = t.yMax - t.yMin;
     switch (t.link) {

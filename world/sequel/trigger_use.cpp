@@ -19,10 +19,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool ValidPlayer(int32_t player) {
-    return player >= 0 && player < ENTITY_MAX_PLAYERS;
-}
-
 // The item entity that touches the player is taken.
 void TakeItem(int32_t player, int32_t item) {
     Entity* e = &entities[item];
@@ -33,7 +29,7 @@ void TakeItem(int32_t player, int32_t item) {
     if (G_ValidDef(e->def)) {
         int32_t slot = entityDefs[e->def].values[DV_AI_AMMO_PICKUP];
         if (slot >= 0 && slot < ENTITY_AMMO_SLOTS) {
-            G_PlayerStat(player, 11 + slot, e->ammoLife, false);
+            G_PlayerStat(player, PSTAT_AMMO + slot, e->ammoLife, false);
         }
     }
 }
@@ -62,7 +58,7 @@ void UseSwitch(int32_t player, int32_t trigger) {
     switch (t->type) {
         case TRIGGER_TERMINAL:
             G_TriggerSound(SND_WORLD_TERMINAL, t->centerX, t->centerY);
-            t->extra = 1;
+            Map_TerminalUsed(*t) = 1;
             t->timer1 = t->timer2 = clock + 500;
             G_QueueTrigger(target, trigger, 510);
             break;
@@ -70,7 +66,7 @@ void UseSwitch(int32_t player, int32_t trigger) {
             t->timer1 = clock + 400;
             G_TriggerSound(SND_WORLD_LOCK, t->centerX, t->centerY);
             G_AddScore(1000);
-            G_PlayerStat(0, 5, -1, false);
+            G_PlayerStat(0, PSTAT_KEYS, -1, false);
             G_QueueTrigger(target, trigger, 400);
             break;
         case TRIGGER_TRIGGER:
@@ -97,7 +93,7 @@ void UseSwitch(int32_t player, int32_t trigger) {
 }  // namespace
 
 void G_PlayerUse(int32_t player, int32_t trigger) {
-    if (!ValidPlayer(player)) {
+    if (!G_ValidPlayer(player)) {
         return;
     }
     PlayerState* state = &playerStates[player];
@@ -109,7 +105,7 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
             state->useReloads = 0;
             return;
         }
-        if (gameUseCandidate >= 0 && G_TimeAhead(gameClocks[0], gamePickupLockTime)) {
+        if (gameUseCandidate >= 0 && G_TimeAhead(gameClocks[CLOCK_REAL], gamePickupLockTime)) {
             G_SwapGadget(gameUseCandidate);
             state->useReloads = 0;
             return;
@@ -139,7 +135,7 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
         case TRIGGER_ELECYCLE:
         case TRIGGER_ELEVATOR: {
             TriggerObject* o = G_TriggerObjectOf(trigger);
-            if (o != nullptr && (o->state == 2 || o->state == 3)) {
+            if (o != nullptr && (o->state == OBJECT_STATE_RISING || o->state == OBJECT_STATE_FALLING)) {
                 state->useReloads = 1;
             }
             G_MoveElevator(trigger, t->object, false);
@@ -174,10 +170,10 @@ bool G_ButtonUsable(int32_t trigger) {
     }
     const TriggerObject* o = G_TriggerObjectOf(target);
     int32_t state = o != nullptr ? o->state : -1;
-    if (state == 1) {
+    if (state == OBJECT_STATE_UP) {
         return b.yMax <= mapTriggers[target].yMax;
     }
-    if (state == 0) {
+    if (state == OBJECT_STATE_DOWN) {
         return b.yMax > mapTriggers[target].yMax;
     }
     return false;
@@ -205,8 +201,8 @@ void G_ShowTextScreen(int32_t trigger) {
     snprintf(path, sizeof(path), "script/gui/txt_%s.txt", t->value);
     GUI_PageMessage(path);
     t->state = TRIGGER_STATE_ON;
-    t->timer1 = gameClocks[1] + 1000;
-    t->timer2 = gameClocks[1] + 500;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 1000;
+    t->timer2 = gameClocks[CLOCK_WORLD] + 500;
     int32_t entry = Cfg_UnlockableIndex(t->value);
     if (entry >= 0 && entry < numCfgUnlockables && !cfgUnlockables[entry].unlocked) {
         Cfg_UnlockEntry(entry);
@@ -222,16 +218,16 @@ void G_OpenGunCloset(int32_t trigger) {
         return;
     }
     G_TriggerSound(SND_WORLD_CLOSET, t->centerX, t->centerY);
-    t->timer1 = gameClocks[1] + 500;
+    t->timer1 = gameClocks[CLOCK_WORLD] + 500;
     t->state = TRIGGER_STATE_RUNNING;
 }
 
 void G_TakeGunCloset(int32_t trigger, int32_t player) {
-    if (!G_ValidTrigger(trigger) || !ValidPlayer(player)) {
+    if (!G_ValidTrigger(trigger) || !G_ValidPlayer(player)) {
         return;
     }
     Trigger* t = &mapTriggers[trigger];
-    uint32_t now = gameClocks[1];
+    uint32_t now = gameClocks[CLOCK_WORLD];
     if (t->state != TRIGGER_STATE_RUNNING || Map_ClosetTaker(*t) == player || !G_TimeAhead(now, t->timer1)) {
         return;
     }
@@ -245,11 +241,11 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
         t->state = TRIGGER_STATE_SPENT;
         t->timer2 = now + 500;
     }
-    for (int32_t k = 9; k <= 20; k++) {
-        if (k == 10) {
+    for (int32_t k = PSTAT_GRENADES; k <= PSTAT_LAST_AMMO; k++) {
+        if (k == PSTAT_WEAPON_SLOT) {
             continue;
         }
-        int32_t count = k == 9 ? t->entity.grenades : t->entity.ammo[k - 11];
+        int32_t count = *G_PlayerStatField(&t->entity, k);
         if (count <= 0) {
             continue;
         }
@@ -257,14 +253,13 @@ void G_TakeGunCloset(int32_t trigger, int32_t player) {
         if (G_ValidDef(icon) && entityDefs[icon].unlockable >= 0) {
             Cfg_UnlockEntry(entityDefs[icon].unlockable);
         }
-        Entity* p = &players[player];
-        int32_t* stat = k == 9 ? &p->grenades : &p->ammo[k - 11];
-        int32_t room = (k == 9 ? 99 : 999) - *stat;
+        int32_t* stat = G_PlayerStatField(&players[player], k);
+        int32_t room = (k == PSTAT_GRENADES ? 99 : 999) - *stat;
         G_PlayerStat(player, k, G_ClampInt(count, 0, room > 0 ? room : 0), false);
         // The weapon is the player's now: a later pick-up of it is no news
         // to switch to.
-        if (k >= 12) {
-            weaponSeenFlags[player][k - 11] = 1;
+        if (k > PSTAT_AMMO) {
+            weaponSeenFlags[player][k - PSTAT_AMMO] = 1;
         }
     }
 }
@@ -275,8 +270,8 @@ void G_Dispense(int32_t trigger) {
     }
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = G_TriggerObjectOf(trigger);
-    uint32_t now = gameClocks[1];
-    if (G_TimeAhead(t->timer3, now) || o == nullptr || o->state != TRIGGER_STATE_ON) {
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    if (G_TimeAhead(t->timer3, now) || o == nullptr || o->state != OBJECT_STATE_ON) {
         return;
     }
     Entity* e = &t->entity;
@@ -287,7 +282,7 @@ void G_Dispense(int32_t trigger) {
     e->timers[TIMER_DISPENSER_LIFT] = now + 500;
     e->timers[TIMER_DISPENSER_RELEASE] = now + 800;
     e->timers[TIMER_DAMAGE_THROTTLE] = e->timers[TIMER_DOOR_HOLD] = now + 1000;
-    t->flag = 1;
+    Map_DispenserLoaded(*t) = 1;
     t->state = TRIGGER_STATE_ON;
     Map_DispenserRefill(*t) = 0;
     e->held = 0;
@@ -311,10 +306,10 @@ void G_Dispense(int32_t trigger) {
         }
     }
     if (limited && batch <= 0 && batches <= 0 && !refill) {
-        o->state = TRIGGER_STATE_SPENT;
+        o->state = OBJECT_STATE_SPENT;
         e->timers[TIMER_DISPENSER_EMPTY] = now;
     } else {
-        o->state = TRIGGER_STATE_OFF;
+        o->state = OBJECT_STATE_OFF;
     }
     t->timer3 = now + (uint32_t)Map_DispenserPause(*t);
 }

@@ -29,7 +29,7 @@ void Pass(const MapPolygon* polygon, const ImageRecord* bound, const ImageRecord
     int32_t anchor = polygon->anchor >= 0 && polygon->anchor < count ? polygon->anchor : 0;
     float width = (float)sized->width;
     float height = (float)sized->height;
-    float clock = wave ? (float)gameClocks[1] * wave[0] : 0.0f;
+    float clock = wave ? (float)gameClocks[CLOCK_WORLD] * wave[0] : 0.0f;
     glBegin(GL_POLYGON);
     for (int32_t k = 0; k < count; k++) {
         float x = polygon->points[k][0];

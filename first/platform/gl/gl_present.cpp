@@ -66,10 +66,10 @@ void DrawFramePicture(const ImageRecord* image, float x0, float x1, float height
 // Red while the player's hit flash runs, fading over its last 500 ms.
 float HurtLevel() {
     uint32_t hit = players[0].timers[TIMER_HIT];
-    if (hit <= gameClocks[0]) {
+    if (hit <= gameClocks[CLOCK_REAL]) {
         return 0.0f;
     }
-    return 0.9f * G_TimeFraction(hit, gameClocks[0], 0, 500);
+    return 0.9f * G_TimeFraction(hit, gameClocks[CLOCK_REAL], 0, 500);
 }
 
 // A band of the edge width on each side, clear outside and opaque at the

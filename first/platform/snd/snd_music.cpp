@@ -54,7 +54,7 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
     if (mode >= 1) {
         Str_Copy(sndMusicQueueName, song, sizeof(sndMusicQueueName));
         sndMusicQueueMode = mode;
-        sndMusicQueueTime = gameClocks[0] + (mode == 1 ? 2000 : 1000);
+        sndMusicQueueTime = gameClocks[CLOCK_REAL] + (mode == 1 ? 2000 : 1000);
         return;
     }
     StopMusic();
@@ -69,7 +69,7 @@ void Snd_UpdateMusic() {
     if (sndDisabled) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float frequency = SND_MUSIC_RATE;
     float volume = 1.0f;
     if (!G_TimeAhead(gameFocusEndTime, now)) {

@@ -16,7 +16,7 @@ PLIXO_GAME_BEGIN
 // their pitch; each eases back to normal over its last second. A camera
 // focus holds the world and the pitch with it.
 float Snd_PitchFactor() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (G_TimeAhead(gameFocusEndTime, now)) {
         return 1.0f;
     }

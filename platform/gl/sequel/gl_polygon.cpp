@@ -35,7 +35,7 @@ void OverlayFan(const MapPolygon* polygon, const ImageRecord* image, int32_t own
     bool pulse = !editActive && speed != 0.0f;
     float sScale, tScale;
     GL_TexCoordScale(image, &sScale, &tScale);
-    float clock = (float)gameClocks[1] * speed;
+    float clock = (float)gameClocks[CLOCK_WORLD] * speed;
     int32_t count = Map_PolygonPoints(*polygon);
     glBegin(GL_TRIANGLE_FAN);
     for (int32_t i = 0; i < count; i++) {

@@ -27,10 +27,6 @@ const float kStickFull = 20000.0f;
 const float kSlowest = 0.33f;
 const int32_t kWheelStep = 30;
 
-bool ValidPlayer(int32_t p) {
-    return p >= 0 && p < ENTITY_MAX_PLAYERS;
-}
-
 bool KeyDown(int32_t key) {
     return key >= 0 && key < INPUT_KEYS && inputKeys[key] != 0;
 }
@@ -166,17 +162,17 @@ bool G_ControlsLive(int32_t p) {
     if (guiActive || editActive || seqActive) {
         return true;
     }
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return false;
     }
-    if (players[p].timers[TIMER_APPEAR] > gameClocks[1]) {
+    if (players[p].timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD]) {
         return false;
     }
-    return mapFocusEnd <= gameClocks[0];
+    return !G_FocusRuns();
 }
 
 void G_AssignPlayerDevice(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     int32_t device;
@@ -202,7 +198,7 @@ void G_ResetPlayerDevices() {
 }
 
 void G_PlayerControls(int32_t p) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     PlayerState& ps = playerStates[p];
@@ -232,7 +228,7 @@ void G_PlayerControls(int32_t p) {
 }
 
 void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
-    if (!ValidPlayer(p) || padIndex < 0 || padIndex >= INPUT_MAX_PADS) {
+    if (!G_ValidPlayer(p) || padIndex < 0 || padIndex >= INPUT_MAX_PADS) {
         return;
     }
     InputPad& pad = inputPads[padIndex];
@@ -242,7 +238,7 @@ void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
         if (pad.thumbRX == 0 && pad.thumbRY == 0) {
             return;
         }
-        if (InPlay() && (e.timers[TIMER_APPEAR] > gameClocks[1] || mapFocusEnd > gameClocks[0])) {
+        if (InPlay() && (e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || G_FocusRuns())) {
             return;
         }
     }
@@ -317,7 +313,7 @@ void G_PadAim(int32_t p, int32_t padIndex, int32_t slot, bool reset) {
 }
 
 void G_SetPlayerAim(int32_t p, float x, float y) {
-    if (!ValidPlayer(p)) {
+    if (!G_ValidPlayer(p)) {
         return;
     }
     Entity& e = players[p];

@@ -120,7 +120,7 @@ void Snd_UpdateLoop(int32_t set, int32_t index) {
     if (!Snd_ChannelPlaying(instance.channel) || Snd_IsStreamChannel(instance.channel)) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float frequency = Snd_SlowMotionFrequency();
     float fade = 1.0f;
     if (gameOver && !seqActive) {

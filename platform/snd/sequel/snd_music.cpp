@@ -57,7 +57,7 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         }
         Str_Copy(song, levelSong, sizeof(song));
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (sndMusicActive) {
         if (mode > 0) {
             Str_Copy(sndMusicQueueName, song, sizeof(sndMusicQueueName));
@@ -83,7 +83,7 @@ void Snd_UpdateMusic(bool initial) {
     if (sndDisabled) {
         return;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float frequency = SND_MUSIC_RATE;
     if (!G_TimeAhead(mapFocusEnd, now)) {
         if (G_TimeAhead(sndOverdoseEnd, now)) {
@@ -140,7 +140,7 @@ void Snd_PlayReinforcements() {
     if (sndDisabled) {
         return;
     }
-    sndStingEnd = gameClocks[0];
+    sndStingEnd = gameClocks[CLOCK_REAL];
     OSChannel channel = 0;
     if (OS_SoundPlay(sndStingSound, sndGroups[SND_GROUP_MUSIC], false, &channel) == OS_SOUND_OK) {
         OS_ChannelSetPriority(channel, kPrioritySting);

@@ -32,7 +32,7 @@ float ViewVolume(float x, float y, float cameraXValue, float cameraYValue, float
 // The pitch factor of world sounds: slow motion lowers it, the
 // invulnerability power-up raises it.
 float Snd_PitchFactor() {
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     if (gameTimeScale == 1.0f) {
         bool focusing = G_TimeAhead(mapFocusEnd, now);
         int32_t remaining = (int32_t)(sndInvulnerableEnd - now);
@@ -53,7 +53,7 @@ float Snd_DistanceVolume(float x, float y, float range) {
         sndViewVolumes[1] = v;
         return v;
     }
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     float second = ViewVolume(x, y, (float)cameraX2, (float)(cameraY2 - 150), d);
     if (playerDying[0]) {
         second *= G_TimeFadeOut(playerDeathTime[0], now, 0, 2000);
@@ -111,7 +111,7 @@ void Snd_UpdateEffectsGroup() {
 }
 
 void Snd_UpdateSong() {
-    if (G_TimeAhead(sndStingEnd, gameClocks[0]) || sndMusicActive) {
+    if (G_TimeAhead(sndStingEnd, gameClocks[CLOCK_REAL]) || sndMusicActive) {
         Snd_UpdateMusic(false);
     }
 }

@@ -58,7 +58,7 @@ float G_EntityAngle(const Entity& e, const Entity& c, bool ignore) {
     }
     // Offsets turn the other way when the controller faces left.
     bool mirrored = c.facing && !d.flags[DF_FX_NOFACE] && !cd.flags[DF_FX_NOFACE];
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     int32_t tilt = d.values[DV_FX_FULLANGLE_TILT];
     if (tilt != 0) {
         a += d.flags[DF_FX_FULLANGLE_TILTVEL] ? e.swayTilt * (float)tilt / 100.0f : e.swayTilt;
@@ -202,7 +202,7 @@ void G_EntitySegment(const Entity& e, float x, float y, float length, Linedef* o
 }
 
 bool G_EntityCanAct(const Entity& e) {
-    uint32_t world = gameClocks[1];
+    uint32_t world = gameClocks[CLOCK_WORLD];
     // Timers 14 (appear), 29 and 30 hold an entity.
     if (e.timers[TIMER_APPEAR] > world || e.timers[TIMER_DOOR_HOLD] > world || e.timers[TIMER_WALK_OUT] > world) {
         return false;
@@ -228,7 +228,7 @@ bool G_EntityCondition(const Entity& e, const Entity& other) {
     } else if (k == 2 || k == -2) {
         const EntityDef& od = G_DefOf(other);
         if (od.thinkKind == AI_USER) {
-            condition = playerStates[od.playerSlot ? 1 : 0].jumpKickEnd > gameClocks[0];
+            condition = playerStates[od.playerSlot ? 1 : 0].jumpKickEnd > gameClocks[CLOCK_REAL];
         }
     } else if (k == 3 || k == -3) {
         condition = other.wakeSoundPending != 0;

@@ -142,7 +142,7 @@ TEST_F(FirstThemeTest, ABlinkSoundsWhenItsSlotTurnsOn) {
         memset(themeShiftTime, 0, sizeof(themeShiftTime));
         int starts = 0;
         for (uint32_t now = 1; now < 450; now += 1) {
-            gameClocks[1] = now;
+            gameClocks[CLOCK_WORLD] = now;
             SetRealClock(20000 + now * 20);
             int before = Playing(zap);
             G_ThemeColor(themes[c.theme], false);
@@ -154,7 +154,7 @@ TEST_F(FirstThemeTest, ABlinkSoundsWhenItsSlotTurnsOn) {
     // follow it and the mute flag silences theme-scaled sounds.
     memset(themeShiftOn, 0, sizeof(themeShiftOn));
     memset(themeShiftTime, 0, sizeof(themeShiftTime));
-    gameClocks[1] = 10;
+    gameClocks[CLOCK_WORLD] = 10;
     Theme shown = G_ThemeColor(themes[0], false);
     EXPECT_EQ(themeShiftOn[0][0], 1);
     EXPECT_EQ(themeDarkness, 3);
@@ -167,7 +167,7 @@ TEST_F(FirstThemeTest, APulsingSlotBlendsItsTwoColours) {
     memset(themeShiftTime, 0, sizeof(themeShiftTime));
     // p = (sin(now x 1) + 1) / 2 of state 0 plus the rest of state 1.
     for (uint32_t now : {0u, 1u, 3u, 4u}) {
-        gameClocks[1] = now;
+        gameClocks[CLOCK_WORLD] = now;
         Theme shown = G_ThemeColor(themes[0], false);
         float p = (float)((sin((double)now) + 1.0) * 0.5);
         EXPECT_NEAR(shown.colors[0][0][1], p, 1e-5) << now;
@@ -178,8 +178,8 @@ TEST_F(FirstThemeTest, SwitchingThemesRestartsTheShiftsAndRainOutlastsIt) {
     ReadThemes(
         "THEME wet\nENVIRONMENT RAIN\nTHEME_END\nTHEME cold\nENVIRONMENT SNOW\nTHEME_END\n"
         "THEME deep\nENVIRONMENT UNDERWATER\nTHEME_END\n");
-    gameClocks[0] = 700;
-    gameClocks[1] = 5000;
+    gameClocks[CLOCK_REAL] = 700;
+    gameClocks[CLOCK_WORLD] = 5000;
     G_SetTheme(0, true);
     EXPECT_EQ(themeCurrent, 0);
     EXPECT_EQ(themeShiftTime[0][0], 5400u);
@@ -189,7 +189,7 @@ TEST_F(FirstThemeTest, SwitchingThemesRestartsTheShiftsAndRainOutlastsIt) {
     // The current theme again, not forced: nothing changes, not even the
     // timers.
     themeShiftOn[0][1] = 1;
-    gameClocks[1] = 6000;
+    gameClocks[CLOCK_WORLD] = 6000;
     G_SetTheme(0, false);
     EXPECT_EQ(themeShiftTime[0][0], 5400u);
     EXPECT_EQ(themeShiftOn[0][1], 1);
@@ -227,7 +227,7 @@ TEST_F(FirstThemeTest, NoThemeReadsAsThemeZeroWithoutAWarning) {
 TEST_F(FirstThemeTest, TheDrugTripTintsOnlyDuringAnOverdose) {
     ReadThemes("THEME base\nTHEME_END\nTHEME _red\nCOLOR 0 0 255 0 0\nCOLOR 1 0 0 0 255\nTHEME_END\n");
     themeCurrent = 0;
-    gameClocks[0] = 10000;
+    gameClocks[CLOCK_REAL] = 10000;
     sysTickMs = 250;
     players[0].timers[TIMER_OVERDOSE] = 20000;
     G_UpdateThemeColors();

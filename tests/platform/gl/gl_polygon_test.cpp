@@ -109,10 +109,10 @@ TEST_F(PolygonGl, OverlaysPulseWithTheWorldClock) {
     const float speed = 0.01f;
     glTextureModulation[base][0] = speed;
     glTextureModulation[base][1] = 0.0f;
-    gameClocks[1] = 260;
+    gameClocks[CLOCK_WORLD] = 260;
     GL_SetOrtho(0);
     GL_DrawPolygon(&square, false);
-    float phase = (float)gameClocks[1] * speed;
+    float phase = (float)gameClocks[CLOCK_WORLD] * speed;
     float alpha = (sinf(phase + 300.0f) + sinf(phase + 364.0f)) * 0.5f;
     EXPECT_TRUE(PixelNear(ReadPixel(332, 332), (int)(255 * (1 - alpha)), (int)(255 * alpha), 0, 16));
 

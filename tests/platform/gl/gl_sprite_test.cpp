@@ -166,11 +166,11 @@ TEST_F(SpriteGl, ScrollingSpritePhaseFollowsTheWorldClock) {
     GL_SetOrtho(0);
     // Clock 1234: phase 0.34, so the quad's left edge shows s = 0.34 (red)
     // and s = 0.5 + 0.34 lies at 16 units in (green).
-    gameClocks[1] = 1234;
+    gameClocks[CLOCK_WORLD] = 1234;
     GL_DrawScrollingSprite(200, 200, 0, 0, belt, 0, 1.0f, 1.0f);
     EXPECT_TRUE(PixelNear(ReadPixel(170, 200), 255, 0, 0));
     EXPECT_TRUE(PixelNear(ReadPixel(180, 200), 0, 255, 0));
-    gameClocks[1] = 1200;
+    gameClocks[CLOCK_WORLD] = 1200;
     GL_SetOrtho(0);
     GL_DrawScrollingSprite(200, 200, 0, 0, belt, 0, 1.0f, 1.0f);
     EXPECT_TRUE(PixelNear(ReadPixel(180, 200), 255, 0, 0));

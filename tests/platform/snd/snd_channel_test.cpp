@@ -31,7 +31,7 @@ protected:
     void SetUp() override {
         SoundTest::SetUp();
         SetRealClock(20000);
-        gameClocks[0] = 50000;
+        gameClocks[CLOCK_REAL] = 50000;
     }
 
     int32_t LoadVoiceLine(const std::string& name, uint32_t milliseconds) {
@@ -147,8 +147,8 @@ TEST_F(SndChannelTest, WorldSamplesFollowTheTimeScaleAndThePowerUps) {
     OSChannel channel = Newest().channel;
     for (const auto& c : cases) {
         gameTimeScale = c.timeScale;
-        sndInvulnerableEnd = gameClocks[0] + (uint32_t)c.invulnerable;
-        mapFocusEnd = c.focusing ? gameClocks[0] + 100 : 0;
+        sndInvulnerableEnd = gameClocks[CLOCK_REAL] + (uint32_t)c.invulnerable;
+        mapFocusEnd = c.focusing ? gameClocks[CLOCK_REAL] + 100 : 0;
         Snd_Update();
         EXPECT_FLOAT_EQ(Info(channel).frequency, c.hz) << c.timeScale << " " << c.invulnerable;
     }
@@ -156,10 +156,10 @@ TEST_F(SndChannelTest, WorldSamplesFollowTheTimeScaleAndThePowerUps) {
     gameTimeScale = 1.0f;
     sndInvulnerableEnd = 0;
     gameOver = 1;
-    gameOverTime = gameClocks[0] + 1000;
+    gameOverTime = gameClocks[CLOCK_REAL] + 1000;
     Snd_Update();
     EXPECT_FLOAT_EQ(Info(channel).frequency, 11025.0f);
-    gameClocks[0] = gameOverTime;
+    gameClocks[CLOCK_REAL] = gameOverTime;
     Snd_Update();
     EXPECT_FLOAT_EQ(Info(channel).frequency, 0.0f);
 }
@@ -211,7 +211,7 @@ TEST_F(SndChannelTest, SplitScreenHearsTheNearerViewAndBlendsThePan) {
     }
     // A player's final death fades its view out.
     playerDying[1] = 1;
-    playerDeathTime[1] = gameClocks[0] + 1000;
+    playerDeathTime[1] = gameClocks[CLOCK_REAL] + 1000;
     SetRealClock(sysRealClock + 11);
     Snd_SetSample(SND_WORLD_TRIGGER, 0, 1.0f, -450, 0.0f, 1, 0, 0, 0, 1);
     EXPECT_NEAR(Info(Newest().channel).volume, 0.25f, 1e-4);

@@ -26,7 +26,7 @@ class SndMusicTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        gameClocks[0] = 50000;
+        gameClocks[CLOCK_REAL] = 50000;
     }
 
     static void WriteSong(const std::string& name, uint32_t milliseconds = 3000) {
@@ -103,12 +103,12 @@ TEST_F(SndMusicTest, AModeOneSwitchSlowsTheSongToAStop) {
         float volume;
     } ramp[] = {{50000, 44100.0f, 1.0f}, {51000, 22050.0f, 1.0f}, {51875, 2756.25f, 0.5f}, {51999, 22.05f, 0.004f}};
     for (const auto& r : ramp) {
-        gameClocks[0] = r.now;
+        gameClocks[CLOCK_REAL] = r.now;
         Snd_Update();
         EXPECT_NEAR(Info(first).frequency, r.hz, 0.01f) << r.now;
         EXPECT_NEAR(Info(first).volume, r.volume, 1e-5f) << r.now;
     }
-    gameClocks[0] = 52000;
+    gameClocks[CLOCK_REAL] = 52000;
     Snd_Update();
     EXPECT_STREQ(sndMusicName, "second");
     EXPECT_FALSE(Plays(first));
@@ -124,12 +124,12 @@ TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
     Snd_LoadMusic("first", 0);
     Snd_LoadMusic("second", 2);
     EXPECT_EQ(sndMusicQueueTime, 51000u);
-    gameClocks[0] = 50500;
+    gameClocks[CLOCK_REAL] = 50500;
     Snd_Update();
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 0.5f);
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).frequency, 44100.0f);
 
-    gameLevelEndTime = gameClocks[0] + 1000;
+    gameLevelEndTime = gameClocks[CLOCK_REAL] + 1000;
     Snd_LoadMusic("third", 2);  // replaces the pending switch
     EXPECT_EQ(sndFadeLength, 450);
     EXPECT_EQ(sndMusicQueueTime, 50950u);
@@ -137,7 +137,7 @@ TEST_F(SndMusicTest, AModeTwoSwitchFadesOverASecondOrFasterAtALevelEnd) {
     // Asking for the song that plays cancels a pending switch.
     Snd_LoadMusic("first", 2);
     EXPECT_EQ(sndMusicQueueMode, 0);
-    gameClocks[0] = 51000;
+    gameClocks[CLOCK_REAL] = 51000;
     Snd_Update();
     EXPECT_STREQ(sndMusicName, "first");
     EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, 1.0f);
@@ -177,7 +177,7 @@ TEST_F(SndMusicTest, MissingSongsWarnOnceAndOffStopsTheMusic) {
     Snd_LoadMusic("fallback", 0);
     EXPECT_TRUE(sndMusicActive);
     Snd_LoadMusic("off", 1);  // mode 1 while playing: a switch to silence
-    gameClocks[0] += 2000;
+    gameClocks[CLOCK_REAL] += 2000;
     Snd_Update();
     EXPECT_FALSE(sndMusicActive);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
@@ -202,7 +202,7 @@ TEST_F(SndMusicTest, TheStingSilencesAndPausesTheMusicUntilItsLastSecond) {
     } steps[] = {{50000, true, 0.0f}, {51899, true, 0.0f}, {51950, false, 0.0f}, {52500, false, 0.5f},
                  {53000, false, 1.0f}};
     for (const auto& s : steps) {
-        gameClocks[0] = s.now;
+        gameClocks[CLOCK_REAL] = s.now;
         Snd_Update();
         EXPECT_EQ(Info(sndMusicChannel).paused, s.paused) << s.now;
         EXPECT_FLOAT_EQ(Info(sndMusicChannel).volume, s.volume) << s.now;
@@ -223,10 +223,10 @@ TEST_F(SndMusicTest, SwitchingTheAmbienceOffFadesItOverTwoSeconds) {
 
     Snd_LoadAmbience("off", true);
     EXPECT_TRUE(sndAmbienceFading);
-    gameClocks[0] = 51000;
+    gameClocks[CLOCK_REAL] = 51000;
     Snd_Update();
     EXPECT_FLOAT_EQ(Info(wind).volume, 0.5f);
-    gameClocks[0] = 52000;
+    gameClocks[CLOCK_REAL] = 52000;
     Snd_Update();
     EXPECT_FALSE(sndAmbienceActive);
     EXPECT_FALSE(Plays(wind));

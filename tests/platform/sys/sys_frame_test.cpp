@@ -49,10 +49,10 @@ protected:
 
 TEST_F(FrameLoopTest, LongFrameAdvancesTheRealClockFullyAndTheTickBy77) {
     Frame();
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     EXPECT_EQ(sysFrameMs, 0u);
     Frame(500);
-    EXPECT_EQ(gameClocks[0], 500u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 500u);
     EXPECT_EQ(sysTickMs, 500u);
     EXPECT_EQ(sysFrameMs, 77u);
 }
@@ -63,21 +63,21 @@ TEST_F(FrameLoopTest, MenuFrameAdvancesNothing) {
     Frame(200);
     EXPECT_EQ(sysFrameMs, 0u);
     EXPECT_EQ(sysTickMs, 0u);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     // Back in the game only the frame's own time counts.
     guiActive = 0;
     Frame(30);
-    EXPECT_EQ(gameClocks[0], 30u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 30u);
 }
 
 TEST_F(FrameLoopTest, CounterThatGoesBackCountsNoTime) {
     Frame();
     Frame(20);
-    uint32_t before = gameClocks[0];
+    uint32_t before = gameClocks[CLOCK_REAL];
     ticks -= 100000;
     Frame();
     EXPECT_EQ(sysFrameMs, 0u);
-    EXPECT_EQ(gameClocks[0], before);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], before);
 }
 
 TEST_F(FrameLoopTest, FramesArePacedByTheCapAndTheEditorCapsAt40) {
@@ -113,7 +113,7 @@ TEST_F(FrameLoopTest, SkippedDrawTicksButDoesNotSwap) {
     sysSkipDraw = 1;
     Frame(20);
     EXPECT_EQ(OS_GL_SwapCount(), swaps);
-    EXPECT_EQ(gameClocks[0], 20u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 20u);
     EXPECT_EQ(sysSkipDraw, 0);
     Frame(20);
     EXPECT_EQ(OS_GL_SwapCount(), swaps + 1);
@@ -134,7 +134,7 @@ TEST_F(FrameLoopTest, PauseTogglesOnlyInTheGame) {
     EXPECT_EQ(sysPaused, 1);
     // A paused game stands still.
     Frame(100);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
 
     uint8_t* modes[] = {&guiActive, &editActive, &seqActive};
     for (uint8_t* mode : modes) {
@@ -184,7 +184,7 @@ TEST_F(FrameLoopTest, ResumeRestartsTheTimers) {
     Frame();
     EXPECT_EQ(sysFrameMs, 0u);
     EXPECT_EQ(sysResume, 0);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
 }
 
 }  // namespace

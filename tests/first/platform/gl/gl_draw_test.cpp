@@ -179,7 +179,7 @@ TEST_F(FirstDrawGl, ACloneDrawsTheOverlayOfTheTextureItShows) {
     // (113 half turns, nearly).
     glTextureModulation[shiny][0] = 1.0f;
     glTextureModulation[shiny][1] = 0.0f;
-    gameClocks[1] = 0;
+    gameClocks[CLOCK_WORLD] = 0;
     GL_BeginFrame();
     GL_DrawPolygon(&polygon);
     EXPECT_TRUE(PixelNear(ReadPixel(10, 200), 255, 0, 0));

@@ -62,7 +62,7 @@ protected:
         sysReady = 1;
         sysBooting = 0;
         sysRealClock = 100000;
-        gameClocks[0] = 50000;
+        gameClocks[CLOCK_REAL] = 50000;
     }
 
     // The game's picture: white, with a blue column at its left edge.
@@ -117,7 +117,7 @@ TEST_F(FirstPresentGl, TheEdgesTurnRedAfterAHitButNeverBesideFramePictures) {
         Start(1280, 720, frames);
         Present();
         TestPixel calm = ReadPixel(150, 360);
-        players[0].timers[TIMER_HIT] = gameClocks[0] + 500;
+        players[0].timers[TIMER_HIT] = gameClocks[CLOCK_REAL] + 500;
         Present();
         TestPixel hurt = ReadPixel(150, 360);
         if (frames == 4) {
@@ -133,18 +133,18 @@ TEST_F(FirstPresentGl, TheEdgesTurnRedAfterAHitButNeverBesideFramePictures) {
             EXPECT_TRUE(PixelNear(calm, 0, 0, 0));
             EXPECT_TRUE(PixelNear(hurt, 214, 0, 0, 8));
             EXPECT_TRUE(PixelNear(ReadPixel(2, 360), 0, 0, 0, 4));
-            players[0].timers[TIMER_HIT] = gameClocks[0] + 250;
+            players[0].timers[TIMER_HIT] = gameClocks[CLOCK_REAL] + 250;
             Present();
             EXPECT_TRUE(PixelNear(ReadPixel(150, 360), 107, 0, 0, 8));
             // A run-out hit, and a stamp that counts as unset, are calm.
             const uint32_t calmTimes[2][2] = {{49999, 50000}, {400, 100}};
             for (const uint32_t* times : calmTimes) {
                 players[0].timers[TIMER_HIT] = times[0];
-                gameClocks[0] = times[1];
+                gameClocks[CLOCK_REAL] = times[1];
                 Present();
                 EXPECT_TRUE(PixelNear(ReadPixel(150, 360), 0, 0, 0)) << times[0];
             }
-            gameClocks[0] = 50000;
+            gameClocks[CLOCK_REAL] = 50000;
         }
         players[0].timers[TIMER_HIT] = 0;
         StopGraphics();

@@ -154,7 +154,7 @@ TEST_F(FirstSpriteGl, FlipMirrorsAndTheEntityPartTurnsAboutItsPivot) {
 // at 1250 ms it is half a picture on.
 TEST_F(FirstSpriteGl, AScrollingFrameSlidesWithTheWorldClock) {
     int32_t halves = LoadStatic("test/halves");
-    gameClocks[1] = 1250;
+    gameClocks[CLOCK_WORLD] = 1250;
     GL_DrawScrollingSprite(400, 300, 0, 0, halves, 0, 1.0f);
     EXPECT_TRUE(PixelNear(ReadPixel(376, 300), 0, 255, 0));
     EXPECT_TRUE(Red(424, 300));

@@ -20,7 +20,7 @@ class FirstMusicTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        gameClocks[0] = 50000;
+        gameClocks[CLOCK_REAL] = 50000;
     }
 
     static void WriteSong(const std::string& name, float hz = 220.0f) {
@@ -34,7 +34,7 @@ protected:
 
     // The music channel's settings after an update at a time.
     static OSChannelInfo MusicAt(uint32_t now) {
-        gameClocks[0] = now;
+        gameClocks[CLOCK_REAL] = now;
         Snd_Update();
         return Info(sndMusicChannel);
     }
@@ -89,7 +89,7 @@ TEST_F(FirstMusicTest, AQueuedChangeSlowsOrFadesTheOldSongUntilTheNewOneStarts) 
     for (const auto& c : cases) {
         Snd_LoadMusic("old", 0);
         uint32_t start = 60000;
-        gameClocks[0] = start;
+        gameClocks[CLOCK_REAL] = start;
         Snd_LoadMusic("new", c.mode);
         EXPECT_STREQ(sndMusicName, "old");
         OSChannelInfo info = MusicAt(start + c.at);
@@ -114,7 +114,7 @@ TEST_F(FirstMusicTest, ACallWithThePlayingSongsNameStillCancelsTheQueuedChange) 
     Snd_LoadMusic("new", 1);
     Snd_LoadMusic("old", 2);
     EXPECT_EQ(sndMusicQueueMode, 0);
-    OSChannelInfo info = MusicAt(gameClocks[0] + 2500);
+    OSChannelInfo info = MusicAt(gameClocks[CLOCK_REAL] + 2500);
     EXPECT_STREQ(sndMusicName, "old");
     EXPECT_EQ(sndMusicChannel, channel);
     EXPECT_NEAR(info.volume, 1.0f, 1e-4f);
@@ -149,12 +149,12 @@ TEST_F(FirstMusicTest, AChangeQueuedInSilenceStartsWhenItsTimeComes) {
     WriteSong("new");
     Snd_LoadMusic("off", 0);
     EXPECT_FALSE(sndMusicActive);
-    uint32_t start = gameClocks[0];
+    uint32_t start = gameClocks[CLOCK_REAL];
     Snd_LoadMusic("new", 2);
-    gameClocks[0] = start + 500;
+    gameClocks[CLOCK_REAL] = start + 500;
     Snd_Update();
     EXPECT_FALSE(sndMusicActive);
-    gameClocks[0] = start + 1000;
+    gameClocks[CLOCK_REAL] = start + 1000;
     Snd_Update();
     EXPECT_TRUE(sndMusicActive);
     EXPECT_STREQ(sndMusicName, "new");
@@ -163,7 +163,7 @@ TEST_F(FirstMusicTest, AChangeQueuedInSilenceStartsWhenItsTimeComes) {
 TEST_F(FirstMusicTest, PowerUpsBendTheMusicAndAMissingSongIsWarnedAbout) {
     WriteSong("level");
     Snd_LoadMusic("level", 0);
-    uint32_t now = gameClocks[0];
+    uint32_t now = gameClocks[CLOCK_REAL];
     sndOverdoseEnd = now + 500;
     EXPECT_NEAR(MusicAt(now).frequency, 44100.0f / 1.25f, 0.5f);
     sndOverdoseEnd = 0;
@@ -184,16 +184,16 @@ TEST_F(FirstMusicTest, TheAmbienceFadesOutOverTwoSecondsOrStopsAtOnce) {
     ASSERT_TRUE(sndAmbienceActive);
     EXPECT_EQ(Info(sndAmbienceChannel).group, sndGroups[SND_GROUP_WORLD]);
     OSChannel channel = sndAmbienceChannel;
-    uint32_t start = gameClocks[0];
+    uint32_t start = gameClocks[CLOCK_REAL];
     Snd_LoadAmbience("off", true);
     EXPECT_TRUE(Plays(channel));
-    gameClocks[0] = start + 1000;
+    gameClocks[CLOCK_REAL] = start + 1000;
     Snd_Update();
     EXPECT_NEAR(Info(channel).volume, 0.5f, 1e-3f);
-    gameClocks[0] = start + 1500;
+    gameClocks[CLOCK_REAL] = start + 1500;
     Snd_Update();
     EXPECT_NEAR(Info(channel).volume, 0.25f, 1e-3f);
-    gameClocks[0] = start + 2000;
+    gameClocks[CLOCK_REAL] = start + 2000;
     Snd_Update();
     EXPECT_FALSE(Plays(channel));
     EXPECT_FALSE(sndAmbienceActive);

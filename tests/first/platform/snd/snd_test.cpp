@@ -20,7 +20,7 @@ class FirstSoundTest : public SoundTest {
 protected:
     void SetUp() override {
         SoundTest::SetUp();
-        gameClocks[0] = 50000;
+        gameClocks[CLOCK_REAL] = 50000;
         cameraX = 1000;
         cameraY = 500;
     }
@@ -177,7 +177,7 @@ TEST_F(FirstSoundTest, PowerUpsBendThePitchOfWorldSounds) {
         {500, 0, 4000, 22050.0f},
     };
     for (const auto& c : cases) {
-        uint32_t now = gameClocks[0];
+        uint32_t now = gameClocks[CLOCK_REAL];
         sndOverdoseEnd = c.overdoseLeft ? now + c.overdoseLeft : 0;
         sndInvulnerableEnd = c.invulnerableLeft ? now + c.invulnerableLeft : 0;
         gameFocusEndTime = c.focusLeft ? now + c.focusLeft : 0;

@@ -54,13 +54,13 @@ protected:
 
 TEST_F(FirstFrameLoopTest, LongPassAdvancesTheRealClockFullyAndTheTickBy77) {
     Pass();
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     Pass(500);
-    EXPECT_EQ(gameClocks[0], 500u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 500u);
     EXPECT_EQ(sysTickMs, 500u);
     EXPECT_EQ(sysFrameMs, 77u);
     Pass(30);
-    EXPECT_EQ(gameClocks[0], 530u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 530u);
     EXPECT_EQ(sysFrameMs, 30u);
 }
 
@@ -72,14 +72,14 @@ TEST_F(FirstFrameLoopTest, PassAfterAnInactiveSpellCountsNoTime) {
     Pass(800);
     EXPECT_EQ(sysFrameMs, 0u);
     EXPECT_EQ(sysTickMs, 0u);
-    EXPECT_EQ(gameClocks[0], 20u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 20u);
     EXPECT_EQ(sysResume, 0);
     // It runs below normal; the next pass raises the priority again and
     // counts from the resumed pass: its wait for the cap and its own work.
     EXPECT_EQ(sysPriorityRaised, 0);
     Pass(10);
-    EXPECT_GE(gameClocks[0], 30u);
-    EXPECT_LE(gameClocks[0], 40u);
+    EXPECT_GE(gameClocks[CLOCK_REAL], 30u);
+    EXPECT_LE(gameClocks[CLOCK_REAL], 40u);
 }
 
 TEST_F(FirstFrameLoopTest, MenuAndPauseAdvanceNothing) {
@@ -87,20 +87,20 @@ TEST_F(FirstFrameLoopTest, MenuAndPauseAdvanceNothing) {
     guiActive = 1;
     Pass(200);
     EXPECT_EQ(sysFrameMs, 0u);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     guiActive = 0;
     sysPaused = 1;
     Pass(200);
     EXPECT_EQ(sysFrameMs, 0u);
     EXPECT_EQ(sysTickMs, 0u);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     // The editor's pass keeps its time but is no game time.
     sysPaused = 0;
     editActive = 1;
     Pass(200);
     EXPECT_EQ(sysFrameMs, 200u);
     EXPECT_EQ(sysTickMs, 0u);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
 }
 
 TEST_F(FirstFrameLoopTest, PassesArePacedByTheCapAndTheEditorCapsAt40) {
@@ -172,7 +172,7 @@ TEST_F(FirstFrameLoopTest, InactiveWindowSleepsASecondAndResumes) {
     EXPECT_TRUE(Sys_GameLoopPass());
     EXPECT_GE(ticks - before, 10000);
     EXPECT_EQ(sysResume, 1);
-    EXPECT_EQ(gameClocks[0], 0u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
 }
 
 TEST_F(FirstFrameLoopTest, PauseTogglesOnlyInTheGame) {
@@ -196,7 +196,7 @@ TEST_F(FirstFrameLoopTest, SkippedDrawIsClearedAfterItsPass) {
     Pass(20);
     EXPECT_EQ(OS_GL_SwapCount(), swaps);
     EXPECT_EQ(sysSkipDraw, 0);
-    EXPECT_EQ(gameClocks[0], 20u);
+    EXPECT_EQ(gameClocks[CLOCK_REAL], 20u);
 }
 
 TEST_F(FirstFrameLoopTest, VideoVariablesPlaceTheVirtualScreen) {
