@@ -209,11 +209,6 @@ void Map_Write(const char* name);
 // blank, the multitaps without targets and the linedefs unowned; the
 // layers too unless kept.
 void Map_EmptyLevelTables(bool keepLayers);
-// Called by the map build before it appends generated records: the records
-// there now are the level's, and only they are written. The map clear
-// forgets them.
-void Map_MarkLevelRecords();
-void Map_ForgetLevelRecords();
 
 // Besides its own variables a level may set the progress variables.
 bool Map_LevelPassesOn(const char* name);
