@@ -56,7 +56,7 @@ protected:
     // Reads a level text the way a level file is read.
     static void ReadLevel(const std::string& text) {
         WriteTextFile("level.txt", text);
-        ASSERT_TRUE(Script_Load("level.txt", SCRIPT_PLAIN));
+        ASSERT_TRUE(Script_Load("level.txt", SCRIPT_LEVEL));
     }
 };
 
