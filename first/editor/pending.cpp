@@ -13,5 +13,8 @@ int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 void Edit_Frame() {}
 void Edit_Draw(bool) {}
 void Edit_UpdateMouse() {}
+void Edit_MousePress() {}
+void Edit_MouseRelease() {}
+void Edit_Init() {}
 
 PLIXO_GAME_END

@@ -13,5 +13,9 @@ uint8_t liquidWavesAdvanced = 0;
 
 // The world is not drawn yet: the frame stays the cleared screen.
 void G_DrawFrame(bool) {}
+void G_CameraFollow(const Entity&, bool) {}
+float G_TriggerFade(int32_t) {
+    return 0.0f;
+}
 
 PLIXO_GAME_END
