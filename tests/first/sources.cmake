@@ -5,6 +5,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl_image_test.cpp
