@@ -163,6 +163,11 @@ void ResetRenderState() {
     animPulse = animPulseSlow = 0.0f;
     weatherScrollX = weatherScrollY = 0.0f;
     memset(mapLayerScroll, 0, sizeof(mapLayerScroll));
+    memset(mapLayers, 0, sizeof(mapLayers));
+    for (ImageRecord& image : mapLayerImages) {
+        image = glEmptyImage;
+    }
+    numMapLayers = 0;
     sndOutdoorLevel = 0.0f;
     viewInvScale = 1.0f;
     numFxLights = 0;

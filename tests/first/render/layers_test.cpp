@@ -35,6 +35,7 @@ protected:
         mapLayers[i].mode = mode;
         mapLayers[i].top = 500;
         mapLayers[i].bottom = 372;
+        mapLayerImages[i] = glEmptyImage;
         mapLayerImages[i].width = 256;
         mapLayerImages[i].height = 128;
         mapLayerImages[i].texture = (uint32_t)(50 + i);

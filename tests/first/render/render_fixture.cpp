@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/gl/gl.h"
+#include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
