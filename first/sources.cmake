@@ -74,6 +74,18 @@ set(FIRST_SOURCES
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
     first/editor/edit_entity_facing.cpp
+    # World drawing: the frame and camera, entities and their sprite
+    # layers, trigger textures and front polygons, map layers and the world
+    # animation; the visual motion values the drawing asks of entities.
+    first/render/anim.cpp
+    first/render/camera.cpp
+    first/render/entity_draw.cpp
+    first/render/entity_effects.cpp
+    first/render/entity_layers.cpp
+    first/render/frame.cpp
+    first/render/layers.cpp
+    first/render/trigger_textures.cpp
+    first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp
     first/render/pending.cpp

@@ -16,5 +16,9 @@ void Edit_UpdateMouse() {}
 void Edit_MousePress() {}
 void Edit_MouseRelease() {}
 void Edit_Init() {}
+// The world frame's debug boxes and entity markers come with the editor
+// drawing.
+void Edit_DrawTrigger(int32_t, bool) {}
+void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
 
 PLIXO_GAME_END

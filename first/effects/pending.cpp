@@ -7,8 +7,10 @@
 
 PLIXO_GAME_BEGIN
 
-int32_t numFxLights = 0;
-int32_t numFxFlashes = 0;
+// The effect textures load with the effects; until then the glow line
+// draws untextured records, and no screen flash runs.
+ImageRecord fxTextures[FX_NUM_TEXTURES];
+float fxScreenFlash = 0.0f;
 
 void FX_ClearEffects() {}
 // The map clear empties the particles; there are none yet.
@@ -33,5 +35,13 @@ void G_ResetHudTimers() {}
 void FX_VanishFlash(float, float, float) {}
 void G_UpdateBossBars(const Entity&) {}
 void G_SetHudIcon(int32_t) {}
+// The frame's particle, beam and explosion passes, the distortion and the
+// HUD draw nothing yet; the FX_360 pulse adds nothing.
+void FX_DrawParticles(int32_t) {}
+void FX_DrawBeams() {}
+void FX_DrawExplosions() {}
+void FX_ScreenDistortion() {}
+void G_DrawHud(bool) {}
+void FX_EntityPulse(const Entity&) {}
 
 PLIXO_GAME_END

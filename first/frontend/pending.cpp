@@ -12,12 +12,15 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
+// The sequence view's zoom comes with the sequence drawing.
+float viewInvScale = 1.0f;
 
 // The menu start-up reads the GUI strings; the menu pages and pictures
 // come with the menus.

@@ -66,15 +66,4 @@ Entity G_UpdateEntityEffects(Entity e) {
 }
 void AI_CannonFodder() {}
 
-// The cosmetic angles the entity drawing owns.
-Entity G_EntityWaddle(Entity e) {
-    return e;
-}
-Entity G_FloatOffset(Entity e) {
-    return e;
-}
-float G_AnimationPhase(float phase, const Entity&) {
-    return phase;
-}
-
 PLIXO_GAME_END

@@ -27,7 +27,9 @@ int32_t PrimaryDef(int32_t slot) {
 }  // namespace
 
 int32_t G_EntityWeaponSlot(const Entity& e) {
-    return e.forcedWeaponSlot >= 10 ? e.forcedWeaponSlot : e.weaponSlot;
+    int32_t slot = e.forcedWeaponSlot >= 10 ? e.forcedWeaponSlot : e.weaponSlot;
+    // The slot indexes the weapon table: anything outside it is none.
+    return slot >= 0 && slot < WEAPON_MAX_SLOTS ? slot : -1;
 }
 
 float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2, float limitA, float limitB,

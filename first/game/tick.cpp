@@ -253,7 +253,7 @@ void G_StartLevel() {
         p.visColumn = Map_VisColumn(p.x);
         mapVisCurrent = mapVisBlocks[G_ClampInt(p.visColumn, 0, MAP_VIS_COLUMNS - 1)];
         mapVisCurrentColumn = p.visColumn;
-        G_CameraFollow(p, false);
+        G_CameraFollow();
         if (p.hidden) {
             p.appearing = 1;
             p.timers[TIMER_APPEAR] = ((uint32_t)mapTitled + 3) * 200 + gameClocks[CLOCK_WORLD];

@@ -54,6 +54,11 @@ struct MapPolygon {
     int32_t texture;     // glTextures slot
 };
 
+// A front polygon keeps its horizontal repeat count in the anchor field
+// (its texture coordinates come from the count, not from an anchor).
+inline int32_t Map_FrontPolygonRepeat(const MapPolygon& p) { return p.anchor; }
+inline void Map_SetFrontPolygonRepeat(MapPolygon* p, int32_t repeat) { p->anchor = repeat; }
+
 // The run-time object of a trigger that moves, opens or is drawn.
 struct TriggerObject {
     int32_t firstLinedef;  // first of its consecutive linedefs, -1 none

@@ -146,6 +146,37 @@ struct ScreenshotPixels {
     }
 };
 
+// The demo level as a player first sees it: the night sky above the
+// skyline, the grey floor with its edge strip, the player standing on it.
+TEST_F(FirstProgramE2e, TheDemoLevelShowsItsSkyAndFloor) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Sky: dark and blue; floor: a lit grey (pixels counted from the lower
+    // left of the 800 x 600 picture).
+    auto shows = [](const std::string& shot) {
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return false;
+        }
+        int skyRed = pixels.Channel(400, 560, FI_RGBA_RED);
+        int skyBlue = pixels.Channel(400, 560, FI_RGBA_BLUE);
+        int floorRed = pixels.Channel(530, 100, FI_RGBA_RED);
+        int floorBlue = pixels.Channel(530, 100, FI_RGBA_BLUE);
+        return skyBlue > skyRed && skyBlue < 120 && floorRed > 60 && abs(floorRed - floorBlue) < 40;
+    };
+    std::string shot = ShotWhen(probe, window, shows);
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels pixels(shot);
+    pixels.Keep("first_demo_level");
+    EXPECT_TRUE(shows(shot));
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
 // F12 saves the window's picture: the game's 800 x 600 picture at the full
 // height of a 1280 x 720 window, the two frame pictures beside it.
 TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
@@ -170,7 +201,8 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
             // The frames' bright edges meet the picture at 160 and 1120.
             EXPECT_GT(pixels.Channel(155, 360, FI_RGBA_GREEN), 150);
             EXPECT_GT(pixels.Channel(1125, 360, FI_RGBA_GREEN), 150);
-            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 20);
+            // Between them the level's night sky.
+            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 100);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

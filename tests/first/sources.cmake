@@ -32,6 +32,12 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sys_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/render_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/entity_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/layers_test.cpp
+    # The drawing recorder both games' tests use.
+    ${CMAKE_CURRENT_LIST_DIR}/../render/draw_recorder.cpp
     # The sound fixture both games' tests use.
     ${CMAKE_CURRENT_LIST_DIR}/../platform/snd/snd_fixture.cpp
 )
