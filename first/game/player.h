@@ -87,6 +87,11 @@ extern uint32_t mapEndTime;
 extern uint8_t gameImmortal;
 // Next overheal decay step (real clock).
 extern uint32_t playerHealthTime;
+// The player has stood on ground since the level started: only then does a
+// fall out of the level restart it (a start below the level or over nothing
+// waits for ground instead of loading the level every tick).
+extern uint8_t playerGroundSeen;
+extern uint8_t playerFallWarned;
 // No acid rain before this time (real clock).
 extern uint32_t acidSpawnTime;
 // The FRAG kill streak and its payout time (real clock).

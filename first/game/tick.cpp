@@ -35,6 +35,8 @@ uint8_t mapEndRequest = 0;
 uint32_t mapEndTime = 0;
 uint8_t gameImmortal = 0;
 uint32_t playerHealthTime = 0;
+uint8_t playerGroundSeen = 0;
+uint8_t playerFallWarned = 0;
 uint32_t acidSpawnTime = 0;
 int32_t fragStreak = 0;
 uint32_t fragStreakEnd = 0;
@@ -237,6 +239,7 @@ void G_StartLevel() {
     gamePlayerLandTime = playerHealthTime = gameOverTime = mapEndTime = gameFocusEndTime = 0;
     fragStreakEnd = acidSpawnTime = 0;
     gameTimeOfDay = 0;
+    playerGroundSeen = playerFallWarned = 0;
     Sys_RestartFrameTimers();
     playerCycleTime = sysRealClock;
     G_ResetThemes(false);

@@ -75,7 +75,16 @@ bool PlayerStatus(bool* frozen) {
     Entity& p = players[0];
     uint32_t real = gameClocks[CLOCK_REAL];
     uint32_t world = gameClocks[CLOCK_WORLD];
-    if (p.y < (float)mapBottom - 100.0f) {
+    float fallLine = (float)mapBottom - 100.0f;
+    if (p.y < fallLine && !playerGroundSeen) {
+        // Fell out without ever standing: a restart would drop it again.
+        if (!playerFallWarned) {
+            playerFallWarned = 1;
+            Sys_Warning("Player start below the level or over nothing", mapName, "G_RunEntities", nullptr);
+        }
+        p.y = fallLine;
+        p.velY = 0.0f;
+    } else if (p.y < fallLine) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
         Map_Load(name, false, true, false);
@@ -217,6 +226,9 @@ void G_RunEntities() {
     }
     if (!seqActive && players[0].health > 0) {
         players[0] = G_MoveEntity(players[0]);
+        if (players[0].onGround) {
+            playerGroundSeen = 1;
+        }
     }
 }
 
