@@ -80,9 +80,6 @@ extern uint8_t inputMouseSpeed;
 extern int32_t inputMouseSens;
 extern int32_t inputPeek;
 
-// Key of each action, -1 none; the actions and their number (INPUT_ACTIONS)
-// are each game's own.
-extern int32_t inputBindings[];
 // Escape (or a pad's menu button) is held, and that press was taken.
 extern uint8_t inputEscapeState;
 extern uint8_t inputEscapeConsumed;
@@ -197,6 +194,11 @@ void Input_GamepadMenuControls();
 // control is then marked handled). Without: the control on or the key
 // down, unless player one's menu repeat time still runs.
 bool G_MenuKeyPressed(int32_t control, int32_t key, bool once);
+// Player 1's controls and their handled marks (CONTROL_COUNT each), and
+// whether a held control may repeat in the menus now; each game's own.
+uint8_t* G_MenuControls();
+uint8_t* G_MenuControlsHandled();
+bool G_MenuRepeatDue();
 // Marks every control handled so nothing fires until it is released.
 void G_ConsumeControls();
 // Controls that are off lose their handled mark.

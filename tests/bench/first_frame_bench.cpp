@@ -17,6 +17,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/bench/bench_graphics.h"
+#include "tests/bench/first_bench_level.h"
 #include "world/map.h"
 
 namespace {
@@ -30,16 +31,6 @@ struct Presentation {
     int32_t upscale;
     bool bare;
 };
-
-// The game scripts and graphics once, then the demo's first level afresh.
-bool LoadDemoLevel() {
-    static bool started = false;
-    if (!started) {
-        G_Init();
-        started = true;
-    }
-    return Map_Load("Level_1-A", false, false, false);
-}
 
 void BM_FirstPresentedFrame(benchmark::State& state, Presentation presentation) {
     if (!Bench_StartGraphicsAt(kTitle, 1920, 1080)) {

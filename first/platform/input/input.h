@@ -12,6 +12,8 @@ PLIXO_GAME_BEGIN
 // Actions with a key binding: left, right, down, jump, next weapon,
 // previous weapon, load, peek.
 #define INPUT_ACTIONS 8
+// Key of each action, -1 none.
+extern int32_t inputBindings[INPUT_ACTIONS];
 
 // The one player's controls, in this order; the first eight follow the
 // bindings.

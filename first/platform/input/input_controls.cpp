@@ -181,18 +181,17 @@ void Input_GamepadMenuControls() {
     G_ReleaseControls();
 }
 
-bool G_MenuKeyPressed(int32_t control, int32_t key, bool once) {
-    if (control < 0 || control >= CONTROL_COUNT) {
-        return false;
-    }
-    if (once) {
-        bool pressed = (playerControls[control] && !playerControlsHeld[control]) || Input_KeyOnce(key);
-        if (pressed) {
-            playerControlsHeld[control] = 1;
-        }
-        return pressed;
-    }
-    return playerControls[control] || KeyDown(key);
+uint8_t* G_MenuControls() {
+    return playerControls;
+}
+
+uint8_t* G_MenuControlsHandled() {
+    return playerControlsHeld;
+}
+
+// The first game's menus repeat a held control every frame.
+bool G_MenuRepeatDue() {
+    return true;
 }
 
 void G_PadAim(int32_t padIndex, bool reset) {

@@ -11,6 +11,8 @@ PLIXO_GAME_BEGIN
 // Actions with a key binding: left, right, down, jump, next weapon,
 // previous weapon, load, peek, grenade, item, first and second shortcut.
 #define INPUT_ACTIONS 12
+// Key of each action, -1 none.
+extern int32_t inputBindings[INPUT_ACTIONS];
 
 // The player's controls are live this frame.
 bool G_ControlsLive(int32_t player);
