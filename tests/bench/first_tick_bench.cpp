@@ -29,11 +29,17 @@ void BM_FirstTick(benchmark::State& state) {
         state.SkipWithError("no display");
         return;
     }
-    if (!LoadDemoLevel() || numEntities <= 0) {
+    if (!LoadDemoLevel()) {
         state.SkipWithError("the demo level did not load");
         return;
     }
     sysStartRequest = 0;
+    // The level's entities are placed by its start.
+    Tick();
+    if (numEntities <= 0) {
+        state.SkipWithError("the demo level has no entities");
+        return;
+    }
     int32_t placed = numEntities;
     for (int32_t k = placed; k < ENTITY_MAX; k++) {
         entities[k] = entities[k % placed];
