@@ -62,7 +62,11 @@ void FX_DrawParticles(int32_t layer);
 void FX_DrawBeams();
 void FX_DrawExplosions();
 // Ripples, swirl and acid distortion of the view's picture.
+#if PLIXO_GAME == 1
+void FX_ScreenDistortion();
+#else
 void FX_ScreenDistortion(const Entity& viewEntity, int32_t view, bool rings, bool swirl, uint32_t time);
+#endif
 // Its pieces: the overdose's pinch, one lens ring at phase 0..1, the four
 // (x, y, s, t) points of one ring spoke at a rotation-table index, and the
 // swirling smear turned by angle.

@@ -12,6 +12,8 @@ set(FIRST_SOURCES
     first/platform/gl/gl_setup.cpp
     first/platform/gl/gl_sprite.cpp
     first/platform/gl/gl_textures.cpp
+    first/platform/input/input_controls.cpp
+    first/platform/input/input_mouse.cpp
     first/platform/pending.cpp
     first/platform/script/script_dispatch.cpp
     first/platform/script/script_games.cpp
@@ -59,10 +61,31 @@ set(FIRST_SOURCES
     first/game/entity_tables.cpp
     first/game/fodder_lists.cpp
     first/game/weapon_slots.cpp
+    # The tick and the player: game and level start, the entity pass and
+    # the end of entities, player think and aim, movement and collision.
+    first/game/collision.cpp
+    first/game/entity_finish.cpp
+    first/game/move.cpp
+    first/game/player_aim.cpp
+    first/game/player_think.cpp
+    first/game/tick.cpp
+    first/game/tick_entities.cpp
     # Effects and editor parts that entities need now: the EFFECT line of a
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
     first/editor/edit_entity_facing.cpp
+    # World drawing: the frame and camera, entities and their sprite
+    # layers, trigger textures and front polygons, map layers and the world
+    # animation; the visual motion values the drawing asks of entities.
+    first/render/anim.cpp
+    first/render/camera.cpp
+    first/render/entity_draw.cpp
+    first/render/entity_effects.cpp
+    first/render/entity_layers.cpp
+    first/render/frame.cpp
+    first/render/layers.cpp
+    first/render/trigger_textures.cpp
+    first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp
     first/render/pending.cpp

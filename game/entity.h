@@ -110,6 +110,12 @@ bool G_HasCollectiveMember(const Entity& e);
 float G_RandomizedSpeed(float speed, int32_t range);
 // Hours, minutes and seconds of a time in seconds (or milliseconds).
 void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds);
+// The aim angle from (x1, y1) toward (x2, y2): a target behind the origin
+// for towardLeft pulls the origin onto it, a vertical line gives +-limitA;
+// clamped to -limitA..limitB for an entity facing right, -limitB..limitA
+// facing left.
+float G_AimAngleWithin(bool facesLeft, float x1, float y1, float x2, float y2, float limitA, float limitB,
+                       bool towardLeft);
 // Whether (x, y) of an entity of its size lies strictly within the span
 // around the camera that counts as on screen: 668 units plus the margin
 // beyond its truncated width and height.

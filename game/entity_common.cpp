@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/entity.h"
+#include "world/map.h"
 #include "platform/os/os.h"
 #include "render/render.h"
 
@@ -32,6 +33,24 @@ void G_SplitTime(int32_t out[3], int32_t time, bool inMilliseconds) {
     out[0] = (int32_t)hours;
     out[1] = (int32_t)minutes;
     out[2] = (int32_t)(t - 3600 * hours - 60 * minutes);
+}
+
+float G_AimAngleWithin(bool facesLeft, float x1, float y1, float x2, float y2, float limitA, float limitB,
+                       bool towardLeft) {
+    x1 = towardLeft ? fmaxf(x1, x2) : fminf(x1, x2);
+    float angle;
+    if (x1 == x2) {
+        bool up = towardLeft ? y1 >= y2 : y2 >= y1;
+        angle = up ? limitA : -limitA;
+    } else {
+        Linedef line;
+        Map_MakeLinedef(&line, x1, y1, x2, y2, true);
+        angle = line.angle;
+    }
+    if (facesLeft) {
+        return G_ClampFloat(angle, -limitB, limitA);
+    }
+    return G_ClampFloat(angle, -limitA, limitB);
 }
 
 PLIXO_GAME_END

@@ -19,6 +19,8 @@ set(PLATFORM_SHARED_SOURCES
     platform/gl/gl_sprite_table.cpp
     platform/gl/gl_texture_table.cpp
     platform/input/input_keys.cpp
+    platform/input/input_menu_key.cpp
+    platform/input/input_mouse.cpp
     platform/input/input_pad.cpp
     platform/input/input_raw.cpp
     platform/os/os_events.cpp

@@ -27,6 +27,36 @@ inline DrawVertex Draw_MakeVertex(float x, float y, float s, float t, const floa
     return {x, y, s, t, colour[0], colour[1], colour[2], alpha};
 }
 
+// The primitives whose arguments differ between the games (each game's
+// GL_ calls of the same names).
+#if PLIXO_GAME == 1
+typedef void (*DrawPolygonFn)(const MapPolygon* polygon);
+typedef void (*DrawSpriteFn)(const ImageRecord* image, float x, float y, float angle, float alpha, float scale,
+                             bool flip, bool fullbright, bool shaded);
+typedef void (*DrawSpriteExFn)(const SpriteRecord* sprite, int32_t frame, float x, float y, float secondAngle,
+                               float scale, float alpha, bool flip, bool fullbright, float firstAngle,
+                               float offsetX, float offsetY, bool shaded, bool aboutPosition);
+typedef void (*DrawTiledImageFn)(float x, float y, float offsetX, float offsetY, float angle,
+                                 const SpriteRecord* sprite, int32_t frame, float scroll, bool vertical,
+                                 float alpha, bool flip, bool pivot, bool fullbright);
+typedef void (*DrawScrollingSpriteFn)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite,
+                                      int32_t frame, float scale);
+#else
+typedef void (*DrawPolygonFn)(MapPolygon* polygon, bool recompute);
+typedef void (*DrawSpriteFn)(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
+                             float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
+typedef void (*DrawSpriteExFn)(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX,
+                               float offsetY, float partAngle, float scale, float alpha, bool flip,
+                               bool fullbright, float bodyAngle, float pivotX, float pivotY, bool shaded,
+                               bool turnFirst);
+typedef void (*DrawTiledImageFn)(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX, float pivotY,
+                                 int32_t width, int32_t height, float angle, const ImageRecord* image,
+                                 float scroll, bool vertical, float scale, float alpha, bool flip, bool nested,
+                                 bool fullbright, bool shaded);
+typedef void (*DrawScrollingSpriteFn)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite,
+                                      int32_t frame, float scale, float alpha);
+#endif
+
 struct DrawLayer {
     // GL_SetOrtho: a view's projection (0 whole screen, 1 and 2 the split
     // views; negative restores the whole-screen projection only).
@@ -36,9 +66,8 @@ struct DrawLayer {
     void (*line)(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
                  float width);
     void (*quad)(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
-    void (*polygon)(MapPolygon* polygon, bool recompute);
-    void (*sprite)(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t offsetY,
-                   float angle, float alpha, float scale, bool flip, bool fullbright, bool shaded);
+    DrawPolygonFn polygon;
+    DrawSpriteFn sprite;
     void (*spriteFrame)(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
                         float alpha, bool flip, bool fullbright, bool shaded);
     void (*image)(int32_t x, int32_t y, const ImageRecord* image, float value, bool bright);
@@ -67,13 +96,8 @@ struct DrawLayer {
 
     // Entity and light drawing.
     // GL_DrawSpriteEx and GL_DrawTiledImage.
-    void (*spriteEx)(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX, float offsetY,
-                     float partAngle, float scale, float alpha, bool flip, bool fullbright, float bodyAngle,
-                     float pivotX, float pivotY, bool shaded, bool turnFirst);
-    void (*tiledImage)(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX, float pivotY,
-                       int32_t width, int32_t height, float angle, const ImageRecord* image, float scroll,
-                       bool vertical, float scale, float alpha, bool flip, bool nested, bool fullbright,
-                       bool shaded);
+    DrawSpriteExFn spriteEx;
+    DrawTiledImageFn tiledImage;
     // GL_Scissor, and the scissor test switched off.
     bool (*scissor)(int32_t x, int32_t y, int32_t width, int32_t height, bool screen);
     void (*scissorOff)();
@@ -90,8 +114,7 @@ struct DrawLayer {
                        int32_t style, const char* text);
     // Screens of the trigger objects.
     // GL_DrawScrollingSprite: a sprite frame whose texture scrolls with the clock.
-    void (*scrollingSprite)(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite, int32_t frame,
-                            float scale, float alpha);
+    DrawScrollingSpriteFn scrollingSprite;
 
     // HUD panels and groups.
     // GL_DrawNineSlice: the picture stretched over a box, corners kept.
@@ -103,6 +126,11 @@ struct DrawLayer {
     // viewport origin) into glScreenCopy for the water and underwater
     // warps.
     void (*copyScreen)();
+#if PLIXO_GAME == 1
+    // GL_DrawPolygonDirect: texture coordinates from the anchor point and
+    // the texture's size.
+    DrawPolygonFn polygonDirect;
+#endif
 };
 
 extern DrawLayer drawLayer;

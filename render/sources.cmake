@@ -1,5 +1,9 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
+    # The drawing layer (OpenGL or a test's recorder) and the light records
+    # with the darkness pass.
+    render/draw.cpp
+    render/lights_shared.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -19,12 +23,10 @@ set(RENDER_SEQUEL_SOURCES
     render/sequel/background_rows.cpp
     render/sequel/camera.cpp
     render/sequel/dispensers.cpp
-    render/sequel/draw.cpp
     render/sequel/elevators.cpp
     render/sequel/exits.cpp
     render/sequel/frame.cpp
     render/sequel/layers.cpp
-    render/sequel/lights_shared.cpp
     render/sequel/monitor.cpp
     render/sequel/overlays.cpp
     render/sequel/panels.cpp

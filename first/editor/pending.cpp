@@ -13,5 +13,12 @@ int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 void Edit_Frame() {}
 void Edit_Draw(bool) {}
 void Edit_UpdateMouse() {}
+void Edit_MousePress() {}
+void Edit_MouseRelease() {}
+void Edit_Init() {}
+// The world frame's debug boxes and entity markers come with the editor
+// drawing.
+void Edit_DrawTrigger(int32_t, bool) {}
+void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
 
 PLIXO_GAME_END

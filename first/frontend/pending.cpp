@@ -12,11 +12,15 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "render/render.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
 uint8_t guiActive = 0;
 int32_t guiPage = -1;
+// The sequence view's zoom comes with the sequence drawing.
+float viewInvScale = 1.0f;
 
 // The menu start-up reads the GUI strings; the menu pages and pictures
 // come with the menus.
@@ -54,6 +58,30 @@ void GUI_UpdateHover() {}
 
 void Seq_Draw(bool) {}
 void Seq_SetButtonCursor(bool) {}
+void Seq_ActivateButton() {}
+void Seq_StartPictureTimers() {}
+void Seq_Update() {}
+void GUI_Click() {}
+void GUI_StartDeveloperMode() {}
+
+// Until the sequences come, every sequence asked for (the start, a level's
+// end, game over) goes on with the level named by map_nextmap; a name of
+// "none" asks for nothing.
+void Seq_Load(const char* name) {
+    if (name == nullptr || strcmp(name, "none") == 0) {
+        return;
+    }
+    char next[128];
+    Str_Copy(next, Cfg_GetString("map_nextmap"), sizeof(next));
+    if (next[0] == 0 || strcmp(next, "none") == 0) {
+        return;
+    }
+    Map_Load(next, false, false, true);
+}
+// A new game starts at the level in map_nextmap.
+void GUI_StartNewGame(int32_t, bool, bool, bool) {
+    Seq_Load("");
+}
 void Seq_ParseFlag(const char*) {}
 void Seq_ParseItem(const char*) {}
 void Seq_ParseSound(const char*) {}

@@ -127,6 +127,7 @@ enum EntityTimer {
     TIMER_REPEL = 28,           // a repel turn is locked until it
     TIMER_TURN = 29,            // turning to face the player ends
     TIMER_CLOAK = 30,           // cloak end; drawing: the cloak-reveal end
+    TIMER_CEILING_BOUNCE = 31,  // a walking missile bounces off a ceiling again not before it (world clock)
 };
 
 // ---------------------------------------------------------------------------

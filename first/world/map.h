@@ -63,6 +63,11 @@ struct MapPolygon {
     "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
         "map_interior", "map_scheme", "snd_song"
 
+// A front polygon keeps its horizontal repeat count in the anchor field
+// (its texture coordinates come from the count, not from an anchor).
+inline int32_t Map_FrontPolygonRepeat(const MapPolygon& p) { return p.anchor; }
+inline void Map_SetFrontPolygonRepeat(MapPolygon* p, int32_t repeat) { p->anchor = repeat; }
+
 // Trigger type numbers; level files name them by word, the numbers are the
 // table's order. Slots 0, 4 and 11 have no name.
 enum TriggerTypeNumber {

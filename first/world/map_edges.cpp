@@ -92,7 +92,7 @@ void AppendFront(const float corners[4][2], int32_t texture, int32_t repeat) {
     }
     p.numPoints = 4;
     p.texture = texture;
-    p.anchor = repeat;
+    Map_SetFrontPolygonRepeat(&p, repeat);
 }
 
 // The fade above a ceiling.

@@ -321,20 +321,7 @@ Entity G_AttachmentInstance(const Entity& parent, int32_t list, int32_t entry) {
 
 float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2, float limitA,
                         float limitB, bool towardLeft) {
-    x1 = towardLeft ? fmaxf(x1, x2) : fminf(x1, x2);
-    float angle;
-    if (x1 == x2) {
-        bool up = towardLeft ? y1 >= y2 : y2 >= y1;
-        angle = up ? limitA : -limitA;
-    } else {
-        Linedef line;
-        Map_MakeLinedef(&line, x1, y1, x2, y2, true);
-        angle = line.angle;
-    }
-    if (e.facing) {
-        return G_ClampFloat(angle, -limitB, limitA);
-    }
-    return G_ClampFloat(angle, -limitA, limitB);
+    return G_AimAngleWithin(e.facing != 0, x1, y1, x2, y2, limitA, limitB, towardLeft);
 }
 
 uint32_t G_PlayerHurtTime(int32_t player) {

@@ -12,7 +12,6 @@ struct OSEvent;
 
 #define INPUT_KEYS 256
 #define INPUT_BUTTONS 3   // left, right, middle
-#define INPUT_ACTIONS 12
 // The key code that resets all input instead of asking for a key.
 #define INPUT_RESET_CODE 666
 #define INPUT_KEY_NAME_LENGTH 8
@@ -81,9 +80,6 @@ extern uint8_t inputMouseSpeed;
 extern int32_t inputMouseSens;
 extern int32_t inputPeek;
 
-// Key of each action, -1 none: left, right, down, jump, next weapon,
-// previous weapon, load, peek, grenade, item, first and second shortcut.
-extern int32_t inputBindings[INPUT_ACTIONS];
 // Escape (or a pad's menu button) is held, and that press was taken.
 extern uint8_t inputEscapeState;
 extern uint8_t inputEscapeConsumed;
@@ -106,9 +102,15 @@ void Input_RawInput(const OSEvent* packet);
 void Input_Update();
 void Input_UpdateKeys();
 void Input_UpdateMouse();
-// The mouse events of the main thread taken for this frame: the buttons
-// (a click between two frames counts once), the wheel, and the motion.
-void Input_TakeMouse(int32_t* dx, int32_t* dy);
+// This frame's buttons, wheel and scaled motion taken from the raw ones
+// (the editor slows the pointer, more while dragging), the pointer moved
+// when it is live and kept on the 800 x 600 screen. Gives the raw motion
+// and whether the right button was down before.
+void Input_TakeMouse(bool pointerLive, int32_t* dx, int32_t* dy, uint8_t* rightBefore);
+// Sends this frame's motion and clicks to the menu, the editor or a
+// sequence (a click in the game does nothing here), marks the pointer in
+// use, and clears the latch and block marks of released buttons.
+void Input_RouteMouse(int32_t dx, int32_t dy, uint8_t rightBefore);
 // True once per press of the key. INPUT_RESET_CODE resets all input.
 bool Input_KeyOnce(int32_t key);
 // Resets all input: Input_ResetRaw and Input_ResetFrame.
@@ -192,26 +194,21 @@ void Input_GamepadMenuControls();
 // control is then marked handled). Without: the control on or the key
 // down, unless player one's menu repeat time still runs.
 bool G_MenuKeyPressed(int32_t control, int32_t key, bool once);
-// The player's controls are live this frame.
-bool G_ControlsLive(int32_t player);
+// Player 1's controls and their handled marks (CONTROL_COUNT each), and
+// whether a held control may repeat in the menus now; each game's own.
+uint8_t* G_MenuControls();
+uint8_t* G_MenuControlsHandled();
+bool G_MenuRepeatDue();
 // Marks every control handled so nothing fires until it is released.
 void G_ConsumeControls();
 // Controls that are off lose their handled mark.
 void G_ReleaseControls();
 
-// At a level load: every player's input device, and a pad's aim reset.
-void G_ResetPlayerDevices();
-// The device of a player: a pad index, or -1 for keyboard and mouse.
-void G_AssignPlayerDevice(int32_t player);
-// The player's control bytes for this frame from its device.
-void G_PlayerControls(int32_t player);
-// Aims the player's weapon with the pad's right stick; reset points it
-// straight ahead.
-void G_PadAim(int32_t player, int32_t pad, int32_t slot, bool reset);
-
 PLIXO_GAME_END
 
-// The first game's own calls.
+// Each game's own actions, controls and calls.
 #if PLIXO_GAME == 1
 #include "first/platform/input/input.h"
+#else
+#include "platform/input/sequel/input.h"
 #endif

@@ -14,7 +14,6 @@ uint8_t inputKeys[INPUT_KEYS];
 uint8_t inputKeysUsed[INPUT_KEYS];
 std::atomic<uint8_t> inputKeysRaw[INPUT_KEYS];
 std::atomic<uint8_t> inputKeysPressed[INPUT_KEYS];
-int32_t inputBindings[INPUT_ACTIONS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 uint8_t inputEscapeState = 0;
 uint8_t inputEscapeConsumed = 0;
 
@@ -143,9 +142,9 @@ void Input_BindKey(int32_t key, int32_t action) {
     if ((key >= KEY_F1 && key <= KEY_F15) || key == KEY_PAUSE || key == KEY_ESCAPE) {
         return;
     }
-    for (int32_t& binding : inputBindings) {
-        if (binding == key) {
-            binding = -1;
+    for (int32_t i = 0; i < INPUT_ACTIONS; i++) {
+        if (inputBindings[i] == key) {
+            inputBindings[i] = -1;
         }
     }
     inputBindings[action] = key;

@@ -130,18 +130,6 @@ void Input_Update() {
     Input_PollGamepads();
 }
 
-void Input_TakeMouse(int32_t* dx, int32_t* dy) {
-    for (int button = 0; button < INPUT_BUTTONS; button++) {
-        uint8_t pressed = inputMousePressed[button].exchange(0);
-        inputMouse[button] = (inputMouseRaw[button].load() || pressed) ? 1 : 0;
-    }
-    // Taken and zeroed in one step, so motion that arrives meanwhile is kept
-    // for the next frame.
-    *dx = inputMouseDelta[0].exchange(0);
-    *dy = inputMouseDelta[1].exchange(0);
-    inputWheel = inputMouseDelta[2].exchange(0);
-}
-
 void Input_ClipCursor(bool on, bool refresh) {
     if (refresh) {
         OS_WindowClientRect(inputClipRect);

@@ -8,14 +8,11 @@
 //   xvfb-run -a -s "-screen 0 1920x1080x24"
 //       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <GL/gl.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <string>
 
 #include "effects/effects.h"
@@ -27,13 +24,12 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/bench/bench_graphics.h"
 #include "tests/game/move_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 // Polygons under the camera: a grid of 64-unit tiles over the view and
 // beyond its edges, each row of one texture as scenery tends to be, and a
@@ -64,61 +60,12 @@ void AddPolygon(const MapPolygon& polygon, bool front, VisBlock* block) {
     }
 }
 
-// The window's client size and the virtual screen's place in it, as the
-// video settings give them; the window follows when it has another size.
-bool UseWindowSize(int width, int height) {
-    if (vidWidth != width || vidHeight != height) {
-        if (OS_SetWindowMode(OS_WINDOWED, width, height) != OS_WINDOW_OK) {
-            return false;
-        }
-        int drawableWidth = 0;
-        int drawableHeight = 0;
-        OS_GL_DrawableSize(&drawableWidth, &drawableHeight);
-        if (drawableWidth != width || drawableHeight != height) {
-            return false;
-        }
-    }
-    vidWidth = width;
-    vidHeight = height;
-    vidViewportX = (width - 800) / 2;
-    vidViewportY = (height - 600) / 2;
-    glViewport(vidViewportX, vidViewportY, 800, 600);
-    return true;
-}
-
-// The run folder, the window and OpenGL, once per run.
-bool StartGraphics() {
-    static int started = 0;
-    if (started) {
-        return started > 0;
-    }
-    started = -1;
-    std::string pattern = (fs::temp_directory_path() / "plixo-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
-        return false;
-    }
-    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
-    fs::copy(fs::path(PLIXO_BINARY_DIR) / "generated", ".", options);
-    fs::create_directories("user");
-
-    Cfg_RegisterVariables();
-    if (!OS_InitVideo() || OS_CreateWindow("plixo2 bench", OS_WINDOWED, 800, 600) != OS_WINDOW_OK ||
-        !OS_GL_CreateContext() || !OS_GL_MakeCurrent()) {
-        return false;
-    }
-    OS_ShowWindow();
-    vidWidth = 800;
-    vidHeight = 600;
-    vidViewportX = vidViewportY = 0;
-    GL_Init();
-    OS_GL_SetSwapInterval(0);
-    started = 1;
-    return true;
-}
-
 bool StartGraphicsAt(int width, int height) {
-    return StartGraphics() && UseWindowSize(width, height);
+    return Bench_StartGraphicsAt("plixo2 bench", width, height);
+}
+
+bool UseWindowSize(int width, int height) {
+    return Bench_UseWindowSize(width, height);
 }
 
 // The game scripts, the graphics and the demo's first level, loaded and
@@ -183,18 +130,12 @@ bool BuildDenseScene() {
     return true;
 }
 
-// Processor time of the whole process, the renderer's threads included.
 double ProcessCpuMs() {
-    timespec now = {};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
+    return Bench_ProcessCpuMs();
 }
 
-// A software renderer spreads a frame over its threads, so on a shared
-// machine the wall time depends on the others' load; cpu_ms, the processor
-// time of all threads per frame, does much less.
 void CountProcessCpu(benchmark::State& state, double startMs) {
-    state.counters["cpu_ms"] = benchmark::Counter((ProcessCpuMs() - startMs) / (double)state.iterations());
+    Bench_CountProcessCpu(state, startMs);
 }
 
 void DrawFrames(benchmark::State& state) {

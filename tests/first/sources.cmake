@@ -7,7 +7,9 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/cfg/cfg_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/challenge/progress_test.cpp
@@ -24,6 +26,10 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_voice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/sys/sys_loop_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/render_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/entity_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_build_test.cpp

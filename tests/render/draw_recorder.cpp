@@ -46,6 +46,28 @@ void Quad(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     Add("quad", {(double)x1, (double)y1, (double)x2, (double)y2});
 }
 
+#if PLIXO_GAME == 1
+// The first game's polygons and sprites: the same records, its own
+// argument lists (no recompute flag, no sprite offsets; a sprite's offset
+// is recorded as 0).
+void Polygon(const MapPolygon* polygon) {
+    Add("polygon", {(double)polygon->texture, (double)polygon->numPoints, polygon->points[0][0],
+                    polygon->points[0][1], 0.0});
+}
+
+void PolygonDirect(const MapPolygon* polygon) {
+    Add("polygonDirect", {(double)polygon->texture, (double)polygon->numPoints, polygon->points[0][0],
+                          polygon->points[0][1], polygon->points[1][0], polygon->points[1][1],
+                          polygon->points[2][0], polygon->points[2][1], polygon->points[3][0],
+                          polygon->points[3][1], (double)polygon->shade});
+}
+
+void Sprite(const ImageRecord* image, float x, float y, float angle, float alpha, float scale, bool flip,
+            bool fullbright, bool shaded) {
+    Add("sprite", {Texture(image), x, y, 0.0, 0.0, angle, alpha, scale, (double)flip, (double)fullbright,
+                   (double)shaded, glWorldColor[0], glWorldColor[1], glWorldColor[2]});
+}
+#else
 void Polygon(MapPolygon* polygon, bool recompute) {
     Add("polygon", {(double)polygon->texture, (double)polygon->numPoints, polygon->points[0][0],
                     polygon->points[0][1], recompute ? 1.0 : 0.0});
@@ -57,6 +79,7 @@ void Sprite(const ImageRecord* image, float x, float y, int32_t offsetX, int32_t
     Add("sprite", {Texture(image), x, y, (double)offsetX, (double)offsetY, angle, alpha, scale, (double)flip,
                    (double)fullbright, (double)shaded, glWorldColor[0], glWorldColor[1], glWorldColor[2]});
 }
+#endif
 
 void SpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle, float alpha,
                  bool flip, bool fullbright, bool shaded) {
@@ -114,6 +137,22 @@ void Mark(const char* name, int32_t a, int32_t b) {
     Add(name, {(double)a, (double)b});
 }
 
+#if PLIXO_GAME == 1
+void SpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float secondAngle, float scale,
+              float alpha, bool flip, bool fullbright, float firstAngle, float offsetX, float offsetY, bool shaded,
+              bool aboutPosition) {
+    Add("spriteEx", {(double)frame, x, y, secondAngle, scale, alpha, (double)flip, (double)fullbright, firstAngle,
+                     offsetX, offsetY, (double)shaded, (double)aboutPosition},
+        sprite->name);
+}
+
+void TiledImage(float x, float y, float offsetX, float offsetY, float angle, const SpriteRecord* sprite,
+                int32_t frame, float scroll, bool vertical, float alpha, bool flip, bool pivot, bool fullbright) {
+    Add("tiledImage", {x, y, offsetX, offsetY, angle, (double)frame, scroll, (double)vertical, alpha, (double)flip,
+                       (double)pivot, (double)fullbright},
+        sprite->name);
+}
+#else
 void SpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX, float offsetY,
               float partAngle, float scale, float alpha, bool flip, bool fullbright, float bodyAngle, float pivotX,
               float pivotY, bool shaded, bool turnFirst) {
@@ -129,6 +168,7 @@ void TiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX
                        angle, Texture(image), scroll, (double)vertical, scale, alpha, (double)flip,
                        (double)nested, (double)fullbright, (double)shaded});
 }
+#endif
 
 // The screen test of GL_Scissor: the box moved by the camera must overlap
 // the 800 x 600 screen.
@@ -162,10 +202,16 @@ void TextScaled(int32_t x, int32_t y, const float* colour, float brightness, flo
         text);
 }
 
+#if PLIXO_GAME == 1
+void ScrollingSprite(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sprite, int32_t frame, float scale) {
+    Add("scrollingSprite", {(double)x, (double)y, (double)w, (double)h, (double)sprite, (double)frame, scale, 1.0});
+}
+#else
 void ScrollingSprite(int32_t x, int32_t y, int32_t w, int32_t h, int32_t sprite, int32_t frame, float scale,
                      float alpha) {
     Add("scrollingSprite", {(double)x, (double)y, (double)w, (double)h, (double)sprite, (double)frame, scale, alpha});
 }
+#endif
 
 void NineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t w, int32_t h, float alpha) {
     Add("nineSlice", {Texture(image), (double)x, (double)y, (double)w, (double)h, alpha});
@@ -188,6 +234,9 @@ const DrawLayer recorder = {
     ScrollingSprite,
     NineSlice, PushScale,
     CopyScreen,
+#if PLIXO_GAME == 1
+    PolygonDirect,
+#endif
 };
 
 }  // namespace

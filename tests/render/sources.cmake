@@ -1,5 +1,9 @@
-set(TEST_RENDER_SOURCES
+# The drawing recorder both games' tests use.
+set(TEST_RENDER_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/draw_recorder.cpp
+)
+
+set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/anim_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/camera_test.cpp

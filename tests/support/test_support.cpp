@@ -180,8 +180,8 @@ void ResetSharedPlatformState() {
     inputPointerY = 300;
     inputMouseShowUntil = 0;
     inputMouseSpeed = 255;
-    for (int32_t& binding : inputBindings) {
-        binding = -1;
+    for (int32_t i = 0; i < INPUT_ACTIONS; i++) {
+        inputBindings[i] = -1;
     }
     inputEscapeState = inputEscapeConsumed = 0;
     inputReady = 0;

@@ -4,6 +4,8 @@
 
 PLIXO_GAME_BEGIN
 
+int32_t inputBindings[INPUT_ACTIONS] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+
 namespace {
 
 const char* const kBindingVars[INPUT_ACTIONS] = {

@@ -102,23 +102,16 @@ void Input_GamepadMenuControls() {
     G_ReleaseControls();
 }
 
-bool G_MenuKeyPressed(int32_t control, int32_t key, bool once) {
-    if (control < 0 || control >= CONTROL_COUNT) {
-        return false;
-    }
-    PlayerState& ps = playerStates[0];
-    if (once) {
-        bool pressed = (ps.controls[control] && !ps.handled[control]) || Input_KeyOnce(key);
-        if (pressed) {
-            ps.handled[control] = 1;
-        }
-        return pressed;
-    }
-    if (G_MenuRepeatTime(ps) > sysRealClock) {
-        return false;
-    }
-    bool keyDown = key >= 0 && key < INPUT_KEYS && inputKeys[key];
-    return ps.controls[control] || keyDown;
+uint8_t* G_MenuControls() {
+    return playerStates[0].controls;
+}
+
+uint8_t* G_MenuControlsHandled() {
+    return playerStates[0].handled;
+}
+
+bool G_MenuRepeatDue() {
+    return G_MenuRepeatTime(playerStates[0]) <= sysRealClock;
 }
 
 PLIXO_GAME_END

@@ -3,6 +3,7 @@
 #include <FreeImage.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 #include <thread>
@@ -146,6 +147,111 @@ struct ScreenshotPixels {
     }
 };
 
+// The demo level as a player first sees it: the night sky above the
+// skyline, the grey floor with its edge strip, the player standing on it.
+TEST_F(FirstProgramE2e, TheDemoLevelShowsItsSkyAndFloor) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Sky: dark and blue; floor: a lit grey (pixels counted from the lower
+    // left of the 800 x 600 picture).
+    auto shows = [](const std::string& shot) {
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return false;
+        }
+        int skyRed = pixels.Channel(400, 560, FI_RGBA_RED);
+        int skyBlue = pixels.Channel(400, 560, FI_RGBA_BLUE);
+        int floorRed = pixels.Channel(530, 100, FI_RGBA_RED);
+        int floorBlue = pixels.Channel(530, 100, FI_RGBA_BLUE);
+        return skyBlue > skyRed && skyBlue < 120 && floorRed > 60 && abs(floorRed - floorBlue) < 40;
+    };
+    std::string shot = ShotWhen(probe, window, shows);
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels pixels(shot);
+    pixels.Keep("first_demo_level");
+    EXPECT_TRUE(shows(shot));
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// The floor's top in the middle of a screenshot, counted from the bottom:
+// in each column of the middle band, the first pixel upward that is no
+// longer the floor's lit grey; the highest of them (0 when the floor is out
+// of view, -1 for a picture of another size).
+int FloorTop(const std::string& shot) {
+    ScreenshotPixels pixels(shot);
+    if (pixels.Width() != 800u || pixels.Height() != 600u) {
+        return -1;
+    }
+    int highest = 0;
+    for (int x = 300; x <= 500; x += 10) {
+        int y = 0;
+        while (y < 600) {
+            int red = pixels.Channel(x, y, FI_RGBA_RED);
+            int blue = pixels.Channel(x, y, FI_RGBA_BLUE);
+            if (!(red > 60 && abs(red - blue) < 40)) {
+                break;
+            }
+            y++;
+        }
+        highest = std::max(highest, y);
+    }
+    return highest;
+}
+
+class FirstPlayE2e : public FirstProgramE2e {};
+
+// Holding D walks the player along the demo level (the view follows, so
+// the scenery moves); then W makes it jump: the view rises with it and the
+// floor sinks in the picture. Both are polled for: a busy machine draws
+// few frames a second.
+TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    probe.Focus(window);
+    // Standing on the floor once the level has faded in.
+    std::string still = ShotWhen(probe, window, [](const std::string& shot) { return FloorTop(shot) > 20; });
+    ASSERT_GT(FloorTop(still), 20) << ReadLog();
+
+    probe.SendKey(window, "d", true);
+    std::string walked = ShotWhen(probe, window, [&](const std::string& shot) {
+        return DifferentShare(still, shot) > 0.08;
+    });
+    probe.SendKey(window, "d", false);
+    EXPECT_GT(DifferentShare(still, walked), 0.08) << ReadLog();
+
+    // Back on the floor after the walk (it may end on a slope), then jumps:
+    // W held, a look, W let go (a new jump needs a release), a look.
+    std::string standing = ShotWhen(probe, window, [](const std::string& shot) { return FloorTop(shot) > 20; });
+    int ground = FloorTop(standing);
+    ASSERT_GT(ground, 20) << ReadLog();
+    bool airborne = false;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (!airborne && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        for (bool down : {true, false}) {
+            probe.SendKey(window, "w", down);
+            std::string shot = TakeScreenshot(probe, window);
+            int top = shot.empty() ? -1 : FloorTop(shot);
+            if (top >= 0 && top < ground - 30) {
+                airborne = true;
+                ScreenshotPixels(shot).Keep("first_play_jump");
+            }
+        }
+    }
+    probe.SendKey(window, "w", false);
+    EXPECT_TRUE(airborne) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
 // F12 saves the window's picture: the game's 800 x 600 picture at the full
 // height of a 1280 x 720 window, the two frame pictures beside it.
 TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
@@ -170,7 +276,8 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
             // The frames' bright edges meet the picture at 160 and 1120.
             EXPECT_GT(pixels.Channel(155, 360, FI_RGBA_GREEN), 150);
             EXPECT_GT(pixels.Channel(1125, 360, FI_RGBA_GREEN), 150);
-            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 20);
+            // Between them the level's night sky.
+            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 100);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }

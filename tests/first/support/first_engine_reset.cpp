@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "editor/editor.h"
+#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -19,6 +20,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/draw.h"
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -145,6 +147,35 @@ void ResetPendingState() {
     cameraX = cameraY = 0;
 }
 
+// The world drawing: OpenGL in the draw layer, the camera, shake, monitor
+// and animation values at their start.
+void ResetRenderState() {
+    Draw_UseOpenGL();
+    cameraLookAhead = 0.0f;
+    cameraLookDir[0] = 1.0f;
+    cameraLookDir[1] = 0.0f;
+    cameraLookOffset[0] = cameraLookOffset[1] = 0.0f;
+    fxShake = 0.0f;
+    fxShakeOffset[0] = fxShakeOffset[1] = 0;
+    glMonitorWanted = glMonitorReady = 0;
+    glMonitorNextCapture = 0;
+    animFrame45 = animFrame9 = animSwing = 0;
+    animPulse = animPulseSlow = 0.0f;
+    weatherScrollX = weatherScrollY = 0.0f;
+    memset(mapLayerScroll, 0, sizeof(mapLayerScroll));
+    memset(mapLayers, 0, sizeof(mapLayers));
+    for (ImageRecord& image : mapLayerImages) {
+        image = glEmptyImage;
+    }
+    numMapLayers = 0;
+    sndOutdoorLevel = 0.0f;
+    viewInvScale = 1.0f;
+    numFxLights = 0;
+    numFxFlashes = 0;
+    fxScreenFlash = 0.0f;
+    inputPeek = 0;
+}
+
 }  // namespace
 
 void ResetEngineState() {
@@ -154,4 +185,5 @@ void ResetEngineState() {
     ResetGameState();
     ResetPendingState();
     ResetWorldState();
+    ResetRenderState();
 }

@@ -60,7 +60,9 @@ TEST_F(FirstVisTest, ALongLineIsListedAllAlongIt) {
         bool seen = b * 200 <= 5000 + 666;
         EXPECT_EQ(Lists(block.linedefs, block.numLinedefs, 0), seen) << b;
     }
-    EXPECT_EQ(mapVisCurrentColumn, -200);
+    // The level start holds the player's column, its block copied.
+    EXPECT_EQ(mapVisCurrentColumn, Map_VisColumn(players[0].x));
+    EXPECT_EQ(mapVisCurrent.numLinedefs, mapVisBlocks[mapVisCurrentColumn].numLinedefs);
 }
 
 TEST_F(FirstVisTest, ASequenceHasOneBlockOfEverything) {

@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
@@ -26,9 +27,11 @@ protected:
         Cfg_RegisterVariables();
         Input_RawInputInit();
         sysReady = 1;
-        // The game runs: no start request and no level start pending.
+        // The game runs: no start request, no level start pending, and a
+        // living player (a dead one would end in game over).
         sysStartRequest = 0;
         gameLevelStartPending = 0;
+        players[0].health = 100;
     }
 
     // One pass after the given milliseconds of work since the last one;

@@ -112,6 +112,9 @@ const DrawLayer drawOpenGL = {
     GL_DrawScrollingSprite,
     GL_DrawNineSlice, PushScale,
     CopyScreen,
+#if PLIXO_GAME == 1
+    GL_DrawPolygonDirect,
+#endif
 };
 
 DrawLayer drawLayer = drawOpenGL;

@@ -1,0 +1,19 @@
+// The first game's damage and death: hits, kills and area damage.
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+
+#include "game/entity.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+// Damage to target (-2 the player) from attacker (-1 none) at a point;
+// limited damage is rationed per victim, a negative amount heals.
+void G_DamageEntity(int32_t target, int32_t attacker, int32_t def, Vec2 point, int32_t amount, uint8_t limited);
+void G_KillEntity(Entity e, int32_t index, bool leaveRemains);
+void G_RadiusDamage(int32_t index, Vec2 point, int32_t radius);
+
+PLIXO_GAME_END

@@ -1,0 +1,155 @@
+// The first game's one player: its jump and peek state, its aim, and the
+// player think. game/player.h includes this header when PLIXO_GAME is 1.
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+
+#include "game/entity.h"
+#include "platform/gl/gl.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+// The jump has been used; cleared when jump is let go on the ground, in
+// liquid or with a speed-up.
+extern uint8_t gameJumpLatch;
+// End of the current jump window (real clock): while it lies ahead a held
+// jump keeps climbing and no floor catches the player.
+extern uint32_t gamePlayerLandTime;
+// The view looks ahead.
+extern uint8_t gamePeek;
+// The pointer's aim point on the virtual screen and its world point.
+extern int32_t playerPointerAim[2];
+extern int32_t playerWorldAim[2];
+// Cos and sin of the body's aim angle.
+extern float playerBodyAim[2];
+// The weapon-cycle repeat stamp (sysRealClock).
+extern uint32_t playerCycleTime;
+
+// One tick of the player's controls: movement intents, jump, fire, reload,
+// weapon changes, peek and use.
+void G_PlayerThink();
+
+// The slot the entity fires: its forced slot when that is 10 or more, else
+// its selected one.
+int32_t G_EntityWeaponSlot(const Entity& e);
+// The aim angle from (x1, y1) toward (x2, y2), kept within limitA on the
+// side it faces and limitB on the other (both upward and downward).
+float G_ClampedAimAngle(const Entity& e, float x1, float y1, float x2, float y2, float limitA, float limitB,
+                        bool towardLeft);
+// Cos and sin of an angle in degrees from the rotation table.
+inline void G_SinCos(float angle, float* c, float* s) {
+    int32_t k = (int32_t)(angle * 100.0f) % 36000;
+    if (k < 0) {
+        k += 36000;
+    }
+    *c = glSinCosTable[k][0];
+    *s = glSinCosTable[k][1];
+}
+
+PLIXO_GAME_END
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// The player's weapons and use (the weapon code)
+// ---------------------------------------------------------------------------
+
+// Fires the entity's weapon of a slot (alt: the alternate fire); release
+// lets a charged shot go.
+void G_FireWeapon(int32_t entity, int32_t slot, uint8_t alt, uint8_t twin, uint8_t release);
+// The player's fire control: 0 primary, 1 alternate.
+void G_PlayerFire(int32_t alt);
+// The second of the twin pistols fires.
+void G_PlayerFireTwin();
+void G_ReloadWeapon();
+// An empty weapon gives way to the next one with ammunition.
+void G_WeaponEmptySwitch();
+void G_SelectWeapon(int32_t slot);
+// The use control on the trigger object the player stands on (-1 none).
+void G_PlayerUse(int32_t object);
+
+PLIXO_GAME_END
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// The tick and the entity pass
+// ---------------------------------------------------------------------------
+
+// The level end was asked for, and when it comes (real clock); the time
+// also holds the world still at a level start.
+extern uint8_t mapEndRequest;
+extern uint32_t mapEndTime;
+// Developer immortality.
+extern uint8_t gameImmortal;
+// Next overheal decay step (real clock).
+extern uint32_t playerHealthTime;
+// The player has stood on ground since the level started: only then does a
+// fall out of the level restart it (a start below the level or over nothing
+// waits for ground instead of loading the level every tick).
+extern uint8_t playerGroundSeen;
+extern uint8_t playerFallWarned;
+// No acid rain before this time (real clock).
+extern uint32_t acidSpawnTime;
+// The FRAG kill streak and its payout time (real clock).
+extern int32_t fragStreak;
+extern uint32_t fragStreakEnd;
+// An AI_FINALE that is also AI_ENDING has died.
+extern uint8_t gameFinaleDone;
+extern uint32_t gameFinaleTime;
+// Voiceovers of user_vo_pos, user_vo_neg and user_vo_ex.
+extern int32_t gameVoPositive;
+extern int32_t gameVoNegative;
+extern int32_t gameVoExtra;
+
+// The ends of the player's power-ups (real clock), kept in its timers.
+inline uint32_t& playerOverdoseEnd() {
+    return players[0].timers[TIMER_OVERDOSE];
+}
+inline uint32_t& playerInvulnerableEnd() {
+    return players[0].timers[TIMER_INVULNERABLE];
+}
+
+// Emits one dying explosion of the entity when its step is due.
+void G_EntityDyingEffects(int32_t index);
+// Finishes the entity at index: sounds, objectives, the item it gave, the
+// level end; deletes it or turns it into a death-jump body. Returns
+// whether the entry at index is gone (the next entity now holds it).
+bool G_FinishEntity(int32_t index);
+
+PLIXO_GAME_END
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// Services of the damage, item, AI, trigger and effects code the tick calls
+// ---------------------------------------------------------------------------
+
+void G_InitWeapons();
+void G_CheatGive(int32_t slot);
+void G_GiveOverdose(int32_t seconds);
+void G_GiveInvulnerability(int32_t seconds);
+// The items a FRAG kill streak pays out.
+void G_GiveStreakItems(int32_t streak);
+// One acid drop of the drug trip's rain launched at (x, y) at an angle.
+void G_LaunchAcid(float x, float y, float angle);
+void G_AddScore(int32_t points);
+// Blinks the HUD's counter of a player stat.
+void G_PlayerStat(int32_t stat, int32_t value);
+void G_WeaponPickup(int32_t slot);
+// The AI think of entity index; frozen entities only keep their place.
+void G_EntityThink(int32_t index, bool frozen);
+Entity G_UpdateEntityEffects(Entity e);
+void AI_CannonFodder();
+void G_UpdateTriggers();
+void G_UpdateMovers();
+void G_ShatterTrigger(int32_t trigger);
+// The breath after leaving gas.
+void FX_LandingSound(const Entity& e);
+// The boss bars' time stamps from a level start.
+void G_ResetBossBarTimers(uint32_t stamp);
+
+PLIXO_GAME_END

@@ -1,0 +1,160 @@
+// The first game's world drawing: the frame and its camera, entities and
+// their sprite layers, trigger textures and front polygons, map layers and
+// the world animation values. render/render.h includes this header beside
+// the shared declarations when PLIXO_GAME is 1.
+//
+// Names the drawing reads under their owners' names:
+//   camera-focus end             gameFocusEndTime (game/entity.h)
+//   peek flag                    inputPeek (platform/input/input.h)
+//   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
+//   theme environment            G_CurrentTheme().environment (world/theme.h)
+//   theme-transition end         themeRainEnd (world/theme.h)
+//   darkness level               themeDarkness (world/theme.h)
+//   drug-trip intensity          drugTripLevel (world/theme.h)
+//   player's VIS column          Entity visColumn
+//   real frame time              sysTickMs (platform/sys/sys.h)
+//   camera column, its block     mapVisCurrentColumn, mapVisCurrent
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+
+#include "game/entity.h"
+#include "platform/gl/gl.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// Camera and shake
+// ---------------------------------------------------------------------------
+
+// Look-ahead distance, 0..100 world units.
+extern float cameraLookAhead;
+// Unit direction of the player's aim, written by the aim code.
+extern float cameraLookDir[2];
+// cameraLookDir x cameraLookAhead, negated while the player faces left;
+// kept after the frame for the monitor capture and the distortion.
+extern float cameraLookOffset[2];
+// Screen-shake level 0..2; only the shake step decays it.
+extern float fxShake;
+
+// Puts the camera straight onto the player: no look-ahead, shake or copy.
+void G_CameraFollow();
+// The camera step of the frame (outside a sequence): focus or follow,
+// look-ahead, the camera column's visibility block, the shake.
+void G_PlaceCamera();
+
+// ---------------------------------------------------------------------------
+// Frame
+// ---------------------------------------------------------------------------
+
+// The monitor capture: wanted this frame (set by the monitor drawer,
+// cleared by GL_BeginFrame), a picture is in glMonitorTexture, and the
+// real-clock time of the next capture.
+extern uint8_t glMonitorWanted;
+extern uint8_t glMonitorReady;
+extern uint32_t glMonitorNextCapture;
+#define MONITOR_CAPTURE_WIDTH 128
+#define MONITOR_CAPTURE_HEIGHT 105
+
+// One frame of the world; the HUD flag goes to G_DrawHud unchanged.
+void G_DrawFrame(bool hudFlag);
+// The monitor capture step at the end of the frame.
+void G_CaptureMonitor();
+// The alpha of a gas trigger switching on (state 4) or off (state 5).
+float G_GasAlpha(int32_t trigger);
+// One front polygon: the textured four-corner strip.
+void GL_DrawFrontPolygon(int32_t polygon);
+
+// ---------------------------------------------------------------------------
+// Map layers and world animation
+// ---------------------------------------------------------------------------
+
+// Set once per drawn frame from the world clock.
+extern int32_t animFrame45;     // (clock / 10) mod 45
+extern int32_t animFrame9;      // (clock / 200) mod 9
+extern int32_t animSwing;       // sin(clock x 0.03) x 32
+extern float animPulseSlow;     // sin(clock x 0.007)
+extern float animPulse;         // sin(clock x 0.08)
+extern float weatherScrollX, weatherScrollY;
+// Per map layer: scroll u, scroll v and rotation in degrees.
+extern float mapLayerScroll[MAP_MAX_LAYERS][3];
+// The volume factor of outdoor sounds: reset by the theme colours each
+// frame, raised by the views to the outside.
+extern float sndOutdoorLevel;
+
+// The first three background layers shifted by (ox, oy); world marks the
+// main world background, which interior levels leave out.
+void G_DrawMapLayers(float drugTrip, int32_t ox, int32_t oy, bool world);
+// The outside seen through an exit or a window, and its daylight.
+void G_DrawTriggerView(int32_t trigger, float drugTrip, bool parallax);
+void G_DrawViewLight(int32_t trigger, float width, float height);
+
+// ---------------------------------------------------------------------------
+// Trigger textures
+// ---------------------------------------------------------------------------
+
+// A trigger box covered with a texture (mode 1 adds the floor strip and
+// band, 2 or more the plate strip) and the texture's entity per tile.
+void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t width, int32_t height, int32_t texture, int32_t mode,
+                          bool shaded, bool flicker);
+// A region of an image in the world colour, or dimmed in the shade colour.
+void G_DrawTriggerImage(ImageRecord image, float x, float y, int32_t width, int32_t height, float s0, float t0,
+                        float s1, float t1, float alpha, bool dim);
+
+// ---------------------------------------------------------------------------
+// Entities
+// ---------------------------------------------------------------------------
+
+void G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool effects);
+void G_DrawEntityWeapons(Entity e, float x, float y, bool behind, float alpha, float scale);
+// A is drawn with B's pose; part marks a held weapon or a preview.
+void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, bool part, bool effects);
+void G_DrawEntityGlow(Entity e, float x, float y, float alpha, float scale);
+
+// What the layer loop takes from G_DrawEntityPart.
+struct LayerPass {
+    const Entity* a;       // the drawn record
+    const Entity* b;       // the pose record
+    float x, y;
+    float alpha, scale;
+    bool part;
+    float hidePercent;     // roll-hide percentage p, 0..100
+    bool hideMoving;       // a HIDE_MOVE layer is running
+    bool scissored;        // the scissor succeeded (true without a scissor)
+    bool usesScissor;      // the definition has FX_SCISSOR
+    int32_t scissorBox[4]; // its box in world units
+    uint32_t clock;        // the entity clock
+};
+// The sprite layers of A's definition.
+void G_DrawEntityLayers(const LayerPass& pass);
+// The stages after the layers: the force wall's glow lines, then with the
+// effects flag the lights and flashes of the entity's state; y is the
+// drawing y, effectY the effect position's.
+void G_DrawEntityEffects(const Entity& a, const Entity& b, float x, float y, float effectY, bool part,
+                         bool effects);
+
+// ---------------------------------------------------------------------------
+// Drawers and values of later parts that the frame and the entities use
+// ---------------------------------------------------------------------------
+
+// The sequence view's inverse zoom (1 outside sequences): the width of the
+// background strips.
+extern float viewInvScale;
+
+void G_DrawTriggerObject(int32_t object, int32_t pass);
+void G_DrawLiquid(int32_t trigger);
+void G_DrawGas(int32_t trigger, float alpha);
+void G_DrawWaterRefraction(int32_t trigger);
+void G_EndRefraction();
+void FX_DrawLights();
+void G_DrawWeatherOverlay(int32_t kind, float scrollX, float scrollY, bool fade);
+void G_DrawUnderwater();
+// A flash sprite of the frame: kind 1 turns, spin its turn value.
+void FX_AddFlash(int32_t kind, float spin, float x, float y, float size, float r, float g, float b, float alpha);
+void FX_AddLightCone(float x, float y, float glow, float intensity, float length, float angle, float r, float g,
+                     float b, bool withGlow);
+
+PLIXO_GAME_END

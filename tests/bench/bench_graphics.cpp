@@ -1,0 +1,81 @@
+#include "tests/bench/bench_graphics.h"
+
+#include <stdlib.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <GL/gl.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+
+namespace fs = std::filesystem;
+
+bool Bench_UseWindowSize(int width, int height) {
+    if (vidWidth != width || vidHeight != height) {
+        if (OS_SetWindowMode(OS_WINDOWED, width, height) != OS_WINDOW_OK) {
+            return false;
+        }
+        int drawableWidth = 0;
+        int drawableHeight = 0;
+        OS_GL_DrawableSize(&drawableWidth, &drawableHeight);
+        if (drawableWidth != width || drawableHeight != height) {
+            return false;
+        }
+    }
+    vidWidth = width;
+    vidHeight = height;
+    vidViewportX = (width - 800) / 2;
+    vidViewportY = (height - 600) / 2;
+    glViewport(vidViewportX, vidViewportY, 800, 600);
+    return true;
+}
+
+bool Bench_StartGraphics(const char* title) {
+    static int started = 0;
+    if (started) {
+        return started > 0;
+    }
+    started = -1;
+    std::string pattern = (fs::temp_directory_path() / "plixo-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
+        return false;
+    }
+    const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
+    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
+    fs::copy(fs::path(PLIXO_BINARY_DIR) / "generated", ".", options);
+    fs::create_directories("user");
+
+    Cfg_RegisterVariables();
+    if (!OS_InitVideo() || OS_CreateWindow(title, OS_WINDOWED, 800, 600) != OS_WINDOW_OK ||
+        !OS_GL_CreateContext() || !OS_GL_MakeCurrent()) {
+        return false;
+    }
+    OS_ShowWindow();
+    vidWidth = 800;
+    vidHeight = 600;
+    vidViewportX = vidViewportY = 0;
+    GL_Init();
+    OS_GL_SetSwapInterval(0);
+    started = 1;
+    return true;
+}
+
+bool Bench_StartGraphicsAt(const char* title, int width, int height) {
+    return Bench_StartGraphics(title) && Bench_UseWindowSize(width, height);
+}
+
+double Bench_ProcessCpuMs() {
+    timespec now = {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
+}
+
+void Bench_CountProcessCpu(benchmark::State& state, double startMs) {
+    state.counters["cpu_ms"] = benchmark::Counter((Bench_ProcessCpuMs() - startMs) / (double)state.iterations());
+}

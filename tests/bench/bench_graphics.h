@@ -1,0 +1,21 @@
+// What the frame benchmarks of both programs share: a run folder with the
+// demo content and generated pictures, a window with OpenGL at a size, and
+// the processor-time counter of a frame.
+#pragma once
+
+#include <benchmark/benchmark.h>
+
+// The run folder, the window and OpenGL, once per run; false without a
+// display. The title names the window.
+bool Bench_StartGraphics(const char* title);
+// The window's client size and the virtual screen's place in it, as the
+// video settings give them; the window follows when it has another size.
+bool Bench_UseWindowSize(int width, int height);
+bool Bench_StartGraphicsAt(const char* title, int width, int height);
+// Processor time of the whole process in milliseconds, the renderer's
+// threads included.
+double Bench_ProcessCpuMs();
+// A software renderer spreads a frame over its threads, so on a shared
+// machine the wall time depends on the others' load; cpu_ms, the processor
+// time of all threads per frame, does much less.
+void Bench_CountProcessCpu(benchmark::State& state, double startMs);

@@ -1,0 +1,259 @@
+// The first game's frame: the camera on the player with its look-ahead,
+// focus and shake, the visibility block copied on a column change, the
+// passes in order, and what a sequence leaves out.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
+#include "tests/first/render/render_fixture.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+namespace {
+
+class FirstFrameTest : public FirstRenderTest {
+protected:
+    void SetUp() override {
+        FirstRenderTest::SetUp();
+        mapLeft = 0.0f;
+        int32_t hero = Define("hero", AI_USER, Sprite("hero", 1));
+        players[0] = Make(hero, 450.0f, 100.0f);
+        players[0].health = 100;
+        players[0].moveType = MOVETYPE_WALK;
+        gameClocks[CLOCK_REAL] = 10000;
+        gameClocks[CLOCK_WORLD] = 10000;
+    }
+};
+
+TEST_F(FirstFrameTest, TheCameraStandsOverTheWalkingPlayer) {
+    const struct {
+        float x, y;
+        int32_t moveType;
+        int32_t cameraX, cameraY;
+    } cases[] = {
+        {450.9f, 100.7f, MOVETYPE_WALK, 450, 200},
+        {-20.9f, -5.5f, MOVETYPE_WALK, -20, 95},
+        {450.9f, 100.7f, MOVETYPE_FLY, 450, 100},
+    };
+    for (const auto& c : cases) {
+        players[0].x = c.x;
+        players[0].y = c.y;
+        players[0].moveType = c.moveType;
+        G_CameraFollow();
+        EXPECT_EQ(cameraX, c.cameraX);
+        EXPECT_EQ(cameraY, c.cameraY);
+        G_DrawFrame(false);
+        EXPECT_EQ(cameraX, c.cameraX);
+        EXPECT_EQ(cameraY, c.cameraY);
+    }
+}
+
+TEST_F(FirstFrameTest, TheBlockIsCopiedOnlyWhenTheCameraChangesColumn) {
+    mapVisBlocks[2].numPolygons = 1;
+    G_DrawFrame(false);
+    EXPECT_EQ(mapVisCurrentColumn, 2);
+    EXPECT_EQ(players[0].visColumn, 2);
+    EXPECT_EQ(mapVisCurrent.numPolygons, 1);
+
+    // The same column copies nothing, even when the block changed.
+    mapVisBlocks[2].numPolygons = 2;
+    players[0].x = 560.0f;
+    G_DrawFrame(false);
+    EXPECT_EQ(mapVisCurrent.numPolygons, 1);
+
+    // Leaving a map resets the column: the next frame copies.
+    mapVisCurrentColumn = -200;
+    G_DrawFrame(false);
+    EXPECT_EQ(mapVisCurrent.numPolygons, 2);
+
+    players[0].x = 650.0f;
+    G_DrawFrame(false);
+    EXPECT_EQ(mapVisCurrentColumn, 3);
+    EXPECT_EQ(mapVisCurrent.numPolygons, 0);
+}
+
+TEST_F(FirstFrameTest, LookAheadGrowsWithPeekAndDecaysAfter) {
+    inputPeek = 1;
+    sysTickMs = 30;
+    cameraLookDir[0] = 0.6f;
+    cameraLookDir[1] = 0.8f;
+    const float expected[] = {30.0f, 60.0f, 90.0f, 100.0f};
+    for (float ahead : expected) {
+        G_DrawFrame(false);
+        EXPECT_FLOAT_EQ(cameraLookAhead, ahead);
+    }
+    EXPECT_EQ(cameraX, 450 + 60);
+    EXPECT_EQ(cameraY, 200 + 80);
+
+    // Facing left turns the offset round.
+    players[0].facingLeft = 1;
+    G_DrawFrame(false);
+    EXPECT_EQ(cameraX, 450 - 60);
+    EXPECT_FLOAT_EQ(cameraLookOffset[1], -80.0f);
+
+    // A dead player loses it at one unit a millisecond; at 1 or below it
+    // drops to 0.
+    players[0].health = 0;
+    sysTickMs = 98;
+    G_DrawFrame(false);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 2.0f);
+    sysTickMs = 1;
+    G_DrawFrame(false);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 0.0f);
+}
+
+TEST_F(FirstFrameTest, AFocusHoldsTheCameraAndTheLookAhead) {
+    cameraX = 3000;
+    cameraY = 400;
+    cameraLookAhead = 50.0f;
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 1000;
+    inputPeek = 1;
+    sysTickMs = 30;
+    G_DrawFrame(false);
+    EXPECT_EQ(cameraX, 3000);
+    EXPECT_EQ(cameraY, 400);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 50.0f);
+    EXPECT_EQ(mapVisCurrentColumn, 15);
+}
+
+TEST_F(FirstFrameTest, AShakeDuringAFocusDoesNotWalkTheCameraAway) {
+    cameraX = 3000;
+    cameraY = 400;
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 100000;
+    for (int32_t i = 0; i < 50; i++) {
+        fxShake = 2.0f;
+        gameClocks[CLOCK_WORLD] += 37;
+        G_DrawFrame(false);
+        EXPECT_LE(abs(cameraX - 3000), 6) << i;
+        EXPECT_LE(abs(cameraY - 400), 2) << i;
+    }
+}
+
+TEST_F(FirstFrameTest, TheShakeDisplacesAndDecays) {
+    fxShake = 1.35f;  // s = 1
+    sysFrameMs = 100;
+    gameClocks[CLOCK_WORLD] = 20;  // t = 1
+    G_ScreenShake();
+    EXPECT_EQ(fxShakeOffset[0], (int32_t)(sin(1.0) * 4.6));
+    EXPECT_EQ(fxShakeOffset[1], (int32_t)(cos(1.0) * 1.8));
+    EXPECT_FLOAT_EQ(fxShake, 1.25f);
+    // Below 0.35 the offsets are zeroed; at 0 they are kept.
+    fxShake = 0.05f;
+    G_ScreenShake();
+    EXPECT_EQ(fxShakeOffset[0], 0);
+    EXPECT_EQ(fxShake, 0.0f);
+    fxShakeOffset[0] = 3;
+    G_ScreenShake();
+    EXPECT_EQ(fxShakeOffset[0], 3);
+}
+
+TEST_F(FirstFrameTest, TheWorldIsDrawnTranslatedAndDarkened) {
+    int32_t slot = numGlTextures++;
+    mapPolygons[0].numPoints = 3;
+    mapPolygons[0].texture = slot;
+    numMapPolygons = 1;
+    mapVisBlocks[2].polygons[0] = 0;
+    mapVisBlocks[2].polygons[1] = 7;  // beyond the table: skipped
+    mapVisBlocks[2].numPolygons = 2;
+    // The theme colours set the frame's darkness from the current theme.
+    numThemes = 1;
+    themeCurrent = 0;
+    themes[0].darkness[0] = themes[0].darkness[1] = 2;
+    G_DrawFrame(false);
+    auto names = DrawRecorder::Names({"color", "strip", "blend"});
+    std::vector<std::string> expected = {"pushTranslate", "polygon", "spriteFrame", "pop", "darken"};
+    EXPECT_EQ(names, expected);
+    auto push = DrawRecorder::Find("pushTranslate");
+    EXPECT_EQ(push[0].args[0], 400.0 - 450.0);
+    EXPECT_EQ(push[0].args[1], 300.0 - 200.0);
+    EXPECT_EQ(DrawRecorder::Find("darken")[0].args[0], 2.0);
+}
+
+TEST_F(FirstFrameTest, ThePlayerIsLeftOutWhenDeadOrInPromoTwo) {
+    const struct {
+        int32_t health;
+        uint8_t promo;
+        bool drawn;
+    } cases[] = {{100, 0, true}, {100, 1, true}, {100, 2, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        players[0].health = c.health;
+        sysPromo = c.promo;
+        DrawRecorder::Clear();
+        G_DrawFrame(false);
+        EXPECT_EQ(Frames("hero").size(), c.drawn ? 1u : 0u) << c.health << " " << (int)c.promo;
+    }
+}
+
+TEST_F(FirstFrameTest, ASequenceKeepsItsCameraAndDrawsNoLayersOrDarkness) {
+    seqActive = 1;
+    themeDarkness = 2;
+    cameraX = 77;
+    cameraY = 88;
+    mapVisCurrentColumn = -200;
+    G_DrawFrame(false);
+    EXPECT_EQ(cameraX, 77);
+    EXPECT_EQ(cameraY, 88);
+    EXPECT_EQ(mapVisCurrentColumn, -200);
+    EXPECT_TRUE(DrawRecorder::Find("pushTranslate").empty());
+    EXPECT_TRUE(DrawRecorder::Find("pop").empty());
+    EXPECT_TRUE(DrawRecorder::Find("darken").empty());
+    // The player is not drawn by the frame in a sequence.
+    EXPECT_TRUE(Frames("hero").empty());
+}
+
+TEST_F(FirstFrameTest, GasFadesInAndOutByItsTimer) {
+    Trigger& gas = mapTriggers[0];
+    numMapTriggers = 1;
+    gas.type = TRIGGER_GAS;
+    const struct {
+        float state;
+        uint32_t timer;
+        int32_t link;
+        float alpha;
+    } cases[] = {
+        {TRIGGER_STATE_OFF, 11000, 0, 0.5f},   // fades out over its last 2000 ms
+        {TRIGGER_STATE_OFF, 9000, 0, 0.0f},    // passed: gone
+        {TRIGGER_STATE_ON, 10250, 1, 0.75f},   // fades in during the last 1000 ms
+        {TRIGGER_STATE_ON, 10250, 0, 1.0f},
+        {TRIGGER_STATE_ON, 9000, 1, 1.0f},
+        {0.0f, 11000, 1, 1.0f},
+    };
+    for (const auto& c : cases) {
+        gas.state = c.state;
+        gas.timer1 = c.timer;
+        gas.link = c.link;
+        EXPECT_FLOAT_EQ(G_GasAlpha(0), c.alpha) << c.state << " " << c.timer;
+    }
+}
+
+TEST_F(FirstFrameTest, TheMonitorIsCapturedEveryTwentyMillisecondsWhileWanted) {
+    glMonitorTexture = 42;
+    glMonitorNextCapture = 10000;
+    glMonitorWanted = 1;
+    G_CaptureMonitor();
+    auto copies = DrawRecorder::Find("copyToTexture");
+    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies[0].args[0], 42.0);
+    EXPECT_EQ(copies[0].args[3], 128.0);
+    EXPECT_EQ(copies[0].args[4], 105.0);
+    EXPECT_EQ(glMonitorReady, 1);
+    EXPECT_EQ(glMonitorNextCapture, 10020u);
+    // Before the time, nothing happens while wanted.
+    G_CaptureMonitor();
+    EXPECT_EQ(DrawRecorder::Find("copyToTexture").size(), 1u);
+    // Not wanted: the picture is dropped and the next try waits 550 ms.
+    glMonitorWanted = 0;
+    G_CaptureMonitor();
+    EXPECT_EQ(glMonitorReady, 0);
+    EXPECT_EQ(glMonitorNextCapture, 10550u);
+}
+
+}  // namespace
