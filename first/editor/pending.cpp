@@ -13,5 +13,16 @@ int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 void Edit_Frame() {}
 void Edit_Draw(bool) {}
 void Edit_UpdateMouse() {}
+void Edit_Activate() {}
+
+// The panel state the menu's item drawing reads: no panel buttons, no
+// text field and no mode until the editor's panels come.
+int32_t editMode = 0;
+GuiItem editButtons[EDIT_MAX_BUTTONS];
+GuiItem editActiveField = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
+void Edit_DrawTextField(const GuiItem&, bool) {}
+void Edit_ButtonValueText(char* text, const GuiItem&) {
+    text[0] = 0;
+}
 
 PLIXO_GAME_END

@@ -107,5 +107,6 @@ uint32_t G_PlayerHurtTime(int32_t) {
 // code.
 void G_CycleWeapon(int32_t, uint8_t) {}
 void G_SetWeaponsSeen() {}
+void G_ResetWeaponsSeen() {}
 
 PLIXO_GAME_END

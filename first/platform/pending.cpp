@@ -2,6 +2,7 @@
 // not built yet. Each one goes when its real function lands.
 #include <cstring>
 
+#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
@@ -34,10 +35,35 @@ void Input_UpdateMouse() {
     inputWheel = inputMouseDelta[2].exchange(0);
     inputPointerX = G_ClampInt(inputPointerX + dx, 0, 800);
     inputPointerY = G_ClampInt(inputPointerY - dy, 0, 600);
+    // The open menu follows the pointer and takes the left button's press.
+    if (dx != 0 || dy != 0) {
+        if (guiActive) {
+            GUI_UpdateHover();
+        }
+        inputMouseShowUntil = sysRealClock + 5000;
+    }
+    if (!inputMouse[0]) {
+        inputMouseLeftHeld = 0;
+    } else if (!inputMouseLeftHeld) {
+        if (guiActive) {
+            GUI_Click();
+        }
+        inputMouseShowUntil = sysRealClock + 5000;
+        inputMouseLeftHeld = 1;
+    }
 }
 
 void G_ConsumeControls() {
     inputEscapeConsumed = 1;
+}
+
+// The menus read the keys only until the first game's pad controls come.
+void Input_GamepadMenuControls() {}
+bool G_MenuKeyPressed(int32_t, int32_t key, bool once) {
+    if (once) {
+        return Input_KeyOnce(key);
+    }
+    return inputRepeatTime <= sysRealClock && key >= 0 && key < INPUT_KEYS && inputKeys[key];
 }
 
 // The first game has no gamepad controls yet: nothing to aim.
