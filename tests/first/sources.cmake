@@ -31,6 +31,13 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sys_loop_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_types_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_frame_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_draw_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
+    # The menu fixture both games' tests use.
+    ${CMAKE_CURRENT_LIST_DIR}/../frontend/gui_test_support.cpp
     # The sound fixture both games' tests use.
     ${CMAKE_CURRENT_LIST_DIR}/../platform/snd/snd_fixture.cpp
 )
