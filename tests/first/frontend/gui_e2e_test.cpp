@@ -4,7 +4,11 @@
 #include <FreeImage.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <chrono>
 #include <functional>
+#include <thread>
+#include <vector>
 #include <string>
 
 #include "tests/support/program_fixture.h"
@@ -83,11 +87,46 @@ class FirstMenuE2e : public ProgramFixture {
 protected:
     FirstMenuE2e() : ProgramFixture("plixo") {}
 
-    // Taps the key and takes screenshots until one shows what is awaited.
+    // A new screenshot, F12 tapped again when one does not come soon: a
+    // key that arrives in the frame the menu opens or changes page is
+    // let go with every other key. Empty when none came.
+    std::string Shot(X11Probe& probe, unsigned long window) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            size_t before = Screenshots().size();
+            probe.TapKey(window, "F12");
+            auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+            while (std::chrono::steady_clock::now() < retry && !Exited()) {
+                std::vector<std::string> names = Screenshots();
+                if (names.size() > before) {
+                    return names.back();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return "";
+    }
+
+    // Screenshots until one shows what is awaited; the last one taken.
+    std::string ShotUntil(X11Probe& probe, unsigned long window, const std::function<bool(const MenuShot&)>& shown,
+                          std::chrono::seconds patience = kProgramPatience) {
+        std::string shot;
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            shot = Shot(probe, window);
+            if (!shot.empty() && shown(MenuShot(shot))) {
+                break;
+            }
+        }
+        return shot;
+    }
+
+    // Taps the key, then takes screenshots until one shows what is awaited.
     std::string KeyUntil(X11Probe& probe, unsigned long window, const char* key,
-                         const std::function<bool(const MenuShot&)>& shown) {
+                         const std::function<bool(const MenuShot&)>& shown,
+                         std::chrono::seconds patience = kProgramPatience) {
         probe.TapKey(window, key);
-        return ShotWhen(probe, window, [&](const std::string& path) { return shown(MenuShot(path)); });
+        return ShotUntil(probe, window, shown, patience);
     }
 };
 
@@ -106,13 +145,16 @@ TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgr
 
     // The level as it plays, then Esc until the menu shows: the first
     // frames of a level take no keys.
-    std::string game = ShotWhen(probe, window, [](const std::string& path) { return !MenuShot(path).PanelShown(); });
+    std::string game = ShotUntil(probe, window, [](const MenuShot& s) { return !s.PanelShown(); });
     ASSERT_FALSE(game.empty());
     std::string opened;
     for (int attempt = 0; attempt < 10 && opened.empty() && !Exited(); attempt++) {
-        std::string shot = KeyUntil(probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); });
+        std::string shot = KeyUntil(
+            probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, std::chrono::seconds(8));
         if (!shot.empty() && MenuShot(shot).PanelShown()) {
             opened = shot;
+        } else if (!shot.empty()) {
+            KeepShot(shot, "first_menu_e2e_closed");
         }
     }
     ASSERT_FALSE(opened.empty()) << ReadLog();
@@ -155,8 +197,7 @@ TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgr
     // The mouse into the upper left corner: nothing is hovered and the
     // pointer shows there.
     probe.MovePointer(-3000, -3000);
-    shot = ShotWhen(probe, window, [](const std::string& path) {
-        MenuShot s(path);
+    shot = ShotUntil(probe, window, [](const MenuShot& s) {
         Rgb corner = s.At(4, 594);
         return !s.BarLit(330, kYesY) && corner.g > 150 && corner.r < 90;
     });
