@@ -73,6 +73,16 @@ set(FIRST_SOURCES
     # Effects and editor parts that entities need now: the EFFECT line of a
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
+    # Menus: the core, opening and input, the pages, the ways into play
+    # and the drawing.
+    first/frontend/gui_core.cpp
+    first/frontend/gui_draw.cpp
+    first/frontend/gui_draw_items.cpp
+    first/frontend/gui_input.cpp
+    first/frontend/gui_menu.cpp
+    first/frontend/gui_pages.cpp
+    first/frontend/gui_start.cpp
+    first/frontend/gui_text.cpp
     first/editor/edit_entity_facing.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger textures and front polygons, map layers and the world

@@ -1,6 +1,8 @@
 # Menus, GUI scripts, notices, the loading screen and sequences.
 set(FRONTEND_SHARED_SOURCES
+    frontend/gui_hover.cpp
     frontend/gui_notice.cpp
+    frontend/gui_state.cpp
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp
     frontend/gui_type.cpp

@@ -2,6 +2,8 @@
 // textures and the built-in ones the texture table names, the menu's
 // selection bar, the thirteen world sprites and the entities' sprites. make_pictures writes the
 // font, the splash, the side frames, the layers and the icon beside them.
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -162,16 +164,47 @@ bool WriteTextures(const std::string& root) {
     return true;
 }
 
-// The bar behind a chosen menu item: bright in the middle, fading to both
-// ends.
+// The bar behind a chosen menu item, cut in three by the menu: a white
+// pill outline with a glow inside its rim and a faint middle, lit in the
+// GUI colour. Drawn black it frames a slider without hiding its fill.
 bool WriteSelect(const std::string& root) {
-    Picture select = Painted(256, 32, [](int x, int y) {
-        int fromMiddle = x < 128 ? 128 - x : x - 127;
-        int alpha = 200 - fromMiddle * 200 / 128;
-        int light = y < 2 || y > 29 ? 255 : 140;
-        return Colour{(uint8_t)(light / 4), (uint8_t)light, (uint8_t)(light / 2), (uint8_t)alpha};
+    Picture select = Painted(24, 20, [](int x, int y) {
+        double dx = std::max(0.0, std::fabs(x + 0.5 - 12.0) - 2.0);
+        double dy = std::fabs(y + 0.5 - 10.0);
+        double inside = 10.0 - std::sqrt(dx * dx + dy * dy);
+        if (inside < 0.0) {
+            return kClear;
+        }
+        double alpha = inside < 2.5 ? 1.0 : 0.12 + 0.5 * std::exp(-(inside - 2.5) / 1.5);
+        return Colour{255, 255, 255, (uint8_t)(alpha * 255.0)};
     });
     return Save(root, "art/gui/select", select, true);
+}
+
+bool WriteMenuPieces(const std::string& root) {
+    Picture back = Painted(32, 24, [](int, int y) {
+        double edge = (y + 0.5 - 12.0) / 12.0;
+        return Colour{0, 0, 0, (uint8_t)(215.0 * (1.0 - edge * edge))};
+    });
+    Picture box = Painted(64, 64, [](int x, int y) {
+        int rim = std::min(std::min(x, 63 - x), std::min(y, 63 - y));
+        if (rim < 2) {
+            return Colour{150, 230, 150, 255};
+        }
+        if (rim < 4) {
+            return Colour{0, 20, 4, 240};
+        }
+        // Drawn as it is in the corners and edges and in the GUI colour
+        // inside: a dark green looks the same both ways.
+        return Colour{0, 48, 8, 230};
+    });
+    Picture next = Arrow(12, 12, false, {255, 255, 255, 255});
+    Picture logo = MakePicture(160, 48, kClear);
+    FillRect(&logo, 0, 40, 160, 3, {90, 200, 90, 255});
+    DrawText(&logo, "PLIXO", (160 - TextAdvance("PLIXO", 5)) / 2, 2, 5, {120, 255, 120, 255});
+    return Save(root, "art/gui/back", back, true) && Save(root, "art/gui/box", box, true) &&
+           Save(root, "art/gui/next", next, true) && Save(root, "art/gui/logo", logo, true) &&
+           WriteMousePointers(root);
 }
 
 bool WriteWorldSprites(const std::string& root) {
@@ -210,5 +243,5 @@ bool WriteWorldSprites(const std::string& root) {
 }  // namespace
 
 bool WriteFirstPictures(const std::string& root) {
-    return WriteTextures(root) && WriteSelect(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root);
+    return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root);
 }

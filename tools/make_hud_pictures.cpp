@@ -121,44 +121,6 @@ bool WriteMarks(const std::string& root) {
     return Save(root, "art/gui/overlay_message", mark, true);
 }
 
-bool WritePointers(const std::string& root) {
-    // Drawn in the GUI colour: white takes it, the dark rim stays dark.
-    Picture aim = MakePicture(32, 32, kClear);
-    Ring(&aim, 16, 16, 7.5, 12.5, kInk);
-    Ring(&aim, 16, 16, 8.5, 11.5, kWhite);
-    FillRect(&aim, 15, 2, 2, 8, kWhite);
-    FillRect(&aim, 15, 22, 2, 8, kWhite);
-    FillRect(&aim, 2, 15, 8, 2, kWhite);
-    FillRect(&aim, 22, 15, 8, 2, kWhite);
-    FillRect(&aim, 15, 15, 2, 2, kWhite);
-    if (!Save(root, "art/gui/mouse_aim", aim, true)) {
-        return false;
-    }
-    // The arrow with its tip in the top left corner.
-    Picture arrow = Painted(16, 24, [](int x, int y) {
-        bool body = x <= y * 0.62 && y < 18 && !(y > 14 && x > 8);
-        bool stem = x >= 4 && x <= 7 && y >= 12 && y < 23 && x - 4 <= (y - 12) * 0.5 + 1;
-        bool inner = x >= 1 && x < y * 0.62 - 1 && y < 16;
-        if (inner || (stem && x > 4 && x < 7 && y < 22)) {
-            return kWhite;
-        }
-        return body || stem ? kInk : kClear;
-    });
-    if (!Save(root, "art/gui/mouse_pointer", arrow, true)) {
-        return false;
-    }
-    // A scroll arrow pointing right, at the point it is drawn left of.
-    Picture scroll = Painted(16, 16, [](int x, int y) {
-        double half = 8.0 * (1.0 - (x + 0.5) / 16.0);
-        double d = std::fabs(y + 0.5 - 8.0);
-        if (d > half) {
-            return kClear;
-        }
-        return d > half - 1.5 ? kInk : kWhite;
-    });
-    return Save(root, "art/gui/mouse_scroll", scroll, true);
-}
-
 // The notice icons: a badge per kind, round in the first set, square in
 // the second and a diamond in the third, with a sign on it. Set one starts
 // with a message, a database entry and a warning.
@@ -255,6 +217,44 @@ bool WriteHudSprites(const std::string& root) {
 }  // namespace
 
 bool WriteHudPictures(const std::string& root) {
-    return WriteBoxes(root) && WriteMarks(root) && WritePointers(root) && WriteNoticeIcons(root) &&
+    return WriteBoxes(root) && WriteMarks(root) && WriteMousePointers(root) && WriteNoticeIcons(root) &&
            WriteHudSprites(root);
+}
+
+bool WriteMousePointers(const std::string& root) {
+    // Drawn in the GUI colour: white takes it, the dark rim stays dark.
+    Picture aim = MakePicture(32, 32, kClear);
+    Ring(&aim, 16, 16, 7.5, 12.5, kInk);
+    Ring(&aim, 16, 16, 8.5, 11.5, kWhite);
+    FillRect(&aim, 15, 2, 2, 8, kWhite);
+    FillRect(&aim, 15, 22, 2, 8, kWhite);
+    FillRect(&aim, 2, 15, 8, 2, kWhite);
+    FillRect(&aim, 22, 15, 8, 2, kWhite);
+    FillRect(&aim, 15, 15, 2, 2, kWhite);
+    if (!Save(root, "art/gui/mouse_aim", aim, true)) {
+        return false;
+    }
+    // The arrow with its tip in the top left corner.
+    Picture arrow = Painted(16, 24, [](int x, int y) {
+        bool body = x <= y * 0.62 && y < 18 && !(y > 14 && x > 8);
+        bool stem = x >= 4 && x <= 7 && y >= 12 && y < 23 && x - 4 <= (y - 12) * 0.5 + 1;
+        bool inner = x >= 1 && x < y * 0.62 - 1 && y < 16;
+        if (inner || (stem && x > 4 && x < 7 && y < 22)) {
+            return kWhite;
+        }
+        return body || stem ? kInk : kClear;
+    });
+    if (!Save(root, "art/gui/mouse_pointer", arrow, true)) {
+        return false;
+    }
+    // A scroll arrow pointing right, at the point it is drawn left of.
+    Picture scroll = Painted(16, 16, [](int x, int y) {
+        double half = 8.0 * (1.0 - (x + 0.5) / 16.0);
+        double d = std::fabs(y + 0.5 - 8.0);
+        if (d > half) {
+            return kClear;
+        }
+        return d > half - 1.5 ? kInk : kWhite;
+    });
+    return Save(root, "art/gui/mouse_scroll", scroll, true);
 }

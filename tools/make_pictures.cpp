@@ -1126,15 +1126,6 @@ bool WriteEffectPictures(const std::string& root) {
 
 const Colour kGuiGreen = {0, 220, 90, 255};
 
-// A filled triangle pointing left (or right), spanning the picture.
-Picture Arrow(int width, int height, bool right, Colour colour) {
-    return Painted(width, height, [=](int x, int y) {
-        double across = fabs((y + 0.5) - height / 2.0) / (height / 2.0);
-        double along = (right ? width - 1 - x : x) + 0.5;
-        return along >= across * width ? colour : kClear;
-    });
-}
-
 // A dark translucent panel with a lighter rim, for nine-slice boxes.
 Picture Panel(int width, int height, int rim, Colour fill, Colour edge) {
     Picture picture = MakePicture(width, height, fill);
@@ -1389,6 +1380,15 @@ bool WriteIcon(const std::string& root, const char* initials) {
 }
 
 }  // namespace
+
+// A filled triangle pointing left (or right), spanning the picture.
+Picture Arrow(int width, int height, bool right, Colour colour) {
+    return Painted(width, height, [=](int x, int y) {
+        double across = fabs((y + 0.5) - height / 2.0) / (height / 2.0);
+        double along = (right ? width - 1 - x : x) + 0.5;
+        return along >= across * width ? colour : Colour{0, 0, 0, 0};
+    });
+}
 
 int main(int argc, char** argv) {
     if (argc != 2) {

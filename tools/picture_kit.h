@@ -46,6 +46,13 @@ bool Save(const std::string& root, const std::string& name, const Picture& pictu
 int TextAdvance(const char* text, int dot);
 void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour colour);
 
+// A filled triangle pointing left (or right), spanning the picture.
+Picture Arrow(int width, int height, bool right, Colour colour);
+
+// The menus' pointer, scroll arrow and aiming cross below art/gui/, drawn
+// white on a dark rim so the GUI colour tints them; both games use them.
+bool WriteMousePointers(const std::string& root);
+
 // "art/sprites/<name>_NN" frames: a framed block with a label and a notch
 // per frame.
 bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height, Colour colour,

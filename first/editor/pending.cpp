@@ -20,5 +20,16 @@ void Edit_Init() {}
 // drawing.
 void Edit_DrawTrigger(int32_t, bool) {}
 void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
+void Edit_Activate() {}
+
+// The panel state the menu's item drawing reads: no panel buttons, no
+// text field and no mode until the editor's panels come.
+int32_t editMode = 0;
+GuiItem editButtons[EDIT_MAX_BUTTONS];
+GuiItem editActiveField = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
+void Edit_DrawTextField(const GuiItem&, bool) {}
+void Edit_ButtonValueText(char* text, const GuiItem&) {
+    text[0] = 0;
+}
 
 PLIXO_GAME_END

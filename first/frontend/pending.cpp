@@ -17,18 +17,52 @@
 
 PLIXO_GAME_BEGIN
 
-uint8_t guiActive = 0;
-int32_t guiPage = -1;
 // The sequence view's zoom comes with the sequence drawing.
 float viewInvScale = 1.0f;
 
-// The menu start-up reads the GUI strings; the menu pages and pictures
-// come with the menus.
-void GUI_Init() {
-    Sys_Printf("\t- Initializing GUI");
-    Script_Load("script/gui/menu.txt", SCRIPT_DATA);
-    Script_Load("script/gui/editor.txt", SCRIPT_DATA);
-    Script_Load("script/gui/sequences.txt", SCRIPT_DATA);
+// Menu actions: resume, quit and a new game at any skill; the rest come
+// with the settings.
+void GUI_DoItem(GuiItem item) {
+    if (item.param == GUI_ACTION_QUIT) {
+        sysQuitRequest = 1;
+    } else if (item.param == GUI_ACTION_RESUME) {
+        GUI_Toggle();
+    } else if (item.param >= GUI_ACTION_SKILL_FIRST && item.param <= GUI_ACTION_SKILL_LAST) {
+        GUI_StartNewGameSequence();
+    }
+}
+
+// The setup, controls, developer, cheat and help pages: a title and the
+// way back until they are built.
+namespace {
+void PendingPage(const char* title) {
+    GUI_BeginPage(title);
+    GUI_AddItem("_back", 0, GUI_PAGE_MAIN);
+}
+}  // namespace
+void GUI_PageSetup() {
+    PendingPage("_setup");
+}
+void GUI_PageControls() {
+    PendingPage("_ctrl");
+}
+void GUI_PageHelpGame() {
+    PendingPage("_help");
+}
+void GUI_PageCheats() {
+    PendingPage("_cheat");
+}
+void GUI_PageDeveloper() {
+    PendingPage("_edit");
+}
+void GUI_PageHelp(bool) {
+    PendingPage("_help");
+}
+void GUI_PageAbout() {
+    PendingPage("_help");
+}
+void GUI_PageHelpEditor() {
+    PendingPage("_help");
 }
 // The loading screen's texts and, while the program starts, its progress
 // bar, then the frame presented; the menus' pictures come with the menus.
@@ -49,20 +83,12 @@ void GUI_DrawLoading(int32_t stage, int32_t step, int32_t steps) {
     GL_EndFrame(false);
     OS_GL_SwapBuffers();
 }
-void GUI_DeleteInterfaceTextures() {}
-void GUI_Frame() {}
-void GUI_Draw() {}
-void GUI_Toggle() {}
-void GUI_Show(int32_t) {}
-void GUI_UpdateHover() {}
 
 void Seq_Draw(bool) {}
 void Seq_SetButtonCursor(bool) {}
 void Seq_ActivateButton() {}
 void Seq_StartPictureTimers() {}
 void Seq_Update() {}
-void GUI_Click() {}
-void GUI_StartDeveloperMode() {}
 
 // Until the sequences come, every sequence asked for (the start, a level's
 // end, game over) goes on with the level named by map_nextmap; a name of
@@ -77,10 +103,6 @@ void Seq_Load(const char* name) {
         return;
     }
     Map_Load(next, false, false, true);
-}
-// A new game starts at the level in map_nextmap.
-void GUI_StartNewGame(int32_t, bool, bool, bool) {
-    Seq_Load("");
 }
 void Seq_ParseFlag(const char*) {}
 void Seq_ParseItem(const char*) {}

@@ -31,6 +31,7 @@ uint32_t G_PlayerHurtTime(int32_t) {
 // code.
 void G_CycleWeapon(int32_t, uint8_t) {}
 void G_SetWeaponsSeen() {}
+void G_ResetWeaponsSeen() {}
 
 // The weapons: the slots emptied until the weapon code fills them.
 void G_InitWeapons() {

@@ -282,7 +282,7 @@ void G_RunFrame() {
         int32_t request = sysStartRequest;
         sysStartRequest = 0;
         if (request == 1) {
-            GUI_StartNewGame(0, false, false, true);
+            GUI_StartNewGame(0);
         } else {
             Seq_Load(Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"));
         }

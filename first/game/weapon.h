@@ -30,6 +30,8 @@ void G_ParseWeapon(const char* line);
 void G_CycleWeapon(int32_t step, uint8_t skipSplash);
 // Marks slot 0 and every weapon the player holds as seen.
 void G_SetWeaponsSeen();
+// Clears the player's seen-weapon marks (a new game).
+void G_ResetWeaponsSeen();
 // The player's default weapon filled: slot 0's fire definition's AMMO 1,
 // twice with akimbo.
 void G_RefillDefaultAmmo();

@@ -2,6 +2,7 @@
 // not built yet. Each one goes when its real function lands.
 #include <cstring>
 
+#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"

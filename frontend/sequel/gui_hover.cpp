@@ -1,5 +1,5 @@
-// Which item the pointer is over, with the timing of its tooltip; and the
-// scroll bar that follows the pointer while it is dragged.
+// Which items the pointer may hover, the page's hover, and the scroll bar
+// that follows the pointer while it is dragged.
 #include <cstring>
 
 #include "editor/editor.h"
@@ -11,21 +11,8 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-// A tooltip waits this long on a newly hovered item (longer on the editor
-// panel), and fades out over kTooltipFadeMs.
-const uint32_t kTooltipDelayMs = 800;
-const uint32_t kEditorTooltipDelayMs = 1000;
-const uint32_t kTooltipFadeMs = 100;
-
-bool PointerOver(const GuiItem& item) {
-    return item.x <= inputPointerX && inputPointerX <= item.x + item.w && item.y <= inputPointerY &&
-           inputPointerY <= item.y + item.h;
-}
-
 // A load slot can be hovered only while its save file exists.
-bool Hoverable(const GuiItem& item) {
+bool GUI_IsHoverable(const GuiItem& item) {
     if (item.kind >= GUI_KIND_PASSIVE) {
         return false;
     }
@@ -34,38 +21,6 @@ bool Hoverable(const GuiItem& item) {
         return slot >= 0 && slot < SAVE_SLOTS && saveSlotUsed[slot];
     }
     return true;
-}
-
-}  // namespace
-
-void GUI_HoverItems(const GuiItem* items, int32_t count) {
-    uint32_t now = sysRealClock;
-    bool wasHovering = guiHovering != 0;
-    guiHovering = 0;
-    const GuiItem* found = nullptr;
-    for (int32_t i = 0; i < count && !found; i++) {
-        if (PointerOver(items[i]) && Hoverable(items[i])) {
-            found = &items[i];
-        }
-    }
-    if (!found) {
-        guiHoverItem.id = -1;
-        // A tooltip that was showing fades out.
-        if (wasHovering && guiTooltipHideTime < now && guiTooltipShowTime <= now) {
-            guiTooltipHideTime = now + kTooltipFadeMs;
-        }
-        return;
-    }
-    // The same item (a rebuilt page keeps ids and labels) keeps its timing.
-    bool same = wasHovering && found->id == guiHoverItem.id && strcmp(found->label, guiHoverItem.label) == 0;
-    if (!same) {
-        if (guiTooltipHideTime < now && guiTooltipItem.id >= 0 && guiTooltipShowTime < now) {
-            guiTooltipHideTime = now + kTooltipFadeMs;
-        }
-        guiTooltipShowTime = now + (editActive && !guiActive ? kEditorTooltipDelayMs : kTooltipDelayMs);
-    }
-    guiHoverItem = *found;
-    guiHovering = 1;
 }
 
 void GUI_UpdateHover() {

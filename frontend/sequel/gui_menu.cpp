@@ -13,24 +13,11 @@
 
 PLIXO_GAME_BEGIN
 
-uint8_t guiActive = 0;
-GuiItem guiItems[GUI_MAX_ITEMS];
-int32_t numGuiItems = 0;
-int32_t guiPage = -1;
-int32_t guiPrevPage = -1;
-int32_t guiCursorY = 0;
 int32_t guiListSelection = 0;
-int32_t guiKeyCapture = -1;
 int32_t guiScrollDrag = -1;
 int32_t guiCoopStage = GUI_COOP_DONE;
 int32_t guiCoopDevices[2] = {-1, -1};
-GuiItem guiHoverItem = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
-uint8_t guiHovering = 0;
-GuiItem guiTooltipItem = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
-uint32_t guiTooltipShowTime = 0;
-uint32_t guiTooltipHideTime = 0;
 uint8_t guiCloseRequest = 0;
-uint8_t guiTextPage = 0;
 uint8_t guiListPage = 0;
 uint8_t guiMessagePage = 0;
 uint8_t guiFromNewEntry = 0;

@@ -14,8 +14,6 @@
 PLIXO_GAME_BEGIN
 
 GuiList guiLists[GUI_LISTS];
-char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
-int32_t guiTextLines[GUI_TEXT_COLUMNS];
 GuiImage guiImages[GUI_MAX_IMAGES];
 int32_t numGuiImages = 0;
 

@@ -13,7 +13,11 @@
 void MenuTest::SetUp() {
     EngineTest::SetUp();
     Cfg_RegisterVariables();
+#if PLIXO_GAME == 1
+    Script_Load(PLIXO_SOURCE_DIR "/content/data/script/gui/menu.txt", SCRIPT_PLAIN);
+#else
     Script_Load(PLIXO_SOURCE_DIR "/content/plixo2/script/gui/gui_menu.txt", SCRIPT_PLAIN);
+#endif
     for (float& width : glFontWidths) {
         width = 20.0f;  // 10 units a glyph at size 0, 20 at size 1
     }

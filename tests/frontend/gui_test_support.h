@@ -1,4 +1,4 @@
-// Shared by the menu tests: the engine with its variables, the demo's menu
+// Shared by both games' menu tests: the engine with its variables, the demo's menu
 // strings, a font whose every glyph is 10 units wide, the GUI sounds on
 // the null output, and keys pressed as the input layer presses them.
 #pragma once

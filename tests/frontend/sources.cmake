@@ -1,5 +1,6 @@
 # Tests of the shared modules: compiled into both test binaries.
 set(TEST_FRONTEND_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/gui_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notice_test.cpp
 )
 
@@ -17,7 +18,6 @@ set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_panel_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_screen_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_strings_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/gui_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_video_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_draw_gl_test.cpp

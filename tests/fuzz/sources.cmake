@@ -5,6 +5,7 @@ set(FUZZ_TARGETS
     defs
     entity
     first_defs
+    first_guitext
     first_level
     first_save
     guistr

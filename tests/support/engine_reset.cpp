@@ -248,38 +248,21 @@ void ResetEditorState() {
 // The menu core: no page, no items, no hover, the GUI lists, the text
 // buffer and the picture slots empty.
 void ResetMenuState() {
-    guiActive = 0;
-    memset(guiItems, 0, sizeof(guiItems));
-    numGuiItems = 0;
-    guiPage = guiPrevPage = -1;
-    guiCursorY = 0;
+    ResetSharedMenuState();
     guiListSelection = 0;
-    guiKeyCapture = -1;
     guiScrollDrag = -1;
     guiCoopStage = GUI_COOP_DONE;
     guiCoopDevices[0] = guiCoopDevices[1] = -1;
-    guiHoverItem = guiItemTemplate;
-    guiHoverItem.id = -1;
-    guiHovering = 0;
-    guiTooltipItem = guiHoverItem;
-    guiTooltipShowTime = guiTooltipHideTime = 0;
-    guiCloseRequest = guiTyping = 0;
-    guiTypeBuffer[0] = 0;
-    guiTextPage = guiListPage = guiMessagePage = guiFromNewEntry = 0;
+    guiCloseRequest = 0;
+    guiListPage = guiMessagePage = guiFromNewEntry = 0;
     guiDatabaseEntry = 0;
     guiDatabaseItem = -1;
-    memset(guiSettings, 0, sizeof(guiSettings));
     memset(guiLists, 0, sizeof(guiLists));
-    memset(guiTextBuffer, 0, sizeof(guiTextBuffer));
-    guiTextLines[0] = guiTextLines[1] = 0;
     for (GuiImage& slot : guiImages) {
         slot.x = slot.y = 0;
         slot.image = glEmptyImage;
     }
     numGuiImages = 0;
-    for (ImageRecord& picture : guiPictures) {
-        picture = glEmptyImage;
-    }
     guiLoadingSkip = 0;
 }
 

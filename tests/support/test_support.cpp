@@ -103,6 +103,29 @@ void ResetSharedSoundState() {
 }
 
 // The platform's state, the same in both games.
+void ResetSharedMenuState() {
+    guiActive = 0;
+    memset(guiItems, 0, sizeof(guiItems));
+    numGuiItems = 0;
+    guiPage = guiPrevPage = -1;
+    guiCursorY = 0;
+    guiKeyCapture = -1;
+    guiHoverItem = guiItemTemplate;
+    guiHoverItem.id = -1;
+    guiHovering = 0;
+    guiTooltipItem = guiHoverItem;
+    guiTooltipShowTime = guiTooltipHideTime = 0;
+    guiTyping = 0;
+    guiTypeBuffer[0] = 0;
+    guiTextPage = 0;
+    memset(guiSettings, 0, sizeof(guiSettings));
+    memset(guiTextBuffer, 0, sizeof(guiTextBuffer));
+    guiTextLines[0] = guiTextLines[1] = 0;
+    for (ImageRecord& picture : guiPictures) {
+        picture = glEmptyImage;
+    }
+}
+
 void ResetSharedPlatformState() {
     sysLogStarted = 0;
     sysBooting = 1;

@@ -28,6 +28,9 @@ void ResetEngineState();
 // The part of it both programs share: the platform's state (log, switches,
 // configuration table, window and frame timers, input).
 void ResetSharedPlatformState();
+// The menu state both games keep: no page, no items, no hover, no typing,
+// the settings and the text buffer empty, the pictures unloaded.
+void ResetSharedMenuState();
 // The sound engine closed onto the null output, and the sound tables both
 // programs have emptied.
 void ResetSharedSoundState();

@@ -137,11 +137,17 @@ void ResetWorldState() {
     memset(mapTriggerObjects, 0, sizeof(mapTriggerObjects));
 }
 
+// The menu: the shared state, then the first game's own.
+void ResetMenuState() {
+    ResetSharedMenuState();
+    guiCloseOnBack = 0;
+    inputRepeatTime = 0;
+    memset(saveSlotUsed, 0, sizeof(saveSlotUsed));
+}
+
 // State of the first game's parts that are not built yet.
 void ResetPendingState() {
     seqActive = 0;
-    guiActive = 0;
-    guiPage = -1;
     editActive = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;
@@ -183,6 +189,7 @@ void ResetEngineState() {
     ResetSoundState();
     ResetProgressState();
     ResetGameState();
+    ResetMenuState();
     ResetPendingState();
     ResetWorldState();
     ResetRenderState();

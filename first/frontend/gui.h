@@ -1,0 +1,149 @@
+// The first game's own menu declarations: its pictures, item kinds, page
+// ids, settings, pages and ways into play; frontend/gui.h includes this
+// header when PLIXO_GAME is 1.
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+
+#include "platform/gl/gl.h"
+
+PLIXO_GAME_BEGIN
+
+// ---------------------------------------------------------------------------
+// Pictures the menu loads at start-up; the HUD and the editor draw them too
+// ---------------------------------------------------------------------------
+
+enum GuiPicture {
+    GUI_PIC_BACK,
+    GUI_PIC_BOX,
+    GUI_PIC_NEXT,
+    GUI_PIC_LOGO,
+    GUI_PIC_MOUSE_POINTER,
+    GUI_PIC_MOUSE_SCROLL,
+    GUI_PIC_MOUSE_AIM,
+    GUI_PIC_OVERLAY_BASE,
+    GUI_PIC_OVERLAY_AMMO,
+    GUI_PIC_OVERLAY_OVERDOSE,
+    GUI_PIC_OVERLAY_AKIMBO,
+    GUI_PIC_OVERLAY_CELL,
+    GUI_PIC_OVERLAY_HELP,
+    GUI_PIC_OVERLAY_QUOTE,
+    GUI_NUM_PICTURES
+};
+extern ImageRecord guiPictures[GUI_NUM_PICTURES];
+extern const char* const guiPictureNames[GUI_NUM_PICTURES];
+
+// ---------------------------------------------------------------------------
+// Items, pages and settings
+// ---------------------------------------------------------------------------
+
+// Tooltips wait this long on a newly hovered item (longer over editor
+// buttons) and stay this long after the pointer leaves.
+#define GUI_TOOLTIP_DELAY_MS 500
+#define GUI_EDITOR_TOOLTIP_DELAY_MS 800
+#define GUI_TOOLTIP_FADE_MS 100
+
+#define GUI_KIND_BUTTON 0
+#define GUI_KIND_KEY 1
+#define GUI_KIND_TOGGLE 2
+#define GUI_KIND_ARROW_LEFT 3
+#define GUI_KIND_ARROW_RIGHT 4
+#define GUI_KIND_PAIR_LEFT 5
+#define GUI_KIND_PAIR_RIGHT 6
+#define GUI_KIND_TEXT_FIELD 7
+#define GUI_KIND_EDIT_MODE 8
+#define GUI_KIND_EDIT_TITLE 9
+#define GUI_KIND_SLIDER 10
+#define GUI_KIND_EDIT_BROWSE 11
+#define GUI_KIND_EDIT_NUDGE 12
+#define GUI_KIND_TEXT 713
+#define GUI_KIND_DISABLED 714
+#define GUI_KIND_TITLE 715
+#define GUI_KIND_TITLE_DIM 716
+#define GUI_KIND_WHITE_TEXT 717
+#define GUI_KIND_DIM_TEXT 718
+#define GUI_KIND_TEXT_BOX 719
+
+#define GUI_PAGE_SETUP 101
+#define GUI_PAGE_CONTROLS 102
+#define GUI_PAGE_EXIT 105
+#define GUI_PAGE_LOAD 106
+#define GUI_PAGE_SAVE 107
+#define GUI_PAGE_HELP_GAME 108
+#define GUI_PAGE_CHEATS 109
+#define GUI_PAGE_DEVELOPER 110
+#define GUI_PAGE_HELP 111
+#define GUI_PAGE_ABOUT 112
+#define GUI_PAGE_HELP_EDITOR 113
+#define GUI_PAGE_SKILL 114
+#define GUI_PAGE_EXTRAS 115
+
+// Actions of the pages here.
+#define GUI_ACTION_QUIT 201
+#define GUI_ACTION_SKILL_FIRST 203
+#define GUI_ACTION_SKILL_LAST 207
+#define GUI_ACTION_DEVELOPER 208
+#define GUI_ACTION_LOAD_FIRST 210
+#define GUI_ACTION_LOAD_AUTOSAVE 215
+#define GUI_ACTION_SAVE_FIRST 216
+#define GUI_ACTION_EXTRAS 224
+
+#define GUI_SETTINGS 24
+// The setting that holds the first shown line of the text box; a slider
+// with this param is the text box's scroll bar.
+#define GUI_SET_TEXT_SCROLL 17
+// The text box shows this many lines.
+#define GUI_TEXT_BOX_LINES 12
+
+// Working values of the settings while their page is open.
+extern int32_t guiSettings[GUI_SETTINGS];
+// First shown line of the text box: setting GUI_SET_TEXT_SCROLL.
+extern int32_t& guiTextScroll;
+// The next Esc closes the menu instead of going back.
+extern uint8_t guiCloseOnBack;
+// Time before which held keys and pad controls do not act again in the
+// menu.
+extern uint32_t inputRepeatTime;
+
+// Moves the layout cursor by a fraction of a row (0.5: 9 units down).
+void GUI_CursorStep(float lines);
+// Opens a page: its builder runs, with arg for the builders that take it
+// (1 when opened from outside the menu), and the selection is placed.
+void GUI_OpenMenu(int32_t page, uint8_t arg, uint8_t withSound);
+
+// Page builders; the load, save and help pages take the opened-from-
+// outside flag.
+void GUI_PageMain();
+void GUI_PageSkill();
+void GUI_PageSetup();
+void GUI_PageControls();
+void GUI_PageHelpGame();
+void GUI_PageCheats();
+void GUI_PageDeveloper();
+void GUI_PageHelp(bool fromGame);
+void GUI_PageAbout();
+void GUI_PageHelpEditor();
+
+// Ways into play: the level in map_nextmap (keepPlayer from the editor),
+// a loaded save, the new-game sequence.
+void GUI_StartNewGame(uint8_t keepPlayer);
+void GUI_StartLoadedGame();
+void GUI_StartNewGameSequence();
+
+// ---------------------------------------------------------------------------
+// Drawing
+// ---------------------------------------------------------------------------
+
+// One item by its kind, highlighted by the hover, typing or key capture.
+void GUI_DrawItem(GuiItem item);
+// The value between an option pair: item its right arrow, partner its left.
+void GUI_DrawOptionValue(GuiItem item, GuiItem partner, bool highlighted);
+// The buffered text of a text page in the item's box.
+void GUI_DrawTextBox(GuiItem item);
+// The nine-slice panel of "gui/box" with its lower-left corner at x, y;
+// fill draws its inside, logo puts "gui/logo" on it.
+void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill, bool logo);
+
+PLIXO_GAME_END

@@ -1,0 +1,86 @@
+// The menu screen: the captured game as a dim backdrop, the panel, the
+// page's items, the tooltip and the pointer.
+#include <GL/gl.h>
+
+#include <algorithm>
+
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+void DrawBackdrop() {
+    if (!glScreenCopyValid) {
+        return;
+    }
+    // A rectangle texture is addressed in pixels.
+    float s1 = 800.0f;
+    float t1 = 600.0f;
+    if (glBufferTarget == GL_TEXTURE_2D) {
+        s1 = glBufferWidth > 0 ? 800.0f / (float)glBufferWidth : 1.0f;
+        t1 = glBufferHeight > 0 ? 600.0f / (float)glBufferHeight : 1.0f;
+    }
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, glScreenCopy);
+    glColor4f(0.5f, 0.5f, 0.5f, 1.0f);
+    GL_DrawTexturedQuad(0.0f, 0.0f, 800.0f, 600.0f, 0.0f, 0.0f, s1, t1);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
+
+}  // namespace
+
+void GUI_DrawTooltip() {
+    uint32_t now = sysRealClock;
+    bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
+    const GuiItem& item = guiTooltipItem;
+    if (!shown || item.id < 1 || !item.tip1[0] || guiTyping || guiKeyCapture >= 0) {
+        return;
+    }
+    bool two = item.tip2[0] != 0;
+    int32_t w1 = GL_TextWidth(item.tip1, 0);
+    int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
+    int32_t w = std::max(w1, w2);
+    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, 0, 788 - w);
+    int32_t y = G_ClampInt(item.y - 30, two ? 34 : 4, 598);
+    float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
+    if (guiTooltipHideTime > now) {
+        alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);
+    }
+    int32_t lines = two ? 2 : 1;
+    GL_DrawRect(x - 10, y - 6 - (lines - 1) * 18, w + 20, lines * 18 + 8, 0.0f, 0.0f, 0.0f, 0.8f * alpha);
+    if (two) {
+        GL_PrintAlpha(x + w / 2 - w2 / 2, y - 18, cfgWhiteColor, 0.5f, alpha, 0, "%s", item.tip2);
+    }
+    GL_PrintAlpha(x + w / 2 - w1 / 2, y, cfgWhiteColor, 0.9f, alpha, 0, "%s", item.tip1);
+}
+
+void GUI_Draw() {
+    DrawBackdrop();
+    bool textPage = numGuiItems > 1 && guiItems[1].kind == GUI_KIND_TEXT_BOX;
+    if (textPage) {
+        GUI_DrawBox(150, 100, 500, 400, true, true);
+    } else {
+        GUI_DrawBox(240, 80, 320, 420, true, true);
+    }
+    for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
+        GUI_DrawItem(guiItems[i]);
+    }
+    GUI_DrawTooltip();
+    if (inputMouseShowUntil >= sysRealClock) {
+        const ImageRecord& pointer = guiPictures[GUI_PIC_MOUSE_POINTER];
+        int32_t w = (int32_t)pointer.fileWidth;
+        int32_t h = (int32_t)pointer.fileHeight;
+        glPushMatrix();
+        glTranslatef((float)inputPointerX, (float)inputPointerY, 0.0f);
+        GL_DrawImageRegionGui(&pointer, -1, 1 - h, w, h, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
+        glPopMatrix();
+    }
+}
+
+PLIXO_GAME_END

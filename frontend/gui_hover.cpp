@@ -1,0 +1,52 @@
+// Which item the pointer is over, with the timing of its tooltip: the
+// menus, the editor panel and the sequence buttons all hover this way.
+#include <cstring>
+
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// Both ends included, signed comparisons.
+bool PointerOver(const GuiItem& item) {
+    return item.x <= inputPointerX && inputPointerX <= item.x + item.w && item.y <= inputPointerY &&
+           inputPointerY <= item.y + item.h;
+}
+
+}  // namespace
+
+void GUI_HoverItems(const GuiItem* items, int32_t count) {
+    uint32_t now = sysRealClock;
+    bool wasHovering = guiHovering != 0;
+    guiHovering = 0;
+    const GuiItem* found = nullptr;
+    for (int32_t i = 0; i < count && !found; i++) {
+        if (PointerOver(items[i]) && GUI_IsHoverable(items[i])) {
+            found = &items[i];
+        }
+    }
+    if (!found) {
+        guiHoverItem.id = -1;
+        // A tooltip that was showing fades out.
+        if (wasHovering && guiTooltipHideTime < now && guiTooltipShowTime <= now) {
+            guiTooltipHideTime = now + GUI_TOOLTIP_FADE_MS;
+        }
+        return;
+    }
+    // The same item (a rebuilt page keeps ids and labels) keeps its timing.
+    bool same = wasHovering && found->id == guiHoverItem.id && strcmp(found->label, guiHoverItem.label) == 0;
+    if (!same) {
+        if (guiTooltipHideTime < now && guiTooltipItem.id >= 0 && guiTooltipShowTime < now) {
+            guiTooltipHideTime = now + GUI_TOOLTIP_FADE_MS;
+        }
+        guiTooltipShowTime = now + (editActive && !guiActive ? GUI_EDITOR_TOOLTIP_DELAY_MS : GUI_TOOLTIP_DELAY_MS);
+    }
+    guiHoverItem = *found;
+    guiHovering = 1;
+}
+
+PLIXO_GAME_END

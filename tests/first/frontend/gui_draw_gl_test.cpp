@@ -1,0 +1,142 @@
+// The first game's menu screen drawn: the panel by the page's layout, the
+// highlighted entry's bar, sliders and the text box's scroll bar, the
+// pointer only while it is in use, and the captured game behind it all.
+#include <GL/gl.h>
+
+#include <gmock/gmock.h>
+
+#include <string>
+
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "tests/support/gl_fixture.h"
+
+namespace {
+
+class FirstMenuDrawGl : public GlTest {
+protected:
+    void SetUp() override {
+        GlTest::SetUp();
+        StartDemoGraphics();
+        Cfg_Set("map_nosave", 0, "");
+        // The font's glyph widths come with the game scripts.
+        Script_Load("script/game/graphics.txt", SCRIPT_DATA);
+        GUI_Init();
+        cfgGuiColor[0] = 0.0f;
+        cfgGuiColor[1] = 1.0f;
+        cfgGuiColor[2] = 0.0f;
+        sysRealClock = 100000;
+        inputMouseShowUntil = 0;
+        guiTooltipShowTime = guiTooltipHideTime = sysRealClock + 10000;
+    }
+
+    static void Draw() {
+        GL_BeginFrame();
+        GUI_Draw();
+        ASSERT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+    }
+
+    // Green, the GUI colour, of some strength; nothing red or blue.
+    static bool Green(TestPixel p, int least) {
+        return p.g >= least && p.r < 20 && p.b < 20;
+    }
+};
+
+TEST_F(FirstMenuDrawGl, TheMainPageStandsOnTheNarrowPanelWithItsEntryLit) {
+    GUI_Toggle();
+    ASSERT_EQ(guiHoverItem.param, GUI_PAGE_SKILL);
+    Draw();
+    SaveArtifact("first_menu_main");
+    // Without a captured game nothing is drawn behind the panel.
+    EXPECT_TRUE(PixelNear(ReadPixel(100, 300), 0, 0, 0));
+    EXPECT_TRUE(PixelNear(ReadPixel(200, 300), 0, 0, 0));
+    // The panel's inside in the GUI colour, its rim light.
+    EXPECT_TRUE(Green(ReadPixel(400, 120), 25)) << ReadPixel(400, 120).g;
+    TestPixel rim = ReadPixel(240, 300);
+    EXPECT_GT(rim.r, 100);
+    // The chosen entry's bar is bright at its ends; an entry not chosen
+    // has none.
+    const GuiItem& lit = guiItems[1];
+    const GuiItem& other = guiItems[2];
+    EXPECT_TRUE(Green(ReadPixel(lit.x - 8, lit.y + 10), 150));
+    EXPECT_FALSE(Green(ReadPixel(other.x - 8, other.y + 10), 150));
+    // No pointer while the mouse is idle.
+    EXPECT_FALSE(Green(ReadPixel(inputPointerX + 2, inputPointerY - 4), 150));
+}
+
+TEST_F(FirstMenuDrawGl, ThePointerShowsWhileTheMouseIsInUse) {
+    GUI_Toggle();
+    inputPointerX = 120;
+    inputPointerY = 560;
+    GUI_UpdateHover();
+    inputMouseShowUntil = sysRealClock + 5000;
+    Draw();
+    EXPECT_TRUE(Green(ReadPixel(121, 551), 150));
+    inputMouseShowUntil = sysRealClock - 1;
+    Draw();
+    EXPECT_TRUE(PixelNear(ReadPixel(121, 551), 0, 0, 0));
+}
+
+TEST_F(FirstMenuDrawGl, ATextPageGetsTheWidePanelAndAShortTextAnEmptyScrollBar) {
+    std::string text;
+    for (int i = 0; i < 12; i++) {
+        text += "[Line] " + std::to_string(i) + "\n";
+    }
+    WriteTextFile("data/script/gui/page.txt", text);
+    guiActive = 1;
+    guiPage = GUI_PAGE_HELP_GAME;
+    numGuiItems = 0;
+    GUI_BeginPage("_help");
+    GUI_AddItem("", GUI_KIND_TEXT_BOX, 0);
+    GUI_BufferText("script/gui/page.txt");
+    GUI_AddItem("_", GUI_KIND_SLIDER, GUI_SET_TEXT_SCROLL);
+    GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
+    // Twelve lines fit: the bar has no fill (and no division by zero).
+    const GuiItem bar = guiItems[2];
+    Draw();
+    SaveArtifact("first_menu_text");
+    EXPECT_TRUE(Green(ReadPixel(200, 300), 25));
+    EXPECT_TRUE(Green(ReadPixel(620, 300), 25));
+    TestPixel track = ReadPixel(bar.x + 50, bar.y + 9);
+    EXPECT_LT(track.g, 160);
+    EXPECT_GT(track.g, 30);
+}
+
+TEST_F(FirstMenuDrawGl, AFullSliderFillsItsWholeTrack) {
+    guiActive = 1;
+    guiPage = GUI_PAGE_SETUP;
+    numGuiItems = 0;
+    GUI_BeginPage("_setup");
+    GUI_AddItem("Volume", GUI_KIND_SLIDER, 1);
+    GUI_AddItem("Music", GUI_KIND_SLIDER, 2);
+    guiSettings[1] = 255;
+    guiSettings[2] = 0;
+    Draw();
+    SaveArtifact("first_menu_sliders");
+    const GuiItem full = guiItems[1];
+    const GuiItem empty = guiItems[2];
+    EXPECT_TRUE(Green(ReadPixel(full.x + 95, full.y + 9), 110));
+    EXPECT_FALSE(Green(ReadPixel(empty.x + 50, empty.y + 9), 110));
+}
+
+TEST_F(FirstMenuDrawGl, TheCapturedGameIsDimmedBehindTheMenu) {
+    // A white game picture in the screen copy, as the capture leaves it.
+    GL_BeginFrame();
+    GL_DrawRect(0, 0, 800, 600, 1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, glScreenCopy);
+    glCopyTexSubImage2D(glBufferTarget, 0, 0, 0, 0, 0, 800, 600);
+    GL_SetTextureTarget(1);
+    glScreenCopyValid = 1;
+    guiActive = 1;
+    GUI_OpenMenu(GUI_PAGE_MAIN, 0, 0);
+    Draw();
+    SaveArtifact("first_menu_backdrop");
+    EXPECT_TRUE(PixelNear(ReadPixel(100, 300), 128, 128, 128, 12));
+}
+
+}  // namespace

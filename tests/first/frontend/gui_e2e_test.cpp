@@ -1,0 +1,218 @@
+// The real plixo's menu over a running level: Esc opens it over the dimmed
+// game, the arrow keys move the selection, Enter opens the quit page, the
+// mouse takes the hover away and a click on Yes ends the program.
+#include <FreeImage.h>
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <chrono>
+#include <functional>
+#include <thread>
+#include <vector>
+#include <string>
+
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+
+// A screenshot read with virtual-screen coordinates (800 x 600, y up) over
+// the 4:3 area in the middle of the window.
+class MenuShot {
+public:
+    explicit MenuShot(const std::string& path) {
+        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
+        if (loaded) {
+            bitmap = FreeImage_ConvertTo24Bits(loaded);
+            FreeImage_Unload(loaded);
+        }
+    }
+    ~MenuShot() {
+        if (bitmap) {
+            FreeImage_Unload(bitmap);
+        }
+    }
+    MenuShot(const MenuShot&) = delete;
+    MenuShot& operator=(const MenuShot&) = delete;
+
+    Rgb At(int x, int y) const {
+        Rgb rgb;
+        if (!bitmap) {
+            return rgb;
+        }
+        double height = FreeImage_GetHeight(bitmap);
+        double width = FreeImage_GetWidth(bitmap);
+        double side = (width - height * 4.0 / 3.0) / 2.0;
+        RGBQUAD colour;
+        unsigned px = (unsigned)(side + (x + 0.5) * height / 600.0);
+        unsigned py = (unsigned)((y + 0.5) * height / 600.0);
+        if (FreeImage_GetPixelColor(bitmap, px, py, &colour)) {
+            rgb = {colour.rgbRed, colour.rgbGreen, colour.rgbBlue};
+        }
+        return rgb;
+    }
+
+    // The selection bar of an item at y: its bright rims two units thick
+    // at the bottom and the top; the inner row of each belongs to this
+    // item's bar alone (the bars of neighbouring rows overlap by one).
+    bool BarLit(int x, int y) const {
+        for (int dy : {1, 18}) {
+            Rgb p = At(x, y + dy);
+            if (p.g < 170 || p.r > 90 || p.b > 90) {
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The panel's inside: the GUI green, dark and opaque over the game.
+    bool PanelShown() const {
+        Rgb p = At(400, 110);
+        return p.g > 25 && p.g < 120 && p.r < 40 && p.b < 40;
+    }
+
+private:
+    FIBITMAP* bitmap = nullptr;
+};
+
+class FirstMenuE2e : public ProgramFixture {
+protected:
+    FirstMenuE2e() : ProgramFixture("plixo") {}
+
+    // A new screenshot, F12 tapped again when one does not come soon: a
+    // key that arrives in the frame the menu opens or changes page is
+    // let go with every other key. Empty when none came.
+    std::string Shot(X11Probe& probe, unsigned long window) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            size_t before = Screenshots().size();
+            probe.TapKey(window, "F12");
+            auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+            while (std::chrono::steady_clock::now() < retry && !Exited()) {
+                std::vector<std::string> names = Screenshots();
+                if (names.size() > before) {
+                    return names.back();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return "";
+    }
+
+    // Screenshots until one shows what is awaited; the last one taken.
+    std::string ShotUntil(X11Probe& probe, unsigned long window, const std::function<bool(const MenuShot&)>& shown,
+                          std::chrono::seconds patience = kProgramPatience) {
+        std::string shot;
+        auto deadline = std::chrono::steady_clock::now() + patience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            shot = Shot(probe, window);
+            if (!shot.empty() && shown(MenuShot(shot))) {
+                break;
+            }
+        }
+        return shot;
+    }
+
+    // Taps the key, then takes screenshots until one shows what is awaited.
+    std::string KeyUntil(X11Probe& probe, unsigned long window, const char* key,
+                         const std::function<bool(const MenuShot&)>& shown,
+                         std::chrono::seconds patience = kProgramPatience) {
+        probe.TapKey(window, key);
+        return ShotUntil(probe, window, shown, patience);
+    }
+};
+
+// Rows of the main page's first entries and of the quit page's buttons.
+const int kNewGameY = 360;
+const int kSaveGameY = 341;
+const int kExitY = 246;
+const int kYesY = 303;
+
+TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgram) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+
+    // The level as it plays, then Esc until the menu shows: the first
+    // frames of a level take no keys.
+    std::string game = ShotUntil(probe, window, [](const MenuShot& s) { return !s.PanelShown(); });
+    ASSERT_FALSE(game.empty());
+    std::string opened;
+    for (int attempt = 0; attempt < 10 && opened.empty() && !Exited(); attempt++) {
+        std::string shot = KeyUntil(
+            probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, std::chrono::seconds(8));
+        if (!shot.empty() && MenuShot(shot).PanelShown()) {
+            opened = shot;
+        } else if (!shot.empty()) {
+            KeepShot(shot, "first_menu_e2e_closed");
+        }
+    }
+    ASSERT_FALSE(opened.empty()) << ReadLog();
+    KeepShot(opened, "first_menu_e2e_open");
+    {
+        // The game stays behind the panel at half its brightness.
+        MenuShot before(game);
+        MenuShot after(opened);
+        for (int x : {60, 700}) {
+            Rgb a = before.At(x, 300);
+            Rgb b = after.At(x, 300);
+            EXPECT_NEAR(b.r, a.r / 2, 12) << x;
+            EXPECT_NEAR(b.g, a.g / 2, 12) << x;
+            EXPECT_NEAR(b.b, a.b / 2, 12) << x;
+        }
+        // The first entry is chosen.
+        EXPECT_TRUE(after.BarLit(400, kNewGameY));
+    }
+
+    // Down to Save Game, up again, then down to Quit.
+    std::string shot = KeyUntil(probe, window, "Down", [](const MenuShot& s) {
+        return s.BarLit(400, kSaveGameY) && !s.BarLit(400, kNewGameY);
+    });
+    ASSERT_TRUE(MenuShot(shot).BarLit(400, kSaveGameY)) << ReadLog();
+    KeepShot(shot, "first_menu_e2e_down");
+    shot = KeyUntil(probe, window, "Up", [](const MenuShot& s) { return s.BarLit(400, kNewGameY); });
+    ASSERT_TRUE(MenuShot(shot).BarLit(400, kNewGameY));
+    for (int row = 1; row <= 6; row++) {
+        int y = kNewGameY - 19 * row;
+        shot = KeyUntil(probe, window, "Down", [y](const MenuShot& s) { return s.BarLit(400, y); });
+        ASSERT_TRUE(MenuShot(shot).BarLit(400, y)) << "row " << row;
+    }
+    ASSERT_TRUE(MenuShot(shot).BarLit(400, kExitY));
+
+    // Enter opens the quit page with Yes chosen.
+    shot = KeyUntil(probe, window, "Return", [](const MenuShot& s) { return s.BarLit(330, kYesY); });
+    ASSERT_TRUE(MenuShot(shot).BarLit(330, kYesY)) << ReadLog();
+    KeepShot(shot, "first_menu_e2e_quit");
+
+    // The mouse into the upper left corner: nothing is hovered and the
+    // pointer shows there.
+    probe.MovePointer(-3000, -3000);
+    shot = ShotUntil(probe, window, [](const MenuShot& s) {
+        Rgb corner = s.At(4, 594);
+        return !s.BarLit(330, kYesY) && corner.g > 150 && corner.r < 90;
+    });
+    ASSERT_FALSE(MenuShot(shot).BarLit(330, kYesY)) << ReadLog();
+    KeepShot(shot, "first_menu_e2e_pointer");
+
+    // Down chooses Yes again and puts the pointer on it; a click on it ends
+    // the program.
+    shot = KeyUntil(probe, window, "Down", [](const MenuShot& s) { return s.BarLit(330, kYesY); });
+    ASSERT_TRUE(MenuShot(shot).BarLit(330, kYesY));
+    probe.SendButton(window, 1, true);
+    probe.SendButton(window, 1, false);
+    EXPECT_EQ(WaitForExit(), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+    EXPECT_THAT(ReadLog(), HasSubstr("end of session"));
+}
+
+}  // namespace
