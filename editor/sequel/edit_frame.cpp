@@ -37,6 +37,8 @@ const int32_t kMultitapStep = 414;
 // Whether this frame's commands changed anything: a built level then keeps
 // its lines anew.
 bool frameActed = false;
+// This frame saved the level or read it again: what it holds is its file.
+bool frameStored = false;
 
 bool Key(int32_t key) {
     if (Input_KeyOnce(key)) {
@@ -141,6 +143,7 @@ bool ViewKeys() {
 void Reload() {
     Edit_DeselectAll(true);
     if (Map_Load(mapName, false, false, false, false)) {
+        editUnsaved = 0;
         snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", mapName);
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", mapName);
@@ -163,7 +166,6 @@ bool ModeKeys() {
         }
     }
     if (Key(KEY_F6)) {
-        // Played as it stands; nothing is saved.
         Edit_PlayLevel();
         return true;
     }
@@ -173,11 +175,12 @@ bool ModeKeys() {
             editPrevMode = editMode = EDIT_MODE_PROPERTIES;
             Edit_PropertiesPanel();
         }
-        Edit_SaveMap(false);
+        frameStored = Edit_SaveMap(false);
         return true;
     }
     if (Ctrl() && Key('L')) {
         Reload();
+        frameStored = true;
         return true;
     }
     if (Ctrl() && Key('N')) {
@@ -308,7 +311,7 @@ void PolygonKeys() {
     } else if (Key('T') || Key('R')) {
         Edit_AddBoxPolygon();
     }
-    if (inputMouse[0] && !editNoDrag && ValidPolygon(editSelPolygon)) {
+    if (!editNoDrag && ValidPolygon(editSelPolygon) && Edit_Dragging()) {
         frameActed = true;
         MapPolygon& p = mapPolygons[editSelPolygon];
         int32_t count = p.numPoints < 0 ? -p.numPoints : p.numPoints;
@@ -520,7 +523,7 @@ void ObjectKeys() {
         mapGuide = editMouseMap[1];
         Str_Copy(editStatus, "Parallax guide relocated", sizeof(editStatus));
     }
-    if (inputMouse[0]) {
+    if (Edit_Dragging()) {
         DragObjects();
     }
 }
@@ -529,6 +532,7 @@ void ObjectKeys() {
 
 void Edit_Frame() {
     frameActed = false;
+    frameStored = false;
     GUI_UpdateTooltip();
     if (guiTyping) {
         Edit_CommitTextField();
@@ -549,6 +553,7 @@ void Edit_Frame() {
     // Saving, reloading, clearing and leaving need no keeping.
     if (frameActed && editActive) {
         Edit_KeepEdits();
+        editUnsaved = frameStored ? editUnsaved : 1;
     }
 }
 

@@ -127,6 +127,21 @@ TEST_F(EditFilesTest, TheListStopsAt512AndKeepsLongNamesWhileTheLabelIsCut) {
     EXPECT_EQ(std::string(mapLayerNames[0]), longName.substr(0, 63));
 }
 
+TEST_F(EditFilesTest, ALayerPictureFromTheBrowserIsNamedAsTheLevelFileNamesIt) {
+    WriteTextFile("plixo2/art/layers/sky.tga", "");
+    EnterEditor();
+    Edit_SetMode(EDIT_MODE_PROPERTIES);
+    int32_t browse = ButtonOf(EDIT_FIELD_LAYER0, EDIT_KIND_BROWSE);
+    ASSERT_NE(browse, -1);
+    Edit_ButtonCommand(editButtons[browse]);
+    std::vector<const GuiItem*> page = Entries(EDIT_FIELD_LAYER0);
+    ASSERT_EQ(page.size(), 1u);
+    Edit_ButtonCommand(*page[0]);
+    // With its extension, as a LAYER line names it and the build loads it.
+    EXPECT_STREQ(mapLayerNames[0], "sky.tga");
+    EXPECT_EQ(editMode, EDIT_MODE_PROPERTIES);
+}
+
 TEST_F(EditFilesTest, SaveAsWritesTheTypedNameAndRenamesTheLevel) {
     EnterEditor();
     Edit_SetMode(EDIT_MODE_SAVEAS);
