@@ -205,6 +205,11 @@ void LoadLayerImages() {
         snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
         GL_FreeImage(&mapLayerImages[i]);
         GL_LoadImageExact(&mapLayerImages[i], path);
+        // A picture that is not there leaves its layer empty; the level
+        // plays on. (One that is there but unreadable the loader reports.)
+        if (mapLayerNames[i][0] && !mapLayerImages[i].loaded && !GL_PictureFileExists(path)) {
+            Sys_Warning("Unable to load layer picture", path, "Map_BuildMapData", "");
+        }
         MapLayer* layer = &mapLayers[i];
         layer->top = G_SaturateInt(600 - (int64_t)layer->offset);
         layer->bottom = G_SaturateInt((int64_t)layer->top - (int64_t)mapLayerImages[i].height);
