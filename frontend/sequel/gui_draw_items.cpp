@@ -146,10 +146,13 @@ void DrawCentreFade(const ImageRecord& image, float x, float y, int32_t w, int32
 void DrawSequenceBacking(const GuiItem& item) {
     const ImageRecord& back = guiPictures[GUI_PIC_MENU_BACK];
     int32_t h = (int32_t)back.fileHeight;
-    float y = (float)(item.y - 1);
-    drawLayer.imageRegion(&back, (float)item.x, y, item.w, h, 0.5f, 0.0f, 0.5f, 1.0f, kBlack, 1.0f);
-    DrawCentreFade(back, (float)(item.x - 20), y, 20, h, kBlack, 0.0f, 1.0f);
-    DrawCentreFade(back, (float)(item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
+    // A script may place a button near the integer limits: the edges are
+    // taken wide.
+    float x = (float)item.x;
+    float y = (float)((int64_t)item.y - 1);
+    drawLayer.imageRegion(&back, x, y, item.w, h, 0.5f, 0.0f, 0.5f, 1.0f, kBlack, 1.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x - 20), y, 20, h, kBlack, 0.0f, 1.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
 }
 
 // A label left of its value, when it is more than a one-letter stand-in.
