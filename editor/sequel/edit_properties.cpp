@@ -30,12 +30,28 @@ const int32_t kDetailedLayers = 3;
 const int32_t kLayerNameChars = 18;
 // The compact rows turn to a second column below this height.
 const int32_t kColumnBottom = 253;
+// Room between controls of one row.
+const int32_t kRowGap = 10;
 
 const char* const kLayerModeKeys[] = {"*prop_normal", "*prop_fade",   "*prop_gloom",
                                       "*prop_disable", "*prop_litfade", "*prop_fullb"};
 
+// x, or just past the last button when that stands on the same row and
+// reaches further: a long label pushes the controls after it along.
+int32_t AfterLast(int32_t x, int32_t y) {
+    if (numEditButtons <= editBaseButtons || numEditButtons > EDIT_MAX_BUTTONS) {
+        return x;
+    }
+    const GuiItem& last = editButtons[numEditButtons - 1];
+    int32_t right = last.x + last.w + kRowGap;
+    return last.y == y && right > x ? right : x;
+}
+
+// A pair of step arrows with its label, at x unless the row's buttons
+// before it reach that far.
 void StepPair(int32_t x, int32_t y, const char* key, int32_t command, int32_t second) {
-    Edit_AddButton(x, y, key, EDIT_KIND_STEP_DOWN, command);
+    int32_t at = AfterLast(x, y);
+    Edit_AddButton(at, y, key, EDIT_KIND_STEP_DOWN, command);
     Edit_AddButton(second, y, key, EDIT_KIND_STEP_UP, command);
 }
 
@@ -51,14 +67,16 @@ void DetailedLayerRows(int32_t* y, int32_t last) {
         Edit_AddButton(180, *y, label, EDIT_KIND_TEXT_FIELD, EDIT_FIELD_LAYER0 + i);
         Edit_CopyButtonTips("*prop_bg0");
         Edit_AddButton(564, *y, "*browse", EDIT_KIND_BROWSE, EDIT_FIELD_LAYER0 + i);
+        // The drawing mode beside the picture it draws: the row of numbers
+        // below needs the whole width.
+        int32_t mode = mapLayers[i].mode;
+        const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
+        Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
         *y -= 19;
         StepPair(180, *y, "*prop_bg1", kLayerParallax + i, 50);
         StepPair(330, *y, "*prop_bg2", kLayerOffset + i, 50);
         StepPair(480, *y, "*prop_bg3", kLayerDriftX + i, 50);
         StepPair(602, *y, "*prop_bg4", kLayerDriftY + i, 50);
-        int32_t mode = mapLayers[i].mode;
-        const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
-        Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
     }
 }
 
@@ -98,7 +116,7 @@ void Settings() {
     StepPair(377, 110, "*prop_pause", kFodderSpeed, 50);
     char key[32];
     snprintf(key, sizeof(key), "*prop_fs%d", G_ClampInt(mapFodderRain, 0, 3));
-    Edit_AddButton(461, 110, key, EDIT_KIND_PLAIN, kFodderRain);
+    Edit_AddButton(AfterLast(461, 110), 110, key, EDIT_KIND_PLAIN, kFodderRain);
     StepPair(180, 90, "*prop_tool1", kFodderOption1, 180);
     StepPair(488, 90, "*prop_tool2", kFodderOption1 + 1, 180);
     StepPair(180, 70, "*prop_tool3", kFodderOption1 + 2, 180);

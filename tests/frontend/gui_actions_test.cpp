@@ -177,7 +177,7 @@ TEST_F(MenuActionTest, ArrowsStepTheirSettingWithinItsRange) {
     Do(GUI_KIND_ARROW_RIGHT, GUI_SET_BORDER);
     EXPECT_EQ(vidFrames, 4);
     EXPECT_EQ(guiSettings[GUI_SET_BORDER], 3);
-    // Items the Parts give no action do nothing.
+    // Items with no action of their own do nothing.
     for (int32_t param : {13, 16, 17, 23, 200, 240}) {
         Do(GUI_KIND_BUTTON, param);
     }
