@@ -333,7 +333,12 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
     } else {
         snprintf(number, sizeof(number), "%d", slot + 1);
     }
-    GL_DrawPanelTall(item.x - 16, item.y + 2, item.w + 16, 11, 0.2f + 0.8f * fade);
+    // The box fills the slot's own line but its last unit: the slots stand
+    // apart, and the box under the pointer is the slot it lights.
+    const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
+    if (box.loaded) {
+        drawLayer.nineSlice(&box, item.x - 16, item.y, item.w + 16, item.h - 1, 0.2f + 0.8f * fade);
+    }
     if (item.kind == GUI_KIND_LOAD_SLOT && !exists) {
         drawLayer.text(item.x, item.y + 8, guiTextColor, textBrightness, 1.0f, 1, number);
     } else {
