@@ -34,6 +34,8 @@ const int32_t kSlotMouse = 2;
 const int32_t kSlotPad = 3;
 const int32_t kSlotPadLight = 4;
 const int32_t kSlotEscape = 5;
+// The line on the co-op pages that tells how to cancel.
+const int32_t kCancelHintX = 299;
 const int32_t kSlotPadButton = 6;
 const int32_t kSlotMouseButton = 7;
 
@@ -177,8 +179,17 @@ bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact) {
 
 void GUI_DrawCoopPanel(GuiItem item) {
     if (guiCoopStage < GUI_COOP_DONE) {
-        drawLayer.image(347, item.y - 1, &Slot(kSlotEscape), 1.0f, true);
-        drawLayer.text(299, item.y, guiTextColor, 0.3f, 1.0f, 0, "Press    or   to cancel");
+        // "Press", the Esc key cap, "to cancel": each placed after the one
+        // before by its width, so the cap stands clear of the words in any
+        // font.
+        const ImageRecord& escape = Slot(kSlotEscape);
+        int32_t space = GL_TextWidth(" ", 0);
+        int32_t x = kCancelHintX;
+        drawLayer.text(x, item.y, guiTextColor, 0.3f, 1.0f, 0, "Press");
+        x += GL_TextWidth("Press", 0) + space;
+        drawLayer.image(x, item.y - 1, &escape, 1.0f, true);
+        x += (int32_t)escape.fileWidth + space;
+        drawLayer.text(x, item.y, guiTextColor, 0.3f, 1.0f, 0, "to cancel");
     }
     GUI_DrawCoopJoin(item.x, item.y - 40, 0);
     if (guiCoopStage > 0) {

@@ -218,11 +218,15 @@ TEST_F(GuiPanelDrawTest, TheJoinPanelOffersEachPlayerWhatIsStillFree) {
     panel.x = 274;
     panel.y = 400;
 
-    // Nobody joined: how to cancel, and player 1 offered mouse or pad.
+    // Nobody joined: how to cancel, the key cap standing clear of the
+    // words on either side, and player 1 offered mouse or pad.
     guiCoopStage = 0;
     GUI_DrawItem(panel, true);
-    EXPECT_EQ(ImageOf(805).args[0], 347.0);
-    EXPECT_EQ(TextCall("Press    or   to cancel").args[0], 299.0);
+    int32_t space = GL_TextWidth(" ", 0);
+    double cap = 299.0 + GL_TextWidth("Press", 0) + space;
+    EXPECT_EQ(TextCall("Press").args[0], 299.0);
+    EXPECT_EQ(ImageOf(805).args[0], cap);
+    EXPECT_EQ(TextCall("to cancel").args[0], cap + guiImages[5].image.fileWidth + space);
     EXPECT_EQ(TextCall("Player #2").name, "");
     EXPECT_EQ(ImageOf(807).args[0], 274.0 + 106);
     EXPECT_EQ(ImageOf(806).args[0], 274.0 + 179);
@@ -257,7 +261,7 @@ TEST_F(GuiPanelDrawTest, TheJoinPanelOffersEachPlayerWhatIsStillFree) {
     guiCoopDevices[1] = 2;
     DrawRecorder::Clear();
     GUI_DrawItem(panel, true);
-    EXPECT_EQ(TextCall("Press    or   to cancel").name, "");
+    EXPECT_EQ(TextCall("to cancel").name, "");
     std::vector<DrawCall> lights = DrawRecorder::Find("sprite");
     ASSERT_EQ(lights.size(), 2u);
     EXPECT_EQ(lights[0].args[0], 804.0);
