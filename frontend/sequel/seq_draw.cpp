@@ -407,7 +407,7 @@ void Seq_Draw(bool capture) {
         DrawItem(seqButtons[i], true);
     }
     if (!guiActive && !capture && !sysPromo) {
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS));
         if (inputMouseShowUntil >= sysRealClock) {
             GUI_DrawPointer(0, inputPointerX, inputPointerY);
         }
