@@ -155,9 +155,11 @@ void DrawSequenceBacking(const GuiItem& item) {
     DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
 }
 
-// A label left of its value, when it is more than a one-letter stand-in.
-void DrawSideLabel(const GuiItem& item, int32_t gap, float t) {
-    if (strlen(item.label) > 1) {
+// A label left of its value, when it is more than a one-letter stand-in;
+// the key boxes and sliders show any label, one letter too (a key named by
+// a letter).
+void DrawSideLabel(const GuiItem& item, int32_t gap, float t, bool anyLength = false) {
+    if (strlen(item.label) > (anyLength ? 0u : 1u)) {
         int32_t lw = GL_TextWidth(item.label, 0);
         drawLayer.text(item.x - lw - gap, item.y, guiTextColor, t, 1.0f, 0, item.label);
     }
@@ -178,7 +180,7 @@ void DrawOutline(int32_t x, int32_t y, int32_t w, float brightness) {
 }
 
 void DrawKeyBox(const GuiItem& item, const ItemLight& light, uint32_t now) {
-    DrawSideLabel(item, 20, light.t);
+    DrawSideLabel(item, 20, light.t, true);
     if (item.param < 0) {
         return;
     }
@@ -220,7 +222,7 @@ GuiItem LeftPartner(const GuiItem& right, bool menu) {
 }
 
 void DrawSlider(const GuiItem& item, const ItemLight& light) {
-    DrawSideLabel(item, 15, light.t);
+    DrawSideLabel(item, 15, light.t, true);
     int32_t v = G_ClampInt(Setting(item.param), 0, 255);
     float c[3];
     Tint(light.g, c);
@@ -356,7 +358,7 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
 void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted) {
     // A text that fits the box has nothing to scroll: the knob stays at the
     // top.
-    int32_t range = guiTextLines[0] - kBoxLines;
+    int32_t range = GUI_TextPageLines() - kBoxLines;
     float k = range > 0 ? (float)Setting(item.param) / (float)range * (float)(item.h - 20) : 0.0f;
     float c[3];
     Tint(brightness, c);

@@ -81,7 +81,7 @@ void GUI_DrawTextBoxEdges(GuiItem item) {
     if (guiTextScroll > 0) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y + 18), 90.0f, -45, -263);
     }
-    if (guiTextScroll < guiTextLines[0] - kBoxLines) {
+    if (guiTextScroll < GUI_TextPageLines() - kBoxLines) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y - 268), -90.0f, 27, 245);
     }
 }
@@ -98,13 +98,18 @@ void GUI_DrawTextBox(GuiItem item) {
         // From the line above the first shown one, which the box cuts.
         int32_t i = guiTextScroll - 1;
         int32_t y = item.y + kLineHeight;
-        int32_t lines = guiTextLines[0] < GUI_TEXT_LINES ? guiTextLines[0] : GUI_TEXT_LINES;
+        int32_t first = guiTextLines[0] < GUI_TEXT_LINES ? guiTextLines[0] : GUI_TEXT_LINES;
         int32_t second = guiTextLines[1] < GUI_TEXT_LINES ? guiTextLines[1] : GUI_TEXT_LINES;
+        // Down to the end of the longer column: a right column longer than
+        // the left shows its rest too.
+        int32_t lines = GUI_TextPageLines();
         while (i < lines) {
             if (i >= 0) {
                 const char* line = guiTextBuffer[0][i];
                 // A line in brackets is a heading.
-                drawLayer.text(item.x, y, guiTextColor, line[0] == '[' ? 0.9f : 0.3f, 1.0f, 0, line);
+                if (i < first) {
+                    drawLayer.text(item.x, y, guiTextColor, line[0] == '[' ? 0.9f : 0.3f, 1.0f, 0, line);
+                }
                 if (i < second) {
                     drawLayer.text(item.x + kSecondColumn, y, guiTextColor, 0.3f, 1.0f, 0, guiTextBuffer[1][i]);
                 }

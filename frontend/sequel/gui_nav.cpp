@@ -96,7 +96,7 @@ void ScrollText() {
     if (repeat > now) {
         return;
     }
-    int32_t highest = G_ClampInt(guiTextLines[0] - kBoxLines, 0, kMaxTextScroll);
+    int32_t highest = G_ClampInt(GUI_TextPageLines() - kBoxLines, 0, kMaxTextScroll);
     if (inputWheel >= kWheelUp || G_MenuKeyPressed(kMenuUp, KEY_UP, false)) {
         guiTextScroll = G_ClampInt(guiTextScroll - 1, 0, highest);
         repeat = now + (inputWheel > kWheelUp ? kWheelScrollMs : kHeldScrollMs);
