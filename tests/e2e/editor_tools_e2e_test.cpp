@@ -136,13 +136,11 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string playing = TakeScreenshot(probe, window);
     probe.SendKey(window, "d", true);
-    std::string walked;
     double moved = 0.0;
-    for (int32_t look = 0; look < 20 && moved <= 0.02; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        walked = TakeScreenshot(probe, window);
-        moved = walked.empty() ? 0.0 : DifferentShare(playing, walked);
-    }
+    std::string walked = ShotWhen(probe, window, [&](const std::string& path) {
+        moved = DifferentShare(playing, path);
+        return moved > 0.02;
+    });
     probe.SendKey(window, "d", false);
     EXPECT_EQ(EndWithControlX(), 0);
     KeepShot(editing, "editor_built_level");

@@ -256,12 +256,18 @@ protected:
     }
 
     // Taps F12 and waits for the new screenshot to be written whole; its
-    // name, empty when none came.
+    // name, empty when none came. A page that opens in the frame of the tap
+    // lets go of the keys held then, so F12 is tapped again while no
+    // picture comes.
     std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
         size_t before = Screenshots().size();
-        probe.TapKey(window, "F12");
         auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        auto again = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (std::chrono::steady_clock::now() >= again) {
+                probe.TapKey(window, "F12");
+                again = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            }
             std::vector<std::string> names = Screenshots();
             if (names.size() > before) {
                 return names.back();
