@@ -32,10 +32,11 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Tools");
     ASSERT_NE(window, 0u) << ReadLog();
-    // Gives the game a few frames to take what was sent.
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // Each step in a frame of its own: a line's end is the pointer's place
+    // in the frame that takes the key.
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     // From the lower left corner to map (0, 64).
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(200, -464);
     settle();
     probe.TapKey(window, "space");
@@ -72,14 +73,14 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Built");
     ASSERT_NE(window, 0u) << ReadLog();
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     auto tap = [&](const char* key) {
         probe.TapKey(window, key);
         settle();
     };
     // From the lower left corner of the virtual screen. With the start
     // point at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     int pointerX = 0, pointerY = 0;
     auto pointAt = [&](int x, int y) {
         probe.MovePointer(x - pointerX, pointerY - y);

@@ -272,12 +272,13 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Edit");
     ASSERT_NE(window, 0u) << ReadLog();
-    // Gives the game a few frames to take what was sent.
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // Each step in a frame of its own: the pointer moves half as far while
+    // the button is held.
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(600, -540);
     settle();
     probe.PointerButton(1, true);
