@@ -123,8 +123,9 @@ TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
 
     // Setup: the sound volume slider is chosen first; two steps left take
     // it from 255 to 204; up from it wraps to Cancel, left is Accept.
-    Keys(probe, window, {"Escape", "Down", "Down", "Down", "Down", "Down", "Return", "Left", "Left", "Up", "Left",
-                         "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Down", "Down", "Down", "Return", "Left", "Left",
+                                           "Up", "Left", "Return"}))
+        << ReadLog();
     ASSERT_TRUE(WaitForFileText(file, "CVAR snd_soundvol 204\n")) << ReadTextFile(file) << ReadLog();
 
     // Back on the main page at Setup: up to Controls, down to Keyboard, the
@@ -135,7 +136,8 @@ TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
     ASSERT_TRUE(WaitForFileText(file, "CVAR input_keyjump 74\n")) << ReadTextFile(file) << ReadLog();
 
     // Back on the main page at Controls: down to Quit, and Yes.
-    Keys(probe, window, {"Down", "Down", "Down", "Return", "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Down", "Down", "Down", "Return"})) << ReadLog();
+    probe.TapKey(window, "Return");
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_THAT(ReadLog(), HasSubstr("end of session"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
