@@ -264,7 +264,13 @@ void Edit_CutPanel();
 // The start point record of ENTITY_PLAYER1 / ENTITY_PLAYER2, or the entity
 // of an index; null for anything else.
 Entity* Edit_EntityRecord(int32_t index);
-// Plays the level being edited, leaving the editor.
+// The level holds edits that are not in its file yet: set by every edit,
+// cleared by saving and by loading a level into the editor.
+extern uint8_t editUnsaved;
+// Plays the level being edited, leaving the editor. Playing reloads the
+// level from its file, so unsaved edits are saved first (when the
+// developer settings ask for saving before play) or the play is refused
+// with a notice; a level that could not be saved is not left.
 void Edit_PlayLevel();
 // After an edit of a level the map build has built: the writer saves the
 // kept level lines, so they must follow the edit.
@@ -300,6 +306,10 @@ void Edit_Frame();
 void Edit_UpdateMouse();
 void Edit_MousePress();
 void Edit_MouseRelease();
+// The left button is held and the snapped pointer has left the place of
+// the press: the selection follows it. A click that only selects moves
+// nothing.
+bool Edit_Dragging();
 // Whether an entity index is in the group selection.
 bool Edit_InGroupSelection(int32_t index);
 // Carries out the command of a pressed panel button.
@@ -387,6 +397,11 @@ inline int32_t Edit_OptionGroup(const EntityDef& d) { return d.values[DV_AI_FODD
 inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.noList; }
 inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DF_FX_NOFACE]; }
 inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.values[DV_AI_RANGE]; }
+// An entity placed with no type yet (the empty definition) keeps the
+// palette category it was placed from, 1..3, in its launcher field: such an
+// entity is never launched, and the save drops it.
+inline int32_t& Edit_UntypedCategory(Entity& e) { return e.launcherDef; }
+inline int32_t Edit_UntypedCategory(const Entity& e) { return e.launcherDef; }
 #else
 // The first game's: the palette category (AI_LIST_ALIAS), left out of the
 // palette (NOLIST), the facing locked (FX_NOFACE), the lock lifted all the
@@ -542,9 +557,13 @@ void Edit_LoadPropertyFields();
 // then the page button with the label.
 void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed);
 bool Edit_FileListed(const char* name);
-void Edit_SaveMap(bool useTypedName);
+// False when nothing was written (a refused name, a failed write).
+bool Edit_SaveMap(bool useTypedName);
 void Edit_ClearMap();
-void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append);
+// Lists the folder's files of the extension by name without it; with
+// wholeNames (layer pictures, which the level names with theirs) whole.
+void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append,
+                    bool wholeNames = false);
 void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step);
 
 PLIXO_GAME_END

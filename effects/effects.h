@@ -7,6 +7,7 @@
 
 #include "game/entity.h"
 #include "platform/gl/gl.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -252,6 +253,21 @@ int32_t FX_RandomBit();
 
 void FX_AddScreenFlash(float amount);
 void FX_Shake(float amount);
+
+// Emitters spread along the x range [from, from + length), one every
+// spacing units, only where the view windows (widened by margin) can show
+// them, so that a level's width never sets the work of a call. Each
+// visible part's start, length and emitter count goes into parts (at most
+// two, one per view); returns how many. A range wholly in view is one part
+// of its own start and length. With roundUp a part's count is rounded up
+// (one per started spacing), else down.
+struct FxEmitterSpan {
+    float from;
+    int32_t length;
+    int32_t count;
+};
+int32_t FX_VisibleEmitters(const ViewWindows& windows, float from, int32_t length, int32_t spacing, bool roundUp,
+                           float margin, FxEmitterSpan parts[2]);
 
 // Particles.
 void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn);

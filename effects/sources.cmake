@@ -1,5 +1,7 @@
 # Effects and HUD.
 set(EFFECTS_SHARED_SOURCES
+    # Emitters spread along a range, bounded to what the views show.
+    effects/fx_span.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -130,6 +130,11 @@ extern GuiList guiLists[GUI_LISTS];
 #define GUI_TEXT_READ_LENGTH 127
 extern char guiTextBuffer[GUI_TEXT_COLUMNS][GUI_TEXT_LINES][GUI_TEXT_LINE_LENGTH];
 extern int32_t guiTextLines[GUI_TEXT_COLUMNS];
+// The lines a text page scrolls over: those of its longer column.
+inline int32_t GUI_TextPageLines() {
+    int32_t lines = guiTextLines[0] > guiTextLines[1] ? guiTextLines[0] : guiTextLines[1];
+    return lines < GUI_TEXT_LINES ? lines : GUI_TEXT_LINES;
+}
 
 // Pictures a page shows: placed by the page in screen units, or by a text
 // file as offsets inside the text box (x from its left edge, y down from
@@ -246,7 +251,6 @@ void GUI_SelectStep(int32_t step);
 void GUI_Adjust(int32_t direction);
 // Draws the whole menu screen, and the tooltip of guiTooltipItem.
 void GUI_Draw();
-void GUI_DrawTooltip();
 // What an item's action does.
 void GUI_DoItem(GuiItem item);
 // Page builders both games have by these names.

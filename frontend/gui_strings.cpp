@@ -35,7 +35,15 @@ void GUI_ParseString(const char* line) {
     }
     GuiString& row = guiStrings[numGuiStrings++];
     char fields[4][kFieldLength] = {"", "", "", ""};
-    int read = sscanf(line, "GUISTR %63s %63s %63s %63s", fields[0], fields[1], fields[2], fields[3]);
+    // Word by word, each cut to its field: a word too long for its field
+    // never runs on into the next one.
+    const char* cursor = line;
+    char keyword[kFieldLength];
+    Str_NextWord(&cursor, keyword, sizeof(keyword));
+    int read = 0;
+    while (read < 4 && Str_NextWord(&cursor, fields[read], sizeof(fields[read]))) {
+        read++;
+    }
     // Fields the line lacks keep what the row held.
     char* targets[4] = {row.key, row.label, row.tip1, row.tip2};
     for (int i = 0; i < read && i < 4; i++) {

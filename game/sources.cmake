@@ -65,6 +65,4 @@ set(GAME_SEQUEL_SOURCES
     game/sequel/item.cpp
     game/sequel/status.cpp
     game/sequel/transform.cpp
-    # The sequel's placeholders.
-    game/sequel/pending.cpp
 )

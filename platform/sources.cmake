@@ -58,6 +58,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/text/text_glyphs.cpp
     platform/text/text_strings.cpp
     platform/util/util_math.cpp
+    platform/util/util_span.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -100,6 +100,15 @@ void CopyScreen() {
     GL_SetTextureTarget(1);
 }
 
+void ImageQuad(const ImageRecord* image, float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+               float t1, const float* colour, float alpha) {
+    glColor4f(colour[0], colour[1], colour[2], alpha);
+    GL_BindImage(image);
+    GL_DrawTexturedQuad(x0, y0, x1, y1, s0, t0, s1, t1);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
+
 }  // namespace
 
 const DrawLayer drawOpenGL = {
@@ -112,6 +121,7 @@ const DrawLayer drawOpenGL = {
     GL_DrawScrollingSprite,
     GL_DrawNineSlice, PushScale,
     CopyScreen,
+    ImageQuad,
 #if PLIXO_GAME == 1
     GL_DrawPolygonDirect,
 #endif

@@ -126,6 +126,12 @@ struct DrawLayer {
     // viewport origin) into glScreenCopy for the water and underwater
     // warps.
     void (*copyScreen)();
+
+    // Sequence pictures: the image over the quad (x0, y0)..(x1, y1) with
+    // texture coordinates as GL_ImageTexCoords gives them (in texels for a
+    // rectangle texture), in a colour and alpha.
+    void (*imageQuad)(const ImageRecord* image, float x0, float y0, float x1, float y1, float s0, float t0,
+                      float s1, float t1, const float* colour, float alpha);
 #if PLIXO_GAME == 1
     // GL_DrawPolygonDirect: texture coordinates from the anchor point and
     // the texture's size.

@@ -213,7 +213,14 @@ bool WriteEnd(const std::string& root) {
         Title(&credits, line, y, big ? 5 : 3, big ? Colour{120, 255, 170, 255} : Colour{230, 235, 255, 255});
         y += big ? 70 : 44;
     }
-    return Save(root, "art/layers/seq_end", dawn, false) && Save(root, "art/layers/seq_credits", credits, true);
+    // A dark band along the foot of the screen, over the rolling credits and
+    // under the headline and the buttons, which so stay readable.
+    Picture band = Painted(800, 220, [](int, int y) {
+        double t = (double)y / 60.0;
+        return Colour{14, 12, 28, Byte(255.0 * (t > 1.0 ? 1.0 : t))};
+    });
+    return Save(root, "art/layers/seq_end", dawn, false) && Save(root, "art/layers/seq_credits", credits, true) &&
+           Save(root, "art/layers/seq_end_band", band, true);
 }
 
 }  // namespace

@@ -47,14 +47,33 @@ void TakeLevelName() {
     StoreField(EDIT_FIELD_FILE, mapName);
 }
 
-void CommitProperties() {
-    TakeLevelName();
-    Cfg_Set("map_title", 0, editTextFields[EDIT_FIELD_TITLE]);
-    Map_SetNextLevel(editTextFields[EDIT_FIELD_NEXT]);
-    Cfg_Set("map_sequence", 0, editTextFields[EDIT_FIELD_SEQUENCE]);
-    Cfg_Set("snd_song", 0, editTextFields[EDIT_FIELD_MUSIC]);
-    for (int32_t layer = 0; layer < EDIT_FIELD_LAYERS; layer++) {
-        Str_Copy(mapLayerNames[layer], editTextFields[EDIT_FIELD_LAYER0 + layer], sizeof(mapLayerNames[layer]));
+// Only the field typed into is written back: the others hold at most 63
+// characters of settings that may be longer, which a write-back would cut.
+void CommitProperties(int32_t field) {
+    const char* text = editTextFields[field];
+    switch (field) {
+        case EDIT_FIELD_TITLE:
+            Cfg_Set("map_title", 0, text);
+            break;
+        case EDIT_FIELD_FILE:
+            TakeLevelName();
+            break;
+        case EDIT_FIELD_NEXT:
+            Map_SetNextLevel(text);
+            break;
+        case EDIT_FIELD_SEQUENCE:
+            Cfg_Set("map_sequence", 0, text);
+            break;
+        case EDIT_FIELD_MUSIC:
+            Cfg_Set("snd_song", 0, text);
+            break;
+        default: {
+            int32_t layer = field - EDIT_FIELD_LAYER0;
+            if (layer >= 0 && layer < EDIT_FIELD_LAYERS && layer < MAP_MAX_LAYERS) {
+                Str_Copy(mapLayerNames[layer], text, sizeof(mapLayerNames[layer]));
+            }
+            break;
+        }
     }
 }
 
@@ -67,15 +86,17 @@ void CommitTrigger() {
     // A trigger without a value keeps the word the level file uses for none.
     const char* value = guiTypeBuffer[0] ? guiTypeBuffer : "NULL";
     switch (t.type) {
-        case TRIGGER_DIALOGUE:
+        case TRIGGER_DIALOGUE: {
             StoreField(editActiveFieldId, guiTypeBuffer);
-            if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES) {
-                MapMessage& m = mapMessages[t.link];
-                for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
-                    Str_Copy(m.lines[k], editTextFields[EDIT_FIELD_MESSAGE0 + k], sizeof(m.lines[k]));
-                }
+            // Only the line typed into: the others may be longer than a
+            // field holds.
+            int32_t k = editActiveFieldId - EDIT_FIELD_MESSAGE0;
+            if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES && k >= 0 &&
+                k < MAP_MESSAGE_LINES) {
+                Str_Copy(mapMessages[t.link].lines[k], guiTypeBuffer, sizeof(mapMessages[t.link].lines[k]));
             }
             break;
+        }
         case TRIGGER_DELAY:
         case TRIGGER_FOCUS:
         case TRIGGER_PULSE: {
@@ -214,13 +235,15 @@ void Edit_CommitTextField() {
         StoreField(editActiveFieldId, guiTypeBuffer);
         // The save-as name waits in its field for the save; only the
         // properties page renames the level.
-        if (editMode == EDIT_MODE_PROPERTIES) {
-            CommitProperties();
+        if (editMode == EDIT_MODE_PROPERTIES && ValidField(editActiveFieldId)) {
+            CommitProperties(editActiveFieldId);
         }
     } else {
         CommitTrigger();
     }
     Edit_KeepEdits();
+    // The save-as name is no part of the level.
+    editUnsaved = editActiveFieldId == EDIT_FIELD_SAVEAS ? editUnsaved : 1;
 }
 
 PLIXO_GAME_END

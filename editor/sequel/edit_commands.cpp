@@ -58,7 +58,8 @@ void Browse(int32_t field) {
     } else if (field == EDIT_FIELD_MUSIC) {
         Edit_ListFiles("sound/music/", "ogg", false, false);
     } else if (field >= EDIT_FIELD_LAYER0 && field <= EDIT_FIELD_LAYER0 + MAP_MAX_LAYERS - 1) {
-        Edit_ListFiles("art/layers/", "tga", false, false);
+        // A layer's picture is named with its extension, as it loads.
+        Edit_ListFiles("art/layers/", "tga", false, false, true);
     } else {
         Edit_ListFiles(Cfg_GetString("user_mapdir"), "map", true, false);
     }
@@ -127,6 +128,7 @@ void LoadChosenLevel(const GuiItem& button) {
     char name[EDIT_FILE_NAME_LENGTH];
     Str_Copy(name, file, sizeof(name));
     if (Map_Load(name, false, false, false, false)) {
+        editUnsaved = 0;
         snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", name);
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", name);
@@ -461,12 +463,9 @@ void Edit_ButtonCommand(GuiItem button) {
             break;
         default:
             if (button.param == EDIT_CMD_PLAY) {
-                // Only the persistent button plays; it may save first.
+                // Only the persistent button plays.
                 if (button.id > editBaseButtons) {
                     break;
-                }
-                if (Cfg_GetInt("user_startsave") > 0) {
-                    Edit_SaveMap(false);
                 }
                 Edit_PlayLevel();
                 return;
@@ -475,6 +474,11 @@ void Edit_ButtonCommand(GuiItem button) {
             break;
     }
     Edit_KeepEdits();
+    // Saving, loading, browsing, typing and changing the page edit nothing.
+    bool edits = button.kind != EDIT_KIND_MODE && button.kind != EDIT_KIND_BROWSE &&
+                 button.kind != EDIT_KIND_TEXT_FIELD && button.param != EDIT_CMD_SAVE &&
+                 button.param != EDIT_CMD_LOAD;
+    editUnsaved = edits ? 1 : editUnsaved;
     // The properties page shows the new values, unless a field is being
     // typed into.
     if (editActive && editMode == EDIT_MODE_PROPERTIES && !guiTyping) {

@@ -402,7 +402,7 @@ void Edit_Draw(bool noOverlay) {
         DrawStatusBand();
     }
     if (!guiActive && !noOverlay) {
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(editButtons, G_ClampInt(numEditButtons, 0, EDIT_MAX_BUTTONS));
         GUI_DrawPointer(editEdgeScroll, inputPointerX, inputPointerY);
     }
 }

@@ -67,6 +67,12 @@ void SortByName(int32_t* list, int32_t count) {
     }
 }
 
+// An item, or an entity of no type yet placed as one.
+bool IsItem(const Entity& e) {
+    const EntityDef& def = G_DefOf(e);
+    return def.thinkKind == AI_ITEM || (IsUndefined(def) && Edit_UntypedCategory(e) == 2);
+}
+
 bool IsTurret(const Entity& e) {
     return G_DefOf(e).thinkKind == AI_AIM && e.moveType == MOVE_NONE;
 }
@@ -219,6 +225,10 @@ void Edit_BuildEntityPalette() {
 
 int32_t Edit_EntityCategory(const Entity& e) {
     const EntityDef& def = G_DefOf(e);
+    if (IsUndefined(def)) {
+        int32_t placed = Edit_UntypedCategory(e);
+        return placed >= 1 && placed <= 3 ? placed : 1;
+    }
     if (def.thinkKind == AI_USER) {
         return 0;
     }
@@ -290,8 +300,10 @@ void Edit_AddEntity(int32_t category) {
     e.x = (float)editMouseMap[0];
     e.y = (float)editMouseMap[1];
     if (IsUndefined(*def)) {
-        // The empty definition falls into the category it was placed from.
-        def->thinkKind = category == 2 ? AI_ITEM : category == 3 ? AI_NONE : -1;
+        // The entity falls into the category it was placed from. The empty
+        // definition is shared by every untyped entity, so the category is
+        // the entity's own.
+        Edit_UntypedCategory(e) = category;
     }
     snprintf(editStatus, sizeof(editStatus), "Added entity %s", def->name);
     int32_t index = numEntities;
@@ -327,7 +339,7 @@ void Edit_ToggleEntityFlag() {
         if (editSelEntity < 0) {
             e->hidden = !e->hidden;
         } else {
-            e->hidden = !e->hidden && G_DefOf(*e).thinkKind != AI_ITEM ? 1 : 0;
+            e->hidden = !e->hidden && !IsItem(*e) ? 1 : 0;
         }
         Edit_EntityPanel(*e, editSelEntity);
         return;
@@ -339,7 +351,7 @@ void Edit_ToggleEntityFlag() {
     for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
         if (ValidGroupMember(k)) {
             Entity& member = entities[editGroup[k]];
-            member.hidden = G_DefOf(member).thinkKind == AI_ITEM ? 0 : editGroupInactive;
+            member.hidden = IsItem(member) ? 0 : editGroupInactive;
         }
     }
 }
@@ -410,11 +422,11 @@ void Edit_EntityPanel(Entity record, int32_t index) {
             if (IsTurret(record)) {
                 Edit_AddButton(180, 110, "*entaim", EDIT_KIND_STEP_DOWN, EDIT_CMD_TAG_OR_FACE);
                 Edit_AddButton(66, 110, "*entaim", EDIT_KIND_STEP_UP, EDIT_CMD_TAG_OR_FACE);
-            } else if (!Edit_FaceLock(def) && def.thinkKind != AI_ITEM) {
+            } else if (!Edit_FaceLock(def) && !IsItem(record)) {
                 Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
             }
         }
-        if (def.thinkKind != AI_ITEM) {
+        if (!IsItem(record)) {
             Edit_AddButton(180, 90, record.hidden ? "*entact1" : "*entact0", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_FLAG);
         }
         if (index >= 0 && Tapped(index)) {
@@ -461,17 +473,25 @@ void Edit_CycleEntityType(int32_t direction, bool forEntity) {
     }
     current = G_ClampInt(current, 0, numEntityDefs);
     bool showHidden = inputKeys[KEY_SHIFT] != 0;
+    // A player definition given to a map entity or a group member would be
+    // saved as a start point, and the entity lost: only a selected start
+    // point steps through them.
+    bool startPoint = forEntity && (editSelEntity == ENTITY_PLAYER1 || editSelEntity == ENTITY_PLAYER2);
+    auto offered = [&](int32_t d) {
+        const EntityDef& def = entityDefs[d];
+        return (showHidden || !Edit_PaletteHidden(def)) && (startPoint || def.thinkKind != AI_USER);
+    };
     int32_t result = 0;
     if (direction < 0) {
         for (int32_t d = current - 1; d > 0; d--) {
-            if (showHidden || !Edit_PaletteHidden(entityDefs[d])) {
+            if (offered(d)) {
                 result = d;
                 break;
             }
         }
     } else {
         for (int32_t d = current + 1; d < numEntityDefs && d < ENTITY_MAX_DEFS; d++) {
-            if (showHidden || !Edit_PaletteHidden(entityDefs[d])) {
+            if (offered(d)) {
                 result = d;
                 break;
             }

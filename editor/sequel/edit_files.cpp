@@ -18,8 +18,10 @@ const size_t kPatternLength = 255;
 const int32_t kPageEntries = 58;
 const int32_t kLabelChars = 15;
 
-// "name.ext": the name without its dot and three-letter extension.
-void AddListedFile(const char* file, void*) {
+// "name.ext": the name without its dot and three-letter extension, or the
+// whole name where the setting stores it so (layer pictures).
+void AddListedFile(const char* file, void* context) {
+    bool wholeName = context && *(const bool*)context;
     if (numEditFiles >= EDIT_MAX_FILES) {
         return;
     }
@@ -30,7 +32,9 @@ void AddListedFile(const char* file, void*) {
         // Too long to keep whole: no name it could be chosen by.
         return;
     }
-    name[length > 4 ? length - 4 : 0] = 0;
+    if (!wholeName) {
+        name[length > 4 ? length - 4 : 0] = 0;
+    }
     if (!name[0] || Edit_FileListed(name)) {
         return;
     }
@@ -61,7 +65,7 @@ bool Edit_FileListed(const char* name) {
     return false;
 }
 
-void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append) {
+void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append, bool wholeNames) {
     char path[kPatternLength];
     char mask[32];
     if (plainPath) {
@@ -75,11 +79,11 @@ void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, b
     }
     // A folder that cannot be read lists nothing of its own; a
     // modification without it still shows the base game's files.
-    OS_ListFolder(path, mask, AddListedFile, nullptr);
+    OS_ListFolder(path, mask, AddListedFile, &wholeNames);
     if (!plainPath && !append && sysModActive) {
         char base[kPatternLength];
         snprintf(base, sizeof(base), "%s%s", SYS_DATA_FOLDER, folder);
-        Edit_ListFiles(base, extension, true, true);
+        Edit_ListFiles(base, extension, true, true, wholeNames);
     }
     SortFiles();
 }
@@ -89,7 +93,10 @@ void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step) {
     if (fresh) {
         if (editMode != EDIT_MODE_FILES) {
             Edit_DeselectAll(false);
-            // Browsing again from the list keeps the mode it returns to.
+        }
+        // Browsing again from the list, or from the save-as prompt, keeps
+        // the mode both return to.
+        if (editMode != EDIT_MODE_FILES && editMode != EDIT_MODE_SAVEAS) {
             editPrevMode = editMode;
         }
         editMode = EDIT_MODE_FILES;

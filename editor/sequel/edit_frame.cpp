@@ -36,6 +36,8 @@ const int32_t kWheelStep = 30;
 // Whether this frame's commands changed anything: a built level then keeps
 // its lines anew.
 bool frameActed = false;
+// This frame saved the level or read it again: what it holds is its file.
+bool frameStored = false;
 
 bool Key(int32_t key) {
     if (Input_KeyOnce(key)) {
@@ -129,6 +131,7 @@ bool ViewKeys() {
 void Reload() {
     Edit_DeselectAll(true);
     if (Map_Load(mapName, false, false, false, false)) {
+        editUnsaved = 0;
         snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", mapName);
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", mapName);
@@ -151,7 +154,6 @@ bool ModeKeys() {
         }
     }
     if (Key(KEY_F6)) {
-        // Played as it stands; nothing is saved.
         Edit_PlayLevel();
         return true;
     }
@@ -161,11 +163,12 @@ bool ModeKeys() {
             editPrevMode = editMode = EDIT_MODE_PROPERTIES;
             Edit_PropertiesPanel();
         }
-        Edit_SaveMap(false);
+        frameStored = Edit_SaveMap(false);
         return true;
     }
     if (Ctrl() && Key('L')) {
         Reload();
+        frameStored = true;
         return true;
     }
     if (Ctrl() && Key('N')) {
@@ -296,7 +299,7 @@ void PolygonKeys() {
     } else if (Key('T') || Key('R')) {
         Edit_AddBoxPolygon();
     }
-    if (inputMouse[0] && !editNoDrag && Edit_SelectedPolygonRecord()) {
+    if (!editNoDrag && Edit_SelectedPolygonRecord() && Edit_Dragging()) {
         frameActed = true;
         MapPolygon& p = mapPolygons[editSelPolygon];
         int32_t count = Map_PolygonPoints(p);
@@ -508,7 +511,7 @@ void ObjectKeys() {
         mapGuide = editMouseMap[1];
         Str_Copy(editStatus, "Parallax guide relocated", sizeof(editStatus));
     }
-    if (inputMouse[0]) {
+    if (Edit_Dragging()) {
         DragObjects();
     }
 }
@@ -517,6 +520,7 @@ void ObjectKeys() {
 
 void Edit_Frame() {
     frameActed = false;
+    frameStored = false;
     GUI_UpdateTooltip();
     if (guiTyping) {
         Edit_CommitTextField();
@@ -537,6 +541,7 @@ void Edit_Frame() {
     // Saving, reloading, clearing and leaving need no keeping.
     if (frameActed && editActive) {
         Edit_KeepEdits();
+        editUnsaved = frameStored ? editUnsaved : 1;
     }
 }
 

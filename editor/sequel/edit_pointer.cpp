@@ -17,6 +17,11 @@ namespace {
 
 const float kScrollFactor = 0.1f;
 
+// The snapped pointer at the last press, and whether the
+// pointer has left it since: only then does the held button drag.
+int32_t pressPoint[2];
+bool dragging = false;
+
 bool SelectableMode() {
     return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
 }
@@ -192,6 +197,17 @@ void SelectBox() {
 
 }  // namespace
 
+bool Edit_Dragging() {
+    if (!inputMouse[0]) {
+        dragging = false;
+        return false;
+    }
+    if (editMouseMap[0] != pressPoint[0] || editMouseMap[1] != pressPoint[1]) {
+        dragging = true;
+    }
+    return dragging;
+}
+
 bool Edit_InGroupSelection(int32_t index) {
     for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
         if (editGroup[k] == index) {
@@ -230,6 +246,9 @@ void Edit_UpdateMouse() {
 void Edit_MousePress() {
     editNoDrag = 0;
     Edit_UpdateMouse();
+    pressPoint[0] = editMouseMap[0];
+    pressPoint[1] = editMouseMap[1];
+    dragging = false;
     editBoxSelecting = 0;
     // A click anywhere ends typing without storing the text.
     guiTyping = 0;

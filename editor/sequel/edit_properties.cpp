@@ -14,12 +14,28 @@ namespace {
 const int32_t kLayerNameChars = 18;
 // The compact rows turn to a second column below this height.
 const int32_t kColumnBottom = 253;
+// Room between controls of one row.
+const int32_t kRowGap = 10;
 
 const char* const kLayerModeKeys[] = {"*prop_normal", "*prop_fade",   "*prop_gloom",
                                       "*prop_disable", "*prop_litfade", "*prop_fullb"};
 
+// x, or just past the last button when that stands on the same row and
+// reaches further: a long label pushes the controls after it along.
+int32_t AfterLast(int32_t x, int32_t y) {
+    if (numEditButtons <= editBaseButtons || numEditButtons > EDIT_MAX_BUTTONS) {
+        return x;
+    }
+    const GuiItem& last = editButtons[numEditButtons - 1];
+    int32_t right = last.x + last.w + kRowGap;
+    return last.y == y && right > x ? right : x;
+}
+
+// A pair of step arrows with its label, at x unless the row's buttons
+// before it reach that far.
 void StepPair(int32_t x, int32_t y, const char* key, int32_t command, int32_t second) {
-    Edit_AddButton(x, y, key, EDIT_KIND_STEP_DOWN, command);
+    int32_t at = AfterLast(x, y);
+    Edit_AddButton(at, y, key, EDIT_KIND_STEP_DOWN, command);
     Edit_AddButton(second, y, key, EDIT_KIND_STEP_UP, command);
 }
 
@@ -35,14 +51,16 @@ void DetailedLayerRows(int32_t* y, int32_t last) {
         Edit_AddButton(180, *y, label, EDIT_KIND_TEXT_FIELD, EDIT_FIELD_LAYER0 + i);
         Edit_CopyButtonTips("*prop_bg0");
         Edit_AddButton(564, *y, "*browse", EDIT_KIND_BROWSE, EDIT_FIELD_LAYER0 + i);
+        // The drawing mode beside the picture it draws: the row of numbers
+        // below needs the whole width.
+        int32_t mode = mapLayers[i].mode;
+        const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
+        Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
         *y -= 19;
         StepPair(180, *y, "*prop_bg1", EDIT_CMD_LAYER_PARALLAX + i, 50);
         StepPair(330, *y, "*prop_bg2", EDIT_CMD_LAYER_OFFSET + i, 50);
         StepPair(480, *y, "*prop_bg3", EDIT_CMD_LAYER_DRIFT_X + i, 50);
         StepPair(602, *y, "*prop_bg4", EDIT_CMD_LAYER_DRIFT_Y + i, 50);
-        int32_t mode = mapLayers[i].mode;
-        const char* key = mode >= 0 && mode < 6 ? kLayerModeKeys[mode] : kLayerModeKeys[0];
-        Edit_AddButton(690, *y, key, EDIT_KIND_PLAIN, -i);
     }
 }
 
@@ -82,7 +100,7 @@ void Settings() {
     StepPair(377, 110, "*prop_pause", EDIT_CMD_FODDER_SPEED, 50);
     char key[32];
     snprintf(key, sizeof(key), "*prop_fs%d", G_ClampInt(mapFodderRain, 0, 3));
-    Edit_AddButton(461, 110, key, EDIT_KIND_PLAIN, EDIT_CMD_FODDER_RAIN);
+    Edit_AddButton(AfterLast(461, 110), 110, key, EDIT_KIND_PLAIN, EDIT_CMD_FODDER_RAIN);
     StepPair(180, 90, "*prop_tool1", EDIT_CMD_FODDER_OPTION1, 180);
     StepPair(488, 90, "*prop_tool2", EDIT_CMD_FODDER_OPTION1 + 1, 180);
     StepPair(180, 70, "*prop_tool3", EDIT_CMD_FODDER_OPTION1 + 2, 180);
@@ -158,21 +176,23 @@ void Edit_PropertiesPanel() {
 
 // Saves under the current name, or the save-as prompt's name; a name that
 // would write outside the level folder is refused.
-void Edit_SaveMap(bool useTypedName) {
+bool Edit_SaveMap(bool useTypedName) {
     if (useTypedName) {
         const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
                                                                   : editTextFields[EDIT_FIELD_SAVEAS];
         // An empty name would name no level at all.
         if (!typed[0] || !Map_CheckLevelName(typed)) {
             snprintf(editStatus, sizeof(editStatus), "Invalid level name \"%s\"", typed);
-            return;
+            return false;
         }
         Str_Copy(mapName, typed, sizeof(mapName));
     }
     Edit_DeselectAll(true);
     Edit_CleanUp();
-    if (Map_Write(mapName)) {
+    bool written = Map_Write(mapName);
+    if (written) {
         snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
+        editUnsaved = 0;
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to write map \"%s\"", mapName);
     }
@@ -180,6 +200,7 @@ void Edit_SaveMap(bool useTypedName) {
         bool back = editPrevMode == EDIT_MODE_FILES || editPrevMode == EDIT_MODE_SAVEAS;
         Edit_SetMode(back ? EDIT_MODE_OBJECTS : editPrevMode);
     }
+    return written;
 }
 
 void Edit_ClearMap() {

@@ -12,6 +12,7 @@
 PLIXO_GAME_BEGIN
 
 uint8_t editActive = 0;
+uint8_t editUnsaved = 0;
 int32_t editMode = EDIT_MODE_OBJECTS;
 int32_t editPrevMode = EDIT_MODE_OBJECTS;
 char editStatus[EDIT_STATUS_LENGTH];
@@ -128,6 +129,8 @@ void Edit_Activate() {
     numEditHoverTriggers = 0;
     editShowProperties = 1;
     Edit_DeselectAll(true);
+    // The level was just read from its file.
+    editUnsaved = 0;
     Str_Copy(editStatus, "Editor activated", sizeof(editStatus));
     Edit_UpdateMouse();
 }
@@ -169,9 +172,10 @@ void Edit_SetMode(int32_t mode) {
     if (mode != old) {
         Edit_DeselectAll(false);
     }
-    // Opening the file list or the save-as prompt again keeps the mode it
-    // returns to, so that its cancel never leads back to itself.
-    if (!(mode == old && FullScreenMode(mode))) {
+    // Going from the file list to the save-as prompt or back (or opening
+    // one again) keeps the mode they return to: a cancel never leads to a
+    // page that is no longer built.
+    if (!(FullScreenMode(mode) && FullScreenMode(old))) {
         editPrevMode = old;
     }
     if (mode != old) {
@@ -208,6 +212,18 @@ Entity* Edit_EntityRecord(int32_t index) {
 }
 
 void Edit_PlayLevel() {
+    // The game loads the level from its file: what is not written there
+    // would be lost, and a level never saved is no level at all.
+    if (Cfg_GetInt("user_startsave") > 0) {
+        if (!Edit_SaveMap(false)) {
+            GUI_Notice("The level could not be saved, so it is not played", 1);
+            return;
+        }
+    } else if (editUnsaved) {
+        Str_Copy(editStatus, "Unsaved changes: save the level (Ctrl+S) to play it", sizeof(editStatus));
+        GUI_Notice("Save the level (Ctrl+S) before playing it", 1);
+        return;
+    }
     Cfg_Set("map_nextmap", 0, mapName);
     GUI_StartNewGame(numPlayers, true, false, true);
 }

@@ -229,12 +229,14 @@ void Edit_FollowLink() {
 void Edit_SelectLinkSource() {
     int32_t target;
     int32_t linkClass;
-    if (editSelMultitap >= 0) {
-        target = editSelMultitap;
-        linkClass = LNK_MTAP;
-    } else if (Counted(editSelTrigger)) {
+    // The selected trigger first: the multitap last used stays remembered
+    // after its panel has closed.
+    if (Counted(editSelTrigger)) {
         target = editSelTrigger;
         linkClass = LNK_TRIGGER;
+    } else if (editSelMultitap >= 0) {
+        target = editSelMultitap;
+        linkClass = LNK_MTAP;
     } else {
         return;
     }

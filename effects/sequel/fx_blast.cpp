@@ -1,6 +1,8 @@
 // The big many-piece effects: the fire explosion, the coloured energy
 // explosion and its weak push, the heavy liquid splash, and the
 // destruction laid along a breakable trigger.
+#include <cmath>
+
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "platform/snd/snd.h"
@@ -26,6 +28,10 @@ void BlastFlash(float x, float y, float size) {
 
 // The height the spots of a breaking trigger sit at: the end of its
 // object's third line, or the box's bottom when it has no such line.
+// Sparks and debris of a breaking spot fly this far: spots farther out of
+// view leave nothing to see.
+const float kBreakReach = 1024.0f;
+
 float BreakHeight(const Trigger& t) {
     int32_t object = t.object;
     if (object < 0 || object >= numMapTriggerObjects || object >= MAP_MAX_TRIGGER_OBJECTS) {
@@ -204,13 +210,29 @@ void FX_BreakTrigger(int32_t trigger, bool falling, bool sound) {
     } else if (concrete && sound) {
         Snd_PlaySampleAtPoint({cx, cy}, SND_WORLD_EXPLOSION_CONCRETE, false, false, false);
     }
-    for (int32_t k = 32; k < span; k += 64) {
-        float px = cx - (float)(span / 2) + (float)k;
-        if (concrete && !falling) {
-            FX_Explosion(column, px, cy, 0.8f);
-            FX_DebrisConcrete(column, px, cy, 1.0f, true, true);
-        } else {
-            FX_Smoke(column, px, bottom, 1.0f);
+    // A spot every 64 units from the left end: only the spots the views can
+    // show (or whose sparks and debris can fly into view) are made, so the
+    // work stays that of a screen's width however wide the trigger is.
+    float left = cx - (float)(span / 2);
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    float spans[2][2];
+    int32_t parts = G_VisibleSpansX(windows, left + 32.0f, left + (float)(span - 1), kBreakReach, spans);
+    for (int32_t part = 0; part < parts; part++) {
+        int32_t first = G_FloatToInt(ceilf((spans[part][0] - left - 32.0f) / 64.0f));
+        int32_t last = G_FloatToInt(floorf((spans[part][1] - left - 32.0f) / 64.0f));
+        for (int32_t j = first < 0 ? 0 : first; j <= last; j++) {
+            int64_t k = 32 + 64 * (int64_t)j;
+            if (k >= span) {
+                break;
+            }
+            float px = left + (float)k;
+            if (concrete && !falling) {
+                FX_Explosion(column, px, cy, 0.8f);
+                FX_DebrisConcrete(column, px, cy, 1.0f, true, true);
+            } else {
+                FX_Smoke(column, px, bottom, 1.0f);
+            }
         }
     }
 }

@@ -49,10 +49,9 @@ int32_t WordIndex(const char* word, const char* const* names, int32_t count) {
 }
 
 // One of the built-in hit samples at the point.
-void ImpactSound(float x, float y, const char* format, int32_t number) {
-    char name[SND_NAME_LENGTH];
-    snprintf(name, sizeof(name), format, number);
-    Snd_PlaySampleAt(x, y, Snd_GetSample(name, false, false), 0, 0.5f);
+// A built-in sample, by its index as every other built-in sound plays.
+void ImpactSound(float x, float y, int32_t sample) {
+    Snd_PlaySampleAt(x, y, sample, 0, 0.5f);
 }
 
 // The state the dispatch reads off the entity and its definition.
@@ -317,23 +316,23 @@ void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t mat
             fxGenerators.bloodBurst(column, x, y, flip);
             break;
         case 1:
-            ImpactSound(x, y, "world/hit_concrete_%d", 1 + FX_Random(4));
+            ImpactSound(x, y, SND_WORLD_HIT_CONCRETE_1 + FX_Random(4));
             fxGenerators.bulletImpact(column, x, y, angle, flip, 1, false);
             break;
         case 2:
-            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
+            ImpactSound(x, y, SND_WORLD_HIT_METAL_1 + FX_Random(4));
             fxGenerators.bulletImpact(column, x, y, angle, flip, 0, false);
             break;
         case 3:
-            ImpactSound(x, y, "world/hit_metal_%d", 5 + FX_Random(3));
+            ImpactSound(x, y, SND_WORLD_HIT_METAL_5 + FX_Random(3));
             fxGenerators.bulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 4:
-            ImpactSound(x, y, "world/hit_metal_%d", 1 + FX_Random(4));
+            ImpactSound(x, y, SND_WORLD_HIT_METAL_1 + FX_Random(4));
             fxGenerators.bulletImpact(column, x, y, angle, flip, -1, false);
             break;
         case 5:
-            ImpactSound(x, y, "world/hit_shield", 0);
+            ImpactSound(x, y, SND_WORLD_HIT_SHIELD);
             fxGenerators.shieldImpact(column, x, y, angle, flip);
             break;
         default:

@@ -274,7 +274,8 @@ void FX_ColourSparks(Vec2 point, float size, float r, float g, float b) {
 
 void FX_EntityPulse(const Entity& e) {
     const EntityDef& d = G_DefOf(e);
-    int32_t period = d.powerupSize * 60;
+    // A size from a script may be any number: the period is taken wide.
+    int64_t period = (int64_t)d.powerupSize * 60;
     // A ring of no period has nowhere to grow: no rings.
     if (period <= 0) {
         return;
@@ -314,10 +315,11 @@ void FX_EntityPulse(const Entity& e) {
 void FX_DrawEntityRing(const Entity& e, float alpha) {
     const EntityDef& d = G_DefOf(e);
     uint32_t c = G_GameClock(d.clockIndex);
-    // The entity record keeps one ring time, its end; the ring shows from
-    // the start as soon as that is set.
+    // Fades in over the 100 ms after the ring's start and out over the
+    // 250 ms after its end.
     float out = G_TimeFadeOut(e.timers[TIMER_RING], c, (uint32_t)-250, 250);
-    float k = out * 0.7f * alpha;
+    float in = G_TimeFadeIn(e.timers[TIMER_RING_START], c, 100, 100);
+    float k = (out < in ? out : in) * 0.7f * alpha;
     float x = e.x + (float)G_FlipInt(d.offsets[DO_FX_OFFSET][0], Mirrored(e, d));
     float y = e.y + e.drawOffsetY + d.verticalOffset + (float)d.offsets[DO_FX_OFFSET][1];
     FX_DrawShockwave(x, y, e.height / 64.0f, k, 0.0f, (float)(gameClocks[CLOCK_WORLD] % 1000) * 0.003f, 0.43f, 0.4f, 0.1f,

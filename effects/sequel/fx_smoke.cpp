@@ -12,6 +12,11 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// A smoke cloud's scatter is drawn from twice its spread.
+const int32_t kLargestSpread = 0x3FFFFFFF;
+// Under water, the big bubbles of one cloud: all the particle layers hold.
+const int32_t kMostBubbles = FX_PARTICLE_LAYERS * FX_MAX_PARTICLES;
+
 // A smoke puff record: kind 7 whose red component scales its alpha.
 Particle SmokeRecord(float alphaFactor) {
     Particle p = FX_EmptyParticle();
@@ -145,10 +150,9 @@ void FX_Smoke(int32_t column, float x, float y, float size) {
                 p.kind = FX_TEX_SMOKE1;
                 p.flip = (uint8_t)FX_RandomBit();
                 int32_t layer = (FX_RandomBit() || s > 4.0f) ? 1 : 0;
-                int32_t q = G_FloatToInt((wide ? 64.0f : 48.0f) * s);
-                q = q < 1 ? 1 : q;
-                int32_t k = G_FloatToInt(50.0f * s);
-                k = k < 1 ? 1 : k;
+                // Spreads of any size, kept where twice them fits an integer.
+                int32_t q = G_ClampInt(G_FloatToInt((wide ? 64.0f : 48.0f) * s), 1, kLargestSpread);
+                int32_t k = G_ClampInt(G_FloatToInt(50.0f * s), 1, kLargestSpread);
                 p.x = x - (float)q + (float)FX_Random(2 * q);
                 p.y = y - (float)q + (float)FX_Random(2 * q);
                 if (!wide) {
@@ -173,7 +177,9 @@ void FX_Smoke(int32_t column, float x, float y, float size) {
     Snd_PlaySampleAtPoint(at, FX_RandomBit() ? SND_WORLD_WATER_BLOW_2 : SND_WORLD_WATER_BLOW_1, false, false, false);
     Particle p = FX_EmptyParticle();
     p.water = G_WaterAt(at, column);
-    int32_t big = G_FloatToInt(16.0f * s);
+    // The bubbles all rise from one spot: more than the particle layers hold
+    // add nothing to see.
+    int32_t big = G_ClampInt(G_FloatToInt(16.0f * s), 0, kMostBubbles);
     for (int32_t i = 0; i < big + 8; i++) {
         bool small = i >= big;
         p.kind = FX_TEX_BUBBLE;

@@ -18,6 +18,10 @@ uint32_t fxRainSplashTime = 0;
 
 namespace {
 
+// Drops and splashes stand still: they are seen only where they are born.
+// The margin covers the drop's own size.
+const float kDropReach = 64.0f;
+
 bool HardRain(int32_t environment) {
     return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
 }
@@ -182,16 +186,23 @@ void FX_EdgeDrips(int32_t trigger) {
     }
     Particle p = FX_EmptyParticle();
     G_SetColor(p.colour, 0.65f, 0.79f, 1.0f);
-    int32_t n = (t.width - 1) / 16 + 1;
-    for (int32_t i = 0; i < n; i++) {
-        p.kind = FX_TEX_LIQUID3;
-        p.x = (float)(t.xMin + FX_Random(t.width));
-        p.y = (float)t.yMin - 4.0f;
-        p.rotation = (float)FX_Random(360);
-        p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
-        p.endTime = 300 + (uint32_t)FX_Random(400);
-        p.flip = (uint8_t)FX_RandomBit();
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+    // One drop per 16 units of the edge that can be seen: the drops do not
+    // move sideways.
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    FxEmitterSpan parts[2];
+    int32_t count = FX_VisibleEmitters(windows, (float)t.xMin, t.width, 16, true, kDropReach, parts);
+    for (int32_t k = 0; k < count; k++) {
+        for (int32_t i = 0; i < parts[k].count; i++) {
+            p.kind = FX_TEX_LIQUID3;
+            p.x = parts[k].from + (float)FX_Random(parts[k].length);
+            p.y = (float)t.yMin - 4.0f;
+            p.rotation = (float)FX_Random(360);
+            p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
+            p.endTime = 300 + (uint32_t)FX_Random(400);
+            p.flip = (uint8_t)FX_RandomBit();
+            FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+        }
     }
 }
 
@@ -237,19 +248,25 @@ void FX_RainOnLinedef(int32_t column, int32_t linedef) {
         return;
     }
     int32_t length = G_FloatToInt(G_Distance(l.x1, l.y1, l.x2, l.y2));
-    int32_t n = length / 32;
     Particle p = FX_EmptyParticle();
     FX_LiquidColour(&p, FX_RainLiquid());
-    for (int32_t i = 0; i < n; i++) {
-        p.kind = FX_TEX_LIQUID3;
-        p.x = l.x1 + (float)FX_Random(length);
-        p.y = l.y1 == l.y2 ? l.y1 : Map_LineYAt(l, p.x);
-        p.rotation = (float)FX_Random(360);
-        p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
-        p.vx = p.vy = 0.0f;
-        p.endTime = 300 + (uint32_t)FX_Random(300);
-        p.flip = (uint8_t)FX_RandomBit();
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+    // One splash per 32 units, along the part of the line that can be seen.
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    FxEmitterSpan parts[2];
+    int32_t count = FX_VisibleEmitters(windows, l.x1, length, 32, false, kDropReach, parts);
+    for (int32_t k = 0; k < count; k++) {
+        for (int32_t i = 0; i < parts[k].count; i++) {
+            p.kind = FX_TEX_LIQUID3;
+            p.x = parts[k].from + (float)FX_Random(parts[k].length);
+            p.y = l.y1 == l.y2 ? l.y1 : Map_LineYAt(l, p.x);
+            p.rotation = (float)FX_Random(360);
+            p.baseSize = 0.5f + (float)FX_Random(30) * 0.01f;
+            p.vx = p.vy = 0.0f;
+            p.endTime = 300 + (uint32_t)FX_Random(300);
+            p.flip = (uint8_t)FX_RandomBit();
+            FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+        }
     }
 }
 

@@ -215,7 +215,9 @@ void FX_ExpireTrail(int32_t, const Entity& e, float x, float y) {
         return;
     }
     float length = FX_TrailLength(e, e);
-    const float* dir = glSinCosTable[G_AngleIndex(G_EntityAngle(e, e, G_DefOf(e).flags[DF_FX_FULLANGLE_IGNORE] != 0))];
+    // Along the way the projectile flew: its own angle (the drawing angle
+    // of a non-model projectile holds only an offset).
+    const float* dir = glSinCosTable[G_AngleIndex(e.angle)];
     const EntityLight& light = e.lightCount > 1 ? e.lights[1] : e.lights[0];
     FX_AddBeam(x - length * dir[0], y - length * dir[1], x, y, 90.0f, -1, light.r, light.g, light.b, light.size, 4,
                200);

@@ -138,6 +138,8 @@ void GUI_StartNewGameSequence();
 
 // One item by its kind, highlighted by the hover, typing or key capture.
 void GUI_DrawItem(GuiItem item);
+// The tooltip of guiTooltipItem, fading in and out with its times.
+void GUI_DrawTooltip();
 // The value between an option pair: item its right arrow, partner its left.
 void GUI_DrawOptionValue(GuiItem item, GuiItem partner, bool highlighted);
 // The buffered text of a text page in the item's box.

@@ -120,7 +120,7 @@ void ChangeSetting(const GuiItem& item, int32_t direction) {
             }
             break;
         case GUI_SET_TEXT_SCROLL:
-            guiTextScroll = GUI_ScrollFromPointer(item.y, item.h, guiTextLines[0] - GUI_TEXT_BOX_LINES);
+            guiTextScroll = GUI_ScrollFromPointer(item.y, item.h, GUI_TextPageLines() - GUI_TEXT_BOX_LINES);
             Snd_PlaySample2D(SND_GUI_ITEM_ADJUST);
             guiScrollDrag = item.id - 1;
             break;

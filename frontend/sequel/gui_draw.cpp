@@ -142,6 +142,37 @@ void DrawTerminal(uint32_t now) {
     }
 }
 
+// The tooltip's box: its text line's y less this is the box's bottom; the
+// box keeps this far from the screen's sides and this far off its item.
+const int32_t kTooltipBase = 9;
+const int32_t kTooltipMargin = 10;
+const int32_t kTooltipRightEdge = 788;
+const int32_t kTooltipGap = 4;
+
+bool Overlaps(int32_t left, int32_t bottom, int32_t right, int32_t top, const GuiItem& b) {
+    return left < b.x + b.w && b.x < right && bottom < b.y + b.h && b.y < top;
+}
+
+// A tooltip box whose first line stands at y: on the screen, and over no
+// button of the others but its own item.
+bool TooltipFits(int32_t x, int32_t y, int32_t w, int32_t lines, const GuiItem& item, const GuiItem* others,
+                 int32_t count) {
+    int32_t left = x - 10;
+    int32_t right = x + w + 10;
+    int32_t bottom = y - kTooltipBase - 19 * (lines - 1);
+    int32_t top = bottom + (int32_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines;
+    if (bottom < 0 || top > 600) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        const GuiItem& b = others[i];
+        if (b.id != item.id && b.kind < GUI_KIND_PASSIVE && Overlaps(left, bottom, right, top, b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
@@ -257,7 +288,7 @@ void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
     GreyRegion(box, x + w - hw, y + hh, hw, h - bh, 0.5f, 0.5f, 1.0f, 0.5f);
 }
 
-void GUI_DrawTooltip() {
+void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     uint32_t now = sysRealClock;
     bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
     const GuiItem& item = guiTooltipItem;
@@ -267,15 +298,26 @@ void GUI_DrawTooltip() {
     bool two = item.tip2[0] != 0;
     int32_t w1 = GL_TextWidth(item.tip1, 0);
     int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
-    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, 0, 788 - w1);
-    int32_t y = G_ClampInt(item.y - 30, two ? 34 : 4, 598);
+    int32_t w = two ? std::max(w1, w2) : w1;
+    // The whole box stays on the screen, its wider line included.
+    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, kTooltipMargin, kTooltipRightEdge - w);
+    int32_t lines = two ? 2 : 1;
+    // Below its item as a rule; above it when the box would leave the
+    // screen there or cover another button (the intro's NEXT beside its
+    // SKIP, the title's PLAY over its MENU).
+    int32_t below = item.y - 30;
+    int32_t above = item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
+    int32_t y = below;
+    if (!TooltipFits(x, below, w, lines, item, others, count) && TooltipFits(x, above, w, lines, item, others, count)) {
+        y = above;
+    }
+    y = G_ClampInt(y, kTooltipBase + 19 * (lines - 1), 598);
 
     float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
     if (guiTooltipHideTime > now) {
         alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);
     }
-    int32_t w = two ? std::max(w1, w2) : w1;
-    GL_DrawPanelLines(x - 10, y - 9 - (two ? 19 : 0), w + 20, two ? 2 : 1, alpha);
+    GL_DrawPanelLines(x - 10, y - kTooltipBase - 19 * (lines - 1), w + 20, lines, alpha);
     if (two) {
         drawLayer.text(x + w / 2 - w2 / 2, y - 18, guiTextColor, 0.5f, alpha, 0, item.tip2);
     }
@@ -296,7 +338,7 @@ void GUI_Draw() {
     for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
         GUI_DrawItem(guiItems[i], true);
     }
-    GUI_DrawTooltip();
+    GUI_DrawTooltip(guiItems, numGuiItems);
     if (inputMouseShowUntil >= now) {
         GUI_DrawPointer(0, inputPointerX, inputPointerY);
     }

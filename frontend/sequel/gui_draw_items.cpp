@@ -132,15 +132,20 @@ void DrawCentreFade(const ImageRecord& image, float x, float y, int32_t w, int32
 void DrawSequenceBacking(const GuiItem& item) {
     const ImageRecord& back = guiPictures[GUI_PIC_MENU_BACK];
     int32_t h = (int32_t)back.fileHeight;
-    float y = (float)(item.y - 1);
-    drawLayer.imageRegion(&back, (float)item.x, y, item.w, h, 0.5f, 0.0f, 0.5f, 1.0f, kBlack, 1.0f);
-    DrawCentreFade(back, (float)(item.x - 20), y, 20, h, kBlack, 0.0f, 1.0f);
-    DrawCentreFade(back, (float)(item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
+    // A script may place a button near the integer limits: the edges are
+    // taken wide.
+    float x = (float)item.x;
+    float y = (float)((int64_t)item.y - 1);
+    drawLayer.imageRegion(&back, x, y, item.w, h, 0.5f, 0.0f, 0.5f, 1.0f, kBlack, 1.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x - 20), y, 20, h, kBlack, 0.0f, 1.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
 }
 
-// A label left of its value, when it is more than a one-letter stand-in.
-void DrawSideLabel(const GuiItem& item, int32_t gap, float t) {
-    if (strlen(item.label) > 1) {
+// A label left of its value, when it is more than a one-letter stand-in;
+// the key boxes and sliders show any label, one letter too (a key named by
+// a letter).
+void DrawSideLabel(const GuiItem& item, int32_t gap, float t, bool anyLength = false) {
+    if (strlen(item.label) > (anyLength ? 0u : 1u)) {
         int32_t lw = GL_TextWidth(item.label, 0);
         drawLayer.text(item.x - lw - gap, item.y, guiTextColor, t, 1.0f, 0, item.label);
     }
@@ -161,7 +166,7 @@ void DrawOutline(int32_t x, int32_t y, int32_t w, float brightness) {
 }
 
 void DrawKeyBox(const GuiItem& item, const ItemLight& light, uint32_t now) {
-    DrawSideLabel(item, 20, light.t);
+    DrawSideLabel(item, 20, light.t, true);
     if (item.param < 0) {
         return;
     }
@@ -203,7 +208,7 @@ GuiItem LeftPartner(const GuiItem& right, bool menu) {
 }
 
 void DrawSlider(const GuiItem& item, const ItemLight& light) {
-    DrawSideLabel(item, 15, light.t);
+    DrawSideLabel(item, 15, light.t, true);
     int32_t v = G_ClampInt(Setting(item.param), 0, 255);
     float c[3];
     Tint(light.g, c);
@@ -317,7 +322,12 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
     } else {
         snprintf(number, sizeof(number), "%d", slot + 1);
     }
-    GL_DrawPanelTall(item.x - 16, item.y + 2, item.w + 16, 11, 0.2f + 0.8f * fade);
+    // The box fills the slot's own line but its last unit: the slots stand
+    // apart, and the box under the pointer is the slot it lights.
+    const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
+    if (box.loaded) {
+        drawLayer.nineSlice(&box, item.x - 16, item.y, item.w + 16, item.h - 1, 0.2f + 0.8f * fade);
+    }
     if (item.kind == GUI_KIND_LOAD_SLOT && !exists) {
         drawLayer.text(item.x, item.y + 8, guiTextColor, textBrightness, 1.0f, 1, number);
     } else {
@@ -335,7 +345,7 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
 void GUI_DrawScrollBarItem(GuiItem item, float brightness, bool highlighted) {
     // A text that fits the box has nothing to scroll: the knob stays at the
     // top.
-    int32_t range = guiTextLines[0] - GUI_TEXT_BOX_LINES;
+    int32_t range = GUI_TextPageLines() - GUI_TEXT_BOX_LINES;
     float k = range > 0 ? (float)Setting(item.param) / (float)range * (float)(item.h - 20) : 0.0f;
     float c[3];
     Tint(brightness, c);

@@ -32,6 +32,8 @@ const int32_t kSlotMouse = 2;
 const int32_t kSlotPad = 3;
 const int32_t kSlotPadLight = 4;
 const int32_t kSlotEscape = 5;
+// The line on the co-op pages that tells how to cancel.
+const int32_t kCancelHintX = 299;
 const int32_t kSlotPadButton = 6;
 const int32_t kSlotMouseButton = 7;
 
@@ -77,7 +79,7 @@ void GUI_DrawTextBoxEdges(GuiItem item) {
     if (guiTextScroll > 0) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y + 18), 90.0f, -45, -263);
     }
-    if (guiTextScroll < guiTextLines[0] - GUI_TEXT_BOX_LINES) {
+    if (guiTextScroll < GUI_TextPageLines() - GUI_TEXT_BOX_LINES) {
         ScrollMarkers((float)(item.x + 20), (float)(item.y - 268), -90.0f, 27, 245);
     }
 }
@@ -94,13 +96,18 @@ void GUI_DrawTextBox(GuiItem item) {
         // From the line above the first shown one, which the box cuts.
         int32_t i = guiTextScroll - 1;
         int32_t y = item.y + GUI_LINE_HEIGHT;
-        int32_t lines = guiTextLines[0] < GUI_TEXT_LINES ? guiTextLines[0] : GUI_TEXT_LINES;
+        int32_t first = guiTextLines[0] < GUI_TEXT_LINES ? guiTextLines[0] : GUI_TEXT_LINES;
         int32_t second = guiTextLines[1] < GUI_TEXT_LINES ? guiTextLines[1] : GUI_TEXT_LINES;
+        // Down to the end of the longer column: a right column longer than
+        // the left shows its rest too.
+        int32_t lines = GUI_TextPageLines();
         while (i < lines) {
             if (i >= 0) {
                 const char* line = guiTextBuffer[0][i];
                 // A line in brackets is a heading.
-                drawLayer.text(item.x, y, guiTextColor, line[0] == '[' ? 0.9f : 0.3f, 1.0f, 0, line);
+                if (i < first) {
+                    drawLayer.text(item.x, y, guiTextColor, line[0] == '[' ? 0.9f : 0.3f, 1.0f, 0, line);
+                }
                 if (i < second) {
                     drawLayer.text(item.x + kSecondColumn, y, guiTextColor, 0.3f, 1.0f, 0, guiTextBuffer[1][i]);
                 }
@@ -175,8 +182,17 @@ bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact) {
 
 void GUI_DrawCoopPanel(GuiItem item) {
     if (guiCoopStage < GUI_COOP_DONE) {
-        drawLayer.image(347, item.y - 1, &Slot(kSlotEscape), 1.0f, true);
-        drawLayer.text(299, item.y, guiTextColor, 0.3f, 1.0f, 0, "Press    or   to cancel");
+        // "Press", the Esc key cap, "to cancel": each placed after the one
+        // before by its width, so the cap stands clear of the words in any
+        // font.
+        const ImageRecord& escape = Slot(kSlotEscape);
+        int32_t space = GL_TextWidth(" ", 0);
+        int32_t x = kCancelHintX;
+        drawLayer.text(x, item.y, guiTextColor, 0.3f, 1.0f, 0, "Press");
+        x += GL_TextWidth("Press", 0) + space;
+        drawLayer.image(x, item.y - 1, &escape, 1.0f, true);
+        x += (int32_t)escape.fileWidth + space;
+        drawLayer.text(x, item.y, guiTextColor, 0.3f, 1.0f, 0, "to cancel");
     }
     GUI_DrawCoopJoin(item.x, item.y - 40, 0);
     if (guiCoopStage > 0) {

@@ -27,7 +27,7 @@ void GUI_UpdateHover() {
     if (guiScrollDrag >= 0 && guiScrollDrag < numGuiItems) {
         const GuiItem& bar = guiItems[guiScrollDrag];
         if (bar.kind == GUI_KIND_SCROLL_BAR) {
-            guiTextScroll = GUI_ScrollFromPointer(bar.y, bar.h, guiTextLines[0] - GUI_TEXT_BOX_LINES);
+            guiTextScroll = GUI_ScrollFromPointer(bar.y, bar.h, GUI_TextPageLines() - GUI_TEXT_BOX_LINES);
         } else {
             guiScrollDrag = -1;
         }

@@ -94,7 +94,7 @@ void ScrollText() {
     if (repeat > now) {
         return;
     }
-    int32_t highest = G_ClampInt(guiTextLines[0] - GUI_TEXT_BOX_LINES, 0, kMaxTextScroll);
+    int32_t highest = G_ClampInt(GUI_TextPageLines() - GUI_TEXT_BOX_LINES, 0, kMaxTextScroll);
     if (inputWheel >= kWheelUp || G_MenuKeyPressed(kMenuUp, KEY_UP, false)) {
         guiTextScroll = G_ClampInt(guiTextScroll - 1, 0, highest);
         repeat = now + (inputWheel > kWheelUp ? kWheelScrollMs : kHeldScrollMs);

@@ -2,8 +2,6 @@
 // whole-view flags, the pictures of the back passes and the world under
 // it, then overlays, acid, speech, front pictures, texts, glare, dim, top
 // pictures and buttons on the screen.
-#include <GL/gl.h>
-
 #include <cmath>
 
 #include "effects/effects.h"
@@ -15,6 +13,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -123,7 +122,7 @@ void DrawItem(const GuiItem& item, bool button) {
             }
             break;
         case SEQ_KIND_SCORE:
-            GL_PrintAlpha(item.x, item.y, guiTextColor, 0.8f, 1.0f, 0, "%s", item.label);
+            drawLayer.text(item.x, item.y, guiTextColor, 0.8f, 1.0f, 0, item.label);
             break;
         case SEQ_KIND_COUNTER:
             Seq_DrawTimer(item);
@@ -200,18 +199,18 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
         }
     }
 
-    glPushMatrix();
     const SequenceFlag& constant = f[SEQ_FLAG_BLITCONSTANT];
     const SequenceFlag& moveX = f[SEQ_FLAG_MOVEX];
     const SequenceFlag& moveY = f[SEQ_FLAG_MOVEY];
     float mx = moveX.a != 0.0f ? Seq_FlagMove(moveX.a, moveX.b, constant.a) : 0.0f;
     float my = moveY.a != 0.0f ? Seq_FlagMove(moveY.a, moveY.b, constant.a) : 0.0f;
-    glTranslatef((float)Map_PictureX(placed) + mx + hw, (float)placed.bottom + my + hh, 0.0f);
     const SequenceFlag& rotate = f[SEQ_FLAG_ROTATE];
     const SequenceFlag& angle = f[SEQ_FLAG_ANGLE];
+    float turn = 0.0f;
     if (rotate.a != 0.0f || angle.a != 0.0f) {
-        glRotatef(Seq_FlagRotate(rotate.a, rotate.b, constant.a) + angle.a, 0.0f, 0.0f, 1.0f);
+        turn = Seq_FlagRotate(rotate.a, rotate.b, constant.a) + angle.a;
     }
+    drawLayer.pushRotate((float)Map_PictureX(placed) + mx + hw, (float)placed.bottom + my + hh, turn);
     const SequenceFlag& scale = f[SEQ_FLAG_SCALE];
     const SequenceFlag& zoom = f[SEQ_FLAG_ZOOM];
     const SequenceFlag& magnify = f[SEQ_FLAG_MAGNIFY];
@@ -228,26 +227,22 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
     } else if (scale.a != 1.0f) {
         factor = scale.a;
     }
-    if (factor != 1.0f) {
-        glScalef(factor, factor, 1.0f);
-    }
+    drawLayer.pushScale(0.0f, 0.0f, factor);
 
     const SequenceFlag& dim = f[SEQ_FLAG_DIM];
     float v = Seq_FlagFade(p, dim.a, dim.b, SEQ_FLAG_DIM);
     bool additive = f[SEQ_FLAG_HARDLIGHT].b > 0.0f;
     if (additive) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        drawLayer.blend(true);
     }
-    glColor4f(v, v, v, opacity);
-    GL_BindImage(&image);
+    const float grey[3] = {v, v, v};
     float x0 = f[SEQ_FLAG_OFFSET].a - hw, x1 = f[SEQ_FLAG_OFFSET].a + hw;
     float y0 = f[SEQ_FLAG_OFFSET].b - hh, y1 = f[SEQ_FLAG_OFFSET].b + hh;
-    GL_DrawTexturedQuad(x0, y0, x1, y1, s0, t0, s1, t1);
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    glPopMatrix();
-    GL_SetTextureTarget(1);
+    drawLayer.imageQuad(&image, x0, y0, x1, y1, s0, t0, s1, t1, grey, opacity);
+    drawLayer.pop();
+    drawLayer.pop();
     if (additive) {
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        drawLayer.blend(false);
     }
 }
 
@@ -288,7 +283,7 @@ void Seq_DrawTimer(const GuiItem& item) {
         text[at[k] + 2] = (char)('0' + parts[k][2] / 10 % 10);
         text[at[k] + 3] = (char)('0' + parts[k][2] % 10);
     }
-    GL_Print(item.x, item.y, guiTextColor, 0.3f, 0, "%s", text);
+    drawLayer.text(item.x, item.y, guiTextColor, 0.3f, 1.0f, 0, text);
 }
 
 void Seq_DrawPictureButton(const GuiItem& item) {
@@ -307,17 +302,17 @@ void Seq_DrawPictureButton(const GuiItem& item) {
         x += (int32_t)(own.fileWidth / 2) - (int32_t)(shown.fileWidth / 2);
         y += (int32_t)(own.fileHeight / 2) - (int32_t)(shown.fileHeight / 2);
     }
-    GL_DrawImage(x, y, &mapLayerImages[layer], 1.0f, true);
+    drawLayer.image(x, y, &mapLayerImages[layer], 1.0f, true);
 }
 
 void Seq_DrawFlash(float glare) {
     if (glare < 1.0f || fxScreenFlash > 0.0f) {
         float w = G_ClampFloat(1.0f - glare, 0.0f, 1.0f);
         float alpha = G_ClampFloat(G_ClampFloat(fxScreenFlash, 0.0f, 0.5f) * w + w, 0.0f, 1.0f);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE);
-        GL_DrawRect(0, 0, 800, 600, 1.0f, 1.0f, 1.0f, alpha);
-        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-        glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.blend(true);
+        drawLayer.rect(0, 0, 800, 600, 1.0f, 1.0f, 1.0f, alpha);
+        drawLayer.blend(false);
+        drawLayer.color(1.0f, 1.0f, 1.0f, 1.0f);
     }
     if (fxScreenFlash > 0.0f) {
         fxScreenFlash = fmaxf(fxScreenFlash - (float)sysFrameMs * 0.002f, 0.0f);
@@ -328,16 +323,14 @@ void Seq_DrawBlackFade(float dim) {
     if (dim >= 1.0f) {
         return;
     }
-    GL_DrawRect(0, 0, 800, 600, 0.0f, 0.0f, 0.0f, 1.0f - dim);
+    drawLayer.rect(0, 0, 800, 600, 0.0f, 0.0f, 0.0f, 1.0f - dim);
     gameFadeLevel = G_ClampFloat(dim, 0.0f, 1.0f);
 }
 
 void Seq_Draw(bool capture) {
     glViewScale = 1.0f;
-    GL_SetOrtho(0);
+    drawLayer.setOrtho(0);
     G_UpdateThemeColors();
-    // Given back by the overlay drawing.
-    glPushMatrix();
 
     float tx = 0.0f, ty = 0.0f, zoom = 1.0f;
     ApplyCut(&tx, &ty, &zoom);
@@ -347,49 +340,56 @@ void Seq_Draw(bool capture) {
     ty += ViewMove(SEQ_VIEW_ALT_MOVEY);
     const SequenceFlag& rotate = View(SEQ_FLAG_ROTATE);
     const SequenceFlag& angle = View(SEQ_FLAG_ANGLE);
+    float turn = 0.0f;
     if (rotate.a != 0.0f || angle.a != 0.0f) {
-        glRotatef(Seq_FlagRotate(rotate.a, rotate.b, DelaySeconds(SEQ_FLAG_ROTATE)) + angle.a, 0.0f, 0.0f, 1.0f);
+        turn = Seq_FlagRotate(rotate.a, rotate.b, DelaySeconds(SEQ_FLAG_ROTATE)) + angle.a;
     }
+    // The view's matrix: turned, then zoomed about the screen's centre,
+    // then moved. The overlay drawing gives back the first of the three.
+    drawLayer.pushRotate(0.0f, 0.0f, turn);
     zoom = ViewZoom(zoom);
     if (zoom != 1.0f) {
         zoom *= zoom;
         if (zoom > 0.0f) {
             glViewScale = 1.0f / zoom;
         }
-        glTranslatef((1.0f - zoom) * 400.0f, (1.0f - zoom) * 300.0f, 0.0f);
-        glScalef(zoom, zoom, 1.0f);
     }
+    drawLayer.pushScale((1.0f - zoom) * 400.0f, (1.0f - zoom) * 300.0f, zoom);
     G_ScreenShake();
     const SequenceFlag& offset = View(SEQ_FLAG_OFFSET);
     tx = tx - (float)fxShakeOffset[0] + (float)G_FloatToInt(offset.a);
     ty = ty - (float)fxShakeOffset[1] + (float)G_FloatToInt(offset.b);
     cameraX = G_FloatToInt(400.0f - tx);
     cameraY = G_FloatToInt(300.0f - ty);
-    glTranslatef((float)G_FloatToInt(tx), (float)G_FloatToInt(ty), 0.0f);
+    drawLayer.pushTranslate((float)G_FloatToInt(tx), (float)G_FloatToInt(ty));
 
     bool clipped = false;
     bool shown = true;
     if (seqViewScissor) {
         const SequenceFlag& corner = View(SEQ_VIEW_SCISSOR);
         const SequenceFlag& size = View(SEQ_VIEW_SCISSORSIZE);
-        clipped = GL_Scissor(G_FloatToInt(corner.a), G_FloatToInt(corner.b), G_FloatToInt(size.a),
-                             G_FloatToInt(size.b), true);
+        clipped = drawLayer.scissor(G_FloatToInt(corner.a), G_FloatToInt(corner.b), G_FloatToInt(size.a),
+                                    G_FloatToInt(size.b), true);
         shown = clipped;
     }
     if (shown) {
         Seq_DrawPictures(-2);
-        G_DrawMapLayers(cameraX - G_FloatToInt(glViewScale * 400.0f), cameraY - 300, false);
+        // A cut far out may put the camera near the integer limits.
+        G_DrawMapLayers(G_SaturateInt((int64_t)cameraX - G_FloatToInt(glViewScale * 400.0f)),
+                        G_SaturateInt((int64_t)cameraY - 300), false);
         Seq_DrawPictures(0);
         G_DrawFrame(true);
     }
     if (clipped) {
-        glDisable(GL_SCISSOR_TEST);
+        drawLayer.scissorOff();
     }
     Seq_DrawPictures(1);
     if (seqBackItems) {
         Seq_DrawItems();
     }
 
+    drawLayer.pop();
+    drawLayer.pop();
     G_DrawOverlays();
     G_DrawScreenFlash();
     DrawAcid();
@@ -407,7 +407,7 @@ void Seq_Draw(bool capture) {
         DrawItem(seqButtons[i], true);
     }
     if (!guiActive && !capture && !sysPromo) {
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS));
         if (inputMouseShowUntil >= sysRealClock) {
             GUI_DrawPointer(0, inputPointerX, inputPointerY);
         }

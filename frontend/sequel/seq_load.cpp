@@ -159,6 +159,18 @@ void Seq_Load(const char* name) {
 }
 
 void Seq_StartPictureTimers() {
+    // The actors whose definitions wake them on their first wake
+    // (AI_NUMB_WAKE) wake with the scene, numb for their AI_NUMB delay.
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        Entity& e = entities[i];
+        const EntityDef& d = G_DefOf(e);
+        if (d.flags[DF_AI_NUMB_WAKE]) {
+            e.awake = 1;
+            e.firstActivation = 1;
+            e.timers[TIMER_NUMB] = world + (uint32_t)G_ClampInt(d.values[DV_AI_NUMB], 0, 9999999);
+        }
+    }
     float now = (float)gameClocks[CLOCK_REAL];
     int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
     for (int32_t p = 0; p < count; p++) {

@@ -281,10 +281,12 @@ void Seq_ParseItem(const char* line) {
 
     item.w = GL_TextWidth(item.label, large ? 1 : 0);
     if (aligned && placement < 0) {
+        // Placed by its right end or its middle; a place near the integer
+        // limits stays within them.
         if (placement == -1) {
-            item.x -= item.w;
+            item.x = G_SaturateInt((int64_t)item.x - item.w);
         } else {
-            item.x -= item.w / 2;
+            item.x = G_SaturateInt((int64_t)item.x - item.w / 2);
         }
         if (item.kind == SEQ_KIND_BUTTON) {
             placement = 1;

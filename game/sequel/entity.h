@@ -20,7 +20,7 @@ PLIXO_GAME_BEGIN
 #define ENTITY_MAX_DEFS 4096        // definitions, and templates
 #define ENTITY_MAX_ASSISTS 16
 #define ENTITY_MAX_PLAYERS 2
-#define ENTITY_TIMERS 44
+#define ENTITY_TIMERS 45
 #define ENTITY_AMMO_SLOTS 10        // a player's weapon slots 0..9
 #define ENTITY_MAX_LIGHTS 4
 #define ENTITY_MAX_GROUP 16         // GROUP members of one definition
@@ -314,7 +314,7 @@ enum EntityTimer {
     TIMER_REPLAN = 23,            // next wander goal, next zombie turn
     TIMER_PLATFORM_RUN = 23,      // platform: drawn until it after switching off
     TIMER_DISPENSER_RELEASE = 23, // dispenser: the item leaves the lift then
-    TIMER_RING = 24,
+    TIMER_RING = 24,              // the shockwave ring fades out after it (a turn's end)
     TIMER_TURN_DELAY = 24,        // a requested turn waits for it
     TIMER_CLOAK = 25,
     TIMER_CEILING_BOUNCE = 26,    // a walking missile keeps its motion until it
@@ -339,6 +339,7 @@ enum EntityTimer {
     TIMER_GROUND_CHANGE = 42,     // real clock: no wind before it after a landing or a fall
     TIMER_KEEP_AWAKE = 43,        // the entity stays awake until it
     TIMER_DOOR_NEXT_OPEN = 43,    // exit, portal: opens for its spawner again then
+    TIMER_RING_START = 44,        // the shockwave ring fades in from it (a turn's request)
 };
 
 // Record of an entity. Timers are clock times in milliseconds, compared with

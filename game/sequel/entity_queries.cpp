@@ -204,6 +204,12 @@ float G_ThrowAngleOffset(const Entity& e, int32_t def, int32_t clock, bool negat
     return negate ? -offset : offset;
 }
 
+float G_RecoilOffset(const Entity& owner, int32_t def, int32_t clockIndex, bool mirrored) {
+    // The arm that throws swings through the throw on the same ramp as the
+    // weapon point its light and muzzle follow.
+    return G_ThrowAngleOffset(owner, def, clockIndex, mirrored);
+}
+
 void G_AvatarTiltOffset(const Entity& e, Vec2* point) {
     if (!G_IsPlayer(e)) {
         return;

@@ -331,6 +331,8 @@ void G_RequestTurn(int32_t i, int32_t target) {
     uint32_t delay = gameSkill >= 2 ? 350 : 450;
     if (!seqActive) {
         e.timers[TIMER_TURN_DELAY] = world + delay;
+        // The ring drawn until the turn fades in from its request.
+        e.timers[TIMER_RING_START] = world;
     }
     if (!BurstUnderWay(e, d)) {
         uint32_t hold = G_EntityClock(e) + ((gameSkill >= 2 || seqActive) ? 350 : 450);

@@ -66,6 +66,9 @@ void GL_LoadRepeatingImage(ImageRecord* out, const char* name);
 // Whether "art/<name>" with ".tga" in any case exists in the data folder
 // or in the game's own.
 bool GL_PictureExists(const char* name);
+// Whether "art/<fileName>" (the name exactly, as GL_LoadImageExact reads
+// it) exists in the data folder or in the game's own.
+bool GL_PictureFileExists(const char* fileName);
 #endif
 // Takes the sizes, depth and flags of a decoded picture into glLoadWidth ..
 // glLoadRectangle. A picture without a size, and a 32-bit picture of at

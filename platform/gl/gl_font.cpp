@@ -145,6 +145,11 @@ void GL_BuildFontLists(float scale, int32_t firstList) {
     }
     float pictureWidth = (float)glFontPictureWidth;
     float cell = 32.0f / (float)glFontPictureHeight;
+    // The glyphs lie side by side in the picture: sampled from half a pixel
+    // inside their own cell, a glyph drawn larger than its pixels never
+    // blends in a column or row of its neighbour.
+    float insetS = 0.5f / pictureWidth;
+    float insetT = 0.5f / (float)glFontPictureHeight;
     float s = 0.0f;
     int row = 0;
     for (int i = 0; i < FONT_GLYPHS; i++) {
@@ -153,15 +158,17 @@ void GL_BuildFontLists(float scale, int32_t firstList) {
         float top = 1.0f - (float)row * cell;
         float bottom = top - cell;
         float right = s + w / pictureWidth;
+        float left = w >= 1.0f ? s + insetS : s;
+        float inner = w >= 1.0f ? right - insetS : right;
         glNewList(glFontBase + (uint32_t)(i + firstList), GL_COMPILE);
         glBegin(GL_TRIANGLE_STRIP);
-        glTexCoord2f(s, bottom);
+        glTexCoord2f(left, bottom + insetT);
         glVertex2f(0.0f, 0.0f);
-        glTexCoord2f(s, top);
+        glTexCoord2f(left, top - insetT);
         glVertex2f(0.0f, 16.0f * scale);
-        glTexCoord2f(right, bottom);
+        glTexCoord2f(inner, bottom + insetT);
         glVertex2f(q, 0.0f);
-        glTexCoord2f(right, top);
+        glTexCoord2f(inner, top - insetT);
         glVertex2f(q, 16.0f * scale);
         glEnd();
         glTranslatef(q, 0.0f, 0.0f);

@@ -162,7 +162,9 @@ int32_t Snd_GetSample(const char* fullName, bool loop, bool add) {
         }
     }
     if (!add) {
-        if (!sysBooting) {
+        // With the sound system off no sample is registered: nothing is
+        // missing that would play.
+        if (!sysBooting && !sndDisabled) {
             Sys_Warning("Unknown sample", name, "Snd_GetSample", "");
         }
         return -1;

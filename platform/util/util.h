@@ -59,17 +59,29 @@ struct ViewWindows {
     float cameras[2][2];
 };
 void G_TakeViewWindows(ViewWindows* windows);
+// How far from its camera a view window reaches.
+#define G_VIEW_REACH_X 667.0f
+#define G_VIEW_REACH_Y 567.0f
 inline bool G_InViewWindows(const ViewWindows& windows, float x, float y) {
     if (windows.everywhere) {
         return true;
     }
     for (int32_t k = 0; k < windows.count; k++) {
-        if (fabsf(x - windows.cameras[k][0]) < 667.0f && fabsf(y - windows.cameras[k][1]) < 567.0f) {
+        if (fabsf(x - windows.cameras[k][0]) < G_VIEW_REACH_X && fabsf(y - windows.cameras[k][1]) < G_VIEW_REACH_Y) {
             return true;
         }
     }
     return false;
 }
+// The parts of the x range from..to that the view windows can show, each
+// window's widened by margin on each side (for what an effect may carry
+// into view): for work spread along a range whose size a level sets, which
+// must not grow with it. Up to two spans (one per window, overlapping ones
+// joined) go into spans as (from, to) in increasing x; returns how many.
+// While a sequence plays every point counts as seen; the range is then cut
+// to G_SEQUENCE_REACH_X around camera 1, far more than a scene spans.
+#define G_SEQUENCE_REACH_X 8192.0f
+int32_t G_VisibleSpansX(const ViewWindows& windows, float from, float to, float margin, float spans[2][2]);
 
 // Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
 // (10 while a sequence plays) is unset. FadeIn rises to 1 over the last

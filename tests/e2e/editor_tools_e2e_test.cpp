@@ -32,10 +32,11 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Tools");
     ASSERT_NE(window, 0u) << ReadLog();
-    // Gives the game a few frames to take what was sent.
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // Each step in a frame of its own: a line's end is the pointer's place
+    // in the frame that takes the key.
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     // From the lower left corner to map (0, 64).
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(200, -464);
     settle();
     probe.TapKey(window, "space");
@@ -72,14 +73,14 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Built");
     ASSERT_NE(window, 0u) << ReadLog();
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     auto tap = [&](const char* key) {
         probe.TapKey(window, key);
         settle();
     };
     // From the lower left corner of the virtual screen. With the start
     // point at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     int pointerX = 0, pointerY = 0;
     auto pointAt = [&](int x, int y) {
         probe.MovePointer(x - pointerX, pointerY - y);
@@ -136,13 +137,11 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     std::this_thread::sleep_for(std::chrono::seconds(3));
     std::string playing = TakeScreenshot(probe, window);
     probe.SendKey(window, "d", true);
-    std::string walked;
     double moved = 0.0;
-    for (int32_t look = 0; look < 20 && moved <= 0.02; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        walked = TakeScreenshot(probe, window);
-        moved = walked.empty() ? 0.0 : DifferentShare(playing, walked);
-    }
+    std::string walked = ShotWhen(probe, window, [&](const std::string& path) {
+        moved = DifferentShare(playing, path);
+        return moved > 0.02;
+    });
     probe.SendKey(window, "d", false);
     EXPECT_EQ(EndWithControlX(), 0);
     KeepShot(editing, "editor_built_level");

@@ -22,15 +22,15 @@ protected:
     MenuE2e() : ProgramFixture("plixo2") {}
 
     // Starts the program as Tester and waits until the demo level plays
-    // and the mouse has been left alone long enough for the menu to put
-    // its pointer on each page's first item.
+    // and takes keys, and the mouse has been left alone long enough for
+    // the menu to put its pointer on each page's first item.
     unsigned long StartPlaying(X11Probe& probe) {
         unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
         if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
             return 0;
         }
         std::this_thread::sleep_for(std::chrono::seconds(6));
-        return window;
+        return WaitForFrame(probe, window) ? window : 0;
     }
 
     // Taps the keys one after another, each with time for a few frames
@@ -43,24 +43,24 @@ protected:
         }
     }
 
-    int CountLogLines(const std::string& line) {
-        int count = 0;
-        for (const std::string& logged : ReadLogLines()) {
-            count += logged == line ? 1 : 0;
+    // Taps the keys one after another, each in a frame of its own: a key
+    // tapped twice within one frame counts once, and a page that opens or a
+    // level that starts lets go of the keys of its frame.
+    bool KeysInTurn(X11Probe& probe, unsigned long window, const std::vector<const char*>& keys) {
+        for (const char* key : keys) {
+            probe.TapKey(window, key);
+            if (!WaitForFrame(probe, window)) {
+                return false;
+            }
         }
-        return count;
+        return true;
     }
 
-    // Waits until the line has been logged count times.
-    bool WaitForLogCount(const std::string& line, int count) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (CountLogLines(line) >= count) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return CountLogLines(line) >= count;
+    // Waits until the first level plays the count-th time and takes keys: a
+    // new game shows its intro, which goes on to the level by itself, and a
+    // sequence or level that starts drops the keys of its frame.
+    bool WaitForFirstLevel(X11Probe& probe, unsigned long window, int count) {
+        return WaitForLogCount("\t- Loading level Level_1", count) && WaitForFrame(probe, window);
     }
 
     // Waits until the file holds the text.
@@ -87,27 +87,25 @@ TEST_F(MenuE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
     X11Probe probe;
     unsigned long window = StartPlaying(probe);
     ASSERT_NE(window, 0u) << ReadLog();
-    int games = CountLogLines("Starting new game...");
+    int levels = LogLineCount("\t- Loading level Level_1");
 
     // Main page, New Game, Start, then the third skill.
-    Keys(probe, window, {"Escape", "Return", "Return", "Down", "Down", "Return"});
-    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 1)) << ReadLog();
-    ASSERT_TRUE(WaitForLogCount("\t\t- Loading image layers", games + 1)) << ReadLog();
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Return", "Return", "Down", "Down", "Return"})) << ReadLog();
+    ASSERT_TRUE(WaitForFirstLevel(probe, window, levels + 1)) << ReadLog();
 
     // Main page, Save Game, the first slot.
-    Keys(probe, window, {"Escape", "Down", "Down", "Return", "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Return", "Return"})) << ReadLog();
     const std::string first = "user/saves/Tester.PLIXO20.sav";
     ASSERT_TRUE(WaitForFileText(first, "PLIXO_END")) << ReadLog();
     EXPECT_THAT(SaveGameLine(first), HasSubstr("SAVEGAME Level_1 1 2 "));
 
     // An easy game, then Load Game and the first slot: the hard game is
     // back, as a save of it into the second slot shows.
-    Keys(probe, window, {"Escape", "Return", "Return", "Return"});
-    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 2)) << ReadLog();
-    Keys(probe, window, {"Escape", "Down", "Down", "Down", "Return", "Return"});
-    ASSERT_TRUE(WaitForLogCount("Starting new game...", games + 3)) << ReadLog();
-    ASSERT_TRUE(WaitForLogCount("\t\t- Loading image layers", games + 3)) << ReadLog();
-    Keys(probe, window, {"Escape", "Down", "Down", "Return", "Down", "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Return", "Return", "Return"})) << ReadLog();
+    ASSERT_TRUE(WaitForFirstLevel(probe, window, levels + 2)) << ReadLog();
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Down", "Return", "Return"})) << ReadLog();
+    ASSERT_TRUE(WaitForFirstLevel(probe, window, levels + 3)) << ReadLog();
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Return", "Down", "Return"})) << ReadLog();
     const std::string second = "user/saves/Tester.PLIXO21.sav";
     ASSERT_TRUE(WaitForFileText(second, "PLIXO_END")) << ReadLog();
     EXPECT_EQ(SaveGameLine(second), SaveGameLine(first));
@@ -125,8 +123,9 @@ TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
 
     // Setup: the sound volume slider is chosen first; two steps left take
     // it from 255 to 204; up from it wraps to Cancel, left is Accept.
-    Keys(probe, window, {"Escape", "Down", "Down", "Down", "Down", "Down", "Return", "Left", "Left", "Up", "Left",
-                         "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Down", "Down", "Down", "Return", "Left", "Left",
+                                           "Up", "Left", "Return"}))
+        << ReadLog();
     ASSERT_TRUE(WaitForFileText(file, "CVAR snd_soundvol 204\n")) << ReadTextFile(file) << ReadLog();
 
     // Back on the main page at Setup: up to Controls, down to Keyboard, the
@@ -137,7 +136,8 @@ TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
     ASSERT_TRUE(WaitForFileText(file, "CVAR input_keyjump 74\n")) << ReadTextFile(file) << ReadLog();
 
     // Back on the main page at Controls: down to Quit, and Yes.
-    Keys(probe, window, {"Down", "Down", "Down", "Return", "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Down", "Down", "Down", "Return"})) << ReadLog();
+    probe.TapKey(window, "Return");
     EXPECT_EQ(WaitForExit(), 0);
     EXPECT_THAT(ReadLog(), HasSubstr("end of session"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));

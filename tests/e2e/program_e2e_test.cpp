@@ -226,27 +226,36 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
                      "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
                      "POLYPOINT 0 -300\nEND\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
+    // Standing still the view comes to rest (the level fades in over game
+    // time, which a busy machine draws slowly): two shots a second apart
+    // that hardly differ.
     std::string first = TakeScreenshot(probe, window);
-    std::this_thread::sleep_for(std::chrono::seconds(1));
-    std::string still = TakeScreenshot(probe, window);
+    std::string still;
+    double idle = 1.0;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (idle >= 0.05 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        still = TakeScreenshot(probe, window);
+        idle = first.empty() || still.empty() ? 1.0 : DifferentShare(first, still);
+        if (idle >= 0.05) {
+            first = still;
+        }
+    }
     ASSERT_FALSE(first.empty() || still.empty()) << ReadLog();
     // The default binding of "right" is D. The walk is held until the
     // scenery has scrolled by (a busy machine draws fewer frames a second,
-    // and the frame time is capped), for at most ten seconds.
+    // and the frame time is capped).
     probe.SendKey(window, "d", true);
-    std::string walked;
     double moved = 0.0;
-    for (int32_t look = 0; look < 20 && moved <= 0.08; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
-        walked = TakeScreenshot(probe, window);
-        moved = walked.empty() ? 0.0 : DifferentShare(still, walked);
-    }
+    std::string walked = ShotWhen(probe, window, [&](const std::string& path) {
+        moved = DifferentShare(still, path);
+        return moved > 0.08;
+    });
     probe.SendKey(window, "d", false);
     ASSERT_FALSE(walked.empty()) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
-    // Standing still the view hardly changes; after the walk the scenery
-    // has scrolled by.
-    double idle = DifferentShare(first, still);
+    // After the walk the scenery has scrolled by, far more than it changes
+    // at rest.
     EXPECT_LT(idle, 0.05);
     EXPECT_GT(moved, 0.08) << idle;
     EXPECT_GT(moved, idle * 4.0);
@@ -263,12 +272,13 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Edit");
     ASSERT_NE(window, 0u) << ReadLog();
-    // Gives the game a few frames to take what was sent.
-    auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
+    // Each step in a frame of its own: the pointer moves half as far while
+    // the button is held.
+    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
-    EditorPointerToCorner(probe, window);
+    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(600, -540);
     settle();
     probe.PointerButton(1, true);
@@ -435,7 +445,9 @@ const int kWeapons[4] = {30, 416, 112, 120};
 const int kAmmunition[4] = {90, 500, 52, 32};
 
 TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
-    // The player by a rocket launcher, and a sentry that comes to shoot.
+    // The player by a rocket launcher, and past it a pool of acid that
+    // burns whoever walks in: the harm comes from the player's own walk,
+    // never from an enemy's whims or the speed of the frames.
     X11Probe probe;
     unsigned long window =
         StartOnLevel(probe, "Hud",
@@ -444,7 +456,7 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
                      "POLYGON concrete -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 3000 0\nPOLYPOINT 3000 -300\n"
                      "POLYPOINT 0 -300\nEND\n"
                      "ENTITY_SET player 100 0 0 0 0\nENTITY_SET rocket_pack 170 0 0 0 0\n"
-                     "ENTITY_SET sentry 700 0 1 0 0\nPLIXO_END\n");
+                     "TRIGGER 400 60 3000 -20 2 water D_WATER NONE 0\nPLIXO_END\n");
     ASSERT_NE(window, 0u) << ReadLog();
     std::string first = TakeScreenshot(probe, window);
     ASSERT_FALSE(first.empty()) << ReadLog();
@@ -475,17 +487,18 @@ TEST_F(ProgramE2e, TheHudShowsHealthWeaponAndAmmunitionAndTheyChangeInPlay) {
         changed = Shot(path).Changed(fired, kWeapons[0], kWeapons[1], kWeapons[2], kWeapons[3]);
         return changed > 40;
     });
-    probe.SendKey(window, "d", false);
     EXPECT_GT(changed, 40);
     KeepShot(picked, "hud_e2e_picked");
 
-    // The sentry comes and shoots: the health goes down.
+    // On into the acid: the health goes down. The walk is held until it
+    // does.
     Shot before(picked);
     int hurt = 0;
     std::string hurtPath = ShotWhen(probe, window, [&](const std::string& path) {
         hurt = Shot(path).Changed(before, kHealth[0], kHealth[1], kHealth[2], kHealth[3]);
         return hurt > 10;
     });
+    probe.SendKey(window, "d", false);
     KeepShot(hurtPath, "hud_e2e_hurt");
     EXPECT_GT(hurt, 10);
     EXPECT_EQ(EndWithControlX(), 0);
@@ -554,24 +567,20 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
     // Escape: the menu's items stand in the middle of the screen, over the
     // game.
     probe.TapKey(window, "Escape");
-    std::string menu;
     double opened = 0.0;
-    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        menu = TakeScreenshot(probe, window);
-        opened = menu.empty() ? 0.0 : ItemColumnChange(game, menu);
-    }
+    std::string menu = ShotWhen(probe, window, [&](const std::string& path) {
+        opened = ItemColumnChange(game, path);
+        return opened > 0.02;
+    });
     EXPECT_GT(opened, 0.02);
 
     // Down moves the pointer onto the next item, which is lit in its place.
     probe.TapKey(window, "Down");
-    std::string moved;
     double hover = 0.0;
-    for (int32_t look = 0; look < 20 && hover <= 0.0; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        moved = TakeScreenshot(probe, window);
-        hover = moved.empty() ? 0.0 : ItemColumnChange(menu, moved);
-    }
+    std::string moved = ShotWhen(probe, window, [&](const std::string& path) {
+        hover = ItemColumnChange(menu, path);
+        return hover > 0.0;
+    });
     EXPECT_GT(hover, 0.0);
     EXPECT_LT(hover, opened);
     KeepShot(menu, "menu_over_level");
@@ -579,13 +588,11 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
 
     // Escape on the main page closes the menu: the game shows again.
     probe.TapKey(window, "Escape");
-    std::string back;
     double left = 1.0;
-    for (int32_t look = 0; look < 20 && left >= 0.05; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        back = TakeScreenshot(probe, window);
-        left = back.empty() ? 1.0 : DifferentShare(game, back);
-    }
+    ShotWhen(probe, window, [&](const std::string& path) {
+        left = DifferentShare(game, path);
+        return left < 0.05;
+    });
     EXPECT_LT(left, 0.05);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
@@ -607,16 +614,10 @@ protected:
 
     // A new screenshot once the test says it shows what is awaited; the
     // last one taken when that never comes.
+    // A press is not lost once the page takes keys, so the wait is long;
+    // the retries cover a press in the frames that take none.
     std::string ShotWhen(X11Probe& probe, unsigned long window, const std::function<bool(const std::string&)>& test) {
-        std::string shot;
-        for (int32_t look = 0; look < 20 && !Exited(); look++) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(150));
-            shot = TakeScreenshot(probe, window);
-            if (!shot.empty() && test(shot)) {
-                break;
-            }
-        }
-        return shot;
+        return ProgramE2e::ShotWhen(probe, window, test, std::chrono::seconds(30));
     }
 
     // Whether the menu's band shows: its top edge is a green line across the
@@ -806,13 +807,11 @@ TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
     std::string moved = TakeScreenshot(probe, window);
     KeepShot(moved, "title_menu_button_lit");
     probe.TapKey(window, "Return");
-    std::string menu;
     double opened = 0.0;
-    for (int32_t look = 0; look < 20 && opened <= 0.02; look++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        menu = TakeScreenshot(probe, window);
-        opened = menu.empty() ? 0.0 : ItemColumnChange(title, menu);
-    }
+    std::string menu = ShotWhen(probe, window, [&](const std::string& path) {
+        opened = ItemColumnChange(title, path);
+        return opened > 0.02;
+    });
     EXPECT_GT(opened, 0.02);
     KeepShot(menu, "title_menu_open");
     EXPECT_EQ(EndWithControlX(), 0);
@@ -826,17 +825,15 @@ TEST_F(ProgramE2e, PlayOnTheTitleTellsTheIntroInTwoPartsAndStartsTheLevel) {
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
-    probe.TapKey(window, "Return");
-    ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence intro_Level_1")) << ReadLog();
+    // A sequence takes no keys in its first frames: each Return is tapped
+    // again until the next step is logged, however slowly frames come.
+    ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t-  Loading sequence intro_Level_1", 1)) << ReadLog();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     KeepShot(TakeScreenshot(probe, window), "intro_part_one");
-    probe.TapKey(window, "Return");
-    ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence intro_Level_1_b")) << ReadLog();
+    ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t-  Loading sequence intro_Level_1_b", 1)) << ReadLog();
     std::this_thread::sleep_for(std::chrono::milliseconds(1500));
     KeepShot(TakeScreenshot(probe, window), "intro_part_two");
-    probe.TapKey(window, "Return");
-    ASSERT_TRUE(WaitForLogLine("\t- Loading level Level_1")) << ReadLog();
+    ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t- Loading level Level_1", 1)) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
     std::this_thread::sleep_for(std::chrono::milliseconds(2000));
     KeepShot(TakeScreenshot(probe, window), "intro_then_level");
@@ -856,14 +853,22 @@ TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
     unsigned long window = StartWithWindow(probe, {"+map_sequence", "gameover_sp"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming background audio drone")) << ReadLog();
-    // Two pictures while the acid runs (its first five seconds), two once
-    // it has faded out.
+    // A picture while the acid runs (its first five seconds), then two in
+    // a row that stand still once it has faded out; a busy machine may take
+    // longer than five seconds to get there.
     std::this_thread::sleep_for(std::chrono::milliseconds(700));
     std::string acid = TakeScreenshot(probe, window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(6500));
-    std::string settled = TakeScreenshot(probe, window);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
-    std::string still = TakeScreenshot(probe, window);
+    std::string settled = acid;
+    std::string still;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        still = TakeScreenshot(probe, window);
+        if (still.empty() || DifferentShare(settled, still) < 0.01) {
+            break;
+        }
+        settled = still;
+    }
     ASSERT_FALSE(acid.empty() || settled.empty() || still.empty()) << ReadLog();
     KeepShot(acid, "gameover_acid");
     KeepShot(settled, "gameover_settled");

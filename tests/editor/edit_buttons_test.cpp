@@ -113,28 +113,60 @@ protected:
     void Enter() { Frame({KEY_ENTER}); }
 };
 
-TEST_F(EditTypingTest, EnterOnThePropertiesPageStoresEveryField) {
+TEST_F(EditTypingTest, EnterOnThePropertiesPageStoresOnlyTheFieldTypedInto) {
     EnterEditor();
+    // Settings longer than a field holds (63 characters) stay whole when
+    // another field is committed.
+    const std::string longTitle(90, 't');
+    const std::string longLayer(80, 'l');
+    Cfg_Set("map_title", 0, longTitle.c_str());
+    Str_Copy(mapLayerNames[2], longLayer.c_str(), sizeof(mapLayerNames[2]));
     Edit_SetMode(EDIT_MODE_PROPERTIES);
-    Str_Copy(editTextFields[EDIT_FIELD_NEXT], "Depot", EDIT_FIELD_LENGTH);
-    Str_Copy(editTextFields[EDIT_FIELD_LAYER0 + 2], "sky", EDIT_FIELD_LENGTH);
-    StartTyping(EDIT_FIELD_TITLE);
+    StartTyping(EDIT_FIELD_NEXT);
     guiTypeBuffer[0] = 0;
-    Type("NIGHT RUNX");
+    Type("DEPOTX");
     Frame({KEY_BACK});
     Enter();
     EXPECT_EQ(guiTyping, 0);
-    EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "night_run");
-    EXPECT_STREQ(Cfg_GetString("map_title"), "night_run");
-    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Depot");
-    EXPECT_STREQ(mapLayerNames[2], "sky");
+    EXPECT_STREQ(editTextFields[EDIT_FIELD_NEXT], "depot");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "depot");
+    EXPECT_EQ(Cfg_GetString("map_title"), longTitle);
+    EXPECT_EQ(std::string(mapLayerNames[2]), longLayer);
     EXPECT_STREQ(mapName, "edit");
 
-    // The level's file name follows field 1.
+    // The title, typed into, is stored; the level's file name follows
+    // field 1 when that is typed into.
+    StartTyping(EDIT_FIELD_TITLE);
+    guiTypeBuffer[0] = 0;
+    Type("NIGHT RUN");
+    Enter();
+    EXPECT_STREQ(Cfg_GetString("map_title"), "night_run");
     StartTyping(EDIT_FIELD_FILE);
     Type("2");
     Enter();
     EXPECT_STREQ(mapName, "edit2");
+}
+
+TEST_F(EditTypingTest, CommittingOneLineOfADialogueMessageKeepsTheOthersWhole) {
+    EnterEditor();
+    const std::string longLine(100, 'm');
+    MapMessage& m = mapMessages[0];
+    numMapMessages = 1;
+    for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
+        Str_Copy(m.lines[k], longLine.c_str(), sizeof(m.lines[k]));
+    }
+    Trigger& t = mapTriggers[0];
+    t.type = TRIGGER_DIALOGUE;
+    t.link = 0;
+    Edit_TriggerPanel(0);
+    StartTyping(EDIT_FIELD_MESSAGE0 + 2);
+    guiTypeBuffer[0] = 0;
+    Type("HELLO");
+    Enter();
+    EXPECT_STREQ(m.lines[2], "hello");
+    for (int32_t k : {0, 1, 3, 7}) {
+        EXPECT_EQ(std::string(m.lines[k]), longLine) << k;
+    }
 }
 
 TEST_F(EditTypingTest, WhileTypingNoEditorKeyActs) {

@@ -16,8 +16,17 @@ namespace {
 
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 using EditEntitiesTest = EditorTest;
+
+int32_t CountOf(const std::string& text, const std::string& part) {
+    int32_t count = 0;
+    for (size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) {
+        count++;
+    }
+    return count;
+}
 
 std::vector<std::string> PaletteNames(int32_t category) {
     std::vector<std::string> names;
@@ -245,11 +254,24 @@ TEST_F(EditEntitiesTest, AddingPlacesTheCategoryDefaultAtThePointerUntil256Entit
     EXPECT_STREQ(editStatus, "Added entity coin");
     EXPECT_EQ(editSelEntity, before);
 
-    // The empty definition falls into the category it was placed from.
-    editEntityDefaults[3] = G_DefaultEntity();
+    // An entity of no type falls into the category it was placed from, and
+    // stays there when others of no type are placed from other ones.
+    for (int32_t c = 1; c <= 3; c++) {
+        editEntityDefaults[c] = G_DefaultEntity();
+    }
+    int32_t enemy = numEntities;
+    Edit_AddEntity(1);
+    Edit_AddEntity(2);
     Edit_AddEntity(3);
-    EXPECT_EQ(entityDefs[0].thinkKind, AI_NONE);
-    EXPECT_EQ(Edit_EntityCategory(entities[numEntities - 1]), 3);
+    EXPECT_EQ(Edit_EntityCategory(entities[enemy]), 1);
+    EXPECT_EQ(Edit_EntityCategory(entities[enemy + 1]), 2);
+    EXPECT_EQ(Edit_EntityCategory(entities[enemy + 2]), 3);
+    // The first one's palette lists enemies, not items.
+    Edit_BuildEntityPalette();
+    Edit_EntityPanel(entities[enemy], enemy);
+    Edit_ButtonCommand(editButtons[ButtonOf(404, EDIT_KIND_HEADER)]);
+    EXPECT_THAT(PaletteEntries(), ::testing::Contains("grunt"));
+    EXPECT_THAT(PaletteEntries(), Not(::testing::Contains("coin")));
 
     numEntities = EDIT_MAX_ENTITIES;
     Str_Copy(editStatus, "", sizeof(editStatus));
@@ -296,6 +318,36 @@ TEST_F(EditEntitiesTest, CyclingSkipsHiddenDefinitionsAndWrapsToTheEmptyOne) {
     Edit_CycleEntityType(-1, true);
     Hold(KEY_SHIFT, false);
     EXPECT_EQ(entities[0].def, hidden);
+}
+
+TEST_F(EditEntitiesTest, CyclingAGroupSkipsPlayerDefinitionsSoTheMembersSurviveASave) {
+    EnterEditor();
+    int32_t before = AddTestDefinition("cycle_before", AI_ZOMBIE, G_DefaultEntity());
+    AddTestDefinition("cycle_hero", AI_USER, G_DefaultEntity());
+    int32_t after = AddTestDefinition("cycle_after", AI_ITEM, G_DefaultEntity());
+    for (int32_t i = 0; i < 4; i++) {
+        float x = entities[i].x, y = entities[i].y;
+        entities[i] = entityTemplates[before];
+        entities[i].x = x;
+        entities[i].y = y;
+    }
+    // The three grunts and the crate, boxed with the pointer; then Period.
+    PointAtMap(368, -48);
+    Press();
+    PointAtMap(720, 64);
+    Release();
+    ASSERT_EQ(numEditGroup, 4);
+    Frame({0xBE});
+    for (int32_t i = 0; i < 4; i++) {
+        EXPECT_EQ(entities[i].def, after) << i;
+    }
+    // Saved and read back, the four are still entities, none a start point.
+    Edit_SaveMap(false);
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_EQ(CountOf(saved, "ENTITY_SET cycle_after "), 4) << saved;
+    EXPECT_THAT(saved, Not(HasSubstr("cycle_hero")));
+    ASSERT_TRUE(Map_Load("edit", false, false, false, false));
+    EXPECT_EQ(numEntities, 4);
 }
 
 }  // namespace

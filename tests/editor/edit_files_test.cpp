@@ -2,10 +2,12 @@
 // a temporary tree.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "editor/editor.h"
+#include "platform/gl/gl.h"
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -125,6 +127,56 @@ TEST_F(EditFilesTest, TheListStopsAt512AndKeepsLongNamesWhileTheLabelIsCut) {
     EXPECT_STREQ(page[0]->label, "a_very_long_...");
     Edit_ButtonCommand(*page[0]);
     EXPECT_EQ(std::string(mapLayerNames[0]), longName.substr(0, 63));
+}
+
+TEST_F(EditFilesTest, ALayerPictureFromTheBrowserIsNamedAsTheLevelFileNamesIt) {
+    WriteTextFile("plixo2/art/layers/sky.tga", "");
+    EnterEditor();
+    Edit_SetMode(EDIT_MODE_PROPERTIES);
+    int32_t browse = ButtonOf(EDIT_FIELD_LAYER0, EDIT_KIND_BROWSE);
+    ASSERT_NE(browse, -1);
+    Edit_ButtonCommand(editButtons[browse]);
+    std::vector<const GuiItem*> page = Entries(EDIT_FIELD_LAYER0);
+    ASSERT_EQ(page.size(), 1u);
+    Edit_ButtonCommand(*page[0]);
+    // With its extension, as a LAYER line names it and the build loads it.
+    EXPECT_STREQ(mapLayerNames[0], "sky.tga");
+    EXPECT_EQ(editMode, EDIT_MODE_PROPERTIES);
+}
+
+TEST_F(EditFilesTest, NoControlOfThePropertiesPageCoversAnother) {
+    EnterEditor();
+    for (uint8_t layers : {0, 1}) {
+        for (uint8_t settings : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "layer page " << (int)layers << ", settings " << (int)settings);
+            editLayerPage = layers;
+            editShowProperties = settings;
+            Edit_SetMode(EDIT_MODE_PROPERTIES);
+            Edit_PropertiesPanel();
+            // Each button's span on its row, a step arrow's label left of it.
+            struct Span {
+                int32_t y, left, right;
+                std::string label;
+            };
+            std::vector<Span> spans;
+            for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
+                const GuiItem& b = editButtons[i];
+                int32_t left = b.x;
+                if (b.kind == EDIT_KIND_STEP_DOWN && strlen(b.label) > 1) {
+                    left -= GL_TextWidth(b.label, 0) + 11;
+                }
+                spans.push_back({b.y, left, b.x + b.w, b.label});
+            }
+            for (size_t a = 0; a < spans.size(); a++) {
+                for (size_t b = a + 1; b < spans.size(); b++) {
+                    if (spans[a].y == spans[b].y) {
+                        EXPECT_TRUE(spans[a].right <= spans[b].left || spans[b].right <= spans[a].left)
+                            << spans[a].label << " and " << spans[b].label << " at y " << spans[a].y;
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(EditFilesTest, SaveAsWritesTheTypedNameAndRenamesTheLevel) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/text/text.h"
@@ -15,6 +16,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 using EditFrameTest = EditorTest;
 
 const int32_t kPageUp = 0x21;
@@ -22,6 +24,7 @@ const int32_t kPageDown = 0x22;
 const int32_t kEnd = 0x23;
 const int32_t kHome = 0x24;
 const int32_t kInsert = 0x2D;
+const int32_t kDelete = 0x2E;
 const int32_t kComma = 0xBC;
 const int32_t kPeriod = 0xBE;
 const int32_t kBackslash = 0xDC;
@@ -69,17 +72,50 @@ TEST_F(EditFrameTest, ControlLReloadsAndSaysWhetherItCould) {
     EXPECT_EQ(numEntities, 4);
 }
 
-TEST_F(EditFrameTest, F6PlaysTheLevelWithoutSavingIt) {
+TEST_F(EditFrameTest, F6SavesALevelNeverSavedAndPlaysWhatWasBuilt) {
     EnterEditor();
     Cfg_Set("user_startsave", 1, "");
-    Cfg_Set("map_nextmap", 0, "Elsewhere");
-    entities[0].x = 32.0f;
-    std::string before = ReadTextFile("maps/edit.map");
+    // Ctrl+N: an empty level of no file yet, with a line drawn in it.
+    Frame({KEY_CONTROL, 'N'});
+    ASSERT_STREQ(mapName, "new");
+    ASSERT_FALSE(FileExists("maps/new.map"));
+    PointAtMap(0, 0);
+    Frame({KEY_SPACE});
+    PointAtMap(320, 0);
+    Frame({KEY_SPACE});
     Frame({KEY_F6});
-    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "edit");
     EXPECT_EQ(editActive, 0);
-    EXPECT_THAT(ReadLog(), HasSubstr("Ending Developer Mode...\n"));
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "new");
+    EXPECT_THAT(ReadTextFile("maps/new.map"), HasSubstr("LINEDEF 0 0 320 0 "));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Invalid level script")));
+    EXPECT_EQ(mapLevelLinedefs, 1);
+}
+
+TEST_F(EditFrameTest, WithoutSavingBeforePlayF6RefusesToDropUnsavedEdits) {
+    EnterEditor();
+    Cfg_Set("user_startsave", 0, "");
+    std::string before = ReadTextFile("maps/edit.map");
+    // Nothing changed: F6 plays the level from its file.
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 0);
+
+    // An edit that is not saved keeps the editor open and says why.
+    EnterEditor();
+    PointAtMap(400, 12);
+    Click();
+    Frame({kDelete});
+    ASSERT_EQ(numEntities, 3);
+    numGuiNotices = 0;
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 1);
+    EXPECT_EQ(numEntities, 3);
+    EXPECT_EQ(numGuiNotices, 1);
     EXPECT_EQ(ReadTextFile("maps/edit.map"), before);
+    // Saved, it plays.
+    Frame({KEY_CONTROL, 'S'});
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 0);
+    EXPECT_EQ(numEntities, 3);
 }
 
 TEST_F(EditFrameTest, HomeAndEndCentreTheViewOnTheStartAndTheExit) {
@@ -135,6 +171,44 @@ TEST_F(EditFrameTest, DraggingMovesTheSelectionToTheSnappedPointer) {
     Release();
     EXPECT_FLOAT_EQ(mapLinedefs[1].x2, 1008.0f);
     EXPECT_FLOAT_EQ(mapLinedefs[1].x1, 848.0f);
+}
+
+TEST_F(EditFrameTest, AClickThatOnlySelectsLeavesAnOffGridObjectWhereItIs) {
+    EnterEditor();
+    // Off the 16-unit grid: the grunt's y, the second linedef's far end and
+    // the exit's left edge and top.
+    struct Case {
+        const char* name;
+        int32_t x, y;
+        int32_t nudgeX;
+    };
+    const Case cases[] = {
+        {"an entity", 400, 12, 3},
+        {"a linedef's end", 898, 99, 2},
+        {"a trigger's corner", 301, 199, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entity grunt = entities[0];
+        Linedef line = mapLinedefs[1];
+        Trigger exit = mapTriggers[1];
+        PointAtMap(c.x, c.y);
+        Press();
+        ASSERT_TRUE(editEntitySelected || editSelLinedef >= 0 || editSelTrigger >= 0);
+        Frame();
+        // A hand's tremble that stays within the snapped place drags nothing
+        // either.
+        PointAtMap(c.x + c.nudgeX, c.y);
+        Frame();
+        Release();
+        Frame();
+        EXPECT_EQ(entities[0].x, grunt.x);
+        EXPECT_EQ(entities[0].y, grunt.y);
+        EXPECT_EQ(mapLinedefs[1].x2, line.x2);
+        EXPECT_EQ(mapLinedefs[1].y2, line.y2);
+        EXPECT_EQ(mapTriggers[1].xMin, exit.xMin);
+        EXPECT_EQ(mapTriggers[1].yMax, exit.yMax);
+    }
 }
 
 TEST_F(EditFrameTest, ATriggerCornerStopsSixteenUnitsShortOfTheOppositeSide) {

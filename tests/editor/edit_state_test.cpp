@@ -144,4 +144,27 @@ TEST_F(EditStateTest, SaveAsPromptAndItsCancelReturnToTheRememberedMode) {
     EXPECT_EQ(numEditButtons, editBaseButtons);
 }
 
+TEST_F(EditStateTest, SaveAsFromTheFileListCancelsBackToTheModeBeforeTheList) {
+    EnterEditor();
+    Edit_SetMode(EDIT_MODE_PROPERTIES);
+    // "*load" lists the levels; "*saveas" from there; then its CANCEL.
+    Edit_ButtonCommand(editButtons[6]);
+    ASSERT_EQ(editMode, EDIT_MODE_FILES);
+    Edit_ButtonCommand(editButtons[4]);
+    ASSERT_EQ(editMode, EDIT_MODE_SAVEAS);
+    Edit_ButtonCommand(editButtons[editBaseButtons + 2]);
+    EXPECT_EQ(editMode, EDIT_MODE_PROPERTIES);
+    EXPECT_GT(numEditButtons, editBaseButtons + 10);
+
+    // The other way round: the level list from the prompt, and its cancel.
+    Edit_ButtonCommand(editButtons[4]);
+    Edit_ButtonCommand(editButtons[6]);
+    ASSERT_EQ(editMode, EDIT_MODE_FILES);
+    int32_t cancel = ButtonOf(409, EDIT_KIND_PLAIN);
+    ASSERT_NE(cancel, -1);
+    Edit_ButtonCommand(editButtons[cancel]);
+    EXPECT_EQ(editMode, EDIT_MODE_PROPERTIES);
+    EXPECT_GT(numEditButtons, editBaseButtons + 10);
+}
+
 }  // namespace

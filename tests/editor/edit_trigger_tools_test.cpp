@@ -244,6 +244,28 @@ TEST_F(EditTriggerToolsTest, LinkingPrefersAnEntityAndKeepsTheStartState) {
     EXPECT_EQ(entities[1].link, door + 1);
 }
 
+TEST_F(EditTriggerToolsTest, OFindsTheSelectedTriggersSourceAfterAMultitapWasUsed) {
+    int32_t button = Trigger(TRIGGER_BUTTON, 0, 0, 64, 80);
+    int32_t door = Trigger(TRIGGER_DOOR, 200, 0, 216, 128);
+    int32_t relay = Trigger(TRIGGER_TRIGGER, 400, 0, 464, 80);
+    mapTriggers[button].link = door + 1;
+    mapTriggers[button].linkClass = LNK_TRIGGER;
+    Edit_AddMultitap();
+    // The relay is linked to the multitap from the multitap list.
+    Edit_TriggerPanel(relay);
+    GuiItem entry = {};
+    entry.kind = EDIT_KIND_MULTITAP_LIST;
+    entry.param = 0;
+    Edit_ButtonCommand(entry);
+    ASSERT_EQ(mapTriggers[relay].linkClass, LNK_MTAP);
+    // Then the door: O goes to the button that opens it.
+    PointAtMap(208, 100);
+    Click();
+    ASSERT_EQ(editSelTrigger, door);
+    Frame({'O'});
+    EXPECT_EQ(editSelTrigger, button);
+}
+
 TEST_F(EditTriggerToolsTest, ALinkToNothingIsShownAsSuchAndCannotBeFollowed) {
     int32_t t = Trigger(TRIGGER_TRIGGER, 0, 0, 64, 80, 900, LNK_TRIGGER);
     Edit_TriggerPanel(t);

@@ -238,19 +238,36 @@ TEST_F(EntityEffectsTest, PulseRingsStartThreeSecondsApartAndNeedAPeriod) {
     EXPECT_EQ(numFxFlashes, 0);
 }
 
-TEST_F(EntityEffectsTest, TheShockwaveRingFadesOutAfterItsEnd) {
+TEST_F(EntityEffectsTest, TheShockwaveRingFadesInAfterItsStartAndOutAfterItsEnd) {
     int32_t def = AddEffectDefinition("ringed", 16, 64);
-    Entity e = entityTemplates[def];
     entityDefs[def].clockIndex = 1;
-    e.timers[TIMER_RING] = gameClocks[CLOCK_WORLD] - 150;
-    FX_DrawEntityRing(e, 0.5f);
-    double ring = 0.0;
-    for (const DrawCall& strip : StripsOf(FX_TEX_SHOCKWAVE)) {
-        for (size_t v = 0; v + 8 <= strip.args.size() - 2; v += 8) {
-            ring = std::fmax(ring, strip.args[2 + v + 7]);
+    gameClocks[CLOCK_WORLD] = 100000;
+    struct Case {
+        int32_t sinceStart, untilEnd;
+        double alpha;
+    };
+    // Alpha 0.5 given, times 0.7, times the lesser of the two ramps.
+    const Case cases[] = {
+        {50, 400, 0.35 * 0.5},   // halfway into its 100 ms fade-in
+        {200, 400, 0.35},        // fully in
+        {300, -150, 0.35 * 0.4}, // 150 ms after its end
+        {0, 450, 0.0},           // the moment it starts: not yet seen
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sinceStart << " " << c.untilEnd);
+        Entity e = entityTemplates[def];
+        e.timers[TIMER_RING_START] = gameClocks[CLOCK_WORLD] - (uint32_t)c.sinceStart;
+        e.timers[TIMER_RING] = gameClocks[CLOCK_WORLD] + (uint32_t)c.untilEnd;
+        DrawRecorder::Clear();
+        FX_DrawEntityRing(e, 0.5f);
+        double ring = 0.0;
+        for (const DrawCall& strip : StripsOf(FX_TEX_SHOCKWAVE)) {
+            for (size_t v = 0; v + 8 <= strip.args.size() - 2; v += 8) {
+                ring = std::fmax(ring, strip.args[2 + v + 7]);
+            }
         }
+        EXPECT_NEAR(ring, c.alpha, 1e-4);
     }
-    EXPECT_NEAR(ring, 0.7 * 0.5 * 0.4, 1e-4);
 }
 
 TEST_F(EntityEffectsTest, LeavingGasCoughsAndBreathesOutOfTheMouth) {

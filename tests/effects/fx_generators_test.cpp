@@ -10,10 +10,12 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "tests/effects/fx_test_support.h"
+#include "tests/game/game_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -380,6 +382,27 @@ TEST_F(GeneratorTest, DirectionsFollowTheShotAndTheWeapon) {
     }
 }
 
+TEST_F(GeneratorTest, AnExpiringProjectilesTrailLiesAlongItsFlight) {
+    // A plain projectile (no full model): its trail ends where it expired
+    // and starts its trail length back along its own angle.
+    int32_t def = AddEffectDefinition("bolt", 4, 4);
+    entityDefs[def].values[DV_FX_PLASMA_LENGTH] = 40;
+    const float angles[] = {0.0f, 90.0f, 180.0f, -45.0f};
+    for (float angle : angles) {
+        SCOPED_TRACE(angle);
+        numFxBeams = 0;
+        Entity e = entityTemplates[def];
+        e.angle = angle;
+        FX_ExpireTrail(0, e, 500.0f, 300.0f);
+        ASSERT_EQ(numFxBeams, 1);
+        float a = angle * 3.14159265f / 180.0f;
+        EXPECT_NEAR(fxBeams[0].x1, 500.0f - 40.0f * std::cos(a), 1.0f);
+        EXPECT_NEAR(fxBeams[0].y1, 300.0f - 40.0f * std::sin(a), 1.0f);
+        EXPECT_EQ(fxBeams[0].x2, 500);
+        EXPECT_EQ(fxBeams[0].y2, 300);
+    }
+}
+
 TEST_F(GeneratorTest, SurfacesBreaksAndCloudsPlayTheirSounds) {
     StartWorldSounds();
     const auto Played = [](int32_t first, int32_t count) {
@@ -406,6 +429,22 @@ TEST_F(GeneratorTest, SurfacesBreaksAndCloudsPlayTheirSounds) {
     FX_Smoke(0, 0.0f, 0.0f, 1.0f);
     EXPECT_EQ(Played(SND_WORLD_WATER_BLOW_1, 2), 1);
     EXPECT_EQ(PlayedSamples().size(), 1u);
+}
+
+TEST_F(GeneratorTest, WithoutSoundEveryMaterialIsHitWithoutAWarning) {
+    // No audio device: the sound system is off and knows no sample names.
+    Cfg_RegisterVariables();
+    Cfg_Set("nosound", 1, "");
+    Snd_Init();
+    ASSERT_TRUE(sndDisabled);
+    sysBooting = 0;
+    for (int32_t material = 0; material <= 5; material++) {
+        FX_SurfaceImpact(0, 0.0f, 0.0f, 90.0f, material, false);
+    }
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+    // Nor does a look-up by name while it is off.
+    EXPECT_EQ(Snd_GetSample("world/never_named", false, false), -1);
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 }
 
 }  // namespace

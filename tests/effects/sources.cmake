@@ -8,6 +8,7 @@ set(TEST_EFFECTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fx_tables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_generators_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fx_hostile_sizes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_water_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_gas_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_entity_effects_test.cpp

@@ -294,6 +294,19 @@ TEST_F(MenuDrawGl, TheSavePageWithAUsedAndAnEmptySlot) {
     EXPECT_GT(Brightest(used.x + 42, used.y + 6, 80, 12), 60);
     EXPECT_GT(Brightest(empty.x + 42, empty.y + 15, 80, 12), 50);
     EXPECT_LT(Brightest(empty.x + 42, empty.y + 6, 80, 8), 50);
+    // Each slot's box stays within its own line: between two slots the
+    // backdrop shows, as it does beside them, so the box a pointer is over
+    // is the slot it lights.
+    for (int32_t k = 1; k < 5; k++) {
+        SCOPED_TRACE(k);
+        const GuiItem& above = guiItems[k];
+        const GuiItem& below = guiItems[k + 1];
+        ASSERT_EQ(above.y - below.y, 49);
+        TestPixel beside = ReadPixel(above.x - 40, below.y + 48);
+        EXPECT_TRUE(PixelNear(ReadPixel(above.x + 100, below.y + 48), beside.r, beside.g, beside.b, 3));
+        // The lower slot's top edge stands just under the gap.
+        EXPECT_GT(Brightest(above.x + 60, below.y + 43, 100, 4), beside.b + 20);
+    }
 }
 
 TEST_F(MenuDrawGl, AnInGameMessageIsATerminalScreen) {

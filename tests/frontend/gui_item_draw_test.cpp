@@ -311,6 +311,31 @@ TEST_F(GuiItemDrawTest, ASliderFillsAHundredUnitsAtFull) {
     }
 }
 
+TEST_F(GuiItemDrawTest, KeyBoxesAndSlidersShowALabelOfOneLetterTheOthersDoNot) {
+    // Glyphs 8 units wide: a one-letter label stands its width and the
+    // kind's gap left of the item.
+    struct Case {
+        int32_t kind;
+        double labelX;  // -1: no label drawn
+    } cases[] = {
+        {GUI_KIND_KEY, 415 - 8 - 20},
+        {GUI_KIND_SLIDER, 415 - 8 - 15},
+        {GUI_KIND_TOGGLE, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        DrawRecorder::Clear();
+        GUI_DrawItem(Item(3, c.kind, 1, "X", 415, 300, 100), true);
+        DrawCall label = TextCall("X");
+        if (c.labelX < 0) {
+            EXPECT_EQ(label.name, "");
+        } else {
+            ASSERT_EQ(label.name, "text");
+            EXPECT_EQ(label.args[0], c.labelX);
+        }
+    }
+}
+
 TEST_F(GuiItemDrawTest, AToggleShowsOnOrOff) {
     struct Case {
         int32_t value;
@@ -372,6 +397,7 @@ TEST_F(GuiItemDrawTest, SaveAndLoadSlotsShowTheirNumberDescriptionAndDate) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         GuiItem slot = Item(2, c.kind, c.param, "Street level", 290, 300, 264);
+        slot.h = 48;
         guiHovering = 0;
         if (c.hoverAgo) {
             Hover(slot, c.hoverAgo);
@@ -395,11 +421,12 @@ TEST_F(GuiItemDrawTest, SaveAndLoadSlotsShowTheirNumberDescriptionAndDate) {
             EXPECT_EQ(date.args[1], 306.0);
             EXPECT_NEAR(date.args[7], 0.75, 1e-6);
         }
-        // The panel behind brightens with the hover.
+        // The panel behind brightens with the hover; it fills the slot's
+        // line but its last unit.
         std::vector<DrawCall> panel = DrawRecorder::Find("nineSlice");
         ASSERT_EQ(panel.size(), 1u);
         EXPECT_EQ(std::vector<double>(panel[0].args.begin() + 1, panel[0].args.end() - 1),
-                  (std::vector<double>{274, 302, 280, 51}));
+                  (std::vector<double>{274, 300, 280, 47}));
         EXPECT_NEAR(panel[0].args[5], c.hoverAgo ? 1.0 : 0.2, 1e-6);
     }
 }

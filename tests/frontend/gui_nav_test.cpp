@@ -361,6 +361,22 @@ TEST_F(MenuNavTest, TextPagesScrollALineEvery30MsWhileAKeyIsHeld) {
     inputWheel = 0;
 }
 
+TEST_F(MenuNavTest, ATextPageScrollsOverItsLongerColumn) {
+    StartPage(106);
+    GUI_BeginPage("_hlpgame");
+    guiTextPage = 1;
+    guiTextLines[0] = 4;
+    guiTextLines[1] = 30;  // fourteen lines to scroll, all on the right
+    guiTextScroll = 0;
+    Press(KEY_DOWN);
+    for (uint32_t t = 0; t <= 1000; t += 10) {
+        sysRealClock = kNow + t;
+        GUI_Frame();
+    }
+    Release(KEY_DOWN);
+    EXPECT_EQ(guiTextScroll, 14);
+}
+
 TEST_F(MenuNavTest, AWaitingKeyCaptureTakesTheNextKey) {
     StartPage(122);
     GUI_BeginPage("_keyboard");

@@ -1,6 +1,6 @@
 // The menu's panel items on the recording draw layer: the scrolled text
 // box, the achievement list and one achievement, and the co-op join panel.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cstdio>
 #include <string>
@@ -94,6 +94,31 @@ TEST_F(GuiPanelDrawTest, TheTextBoxShowsSixteenLinesFromTheScrollWithHeadingsBri
         EXPECT_EQ((int32_t)right.size(), top < 6 ? 6 - top : 0);
         EXPECT_EQ(MarkerTurns(), c.turns);
     }
+}
+
+TEST_F(GuiPanelDrawTest, ARightColumnLongerThanTheLeftIsShownToItsEnd) {
+    guiTextLines[0] = 4;
+    guiTextLines[1] = 30;
+    for (int32_t i = 0; i < 30; i++) {
+        snprintf(guiTextBuffer[0][i], GUI_TEXT_LINE_LENGTH, "left %d", i);
+        snprintf(guiTextBuffer[1][i], GUI_TEXT_LINE_LENGTH, "right %d", i);
+    }
+    // At the top more lies below; scrolled to the end the right column's
+    // last line shows and nothing lies below, and the left column's lines
+    // past its end are not drawn.
+    guiTextScroll = 0;
+    GUI_DrawItem(Box(GUI_KIND_TEXT_BOX, " "), true);
+    EXPECT_EQ(MarkerTurns(), (std::vector<double>{-90}));
+    guiTextScroll = 14;
+    DrawRecorder::Clear();
+    GUI_DrawItem(Box(GUI_KIND_TEXT_BOX, " "), true);
+    EXPECT_EQ(MarkerTurns(), (std::vector<double>{90}));
+    std::vector<std::string> texts;
+    for (const DrawCall& call : DrawRecorder::Find("text")) {
+        texts.push_back(call.text);
+    }
+    EXPECT_THAT(texts, ::testing::Contains("right 29"));
+    EXPECT_THAT(texts, ::testing::Not(::testing::Contains("left 13")));
 }
 
 TEST_F(GuiPanelDrawTest, TextPicturesMove18UnitsPerScrollStepWithTheLines) {
@@ -218,11 +243,15 @@ TEST_F(GuiPanelDrawTest, TheJoinPanelOffersEachPlayerWhatIsStillFree) {
     panel.x = 274;
     panel.y = 400;
 
-    // Nobody joined: how to cancel, and player 1 offered mouse or pad.
+    // Nobody joined: how to cancel, the key cap standing clear of the
+    // words on either side, and player 1 offered mouse or pad.
     guiCoopStage = 0;
     GUI_DrawItem(panel, true);
-    EXPECT_EQ(ImageOf(805).args[0], 347.0);
-    EXPECT_EQ(TextCall("Press    or   to cancel").args[0], 299.0);
+    int32_t space = GL_TextWidth(" ", 0);
+    double cap = 299.0 + GL_TextWidth("Press", 0) + space;
+    EXPECT_EQ(TextCall("Press").args[0], 299.0);
+    EXPECT_EQ(ImageOf(805).args[0], cap);
+    EXPECT_EQ(TextCall("to cancel").args[0], cap + guiImages[5].image.fileWidth + space);
     EXPECT_EQ(TextCall("Player #2").name, "");
     EXPECT_EQ(ImageOf(807).args[0], 274.0 + 106);
     EXPECT_EQ(ImageOf(806).args[0], 274.0 + 179);
@@ -257,7 +286,7 @@ TEST_F(GuiPanelDrawTest, TheJoinPanelOffersEachPlayerWhatIsStillFree) {
     guiCoopDevices[1] = 2;
     DrawRecorder::Clear();
     GUI_DrawItem(panel, true);
-    EXPECT_EQ(TextCall("Press    or   to cancel").name, "");
+    EXPECT_EQ(TextCall("to cancel").name, "");
     std::vector<DrawCall> lights = DrawRecorder::Find("sprite");
     ASSERT_EQ(lights.size(), 2u);
     EXPECT_EQ(lights[0].args[0], 804.0);

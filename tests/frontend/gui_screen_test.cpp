@@ -288,32 +288,42 @@ TEST_F(GuiScreenTest, TheBoxKeepsItsCornersAndWithoutFillLeavesTheInside) {
               (std::vector<double>{116, 66, 168, 88}));
 }
 
-TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndStandsBelowItsItem) {
+TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
     // Glyphs 8 units wide: the first line is 96 units, the second 200.
     const char* kSecond = "A much longer second line";
+    // A button beside the item on its row, as the intro's SKIP beside NEXT.
+    GuiItem beside = TipItem(9, 230, 10, 60, "", "");
+    beside.h = 18;
     struct Case {
         const char* name;
         int32_t x, y, w;
         const char* tip2;
+        bool withBeside;
         double tx, ty;                  // the first line's text
         std::vector<double> panel;      // the two-line box; empty: the one-line panel at
         double panelX, panelY, panelW;  // ... this place
     } cases[] = {
-        {"middle", 100, 300, 50, "", 157, 270, {}, 147, 261, 116},
-        {"low one line", 100, 10, 50, "", 157, 4, {}, 147, -5, 116},
-        {"right edge", 780, 300, 50, "", 692, 270, {}, 682, 261, 116},
-        {"low two lines", 100, 10, 50, kSecond, 209, 34, {147, 6, 220, 62, 1}, 0, 0, 0},
-        // Pushed left for the first line; the wider second reaches past.
-        {"right edge two lines", 780, 300, 50, kSecond, 744, 270, {682, 242, 220, 62, 1}, 0, 0, 0},
+        {"middle: below its item", 100, 300, 50, "", false, 157, 270, {}, 147, 261, 116},
+        // Below, the box would leave the screen: above its item instead.
+        {"low one line", 100, 10, 50, "", false, 157, 41, {}, 147, 32, 116},
+        {"right edge", 780, 300, 50, "", false, 692, 270, {}, 682, 261, 116},
+        {"low two lines", 100, 10, 50, kSecond, false, 209, 60, {147, 32, 220, 62, 1}, 0, 0, 0},
+        // The wider second line keeps the box on the screen too.
+        {"right edge two lines", 780, 300, 50, kSecond, false, 640, 270, {578, 242, 220, 62, 1}, 0, 0, 0},
+        // High on the screen, but below it would cover the button beside.
+        {"a button beside", 100, 40, 50, "", true, 157, 71, {}, 147, 62, 116},
     };
     guiHovering = 1;
     guiTooltipShowTime = 9000;
     guiTooltipHideTime = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        guiTooltipItem = TipItem(3, c.x, c.y, c.w, "Hello there!", c.tip2);
+        GuiItem items[2] = {TipItem(3, c.x, c.y, c.w, "Hello there!", c.tip2), beside};
+        items[0].h = 18;
+        items[1].y = c.y - 20;
+        guiTooltipItem = items[0];
         DrawRecorder::Clear();
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(items, c.withBeside ? 2 : 1);
         DrawCall first = TextCall("Hello there!");
         ASSERT_EQ(first.name, "text");
         EXPECT_EQ(first.args[0], c.tx);
@@ -360,7 +370,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiTooltipShowTime = c.show;
         guiTooltipHideTime = c.hide;
         DrawRecorder::Clear();
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(&guiTooltipItem, 1);
         DrawCall text = TextCall("Hello");
         if (c.alpha < 0) {
             EXPECT_TRUE(DrawRecorder::Calls().empty());
@@ -390,7 +400,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiKeyCapture = h.capture;
         guiTooltipItem = TipItem(h.id, 100, 300, 50, h.tip1, "");
         DrawRecorder::Clear();
-        GUI_DrawTooltip();
+        GUI_DrawTooltip(&guiTooltipItem, 1);
         EXPECT_TRUE(DrawRecorder::Calls().empty());
     }
 }

@@ -35,9 +35,19 @@ TEST_F(GuiStringsTest, RowsAreReadAsGlyphTextAndTheFirstKeyWins) {
 }
 
 TEST_F(GuiStringsTest, FieldsAreCutToOneWordOf63Characters) {
+    // A word too long for its field is cut; the rest of it never spills
+    // into the fields after it.
     std::string word(100, 'k');
-    GUI_ParseString(("GUISTR " + word + " label\n").c_str());
+    GUI_ParseString(("GUISTR " + word + " label tip1 tip2\n").c_str());
     EXPECT_EQ(std::string(guiStrings[0].key), std::string(63, 'k'));
+    EXPECT_STREQ(guiStrings[0].label, "label");
+    EXPECT_STREQ(guiStrings[0].tip1, "tip1");
+    EXPECT_STREQ(guiStrings[0].tip2, "tip2");
+    GUI_ParseString(("GUISTR _key " + word + " tip1\n").c_str());
+    EXPECT_STREQ(guiStrings[1].key, "_key");
+    EXPECT_EQ(std::string(guiStrings[1].label), std::string(63, 'k'));
+    EXPECT_STREQ(guiStrings[1].tip1, "tip1");
+    EXPECT_STREQ(guiStrings[1].tip2, "");
 }
 
 TEST_F(GuiStringsTest, TableFullDropsFurtherRows) {

@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
@@ -84,6 +85,24 @@ TEST_F(SeqDrawGl, TheViewDimDarkensThePictureAndSetsTheScreenLevel) {
     DrawAt(200);
     EXPECT_TRUE(White(400, 300));
     EXPECT_FLOAT_EQ(gameFadeLevel, 0.6f);
+}
+
+TEST_F(SeqDrawGl, ASceneAtTheIntegerLimitsIsDrawnWithoutOverflowing) {
+    // Buttons placed by their right end and at the far left, a cut that
+    // takes the camera to the far end of the integers: read and drawn, the
+    // numbers stay within the integers (the sanitizer stops any overflow).
+    WriteSequence("limits", "PICTURE 100 436 test_white.tga\n"
+                            "SEQUENCE MENU -2147483648 100 Menu -1 _\n"
+                            "SEQUENCE SEQ -2147483648 200 Again 1 limits\n"
+                            "SEQUENCE TEXT_WHITE 2147483647 300 Far -2\n"
+                            "SEQCUT 2147483647 -2147483648 100 1\n");
+    Seq_Load("limits");
+    ASSERT_EQ(numSeqButtons, 2);
+    EXPECT_EQ(seqButtons[0].x, INT32_MIN);
+    EXPECT_EQ(seqButtons[1].x, INT32_MIN);
+    DrawAt(2000);
+    DrawAt(2100);
+    EXPECT_LE(cameraX, 0);
 }
 
 TEST_F(SeqDrawGl, ACutHoldsFromOneMillisecondAfterItsStart) {

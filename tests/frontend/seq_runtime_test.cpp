@@ -17,6 +17,7 @@
 #include "platform/input/input.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "tests/game/game_test_support.h"
 #include "tests/platform/snd/snd_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
@@ -120,6 +121,25 @@ TEST_F(SeqRuntimeTest, LoadingReadsTheScriptBuildsTheSceneAndStartsIt) {
     EXPECT_EQ(gameClocks[CLOCK_REAL], 0u);
     Tick(16);
     EXPECT_EQ(gameClocks[CLOCK_WORLD], 16u);
+}
+
+TEST_F(SeqRuntimeTest, ActorsThatWakeOnTheirFirstWakeWakeWithTheSceneNumbForTheirDelay) {
+    Entity tmpl = G_DefaultEntity();
+    tmpl.health = 10;
+    int32_t actor = AddTestDefinition("actor", AI_ZOMBIE, tmpl);
+    entityDefs[actor].flags[DF_AI_NUMB_WAKE] = 1;
+    entityDefs[actor].values[DV_AI_NUMB] = 1500;
+    AddTestDefinition("sleeper", AI_ZOMBIE, tmpl);
+    WriteSequence("actors", "LINEDEF 0 0 800 0 0 ground\nENTITY_SET actor 300 10 0 0 0\n"
+                            "ENTITY_SET sleeper 500 10 0 0 0\n");
+    Seq_Load("actors");
+    Tick(16);
+    ASSERT_EQ(numEntities, 2);
+    const Entity& woken = entities[0].def == actor ? entities[0] : entities[1];
+    const Entity& asleep = entities[0].def == actor ? entities[1] : entities[0];
+    EXPECT_EQ(woken.awake, 1);
+    EXPECT_EQ(woken.timers[TIMER_NUMB], gameClocks[1] + 1500u);
+    EXPECT_EQ(asleep.awake, 0);
 }
 
 TEST_F(SeqRuntimeTest, WhileTheMouseIsInUseTheCursorIsNotMovedToTheDefaultButton) {

@@ -1,8 +1,9 @@
 // A sequence played: the input is loaded as the game loads a sequence
 // script, and a player walks its buttons and presses them for a few
-// hundred ticks. The bytes after the line that ends the script are the
-// keys, one byte a tick, read round and round: bits 0 to 3 press up, down,
-// left and right, bit 4 Enter and bit 5 clicks where the pointer stands.
+// hundred ticks, each tick drawn through the recording draw layer. The
+// bytes after the line that ends the script are the keys, one byte a tick,
+// read round and round: bits 0 to 3 press up, down, left and right, bit 4
+// Enter and bit 5 clicks where the pointer stands.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -16,6 +17,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/render/draw_recorder.h"
 
 namespace {
 
@@ -38,6 +40,11 @@ void Tick(uint8_t bits) {
     if ((bits >> 5) & 1 && seqActive && !guiActive) {
         Seq_ActivateButton();
     }
+    // The frame as the loop draws it while the sequence runs.
+    if (seqActive && !guiActive) {
+        Seq_Draw(false);
+        DrawRecorder::Clear();
+    }
 }
 
 }  // namespace
@@ -50,6 +57,8 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA_ONLY);
     Str_Copy(sysDataDir, "", sizeof(sysDataDir));
     Fuzz_KeepBaseline(FUZZ_CONFIG | FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_GUI | FUZZ_MAP);
+    // No window: the drawing goes to the recorder, cleared after each frame.
+    DrawRecorder::Install();
     return 0;
 }
 

@@ -377,6 +377,10 @@ TEST_F(ThinkTest, TurnsTowardTheTargetPlayerAfterTheTurnDelay) {
     G_EntityThink(i, false);
     EXPECT_EQ(entities[i].turnPending, 1);
     EXPECT_EQ(entities[i].facing, 0);
+    // The ring drawn around a turning entity runs from the request to the
+    // turn.
+    EXPECT_EQ(entities[i].timers[TIMER_RING_START], 10000u);
+    EXPECT_EQ(entities[i].timers[TIMER_RING], 10450u);
     gameClocks[CLOCK_WORLD] += 500;
     G_EntityThink(i, false);
     EXPECT_EQ(entities[i].facing, 1);

@@ -226,6 +226,11 @@ void CopyScreen() {
     Add("copyScreen", {});
 }
 
+void ImageQuad(const ImageRecord* image, float x0, float y0, float x1, float y1, float s0, float t0, float s1,
+               float t1, const float* colour, float alpha) {
+    Add("imageQuad", {Texture(image), x0, y0, x1, y1, s0, t0, s1, t1, colour[0], colour[1], colour[2], alpha});
+}
+
 const DrawLayer recorder = {
     SetOrtho, Rect,  Line,  Quad,          Polygon, Sprite, SpriteFrame,   Image, ImageRegion,
     Text,     Strip, Color, Blend,         PushTranslate, Pop, CopyToTexture, Mark,
@@ -234,6 +239,7 @@ const DrawLayer recorder = {
     ScrollingSprite,
     NineSlice, PushScale,
     CopyScreen,
+    ImageQuad,
 #if PLIXO_GAME == 1
     PolygonDirect,
 #endif

@@ -139,6 +139,7 @@ TEST_F(EntityDrawTest, WeaponSpritesAimKickAndSwing) {
     auto swinging = [](uint32_t ms) { return Both(Aim(0), Running(TIMER_SWING, ms)); };
     auto grenade = [](uint32_t ms) { return Both(Both(Aim(0), SlotZero()), Running(TIMER_GRENADE, ms)); };
     const Prep pushUp = Both(Running(TIMER_FIRING, 300), [](Entity&, EntityDef& d) { d.flags[DF_FX_PUSHUP] = 1; });
+    const Prep throwAngle = [](Entity&, EntityDef& d) { d.values[DV_FX_GRENADE_ANGLE] = 60; };
     ExpectSprites(
         {
             {"aims with the owner", {}, Aim(30), true, 0, 103, 204, 30, 1, 0},
@@ -160,6 +161,11 @@ TEST_F(EntityDrawTest, WeaponSpritesAimKickAndSwing) {
              103, 201.5, 72, 1, 0},
             {"ROLL_GRENADE late in the throw", {{"ROLL_GRENADE", 1}}, grenade(400), true, 0, 103, 204, 40, 1, 0},
             {"ROLL_GRENADE early in the throw", {{"ROLL_GRENADE", 1}}, grenade(100), true, 0, 103, 204, 10, 1, 0},
+            // The thrower's arm swings back by FX_GRENADE_ANGLE, rising over
+            // the throw's first 200 ms and falling over its last 300.
+            {"the arm swings back early in the throw", {}, Both(grenade(400), throwAngle), true, 0, 103, 204, -30, 1,
+             0},
+            {"and comes forward late in it", {}, Both(grenade(100), throwAngle), true, 0, 103, 204, -20, 1, 0},
             {"FX_PUSHUP lifts by the square of the kick", {}, Both(Both(Aim(0), SlotZero()), pushUp), true, 0, 103,
              201, 9, 1, 0},
         },

@@ -157,16 +157,18 @@ protected:
 
     // In the editor: the pointer into the lower left corner of the virtual
     // screen on the properties page, where the view does not scroll, then
-    // back to the object mode.
-    static void EditorPointerToCorner(X11Probe& probe, unsigned long window) {
-        auto settle = [] { std::this_thread::sleep_for(std::chrono::milliseconds(700)); };
-        settle();
+    // back to the object mode; false when a frame did not come.
+    bool EditorPointerToCorner(X11Probe& probe, unsigned long window) {
         probe.TapKey(window, "F3");
-        settle();
+        if (!WaitForFrame(probe, window)) {
+            return false;
+        }
         probe.MovePointer(-2000, 2000);
-        settle();
+        if (!WaitForFrame(probe, window)) {
+            return false;
+        }
         probe.TapKey(window, "F1");
-        settle();
+        return WaitForFrame(probe, window);
     }
 
     // In the editor: Ctrl+S, then the level file once it differs from what
@@ -256,12 +258,18 @@ protected:
     }
 
     // Taps F12 and waits for the new screenshot to be written whole; its
-    // name, empty when none came.
+    // name, empty when none came. A page that opens in the frame of the tap
+    // lets go of the keys held then, so F12 is tapped again while no
+    // picture comes.
     std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
         size_t before = Screenshots().size();
-        probe.TapKey(window, "F12");
         auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        auto again = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (std::chrono::steady_clock::now() >= again) {
+                probe.TapKey(window, "F12");
+                again = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+            }
             std::vector<std::string> names = Screenshots();
             if (names.size() > before) {
                 return names.back();
@@ -269,6 +277,16 @@ protected:
             std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return "";
+    }
+
+    // Waits until a frame has taken all that was sent so far, so that what
+    // is sent next comes in a later frame: a busy machine may take several
+    // taps or a tap and a pointer move in one frame. A screenshot asked for
+    // now is written in the pass after the one that took its key, and that
+    // pass took everything sent before the key too. False when no picture
+    // came.
+    bool WaitForFrame(X11Probe& probe, unsigned long window) {
+        return !TakeScreenshot(probe, window).empty();
     }
 
     // Takes screenshots until one shows what the test awaits, for as long

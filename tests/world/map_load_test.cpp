@@ -198,12 +198,14 @@ TEST_F(MapLoadTest, ALevelSetsOnlyItsOwnVariablesAndNamesOnlyLevels) {
                                      "../../user/System]"));
     EXPECT_EQ(CountAllWarnings(), 5) << ReadLog();
 
-    // What the writer writes, the reader takes without a word.
+    // What the writer writes, the reader takes without a word; the build
+    // reports the layer picture this folder lacks.
     ASSERT_TRUE(Map_Load("full", false, false, false, false));
     ASSERT_TRUE(Map_Write("written"));
     std::remove("user/log." SYS_PROGRAM_WORD ".txt");
     ASSERT_TRUE(Map_Load("written", false, false, false, false));
-    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+    EXPECT_EQ(CountAllWarnings(), 1) << ReadLog();
+    EXPECT_EQ(CountWarnings("Map_BuildMapData", "Unable to load layer picture"), 1) << ReadLog();
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Depot_2");
 }
 

@@ -19,6 +19,19 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// A layer picture that is not there leaves its layer empty and the level
+// plays on; it is reported. (One that is there but unreadable the loader
+// reports itself.)
+void WarnMissingLayers(int32_t count) {
+    for (int32_t i = 0; i < count; i++) {
+        char path[MAP_TEXT_LENGTH + 16];
+        snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
+        if (mapLayerNames[i][0] && !mapLayerImages[i].loaded && !GL_PictureFileExists(path)) {
+            Sys_Warning("Unable to load layer picture", path, "Map_BuildMapData", "");
+        }
+    }
+}
+
 #define BUILD_REPORTS 16
 
 // The full tables reported during the current build.
@@ -312,7 +325,7 @@ void Map_BuildMapData(int32_t spriteStart, int32_t noReload) {
     GL_LoadDynamicSprites(spriteStart);
     GL_LoadUsedTextures();
     if (noReload < 2) {
-        Map_LoadImageLayers();
+        WarnMissingLayers(Map_LoadImageLayers());
     }
     GL_UpdatePolygonTexCoords();
     Map_FinishTriggers();

@@ -337,4 +337,10 @@ bool GL_PictureExists(const char* name) {
            FindPicture(SYS_DATA_FOLDER, name, false, path, sizeof(path));
 }
 
+bool GL_PictureFileExists(const char* fileName) {
+    char path[600];
+    return FindPicture(sysDataDir, fileName, true, path, sizeof(path)) ||
+           FindPicture(SYS_DATA_FOLDER, fileName, true, path, sizeof(path));
+}
+
 PLIXO_GAME_END

@@ -175,4 +175,30 @@ TEST_F(FontGl, AFontOfAnySizeDraws) {
 }
 #endif
 
+// Drawn eight times its size, a glyph shows its own pixels only: the next
+// glyph in the picture ("!", solid) leaves no column at the blank's edge,
+// nor does the blank before it at the "!"'s.
+TEST_F(FontGl, ZoomedTextKeepsToItsOwnGlyph) {
+    WriteTestPicture("plixo2/art/gui/font.tga", 64, 32, 32, [](int x, int) {
+        bool ink = x >= 10 && x < 30;
+        return ink ? TestColour{255, 255, 255, 255} : TestColour{0, 0, 0, 0};
+    });
+    GL_ParseFontWidths("FONTW 0 10 20 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    GL_LoadFont();
+    ASSERT_NE(glFontTexture, 0u);
+    GL_SetOrtho(0);
+    // Scaled about their middles: the blank (5 units) spans 82.5..122.5,
+    // the "!" (10 units) 265..345.
+    GL_PrintScaled(100, 100, kWhite, 1.0f, 1.0f, 8.0f, 0, " ");
+    GL_PrintScaled(300, 100, kWhite, 1.0f, 1.0f, 8.0f, 0, "!");
+    SaveArtifact("font_zoomed");
+    for (int x : {84, 100, 121}) {
+        EXPECT_TRUE(PixelNear(ReadPixel(x, 160), 0, 0, 0, 16)) << x;
+    }
+    for (int x : {266, 305, 344}) {
+        EXPECT_TRUE(PixelNear(ReadPixel(x, 160), 255, 255, 255, 16)) << x;
+    }
+    EXPECT_TRUE(PixelNear(ReadPixel(347, 160), 0, 0, 0, 16));
+}
+
 }  // namespace
