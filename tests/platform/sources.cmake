@@ -29,6 +29,7 @@ set(TEST_PLATFORM_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/sys/sys_log_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys/sys_window_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text/text_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/util/util_grid_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_math_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_view_test.cpp
 )
