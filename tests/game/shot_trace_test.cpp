@@ -315,6 +315,19 @@ TEST_F(ShotTraceTest, AShootThroughFloorStyleNeverStopsAShotHoweverLong) {
     floorStyles[kGhost] = saved;
 }
 
+TEST_F(ShotTraceTest, AShotLongerThanTheMissDistanceHitsNoBodyOffItsRay) {
+    // In view, but well above the shot's line.
+    int32_t target = AddTargetAt(200, 300, 0, 0);
+    Shoot(0, 0, 0, false, 5, SHOT_MISS * 3.0f);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    EXPECT_FALSE(WasShot(target));
+    // On the line it is hit.
+    entities[target].y = 0;
+    G_UpdateEntityCell(target);
+    Shoot(0, 0, 0, false, 5, SHOT_MISS * 3.0f);
+    EXPECT_EQ(shotTrace.hitIndex, target);
+}
+
 TEST_F(ShotTraceTest, ALineIndexOutsideTheTableStopsNothing) {
     int32_t wall = AddTestLinedef(300, -50, 300, 50, 0, 0);
     EXPECT_TRUE(G_LinedefStopsShots(wall));
