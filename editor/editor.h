@@ -318,6 +318,18 @@ inline int32_t Edit_OptionGroup(const EntityDef& d) { return d.values[DV_AI_FODD
 inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.noList; }
 inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DF_FX_NOFACE]; }
 inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.values[DV_AI_RANGE]; }
+#else
+// The first game's: the palette category (AI_LIST_ALIAS), left out of the
+// palette (NOLIST), the facing locked (FX_NOFACE), the lock lifted all the
+// same (AI_RANGE), whether it may turn at all (its sprite count: a
+// definition without sprites turns only when it thinks) and no picture in
+// the panel.
+inline int32_t Edit_PaletteCategory(const EntityDef& d) { return d.stats[STAT_AI_LIST_ALIAS]; }
+inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.flags[DEF_NOLIST]; }
+inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DEF_FX_NOFACE]; }
+inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.stats[STAT_AI_RANGE]; }
+inline int32_t Edit_FacingAllowed(const EntityDef& d) { return d.spriteCount; }
+inline uint8_t Edit_HidePreview(const EntityDef& d) { return d.hidePreview; }
 #endif
 
 // The fodder-option groups 1 and 2: entry 0 is -1 ("NONE"), the members

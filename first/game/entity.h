@@ -32,8 +32,11 @@ PLIXO_GAME_BEGIN
 #define ENTITY_EFFECT_EVENTS 3      // GIB, DYING, WEAPON
 #define ENTITY_EFFECTS_PER_EVENT 8
 #define ENTITY_WEAPON_RESPONSES 10
+#define ENTITY_ITEM_SLOTS 3
+#define ENTITY_MAX_GIBS 16
 #define ENTITY_NAME_LENGTH 64       // definition names: 63 characters
 #define ENTITY_TEXT_LENGTH 128
+#define ENTITY_KEYWORD_LENGTH 32
 
 // Entity index convention: 0 or more names a record of entities, -2 the
 // player; there is no second player.
@@ -78,29 +81,79 @@ enum GroupMembership {
     MEMBER_USER = 3,
 };
 
-// Entity timers by role (entries of Entity timers). Stamps of the clock
-// the definition names unless a role says otherwise.
+// Sprite animation types (EntitySprite animType); 110 and up pan.
+enum SpriteAnimType {
+    ANIM_NONE = 0,
+    ANIM_WEAPON = 10,      // ANIM_WEAPON2 too, told apart by weaponVariant
+    ANIM_FACE = 11,
+    ANIM_ROLLHIDE = 12,
+    ANIM_ROLLVEL = 13,
+    ANIM_ROLLATT = 14,
+    ANIM_CHARGE = 15,      // SPRITEVAR CHARGE
+    ANIM_PANFORWARD = 110,
+    ANIM_PANBACK = 111,
+    ANIM_PANUP = 112,
+    ANIM_PANDOWN = 113,
+    ANIM_PANATTF = 114,
+    ANIM_PANATTB = 115,
+    ANIM_PANATTU = 116,
+    ANIM_PANATTD = 117,
+};
+
+// Samples of a definition (EntityDef samples), by SOUND event.
+enum EntitySample {
+    S_DIE = 0,
+    S_WAKE,
+    S_SLEEP,
+    S_ATTACK,
+    S_IDLE,
+    S_MOVE,
+    S_PHYSICS,
+    S_COUGH,
+    S_DYING,
+    S_RESPAWN,
+};
+
+// Entity timers by role (entries of Entity timers). Code reads and writes a
+// timer only through its role's name; one entry serves different roles on
+// different kinds of entity, so several names share an entry. Stamps of
+// the clock the definition names unless a role says otherwise.
 enum EntityTimer {
-    TIMER_DEATH_PHASE = 0,      // death phase end, and the weapon refire hold
+    TIMER_DEATH_PHASE = 0,      // death phase end; drawing fades the body out before it
+    TIMER_REFIRE = 0,           // weapon refire hold: the next attack, the player's weapon-ready time
+    TIMER_KICK = 0,             // drawing: the gun's kick runs until the refire hold ends
+    TIMER_HAND = 1,             // hold of the primary hand after a shot (world clock): its recoil end
+    TIMER_TWIN_HAND = 2,        // hold of the twin hand after a shot (world clock): its recoil end
     TIMER_DYING_STEP = 3,       // next step of the dying effects
-    TIMER_HIT = 4,              // hit flash, and the HUD's hurt time
-    TIMER_OVERDOSE = 5,         // overdose end
-    TIMER_INVULNERABLE = 6,     // invulnerability end
+    TIMER_HIT = 4,              // hit flash and the HUD's hurt time (real clock): the red hit light
+    TIMER_OVERDOSE = 5,         // player: overdose end (real clock)
+    TIMER_INVULNERABLE = 6,     // player: invulnerability end (real clock)
+    TIMER_IDLE_SOUND = 7,       // next idle sound
     TIMER_DAMAGE_ALLOWED = 8,   // no damage before it
     TIMER_FLINCH = 9,           // flinch end
-    TIMER_SPEEDUP = 11,         // speed-up end
-    TIMER_WEAPON_SWITCH = 12,   // the player's weapon switch hold
-    TIMER_LIFE = 14,            // end of a timed life
-    TIMER_QUAD = 16,            // quad damage end
-    TIMER_RESPAWN = 17,         // the player's respawn time
-    TIMER_APPEAR = 18,          // appear or freeze time, world clock
-    TIMER_HIDE = 19,            // the two hide toggle times
-    TIMER_SHOW = 20,
+    TIMER_GUN_SHOT = 10,        // next shot of an entity that carries a gun
+    TIMER_SPEEDUP = 11,         // player: speed-up end (real clock)
+    TIMER_WEAPON_SWITCH = 12,   // player: the weapon switch hold
+    TIMER_BURST = 12,           // AI shooter: end of the last shot of a completed burst
+    TIMER_LIFE = 14,            // end of a timed life; drawing: the fade end
+    TIMER_MOVE_SOUND = 15,      // next move sound
+    TIMER_QUAD = 16,            // player: quad damage end (real clock)
+    TIMER_RESPAWN = 17,         // player: respawn time
+    TIMER_CHARGE = 17,          // charge-up end; the AI attacks not before it
+    TIMER_APPEAR = 18,          // appear or freeze time (world clock): teleport-in end, the player's revival
+    TIMER_HIDE = 19,            // next hide or show toggle; drawing: the hide timer
+    TIMER_SHOW = 20,            // no attack before it, after a toggle
+    TIMER_SHOCK = 21,           // stunned by a shock until it (world clock); drawing: the electric end
+    TIMER_SOUND = 22,           // cough and landing sounds wait for it
     TIMER_NO_COLLISION = 23,    // no collision before it
-    TIMER_RELOAD = 24,          // the player's reload hold
+    TIMER_RELOAD = 24,          // player: the reload hold
+    TIMER_SPIN = 24,            // weapon spin end
     TIMER_NUMB = 25,            // no attack before it (AI_NUMB)
-    TIMER_WADDLE = 27,          // waddle time base
-    TIMER_CLOAK = 30,           // cloak end
+    TIMER_WADDLE = 27,          // waddle time base: the launch time (world clock)
+    TIMER_ANIM_START = 27,      // drawing: the animation start
+    TIMER_REPEL = 28,           // a repel turn is locked until it
+    TIMER_TURN = 29,            // turning to face the player ends
+    TIMER_CLOAK = 30,           // cloak end; drawing: the cloak-reveal end
 };
 
 // ---------------------------------------------------------------------------
@@ -108,15 +161,41 @@ enum EntityTimer {
 // ---------------------------------------------------------------------------
 
 // One GROUP member: its offset from the parent and its membership. In a
-// child's instance the third word of entry 0 holds its slot in the parent.
+// child's instance the membership of entry 0 holds its slot in the parent.
 struct GroupMember {
     int32_t x, y;
-    int32_t kind;  // GroupMembership, 0 empty
+    int32_t membership;  // GroupMembership, 0 empty
 };
 
 // An entity: a live entity, a definition's spawn template, or the player.
 // Records are passed by value: functions that change an entity take a copy
 // and return the changed record.
+//
+// The drawing, effects, HUD and editor name some of these fields by their
+// role. One field holds each role:
+//   inactive, activity flag          hidden
+//   dead, killed                     removeRequest, deathHandled
+//   dying marker                     timedLife (with TIMER_LIFE)
+//   rotation flag and angle          tumbling, tumbleAngle
+//   rotation angles of a held layer  tumbleAngle, spinAngle, spinAngle2
+//   aim angle and its copy           angle, aimAngle (aimAngle is also the
+//                                    impact angle of the effects)
+//   flip flag                        lastFacing
+//   waddle value, tilt angle         waddleAngle, tilt
+//   bob offset                       floatOffset
+//   horizontal velocity              velX
+//   large flag                       splashDamage
+//   all-layers-fullbright            simpleSprites
+//   light on, radius, intensity      hasLight, lightSize, lightAlpha
+//   recoil suppression               weaponSwitchPending
+//   teleport-in kind flag            appearing (with TIMER_APPEAR)
+//   weapon-changed flag              weaponSwap
+//   weapon selection, override slot  weaponSlot, forcedWeaponSlot
+//   linked entity                    parentIndex (G_LinkedEntity)
+//   unique id (boss bars)            bossNumber (G_EntityUniqueId)
+// Timed roles are EntityTimer names (fade end TIMER_LIFE, second fade end
+// TIMER_DEATH_PHASE, charge end TIMER_CHARGE, ...). What no listed field
+// holds has a named field after the group members.
 struct Entity {
     uint8_t onGround;
     uint8_t facingLeft;
@@ -194,7 +273,7 @@ struct Entity {
     int32_t takeDamage;          // TakeDamageKind
     int32_t ownerIndex;          // -1 none, -2 the player
     int32_t attackKind;
-    int32_t parentIndex;         // -1 none
+    int32_t parentIndex;         // -1 none; in a template 1 after COLLECTIVE
     int32_t childCount;
     int32_t parentOffsetX, parentOffsetY;
     int32_t ownerDef;
@@ -213,7 +292,7 @@ struct Entity {
     int32_t spawnedCount;
     int32_t spawnAngle;
     int32_t hitX;
-    int32_t bossNumber;
+    int32_t bossNumber;          // serial of an AI_BOSS entity
     int32_t attackerIndex;       // -1 none
     int32_t removalSample;       // -1 none
     int32_t splashAmount;
@@ -223,6 +302,20 @@ struct Entity {
     float x, y;
     float velX, velY;
     GroupMember groupMembers[ENTITY_MAX_GROUP];
+    // Drawing and HUD state of their own.
+    uint8_t realTime;            // timed by the real clock (HUD pictures)
+    uint8_t mouthOpen;           // ANIM_FACE shows its second frame
+    uint8_t secondGunLeft;       // the twin gun faces left
+    uint8_t lightOverride;       // no switch-on flare of the light
+    uint8_t breathHeld;          // no breath puffs (cleared on landing)
+    uint8_t hudPicture[3];       // set by a HUD picture to 1, 1, 0
+    uint8_t revivalQuiet;        // the revival after a lost life shows no effect
+    float roll, rollAttack;      // roll, and roll by attack, of rolling layers
+    float pan, panAttack;        // pan, and pan by attack, of panning layers
+    float recoil[2][2];          // recoil distance (x, y) of the primary and twin gun
+    uint32_t shockEnd;           // blue shock light end (real clock)
+    uint32_t pulseEnd;           // FX_EntityPulse: the pulse ends then
+    uint32_t pulseStart;
 };
 
 // ---------------------------------------------------------------------------
@@ -249,50 +342,116 @@ enum DefFlag {
     DEF_FLAG_COUNT
 };
 
-// Stats of a definition (its stats array) by index.
+// Stats of a definition (its stats array) by index. A pair keeps x at its
+// index and y at the next. 0..66 start at 0, 67..79 (references) at -1.
 enum DefStat {
-    STAT_THINK = 0,
-    STAT_AI_LIST_ALIAS = 1,
+    STAT_THINK = 0,                  // ThinkKind
+    STAT_AI_LIST_ALIAS = 1,          // also the editor's palette category
     STAT_DAMAGE = 2,
     STAT_DAMAGE_SHIELD = 3,
-    STAT_S_HEALTH = 4,
+    STAT_S_HEALTH = 4,               // full health
     STAT_TEMPMISSILE = 5,
     STAT_AI_RANGE = 6,
-    STAT_MULTISHOT = 7,
-    STAT_THINK_TIME = 8,
+    STAT_MULTISHOT = 7,              // 0..32
+    STAT_THINK_TIME = 8,             // milliseconds
+    STAT_IMPALE = 9,
+    STAT_CHARGE = 10,
+    STAT_AI_BURST = 11,
+    STAT_AI_BURST_TIME = 12,
+    STAT_AI_KEEPANGLE = 13,          // the kept angle
+    STAT_MISSILE_RANDOMIZER = 14,
+    STAT_MISSILE_OFFSETRADIUS = 15,
+    STAT_ITEM_COUNT = 16,            // 16..18: the numbers of ITEM 1..3
+    STAT_AI_LIMIT_ANGLE = 19,
+    STAT_FLASHLIGHT_OFFSET = 20,     // pair
+    STAT_FX_OFFSET = 22,             // pair
+    STAT_FX_OFFSXFACE = 24,
+    STAT_FX_LIGHTBEAM = 25,
+    STAT_FX_MULTITORCH = 26,
+    STAT_FX_DIM = 27,                // the dim period
+    STAT_S_SCORE = 28,
+    STAT_AI_NUMB = 29,               // 0..9999999
+    STAT_AI_SPAWNLIMIT = 30,
+    STAT_FX_FLASH_ATTACK = 31,
+    STAT_FX_WALK_SHAKE = 32,
+    STAT_FX_WADDLE_CONSTANT = 33,
+    STAT_FX_WADDLE_AIM = 34,
+    STAT_FX_CASING = 35,
+    STAT_CORPSE_COUNT = 36,
+    STAT_MISSILE_OFFSETWADDLE = 37,
+    STAT_SCISSORS = 38,              // 38..41: x offset, y offset, width, height
+    STAT_WEAPON_OFFSET = 42,         // pair
+    STAT_WEAPON_CASING = 44,         // pair
+    STAT_WEAPON_ORIGIN = 46,         // pair
+    STAT_WEAPON_MISSILE = 48,        // pair
+    STAT_MODEL_OFFSET = 50,          // pair
+    STAT_FX_DEATHEFFECT = 52,        // pair
+    STAT_AI_AMMO_PICKUP = 54,
+    STAT_AI_RANDOMIZE_SPEED = 55,
+    STAT_GIB_COUNT = 56,             // 0..16
     STAT_FX_POWERUP_SIZE = 57,
     STAT_AI_SIZE = 58,
-    STAT_CLOCK = 61,
-    STAT_AI_KEEPANGLE = 13,
-    STAT_MISSILE = 67,
-    STAT_ICON = 75,
-    STAT_S_VOICEOVER = 79,
+    STAT_FX_WEAPON_FRAME = 59,
+    STAT_FX_CLOAK = 60,
+    STAT_CLOCK = 61,                 // the clock of the definition's timers: 1 world, 2 player
+    STAT_FX_PANSPEED = 62,
+    STAT_HIDE_MODE = 63,             // 1 roll-hide layer, 2 hide and show times
+    STAT_FX_CONSTANT_FLOAT = 64,     // pair: the float speed and amplitude
+    STAT_FX_TRANSITION = 66,         // 0..2
+    STAT_MISSILE = 67,               // definition
+    STAT_ITEM = 68,                  // 68..70: definitions of ITEM 1..3
+    STAT_GIB = 71,                   // definition
+    STAT_GUNENTITY = 72,             // definition
+    STAT_TEXPOLY = 73,               // texture
+    STAT_AI_DARKNESS_ACTIVE = 74,    // darkness level, -1 not given
+    STAT_ICON = 75,                  // definition
+    STAT_CORPSE = 76,                // definition
+    STAT_KILLFX = 77,                // definition
+    STAT_AI_TRIGGER_ON_DEATH = 78,   // trigger
+    STAT_S_VOICEOVER = 79,           // voiceover
 };
+
+// The first stat that names another definition, texture, trigger or
+// voiceover; those start at -1.
+#define STAT_FIRST_REFERENCE STAT_MISSILE
 
 // Per-sprite settings of a definition.
 struct EntitySprite {
-    int32_t animType;
+    int32_t animType;       // SpriteAnimType
     int32_t weaponVariant;  // 1 ANIM_WEAPON, 2 ANIM_WEAPON2
     int32_t activity;       // 1 ACTIVE, 2 INACTIVE
     int32_t aim;
     int32_t dim;            // 1 DIM, 2 FLICKER
     int32_t angleFactor;
-    int32_t animate;
+    int32_t animate;        // ANIMATE, or ANIMATE_TO negated
     int32_t bias;
     int32_t hasBias;
     int32_t bob;
     int32_t dynamic;
-    int32_t face;
-    int32_t frameMode;
+    int32_t face;           // FACE + 1, INVERTFACE -1, NOFACE -3
+    int32_t frameMode;      // the drawing's fullbright number
     int32_t hideMove;
     int32_t noGround;
-    int32_t keepFrame;
+    int32_t keepFrame;      // KEEPFRAME + 1
     int32_t pulse;
     int32_t roll;
     int32_t scale;
-    int32_t layer;          // 1..24, 0 none
+    int32_t layer;          // LAYER + 1: 1..24, 0 none
 };
 
+// The drawing and the editor name some definition values by their role:
+//   internal string                  tag
+//   palette category                 stats[STAT_AI_LIST_ALIAS]   (Edit_PaletteCategory)
+//   palette-hidden                   flags[DEF_NOLIST]           (Edit_PaletteHidden)
+//   fixed facing                     flags[DEF_FX_NOFACE]        (Edit_FaceLock)
+//   turnable number                  stats[STAT_AI_RANGE]        (Edit_FaceLockOverride)
+//   facing-allowed number            spriteCount                 (Edit_FacingAllowed)
+//   hide-preview                     hidePreview                 (Edit_HidePreview)
+//   roll-hide mode                   stats[STAT_HIDE_MODE]
+//   float speed and amplitude        stats[STAT_FX_CONSTANT_FLOAT], +1
+//   vertical drawing offset          centreOffset
+//   phase to rotation                phaseToRotation
+//   attack kind                      the template's attackKind
 struct EntityDef {
     char tag[ENTITY_TEXT_LENGTH];
     char name[ENTITY_NAME_LENGTH];
@@ -321,7 +480,10 @@ struct EntityDef {
     int32_t effectCounts[ENTITY_EFFECT_EVENTS];
     char wakeSong[ENTITY_TEXT_LENGTH];
     char deathSong[ENTITY_TEXT_LENGTH];
-    int32_t samples[ENTITY_SAMPLES];
+    int32_t samples[ENTITY_SAMPLES];        // EntitySample
+    // Set by no script word: the editor's and the drawing's own.
+    uint8_t hidePreview;                    // the editor shows no picture of it
+    uint8_t phaseToRotation;                // the animation phase turns the layers
 };
 
 // ---------------------------------------------------------------------------
@@ -335,6 +497,30 @@ extern int32_t numEntityDefs;  // also the count of entityTemplates
 extern Entity entityTemplates[ENTITY_MAX_DEFS];
 // The one player.
 extern Entity players[ENTITY_MAX_PLAYERS];
+// The serial the next AI_BOSS entity gets; zeroed by the map clear.
+extern int32_t gameBossSerial;
+// Placed OBJECTIVE entities still to be dealt with; zeroed by the map clear.
+extern int32_t mapObjectivesLeft;
+// The last definition read with AI_ACID, -1 none.
+extern int32_t entityAcidDef;
+
+// The definition of an entity; the reserved "undefined" one (0) when its
+// index names none read so far.
+inline const EntityDef& G_DefOf(const Entity& e) {
+    return entityDefs[e.defIndex >= 0 && e.defIndex < numEntityDefs && e.defIndex < ENTITY_MAX_DEFS ? e.defIndex : 0];
+}
+// The think kind of an entity's definition.
+inline int32_t G_ThinkKind(const Entity& e) {
+    return G_DefOf(e).stats[STAT_THINK];
+}
+// The entity the drawing calls linked (scissors, teleport-in): the parent.
+inline int32_t G_LinkedEntity(const Entity& e) {
+    return e.parentIndex;
+}
+// The id the boss bars tell bosses apart by: the boss serial.
+inline int32_t G_EntityUniqueId(const Entity& e) {
+    return e.bossNumber;
+}
 
 // ---------------------------------------------------------------------------
 // Definitions and instances
@@ -351,11 +537,18 @@ int32_t G_EntityIndex(const char* name);
 void G_LoadEntity(const char* line, FILE* file, const char* path);
 // "ENTITY_SET <name> <x> <y> <facing or angle> <hidden>".
 void G_ParseEntitySet(const char* line);
+// The record after the per-definition randomisation of its speed.
+Entity G_PrepareEntity(Entity e);
 // Places an entity of the named definition; a player definition replaces
-// the player record. At most 256 are placed by name.
+// the player record. At most 256 are placed by name; preload registers the
+// definition's dynamic sprites.
 void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t hidden, uint8_t preload);
+// Places the GROUP members of entity p around it and links them.
+void G_SpawnChildren(int32_t p, uint8_t preload);
 // Removes one entity and renumbers every stored reference to later ones.
 void G_DeleteEntity(int32_t index);
+// Keeps a group child at its place on its parent.
+void G_FollowParent(int32_t index);
 // The end of the player's hurt time, on the real clock (the frame's edge
 // bands glow while it runs).
 uint32_t G_PlayerHurtTime(int32_t player);
@@ -364,6 +557,16 @@ uint32_t G_PlayerHurtTime(int32_t player);
 // world's pitch holds.
 extern uint32_t gameFocusEndTime;
 
+// Sub-parsers of an ENTITY_START block. Each takes the template being built
+// and returns it changed; they write the definition being read
+// (entityDefs[numEntityDefs]) directly.
+Entity G_ParseSprite(Entity t, const char* style, int32_t frameMode, const char* animType, int32_t x, int32_t y,
+                     const char* spriteName);
+Entity G_ParseSpriteVar(Entity t, int32_t sprite, const char* variable, int32_t value);
+Entity G_ParseStat(Entity t, const char* name, int32_t value);
+Entity G_ParseOffset(Entity t, const char* name, float a, float b);
+Entity G_ParseSound(Entity t, const char* event, const char* value);
+
 // Reads the fields of a script line after its first word as a scan with the
 // format would: 's' a word (arguments: char* and its size; a longer word is
 // cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
@@ -371,5 +574,16 @@ extern uint32_t gameFocusEndTime;
 int G_ScanLine(const char* line, const char* format, ...);
 // "TEXMODULATE <texture> <speed> <mode>".
 void GL_ParseTextureModulation(const char* line);
+
+// ---------------------------------------------------------------------------
+// Game-state queries
+// ---------------------------------------------------------------------------
+
+// Whether damage can break trigger t (false for none).
+bool G_TriggerIsBreakable(int32_t t);
+// Whether the attacker may hurt the target.
+bool G_MayDamage(const Entity& attacker, const Entity& target);
+// Whether an entity lies near enough to the camera to be drawn.
+bool G_EntityOnScreen(const Entity& e);
 
 PLIXO_GAME_END

@@ -9,6 +9,9 @@ EntityDef entityDefs[ENTITY_MAX_DEFS];
 int32_t numEntityDefs = 0;
 Entity entityTemplates[ENTITY_MAX_DEFS];
 Entity players[ENTITY_MAX_PLAYERS];
+int32_t gameBossSerial = 0;
+int32_t mapObjectivesLeft = 0;
+int32_t entityAcidDef = -1;
 // The first game has one player and no co-op.
 int32_t numPlayers = 1;
 
