@@ -16,6 +16,7 @@ set(GAME_SHARED_SOURCES
 set(GAME_SEQUEL_SOURCES
     game/sequel/entity_defs.cpp
     game/sequel/entity_delete.cpp
+    game/sequel/entity_grid.cpp
     game/sequel/entity_load.cpp
     game/sequel/entity_queries.cpp
     game/sequel/entity_spawn.cpp

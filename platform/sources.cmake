@@ -57,6 +57,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/sys/sys_window.cpp
     platform/text/text_glyphs.cpp
     platform/text/text_strings.cpp
+    platform/util/util_grid.cpp
     platform/util/util_math.cpp
     platform/util/util_span.cpp
 )

@@ -309,6 +309,7 @@ void Edit_AddEntity(int32_t category) {
     int32_t index = numEntities;
     entities[index] = e;
     numEntities++;
+    G_UpdateEntityCell(index);
     Edit_EntityPanel(e, index);
 }
 

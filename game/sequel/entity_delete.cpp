@@ -125,6 +125,7 @@ void G_DeleteEntity(int32_t i) {
         Snd_StopLoop(uniqueId);
     }
     memmove(&entities[i], &entities[i + 1], (size_t)(numEntities - i) * sizeof(Entity));
+    G_InvalidateEntityGrid();
     for (int32_t j = 0; j < numEntities; j++) {
         Entity* other = &entities[j];
         other->owner = G_FixIndexAfterRemoval(other->owner, i, -1);

@@ -170,6 +170,7 @@ int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle,
         e.bossBar = gameBossCounter++;
     }
     entities[numEntities] = e;
+    G_UpdateEntityCell(numEntities);
     return numEntities++;
 }
 

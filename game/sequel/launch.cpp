@@ -338,6 +338,7 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
 
     entities[n] = N;
     numEntities = n + 1;
+    G_UpdateEntityCell(n);
     G_ActivateEntity(n);
     if (entityTemplates[d].groupCount >= 1) {
         G_SpawnChildren(n, false);

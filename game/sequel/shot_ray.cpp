@@ -167,7 +167,8 @@ void G_RayBoxHit(float xmin, float ymin, float xmax, float ymax, Vec2 p, const L
     const bool ceilings[4] = {false, true, true, false};
     for (int k = 0; k < 4; k++) {
         float d = G_RaySegmentHit(ray, sides[k], p, ceilings[k], flipped, outside, -1);
-        if (d < shotTrace.nearest) {
+        // A range beyond SHOT_MISS must not take a miss for a hit.
+        if (d < shotTrace.nearest && d < SHOT_MISS) {
             G_RecordRayHit(d, targetIndex, isWeakPoint);
         }
     }
@@ -197,7 +198,7 @@ void G_RayEntityHit(const Entity& t, int32_t s, int32_t ti, Vec2 p, const Linede
             G_EntitySegment(t, t.x, t.y, G_EntitySpan(t, true), &segment, true);
             // Past the ray's end the segment counts on the near side.
             float dist = G_RaySegmentHit(ray, segment, p, false, beyond ? !flipped : flipped, false, -1);
-            if (dist < shotTrace.nearest) {
+            if (dist < shotTrace.nearest && dist < SHOT_MISS) {
                 G_RecordRayHit(dist, ti, false);
             }
         } else {

@@ -173,6 +173,9 @@ void G_AddToBehindList(int32_t index) {
 }
 
 void G_RunEntities() {
+    // Triggers, editors and loads move entities between ticks: the first
+    // shot of the tick files the table afresh.
+    G_InvalidateEntityGrid();
     G_UpdateTriggers();
     bool playersDown = false;
     if (!seqActive) {
@@ -213,10 +216,13 @@ void G_RunEntities() {
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
                 G_MoveEntityInPlace(entities[i]);
+                G_UpdateEntityCell(i);
             }
         }
         if (OnDeathPath(entities[i])) {
-            if (RunDeath(i)) {
+            bool next = RunDeath(i);
+            G_UpdateEntityCell(i);
+            if (next) {
                 i++;
             }
             continue;
@@ -226,6 +232,7 @@ void G_RunEntities() {
         if (i < numEntities && HasObjects(entities[i])) {
             G_UpdateEntityObjectsInPlace(entities[i], false, false);
         }
+        G_UpdateEntityCell(i);
         i++;
     }
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "game/entity.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -100,6 +101,37 @@ void G_ShotHitPlayer(int32_t player, const Entity& shooter, int32_t shooterIndex
                      int32_t shotId, float angle, bool flipped);
 // Whether no shootable linedef of e's column lies on the line of fire.
 bool G_LineOfFire(const Entity& e, bool flipped, const Linedef& ray, float x1, float y1, float x2, float y2);
+// One pass of a traced shot: what it is fired with, where it starts, and
+// the ray that G_BeginShotPass sets from them.
+struct ShotPass {
+    const Entity* shooter;
+    int32_t shooterIndex;
+    const Entity* fire;
+    int32_t damage;
+    int32_t slot;
+    int32_t shotId;
+    float angle;  // clamped to -90..90 by G_BeginShotPass
+    float range;
+    bool flipped;
+    bool fromOrigin;
+    bool secondGun;
+    Vec2 origin;
+    bool vertical;  // straight up or down
+    bool up;
+    bool beyond;  // the origin lies past the ray's end
+    Vec2 end;
+    Linedef ray;
+};
+// Resets the trace state for a pass from its origin and sets its ray.
+void G_BeginShotPass(ShotPass* pass);
+// The entities a pass tests: those the entity grid files near its ray
+// whose shape can reach the ray from where they stand, ascending; out takes
+// ENTITY_MAX. Returns their count.
+int32_t G_ShotCandidates(const ShotPass& pass, int32_t* out);
+// Tests the listed entities of the table (ascending) that the shot may
+// target against the pass's ray, as the whole table in table order would
+// be when the list holds every entity that can be hit.
+void G_ShotTestEntities(const ShotPass& pass, const int32_t* candidates, int32_t count);
 // Traces one hit-scan shot and applies what it hits; piercing shots trace
 // again through their target. origin may move (beams start at the muzzle).
 void G_TraceShot(Entity shooter, int32_t shooterIndex, Vec2* origin, float angle, float range, bool flipped,

@@ -108,6 +108,8 @@ extern uint8_t glDriverRectTextures;
 extern uint8_t glHasSwapControl;
 // 1, or -1 (adaptive) when the driver offers it.
 extern int32_t glSwapInterval;
+// The interval last asked of the window system.
+extern int32_t glSwapIntervalSet;
 // GL_TEXTURE_2D takes any size, not only powers of two.
 extern uint8_t glHasNpotTextures;
 // Largest side of a texture on GL_TEXTURE_2D and on the rectangle target:
@@ -159,6 +161,10 @@ void GL_ReadTextureLimits();
 void GL_CreateCopyTexture(uint32_t* texture, uint32_t target, int32_t width, int32_t height,
                           bool clamp);
 void GL_SetSwapInterval();
+// With vsync on and no adaptive interval from the driver: a late frame
+// swaps without waiting for the refresh (it may tear once), a frame on
+// time with it.
+void GL_SetLateSwap(bool late);
 void GL_SetTextureTarget(int32_t mode);
 void GL_BindImage(const ImageRecord* image);
 // The first game starts every frame it draws here: the screen cleared and
@@ -497,11 +503,10 @@ void CPLIXO_ClearBars(bool opaqueBackdrop);
 // the red band of hurt players (how red, 0 to 1) at its edges, drawn in one
 // pass where the drawing allows.
 void CPLIXO_DrawBarsAndHurtBands(float sScale, float tScale, float alpha, float red);
-// The presentation's program switches (nothing without shaders or for a
-// program that did not link) and the buffer texture's coordinate extent
-// of the 800 x 600 picture.
-void CPLIXO_UseProgram(int32_t slot);
-void CPLIXO_NoProgram();
+// The 800 x 600 picture from the buffer texture over the window from left
+// to right at full height, through the upscale program with vid_upscale 2.
+void CPLIXO_DrawPicture(float left, float right, float height, float sMax, float tMax);
+// The buffer texture's coordinate extent of the 800 x 600 picture.
 void CPLIXO_PictureScale(float* s, float* t);
 
 // ---------------------------------------------------------------------------

@@ -790,18 +790,31 @@ void CPLIXO_DrawBarsAndHurtBands(float sScale, float tScale, float alpha, float 
     if (vidFrames >= 1 && vidFrames <= 3) {
         banded = DrawBackdrop(sScale, tScale, alpha, &band);
     }
-    if (vidFrames != 4 && !banded) {
+    // Over bars cleared to black, a black band changes nothing.
+    bool unseen = vidFrames == 0 && !(red > 0.0f);
+    if (vidFrames != 4 && !banded && !unseen) {
         DrawHurtBands(layout, band);
     }
 }
 
-// The presentation of each program draws through these.
-void CPLIXO_UseProgram(int32_t slot) {
-    UseProgram(slot);
-}
-
-void CPLIXO_NoProgram() {
+void CPLIXO_DrawPicture(float left, float right, float height, float sMax, float tMax) {
+    // The picture is opaque: it replaces what lies under it, and its
+    // texels are taken as they are (a window-sized pass: each step saved
+    // per pixel counts).
+    GL_SetTextureTarget(2);
+    glBindTexture(glBufferTarget, postBufferTexture);
+    if (vidUpscale == 2) {
+        UseProgram(glBufferTarget == GL_TEXTURE_2D ? POST_UPSCALE : POST_UPSCALE_RECT);
+    } else {
+        glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_REPLACE);
+    }
+    glDisable(GL_BLEND);
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_DrawTexturedQuad(left, 0.0f, right, height, 0.0f, 0.0f, sMax, tMax);
+    glEnable(GL_BLEND);
+    glTexEnvi(GL_TEXTURE_ENV, GL_TEXTURE_ENV_MODE, GL_MODULATE);
     NoProgram();
+    GL_SetTextureTarget(1);
 }
 
 void CPLIXO_PictureScale(float* s, float* t) {

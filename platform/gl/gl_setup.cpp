@@ -22,6 +22,7 @@ uint8_t glHasFramebuffers = 0;
 uint8_t glHasRectTextures = 0;
 uint8_t glHasSwapControl = 0;
 int32_t glSwapInterval = 1;
+int32_t glSwapIntervalSet = 0;
 uint8_t glHasNpotTextures = 0;
 int32_t glMaxTextureSize = IMAGE_MAX_SIZE;
 int32_t glMaxRectangleSize = IMAGE_MAX_SIZE;
@@ -128,7 +129,20 @@ void GL_InitSwapControl() {
 
 void GL_SetSwapInterval() {
     if (glHasSwapControl) {
-        OS_GL_SetSwapInterval(vidVsync ? glSwapInterval : 0);
+        glSwapIntervalSet = vidVsync ? glSwapInterval : 0;
+        OS_GL_SetSwapInterval(glSwapIntervalSet);
+    }
+}
+
+void GL_SetLateSwap(bool late) {
+    // The driver's adaptive interval (-1) lets late frames through itself.
+    if (!glHasSwapControl || !vidVsync || glSwapInterval != 1) {
+        return;
+    }
+    int32_t interval = late ? 0 : 1;
+    if (interval != glSwapIntervalSet) {
+        glSwapIntervalSet = interval;
+        OS_GL_SetSwapInterval(interval);
     }
 }
 

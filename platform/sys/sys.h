@@ -158,6 +158,8 @@ void Sys_ShutdownThread(bool graphicsStarted, bool soundStarted);
 extern int64_t sysNow;
 extern int64_t sysLastFrame;
 extern int64_t sysFrameStart;
+// When the last buffer swap returned; 0 before the first after a restart.
+extern int64_t sysLastSwap;
 extern int64_t sysPerfFreq;
 extern double sysTicksPerMs;
 extern uint8_t sysPriorityRaised;
@@ -218,8 +220,15 @@ extern const SysMenuKey sysMenuKeys[];
 extern const int32_t numSysMenuKeys;
 // Opens the pages of the function keys pressed.
 void Sys_MenuKeys();
-// Waits out the rest of the frame.
+// Waits out the rest of the frame: frames fall due one period of the cap
+// (40 in the editor) after the last fell due.
 void Sys_FrameLimit();
+// The period of the frame cap in counter ticks.
+int64_t Sys_FramePeriod();
+// Whether more than a period has passed since the last swap returned: with
+// vsync, swapping now would wait for one refresh more.
+bool Sys_SwapLate();
+void Sys_SwapDone();
 // Draws the active mode once without presenting it; a capture leaves out
 // the frame count, the notification and the frame rate.
 void Sys_DrawFrame(bool capture);

@@ -19,6 +19,7 @@ uint32_t sysRealClock = 0;
 int64_t sysNow = 0;
 int64_t sysLastFrame = 0;
 int64_t sysFrameStart = 0;
+int64_t sysLastSwap = 0;
 int64_t sysPerfFreq = 1000;
 double sysTicksPerMs = 1.0;
 uint8_t sysPriorityRaised = 0;
@@ -49,22 +50,28 @@ void Sys_RestartFrameTimers() {
     sysNow = OS_PerformanceCounter();
     sysLastFrame = sysNow;
     sysFrameStart = sysNow;
+    sysLastSwap = 0;
 }
 
-void Sys_FrameLimit() {
+int64_t Sys_FramePeriod() {
     int cap = sysFrameCap;
     if (editActive && cap > kEditorFrameCap) {
         cap = kEditorFrameCap;
     }
+    return cap > 0 ? sysPerfFreq / cap : 0;
+}
+
+void Sys_FrameLimit() {
+    int64_t period = Sys_FramePeriod();
     int64_t last = sysNow;
-    if (sysFrameStart != 0 && cap > 0) {
-        int64_t period = sysPerfFreq / cap;
+    if (sysFrameStart != 0 && period > 0) {
         int64_t nearEnd = (int64_t)(2.0 * sysTicksPerMs);
+        int64_t due = sysFrameStart + period;
         // Read before deciding: a tick that used the whole period waits for
         // nothing. A counter that went back ends the wait.
         last = OS_PerformanceCounter();
-        while (last >= sysFrameStart && last - sysFrameStart < period) {
-            if (period - (last - sysFrameStart) <= nearEnd) {
+        while (last >= sysFrameStart && last < due) {
+            if (due - last <= nearEnd) {
                 for (int i = 0; i < 10; i++) {
                     OS_Yield();
                 }
@@ -73,9 +80,26 @@ void Sys_FrameLimit() {
             }
             last = OS_PerformanceCounter();
         }
+        // Frames fall due a period after the last one fell due, so a wait
+        // that woke late or a frame that ran a little long is made up by
+        // the frames after it instead of costing the rate. A frame later
+        // than a whole period (a stall, a machine too slow for the cap)
+        // starts the count afresh rather than hurrying the next ones.
+        if (last >= due && last - due < period) {
+            last = due;
+        }
     }
     sysFrameStart = last;
     sysLastFrame = sysNow;
+}
+
+bool Sys_SwapLate() {
+    int64_t period = Sys_FramePeriod();
+    return sysLastSwap != 0 && period > 0 && OS_PerformanceCounter() - sysLastSwap > period;
+}
+
+void Sys_SwapDone() {
+    sysLastSwap = OS_PerformanceCounter();
 }
 
 void Sys_BeginPass() {
@@ -85,6 +109,7 @@ void Sys_BeginPass() {
         sysNow = OS_PerformanceCounter();
         sysFrameStart = sysNow;
         sysLastFrame = sysNow;
+        sysLastSwap = 0;
         sysResume = 0;
         if (sysPriorityRaised) {
             OS_SetThreadPriority(OS_PRIORITY_BELOW_NORMAL);

@@ -47,7 +47,11 @@ void PresentFrame() {
         sysScreenshotPending = 0;
         GL_Screenshot();
     }
+    // A late frame with vsync on swaps at once instead of waiting a whole
+    // refresh more and halving the rate.
+    GL_SetLateSwap(Sys_SwapLate());
     OS_GL_SwapBuffers();
+    Sys_SwapDone();
     gameFadeLevel = 1.0f;
 }
 

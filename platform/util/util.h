@@ -108,6 +108,41 @@ bool G_IsEntityRef(int32_t index);
 int32_t G_TriggerLinkTarget(int32_t link);
 
 // ---------------------------------------------------------------------------
+// Spatial grid
+// ---------------------------------------------------------------------------
+
+const int32_t GRID_COLUMNS = 256;
+const int32_t GRID_ROWS = 64;
+const int32_t GRID_MAX_ITEMS = 8192;
+
+// Items (indices of a table) filed by a point into square cells. An item
+// whose shape reaches further from its point than the grid's reach, or
+// that stands at no finite point, is kept apart and offered to every
+// query. Points beyond the grid's edges fall into its edge cells.
+struct SpatialGrid {
+    float originX;
+    float originY;
+    float cellSize;
+    float reach;
+    int32_t head[GRID_COLUMNS * GRID_ROWS];  // first item of each cell, -1 none
+    int32_t apart;                           // first item kept apart, -1 none
+    int32_t next[GRID_MAX_ITEMS];
+    int32_t prev[GRID_MAX_ITEMS];
+    int32_t cell[GRID_MAX_ITEMS];  // -1 not filed, -2 kept apart
+};
+
+// Empties the grid; cell (0, 0) starts at the origin.
+void G_GridReset(SpatialGrid* grid, float originX, float originY, float cellSize, float reach);
+// Files an item by its point and how far its shape reaches from it (moving
+// it when it was filed before).
+void G_GridPlace(SpatialGrid* grid, int32_t item, float x, float y, float extent);
+void G_GridRemove(SpatialGrid* grid, int32_t item);
+// The items whose shape may touch the segment, in ascending order, as many
+// as the room takes (GRID_MAX_ITEMS takes all). Returns their count.
+int32_t G_GridAlongSegment(const SpatialGrid* grid, float x1, float y1, float x2, float y2, int32_t* out,
+                           int32_t room);
+
+// ---------------------------------------------------------------------------
 // Entity predicates
 // ---------------------------------------------------------------------------
 

@@ -76,6 +76,11 @@ bool LoadDemoLevel() {
     }
     G_ResetDefinitions();
     G_ResetThemes(true);
+    // The main game script names the scripts to include, as at start-up.
+    numScriptIncludes = 0;
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
+        return false;
+    }
     Script_LoadGameScripts();
     GL_LoadGameGraphics();
     G_InitTriggerTypes();
@@ -246,9 +251,18 @@ void BM_PresentedFrame(benchmark::State& state, Presentation presentation) {
     sysFrameCap = 60;
     sysRealClock = 100000;
     postSplashEnd = 1000;
-    // The level start, then the world settles.
-    for (int k = 0; k < 30; k++) {
+    // The level start, then two seconds for the player to appear and the
+    // camera to settle, and a few frames for the renderer to build what it
+    // needs before the timing starts.
+    for (int k = 0; k < 120; k++) {
         RunWorldTick(16);
+    }
+    for (int k = 0; k < 10; k++) {
+        RunWorldTick(16);
+        G_DrawFrame(false);
+        GL_EndFrame(false);
+        glFinish();
+        OS_GL_SwapBuffers();
     }
     double start = ProcessCpuMs();
     for (auto _ : state) {

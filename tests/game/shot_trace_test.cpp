@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cmath>
+#include <vector>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -314,6 +315,19 @@ TEST_F(ShotTraceTest, AShootThroughFloorStyleNeverStopsAShotHoweverLong) {
     floorStyles[kGhost] = saved;
 }
 
+TEST_F(ShotTraceTest, AShotLongerThanTheMissDistanceHitsNoBodyOffItsRay) {
+    // In view, but well above the shot's line.
+    int32_t target = AddTargetAt(200, 300, 0, 0);
+    Shoot(0, 0, 0, false, 5, SHOT_MISS * 3.0f);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    EXPECT_FALSE(WasShot(target));
+    // On the line it is hit.
+    entities[target].y = 0;
+    G_UpdateEntityCell(target);
+    Shoot(0, 0, 0, false, 5, SHOT_MISS * 3.0f);
+    EXPECT_EQ(shotTrace.hitIndex, target);
+}
+
 TEST_F(ShotTraceTest, ALineIndexOutsideTheTableStopsNothing) {
     int32_t wall = AddTestLinedef(300, -50, 300, 50, 0, 0);
     EXPECT_TRUE(G_LinedefStopsShots(wall));
@@ -321,6 +335,153 @@ TEST_F(ShotTraceTest, ALineIndexOutsideTheTableStopsNothing) {
     for (int32_t l : {-1, -1000, numMapLinedefs, numMapLinedefs + 5}) {
         EXPECT_FALSE(G_LinedefStopsShots(l)) << l;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Bodies of every shape a shot can meet, scattered over more ground than
+// the entity grid covers, and shots of every kind among them: whatever
+// the grid offers a shot, the nearest hit is the one the whole table gives.
+class ShotGridTest : public ShotTraceTest {
+protected:
+    void SetUp() override {
+        ShotTraceTest::SetUp();
+        const Kind kinds[] = {
+            {"small", 2, 2, 0, false, {0, 0, 0}, false},
+            {"tall", 10, 60, 0, false, {0, 0, 0}, false},
+            {"floating", 8, 8, 40, false, {0, 0, 0}, false},
+            {"line", 4, 120, 0, true, {0, 0, 0}, false},
+            {"weak", 12, 20, 0, false, {50, 20, 10}, false},
+            {"weakfirst", 12, 20, 0, false, {-30, 40, 8}, true},
+            {"giant", 200, 300, 0, false, {0, 0, 0}, false},
+        };
+        for (const Kind& k : kinds) {
+            Entity t = G_DefaultEntity();
+            t.width = k.width;
+            t.height = k.height;
+            t.floatOffset = k.lift;
+            t.health = 10;
+            t.damageMode = TAKEDAMAGE_SURFACE;
+            t.awake = 1;
+            int32_t d = AddTestDefinition(k.name, AI_ZOMBIE, t);
+            entityDefs[d].flags[DF_AI_LINE] = k.line;
+            entityDefs[d].flags[DF_AI_WEAKFIRST] = k.weakFirst;
+            for (int32_t c = 0; c < 3; c++) {
+                entityDefs[d].weakPoint[c] = k.weak[c];
+            }
+            defs.push_back(d);
+        }
+        // Far off the shots, out of every window.
+        entities[shooter].x = -50000;
+        uint32_t seed = 12345;
+        auto next = [&seed](int32_t n) {
+            seed = seed * 1103515245u + 12345u;
+            return (int32_t)((seed >> 8) % (uint32_t)n);
+        };
+        for (int32_t i = 0; i < 1500; i++) {
+            int32_t e = numEntities++;
+            entities[e] = entityTemplates[defs[(size_t)next((int32_t)defs.size())]];
+            // Past both ends of the grid's columns and rows.
+            entities[e].x = -2000.0f + (float)next(24000) + 0.25f * (float)next(4);
+            entities[e].y = -3000.0f + (float)next(9000);
+            entities[e].angle = (float)next(360);
+            entities[e].facing = (uint8_t)next(2);
+        }
+        // Some at the very edges of cells.
+        for (int32_t k = 0; k < 40; k++) {
+            int32_t e = numEntities++;
+            entities[e] = entityTemplates[defs[0]];
+            entities[e].x = 64.0f * (float)k - 128.0f;
+            entities[e].y = 64.0f * (float)(k % 5);
+        }
+    }
+
+    struct Kind {
+        const char* name;
+        float width, height, lift;
+        bool line;
+        int32_t weak[3];
+        bool weakFirst;
+    };
+
+    struct Shot {
+        float x, y, angle;
+        bool flipped;
+        float range;
+    };
+
+    // The shot through the grid's candidates and through the whole table;
+    // false when they found different hits.
+    bool SameHit(const Shot& shot, int32_t* candidateCount) {
+        cameraX = (int32_t)shot.x;
+        cameraY = (int32_t)shot.y;
+        ShotPass pass = {};
+        pass.shooter = &entities[shooter];
+        pass.shooterIndex = shooter;
+        pass.fire = &entityTemplates[fire];
+        pass.damage = 5;
+        pass.shotId = 7;
+        pass.angle = shot.angle;
+        pass.range = shot.range;
+        pass.flipped = shot.flipped;
+        pass.origin = {shot.x, shot.y};
+        G_BeginShotPass(&pass);
+        *candidateCount = G_ShotCandidates(pass, candidates);
+        G_ShotTestEntities(pass, candidates, *candidateCount);
+        ShotTrace grid = shotTrace;
+        G_BeginShotPass(&pass);
+        for (int32_t j = 0; j < numEntities; j++) {
+            everyEntity[j] = j;
+        }
+        G_ShotTestEntities(pass, everyEntity, numEntities);
+        hits += shotTrace.hitFlag;
+        weakHits += shotTrace.weakPoint;
+        return grid.hitFlag == shotTrace.hitFlag && grid.hitIndex == shotTrace.hitIndex &&
+               grid.weakPoint == shotTrace.weakPoint && grid.nearest == shotTrace.nearest &&
+               grid.hit.x == shotTrace.hit.x && grid.hit.y == shotTrace.hit.y;
+    }
+
+    std::vector<int32_t> defs;
+    int32_t candidates[ENTITY_MAX];
+    int32_t everyEntity[ENTITY_MAX];
+    int32_t hits = 0;
+    int32_t weakHits = 0;
+};
+
+TEST_F(ShotGridTest, EveryShotFindsTheHitTheWholeTableGives) {
+    const Shot table[] = {
+        {100, 30, 0, false, 800},     // level along a row of cells
+        {100, 30, 0, true, 800},
+        {5000, 200, 90, false, 800},  // straight up and down
+        {5000, 200, -90, false, 800},
+        {5000, 200, -90, true, 800},  // flipped -90 is up
+        {64, 64, 45, false, 600},     // from a cell corner, diagonally
+        {-1500, -2500, 30, false, 900},    // from beyond the grid's corner
+        {21000, 5500, -60, true, 900},     // and the other
+        {8000, 1000, 89.99f, false, 800},  // nearly vertical
+        {8000, 1000, 12.5f, true, SHOT_MISS * 2.0f},  // longer than a miss
+        {3000, 400, -10, false, 0},   // no length at all
+    };
+    int32_t candidateCount = 0;
+    for (const Shot& shot : table) {
+        EXPECT_TRUE(SameHit(shot, &candidateCount)) << shot.x << ", " << shot.y << " at " << shot.angle;
+    }
+    // A sweep over the whole ground at every angle.
+    int64_t offered = 0;
+    int32_t sweep = 0;
+    for (int32_t k = 0; k < 400; k++, sweep++) {
+        Shot shot = {-1000.0f + 57.3f * (float)k, -2000.0f + (float)((k * 263) % 8000), -90.0f + (float)((k * 37) % 181),
+                     (k & 1) != 0, 300.0f + (float)((k * 71) % 700)};
+        EXPECT_TRUE(SameHit(shot, &candidateCount)) << shot.x << ", " << shot.y << " at " << shot.angle;
+        offered += candidateCount;
+    }
+    // The table and sweep met bodies and weak points, and the grid offered
+    // each shot a small part of the table.
+    EXPECT_GT(hits, 100);
+    EXPECT_GT(weakHits, 3);
+    EXPECT_LT(offered / sweep, numEntities / 10);
 }
 
 }  // namespace

@@ -60,6 +60,7 @@ int32_t AddTargetAt(float fromX, float fromY, float angle, float dist) {
     entities[i] = entityTemplates[targetDef];
     entities[i].x = fromX + dist * cosf(angle * 3.14159265f / 180.0f);
     entities[i].y = fromY + dist * sinf(angle * 3.14159265f / 180.0f);
+    G_UpdateEntityCell(i);
     return i;
 }
 
@@ -69,6 +70,7 @@ int32_t AddShooter(float x, float y, int32_t weaponSlot) {
     entities[i].x = x;
     entities[i].y = y;
     entities[i].weaponSlot = weaponSlot;
+    G_UpdateEntityCell(i);
     return i;
 }
 

@@ -15,7 +15,8 @@ void SetUpArena();
 int32_t AddFireDef(const char* name, bool projectile);
 // Puts a fire definition into a weapon slot as its primary fire.
 void SetWeapon(int32_t slot, int32_t primary, int32_t alternate = -1);
-// A small target (2 x 2) at dist along angle (degrees) from a point.
+// A small target (2 x 2) at dist along angle (degrees) from a point. Like
+// every helper that places an entity, it tells the entity grid.
 int32_t AddTargetAt(float fromX, float fromY, float angle, float dist);
 // A computer shooter at a point holding a weapon slot (-1 none); every
 // shooter shares one definition.

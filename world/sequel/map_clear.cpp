@@ -40,6 +40,7 @@ void ClearLevelValues() {
     numMapMessages = 0;
     numMapLiquidTriggers = 0;
     numEntities = 0;
+    G_InvalidateEntityGrid();
     Map_ForgetLevelRecords();
     sysStartRequest = 0;
     numTriggerQueue = 0;

@@ -41,6 +41,7 @@ int32_t Renumbered(int32_t value, int32_t count) {
 // and parents, the entity links of triggers and the multitaps' entity
 // targets.
 void ApplyOrder(int32_t count) {
+    G_InvalidateEntityGrid();
     for (int32_t slot = 0; slot < count; slot++) {
         entityNewIndex[entityOrder[slot]] = slot;
         entityPlaced[slot] = 0;

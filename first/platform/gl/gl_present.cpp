@@ -154,15 +154,7 @@ void CPLIXO_PresentFrame() {
         DrawSides(side, width, height, fade, sMax, tMax);
     }
 
-    GL_SetTextureTarget(2);
-    glBindTexture(glBufferTarget, postBufferTexture);
-    if (vidUpscale == 2) {
-        CPLIXO_UseProgram(glBufferTarget == GL_TEXTURE_2D ? POST_UPSCALE : POST_UPSCALE_RECT);
-    }
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_DrawTexturedQuad(side, 0.0f, width - side, height, 0.0f, 0.0f, sMax, tMax);
-    GL_SetTextureTarget(1);
-    CPLIXO_NoProgram();
+    CPLIXO_DrawPicture(side, width - side, height, sMax, tMax);
 
     if (scissored) {
         glEnable(GL_SCISSOR_TEST);

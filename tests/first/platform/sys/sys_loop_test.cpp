@@ -123,7 +123,9 @@ TEST_F(FirstFrameLoopTest, PassesArePacedByTheCapAndTheEditorCapsAt40) {
         sysFrameCap = c.cap;
         editActive = c.editor ? 1 : 0;
         Pass();
-        int64_t start = ticks;
+        // Passes fall due a period after the last fell due: counted from
+        // when that pass fell due, not from when its wait ended.
+        int64_t start = sysFrameStart;
         for (int i = 0; i < 8; i++) {
             Pass();
         }
