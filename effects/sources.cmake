@@ -1,5 +1,6 @@
 # Effects and HUD.
 set(EFFECTS_SHARED_SOURCES
+    effects/hud_panels.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -73,6 +73,8 @@ set(FIRST_SOURCES
     # Effects and editor parts that entities need now: the EFFECT line of a
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
+    # The HUD: counters and their timers, boxes, message boxes, the frame.
+    first/effects/hud_state.cpp
     # Menus: the core, opening and input, the pages, the ways into play
     # and the drawing.
     first/frontend/gui_core.cpp

@@ -16,13 +16,12 @@ void FX_ClearEffects() {}
 // The map clear empties the particles; there are none yet.
 void FX_ClearParticles() {}
 void FX_LandingSound(const Entity&) {}
-void G_ResetBossBarTimers(uint32_t) {}
 void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
 void FX_LiquidSplash(float, int32_t, bool) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void FX_BloodBurst(int32_t, float, float, bool) {}
 void FX_AddScreenFlash(float) {}
-bool G_ShowMessage(int32_t, const char*) {
+bool G_ShowMessage(const char*) {
     return false;
 }
 // The effects table and the HUD come with the effects; the frame cap is
@@ -31,9 +30,9 @@ bool FX_LoadEffects() {
     return true;
 }
 void G_InitHudIcons() {}
-void G_ResetHudTimers() {}
 void FX_VanishFlash(float, float, float) {}
 void G_UpdateBossBars(const Entity&) {}
+void GL_DrawMessageBox(Entity) {}
 void G_SetHudIcon(int32_t) {}
 // The frame's particle, beam and explosion passes, the distortion and the
 // HUD draw nothing yet; the FX_360 pulse adds nothing.
