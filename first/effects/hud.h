@@ -82,7 +82,9 @@ extern HudBossBar hudBossBars[HUD_BOSS_BARS];
 extern Entity hudIcons[HUD_ICONS];
 extern MessageBox hudMessageBoxes[HUD_MESSAGE_SLOTS];
 
-// The player's counter k (0..19); null for any other k.
+// Counter k (0..19) of a record (an item's template holds what it gives),
+// and of the player; null for any other k.
+int32_t* G_EntityCounter(Entity* e, int32_t k);
 int32_t* G_PlayerCounter(int32_t k);
 
 // ---------------------------------------------------------------------------

@@ -10,6 +10,8 @@
 
 PLIXO_GAME_BEGIN
 
+// The white screen flash the effects raise; drawing it decays it.
+float fxScreenFlash = 0.0f;
 HudStatBlink hudStatBlink[HUD_STAT_ENTRIES];
 HudUsePrompt hudUsePrompt = {0, 0, -1, 0, 0};
 uint32_t hudWeaponDisplayTime = 0;
@@ -18,8 +20,8 @@ HudBossBar hudBossBars[HUD_BOSS_BARS] = {{0, 0, 0, 0, -1, -1}, {0, 0, 0, 0, -1, 
 Entity hudIcons[HUD_ICONS];
 MessageBox hudMessageBoxes[HUD_MESSAGE_SLOTS];
 
-int32_t* G_PlayerCounter(int32_t k) {
-    Entity& p = players[0];
+int32_t* G_EntityCounter(Entity* e, int32_t k) {
+    Entity& p = *e;
     switch (k) {
         case 0: return &p.health;
         case 1: return &p.lives;
@@ -37,6 +39,10 @@ int32_t* G_PlayerCounter(int32_t k) {
         return &p.ammo[k - HUD_STAT_AMMO];
     }
     return nullptr;
+}
+
+int32_t* G_PlayerCounter(int32_t k) {
+    return G_EntityCounter(&players[0], k);
 }
 
 void G_PlayerStat(int32_t stat, int32_t delta) {
