@@ -73,6 +73,9 @@ bool WriteFirstPictures(const std::string& root);
 // (first_entity_pictures.cpp).
 bool WriteFirstEntityPictures(const std::string& root);
 
+// The first game's HUD pictures below art/gui/.
+bool WriteFirstHudPictures(const std::string& root);
+
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.
 bool WriteEastEndPictures(const std::string& root);

@@ -92,10 +92,6 @@ float G_HudFade(float v);
 float G_ScreenFade(int32_t player);
 // The boss bar of an entity from its health now.
 void G_UpdateBossBars(const Entity& e);
-#if PLIXO_GAME == 1
-// An objective of definition def was placed: the HUD shows its icon.
-void G_SetHudIcon(int32_t def);
-#endif
 
 // ---------------------------------------------------------------------------
 // The HUD frame

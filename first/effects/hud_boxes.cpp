@@ -102,7 +102,9 @@ void GL_DrawCounterBox(int32_t x, int32_t y, int32_t value, float alpha, bool wi
         GL_DrawPanel(xr + 14, y, kw + 20, alpha, false);
         drawLayer.textScaled(xr - kw / 4 + 26, y, kWhite, 1.0f, alpha, p * 0.75f, 1, k);
     }
-    int32_t cx = xr;
+    // The last digit ends inside the box, one place left of its right end
+    // (starting at the end, it would run into the kill count's box).
+    int32_t cx = xr - 21;
     for (int32_t i = n - 1, drawn = 0; i >= 0; i--) {
         char c[2] = {s[i], 0};
         DrawText(cx, y, alpha, 1.0f, c);
