@@ -17,24 +17,6 @@ double Distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
 }
 
-// A box with rounded corners: the rim, then the glass, a lighter band under
-// the top rim.
-Picture Panel(int width, int height, int radius, int rim) {
-    return Painted(width, height, [&](int x, int y) {
-        double px = x + 0.5, py = y + 0.5;
-        double cx = px < radius ? radius : (px > width - radius ? width - radius : px);
-        double cy = py < radius ? radius : (py > height - radius ? height - radius : py);
-        double d = Distance(px, py, cx, cy);
-        if (d > radius) {
-            return kClear;
-        }
-        if (d > radius - rim || px < rim || py < rim || px > width - rim || py > height - rim) {
-            return kRim;
-        }
-        return y < rim + 4 ? Shade(kGlass, 20) : kGlass;
-    });
-}
-
 // One round standing at x, its tip up.
 void Round(Picture* picture, int x, int top, int height) {
     FillRect(picture, x, top + 4, 6, height - 4, kBrass);
@@ -47,19 +29,11 @@ void Round(Picture* picture, int x, int top, int height) {
 bool WriteBoxes(const std::string& root) {
     // 64 x 40: a one-line box holds the large font; a taller message box
     // stretches the middle row.
-    if (!Save(root, "art/gui/overlay_base", Panel(64, 40, 9, 2), true)) {
+    if (!Save(root, "art/gui/overlay_base", RoundedBox(64, 40, 9, 2, kGlass, kRim), true)) {
         return false;
     }
     // The speech tail points down at the speaker.
-    Picture tail = Painted(20, 14, [](int x, int y) {
-        double half = 10.0 * (1.0 - (y + 0.5) / 14.0);
-        double d = std::fabs(x + 0.5 - 10.0);
-        if (d > half) {
-            return kClear;
-        }
-        return d > half - 2.0 ? kRim : kGlass;
-    });
-    return Save(root, "art/gui/overlay_quote", tail, true);
+    return Save(root, "art/gui/overlay_quote", SpeechTail(20, 14, kGlass, kRim), true);
 }
 
 bool WriteWeaponMarks(const std::string& root) {
