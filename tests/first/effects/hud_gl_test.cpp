@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "effects/hud.h"
 #include "frontend/gui.h"
 #include "game/entity.h"
@@ -105,6 +107,24 @@ TEST_F(FirstHudGl, TheHudInPlay) {
     EXPECT_TRUE(Rim(ReadPixel(455, 40)));
     EXPECT_TRUE(Rim(ReadPixel(31, 60)));
     EXPECT_EQ(hudBossBars[0].value, 60);
+}
+
+class FirstNoticeGl : public GlTest {};
+
+TEST_F(FirstNoticeGl, AWarningBeforeTheMenuStartsKeepsItsTime) {
+    StartDemoGraphics();
+    sysBooting = 1;
+    sysRealClock = 0;
+    Sys_Warning("Early warning", "", "Test", "");
+    GUI_Init();
+    ASSERT_GE(numGuiNotices, 1);
+    EXPECT_NE(std::string(guiNotices[0]).find("Early warning"), std::string::npos);
+    // The end of loading starts it for its 2.5 s.
+    sysBooting = 0;
+    sysRealClock = 40000;
+    GUI_StartNotice();
+    EXPECT_EQ(guiNoticeTimes[0].start, 40000u);
+    EXPECT_EQ(guiNoticeTimes[0].end, 42500u);
 }
 
 }  // namespace
