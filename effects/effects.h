@@ -75,10 +75,12 @@ void FX_DrawOverdoseDistortion(const Entity& viewEntity, int32_t view);
 void FX_DrawDistortionRing(float cx, float cy, float phase);
 void FX_DistortionSpoke(float cx, float cy, float* out, int32_t angle, float phase);
 void FX_DrawSwirl(float cx, float cy, float angle, int32_t segments);
+#if PLIXO_GAME == 2
 // The use prompt of a player (0 or 1) in a view, and the message boxes
 // over the view's player; false when none shows.
 void G_DrawUsePrompt(uint8_t player, int32_t view);
 bool GL_DrawMessageBox(const Entity& player);
+#endif
 // The HUD over the whole screen; the white flash alone for sequences.
 void G_DrawHud(bool skipPointers);
 void G_DrawScreenFlash();
@@ -95,6 +97,7 @@ void FX_ClearParticles();
 void G_ResetHudTimers();
 // A light screen shake.
 void FX_ShakeLight(float amount);
+#if PLIXO_GAME == 2
 // The use prompt of a player, asked for every frame: a box in world units
 // and its target id, or a trigger the player may use.
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id);
@@ -104,6 +107,7 @@ void G_ShowPickup(int32_t def, int32_t mode);
 // The item definition the HUD shows for a PlayerStat (PSTAT_AMMO + k is
 // the weapon of slot k); -1 none.
 int32_t G_HudIconDef(int32_t stat);
+#endif
 
 // ---------------------------------------------------------------------------
 // Effects and messages the trigger code starts
@@ -111,6 +115,14 @@ int32_t G_HudIconDef(int32_t stat);
 
 void FX_AddScreenFlash(float amount);
 void FX_Shake(float amount);
+#if PLIXO_GAME == 1
+// Level message `index` as a message box: slot 0 over the player, slot 1
+// at (x, y). False when not shown (the same text still showing in the
+// slot, or no such message).
+bool G_ShowLevelMessage(int32_t index, int32_t x, int32_t y, uint8_t slot);
+// A one-line speech box over the player.
+bool G_ShowMessage(const char* text);
+#else
 // Level message `message` as a message box: slot 0 over player 0 or 1,
 // slot 1 at (x, y); speaker is the definition of the portrait (-1 none);
 // a plain message has no box. False when not shown (the same text still
@@ -119,11 +131,16 @@ bool G_ShowLevelMessage(int32_t message, float x, float y, int32_t speaker, uint
                         uint8_t plain);
 // A one-line speech bubble over player 0 or 1.
 bool G_ShowMessage(int32_t player, const char* text);
+#endif
 
 // Impact of a shot on a surface kind 0..5.
 void FX_SurfaceImpact(int32_t column, float x, float y, float angle, int32_t surface, bool flipped);
-// Shows a player's weapon display on the HUD for two seconds.
+// Shows the weapon display on the HUD for two seconds.
+#if PLIXO_GAME == 1
+void G_ShowWeaponDisplay();
+#else
 void G_ShowWeaponDisplay(int32_t player);
+#endif
 // Effect core: textures, tables, particles, explosions, beams and the
 // EFFECT dispatch
 // ---------------------------------------------------------------------------

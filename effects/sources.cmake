@@ -2,6 +2,7 @@
 set(EFFECTS_SHARED_SOURCES
     # Emitters spread along a range, bounded to what the views show.
     effects/fx_span.cpp
+    effects/hud_panels.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -73,8 +73,16 @@ set(FIRST_SOURCES
     # Effects and editor parts that entities need now: the EFFECT line of a
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
+    # The HUD: counters and their timers, boxes, message boxes, the frame.
+    first/effects/hud_boxes.cpp
+    first/effects/hud_frame.cpp
+    first/effects/hud_icons.cpp
+    first/effects/hud_messages.cpp
+    first/effects/hud_state.cpp
+    first/effects/hud_weapons.cpp
     # Menus: the core, opening and input, the pages, the ways into play
     # and the drawing.
+    first/frontend/gui_checkpoint.cpp
     first/frontend/gui_core.cpp
     first/frontend/gui_draw.cpp
     first/frontend/gui_draw_items.cpp

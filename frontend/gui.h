@@ -37,6 +37,8 @@ extern GuiNoticeTime guiNoticeTimes[GUI_MAX_NOTICES];
 // or error, 2 + n a challenge of kind n. Kinds 0 and 1 are also logged. The
 // caller's text is not changed.
 void GUI_Notice(const char* text, uint8_t kind);
+// Queues a notice as it is: not logged and not cut.
+void GUI_PushNotice(const char* text, uint8_t kind);
 // Starts the head line's time and plays its sound.
 void GUI_StartNotice();
 // Drops the head line and starts the next one.
@@ -172,6 +174,11 @@ extern uint8_t guiLoadingSkip;
 // the bottom to the progress of step of total within the stage (0 to 3);
 // afterwards "LOADING"; a stage of -1 only clears the screen.
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t total);
+
+// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
+// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
+// scroll arrow unturned. In the GUI colour.
+void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
 
 // Deletes the textures of the fixed interface pictures and of the page
 // picture slots (OpenGL shut-down).

@@ -26,22 +26,32 @@ void StartHead() {
     Snd_PlaySample2D(sndNoticeSamples[kind < SND_NOTICE_KINDS ? kind : SND_NOTICE_KINDS - 1]);
 }
 
+// A full queue keeps its head lines; the newest replaces the last one.
+void Queue(const char* text, uint8_t kind, bool cut) {
+    int slot = numGuiNotices < GUI_MAX_NOTICES ? numGuiNotices : GUI_MAX_NOTICES - 1;
+    Str_Copy(guiNotices[slot], text, sizeof(guiNotices[slot]));
+    if (cut) {
+        G_TruncateString(guiNotices[slot], GUI_NOTICE_SHOWN);
+    }
+    guiNoticeKinds[slot] = kind;
+    guiNoticeTimes[slot].end = GUI_NoticeDuration(kind);
+    numGuiNotices = slot + 1;
+    if (numGuiNotices == 1) {
+        GUI_StartNotice();
+    }
+}
+
 }  // namespace
 
 void GUI_Notice(const char* text, uint8_t kind) {
     if (kind <= 1) {
         Sys_Printf("**%s", text);
     }
-    // A full queue keeps its head lines; the newest replaces the last one.
-    int slot = numGuiNotices < GUI_MAX_NOTICES ? numGuiNotices : GUI_MAX_NOTICES - 1;
-    Str_Copy(guiNotices[slot], text, sizeof(guiNotices[slot]));
-    G_TruncateString(guiNotices[slot], GUI_NOTICE_SHOWN);
-    guiNoticeKinds[slot] = kind;
-    guiNoticeTimes[slot].end = kind <= 1 ? 2500 : 5000;
-    numGuiNotices = slot + 1;
-    if (numGuiNotices == 1) {
-        GUI_StartNotice();
-    }
+    Queue(text, kind, true);
+}
+
+void GUI_PushNotice(const char* text, uint8_t kind) {
+    Queue(text, kind, false);
 }
 
 void GUI_StartNotice() {

@@ -1,5 +1,6 @@
 # Menus, GUI scripts, notices, the loading screen and sequences.
 set(FRONTEND_SHARED_SOURCES
+    frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
     frontend/gui_notice.cpp
     frontend/gui_state.cpp
@@ -18,7 +19,6 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/sequel/gui_draw_items.cpp
     frontend/sequel/gui_draw_panels.cpp
     frontend/sequel/gui_draw_icons.cpp
-    frontend/sequel/gui_draw_pointer.cpp
     frontend/sequel/gui_hover.cpp
     frontend/sequel/gui_init.cpp
     frontend/sequel/gui_loading.cpp

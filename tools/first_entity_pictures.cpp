@@ -438,6 +438,40 @@ void Crate(Picture* p, int) {
     Rim(p);
 }
 
+// The HUD's pictures of a boss and of an objective: the warden's helmeted
+// face, and a target mark.
+void BossFace(Picture* p, int) {
+    FillEllipse(p, 16, 17, 11, 12, {120, 130, 150, 255});
+    FillRect(p, 7, 14, 18, 5, {30, 34, 44, 255});
+    FillRect(p, 9, 15, 5, 3, {255, 70, 50, 255});
+    FillRect(p, 18, 15, 5, 3, {255, 70, 50, 255});
+    FillRect(p, 12, 23, 8, 2, {40, 44, 54, 255});
+    FillRect(p, 15, 3, 2, 5, {200, 60, 50, 255});
+    Rim(p);
+}
+
+void TargetMark(Picture* p, int) {
+    const Colour red = {230, 50, 40, 255};
+    const Colour white = {245, 240, 235, 255};
+    FillEllipse(p, 16, 16, 13, 13, red);
+    FillEllipse(p, 16, 16, 9, 9, white);
+    FillEllipse(p, 16, 16, 5, 5, red);
+    FillEllipse(p, 16, 16, 2, 2, white);
+    Rim(p);
+}
+
+// The generator the player must blow up: a humming box with a lit core.
+void Generator(Picture* p, int frame) {
+    FillRect(p, 4, 10, 40, 36, {70, 80, 70, 255});
+    FillRect(p, 4, 10, 40, 3, {110, 124, 110, 255});
+    FillRect(p, 14, 18, 20, 20, {20, 26, 20, 255});
+    FillEllipse(p, 24, 28, 7, 7, frame % 2 ? Colour{120, 255, 140, 255} : Colour{60, 200, 90, 255});
+    for (int x = 8; x < 42; x += 6) {
+        FillRect(p, x, 42, 3, 4, {40, 46, 40, 255});
+    }
+    Rim(p);
+}
+
 struct SpriteSet {
     const char* name;
     int frames;
@@ -470,6 +504,9 @@ const SpriteSet kSprites[] = {
     {"bullet_tracer", 1, 32, 4, BulletTracer},
     {"spark", 2, 16, 16, Spark},
     {"crate", 1, 48, 48, Crate},
+    {"boss_face", 1, 32, 32, BossFace},
+    {"target_mark", 1, 32, 32, TargetMark},
+    {"generator", 2, 48, 48, Generator},
 };
 
 }  // namespace

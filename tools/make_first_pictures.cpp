@@ -243,5 +243,6 @@ bool WriteWorldSprites(const std::string& root) {
 }  // namespace
 
 bool WriteFirstPictures(const std::string& root) {
-    return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root);
+    return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root) &&
+           WriteFirstHudPictures(root);
 }

@@ -42,40 +42,14 @@ void Ring(Picture* picture, double cx, double cy, double inner, double outer, Co
     }
 }
 
-// A box with rounded corners: rim, then glass inside it.
-Picture Panel(int width, int height, int radius, int rim) {
-    return Painted(width, height, [&](int x, int y) {
-        double px = x + 0.5, py = y + 0.5;
-        double cx = px < radius ? radius : (px > width - radius ? width - radius : px);
-        double cy = py < radius ? radius : (py > height - radius ? height - radius : py);
-        double d = Distance(px, py, cx, cy);
-        if (d > radius) {
-            return kClear;
-        }
-        if (d > radius - rim || px < rim || py < rim || px > width - rim || py > height - rim) {
-            return kRim;
-        }
-        // A lighter band under the top rim.
-        return y < rim + 3 ? Shade(kGlass, 18) : kGlass;
-    });
-}
-
 bool WriteBoxes(const std::string& root) {
     // 64 x 40: a one-line box holds the large font; each further line adds
     // 22 units of its middle.
-    if (!Save(root, "art/gui/overlay_base", Panel(64, 40, 8, 2), true)) {
+    if (!Save(root, "art/gui/overlay_base", RoundedBox(64, 40, 8, 2, kGlass, kRim), true)) {
         return false;
     }
     // The tail hangs from the bubble's lower rim.
-    Picture tail = Painted(20, 12, [](int x, int y) {
-        double half = 10.0 * (1.0 - (y + 0.5) / 12.0);
-        double d = std::fabs(x + 0.5 - 10.0);
-        if (d > half) {
-            return kClear;
-        }
-        return d > half - 2.0 ? kRim : kGlass;
-    });
-    if (!Save(root, "art/gui/overlay_quote", tail, true)) {
+    if (!Save(root, "art/gui/overlay_quote", SpeechTail(20, 12, kGlass, kRim), true)) {
         return false;
     }
     // Three rounds: the base weapon's magazine.

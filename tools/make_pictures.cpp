@@ -1381,6 +1381,34 @@ bool WriteIcon(const std::string& root, const char* initials) {
 
 }  // namespace
 
+Picture RoundedBox(int width, int height, int radius, int rim, Colour glass, Colour edge) {
+    return Painted(width, height, [&](int x, int y) {
+        double px = x + 0.5, py = y + 0.5;
+        double cx = px < radius ? radius : (px > width - radius ? width - radius : px);
+        double cy = py < radius ? radius : (py > height - radius ? height - radius : py);
+        double d = std::sqrt((px - cx) * (px - cx) + (py - cy) * (py - cy));
+        if (d > radius) {
+            return Colour{0, 0, 0, 0};
+        }
+        if (d > radius - rim || px < rim || py < rim || px > width - rim || py > height - rim) {
+            return edge;
+        }
+        // A lighter band under the top rim.
+        return y < rim + 3 ? Shade(glass, 18) : glass;
+    });
+}
+
+Picture SpeechTail(int width, int height, Colour glass, Colour edge) {
+    return Painted(width, height, [&](int x, int y) {
+        double half = width * 0.5 * (1.0 - (y + 0.5) / height);
+        double d = std::fabs(x + 0.5 - width * 0.5);
+        if (d > half) {
+            return Colour{0, 0, 0, 0};
+        }
+        return d > half - 2.0 ? edge : glass;
+    });
+}
+
 // A filled triangle pointing left (or right), spanning the picture.
 Picture Arrow(int width, int height, bool right, Colour colour) {
     return Painted(width, height, [=](int x, int y) {

@@ -46,6 +46,12 @@ bool Save(const std::string& root, const std::string& name, const Picture& pictu
 int TextAdvance(const char* text, int dot);
 void DrawText(Picture* picture, const char* text, int x, int y, int dot, Colour colour);
 
+// A box with rounded corners: a rim of the edge colour, glass inside with a
+// lighter band under the top rim.
+Picture RoundedBox(int width, int height, int radius, int rim, Colour glass, Colour edge);
+// A speech bubble's tail pointing down, glass inside a 2-pixel edge.
+Picture SpeechTail(int width, int height, Colour glass, Colour edge);
+
 // A filled triangle pointing left (or right), spanning the picture.
 Picture Arrow(int width, int height, bool right, Colour colour);
 
@@ -72,6 +78,9 @@ bool WriteFirstPictures(const std::string& root);
 // The first game's entity sprites: hero, enemies, items, shots and remains
 // (first_entity_pictures.cpp).
 bool WriteFirstEntityPictures(const std::string& root);
+
+// The first game's HUD pictures below art/gui/.
+bool WriteFirstHudPictures(const std::string& root);
 
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.

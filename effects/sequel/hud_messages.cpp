@@ -30,23 +30,6 @@ bool Showing(const MessageBox& box, uint32_t now) {
 
 }  // namespace
 
-bool G_SameMessageBox(const MessageBox& record, int32_t slot) {
-    if (slot < 0 || slot >= HUD_MESSAGE_SLOTS) {
-        return false;
-    }
-    const MessageBox& box = hudMessageBoxes[slot];
-    if (record.lineCount != box.lineCount) {
-        return false;
-    }
-    int32_t count = G_ClampInt(record.lineCount, 0, HUD_MESSAGE_LINES);
-    for (int32_t i = 0; i < count; i++) {
-        if (strncmp(record.lines[i], box.lines[i], HUD_MESSAGE_LENGTH) != 0) {
-            return false;
-        }
-    }
-    return true;
-}
-
 bool G_PostMessageBox(MessageBox record, int32_t x, int32_t y, int32_t speaker, uint8_t player, uint8_t slot,
                       uint8_t plain) {
     slot = slot ? 1 : 0;

@@ -8,40 +8,30 @@
 PLIXO_GAME_BEGIN
 
 // The effect textures load with the effects; until then the glow line
-// draws untextured records, and no screen flash runs.
+// draws untextured records.
 ImageRecord fxTextures[FX_NUM_TEXTURES];
-float fxScreenFlash = 0.0f;
 
 void FX_ClearEffects() {}
 // The map clear empties the particles; there are none yet.
 void FX_ClearParticles() {}
 void FX_LandingSound(const Entity&) {}
-void G_ResetBossBarTimers(uint32_t) {}
 void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
 void FX_LiquidSplash(float, int32_t, bool) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void FX_BloodBurst(int32_t, float, float, bool) {}
 void FX_AddScreenFlash(float) {}
-bool G_ShowMessage(int32_t, const char*) {
-    return false;
-}
-// The effects table and the HUD come with the effects; the frame cap is
-// the game start's.
+// The effects table comes with the effects; the frame cap is the game
+// start's.
 bool FX_LoadEffects() {
     return true;
 }
-void G_InitHudIcons() {}
-void G_ResetHudTimers() {}
 void FX_VanishFlash(float, float, float) {}
-void G_UpdateBossBars(const Entity&) {}
-void G_SetHudIcon(int32_t) {}
-// The frame's particle, beam and explosion passes, the distortion and the
-// HUD draw nothing yet; the FX_360 pulse adds nothing.
+// The frame's particle, beam and explosion passes and the distortion draw
+// nothing yet; the FX_360 pulse adds nothing.
 void FX_DrawParticles(int32_t) {}
 void FX_DrawBeams() {}
 void FX_DrawExplosions() {}
 void FX_ScreenDistortion() {}
-void G_DrawHud(bool) {}
 void FX_EntityPulse(const Entity&) {}
 
 PLIXO_GAME_END

@@ -35,6 +35,12 @@ enum GuiPicture {
 extern ImageRecord guiPictures[GUI_NUM_PICTURES];
 extern const char* const guiPictureNames[GUI_NUM_PICTURES];
 
+// How long a notice of a kind shows: progress and achievements 5 s, the
+// rest 2.5 s.
+inline uint32_t GUI_NoticeDuration(uint8_t kind) {
+    return kind == 1 ? 5000 : 2500;
+}
+
 // ---------------------------------------------------------------------------
 // Items, pages and settings
 // ---------------------------------------------------------------------------

@@ -135,9 +135,11 @@ void GUI_Init() {
         GL_LoadImageExact(&guiPictures[i], guiPictureNames[i]);
     }
     uint32_t now = sysRealClock;
-    for (GuiNoticeTime& time : guiNoticeTimes) {
-        time.start = now;
-        time.end = now;
+    // Lines queued before the menu keep their durations: the end of loading
+    // starts them.
+    for (int32_t i = numGuiNotices > 0 ? numGuiNotices : 0; i < GUI_MAX_NOTICES; i++) {
+        guiNoticeTimes[i].start = now;
+        guiNoticeTimes[i].end = now;
     }
     inputMouseShowUntil = now;
     guiTooltipHideTime = now;

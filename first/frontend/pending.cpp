@@ -109,28 +109,4 @@ void Seq_ParseItem(const char*) {}
 void Seq_ParseSound(const char*) {}
 void Seq_ParseTimer(const char*) {}
 
-// Achievements: the variable, the progress file and a plain notice of the
-// achievement's GUI string; the menus' own presentation comes with them.
-void GUI_NotifyCheckpoint(const char* name, int32_t value) {
-    if (!sysChallengesOn) {
-        return;
-    }
-    Cfg_Set(name, value, "");
-    Cfg_Progress();
-    // Every chapter but the last shares one string.
-    const char* key = strncmp(name, "_x_cp", 5) == 0 && strcmp(name, "_x_cp10") != 0 ? "_x_cp0" : name;
-    int32_t row = GUI_FindString(key);
-    if (row < 0) {
-        row = GUI_FindString(name);
-    }
-    char text[GUI_STRING_LENGTH];
-    Str_Copy(text, row >= 0 ? guiStrings[row].label : name, sizeof(text));
-    G_UnderscoresToSpaces(text);
-    GUI_Notice(text, 1);
-    if (Cfg_GetInt("_x_col") < 1 && Challenge_AllUnlocked()) {
-        challengeState.col = 1;
-        GUI_NotifyCheckpoint("_x_col", 1);
-    }
-}
-
 PLIXO_GAME_END

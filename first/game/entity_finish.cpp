@@ -152,7 +152,7 @@ bool Finish(int32_t i, const EntityDef& d) {
     if (d.flags[DEF_OBJECTIVE] && mapObjectivesLeft > 1) {
         char text[64];
         snprintf(text, sizeof(text), "%d more to go!", mapObjectivesLeft - 1);
-        G_ShowMessage(0, text);
+        G_ShowMessage(text);
         Snd_PlayVoiceover(gameVoExtra);
     }
     if (think == AI_ITEM || !e.pickedUp || d.stats[STAT_AI_AMMO_PICKUP] < 1) {

@@ -59,7 +59,6 @@ void G_LaunchAcid(float, float, float) {}
 void G_AddScore(int32_t points) {
     gameScore += points;
 }
-void G_PlayerStat(int32_t, int32_t) {}
 
 // The AI think, effects and cannon fodder.
 void G_EntityThink(int32_t, bool) {}

@@ -137,8 +137,9 @@ void G_GiveStreakItems(int32_t streak);
 // One acid drop of the drug trip's rain launched at (x, y) at an angle.
 void G_LaunchAcid(float x, float y, float angle);
 void G_AddScore(int32_t points);
-// Blinks the HUD's counter of a player stat.
-void G_PlayerStat(int32_t stat, int32_t value);
+// Changes a player counter by delta (0..19; 20 objectives and 21 kills
+// only blink) and starts the swell or shrink of its HUD box.
+void G_PlayerStat(int32_t stat, int32_t delta);
 void G_WeaponPickup(int32_t slot);
 // The AI think of entity index; frozen entities only keep their place.
 void G_EntityThink(int32_t index, bool frozen);

@@ -14,7 +14,4 @@
 
 PLIXO_GAME_BEGIN
 
-// The notification pop-up comes with the HUD.
-void GL_DrawNotification() {}
-
 PLIXO_GAME_END

@@ -11,11 +11,17 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_messages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_state_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/cfg/cfg_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/challenge/progress_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_draw_test.cpp

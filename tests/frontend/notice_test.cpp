@@ -8,6 +8,14 @@
 
 class GuiNotices : public EngineTest {};
 
+// How long the games show a warning (kind 2) and a kind-3 notice: the
+// sequel 5 s, the first game 2.5 s.
+#if PLIXO_GAME == 1
+const uint32_t kWarningMs = 2500;
+#else
+const uint32_t kWarningMs = 5000;
+#endif
+
 TEST_F(GuiNotices, MessagesAreLoggedWholeAndShownCut) {
     sysBooting = 0;
     sysRealClock = 10000;
@@ -25,7 +33,7 @@ TEST_F(GuiNotices, MessagesAreLoggedWholeAndShownCut) {
 
     GUI_Notice("warning", 2);
     EXPECT_EQ(ReadLogLines().size(), 1u);  // warnings are logged by their reporter
-    EXPECT_EQ(guiNoticeTimes[1].end, 5000u);  // waiting: its duration
+    EXPECT_EQ(guiNoticeTimes[1].end, kWarningMs);  // waiting: its duration
 }
 
 TEST_F(GuiNotices, FullQueueReplacesTheLastLine) {
@@ -49,7 +57,7 @@ TEST_F(GuiNotices, PoppingStartsTheNextLine) {
     EXPECT_STREQ(guiNotices[0], "second");
     EXPECT_EQ(guiNoticeKinds[0], 3);
     EXPECT_EQ(guiNoticeTimes[0].start, 3600u);
-    EXPECT_EQ(guiNoticeTimes[0].end, 8600u);
+    EXPECT_EQ(guiNoticeTimes[0].end, 3600u + kWarningMs);
     GUI_PopNotice();
     EXPECT_EQ(numGuiNotices, 0);
     GUI_PopNotice();
@@ -64,10 +72,10 @@ TEST_F(GuiNotices, StartUpNoticesWaitForTheClock) {
     // until the start-up ends and starts it again.
     GUI_Notice("early warning", 2);
     EXPECT_EQ(guiNoticeTimes[0].start, 0u);
-    EXPECT_EQ(guiNoticeTimes[0].end, 5000u);
+    EXPECT_EQ(guiNoticeTimes[0].end, kWarningMs);
     sysBooting = 0;
     sysRealClock = 20000;
     GUI_StartNotice();
     EXPECT_EQ(guiNoticeTimes[0].start, 20000u);
-    EXPECT_EQ(guiNoticeTimes[0].end, 25000u);
+    EXPECT_EQ(guiNoticeTimes[0].end, 20000u + kWarningMs);
 }

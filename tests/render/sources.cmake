@@ -1,6 +1,7 @@
 # The drawing recorder both games' tests use.
 set(TEST_RENDER_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/draw_recorder.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/hud_draw_support.cpp
 )
 
 set(TEST_RENDER_SOURCES

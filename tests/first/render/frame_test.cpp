@@ -170,6 +170,9 @@ TEST_F(FirstFrameTest, TheWorldIsDrawnTranslatedAndDarkened) {
     G_DrawFrame(false);
     auto names = DrawRecorder::Names({"color", "strip", "blend"});
     std::vector<std::string> expected = {"pushTranslate", "polygon", "spriteFrame", "pop", "darken"};
+    // The HUD follows the world.
+    ASSERT_GE(names.size(), expected.size());
+    names.resize(expected.size());
     EXPECT_EQ(names, expected);
     auto push = DrawRecorder::Find("pushTranslate");
     EXPECT_EQ(push[0].args[0], 400.0 - 450.0);

@@ -5,6 +5,7 @@
 
 #include "editor/editor.h"
 #include "effects/effects.h"
+#include "effects/hud.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -182,6 +183,21 @@ void ResetRenderState() {
     inputPeek = 0;
 }
 
+// The HUD's timers, prompt, boss boxes, icons and message boxes.
+void ResetHudState() {
+    memset(hudStatBlink, 0, sizeof(hudStatBlink));
+    hudUsePrompt = {0, 0, -1, 0, 0};
+    hudWeaponDisplayTime = 0;
+    hudHeartbeatArmed = 0;
+    for (HudBossBar& bar : hudBossBars) {
+        bar = {0, 0, 0, 0, -1, -1};
+    }
+    for (Entity& icon : hudIcons) {
+        icon = G_DefaultEntity();
+    }
+    memset(hudMessageBoxes, 0, sizeof(hudMessageBoxes));
+}
+
 }  // namespace
 
 void ResetEngineState() {
@@ -193,4 +209,5 @@ void ResetEngineState() {
     ResetPendingState();
     ResetWorldState();
     ResetRenderState();
+    ResetHudState();
 }

@@ -29,6 +29,11 @@ protected:
         EngineTest::SetUp();
         std::filesystem::create_directories("user");
         Cfg_RegisterVariables();
+        // The texts the notices show; a milestone without one shows none.
+        GUI_ParseString("GUISTR _x_cp0 Chapter_done - -");
+        for (const char* key : kVariables) {
+            GUI_ParseString(("GUISTR " + std::string(key) + " Earned - -").c_str());
+        }
     }
 
     // A new start: the variables at their defaults, nothing earned.
