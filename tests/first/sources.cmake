@@ -9,6 +9,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
