@@ -13,14 +13,17 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/think.h"
+#include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -361,6 +364,63 @@ TEST_F(FirstEntityEffectsTest, SpeedUpRaisesDustOnlyWhileRunning) {
         p = G_UpdateEntityEffects(p);
         // The dust goes with the idle step, which then waits 80 ms.
         EXPECT_EQ(p.timers[TIMER_IDLE_SOUND] == gameClocks[CLOCK_WORLD] + 80, c.dust);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The demo's enemies as its levels place them: the yard's cannon fodder
+// and its boss, the acid of an overdose, and the entrance hall's enemies
+// met one at a time.
+class FirstDemoEnemiesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        G_InitTriggerTypes();
+    }
+};
+
+TEST_F(FirstDemoEnemiesTest, TheYardSendsFodderAndHasABoss) {
+    ASSERT_GE(entityAcidDef, 0);
+    EXPECT_EQ(entityDefs[entityAcidDef].stats[STAT_THINK], AI_MISSILE);
+    ASSERT_TRUE(Map_Load("Level_1-B", false, false, true));
+    EXPECT_EQ(mapFodderList, 3);
+    EXPECT_GT(fodderLists[mapFodderList - 1].count, 0);
+    int32_t bosses = 0;
+    for (int32_t i = 0; i < numEntities; i++) {
+        const EntityDef& d = G_DefOf(entities[i]);
+        if (d.flags[DEF_AI_BOSS]) {
+            bosses++;
+            EXPECT_TRUE(G_ValidDef(d.stats[STAT_ICON]));
+        }
+    }
+    EXPECT_EQ(bosses, 1);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("**WARNING [G_"))) << ReadLog();
+}
+
+TEST_F(FirstDemoEnemiesTest, TheHallsEnemiesStandApart) {
+    // Each enemy wakes on its own: none lies within waking reach of
+    // another, nor of the player's start.
+    ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+    std::vector<Entity> enemies;
+    for (int32_t i = 0; i < numEntities; i++) {
+        int32_t kind = G_ThinkKind(entities[i]);
+        if (kind >= AI_ZOMBIE) {
+            enemies.push_back(entities[i]);
+        }
+    }
+    ASSERT_GE(enemies.size(), 4u);
+    for (size_t a = 0; a < enemies.size(); a++) {
+        EXPECT_GT(G_Distance(enemies[a].x, enemies[a].y, players[0].x, players[0].y), THINK_WAKE_DISTANCE);
+        for (size_t b = a + 1; b < enemies.size(); b++) {
+            EXPECT_GT(G_Distance(enemies[a].x, enemies[a].y, enemies[b].x, enemies[b].y), 250.0f) << a << " " << b;
+        }
     }
 }
 
