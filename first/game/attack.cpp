@@ -118,8 +118,9 @@ void AfterVolley(Entity& e, const EntityDef& d, bool firstOfBurst) {
     e.attackLatch = 0;
 }
 
-// The entity's own shots or missiles, MULTISHOT fanned.
-void FireOwn(int32_t i, int32_t m) {
+// The entity's own shots or missiles, MULTISHOT fanned. False when a
+// charge-up began instead, which ends the attack.
+bool FireOwn(int32_t i, int32_t m) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     float a = e.angle;
@@ -130,7 +131,7 @@ void FireOwn(int32_t i, int32_t m) {
     }
     if (d.stats[STAT_CHARGE] > 0 && !e.attackLatch) {
         entities[i] = G_StartCharge(entities[i], e.defIndex, CLOCK_WORLD);
-        return;
+        return false;
     }
     Vec2 muzzle = Muzzle(e, d, a);
     int32_t n = d.stats[STAT_MULTISHOT] > 0 ? d.stats[STAT_MULTISHOT] : 1;
@@ -159,6 +160,7 @@ void FireOwn(int32_t i, int32_t m) {
     uint32_t pose = (uint32_t)G_ClampInt((int32_t)((float)d.stats[STAT_THINK_TIME] * 0.8f), 500, 900);
     s.timers[TIMER_FIRING_POSE] = World() + pose;
     AfterVolley(s, d, firstOfBurst);
+    return true;
 }
 
 // The weapon slot's fire, counted into the burst.
@@ -202,8 +204,8 @@ void G_EntityAttack(int32_t i) {
         StrikePlayer(i);
     } else if (e.attackKind == AI_FIRE && !FireWaits(e, d)) {
         int32_t m = MissileOf(d);
-        if (m >= 0) {
-            FireOwn(i, m);
+        if (m >= 0 && !FireOwn(i, m)) {
+            return;
         }
     }
     FireSlot(i);

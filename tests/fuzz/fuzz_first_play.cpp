@@ -5,8 +5,6 @@
 // one byte a tick, read round and round: bits 0 to 3 walk left and right,
 // jump and crouch, bits 4 to 6 are the mouse buttons (fire, alternate fire,
 // use) and bit 7 peeks.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +23,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -35,8 +34,6 @@ namespace {
 
 const int kTicks = 300;
 const uint32_t kTickMs = 16;
-
-std::string workFolder;
 
 const int32_t kKeyControls[5] = {CONTROL_LEFT, CONTROL_RIGHT, CONTROL_JUMP, CONTROL_DOWN, CONTROL_PEEK};
 const int kKeyBits[5] = {0, 1, 2, 3, 7};
@@ -50,26 +47,6 @@ struct Baseline {
     std::vector<FodderList> fodder;
     std::vector<WeaponSlot> weapons;
 } baseline;
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
-
-void EnterWorkFolder() {
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
-    fs::create_directories("maps");
-    fs::create_directories("user/saves");
-}
 
 void KeepBaseline() {
     baseline.entityDefs = numEntityDefs;
@@ -122,27 +99,10 @@ void Tick() {
     G_RunFrame();
 }
 
-// Where the keys begin: after the PLIXO_END line, or at the input's end.
-size_t KeysStart(const uint8_t* data, size_t size) {
-    const char marker[] = "PLIXO_END";
-    const size_t length = sizeof(marker) - 1;
-    for (size_t i = 0; i + length <= size; i++) {
-        if (memcmp(data + i, marker, length) != 0) {
-            continue;
-        }
-        size_t k = i + length;
-        while (k < size && data[k] != '\n') {
-            k++;
-        }
-        return k < size ? k + 1 : size;
-    }
-    return size;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    EnterWorkFolder();
+    Fuzz_EnterWorkFolder();
     ResetEngineState();
     // A report per bad line would cost more than the input.
     if (!getenv("PLIXO_FUZZ_LOG")) {
@@ -178,7 +138,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!Map_Load("input", false, false, true)) {
         return 0;
     }
-    size_t keys = KeysStart(data, size);
+    size_t keys = Fuzz_KeysStart(data, size);
     for (int t = 0; t < kTicks; t++) {
         PressKeys(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
         Tick();
