@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"

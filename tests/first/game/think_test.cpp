@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "game/think.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -144,6 +145,35 @@ TEST_F(FirstThinkTest, BurstFiresThreeTimesThenPauses) {
         EXPECT_GE(gap, expected) << k;
         EXPECT_LE(gap, expected + 10) << k;
     }
+}
+
+TEST_F(FirstThinkTest, AttacksNamingNothingFireNothing) {
+    // A definition's missile or an entity's weapon slot outside its table
+    // is none: no shot, no burst count, no read past the tables.
+    struct Case {
+        const char* what;
+        int32_t missile;
+        int32_t slot;
+    };
+    const Case cases[] = {
+        {"missile past the definitions", 5000, -1},
+        {"negative missile", -7, -1},
+        {"slot past the table", -1, WEAPON_MAX_SLOTS + 8},
+    };
+    int32_t biter = G_EntityIndex("biter");
+    int32_t bullet = entityDefs[biter].stats[STAT_MISSILE];
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        entityDefs[biter].stats[STAT_MISSILE] = c.missile;
+        numEntities = 0;
+        int32_t w = Place("biter", 1000.0f, 100.0f);
+        entities[w].weaponSlot = c.slot;
+        entities[w].attackLatch = 1;
+        G_EntityAttack(w);
+        EXPECT_EQ(entities[w].timers[TIMER_REFIRE], 0u);
+        EXPECT_EQ(G_BurstCount(entities[w]), 0);
+    }
+    entityDefs[biter].stats[STAT_MISSILE] = bullet;
 }
 
 TEST_F(FirstThinkTest, ItemsWaitForAPlayerWhoCanTakeThem) {
