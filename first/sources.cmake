@@ -61,6 +61,14 @@ set(FIRST_SOURCES
     first/game/entity_tables.cpp
     first/game/fodder_lists.cpp
     first/game/weapon_slots.cpp
+    # The AI: think, think kinds, aim and attacks, cannon fodder and the
+    # entities' constant effects.
+    first/game/aim.cpp
+    first/game/attack.cpp
+    first/game/entity_fx.cpp
+    first/game/fodder_spawn.cpp
+    first/game/think.cpp
+    first/game/think_kinds.cpp
     # The tick and the player: game and level start, the entity pass and
     # the end of entities, player think and aim, movement and collision.
     first/game/collision.cpp

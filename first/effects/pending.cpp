@@ -33,5 +33,17 @@ void FX_DrawBeams() {}
 void FX_DrawExplosions() {}
 void FX_ScreenDistortion() {}
 void FX_EntityPulse(const Entity&) {}
+// The emitters of the entities' constant effects, arrivals and shakes.
+void FX_Teleport(float, float, bool, float, float) {}
+void FX_TrailPuff(const Entity&) {}
+void FX_Puff(int32_t, float, float, float, float, int32_t, bool) {}
+void FX_SmokeTrail(int32_t, float, float, float, int32_t, float, float, int32_t, bool) {}
+void FX_Glitter(int32_t, float, float, float, float, float, float) {}
+void FX_ColourSparks(Vec2, float, float, float, float) {}
+void FX_GlowLight(const Entity&, Vec2) {}
+void FX_Drips(const Entity&) {}
+void FX_Sparks(int32_t, float, float, int32_t, bool, bool) {}
+void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, bool) {}
+void FX_ShakeLight(float) {}
 
 PLIXO_GAME_END

@@ -15,5 +15,14 @@ PLIXO_GAME_BEGIN
 void G_DamageEntity(int32_t target, int32_t attacker, int32_t def, Vec2 point, int32_t amount, uint8_t limited);
 void G_KillEntity(Entity e, int32_t index, bool leaveRemains);
 void G_RadiusDamage(int32_t index, Vec2 point, int32_t radius);
+// Starts the death of entity index (dying: the dying phase runs first).
+void G_EntityDeath(int32_t index, bool dying);
+
+// Appends a new entity of definition def for an owner (-1 none, -2 the
+// player) at a point and angle; random adds 0..random to the definition.
+void G_LaunchEntity(const Entity& owner, int32_t ownerIndex, int32_t def, int32_t random, Vec2 point, float angle,
+                    bool lifetime, bool arrival, bool fodder);
+// Wakes an entity.
+void G_ActivateEntity(int32_t index);
 
 PLIXO_GAME_END

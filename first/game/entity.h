@@ -96,18 +96,22 @@ enum EntityTimer {
     TIMER_REFIRE = 0,           // weapon refire hold: the next attack, the player's weapon-ready time
     TIMER_KICK = 0,             // drawing: the gun's kick runs until the refire hold ends
     TIMER_HAND = 1,             // hold of the primary hand after a shot (world clock): its recoil end
+    TIMER_FIRING_POSE = 1,      // AI shooter: shows its firing pose until it (world clock)
     TIMER_TWIN_HAND = 2,        // hold of the twin hand after a shot (world clock): its recoil end
     TIMER_DYING_STEP = 3,       // next step of the dying effects
+    TIMER_SMOKE = 3,            // next smoke and drip step of a living entity (world clock)
     TIMER_HIT = 4,              // hit flash and the HUD's hurt time (real clock): the red hit light
     TIMER_OVERDOSE = 5,         // player: overdose end (real clock)
     TIMER_INVULNERABLE = 6,     // player: invulnerability end (real clock)
     TIMER_IDLE_SOUND = 7,       // next idle sound
     TIMER_DAMAGE_ALLOWED = 8,   // no damage before it
     TIMER_FLINCH = 9,           // flinch end
+    TIMER_BLINK = 9,            // a face's next blink change (world clock)
     TIMER_GUN_SHOT = 10,        // next shot of an entity that carries a gun
     TIMER_SPEEDUP = 11,         // player: speed-up end (real clock)
     TIMER_WEAPON_SWITCH = 12,   // player: the weapon switch hold
     TIMER_BURST = 12,           // AI shooter: end of the last shot of a completed burst
+    TIMER_SPARK = 13,           // next electric spark (world clock)
     TIMER_LIFE = 14,            // end of a timed life; drawing: the fade end
     TIMER_MOVE_SOUND = 15,      // next move sound
     TIMER_QUAD = 16,            // player: quad damage end (real clock)
@@ -118,10 +122,12 @@ enum EntityTimer {
     TIMER_SHOW = 20,            // no attack before it, after a toggle
     TIMER_SHOCK = 21,           // stunned by a shock until it (world clock); drawing: the electric end
     TIMER_SOUND = 22,           // cough and landing sounds wait for it
+    TIMER_BREATH_PUFFS = 22,    // FX_BREATHE: breath puffs show until it
     TIMER_NO_COLLISION = 23,    // no collision before it
     TIMER_RELOAD = 24,          // player: the reload hold
     TIMER_SPIN = 24,            // weapon spin end
     TIMER_NUMB = 25,            // no attack before it (AI_NUMB)
+    TIMER_BREATH = 26,          // FX_BREATHE: the next breath
     TIMER_WADDLE = 27,          // waddle time base: the launch time (world clock)
     TIMER_ANIM_START = 27,      // drawing: the animation start
     TIMER_REPEL = 28,           // a repel turn is locked until it
@@ -290,6 +296,7 @@ struct Entity {
     uint32_t shockEnd;           // blue shock light end (real clock)
     uint32_t pulseEnd;           // FX_EntityPulse: the pulse ends then
     uint32_t pulseStart;
+    uint8_t breathInWater;       // in liquid at the last breath (FX_BREATHE)
 };
 
 // ---------------------------------------------------------------------------
@@ -500,6 +507,14 @@ inline int32_t G_ChildSlot(const Entity& e) {
 }
 inline void G_SetChildSlot(Entity* e, int32_t slot) {
     e->groupMembers[0].membership = slot;
+}
+// The shots fired of the current burst of a computer-driven shooter, kept
+// in its first ammunition entry (only the player carries ammunition).
+inline int32_t& G_BurstCount(Entity& e) {
+    return e.ammo[0];
+}
+inline int32_t G_BurstCount(const Entity& e) {
+    return e.ammo[0];
 }
 
 // ---------------------------------------------------------------------------

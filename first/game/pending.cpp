@@ -60,11 +60,19 @@ void G_AddScore(int32_t points) {
     gameScore += points;
 }
 
-// The AI think, effects and cannon fodder.
-void G_EntityThink(int32_t, bool) {}
-Entity G_UpdateEntityEffects(Entity e) {
-    return e;
+void G_EntityDeath(int32_t, bool) {}
+// Launching and waking: nothing is launched yet; a woken entity is awake.
+void G_LaunchEntity(const Entity&, int32_t, int32_t, int32_t, Vec2, float, bool, bool, bool) {}
+void G_ActivateEntity(int32_t index) {
+    if (index >= 0 && index < numEntities) {
+        entities[index].awake = 1;
+    }
 }
-void AI_CannonFodder() {}
+void G_FireShot(Entity, int32_t, Vec2*, float, uint8_t, int32_t, const Entity&, uint8_t) {}
+void G_WeaponFireEffects(const Entity&, int32_t, int32_t, float, float, float, Vec2, uint8_t, uint8_t) {}
+Entity G_StartCharge(Entity shooter, int32_t, int32_t) {
+    return shooter;
+}
+void G_ApplyWeaponResponse(int32_t) {}
 
 PLIXO_GAME_END

@@ -70,6 +70,18 @@ void G_WeaponEmptySwitch();
 void G_SelectWeapon(int32_t slot);
 // The use control on the trigger object the player stands on (-1 none).
 void G_PlayerUse(int32_t object);
+// One traced shot of a shooter (-2 the player) from the origin, which
+// keepOrigin leaves where it was.
+void G_FireShot(Entity shooter, int32_t shooterRef, Vec2* origin, float angle, uint8_t facingLeft, int32_t damage,
+                const Entity& bullet, uint8_t keepOrigin);
+// The muzzle flash, casing, recoil and sound of one pull.
+void G_WeaponFireEffects(const Entity& shooter, int32_t fireDef, int32_t slot, float angle, float dirX, float dirY,
+                         Vec2 origin, uint8_t facingLeft, uint8_t twin);
+// Starts a charge-up of the fire definition on a clock; returns the record.
+Entity G_StartCharge(Entity shooter, int32_t fireDef, int32_t clock);
+// Entity index takes the weapon slot its definition gives for the
+// player's current one.
+void G_ApplyWeaponResponse(int32_t index);
 
 PLIXO_GAME_END
 

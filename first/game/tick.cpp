@@ -13,6 +13,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/think.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
@@ -174,7 +175,7 @@ void DeveloperKeys() {
     if (Input_KeyOnce('K')) {
         G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
     }
-    if (inputKeys['L']) {
+    if (inputKeys[(int32_t)'L']) {
         gameScore += 1250;
     }
 }
@@ -239,6 +240,9 @@ void G_StartLevel() {
     gameFinaleTime = 0;
     gamePlayerLandTime = playerHealthTime = gameOverTime = mapEndTime = gameFocusEndTime = 0;
     fragStreakEnd = acidSpawnTime = 0;
+    fodderNextTime = 0;
+    fodderSide = 0;
+    fodderLastY[0] = fodderLastY[1] = 0.0f;
     gameTimeOfDay = 0;
     playerGroundSeen = playerFallWarned = 0;
     Sys_RestartFrameTimers();

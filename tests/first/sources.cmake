@@ -9,6 +9,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
@@ -50,5 +51,6 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
 )

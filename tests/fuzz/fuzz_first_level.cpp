@@ -4,8 +4,6 @@
 // defines entities or themes is read but not checked: what its lines name
 // changes with the definitions beside it. Last, every input is loaded as a
 // game loads a level, and the map build runs on it.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +20,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -30,15 +29,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string workFolder;
 int32_t baseDefinitions = 0;
 int32_t baseThemes = 0;
 int32_t baseTextures = 0;
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
 
 // The definitions, themes and textures a level names, as a game would have
 // them.
@@ -93,19 +86,7 @@ std::string WriteLevel(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A memory-backed folder where there is one: every input is a file.
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
-    fs::create_directories("maps");
-    fs::create_directories("user");
+    Fuzz_EnterWorkFolder();
     ResetEngineState();
     // A report per bad line would cost more than the input.
     if (!getenv("PLIXO_FUZZ_LOG")) {

@@ -34,7 +34,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string workFolder;
 bool keepLog = false;
 
 // A table kept as it was after the set-up. With a count, only the records
@@ -234,14 +233,6 @@ void AddMap() {
     KeepValue(&gameKillStreak);
 }
 
-void RemoveWorkFolder() {
-    if (workFolder.empty()) {
-        return;
-    }
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
-
 // Options of libFuzzer whose value is a path.
 const char* const kPathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", nullptr};
 
@@ -285,23 +276,7 @@ void MakePathsAbsolute(int* argc, char*** argv) {
 
 void Fuzz_Start(int* argc, char*** argv) {
     MakePathsAbsolute(argc, argv);
-    // A memory-backed folder where there is one: every input is a file.
-    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : nullptr;
-    std::string pattern = (base ? fs::path(base) : fs::temp_directory_path()) / "plixo-fuzz-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data())) {
-        perror("mkdtemp");
-        abort();
-    }
-    workFolder = buffer.data();
-    if (chdir(workFolder.c_str()) != 0) {
-        perror("chdir");
-        abort();
-    }
-    atexit(RemoveWorkFolder);
-    fs::create_directories("user/saves");
-    fs::create_directories("maps");
+    Fuzz_EnterWorkFolder();
     ResetEngineState();
     // The log goes nowhere: a report per bad line would cost more than the
     // input. PLIXO_FUZZ_LOG keeps it, for looking at one input.
@@ -455,20 +430,4 @@ void Fuzz_Fail(const char* what, const char* first, const char* second) {
     fprintf(stderr, "\n==== fuzz check failed: %s\n---- first\n%s\n---- second\n%s\n", what, first ? first : "",
             second ? second : "");
     abort();
-}
-
-size_t Fuzz_KeysStart(const uint8_t* data, size_t size) {
-    const char marker[] = "PLIXO_END";
-    const size_t length = sizeof(marker) - 1;
-    for (size_t i = 0; i + length <= size; i++) {
-        if (memcmp(data + i, marker, length) != 0) {
-            continue;
-        }
-        size_t k = i + length;
-        while (k < size && data[k] != '\n') {
-            k++;
-        }
-        return k < size ? k + 1 : size;
-    }
-    return size;
 }

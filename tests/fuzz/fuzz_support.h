@@ -21,6 +21,11 @@ enum FuzzPart : uint32_t {
     FUZZ_MAP = 1u << 6,       // level tables, level values and players
 };
 
+// A fresh working folder below /dev/shm where there is one (removed at
+// exit), made the current folder, holding user/saves/ and maps/. For the
+// targets of both games.
+void Fuzz_EnterWorkFolder();
+
 // Once per process, from LLVMFuzzerInitialize: a fresh working folder
 // (removed at exit) holding user/ and maps/, the engine's tables reset, the
 // variables registered. The fuzzer's file arguments are made absolute first
@@ -58,7 +63,7 @@ void Fuzz_ReadScript(const char* path, const char* const* keywords);
 void Fuzz_ReadInputScript(const uint8_t* data, size_t size, const char* const* keywords);
 
 // Where the keys of an input that is played begin: after its PLIXO_END
-// line, or at its end when it has none.
+// line, or at its end when it has none. For the targets of both games.
 size_t Fuzz_KeysStart(const uint8_t* data, size_t size);
 
 // Reports a finding of a target's own checks and aborts, so that libFuzzer

@@ -7,6 +7,7 @@ set(FUZZ_TARGETS
     first_defs
     first_guitext
     first_level
+    first_play
     first_save
     guistr
     guitext

@@ -11,6 +11,8 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/player.h"
+#include "game/think.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
@@ -86,6 +88,10 @@ void ResetGameState() {
     mapObjectivesLeft = 0;
     entityAcidDef = -1;
     memset(fodderLists, 0, sizeof(fodderLists));
+    fodderNextTime = 0;
+    gameFinaleTime = 0;
+    fodderSide = 0;
+    fodderLastY[0] = fodderLastY[1] = 0.0f;
     for (int32_t k = 0; k < WEAPON_MAX_SLOTS; k++) {
         weaponSlots[k] = {-1, -1};
         weaponNames[k][0] = 0;

@@ -1,0 +1,171 @@
+// The first game's cannon fodder: one random member of the level's list
+// at a time, just outside the screen on alternate sides, walking in at
+// floor level or dropping from above, at the level's interval.
+#include "frontend/seq.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/fodder.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/think.h"
+#include "platform/os/os.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "render/render.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+uint32_t fodderNextTime = 0;
+uint8_t fodderSide = 0;
+float fodderLastY[2] = {0.0f, 0.0f};
+
+namespace {
+
+// Forbid triggers block fodder from a link of 2 on.
+const int32_t kForbidFodderLink = 1;
+
+// How the fodder comes in: at the sides, from above, or either at random.
+enum FodderRain {
+    FODDER_SIDES = 0,
+    FODDER_ABOVE = 1,
+    FODDER_EITHER = 2,
+};
+
+bool FromAbove() {
+    if (mapFodderRain == FODDER_EITHER) {
+        return (OS_Random() & 1) != 0;
+    }
+    return mapFodderRain == FODDER_ABOVE;
+}
+
+// A flier keeps clear of the player's floor and of the last one spawned on
+// its side.
+float FlierY(const Entity& t, float floorY, int32_t side, bool mixed) {
+    const Entity& p = players[0];
+    float y = (floorY > p.y ? floorY : p.y) + 100.0f + (float)(OS_Random() % 100);
+    if (mixed) {
+        y += 100.0f;
+    }
+    if (p.moveType == MOVETYPE_FLY) {
+        y -= (float)(OS_Random() % 100);
+    }
+    float gap = 3.0f * t.width;
+    float last = fodderLastY[side];
+    if (G_AbsDiff(y, last) < gap) {
+        y += last > y ? -gap : gap;
+    }
+    return y;
+}
+
+Entity DropAt(Entity t, float x, float y) {
+    t.x = x;
+    t.y = y;
+    t.floorBelow = 0;
+    return Map_DropToFloor(t, true);
+}
+
+// Places the spawn beside the screen: on the floor below a point above the
+// player, a second try higher when a walker's place is forbidden. Returns
+// whether the place is free.
+bool PlaceBeside(Entity* t, float x, float* y, int32_t side, bool mixed) {
+    const Entity& p = players[0];
+    *t = DropAt(*t, x, p.y + 220.0f);
+    *y = t->y;
+    if (t->moveType == MOVETYPE_FLY) {
+        *y = FlierY(*t, *y, side, mixed);
+    }
+    fodderLastY[side] = *y;
+    t->visColumn = p.visColumn;
+    if (!G_FodderBlocked(x, *y)) {
+        return true;
+    }
+    if (t->moveType == MOVETYPE_FLY) {
+        return false;
+    }
+    *t = DropAt(*t, x, p.y + 320.0f);
+    *y = t->y;
+    return !G_FodderBlocked(x, *y);
+}
+
+// One spawn attempt; returns false when it failed (off the level or
+// forbidden).
+bool Spawn(int32_t def, int32_t side, uint32_t interval) {
+    const Entity& p = players[0];
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    Entity t = entityTemplates[def];
+    t.fodder = 1;
+    bool above = FromAbove();
+    float x;
+    float y = 0.0f;
+    if (above) {
+        x = (float)cameraX + (side == 0 ? 224.0f : -224.0f);
+        y = (float)cameraY + 364.0f;
+        t.floorBelow = 1;
+        t.timers[TIMER_NO_COLLISION] = world + 600;
+    } else {
+        x = (float)cameraX + (side == 0 ? 464.0f : -464.0f);
+    }
+    if (x <= mapInnerLeft || x >= mapInnerRight) {
+        return false;
+    }
+    if (above) {
+        fodderLastY[side] = y;
+        t.visColumn = p.visColumn;
+        if (G_FodderBlocked(x, y)) {
+            return false;
+        }
+    } else if (!PlaceBeside(&t, x, &y, side, fodderLists[mapFodderList - 1].mixedMoveTypes != 0)) {
+        return false;
+    }
+    if (t.floorBelow || t.moveType == MOVETYPE_FLY) {
+        if (t.moveType == MOVETYPE_FLY) {
+            t.timers[TIMER_NO_COLLISION] = world + 600;
+        }
+        t.liquidTrigger = G_WaterAt(Vec2{x, y}, t.visColumn);
+        t.inLiquid = G_IsEntityRef(t.liquidTrigger) ? 1 : 0;
+        G_LaunchEntity(t, ENTITY_NONE, def, 0, Vec2{x, y}, side == 0 ? -180.0f : 0.0f, true, false, true);
+    }
+    fodderNextTime = world + (gameSkill >= 3 ? (uint32_t)((float)interval * 0.7f) : interval);
+    return true;
+}
+
+}  // namespace
+
+void AI_CannonFodder() {
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    if ((sysLobotomy && !seqActive) || world <= fodderNextTime || gameClocks[CLOCK_REAL] < gameFocusEndTime) {
+        return;
+    }
+    int32_t def = G_PickFodderMember();
+    int32_t speed = mapFodderSpeed + (gameSkill < 0 ? 5 : 0);
+    uint32_t interval = (uint32_t)G_ClampInt(speed, 0, 1000000) * 100;
+    // The list number comes from the level: one outside 1..16 has no
+    // members either.
+    if (def < 0 || def >= ENTITY_MAX_DEFS || mapFodderList < 1 || mapFodderList > FODDER_MAX_LISTS) {
+        Sys_WarningInt("Invalid entity in fodder list", mapFodderList, "AI_CannonFodder", "");
+        mapFodderList = 0;
+        return;
+    }
+    if (!Spawn(def, fodderSide, interval)) {
+        fodderNextTime = world + (uint32_t)((float)interval * 0.7f);
+    }
+    fodderSide = fodderSide ? 0 : 1;
+}
+
+bool G_FodderBlocked(float x, float y) {
+    for (int32_t k = 0; k < mapVisCurrent.numTriggers && k < VIS_MAX_TRIGGERS; k++) {
+        int32_t t = mapVisCurrent.triggers[k];
+        if (t < 0 || t >= numMapTriggers) {
+            continue;
+        }
+        const Trigger& r = mapTriggers[t];
+        if (r.type == TRIGGER_FORBID && r.link > kForbidFodderLink && x >= (float)r.xMin && x <= (float)r.xMax &&
+            y >= (float)r.yMin && y <= (float)r.yMax) {
+            return true;
+        }
+    }
+    return false;
+}
+
+PLIXO_GAME_END

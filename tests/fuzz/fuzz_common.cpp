@@ -1,0 +1,64 @@
+// What every fuzz target of either game shares: a private working folder
+// and where the keys of a played input begin.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tests/fuzz/fuzz_support.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string workFolder;
+
+void RemoveWorkFolder() {
+    if (workFolder.empty()) {
+        return;
+    }
+    std::error_code ignored;
+    fs::remove_all(workFolder, ignored);
+}
+
+}  // namespace
+
+void Fuzz_EnterWorkFolder() {
+    // A memory-backed folder where there is one: every input is a file.
+    const char* base = access("/dev/shm", W_OK) == 0 ? "/dev/shm" : nullptr;
+    std::string pattern = (base ? fs::path(base) : fs::temp_directory_path()) / "plixo-fuzz-XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (!mkdtemp(buffer.data())) {
+        perror("mkdtemp");
+        abort();
+    }
+    workFolder = buffer.data();
+    if (chdir(workFolder.c_str()) != 0) {
+        perror("chdir");
+        abort();
+    }
+    atexit(RemoveWorkFolder);
+    fs::create_directories("user/saves");
+    fs::create_directories("maps");
+}
+
+size_t Fuzz_KeysStart(const uint8_t* data, size_t size) {
+    const char marker[] = "PLIXO_END";
+    const size_t length = sizeof(marker) - 1;
+    for (size_t i = 0; i + length <= size; i++) {
+        if (memcmp(data + i, marker, length) != 0) {
+            continue;
+        }
+        size_t k = i + length;
+        while (k < size && data[k] != '\n') {
+            k++;
+        }
+        return k < size ? k + 1 : size;
+    }
+    return size;
+}
