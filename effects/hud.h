@@ -103,6 +103,9 @@ void G_UpdateBossBars(const Entity& e);
 #if PLIXO_GAME == 1
 // An objective of definition def was placed: the HUD shows its icon.
 void G_SetHudIcon(int32_t def);
+// A number box: the score (with the kill count when asked) or, in time
+// mode, a number of seconds as a time.
+void GL_DrawCounterBox(int32_t x, int32_t y, int32_t value, float alpha, uint8_t withKills, uint8_t timeMode);
 #endif
 
 // ---------------------------------------------------------------------------

@@ -247,6 +247,10 @@ void GUI_Adjust(int32_t direction);
 // Draws the whole menu screen, and the tooltip of guiTooltipItem.
 void GUI_Draw();
 void GUI_DrawTooltip();
+// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
+// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
+// scroll arrow unturned. In the GUI colour.
+void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
 // What an item's action does.
 void GUI_DoItem(GuiItem item);
 // Page builders both games have by these names.

@@ -43,5 +43,11 @@ void FX_DrawExplosions() {}
 void FX_ScreenDistortion() {}
 void G_DrawHud(bool) {}
 void FX_EntityPulse(const Entity&) {}
+// The boxes, the message boxes and the white flash come with the HUD.
+void GL_DrawCounterBox(int32_t, int32_t, int32_t, float, uint8_t, uint8_t) {}
+bool GL_DrawMessageBox(const Entity&) {
+    return false;
+}
+void G_DrawScreenFlash() {}
 
 PLIXO_GAME_END

@@ -220,6 +220,10 @@ bool Map_LevelPassesOn(const char* name);
 // A LAYER line filled layer n; the first game keeps nothing more of it.
 inline void Map_LayerRead(int32_t) {}
 
+// Activates a target as a link does: mode 1 an entity, 2 a trigger, 3 a
+// multitap; the activator is a trigger index, -1 the game itself.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t mode);
+
 // Drops the delayed trigger activations queued by entity `entity` and
 // renumbers those of the entities after it, which move down one place.
 void G_UnqueueEntityTriggers(int32_t entity);

@@ -51,10 +51,6 @@ extern const float guiTextColor[3];
 // stays unloaded and draws nothing.
 void GUI_LoadPictures();
 
-// The pointer at (x, y): kind 0 or less the arrow, 1 to 4 the scroll arrow
-// turned by (kind - 1) x 90 degrees, 5 the aiming cross, 6 and above the
-// scroll arrow unturned. In the GUI colour.
-void GUI_DrawPointer(int32_t kind, int32_t x, int32_t y);
 // The icon of a notice kind centred at (x, y): kinds 0-11, 12-23 and 24 on
 // are the frames of world/x_icons1, x_icons2 and x_icons3.
 void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float scale);

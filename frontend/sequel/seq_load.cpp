@@ -1,6 +1,6 @@
 // Starting a sequence: the level cleared, the script read into the
 // sequence tables, the scene built as a level of its own and its music
-// started; and the pictures' blinking at each level start.
+// started.
 #include <cstdio>
 #include <cstring>
 
@@ -156,22 +156,6 @@ void Seq_Load(const char* name) {
     StartSound();
     Seq_SetButtonCursor(true);
     guiTooltipShowTime = sysRealClock + 750;
-}
-
-void Seq_StartPictureTimers() {
-    float now = (float)gameClocks[CLOCK_REAL];
-    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
-    for (int32_t p = 0; p < count; p++) {
-        const SequenceFlag* flags = seqPictureFlags[p];
-        if (flags[SEQ_FLAG_BLIT].a == 0.0f) {
-            continue;
-        }
-        PictureState& state = seqPictureStates[p];
-        Seq_BlinkShownUntil(state) = now;
-        float constant = flags[SEQ_FLAG_BLITCONSTANT].a;
-        Seq_BlinkNext(state) = constant > 0.0f ? now + constant * 1000.0f
-                                               : now + (flags[SEQ_FLAG_BLIT].a + flags[SEQ_FLAG_BLITRANDOMIZE].a) * 1000.0f;
-    }
 }
 
 PLIXO_GAME_END

@@ -1,5 +1,5 @@
 // Sequence script lines: items and timed events, pictures and their flags,
-// cuts, trigger timers, sounds and the conditions of co-op lines. Each
+// cuts and the conditions of co-op lines. Each
 // parser warns about a line it cannot take and drops it.
 #include <cstring>
 
@@ -339,16 +339,6 @@ void Seq_ParseCvar(const char* line) {
     last->param = -1;
 }
 
-void Seq_ParseSound(const char* line) {
-    int32_t slot = 0, sound = 0;
-    G_ScanLine(line, "dd", &slot, &sound);
-    if (slot < 0 || slot >= SEQ_MAX_BUTTONS) {
-        Sys_WarningInt("Invalid sequence sound slot", slot, "Seq_ParseSound", "");
-        return;
-    }
-    seqSounds[slot] = G_ClampInt(sound, 0, SND_NUM_BUILTIN - 1);
-}
-
 void Seq_ParseDelay(const char* line) {
     char name[SEQ_TEXT_LENGTH] = "";
     int32_t delay = 0;
@@ -403,22 +393,6 @@ void Seq_ParseFlag(const char* line) {
     } else {
         seqPictureFlags[index][slot] = {a, b};
     }
-}
-
-void Seq_ParseTimer(const char* line) {
-    int32_t trigger = 0;
-    float seconds = 0.0f;
-    G_ScanLine(line, "df", &trigger, &seconds);
-    if (trigger < 0) {
-        return;
-    }
-    if (numSeqTriggerTimers >= SEQ_MAX_TRIGGER_TIMERS) {
-        Sys_WarningInt("Sequence trigger timers full", SEQ_MAX_TRIGGER_TIMERS, "Seq_ParseTimer", "");
-        return;
-    }
-    seqTriggerTimers[numSeqTriggerTimers] = trigger;
-    seqTriggerTimes[numSeqTriggerTimers] = G_FloatToInt(seconds * 1000.0f);
-    numSeqTriggerTimers++;
 }
 
 void Seq_ParseCut(const char* line) {
