@@ -1,6 +1,7 @@
 // The first game's sequence script lines: items and timed events, and the
 // flags of pictures and of the whole view. Each parser warns about a line
 // it cannot take and drops it.
+#include <cstdlib>
 #include <cstring>
 
 #include "frontend/seq.h"
@@ -109,10 +110,10 @@ void ParseTimedEvent(const char* line) {
 // Kind, param and aux from the item word; false for a word not known.
 bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char* action) {
     if (strcmp(word, "COUNTER") == 0) {
-        int32_t n = 0;
-        G_ScanLine(label, "d", &n);
+        // The label's number, kept within range before it is scaled.
+        int64_t n = G_SaturateInt(strtoll(label, nullptr, 10));
         item.kind = SEQ_KIND_COUNTER;
-        item.param = G_SaturateInt(((int64_t)n + 1) * 1000);
+        item.param = G_SaturateInt((n + 1) * 1000);
         item.aux = 0;
         return true;
     }

@@ -215,7 +215,8 @@ void Map_Write(const char* name);
 // layers too unless kept.
 void Map_EmptyLevelTables(bool keepLayers);
 
-// Besides its own variables a level may set the progress variables.
+// Besides its own variables a level may set the progress variables, and a
+// sequence its sound and reload switches.
 bool Map_LevelPassesOn(const char* name);
 // A LAYER line filled layer n; the first game keeps nothing more of it.
 inline void Map_LayerRead(int32_t) {}

@@ -457,18 +457,3 @@ void Fuzz_Fail(const char* what, const char* first, const char* second) {
     abort();
 }
 
-size_t Fuzz_KeysStart(const uint8_t* data, size_t size) {
-    const char marker[] = "PLIXO_END";
-    const size_t length = sizeof(marker) - 1;
-    for (size_t i = 0; i + length <= size; i++) {
-        if (memcmp(data + i, marker, length) != 0) {
-            continue;
-        }
-        size_t k = i + length;
-        while (k < size && data[k] != '\n') {
-            k++;
-        }
-        return k < size ? k + 1 : size;
-    }
-    return size;
-}

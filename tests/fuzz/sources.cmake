@@ -8,6 +8,7 @@ set(FUZZ_TARGETS
     first_guitext
     first_level
     first_save
+    first_sequence
     guistr
     guitext
     level

@@ -138,7 +138,7 @@ const int kYesY = 303;
 
 TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgram) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
     probe.Focus(window);
