@@ -256,17 +256,22 @@ protected:
     }
 
     // Taps F12 and waits for the new screenshot to be written whole; its
-    // name, empty when none came.
+    // name, empty when none came. F12 is tapped again when none comes
+    // soon: a key that arrives as a level or a sequence starts is let go
+    // with every other key.
     std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
         size_t before = Screenshots().size();
-        probe.TapKey(window, "F12");
         auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            std::vector<std::string> names = Screenshots();
-            if (names.size() > before) {
-                return names.back();
+            probe.TapKey(window, "F12");
+            auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(4);
+            while (std::chrono::steady_clock::now() < retry && !Exited()) {
+                std::vector<std::string> names = Screenshots();
+                if (names.size() > before) {
+                    return names.back();
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return "";
     }
