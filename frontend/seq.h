@@ -142,6 +142,12 @@ void Seq_ResetGameTables();
 // ---------------------------------------------------------------------------
 
 void Seq_ParseFlag(const char* line);
+// "SEQUENCE TIMER <ms> <event> <argument>": a timed event; the ones that
+// end the sequence say what comes next.
+void Seq_ParseTimedEvent(const char* line);
+// Appends an item: placement 0 to the texts, any other to the buttons with
+// its action; a full table warns and drops it.
+void Seq_AddItem(GuiItem item, int32_t placement, const char* action);
 void Seq_ParseItem(const char* line);
 void Seq_ParseSound(const char* line);
 void Seq_ParseTimer(const char* line);
@@ -157,6 +163,9 @@ void Seq_Load(const char* name);
 void Seq_Update();
 // At a level start inside a sequence: starts the pictures' blinking.
 void Seq_StartPictureTimers();
+// Starts the scene's song and stream from its sound variables, the music
+// position as the sequence clock's base.
+void Seq_StartSound();
 // Refreshes the button hover; place also puts the pointer on the default
 // button while the mouse is not in use and nothing is hovered.
 void Seq_SetButtonCursor(bool place);

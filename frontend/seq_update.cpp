@@ -1,14 +1,17 @@
 // One tick of a running sequence: the screen level, the timed events and
 // trigger timers, the world behind the pictures, and the button cursor that
-// the arrow keys, Enter and the pads move and press.
+// the arrow keys, Enter and the pads move and press; and the scene's sound
+// as it starts.
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
 
@@ -21,6 +24,17 @@ bool Reached(uint32_t time) {
 }
 
 }  // namespace
+
+void Seq_StartSound() {
+    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
+    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
+    Snd_MusicTimeReset();
+    char name[CFG_STRING_LENGTH];
+    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
+    Snd_LoadMusic(name, 0);
+    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
+    Snd_LoadAmbience(name, false);
+}
 
 void Seq_Update() {
     GUI_UpdateTooltip();

@@ -62,17 +62,6 @@ void TakeTheme() {
     themeCurrent = theme >= 0 ? theme : 0;
 }
 
-void StartSound() {
-    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
-    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
-    Snd_MusicTimeReset();
-    char name[CFG_STRING_LENGTH];
-    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
-    Snd_LoadMusic(name, 0);
-    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
-    Snd_LoadAmbience(name, false);
-}
-
 // The run-time state a new sequence starts from.
 void ResetRun() {
     gameFadeLevel = 0.0f;
@@ -149,7 +138,7 @@ void Seq_Load(const char* name) {
     G_StartLevel();
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
-    StartSound();
+    Seq_StartSound();
     Seq_SetButtonCursor(true);
 }
 

@@ -72,41 +72,6 @@ bool IsProgressName(const char* name) {
     return strncmp(name, "_x", 2) == 0;
 }
 
-// "SEQUENCE TIMER <ms> <event> <argument>": a timed event; the ones that
-// end the sequence say what comes next.
-void ParseTimedEvent(const char* line) {
-    char timer[SEQ_WORD_LENGTH];
-    int32_t time = 0;
-    char event[SEQ_WORD_LENGTH] = "";
-    char argument[SEQ_ACTION_LENGTH] = "";
-    G_ScanLine(line, "sdss", timer, sizeof(timer), &time, event, sizeof(event), argument, sizeof(argument));
-    // A time before the start is the start.
-    uint32_t at = (uint32_t)(time > 0 ? time : 0);
-    const char* const timed[] = {"FREEZEAI", "STOPSOUND", "STOPSTREAM"};
-    for (int32_t k = 0; k < 3; k++) {
-        if (strcmp(event, timed[k]) == 0) {
-            seqEvents[SEQ_EVENT_FREEZEAI + k] = 1;
-            seqEventTimes[SEQ_EVENT_FREEZEAI + k] = at;
-            return;
-        }
-    }
-    bool newGame = strcmp(event, "NEWGAME") == 0;
-    if (newGame || strcmp(event, "MAP") == 0) {
-        seqEndMap = 1;
-        seqEndNewGame = newGame ? 1 : 0;
-        seqEndRestart = 0;
-        Map_SetNextLevel(argument);
-    } else if (strcmp(event, "RESTART") == 0) {
-        seqEndMap = seqEndNewGame = 0;
-        seqEndRestart = 1;
-    } else {
-        seqEndMap = seqEndNewGame = seqEndRestart = 0;
-        Cfg_Set("map_sequence", 0, argument);
-    }
-    seqEvents[SEQ_EVENT_END] = 1;
-    seqEventTimes[SEQ_EVENT_END] = at;
-}
-
 // Kind, param and aux from the item word; false for a word not known.
 bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char* action) {
     if (strcmp(word, "COUNTER") == 0) {
@@ -136,25 +101,6 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
     // TEXT, and any word not known: a text, dimmed while its goal is unmet.
     item.kind = IsProgressName(action) && Seq_ProgressUnmet(action) ? SEQ_KIND_TEXT_DIM : SEQ_KIND_TEXT;
     return strcmp(word, "TEXT") == 0;
-}
-
-void AddItem(GuiItem item, int32_t placement, const char* action) {
-    if (placement == 0) {
-        if (numSeqTexts >= SEQ_MAX_TEXTS) {
-            Sys_WarningInt("Sequence texts full", SEQ_MAX_TEXTS, "Seq_ParseItem", "");
-            return;
-        }
-        item.id = numSeqTexts + 1;
-        seqTexts[numSeqTexts++] = item;
-        return;
-    }
-    if (numSeqButtons >= SEQ_MAX_BUTTONS) {
-        Sys_WarningInt("Sequence buttons full", SEQ_MAX_BUTTONS, "Seq_ParseItem", "");
-        return;
-    }
-    item.id = numSeqButtons + 1;
-    Str_Copy(seqButtonActions[numSeqButtons], action, SEQ_ACTION_LENGTH);
-    seqButtons[numSeqButtons++] = item;
 }
 
 // The start states some flags set before their values are stored; false
@@ -246,7 +192,7 @@ void Seq_ParseItem(const char* line) {
     G_ScanLine(line, "sddsds", word, sizeof(word), &x, &y, label, sizeof(label), &placement, action,
                sizeof(action));
     if (strcmp(word, "TIMER") == 0) {
-        ParseTimedEvent(line);
+        Seq_ParseTimedEvent(line);
         return;
     }
     Str_Copy(item.label, label, sizeof(item.label));
@@ -273,7 +219,7 @@ void Seq_ParseItem(const char* line) {
         item.x = G_SaturateInt((int64_t)item.x - shift);
         placement = item.kind == SEQ_KIND_BUTTON || placement == -3 ? 1 : 0;
     }
-    AddItem(item, placement, action);
+    Seq_AddItem(item, placement, action);
 }
 
 void Seq_ParseFlag(const char* line) {

@@ -55,17 +55,6 @@ void SizePictureButtons() {
     }
 }
 
-void StartSound() {
-    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
-    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
-    Snd_MusicTimeReset();
-    char name[CFG_STRING_LENGTH];
-    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
-    Snd_LoadMusic(name, 0);
-    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
-    Snd_LoadAmbience(name, false);
-}
-
 }  // namespace
 
 void Seq_Load(const char* name) {
@@ -153,7 +142,7 @@ void Seq_Load(const char* name) {
         Str_Copy(next, Cfg_GetString("map_nextcoop"), sizeof(next));
         Map_SetNextLevel(next);
     }
-    StartSound();
+    Seq_StartSound();
     Seq_SetButtonCursor(true);
     guiTooltipShowTime = sysRealClock + 750;
 }

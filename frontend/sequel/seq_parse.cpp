@@ -85,43 +85,6 @@ bool IsTextKind(int32_t kind) {
     return kind >= SEQ_KIND_TEXT;
 }
 
-// "SEQUENCE TIMER <ms> <event> <argument>": a timed event; the ones that
-// end the sequence say what comes next.
-void ParseTimedEvent(const char* line) {
-    char timer[SEQ_WORD_LENGTH];
-    int32_t time = 0;
-    char event[SEQ_WORD_LENGTH] = "";
-    char argument[SEQ_ACTION_LENGTH] = "";
-    G_ScanLine(line, "sdss", timer, sizeof(timer), &time, event, sizeof(event), argument, sizeof(argument));
-    // A time before the start is the start.
-    uint32_t at = (uint32_t)(time > 0 ? time : 0);
-    const char* const timed[] = {"FREEZEAI", "STOPSOUND", "STOPSTREAM", "STOPACID"};
-    for (int32_t k = 0; k < 4; k++) {
-        if (strcmp(event, timed[k]) == 0) {
-            seqEvents[SEQ_EVENT_FREEZEAI + k] = 1;
-            seqEventTimes[SEQ_EVENT_FREEZEAI + k] = at;
-            return;
-        }
-    }
-    bool newGame = strcmp(event, "NEWGAME") == 0;
-    if (newGame || strcmp(event, "MAP") == 0) {
-        seqEndMap = 1;
-        seqEndNewGame = newGame ? 1 : 0;
-        seqEndRestart = 0;
-        if (strlen(argument) > 1) {
-            Map_SetNextLevel(argument);
-        }
-    } else if (strcmp(event, "RESTART") == 0) {
-        seqEndMap = seqEndNewGame = 0;
-        seqEndRestart = 1;
-    } else {
-        seqEndMap = seqEndNewGame = seqEndRestart = 0;
-        Cfg_Set("map_sequence", 0, argument);
-    }
-    seqEvents[SEQ_EVENT_END] = 1;
-    seqEventTimes[SEQ_EVENT_END] = at;
-}
-
 // The state a flag slot primes: of picture index, or of the view.
 PictureState& StateOf(int32_t index) {
     return index >= 0 ? seqPictureStates[index] : seqViewState;
@@ -237,7 +200,7 @@ void Seq_ParseItem(const char* line) {
     G_ScanLine(line, "sddsds", kind, sizeof(kind), &x, &y, label, sizeof(label), &placement, action,
                sizeof(action));
     if (strcmp(kind, "TIMER") == 0) {
-        ParseTimedEvent(line);
+        Seq_ParseTimedEvent(line);
         return;
     }
 
@@ -293,22 +256,7 @@ void Seq_ParseItem(const char* line) {
         }
     }
 
-    if (placement == 0) {
-        if (numSeqTexts >= SEQ_MAX_TEXTS) {
-            Sys_WarningInt("Sequence texts full", SEQ_MAX_TEXTS, "Seq_ParseItem", "");
-            return;
-        }
-        item.id = numSeqTexts + 1;
-        seqTexts[numSeqTexts++] = item;
-        return;
-    }
-    if (numSeqButtons >= SEQ_MAX_BUTTONS) {
-        Sys_WarningInt("Sequence buttons full", SEQ_MAX_BUTTONS, "Seq_ParseItem", "");
-        return;
-    }
-    item.id = numSeqButtons + 1;
-    Str_Copy(seqButtonActions[numSeqButtons], action, SEQ_ACTION_LENGTH);
-    seqButtons[numSeqButtons++] = item;
+    Seq_AddItem(item, placement, action);
 }
 
 void Seq_ParseCvar(const char* line) {

@@ -1,7 +1,6 @@
 // The real plixo's sequences: it opens on the title, Enter leads through
 // the intro into the first level; the end of the last level plays the end
-// and goes back to the title; a player without health left gets the game
-// over.
+// and goes back to the title.
 #include <gmock/gmock.h>
 
 #include <string>
@@ -61,15 +60,16 @@ TEST_F(FirstSeqE2e, TheTitleLeadsThroughTheIntroIntoTheFirstLevel) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
-// The level ends as soon as its one entity, an ending without health, is
-// finished: the end plays, and its title button goes back to the title.
+// The level ends as soon as its ending entity is finished, here at once as
+// it was placed far below the level: the end plays, and its title button
+// goes back to the title.
 TEST_F(FirstSeqE2e, TheEndOfTheLastLevelPlaysTheEndAndReturnsToTheTitle) {
     ChangeDefinitions("// Cannon fodder:",
                       "ENTITY_START test_ending\nTHINK NONE 0 NONE 0\nSTAT AI_ENDING 1\nENTITY_END\n"
                       "// Cannon fodder:");
     WriteTextFile("data/script/maps/Short.map",
                   "//PLIXO_START\nCVAR map_sequence end\nCVAR map_nextmap Short\nLINEDEF 0 0 800 0 0\n"
-                  "ENTITY_SET player 100 50 0 0\nENTITY_SET test_ending 300 50 0 0\nPLIXO_END\n");
+                  "ENTITY_SET player 100 50 0 0\nENTITY_SET test_ending 300 -2000 0 0\nPLIXO_END\n");
     X11Probe probe;
     unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Short"});
     ASSERT_NE(window, 0u) << ReadLog();
@@ -80,19 +80,6 @@ TEST_F(FirstSeqE2e, TheEndOfTheLastLevelPlaysTheEndAndReturnsToTheTitle) {
     EXPECT_TRUE(Keep(probe, window, "first_seq_e2e_back_to_title"));
     EXPECT_EQ(EndWithControlX(), 0);
     ExpectInOrder({"\t- Loading level Short", "\t- Loading sequence end", "\t- Loading sequence start"});
-}
-
-// Damage is not dealt yet: a player whose definition gives it no health
-// reaches the game over by the tick's own path on the first pass.
-TEST_F(FirstSeqE2e, APlayerWithoutHealthLeftGetsTheGameOver) {
-    ChangeDefinitions("STAT S_HEALTH 100", "STAT S_HEALTH 0");
-    X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
-    ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t- Loading sequence gameover")) << ReadLog();
-    probe.Focus(window);
-    EXPECT_TRUE(Keep(probe, window, "first_seq_e2e_gameover"));
-    EXPECT_EQ(EndWithControlX(), 0);
 }
 
 }  // namespace

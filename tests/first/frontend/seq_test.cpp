@@ -354,6 +354,22 @@ TEST_F(FirstSeqTest, TheEndEventAndTheWorldFollowTheirClocks) {
     EXPECT_THAT(ReadLog(), HasSubstr("\t- Loading sequence last"));
 }
 
+// Damage comes with the weapons: the tick's own path from a player without
+// health to the game-over sequence, as the game takes it once damage lands.
+TEST_F(FirstSeqTest, APlayerWithoutHealthLeftGetsTheGameOverFromTheTick) {
+    Script("gameover", "SEQUENCE TEXT 10 20 Over 0\n");
+    ASSERT_TRUE(LoadLevel(kLevel));
+    players[0].health = 0;
+    sysFrameMs = 16;
+    for (int tick = 0; tick < 200 && !seqActive; tick++) {
+        gameClocks[CLOCK_REAL] += 16;
+        G_RunFrame();
+    }
+    EXPECT_TRUE(seqActive);
+    EXPECT_THAT(ReadLog(), HasSubstr("\t- Loading sequence gameover"));
+    EXPECT_EQ(numSeqTexts, 1);
+}
+
 class FirstSeqCursorTest : public FirstSeqTest {
 protected:
     void SetUp() override {
