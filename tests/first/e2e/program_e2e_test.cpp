@@ -258,7 +258,7 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 1280\n"
                                            "CVAR vid_height 720\nCVAR vid_frames 4\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     // The frames fade in as the start-up picture fades out.
     int sideBlue = 0;
