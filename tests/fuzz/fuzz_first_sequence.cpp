@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
