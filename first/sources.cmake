@@ -99,6 +99,13 @@ set(FIRST_SOURCES
     first/frontend/gui_pages.cpp
     first/frontend/gui_start.cpp
     first/frontend/gui_text.cpp
+    # Sequences: script lines, loading, the tick's own side, the pictures
+    # and the frame.
+    first/frontend/seq_draw.cpp
+    first/frontend/seq_load.cpp
+    first/frontend/seq_parse.cpp
+    first/frontend/seq_pictures.cpp
+    first/frontend/seq_update.cpp
     first/editor/edit_entity_facing.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger textures and front polygons, map layers and the world

@@ -7,7 +7,11 @@ set(FRONTEND_SHARED_SOURCES
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp
     frontend/gui_type.cpp
+    frontend/seq_cursor.cpp
+    frontend/seq_lines.cpp
+    frontend/seq_ramps.cpp
     frontend/seq_runtime.cpp
+    frontend/seq_update.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -34,7 +38,7 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/sequel/seq_draw.cpp
     frontend/sequel/seq_load.cpp
     frontend/sequel/seq_parse.cpp
-    frontend/sequel/seq_ramps.cpp
+    frontend/sequel/seq_fade.cpp
     frontend/sequel/seq_score.cpp
     frontend/sequel/seq_tables.cpp
     frontend/sequel/seq_update.cpp

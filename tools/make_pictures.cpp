@@ -1439,7 +1439,8 @@ int main(int argc, char** argv) {
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
     ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteFirstPictures(first) &&
-         WriteLayers(first) && WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1");
+         WriteLayers(first) && WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1") &&
+         WriteFirstSequencePictures(first);
     FreeImage_DeInitialise();
     return ok ? 0 : 1;
 }

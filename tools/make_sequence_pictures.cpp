@@ -1,7 +1,8 @@
 // The pictures of the demo's sequences, below art/layers/: the title's
 // night sky, city and logo with its two buttons, the intro's radio tower
 // and street, the game-over screen, the intermission's morning and the
-// end's dawn over the silent tower with its credits.
+// end's dawn over the silent tower with its credits; and the first game's
+// own, below its art/layers/sequences/.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -223,7 +224,74 @@ bool WriteEnd(const std::string& root) {
            Save(root, "art/layers/seq_end_band", band, true);
 }
 
+
+// The first game's sequences, below its art/layers/sequences/: the
+// station at night with its logo and start button, the hall of the intro,
+// the words of the intermission, the game over and the end, the dawn after
+// it and the title of the controls pages, in the green of its menus.
+const Colour kFirstInk = {120, 255, 120, 255};
+const Colour kFirstPale = {200, 255, 200, 255};
+
+Picture Words(const char* text, int width, int height, int dot, Colour colour) {
+    Picture picture = MakePicture(width, height, kClear);
+    Glow(&picture, width / 2, height / 2, height, {(uint8_t)(colour.r / 5), (uint8_t)(colour.g / 5), (uint8_t)(colour.b / 5), 255}, 0.5);
+    Title(&picture, text, (height - 7 * dot) / 2, dot, colour);
+    return picture;
+}
+
+bool WriteFirstTitle(const std::string& root) {
+    Picture sky = Sky(800, 600, {2, 10, 8, 255}, {20, 60, 40, 255}, 260);
+    Glow(&sky, 640, 120, 110, {120, 170, 140, 255}, 0.35);
+    Glow(&sky, 640, 120, 30, {240, 255, 235, 255}, 1.6);
+    Picture station = MakePicture(1024, 256, kClear);
+    City(&station, 256, 40, 150, {6, 18, 12, 255}, {150, 255, 150, 255}, 5);
+    Picture fog = Painted(256, 128, [](int x, int y) {
+        double band = sin((double)y / 128.0 * 3.14159);
+        double wave = 0.6 + 0.4 * sin((double)x / 256.0 * 6.28318 * 2.0 + (double)y * 0.05);
+        return Colour{170, 220, 190, Byte(90.0 * band * wave)};
+    });
+    Picture logo = MakePicture(512, 160, kClear);
+    Glow(&logo, 256, 70, 200, {0, 90, 20, 255}, 0.5);
+    Title(&logo, "PLIXO", 24, 14, kFirstInk);
+    Title(&logo, "THE STATION HAS GONE QUIET", 130, 3, kFirstPale);
+    const Colour frame = {0, 140, 30, 255}, fill = {0, 30, 8, 220};
+    const Colour litFrame = {150, 230, 150, 255}, litFill = {0, 70, 20, 240};
+    Picture start = Button("START", frame, fill, kFirstPale);
+    Picture startLit = Button("START", litFrame, litFill, {255, 255, 255, 255});
+    const std::string at = "art/layers/sequences/";
+    return Save(root, at + "title_sky", sky, false) && Save(root, at + "title_station", station, true) &&
+           Save(root, at + "title_fog", fog, true) && Save(root, at + "title_logo", logo, true) &&
+           Save(root, at + "title_start", start, true) && Save(root, at + "title_start_lit", startLit, true);
+}
+
+bool WriteFirstScenes(const std::string& root) {
+    // The intro's hall: a dark corridor toward one lit doorway.
+    Picture hall = Painted(800, 600, [](int x, int y) {
+        double fall = 1.0 - fabs((double)x - 400.0) / 400.0;
+        double floor = y > 420 ? (double)(y - 420) / 180.0 : 0.0;
+        return Colour{Byte(6 + 20 * fall), Byte(14 + 40 * fall + 30 * floor), Byte(10 + 24 * fall), 255};
+    });
+    FillRect(&hall, 360, 250, 80, 170, {30, 60, 40, 255});
+    Glow(&hall, 400, 330, 150, {80, 200, 110, 255}, 0.7);
+    FillRect(&hall, 372, 262, 56, 158, {200, 255, 200, 255});
+    Picture dawn = Sky(800, 600, {30, 60, 90, 255}, {250, 190, 120, 255}, 40);
+    Glow(&dawn, 400, 600, 260, {255, 220, 150, 255}, 0.9);
+    City(&dawn, 600, 60, 180, {20, 30, 30, 255}, {150, 255, 150, 255}, 2);
+    const std::string at = "art/layers/sequences/";
+    return Save(root, at + "intro_hall", hall, false) && Save(root, at + "end_dawn", dawn, false) &&
+           Save(root, at + "complete", Words("LEVEL COMPLETE", 512, 96, 6, kFirstInk), true) &&
+           Save(root, at + "gameover", Words("GAME OVER", 512, 128, 10, {255, 90, 70, 255}), true) &&
+           Save(root, at + "the_end", Words("THE END", 512, 128, 10, kFirstInk), true) &&
+           Save(root, at + "controls", Words("CONTROLS", 512, 96, 7, kFirstInk), true);
+}
+
 }  // namespace
+
+bool WriteFirstSequencePictures(const std::string& root) {
+    // Its own sequence of numbers, whatever ran before.
+    state = 1966;
+    return WriteFirstTitle(root) && WriteFirstScenes(root);
+}
 
 bool WriteSequencePictures(const std::string& root) {
     return WriteTitle(root) && WriteIntro(root) && WriteEndings(root) && WriteEnd(root);

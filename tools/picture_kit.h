@@ -88,3 +88,4 @@ bool WriteEastEndPictures(const std::string& root);
 
 // The sequences' pictures below art/layers/.
 bool WriteSequencePictures(const std::string& root);
+bool WriteFirstSequencePictures(const std::string& root);

@@ -298,4 +298,12 @@ void Map_MeasureExtent();
 // screen. Returns the layer count.
 int32_t Map_LoadImageLayers();
 
+// A sequence picture keeps its x in the parallax field and its y in the
+// offset (from the top of the screen in the sequel, the lower-left corner
+// from the bottom in the first game).
+inline int32_t& Map_PictureX(MapLayer& layer) { return layer.parallax; }
+inline int32_t Map_PictureX(const MapLayer& layer) { return layer.parallax; }
+inline int32_t& Map_PictureY(MapLayer& layer) { return layer.offset; }
+inline int32_t Map_PictureY(const MapLayer& layer) { return layer.offset; }
+
 PLIXO_GAME_END

@@ -73,13 +73,7 @@ void GUI_Draw() {
     }
     GUI_DrawTooltip();
     if (inputMouseShowUntil >= sysRealClock) {
-        const ImageRecord& pointer = guiPictures[GUI_PIC_MOUSE_POINTER];
-        int32_t w = (int32_t)pointer.fileWidth;
-        int32_t h = (int32_t)pointer.fileHeight;
-        glPushMatrix();
-        glTranslatef((float)inputPointerX, (float)inputPointerY, 0.0f);
-        GL_DrawImageRegionGui(&pointer, -1, 1 - h, w, h, 0.0f, 0.0f, 1.0f, 1.0f, 1.0f, 1.0f);
-        glPopMatrix();
+        GUI_DrawPointer(0, inputPointerX, inputPointerY);
     }
 }
 

@@ -17,9 +17,6 @@
 
 PLIXO_GAME_BEGIN
 
-// The sequence view's zoom comes with the sequence drawing.
-float viewInvScale = 1.0f;
-
 // Menu actions: resume, quit and a new game at any skill; the rest come
 // with the settings.
 void GUI_DoItem(GuiItem item) {
@@ -84,29 +81,5 @@ void GUI_DrawLoading(int32_t stage, int32_t step, int32_t steps) {
     OS_GL_SwapBuffers();
 }
 
-void Seq_Draw(bool) {}
-void Seq_SetButtonCursor(bool) {}
-void Seq_ActivateButton() {}
-void Seq_StartPictureTimers() {}
-void Seq_Update() {}
-
-// Until the sequences come, every sequence asked for (the start, a level's
-// end, game over) goes on with the level named by map_nextmap; a name of
-// "none" asks for nothing.
-void Seq_Load(const char* name) {
-    if (name == nullptr || strcmp(name, "none") == 0) {
-        return;
-    }
-    char next[128];
-    Str_Copy(next, Cfg_GetString("map_nextmap"), sizeof(next));
-    if (next[0] == 0 || strcmp(next, "none") == 0) {
-        return;
-    }
-    Map_Load(next, false, false, true);
-}
-void Seq_ParseFlag(const char*) {}
-void Seq_ParseItem(const char*) {}
-void Seq_ParseSound(const char*) {}
-void Seq_ParseTimer(const char*) {}
 
 PLIXO_GAME_END

@@ -215,10 +215,15 @@ void Map_Write(const char* name);
 // layers too unless kept.
 void Map_EmptyLevelTables(bool keepLayers);
 
-// Besides its own variables a level may set the progress variables.
+// Besides its own variables a level may set the progress variables, and a
+// sequence its sound and reload switches.
 bool Map_LevelPassesOn(const char* name);
 // A LAYER line filled layer n; the first game keeps nothing more of it.
 inline void Map_LayerRead(int32_t) {}
+
+// Activates a target as a link does: mode 1 an entity, 2 a trigger, 3 a
+// multitap; the activator is a trigger index, -1 the game itself.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t mode);
 
 // Drops the delayed trigger activations queued by entity `entity` and
 // renumbers those of the entities after it, which move down one place.

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
@@ -59,6 +60,14 @@ void ResolveTriggerValue(Trigger* t) {
 }  // namespace
 
 bool Map_LevelPassesOn(const char* name) {
+    // A sequence's script sets its stream, its song's switches and whether
+    // the next sequence keeps its pictures.
+    const char* const sequenceVariables[] = {"snd_stream", "snd_pausesong", "snd_noloop", "noreload"};
+    for (const char* variable : sequenceVariables) {
+        if (seqActive && strcmp(name, variable) == 0) {
+            return true;
+        }
+    }
     for (int32_t i = cfgProgressFirst; i < numCfgVars; i++) {
         if (strcmp(cfgVars[i].name, name) == 0) {
             return true;

@@ -12,5 +12,6 @@ void G_UpdateTriggers() {}
 void G_UpdateMovers() {}
 void G_ShatterTrigger(int32_t) {}
 void G_PlayerUse(int32_t) {}
+void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
 
 PLIXO_GAME_END

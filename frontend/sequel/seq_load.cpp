@@ -1,6 +1,6 @@
 // Starting a sequence: the level cleared, the script read into the
 // sequence tables, the scene built as a level of its own and its music
-// started; and the pictures' blinking at each level start.
+// started.
 #include <cstdio>
 #include <cstring>
 
@@ -53,17 +53,6 @@ void SizePictureButtons() {
         button.w = (int32_t)mapLayerImages[button.aux].fileWidth;
         button.h = (int32_t)mapLayerImages[button.aux].fileHeight;
     }
-}
-
-void StartSound() {
-    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
-    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
-    Snd_MusicTimeReset();
-    char name[CFG_STRING_LENGTH];
-    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
-    Snd_LoadMusic(name, 0);
-    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
-    Snd_LoadAmbience(name, false);
 }
 
 }  // namespace
@@ -153,12 +142,12 @@ void Seq_Load(const char* name) {
         Str_Copy(next, Cfg_GetString("map_nextcoop"), sizeof(next));
         Map_SetNextLevel(next);
     }
-    StartSound();
+    Seq_StartSound();
     Seq_SetButtonCursor(true);
     guiTooltipShowTime = sysRealClock + 750;
 }
 
-void Seq_StartPictureTimers() {
+void Seq_WakeActors() {
     // The actors whose definitions wake them on their first wake
     // (AI_NUMB_WAKE) wake with the scene, numb for their AI_NUMB delay.
     uint32_t world = gameClocks[CLOCK_WORLD];
@@ -170,19 +159,6 @@ void Seq_StartPictureTimers() {
             e.firstActivation = 1;
             e.timers[TIMER_NUMB] = world + (uint32_t)G_ClampInt(d.values[DV_AI_NUMB], 0, 9999999);
         }
-    }
-    float now = (float)gameClocks[CLOCK_REAL];
-    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
-    for (int32_t p = 0; p < count; p++) {
-        const SequenceFlag* flags = seqPictureFlags[p];
-        if (flags[SEQ_FLAG_BLIT].a == 0.0f) {
-            continue;
-        }
-        PictureState& state = seqPictureStates[p];
-        Seq_BlinkShownUntil(state) = now;
-        float constant = flags[SEQ_FLAG_BLITCONSTANT].a;
-        Seq_BlinkNext(state) = constant > 0.0f ? now + constant * 1000.0f
-                                               : now + (flags[SEQ_FLAG_BLIT].a + flags[SEQ_FLAG_BLITRANDOMIZE].a) * 1000.0f;
     }
 }
 

@@ -1,5 +1,5 @@
 // Sequence script lines: items and timed events, pictures and their flags,
-// cuts, trigger timers, sounds and the conditions of co-op lines. Each
+// cuts and the conditions of co-op lines. Each
 // parser warns about a line it cannot take and drops it.
 #include <cstring>
 
@@ -83,43 +83,6 @@ bool CoopAllows() {
 
 bool IsTextKind(int32_t kind) {
     return kind >= SEQ_KIND_TEXT;
-}
-
-// "SEQUENCE TIMER <ms> <event> <argument>": a timed event; the ones that
-// end the sequence say what comes next.
-void ParseTimedEvent(const char* line) {
-    char timer[SEQ_WORD_LENGTH];
-    int32_t time = 0;
-    char event[SEQ_WORD_LENGTH] = "";
-    char argument[SEQ_ACTION_LENGTH] = "";
-    G_ScanLine(line, "sdss", timer, sizeof(timer), &time, event, sizeof(event), argument, sizeof(argument));
-    // A time before the start is the start.
-    uint32_t at = (uint32_t)(time > 0 ? time : 0);
-    const char* const timed[] = {"FREEZEAI", "STOPSOUND", "STOPSTREAM", "STOPACID"};
-    for (int32_t k = 0; k < 4; k++) {
-        if (strcmp(event, timed[k]) == 0) {
-            seqEvents[SEQ_EVENT_FREEZEAI + k] = 1;
-            seqEventTimes[SEQ_EVENT_FREEZEAI + k] = at;
-            return;
-        }
-    }
-    bool newGame = strcmp(event, "NEWGAME") == 0;
-    if (newGame || strcmp(event, "MAP") == 0) {
-        seqEndMap = 1;
-        seqEndNewGame = newGame ? 1 : 0;
-        seqEndRestart = 0;
-        if (strlen(argument) > 1) {
-            Map_SetNextLevel(argument);
-        }
-    } else if (strcmp(event, "RESTART") == 0) {
-        seqEndMap = seqEndNewGame = 0;
-        seqEndRestart = 1;
-    } else {
-        seqEndMap = seqEndNewGame = seqEndRestart = 0;
-        Cfg_Set("map_sequence", 0, argument);
-    }
-    seqEvents[SEQ_EVENT_END] = 1;
-    seqEventTimes[SEQ_EVENT_END] = at;
 }
 
 // The state a flag slot primes: of picture index, or of the view.
@@ -237,7 +200,7 @@ void Seq_ParseItem(const char* line) {
     G_ScanLine(line, "sddsds", kind, sizeof(kind), &x, &y, label, sizeof(label), &placement, action,
                sizeof(action));
     if (strcmp(kind, "TIMER") == 0) {
-        ParseTimedEvent(line);
+        Seq_ParseTimedEvent(line);
         return;
     }
 
@@ -295,22 +258,7 @@ void Seq_ParseItem(const char* line) {
         }
     }
 
-    if (placement == 0) {
-        if (numSeqTexts >= SEQ_MAX_TEXTS) {
-            Sys_WarningInt("Sequence texts full", SEQ_MAX_TEXTS, "Seq_ParseItem", "");
-            return;
-        }
-        item.id = numSeqTexts + 1;
-        seqTexts[numSeqTexts++] = item;
-        return;
-    }
-    if (numSeqButtons >= SEQ_MAX_BUTTONS) {
-        Sys_WarningInt("Sequence buttons full", SEQ_MAX_BUTTONS, "Seq_ParseItem", "");
-        return;
-    }
-    item.id = numSeqButtons + 1;
-    Str_Copy(seqButtonActions[numSeqButtons], action, SEQ_ACTION_LENGTH);
-    seqButtons[numSeqButtons++] = item;
+    Seq_AddItem(item, placement, action);
 }
 
 void Seq_ParseCvar(const char* line) {
@@ -339,16 +287,6 @@ void Seq_ParseCvar(const char* line) {
     last->kind = SEQ_KIND_TEXT_WHITE_DIM;
     Str_Copy(last->label, text, sizeof(last->label));
     last->param = -1;
-}
-
-void Seq_ParseSound(const char* line) {
-    int32_t slot = 0, sound = 0;
-    G_ScanLine(line, "dd", &slot, &sound);
-    if (slot < 0 || slot >= SEQ_MAX_BUTTONS) {
-        Sys_WarningInt("Invalid sequence sound slot", slot, "Seq_ParseSound", "");
-        return;
-    }
-    seqSounds[slot] = G_ClampInt(sound, 0, SND_NUM_BUILTIN - 1);
 }
 
 void Seq_ParseDelay(const char* line) {
@@ -405,22 +343,6 @@ void Seq_ParseFlag(const char* line) {
     } else {
         seqPictureFlags[index][slot] = {a, b};
     }
-}
-
-void Seq_ParseTimer(const char* line) {
-    int32_t trigger = 0;
-    float seconds = 0.0f;
-    G_ScanLine(line, "df", &trigger, &seconds);
-    if (trigger < 0) {
-        return;
-    }
-    if (numSeqTriggerTimers >= SEQ_MAX_TRIGGER_TIMERS) {
-        Sys_WarningInt("Sequence trigger timers full", SEQ_MAX_TRIGGER_TIMERS, "Seq_ParseTimer", "");
-        return;
-    }
-    seqTriggerTimers[numSeqTriggerTimers] = trigger;
-    seqTriggerTimes[numSeqTriggerTimers] = G_FloatToInt(seconds * 1000.0f);
-    numSeqTriggerTimers++;
 }
 
 void Seq_ParseCut(const char* line) {

@@ -1,82 +1,25 @@
-// The tables a sequence script fills, and their reset before a script is
-// read.
-#include <cstdio>
+// The sequel's own sequence tables and their reset.
 #include <cstring>
 
 #include "frontend/seq.h"
 
 PLIXO_GAME_BEGIN
 
-GuiItem seqButtons[SEQ_MAX_BUTTONS];
-int32_t numSeqButtons = 0;
-char seqButtonActions[SEQ_MAX_BUTTONS][SEQ_ACTION_LENGTH];
-GuiItem seqTexts[SEQ_MAX_TEXTS];
-int32_t numSeqTexts = 0;
-int32_t seqSounds[SEQ_MAX_BUTTONS];
 CameraCut seqCuts[SEQ_MAX_CUTS];
 int32_t numSeqCuts = 0;
-int32_t seqTriggerTimers[SEQ_MAX_TRIGGER_TIMERS];
-int32_t seqTriggerTimes[SEQ_MAX_TRIGGER_TIMERS];
-int32_t numSeqTriggerTimers = 0;
-SequenceFlag seqPictureFlags[SEQ_MAX_PICTURES][SEQ_FLAGS];
-PictureState seqPictureStates[SEQ_MAX_PICTURES];
-SequenceFlag seqViewFlags[SEQ_FLAGS];
-PictureState seqViewState;
 int32_t seqViewDelays[SEQ_FLAGS];
-uint8_t seqEvents[SEQ_EVENTS];
-uint32_t seqEventTimes[SEQ_EVENTS];
 int16_t seqCoop = -1;
 uint8_t seqSelect = 0;
-uint8_t seqEndMap = 0;
-uint8_t seqEndNewGame = 0;
-uint8_t seqEndRestart = 0;
-uint8_t seqViewScissor = 0;
 uint8_t seqBackItems = 0;
+float glViewScale = 1.0f;
+uint8_t seqParallaxLayers = 0;
 
-namespace {
-
-void ResetFlags(SequenceFlag* flags) {
-    for (int32_t slot = 0; slot < SEQ_FLAGS; slot++) {
-        flags[slot] = {0.0f, 0.0f};
-    }
-    flags[SEQ_FLAG_SCALE] = {1.0f, 1.0f};
-}
-
-}  // namespace
-
-void Seq_ResetTables() {
+void Seq_ResetGameTables() {
     seqSelect = 0;
     seqCoop = -1;
-    for (int32_t p = 0; p < SEQ_MAX_PICTURES; p++) {
-        ResetFlags(seqPictureFlags[p]);
-        seqPictureStates[p] = PictureState();
-    }
-    for (GuiItem& text : seqTexts) {
-        text = GuiItem();
-        text.param = -1;
-    }
-    ResetFlags(seqViewFlags);
-    seqViewState = PictureState();
-    for (int32_t b = 0; b < SEQ_MAX_BUTTONS; b++) {
-        // One character: an unset action falls back to map_nextmap or
-        // map_sequence.
-        snprintf(seqButtonActions[b], SEQ_ACTION_LENGTH, "_");
-        seqSounds[b] = -1;
-    }
     memset(seqCuts, 0, sizeof(seqCuts));
     numSeqCuts = 0;
-    numSeqTriggerTimers = 0;
-    numSeqButtons = 0;
-    numSeqTexts = 0;
-    for (int32_t i = 0; i < SEQ_MAX_TRIGGER_TIMERS; i++) {
-        seqTriggerTimers[i] = -1;
-        seqTriggerTimes[i] = 0;
-    }
-    memset(seqEvents, 0, sizeof(seqEvents));
-    memset(seqEventTimes, 0, sizeof(seqEventTimes));
     memset(seqViewDelays, 0, sizeof(seqViewDelays));
-    seqEndMap = seqEndNewGame = seqEndRestart = 0;
-    seqViewScissor = 0;
     seqBackItems = 0;
     seqParallaxLayers = 0;
 }

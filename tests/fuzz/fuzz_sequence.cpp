@@ -22,30 +22,6 @@
 namespace {
 
 const int kTicks = 300;
-const uint32_t kTickMs = 16;
-const int32_t kKeys[5] = {KEY_UP, KEY_DOWN, KEY_LEFT, KEY_RIGHT, KEY_ENTER};
-
-// One frame of the loop on a steady clock, with the keys of this tick.
-void Tick(uint8_t bits) {
-    for (int k = 0; k < 5; k++) {
-        bool down = (bits >> k) & 1;
-        inputKeysUsed[kKeys[k]] = down && !inputKeys[kKeys[k]] ? 0 : inputKeysUsed[kKeys[k]];
-        inputKeys[kKeys[k]] = down ? 1 : 0;
-    }
-    gameClocks[CLOCK_REAL] += kTickMs;
-    sysRealClock += kTickMs;
-    sysTickMs = kTickMs;
-    sysFrameMs = kTickMs;
-    G_RunFrame();
-    if ((bits >> 5) & 1 && seqActive && !guiActive) {
-        Seq_ActivateButton();
-    }
-    // The frame as the loop draws it while the sequence runs.
-    if (seqActive && !guiActive) {
-        Seq_Draw(false);
-        DrawRecorder::Clear();
-    }
-}
 
 }  // namespace
 
@@ -74,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The ticks end where the game would leave the sequence: a level, or
     // the menu, which the menu's own targets cover.
     for (int t = 0; t < kTicks && seqActive && !guiActive; t++) {
-        Tick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
+        Fuzz_SequenceTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
     }
     return 0;
 }

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tests/fuzz/fuzz_keys.h"
+
 // Groups of tables a target's inputs may change.
 enum FuzzPart : uint32_t {
     FUZZ_CONFIG = 1u << 0,    // variables, video modes, user and data folder
@@ -62,9 +64,6 @@ void Fuzz_ReadScript(const char* path, const char* const* keywords);
 // as Fuzz_ReadScript reads it.
 void Fuzz_ReadInputScript(const uint8_t* data, size_t size, const char* const* keywords);
 
-// Where the keys of an input that is played begin: after its PLIXO_END
-// line, or at its end when it has none. For the targets of both games.
-size_t Fuzz_KeysStart(const uint8_t* data, size_t size);
 
 // Reports a finding of a target's own checks and aborts, so that libFuzzer
 // keeps the input.

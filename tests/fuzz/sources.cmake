@@ -9,6 +9,7 @@ set(FUZZ_TARGETS
     first_level
     first_play
     first_save
+    first_sequence
     guistr
     guitext
     level

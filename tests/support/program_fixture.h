@@ -274,7 +274,6 @@ protected:
             if (names.size() > before) {
                 return names.back();
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
         return "";
     }

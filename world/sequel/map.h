@@ -485,10 +485,6 @@ struct TriggerType {
 #define TRIGGER_ODOR_COUNT 9
 #define TRIGGER_ODOR_LENGTH 16
 
-// A sequence picture keeps its x in the parallax field (its y, from the top
-// of the screen, is the offset).
-inline int32_t& Map_PictureX(MapLayer& layer) { return layer.parallax; }
-inline int32_t Map_PictureX(const MapLayer& layer) { return layer.parallax; }
 
 // The visibility lists of one 200-unit column of the world: indexes into
 // the tables, each list with its count.

@@ -45,7 +45,7 @@ protected:
 };
 
 TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
-    Start({"+user_name", "Tester"});
+    Start({"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     // The level's song is the last thing its load starts.
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
@@ -153,7 +153,7 @@ TEST_F(FirstProgramE2e, TheDemoLevelShowsItsSkyAndFloor) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
                                            "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     // Sky: dark and blue; floor: a lit grey (pixels counted from the lower
@@ -213,7 +213,7 @@ TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
                                            "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     probe.Focus(window);
@@ -258,7 +258,7 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 1280\n"
                                            "CVAR vid_height 720\nCVAR vid_frames 4\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     // The frames fade in as the start-up picture fades out.
     int sideBlue = 0;

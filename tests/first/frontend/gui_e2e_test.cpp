@@ -87,25 +87,10 @@ class FirstMenuE2e : public ProgramFixture {
 protected:
     FirstMenuE2e() : ProgramFixture("plixo") {}
 
-    // A new screenshot, F12 tapped again when one does not come soon: a
-    // key that arrives in the frame the menu opens or changes page is
-    // let go with every other key. Empty when none came.
-    std::string Shot(X11Probe& probe, unsigned long window) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            size_t before = Screenshots().size();
-            probe.TapKey(window, "F12");
-            auto retry = std::chrono::steady_clock::now() + std::chrono::seconds(4);
-            while (std::chrono::steady_clock::now() < retry && !Exited()) {
-                std::vector<std::string> names = Screenshots();
-                if (names.size() > before) {
-                    return names.back();
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
-        }
-        return "";
-    }
+    // A new screenshot (F12 is tapped again when one does not come soon:
+    // a key that arrives in the frame the menu opens or changes page is
+    // let go with every other key). Empty when none came.
+    std::string Shot(X11Probe& probe, unsigned long window) { return TakeScreenshot(probe, window); }
 
     // Screenshots until one shows what is awaited; the last one taken.
     std::string ShotUntil(X11Probe& probe, unsigned long window, const std::function<bool(const MenuShot&)>& shown,
@@ -138,7 +123,7 @@ const int kYesY = 303;
 
 TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgram) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
     probe.Focus(window);

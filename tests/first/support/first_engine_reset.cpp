@@ -155,6 +155,8 @@ void ResetMenuState() {
 // State of the first game's parts that are not built yet.
 void ResetPendingState() {
     seqActive = 0;
+    Seq_ResetTables();
+    viewInvScale = 1.0f;
     editActive = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;

@@ -1,6 +1,7 @@
 // The flag ramps that turn a SEQFLAG pair into an offset, an angle, a zoom
 // factor or a level as the sequence clock runs, and the blinking of
-// pictures. Fades, zooms and blinks step their state once per call.
+// pictures, with the blink's start at a level start. Fades, zooms and
+// blinks step their state once per call.
 #include <cmath>
 
 #include "frontend/seq.h"
@@ -8,6 +9,7 @@
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -145,40 +147,27 @@ float Seq_FlagFade(int32_t index, float a, float b, int32_t slot) {
     return result;
 }
 
-float Seq_FlagFadeDelayed(int32_t index, float a, float b, int32_t slot) {
-    if (a == 0.0f) {
-        return 0.0f;
-    }
-    bool pulse = b == 0.0f;
-    double delay = 0.0;
-    if (b < 0.0f) {
-        b = -b;
-        delay = (double)G_FloatToInt(b * 1000.0f);
-    }
+float Seq_FlagFadeHold(int32_t index, float a, float b, int32_t slot, bool step) {
     float* level;
     float* time;
     FadeFields(State(index), slot, &level, &time);
     float before = *level;
-    if (Now() >= delay) {
-        float step = a * 0.0001f * (float)sysFrameMs;
+    if (step) {
+        float amount = a * 0.0001f * (float)sysFrameMs;
         if (a > 0.0f) {
             if (*time > 1.0f && Now() > (double)*time) {
-                *level -= step;
+                *level -= amount;
             } else if (*level < 1.0f || *time > 1.0f) {
-                *level += step;
+                *level += amount;
             } else {
                 *time = (float)(Now() + (double)b * 1000.0);
                 *level = 1.0f;
             }
         } else {
-            StepFalling(level, *time, step);
+            StepFalling(level, *time, amount);
         }
     }
-    float result = before > 0.0f ? before : 0.0f;
-    if (a < 0.0f && pulse) {
-        result = 1.0f - result;
-    }
-    return result;
+    return before > 0.0f ? before : 0.0f;
 }
 
 bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float randomB) {
@@ -200,6 +189,24 @@ bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float rando
         next = (float)((double)shownUntil + fabs((double)a) * 1000.0 + extraA);
     }
     return visible;
+}
+
+
+void Seq_StartPictureTimers() {
+    Seq_WakeActors();
+    float now = (float)gameClocks[CLOCK_REAL];
+    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
+    for (int32_t p = 0; p < count; p++) {
+        const SequenceFlag* flags = seqPictureFlags[p];
+        if (flags[SEQ_FLAG_BLIT].a == 0.0f) {
+            continue;
+        }
+        PictureState& state = seqPictureStates[p];
+        Seq_BlinkShownUntil(state) = now;
+        float constant = flags[SEQ_FLAG_BLITCONSTANT].a;
+        Seq_BlinkNext(state) = constant > 0.0f ? now + constant * 1000.0f
+                                               : now + (flags[SEQ_FLAG_BLIT].a + flags[SEQ_FLAG_BLITRANDOMIZE].a) * 1000.0f;
+    }
 }
 
 PLIXO_GAME_END

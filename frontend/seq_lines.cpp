@@ -1,0 +1,98 @@
+// Script lines both games read alike: the timed events of SEQUENCE TIMER,
+// an item's place in the text or button table, a button's sound (SEQSOUND)
+// and a trigger fired at a time of the world clock (SEQTIMER).
+#include <cstring>
+
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+void Seq_ParseTimedEvent(const char* line) {
+    char timer[SEQ_WORD_LENGTH];
+    int32_t time = 0;
+    char event[SEQ_WORD_LENGTH] = "";
+    char argument[SEQ_ACTION_LENGTH] = "";
+    G_ScanLine(line, "sdss", timer, sizeof(timer), &time, event, sizeof(event), argument, sizeof(argument));
+    // A time before the start is the start.
+    uint32_t at = (uint32_t)(time > 0 ? time : 0);
+    // The events after the end, as far as the game has them.
+    const char* const timed[] = {"FREEZEAI", "STOPSOUND", "STOPSTREAM", "STOPACID"};
+    for (int32_t k = 0; k < SEQ_EVENTS - 1 && k < 4; k++) {
+        if (strcmp(event, timed[k]) == 0) {
+            seqEvents[SEQ_EVENT_FREEZEAI + k] = 1;
+            seqEventTimes[SEQ_EVENT_FREEZEAI + k] = at;
+            return;
+        }
+    }
+    bool newGame = strcmp(event, "NEWGAME") == 0;
+    if (newGame || strcmp(event, "MAP") == 0) {
+        seqEndMap = 1;
+        seqEndNewGame = newGame ? 1 : 0;
+        seqEndRestart = 0;
+        if (strlen(argument) > 1) {
+            Map_SetNextLevel(argument);
+        }
+    } else if (strcmp(event, "RESTART") == 0) {
+        seqEndMap = seqEndNewGame = 0;
+        seqEndRestart = 1;
+    } else {
+        seqEndMap = seqEndNewGame = seqEndRestart = 0;
+        Cfg_Set("map_sequence", 0, argument);
+    }
+    seqEvents[SEQ_EVENT_END] = 1;
+    seqEventTimes[SEQ_EVENT_END] = at;
+}
+
+void Seq_AddItem(GuiItem item, int32_t placement, const char* action) {
+    if (placement == 0) {
+        if (numSeqTexts >= SEQ_MAX_TEXTS) {
+            Sys_WarningInt("Sequence texts full", SEQ_MAX_TEXTS, "Seq_ParseItem", "");
+            return;
+        }
+        item.id = numSeqTexts + 1;
+        seqTexts[numSeqTexts++] = item;
+        return;
+    }
+    if (numSeqButtons >= SEQ_MAX_BUTTONS) {
+        Sys_WarningInt("Sequence buttons full", SEQ_MAX_BUTTONS, "Seq_ParseItem", "");
+        return;
+    }
+    item.id = numSeqButtons + 1;
+    Str_Copy(seqButtonActions[numSeqButtons], action, SEQ_ACTION_LENGTH);
+    seqButtons[numSeqButtons++] = item;
+}
+
+void Seq_ParseSound(const char* line) {
+    int32_t slot = 0, sound = 0;
+    G_ScanLine(line, "dd", &slot, &sound);
+    if (slot < 0 || slot >= SEQ_MAX_BUTTONS) {
+        Sys_WarningInt("Invalid sequence sound slot", slot, "Seq_ParseSound", "");
+        return;
+    }
+    seqSounds[slot] = G_ClampInt(sound, 0, SND_NUM_BUILTIN - 1);
+}
+
+void Seq_ParseTimer(const char* line) {
+    int32_t trigger = 0;
+    float seconds = 0.0f;
+    G_ScanLine(line, "df", &trigger, &seconds);
+    if (trigger < 0) {
+        return;
+    }
+    if (numSeqTriggerTimers >= SEQ_MAX_TRIGGER_TIMERS) {
+        Sys_WarningInt("Sequence trigger timers full", SEQ_MAX_TRIGGER_TIMERS, "Seq_ParseTimer", "");
+        return;
+    }
+    seqTriggerTimers[numSeqTriggerTimers] = trigger;
+    seqTriggerTimes[numSeqTriggerTimers] = G_FloatToInt(seconds * 1000.0f);
+    numSeqTriggerTimers++;
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,81 @@
+// One tick of a running sequence: the screen level, the timed events and
+// trigger timers, the world behind the pictures, and the button cursor that
+// the arrow keys, Enter and the pads move and press; and the scene's sound
+// as it starts.
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+bool Reached(uint32_t time) {
+    return gameClocks[CLOCK_REAL] >= time;
+}
+
+}  // namespace
+
+void Seq_StartSound() {
+    sndPauseSong = Cfg_GetInt("snd_pausesong") != 0 ? 1 : 0;
+    sndNoLoop = (uint8_t)G_ClampInt(Cfg_GetInt("snd_noloop"), 0, 255);
+    Snd_MusicTimeReset();
+    char name[CFG_STRING_LENGTH];
+    Str_Copy(name, Cfg_GetString("snd_song"), sizeof(name));
+    Snd_LoadMusic(name, 0);
+    Str_Copy(name, Cfg_GetString("snd_stream"), sizeof(name));
+    Snd_LoadAmbience(name, false);
+}
+
+void Seq_Update() {
+    GUI_UpdateTooltip();
+    const SequenceFlag& dim = seqViewFlags[SEQ_FLAG_DIM];
+    gameFadeLevel = G_ClampFloat(Seq_FlagFade(-1, dim.a, dim.b, SEQ_FLAG_DIM), 0.0f, 1.0f);
+
+    if (seqEvents[SEQ_EVENT_END] && Reached(seqEventTimes[SEQ_EVENT_END])) {
+        Seq_EndSequence();
+        return;
+    }
+    if (seqEvents[SEQ_EVENT_STOPSOUND] && Reached(seqEventTimes[SEQ_EVENT_STOPSOUND])) {
+        Snd_StopAll(false);
+        seqEvents[SEQ_EVENT_STOPSOUND] = 0;
+    }
+    if (seqEvents[SEQ_EVENT_STOPSTREAM] && Reached(seqEventTimes[SEQ_EVENT_STOPSTREAM])) {
+        Snd_LoadAmbience("off", false);
+        seqEvents[SEQ_EVENT_STOPSTREAM] = 0;
+    }
+    Seq_FireTriggerTimers();
+    bool frozen = seqEvents[SEQ_EVENT_FREEZEAI] && Reached(seqEventTimes[SEQ_EVENT_FREEZEAI]);
+    if (!frozen) {
+        G_UpdateMovers();
+        if (numEntities > 0) {
+            G_RunEntities();
+        }
+        gameClocks[CLOCK_WORLD] += sysFrameMs;
+    }
+
+    Input_GamepadMenuControls();
+    if (G_MenuKeyPressed(CONTROL_JUMP, KEY_UP, true) || G_MenuKeyPressed(CONTROL_LEFT, KEY_LEFT, true)) {
+        Seq_SelectButton(-1);
+        Seq_SetButtonCursor(false);
+    }
+    if (G_MenuKeyPressed(CONTROL_DOWN, KEY_DOWN, true) || G_MenuKeyPressed(CONTROL_RIGHT, KEY_RIGHT, true)) {
+        Seq_SelectButton(1);
+        Seq_SetButtonCursor(false);
+    }
+    // Enter and the keypad's Enter arrive as the same key.
+    if (G_MenuKeyPressed(SEQ_CONTROL_CONFIRM, KEY_ENTER, true)) {
+        Seq_ActivateButton();
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,95 @@
+// A first-game sequence played and drawn: the input is loaded as the game
+// loads a sequence script, then ticked and drawn into the draw recorder
+// for a few hundred frames while a player walks its buttons and presses
+// them. The bytes after the line that ends the script are the keys, one
+// byte a tick, read round and round (see Fuzz_SequenceTick).
+#include <unistd.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "platform/text/text.h"
+#include "tests/fuzz/fuzz_keys.h"
+#include "tests/render/draw_recorder.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const int kTicks = 300;
+std::string workFolder;
+
+void RemoveWorkFolder() {
+    std::error_code ignored;
+    fs::remove_all(workFolder, ignored);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    // A memory-backed folder where there is one: every input is a file.
+    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
+    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back(0);
+    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
+        perror("plixo-fuzz");
+        abort();
+    }
+    workFolder = buffer.data();
+    atexit(RemoveWorkFolder);
+    fs::create_directories("script/sequences");
+    fs::create_directories("user");
+    ResetEngineState();
+    // A report per bad line would cost more than the input.
+    if (!getenv("PLIXO_FUZZ_LOG")) {
+        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
+    }
+    Cfg_RegisterVariables();
+    Cfg_Set("user_mapdir", 0, "maps/");
+    G_InitTriggerTypes();
+    Str_Copy(sysDataDir, "", sizeof(sysDataDir));
+    GUI_ParseString("GUISTR +go GO Go_on -");
+    DrawRecorder::Install();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    std::string input((const char*)data, size);
+    WriteTextFile("script/sequences/input.txt", input);
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputKeysUsed, 0, sizeof(inputKeysUsed));
+    memset(gameClocks, 0, sizeof(gameClocks));
+    seqActive = 0;
+    guiActive = 0;
+    editActive = 0;
+    Seq_Load("input");
+    size_t keys = Fuzz_KeysStart(data, size);
+    // The ticks end where the game would leave the sequence: a level, or
+    // the menu, which the menu's own targets cover.
+    for (int t = 0; t < kTicks && seqActive && !guiActive; t++) {
+        Fuzz_SequenceTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
+        if (!seqActive || guiActive) {
+            break;
+        }
+        DrawRecorder::Clear();
+        Seq_Draw(t % 2 == 0);
+    }
+    return 0;
+}
