@@ -46,8 +46,9 @@ void GUI_DrawTooltip() {
     int32_t w1 = GL_TextWidth(item.tip1, 0);
     int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
     int32_t w = std::max(w1, w2);
-    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, 0, 788 - w);
-    int32_t y = G_ClampInt(item.y - 30, two ? 34 : 4, 598);
+    // Summed wide: a script may place an item anywhere an int reaches.
+    int32_t x = (int32_t)std::clamp<int64_t>((int64_t)item.x + 32 + item.w / 2, 0, std::max(0, 788 - w));
+    int32_t y = (int32_t)std::clamp<int64_t>((int64_t)item.y - 30, two ? 34 : 4, 598);
     float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
     if (guiTooltipHideTime > now) {
         alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);

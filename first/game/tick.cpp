@@ -175,7 +175,7 @@ void DeveloperKeys() {
     if (Input_KeyOnce('K')) {
         G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
     }
-    if (inputKeys[(int32_t)'L']) {
+    if (inputKeys[(uint8_t)'L']) {
         gameScore += 1250;
     }
 }

@@ -149,18 +149,20 @@ const int32_t kTooltipMargin = 10;
 const int32_t kTooltipRightEdge = 788;
 const int32_t kTooltipGap = 4;
 
-bool Overlaps(int32_t left, int32_t bottom, int32_t right, int32_t top, const GuiItem& b) {
-    return left < b.x + b.w && b.x < right && bottom < b.y + b.h && b.y < top;
+// Items placed by a script may stand anywhere an int reaches, so their
+// edges are summed wide.
+bool Overlaps(int64_t left, int64_t bottom, int64_t right, int64_t top, const GuiItem& b) {
+    return left < (int64_t)b.x + b.w && b.x < right && bottom < (int64_t)b.y + b.h && b.y < top;
 }
 
 // A tooltip box whose first line stands at y: on the screen, and over no
 // button of the others but its own item.
-bool TooltipFits(int32_t x, int32_t y, int32_t w, int32_t lines, const GuiItem& item, const GuiItem* others,
+bool TooltipFits(int64_t x, int64_t y, int64_t w, int64_t lines, const GuiItem& item, const GuiItem* others,
                  int32_t count) {
-    int32_t left = x - 10;
-    int32_t right = x + w + 10;
-    int32_t bottom = y - kTooltipBase - 19 * (lines - 1);
-    int32_t top = bottom + (int32_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines;
+    int64_t left = x - 10;
+    int64_t right = x + w + 10;
+    int64_t bottom = y - kTooltipBase - 19 * (lines - 1);
+    int64_t top = bottom + (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines;
     if (bottom < 0 || top > 600) {
         return false;
     }
@@ -300,18 +302,19 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
     int32_t w = two ? std::max(w1, w2) : w1;
     // The whole box stays on the screen, its wider line included.
-    int32_t x = G_ClampInt(item.x + 32 + item.w / 2, kTooltipMargin, kTooltipRightEdge - w);
+    int64_t centre = (int64_t)item.x + 32 + item.w / 2;
+    int32_t x = (int32_t)std::clamp<int64_t>(centre, kTooltipMargin, std::max(kTooltipMargin, kTooltipRightEdge - w));
     int32_t lines = two ? 2 : 1;
     // Below its item as a rule; above it when the box would leave the
     // screen there or cover another button (the intro's NEXT beside its
     // SKIP, the title's PLAY over its MENU).
-    int32_t below = item.y - 30;
-    int32_t above = item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
-    int32_t y = below;
+    int64_t below = (int64_t)item.y - 30;
+    int64_t above = (int64_t)item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
+    int64_t wanted = below;
     if (!TooltipFits(x, below, w, lines, item, others, count) && TooltipFits(x, above, w, lines, item, others, count)) {
-        y = above;
+        wanted = above;
     }
-    y = G_ClampInt(y, kTooltipBase + 19 * (lines - 1), 598);
+    int32_t y = (int32_t)std::clamp<int64_t>(wanted, kTooltipBase + 19 * (lines - 1), 598);
 
     float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
     if (guiTooltipHideTime > now) {

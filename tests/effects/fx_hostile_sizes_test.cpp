@@ -147,7 +147,7 @@ TEST_F(HostileSizeTest, HugeSmokeAndPulseSizesNeitherStallNorOverflow) {
     int32_t def = AddEffectDefinition("pulsing", 16, 16);
     entityDefs[def].powerupSize = 100000000;
     Entity e = entityTemplates[def];
-    e.timers[TIMER_FIRST] = gameClocks[1] - 1000;
+    e.timers[TIMER_FIRST] = gameClocks[CLOCK_WORLD] - 1000;
     numFxFlashes = 0;
     FX_EntityPulse(e);
     EXPECT_EQ(numFxFlashes, 1);

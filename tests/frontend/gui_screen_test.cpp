@@ -347,6 +347,22 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
             EXPECT_EQ(second.args[1], c.ty - 18);
         }
     }
+    // A script may place its buttons at the far ends of an int: the box still
+    // lands on the screen.
+    for (int32_t far : {INT32_MAX, INT32_MIN}) {
+        SCOPED_TRACE(far);
+        GuiItem items[2] = {TipItem(3, far, far, 50, "Hello there!", ""), TipItem(9, far, far, 60, "", "")};
+        items[0].h = items[1].h = INT32_MAX;
+        guiTooltipItem = items[0];
+        DrawRecorder::Clear();
+        GUI_DrawTooltip(items, 2);
+        DrawCall first = TextCall("Hello there!");
+        ASSERT_EQ(first.name, "text");
+        EXPECT_GE(first.args[0], 0);
+        EXPECT_LE(first.args[0], 800);
+        EXPECT_GE(first.args[1], 0);
+        EXPECT_LE(first.args[1], 600);
+    }
 }
 
 TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {

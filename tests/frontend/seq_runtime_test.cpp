@@ -138,7 +138,7 @@ TEST_F(SeqRuntimeTest, ActorsThatWakeOnTheirFirstWakeWakeWithTheSceneNumbForThei
     const Entity& woken = entities[0].def == actor ? entities[0] : entities[1];
     const Entity& asleep = entities[0].def == actor ? entities[1] : entities[0];
     EXPECT_EQ(woken.awake, 1);
-    EXPECT_EQ(woken.timers[TIMER_NUMB], gameClocks[1] + 1500u);
+    EXPECT_EQ(woken.timers[TIMER_NUMB], gameClocks[CLOCK_WORLD] + 1500u);
     EXPECT_EQ(asleep.awake, 0);
 }
 

@@ -175,6 +175,7 @@ TEST_F(FontGl, AFontOfAnySizeDraws) {
 }
 #endif
 
+#if PLIXO_GAME == 2  // the sequel's font table and picture
 // Drawn eight times its size, a glyph shows its own pixels only: the next
 // glyph in the picture ("!", solid) leaves no column at the blank's edge,
 // nor does the blank before it at the "!"'s.
@@ -200,5 +201,6 @@ TEST_F(FontGl, ZoomedTextKeepsToItsOwnGlyph) {
     }
     EXPECT_TRUE(PixelNear(ReadPixel(347, 160), 0, 0, 0, 16));
 }
+#endif
 
 }  // namespace
