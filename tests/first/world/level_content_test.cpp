@@ -38,7 +38,7 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
 
     ASSERT_TRUE(Map_Load(Cfg_GetString("map_nextmap"), false, false, true));
     EXPECT_STREQ(G_CurrentTheme().name, "outside");
-    EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "intermission");
     bool kinds[4] = {};
     bool slope = false;
     for (int32_t i = 0; i < numMapLinedefs; i++) {
