@@ -377,6 +377,12 @@ void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, 
                     bool reverse);
 // Smoke (bubbles under water) and three glow streaks in the light's colour.
 void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool mirrored);
+#if PLIXO_GAME == 1
+// The first game's back-blast: smoke along the heading (cos, sin) in the
+// fire's light colour.
+void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float headingCos, float headingSin, float r, float g,
+                    float b, bool mirrored);
+#endif
 // The light and flash growing at a muzzle over a charge of duration ms.
 void FX_MuzzleLight(Vec2 muzzle, float elapsed, int32_t duration, const EntityLight& light, float intensity);
 // The glowing trail of an expiring projectile ending at the point.

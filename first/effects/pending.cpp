@@ -44,4 +44,32 @@ void FX_ScreenDistortion() {}
 void G_DrawHud(bool) {}
 void FX_EntityPulse(const Entity&) {}
 
+// The weapon display comes with the HUD: until then a weapon change only
+// marks the player's weapon as changed.
+void G_ShowWeaponDisplay(int32_t) {
+    players[0].weaponSwitchPending = 1;
+}
+// The HUD's icon of a stat comes with the HUD icons: until then the first
+// item definition that gives the stat.
+int32_t G_HudIconDef(int32_t stat) {
+    if (stat < 0 || stat >= PLAYER_STATS) {
+        return -1;
+    }
+    for (int32_t d = 1; d < numEntityDefs && d < ENTITY_MAX_DEFS; d++) {
+        Entity t = entityTemplates[d];
+        if (entityDefs[d].stats[STAT_THINK] == AI_ITEM && G_PlayerStatField(t, stat) > 0) {
+            return d;
+        }
+    }
+    return -1;
+}
+// The shot and weapon effects come with the effect generators.
+void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
+void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
+void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
+void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
+void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
+void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
+void FX_MuzzleSmoke(int32_t, Vec2, float, float, float, float, float, float, bool) {}
+
 PLIXO_GAME_END

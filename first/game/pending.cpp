@@ -27,40 +27,6 @@ uint32_t G_PlayerHurtTime(int32_t) {
     return 0;
 }
 
-// The weapons' cycling and what the player has seen come with the player
-// code.
-void G_CycleWeapon(int32_t, uint8_t) {}
-void G_SetWeaponsSeen() {}
-void G_ResetWeaponsSeen() {}
-
-// The weapons: the slots emptied until the weapon code fills them.
-void G_InitWeapons() {
-    for (WeaponSlot& slot : weaponSlots) {
-        slot.primary = slot.alternate = -1;
-    }
-}
-void G_CheatGive(int32_t) {}
-void G_FireWeapon(int32_t, int32_t, uint8_t, uint8_t, uint8_t) {}
-void G_PlayerFire(int32_t) {}
-void G_PlayerFireTwin() {}
-void G_ReloadWeapon() {}
-void G_WeaponEmptySwitch() {}
-void G_SelectWeapon(int32_t) {}
-void G_WeaponPickup(int32_t) {}
-
-// Damage, death, items and score.
-void G_DamageEntity(int32_t, int32_t, int32_t, Vec2, int32_t, uint8_t) {}
-void G_KillEntity(Entity, int32_t, bool) {}
-void G_RadiusDamage(int32_t, Vec2, int32_t) {}
-void G_GiveOverdose(int32_t) {}
-void G_GiveInvulnerability(int32_t) {}
-void G_GiveStreakItems(int32_t) {}
-void G_LaunchAcid(float, float, float) {}
-void G_AddScore(int32_t points) {
-    gameScore += points;
-}
-void G_PlayerStat(int32_t, int32_t) {}
-
 // The AI think, effects and cannon fodder.
 void G_EntityThink(int32_t, bool) {}
 Entity G_UpdateEntityEffects(Entity e) {

@@ -12,6 +12,11 @@
 
 PLIXO_GAME_BEGIN
 
+// Counters of the player by stat number.
+#define PLAYER_STATS 20
+#define PLAYER_STAT_SLOT 9
+#define PLAYER_STAT_AMMO 10
+
 // The jump has been used; cleared when jump is let go on the ground, in
 // liquid or with a speed-up.
 extern uint8_t gameJumpLatch;
@@ -128,18 +133,19 @@ PLIXO_GAME_BEGIN
 // Services of the damage, item, AI, trigger and effects code the tick calls
 // ---------------------------------------------------------------------------
 
-void G_InitWeapons();
-void G_CheatGive(int32_t slot);
 void G_GiveOverdose(int32_t seconds);
 void G_GiveInvulnerability(int32_t seconds);
-// The items a FRAG kill streak pays out.
-void G_GiveStreakItems(int32_t streak);
+// A power-up's end kept between now (real) and 121 s ahead.
+uint32_t G_PowerUpEnd(uint32_t end, uint32_t real);
 // One acid drop of the drug trip's rain launched at (x, y) at an angle.
 void G_LaunchAcid(float x, float y, float angle);
 void G_AddScore(int32_t points);
-// Blinks the HUD's counter of a player stat.
+// Changes a counter of the player by stat number (0 health .. 8 twin
+// pistols, 9 the slot, never changed here, 10 + k ammunition of slot k).
 void G_PlayerStat(int32_t stat, int32_t value);
 void G_WeaponPickup(int32_t slot);
+// The counter of a record by stat number (0..19).
+int32_t& G_PlayerStatField(Entity& e, int32_t stat);
 // The AI think of entity index; frozen entities only keep their place.
 void G_EntityThink(int32_t index, bool frozen);
 Entity G_UpdateEntityEffects(Entity e);

@@ -7,6 +7,10 @@ PLIXO_GAME_BEGIN
 
 // The delayed trigger activations come with the trigger actions.
 void G_UnqueueEntityTriggers(int32_t) {}
+// Breaking and activation by damage and deaths come with the trigger
+// actions.
+void G_BreakTrigger(int32_t) {}
+void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
 // Trigger firing, the movers and breaking come with the trigger actions.
 void G_UpdateTriggers() {}
 void G_UpdateMovers() {}
