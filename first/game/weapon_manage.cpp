@@ -182,7 +182,7 @@ int32_t GiveAmount(int32_t def) {
     } else if (d.flags[DEF_HIGHROF]) {
         n = (int32_t)((float)n * 0.7f) * 2;
     }
-    if (Cfg_GetInt(SYS_CHALLENGE_SWITCH)) {
+    if (Cfg_GetInt(SYS_CHALLENGE_SWITCH) > 0) {
         n *= 2;
     }
     return n;
