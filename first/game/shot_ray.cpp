@@ -85,6 +85,16 @@ void G_RayEntityHit(const Entity& t, int32_t shooterRef, int32_t targetRef, Vec2
     if (left ? t.x - r >= p.x : t.x + r <= p.x) {
         return;
     }
+    // A box farther off than the nearest hit so far cannot be nearer.
+    float x1 = t.x - r;
+    float x2 = t.x + r;
+    float bottom = t.y - r + t.floatOffset;
+    float top = BoxTop(t) + t.floatOffset;
+    float gapX = p.x < x1 ? x1 - p.x : (p.x > x2 ? p.x - x2 : 0.0f);
+    float gapY = p.y < bottom ? bottom - p.y : (p.y > top ? p.y - top : 0.0f);
+    if (gapX > shotTrace.nearest || gapY > shotTrace.nearest) {
+        return;
+    }
     if (t.tumbling || G_DefOf(t).flags[DEF_TAKEDAMAGE_ENV] || Frozen(t)) {
         return;
     }
@@ -98,10 +108,6 @@ void G_RayEntityHit(const Entity& t, int32_t shooterRef, int32_t targetRef, Vec2
     if (!G_InViewWindow(t.x, t.y) || t.takeDamage == TAKEDAMAGE_NONE || shooterRef == targetRef) {
         return;
     }
-    float x1 = t.x - r;
-    float x2 = t.x + r;
-    float bottom = t.y - r + t.floatOffset;
-    float top = BoxTop(t) + t.floatOffset;
     const float edges[4][5] = {
         {x1, bottom, x1, top, 0}, {x2, bottom, x2, top, 1}, {x1, bottom, x2, bottom, 1}, {x1, top, x2, top, 0}};
     for (const float* e : edges) {
