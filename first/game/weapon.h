@@ -63,10 +63,7 @@ bool G_WeaponUsable(int32_t slot);
 bool G_WeaponHoldsClear();
 // Entity n takes the slot its definition answers the player's slot with.
 void G_ApplyWeaponResponse(int32_t n);
-// Selects slot 0..9 when it may be.
-void G_SelectWeapon(int32_t slot);
-// A weapon of slot n was picked up.
-void G_WeaponPickup(int32_t slot);
+// The slots emptied and the seen marks set, at game start.
 void G_InitWeapons();
 // Developer give: 0 immortality, 1 key, 2 theme, 3 speed-up, 4 quad, 5
 // health, any other every weapon with ammunition and twin pistols.

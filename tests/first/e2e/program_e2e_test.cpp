@@ -252,38 +252,43 @@ TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
-// Pixels of a colour (each channel within 12) in a screenshot.
-int CountColour(const std::string& shot, int red, int green, int blue) {
+// Pixels of a screenshot that pass a test of their red, green and blue.
+template <typename Test>
+int CountPixels(const std::string& shot, Test test) {
     ScreenshotPixels pixels(shot);
     int count = 0;
     for (unsigned y = 0; y < pixels.Height(); y++) {
         for (unsigned x = 0; x < pixels.Width(); x++) {
-            if (abs(pixels.Channel(x, y, FI_RGBA_RED) - red) < 12 &&
-                abs(pixels.Channel(x, y, FI_RGBA_GREEN) - green) < 12 &&
-                abs(pixels.Channel(x, y, FI_RGBA_BLUE) - blue) < 12) {
-                count++;
-            }
+            count += test(pixels.Channel(x, y, FI_RGBA_RED), pixels.Channel(x, y, FI_RGBA_GREEN),
+                          pixels.Channel(x, y, FI_RGBA_BLUE));
         }
     }
     return count;
 }
 
-// The wood of the supply crate and the glow of the plasma cells it holds.
+// The supply crate's wood as the level's light shades it (nothing else in
+// the first view has that brown).
 int CrateWood(const std::string& shot) {
-    return CountColour(shot, 168, 118, 64);
+    return CountPixels(shot, [](int r, int g, int b) {
+        return abs(r - 112) < 12 && abs(g - 83) < 12 && abs(b - 50) < 12;
+    });
 }
-int CellGlow(const std::string& shot) {
-    return CountColour(shot, 80, 220, 255);
+
+// Bright cyan: the glow of plasma cells (and the player's visor).
+int Cyan(const std::string& shot) {
+    return CountPixels(shot, [](int r, int g, int b) { return b >= 150 && g >= 110 && r <= 120 && g - r >= 50; });
 }
 
 class FirstShootE2e : public FirstProgramE2e {};
 
 // The supply crate in front of the player: clicks fire the pistol at it
-// until it breaks, and the plasma cells it held fall out. The pointer
-// rests to the right of the player at its height, so the shots go level.
+// until it breaks, and the plasma cells it held fall out. The pointer is
+// moved (one unit a pixel at this mouse speed) from the middle of the view
+// to the right of the player at the crate's height, so the shots go level.
 TEST_F(FirstShootE2e, ClicksBreakTheCrateAndItDropsItsCells) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
-                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nCVAR input_mousespeed 50\n"
+                                           "PLIXO_END\n");
     X11Probe probe;
     unsigned long window = StartWithWindow(probe, {"+user_name", "Tester"});
     ASSERT_NE(window, 0u) << ReadLog();
@@ -292,27 +297,28 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndItDropsItsCells) {
     std::string standing = ShotWhen(probe, window, [](const std::string& shot) {
         return FloorTop(shot) > 20 && CrateWood(shot) > 400;
     });
-    ASSERT_GT(CrateWood(standing), 400) << ReadLog();
     ScreenshotPixels(standing).Keep("first_shoot_crate");
-    EXPECT_EQ(CellGlow(standing), 0);
+    ASSERT_GT(CrateWood(standing), 400) << ReadLog().substr(0, 4000);
+    int visor = Cyan(standing);
 
+    probe.MovePointer(300, 115);
     // Clicks until the crate is gone; each click is one shot.
     std::string broken;
     auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (broken.empty() && std::chrono::steady_clock::now() < deadline && !Exited()) {
-        probe.SendButton(window, 1, true);
+        probe.PointerButton(1, true);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        probe.SendButton(window, 1, false);
+        probe.PointerButton(1, false);
         std::string shot = TakeScreenshot(probe, window);
         if (!shot.empty() && CrateWood(shot) < 40) {
             broken = shot;
         }
     }
-    ASSERT_FALSE(broken.empty()) << ReadLog();
+    ASSERT_FALSE(broken.empty()) << ReadLog().substr(0, 4000);
     // The cells fly out and land.
-    std::string dropped = ShotWhen(probe, window, [](const std::string& shot) { return CellGlow(shot) > 20; });
+    std::string dropped = ShotWhen(probe, window, [&](const std::string& shot) { return Cyan(shot) > visor + 20; });
     ScreenshotPixels(dropped).Keep("first_shoot_cells");
-    EXPECT_GT(CellGlow(dropped), 20);
+    EXPECT_GT(Cyan(dropped), visor + 20);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
