@@ -104,12 +104,25 @@ bool HiddenInvisible(const Entity& e) {
     return e.hidden && G_DefOf(e).flags[DEF_INVISIBLE];
 }
 
+// A body whose box lies sideways farther off than the nearest hit so far
+// (or wholly behind a sloped shot) cannot be the nearest: a cheap test
+// before anything else of it is read.
+bool OutOfReach(const Entity& t, const ShotLine& s) {
+    float r = t.width;
+    if (s.straight) {
+        return s.origin.x < t.x - r || s.origin.x > t.x + r;
+    }
+    float gap = s.left ? s.origin.x - (t.x + r) : (t.x - r) - s.origin.x;
+    bool behind = s.left ? t.x - r >= s.origin.x : t.x + r <= s.origin.x;
+    return behind || gap > shotTrace.nearest;
+}
+
 // Whether entity k is skipped before any box is built: hidden, already
 // hit by this shot, going, dead, or of the shooter's own group.
-bool SkipEntity(int32_t k, const Entity& shooter, int32_t shooterRef, int32_t shot, bool ownerOnly,
-                const Entity& bullet) {
+bool SkipEntity(int32_t k, const ShotLine& s, const Entity& shooter, int32_t shooterRef, int32_t shot,
+                bool ownerOnly, const Entity& bullet) {
     const Entity& t = entities[k];
-    if (HiddenInvisible(t) || t.shotMark == shot || t.removeRequest || t.health < 0) {
+    if (t.shotMark == shot || t.removeRequest || t.health < 0 || OutOfReach(t, s) || HiddenInvisible(t)) {
         return true;
     }
     int32_t parent = t.parentIndex;
@@ -136,7 +149,7 @@ void Entities(const ShotLine& s, const Entity& shooter, int32_t shooterRef, int3
         TestTarget(p, s, shooterRef, ENTITY_PLAYER1);
     }
     for (int32_t k = 0; k < numEntities; k++) {
-        if (!SkipEntity(k, shooter, shooterRef, shot, ownerOnly, bullet)) {
+        if (!SkipEntity(k, s, shooter, shooterRef, shot, ownerOnly, bullet)) {
             TestTarget(entities[k], s, shooterRef, k);
         }
     }
