@@ -104,10 +104,10 @@ void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t 
 void G_SetUsePromptTrigger(int32_t player, int32_t trigger);
 // Shows a definition in the HUD's pick-up pop-up (mode 0 a swap, -1 a use).
 void G_ShowPickup(int32_t def, int32_t mode);
-// The item definition the HUD shows for a PlayerStat (PSTAT_AMMO + k is
-// the weapon of slot k); -1 none.
-int32_t G_HudIconDef(int32_t stat);
 #endif
+// The item definition the HUD shows for a player counter (the weapon of
+// ammunition slot k for the ammunition counter); -1 none.
+int32_t G_HudIconDef(int32_t stat);
 
 // ---------------------------------------------------------------------------
 // Effects and messages the trigger code starts
@@ -410,6 +410,12 @@ void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, 
                     bool reverse);
 // Smoke (bubbles under water) and three glow streaks in the light's colour.
 void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool mirrored);
+#if PLIXO_GAME == 1
+// The first game's back-blast: smoke along the heading (cos, sin) in the
+// fire's light colour.
+void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float headingCos, float headingSin, float r, float g,
+                    float b, bool mirrored);
+#endif
 // The light and flash growing at a muzzle over a charge of duration ms.
 void FX_MuzzleLight(Vec2 muzzle, float elapsed, int32_t duration, const EntityLight& light, float intensity);
 // The glowing trail of an expiring projectile ending at the point.

@@ -69,6 +69,19 @@ set(FIRST_SOURCES
     first/game/fodder_spawn.cpp
     first/game/think.cpp
     first/game/think_kinds.cpp
+    # Weapons, shots, damage, items and score: the player's weapons and
+    # their counters, firing, shot tracing, damage and death, area damage,
+    # launching and rewards.
+    first/game/area_damage.cpp
+    first/game/damage.cpp
+    first/game/death.cpp
+    first/game/fire.cpp
+    first/game/launch.cpp
+    first/game/player_stat.cpp
+    first/game/reward.cpp
+    first/game/shot_ray.cpp
+    first/game/shot_trace.cpp
+    first/game/weapon_manage.cpp
     # The tick and the player: game and level start, the entity pass and
     # the end of entities, player think and aim, movement and collision.
     first/game/collision.cpp

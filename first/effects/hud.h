@@ -82,9 +82,7 @@ extern HudBossBar hudBossBars[HUD_BOSS_BARS];
 extern Entity hudIcons[HUD_ICONS];
 extern MessageBox hudMessageBoxes[HUD_MESSAGE_SLOTS];
 
-// Counter k (0..19) of a record (an item's template holds what it gives),
-// and of the player; null for any other k.
-int32_t* G_EntityCounter(Entity* e, int32_t k);
+// Counter k (0..19) of the player; null for any other k.
 int32_t* G_PlayerCounter(int32_t k);
 
 // ---------------------------------------------------------------------------

@@ -3,6 +3,7 @@
 #include "effects/hud.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
@@ -37,17 +38,24 @@ void G_InitHudIcons() {
         }
     }
     for (int32_t k = 0; k < HUD_PLAYER_STATS; k++) {
-        for (int32_t d = 1; d < numEntityDefs && d < ENTITY_MAX_DEFS; d++) {
-            if (entityDefs[d].stats[STAT_THINK] != AI_ITEM) {
-                continue;
-            }
-            const int32_t* gives = G_EntityCounter(&entityTemplates[d], k);
-            if (gives && *gives > 0) {
-                hudIcons[k + 1] = IconRecord(d);
-                break;
-            }
+        int32_t d = G_HudIconDef(k);
+        if (d > 0) {
+            hudIcons[k + 1] = IconRecord(d);
         }
     }
+}
+
+int32_t G_HudIconDef(int32_t stat) {
+    for (int32_t d = 1; d < numEntityDefs && d < ENTITY_MAX_DEFS; d++) {
+        if (entityDefs[d].stats[STAT_THINK] != AI_ITEM) {
+            continue;
+        }
+        const int32_t* gives = G_PlayerStatField(&entityTemplates[d], stat);
+        if (gives && *gives > 0) {
+            return d;
+        }
+    }
+    return -1;
 }
 
 void G_SetHudIcon(int32_t def) {

@@ -20,29 +20,8 @@ HudBossBar hudBossBars[HUD_BOSS_BARS] = {{0, 0, 0, 0, -1, -1}, {0, 0, 0, 0, -1, 
 Entity hudIcons[HUD_ICONS];
 MessageBox hudMessageBoxes[HUD_MESSAGE_SLOTS];
 
-int32_t* G_EntityCounter(Entity* e, int32_t k) {
-    Entity& p = *e;
-    switch (k) {
-        case 0: return &p.health;
-        case 1: return &p.lives;
-        case 2: return &p.overdose;
-        case 3: return &p.invulnerable;
-        case 4: return &p.speedUp;
-        case 5: return &p.keys;
-        case 6: return &p.unlockable;
-        case 7: return &p.quad;
-        case 8: return &p.akimbo;
-        case 9: return &p.weaponSlot;
-        default: break;
-    }
-    if (k >= HUD_STAT_AMMO && k < HUD_STAT_AMMO + ENTITY_AMMO_SLOTS) {
-        return &p.ammo[k - HUD_STAT_AMMO];
-    }
-    return nullptr;
-}
-
 int32_t* G_PlayerCounter(int32_t k) {
-    return G_EntityCounter(&players[0], k);
+    return G_PlayerStatField(&players[0], k);
 }
 
 void G_PlayerStat(int32_t stat, int32_t delta) {

@@ -46,4 +46,13 @@ void FX_Sparks(int32_t, float, float, int32_t, bool, bool) {}
 void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, bool) {}
 void FX_ShakeLight(float) {}
 
+// The shot and weapon effects come with the effect generators.
+void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
+void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
+void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
+void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
+void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
+void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
+void FX_MuzzleSmoke(int32_t, Vec2, float, float, float, float, float, float, bool) {}
+
 PLIXO_GAME_END

@@ -156,7 +156,8 @@ bool FireOwn(int32_t i, int32_t m) {
     float c = 0.0f;
     float sn = 0.0f;
     G_SinCos(last, &c, &sn);
-    G_WeaponFireEffects(s, s.defIndex, -1, last, c, sn, muzzle, s.facingLeft, 0);
+    Vec2 port = muzzle;
+    G_WeaponFireEffects(s, s.defIndex, -1, last, c, sn, &port, s.facingLeft, 0);
     uint32_t pose = (uint32_t)G_ClampInt((int32_t)((float)d.stats[STAT_THINK_TIME] * 0.8f), 500, 900);
     s.timers[TIMER_FIRING_POSE] = World() + pose;
     AfterVolley(s, d, firstOfBurst);

@@ -22,48 +22,7 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const uint32_t kPowerUpMaxMs = 121000;
 const int32_t kOverhealCap = 125;
-
-int32_t& PlayerStatField(Entity& e, int32_t k) {
-    switch (k) {
-        case 0: return e.health;
-        case 1: return e.lives;
-        case 2: return e.overdose;
-        case 3: return e.invulnerable;
-        case 4: return e.speedUp;
-        case 5: return e.keys;
-        case 6: return e.unlockable;
-        case 7: return e.quad;
-        case 8: return e.akimbo;
-        case 9: return e.weaponSlot;
-        default: return e.ammo[G_ClampInt(k - 10, 0, ENTITY_AMMO_SLOTS - 1)];
-    }
-}
-
-uint32_t ClampAhead(uint32_t t, uint32_t real) {
-    return t < real ? real : (t > real + kPowerUpMaxMs ? real + kPowerUpMaxMs : t);
-}
-
-void Invulnerability(Entity& p, int32_t n, uint32_t real) {
-    if (p.overdose) {
-        sndOverdoseEnd = p.timers[TIMER_OVERDOSE] = real;
-        p.overdose = 0;
-        drugTripLevel = 0.0f;
-        FX_AddScreenFlash(2.0f);
-    }
-    uint32_t d = (uint32_t)G_ClampInt(n * 1000, 1000, 30000);
-    if (p.timers[TIMER_INVULNERABLE] > real) {
-        p.timers[TIMER_INVULNERABLE] += d;
-    } else {
-        p.timers[TIMER_INVULNERABLE] = real + d;
-        Snd_PlaySample(Snd_GetSample("world/overrun", false, false), 1.0f, 0);
-    }
-    G_PlayerStat(3, 0);
-    p.timers[TIMER_INVULNERABLE] = ClampAhead(p.timers[TIMER_INVULNERABLE], real);
-    p.invulnerable = 1;
-    sndInvulnerableEnd = p.timers[TIMER_INVULNERABLE];
-}
 
 void PickUp(const Entity& e, const EntityDef& d) {
     Entity& p = players[0];
@@ -72,8 +31,8 @@ void PickUp(const Entity& e, const EntityDef& d) {
     if (e.overdose > 0) {
         G_GiveOverdose(e.overdose);
     }
-    if (e.invulnerable > 0 && gameClocks[CLOCK_WORLD] >= p.timers[TIMER_APPEAR]) {
-        Invulnerability(p, e.invulnerable, real);
+    if (e.invulnerable > 0) {
+        G_GiveInvulnerability(e.invulnerable);
     }
     if (e.speedUp > 0) {
         if (p.timers[TIMER_SPEEDUP] > real) {
@@ -82,7 +41,7 @@ void PickUp(const Entity& e, const EntityDef& d) {
         } else {
             p.timers[TIMER_SPEEDUP] = real + (uint32_t)e.speedUp * 1000;
         }
-        p.timers[TIMER_SPEEDUP] = ClampAhead(p.timers[TIMER_SPEEDUP], real);
+        p.timers[TIMER_SPEEDUP] = G_PowerUpEnd(p.timers[TIMER_SPEEDUP], real);
     }
     if (e.quad > 0) {
         p.timers[TIMER_QUAD] = real + (uint32_t)e.quad * 1000;
@@ -98,13 +57,13 @@ void PickUp(const Entity& e, const EntityDef& d) {
         p.health = p.health > G_DefOf(p).stats[STAT_S_HEALTH] ? p.health : G_DefOf(p).stats[STAT_S_HEALTH];
     }
     Entity item = e;
-    for (int32_t k = 0; k < 20; k++) {
-        int32_t given = PlayerStatField(item, k);
-        if (k == 9 || k == 10 || given <= 0) {
+    for (int32_t k = 0; k < PLAYER_STATS; k++) {
+        int32_t given = *G_PlayerStatField(&item, k);
+        if (k == PLAYER_STAT_SLOT || k == PLAYER_STAT_AMMO || given <= 0) {
             continue;
         }
         G_PlayerStat(k, 0);
-        int32_t& have = PlayerStatField(p, k);
+        int32_t& have = *G_PlayerStatField(&p, k);
         int32_t add = (gameSkill < 0 && k != 0 && !d.flags[DEF_AI_AMMO_ALL]) ? (int32_t)(1.25f * (float)given) : given;
         have = G_ClampInt(have + add, 0, 999);
         if (k >= 11) {
@@ -160,7 +119,7 @@ bool Finish(int32_t i, const EntityDef& d) {
     }
     if (e.splashAmount == 0 && think == AI_MISSILE && !e.fxDisable && e.health < 0) {
         FX_BloodBurst(e.visColumn, e.x, e.y, e.velX < 0.0f);
-        G_RadiusDamage(i, Vec2{e.x, e.y}, 0);
+        G_RadiusDamage(Vec2{e.x, e.y}, 0.0f);
     }
     if (think == AI_ITEM && e.pickedUp) {
         PickUp(e, d);

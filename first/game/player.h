@@ -12,6 +12,11 @@
 
 PLIXO_GAME_BEGIN
 
+// Counters of the player by stat number.
+#define PLAYER_STATS 20
+#define PLAYER_STAT_SLOT 9
+#define PLAYER_STAT_AMMO 10
+
 // The jump has been used; cleared when jump is let go on the ground, in
 // liquid or with a speed-up.
 extern uint8_t gameJumpLatch;
@@ -70,19 +75,6 @@ void G_WeaponEmptySwitch();
 void G_SelectWeapon(int32_t slot);
 // The use control on the trigger object the player stands on (-1 none).
 void G_PlayerUse(int32_t object);
-// One traced shot of a shooter (-2 the player) from the origin, which
-// keepOrigin leaves where it was.
-void G_FireShot(Entity shooter, int32_t shooterRef, Vec2* origin, float angle, uint8_t facingLeft, int32_t damage,
-                const Entity& bullet, uint8_t keepOrigin);
-// The muzzle flash, casing, recoil and sound of one pull.
-void G_WeaponFireEffects(const Entity& shooter, int32_t fireDef, int32_t slot, float angle, float dirX, float dirY,
-                         Vec2 origin, uint8_t facingLeft, uint8_t twin);
-// Starts a charge-up of the fire definition on a clock; returns the record.
-Entity G_StartCharge(Entity shooter, int32_t fireDef, int32_t clock);
-// Entity index takes the weapon slot its definition gives for the
-// player's current one.
-void G_ApplyWeaponResponse(int32_t index);
-
 PLIXO_GAME_END
 
 PLIXO_GAME_BEGIN
@@ -140,12 +132,10 @@ PLIXO_GAME_BEGIN
 // Services of the damage, item, AI, trigger and effects code the tick calls
 // ---------------------------------------------------------------------------
 
-void G_InitWeapons();
-void G_CheatGive(int32_t slot);
 void G_GiveOverdose(int32_t seconds);
 void G_GiveInvulnerability(int32_t seconds);
-// The items a FRAG kill streak pays out.
-void G_GiveStreakItems(int32_t streak);
+// A power-up's end kept between now (real) and 121 s ahead.
+uint32_t G_PowerUpEnd(uint32_t end, uint32_t real);
 // One acid drop of the drug trip's rain launched at (x, y) at an angle.
 void G_LaunchAcid(float x, float y, float angle);
 void G_AddScore(int32_t points);
@@ -153,6 +143,10 @@ void G_AddScore(int32_t points);
 // only blink) and starts the swell or shrink of its HUD box.
 void G_PlayerStat(int32_t stat, int32_t delta);
 void G_WeaponPickup(int32_t slot);
+// The counter of a record by stat number (0..19).
+// Counter stat (0..19) of a record (an item's template holds what it
+// gives); null for any other stat.
+int32_t* G_PlayerStatField(Entity* e, int32_t stat);
 // The AI think of entity index; frozen entities only keep their place.
 void G_EntityThink(int32_t index, bool frozen);
 Entity G_UpdateEntityEffects(Entity e);

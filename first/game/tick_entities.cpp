@@ -122,7 +122,7 @@ bool PlayerStatus(bool* frozen) {
     }
     if (real >= fragStreakEnd && fragStreak > 0 && real >= gameFocusEndTime) {
         if (fragStreak >= 4) {
-            G_GiveStreakItems(fragStreak);
+            G_GiveItem(0, 1, 1);
         }
         fragStreak = 0;
     }

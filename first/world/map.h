@@ -228,6 +228,11 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t mode);
 // Drops the delayed trigger activations queued by entity `entity` and
 // renumbers those of the entities after it, which move down one place.
 void G_UnqueueEntityTriggers(int32_t entity);
+// Destroys breakable trigger t once (explosions and shots nearby).
+void G_BreakTrigger(int32_t trigger);
+// Activates trigger target on behalf of activator (-1 none) with a link
+// class (LNK_*).
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
 
 // Resets a trigger's values: link class 0, value "NULL", link 0, state 0,
 // object -1, last number and number value 0, both flags 0. The box, type,

@@ -4,13 +4,18 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/think_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/reward_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/shot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/weapon_manage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp

@@ -156,15 +156,15 @@ TEST_F(FirstProgramE2e, TheDemoLevelShowsItsSkyAndFloor) {
     unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    // Sky: dark and blue; floor: a lit grey (pixels counted from the lower
-    // left of the 800 x 600 picture).
+    // Sky: dark and blue, right of the HUD's score boxes; floor: a lit grey
+    // (pixels counted from the lower left of the 800 x 600 picture).
     auto shows = [](const std::string& shot) {
         ScreenshotPixels pixels(shot);
         if (pixels.Width() != 800u || pixels.Height() != 600u) {
             return false;
         }
-        int skyRed = pixels.Channel(400, 560, FI_RGBA_RED);
-        int skyBlue = pixels.Channel(400, 560, FI_RGBA_BLUE);
+        int skyRed = pixels.Channel(600, 560, FI_RGBA_RED);
+        int skyBlue = pixels.Channel(600, 560, FI_RGBA_BLUE);
         int floorRed = pixels.Channel(530, 100, FI_RGBA_RED);
         int floorBlue = pixels.Channel(530, 100, FI_RGBA_BLUE);
         return skyBlue > skyRed && skyBlue < 120 && floorRed > 60 && abs(floorRed - floorBlue) < 40;
@@ -248,6 +248,77 @@ TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
     }
     probe.SendKey(window, "w", false);
     EXPECT_TRUE(airborne) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// Pixels of a screenshot that pass a test of their red, green and blue.
+template <typename Test>
+int CountPixels(const std::string& shot, Test test) {
+    ScreenshotPixels pixels(shot);
+    int count = 0;
+    for (unsigned y = 0; y < pixels.Height(); y++) {
+        for (unsigned x = 0; x < pixels.Width(); x++) {
+            count += test(pixels.Channel(x, y, FI_RGBA_RED), pixels.Channel(x, y, FI_RGBA_GREEN),
+                          pixels.Channel(x, y, FI_RGBA_BLUE));
+        }
+    }
+    return count;
+}
+
+// The supply crate's wood as the level's light shades it (nothing else in
+// the first view has that brown).
+int CrateWood(const std::string& shot) {
+    return CountPixels(shot, [](int r, int g, int b) {
+        return abs(r - 112) < 12 && abs(g - 83) < 12 && abs(b - 50) < 12;
+    });
+}
+
+// Bright cyan: the glow of plasma cells (and the player's visor).
+int Cyan(const std::string& shot) {
+    return CountPixels(shot, [](int r, int g, int b) { return b >= 150 && g >= 110 && r <= 120 && g - r >= 50; });
+}
+
+class FirstShootE2e : public FirstProgramE2e {};
+
+// The supply crate in front of the player: clicks fire the pistol at it
+// until it breaks, and the plasma cells it held fall out. The pointer is
+// moved (one unit a pixel at this mouse speed) from the middle of the view
+// to the right of the player at the crate's height, so the shots go level.
+TEST_F(FirstShootE2e, ClicksBreakTheCrateAndItDropsItsCells) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nCVAR input_mousespeed 50\n"
+                                           "PLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    probe.Focus(window);
+    std::string standing = ShotWhen(probe, window, [](const std::string& shot) {
+        return FloorTop(shot) > 20 && CrateWood(shot) > 400;
+    });
+    ScreenshotPixels(standing).Keep("first_shoot_crate");
+    ASSERT_GT(CrateWood(standing), 400) << ReadLog().substr(0, 4000);
+    int visor = Cyan(standing);
+
+    probe.MovePointer(300, 115);
+    // Clicks until the crate is gone; each click is one shot.
+    std::string broken;
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+    while (broken.empty() && std::chrono::steady_clock::now() < deadline && !Exited()) {
+        probe.PointerButton(1, true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        probe.PointerButton(1, false);
+        std::string shot = TakeScreenshot(probe, window);
+        if (!shot.empty() && CrateWood(shot) < 40) {
+            broken = shot;
+        }
+    }
+    ASSERT_FALSE(broken.empty()) << ReadLog().substr(0, 4000);
+    // The cells fly out and land.
+    std::string dropped = ShotWhen(probe, window, [&](const std::string& shot) { return Cyan(shot) > visor + 20; });
+    ScreenshotPixels(dropped).Keep("first_shoot_cells");
+    EXPECT_GT(Cyan(dropped), visor + 20);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }

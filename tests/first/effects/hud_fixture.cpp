@@ -1,6 +1,7 @@
 #include "tests/first/effects/hud_fixture.h"
 
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
@@ -61,6 +62,6 @@ std::vector<FirstHudTest::Panel> FirstHudTest::Panels() {
 
 int32_t FirstHudTest::AddItem(const char* name, int32_t k, int32_t value) {
     int32_t d = Define(name, AI_ITEM, Sprite(name, 1));
-    *G_EntityCounter(&entityTemplates[d], k) = value;
+    *G_PlayerStatField(&entityTemplates[d], k) = value;
     return d;
 }

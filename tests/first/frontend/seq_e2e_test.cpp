@@ -60,16 +60,18 @@ TEST_F(FirstSeqE2e, TheTitleLeadsThroughTheIntroIntoTheFirstLevel) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
-// The level ends as soon as its ending entity is finished, here at once as
-// it was placed far below the level: the end plays, and its title button
-// goes back to the title.
+// The level ends as soon as its ending entity is finished, here an item
+// placed where the player stands, so picked up at once: the end plays, and
+// its title button goes back to the title. (An entity that falls out of
+// the level is removed unfinished, so it could not end it.)
 TEST_F(FirstSeqE2e, TheEndOfTheLastLevelPlaysTheEndAndReturnsToTheTitle) {
     ChangeDefinitions("// Cannon fodder:",
-                      "ENTITY_START test_ending\nTHINK NONE 0 NONE 0\nSTAT AI_ENDING 1\nENTITY_END\n"
+                      "ENTITY_START test_ending\nTHINK AI_ITEM 0 NONE 0\nMOVETYPE WALK 0\nOFFSET SIZE 12 12\n"
+                      "STAT AI_ENDING 1\nENTITY_END\n"
                       "// Cannon fodder:");
     WriteTextFile("data/script/maps/Short.map",
                   "//PLIXO_START\nCVAR map_sequence end\nCVAR map_nextmap Short\nLINEDEF 0 0 800 0 0\n"
-                  "ENTITY_SET player 100 50 0 0\nENTITY_SET test_ending 300 -2000 0 0\nPLIXO_END\n");
+                  "ENTITY_SET player 100 50 0 0\nENTITY_SET test_ending 100 50 0 0\nPLIXO_END\n");
     X11Probe probe;
     unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Short"});
     ASSERT_NE(window, 0u) << ReadLog();

@@ -97,6 +97,19 @@ void ResetGameState() {
         weaponNames[k][0] = 0;
     }
     weaponTwinName[0] = 0;
+    memset(weaponSeenFlags, 0, sizeof(weaponSeenFlags));
+    gameAutoSwitch = 0;
+    weaponAltClickDone = 0;
+    shotTrace = ShotTrace();
+    fragStreak = 0;
+    fragStreakEnd = 0;
+    gameImmortal = 0;
+    gameFinaleTime = 0;
+    gameFinaleDone = 0;
+    gamePeek = 0;
+    playerCycleTime = 0;
+    memset(playerControls, 0, sizeof(playerControls));
+    memset(playerControlsHeld, 0, sizeof(playerControlsHeld));
     memset(gameClocks, 0, sizeof(gameClocks));
     gameFadeLevel = 1.0f;
     gameOver = 0;

@@ -1,0 +1,220 @@
+// Damage and death: the shield, rationed hits and heals, the frag streak's
+// score, splash fall-off on the player, the throw of items and gibs, lives
+// and the weapon that ignores them, and the player's lost life.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/player.h"
+#include "tests/first/game/combat_fixture.h"
+
+namespace {
+
+class FirstDamageTest : public FirstCombatTest {
+protected:
+    void SetUp() override {
+        FirstCombatTest::SetUp();
+        GL_BuildRotationTable();
+        medkit = Define("medkit", "THINK AI_ITEM 0 NONE 0\nMOVETYPE WALK 0\nSTAT S_HEALTH 25\n");
+        gib = Define("gib", "THINK NONE 0 NONE 0\nMOVETYPE WALK 0\n");
+        body = Define("body", "THINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 100\nSTAT TAKEDAMAGE_BLEED 1\n");
+    }
+
+    int32_t Body(const std::string& stats) {
+        int32_t d = stats.empty() ? body : Define("body_" + std::to_string(numEntityDefs), "THINK NONE 0 NONE 0\n"
+                                                  "OFFSET SIZE 10 10\nSTAT S_HEALTH 100\nSTAT TAKEDAMAGE_BLEED 1\n" + stats);
+        int32_t i = Place(d, 300, 0);
+        entities[i].health = 100;
+        return i;
+    }
+
+    int32_t medkit = -1, gib = -1, body = -1;
+};
+
+TEST_F(FirstDamageTest, AShieldScalesDamageDownTruncated) {
+    struct Case {
+        const char* stats;
+        int32_t health;
+    };
+    const Case cases[] = {{"STAT DAMAGE_SHIELD 50\n", 93}, {"", 85}, {"STAT DAMAGE_SHIELD 100\n", 85}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stats);
+        int32_t i = Body(c.stats);
+        G_DamageEntity(i, ENTITY_NONE, -1, Vec2{300, 0}, 15, 0);
+        EXPECT_EQ(entities[i].health, c.health);
+    }
+}
+
+// Hits of 5 and heals of 5 every 10 ms for a second: a hit lands every
+// 250 ms, a heal every 500 ms.
+TEST_F(FirstDamageTest, RationedHitsAndHealsLandAtTheirPace) {
+    int32_t hurt = Body("");
+    int32_t healed = Body("");
+    entities[healed].health = 50;
+    for (uint32_t t = 0; t <= 1000; t += 10) {
+        SetClocks(100000 + t);
+        G_DamageEntity(hurt, ENTITY_NONE, -1, Vec2{300, 0}, 5, 1);
+        G_DamageEntity(healed, ENTITY_NONE, -1, Vec2{300, 0}, -5, 1);
+    }
+    EXPECT_EQ(entities[hurt].health, 100 - 5 * 5);
+    EXPECT_EQ(entities[healed].health, 50 + 3 * 5);
+}
+
+// Frags score S_SCORE times the streak, at most five times; the streak
+// pays out 500 ms after its last frag, at once from the tenth.
+TEST_F(FirstDamageTest, AFragStreakMultipliesTheScore) {
+    int32_t d = Define("frag", "THINK NONE 0 NONE 0\nSTAT S_HEALTH 10\nSTAT FRAG 1\nSTAT S_SCORE 100\n"
+                               "STAT TAKEDAMAGE_BLEED 1\n");
+    const int32_t gains[] = {100, 200, 300, 400, 500, 500, 500, 500, 500, 500};
+    for (int32_t k = 0; k < 10; k++) {
+        SCOPED_TRACE(k + 1);
+        int32_t i = Place(d, 300, 0);
+        entities[i].health = 10;
+        int32_t before = gameScore;
+        G_DamageEntity(i, ENTITY_PLAYER1, -1, Vec2{0, 0}, 50, 0);
+        EXPECT_EQ(gameScore - before, gains[k]);
+        EXPECT_EQ(entities[i].removeRequest, 1);
+        EXPECT_EQ(fragStreakEnd, gameClocks[CLOCK_REAL] + (k + 1 < 10 ? 500u : 0u));
+    }
+    EXPECT_EQ(gameKills, 10);
+}
+
+// A blast of radius 100 and damage 40 on a player 20 wide and 40 tall
+// whose feet and top lie equally far from the point.
+TEST_F(FirstDamageTest, SplashFallsOffWithDistance) {
+    struct Case {
+        float distance;
+        int32_t amount;
+    };
+    const Case cases[] = {{70.0f, 20}, {119.0f, 1}, {125.0f, 0}, {20.0f, 40}};
+    int32_t bomb = Define("bomb", "THINK NONE 0 NONE 0\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.distance);
+        Entity& p = players[0];
+        p.health = 100;
+        p.width = 20.0f;
+        p.height = 40.0f;
+        p.x = p.y = 0.0f;
+        float dx = sqrtf(c.distance * c.distance - 20.0f * 20.0f);
+        Entity source = entityTemplates[bomb];
+        source.defIndex = bomb;
+        G_SplashDamage(Vec2{dx, 20.0f}, 40, source, 100.0f, ENTITY_NONE, -1);
+        EXPECT_EQ(100 - players[0].health, c.amount);
+    }
+}
+
+// A hit from straight above throws items up at 70..89 degrees; a hit from
+// the left throws them right (85, 75, 65), from the right mirrored.
+TEST_F(FirstDamageTest, ItemsLeaveAwayFromTheHit) {
+    int32_t crate = Define("crate", "THINK NONE 0 NONE 0\nSTAT S_HEALTH 30\nITEM medkit 5\nITEM medkit 5\n"
+                                    "ITEM medkit 5\n");
+    struct Case {
+        int32_t hitX;
+        int lo[3], hi[3];
+    };
+    const Case cases[] = {{300, {70, 70, 70}, {89, 89, 89}},
+                          {100, {85, 75, 65}, {85, 75, 65}},
+                          {500, {95, 105, 115}, {95, 105, 115}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hitX);
+        for (int round = 0; round < 20; round++) {
+            numEntities = 0;
+            Entity e = entityTemplates[crate];
+            e.defIndex = crate;
+            e.x = 300.0f;
+            e.hitX = c.hitX;
+            G_DropItems(e, e.x, e.y, -1);
+            ASSERT_EQ(numEntities, 3);
+            for (int k = 0; k < 3; k++) {
+                EXPECT_GE(entities[k].angle, (float)c.lo[k]);
+                EXPECT_LE(entities[k].angle, (float)c.hi[k]);
+                EXPECT_EQ(entities[k].defIndex, medkit);
+                EXPECT_EQ(entities[k].y, 5.0f);
+            }
+        }
+    }
+}
+
+TEST_F(FirstDamageTest, GibsLeaveEvenlyAroundTheBody) {
+    struct Case {
+        int32_t count;
+        std::multiset<int> angles;
+    };
+    const Case cases[] = {{3, {135, 255, 375}}, {1, {90}}, {4, {135, 225, 315, 405}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.count);
+        int32_t d = Define("giber" + std::to_string(c.count),
+                           "THINK NONE 0 NONE 0\nGIB gib " + std::to_string(c.count) + "\n");
+        numEntities = 0;
+        Entity e = entityTemplates[d];
+        e.defIndex = d;
+        e.lives = 0;
+        G_KillEntity(e, -1, true);
+        std::multiset<int> angles;
+        for (int32_t i = 0; i < numEntities; i++) {
+            angles.insert((int)lroundf(entities[i].angle));
+        }
+        EXPECT_EQ(angles, c.angles);
+    }
+}
+
+// A body with a life left comes back at full health; a weapon that ignores
+// extra lives kills it for good, and it drops its item.
+TEST_F(FirstDamageTest, ExtraLivesAndTheWeaponThatIgnoresThem) {
+    int32_t lived = Define("lived", "THINK NONE 0 NONE 0\nSTAT S_HEALTH 40\nSTAT TAKEDAMAGE_BLEED 1\nITEM medkit 0\n");
+    int32_t plain = Define("plain_gun", "THINK NONE 0 NONE 0\n");
+    int32_t final = Define("final_gun", "THINK NONE 0 NONE 0\nSTAT AI_IGNORE_ONEUPS 1\n");
+    int32_t a = Place(lived, 300, 0);
+    int32_t b = Place(lived, 400, 0);
+    for (int32_t i : {a, b}) {
+        entities[i].health = 40;
+        entities[i].lives = 1;
+    }
+    G_DamageEntity(a, ENTITY_NONE, plain, Vec2{0, 0}, 50, 0);
+    EXPECT_EQ(entities[a].health, 40);
+    EXPECT_EQ(entities[a].lives, 0);
+    EXPECT_EQ(entities[a].removeRequest, 0);
+    EXPECT_EQ(entities[a].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
+    G_DamageEntity(b, ENTITY_NONE, final, Vec2{0, 0}, 50, 0);
+    EXPECT_EQ(entities[b].lives, 0);
+    EXPECT_EQ(entities[b].removeRequest, 1);
+    G_KillEntity(entities[b], b, true);
+    EXPECT_EQ(entities[numEntities - 1].defIndex, medkit);
+}
+
+TEST_F(FirstDamageTest, ThePlayerLosesALifeAndComesBack) {
+    Entity& p = players[0];
+    p.lives = 2;
+    G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 150, 0);
+    EXPECT_EQ(players[0].health, 100);
+    EXPECT_EQ(players[0].lives, 1);
+    EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
+    // Appearing: no damage.
+    G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 30, 0);
+    EXPECT_EQ(players[0].health, 100);
+    SetClocks(gameClocks[CLOCK_WORLD] + 2000);
+    players[0].lives = 0;
+    G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 150, 0);
+    EXPECT_LE(players[0].health, 0);
+    EXPECT_EQ(gameOverTime, gameClocks[CLOCK_REAL] + 2000);
+}
+
+// Invulnerable or immortal, a hit takes no health but still flashes.
+TEST_F(FirstDamageTest, InvulnerabilityAndImmortalityKeepHealth) {
+    players[0].timers[TIMER_INVULNERABLE] = gameClocks[CLOCK_REAL] + 5000;
+    G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{50, 0}, 30, 0);
+    EXPECT_EQ(players[0].health, 100);
+    players[0].timers[TIMER_INVULNERABLE] = 0;
+    gameImmortal = 1;
+    G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{50, 0}, 30, 0);
+    EXPECT_EQ(players[0].health, 100);
+    EXPECT_EQ(players[0].timers[TIMER_HIT], gameClocks[CLOCK_REAL] + 500);
+    gameImmortal = 0;
+    G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{50, 0}, 30, 0);
+    EXPECT_EQ(players[0].health, 70);
+}
+
+}  // namespace
