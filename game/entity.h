@@ -28,6 +28,14 @@ inline bool G_ValidDef(int32_t d) {
 #define ENTITY_NONE -1
 #define ENTITY_PLAYER1 -2
 
+// Health values that tell how a life ended: a shot spent in a body that
+// bleeds bursts blood, one spent on anything else is destroyed outright (at
+// or below that value a body counts as gone), and a body a closing mover
+// caught is crushed.
+#define HEALTH_SPENT_IN_FLESH -1
+#define HEALTH_DESTROYED -200
+#define HEALTH_CRUSHED -666
+
 // Think kinds (a definition's think kind: the sequel's thinkKind, the first
 // game's stat 0) and attack kinds (Entity attackKind) share one numbering
 // in both games.

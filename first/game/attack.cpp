@@ -222,7 +222,7 @@ void G_ContactDamage(const Entity& target, int32_t i, int32_t targetIndex) {
         bool bleeds = target.takeDamage == TAKEDAMAGE_BLEED;
         G_DamageEntity(targetIndex, attacker, e.defIndex, Vec2{e.x, e.y}, d.stats[STAT_DAMAGE], 0);
         if (bleeds) {
-            entities[i].health = -1;
+            entities[i].health = HEALTH_SPENT_IN_FLESH;
         }
         if (d.flags[DEF_DAMAGE_SHOCK]) {
             Entity* t = targetIndex == ENTITY_PLAYER1                         ? &players[0]

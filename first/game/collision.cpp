@@ -96,7 +96,7 @@ Entity MoverTest(Entity e, int32_t l) {
     if (IsPlayer(e)) {
         mapTriggerObjects[o].state = kMoverCrushed;
     } else if (!G_DefOf(e).flags[DEF_AI_BOSS]) {
-        e.health = -666;
+        e.health = HEALTH_CRUSHED;
     }
     return e;
 }
@@ -340,7 +340,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
                     mapTriggerObjects[o].state = kMoverCrushed;
                 }
             } else {
-                e.health = -666;
+                e.health = HEALTH_CRUSHED;
             }
         }
         return e;
@@ -357,7 +357,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
                 mapTriggerObjects[o].state = kMoverCrushed;
             }
         } else if (!d.flags[DEF_AI_BOSS]) {
-            e.health = -666;
+            e.health = HEALTH_CRUSHED;
         }
         return e;
     }

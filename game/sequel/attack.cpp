@@ -320,7 +320,7 @@ void G_EntityBlowHit(const Entity& victim, int32_t index, int32_t victimIndex, b
         bool bleeds = G_DefOf(victim).flags[DF_TAKEDAMAGE_BLEED] != 0;
         G_DamageEntity(victimIndex, attacker, e.def, at, d.values[DV_DAMAGE], false, d.values[DV_DAMAGE_EMP] > 0,
                        weakPointHit, fromAssist);
-        entities[index].health = bleeds && !weakPointHit ? -1 : -200;
+        entities[index].health = bleeds && !weakPointHit ? HEALTH_SPENT_IN_FLESH : HEALTH_DESTROYED;
     }
     Entity& b = entities[index];
     if (!b.dying) {

@@ -252,7 +252,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
         if (t >= 0 && LinedefObjectState(l) == OBJECT_STATE_CLOSING && mapTriggers[t].type != TRIGGER_PLATFORM &&
             e.damageMode != TAKEDAMAGE_NONE) {
             if (!G_IsPlayer(e) && !d.flags[DF_AI_BOSS]) {
-                e.health = -666;
+                e.health = HEALTH_CRUSHED;
             }
             return;
         }
@@ -273,7 +273,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
         if (mapTriggers[t].type == TRIGGER_DOOR && big) {
             mapTriggerObjects[mapLinedefObjects[l]].state = OBJECT_STATE_OPENING;
         } else {
-            e.health = -666;
+            e.health = HEALTH_CRUSHED;
         }
     }
     return;
@@ -365,7 +365,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     int32_t state = LinedefObjectState(l);
     if (t >= 0 && (state == OBJECT_STATE_OPEN || state == OBJECT_STATE_OPENING) && mapTriggers[t].type != TRIGGER_PLATFORM &&
         e.damageMode != TAKEDAMAGE_NONE && !d.flags[DF_AI_BOSS]) {
-        e.health = -666;
+        e.health = HEALTH_CRUSHED;
     }
     BlowerStrikes(e);
 }

@@ -38,12 +38,12 @@ void DeathSound(const Entity& e) {
         return;
     }
     if (d.effectCounts[FX_EVENT_GIB] > 0 && d.effects[FX_EVENT_GIB][0].type == FX_TYPE_EXPLOSION_PUSH &&
-        e.health == -200) {
+        e.health == HEALTH_DESTROYED) {
         PlayAt(e, SND_WORLD_HIT_METAL_5 + G_RandomInt(2), false);
     } else {
         int32_t slot = picked && d.values[DV_AI_AMMO_PICKUP] >= 1 ? S_WAKE : S_DIE;
         if (d.flags[DF_AI_REQUIRE_IMPACT]) {
-            if (e.health == -1 && G_DefHasSound(d, S_PHYSICS) && e.held) {
+            if (e.health == HEALTH_SPENT_IN_FLESH && G_DefHasSound(d, S_PHYSICS) && e.held) {
                 slot = S_PHYSICS;
             } else if (!e.held) {
                 slot = S_DYING;
@@ -223,7 +223,7 @@ void G_FinishDeath(int32_t i) {
             G_KillEntity(entities[i], i, !entities[i].noCorpse);
         }
         Entity& k = entities[i];
-        if (d.thinkKind == AI_MISSILE && k.splashRadius == 0 && !k.disabled && k.health == -1) {
+        if (d.thinkKind == AI_MISSILE && k.splashRadius == 0 && !k.disabled && k.health == HEALTH_SPENT_IN_FLESH) {
             FX_BloodBurst(k.visColumn, k.x, k.y, k.velocityX < 0.0f);
             Vec2 at = {k.x, k.y};
             G_RadiusDamage(k.visColumn, at, 0.0f, true, false, true, false);

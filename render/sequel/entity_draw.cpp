@@ -203,7 +203,7 @@ void G_UpdateEntityLoopSound(const Entity& e) {
     bool awake = e.awake || d.thinkKind == AI_USER;
     if (e.moving || (d.flags[DF_FX_MOVE_LOOP] && e.timers[TIMER_MOVE_LOOP] > gameClocks[CLOCK_WORLD])) {
         slot = S_LOOP;
-    } else if (awake && e.health > -200) {
+    } else if (awake && e.health > HEALTH_DESTROYED) {
         slot = S_LOOP_ALT;
     }
     if (slot < 0) {

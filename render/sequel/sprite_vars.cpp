@@ -163,7 +163,7 @@ void SpriteState(SpritePass& p) {
     } else if ((p.active == 1 && p.o) || (p.active == 2 && !p.o)) {
         p.a = 0.0f;
     }
-    if ((p.v[SV_ALIVE] > 0 && p.B.health <= -200) || (p.v[SV_ALIVE] < 0 && p.B.health > -200)) {
+    if ((p.v[SV_ALIVE] > 0 && p.B.health <= HEALTH_DESTROYED) || (p.v[SV_ALIVE] < 0 && p.B.health > HEALTH_DESTROYED)) {
         p.a = 0.0f;
     }
 
