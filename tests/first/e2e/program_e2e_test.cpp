@@ -279,13 +279,30 @@ int Cyan(const std::string& shot) {
     return CountPixels(shot, [](int r, int g, int b) { return b >= 150 && g >= 110 && r <= 120 && g - r >= 50; });
 }
 
+// The same cyan in the HUD's corner, where the weapon list stands (pixels
+// counted from the lower left).
+int HudCyan(const std::string& shot) {
+    ScreenshotPixels pixels(shot);
+    int count = 0;
+    for (unsigned y = 400; y < pixels.Height(); y++) {
+        for (unsigned x = 0; x < 200 && x < pixels.Width(); x++) {
+            int r = pixels.Channel(x, y, FI_RGBA_RED);
+            int g = pixels.Channel(x, y, FI_RGBA_GREEN);
+            int b = pixels.Channel(x, y, FI_RGBA_BLUE);
+            count += b >= 150 && g >= 110 && r <= 120 && g - r >= 50;
+        }
+    }
+    return count;
+}
+
 class FirstShootE2e : public FirstProgramE2e {};
 
 // The supply crate in front of the player: clicks fire the pistol at it
-// until it breaks, and the plasma cells it held fall out. The pointer is
-// moved (one unit a pixel at this mouse speed) from the middle of the view
-// to the right of the player at the crate's height, so the shots go level.
-TEST_F(FirstShootE2e, ClicksBreakTheCrateAndItDropsItsCells) {
+// until it breaks, the plasma cells it held fall out, and walking over them
+// picks them up. The pointer is moved (one unit a pixel at this mouse
+// speed) from the middle of the view to the right of the player at the
+// crate's height, so the shots go level.
+TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
                                            "CVAR vid_height 600\nCVAR vid_frames 0\nCVAR input_mousespeed 50\n"
                                            "PLIXO_END\n");
@@ -319,6 +336,14 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndItDropsItsCells) {
     std::string dropped = ShotWhen(probe, window, [&](const std::string& shot) { return Cyan(shot) > visor + 20; });
     ScreenshotPixels(dropped).Keep("first_shoot_cells");
     EXPECT_GT(Cyan(dropped), visor + 20);
+    // Walking over the cells picks them up: the plasma gun's row, with its
+    // cyan cell, joins the HUD's weapon list.
+    int hudBefore = HudCyan(dropped);
+    probe.SendKey(window, "d", true);
+    std::string picked = ShotWhen(probe, window, [&](const std::string& shot) { return HudCyan(shot) > hudBefore + 20; });
+    probe.SendKey(window, "d", false);
+    ScreenshotPixels(picked).Keep("first_shoot_picked");
+    EXPECT_GT(HudCyan(picked), hudBefore + 20);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
