@@ -260,6 +260,8 @@ void GUI_Adjust(int32_t direction);
 void GUI_Draw();
 // What an item's action does.
 void GUI_DoItem(GuiItem item);
+// The value of a slider 100 units wide at x under the pointer, 0..maximum.
+int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);
 // Page builders both games have by these names.
 void GUI_PageExit();
 void GUI_PageLoad(bool fromGame);

@@ -28,6 +28,8 @@ extern char weaponTwinName[WEAPON_NAME_LENGTH];
 void G_ParseWeapon(const char* line);
 // Steps the player's weapon to the next (+1) or previous (-1) usable slot.
 void G_CycleWeapon(int32_t step, uint8_t skipSplash);
+// input_autoswitch is 1: a first pick-up switches to the weapon.
+extern uint8_t gameAutoSwitch;
 // Marks slot 0 and every weapon the player holds as seen.
 void G_SetWeaponsSeen();
 // Clears the player's seen-weapon marks (a new game).
