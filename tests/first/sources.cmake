@@ -17,6 +17,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_state_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_test.cpp
