@@ -21,6 +21,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_settings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp
