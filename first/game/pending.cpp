@@ -40,7 +40,7 @@ void G_InitWeapons() {
     }
 }
 void G_CheatGive(int32_t) {}
-uint8_t gameAutoSwitch = 0;
+uint8_t gameAutoSwitch = 1;
 void G_FireWeapon(int32_t, int32_t, uint8_t, uint8_t, uint8_t) {}
 void G_PlayerFire(int32_t) {}
 void G_PlayerFireTwin() {}
