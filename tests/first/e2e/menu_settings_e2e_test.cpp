@@ -30,21 +30,28 @@ protected:
         return p.g > 100 && p.r < 60 && p.b < 60;
     }
 
-    // Taps the key until the page with a slider on its first row shows;
-    // the first frames of a level take no keys.
-    bool OpenSliderPage(X11Probe& probe, unsigned long window, const char* key, const char* name) {
+    // Taps the key until the page shows; the first frames of a level take
+    // no keys.
+    bool OpenPage(X11Probe& probe, unsigned long window, const char* key, const char* name,
+                  bool (*shown)(const MenuShot&)) {
         for (int attempt = 0; attempt < 10 && !Exited(); attempt++) {
             probe.TapKey(window, key);
             std::string shot = ShotWhen(
-                probe, window, [](const std::string& path) { return SliderShown(MenuShot(path)); },
+                probe, window, [shown](const std::string& path) { return shown(MenuShot(path)); },
                 std::chrono::seconds(8));
-            if (!shot.empty() && SliderShown(MenuShot(shot))) {
+            if (!shot.empty() && shown(MenuShot(shot))) {
                 KeepShot(shot, name);
                 return true;
             }
         }
         return false;
     }
+
+    bool OpenSliderPage(X11Probe& probe, unsigned long window, const char* key, const char* name) {
+        return OpenPage(probe, window, key, name, SliderShown);
+    }
+
+    static bool PanelShown(const MenuShot& s) { return s.PanelShown(); }
 
     // Each key in a frame of its own.
     bool Keys(X11Probe& probe, unsigned long window, const char* key, int times) {
@@ -104,6 +111,48 @@ TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancell
     ASSERT_TRUE(WaitForLogCount(kWritten, writes + 2)) << ReadLog();
     EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR input_keyjump 74\n"));
     EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR snd_soundvol 153\n"));
+
+    EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// Esc, New Game, Hard; through the intro into the level; F2 saves into
+// the first slot, F3 loads it back.
+TEST_F(FirstMenuSettingsE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    const std::string level = "\t- Loading level Level_1-A";
+
+    ASSERT_TRUE(OpenPage(probe, window, "Escape", "first_play_e2e_menu", PanelShown)) << ReadLog();
+    ASSERT_TRUE(Keys(probe, window, "Return", 1));
+    // Tourist, Easy, Normal, Hard.
+    ASSERT_TRUE(Keys(probe, window, "Down", 3));
+    KeepShot(TakeScreenshot(probe, window), "first_play_e2e_skill");
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t- Loading sequence intro")) << ReadLog();
+    ASSERT_TRUE(TapUntilLogged(probe, window, "Return", level, 2)) << ReadLog();
+
+    // F2 opens the save page on the first slot.
+    ASSERT_TRUE(OpenPage(probe, window, "F2", "first_play_e2e_save", PanelShown)) << ReadLog();
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t\t- Saving game to Tester.PLIXO0")) << ReadLog();
+    std::string saved;
+    for (int i = 0; i < 500 && saved.find("PLIXO_END") == std::string::npos; i++) {
+        saved = ReadTextFile("user/saves/Tester.PLIXO0.sav");
+        WaitForFrame(probe, window);
+    }
+    // The level start, on skill 2.
+    EXPECT_THAT(saved, HasSubstr(" Level_1-A 2 ")) << saved;
+
+    // F3 opens the load page on that slot; Enter loads it.
+    ASSERT_TRUE(OpenPage(probe, window, "F3", "first_play_e2e_load", PanelShown)) << ReadLog();
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogCount(level, 3)) << ReadLog();
+    KeepShot(TakeScreenshot(probe, window), "first_play_e2e_loaded");
+    ExpectInOrder({"\t\t- Saving game to Tester.PLIXO0", "Starting new game...", "\t- Loading level Level_1-A"});
 
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
