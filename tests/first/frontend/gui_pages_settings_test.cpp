@@ -213,4 +213,21 @@ TEST_F(FirstSettingsPagesTest, TheCheatsPageOffersItsCheatsOnlyInPlay) {
     EXPECT_STREQ(guiItems[3].label, "(Cheats un-available)");
 }
 
+TEST_F(FirstSettingsPagesTest, EveryKeyOfThesePagesHasItsStringInTheDemo) {
+    for (int32_t page : {GUI_PAGE_SETUP, GUI_PAGE_CONTROLS, GUI_PAGE_DEVELOPER, GUI_PAGE_HELP, GUI_PAGE_HELP_GAME,
+                         GUI_PAGE_HELP_EDITOR, GUI_PAGE_ABOUT, GUI_PAGE_CHEATS}) {
+        Page(page, 1);
+    }
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("No corresponding GUI string found")));
+    // The values the option pairs show come from the strings too.
+    const char* keys[] = {"_winopt", "_upscale", "_aspect0", "_aspect1", "_aspect2", "_aspect3", "_border0",
+                          "_border1", "_border2", "_border3", "_border4"};
+    for (const char* key : keys) {
+        EXPECT_GE(GUI_FindString(key), 0) << key;
+    }
+    char text[GUI_STRING_LENGTH] = "";
+    GUI_GetString(text, "_winopt", 3);
+    EXPECT_STREQ(text, "Borderless");
+}
+
 }  // namespace
