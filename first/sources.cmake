@@ -103,13 +103,17 @@ set(FIRST_SOURCES
     first/effects/hud_weapons.cpp
     # Menus: the core, opening and input, the pages, the ways into play
     # and the drawing.
+    first/frontend/gui_actions.cpp
     first/frontend/gui_checkpoint.cpp
     first/frontend/gui_core.cpp
     first/frontend/gui_draw.cpp
     first/frontend/gui_draw_items.cpp
     first/frontend/gui_input.cpp
+    first/frontend/gui_loading.cpp
     first/frontend/gui_menu.cpp
     first/frontend/gui_pages.cpp
+    first/frontend/gui_pages_help.cpp
+    first/frontend/gui_pages_settings.cpp
     first/frontend/gui_start.cpp
     first/frontend/gui_text.cpp
     # Sequences: script lines, loading, the tick's own side, the pictures

@@ -260,6 +260,23 @@ void GUI_Adjust(int32_t direction);
 void GUI_Draw();
 // What an item's action does.
 void GUI_DoItem(GuiItem item);
+// Where a tooltip may stand: the y of its first line below and above its
+// item, and its box's edges (left, right, and how far it reaches down and
+// up from that line).
+struct GuiTooltipBox {
+    int64_t left;
+    int64_t right;
+    int64_t below;
+    int64_t above;
+    int64_t down;
+    int64_t up;
+};
+// The tooltip's first line: below its item as a rule, above it when the
+// box would leave the screen or cover another item of others there and
+// would not above.
+int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count);
+// The value of a slider 100 units wide at x under the pointer, 0..maximum.
+int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);
 // Page builders both games have by these names.
 void GUI_PageExit();
 void GUI_PageLoad(bool fromGame);

@@ -13,6 +13,38 @@ void GUI_UpdateTooltip() {
     }
 }
 
+namespace {
+
+// Items placed by a script may stand anywhere an int reaches, so their
+// edges are summed wide.
+bool Overlaps(int64_t left, int64_t bottom, int64_t right, int64_t top, const GuiItem& b) {
+    return left < (int64_t)b.x + b.w && b.x < right && bottom < (int64_t)b.y + b.h && b.y < top;
+}
+
+// The box on the screen and over no item of the others that may be
+// hovered, but the tooltip's own.
+bool BoxFits(int64_t left, int64_t bottom, int64_t right, int64_t top, const GuiItem& item, const GuiItem* others,
+             int32_t count) {
+    if (bottom < 0 || top > 600) {
+        return false;
+    }
+    for (int32_t i = 0; i < count; i++) {
+        const GuiItem& b = others[i];
+        if (b.id != item.id && b.kind < GUI_KIND_PASSIVE && Overlaps(left, bottom, right, top, b)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count) {
+    bool belowFits = BoxFits(box.left, box.below - box.down, box.right, box.below + box.up, item, others, count);
+    bool aboveFits = BoxFits(box.left, box.above - box.down, box.right, box.above + box.up, item, others, count);
+    return !belowFits && aboveFits ? box.above : box.below;
+}
+
 int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum) {
     // 100 units wide with 4-unit dead ends.
     int32_t d = inputPointerX - x;

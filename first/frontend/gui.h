@@ -93,10 +93,46 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 #define GUI_ACTION_DEVELOPER 208
 #define GUI_ACTION_LOAD_FIRST 210
 #define GUI_ACTION_LOAD_AUTOSAVE 215
+#define GUI_ACTION_ACCEPT_SETUP 209
 #define GUI_ACTION_SAVE_FIRST 216
+#define GUI_ACTION_SAVE_LAST 220
+#define GUI_ACTION_ACCEPT_CONTROLS 221
+#define GUI_ACTION_CANCEL_CONTROLS 222
+#define GUI_ACTION_CANCEL_SETUP 223
 #define GUI_ACTION_EXTRAS 224
+// Cheat items: cheat number GUI_ACTION_CHEAT_GOD minus the action.
+#define GUI_ACTION_CHEAT_FIRST 225
+#define GUI_ACTION_CHEAT_GOD 230
+#define GUI_ACTION_CHEAT_LAST 231
+#define GUI_ACTION_DESKTOP 232
+#define GUI_ACTION_LAST 232
 
 #define GUI_SETTINGS 24
+// Settings by id: what the setup (0-3, 10-16, 22, 23), controls (4-9) and
+// developer (18-21) pages change.
+#define GUI_SET_WINDOW_MODE 0
+#define GUI_SET_SOUND_VOLUME 1
+#define GUI_SET_MUSIC_VOLUME 2
+#define GUI_SET_VOICEOVER 3
+#define GUI_SET_MOUSE_SPEED 4
+#define GUI_SET_MOUSE_SENS 5
+#define GUI_SET_GAMEPAD 6
+#define GUI_SET_ANALOGUE 7
+#define GUI_SET_PEEK 8
+#define GUI_SET_AUTOSWITCH 9
+#define GUI_SET_FRAME_CAP 10
+#define GUI_SET_WARP 11
+#define GUI_SET_VIDEO_MODE 12
+#define GUI_SET_ASPECT 13
+#define GUI_SET_UPSCALE 14
+#define GUI_SET_MODE_WIDTH 15
+#define GUI_SET_MODE_HEIGHT 16
+#define GUI_SET_SHOW_FPS 18
+#define GUI_SET_BOUNDS 19
+#define GUI_SET_START_SAVE 20
+#define GUI_SET_LOBOTOMY 21
+#define GUI_SET_VSYNC 22
+#define GUI_SET_BORDER 23
 // The setting that holds the first shown line of the text box; a slider
 // with this param is the text box's scroll bar.
 #define GUI_SET_TEXT_SCROLL 17
@@ -112,6 +148,14 @@ extern uint8_t guiCloseOnBack;
 // Time before which held keys and pad controls do not act again in the
 // menu.
 extern uint32_t inputRepeatTime;
+
+// What the setup page opened with; its accept compares against these.
+extern int32_t guiSetupWindowMode;
+extern int32_t guiSetupModeIndex;
+extern int32_t guiSetupVsync;
+extern int32_t guiSetupFrames;
+// The screen-warp switch in force (vid_warp above 0).
+extern uint8_t vidWarp;
 
 // Moves the layout cursor by a fraction of a row (0.5: 9 units down).
 void GUI_CursorStep(float lines);
@@ -141,6 +185,11 @@ void GUI_StartNewGameSequence();
 // ---------------------------------------------------------------------------
 // Drawing
 // ---------------------------------------------------------------------------
+
+// The white part of the loading bar for step of steps of a start-up stage
+// (0..3): from the end of the stage before to its own end; no steps is a
+// finished stage.
+int32_t GUI_LoadingBarWidth(int32_t stage, int32_t step, int32_t steps);
 
 // One item by its kind, highlighted by the hover, typing or key capture.
 void GUI_DrawItem(GuiItem item);

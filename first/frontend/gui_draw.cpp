@@ -48,12 +48,22 @@ void GUI_DrawTooltip() {
     int32_t w = std::max(w1, w2);
     // Summed wide: a script may place an item anywhere an int reaches.
     int32_t x = (int32_t)std::clamp<int64_t>((int64_t)item.x + 32 + item.w / 2, 0, std::max(0, 788 - w));
-    int32_t y = (int32_t)std::clamp<int64_t>((int64_t)item.y - 30, two ? 34 : 4, 598);
+    int32_t lines = two ? 2 : 1;
+    // Below its item as a rule; above it when below would leave the screen
+    // or cover another entry of the page.
+    GuiTooltipBox box;
+    box.left = (int64_t)x - 10;
+    box.right = (int64_t)x + w + 10;
+    box.down = 6 + 18 * (lines - 1);
+    box.up = 20;
+    box.below = (int64_t)item.y - 30;
+    box.above = (int64_t)item.y + item.h + 4 + box.down;
+    int64_t wanted = guiActive ? GUI_PlaceTooltip(box, item, guiItems, numGuiItems) : box.below;
+    int32_t y = (int32_t)std::clamp<int64_t>(wanted, two ? 34 : 4, 598);
     float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
     if (guiTooltipHideTime > now) {
         alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);
     }
-    int32_t lines = two ? 2 : 1;
     GL_DrawRect(x - 10, y - 6 - (lines - 1) * 18, w + 20, lines * 18 + 8, 0.0f, 0.0f, 0.0f, 0.8f * alpha);
     if (two) {
         GL_PrintAlpha(x + w / 2 - w2 / 2, y - 18, cfgWhiteColor, 0.5f, alpha, 0, "%s", item.tip2);

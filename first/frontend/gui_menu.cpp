@@ -115,6 +115,7 @@ void GUI_Init() {
     Script_Load("script/gui/menu.txt", SCRIPT_DATA);
     Script_Load("script/gui/editor.txt", SCRIPT_DATA);
     Script_Load("script/gui/sequences.txt", SCRIPT_DATA);
+    vidWarp = Cfg_GetInt("vid_warp") > 0;
     guiItemTemplate = GuiItem{0, 0, 0, 0, "", -200, -100, -200, 0, "", ""};
     // The main page is built as it opens, without a sound, and the menu
     // stays closed.

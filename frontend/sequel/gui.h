@@ -199,8 +199,6 @@ void GUI_SkipLine();
 // pointer on the page's default item.
 void GUI_OpenMenu(int32_t page, bool fromGame, bool navigate, bool select);
 
-// The value of a slider 100 units wide at x under the pointer, 0..maximum.
-int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);
 // The first text line for the pointer over a scroll bar, 0..maximum.
 int32_t GUI_ScrollFromPointer(int32_t y, int32_t height, int32_t maximum);
 

@@ -149,32 +149,6 @@ const int32_t kTooltipMargin = 10;
 const int32_t kTooltipRightEdge = 788;
 const int32_t kTooltipGap = 4;
 
-// Items placed by a script may stand anywhere an int reaches, so their
-// edges are summed wide.
-bool Overlaps(int64_t left, int64_t bottom, int64_t right, int64_t top, const GuiItem& b) {
-    return left < (int64_t)b.x + b.w && b.x < right && bottom < (int64_t)b.y + b.h && b.y < top;
-}
-
-// A tooltip box whose first line stands at y: on the screen, and over no
-// button of the others but its own item.
-bool TooltipFits(int64_t x, int64_t y, int64_t w, int64_t lines, const GuiItem& item, const GuiItem* others,
-                 int32_t count) {
-    int64_t left = x - 10;
-    int64_t right = x + w + 10;
-    int64_t bottom = y - kTooltipBase - 19 * (lines - 1);
-    int64_t top = bottom + (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines;
-    if (bottom < 0 || top > 600) {
-        return false;
-    }
-    for (int32_t i = 0; i < count; i++) {
-        const GuiItem& b = others[i];
-        if (b.id != item.id && b.kind < GUI_KIND_PASSIVE && Overlaps(left, bottom, right, top, b)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 }  // namespace
 
 void GUI_DrawEffectStrip(int32_t x, int32_t y, int32_t h, int32_t cap, float scroll, float scale, float alpha,
@@ -308,12 +282,14 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     // Below its item as a rule; above it when the box would leave the
     // screen there or cover another button (the intro's NEXT beside its
     // SKIP, the title's PLAY over its MENU).
-    int64_t below = (int64_t)item.y - 30;
-    int64_t above = (int64_t)item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
-    int64_t wanted = below;
-    if (!TooltipFits(x, below, w, lines, item, others, count) && TooltipFits(x, above, w, lines, item, others, count)) {
-        wanted = above;
-    }
+    GuiTooltipBox box;
+    box.left = (int64_t)x - 10;
+    box.right = (int64_t)x + w + 10;
+    box.below = (int64_t)item.y - 30;
+    box.above = (int64_t)item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
+    box.down = kTooltipBase + 19 * (lines - 1);
+    box.up = (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines - box.down;
+    int64_t wanted = GUI_PlaceTooltip(box, item, others, count);
     int32_t y = (int32_t)std::clamp<int64_t>(wanted, kTooltipBase + 19 * (lines - 1), 598);
 
     float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);

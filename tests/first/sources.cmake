@@ -22,11 +22,14 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_state_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_actions_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_core_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_pages_settings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/loading_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_test.cpp
@@ -60,5 +63,6 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
 )

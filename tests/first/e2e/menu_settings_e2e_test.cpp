@@ -1,0 +1,161 @@
+// The real plixo's settings pages over a running level: a volume changed
+// and cancelled stays out of the user's configuration file, one accepted
+// lands there, and a key captured on the controls page is saved on accept.
+#include <gmock/gmock.h>
+
+#include <chrono>
+#include <string>
+
+#include "tests/support/menu_shot.h"
+#include "tests/support/program_fixture.h"
+#include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+const char kConfig[] = "user/Tester.PLIXO.cfg";
+const char kWritten[] = "\t\t- Writing configuration user/Tester.PLIXO.cfg";
+
+class FirstMenuSettingsE2e : public ProgramFixture {
+protected:
+    FirstMenuSettingsE2e() : ProgramFixture("plixo") {}
+
+    // A slider's fill at the first entry's row: the setup and controls
+    // pages both open on one.
+    static bool SliderShown(const MenuShot& s) {
+        Rgb p = s.At(418, 369);
+        return p.g > 100 && p.r < 60 && p.b < 60;
+    }
+
+    // Taps the key until the page shows; the first frames of a level take
+    // no keys.
+    bool OpenPage(X11Probe& probe, unsigned long window, const char* key, const char* name,
+                  bool (*shown)(const MenuShot&)) {
+        for (int attempt = 0; attempt < 10 && !Exited(); attempt++) {
+            probe.TapKey(window, key);
+            std::string shot = ShotWhen(
+                probe, window, [shown](const std::string& path) { return shown(MenuShot(path)); },
+                std::chrono::seconds(8));
+            if (!shot.empty() && shown(MenuShot(shot))) {
+                KeepShot(shot, name);
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool OpenSliderPage(X11Probe& probe, unsigned long window, const char* key, const char* name) {
+        return OpenPage(probe, window, key, name, SliderShown);
+    }
+
+    static bool PanelShown(const MenuShot& s) { return s.PanelShown(); }
+
+    // Each key in a frame of its own.
+    bool Keys(X11Probe& probe, unsigned long window, const char* key, int times) {
+        for (int i = 0; i < times; i++) {
+            probe.TapKey(window, key);
+            if (!WaitForFrame(probe, window)) {
+                return false;
+            }
+        }
+        return true;
+    }
+};
+
+TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancelledOnesDoNot) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    std::string before = ReadTextFile(kConfig);
+    int writes = LogLineCount(kWritten);
+
+    // F5, three steps down on the sound volume, then Esc cancels and Esc
+    // again leaves the menu: nothing is written.
+    ASSERT_TRUE(OpenSliderPage(probe, window, "F5", "first_settings_e2e_setup")) << ReadLog();
+    ASSERT_TRUE(Keys(probe, window, "Left", 3));
+    KeepShot(TakeScreenshot(probe, window), "first_settings_e2e_quieter");
+    ASSERT_TRUE(Keys(probe, window, "Escape", 2));
+    EXPECT_EQ(LogLineCount(kWritten), writes);
+    EXPECT_EQ(ReadTextFile(kConfig), before);
+
+    // Again, two steps down from the volume the file holds, then Up twice
+    // to Accept and Enter: the file has the new volume.
+    ASSERT_TRUE(OpenSliderPage(probe, window, "F5", "first_settings_e2e_setup_again")) << ReadLog();
+    ASSERT_TRUE(Keys(probe, window, "Left", 2));
+    ASSERT_TRUE(Keys(probe, window, "Up", 2));
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogCount(kWritten, writes + 1)) << ReadLog();
+    // The default volume 205 shows as a fill of 80 units; two steps of 10
+    // leave 60 units: 153.
+    EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR snd_soundvol 153\n"));
+    ASSERT_TRUE(Keys(probe, window, "Escape", 1));
+
+    // F4, down to the jump key, Enter, J; down to Accept and Enter.
+    ASSERT_TRUE(OpenSliderPage(probe, window, "F4", "first_settings_e2e_controls")) << ReadLog();
+    ASSERT_TRUE(Keys(probe, window, "Down", 8));
+    // J is held down while frames pass: the capture takes the lowest key
+    // code pressed, J before the screenshot key.
+    probe.TapKey(window, "Return");
+    probe.SendKey(window, "j", true);
+    ASSERT_TRUE(WaitForFrame(probe, window));
+    std::string captured = TakeScreenshot(probe, window);
+    probe.SendKey(window, "j", false);
+    KeepShot(captured, "first_settings_e2e_captured");
+    ASSERT_TRUE(Keys(probe, window, "Down", 6));
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogCount(kWritten, writes + 2)) << ReadLog();
+    EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR input_keyjump 74\n"));
+    EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR snd_soundvol 153\n"));
+
+    EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// Esc, New Game, Hard; through the intro into the level; F2 saves into
+// the first slot, F3 loads it back.
+TEST_F(FirstMenuSettingsE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    const std::string level = "\t- Loading level Level_1-A";
+
+    ASSERT_TRUE(OpenPage(probe, window, "Escape", "first_play_e2e_menu", PanelShown)) << ReadLog();
+    ASSERT_TRUE(Keys(probe, window, "Return", 1));
+    // Tourist, Easy, Normal, Hard.
+    ASSERT_TRUE(Keys(probe, window, "Down", 3));
+    KeepShot(TakeScreenshot(probe, window), "first_play_e2e_skill");
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t- Loading sequence intro")) << ReadLog();
+    ASSERT_TRUE(TapUntilLogged(probe, window, "Return", level, 2)) << ReadLog();
+
+    // F2 opens the save page on the first slot.
+    ASSERT_TRUE(OpenPage(probe, window, "F2", "first_play_e2e_save", PanelShown)) << ReadLog();
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogLine("\t\t- Saving game to Tester.PLIXO0")) << ReadLog();
+    std::string saved;
+    for (int i = 0; i < 500 && saved.find("PLIXO_END") == std::string::npos; i++) {
+        saved = ReadTextFile("user/saves/Tester.PLIXO0.sav");
+        WaitForFrame(probe, window);
+    }
+    // The level start, on skill 2.
+    EXPECT_THAT(saved, HasSubstr(" Level_1-A 2 ")) << saved;
+
+    // F3 opens the load page on that slot; Enter loads it.
+    ASSERT_TRUE(OpenPage(probe, window, "F3", "first_play_e2e_load", PanelShown)) << ReadLog();
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogCount(level, 3)) << ReadLog();
+    KeepShot(TakeScreenshot(probe, window), "first_play_e2e_loaded");
+    ExpectInOrder({"\t\t- Saving game to Tester.PLIXO0", "Starting new game...", "\t- Loading level Level_1-A"});
+
+    EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+}  // namespace
