@@ -29,7 +29,7 @@ set(FIRST_SOURCES
     first/platform/util/util_entity.cpp
     # Level and world: the level file, its load, the map build with its
     # floor edges and visibility blocks, map queries, themes, the trigger
-    # types and their size rules, and save games.
+    # types and their size rules, trigger actions and movers, and save games.
     first/world/map_build.cpp
     first/world/map_build_triggers.cpp
     first/world/map_clear.cpp
@@ -42,13 +42,19 @@ set(FIRST_SOURCES
     first/world/map_tables.cpp
     first/world/map_vis.cpp
     first/world/map_write.cpp
+    first/world/movers.cpp
     first/world/pending.cpp
     first/world/save_game.cpp
     first/world/theme_parse.cpp
     first/world/theme_run.cpp
+    first/world/trigger_actions.cpp
+    first/world/trigger_activate.cpp
+    first/world/trigger_break.cpp
+    first/world/trigger_fire.cpp
     first/world/trigger_fit.cpp
     first/world/trigger_records.cpp
     first/world/trigger_types.cpp
+    first/world/trigger_use.cpp
     # Entities: records and tables, the definition script, instances,
     # fodder lists and preload, game-state queries and weapon slots.
     first/game/entity_delete.cpp

@@ -22,6 +22,8 @@ void G_EntityDeath(int32_t index, bool dying);
 // player) at a point and angle; random adds 0..random to the definition.
 void G_LaunchEntity(const Entity& owner, int32_t ownerIndex, int32_t def, int32_t random, Vec2 point, float angle,
                     bool lifetime, bool arrival, bool fodder);
+// Drops the items an entity carries at (x, y) for an owner.
+void G_DropItems(const Entity& e, float x, float y, int32_t owner);
 // Wakes an entity.
 void G_ActivateEntity(int32_t index);
 

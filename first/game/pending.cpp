@@ -61,6 +61,7 @@ void G_AddScore(int32_t points) {
 }
 
 void G_EntityDeath(int32_t, bool) {}
+void G_DropItems(const Entity&, float, float, int32_t) {}
 // Launching and waking: nothing is launched yet; a woken entity is awake.
 void G_LaunchEntity(const Entity&, int32_t, int32_t, int32_t, Vec2, float, bool, bool, bool) {}
 void G_ActivateEntity(int32_t index) {

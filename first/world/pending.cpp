@@ -5,13 +5,4 @@
 
 PLIXO_GAME_BEGIN
 
-// The delayed trigger activations come with the trigger actions.
-void G_UnqueueEntityTriggers(int32_t) {}
-// Trigger firing, the movers and breaking come with the trigger actions.
-void G_UpdateTriggers() {}
-void G_UpdateMovers() {}
-void G_ShatterTrigger(int32_t) {}
-void G_PlayerUse(int32_t) {}
-void G_ActivateTrigger(int32_t, int32_t, int32_t) {}
-
 PLIXO_GAME_END
