@@ -51,8 +51,12 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/map_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_vis_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/movers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_loops_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
