@@ -114,7 +114,8 @@ set(FIRST_SOURCES
     first/frontend/seq_update.cpp
     first/editor/edit_entity_facing.cpp
     # World drawing: the frame and camera, entities and their sprite
-    # layers, trigger textures and front polygons, map layers and the world
+    # layers, trigger objects and machine parts, trigger textures and front
+    # polygons, map layers and the world
     # animation; the visual motion values the drawing asks of entities.
     first/render/anim.cpp
     first/render/camera.cpp
@@ -123,6 +124,8 @@ set(FIRST_SOURCES
     first/render/entity_layers.cpp
     first/render/frame.cpp
     first/render/layers.cpp
+    first/render/machine_parts.cpp
+    first/render/trigger_objects.cpp
     first/render/trigger_textures.cpp
     first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.

@@ -56,6 +56,7 @@ void FX_Explosion(int32_t, float, float, float) {}
 void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}
 void FX_WaterfallSpray(int32_t) {}
 void FX_EdgeDrips(int32_t) {}
+void FX_TriggerPuff(int32_t, int32_t) {}
 void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
 
 PLIXO_GAME_END

@@ -45,6 +45,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/entity_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/layers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/trigger_objects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_build_test.cpp
@@ -60,4 +61,5 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/triggers_e2e_test.cpp
 )
