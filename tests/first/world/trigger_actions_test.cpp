@@ -9,7 +9,9 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/script/script.h"
 #include "tests/first/world/trigger_test_fixture.h"
+#include "tests/support/test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -246,6 +248,63 @@ TEST_F(FirstTriggerActionsTest, AmmunitionFromAnUnknownSlotIsNotPickedUp) {
     EXPECT_EQ(players[0].ammo[3], before + 12);
     EXPECT_EQ(entities[numEntities - 2].pickedUp, 1);
     EXPECT_EQ(entities[numEntities - 1].pickedUp, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The yard's machines as a player meets them: the switch by the door opens
+// it, the terminal ahead drops the force wall, and the exit behind lets
+// the level end.
+class FirstDemoMachinesTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        G_InitTriggerTypes();
+    }
+};
+
+int32_t TriggerOfType(int32_t type, int32_t nth = 0) {
+    for (int32_t i = 0; i < numMapTriggers; i++) {
+        if (mapTriggers[i].type == type && nth-- == 0) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+TEST_F(FirstDemoMachinesTest, TheYardsSwitchOpensItsDoorAndItsTerminalDropsTheForceWall) {
+    ASSERT_TRUE(Map_Load("Level_1-B", false, false, true));
+    int32_t button = TriggerOfType(TRIGGER_TRIGGER);
+    int32_t door = TriggerOfType(TRIGGER_DOOR);
+    int32_t terminal = TriggerOfType(TRIGGER_TERMINAL);
+    int32_t wall = TriggerOfType(TRIGGER_FORCEWALL);
+    ASSERT_GE(button, 0);
+    ASSERT_GE(door, 0);
+    ASSERT_GE(terminal, 0);
+    ASSERT_GE(wall, 0);
+    struct Use {
+        int32_t at;
+        int32_t machine;
+        int32_t state;
+    } uses[] = {{button, door, OBJECT_OPEN}, {terminal, wall, OBJECT_OFF}};
+    for (const Use& u : uses) {
+        // Standing against the machine, inside its switch.
+        FirstTriggerTest::PlacePlayer((float)mapTriggers[u.at].xMax - 12.0f, (float)mapTriggers[u.at].yMin + 16.0f);
+        G_PlayerUse(-1);
+        EXPECT_GT(FirstTriggerTest::StepUntil(
+                      [&] { return FirstTriggerTest::ObjectState(u.machine) == u.state; }, 20, 3000),
+                  0)
+            << u.machine;
+    }
+    int32_t first = mapTriggerObjects[mapTriggers[wall].object].firstLinedef;
+    EXPECT_EQ(mapLinedefs[first].open, 1);
+    EXPECT_EQ(mapLinedefs[first + 1].open, 1);
 }
 
 }  // namespace

@@ -10,10 +10,12 @@
 class FirstTriggerTest : public FirstLevelTest {
 protected:
     void SetUp() override;
-
     // Loads the lines as a level (a floor from -1000 to 5000 first) and
     // puts the player at (x, y) with the camera's column current.
     void Load(const std::string& lines, float x = -500.0f, float y = 0.0f);
+
+public:
+    // The stepping helpers serve the tests of the demo's levels too.
     // Moves the player and makes its column the current one.
     static void PlacePlayer(float x, float y);
     // One tick of ms: the clocks, the movers, the trigger pass.
