@@ -212,7 +212,8 @@ void G_UseInfocomp(int32_t trigger) {
         return;
     }
     bool hasObject = t->object >= 0;
-    if (!G_ShowLevelMessage(t->link, (int32_t)t->centerX, t->yMax, hasObject ? 1 : 2)) {
+    // Both kinds show in the level message box (slot 1).
+    if (!G_ShowLevelMessage(t->link, (int32_t)t->centerX, t->yMax, 1)) {
         return;
     }
     if (!hasObject) {
