@@ -29,7 +29,7 @@ set(FIRST_SOURCES
     first/platform/util/util_entity.cpp
     # Level and world: the level file, its load, the map build with its
     # floor edges and visibility blocks, map queries, themes, the trigger
-    # types and their size rules, and save games.
+    # types and their size rules, trigger actions and movers, and save games.
     first/world/map_build.cpp
     first/world/map_build_triggers.cpp
     first/world/map_clear.cpp
@@ -42,13 +42,18 @@ set(FIRST_SOURCES
     first/world/map_tables.cpp
     first/world/map_vis.cpp
     first/world/map_write.cpp
-    first/world/pending.cpp
+    first/world/movers.cpp
     first/world/save_game.cpp
     first/world/theme_parse.cpp
     first/world/theme_run.cpp
+    first/world/trigger_actions.cpp
+    first/world/trigger_activate.cpp
+    first/world/trigger_break.cpp
+    first/world/trigger_fire.cpp
     first/world/trigger_fit.cpp
     first/world/trigger_records.cpp
     first/world/trigger_types.cpp
+    first/world/trigger_use.cpp
     # Entities: records and tables, the definition script, instances,
     # fodder lists and preload, game-state queries and weapon slots.
     first/game/entity_delete.cpp
@@ -125,7 +130,8 @@ set(FIRST_SOURCES
     first/frontend/seq_update.cpp
     first/editor/edit_entity_facing.cpp
     # World drawing: the frame and camera, entities and their sprite
-    # layers, trigger textures and front polygons, map layers and the world
+    # layers, trigger objects and machine parts, trigger textures and front
+    # polygons, map layers and the world
     # animation; the visual motion values the drawing asks of entities.
     first/render/anim.cpp
     first/render/camera.cpp
@@ -134,6 +140,8 @@ set(FIRST_SOURCES
     first/render/entity_layers.cpp
     first/render/frame.cpp
     first/render/layers.cpp
+    first/render/machine_parts.cpp
+    first/render/trigger_objects.cpp
     first/render/trigger_textures.cpp
     first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.

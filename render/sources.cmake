@@ -4,6 +4,7 @@ set(RENDER_SHARED_SOURCES
     # with the darkness pass.
     render/draw.cpp
     render/lights_shared.cpp
+    render/trigger_fade.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -306,4 +306,55 @@ inline int32_t Map_PictureX(const MapLayer& layer) { return layer.parallax; }
 inline int32_t& Map_PictureY(MapLayer& layer) { return layer.offset; }
 inline int32_t Map_PictureY(const MapLayer& layer) { return layer.offset; }
 
+// ---------------------------------------------------------------------------
+// Trigger run time both games share: the activation guard and the delayed
+// queue
+// ---------------------------------------------------------------------------
+
+// Nested activations one chain may reach, and activations it may make in
+// all, before it is cut off as a loop.
+#define TRIGGER_MAX_DEPTH 32
+#define TRIGGER_CHAIN_BUDGET 1024
+// Activations one tick may make in all chains together; what the queue
+// holds beyond it waits for the next tick.
+#define TRIGGER_TICK_BUDGET 8192
+
+// Delayed trigger activations: target index (-1 dropped) and the source
+// trigger whose timer1 is the due time. TRIGGER_QUEUE_MAX is each game's.
+struct TriggerQueueEntry {
+    int32_t target;
+    int32_t source;
+};
+extern TriggerQueueEntry triggerQueue[TRIGGER_QUEUE_MAX];
+extern int32_t numTriggerQueue;
+
+// The one entry of every activation: mode (a link class) 1 an entity, 2 a
+// trigger, 3 a multitap; activator is the passing trigger, or -1.
+void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// Opens one activation of target: false, with a once-per-level report,
+// when the chain is too deep or the chain's or the tick's budget is spent.
+// Every true is closed by G_LeaveActivation.
+bool G_EnterActivation(int32_t target);
+void G_LeaveActivation();
+// Whether this tick has made all the activations it may.
+bool G_TriggerTickBudgetSpent();
+// A new level may report a loop of its own links, and a full trigger
+// queue, again.
+void G_ResetTriggerLoopReport();
+void G_ResetTriggerQueueReport();
+bool G_ValidTrigger(int32_t t);
+// The trigger's object, null when it has none.
+TriggerObject* G_TriggerObjectOf(int32_t trigger);
+// The clock the trigger's timers follow.
+uint32_t G_TriggerClock(const Trigger& t);
+// The delayed queue: an entry comes due at its source's timer1. A full
+// queue refuses (reported once a level).
+bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay);
+void G_DequeueTrigger(int32_t index);
+// Runs the due entries that were queued when the pass began.
+void G_RunTriggerQueue();
+// Drops the delayed trigger activations queued for entity `entity` and
+// renumbers those of the entities after it, which move down one place.
+void G_UnqueueEntityTriggers(int32_t entity);
+
 PLIXO_GAME_END

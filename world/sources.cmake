@@ -9,6 +9,8 @@ set(WORLD_SHARED_SOURCES
     world/save_stats.cpp
     world/theme_lines.cpp
     world/theme_lookup.cpp
+    world/trigger_guard.cpp
+    world/trigger_queue.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -43,9 +45,8 @@ set(WORLD_SEQUEL_SOURCES
     world/sequel/trigger_spawn.cpp
     world/sequel/trigger_types.cpp
     world/sequel/trigger_use.cpp
-    # The sequel's tables, placeholders, trigger records and delayed queue.
+    # The sequel's tables, placeholders and trigger records.
     world/sequel/map_tables.cpp
     world/sequel/pending.cpp
-    world/sequel/trigger_queue.cpp
     world/sequel/trigger_records.cpp
 )

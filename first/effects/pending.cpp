@@ -45,6 +45,18 @@ void FX_Drips(const Entity&) {}
 void FX_Sparks(int32_t, float, float, int32_t, bool, bool) {}
 void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, bool) {}
 void FX_ShakeLight(float) {}
+// Breakage, the force wall's sparks and the water effects of triggers.
+void FX_BreakTrigger(int32_t, bool, bool) {}
+void FX_DebrisGlass(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisMetal(int32_t, float, float, float, bool, bool) {}
+void FX_DebrisConcrete(int32_t, float, float, float, bool, bool) {}
+void FX_Paper(int32_t, float, float, float) {}
+void FX_Smoke(int32_t, float, float, float) {}
+void FX_Explosion(int32_t, float, float, float) {}
+void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}
+void FX_WaterfallSpray(int32_t) {}
+void FX_EdgeDrips(int32_t) {}
+void FX_TriggerPuff(int32_t, int32_t) {}
 
 // The shot and weapon effects come with the effect generators.
 void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}

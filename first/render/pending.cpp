@@ -9,14 +9,12 @@ PLIXO_GAME_BEGIN
 uint8_t liquidScreenCopied = 0;
 uint8_t liquidWavesAdvanced = 0;
 
-// Trigger transitions come with the trigger drawing; until then no
-// trigger's contact hurts.
-float G_TriggerFade(int32_t) {
-    return 0.0f;
-}
-// Trigger objects, liquids and gas, refraction, weather overlays and the
-// light pass are not drawn yet.
-void G_DrawTriggerObject(int32_t, int32_t) {}
+// Screens, fish tanks, holograms and tickers, liquids and gas,
+// refraction, weather overlays and the light pass are not drawn yet.
+void G_DrawTriggerScreen(int32_t) {}
+void G_DrawTriggerFishtank(int32_t) {}
+void G_DrawTriggerHologram(int32_t) {}
+void G_DrawTriggerTicker(int32_t) {}
 void G_DrawLiquid(int32_t) {}
 void G_DrawGas(int32_t, float) {}
 void G_DrawWaterRefraction(int32_t) {}

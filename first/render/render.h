@@ -145,6 +145,23 @@ void G_DrawEntityEffects(const Entity& a, const Entity& b, float x, float y, flo
 extern float viewInvScale;
 
 void G_DrawTriggerObject(int32_t object, int32_t pass);
+// The drawers of screens, fish tanks, holograms and tickers.
+void G_DrawTriggerScreen(int32_t object);
+void G_DrawTriggerFishtank(int32_t trigger);
+void G_DrawTriggerHologram(int32_t trigger);
+void G_DrawTriggerTicker(int32_t trigger);
+// Machine parts: a fan's wheel (t -1 when drawn without a trigger, which
+// stands at 45 degrees), a wall clock, a brick, a sign, a terminal's stand
+// lifted by 0..1, a lift's lamp, the flicker of a broken machine between
+// two state values, and the nearest ceiling above a point.
+void G_DrawTriggerWheel(float x, float y, int32_t style, int32_t t);
+void G_DrawTriggerClock(int32_t trigger);
+void G_DrawTriggerBrick(int32_t trigger);
+void G_DrawTriggerSign(int32_t trigger);
+void G_DrawTerminalStand(int32_t object, float lift);
+void G_DrawElevatorLamp(float x, float y, int32_t object);
+void G_FlickerTrigger(int32_t trigger, int32_t a, int32_t b);
+float G_CeilingAbove(float x, float y);
 void G_DrawLiquid(int32_t trigger);
 void G_DrawGas(int32_t trigger, float alpha);
 void G_DrawWaterRefraction(int32_t trigger);

@@ -88,16 +88,32 @@ enum TriggerTypeNumber {
 // Run-time states of trigger objects that the map build gives and the
 // movers and trigger drawers act on.
 enum TriggerObjectState {
-    OBJECT_PLAIN = 4,   // on, or simply there
-    OBJECT_OFF = 5,
+    OBJECT_PLAIN = 4,   // on, or simply there; a held door open
+    OBJECT_OFF = 5,     // off; a held door closed
+    OBJECT_TICKING = 6, // a ticker running
     OBJECT_OPEN = 8,    // a door or platform open
     OBJECT_CLOSED = 9,
+    OBJECT_OPENING = 10,
+    OBJECT_CLOSING = 11,
     OBJECT_DRAWN = 14,  // a clock, counter, screen, sign or layer
 };
+// A brick's states: resting low or high, rising, falling.
+#define OBJECT_BRICK_LOWERED 0
+#define OBJECT_BRICK_RAISED 1
+#define OBJECT_BRICK_RISING 2
+#define OBJECT_BRICK_FALLING 11
+// An elevator's states: at the bottom or top, going up or down.
+#define OBJECT_LIFT_BOTTOM 0
+#define OBJECT_LIFT_TOP 1
+#define OBJECT_LIFT_UP 2
+#define OBJECT_LIFT_DOWN 3
 // The link classes the map build gives doors: held shut until a switch
 // drives them, and a leaf of a double door.
 #define LNK_DOOR_HELD -5
 #define LNK_DOOR_DOUBLE -6
+
+// Room of the delayed trigger queue.
+#define TRIGGER_QUEUE_MAX 512
 
 // Trigger state values of the run time.
 #define TRIGGER_STATE_ON 4.0f
@@ -221,18 +237,37 @@ bool Map_LevelPassesOn(const char* name);
 // A LAYER line filled layer n; the first game keeps nothing more of it.
 inline void Map_LayerRead(int32_t) {}
 
-// Activates a target as a link does: mode 1 an entity, 2 a trigger, 3 a
-// multitap; the activator is a trigger index, -1 the game itself.
-void G_ActivateTrigger(int32_t target, int32_t activator, int32_t mode);
+// ---------------------------------------------------------------------------
+// Trigger actions: activation, firing, use, the per-tick pass and breaking
+// ---------------------------------------------------------------------------
 
-// Drops the delayed trigger activations queued by entity `entity` and
-// renumbers those of the entities after it, which move down one place.
-void G_UnqueueEntityTriggers(int32_t entity);
-// Destroys breakable trigger t once (explosions and shots nearby).
+// A built-in sample at the trigger's position.
+void G_TriggerSample(const Trigger& t, int32_t sample);
+// Mode 1 of an activation: hides a shown entity, or shows and wakes a
+// hidden one with its children.
+void G_TriggerEntity(int32_t entity);
+void G_ShowEntity(int32_t entity);
+void G_ToggleForceWall(int32_t trigger);
+// Re-arms a delay, exit, field or rotaway; restarts a ticker.
+void G_RestoreTrigger(int32_t trigger);
+// Mode 3: passes an activation to a multitap's targets.
+void G_RelayMultitap(int32_t multitap, int32_t activator);
+void G_StepMonitor(int32_t trigger);
+void G_FocusTrigger(int32_t trigger);
+void G_ActivateBrick(int32_t trigger);
+// Destroys a breakable trigger once (G_ShatterTrigger, in game/player.h,
+// blows up an armed breakaway wall).
 void G_BreakTrigger(int32_t trigger);
-// Activates trigger target on behalf of activator (-1 none) with a link
-// class (LNK_*).
-void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
+// The effect of an armed trigger; activator -1 when touched or timed.
+void G_FireTrigger(int32_t trigger, int32_t activator);
+void G_ThemeTrigger(int32_t trigger);
+void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag);
+void G_BreakFishtank(int32_t trigger);
+void G_UseInfocomp(int32_t trigger);
+void G_CallElevator(int32_t object, bool forced);
+bool G_ButtonUsable(int32_t trigger);
+// The 100 ms pace of the water effects of the per-tick pass.
+extern uint32_t triggerEffectTime;
 
 // Resets a trigger's values: link class 0, value "NULL", link 0, state 0,
 // object -1, last number and number value 0, both flags 0. The box, type,

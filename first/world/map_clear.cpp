@@ -49,6 +49,8 @@ void ClearTriggers() {
         t.width = t.height = 0;
         t.value[0] = 0;
     }
+    numTriggerQueue = 0;
+    G_ResetTriggerLoopReport();
 }
 
 // Between two levels the player keeps a weapon only with ammunition for

@@ -583,10 +583,6 @@ void G_CopyTriggerDefaults(Trigger* destination, const Trigger& source, int32_t 
 // theme puts under water; water, when given, gets what G_WaterAt found.
 bool G_UnderWater(Vec2 point, int32_t column, int32_t* water = nullptr);
 
-// Removes the queued trigger activations of a deleted entity and renumbers
-// the later entity targets in the queue.
-void G_UnqueueEntityTriggers(int32_t entity);
-
 // Puts the camera (cameraX, cameraY) on the focus trigger while a focus
 // runs; called by each view's camera step.
 void G_FocusCamera();
@@ -620,15 +616,8 @@ void G_PlayerLevelStart(int32_t p, bool keepPlayers);
 // anew from gamePlayerDef with lives by skill.
 void G_ResetPlayers(bool newGame);
 
-// Delayed trigger activations: target index (-1 dropped) and the source
-// trigger whose timer1 is the due time.
-struct TriggerQueueEntry {
-    int32_t target;
-    int32_t source;
-};
+// Room of the delayed trigger queue.
 #define TRIGGER_QUEUE_MAX 1280
-extern TriggerQueueEntry triggerQueue[TRIGGER_QUEUE_MAX];
-extern int32_t numTriggerQueue;
 // The map build: turns the tables of a read level into the run-time world.
 // ---------------------------------------------------------------------------
 //
@@ -737,23 +726,6 @@ void G_ShatterTrigger(int32_t trigger);
 // Trigger run time: activation, firing, the delayed queue and use
 // ---------------------------------------------------------------------------
 
-// Nested activations one chain may reach, and activations it may make in
-// all, before it is cut off as a loop.
-#define TRIGGER_MAX_DEPTH 32
-#define TRIGGER_CHAIN_BUDGET 1024
-// Activations one tick may make in all chains together; what the queue
-// holds beyond it waits for the next tick.
-#define TRIGGER_TICK_BUDGET 8192
-
-// The one entry of every activation: a trigger, entity or multitap target
-// by its link class; activator is the passing trigger, or -1.
-void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
-// A new level may report a loop of its own links, and a full trigger
-// queue, again.
-void G_ResetTriggerLoopReport();
-// Whether this tick has made all the activations it may.
-bool G_TriggerTickBudgetSpent();
-void G_ResetTriggerQueueReport();
 // Switches an entity that a trigger links to off or on.
 void G_ToggleLinkedEntity(int32_t entity);
 // Switches an embedded or linked entity; returns the changed record.
@@ -766,10 +738,6 @@ void G_RestoreTrigger(int32_t trigger);
 // Carries out a trigger's own effect and passes it on; player is 0 or 1,
 // -1 for none.
 void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player);
-// The delayed queue: an entry comes due at its source's timer1.
-bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay);
-void G_DequeueTrigger(int32_t index);
-void G_RunTriggerQueue();
 // The use key of player 0 or 1 on a trigger (-1: the one it stands in).
 void G_PlayerUse(int32_t player, int32_t trigger);
 bool G_ButtonUsable(int32_t trigger);
@@ -807,10 +775,5 @@ void G_StartFocus(int32_t trigger);
 void G_TriggerSound(int32_t sample, float x, float y);
 // Switches a trigger's own entity without telling a trigger about it.
 Entity G_SwitchEmbeddedEntity(Entity e, bool on);
-bool G_ValidTrigger(int32_t t);
-// The trigger's object, null when it has none.
-TriggerObject* G_TriggerObjectOf(int32_t trigger);
-// The clock the trigger's timers follow.
-uint32_t G_TriggerClock(const Trigger& t);
 
 PLIXO_GAME_END

@@ -22,24 +22,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Nesting of the activation running now, the activations the running
-// chain has made, those of the tick (the one whose game clock is
-// tickClock), and whether a loop was reported in this level.
-int32_t activationDepth = 0;
-int32_t activationsInChain = 0;
-int32_t activationsInTick = 0;
-uint32_t tickClock = 0;
-bool loopReported = false;
-
-// Reported once a level: a loop fed again and again (a pulse into a ring
-// of relays) must not fill the log.
-void ReportLoop(int32_t target) {
-    if (!loopReported) {
-        loopReported = true;
-        Sys_WarningInt("Trigger links loop", target, "G_ActivateTrigger", "");
-    }
-}
-
 void Toggle(Trigger* t) {
     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
 }
@@ -509,21 +491,6 @@ Entity G_SwitchEmbeddedEntity(Entity e, bool on) {
     return e;
 }
 
-bool G_ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
-TriggerObject* G_TriggerObjectOf(int32_t trigger) {
-    if (!G_ValidTrigger(trigger)) {
-        return nullptr;
-    }
-    int32_t o = mapTriggers[trigger].object;
-    if (o < 0 || o >= numMapTriggerObjects || o >= MAP_MAX_TRIGGER_OBJECTS) {
-        return nullptr;
-    }
-    return &mapTriggerObjects[o];
-}
-
 uint32_t G_TriggerClock(const Trigger& t) {
     return G_GameClock(t.clock);
 }
@@ -536,26 +503,9 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     if (target < 0) {
         return;
     }
-    // A relay that leads back to itself would never end, and relays that
-    // fan out into each other multiply at every level of depth: a chain
-    // stops at a fixed depth and after a fixed number of activations. A
-    // tick may start many chains (a full queue of delays that each set off
-    // a ring), so the tick has a budget of its own.
-    if (activationDepth == 0) {
-        activationsInChain = 0;
-        if (gameClocks[CLOCK_REAL] != tickClock) {
-            tickClock = gameClocks[CLOCK_REAL];
-            activationsInTick = 0;
-        }
-    }
-    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET ||
-        activationsInTick >= TRIGGER_TICK_BUDGET) {
-        ReportLoop(target);
+    if (!G_EnterActivation(target)) {
         return;
     }
-    activationsInChain++;
-    activationsInTick++;
-    activationDepth++;
     if (linkClass == LNK_ENTITY) {
         G_ToggleLinkedEntity(target);
     } else if (linkClass == LNK_MTAP) {
@@ -564,17 +514,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
                mapTriggers[target].type <= 79) {
         ReactToActivation(target, activator);
     }
-    activationDepth--;
-}
-
-bool G_TriggerTickBudgetSpent() {
-    return gameClocks[CLOCK_REAL] == tickClock && activationsInTick >= TRIGGER_TICK_BUDGET;
-}
-
-void G_ResetTriggerLoopReport() {
-    loopReported = false;
-    activationsInTick = 0;
-    G_ResetTriggerQueueReport();
+    G_LeaveActivation();
 }
 
 Entity G_SwitchTriggerEntity(Entity e, bool on) {

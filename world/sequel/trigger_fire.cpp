@@ -144,38 +144,6 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
     }
 }
 
-namespace {
-
-// Reported once a level: a level that keeps the queue full would otherwise
-// warn on every activation it loses.
-bool queueFullReported = false;
-
-}  // namespace
-
-void G_ResetTriggerQueueReport() {
-    queueFullReported = false;
-}
-
-bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
-    // The queue never grows past its table; the activation is lost.
-    if (numTriggerQueue >= TRIGGER_QUEUE_MAX) {
-        if (!queueFullReported) {
-            queueFullReported = true;
-            Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
-        }
-        return false;
-    }
-    if (!G_ValidTrigger(source)) {
-        return false;
-    }
-    triggerQueue[numTriggerQueue].target = target;
-    triggerQueue[numTriggerQueue].source = source;
-    numTriggerQueue++;
-    Trigger* s = &mapTriggers[source];
-    s->timer1 = G_TriggerClock(*s) + (uint32_t)delay;
-    return true;
-}
-
 void G_UpdateTriggers() {
     G_RunTriggerQueue();
     G_PlayerTouchTriggers(0);

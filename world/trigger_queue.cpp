@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/entity.h"
+#include "platform/sys/sys.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
@@ -21,7 +22,35 @@ namespace {
 int32_t passNext = -1;
 int32_t passEnd = -1;
 
+// Reported once a level: a level that keeps the queue full would otherwise
+// warn on every activation it loses.
+bool queueFullReported = false;
+
 }  // namespace
+
+void G_ResetTriggerQueueReport() {
+    queueFullReported = false;
+}
+
+bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
+    // The queue never grows past its table; the activation is lost.
+    if (numTriggerQueue >= TRIGGER_QUEUE_MAX) {
+        if (!queueFullReported) {
+            queueFullReported = true;
+            Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
+        }
+        return false;
+    }
+    if (!G_ValidTrigger(source)) {
+        return false;
+    }
+    triggerQueue[numTriggerQueue].target = target;
+    triggerQueue[numTriggerQueue].source = source;
+    numTriggerQueue++;
+    Trigger* s = &mapTriggers[source];
+    s->timer1 = G_TriggerClock(*s) + (uint32_t)delay;
+    return true;
+}
 
 void G_DequeueTrigger(int32_t index) {
     if (index < 0 || index >= numTriggerQueue) {

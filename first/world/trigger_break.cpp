@@ -1,0 +1,240 @@
+// Breaking: the debris, smoke and sound of a breakable trigger destroyed
+// once, and the blast of an armed breakaway wall.
+#include "effects/effects.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+int32_t Column(const Trigger& t) {
+    return Map_VisColumn(t.centerX);
+}
+
+void Play(const Trigger& t, int32_t sample) {
+    G_TriggerSample(t, sample);
+}
+
+// One spark entity launched from a broken machine.
+void Spark(float x, float y) {
+    if (gameSparkDef >= 0 && gameSparkDef < numEntityDefs && gameSparkDef < ENTITY_MAX_DEFS) {
+        G_LaunchEntity(entityTemplates[gameSparkDef], -1, gameSparkDef, 0, {x, y + 16.0f}, 90.0f, false, false,
+                       false);
+    }
+}
+
+void GlassWall(const Trigger& t, int32_t column) {
+    for (int32_t xoff = 0; xoff < t.width - 64; xoff += 32) {
+        for (int32_t yoff = 0; yoff < t.height - 58; yoff += 58) {
+            FX_DebrisGlass(column, (float)(t.xMin + 48 + xoff), (float)(t.yMax - 48 - yoff), 1.0f, false, true);
+        }
+    }
+    Play(t, SND_WORLD_BREAK_GLASS_4);
+}
+
+int32_t MaterialSample(int32_t m) {
+    switch (m) {
+        case 1: return SND_WORLD_BREAK_PANEL;
+        case 2: return SND_WORLD_BREAK_GLASS_2;
+        case 3: return SND_WORLD_BREAK_PAPERBOX;
+        case 4: return SND_WORLD_BREAK_PANEL;
+        case 5: return SND_WORLD_BREAK_COMBINED;
+        default: return SND_WORLD_BREAK_CONCRETE;
+    }
+}
+
+// The debris of one cell of material c; m is the wall's own material.
+void MaterialCell(int32_t column, float x, float y, int32_t c, int32_t m, bool sparks) {
+    switch (c) {
+        case 1: FX_DebrisMetal(column, x, y, 0.9f, false, false); break;
+        case 2: FX_DebrisGlass(column, x, y, 1.0f, false, m == 5); break;
+        case 3:
+            FX_DebrisMetal(column, x, y, 0.8f, false, false);
+            FX_Paper(column, x, y, 0.5f);
+            break;
+        case 4:
+            FX_DebrisMetal(column, x, y, 0.9f, false, false);
+            if (sparks) {
+                Spark(x, y);
+            }
+            break;
+        default: FX_DebrisConcrete(column, x, y, 1.0f, false, false); break;
+    }
+}
+
+void MaterialDebris(const Trigger& t, int32_t m, int32_t column) {
+    Play(t, MaterialSample(m));
+    int32_t s = t.width < 64 ? 18 : 32;
+    bool smoke = !(t.type == TRIGGER_ENVDAMAGE && t.link == 2 && (t.width >= 128 || t.height > 128));
+    int32_t c = m == 5 ? 0 : m;
+    bool first = true;
+    for (int32_t xoff = 0; xoff < t.width - 28; xoff += s) {
+        for (int32_t yoff = 0; yoff < t.height - 28; yoff += 32) {
+            float x = (float)(t.xMin + s + xoff), y = (float)(t.yMax - 32 - yoff);
+            if (smoke) {
+                FX_Smoke(column, x, y, 0.5f);
+            }
+            MaterialCell(column, x, y, c, m, first || t.width > 96);
+            first = false;
+            if (m == 5) {
+                c = (c + 1) % 4;
+            }
+        }
+    }
+}
+
+void ScreenGlass(const Trigger& t, int32_t column) {
+    bool big = t.type == TRIGGER_SCREEN || (t.type == TRIGGER_MONITOR && (t.link == 2 || t.link == 3));
+    bool sparks = t.type == TRIGGER_TYPE11 || t.type == TRIGGER_MONITOR;
+    Play(t, big ? SND_WORLD_BREAK_GLASS_3 : SND_WORLD_BREAK_GLASS_2);
+    auto cell = [&](int32_t xoff, int32_t yoff) {
+        float x = (float)(t.xMin + 32 + xoff), y = (float)(t.yMax - 32 - yoff);
+        FX_Smoke(column, x, y, 0.5f);
+        FX_DebrisGlass(column, x, y, 1.0f, false, true);
+        if (sparks) {
+            Spark(x, y);
+        }
+    };
+    if (big) {
+        const int32_t xoffs[] = {36, 104, 172};
+        const int32_t yoffs[] = {8, 66};
+        for (int32_t xoff : xoffs) {
+            for (int32_t yoff : yoffs) {
+                cell(xoff, yoff);
+            }
+        }
+        return;
+    }
+    for (int32_t xoff = 0; xoff < t.width - 34; xoff += 68) {
+        for (int32_t yoff = 0; yoff < t.height - 58; yoff += 58) {
+            cell(xoff, yoff);
+        }
+    }
+}
+
+void BreakGuide(Trigger* t) {
+    int32_t d = t->number;
+    if (d < 0 || d >= numEntityDefs || d >= ENTITY_MAX_DEFS) {
+        return;
+    }
+    Entity temp = entityTemplates[d];
+    temp.x = t->centerX;
+    temp.y = t->centerY;
+    Snd_PlaySampleAtPoint({temp.x, temp.y}, entityDefs[d].samples[S_DIE], false, false);
+    G_KillEntity(temp, -1, false);
+    G_DropItems(temp, temp.x, temp.y, -1);
+    int32_t corpse = entityDefs[d].stats[STAT_CORPSE];
+    t->number = corpse >= 0 && corpse < numEntityDefs ? corpse : -1;
+}
+
+void BreakHologram(Trigger* t, int32_t column) {
+    if (t->link > 0) {
+        int32_t d = t->number;
+        if (d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS) {
+            G_DropItems(entityTemplates[d], t->centerX, t->centerY, -1);
+        }
+        MaterialDebris(*t, t->extra - 1, column);
+        return;
+    }
+    float y = (float)(t->yMin + 8);
+    FX_DebrisGlass(column, t->centerX, y, 0.2f, false, false);
+    FX_Sparks(column, t->centerX, y, 0, false, false);
+    Play(*t, SND_WORLD_BREAK_GLASS_1);
+    t->timer1 = gameClocks[CLOCK_WORLD];
+}
+
+}  // namespace
+
+void G_BreakTrigger(int32_t trigger) {
+    if (!G_ValidTrigger(trigger) || Map_TriggerBroken(mapTriggers[trigger])) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    Map_TriggerBroken(*t) = 1;
+    int32_t column = Column(*t);
+    switch (t->type) {
+        case TRIGGER_WINDOW: GlassWall(*t, column); break;
+        case TRIGGER_ENVDAMAGE:
+            if (t->link == 2 && t->width > 64 && t->height > 64) {
+                GlassWall(*t, column);
+            } else {
+                MaterialDebris(*t, t->link, column);
+            }
+            break;
+        case TRIGGER_HOLOGRAM: BreakHologram(t, column); break;
+        case TRIGGER_LAYER: MaterialDebris(*t, (int32_t)t->state - 1, column); break;
+        case TRIGGER_CLOCK:
+            FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
+            Play(*t, SND_WORLD_BREAK_PANEL);
+            break;
+        case TRIGGER_COUNTER:
+        case TRIGGER_TYPE11:
+        case TRIGGER_MONITOR:
+        case TRIGGER_SCREEN: ScreenGlass(*t, column); break;
+        case TRIGGER_GUIDE: BreakGuide(t); break;
+        case TRIGGER_INFOCOMP:
+        case TRIGGER_TERMINAL:
+            FX_DebrisGlass(column, (float)(t->xMin + 32), (float)(t->yMax - 24), 1.0f, false, false);
+            Play(*t, SND_WORLD_BREAK_GLASS_1);
+            break;
+        case TRIGGER_SIGN:
+            FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, false);
+            Play(*t, SND_WORLD_BREAK_GLASS_1);
+            break;
+        case TRIGGER_TICKER:
+            if (t->extra > 0) {
+                FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
+                Play(*t, SND_WORLD_BREAK_PANEL);
+            } else {
+                Play(*t, SND_WORLD_BREAK_GLASS_1);
+                FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, true);
+            }
+            break;
+        default: break;
+    }
+}
+
+void G_ShatterTrigger(int32_t trigger) {
+    if (!G_ValidTrigger(trigger) || mapTriggers[trigger].state != TRIGGER_STATE_ON) {
+        return;
+    }
+    Trigger* t = &mapTriggers[trigger];
+    int32_t w = G_NextPowerOfTwo(t->width - 32, 64);
+    int32_t h = G_NextPowerOfTwo(t->height - 32, 64);
+    TriggerObject* o = G_TriggerObjectOf(trigger);
+    if (t->link >= 0 && t->link != 1 && o != nullptr) {
+        // Only the lines the wall owns.
+        for (int32_t k = 0; k < 4; k++) {
+            int32_t line = o->firstLinedef + k;
+            if (o->firstLinedef >= 0 && line < numMapLinedefs && mapLinedefObjects[line] == t->object) {
+                mapLinedefs[line].open = 1;
+            }
+        }
+    }
+    int32_t column = Column(*t);
+    float f = 1.0f;
+    for (int32_t r = 32; r < h; r += 64) {
+        float y = (float)((int32_t)t->centerY - h / 2 + r);
+        for (int32_t c = 32; c < w; c += 64) {
+            float x = (float)((int32_t)t->centerX - w / 2 + c);
+            if (r >= h - 63 && t->link == 3) {
+                FX_DebrisMetal(column, x, y, 1.0f, false, true);
+            }
+            FX_DebrisConcrete(column, x, y, 1.0f, false, true);
+            FX_ShakeLight(1.0f);
+        }
+        f *= 1.5f;
+    }
+    float size = G_ClampFloat((float)(t->width + t->height) * 0.5f / 128.0f, 1.0f, 4.0f);
+    FX_Explosion(column, t->centerX, t->centerY, size);
+    Snd_PlaySampleAt(t->centerX, t->centerY, SND_WORLD_EXPLOSION_CONCRETE, f);
+    t->state = TRIGGER_STATE_SPENT;
+}
+
+PLIXO_GAME_END

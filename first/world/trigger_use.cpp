@@ -1,0 +1,272 @@
+// The player's use key on the machines around the player, and the
+// per-tick trigger pass: due delayed activations, pulses, forbid zones,
+// contacts, use prompts and water effects.
+#include "effects/effects.h"
+#include "effects/hud.h"
+#include "frontend/seq.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/snd/snd.h"
+#include "platform/util/util.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+uint32_t triggerEffectTime = 0;
+
+namespace {
+
+uint32_t Now() {
+    return gameClocks[CLOCK_WORLD];
+}
+
+bool StrictlyInside(const Trigger& t, float x, float y) {
+    return x > (float)t.xMin && x < (float)t.xMax && y > (float)t.yMin && y < (float)t.yMax;
+}
+
+int32_t ObjectState(int32_t trigger) {
+    TriggerObject* o = G_TriggerObjectOf(trigger);
+    return o != nullptr ? o->state : -1;
+}
+
+// Step 1 of the use key: the lift or teleport under the player.
+bool UseObjectUnderPlayer(int32_t object) {
+    if (object < 0 || object >= numMapTriggerObjects || object >= MAP_MAX_TRIGGER_OBJECTS) {
+        return false;
+    }
+    int32_t ti = mapTriggerObjects[object].trigger;
+    if (!G_ValidTrigger(ti)) {
+        return false;
+    }
+    const Trigger& t = mapTriggers[ti];
+    if (t.type == TRIGGER_ELEVATOR) {
+        G_CallElevator(object, false);
+        return false;
+    }
+    int32_t target = G_TriggerLinkTarget(t.link);
+    if (t.type != TRIGGER_TELEPORT || t.linkClass == LNK_NONE || !G_ValidTrigger(target)) {
+        return false;
+    }
+    Entity& p = players[0];
+    const Trigger& d = mapTriggers[target];
+    p.velX = p.velY;
+    p.onGround = 0;
+    FX_Teleport(p.x, p.y, false, 1.0f, 1.0f);
+    p.x = d.centerX;
+    p.y = (float)d.yMin + 1.25f * p.width;
+    Snd_PlaySample(SND_WORLD_TELEPORT_FOCUS, 1.0f, 0);
+    p.appearing = 1;
+    p.timers[TIMER_APPEAR] = Now() + 200;
+    return true;
+}
+
+// Whether a lock, terminal or button may be used now; its target in
+// *target.
+bool SwitchReady(int32_t ti, int32_t* target) {
+    const Trigger& t = mapTriggers[ti];
+    int32_t objectState = ObjectState(ti);
+    *target = G_TriggerLinkTarget(t.link);
+    if (objectState == OBJECT_PLAIN) {
+        if (G_TimeAhead(t.timer1, Now())) {
+            return false;
+        }
+        // An elevator the button calls through its target is on its way.
+        if (G_ValidTrigger(*target)) {
+            int32_t lift = G_TriggerLinkTarget(mapTriggers[*target].link);
+            int32_t liftState = G_ValidTrigger(lift) ? ObjectState(lift) : -1;
+            if (liftState == OBJECT_LIFT_UP || liftState == OBJECT_LIFT_DOWN) {
+                return false;
+            }
+        }
+    }
+    if (t.state >= TRIGGER_STATE_UNLOCKED || t.linkClass == LNK_NONE || !G_ButtonUsable(ti) || *target < 0) {
+        return false;
+    }
+    if (t.linkClass == LNK_TRIGGER) {
+        if (!G_ValidTrigger(*target)) {
+            return false;
+        }
+        int32_t s = ObjectState(*target);
+        return s != OBJECT_TICKING && s != 7 && s != OBJECT_OPENING && s != OBJECT_CLOSING;
+    }
+    return t.linkClass == LNK_ENTITY || t.linkClass == LNK_MTAP;
+}
+
+void UseSwitch(int32_t ti) {
+    int32_t target = -1;
+    if (!SwitchReady(ti, &target)) {
+        return;
+    }
+    Trigger* t = &mapTriggers[ti];
+    if (t->type == TRIGGER_LOCK && players[0].keys < 1) {
+        G_ShowMessage("I need a key!");
+        Snd_PlayVoiceover(gameVoNegative);
+        return;
+    }
+    bool push = ObjectState(ti) == OBJECT_PLAIN;
+    bool wasOff = t->state == TRIGGER_STATE_OFF;
+    if (t->linkClass != LNK_ENTITY && !push) {
+        t->state = wasOff ? TRIGGER_STATE_UNLOCKED : TRIGGER_STATE_SPENT;
+    } else {
+        t->state = wasOff ? TRIGGER_STATE_ON : TRIGGER_STATE_OFF;
+    }
+    uint32_t now = Now();
+    if (t->type == TRIGGER_TERMINAL) {
+        G_TriggerSample(*t, SND_WORLD_TERMINAL);
+        t->timer1 = t->timer2 = now + 500;
+        t->extra = 1;
+    } else if (t->type == TRIGGER_LOCK) {
+        G_TriggerSample(*t, SND_WORLD_LOCK);
+        G_AddScore(1000);
+        G_PlayerStat(5, -1);
+    } else {
+        t->timer1 = now + 200 + (push ? 800 : 0);
+        G_TriggerSample(*t, push ? SND_WORLD_BUTTON : SND_WORLD_TRIGGER);
+    }
+    // A full queue refuses the delayed activation (and reports it).
+    if (t->type == TRIGGER_TRIGGER && !push) {
+        G_QueueTrigger(target, ti, 210);
+    } else if (t->type == TRIGGER_TERMINAL) {
+        G_QueueTrigger(target, ti, 510);
+    } else {
+        G_ActivateTrigger(target, ti, t->linkClass);
+    }
+}
+
+void PickUpAmmo() {
+    Entity& p = players[0];
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        Entity& e = entities[i];
+        int32_t slot = G_DefOf(e).stats[STAT_AI_AMMO_PICKUP];
+        // The slot comes from a script: only the player's slots count.
+        if (slot <= 0 || slot >= ENTITY_AMMO_SLOTS || e.ammoLife <= 0 || !G_EntitiesOverlap(e, p)) {
+            continue;
+        }
+        e.removeRequest = 1;
+        e.fxDisable = 1;
+        e.pickedUp = 1;
+        p.ammo[slot] += e.ammoLife;
+        G_PlayerStat(slot + 10, 0);
+    }
+}
+
+// Keeps the player out of a forbid zone.
+void Forbid(const Trigger& t) {
+    Entity& p = players[0];
+    if (p.x < (float)t.xMin || p.x > (float)t.xMax || p.y < (float)t.yMin || p.y > (float)t.yMax) {
+        return;
+    }
+    if (t.state == 1.0f) {
+        if (p.velX < -0.1f && p.x > t.centerX) {
+            p.x = (float)t.xMax;
+            p.velX = 0.0f;
+        } else if (p.velX > 0.1f && p.x < t.centerX) {
+            p.x = (float)t.xMin;
+            p.velX = 0.0f;
+        }
+        return;
+    }
+    if (p.velY < -0.1f && p.y > t.centerY) {
+        p.y = (float)t.yMax;
+        p.velY = 0.0f;
+    } else if (p.velY > 0.1f && p.y < t.centerY) {
+        p.y = (float)t.yMin;
+        p.velY = 0.0f;
+    }
+}
+
+// Contact and the use prompt of one trigger in the camera's column.
+void Touch(int32_t ti, uint32_t now) {
+    const Trigger& t = mapTriggers[ti];
+    const Entity& p = players[0];
+    uint32_t real = gameClocks[CLOCK_REAL];
+    if (p.health < 1 || G_TimeAhead(p.timers[TIMER_APPEAR], now) || G_TimeAhead(gameFocusEndTime, real) ||
+        !StrictlyInside(t, p.x, p.y)) {
+        return;
+    }
+    bool exitPrompt = t.type == TRIGGER_EXIT && t.link != 0 && t.state != TRIGGER_STATE_OFF;
+    if (!exitPrompt) {
+        G_FireTrigger(ti, -1);
+    }
+    bool switchPrompt = (t.type == TRIGGER_TRIGGER && G_ButtonUsable(ti)) ||
+                        ((t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK) && t.link != 0 &&
+                         t.state != TRIGGER_STATE_UNLOCKED && t.state != TRIGGER_STATE_SPENT);
+    if (switchPrompt) {
+        G_SetUsePrompt((int32_t)t.centerX, t.yMin, ti);
+    } else if (t.type == TRIGGER_INFOCOMP || exitPrompt) {
+        G_SetUsePrompt((int32_t)t.centerX, (int32_t)p.y, ti);
+    }
+}
+
+void UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
+    Trigger* t = &mapTriggers[ti];
+    if (t->type == TRIGGER_PULSE) {
+        if (t->state == TRIGGER_STATE_ON && !G_TimeAhead(t->timer1, now)) {
+            G_ActivateTrigger(ti, -1, LNK_TRIGGER);
+            mapTriggers[ti].timer1 = now + (uint32_t)(t->extra > 0 ? t->extra : 0);
+        }
+        return;
+    }
+    if (t->type == TRIGGER_FORBID && (t->link == 1 || t->link == 3)) {
+        Forbid(*t);
+        return;
+    }
+    Touch(ti, now);
+    if (!effectsDue) {
+        return;
+    }
+    if (t->type == TRIGGER_WATERFALL) {
+        FX_WaterfallSpray(ti);
+    } else if (t->type == TRIGGER_WINDOW && t->link >= 1 && Map_TriggerBroken(*t) &&
+               G_CurrentTheme().environment == ENV_RAININT) {
+        FX_EdgeDrips(ti);
+    }
+}
+
+}  // namespace
+
+void G_PlayerUse(int32_t index) {
+    const Entity& p = players[0];
+    if (!seqActive && p.onGround && index >= 0 && UseObjectUnderPlayer(index)) {
+        return;
+    }
+    int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
+    for (int32_t k = 0; k < count; k++) {
+        int32_t ti = mapVisCurrent.triggers[k];
+        if (!G_ValidTrigger(ti)) {
+            continue;
+        }
+        const Trigger& t = mapTriggers[ti];
+        if (seqActive ? ti != index : !StrictlyInside(t, p.x, p.y)) {
+            continue;
+        }
+        if (t.type == TRIGGER_INFOCOMP) {
+            G_UseInfocomp(ti);
+        } else if (t.type == TRIGGER_EXIT && t.link != 0) {
+            G_FireTrigger(ti, -1);
+        } else if (t.type == TRIGGER_LOCK || t.type == TRIGGER_TERMINAL || t.type == TRIGGER_TRIGGER) {
+            UseSwitch(ti);
+        }
+    }
+    PickUpAmmo();
+}
+
+void G_UpdateTriggers() {
+    G_RunTriggerQueue();
+    uint32_t now = Now();
+    bool effectsDue = !G_TimeAhead(triggerEffectTime, now);
+    int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
+    for (int32_t k = 0; k < count; k++) {
+        int32_t ti = mapVisCurrent.triggers[k];
+        if (G_ValidTrigger(ti)) {
+            UpdateOne(ti, now, effectsDue);
+        }
+    }
+    if (effectsDue) {
+        triggerEffectTime = now + 100;
+    }
+}
+
+PLIXO_GAME_END

@@ -1,0 +1,115 @@
+// Links a level can wire into loops: they stay bounded, report once a
+// level, and the delayed queue neither runs what a pass adds nor grows
+// past its table.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "game/game.h"
+#include "tests/first/world/trigger_test_fixture.h"
+#include "world/map.h"
+
+namespace {
+
+using FirstTriggerLoopsTest = FirstTriggerTest;
+
+const char* kLoopReport = "[G_ActivateTrigger]: Trigger links loop";
+
+// A rotaway with no link counts the activations it receives down from a
+// large value.
+const char* kCounter = "rotaway 1000000 NONE 0\n";
+const int32_t kCount = 1000000;
+
+TEST_F(FirstTriggerLoopsTest, RelaysThatLeadBackStopAfterABoundedChainWithOneReport) {
+    struct Shape {
+        const char* name;
+        std::string lines;
+    } shapes[] = {
+        // Two always triggers through one multitap, which also names the
+        // counter (trigger 2).
+        {"pair", "MULTITAP\nLINK 0 LNK_TRIGGER\nLINK 1 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\nMULTITAP_END\n"
+                 "TRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n"
+                 "TRIGGER 300 200 400 100 1 always NULL LNK_MTAP 0\n"
+                 "TRIGGER 500 200 600 100 0 " + std::string(kCounter)},
+        // A ring that fans out four ways at every step.
+        {"fan-out ring", "MULTITAP\nLINK 0 LNK_TRIGGER\nLINK 1 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\n"
+                         "LINK 3 LNK_TRIGGER\nLINK 4 LNK_TRIGGER\nMULTITAP_END\n"
+                         "TRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n"
+                         "TRIGGER 300 200 400 100 1 always NULL LNK_MTAP 0\n"
+                         "TRIGGER 500 200 600 100 1 always NULL LNK_MTAP 0\n"
+                         "TRIGGER 700 200 800 100 1 always NULL LNK_MTAP 0\n"
+                         "TRIGGER 900 200 1000 100 0 " + std::string(kCounter)},
+        // Two groups that relay into each other.
+        {"group cycle", "MULTITAP\nLINK 0 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\nMULTITAP_END\n"
+                        "MULTITAP\nLINK 1 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\nMULTITAP_END\n"
+                        "TRIGGER 100 200 200 100 2 always NULL LNK_MTAP 0\n"
+                        "TRIGGER 300 200 400 100 1 always NULL LNK_MTAP 0\n"
+                        "TRIGGER 500 200 600 100 0 " + std::string(kCounter)},
+    };
+    int reports = 0;
+    for (const Shape& shape : shapes) {
+        Load(shape.lines, 3000.0f, 0.0f);
+        int32_t counter = numMapTriggers - 1;
+        ASSERT_EQ(mapTriggers[counter].number, kCount) << shape.name;
+        // Each level reports its loops once, however often they run.
+        for (int k = 0; k < 3; k++) {
+            G_FireTrigger(0, -1);
+            Step(20);
+        }
+        reports++;
+        EXPECT_EQ(LogLinesWith(kLoopReport), reports) << shape.name;
+        int32_t passes = kCount - mapTriggers[counter].number;
+        EXPECT_GT(passes, 0) << shape.name;
+        EXPECT_LE(passes, 3 * TRIGGER_CHAIN_BUDGET) << shape.name;
+    }
+}
+
+TEST_F(FirstTriggerLoopsTest, ADelayThatReArmsItselfAtOnceRunsOncePerTick) {
+    // The delay (0 ms) relays to a restore of itself and to itself.
+    Load("MULTITAP\nLINK 1 LNK_TRIGGER\nLINK 0 LNK_TRIGGER\nMULTITAP_END\n"
+         "TRIGGER 100 200 200 100 1 delay NULL LNK_MTAP 0\n"
+         "TRIGGER 300 200 400 100 1 restore NULL LNK_TRIGGER 0\n",
+         3000.0f, 0.0f);
+    G_FireTrigger(0, -1);
+    ASSERT_EQ(numTriggerQueue, 1);
+    for (int tick = 0; tick < 4; tick++) {
+        Step(10);
+        ASSERT_EQ(numTriggerQueue, 1) << tick;
+        EXPECT_EQ(triggerQueue[0].source, 0);
+        EXPECT_EQ(mapTriggers[0].state, TRIGGER_STATE_SPENT);
+    }
+    EXPECT_EQ(LogLinesWith(kLoopReport), 0);
+    EXPECT_EQ(LogLinesWith("Trigger queue full"), 0);
+}
+
+TEST_F(FirstTriggerLoopsTest, ARingThatFloodsTheQueueKeepsEachTickBounded) {
+    // The always trigger (0) relays to itself, to a restore of the delay
+    // (1), to the delay (2), which queues the always trigger again, and to
+    // the counter (3).
+    Load("MULTITAP\nLINK 0 LNK_TRIGGER\nLINK 1 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\nLINK 3 LNK_TRIGGER\n"
+         "MULTITAP_END\n"
+         "TRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n"
+         "TRIGGER 300 200 400 100 3 restore NULL LNK_TRIGGER 0\n"
+         "TRIGGER 500 200 600 100 1 delay NULL LNK_TRIGGER 0\n"
+         "TRIGGER 700 200 800 100 0 " + std::string(kCounter),
+         3000.0f, 0.0f);
+    G_FireTrigger(0, -1);
+    int32_t before = mapTriggers[3].number;
+    int32_t mostInATick = 0;
+    for (int tick = 0; tick < 5; tick++) {
+        Step(10);
+        int32_t now = mapTriggers[3].number;
+        mostInATick = std::max(mostInATick, before - now);
+        before = now;
+        EXPECT_LE(numTriggerQueue, TRIGGER_QUEUE_MAX);
+        // What a tick could not run waits for the next.
+        EXPECT_GT(numTriggerQueue, 0) << tick;
+    }
+    EXPECT_GT(mostInATick, 0);
+    EXPECT_LE(mostInATick, TRIGGER_TICK_BUDGET);
+    EXPECT_EQ(LogLinesWith(kLoopReport), 1);
+    EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 1);
+}
+
+}  // namespace
