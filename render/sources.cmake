@@ -4,6 +4,8 @@ set(RENDER_SHARED_SOURCES
     # with the darkness pass.
     render/draw.cpp
     render/lights_shared.cpp
+    # The screen copy of the warps and the underwater view.
+    render/underwater.cpp
 )
 
 # Files the first game replaces with its own versions.
