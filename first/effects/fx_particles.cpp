@@ -70,7 +70,8 @@ void AgeFading(Particle* p, float left, float ms, float divisor) {
 void AgeFalling(Particle* p, float left, float ms) {
     float g = G_CurrentTheme().gravity;
     p->vy -= g * 0.05f * ms;
-    if (p->vy < -2.0f * g) {
+    // Without gravity nothing falls, and a thrown piece keeps its speed.
+    if (g > 0.0f && p->vy < -2.0f * g) {
         p->vy = -2.0f * g;
     }
     if (p->kind == FX_TEX_PAPER) {
