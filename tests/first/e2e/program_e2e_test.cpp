@@ -287,4 +287,79 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
+// The mean brightness (red + green + blue) over a box of a screenshot.
+double MeanBrightness(const ScreenshotPixels& pixels, int x0, int y0, int x1, int y1) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = y0; y < y1; y += 2) {
+        for (int x = x0; x < x1; x += 2) {
+            sum += pixels.Channel(x, y, FI_RGBA_RED) + pixels.Channel(x, y, FI_RGBA_GREEN) +
+                   pixels.Channel(x, y, FI_RGBA_BLUE);
+            count++;
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+class FirstEffectsE2e : public FirstProgramE2e {};
+
+// The street of the first level lies under rain: light streaks over the
+// dark sky, stronger toward the top of the screen.
+TEST_F(FirstEffectsE2e, RainFallsOverTheStreet) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Streaks: sky pixels far brighter than the sky's own dark blue.
+    auto streaks = [](const std::string& shot) {
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return 0;
+        }
+        int bright = 0;
+        for (int y = 450; y < 600; y++) {
+            for (int x = 0; x < 800; x += 2) {
+                bright += pixels.Channel(x, y, FI_RGBA_RED) > 110 && pixels.Channel(x, y, FI_RGBA_BLUE) > 130;
+            }
+        }
+        return bright;
+    };
+    std::string shot = ShotWhen(probe, window, [&](const std::string& s) { return streaks(s) > 40; });
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels(shot).Keep("first_rain");
+    EXPECT_GT(streaks(shot), 40);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// In a dark room the player's torch throws a cone of light ahead: the
+// floor and wall before the player are lit, the room behind stays dark.
+TEST_F(FirstEffectsE2e, ADarkRoomShowsTheTorchCone) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    WriteTextFile("data/script/maps/Dark_Room.map",
+                  "//PLIXO_START\nCVAR map_title Dark_Room\nCVAR map_scheme cellar\nCVAR map_interior 1\n"
+                  "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 400 1200 400 0\n"
+                  "ENTITY_SET player 0 0 0 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Dark_Room"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Ahead of the player (the view's centre) against behind it.
+    auto lit = [](const std::string& shot) {
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return -1.0;
+        }
+        return MeanBrightness(pixels, 470, 250, 700, 380) - MeanBrightness(pixels, 100, 250, 330, 380);
+    };
+    std::string shot = ShotWhen(probe, window, [&](const std::string& s) { return lit(s) > 30.0; });
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels(shot).Keep("first_dark_torch");
+    EXPECT_GT(lit(shot), 30.0);
+    EXPECT_EQ(EndWithControlX(), 0);
+}
+
 }  // namespace
