@@ -1115,8 +1115,9 @@ bool WriteFirstEffectPictureSet(const std::string& root) {
     Picture cone = Painted(256, 128, [](int x, int y) {
         double along = (x + 0.5) / 256.0;
         double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
-        double a = across <= along ? (1.0 - along) * Falloff(across / (along + 0.001)) : 0.0;
-        return Colour{255, 250, 220, Level(a)};
+        // A full beam that widens to the far end and thins out there.
+        double a = across <= along ? (1.0 - 0.6 * along) * sqrt(Falloff(across / (along + 0.001))) : 0.0;
+        return Colour{255, 250, 225, Level(a)};
     });
     struct Named {
         const char* name;
