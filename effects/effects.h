@@ -145,7 +145,6 @@ void G_ShowWeaponDisplay(int32_t player);
 // EFFECT dispatch
 // ---------------------------------------------------------------------------
 
-#define FX_NUM_TEXTURES 35
 #define FX_PARTICLE_LAYERS 3
 #define FX_MAX_PARTICLES 1024
 #define FX_MAX_EXPLOSIONS 64
@@ -153,6 +152,8 @@ void G_ShowWeaponDisplay(int32_t player);
 #define FX_EFFECT_TYPES 27
 #define FX_WORD_LENGTH 32  // EFFECT words: 31 characters
 
+#if PLIXO_GAME == 2
+#define FX_NUM_TEXTURES 35
 // Effect textures by slot; a particle's kind is the slot of its texture.
 enum FxTexture {
     FX_TEX_EXPLOSION = 0, FX_TEX_TELEPORT = 1, FX_TEX_LIGHT = 2, FX_TEX_SHOCKWAVE = 3,
@@ -165,6 +166,12 @@ enum FxTexture {
     FX_TEX_PLASMA = 28, FX_TEX_PAPER = 29, FX_TEX_GRASS = 30, FX_TEX_QUAD1 = 31,
     FX_TEX_QUAD2 = 32, FX_TEX_FREELOAD1 = 33, FX_TEX_FREELOAD2 = 34,
 };
+
+#else
+PLIXO_GAME_END
+#include "first/effects/fx.h"
+PLIXO_GAME_BEGIN
+#endif
 
 // Untextured particle kinds.
 #define FX_KIND_STREAK -1
@@ -267,6 +274,11 @@ extern const char* const fxEffectTypeNames[FX_EFFECT_TYPES];
 int32_t FX_Random(int32_t n);
 // A random 0 or 1.
 int32_t FX_RandomBit();
+// The direction from the first point to the second in degrees 0..360:
+// straight up or down where the two x values agree.
+float FX_BeamAngle(float x1, float y1, float x2, float y2);
+// The screen-shake level a light shake raises (each game names its own).
+float* FX_LightShakeLevel();
 
 void FX_AddScreenFlash(float amount);
 void FX_Shake(float amount);

@@ -1,5 +1,7 @@
 # Effects and HUD.
 set(EFFECTS_SHARED_SOURCES
+    # The effect tables, random picks, table removals and the light shake.
+    effects/fx_core.cpp
     # Emitters spread along a range, bounded to what the views show.
     effects/fx_span.cpp
     effects/hud_panels.cpp

@@ -99,6 +99,11 @@ set(FIRST_SOURCES
     # Effects and editor parts that entities need now: the EFFECT line of a
     # definition and the facing rule of placement.
     first/effects/fx_parse.cpp
+    # Effects: the textures and clearing, particles, explosions and beams.
+    first/effects/fx_beams.cpp
+    first/effects/fx_explosions.cpp
+    first/effects/fx_particles.cpp
+    first/effects/fx_textures.cpp
     # The HUD: counters and their timers, boxes, message boxes, the frame.
     first/effects/hud_boxes.cpp
     first/effects/hud_frame.cpp
@@ -142,6 +147,9 @@ set(FIRST_SOURCES
     first/render/layers.cpp
     first/render/machine_parts.cpp
     first/render/trigger_objects.cpp
+    # Lights and flashes, and the weather layer.
+    first/render/lights.cpp
+    first/render/weather.cpp
     first/render/trigger_textures.cpp
     first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.

@@ -86,6 +86,16 @@ void FX_AddGlowLine(float x, float y, float length, float width, float angle, fl
                     float intensity);
 void FX_DrawGlowLine(float x, float y, float angle, float length, const float* colour, float endAlpha,
                      float startAlpha, float width);
+// The screen copy the warps draw from: the picture drawn so far copied
+// into glScreenCopy (once per view, liquidScreenCopied tells), as a
+// picture, and a screen point's texture coordinates in it.
+void G_CopyScreen();
+ImageRecord G_ScreenCopyImage();
+void G_ScreenCopyCoord(const ImageRecord& image, float x, float y, float* s, float* t);
+// Whether the warps run in the view being drawn (vid_warp).
+bool G_WarpsThisView();
+// The underwater view: the picture wobbling sideways in 32-unit bands.
+void G_DrawUnderwater();
 // Squares every pixel's colour once per darkness level (nothing at 0 or
 // below); drawn in screen coordinates after the world transform.
 void G_DrawDarkness(int32_t level);

@@ -5,6 +5,8 @@ set(RENDER_SHARED_SOURCES
     render/draw.cpp
     render/lights_shared.cpp
     render/trigger_fade.cpp
+    # The screen copy of the warps and the underwater view.
+    render/underwater.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -114,5 +114,9 @@ Picture Snow() {
 bool WriteEastEndPictures(const std::string& root) {
     return SaveFrame(root, "searchlight", 0, Searchlight()) && SaveFrame(root, "ion_buoy", 0, Buoy(0)) &&
            SaveFrame(root, "ion_buoy", 1, Buoy(1)) && SaveFrame(root, "beacon_star", 0, Star()) &&
-           Save(root, "art/effects/fx_snow", Snow(), true);
+           WriteSnowPicture(root);
+}
+
+bool WriteSnowPicture(const std::string& root) {
+    return Save(root, "art/effects/fx_snow", Snow(), true);
 }

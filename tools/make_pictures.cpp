@@ -1109,11 +1109,83 @@ bool WriteEffectPictureSet(const std::string& root) {
     return true;
 }
 
+// The first game's effect pictures: the same painters under its own names,
+// with a gas cloud, a waterfall crest and tinted drops of its own.
+bool WriteFirstEffectPictureSet(const std::string& root) {
+    Picture cone = Painted(256, 128, [](int x, int y) {
+        double along = (x + 0.5) / 256.0;
+        double across = fabs((y + 0.5) / 128.0 - 0.5) * 2.0;
+        // A full beam that widens to the far end and thins out there.
+        double a = across <= along ? (1.0 - 0.6 * along) * sqrt(Falloff(across / (along + 0.001))) : 0.0;
+        return Colour{255, 250, 225, Level(a)};
+    });
+    struct Named {
+        const char* name;
+        Picture picture;
+    };
+    const Named pictures[] = {
+        {"fx_explosion", Fire(128)},
+        {"fx_teleport", Rays(128, 8, {120, 220, 255, 255}, false)},
+        {"fx_light", Glow(128, {255, 255, 255, 255}, 2.0)},
+        {"fx_waterfall", Streaks(64, 128, {200, 230, 255, 150}, 60)},
+        {"fx_waterfall_top", Glow(64, {220, 240, 255, 200}, 1.5)},
+        {"fx_rain", Streaks(64, 128, {200, 210, 230, 200}, 40)},
+        {"fx_powerup", Rays(256, 12, {255, 255, 255, 255}, false)},
+        {"fx_flashlight", cone},
+        {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
+        {"fx_lightning", Band(128, 32, {120, 170, 255, 255}, true)},
+        {"fx_gas", Glow(128, {170, 200, 120, 160}, 1.0)},
+    };
+    for (const Named& named : pictures) {
+        if (!Save(root, std::string("art/effects/") + named.name, named.picture, true)) {
+            return false;
+        }
+    }
+    // Particle pieces: the first game's name and the painter it takes.
+    const char* const pieces[][2] = {
+        {"particle_shell1", "particle_shell1"},   {"particle_shell2", "particle_shell2"},
+        {"particle_smoke", "particle_smoke1"},    {"particle_rubble", "particle_rubble"},
+        {"particle_debris", "particle_debris1"},  {"particle_glass", "particle_glass"},
+        {"particle_bubble", "particle_bubble"},   {"particle_water", "particle_liquid1"},
+        {"particle_water_toxic", "particle_liquid2"}, {"particle_water_tank", "particle_liquid1"},
+        {"particle_water_lava", "particle_liquid3"},  {"particle_gibs1", "particle_gibs1"},
+        {"particle_gibs2", "particle_gibs2"},     {"particle_blood", "particle_blood"},
+        {"particle_bloodmess", "particle_bloodmess"}, {"particle_paper", "particle_paper"},
+    };
+    for (const auto& piece : pieces) {
+        const ParticlePicture* painter = nullptr;
+        for (int i = 0; i < numParticlePictures; i++) {
+            if (strcmp(particlePictures[i].name, piece[1]) == 0) {
+                painter = &particlePictures[i];
+            }
+        }
+        if (!painter) {
+            return false;
+        }
+        Picture picture = Painted(painter->width, painter->height, [painter](int x, int y) {
+            uint8_t rgba[4];
+            painter->paint(x, y, rgba);
+            return Colour{rgba[0], rgba[1], rgba[2], rgba[3]};
+        });
+        if (!Save(root, std::string("art/effects/") + piece[0], picture, true)) {
+            return false;
+        }
+    }
+    return WriteSnowPicture(root);
+}
+
 // Drawn before the other pictures: the noise those draw from must start
 // where it always has.
 bool WriteEffectPictures(const std::string& root) {
     uint32_t savedNoise = noiseState;
     bool ok = WriteEffectPictureSet(root);
+    noiseState = savedNoise;
+    return ok;
+}
+
+bool WriteFirstEffectPictures(const std::string& root) {
+    uint32_t savedNoise = noiseState;
+    bool ok = WriteFirstEffectPictureSet(root);
     noiseState = savedNoise;
     return ok;
 }
@@ -1439,6 +1511,7 @@ int main(int argc, char** argv) {
     // The first game's start-up pictures, in its own data folder.
     std::string first = generated + "/data";
     ok = ok && WriteFont(first, generated + "/font_widths.txt") && WriteFirstPictures(first) &&
+         WriteFirstEffectPictures(first) &&
          WriteLayers(first) && WritePostPictures(first, "PLIXO") && WriteIcon(first, "P1") &&
          WriteFirstSequencePictures(first);
     FreeImage_DeInitialise();

@@ -85,6 +85,8 @@ bool WriteFirstHudPictures(const std::string& root);
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.
 bool WriteEastEndPictures(const std::string& root);
+// The repeating snow sheet, art/effects/fx_snow.
+bool WriteSnowPicture(const std::string& root);
 
 // The sequences' pictures below art/layers/.
 bool WriteSequencePictures(const std::string& root);

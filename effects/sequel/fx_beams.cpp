@@ -13,27 +13,6 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-// Degrees from the first point to the second, 0..360.
-float BeamAngle(float x1, float y1, float x2, float y2) {
-    float angle;
-    if (x1 == x2) {
-        angle = y1 > y2 ? -90.0f : 90.0f;
-    } else {
-        angle = G_LineAngle(x1, y1, x2, y2);
-        if (x1 > x2) {
-            angle += 180.0f;
-        }
-    }
-    if (!std::isfinite(angle)) {
-        return 0.0f;
-    }
-    return angle - floorf(angle / 360.0f) * 360.0f;
-}
-
-}  // namespace
-
 void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32_t impactMaterial, float r,
                 float g, float b, float width, int32_t mode, int32_t time) {
     // The table guards itself: a caller that forgot the limit loses its
@@ -42,7 +21,7 @@ void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32
         return;
     }
     Beam beam = {};
-    beam.angle = BeamAngle(x1, y1, x2, y2);
+    beam.angle = FX_BeamAngle(x1, y1, x2, y2);
     beam.length = G_Distance(x1, y1, x2, y2);
     // A negative time is no time: such a beam ends at its first update.
     float lifetime = mode == -1 ? beam.length / 450.0f * (float)time : (float)time;
@@ -78,16 +57,6 @@ void FX_UpdateBeam(int32_t index) {
         FX_SurfaceImpact(-1, (float)beam.x2, (float)beam.y2, beam.impactAngle, beam.impactMaterial,
                          beam.x1 > beam.x2);
     }
-}
-
-void FX_RemoveBeam(int32_t index) {
-    if (index < 0 || index >= numFxBeams) {
-        return;
-    }
-    for (int32_t i = index; i < numFxBeams - 1; i++) {
-        fxBeams[i] = fxBeams[i + 1];
-    }
-    numFxBeams--;
 }
 
 void FX_DrawTracer(const Beam& beam, float x1, float y1) {

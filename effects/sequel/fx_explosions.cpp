@@ -73,16 +73,6 @@ void FX_UpdateExplosion(Explosion* e) {
     e->y += themeWindStep.y;
 }
 
-void FX_RemoveExplosion(int32_t index) {
-    if (index < 0 || index >= numFxExplosions) {
-        return;
-    }
-    for (int32_t i = index; i < numFxExplosions - 1; i++) {
-        fxExplosions[i] = fxExplosions[i + 1];
-    }
-    numFxExplosions--;
-}
-
 void FX_DrawExplosions() {
     uint32_t now = gameClocks[CLOCK_WORLD];
     for (int32_t i = 0; i < numFxExplosions;) {

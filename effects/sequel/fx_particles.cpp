@@ -171,17 +171,6 @@ void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn) {
     fxParticles[layer][numFxParticles[layer]++] = *p;
 }
 
-void FX_RemoveParticle(int32_t index, int32_t layer) {
-    if (layer < 0 || layer >= FX_PARTICLE_LAYERS || index < 0 || index >= numFxParticles[layer]) {
-        return;
-    }
-    Particle* records = fxParticles[layer];
-    for (int32_t i = index; i < numFxParticles[layer] - 1; i++) {
-        records[i] = records[i + 1];
-    }
-    numFxParticles[layer]--;
-}
-
 Particle FX_UpdateParticle(Particle p) {
     if (sysPaused) {
         return p;

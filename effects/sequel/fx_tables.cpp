@@ -12,8 +12,6 @@
 
 PLIXO_GAME_BEGIN
 
-ImageRecord fxTextures[FX_NUM_TEXTURES];
-
 const char* const fxTextureNames[FX_NUM_TEXTURES] = {
     "fx_explosion",     "fx_teleport",      "fx_light",         "fx_shockwave",   "fx_waterfall",
     "particle_shell1",  "particle_shell2",  "particle_smoke1",  "particle_smoke2", "particle_rubble",
@@ -23,13 +21,6 @@ const char* const fxTextureNames[FX_NUM_TEXTURES] = {
     "fx_flashlight",    "fx_electric",      "fx_lightning",     "fx_plasma",      "particle_paper",
     "particle_grass",   "fx_quad1",         "fx_quad2",         "fx_freeload1",   "fx_freeload2",
 };
-
-Particle fxParticles[FX_PARTICLE_LAYERS][FX_MAX_PARTICLES];
-int32_t numFxParticles[FX_PARTICLE_LAYERS] = {0, 0, 0};
-Explosion fxExplosions[FX_MAX_EXPLOSIONS];
-int32_t numFxExplosions = 0;
-Beam fxBeams[FX_MAX_BEAMS];
-int32_t numFxBeams = 0;
 
 float fxShakeSlow = 0.0f;
 float fxShakeFast = 0.0f;
@@ -47,26 +38,6 @@ bool Repeats(int32_t slot) {
 }
 
 }  // namespace
-
-int32_t FX_Random(int32_t n) {
-    // The runtime's value modulo n; a range of nothing gives 0 instead of a
-    // division by zero or a negative pick.
-    if (n <= 0) {
-        return 0;
-    }
-    return OS_Random() % n;
-}
-
-int32_t FX_RandomBit() {
-    return OS_Random() & 1;
-}
-
-Particle FX_EmptyParticle() {
-    Particle p = {};
-    p.kind = FX_KIND_STREAK;
-    p.water = -1;
-    return p;
-}
 
 bool FX_LoadEffects() {
     Sys_Printf("\t- Loading effects");
@@ -156,11 +127,8 @@ void FX_AddScreenFlash(float amount) {
     fxScreenFlash = G_ClampFloat(fxScreenFlash + amount * 0.3f, 0.0f, 2.0f);
 }
 
-void FX_ShakeLight(float amount) {
-    if (sysPromo >= 2) {
-        return;
-    }
-    fxShakeFast = G_ClampFloat(fxShakeFast + amount * 0.1f, 0.0f, 2.0f);
+float* FX_LightShakeLevel() {
+    return &fxShakeFast;
 }
 
 void FX_Shake(float amount) {

@@ -7,30 +7,16 @@
 
 PLIXO_GAME_BEGIN
 
-// The effect textures load with the effects; until then the glow line
-// draws untextured records.
-ImageRecord fxTextures[FX_NUM_TEXTURES];
-
-void FX_ClearEffects() {}
-// The map clear empties the particles; there are none yet.
-void FX_ClearParticles() {}
 void FX_LandingSound(const Entity&) {}
 void FX_LandingDust(int32_t, float, float, int32_t, int32_t) {}
 void FX_LiquidSplash(float, int32_t, bool) {}
 void FX_EntityEvent(const Entity&, int32_t, int32_t, float, float, int32_t, uint8_t) {}
 void FX_BloodBurst(int32_t, float, float, bool) {}
+// The impact at a beam's end comes with the weapon and impact effects.
+void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
 void FX_AddScreenFlash(float) {}
-// The effects table comes with the effects; the frame cap is the game
-// start's.
-bool FX_LoadEffects() {
-    return true;
-}
 void FX_VanishFlash(float, float, float) {}
-// The frame's particle, beam and explosion passes and the distortion draw
-// nothing yet; the FX_360 pulse adds nothing.
-void FX_DrawParticles(int32_t) {}
-void FX_DrawBeams() {}
-void FX_DrawExplosions() {}
+// The distortion draws nothing yet; the FX_360 pulse adds nothing.
 void FX_ScreenDistortion() {}
 void FX_EntityPulse(const Entity&) {}
 // The emitters of the entities' constant effects, arrivals and shakes.
@@ -44,7 +30,6 @@ void FX_GlowLight(const Entity&, Vec2) {}
 void FX_Drips(const Entity&) {}
 void FX_Sparks(int32_t, float, float, int32_t, bool, bool) {}
 void FX_GroundDust(int32_t, float, float, int32_t, int32_t, float, bool) {}
-void FX_ShakeLight(float) {}
 // Breakage, the force wall's sparks and the water effects of triggers.
 void FX_BreakTrigger(int32_t, bool, bool) {}
 void FX_DebrisGlass(int32_t, float, float, float, bool, bool) {}
@@ -59,10 +44,6 @@ void FX_EdgeDrips(int32_t) {}
 void FX_TriggerPuff(int32_t, int32_t) {}
 
 // The shot and weapon effects come with the effect generators.
-void FX_SurfaceImpact(int32_t, float, float, float, int32_t, bool) {}
-void FX_ShotBeam(Vec2, float, float, float, int32_t) {}
-void FX_BulletTracer(Vec2, Vec2, float, float, float, float, int32_t) {}
-void FX_BeamSparks(int32_t, float, float, float, float, float, float, float, float, uint8_t, int32_t) {}
 void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
 void FX_EjectShells(int32_t, Vec2, float, int32_t, int32_t, bool, bool) {}
 void FX_MuzzleSmoke(int32_t, Vec2, float, float, float, float, float, float, bool) {}

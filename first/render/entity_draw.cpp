@@ -93,14 +93,14 @@ void DrawTeleportIn(const Entity& a, const Entity& b, float x, float y) {
         float f = 0.0f;
         for (float length : lengths) {
             f = 1.0f - t / length;
-            FX_AddFlash(0, 1.0f, x, y, (1.0f - f) * 80.0f, 1.0f, 0.0f, 0.0f, f);
+            FX_AddFlash(x, y, 1.0f, (1.0f - f) * 80.0f, 1.0f, 0.0f, 0.0f, f, 0);
         }
         FX_AddLight(x, y, radiusBase - f, 1.0f, 0.0f, 0.0f, f);
         f = 1.0f - t / 2000.0f;
-        FX_AddFlash(0, 1.0f, x, y, (1.0f - f) * 80.0f, 1.0f, 0.0f, 0.0f, f);
+        FX_AddFlash(x, y, 1.0f, (1.0f - f) * 80.0f, 1.0f, 0.0f, 0.0f, f, 0);
     } else {
         float f = 1.0f - t / 200.0f;
-        FX_AddFlash(0, 1.0f, x, y, (1.0f - f) * 64.0f, 0.0f, f, 1.0f, f * f);
+        FX_AddFlash(x, y, 1.0f, (1.0f - f) * 64.0f, 0.0f, f, 1.0f, f * f, 0);
         FX_AddLight(x, y, radiusBase - f, 0.0f, 0.3f, 1.0f, f * 0.5f);
     }
 }

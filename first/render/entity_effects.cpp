@@ -53,11 +53,11 @@ void DrawPowerups(const Entity& a, const EffectPoint& p) {
     float size = (float)d.stats[STAT_FX_POWERUP_SIZE];
     uint32_t invulnerable = a.timers[TIMER_INVULNERABLE];
     if (G_TimeAhead(invulnerable, real) || (a.invulnerable > 0 && think != AI_ITEM) || G_HasCollectiveMember(a)) {
-        FX_AddFlash(0, animPulseSlow, p.x, p.y, size, 0.0f, 0.0f, 1.0f, PowerupAlpha(a, invulnerable));
+        FX_AddFlash(p.x, p.y, animPulseSlow, size, 0.0f, 0.0f, 1.0f, PowerupAlpha(a, invulnerable), 0);
     }
     uint32_t speedUp = a.timers[TIMER_SPEEDUP];
     if (G_TimeAhead(speedUp, real) || (a.speedUp > 0 && think != AI_USER && think != AI_ITEM)) {
-        FX_AddFlash(0, animPulseSlow, p.x, p.y, size, 0.6f, 0.0f, 0.6f, PowerupAlpha(a, speedUp));
+        FX_AddFlash(p.x, p.y, animPulseSlow, size, 0.6f, 0.0f, 0.6f, PowerupAlpha(a, speedUp), 0);
     }
     if (G_TimeAhead(a.timers[TIMER_HIT], real)) {
         float radius = a.fxForceWall ? 0.9f : (a.width > 30.0f ? a.width / 50.0f : a.width / 20.0f);
@@ -130,7 +130,7 @@ void DrawFlashlight(const Entity& a, const Entity& b, EffectPoint* p, uint32_t c
     p->torchRan = true;
     float angle = a.angle + (a.weaponSlot >= 0 && a.facingLeft ? 180.0f : 0.0f);
     float r = d.flashlightRed, g = d.flashlightGreen, bl = d.flashlightBlue;
-    FX_AddLightCone(p->torchX, p->torchY, d.flashlightScale1, 1.0f, d.flashlightScale2, angle, r, g, bl, true);
+    FX_AddLightCone(p->torchX, p->torchY, d.flashlightScale1, 1.0f, angle, d.flashlightScale2, r, g, bl, true);
     int32_t torches = d.stats[STAT_FX_MULTITORCH];
     if (torches <= 1) {
         return;
@@ -154,8 +154,7 @@ void DrawFlashlight(const Entity& a, const Entity& b, EffectPoint* p, uint32_t c
     }
     int32_t step = 360 / torches;
     for (int32_t k = 1; k < torches && k < 360; k++) {
-        FX_AddLightCone(p->torchX, p->torchY, d.flashlightScale1, i, d.flashlightScale2, angle - (float)(k * step),
-                        r, g, bl, false);
+        FX_AddLightCone(p->torchX, p->torchY, d.flashlightScale1, i, angle - (float)(k * step), d.flashlightScale2, r, g, bl, false);
     }
 }
 
@@ -168,16 +167,16 @@ void DrawElectric(const Entity& a, const Entity& b, const EffectPoint& p) {
     float w = animPulse;
     if (G_TimeAhead(a.timers[TIMER_SHOCK], now) || (a.fxElectric && !a.fxElectricLit)) {
         float size = a.width == a.height ? a.width * 0.5f : a.width;
-        FX_AddFlash(1, 180.0f, px, py, size, 0.2f, 0.8f, 1.0f, w);
+        FX_AddFlash(px, py, 180.0f, size, 0.2f, 0.8f, 1.0f, w, 1);
         FX_AddLight(px, py, size / 16.0f, 0.2f, 0.8f, 1.0f, w * 0.6f);
     } else if (a.fxElectricLit) {
         float fx = p.torchRan ? p.torchX : p.x;
         float fy = p.torchRan ? p.torchY : p.drawY + b.floatOffset;
-        FX_AddFlash(1, 180.0f, fx, fy, 32.0f * a.lightSize, a.lightRed, a.lightGreen, a.lightBlue, w);
+        FX_AddFlash(fx, fy, 180.0f, 32.0f * a.lightSize, a.lightRed, a.lightGreen, a.lightBlue, w, 1);
         FX_AddLight(px, py, 1.8f * a.lightSize, a.lightRed, a.lightGreen, a.lightBlue, w * 0.6f);
     }
     if (G_TimeAhead(a.shockEnd, gameClocks[CLOCK_REAL])) {
-        FX_AddFlash(1, 180.0f, px, py, a.width, 0.0f, 0.0f, 1.0f, -w);
+        FX_AddFlash(px, py, 180.0f, a.width, 0.0f, 0.0f, 1.0f, -w, 1);
     }
 }
 

@@ -168,10 +168,16 @@ void G_DrawWaterRefraction(int32_t trigger);
 void G_EndRefraction();
 void FX_DrawLights();
 void G_DrawWeatherOverlay(int32_t kind, float scrollX, float scrollY, bool fade);
-void G_DrawUnderwater();
-// A flash sprite of the frame: kind 1 turns, spin its turn value.
-void FX_AddFlash(int32_t kind, float spin, float x, float y, float size, float r, float g, float b, float alpha);
-void FX_AddLightCone(float x, float y, float glow, float intensity, float length, float angle, float r, float g,
-                     float b, bool withGlow);
+// A flash sprite of the frame: rotating 0 the fx_powerup glow, whose spin
+// widens or narrows it; other values the turning fx_electric sprite.
+void FX_AddFlash(float x, float y, float spin, float size, float r, float g, float b, float alpha,
+                 int32_t rotating);
+// A flashlight cone (radius length x 500 units), with a round glow of
+// glowRadius; both show only in darkness.
+void FX_AddLightCone(float x, float y, float glowRadius, float intensity, float angle, float length, float r,
+                     float g, float b, bool withGlow);
+// The flash table alone, and one light record as a round glow.
+void FX_DrawFlashes();
+void FX_DrawGlow(int32_t light, float alpha);
 
 PLIXO_GAME_END

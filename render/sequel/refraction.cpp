@@ -16,46 +16,12 @@
 
 PLIXO_GAME_BEGIN
 
-uint8_t liquidScreenCopied = 0;
-
 namespace {
 
 // Rows of the refraction strip: one every 32 units of the clipped box, and
 // never more than the table holds, however tall a box a level gives.
 const int32_t kMaxRefractionRows = 42;
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
-
-// The screen copy as a picture the strips can be textured with: pixels on
-// the rectangle target, else fractions of its power-of-two texture.
-ImageRecord ScreenImage() {
-    ImageRecord image = glEmptyImage;
-    image.width = (uint32_t)glBufferWidth;
-    image.height = (uint32_t)glBufferHeight;
-    image.fileWidth = image.width;
-    image.fileHeight = image.height;
-    image.texture = glScreenCopy;
-    image.hasTexture = 1;
-    image.loaded = 1;
-    image.rectangle = glBufferTarget != GL_TEXTURE_2D ? 1 : 0;
-    return image;
-}
-
-// Texture coordinates of a screen point in the copy.
-void CopyCoord(const ImageRecord& image, float x, float y, float* s, float* t) {
-    if (image.rectangle || image.width == 0 || image.height == 0) {
-        *s = x;
-        *t = y;
-    } else {
-        *s = x / (float)image.width;
-        *t = y / (float)image.height;
-    }
-}
-
-// Warping happens in full-screen views, and in split screen only at the
-// highest level.
-bool WarpsThisView() {
-    return fxWarpLevel >= 2 || (fxWarpLevel == 1 && glViewIndex == 0);
-}
 
 // Where the view draws the world: screen = world + offset.
 float ViewOffsetX() {
@@ -80,13 +46,8 @@ int32_t G_RefractionRows(int32_t clippedHeight) {
     return rows < kMaxRefractionRows ? rows : kMaxRefractionRows;
 }
 
-void G_CopyScreen() {
-    drawLayer.copyScreen();
-    liquidScreenCopied = 1;
-}
-
 void G_DrawWaterRefraction(int32_t trigger) {
-    if (!WarpsThisView() || !G_ValidTrigger(trigger)) {
+    if (!G_WarpsThisView() || !G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
@@ -123,7 +84,7 @@ void G_DrawWaterRefraction(int32_t trigger) {
         offsets[r] = sinf(w * 0.008f + y * 0.05f) * 3.0f * (1.0f - G_ClampFloat((y + 32.0f - H) / 32.0f, 0.0f, 1.0f));
     }
 
-    ImageRecord image = ScreenImage();
+    ImageRecord image = G_ScreenCopyImage();
     for (int32_t r = 0; r < rows; r++) {
         float y0 = bottom + 32.0f * (float)r;
         float y1 = bottom + G_ClampFloat(32.0f * (float)(r + 1), 0.0f, H);
@@ -145,7 +106,7 @@ void G_DrawWaterRefraction(int32_t trigger) {
                 float sy = side ? y1 : y0;
                 float shift = moves[c] ? (side ? shift1 : shift0) : 0.0f;
                 float s, t;
-                CopyCoord(image, xs[c], sy, &s, &t);
+                G_ScreenCopyCoord(image, xs[c], sy, &s, &t);
                 strip[2 * c + side] = Draw_MakeVertex(xs[c] + shift - ox, sy - oy, s, t, kWhite, 1.0f);
             }
         }
@@ -156,37 +117,6 @@ void G_DrawWaterRefraction(int32_t trigger) {
 void G_EndWaterRefraction() {
     // Every strip of the refraction already hands texturing back to the 2D
     // target, so nothing is left switched here.
-}
-
-void G_DrawUnderwater() {
-    if (!WarpsThisView()) {
-        return;
-    }
-    G_CopyScreen();
-    ImageRecord image = ScreenImage();
-    const float screenX[4] = {-4.0f, 16.0f, 784.0f, 804.0f};
-    const float textureX[4] = {0.0f, 16.0f, 784.0f, 800.0f};
-    // A sequence draws this inside its world transform.
-    float dx = seqActive ? (float)(cameraX - 400) : 0.0f;
-    float dy = seqActive ? (float)(cameraY - 300) : 0.0f;
-    float w = (float)gameClocks[CLOCK_WORLD];
-    for (int32_t row = 0; row * 32 < 600; row++) {
-        float y0 = 32.0f * (float)row;
-        float y1 = y0 + 32.0f < 600.0f ? y0 + 32.0f : 600.0f;
-        float shift0 = 3.0f * sinf(w * 0.008f + y0 * 0.05f);
-        float shift1 = 3.0f * sinf(w * 0.008f + y1 * 0.05f);
-        DrawVertex strip[8];
-        for (int32_t c = 0; c < 4; c++) {
-            for (int32_t side = 0; side < 2; side++) {
-                float sy = side ? y1 : y0;
-                float s, t;
-                CopyCoord(image, textureX[c], sy, &s, &t);
-                strip[2 * c + side] =
-                    Draw_MakeVertex(screenX[c] + (side ? shift1 : shift0) + dx, sy + dy, s, t, kWhite, 1.0f);
-            }
-        }
-        drawLayer.strip(&image, strip, 8);
-    }
 }
 
 PLIXO_GAME_END

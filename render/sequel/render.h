@@ -175,7 +175,6 @@ void G_DrawLiquid(int32_t trigger, float alpha, float brightness);
 void G_DrawWaterRefraction(int32_t trigger);
 void G_EndWaterRefraction();
 void FX_DrawLights();
-void G_DrawUnderwater();
 void G_DrawRainBands(float scrollX, float scrollY, int32_t environment);
 void G_DrawWeatherSheet(int32_t direction, float scrollX, float scrollY, int32_t environment);
 
@@ -207,7 +206,7 @@ void G_DrawLiquidColumn(bool water, float gradientDepth, float gradientEnd, int3
                         float brightness, const float* surface, const float* light);
 // Rows of the refraction strip over a box of that clipped height.
 int32_t G_RefractionRows(int32_t clippedHeight);
-void G_CopyScreen();
+
 // The curtain of a waterfall in a frame whose origin is its top-left
 // corner; mode 0 has shoulders, 1 and 2 a spout bending one way or the
 // other.

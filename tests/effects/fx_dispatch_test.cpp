@@ -363,15 +363,4 @@ TEST_F(EntityEventTest, SparkleOdorsMakeNothingUnderWater) {
     EXPECT_TRUE(GeneratorRecorder::Calls().empty());
 }
 
-TEST_F(EntityEventTest, TheRandomHelperGivesNothingForAnEmptyRange) {
-    for (int32_t n : {0, -1, -1000}) {
-        EXPECT_EQ(FX_Random(n), 0);
-    }
-    for (int32_t i = 0; i < 200; i++) {
-        int32_t value = FX_Random(3);
-        EXPECT_GE(value, 0);
-        EXPECT_LT(value, 3);
-    }
-}
-
 }  // namespace

@@ -1,3 +1,9 @@
+# The effect core both games share: random picks, beam directions and the
+# packed tables.
+set(TEST_EFFECTS_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/fx_core_test.cpp
+)
+
 set(TEST_EFFECTS_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/fx_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fx_generator_recorder.cpp

@@ -17,6 +17,9 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_manage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_lights_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_particles_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_beams_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp

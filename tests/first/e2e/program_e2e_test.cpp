@@ -163,8 +163,15 @@ TEST_F(FirstProgramE2e, TheDemoLevelShowsItsSkyAndFloor) {
         if (pixels.Width() != 800u || pixels.Height() != 600u) {
             return false;
         }
-        int skyRed = pixels.Channel(600, 560, FI_RGBA_RED);
-        int skyBlue = pixels.Channel(600, 560, FI_RGBA_BLUE);
+        // The sky between the rain's streaks: the darkest of a stretch of
+        // its row.
+        int skyRed = 255, skyBlue = 255;
+        for (int x = 580; x < 620; x++) {
+            if (pixels.Channel(x, 560, FI_RGBA_BLUE) < skyBlue) {
+                skyRed = pixels.Channel(x, 560, FI_RGBA_RED);
+                skyBlue = pixels.Channel(x, 560, FI_RGBA_BLUE);
+            }
+        }
         int floorRed = pixels.Channel(530, 100, FI_RGBA_RED);
         int floorBlue = pixels.Channel(530, 100, FI_RGBA_BLUE);
         return skyBlue > skyRed && skyBlue < 120 && floorRed > 60 && abs(floorRed - floorBlue) < 40;
@@ -381,6 +388,99 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_THAT(ReadLog(), HasSubstr("\t\t- Writing screenshot user/screens/PLIXO_"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// The mean brightness (red + green + blue) over a box of a screenshot.
+double MeanBrightness(const ScreenshotPixels& pixels, int x0, int y0, int x1, int y1) {
+    double sum = 0.0;
+    int count = 0;
+    for (int y = y0; y < y1; y += 2) {
+        for (int x = x0; x < x1; x += 2) {
+            sum += pixels.Channel(x, y, FI_RGBA_RED) + pixels.Channel(x, y, FI_RGBA_GREEN) +
+                   pixels.Channel(x, y, FI_RGBA_BLUE);
+            count++;
+        }
+    }
+    return count ? sum / count : 0.0;
+}
+
+class FirstEffectsE2e : public FirstProgramE2e {};
+
+// The street of the first level lies under rain: light streaks over the
+// dark sky, stronger toward the top of the screen.
+TEST_F(FirstEffectsE2e, RainFallsOverTheStreet) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Streaks: sky pixels far brighter than the sky's own dark blue.
+    auto streaks = [](const std::string& shot) {
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return 0;
+        }
+        int bright = 0;
+        for (int y = 450; y < 600; y++) {
+            for (int x = 0; x < 800; x += 2) {
+                bright += pixels.Channel(x, y, FI_RGBA_RED) > 110 && pixels.Channel(x, y, FI_RGBA_BLUE) > 130;
+            }
+        }
+        return bright;
+    };
+    std::string shot = ShotWhen(probe, window, [&](const std::string& s) { return streaks(s) > 40; });
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels(shot).Keep("first_rain");
+    EXPECT_GT(streaks(shot), 40);
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// In a dark room the player's torch throws a cone of light: the room is
+// black but for a band of lit pixels that starts at the player.
+TEST_F(FirstEffectsE2e, ADarkRoomShowsTheTorchCone) {
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
+                                           "CVAR vid_height 600\nCVAR vid_frames 0\nPLIXO_END\n");
+    WriteTextFile("data/script/maps/Dark_Room.map",
+                  "//PLIXO_START\nCVAR map_title Dark_Room\nCVAR map_scheme cellar\nCVAR map_interior 1\n"
+                  "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 400 1200 400 0\n"
+                  "ENTITY_SET player 0 0 0 0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Dark_Room"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    // Below the HUD: the lit pixels (the darkness squares the cone's light
+    // down to a faint glow; the crosshair is green, not lit) and the mean
+    // brightness of the whole view.
+    struct Look {
+        int lit = 0;
+        double mean = 255.0;
+    };
+    auto look = [](const std::string& shot) {
+        Look l;
+        ScreenshotPixels pixels(shot);
+        if (pixels.Width() != 800u || pixels.Height() != 600u) {
+            return l;
+        }
+        for (int y = 0; y < 480; y += 2) {
+            for (int x = 0; x < 800; x += 2) {
+                int r = pixels.Channel(x, y, FI_RGBA_RED), g = pixels.Channel(x, y, FI_RGBA_GREEN);
+                l.lit += r >= 10 && g >= 10 && g < 2 * r;
+            }
+        }
+        l.mean = MeanBrightness(pixels, 0, 0, 800, 480) / 3.0;
+        return l;
+    };
+    auto lit = [&](const std::string& shot) {
+        Look l = look(shot);
+        return l.lit > 150 && l.mean < 30.0 ? 100.0 : 0.0;
+    };
+    std::string shot = ShotWhen(probe, window, [&](const std::string& s) { return lit(s) > 30.0; });
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels(shot).Keep("first_dark_torch");
+    EXPECT_GT(lit(shot), 30.0) << look(shot).lit << " lit pixels, mean " << look(shot).mean;
+    EXPECT_EQ(EndWithControlX(), 0);
 }
 
 }  // namespace

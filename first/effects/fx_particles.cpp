@@ -1,0 +1,271 @@
+// The first game's particles: three layers of sprites and glow streaks,
+// their set-up at spawn, their motion, fading and spin by kind, and their
+// drawing. A particle advances only while its layer is drawn.
+#include <cmath>
+
+#include "effects/effects.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "platform/util/util.h"
+#include "render/draw.h"
+#include "render/render.h"
+#include "world/map.h"
+#include "world/theme.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+bool IsDropKind(int32_t kind) {
+    return kind >= FX_TEX_WATER && kind <= FX_TEX_WATER_LAVA;
+}
+
+// Smoke and blood mess grow by half their size over their life; bubbles
+// and blood by a quarter. 0 for every other kind.
+float FadeDivisor(int32_t kind) {
+    switch (kind) {
+    case FX_TEX_SMOKE:
+    case FX_TEX_BLOODMESS:
+        return 2.0f;
+    case FX_TEX_BUBBLE:
+    case FX_TEX_BLOOD:
+        return 4.0f;
+    default:
+        return 0.0f;
+    }
+}
+
+float WrapOnce(float rotation) {
+    if (rotation > 360.0f) {
+        rotation -= 360.0f;
+    } else if (rotation < 0.0f) {
+        rotation += 360.0f;
+    }
+    return rotation;
+}
+
+// The remaining fraction of the life; a lifetime of 0 is at its end.
+float LifeFraction(float left, uint32_t duration) {
+    return duration > 0 ? left / (float)duration : 0.0f;
+}
+
+void AgeFading(Particle* p, float left, float ms, float divisor) {
+    float fraction = LifeFraction(left, p->duration);
+    float a = fraction;
+    if (p->fadeIn) {
+        float half = (float)p->duration * 0.5f;
+        if (half > 0.0f) {
+            a = left >= half ? ((float)p->duration - left) / half : left / half;
+        }
+    }
+    p->alpha = G_ClampFloat(a * p->baseAlpha, 0.0f, 1.0f);
+    p->size = p->baseSize - fraction / divisor;
+    if (p->kind == FX_TEX_BUBBLE) {
+        p->vy = fminf(p->vy + ms * 0.005f, 2.0f);
+    }
+}
+
+void AgeFalling(Particle* p, float left, float ms) {
+    float g = G_CurrentTheme().gravity;
+    p->vy -= g * 0.05f * ms;
+    // Without gravity nothing falls, and a thrown piece keeps its speed.
+    if (g > 0.0f && p->vy < -2.0f * g) {
+        p->vy = -2.0f * g;
+    }
+    if (p->kind == FX_TEX_PAPER) {
+        if (p->vy < 0.0f) {
+            // Paper flutters: it stops drifting sideways and sinks slowly.
+            float step = 0.001f * ms;
+            p->vx = fabsf(p->vx) <= step ? 0.0f : p->vx - copysignf(step, p->vx);
+            p->vy *= 0.2f;
+        }
+        p->alpha = LifeFraction(left, p->duration);
+    }
+    p->size = left * p->baseSize / 1000.0f;
+}
+
+void Spin(Particle* p, float ms) {
+    switch (p->kind) {
+    case FX_TEX_SHELL1:
+    case FX_TEX_SHELL2:
+        p->rotation += G_FlipFloat(0.1f * ms, p->flip);
+        break;
+    case FX_TEX_SMOKE:
+        p->rotation += p->vx * 0.1f * ms;
+        break;
+    case FX_TEX_RUBBLE:
+    case FX_TEX_DEBRIS:
+    case FX_TEX_GLASS:
+        p->rotation -= G_FlipFloat(0.1f * ms, p->flip);
+        break;
+    case FX_TEX_WATER:
+    case FX_TEX_WATER_TOXIC:
+    case FX_TEX_WATER_TANK:
+    case FX_TEX_WATER_LAVA:
+    case FX_TEX_GIBS1:
+    case FX_TEX_GIBS2: {
+        float r = G_ClampFloat(p->vy * 0.5f, 0.0f, 1.0f) * 45.0f -
+                  (1.0f - G_ClampFloat(fabsf(p->vx), 0.0f, 1.0f)) * 40.0f;
+        p->rotation = G_FlipFloat(r, p->flip);
+        break;
+    }
+    case FX_TEX_PAPER:
+        p->rotation = sinf(p->y * 0.1f) * 45.0f;
+        break;
+    default:
+        break;
+    }
+    p->rotation = WrapOnce(p->rotation);
+}
+
+void DrawGlowStreak(const Particle& p) {
+    drawLayer.blend(true);
+    float length = G_ClampFloat((fabsf(p.vx) + fabsf(p.vy)) * 16.0f, 8.0f, 300.0f);
+    FX_DrawGlowLine(p.x + p.vx, p.y + p.vy, p.rotation, length, p.colour, p.alpha, 0.0f, p.baseSize * 0.1f);
+    drawLayer.blend(false);
+}
+
+}  // namespace
+
+void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn) {
+    if (!p || layer < 0 || layer >= FX_PARTICLE_LAYERS) {
+        return;
+    }
+    // Particles in a liquid stay under its surface.
+    if (p->water >= 0 && layer != 0) {
+        layer = 2;
+    }
+    if (numFxParticles[layer] >= FX_MAX_PARTICLES) {
+        return;
+    }
+    Particle q = *p;
+    q.fadeIn = fadeIn ? 1 : 0;
+    q.duration = p->endTime;
+    q.endTime = q.duration + gameClocks[CLOCK_WORLD];
+    q.baseAlpha = alpha;
+    switch (q.kind) {
+    case FX_TEX_SMOKE:
+        q.rotation = (float)FX_Random(180);
+        break;
+    case FX_TEX_RUBBLE:
+    case FX_TEX_DEBRIS:
+    case FX_TEX_GLASS:
+    case FX_TEX_BLOODMESS:
+        q.rotation = (float)(FX_Random(60) - 30);
+        break;
+    case FX_TEX_SHELL1:
+    case FX_TEX_SHELL2:
+        break;
+    default:
+        if (q.kind >= 0) {
+            q.rotation = 0.0f;
+        }
+        break;
+    }
+    if (q.rotation < 0.0f) {
+        q.rotation += 360.0f;
+    }
+    if (q.kind == FX_TEX_SMOKE || q.kind == FX_TEX_BUBBLE || q.kind == FX_TEX_BLOODMESS) {
+        q.size = q.baseSize * 0.5f;
+    } else if (q.kind == FX_TEX_BLOOD) {
+        q.size = q.baseSize * 0.75f;
+    } else if (IsDropKind(q.kind)) {
+        q.size = G_ClampFloat((float)q.duration * q.baseSize / 1000.0f, 0.0f, 1.0f);
+    } else {
+        q.size = q.baseSize;
+    }
+    q.alpha = fadeIn ? 0.0f : G_ClampFloat(alpha, 0.0f, 1.0f);
+    q.active = 1;
+    fxParticles[layer][numFxParticles[layer]++] = q;
+}
+
+Particle FX_UpdateParticle(Particle p) {
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    float ms = (float)sysFrameMs;
+    if (p.endTime <= now || !G_InViewWindow(p.x, p.y)) {
+        p.active = 0;
+        return p;
+    }
+    float left = (float)(p.endTime - now);
+    bool inLiquid = G_IsEntityRef(p.water);
+    if (inLiquid) {
+        bool wet = G_IsEntityRef(G_WaterAt(Vec2{p.x, p.y}, players[0].visColumn));
+        // Drops die falling back in, everything else leaving the water.
+        if (IsDropKind(p.kind) ? wet : !wet) {
+            p.active = 0;
+            return p;
+        }
+    }
+    float dx = p.vx * 0.1f * ms, dy = p.vy * 0.1f * ms;
+    bool dropOrBubble = p.kind >= FX_TEX_BUBBLE && p.kind <= FX_TEX_WATER_LAVA;
+    if (inLiquid && !dropOrBubble) {
+        dx *= 0.5f;
+        dy *= 0.5f;
+    }
+    p.x += dx;
+    p.y += dy;
+    float divisor = FadeDivisor(p.kind);
+    if (p.kind < 0) {
+        p.alpha = LifeFraction(left, p.duration);
+        return p;
+    }
+    if (divisor > 0.0f) {
+        AgeFading(&p, left, ms, divisor);
+    } else {
+        AgeFalling(&p, left, ms);
+    }
+    Spin(&p, ms);
+    p.size = G_ClampFloat(p.size, 0.0f, p.baseSize);
+    return p;
+}
+
+void FX_DrawParticles(int32_t layer) {
+    if (layer < 0 || layer >= FX_PARTICLE_LAYERS) {
+        return;
+    }
+    uint32_t now = gameClocks[CLOCK_WORLD];
+    for (int32_t i = 0; i < numFxParticles[layer];) {
+        Particle& p = fxParticles[layer][i];
+        if (!p.active || p.endTime <= now) {
+            FX_RemoveParticle(i, layer);
+            continue;
+        }
+        if (p.kind < 0) {
+            DrawGlowStreak(p);
+        } else {
+            FX_DrawParticleSprite(p);
+        }
+        p = FX_UpdateParticle(p);
+        i++;
+    }
+}
+
+void FX_DrawParticleSprite(const Particle& p) {
+    // Kinds past the texture table have nothing to draw with.
+    if (p.kind < 0 || p.kind >= FX_NUM_TEXTURES) {
+        return;
+    }
+    const ImageRecord* image = &fxTextures[p.kind];
+    float halfWidth = (float)image->width * p.size * 0.5f;
+    float halfHeight = (float)image->height * p.size * 0.5f;
+    float s = 1.0f, t = 1.0f;
+    GL_TexCoordScale(image, &s, &t);
+    static const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+    const float* colour = p.kind >= FX_TEX_BUBBLE && p.kind <= FX_TEX_WATER_LAVA ? kWhite : glWorldColor;
+    const float* axes = glSinCosTable[G_AngleIndex(p.rotation)];
+    float ax = axes[0] * halfWidth, ay = axes[1] * halfWidth;    // the particle's x axis
+    float bx = -axes[1] * halfHeight, by = axes[0] * halfHeight;  // and its y axis
+    float left = p.flip ? s : 0.0f;
+    float right = p.flip ? 0.0f : s;
+    const DrawVertex strip[4] = {
+        Draw_MakeVertex(p.x - ax - bx, p.y - ay - by, left, 0.0f, colour, p.alpha),
+        Draw_MakeVertex(p.x - ax + bx, p.y - ay + by, left, t, colour, p.alpha),
+        Draw_MakeVertex(p.x + ax - bx, p.y + ay - by, right, 0.0f, colour, p.alpha),
+        Draw_MakeVertex(p.x + ax + bx, p.y + ay + by, right, t, colour, p.alpha),
+    };
+    drawLayer.strip(image, strip, 4);
+}
+
+PLIXO_GAME_END
