@@ -103,13 +103,7 @@ void Tick() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_EnterWorkFolder();
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    Fuzz_StartEngine();
     GL_BuildRotationTable();
     snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/data/", PLIXO_SOURCE_DIR);
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {

@@ -276,15 +276,7 @@ void MakePathsAbsolute(int* argc, char*** argv) {
 
 void Fuzz_Start(int* argc, char*** argv) {
     MakePathsAbsolute(argc, argv);
-    Fuzz_EnterWorkFolder();
-    ResetEngineState();
-    // The log goes nowhere: a report per bad line would cost more than the
-    // input. PLIXO_FUZZ_LOG keeps it, for looking at one input.
-    keepLog = getenv("PLIXO_FUZZ_LOG") != nullptr;
-    if (!keepLog) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    keepLog = Fuzz_StartEngine();
     GL_BuildRotationTable();
     Cfg_Set("user_mapdir", 0, "maps/");
 }
