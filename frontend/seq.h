@@ -211,6 +211,10 @@ float Seq_FlagFadeDelayed(int32_t index, float a, float b, int32_t slot);
 // one holds 1 until its time). Steps the state when asked and returns the
 // level before the step, not below 0.
 float Seq_FlagFadeHold(int32_t index, float a, float b, int32_t slot, bool step);
+// The start state a ZOOM, DIM, GLARE or FADE line sets before its values
+// are stored (of picture index, or of the view for -1); other slots set
+// nothing here.
+void Seq_PrimeFlagState(int32_t slot, int32_t index, float a, float b);
 // Whether a blinking picture shows this frame; moves its times on.
 bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float randomB);
 

@@ -106,33 +106,9 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
 // The start states some flags set before their values are stored; false
 // when the line must be dropped.
 bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
+    Seq_PrimeFlagState(slot, index, a, b);
     bool picture = index >= 0;
-    PictureState& state = picture ? seqPictureStates[index] : seqViewState;
-    float t = b * 1000.0f;
     switch (slot) {
-        case SEQ_FLAG_ZOOM:
-            if (a < 0.0f) {
-                state.zoom = 1.0f;
-            }
-            break;
-        case SEQ_FLAG_DIM:
-            if (a < 0.0f || (!picture && b <= 0.0f)) {
-                state.dimLevel = 1.0f;
-                state.dimTime = t;
-            }
-            break;
-        case SEQ_FLAG_GLARE:
-            if (a < 0.0f) {
-                state.glareLevel = 1.0f;
-                state.glareTime = t;
-            }
-            break;
-        case SEQ_FLAG_FADE:  // SCISSORSIZE of the view
-            if (picture && a < 0.0f) {
-                state.fadeLevel = 1.0f;
-                state.fadeTime = t;
-            }
-            break;
         case SEQ_FLAG_FRONT:  // SCISSOR of the view
             if (!picture) {
                 seqViewScissor = 1;

@@ -85,11 +85,6 @@ bool IsTextKind(int32_t kind) {
     return kind >= SEQ_KIND_TEXT;
 }
 
-// The state a flag slot primes: of picture index, or of the view.
-PictureState& StateOf(int32_t index) {
-    return index >= 0 ? seqPictureStates[index] : seqViewState;
-}
-
 // Places picture index as a PICTURE line would.
 void PlacePicture(int32_t index, int32_t x, int32_t y) {
     MapLayer& layer = mapLayers[index];
@@ -99,36 +94,12 @@ void PlacePicture(int32_t index, int32_t x, int32_t y) {
     layer.bottom = G_SaturateInt((int64_t)layer.top - (int64_t)mapLayerImages[index].height);
 }
 
-// The start states some flags set, t being b in ms. False when the line
-// must be dropped.
+// The start states some flags set before their values are stored; false
+// when the line must be dropped.
 bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
-    float t = b * 1000.0f;
-    PictureState& state = StateOf(index);
+    Seq_PrimeFlagState(slot, index, a, b);
     bool picture = index >= 0;
     switch (slot) {
-        case SEQ_FLAG_ZOOM:
-            if (a < 0.0f) {
-                state.zoom = 1.0f;
-            }
-            break;
-        case SEQ_FLAG_DIM:
-            if (a < 0.0f || (!picture && b <= 0.0f)) {
-                state.dimLevel = 1.0f;
-                state.dimTime = t;
-            }
-            break;
-        case SEQ_FLAG_GLARE:
-            if (a < 0.0f) {
-                state.glareLevel = 1.0f;
-                state.glareTime = t;
-            }
-            break;
-        case SEQ_FLAG_FADE:
-            if (picture && a < 0.0f) {
-                state.fadeLevel = 1.0f;
-                state.fadeTime = t;
-            }
-            break;
         case SEQ_FLAG_FRONT:
             if (!picture) {
                 seqViewScissor = 1;

@@ -1,5 +1,5 @@
-// What every fuzz target of either game shares: a private working folder
-// and where the keys of a played input begin.
+// What every fuzz target of either game shares: a private working folder,
+// the engine's start and the input written as a file.
 #include <unistd.h>
 
 #include <cstdio>
@@ -48,6 +48,25 @@ void Fuzz_EnterWorkFolder() {
     atexit(RemoveWorkFolder);
     fs::create_directories("user/saves");
     fs::create_directories("maps");
+}
+
+void Fuzz_WriteFile(const char* path, const uint8_t* data, size_t size) {
+    FILE* f = fopen(path, "wb");
+    if (!f) {
+        fs::path p(path);
+        if (p.has_parent_path()) {
+            fs::create_directories(p.parent_path());
+        }
+        f = fopen(path, "wb");
+    }
+    if (!f) {
+        perror(path);
+        abort();
+    }
+    if (size) {
+        fwrite(data, 1, size, f);
+    }
+    fclose(f);
 }
 
 bool Fuzz_StartEngine() {

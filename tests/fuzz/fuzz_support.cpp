@@ -362,25 +362,6 @@ bool Fuzz_DefinitionsAdded() {
     return memcmp(&now, &baselineDefinitions, sizeof(now)) != 0;
 }
 
-void Fuzz_WriteFile(const char* path, const uint8_t* data, size_t size) {
-    FILE* f = fopen(path, "wb");
-    if (!f) {
-        fs::path p(path);
-        if (p.has_parent_path()) {
-            fs::create_directories(p.parent_path());
-        }
-        f = fopen(path, "wb");
-    }
-    if (!f) {
-        perror(path);
-        abort();
-    }
-    if (size) {
-        fwrite(data, 1, size, f);
-    }
-    fclose(f);
-}
-
 size_t Fuzz_ReadFile(const char* path, char* out, size_t size) {
     FILE* f = fopen(path, "rb");
     if (!f) {
