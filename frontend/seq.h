@@ -149,6 +149,22 @@ void Seq_ParseTimedEvent(const char* line);
 // its action; a full table warns and drops it.
 void Seq_AddItem(GuiItem item, int32_t placement, const char* action);
 void Seq_ParseItem(const char* line);
+// The words of a SEQUENCE line: its item word, label, placement and action.
+struct SeqItemLine {
+    char word[SEQ_WORD_LENGTH];
+    char label[SEQ_TEXT_LENGTH];
+    char action[SEQ_TEXT_LENGTH];
+    int32_t placement;
+};
+// Reads a SEQUENCE line into its words and an item from the template with
+// its label (a "+" key's strings from the string table), place and height;
+// false for a TIMER line, which it hands to the timed events.
+bool Seq_ScanItem(const char* line, SeqItemLine* words, GuiItem* item);
+// The item's width from its label; a button or text placed by its right
+// end (-1) or middle (-2, -3) moved there, within the integer limits. The
+// placement the item is added with: 1 for such a button and for -3, 0 for
+// such a text.
+int32_t Seq_PlaceItem(GuiItem* item, int32_t placement);
 void Seq_ParseSound(const char* line);
 void Seq_ParseTimer(const char* line);
 

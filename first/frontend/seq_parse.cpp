@@ -160,42 +160,17 @@ bool Seq_ProgressUnmet(const char* name) {
 }
 
 void Seq_ParseItem(const char* line) {
-    GuiItem item = guiItemTemplate;
-    char word[SEQ_WORD_LENGTH] = "";
-    int32_t x = 0, y = 0, placement = 0;
-    char label[SEQ_TEXT_LENGTH] = "";
-    char action[SEQ_TEXT_LENGTH] = "";
-    G_ScanLine(line, "sddsds", word, sizeof(word), &x, &y, label, sizeof(label), &placement, action,
-               sizeof(action));
-    if (strcmp(word, "TIMER") == 0) {
-        Seq_ParseTimedEvent(line);
+    SeqItemLine words;
+    GuiItem item;
+    if (!Seq_ScanItem(line, &words, &item)) {
         return;
     }
-    Str_Copy(item.label, label, sizeof(item.label));
-    if (label[0] == '+') {
-        // A missing string leaves the key itself to be seen.
-        GUI_GetStrings(&item, &item, label);
-    } else {
-        GL_TextToGlyphs(item.label);
-        item.tip1[0] = 0;
-        item.tip2[0] = 0;
-    }
-    item.x = x;
-    item.y = y;
-    item.h = 18;
     item.kind = SEQ_KIND_BUTTON;
-    if (!TakeItemWord(item, word, label, action)) {
-        Sys_Warning("Unknown sequence item", word, "Seq_ParseItem", "");
+    if (!TakeItemWord(item, words.word, words.label, words.action)) {
+        Sys_Warning("Unknown sequence item", words.word, "Seq_ParseItem", "");
     }
-    bool large = item.kind == SEQ_KIND_TEXT_LARGE || item.kind == SEQ_KIND_TEXT_LARGE_DIM;
-    item.w = GL_TextWidth(item.label, large ? 1 : 0);
-    bool aligned = item.kind == SEQ_KIND_BUTTON || item.kind >= SEQ_KIND_TEXT;
-    if (aligned && placement < 0) {
-        int64_t shift = placement == -1 ? item.w : item.w / 2;
-        item.x = G_SaturateInt((int64_t)item.x - shift);
-        placement = item.kind == SEQ_KIND_BUTTON || placement == -3 ? 1 : 0;
-    }
-    Seq_AddItem(item, placement, action);
+    int32_t placement = Seq_PlaceItem(&item, words.placement);
+    Seq_AddItem(item, placement, words.action);
 }
 
 void Seq_ParseFlag(const char* line) {

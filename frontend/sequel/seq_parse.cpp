@@ -23,21 +23,20 @@ struct KindWord {
     const char* word;
     int32_t kind;
     int32_t param;  // -1: the template's
-    bool large;
 };
 
 const KindWord kKindWords[] = {
-    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP, false},
-    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU, false},
-    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME, false},
-    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART, false},
-    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE, false},
-    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ, false},
-    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1, true},
-    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1, false},
-    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1, false},
-    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1, true},
-    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1, false},
+    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
+    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
+    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
+    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
+    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
+    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
+    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
+    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
+    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
+    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
+    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
 };
 
 struct FlagName {
@@ -79,10 +78,6 @@ bool CoopAllows() {
         return numPlayers <= 1;
     }
     return seqCoop == 1 && numPlayers >= 2;
-}
-
-bool IsTextKind(int32_t kind) {
-    return kind >= SEQ_KIND_TEXT;
 }
 
 // Places picture index as a PICTURE line would.
@@ -163,43 +158,20 @@ void Seq_ParseItem(const char* line) {
     if (!allowed) {
         return;
     }
-    GuiItem item = guiItemTemplate;
-    char kind[SEQ_WORD_LENGTH] = "";
-    int32_t x = 0, y = 0, placement = 0;
-    char label[SEQ_TEXT_LENGTH] = "";
-    char action[SEQ_TEXT_LENGTH] = "";
-    G_ScanLine(line, "sddsds", kind, sizeof(kind), &x, &y, label, sizeof(label), &placement, action,
-               sizeof(action));
-    if (strcmp(kind, "TIMER") == 0) {
-        Seq_ParseTimedEvent(line);
+    SeqItemLine words;
+    GuiItem item;
+    if (!Seq_ScanItem(line, &words, &item)) {
         return;
     }
-
-    if (label[0] == '+') {
-        // A missing string leaves the key itself to be seen.
-        Str_Copy(item.label, label, sizeof(item.label));
-        GUI_GetStrings(&item, &item, label);
-    } else {
-        Str_Copy(item.label, label, sizeof(item.label));
-        GL_TextToGlyphs(item.label);
-        item.tip1[0] = 0;
-        item.tip2[0] = 0;
-    }
-    item.x = x;
-    item.y = y;
-    item.h = 18;
+    const char* kind = words.word;
     item.kind = SEQ_KIND_TEXT;
-    bool large = false;
-    bool aligned = true;
     if (strcmp(kind, "COUNTER") == 0) {
         int32_t seconds = 0;
-        Str_ToInt(label, &seconds);
+        Str_ToInt(words.label, &seconds);
         item.kind = SEQ_KIND_COUNTER;
         item.param = G_SaturateInt((int64_t)seconds * 1000);
-        aligned = false;
     } else if (strcmp(kind, "SCORE") == 0) {
-        item = Seq_ScoreText(item, action);
-        aligned = false;
+        item = Seq_ScoreText(item, words.action);
     } else {
         for (const KindWord& word : kKindWords) {
             if (strcmp(word.word, kind) == 0) {
@@ -207,29 +179,12 @@ void Seq_ParseItem(const char* line) {
                 if (word.param >= 0) {
                     item.param = word.param;
                 }
-                large = word.large;
                 break;
             }
         }
     }
-
-    item.w = GL_TextWidth(item.label, large ? 1 : 0);
-    if (aligned && placement < 0) {
-        // Placed by its right end or its middle; a place near the integer
-        // limits stays within them.
-        if (placement == -1) {
-            item.x = G_SaturateInt((int64_t)item.x - item.w);
-        } else {
-            item.x = G_SaturateInt((int64_t)item.x - item.w / 2);
-        }
-        if (item.kind == SEQ_KIND_BUTTON) {
-            placement = 1;
-        } else if (IsTextKind(item.kind)) {
-            placement = placement == -3 ? 1 : 0;
-        }
-    }
-
-    Seq_AddItem(item, placement, action);
+    int32_t placement = Seq_PlaceItem(&item, words.placement);
+    Seq_AddItem(item, placement, words.action);
 }
 
 void Seq_ParseCvar(const char* line) {
