@@ -245,5 +245,13 @@ void Seq_Draw(bool capture);
 void Seq_DrawPictures(int32_t pass);
 // A COUNTER's countdown.
 void Seq_DrawTimer(const GuiItem& item);
+// A picture's half sizes and texture range: its image's own, with the
+// scroll of layer scrollLayer when that layer drifts and the REPEAT size
+// added, along an axis where the image fills its texture.
+struct SeqPictureQuad {
+    float hw, hh;
+    float s0, s1, t0, t1;
+};
+SeqPictureQuad Seq_PictureQuad(const ImageRecord& image, int32_t scrollLayer, const SequenceFlag& repeat);
 
 PLIXO_GAME_END
