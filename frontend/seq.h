@@ -205,10 +205,19 @@ int32_t Seq_DefaultButton();
 // The hovered button a press performs (its sound played), after the
 // hover is refreshed; -1 when none.
 int32_t Seq_PressedButton();
-// What a sequence's end event does, and its trigger timers that are due
-// (each game's own).
+// What a sequence's end event does: the next level (a new game's first),
+// a restart, or the sequence in map_sequence.
 void Seq_EndSequence();
+// Fires the trigger timers that are due, each once; a trigger the scene
+// does not have waits for ever.
 void Seq_FireTriggerTimers();
+// Each game's own side of these: how a due timer sets off trigger k, how a
+// level is loaded (next: the level after the current one), how a new game
+// starts, and what of a sequence's look ends when it leaves for a game.
+void Seq_FireTimedTrigger(int32_t k);
+void Seq_LoadLevel(const char* name, bool next);
+void Seq_StartNewGame();
+void Seq_LeaveLook();
 // Puts the pointer on a button (its middle, one unit above its foot);
 // an index that names no button leaves it where it is.
 void Seq_PointAtButton(int32_t index);
