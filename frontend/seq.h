@@ -160,6 +160,16 @@ struct SeqItemLine {
 // its label (a "+" key's strings from the string table), place and height;
 // false for a TIMER line, which it hands to the timed events.
 bool Seq_ScanItem(const char* line, SeqItemLine* words, GuiItem* item);
+// An item word that names a kind: a button with its action, or a text
+// style (param -1: the template's).
+struct SeqKindWord {
+    const char* word;
+    int32_t kind;
+    int32_t param;
+};
+// The entry of an item word; null for COUNTER, SCORE, TEXT and words not
+// known.
+const SeqKindWord* Seq_FindKindWord(const char* word);
 // The item's width from its label; a button or text placed by its right
 // end (-1) or middle (-2, -3) moved there, within the integer limits. The
 // placement the item is added with: 1 for such a button and for -3, 0 for

@@ -52,6 +52,28 @@ void Seq_ParseTimedEvent(const char* line) {
     seqEventTimes[SEQ_EVENT_END] = at;
 }
 
+const SeqKindWord* Seq_FindKindWord(const char* word) {
+    static const SeqKindWord kWords[] = {
+        {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
+        {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
+        {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
+        {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
+        {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
+        {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
+        {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
+        {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
+        {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
+        {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
+        {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
+    };
+    for (const SeqKindWord& entry : kWords) {
+        if (strcmp(entry.word, word) == 0) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
 bool Seq_ScanItem(const char* line, SeqItemLine* words, GuiItem* item) {
     *words = SeqItemLine();
     *item = guiItemTemplate;

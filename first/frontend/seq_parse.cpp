@@ -19,26 +19,6 @@ uint8_t seqMapBackdrop = 0;
 
 namespace {
 
-struct KindWord {
-    const char* word;
-    int32_t kind;
-    int32_t param;  // -1: the template's
-};
-
-const KindWord kKindWords[] = {
-    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
-    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
-    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
-    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
-    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
-    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
-    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
-    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
-    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
-    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
-    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
-};
-
 struct FlagName {
     const char* name;
     int32_t slot;
@@ -88,15 +68,13 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
         item.aux = strcmp(action, "_x_add") == 0 || strcmp(action, "_x_ove") == 0 ? 1 : 0;
         return true;
     }
-    for (const KindWord& kind : kKindWords) {
-        if (strcmp(kind.word, word) == 0) {
-            item.kind = kind.kind;
-            if (kind.param >= 0) {
-                item.param = kind.param;
-                item.aux = 0;
-            }
-            return true;
+    if (const SeqKindWord* kind = Seq_FindKindWord(word)) {
+        item.kind = kind->kind;
+        if (kind->param >= 0) {
+            item.param = kind->param;
+            item.aux = 0;
         }
+        return true;
     }
     // TEXT, and any word not known: a text, dimmed while its goal is unmet.
     item.kind = IsProgressName(action) && Seq_ProgressUnmet(action) ? SEQ_KIND_TEXT_DIM : SEQ_KIND_TEXT;

@@ -19,26 +19,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-struct KindWord {
-    const char* word;
-    int32_t kind;
-    int32_t param;  // -1: the template's
-};
-
-const KindWord kKindWords[] = {
-    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
-    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
-    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
-    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
-    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
-    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
-    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
-    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
-    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
-    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
-    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
-};
-
 struct FlagName {
     const char* name;
     int32_t slot;
@@ -172,15 +152,10 @@ void Seq_ParseItem(const char* line) {
         item.param = G_SaturateInt((int64_t)seconds * 1000);
     } else if (strcmp(kind, "SCORE") == 0) {
         item = Seq_ScoreText(item, words.action);
-    } else {
-        for (const KindWord& word : kKindWords) {
-            if (strcmp(word.word, kind) == 0) {
-                item.kind = word.kind;
-                if (word.param >= 0) {
-                    item.param = word.param;
-                }
-                break;
-            }
+    } else if (const SeqKindWord* word = Seq_FindKindWord(kind)) {
+        item.kind = word->kind;
+        if (word->param >= 0) {
+            item.param = word->param;
         }
     }
     int32_t placement = Seq_PlaceItem(&item, words.placement);
