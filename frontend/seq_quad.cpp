@@ -3,6 +3,7 @@
 #include "frontend/seq.h"
 #include "platform/gl/gl.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
