@@ -149,6 +149,32 @@ void Seq_ParseTimedEvent(const char* line);
 // its action; a full table warns and drops it.
 void Seq_AddItem(GuiItem item, int32_t placement, const char* action);
 void Seq_ParseItem(const char* line);
+// The words of a SEQUENCE line: its item word, label, placement and action.
+struct SeqItemLine {
+    char word[SEQ_WORD_LENGTH];
+    char label[SEQ_TEXT_LENGTH];
+    char action[SEQ_TEXT_LENGTH];
+    int32_t placement;
+};
+// Reads a SEQUENCE line into its words and an item from the template with
+// its label (a "+" key's strings from the string table), place and height;
+// false for a TIMER line, which it hands to the timed events.
+bool Seq_ScanItem(const char* line, SeqItemLine* words, GuiItem* item);
+// An item word that names a kind: a button with its action, or a text
+// style (param -1: the template's).
+struct SeqKindWord {
+    const char* word;
+    int32_t kind;
+    int32_t param;
+};
+// The entry of an item word; null for COUNTER, SCORE, TEXT and words not
+// known.
+const SeqKindWord* Seq_FindKindWord(const char* word);
+// The item's width from its label; a button or text placed by its right
+// end (-1) or middle (-2, -3) moved there, within the integer limits. The
+// placement the item is added with: 1 for such a button and for -3, 0 for
+// such a text.
+int32_t Seq_PlaceItem(GuiItem* item, int32_t placement);
 void Seq_ParseSound(const char* line);
 void Seq_ParseTimer(const char* line);
 
@@ -189,10 +215,19 @@ int32_t Seq_DefaultButton();
 // The hovered button a press performs (its sound played), after the
 // hover is refreshed; -1 when none.
 int32_t Seq_PressedButton();
-// What a sequence's end event does, and its trigger timers that are due
-// (each game's own).
+// What a sequence's end event does: the next level (a new game's first),
+// a restart, or the sequence in map_sequence.
 void Seq_EndSequence();
+// Fires the trigger timers that are due, each once; a trigger the scene
+// does not have waits for ever.
 void Seq_FireTriggerTimers();
+// Each game's own side of these: how a due timer sets off trigger k, how a
+// level is loaded (next: the level after the current one), how a new game
+// starts, and what of a sequence's look ends when it leaves for a game.
+void Seq_FireTimedTrigger(int32_t k);
+void Seq_LoadLevel(const char* name, bool next);
+void Seq_StartNewGame();
+void Seq_LeaveLook();
 // Puts the pointer on a button (its middle, one unit above its foot);
 // an index that names no button leaves it where it is.
 void Seq_PointAtButton(int32_t index);
@@ -211,6 +246,10 @@ float Seq_FlagFadeDelayed(int32_t index, float a, float b, int32_t slot);
 // one holds 1 until its time). Steps the state when asked and returns the
 // level before the step, not below 0.
 float Seq_FlagFadeHold(int32_t index, float a, float b, int32_t slot, bool step);
+// The start state a ZOOM, DIM, GLARE or FADE line sets before its values
+// are stored (of picture index, or of the view for -1); other slots set
+// nothing here.
+void Seq_PrimeFlagState(int32_t slot, int32_t index, float a, float b);
 // Whether a blinking picture shows this frame; moves its times on.
 bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float randomB);
 
@@ -225,5 +264,13 @@ void Seq_Draw(bool capture);
 void Seq_DrawPictures(int32_t pass);
 // A COUNTER's countdown.
 void Seq_DrawTimer(const GuiItem& item);
+// A picture's half sizes and texture range: its image's own, with the
+// scroll of layer scrollLayer when that layer drifts and the REPEAT size
+// added, along an axis where the image fills its texture.
+struct SeqPictureQuad {
+    float hw, hh;
+    float s0, s1, t0, t1;
+};
+SeqPictureQuad Seq_PictureQuad(const ImageRecord& image, int32_t scrollLayer, const SequenceFlag& repeat);
 
 PLIXO_GAME_END

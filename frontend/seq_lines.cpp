@@ -1,11 +1,13 @@
 // Script lines both games read alike: the timed events of SEQUENCE TIMER,
-// an item's place in the text or button table, a button's sound (SEQSOUND)
-// and a trigger fired at a time of the world clock (SEQTIMER).
+// the words, label and place of an item and its place in the text or
+// button table, a button's sound (SEQSOUND) and a trigger fired at a time
+// of the world clock (SEQTIMER).
 #include <cstring>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
@@ -48,6 +50,65 @@ void Seq_ParseTimedEvent(const char* line) {
     }
     seqEvents[SEQ_EVENT_END] = 1;
     seqEventTimes[SEQ_EVENT_END] = at;
+}
+
+const SeqKindWord* Seq_FindKindWord(const char* word) {
+    static const SeqKindWord kWords[] = {
+        {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
+        {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
+        {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
+        {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
+        {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
+        {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
+        {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
+        {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
+        {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
+        {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
+        {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
+    };
+    for (const SeqKindWord& entry : kWords) {
+        if (strcmp(entry.word, word) == 0) {
+            return &entry;
+        }
+    }
+    return nullptr;
+}
+
+bool Seq_ScanItem(const char* line, SeqItemLine* words, GuiItem* item) {
+    *words = SeqItemLine();
+    *item = guiItemTemplate;
+    int32_t x = 0, y = 0;
+    G_ScanLine(line, "sddsds", words->word, sizeof(words->word), &x, &y, words->label, sizeof(words->label),
+               &words->placement, words->action, sizeof(words->action));
+    if (strcmp(words->word, "TIMER") == 0) {
+        Seq_ParseTimedEvent(line);
+        return false;
+    }
+    Str_Copy(item->label, words->label, sizeof(item->label));
+    if (words->label[0] == '+') {
+        // A missing string leaves the key itself to be seen.
+        GUI_GetStrings(item, item, words->label);
+    } else {
+        GL_TextToGlyphs(item->label);
+        item->tip1[0] = 0;
+        item->tip2[0] = 0;
+    }
+    item->x = x;
+    item->y = y;
+    item->h = 18;
+    return true;
+}
+
+int32_t Seq_PlaceItem(GuiItem* item, int32_t placement) {
+    bool large = item->kind == SEQ_KIND_TEXT_LARGE || item->kind == SEQ_KIND_TEXT_LARGE_DIM;
+    item->w = GL_TextWidth(item->label, large ? 1 : 0);
+    bool aligned = item->kind == SEQ_KIND_BUTTON || item->kind >= SEQ_KIND_TEXT;
+    if (!aligned || placement >= 0) {
+        return placement;
+    }
+    int64_t shift = placement == -1 ? item->w : item->w / 2;
+    item->x = G_SaturateInt((int64_t)item->x - shift);
+    return item->kind == SEQ_KIND_BUTTON || placement == -3 ? 1 : 0;
 }
 
 void Seq_AddItem(GuiItem item, int32_t placement, const char* action) {

@@ -209,4 +209,37 @@ void Seq_StartPictureTimers() {
     }
 }
 
+void Seq_PrimeFlagState(int32_t slot, int32_t index, float a, float b) {
+    bool picture = index >= 0;
+    PictureState& state = picture ? seqPictureStates[index] : seqViewState;
+    float t = b * 1000.0f;
+    switch (slot) {
+        case SEQ_FLAG_ZOOM:
+            if (a < 0.0f) {
+                state.zoom = 1.0f;
+            }
+            break;
+        case SEQ_FLAG_DIM:
+            if (a < 0.0f || (!picture && b <= 0.0f)) {
+                state.dimLevel = 1.0f;
+                state.dimTime = t;
+            }
+            break;
+        case SEQ_FLAG_GLARE:
+            if (a < 0.0f) {
+                state.glareLevel = 1.0f;
+                state.glareTime = t;
+            }
+            break;
+        case SEQ_FLAG_FADE:  // SCISSORSIZE of the view
+            if (picture && a < 0.0f) {
+                state.fadeLevel = 1.0f;
+                state.fadeTime = t;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
 PLIXO_GAME_END

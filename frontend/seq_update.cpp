@@ -1,7 +1,9 @@
 // One tick of a running sequence: the screen level, the timed events and
 // trigger timers, the world behind the pictures, and the button cursor that
-// the arrow keys, Enter and the pads move and press; and the scene's sound
-// as it starts.
+// the arrow keys, Enter and the pads move and press; what the end event and
+// a pressed button do; and the scene's sound as it starts.
+#include <cstring>
+
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -75,6 +77,85 @@ void Seq_Update() {
     // Enter and the keypad's Enter arrive as the same key.
     if (G_MenuKeyPressed(SEQ_CONTROL_CONFIRM, KEY_ENTER, true)) {
         Seq_ActivateButton();
+    }
+}
+
+void Seq_EndSequence() {
+    seqEvents[SEQ_EVENT_END] = 0;
+    if (seqEndMap || seqEndRestart) {
+        Seq_LeaveLook();
+    }
+    char name[CFG_STRING_LENGTH];
+    if (seqEndMap && seqEndNewGame) {
+        Seq_StartNewGame();
+    } else if (seqEndMap) {
+        Str_Copy(name, Cfg_GetString("map_nextmap"), sizeof(name));
+        Seq_LoadLevel(name, true);
+    } else if (seqEndRestart) {
+        GUI_RestartGame();
+    } else {
+        Str_Copy(name, Cfg_GetString("map_sequence"), sizeof(name));
+        Seq_Load(name);
+    }
+}
+
+void Seq_FireTriggerTimers() {
+    int32_t count = G_ClampInt(numSeqTriggerTimers, 0, SEQ_MAX_TRIGGER_TIMERS);
+    for (int32_t i = 0; i < count; i++) {
+        int32_t k = seqTriggerTimers[i];
+        if (k < 0 || k >= numMapTriggers || (int64_t)gameClocks[CLOCK_WORLD] < (int64_t)seqTriggerTimes[i]) {
+            continue;
+        }
+        Seq_FireTimedTrigger(k);
+        seqTriggerTimers[i] = -1;
+    }
+}
+
+void Seq_ActivateButton() {
+    int32_t index = Seq_PressedButton();
+    if (index < 0) {
+        return;
+    }
+    // What the button names outlives the tables that the action clears.
+    char action[SEQ_ACTION_LENGTH];
+    Str_Copy(action, seqButtonActions[index], sizeof(action));
+    bool named = strlen(action) > 1;
+    char fallback[CFG_STRING_LENGTH];
+    int32_t param = seqButtons[index].param;
+    if (param == SEQ_ACTION_MAP || param == SEQ_ACTION_NEWGAME || param == SEQ_ACTION_RESTART) {
+        Seq_LeaveLook();
+    }
+    switch (param) {
+        case SEQ_ACTION_MAP:
+            if (named) {
+                Seq_LoadLevel(action, false);
+            } else {
+                Str_Copy(fallback, Cfg_GetString("map_nextmap"), sizeof(fallback));
+                Seq_LoadLevel(fallback, true);
+            }
+            Input_KeyOnce(INPUT_RESET_CODE);
+            break;
+        case SEQ_ACTION_SEQ:
+            if (!named) {
+                Str_Copy(action, Cfg_GetString("map_sequence"), sizeof(action));
+            }
+            Seq_Load(action);
+            break;
+        case SEQ_ACTION_SAVE:
+            GUI_Show(GUI_PAGE_SAVE);
+            break;
+        case SEQ_ACTION_NEWGAME:
+            Seq_StartNewGame();
+            break;
+        case SEQ_ACTION_RESTART:
+            GUI_RestartGame();
+            break;
+        default:
+            GUI_Toggle();
+            break;
+    }
+    if (seqActive && !guiActive) {
+        GUI_HoverItems(seqButtons, numSeqButtons);
     }
 }
 

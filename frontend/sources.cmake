@@ -9,6 +9,7 @@ set(FRONTEND_SHARED_SOURCES
     frontend/gui_type.cpp
     frontend/seq_cursor.cpp
     frontend/seq_lines.cpp
+    frontend/seq_quad.cpp
     frontend/seq_ramps.cpp
     frontend/seq_runtime.cpp
     frontend/seq_update.cpp

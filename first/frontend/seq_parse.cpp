@@ -19,26 +19,6 @@ uint8_t seqMapBackdrop = 0;
 
 namespace {
 
-struct KindWord {
-    const char* word;
-    int32_t kind;
-    int32_t param;  // -1: the template's
-};
-
-const KindWord kKindWords[] = {
-    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU},
-    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP},
-    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ},
-    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE},
-    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME},
-    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART},
-    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1},
-    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1},
-    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1},
-    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1},
-    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1},
-};
-
 struct FlagName {
     const char* name;
     int32_t slot;
@@ -88,15 +68,13 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
         item.aux = strcmp(action, "_x_add") == 0 || strcmp(action, "_x_ove") == 0 ? 1 : 0;
         return true;
     }
-    for (const KindWord& kind : kKindWords) {
-        if (strcmp(kind.word, word) == 0) {
-            item.kind = kind.kind;
-            if (kind.param >= 0) {
-                item.param = kind.param;
-                item.aux = 0;
-            }
-            return true;
+    if (const SeqKindWord* kind = Seq_FindKindWord(word)) {
+        item.kind = kind->kind;
+        if (kind->param >= 0) {
+            item.param = kind->param;
+            item.aux = 0;
         }
+        return true;
     }
     // TEXT, and any word not known: a text, dimmed while its goal is unmet.
     item.kind = IsProgressName(action) && Seq_ProgressUnmet(action) ? SEQ_KIND_TEXT_DIM : SEQ_KIND_TEXT;
@@ -106,33 +84,9 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
 // The start states some flags set before their values are stored; false
 // when the line must be dropped.
 bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
+    Seq_PrimeFlagState(slot, index, a, b);
     bool picture = index >= 0;
-    PictureState& state = picture ? seqPictureStates[index] : seqViewState;
-    float t = b * 1000.0f;
     switch (slot) {
-        case SEQ_FLAG_ZOOM:
-            if (a < 0.0f) {
-                state.zoom = 1.0f;
-            }
-            break;
-        case SEQ_FLAG_DIM:
-            if (a < 0.0f || (!picture && b <= 0.0f)) {
-                state.dimLevel = 1.0f;
-                state.dimTime = t;
-            }
-            break;
-        case SEQ_FLAG_GLARE:
-            if (a < 0.0f) {
-                state.glareLevel = 1.0f;
-                state.glareTime = t;
-            }
-            break;
-        case SEQ_FLAG_FADE:  // SCISSORSIZE of the view
-            if (picture && a < 0.0f) {
-                state.fadeLevel = 1.0f;
-                state.fadeTime = t;
-            }
-            break;
         case SEQ_FLAG_FRONT:  // SCISSOR of the view
             if (!picture) {
                 seqViewScissor = 1;
@@ -184,42 +138,17 @@ bool Seq_ProgressUnmet(const char* name) {
 }
 
 void Seq_ParseItem(const char* line) {
-    GuiItem item = guiItemTemplate;
-    char word[SEQ_WORD_LENGTH] = "";
-    int32_t x = 0, y = 0, placement = 0;
-    char label[SEQ_TEXT_LENGTH] = "";
-    char action[SEQ_TEXT_LENGTH] = "";
-    G_ScanLine(line, "sddsds", word, sizeof(word), &x, &y, label, sizeof(label), &placement, action,
-               sizeof(action));
-    if (strcmp(word, "TIMER") == 0) {
-        Seq_ParseTimedEvent(line);
+    SeqItemLine words;
+    GuiItem item;
+    if (!Seq_ScanItem(line, &words, &item)) {
         return;
     }
-    Str_Copy(item.label, label, sizeof(item.label));
-    if (label[0] == '+') {
-        // A missing string leaves the key itself to be seen.
-        GUI_GetStrings(&item, &item, label);
-    } else {
-        GL_TextToGlyphs(item.label);
-        item.tip1[0] = 0;
-        item.tip2[0] = 0;
-    }
-    item.x = x;
-    item.y = y;
-    item.h = 18;
     item.kind = SEQ_KIND_BUTTON;
-    if (!TakeItemWord(item, word, label, action)) {
-        Sys_Warning("Unknown sequence item", word, "Seq_ParseItem", "");
+    if (!TakeItemWord(item, words.word, words.label, words.action)) {
+        Sys_Warning("Unknown sequence item", words.word, "Seq_ParseItem", "");
     }
-    bool large = item.kind == SEQ_KIND_TEXT_LARGE || item.kind == SEQ_KIND_TEXT_LARGE_DIM;
-    item.w = GL_TextWidth(item.label, large ? 1 : 0);
-    bool aligned = item.kind == SEQ_KIND_BUTTON || item.kind >= SEQ_KIND_TEXT;
-    if (aligned && placement < 0) {
-        int64_t shift = placement == -1 ? item.w : item.w / 2;
-        item.x = G_SaturateInt((int64_t)item.x - shift);
-        placement = item.kind == SEQ_KIND_BUTTON || placement == -3 ? 1 : 0;
-    }
-    Seq_AddItem(item, placement, action);
+    int32_t placement = Seq_PlaceItem(&item, words.placement);
+    Seq_AddItem(item, placement, words.action);
 }
 
 void Seq_ParseFlag(const char* line) {

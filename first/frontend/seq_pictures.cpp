@@ -42,45 +42,6 @@ float Opacity(int32_t p) {
     return Seq_FlagBlink(p, blit.a, blit.b, extra.a, extra.b) ? 1.0f : 0.0f;
 }
 
-struct Quad {
-    float hw, hh;
-    float left, right, bottom, top;
-};
-
-// Half sizes and texture range, a scrolling layer's offset and a repeat's
-// extra size taken in.
-Quad Measure(int32_t p, const ImageRecord& image, const MapLayer& layer) {
-    Quad q;
-    q.hw = (float)(int32_t)(image.fileWidth / 2);
-    q.hh = (float)(int32_t)(image.fileHeight / 2);
-    GL_ImageTexCoords(&image, &q.left, &q.right, &q.bottom, &q.top);
-    if (image.rectangle) {
-        return q;
-    }
-    const SequenceFlag& repeat = seqPictureFlags[p][SEQ_FLAG_REPEAT];
-    if (image.fileWidth == image.width && image.width > 0) {
-        if (layer.driftX != 0) {
-            q.left = mapLayerScroll[p][0];
-            q.right = q.left + 1.0f;
-        }
-        if (repeat.a > 0.0f) {
-            q.hw += (float)G_FloatToInt(repeat.a * 0.5f);
-            q.right += repeat.a / (float)image.width;
-        }
-    }
-    if (image.fileHeight == image.height && image.height > 0) {
-        if (layer.driftY != 0) {
-            q.bottom = mapLayerScroll[p][1];
-            q.top = q.bottom + 1.0f;
-        }
-        if (repeat.b > 0.0f) {
-            q.hh += (float)G_FloatToInt(repeat.b * 0.5f);
-            q.top += repeat.b / (float)image.height;
-        }
-    }
-    return q;
-}
-
 // The picture's scale: ZOOM squared, else MAGNIFY squared, else SCALE.
 float PictureScale(int32_t p, float t0) {
     const SequenceFlag* f = seqPictureFlags[p];
@@ -100,7 +61,7 @@ float PictureScale(int32_t p, float t0) {
 void DrawPicture(int32_t p, const ImageRecord& image, float alpha) {
     const SequenceFlag* f = seqPictureFlags[p];
     const MapLayer& layer = mapLayers[p];
-    Quad q = Measure(p, image, layer);
+    SeqPictureQuad q = Seq_PictureQuad(image, p, f[SEQ_FLAG_REPEAT]);
     float t0 = f[SEQ_FLAG_BLITCONSTANT].a;
     const SequenceFlag& moveX = f[SEQ_FLAG_MOVEX];
     const SequenceFlag& moveY = f[SEQ_FLAG_MOVEY];
@@ -126,10 +87,10 @@ void DrawPicture(int32_t p, const ImageRecord& image, float alpha) {
     float c = Seq_FlagFade(p, dim.a, dim.b, SEQ_FLAG_DIM);
     const float colour[3] = {c, c, c};
     const DrawVertex strip[4] = {
-        Draw_MakeVertex(-q.hw, q.hh, q.left, q.top, colour, alpha),
-        Draw_MakeVertex(-q.hw, -q.hh, q.left, q.bottom, colour, alpha),
-        Draw_MakeVertex(q.hw, q.hh, q.right, q.top, colour, alpha),
-        Draw_MakeVertex(q.hw, -q.hh, q.right, q.bottom, colour, alpha),
+        Draw_MakeVertex(-q.hw, q.hh, q.s0, q.t1, colour, alpha),
+        Draw_MakeVertex(-q.hw, -q.hh, q.s0, q.t0, colour, alpha),
+        Draw_MakeVertex(q.hw, q.hh, q.s1, q.t1, colour, alpha),
+        Draw_MakeVertex(q.hw, -q.hh, q.s1, q.t0, colour, alpha),
     };
     drawLayer.strip(&image, strip, 4);
     drawLayer.color(1.0f, 1.0f, 1.0f, 1.0f);

@@ -171,34 +171,8 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
     const SequenceFlag* f = seqPictureFlags[p];
     const ImageRecord& image = mapLayerImages[layer];
     const MapLayer& placed = mapLayers[p];
-    float hw = (float)(int32_t)(image.fileWidth / 2);
-    float hh = (float)(int32_t)(image.fileHeight / 2);
-    float s0, s1, t0, t1;
-    GL_ImageTexCoords(&image, &s0, &s1, &t0, &t1);
-    if (!image.rectangle) {
-        const SequenceFlag& repeat = f[SEQ_FLAG_REPEAT];
-        if (image.fileWidth == image.width && image.width > 0) {
-            if (mapLayers[layer].driftX != 0) {
-                s0 = mapLayerScroll[layer][0];
-                s1 = s0 + 1.0f;
-            }
-            if (repeat.a > 0.0f) {
-                s1 += repeat.a / (float)image.width;
-                hw += (float)G_FloatToInt(repeat.a * 0.5f);
-            }
-        }
-        if (image.fileHeight == image.height && image.height > 0) {
-            if (mapLayers[layer].driftY != 0) {
-                t0 = mapLayerScroll[layer][1];
-                t1 = t0 + 1.0f;
-            }
-            if (repeat.b > 0.0f) {
-                t1 += repeat.b / (float)image.height;
-                hh += (float)G_FloatToInt(repeat.b * 0.5f);
-            }
-        }
-    }
-
+    SeqPictureQuad q = Seq_PictureQuad(image, layer, f[SEQ_FLAG_REPEAT]);
+    float hw = q.hw, hh = q.hh;
     const SequenceFlag& constant = f[SEQ_FLAG_BLITCONSTANT];
     const SequenceFlag& moveX = f[SEQ_FLAG_MOVEX];
     const SequenceFlag& moveY = f[SEQ_FLAG_MOVEY];
@@ -238,7 +212,7 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
     const float grey[3] = {v, v, v};
     float x0 = f[SEQ_FLAG_OFFSET].a - hw, x1 = f[SEQ_FLAG_OFFSET].a + hw;
     float y0 = f[SEQ_FLAG_OFFSET].b - hh, y1 = f[SEQ_FLAG_OFFSET].b + hh;
-    drawLayer.imageQuad(&image, x0, y0, x1, y1, s0, t0, s1, t1, grey, opacity);
+    drawLayer.imageQuad(&image, x0, y0, x1, y1, q.s0, q.t0, q.s1, q.t1, grey, opacity);
     drawLayer.pop();
     drawLayer.pop();
     if (additive) {

@@ -19,27 +19,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-struct KindWord {
-    const char* word;
-    int32_t kind;
-    int32_t param;  // -1: the template's
-    bool large;
-};
-
-const KindWord kKindWords[] = {
-    {"MAP", SEQ_KIND_BUTTON, SEQ_ACTION_MAP, false},
-    {"MENU", SEQ_KIND_BUTTON, SEQ_ACTION_MENU, false},
-    {"NEWGAME", SEQ_KIND_BUTTON, SEQ_ACTION_NEWGAME, false},
-    {"RESTART", SEQ_KIND_BUTTON, SEQ_ACTION_RESTART, false},
-    {"SAVE", SEQ_KIND_BUTTON, SEQ_ACTION_SAVE, false},
-    {"SEQ", SEQ_KIND_BUTTON, SEQ_ACTION_SEQ, false},
-    {"TEXT_LARGE", SEQ_KIND_TEXT_LARGE, -1, true},
-    {"TEXT_WHITE", SEQ_KIND_TEXT_WHITE, -1, false},
-    {"TEXT_WHITE_DIM", SEQ_KIND_TEXT_WHITE_DIM, -1, false},
-    {"TEXT_LARGE_DIM", SEQ_KIND_TEXT_LARGE_DIM, -1, true},
-    {"TEXT_DIM", SEQ_KIND_TEXT_DIM, -1, false},
-};
-
 struct FlagName {
     const char* name;
     int32_t slot;
@@ -81,15 +60,6 @@ bool CoopAllows() {
     return seqCoop == 1 && numPlayers >= 2;
 }
 
-bool IsTextKind(int32_t kind) {
-    return kind >= SEQ_KIND_TEXT;
-}
-
-// The state a flag slot primes: of picture index, or of the view.
-PictureState& StateOf(int32_t index) {
-    return index >= 0 ? seqPictureStates[index] : seqViewState;
-}
-
 // Places picture index as a PICTURE line would.
 void PlacePicture(int32_t index, int32_t x, int32_t y) {
     MapLayer& layer = mapLayers[index];
@@ -99,36 +69,12 @@ void PlacePicture(int32_t index, int32_t x, int32_t y) {
     layer.bottom = G_SaturateInt((int64_t)layer.top - (int64_t)mapLayerImages[index].height);
 }
 
-// The start states some flags set, t being b in ms. False when the line
-// must be dropped.
+// The start states some flags set before their values are stored; false
+// when the line must be dropped.
 bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
-    float t = b * 1000.0f;
-    PictureState& state = StateOf(index);
+    Seq_PrimeFlagState(slot, index, a, b);
     bool picture = index >= 0;
     switch (slot) {
-        case SEQ_FLAG_ZOOM:
-            if (a < 0.0f) {
-                state.zoom = 1.0f;
-            }
-            break;
-        case SEQ_FLAG_DIM:
-            if (a < 0.0f || (!picture && b <= 0.0f)) {
-                state.dimLevel = 1.0f;
-                state.dimTime = t;
-            }
-            break;
-        case SEQ_FLAG_GLARE:
-            if (a < 0.0f) {
-                state.glareLevel = 1.0f;
-                state.glareTime = t;
-            }
-            break;
-        case SEQ_FLAG_FADE:
-            if (picture && a < 0.0f) {
-                state.fadeLevel = 1.0f;
-                state.fadeTime = t;
-            }
-            break;
         case SEQ_FLAG_FRONT:
             if (!picture) {
                 seqViewScissor = 1;
@@ -192,73 +138,28 @@ void Seq_ParseItem(const char* line) {
     if (!allowed) {
         return;
     }
-    GuiItem item = guiItemTemplate;
-    char kind[SEQ_WORD_LENGTH] = "";
-    int32_t x = 0, y = 0, placement = 0;
-    char label[SEQ_TEXT_LENGTH] = "";
-    char action[SEQ_TEXT_LENGTH] = "";
-    G_ScanLine(line, "sddsds", kind, sizeof(kind), &x, &y, label, sizeof(label), &placement, action,
-               sizeof(action));
-    if (strcmp(kind, "TIMER") == 0) {
-        Seq_ParseTimedEvent(line);
+    SeqItemLine words;
+    GuiItem item;
+    if (!Seq_ScanItem(line, &words, &item)) {
         return;
     }
-
-    if (label[0] == '+') {
-        // A missing string leaves the key itself to be seen.
-        Str_Copy(item.label, label, sizeof(item.label));
-        GUI_GetStrings(&item, &item, label);
-    } else {
-        Str_Copy(item.label, label, sizeof(item.label));
-        GL_TextToGlyphs(item.label);
-        item.tip1[0] = 0;
-        item.tip2[0] = 0;
-    }
-    item.x = x;
-    item.y = y;
-    item.h = 18;
+    const char* kind = words.word;
     item.kind = SEQ_KIND_TEXT;
-    bool large = false;
-    bool aligned = true;
     if (strcmp(kind, "COUNTER") == 0) {
         int32_t seconds = 0;
-        Str_ToInt(label, &seconds);
+        Str_ToInt(words.label, &seconds);
         item.kind = SEQ_KIND_COUNTER;
         item.param = G_SaturateInt((int64_t)seconds * 1000);
-        aligned = false;
     } else if (strcmp(kind, "SCORE") == 0) {
-        item = Seq_ScoreText(item, action);
-        aligned = false;
-    } else {
-        for (const KindWord& word : kKindWords) {
-            if (strcmp(word.word, kind) == 0) {
-                item.kind = word.kind;
-                if (word.param >= 0) {
-                    item.param = word.param;
-                }
-                large = word.large;
-                break;
-            }
+        item = Seq_ScoreText(item, words.action);
+    } else if (const SeqKindWord* word = Seq_FindKindWord(kind)) {
+        item.kind = word->kind;
+        if (word->param >= 0) {
+            item.param = word->param;
         }
     }
-
-    item.w = GL_TextWidth(item.label, large ? 1 : 0);
-    if (aligned && placement < 0) {
-        // Placed by its right end or its middle; a place near the integer
-        // limits stays within them.
-        if (placement == -1) {
-            item.x = G_SaturateInt((int64_t)item.x - item.w);
-        } else {
-            item.x = G_SaturateInt((int64_t)item.x - item.w / 2);
-        }
-        if (item.kind == SEQ_KIND_BUTTON) {
-            placement = 1;
-        } else if (IsTextKind(item.kind)) {
-            placement = placement == -3 ? 1 : 0;
-        }
-    }
-
-    Seq_AddItem(item, placement, action);
+    int32_t placement = Seq_PlaceItem(&item, words.placement);
+    Seq_AddItem(item, placement, words.action);
 }
 
 void Seq_ParseCvar(const char* line) {

@@ -1,7 +1,5 @@
-// The sequel's side of a sequence's tick: what its end event and its
-// buttons do, and how its trigger timers fire.
-#include <cstring>
-
+// The sequel's side of a sequence's tick: how its levels and new games
+// start from a sequence, how its trigger timers fire, and its buttons.
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
@@ -24,50 +22,30 @@ bool UsedByPlayer(int32_t type) {
     return type == TRIGGER_TRIGGER || type == TRIGGER_BUTTON || type == TRIGGER_TERMINAL;
 }
 
+}  // namespace
+
+void Seq_LoadLevel(const char* name, bool next) {
+    Map_Load(name, next, false, false, true);
+}
+
+void Seq_StartNewGame() {
+    GUI_StartNewGame(numPlayers, false, false, false);
+}
+
 // The acid of a sequence stays with it: the game that follows starts
 // without.
-void LeaveSequenceLook() {
+void Seq_LeaveLook() {
     drugTripLevel = 0.0f;
 }
 
-}  // namespace
-
-void Seq_EndSequence() {
-    seqEvents[SEQ_EVENT_END] = 0;
-    if (seqEndMap || seqEndRestart) {
-        LeaveSequenceLook();
-    }
-    char name[CFG_STRING_LENGTH];
-    if (seqEndMap && seqEndNewGame) {
-        GUI_StartNewGame(numPlayers, false, false, false);
-    } else if (seqEndMap) {
-        Str_Copy(name, Cfg_GetString("map_nextmap"), sizeof(name));
-        Map_Load(name, true, false, false, true);
-    } else if (seqEndRestart) {
-        GUI_RestartGame();
+void Seq_FireTimedTrigger(int32_t k) {
+    int32_t type = mapTriggers[k].type;
+    if (UsedByPlayer(type)) {
+        G_PlayerUse(0, k);
+    } else if (type == TRIGGER_PULSE) {
+        G_FireTrigger(k, 1, -1);
     } else {
-        Str_Copy(name, Cfg_GetString("map_sequence"), sizeof(name));
-        Seq_Load(name);
-    }
-}
-
-void Seq_FireTriggerTimers() {
-    int32_t count = G_ClampInt(numSeqTriggerTimers, 0, SEQ_MAX_TRIGGER_TIMERS);
-    for (int32_t i = 0; i < count; i++) {
-        int32_t k = seqTriggerTimers[i];
-        // A trigger the scene does not have waits for ever.
-        if (k < 0 || k >= numMapTriggers || (int64_t)gameClocks[CLOCK_WORLD] < (int64_t)seqTriggerTimes[i]) {
-            continue;
-        }
-        int32_t type = mapTriggers[k].type;
-        if (UsedByPlayer(type)) {
-            G_PlayerUse(0, k);
-        } else if (type == TRIGGER_PULSE) {
-            G_FireTrigger(k, 1, -1);
-        } else {
-            G_ActivateTrigger(k, -1, 2);
-        }
-        seqTriggerTimers[i] = -1;
+        G_ActivateTrigger(k, -1, 2);
     }
 }
 
@@ -77,54 +55,6 @@ bool Seq_ButtonSelectable(const GuiItem& button) {
 
 int32_t Seq_DefaultButton() {
     return seqSelect > 0 ? seqSelect - 1 : 0;
-}
-
-void Seq_ActivateButton() {
-    int32_t index = Seq_PressedButton();
-    if (index < 0) {
-        return;
-    }
-    // What the button names outlives the tables that the action clears.
-    char action[SEQ_ACTION_LENGTH];
-    Str_Copy(action, seqButtonActions[index], sizeof(action));
-    bool named = strlen(action) > 1;
-    char fallback[CFG_STRING_LENGTH];
-    int32_t param = seqButtons[index].param;
-    if (param == SEQ_ACTION_MAP || param == SEQ_ACTION_NEWGAME || param == SEQ_ACTION_RESTART) {
-        LeaveSequenceLook();
-    }
-    switch (param) {
-        case SEQ_ACTION_MAP:
-            if (named) {
-                Map_Load(action, false, false, false, true);
-            } else {
-                Str_Copy(fallback, Cfg_GetString("map_nextmap"), sizeof(fallback));
-                Map_Load(fallback, true, false, false, true);
-            }
-            Input_KeyOnce(INPUT_RESET_CODE);
-            break;
-        case SEQ_ACTION_SEQ:
-            if (!named) {
-                Str_Copy(action, Cfg_GetString("map_sequence"), sizeof(action));
-            }
-            Seq_Load(action);
-            break;
-        case SEQ_ACTION_SAVE:
-            GUI_Show(GUI_PAGE_SAVE);
-            break;
-        case SEQ_ACTION_NEWGAME:
-            GUI_StartNewGame(numPlayers, false, false, false);
-            break;
-        case SEQ_ACTION_RESTART:
-            GUI_RestartGame();
-            break;
-        default:
-            GUI_Toggle();
-            break;
-    }
-    if (seqActive && !guiActive) {
-        GUI_HoverItems(seqButtons, numSeqButtons);
-    }
 }
 
 PLIXO_GAME_END

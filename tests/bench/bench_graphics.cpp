@@ -79,3 +79,14 @@ double Bench_ProcessCpuMs() {
 void Bench_CountProcessCpu(benchmark::State& state, double startMs) {
     state.counters["cpu_ms"] = benchmark::Counter((Bench_ProcessCpuMs() - startMs) / (double)state.iterations());
 }
+
+void Bench_BareFrames(benchmark::State& state) {
+    double start = Bench_ProcessCpuMs();
+    for (auto _ : state) {
+        glViewport(0, 0, vidWidth, vidHeight);
+        glClear(GL_COLOR_BUFFER_BIT);
+        glFinish();
+        OS_GL_SwapBuffers();
+    }
+    Bench_CountProcessCpu(state, start);
+}

@@ -19,3 +19,6 @@ double Bench_ProcessCpuMs();
 // machine the wall time depends on the others' load; cpu_ms, the processor
 // time of all threads per frame, does much less.
 void Bench_CountProcessCpu(benchmark::State& state, double startMs);
+// Frames of a bare clear and swap of the window, with no game at all: what
+// presenting costs by itself.
+void Bench_BareFrames(benchmark::State& state);

@@ -9,6 +9,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "tests/bench/bench_shot.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -25,22 +26,15 @@ void WriteWorld(const std::string& path, const char* worldScript) {
 void WriteLevel(const std::string& path, const char* const* kinds, int32_t numKinds) {
     FILE* f = fopen(path.c_str(), "w");
     fprintf(f, "//PLIXO_START\n");
-    for (int k = 0; k < 64; k++) {
-        int x = 400 * k;
-        fprintf(f, "LINEDEF %d 0 %d 0 0 plain\n", x, x + 200);
-        fprintf(f, "LINEDEF %d 0 %d 50 0 plain\n", x + 200, x + 300);
-        fprintf(f, "LINEDEF %d 50 %d 0 0 plain\n", x + 300, x + 400);
+    BenchLine lines[BENCH_GROUND_LINES];
+    Bench_GroundLines(lines);
+    for (const BenchLine& line : lines) {
+        fprintf(f, "LINEDEF %d %d %d %d %d plain\n", line.x1, line.y1, line.x2, line.y2, line.ceiling ? 1 : 0);
     }
-    for (int k = 0; k < 32; k++) {
-        fprintf(f, "LINEDEF %d 150 %d 150 0 plain\n", 800 * k + 100, 800 * k + 300);
-    }
-    for (int k = 0; k < 16; k++) {
-        fprintf(f, "LINEDEF %d 400 %d 400 1 plain\n", 1600 * k + 500, 1600 * k + 900);
-    }
-    fprintf(f, "LINEDEF 0 -100 0 1000 1 plain\nLINEDEF 25600 -100 25600 1000 0 plain\n");
-    for (int i = 0; i < ENTITY_MAX; i++) {
-        fprintf(f, "ENTITY_SET %s %d %d %d 0 0\n", kinds[i % numKinds], 20 + (i * 37) % 25560, 60 + (i % 7) * 40,
-                i % 2);
+    for (int32_t i = 0; i < ENTITY_MAX; i++) {
+        int32_t x = 0, y = 0, facingLeft = 0;
+        Bench_TargetPlace(i, &x, &y, &facingLeft);
+        fprintf(f, "ENTITY_SET %s %d %d %d 0 0\n", kinds[i % numKinds], x, y, facingLeft);
     }
     fprintf(f, "PLIXO_END\n");
     fclose(f);

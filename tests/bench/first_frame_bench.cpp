@@ -38,14 +38,7 @@ void BM_FirstPresentedFrame(benchmark::State& state, Presentation presentation) 
         return;
     }
     if (presentation.bare) {
-        double start = Bench_ProcessCpuMs();
-        for (auto _ : state) {
-            glViewport(0, 0, vidWidth, vidHeight);
-            glClear(GL_COLOR_BUFFER_BIT);
-            glFinish();
-            OS_GL_SwapBuffers();
-        }
-        Bench_CountProcessCpu(state, start);
+        Bench_BareFrames(state);
         return;
     }
     // Each row starts the level afresh, so every row draws the same frames.

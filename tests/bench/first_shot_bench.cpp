@@ -18,6 +18,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "render/render.h"
+#include "tests/bench/bench_shot.h"
 #include "world/map.h"
 
 namespace {
@@ -32,25 +33,17 @@ const char* const kDefinitions =
 
 void BuildGround() {
     numMapLinedefs = 0;
-    for (int k = 0; k < 64; k++) {
-        float x = 400.0f * (float)k;
-        Map_AddLinedef(x, 0, x + 200, 0, LINEDEF_FLOOR);
-        Map_AddLinedef(x + 200, 0, x + 300, 50, LINEDEF_FLOOR);
-        Map_AddLinedef(x + 300, 50, x + 400, 0, LINEDEF_FLOOR);
+    BenchLine lines[BENCH_GROUND_LINES];
+    Bench_GroundLines(lines);
+    for (const BenchLine& line : lines) {
+        Map_AddLinedef((float)line.x1, (float)line.y1, (float)line.x2, (float)line.y2,
+                       line.ceiling ? LINEDEF_CEIL : LINEDEF_FLOOR);
     }
-    for (int k = 0; k < 32; k++) {
-        Map_AddLinedef(800.0f * (float)k + 100, 150, 800.0f * (float)k + 300, 150, LINEDEF_FLOOR);
-    }
-    for (int k = 0; k < 16; k++) {
-        Map_AddLinedef(1600.0f * (float)k + 500, 400, 1600.0f * (float)k + 900, 400, LINEDEF_CEIL);
-    }
-    Map_AddLinedef(0, -100, 0, 1000, LINEDEF_CEIL);
-    Map_AddLinedef(25600, -100, 25600, 1000, LINEDEF_FLOOR);
     for (int32_t i = 0; i < numMapLinedefs; i++) {
         mapLinedefObjects[i] = -1;
     }
     mapLeft = 0.0f;
-    mapRight = 25600.0f;
+    mapRight = BENCH_GROUND_RIGHT;
 }
 
 void FillTargets() {
@@ -60,9 +53,11 @@ void FillTargets() {
         e = entityTemplates[target];
         e.defIndex = target;
         e.health = 50;
-        e.x = (float)(20 + (i * 37) % 25560);
-        e.y = (float)(60 + (i % 7) * 40);
-        e.facingLeft = (uint8_t)(i % 2);
+        int32_t x = 0, y = 0, facingLeft = 0;
+        Bench_TargetPlace(i, &x, &y, &facingLeft);
+        e.x = (float)x;
+        e.y = (float)y;
+        e.facingLeft = (uint8_t)facingLeft;
     }
     numEntities = ENTITY_MAX;
 }
@@ -97,22 +92,13 @@ void BM_FirstShot(benchmark::State& state, const char* fireName) {
     int32_t step = 0;
     int64_t hits = 0;
     for (auto _ : state) {
-        // Walk along the level so every column is shot through.
-        gunner.x = 100.0f + (float)((step * 97) % 25400);
-        gunner.y = 90.0f;
-        gunner.visColumn = Map_VisColumn(gunner.x);
-        cameraX = (int32_t)gunner.x;
-        cameraY = 300;
-        float angle = -30.0f + (float)(step % 61);
+        float angle = Bench_WalkGunner(gunner, step);
         Vec2 origin = {gunner.x, gunner.y};
         G_FireShot(gunner, ENTITY_NONE, &origin, angle, (uint8_t)(step & 1), 5, entityTemplates[fire], 1);
         hits += shotTrace.hit;
         step++;
     }
-    state.counters["entities"] = (double)numEntities;
-    state.counters["linedefs"] = (double)numMapLinedefs;
-    state.counters["hit_ratio"] = step > 0 ? (double)hits / (double)step : 0.0;
-    state.SetItemsProcessed(step);
+    Bench_CountShots(state, step, hits);
 }
 BENCHMARK_CAPTURE(BM_FirstShot, bullet, "bullet")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_FirstShot, piercing, "railgun")->Unit(benchmark::kMicrosecond);

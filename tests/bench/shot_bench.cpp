@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/bench/bench_level.h"
+#include "tests/bench/bench_shot.h"
 #include "world/map.h"
 
 namespace {
@@ -39,23 +40,14 @@ void BM_TraceShot(benchmark::State& state, const char* fireName) {
     int32_t step = 0;
     int64_t hits = 0;
     for (auto _ : state) {
-        // Walk along the level so every column is shot through.
-        gunner.x = 100.0f + (float)((step * 97) % 25400);
-        gunner.y = 90.0f;
-        gunner.visColumn = Map_VisColumn(gunner.x);
-        cameraX = (int32_t)gunner.x;
-        cameraY = 300;
-        float angle = -30.0f + (float)(step % 61);
+        float angle = Bench_WalkGunner(gunner, step);
         Vec2 origin = {gunner.x, gunner.y};
         G_FireHitscanShot(gunner, ENTITY_NONE, origin, angle, (step & 1) != 0, 5, entityTemplates[fire], -1, false,
                           false);
         hits += shotTrace.hitFlag;
         step++;
     }
-    state.counters["entities"] = (double)numEntities;
-    state.counters["linedefs"] = (double)numMapLinedefs;
-    state.counters["hit_ratio"] = step > 0 ? (double)hits / (double)step : 0.0;
-    state.SetItemsProcessed(step);
+    Bench_CountShots(state, step, hits);
 }
 BENCHMARK_CAPTURE(BM_TraceShot, bullet, "bullet")->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_TraceShot, piercing, "railgun")->Unit(benchmark::kMicrosecond);

@@ -18,14 +18,11 @@ void HudTest::SetUp() {
     players[0].y = 500.0f;
     cameraX = cameraX2 = 1000;
     cameraY = cameraY2 = 500;
-    SetNow(10000);
-    gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
-    sysFrameMs = 10;
+    HudDrawSupport::StartClocks();
 }
 
 void HudTest::SetNow(uint32_t t) {
-    gameClocks[CLOCK_REAL] = t;
-    sysRealClock = t;
+    HudDrawSupport::SetNow(t);
 }
 
 double HudTest::PictureTexture(int32_t picture) {

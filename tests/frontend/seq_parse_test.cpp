@@ -38,12 +38,7 @@ protected:
         numPlayers = 1;
     }
 
-    // Hands the line to the parser its first word names.
-    static void Line(const char* line) {
-        char keyword[SCRIPT_KEYWORD_LENGTH] = "";
-        sscanf(line, "%31s", keyword);
-        ASSERT_TRUE(Script_Dispatch(keyword, line, nullptr, "test")) << line;
-    }
+    static void Line(const char* line) { DispatchScriptLine(line); }
 };
 
 struct ItemCase {

@@ -1,5 +1,5 @@
-// What every fuzz target of either game shares: a private working folder
-// and where the keys of a played input begin.
+// What every fuzz target of either game shares: a private working folder,
+// the engine's start and the input written as a file.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,7 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
@@ -45,6 +48,38 @@ void Fuzz_EnterWorkFolder() {
     atexit(RemoveWorkFolder);
     fs::create_directories("user/saves");
     fs::create_directories("maps");
+}
+
+void Fuzz_WriteFile(const char* path, const uint8_t* data, size_t size) {
+    FILE* f = fopen(path, "wb");
+    if (!f) {
+        fs::path p(path);
+        if (p.has_parent_path()) {
+            fs::create_directories(p.parent_path());
+        }
+        f = fopen(path, "wb");
+    }
+    if (!f) {
+        perror(path);
+        abort();
+    }
+    if (size) {
+        fwrite(data, 1, size, f);
+    }
+    fclose(f);
+}
+
+bool Fuzz_StartEngine() {
+    Fuzz_EnterWorkFolder();
+    ResetEngineState();
+    // The log goes nowhere: a report per bad line would cost more than the
+    // input. PLIXO_FUZZ_LOG keeps it, for looking at one input.
+    bool keepLog = getenv("PLIXO_FUZZ_LOG") != nullptr;
+    if (!keepLog) {
+        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
+    }
+    Cfg_RegisterVariables();
+    return keepLog;
 }
 
 size_t Fuzz_KeysStart(const uint8_t* data, size_t size) {

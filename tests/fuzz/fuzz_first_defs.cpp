@@ -3,16 +3,12 @@
 // empty definition table; the definitions it reads are then placed with
 // their groups, preloaded and removed again, and the tables checked for
 // what their limits promise.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "game/entity.h"
 #include "game/fodder.h"
@@ -23,24 +19,17 @@
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
-namespace fs = std::filesystem;
-
 namespace {
 
-std::string workFolder;
 int32_t baseSprites = 0;
 int32_t baseSamples = 0;
 int32_t baseTextures = 0;
 
 const char* const kKeywords[] = {"ENTITY_START", "ENTITY_SET", "CANNONFODDER", "WEAPON"};
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
 
 void Fail(const char* what, int32_t value) {
     fprintf(stderr, "\n==== fuzz check failed: %s (%d)\n", what, value);
@@ -135,23 +124,7 @@ void PlayWithEntities() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
-    fs::create_directories("user");
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    Fuzz_StartEngine();
     GL_BuildRotationTable();
     GL_GetTexture("(black)", false, true, false);
     baseSprites = numGlSprites;

@@ -1,8 +1,6 @@
 // The first game's text screens read into the two-column text buffer: the
 // counts stay within the columns, every stored line fits a read, and the
 // page is marked a text page at its first line.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -10,23 +8,17 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-std::string workFolder;
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
 
 void Fail(const char* what, const char* text) {
     fprintf(stderr, "\n==== fuzz check failed: %s\n%s\n", what, text);
@@ -36,24 +28,8 @@ void Fail(const char* what, const char* text) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A memory-backed folder where there is one: every input is a file.
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
-    fs::create_directories("user");
+    Fuzz_StartEngine();
     fs::create_directories(SYS_DATA_FOLDER "script/gui");
-    ResetEngineState();
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
     sysBooting = 0;
     return 0;
 }

@@ -86,13 +86,7 @@ std::string WriteLevel(const char* name) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_EnterWorkFolder();
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    Fuzz_StartEngine();
     G_InitTriggerTypes();
     DefineGame();
     return 0;

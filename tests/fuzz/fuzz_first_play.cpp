@@ -34,10 +34,6 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kTicks = 300;
-const uint32_t kTickMs = 16;
-
-const int32_t kKeyControls[5] = {CONTROL_LEFT, CONTROL_RIGHT, CONTROL_JUMP, CONTROL_DOWN, CONTROL_PEEK};
-const int kKeyBits[5] = {0, 1, 2, 3, 7};
 
 // What the demo game's start leaves, put back before every input: a level
 // may define entities, themes and variables of its own.
@@ -76,40 +72,10 @@ void RestoreBaseline() {
     memset(inputMouse, 0, sizeof(inputMouse));
 }
 
-void Press(int32_t key, bool down) {
-    if (key >= 0 && key < INPUT_KEYS) {
-        inputKeys[key] = down ? 1 : 0;
-    }
-}
-
-void PressKeys(uint8_t bits) {
-    for (int k = 0; k < 5; k++) {
-        Press(inputBindings[kKeyControls[k]], (bits >> kKeyBits[k]) & 1);
-    }
-    for (int button = 0; button < 3; button++) {
-        inputMouse[button] = (bits >> (4 + button)) & 1;
-    }
-}
-
-// One frame of the game as the frame loop runs it, on a steady clock.
-void Tick() {
-    gameClocks[CLOCK_REAL] += kTickMs;
-    sysRealClock += kTickMs;
-    sysTickMs = kTickMs;
-    sysFrameMs = kTickMs;
-    G_RunFrame();
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    Fuzz_EnterWorkFolder();
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    Fuzz_StartEngine();
     GL_BuildRotationTable();
     snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/data/", PLIXO_SOURCE_DIR);
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
@@ -127,22 +93,13 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     RestoreBaseline();
-    FILE* f = fopen("maps/input.map", "wb");
-    if (!f) {
-        perror("maps/input.map");
-        abort();
-    }
-    if (size) {
-        fwrite(data, 1, size, f);
-    }
-    fclose(f);
+    Fuzz_WriteFile("maps/input.map", data, size);
     if (!Map_Load("input", false, false, true)) {
         return 0;
     }
     size_t keys = Fuzz_KeysStart(data, size);
     for (int t = 0; t < kTicks; t++) {
-        PressKeys(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
-        Tick();
+        Fuzz_LevelTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0, CONTROL_PEEK);
     }
     return 0;
 }

@@ -1,34 +1,22 @@
 // The first game's save files, read as a save is loaded (its SAVE line
 // into the game) and written back from the game; a written save reads back
 // to a game that writes the same SAVE line.
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 #include "world/save.h"
 
-namespace fs = std::filesystem;
-
 namespace {
-
-std::string workFolder;
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
 
 // Every input starts from the same game.
 void ClearGame() {
@@ -56,24 +44,7 @@ std::string SavedGame(int32_t slot) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A memory-backed folder where there is one: every input is a file.
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
-    fs::create_directories("user/saves");
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    Fuzz_StartEngine();
     return 0;
 }
 

@@ -3,8 +3,6 @@
 // for a few hundred frames while a player walks its buttons and presses
 // them. The bytes after the line that ends the script are the keys, one
 // byte a tick, read round and round (see Fuzz_SequenceTick).
-#include <unistd.h>
-
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -12,7 +10,6 @@
 #include <cstring>
 #include <filesystem>
 #include <string>
-#include <vector>
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
@@ -25,6 +22,7 @@
 #include "platform/text/text.h"
 #include "tests/fuzz/fuzz_keys.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/fuzz/fuzz_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -33,35 +31,12 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kTicks = 300;
-std::string workFolder;
-
-void RemoveWorkFolder() {
-    std::error_code ignored;
-    fs::remove_all(workFolder, ignored);
-}
 
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // A memory-backed folder where there is one: every input is a file.
-    fs::path base = access("/dev/shm", W_OK) == 0 ? fs::path("/dev/shm") : fs::temp_directory_path();
-    std::string pattern = (base / "plixo-fuzz-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back(0);
-    if (!mkdtemp(buffer.data()) || chdir(buffer.data()) != 0) {
-        perror("plixo-fuzz");
-        abort();
-    }
-    workFolder = buffer.data();
-    atexit(RemoveWorkFolder);
+    Fuzz_StartEngine();
     fs::create_directories("script/sequences");
-    fs::create_directories("user");
-    ResetEngineState();
-    // A report per bad line would cost more than the input.
-    if (!getenv("PLIXO_FUZZ_LOG")) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
     Cfg_Set("user_mapdir", 0, "maps/");
     G_InitTriggerTypes();
     Str_Copy(sysDataDir, "", sizeof(sysDataDir));

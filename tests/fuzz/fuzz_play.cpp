@@ -18,34 +18,6 @@
 namespace {
 
 const int kTicks = 300;
-const uint32_t kTickMs = 16;
-
-const int32_t kKeyControls[5] = {CONTROL_LEFT, CONTROL_RIGHT, CONTROL_JUMP, CONTROL_DOWN, CONTROL_GRENADE};
-const int kKeyBits[5] = {0, 1, 2, 3, 7};
-
-void Press(int32_t key, bool down) {
-    if (key >= 0 && key < INPUT_KEYS) {
-        inputKeys[key] = down ? 1 : 0;
-    }
-}
-
-void PressKeys(uint8_t bits) {
-    for (int k = 0; k < 5; k++) {
-        Press(inputBindings[kKeyControls[k]], (bits >> kKeyBits[k]) & 1);
-    }
-    for (int button = 0; button < 3; button++) {
-        inputMouse[button] = (bits >> (4 + button)) & 1;
-    }
-}
-
-// One frame of the game as the frame loop runs it, on a steady clock.
-void Tick() {
-    gameClocks[CLOCK_REAL] += kTickMs;
-    sysRealClock += kTickMs;
-    sysTickMs = kTickMs;
-    sysFrameMs = kTickMs;
-    G_RunFrame();
-}
 
 }  // namespace
 
@@ -66,8 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     size_t keys = Fuzz_KeysStart(data, size);
     for (int t = 0; t < kTicks; t++) {
-        PressKeys(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
-        Tick();
+        Fuzz_LevelTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0, CONTROL_GRENADE);
     }
     return 0;
 }

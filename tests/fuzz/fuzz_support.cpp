@@ -276,15 +276,7 @@ void MakePathsAbsolute(int* argc, char*** argv) {
 
 void Fuzz_Start(int* argc, char*** argv) {
     MakePathsAbsolute(argc, argv);
-    Fuzz_EnterWorkFolder();
-    ResetEngineState();
-    // The log goes nowhere: a report per bad line would cost more than the
-    // input. PLIXO_FUZZ_LOG keeps it, for looking at one input.
-    keepLog = getenv("PLIXO_FUZZ_LOG") != nullptr;
-    if (!keepLog) {
-        fs::create_symlink("/dev/null", "user/log." SYS_PROGRAM_WORD ".txt");
-    }
-    Cfg_RegisterVariables();
+    keepLog = Fuzz_StartEngine();
     GL_BuildRotationTable();
     Cfg_Set("user_mapdir", 0, "maps/");
 }
@@ -368,25 +360,6 @@ void Fuzz_RestoreBaseline() {
 bool Fuzz_DefinitionsAdded() {
     Definitions now = DefinitionCounts();
     return memcmp(&now, &baselineDefinitions, sizeof(now)) != 0;
-}
-
-void Fuzz_WriteFile(const char* path, const uint8_t* data, size_t size) {
-    FILE* f = fopen(path, "wb");
-    if (!f) {
-        fs::path p(path);
-        if (p.has_parent_path()) {
-            fs::create_directories(p.parent_path());
-        }
-        f = fopen(path, "wb");
-    }
-    if (!f) {
-        perror(path);
-        abort();
-    }
-    if (size) {
-        fwrite(data, 1, size, f);
-    }
-    fclose(f);
 }
 
 size_t Fuzz_ReadFile(const char* path, char* out, size_t size) {

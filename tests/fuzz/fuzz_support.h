@@ -27,6 +27,10 @@ enum FuzzPart : uint32_t {
 // exit), made the current folder, holding user/saves/ and maps/. For the
 // targets of both games.
 void Fuzz_EnterWorkFolder();
+// The working folder entered, the engine's tables reset, the log sent
+// nowhere unless PLIXO_FUZZ_LOG is set, the variables registered. True
+// when the log is kept. For the targets of both games.
+bool Fuzz_StartEngine();
 
 // Once per process, from LLVMFuzzerInitialize: a fresh working folder
 // (removed at exit) holding user/ and maps/, the engine's tables reset, the

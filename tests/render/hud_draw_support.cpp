@@ -1,7 +1,9 @@
 #include "tests/render/hud_draw_support.h"
 
 #include "frontend/gui.h"
+#include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 
 namespace HudDrawSupport {
 
@@ -19,6 +21,17 @@ void FakeInterfacePictures() {
     for (float& width : glFontWidths) {
         width = 16.0f;
     }
+}
+
+void SetNow(uint32_t t) {
+    gameClocks[CLOCK_REAL] = t;
+    sysRealClock = t;
+}
+
+void StartClocks() {
+    SetNow(10000);
+    gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
+    sysFrameMs = 10;
 }
 
 double PictureTexture(int32_t picture) {

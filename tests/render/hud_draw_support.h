@@ -13,6 +13,10 @@
 
 namespace HudDrawSupport {
 void FakeInterfacePictures();
+// The real game clock and the frame clock both at t.
+void SetNow(uint32_t t);
+// Every clock at 10 s and a 10 ms frame, where the HUD tests start.
+void StartClocks();
 // The texture number an interface picture is given.
 double PictureTexture(int32_t picture);
 // The texts drawn (text and textScaled calls), in order.

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -60,6 +61,12 @@ std::vector<std::string> ReadLogLines() {
         lines.push_back(line);
     }
     return lines;
+}
+
+void DispatchScriptLine(const char* line) {
+    char keyword[SCRIPT_KEYWORD_LENGTH] = "";
+    sscanf(line, "%31s", keyword);
+    ASSERT_TRUE(Script_Dispatch(keyword, line, nullptr, "test")) << line;
 }
 
 void AssembleRunFolder() {

@@ -18,6 +18,10 @@ std::vector<std::string> ReadLogLines();
 int LogLineCount(const std::string& line);
 std::string ReadLog();
 
+// Hands one script line to the parser its first word names, as the script
+// reader does; fails the test when no parser takes the word.
+void DispatchScriptLine(const char* line);
+
 // Copies the demo content and the generated pictures and sounds into the
 // current folder, laid out as the game's run folder.
 void AssembleRunFolder();

@@ -18,14 +18,11 @@ void FirstHudTest::SetUp() {
     players[0].weaponSlot = 0;
     cameraX = 1000;
     cameraY = 500;
-    SetNow(10000);
-    gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 10000;
-    sysFrameMs = 10;
+    HudDrawSupport::StartClocks();
 }
 
 void FirstHudTest::SetNow(uint32_t t) {
-    gameClocks[CLOCK_REAL] = t;
-    sysRealClock = t;
+    HudDrawSupport::SetNow(t);
 }
 
 double FirstHudTest::PictureTexture(int32_t picture) {

@@ -48,11 +48,7 @@ protected:
         image.hasTexture = 1;
     }
 
-    static void Line(const char* line) {
-        char keyword[SCRIPT_KEYWORD_LENGTH] = "";
-        sscanf(line, "%31s", keyword);
-        ASSERT_TRUE(Script_Dispatch(keyword, line, nullptr, "test")) << line;
-    }
+    static void Line(const char* line) { DispatchScriptLine(line); }
 
     static std::vector<DrawCall> DrawAt(uint32_t now) {
         gameClocks[CLOCK_REAL] = now;

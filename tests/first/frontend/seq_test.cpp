@@ -19,6 +19,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/support/level_fixture.h"
+#include "tests/support/test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -41,11 +42,7 @@ protected:
         numMapLayers = 0;
     }
 
-    static void Line(const char* line) {
-        char keyword[SCRIPT_KEYWORD_LENGTH] = "";
-        sscanf(line, "%31s", keyword);
-        ASSERT_TRUE(Script_Dispatch(keyword, line, nullptr, "test")) << line;
-    }
+    static void Line(const char* line) { DispatchScriptLine(line); }
 
     static void Script(const std::string& name, const std::string& lines) {
         WriteTextFile("script/sequences/" + name + ".txt", "//PLIXO_START\n" + lines + "PLIXO_END\n");
