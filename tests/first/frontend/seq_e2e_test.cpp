@@ -84,4 +84,18 @@ TEST_F(FirstSeqE2e, TheEndOfTheLastLevelPlaysTheEndAndReturnsToTheTitle) {
     ExpectInOrder({"\t- Loading level Short", "\t- Loading sequence end", "\t- Loading sequence start"});
 }
 
+// Developer mode's kill key: a death with no life left plays game over.
+TEST_F(FirstSeqE2e, DyingWithNoLivesLeftPlaysGameOver) {
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+user_developer", "1", "+user_cheats",
+                                                   "1", "+czwjsbrz", "1", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    ASSERT_TRUE(TapUntilLogged(probe, window, "k", "\t- Loading sequence gameover", 1)) << ReadLog();
+    EXPECT_TRUE(Keep(probe, window, "first_seq_e2e_gameover"));
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
 }  // namespace
