@@ -46,12 +46,14 @@ TEST_F(FirstTriggersE2e, AButtonOpensADoorAndTheExitLeadsToTheNextLevel) {
     unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Doors"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    // Walking right (the key pressed again each time: a level's first
-    // frames take no keys), with the use key (down) until the level ends:
-    // on the way the switch, at the wall the exit.
+    // Walking right, with the use key (down) until the level ends: on the
+    // way the switch, at the wall the exit. The level's start forgets keys
+    // already down, and a second press of a key held is only a repeat, so
+    // each attempt lets D go and presses it anew.
     const std::string end = "\t- Loading sequence intermission";
     for (int attempt = 0; attempt < 40 && !Exited() && LogLineCount(end) < 1; attempt++) {
         probe.Focus(window);
+        probe.SendKey(window, "d", false);
         probe.SendKey(window, "d", true);
         probe.TapKey(window, "s");
         auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
