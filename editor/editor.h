@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "frontend/gui.h"
+#include "platform/gl/gl.h"
 #include "game/entity.h"
 #include "world/map.h"
 
@@ -565,5 +566,68 @@ void Edit_ClearMap();
 void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append,
                     bool wholeNames = false);
 void Edit_FileSelectPanel(int32_t field, bool fresh, int32_t step);
+
+// ---------------------------------------------------------------------------
+// The data-editing tools' shared steps and their per-game rules
+// ---------------------------------------------------------------------------
+
+// The linedef being drawn, or a counted one.
+bool Edit_LinedefEditable(int32_t linedef);
+// Drops every selection but the multitap's, and any drawing.
+void Edit_DeselectAllButMultitap();
+// Object mode's nudge of the selection (a start point, a group, an entity,
+// a trigger, a linedef not being drawn), and the selected polygon's.
+void Edit_NudgeObjects(int32_t by, bool vertical);
+void Edit_NudgePolygon(int32_t by, bool vertical);
+// Deletes every entity, linedef and trigger wholly beyond c (after: above,
+// else below), or every polygon with no vertex beyond it the other way.
+void Edit_DeleteObjectsBeyond(float c, bool after, bool vertical);
+void Edit_DeletePolygonsBeyond(float c, bool after, bool vertical);
+// Moves every entity, linedef and polygon by minus (dx, dy), the triggers
+// by its whole part; the start points are each game's own.
+void Edit_ShiftMapData(float dx, float dy);
+// The unsnapped pointer lies in the trigger's box, edges included.
+bool Edit_PointerInTrigger(const Trigger& t);
+// The first entity within the pick radius of the snapped pointer that skip
+// (when given) does not refuse, -1 none.
+int32_t Edit_EntityNearPointer(bool (*skip)(int32_t));
+bool Edit_MultitapHasTarget(const Multitap& tap, int32_t kind, int32_t target);
+// The panel on show is a multitap's (it ends with the add button).
+bool Edit_MultitapPanelShown();
+
+#if PLIXO_GAME != 1
+// The trigger type whose link names a level message.
+#define EDIT_MESSAGE_TRIGGER TRIGGER_DIALOGUE
+// A pasted polygon goes just behind the selected one.
+#define EDIT_PASTE_BEHIND_SELECTION 1
+inline int32_t Edit_NewPolygonTexture() { return glBaseTexture; }
+inline void Edit_ClearLinedefStyle(int32_t n) {
+    mapLinedefKinds[n] = 0;
+    mapLinedefFloors[n] = 0;
+}
+inline void Edit_CopyLinedefStyle(int32_t to, int32_t from) {
+    mapLinedefKinds[to] = mapLinedefKinds[from];
+    mapLinedefFloors[to] = mapLinedefFloors[from];
+}
+inline void Edit_ClearTriggerValues(Trigger& t) { G_ClearTrigger(&t); }
+inline void Edit_ApplyTriggerDefaults(Trigger& t) { G_CopyTriggerDefaults(&t, t, t.type); }
+// After trigger removed was deleted: the entities' links follow it.
+void Edit_RenumberEntityTriggerLinks(int32_t removed);
+#else
+#define EDIT_MESSAGE_TRIGGER TRIGGER_INFOCOMP
+// The first game pastes a polygon at the front.
+#define EDIT_PASTE_BEHIND_SELECTION 0
+// A new polygon shows the editor's default texture.
+inline int32_t Edit_NewPolygonTexture() { return glTextureBase; }
+// The first game keeps a kind per linedef and no floor style.
+inline void Edit_ClearLinedefStyle(int32_t n) { mapLinedefKinds[n] = 0; }
+inline void Edit_CopyLinedefStyle(int32_t to, int32_t from) { mapLinedefKinds[to] = mapLinedefKinds[from]; }
+inline void Edit_ClearTriggerValues(Trigger& t) { t = G_ClearTrigger(t); }
+inline void Edit_ApplyTriggerDefaults(Trigger& t) { t = G_CopyTriggerDefaults(t, t.type); }
+// Whether the trigger may be the target of a link made with L.
+bool Edit_IsLinkTarget(int32_t trigger);
+// The first game's entities name no trigger.
+inline void Edit_RenumberEntityTriggerLinks(int32_t) {}
+#endif
 
 PLIXO_GAME_END

@@ -1,5 +1,12 @@
 # The developer-mode level editor.
 set(EDITOR_SHARED_SOURCES
+    editor/edit_linedefs.cpp
+    editor/edit_mapwide.cpp
+    editor/edit_messages.cpp
+    editor/edit_multitaps.cpp
+    editor/edit_polygons.cpp
+    editor/edit_trigger_links.cpp
+    editor/edit_triggers.cpp
     editor/edit_turret.cpp
 )
 
@@ -15,22 +22,21 @@ set(EDITOR_SEQUEL_SOURCES
     editor/sequel/edit_draw_panel.cpp
     editor/sequel/edit_entities.cpp
     editor/sequel/edit_entity_facing.cpp
+    editor/sequel/edit_entity_trigger_links.cpp
     editor/sequel/edit_files.cpp
     editor/sequel/edit_frame.cpp
     editor/sequel/edit_labels.cpp
-    editor/sequel/edit_linedefs.cpp
+    editor/sequel/edit_linedef_panel.cpp
     editor/sequel/edit_mapwide.cpp
     editor/sequel/edit_markers.cpp
-    editor/sequel/edit_messages.cpp
-    editor/sequel/edit_multitaps.cpp
+    editor/sequel/edit_multitap_panels.cpp
     editor/sequel/edit_pick.cpp
     editor/sequel/edit_pointer.cpp
-    editor/sequel/edit_polygons.cpp
+    editor/sequel/edit_polygon_panel.cpp
     editor/sequel/edit_properties.cpp
     editor/sequel/edit_state.cpp
     editor/sequel/edit_textures.cpp
     editor/sequel/edit_trigger_links.cpp
     editor/sequel/edit_trigger_panel.cpp
     editor/sequel/edit_trigger_values.cpp
-    editor/sequel/edit_triggers.cpp
 )

@@ -134,6 +134,8 @@ set(FIRST_SOURCES
     first/frontend/seq_pictures.cpp
     first/frontend/seq_update.cpp
     first/editor/edit_entity_facing.cpp
+    first/editor/edit_mapwide.cpp
+    first/editor/edit_trigger_links.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger objects and machine parts, trigger textures and front
     # polygons, map layers and the world

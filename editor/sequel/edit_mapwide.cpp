@@ -14,119 +14,6 @@ namespace {
 const int32_t kAltNudge = 16;
 const int32_t kShiftNudge = 8;
 
-
-// Whether a value lies beyond c on the side being deleted.
-bool Beyond(float value, float c, bool after) {
-    return after ? value > c : value < c;
-}
-
-void NudgeEntity(Entity& e, float by, bool vertical) {
-    (vertical ? e.y : e.x) += by;
-}
-
-void NudgeObjects(int32_t by, bool vertical) {
-    if (editSelEntity == ENTITY_PLAYER1 || editSelEntity == ENTITY_PLAYER2) {
-        NudgeEntity(*Edit_EntityRecord(editSelEntity), (float)by, vertical);
-        return;
-    }
-    if (numEditGroup > 1) {
-        for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-            if (editGroup[k] >= 0 && editGroup[k] < numEntities) {
-                NudgeEntity(entities[editGroup[k]], (float)by, vertical);
-            }
-        }
-        editKeepGroup = 1;
-        return;
-    }
-    if (editEntitySelected && editSelEntity >= 0 && editSelEntity < numEntities) {
-        NudgeEntity(entities[editSelEntity], (float)by, vertical);
-        return;
-    }
-    if (editSelTrigger >= 0 && editSelTrigger < numMapTriggers && editSelTrigger < MAP_MAX_TRIGGERS) {
-        Trigger& t = mapTriggers[editSelTrigger];
-        if (vertical) {
-            t.yMax += by;
-            t.yMin += by;
-        } else {
-            t.xMin += by;
-            t.xMax += by;
-        }
-        return;
-    }
-    if (!editDrawing && editSelLinedef >= 0 && editSelLinedef < numMapLinedefs &&
-        editSelLinedef < MAP_MAX_LINEDEFS) {
-        Linedef& l = mapLinedefs[editSelLinedef];
-        (vertical ? l.y1 : l.x1) += (float)by;
-        (vertical ? l.y2 : l.x2) += (float)by;
-    }
-}
-
-void DeletePolygonsBeyond(float c, bool after, bool vertical) {
-    int32_t i = 0;
-    while (i < numMapPolygons && i < MAP_MAX_POLYGONS) {
-        const MapPolygon& p = mapPolygons[i];
-        bool kept = false;
-        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
-            float v = p.points[k][vertical ? 1 : 0];
-            if (after ? v < c : v > c) {
-                kept = true;
-            }
-        }
-        if (kept) {
-            i++;
-            continue;
-        }
-        int32_t before = numMapPolygons;
-        editSelPolygon = i;
-        Edit_DeletePolygon();
-        if (numMapPolygons >= before) {
-            // Nothing was removed: go on rather than ask again.
-            i++;
-        }
-    }
-    editSelPolygon = -1;
-}
-
-void DeleteObjectsBeyond(float c, bool after, bool vertical) {
-    int32_t i = 0;
-    while (i < numEntities && i < ENTITY_MAX) {
-        if (Beyond(vertical ? entities[i].y : entities[i].x, c, after)) {
-            G_DeleteEntity(i);
-        } else {
-            i++;
-        }
-    }
-    i = 0;
-    while (i < numMapLinedefs && i < MAP_MAX_LINEDEFS) {
-        const Linedef& l = mapLinedefs[i];
-        bool both = vertical ? Beyond(l.y1, c, after) && Beyond(l.y2, c, after)
-                             : Beyond(l.x1, c, after) && Beyond(l.x2, c, after);
-        int32_t before = numMapLinedefs;
-        if (both) {
-            editSelLinedef = i;
-            Edit_DeleteLinedef();
-        }
-        if (numMapLinedefs >= before) {
-            i++;
-        }
-    }
-    editSelLinedef = -1;
-    i = 0;
-    while (i < numMapTriggers && i < MAP_MAX_TRIGGERS) {
-        const Trigger& t = mapTriggers[i];
-        float low = (float)(vertical ? t.yMin : t.xMin), high = (float)(vertical ? t.yMax : t.xMax);
-        int32_t before = numMapTriggers;
-        if (Beyond(low, c, after) && Beyond(high, c, after)) {
-            editSelTrigger = i;
-            Edit_DeleteTrigger();
-        }
-        if (numMapTriggers >= before) {
-            i++;
-        }
-    }
-    editSelTrigger = -1;
-}
-
 }  // namespace
 
 void Edit_NudgeSelection(int32_t step, bool vertical) {
@@ -137,15 +24,11 @@ void Edit_NudgeSelection(int32_t step, bool vertical) {
         by *= kShiftNudge;
     }
     if (editMode == EDIT_MODE_OBJECTS) {
-        NudgeObjects(by, vertical);
+        Edit_NudgeObjects(by, vertical);
         return;
     }
-    if (editMode == EDIT_MODE_POLYGONS && editSelPolygon >= 0 && editSelPolygon < MAP_MAX_POLYGONS &&
-        (editSelPolygon < numMapPolygons || (editDrawing && editSelPolygon == numMapPolygons))) {
-        MapPolygon& p = mapPolygons[editSelPolygon];
-        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
-            p.points[k][vertical ? 1 : 0] += (float)by;
-        }
+    if (editMode == EDIT_MODE_POLYGONS) {
+        Edit_NudgePolygon(by, vertical);
     }
 }
 
@@ -160,11 +43,11 @@ void Edit_DeleteBeyondCoord(int32_t side, bool alt, const float* point) {
     // anything half drawn.
     Edit_DeselectAll(true);
     if (editMode == EDIT_MODE_POLYGONS) {
-        DeletePolygonsBeyond(c, after, vertical);
+        Edit_DeletePolygonsBeyond(c, after, vertical);
         snprintf(editStatus, sizeof(editStatus), "Deleting textures %s coord %d (mouse)...",
                  after ? "after" : "before", (int32_t)c);
     } else {
-        DeleteObjectsBeyond(c, after, vertical);
+        Edit_DeleteObjectsBeyond(c, after, vertical);
         snprintf(editStatus, sizeof(editStatus), "Deleting map objects %s coord %d (mouse)...",
                  after ? "after" : "before", (int32_t)c);
     }
@@ -178,31 +61,7 @@ void Edit_CentreMapData() {
     players[0].y = 0.0f;
     players[1].x -= dx;
     players[1].y -= dy;
-    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
-        entities[i].x -= dx;
-        entities[i].y -= dy;
-    }
-    for (int32_t i = 0; i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
-        Linedef& l = mapLinedefs[i];
-        l.x1 -= dx;
-        l.x2 -= dx;
-        l.y1 -= dy;
-        l.y2 -= dy;
-    }
-    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
-        MapPolygon& p = mapPolygons[i];
-        for (int32_t k = 0; k < Map_PolygonPoints(p); k++) {
-            p.points[k][0] -= dx;
-            p.points[k][1] -= dy;
-        }
-    }
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        Trigger& t = mapTriggers[i];
-        t.xMin -= ix;
-        t.xMax -= ix;
-        t.yMin -= iy;
-        t.yMax -= iy;
-    }
+    Edit_ShiftMapData(dx, dy);
     snprintf(editStatus, sizeof(editStatus), "Centering map data to origin (diff: x%d, y%d)...", ix, iy);
 }
 

@@ -18,24 +18,6 @@ bool Counted(int32_t trigger) {
     return trigger >= 0 && trigger < TriggerCount();
 }
 
-bool UnderPointer(const Trigger& t) {
-    float x = editPointerMap[0];
-    float y = editPointerMap[1];
-    return (float)t.xMin <= x && x <= (float)t.xMax && (float)t.yMin <= y && y <= (float)t.yMax;
-}
-
-// The first entity within the pick radius of the snapped pointer, -1 none;
-// skip tells which ones may not be taken.
-int32_t EntityNearPointer(bool (*skip)(int32_t)) {
-    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
-        float d = G_Distance((float)editMouseMap[0], (float)editMouseMap[1], entities[i].x, entities[i].y);
-        if (d <= EDIT_PICK_RADIUS && !(skip && skip(i))) {
-            return i;
-        }
-    }
-    return -1;
-}
-
 void LinkDefined() {
     Str_Copy(editStatus, "Link defined", sizeof(editStatus));
 }
@@ -50,7 +32,7 @@ int32_t DoorUnderPointer() {
             case TRIGGER_EXIT:
             case TRIGGER_PLATFORM:
             case TRIGGER_PORTAL:
-                if (UnderPointer(mapTriggers[i])) {
+                if (Edit_PointerInTrigger(mapTriggers[i])) {
                     return i;
                 }
                 break;
@@ -93,7 +75,7 @@ void LinkSelectedTrigger() {
         default:
             break;
     }
-    int32_t index = EntityNearPointer(nullptr);
+    int32_t index = Edit_EntityNearPointer(nullptr);
     int32_t linkClass = LNK_ENTITY;
     if (index < 0) {
         index = Edit_TopTriggerAt() - 1;
@@ -109,34 +91,20 @@ void LinkSelectedTrigger() {
     LinkDefined();
 }
 
-bool MultitapPanelShown() {
-    return numEditButtons > editBaseButtons + 1 && numEditButtons <= EDIT_MAX_BUTTONS &&
-           editButtons[numEditButtons - 1].param == EDIT_CMD_MULTITAP_ADD;
-}
-
-bool HasTarget(const Multitap& tap, int32_t kind, int32_t target) {
-    for (int32_t k = 0; k < tap.count && k < MAP_MULTITAP_TARGETS; k++) {
-        if (tap.kinds[k] == kind && tap.targets[k] == target) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool EntityAlreadyTarget(int32_t entity) {
-    return HasTarget(mapMultitaps[editSelMultitap], LNK_ENTITY, entity);
+    return Edit_MultitapHasTarget(mapMultitaps[editSelMultitap], LNK_ENTITY, entity);
 }
 
 void LinkToSelectedMultitap() {
     Multitap& tap = mapMultitaps[editSelMultitap];
     int32_t kind = LNK_ENTITY;
-    int32_t target = EntityNearPointer(EntityAlreadyTarget);
+    int32_t target = Edit_EntityNearPointer(EntityAlreadyTarget);
     if (target < 0) {
         kind = LNK_TRIGGER;
         for (int32_t i = TriggerCount() - 1; i >= 0 && target < 0; i--) {
             const Trigger& t = mapTriggers[i];
-            if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass >= 0 && UnderPointer(t) &&
-                !HasTarget(tap, LNK_TRIGGER, i)) {
+            if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass >= 0 && Edit_PointerInTrigger(t) &&
+                !Edit_MultitapHasTarget(tap, LNK_TRIGGER, i)) {
                 target = i;
             }
         }
@@ -157,7 +125,8 @@ int32_t Edit_TopTriggerAt() {
     for (int32_t pickClass = 0; pickClass < kPickClasses; pickClass++) {
         for (int32_t i = TriggerCount() - 1; i >= 0; i--) {
             const Trigger& t = mapTriggers[i];
-            if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass == pickClass && UnderPointer(t)) {
+            if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass == pickClass &&
+                Edit_PointerInTrigger(t)) {
                 return i + 1;
             }
         }
@@ -168,7 +137,7 @@ int32_t Edit_TopTriggerAt() {
 int32_t Edit_TriggerOfTypeAt(int32_t typeA, int32_t typeB) {
     for (int32_t i = 0; i < TriggerCount(); i++) {
         const Trigger& t = mapTriggers[i];
-        if (i != editSelTrigger && (t.type == typeA || t.type == typeB) && UnderPointer(t)) {
+        if (i != editSelTrigger && (t.type == typeA || t.type == typeB) && Edit_PointerInTrigger(t)) {
             return i + 1;
         }
     }
@@ -190,7 +159,7 @@ void Edit_DefineLink() {
         LinkSelectedTrigger();
         return;
     }
-    if (editSelTrigger < 0 && MultitapPanelShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
+    if (editSelTrigger < 0 && Edit_MultitapPanelShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
         editSelMultitap < MAP_MAX_MULTITAPS && mapMultitaps[editSelMultitap].count < MAP_MULTITAP_TARGETS) {
         LinkToSelectedMultitap();
     }

@@ -4,6 +4,10 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp

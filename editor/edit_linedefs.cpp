@@ -1,5 +1,5 @@
 // Linedef tools of object mode: a new line from two presses, deleting one
-// with its ceiling flag and floor style, moving it, and its panel.
+// with its kind (and the sequel's floor style), moving it.
 #include "editor/editor.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
@@ -7,7 +7,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
 
 int32_t LinedefCount() {
     return G_ClampInt(numMapLinedefs, 0, MAP_MAX_LINEDEFS);
@@ -35,6 +34,10 @@ void CutPanelForLinedefs(bool linedefSelected) {
 }
 
 }  // namespace
+
+bool Edit_LinedefEditable(int32_t linedef) {
+    return Counted(linedef) || BeingDrawn(linedef);
+}
 
 void Edit_AddLinedef() {
     Edit_ClearEntitySelection(true);
@@ -69,8 +72,7 @@ void Edit_AddLinedef() {
     l = Linedef{};
     l.x1 = l.x2 = (float)x;
     l.y1 = l.y2 = (float)y;
-    mapLinedefKinds[n] = 0;
-    mapLinedefFloors[n] = 0;
+    Edit_ClearLinedefStyle(n);
     editDrawing = 1;
     Edit_LinedefPanel(n);
     Str_Copy(editStatus, "Linedef started", sizeof(editStatus));
@@ -86,10 +88,9 @@ void Edit_DeleteLinedef() {
     } else if (Counted(editSelLinedef)) {
         Str_Copy(editStatus, "Deleting linedef...", sizeof(editStatus));
         int32_t count = LinedefCount();
-        // The ceiling flags and floor styles travel with their lines.
+        // The kinds (and floor styles) travel with their lines.
         for (int32_t i = editSelLinedef; i < count - 1; i++) {
-            mapLinedefFloors[i] = mapLinedefFloors[i + 1];
-            mapLinedefKinds[i] = mapLinedefKinds[i + 1];
+            Edit_CopyLinedefStyle(i, i + 1);
             mapLinedefs[i] = mapLinedefs[i + 1];
         }
         numMapLinedefs = count - 1;
@@ -107,7 +108,7 @@ void Edit_DeselectLinedef() {
 
 void Edit_MoveLinedef() {
     int32_t s = editSelLinedef;
-    if (!Counted(s) && !BeingDrawn(s)) {
+    if (!Edit_LinedefEditable(s)) {
         return;
     }
     Linedef& l = mapLinedefs[s];
@@ -125,33 +126,6 @@ void Edit_MoveLinedef() {
     l.y1 += dy;
     l.y2 += dy;
     Edit_LinedefPanel(s);
-}
-
-void Edit_LinedefPanel(int32_t linedef) {
-    if (editSelTrigger >= 0) {
-        editDrawing = 0;
-    }
-    Edit_CutPanel();
-    editSelTrigger = -1;
-    editSelLinedef = linedef;
-    editGrabPoint[0] = editMouseMap[0];
-    editGrabPoint[1] = editMouseMap[1];
-    if (!Counted(linedef) && !BeingDrawn(linedef)) {
-        return;
-    }
-    if (!editDrawing) {
-        Edit_AddButton(180, 150, mapLinedefKinds[linedef] == 1 ? "*ceil" : "*floor", EDIT_KIND_PLAIN,
-                       EDIT_CMD_CEILING);
-        Edit_AddButton(240, 150, "*floorstyle", EDIT_KIND_STEP_DOWN, EDIT_CMD_FLOOR_STYLE);
-        Edit_AddButton(100, 150, "*floorstyle", EDIT_KIND_STEP_UP, EDIT_CMD_FLOOR_STYLE);
-        Edit_AddNudgeButtons(180, 70);
-    }
-    // The drawing writes the numbers beside these.
-    Edit_AddButton(480, 170, "Start:", EDIT_KIND_LABEL, 0);
-    Edit_AddButton(480, 130, "End:", EDIT_KIND_LABEL, 0);
-    Edit_AddButton(480, 60, "Length:", EDIT_KIND_LABEL, 0);
-    Edit_AddButton(480, 40, "Delta X:", EDIT_KIND_LABEL, 0);
-    Edit_AddButton(480, 20, "Delta Y:", EDIT_KIND_LABEL, 0);
 }
 
 PLIXO_GAME_END

@@ -50,18 +50,6 @@ void RenumberMultitaps(int32_t removed) {
     }
 }
 
-void RenumberEntityLinks(int32_t removed) {
-    int32_t named = removed + 1;
-    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
-        Entity& e = entities[i];
-        if (e.link == named) {
-            e.link = 0;
-        } else if (e.link > named) {
-            e.link--;
-        }
-    }
-}
-
 }  // namespace
 
 void Edit_SetTriggerRect(int32_t trigger, int32_t xMin, int32_t yMax, int32_t xMax, int32_t yMin) {
@@ -113,13 +101,13 @@ void Edit_AddTrigger() {
     }
     int32_t n = numMapTriggers;
     Trigger& t = mapTriggers[n];
-    G_ClearTrigger(&t);
+    Edit_ClearTriggerValues(t);
     Edit_SetTriggerRect(n, x, y, x, y);
     t.width = 0;
     t.height = 0;
     t.type = TRIGGER_WATER;
     Edit_TriggerPanel(n);
-    G_CopyTriggerDefaults(&t, t, t.type);
+    Edit_ApplyTriggerDefaults(t);
     Edit_TriggerPanel(n);
     editDrawing = 1;
     Str_Copy(editStatus, "Trigger started", sizeof(editStatus));
@@ -140,7 +128,7 @@ void Edit_DeleteTrigger() {
     Str_Copy(editStatus, "Deleting trigger...", sizeof(editStatus));
     RenumberMultitaps(s);
     Edit_RenumberTriggerLinks(LNK_TRIGGER, s);
-    RenumberEntityLinks(s);
+    Edit_RenumberEntityTriggerLinks(s);
     int32_t count = TriggerCount();
     for (int32_t i = s; i < count - 1; i++) {
         mapTriggers[i] = mapTriggers[i + 1];
@@ -166,7 +154,8 @@ void Edit_TriggerPaste() {
     }
     // Nothing was copied yet: a trigger without a type has no level line.
     const Trigger& copied = editTriggerClipboard;
-    if (copied.type == TRIGGER_TYPE0 || copied.type == TRIGGER_TYPE24 || copied.type >= TRIGGER_TYPE_COUNT) {
+    int32_t type = copied.type;
+    if (type < 0 || type >= TRIGGER_TYPE_COUNT || !triggerTypes[type].name[0]) {
         return;
     }
     Edit_DeselectAll(true);

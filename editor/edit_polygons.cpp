@@ -1,6 +1,6 @@
 // Polygon tools of polygon mode: drawing vertex by vertex or as a box,
-// closing, deleting, mirroring, moving, the drawing order, pasting the
-// copied polygon, and the polygon's panel.
+// closing, deleting, mirroring, moving, the drawing order and pasting the
+// copied polygon.
 #include <cmath>
 
 #include "editor/editor.h"
@@ -13,7 +13,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
 
 int32_t PolygonCount() {
     return G_ClampInt(numMapPolygons, 0, MAP_MAX_POLYGONS);
@@ -46,7 +45,7 @@ void StartPolygon(bool box) {
     p.points[0][1] = (float)editMouseMap[1];
     p.numPoints = 1;
     p.anchor = 0;
-    p.texture = glBaseTexture;
+    p.texture = Edit_NewPolygonTexture();
     editBoxPolygon = box ? 1 : 0;
     editDrawing = 1;
     Edit_PolygonPanel(n);
@@ -61,32 +60,6 @@ void MoveBy(MapPolygon& p, float dx, float dy) {
 }
 
 }  // namespace
-
-void Edit_PolygonPanel(int32_t polygon) {
-    Edit_CutPanel();
-    editGrabPoint[0] = editMouseMap[0];
-    editGrabPoint[1] = editMouseMap[1];
-    editSelPolygon = polygon;
-    editPanelPreview = 0;
-    const MapPolygon* p = Edit_SelectedPolygonRecord();
-    if (!p) {
-        return;
-    }
-    bool named = p->texture >= 0 && p->texture < numGlTextures && p->texture < TEX_MAX_SLOTS &&
-                 glTextures[p->texture].name[0];
-    Edit_AddButton(180, 170, named ? glTextures[p->texture].name : "*texbrowse", EDIT_KIND_HEADER,
-                   EDIT_CMD_TEXTURES);
-    Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, EDIT_CMD_ORDER_BACK);
-    Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, EDIT_CMD_ORDER_FRONT);
-    Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_BACK);
-    Edit_AddButton(390, 150, "*polyfront", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_FRONT);
-    Edit_AddButton(180, 130, "*polyoffs", EDIT_KIND_STEP_DOWN, EDIT_CMD_OFFSET_OR_UNLINK);
-    Edit_AddButton(40, 130, "*polyoffs", EDIT_KIND_STEP_UP, EDIT_CMD_OFFSET_OR_UNLINK);
-    Edit_AddButton(180, 110, p->shade ? "*polyshade1" : "*polyshade0", EDIT_KIND_PLAIN, EDIT_CMD_SHADE);
-    Edit_AddButton(330, 110, p->rotate ? "*polyangle1" : "*polyangle0", EDIT_KIND_PLAIN, EDIT_CMD_ANGLE_OR_FIT);
-    Edit_AddButton(480, 110, p->tagged ? "*polytag1" : "*polytag0", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
-    Edit_AddNudgeButtons(180, 20);
-}
 
 void Edit_DeselectPolygon() {
     editSelPolygon = -1;
@@ -295,10 +268,11 @@ void Edit_PolygonPaste() {
     }
     int32_t count = PolygonCount();
     int32_t at = count;
-    // Just behind the selected polygon, unless it is the front one or a
-    // button other than the left is held.
+    // The sequel pastes just behind the selected polygon, unless it is the
+    // front one or a button other than the left is held; the first game
+    // always at the front.
     bool otherButton = inputMouse[1] || inputMouse[2];
-    if (Counted(editSelPolygon) && editSelPolygon < count - 1 && !otherButton) {
+    if (EDIT_PASTE_BEHIND_SELECTION && Counted(editSelPolygon) && editSelPolygon < count - 1 && !otherButton) {
         at = editSelPolygon;
         for (int32_t i = count; i > at; i--) {
             mapPolygons[i] = mapPolygons[i - 1];

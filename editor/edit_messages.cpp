@@ -1,6 +1,6 @@
 // The level's messages as the editor keeps them: their line counts, and
-// removing the ones that are empty or that no dialogue trigger shows, with
-// the dialogue triggers renumbered.
+// removing the ones that are empty or that no message trigger (a dialogue,
+// an information computer) shows, with those triggers renumbered.
 #include "editor/editor.h"
 
 PLIXO_GAME_BEGIN
@@ -41,7 +41,7 @@ void Edit_CountMessageLines(int32_t message) {
 
 bool Edit_MessageInUse(int32_t message) {
     for (int32_t i = 0; i < TriggerCount(); i++) {
-        if (mapTriggers[i].type == TRIGGER_DIALOGUE && mapTriggers[i].link == message) {
+        if (mapTriggers[i].type == EDIT_MESSAGE_TRIGGER && mapTriggers[i].link == message) {
             return true;
         }
     }
@@ -55,7 +55,7 @@ void Edit_DeleteMessage(int32_t message) {
     }
     for (int32_t i = 0; i < TriggerCount(); i++) {
         Trigger& t = mapTriggers[i];
-        if (t.type == TRIGGER_DIALOGUE) {
+        if (t.type == EDIT_MESSAGE_TRIGGER) {
             t.link = G_FixIndexAfterRemoval(t.link, message, 0);
         }
     }
