@@ -3,6 +3,7 @@
 // that stops in the first frame nobody asks for it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "game/game.h"
@@ -93,6 +94,22 @@ TEST_F(FirstSoundLoopTest, SlotsBeyondTheTableAreRefused) {
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
     Snd_RequestLoop(SND_LOOP_INSTANCES - 1, SND_WORLD_LOOP_FAN, 1.0f, 2000.0f, 1000.0f, 0, 0, 0);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 1);
+}
+
+TEST_F(FirstSoundLoopTest, ARangeThatIsNotANumberOrTooLargeIsIgnored) {
+    const float ranges[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 2.15e6f, 1e30f};
+    int32_t slot = 0;
+    for (float range : ranges) {
+        SetClock(45000 + (uint32_t)slot);
+        Snd_RequestLoop(slot, SND_WORLD_LOOP_FAN, range, 2000.0f, 1000.0f, 0, 0, 0);
+        EXPECT_FALSE(Plays(sndLoopInstances[slot].channel)) << range;
+        EXPECT_EQ(sndLoopRequests[slot], 0) << range;
+        slot++;
+    }
+    // A large but sensible range still reaches.
+    Snd_RequestLoop(slot, SND_WORLD_LOOP_FAN, 1000.0f, 2000.0f, 1000.0f, 0, 0, 0);
+    EXPECT_TRUE(Plays(sndLoopInstances[slot].channel));
 }
 
 TEST_F(FirstSoundLoopTest, PointsAndBoxesSoundByDistanceAndSideWithTheirPriority) {
