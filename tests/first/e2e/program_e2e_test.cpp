@@ -94,6 +94,17 @@ TEST_F(FirstProgramE2e, ALevelNameOutsideTheLevelFolderIsRefused) {
     EXPECT_THAT(log, Not(HasSubstr("Loading level script")));
 }
 
+// A level that is not there is reported once, and the title follows, from
+// which the player can act.
+TEST_F(FirstProgramE2e, AMissingLevelIsReportedOnceAndTheTitleFollows) {
+    Start({"+user_name", "Tester", "+map_nextmap", "Nowhere"});
+    ASSERT_TRUE(WaitForLogLine("\t- Loading sequence start")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: data/script/maps/Nowhere.map]"));
+    EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script")) << log;
+}
+
 TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutAGame) {
     std::filesystem::remove_all("data");
     std::filesystem::remove_all("plixo2");
