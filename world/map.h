@@ -230,6 +230,11 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // Level names of both games
 // ---------------------------------------------------------------------------
 
+// The LAYER lines of a level file, in slot order up to the last slot with a
+// picture: a slot without one is written "NULL" (read back as an empty
+// slot), so the layers after it keep their numbers. Slots from 3 on are
+// strips (mode 3).
+void Map_WriteLayers(FILE* file);
 // Whether a name from a file (a level, song, stream, sequence or layer
 // picture) stays inside the folder it is looked up in: no path separator
 // and no "..".

@@ -1,7 +1,6 @@
 // Steps of the map build that both games take alike: the level's extent
 // and its layer pictures.
 #include <cstdio>
-#include <cstring>
 
 #include "frontend/seq.h"
 #include "platform/gl/gl.h"
@@ -39,7 +38,7 @@ int32_t Map_LoadImageLayers() {
         snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
         GL_FreeImage(&mapLayerImages[i]);
         // A slot with no picture keeps the later layers' numbers.
-        if (mapLayerNames[i][0] != '\0' && strcmp(mapLayerNames[i], "NULL") != 0) {
+        if (mapLayerNames[i][0] != '\0') {
             GL_LoadImageExact(&mapLayerImages[i], path);
         }
         MapLayer* layer = &mapLayers[i];

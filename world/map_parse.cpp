@@ -88,10 +88,14 @@ void Map_ParseLayer(const char* line) {
         return;
     }
     // A picture is looked up in the layer folder; a name that leaves it
-    // keeps the layer's place with no picture.
+    // keeps the layer's place, with no picture.
     if (!Map_NameInFolder(name)) {
         Sys_Warning("Name outside its folder", name, "Map_ParseLayer", "");
-        Str_Copy(name, "NULL", sizeof(name));
+        name[0] = 0;
+    }
+    // "NULL" is what the writer writes for a slot without a picture.
+    if (strcmp(name, "NULL") == 0) {
+        name[0] = 0;
     }
     int32_t n = numMapLayers;
     MapLayer* layer = &mapLayers[n];

@@ -80,7 +80,7 @@ TEST_F(LevelTrustTest, NamesFromALevelStayInTheirFolders) {
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "intermission");
     // The refused picture keeps its layer's place.
     ASSERT_EQ(numMapLayers, 2);
-    EXPECT_STREQ(mapLayerNames[0], "NULL");
+    EXPECT_STREQ(mapLayerNames[0], "");
     EXPECT_STREQ(mapLayerNames[1], "sky");
     int warnings = 0;
     for (const std::string& line : ReadLogLines()) {

@@ -1,3 +1,8 @@
+# Tests of the shared world files: compiled into both test binaries.
+set(TEST_WORLD_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/map_write_layers_test.cpp
+)
+
 set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_triggers_test.cpp

@@ -76,7 +76,7 @@ TEST_F(FirstLevelTrustTest, NamesFromALevelStayInTheirFolders) {
     EXPECT_STREQ(Cfg_GetString("snd_song"), "off");
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "intermission");
     ASSERT_EQ(numMapLayers, 2);
-    EXPECT_STREQ(mapLayerNames[0], "NULL");
+    EXPECT_STREQ(mapLayerNames[0], "");
     EXPECT_STREQ(mapLayerNames[1], "sky");
     EXPECT_EQ(LogLinesWith("Name outside its folder"), 3) << ReadLog();
     ReadLevel("CVAR snd_song boss\nCVAR map_sequence outro\n");
