@@ -19,6 +19,7 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/map_queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_vis_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/movers_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/player_start_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_floor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_actions_test.cpp
