@@ -59,8 +59,13 @@ TEST_F(FirstSoundLoopTest, SoundLoopLinesNameWorldSamplesAndTheSixtyFifthIsRefus
     char name[128];
     Snd_LoopName(name, sizeof(name), 1);
     EXPECT_STREQ(name, "drip");
+    // A sound trigger without a loop is written "NULL" and reads back as
+    // none, with no warning either way.
     Snd_LoopName(name, sizeof(name), -1);
     EXPECT_STREQ(name, "NULL");
+    EXPECT_EQ(Snd_LoopIndex(name), -1);
+    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopIndex]: Unknown loop [value: NULL]"), 0);
+    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopName]: Unknown loop index [value: -1]"), 0);
 }
 
 TEST_F(FirstSoundLoopTest, ARequestReachesThirtyTwoUnitsPlusItsRangeInThousands) {
