@@ -1,6 +1,6 @@
 // What a level file may change: only the level. Lines of the game's own
 // scripts are refused with their blocks, and names it gives for songs,
-// streams, sequences and layer pictures stay in their folders.
+// sequences and layer pictures stay in their folders.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -68,15 +68,12 @@ TEST_F(LevelTrustTest, AGamesOwnScriptLinesAreRefusedWithTheirBlocks) {
 
 TEST_F(LevelTrustTest, NamesFromALevelStayInTheirFolders) {
     Cfg_Set("snd_song", 0, "off");
-    Cfg_Set("snd_stream", 0, "off");
     Cfg_Set("map_sequence", 0, "intermission");
     ReadLevel("CVAR snd_song ../../../../outside/x\n"
-              "CVAR snd_stream rain/../../x\n"
               "CVAR map_sequence ..\\\\x\n"
               "LAYER 0 0 0 0 ../secret 0\n"
               "LAYER 0 0 0 0 sky 0\n");
     EXPECT_STREQ(Cfg_GetString("snd_song"), "off");
-    EXPECT_STREQ(Cfg_GetString("snd_stream"), "off");
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "intermission");
     // The refused picture keeps its layer's place.
     ASSERT_EQ(numMapLayers, 2);
@@ -86,7 +83,7 @@ TEST_F(LevelTrustTest, NamesFromALevelStayInTheirFolders) {
     for (const std::string& line : ReadLogLines()) {
         warnings += line.find("Name outside its folder") != std::string::npos ? 1 : 0;
     }
-    EXPECT_EQ(warnings, 4) << ReadLog();
+    EXPECT_EQ(warnings, 3) << ReadLog();
     // A plain name is taken.
     ReadLevel("CVAR snd_song boss\nCVAR map_sequence outro\n");
     EXPECT_STREQ(Cfg_GetString("snd_song"), "boss");

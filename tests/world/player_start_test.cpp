@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "tests/game/game_test_support.h"
+#include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"

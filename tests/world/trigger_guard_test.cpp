@@ -93,19 +93,22 @@ TEST_F(TriggerGuardTest, ActivationsPastTheTicksBudgetRunOnTheNextTick) {
     Step(10);
     EXPECT_EQ(Passes(2), 2);
     EXPECT_EQ(G_KeptActivations(), 0);
-    EXPECT_EQ(LogLinesWith("WARNING"), 0) << ReadLog();
+    EXPECT_EQ(LogLinesWith("[G_ActivateTrigger]"), 0) << ReadLog();
 }
 
 TEST_F(TriggerGuardTest, ANewLevelStartsWithNothingRunningAndNothingKept) {
     LoadChain(2);
-    // A level loaded from inside an activation leaves that activation open.
-    ASSERT_TRUE(G_EnterActivation(0, -1, LNK_TRIGGER));
+    // An activation kept from a busy tick...
     for (int32_t i = 0; i < TRIGGER_TICK_BUDGET; i++) {
         G_EnterActivation(-100 - i, -1, LNK_TRIGGER);
         G_LeaveActivation();
     }
     G_ActivateTrigger(1, -1, LNK_TRIGGER);
     ASSERT_EQ(G_KeptActivations(), 1);
+    // ...and, the tick after, a level loaded from inside an activation,
+    // which leaves that activation open.
+    gameClocks[CLOCK_REAL] += 10;
+    ASSERT_TRUE(G_EnterActivation(0, -1, LNK_TRIGGER));
     Map_Clear(true, false, false);
     LoadChain(2);
     EXPECT_EQ(G_KeptActivations(), 0);

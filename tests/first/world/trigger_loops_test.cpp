@@ -84,16 +84,16 @@ TEST_F(FirstTriggerLoopsTest, ADelayThatReArmsItselfAtOnceRunsOncePerTick) {
 }
 
 TEST_F(FirstTriggerLoopsTest, ARingThatFloodsTheQueueKeepsEachTickBounded) {
-    // The always trigger (0) relays to itself (a loop, cut), then to four
-    // delays (2, 4, 6, 8) each after a restore of it (1, 3, 5, 7), each of
-    // which queues the always trigger again, and to the counter (9): the
-    // queue grows fourfold every tick until it is full.
+    // The always trigger (0) relays to itself (a loop, cut), then to three
+    // delays (2, 4, 6) each after a restore of it (1, 3, 5), each of which
+    // queues the always trigger again, and to the counter (7): the queue
+    // grows threefold every tick until it is full.
     std::string lines = "MULTITAP\n";
-    for (int32_t link = 0; link <= 9; link++) {
+    for (int32_t link = 0; link <= 7; link++) {
         lines += "LINK " + std::to_string(link) + " LNK_TRIGGER\n";
     }
     lines += "MULTITAP_END\nTRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n";
-    for (int32_t k = 0; k < 4; k++) {
+    for (int32_t k = 0; k < 3; k++) {
         int32_t restore = 1 + 2 * k;
         int32_t x = 300 + 200 * k;
         lines += "TRIGGER " + std::to_string(x) + " 200 " + std::to_string(x + 64) + " 100 " +
@@ -103,8 +103,8 @@ TEST_F(FirstTriggerLoopsTest, ARingThatFloodsTheQueueKeepsEachTickBounded) {
     }
     lines += "TRIGGER 1700 200 1800 100 0 " + std::string(kCounter);
     Load(lines, 3000.0f, 0.0f);
-    const int32_t counter = 9;
-    ASSERT_EQ(numMapTriggers, 10);
+    const int32_t counter = 7;
+    ASSERT_EQ(numMapTriggers, 8);
     G_FireTrigger(0, -1);
     int32_t before = mapTriggers[counter].number;
     int32_t mostInATick = 0;

@@ -3,6 +3,7 @@
 // start with achievements off writes no progress file.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "platform/cfg/cfg.h"
@@ -65,6 +66,7 @@ TEST_F(CfgProgramsTest, AResetLeavesTheOtherProgramsFiles) {
 
 TEST_F(CfgProgramsTest, ATakeOverMovesOnlyTheRunningProgramsFiles) {
     Cfg_RegisterVariables();
+    snprintf(sysUserName, sizeof(sysUserName), "System");
     // Bob has files of the other program only: nothing of this program to
     // take over.
     Cfg_ChangeUser("Bob");
