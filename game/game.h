@@ -108,6 +108,11 @@ extern int32_t numEntityBehind;
 // Resets the clocks and the per-level state when a level or a sequence
 // scene begins.
 void G_StartLevel();
+// The title sequence (user_seq_start), and what follows a level that an
+// exit, a sequence's end or a new game could not read: the title, once (a
+// title whose own level is missing does not ask again).
+void G_StartTitle();
+void G_LevelMissing();
 // Advances every entity and the players by one tick.
 void G_RunEntities();
 // Lists entity index for drawing behind the polygons when it asks for it.

@@ -10,6 +10,7 @@ set(GAME_SHARED_SOURCES
     game/entity_texmodulate.cpp
     game/fodder_members.cpp
     game/game_state.cpp
+    game/game_title.cpp
 )
 
 # Files the first game replaces with its own versions.

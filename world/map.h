@@ -230,6 +230,15 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // Level names of both games
 // ---------------------------------------------------------------------------
 
+// The LAYER lines of a level file, in slot order up to the last slot with a
+// picture: a slot without one is written "NULL" (read back as an empty
+// slot), so the layers after it keep their numbers. Slots from 3 on are
+// strips (mode 3).
+void Map_WriteLayers(FILE* file);
+// Whether a name from a file (a level, song, stream, sequence or layer
+// picture) stays inside the folder it is looked up in: no path separator
+// and no "..".
+bool Map_NameInFolder(const char* name);
 // A level name from a file: false, with a warning, when it holds a path
 // separator or "..", which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);
@@ -313,11 +322,13 @@ inline int32_t Map_PictureY(const MapLayer& layer) { return layer.offset; }
 
 // Nested activations one chain may reach, and activations it may make in
 // all, before it is cut off as a loop.
-#define TRIGGER_MAX_DEPTH 32
+#define TRIGGER_MAX_DEPTH 256
 #define TRIGGER_CHAIN_BUDGET 1024
 // Activations one tick may make in all chains together; what the queue
-// holds beyond it waits for the next tick.
+// holds beyond it waits for the next tick, and so do (up to
+// TRIGGER_KEPT_MAX) the activations asked for past it.
 #define TRIGGER_TICK_BUDGET 8192
+#define TRIGGER_KEPT_MAX 1024
 
 // Delayed trigger activations: target index (-1 dropped) and the source
 // trigger whose timer1 is the due time. TRIGGER_QUEUE_MAX is each game's.
@@ -332,14 +343,22 @@ extern int32_t numTriggerQueue;
 // trigger, 3 a multitap; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
 // Opens one activation of target: false, with a once-per-level report,
-// when the chain is too deep or the chain's or the tick's budget is spent.
-// Every true is closed by G_LeaveActivation.
-bool G_EnterActivation(int32_t target);
+// when target is already running (a loop), the chain is too deep or its
+// budget is spent; false too once the tick's budget is spent, the
+// activation then kept for the next tick. Every true is closed by
+// G_LeaveActivation.
+bool G_EnterActivation(int32_t target, int32_t activator, int32_t linkClass);
 void G_LeaveActivation();
 // Whether this tick has made all the activations it may.
 bool G_TriggerTickBudgetSpent();
+// The kept activations: how many wait, running those kept before this call
+// (the queue pass does it first), and following an entity's deletion as
+// the queue does.
+int32_t G_KeptActivations();
+void G_RunKeptActivations();
+void G_UnkeepEntityActivations(int32_t entity);
 // A new level may report a loop of its own links, and a full trigger
-// queue, again.
+// queue, again; the running activations and the kept ones are forgotten.
 void G_ResetTriggerLoopReport();
 void G_ResetTriggerQueueReport();
 bool G_ValidTrigger(int32_t t);

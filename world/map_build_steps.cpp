@@ -37,7 +37,10 @@ int32_t Map_LoadImageLayers() {
         char path[MAP_TEXT_LENGTH + 16];
         snprintf(path, sizeof(path), "layers/%s", mapLayerNames[i]);
         GL_FreeImage(&mapLayerImages[i]);
-        GL_LoadImageExact(&mapLayerImages[i], path);
+        // A slot with no picture keeps the later layers' numbers.
+        if (mapLayerNames[i][0] != '\0') {
+            GL_LoadImageExact(&mapLayerImages[i], path);
+        }
         MapLayer* layer = &mapLayers[i];
         layer->top = G_SaturateInt(600 - (int64_t)layer->offset);
         layer->bottom = G_SaturateInt((int64_t)layer->top - (int64_t)mapLayerImages[i].height);

@@ -10,8 +10,12 @@
 
 PLIXO_GAME_BEGIN
 
+bool Map_NameInFolder(const char* name) {
+    return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr;
+}
+
 bool Map_CheckLevelName(const char* name) {
-    if (strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr) {
+    if (Map_NameInFolder(name)) {
         return true;
     }
     Sys_Warning("Level name outside the level folder", name, "Map_CheckLevelName", "");

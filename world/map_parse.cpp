@@ -67,6 +67,12 @@ void Map_ParseLevelCvar(const char* line) {
         Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
         return;
     }
+    // A song, stream or sequence is opened by name from its own folder.
+    bool named = strcmp(name, "snd_song") == 0 || strcmp(name, "snd_stream") == 0 || strcmp(name, "map_sequence") == 0;
+    if (named && !Map_NameInFolder(value)) {
+        Sys_Warning("Name outside its folder", value, "Map_ParseLevelCvar", "");
+        return;
+    }
     Cfg_ParseCvar(line, false);
 }
 
@@ -80,6 +86,16 @@ void Map_ParseLayer(const char* line) {
     if (G_ScanLine(line, "ddddsd", &parallax, &offset, &driftX, &driftY, name, sizeof(name), &mode) < 6) {
         Sys_Warning("Incomplete layer", "", "Map_ParseLayer", "");
         return;
+    }
+    // A picture is looked up in the layer folder; a name that leaves it
+    // keeps the layer's place, with no picture.
+    if (!Map_NameInFolder(name)) {
+        Sys_Warning("Name outside its folder", name, "Map_ParseLayer", "");
+        name[0] = 0;
+    }
+    // "NULL" is what the writer writes for a slot without a picture.
+    if (strcmp(name, "NULL") == 0) {
+        name[0] = 0;
     }
     int32_t n = numMapLayers;
     MapLayer* layer = &mapLayers[n];

@@ -75,6 +75,9 @@ void G_RunTriggerQueue() {
     if (passEnd >= 0) {
         return;
     }
+    // Activations kept from an earlier tick go first: they were asked for
+    // before anything the queue now holds came due.
+    G_RunKeptActivations();
     passNext = 0;
     passEnd = numTriggerQueue;
     // Entries left when the tick's activations run out stay for the next
@@ -100,6 +103,7 @@ void G_RunTriggerQueue() {
 }
 
 void G_UnqueueEntityTriggers(int32_t entity) {
+    G_UnkeepEntityActivations(entity);
     int32_t k = 0;
     while (k < numTriggerQueue) {
         TriggerQueueEntry& entry = triggerQueue[k];

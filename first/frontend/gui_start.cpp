@@ -42,7 +42,9 @@ void GUI_StartNewGame(uint8_t keepPlayer) {
     guiActive = 0;
     editActive = 0;
     G_ResetWeaponsSeen();
-    Map_Load(Cfg_GetString("map_nextmap"), keepPlayer != 0, false, true);
+    if (!Map_Load(Cfg_GetString("map_nextmap"), keepPlayer != 0, false, true)) {
+        G_LevelMissing();
+    }
     Input_KeyOnce(INPUT_RESET_CODE);
 }
 

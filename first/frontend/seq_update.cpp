@@ -8,7 +8,9 @@
 PLIXO_GAME_BEGIN
 
 void Seq_LoadLevel(const char* name, bool next) {
-    Map_Load(name, next, false, false);
+    if (!Map_Load(name, next, false, false)) {
+        G_LevelMissing();
+    }
 }
 
 void Seq_StartNewGame() {

@@ -41,7 +41,10 @@ void ResolveTriggerValue(Trigger* t) {
             break;
         case TRIGGER_ROTAWAY:
         case TRIGGER_TICKER:
+            // Bounded like the corners: a counter at the integer's edge
+            // would overflow when it counts.
             Str_ToInt(t->value, &t->number);
+            t->number = Map_BoundNumber(t->number);
             break;
         case TRIGGER_LAYER: {
             // A text that is no number leaves the state at 0.

@@ -110,20 +110,6 @@ void WriteMessages(FILE* file) {
     }
 }
 
-void WriteLayers(FILE* file) {
-    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
-        if (!mapLayerNames[i][0]) {
-            continue;
-        }
-        MapLayer& layer = mapLayers[i];
-        if (i >= 3) {
-            layer.mode = 3;
-        }
-        fprintf(file, "LAYER %d %d %d %d %s %d\n", layer.parallax, layer.offset, layer.driftX, layer.driftY,
-                mapLayerNames[i], layer.mode);
-    }
-}
-
 void WriteGeometry(FILE* file) {
     int32_t linedefs = levelKept && keptLinedefs < numMapLinedefs ? keptLinedefs : numMapLinedefs;
     for (int32_t i = 0; i < linedefs && i < MAP_MAX_LINEDEFS; i++) {
@@ -229,7 +215,7 @@ void Map_Write(const char* name) {
     fprintf(file, "//%s\n", "PLIXO_START");
     WriteLevelValues(file);
     WriteMessages(file);
-    WriteLayers(file);
+    Map_WriteLayers(file);
     WriteGeometry(file);
     WriteMultitaps(file);
     WriteTriggers(file);

@@ -269,7 +269,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t mode) {
     if (target < 0 || mode < LNK_ENTITY || mode > LNK_MTAP) {
         return;
     }
-    if (!G_EnterActivation(target)) {
+    if (!G_EnterActivation(target, activator, mode)) {
         return;
     }
     if (mode == LNK_ENTITY) {

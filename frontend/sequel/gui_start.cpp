@@ -87,8 +87,8 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool us
     if (intro && GUI_HasIntro(level)) {
         G_ResetPlayers(true);
         StartIntro(level);
-    } else {
-        Map_Load(level, keepPlayers, false, false, false);
+    } else if (!Map_Load(level, keepPlayers, false, false, false)) {
+        G_LevelMissing();
     }
     Input_KeyOnce(INPUT_RESET_CODE);
 }

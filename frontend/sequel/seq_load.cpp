@@ -67,7 +67,9 @@ void Seq_Load(const char* name) {
     if (strcmp(sequence, "none") == 0) {
         char level[CFG_STRING_LENGTH];
         Str_Copy(level, Cfg_GetString("map_nextmap"), sizeof(level));
-        Map_Load(level, true, false, false, true);
+        if (!Map_Load(level, true, false, false, true)) {
+            G_LevelMissing();
+        }
         return;
     }
     Sys_Printf("\t-  Loading sequence %s", sequence);

@@ -25,7 +25,9 @@ bool UsedByPlayer(int32_t type) {
 }  // namespace
 
 void Seq_LoadLevel(const char* name, bool next) {
-    Map_Load(name, next, false, false, true);
+    if (!Map_Load(name, next, false, false, true)) {
+        G_LevelMissing();
+    }
 }
 
 void Seq_StartNewGame() {

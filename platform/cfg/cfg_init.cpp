@@ -35,6 +35,10 @@ bool Cfg_Init(const char* commandLine) {
     Cfg_ReadUserFile();
 
     Cfg_ReadDatabase();
+    // Developer mode and cheats turn achievements off: the switches are
+    // known before the progress file, which is then neither written nor
+    // changed.
+    Sys_ReadSwitches();
     Cfg_LoadProgress();
 
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {

@@ -46,6 +46,46 @@ bool BelongsTo(const char* file, const char* user) {
     return dot != word && (strcmp(dot, ".cfg") == 0 || strcmp(dot, ".sav") == 0);
 }
 
+// Both programs keep their files in user/: each file tells its program by
+// the word before its extension ("Bob.PLIXO2.cfg", "Bob.PLIXO2",
+// "log.PLIXO2.txt"), a save by the program's word and one slot digit
+// ("Bob.PLIXO2.sav" is the first game's slot 2, "Bob.PLIXO22.sav" the
+// sequel's). A reset, a take-over and a search for a user leave the other
+// program's files alone.
+#if PLIXO_GAME == 1
+const char* const kOtherProgramWord = "PLIXO2";
+#else
+const char* const kOtherProgramWord = "PLIXO";
+#endif
+
+bool IsOtherProgramsFile(const char* file) {
+    const char* extension = strrchr(file, '.');
+    if (extension == nullptr) {
+        return false;
+    }
+    // A name with one dot has no extension: its last part is the word.
+    const char* wordEnd = extension;
+    const char* wordStart = nullptr;
+    for (const char* c = file; c < extension; c++) {
+        if (*c == '.') {
+            wordStart = c + 1;
+        }
+    }
+    if (wordStart == nullptr) {
+        wordStart = extension + 1;
+        wordEnd = file + strlen(file);
+    }
+    size_t length = (size_t)(wordEnd - wordStart);
+    size_t other = strlen(kOtherProgramWord);
+    if (strncmp(wordStart, kOtherProgramWord, other) != 0) {
+        return false;
+    }
+    if (strcmp(extension, ".sav") == 0 && wordEnd != file + strlen(file)) {
+        return length == other + 1 && wordStart[other] >= '0' && wordStart[other] <= '9';
+    }
+    return length == other;
+}
+
 // The log, the defaults file and the boot marker share the form of a
 // user's file name but belong to nobody.
 bool IsProtectedFile(const char* file) {
@@ -61,7 +101,7 @@ struct FileVisit {
 
 void DeleteIfKept(const char* file, void* context) {
     FileVisit* visit = (FileVisit*)context;
-    if (visit->name[0] && strcmp(file, visit->name) == 0) {
+    if ((visit->name[0] && strcmp(file, visit->name) == 0) || IsOtherProgramsFile(file)) {
         return;
     }
     char path[512];
@@ -71,7 +111,7 @@ void DeleteIfKept(const char* file, void* context) {
 
 void DeleteUserFile(const char* file, void* context) {
     FileVisit* visit = (FileVisit*)context;
-    if (!BelongsTo(file, visit->name) || IsProtectedFile(file)) {
+    if (!BelongsTo(file, visit->name) || IsProtectedFile(file) || IsOtherProgramsFile(file)) {
         return;
     }
     char path[512];
@@ -81,7 +121,7 @@ void DeleteUserFile(const char* file, void* context) {
 
 void RenameUserFile(const char* file, void* context) {
     FileVisit* visit = (FileVisit*)context;
-    if (!BelongsTo(file, visit->name) || IsProtectedFile(file)) {
+    if (!BelongsTo(file, visit->name) || IsProtectedFile(file) || IsOtherProgramsFile(file)) {
         return;
     }
     const char* tail = file + strlen(visit->name);
@@ -96,7 +136,7 @@ void RenameUserFile(const char* file, void* context) {
 
 void FindUserFile(const char* file, void* context) {
     FileVisit* visit = (FileVisit*)context;
-    if (BelongsTo(file, visit->name) && !IsProtectedFile(file)) {
+    if (BelongsTo(file, visit->name) && !IsProtectedFile(file) && !IsOtherProgramsFile(file)) {
         visit->found = true;
     }
 }

@@ -59,6 +59,16 @@ struct ScriptKeyword {
 // Each game's own keywords, tested before the ones both games read.
 extern const ScriptKeyword scriptGameKeywords[];
 extern const size_t numScriptGameKeywords;
+
+// Each game's keywords a level file may not hold: lines of its own scripts
+// that change tables for the whole session or the player's progress. A
+// block's end word, null for a single line.
+struct ScriptRefusedKeyword {
+    const char* keyword;
+    const char* blockEnd;
+};
+extern const ScriptRefusedKeyword scriptLevelRefused[];
+extern const size_t numScriptLevelRefused;
 // Script_Dispatch over a program's table, tested in its order.
 bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
                           FILE* file, const char* path);

@@ -119,6 +119,30 @@ void Script_StripBOM(char* text) {
     }
 }
 
+namespace {
+
+// Levels travel between players: a line that would reach beyond the level
+// is warned about and skipped with its block; the lines after it are read.
+bool RefuseInLevel(const char* keyword, FILE* file, const char* path) {
+    for (size_t i = 0; i < numScriptLevelRefused; i++) {
+        const ScriptRefusedKeyword& refused = scriptLevelRefused[i];
+        if (strcmp(refused.keyword, keyword) != 0) {
+            continue;
+        }
+        Sys_Warning("Not allowed in a level", keyword, "Script_Load", path);
+        if (refused.blockEnd != nullptr) {
+            char text[SCRIPT_LINE_SIZE];
+            char word[SCRIPT_KEYWORD_LENGTH];
+            while (Script_ReadBlockLineUntil(file, text, word, sizeof(word), refused.blockEnd)) {
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Script_Load(const char* path, int mode) {
     FILE* file = OpenScript(path, mode);
     if (!file) {
@@ -130,6 +154,9 @@ bool Script_Load(const char* path, int mode) {
     while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
         if (mode == SCRIPT_LEVEL && strcmp(keyword, "CVAR") == 0) {
             Map_ParseLevelCvar(line);
+            continue;
+        }
+        if (mode == SCRIPT_LEVEL && RefuseInLevel(keyword, file, path)) {
             continue;
         }
         if (!Script_Dispatch(keyword, line, file, path)) {

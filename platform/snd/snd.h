@@ -271,6 +271,9 @@ void Snd_StopAllLoops();
 // Every loop slot asked for this frame brought up to date, every other one
 // stopped; then the requests are cleared.
 void Snd_UpdateLoops();
+// The reach of a loop request around its source, in world units; false for a
+// range that is not a number or too large to reach anything sensible.
+bool Snd_LoopMargin(float range, int32_t* margin);
 // Whether a loop source lies within margin of a camera: a point inside the
 // square, or a box (left x, top y, right, bottom) overlapping it.
 bool Snd_LoopInView(float x, float y, int32_t right, int32_t bottom, bool box, int32_t margin, float cameraXValue,

@@ -7,6 +7,16 @@
 
 PLIXO_GAME_BEGIN
 
+bool Snd_LoopMargin(float range, int32_t* margin) {
+    // A range comes from a level's records: NaN, infinity or a value whose
+    // margin leaves the integer range would convert out of range.
+    if (!(range >= -1000.0f && range <= 1000000.0f)) {
+        return false;
+    }
+    *margin = (int32_t)(32.0f + range * 1000.0f);
+    return true;
+}
+
 bool Snd_LoopInView(float x, float y, int32_t right, int32_t bottom, bool box, int32_t margin, float cameraXValue,
                     float cameraYValue) {
     float m = (float)margin;

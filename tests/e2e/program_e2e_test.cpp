@@ -203,10 +203,10 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
     ExpectInOrder({"Starting new game...", "\t- Loading level Small", "\t\t- Building map data", "end of session"});
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 
-    // A level that is not there is reported once and the game goes on.
+    // A level that is not there is reported once and the title follows.
     fs::remove("user/log.PLIXO2.txt");
     Start({"+map_nextmap", "Nowhere"});
-    ASSERT_TRUE(WaitForLogLine("\t- Loading level Nowhere")) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence start")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     std::string log = ReadLog();
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: plixo2/script/maps/Nowhere.map]"));

@@ -63,6 +63,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/trigger_objects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/level_trust_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_build_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_load_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_queries_test.cpp
@@ -71,6 +72,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_guard_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_loops_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp

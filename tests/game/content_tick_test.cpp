@@ -309,7 +309,19 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
-TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
+// The name of the sequence the log last reports loading.
+std::string LastSequence() {
+    const std::string kind = "\t-  Loading sequence ";
+    std::string log = ReadLog();
+    size_t at = log.rfind(kind);
+    if (at == std::string::npos) {
+        return "";
+    }
+    at += kind.size();
+    return log.substr(at, log.find('\n', at) - at);
+}
+
+TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheTitleFollows) {
     // Started with "+map_nextmap NoSuchLevel": twelve seconds of ticks.
     ASSERT_TRUE(LoadDemoScripts());
     Cfg_ParseCvar("CVAR map_nextmap NoSuchLevel", true);
@@ -318,22 +330,39 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheGameGoesOn) {
         RunWorldTick(16);
     }
     EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
-
-    // A level whose next level is missing: its intermission plays, and at
-    // its end the game stays on it, the level reported once.
-    ASSERT_TRUE(LoadDemoFirstLevel());
-    RunWorldTick(16);
-    Cfg_Set("map_nextmap", 0, "NoSuchLevel");
-    gameLevelEnding = 1;
-    gameLevelEndTime = gameClocks[CLOCK_REAL];
-    for (int k = 0; k < 1600; k++) {
-        RunWorldTick(16);
-    }
-    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 2) << ReadLog();
-    EXPECT_THAT(ReadLog(), ::testing::HasSubstr("\t-  Loading sequence intermission"));
+    EXPECT_EQ(LastSequence(), "start");
     EXPECT_EQ(seqActive, 1);
-    EXPECT_STREQ(mapName, "Level_1");
-    EXPECT_EQ(gameLevelEnding, 0);
+
+    // A level whose next level is missing, left through its exit with and
+    // without a sequence between: the level is reported once, then the
+    // title plays.
+    struct Case {
+        const char* sequence;
+        const char* shown;  // a sequence shown before the title, or ""
+    } cases[] = {{"intermission", "intermission"}, {"none", ""}};
+    int reports = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sequence);
+        ASSERT_TRUE(LoadDemoFirstLevel());
+        RunWorldTick(16);
+        Cfg_Set("map_nextmap", 0, "NoSuchLevel");
+        Cfg_Set("map_sequence", 0, c.sequence);
+        std::string before = ReadLog();
+        gameLevelEnding = 1;
+        gameLevelEndTime = gameClocks[CLOCK_REAL];
+        for (int k = 0; k < 1600; k++) {
+            RunWorldTick(16);
+        }
+        reports++;
+        EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), reports) << ReadLog();
+        std::string after = ReadLog().substr(before.size());
+        if (c.shown[0]) {
+            EXPECT_THAT(after, ::testing::HasSubstr(std::string("\t-  Loading sequence ") + c.shown));
+        }
+        EXPECT_EQ(LastSequence(), "start");
+        EXPECT_EQ(seqActive, 1);
+        EXPECT_EQ(gameLevelEnding, 0);
+    }
 }
 
 }  // namespace

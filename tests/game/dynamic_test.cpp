@@ -9,6 +9,7 @@
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
@@ -155,9 +156,10 @@ TEST_F(DynamicTest, RangesAndIndexesStopAtTheEndOfTheTable) {
 }
 
 TEST_F(DynamicTest, AGroupMemberThatLeadsBackToItsLeaderIsWalkedOnce) {
-    // fixtures/group_cycle.map: the hive is made with a larva, and the larva
-    // turns into a hive.
+    // fixtures/group_cycle.txt: the hive is made with a larva, and the larva
+    // turns into a hive; group_cycle.map places a hive.
     LoadTestWorld();
+    ASSERT_TRUE(Script_Load(PLIXO_SOURCE_DIR "/tests/game/fixtures/group_cycle.txt", SCRIPT_PLAIN));
     Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
     ASSERT_TRUE(Map_Load("group_cycle", false, false, false, false));
     int32_t larva = G_EntityIndex("larva");

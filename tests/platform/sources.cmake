@@ -1,6 +1,7 @@
 # Tests of the shared modules: compiled into both test binaries, they run
 # under each program's records and limits.
 set(TEST_PLATFORM_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/cfg/cfg_programs_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/cfg/cfg_vars_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gl/gl_font_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os/os_events_test.cpp

@@ -231,7 +231,7 @@ protected:
         kFloodDelay = 14,    // delay 0 into a ring of two that restores and fires it at every pass
         kFloodCounter = 18,  // the rotaway that ring counts its passes on
     };
-    static constexpr int32_t kCount = 1000000000;
+    static constexpr int32_t kCount = MAP_LARGEST_NUMBER;
 
     void SetUp() override {
         TriggerWorldTest::SetUp();

@@ -43,6 +43,9 @@ bool LevelFileOpens(const char* path) {
     return true;
 }
 
+// What the floor query answers when no line lies below a point.
+const float kNoFloorDistance = 999999.0f;
+
 // 400 less a level coordinate truncated, within the integer range.
 int32_t CameraFrom(float coordinate) {
     return G_ClampInt32(400 - (int64_t)G_FloatToInt(coordinate));
@@ -86,15 +89,29 @@ void HoldFallOut() {
     }
 }
 
-void HoldPlayersBelowLevel() {
-    bool reported = false;
+// Every load holds the fall-out until each player has stood on something:
+// a start below the level or over nothing (beside the floor, a level
+// without lines) would otherwise restart the level every time the player
+// fell out of it. Such a start is reported once.
+void HoldPlayersFallOut() {
     int32_t count = G_ClampInt(numPlayers, 1, ENTITY_MAX_PLAYERS);
+    bool below = false;
+    bool overNothing = false;
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
-        playerFallOutHeld[p] = p < count && G_PlayerBelowLevel(p) ? 1 : 0;
-        if (playerFallOutHeld[p] && !reported) {
-            reported = true;
-            Sys_Warning("Player start below the level", mapName, "Map_Load", "");
+        playerFallOutHeld[p] = p < count ? 1 : 0;
+        if (p >= count) {
+            continue;
         }
+        if (G_PlayerBelowLevel(p)) {
+            below = true;
+        } else if (!(Map_FloorDistance(players[p].x, players[p].y, -1) < kNoFloorDistance)) {
+            overNothing = true;
+        }
+    }
+    if (below) {
+        Sys_Warning("Player start below the level", mapName, "Map_Load", "");
+    } else if (overNothing) {
+        Sys_Warning("Player start over nothing", mapName, "Map_Load", "");
     }
 }
 
@@ -190,7 +207,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     G_StartLevel();
     G_SpawnFollowers();
     if (!editActive) {
-        HoldPlayersBelowLevel();
+        HoldPlayersFallOut();
     }
     sysSkipDraw = 1;
     gameLevelStartPending = 1;

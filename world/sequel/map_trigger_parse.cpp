@@ -19,10 +19,12 @@ bool CountInClassWord(int32_t type) {
     return type == TRIGGER_MANHOLE || type == TRIGGER_SQUAD;
 }
 
+// Bounded like the corners: a counter at the integer's edge would overflow
+// when it counts.
 int32_t DecimalValue(const char* text) {
     int32_t value = 0;
     Str_ToInt(text, &value);
-    return value;
+    return Map_BoundNumber(value);
 }
 
 }  // namespace

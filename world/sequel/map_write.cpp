@@ -173,20 +173,6 @@ void WriteMessages(FILE* f) {
     }
 }
 
-void WriteLayers(FILE* f) {
-    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
-        if (!mapLayerNames[i][0]) {
-            continue;
-        }
-        MapLayer* layer = &mapLayers[i];
-        if (i >= 3) {
-            layer->mode = 3;
-        }
-        fprintf(f, "LAYER %d %d %d %d %s %d\n", layer->parallax, layer->offset, layer->driftX, layer->driftY,
-                mapLayerNames[i], layer->mode);
-    }
-}
-
 void WriteGeometry(FILE* f) {
     int32_t linedefs = LevelCount(numMapLinedefs, mapLevelLinedefs);
     for (int32_t i = 0; i < linedefs; i++) {
@@ -287,7 +273,7 @@ bool Map_Write(const char* name) {
     fprintf(f, "//PLIXO_START\n");
     WriteSettings(f);
     WriteMessages(f);
-    WriteLayers(f);
+    Map_WriteLayers(f);
     WriteGeometry(f);
     WriteMultitaps(f);
     WriteTriggers(f);

@@ -503,7 +503,7 @@ void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass) {
     if (target < 0) {
         return;
     }
-    if (!G_EnterActivation(target)) {
+    if (!G_EnterActivation(target, activator, linkClass)) {
         return;
     }
     if (linkClass == LNK_ENTITY) {

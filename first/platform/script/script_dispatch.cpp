@@ -12,4 +12,10 @@ const ScriptKeyword scriptGameKeywords[] = {
 };
 const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
+const ScriptRefusedKeyword scriptLevelRefused[] = {
+    {"ENTITY_START", "ENTITY_END"}, {"GUISTR", nullptr},     {"REZ", nullptr},
+    {"THEME", "THEME_END"},         {"WEAPON", nullptr},
+};
+const size_t numScriptLevelRefused = sizeof(scriptLevelRefused) / sizeof(scriptLevelRefused[0]);
+
 PLIXO_GAME_END

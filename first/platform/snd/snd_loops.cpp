@@ -56,8 +56,8 @@ void Snd_RequestLoop(int32_t slot, int32_t sample, float range, float x, float y
     if (instance.requestTime == sysRealClock) {
         return;
     }
-    int32_t margin = 32 + (int32_t)(1000.0f * range);
-    if (!Snd_LoopInView(x, y, right, bottom, box != 0, margin, (float)cameraX, (float)cameraY)) {
+    int32_t margin = 0;
+    if (!Snd_LoopMargin(range, &margin) || !Snd_LoopInView(x, y, right, bottom, box != 0, margin, (float)cameraX, (float)cameraY)) {
         return;
     }
     instance.range = range;

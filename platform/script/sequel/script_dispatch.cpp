@@ -27,4 +27,10 @@ const ScriptKeyword scriptGameKeywords[] = {
 };
 const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
+const ScriptRefusedKeyword scriptLevelRefused[] = {
+    {"ENTITY", "END"}, {"GUISTR", nullptr}, {"REZ", nullptr},
+    {"THEME", "END"},  {"UNLOCKED", nullptr}, {"WEAPON", nullptr},
+};
+const size_t numScriptLevelRefused = sizeof(scriptLevelRefused) / sizeof(scriptLevelRefused[0]);
+
 PLIXO_GAME_END

@@ -73,7 +73,10 @@ void Snd_RequestLoop(int32_t index, int32_t set, int32_t sample, uint8_t dynamic
     request.x = x;
     request.y = y;
     request.box = box && set == 0 ? 1 : 0;
-    int32_t margin = (int32_t)(32.0f + range * 1000.0f);
+    int32_t margin = 0;
+    if (!Snd_LoopMargin(range, &margin)) {
+        return;
+    }
     bool visible =
         Snd_LoopInView(request.x, request.y, right, bottom, request.box, margin, (float)cameraX, (float)cameraY) ||
         (glViewIndex >= 1 &&

@@ -94,6 +94,36 @@ TEST_F(FirstProgramE2e, ALevelNameOutsideTheLevelFolderIsRefused) {
     EXPECT_THAT(log, Not(HasSubstr("Loading level script")));
 }
 
+// A level that is not there is reported once, and the title follows, from
+// which the player can act.
+TEST_F(FirstProgramE2e, AMissingLevelIsReportedOnceAndTheTitleFollows) {
+    Start({"+user_name", "Tester", "+map_nextmap", "Nowhere"});
+    ASSERT_TRUE(WaitForLogLine("\t- Loading sequence start")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: data/script/maps/Nowhere.map]"));
+    EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script")) << log;
+}
+
+// The two programs share user/: a reset of this one leaves the sequel's
+// configuration, progress and saves alone.
+TEST_F(FirstProgramE2e, SafeModeLeavesTheSequelsFiles) {
+    const char* const kept[] = {"user/default.PLIXO2.cfg", "user/Tester.PLIXO2.cfg", "user/Tester.PLIXO2",
+                                "user/saves/Tester.PLIXO22.sav"};
+    for (const char* file : kept) {
+        WriteTextFile(file, "sequel");
+    }
+    WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_width 640\nPLIXO_END\n");
+    Start({"+user_name", "Tester", "+safemode", "1", "+map_nextmap", "Level_1-A"});
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    EXPECT_EQ(EndWithControlX(), 0);
+    EXPECT_EQ(LogLineCount("\t- Reseting configurations"), 1) << ReadLog();
+    for (const char* file : kept) {
+        EXPECT_EQ(ReadTextFile(file), "sequel") << file;
+    }
+    EXPECT_THAT(ReadTextFile("user/Tester.PLIXO.cfg"), Not(HasSubstr("CVAR vid_width 640")));
+}
+
 TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutAGame) {
     std::filesystem::remove_all("data");
     std::filesystem::remove_all("plixo2");

@@ -155,6 +155,8 @@ void ResetWorldState() {
     memset(mapLinedefs, 0, sizeof(mapLinedefs));
     memset(mapFrontPolygons, 0, sizeof(mapFrontPolygons));
     memset(mapTriggerObjects, 0, sizeof(mapTriggerObjects));
+    // Nothing running, kept or reported from the test before.
+    G_ResetTriggerLoopReport();
 }
 
 // The menu: the shared state, then the first game's own.

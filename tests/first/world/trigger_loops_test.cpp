@@ -84,22 +84,33 @@ TEST_F(FirstTriggerLoopsTest, ADelayThatReArmsItselfAtOnceRunsOncePerTick) {
 }
 
 TEST_F(FirstTriggerLoopsTest, ARingThatFloodsTheQueueKeepsEachTickBounded) {
-    // The always trigger (0) relays to itself, to a restore of the delay
-    // (1), to the delay (2), which queues the always trigger again, and to
-    // the counter (3).
-    Load("MULTITAP\nLINK 0 LNK_TRIGGER\nLINK 1 LNK_TRIGGER\nLINK 2 LNK_TRIGGER\nLINK 3 LNK_TRIGGER\n"
-         "MULTITAP_END\n"
-         "TRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n"
-         "TRIGGER 300 200 400 100 3 restore NULL LNK_TRIGGER 0\n"
-         "TRIGGER 500 200 600 100 1 delay NULL LNK_TRIGGER 0\n"
-         "TRIGGER 700 200 800 100 0 " + std::string(kCounter),
-         3000.0f, 0.0f);
+    // The always trigger (0) relays to itself (a loop, cut), then to three
+    // delays (2, 4, 6) each after a restore of it (1, 3, 5), each of which
+    // queues the always trigger again, and to the counter (7): the queue
+    // grows threefold every tick until it is full.
+    std::string lines = "MULTITAP\n";
+    for (int32_t link = 0; link <= 7; link++) {
+        lines += "LINK " + std::to_string(link) + " LNK_TRIGGER\n";
+    }
+    lines += "MULTITAP_END\nTRIGGER 100 200 200 100 1 always NULL LNK_MTAP 0\n";
+    for (int32_t k = 0; k < 3; k++) {
+        int32_t restore = 1 + 2 * k;
+        int32_t x = 300 + 200 * k;
+        lines += "TRIGGER " + std::to_string(x) + " 200 " + std::to_string(x + 64) + " 100 " +
+                 std::to_string(restore + 2) + " restore NULL LNK_TRIGGER 0\n";
+        lines += "TRIGGER " + std::to_string(x + 100) + " 200 " + std::to_string(x + 164) +
+                 " 100 1 delay NULL LNK_TRIGGER 0\n";
+    }
+    lines += "TRIGGER 1700 200 1800 100 0 " + std::string(kCounter);
+    Load(lines, 3000.0f, 0.0f);
+    const int32_t counter = 7;
+    ASSERT_EQ(numMapTriggers, 8);
     G_FireTrigger(0, -1);
-    int32_t before = mapTriggers[3].number;
+    int32_t before = mapTriggers[counter].number;
     int32_t mostInATick = 0;
     for (int tick = 0; tick < 5; tick++) {
         Step(10);
-        int32_t now = mapTriggers[3].number;
+        int32_t now = mapTriggers[counter].number;
         mostInATick = std::max(mostInATick, before - now);
         before = now;
         EXPECT_LE(numTriggerQueue, TRIGGER_QUEUE_MAX);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <limits>
 
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -168,6 +169,24 @@ TEST_F(SndLoopTest, OnlyLoopsNearACameraStart) {
     EXPECT_FALSE(Plays(Instance(0, 101).channel));
     EXPECT_FALSE(Plays(Instance(0, 102).channel));
     EXPECT_EQ(sndLoopRequests[102], 0);
+}
+
+TEST_F(SndLoopTest, ARangeThatIsNotANumberOrTooLargeIsIgnored) {
+    SetRealClock(2000);
+    const float ranges[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 2.15e6f, 1e30f};
+    int32_t index = 0;
+    for (float range : ranges) {
+        RequestPoint(index, 0, 0, range);
+        EXPECT_FALSE(Plays(Instance(0, index).channel)) << range;
+        EXPECT_EQ(sndLoopRequests[index], 0) << range;
+        index++;
+    }
+    RequestBox(index, 0, 0, 100, -100, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_FALSE(Plays(Instance(0, index).channel));
+    // A large but sensible range still reaches.
+    RequestPoint(index + 1, 500000, 0, 1000.0f);
+    EXPECT_TRUE(Plays(Instance(0, index + 1).channel));
 }
 
 TEST_F(SndLoopTest, BoxesSoundFromTheirNearestEdge) {

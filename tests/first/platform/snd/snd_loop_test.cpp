@@ -3,6 +3,7 @@
 // that stops in the first frame nobody asks for it.
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "game/game.h"
@@ -58,8 +59,13 @@ TEST_F(FirstSoundLoopTest, SoundLoopLinesNameWorldSamplesAndTheSixtyFifthIsRefus
     char name[128];
     Snd_LoopName(name, sizeof(name), 1);
     EXPECT_STREQ(name, "drip");
+    // A sound trigger without a loop is written "NULL" and reads back as
+    // none, with no warning either way.
     Snd_LoopName(name, sizeof(name), -1);
     EXPECT_STREQ(name, "NULL");
+    EXPECT_EQ(Snd_LoopIndex(name), -1);
+    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopIndex]: Unknown loop [value: NULL]"), 0);
+    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopName]: Unknown loop index [value: -1]"), 0);
 }
 
 TEST_F(FirstSoundLoopTest, ARequestReachesThirtyTwoUnitsPlusItsRangeInThousands) {
@@ -93,6 +99,22 @@ TEST_F(FirstSoundLoopTest, SlotsBeyondTheTableAreRefused) {
     EXPECT_EQ(OS_SoundChannelsPlaying(), 0);
     Snd_RequestLoop(SND_LOOP_INSTANCES - 1, SND_WORLD_LOOP_FAN, 1.0f, 2000.0f, 1000.0f, 0, 0, 0);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 1);
+}
+
+TEST_F(FirstSoundLoopTest, ARangeThatIsNotANumberOrTooLargeIsIgnored) {
+    const float ranges[] = {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity(),
+                            -std::numeric_limits<float>::infinity(), 2.15e6f, 1e30f};
+    int32_t slot = 0;
+    for (float range : ranges) {
+        SetClock(45000 + (uint32_t)slot);
+        Snd_RequestLoop(slot, SND_WORLD_LOOP_FAN, range, 2000.0f, 1000.0f, 0, 0, 0);
+        EXPECT_FALSE(Plays(sndLoopInstances[slot].channel)) << range;
+        EXPECT_EQ(sndLoopRequests[slot], 0) << range;
+        slot++;
+    }
+    // A large but sensible range still reaches.
+    Snd_RequestLoop(slot, SND_WORLD_LOOP_FAN, 1000.0f, 2000.0f, 1000.0f, 0, 0, 0);
+    EXPECT_TRUE(Plays(sndLoopInstances[slot].channel));
 }
 
 TEST_F(FirstSoundLoopTest, PointsAndBoxesSoundByDistanceAndSideWithTheirPriority) {

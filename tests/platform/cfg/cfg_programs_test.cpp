@@ -1,0 +1,101 @@
+// Both programs keep their files in one user/ folder: a reset, a take-over
+// and the search for a user touch only the running program's files, and a
+// start with achievements off writes no progress file.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "platform/cfg/cfg.h"
+#include "platform/sys/sys.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+#if PLIXO_GAME == 1
+const std::string kOwn = "PLIXO";
+const std::string kOther = "PLIXO2";
+#else
+const std::string kOwn = "PLIXO2";
+const std::string kOther = "PLIXO";
+#endif
+
+class CfgProgramsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        WriteTextFile(SYS_DATA_FOLDER "script/game/game.txt", "//PLIXO_START\nPLIXO_END\n");
+        // The other program's files of the same users.
+        for (const std::string& name : {"default." + kOther + ".cfg", "System." + kOther + ".cfg",
+                                        "System." + kOther, "Bob." + kOther + ".cfg", "Bob." + kOther,
+                                        "log." + kOther + ".txt"}) {
+            WriteTextFile("user/" + name, "other");
+        }
+        WriteTextFile("user/saves/Bob." + kOther + "3.sav", "other");
+        WriteTextFile("user/saves/System." + kOther + "3.sav", "other");
+    }
+
+    void ExpectOtherProgramsFilesKept() {
+        for (const std::string& name :
+             {"default." + kOther + ".cfg", "System." + kOther + ".cfg", "System." + kOther, "Bob." + kOther + ".cfg",
+              "Bob." + kOther, "log." + kOther + ".txt", "saves/Bob." + kOther + "3.sav",
+              "saves/System." + kOther + "3.sav"}) {
+            EXPECT_TRUE(FileExists("user/" + name)) << name;
+            if (FileExists("user/" + name)) {
+                EXPECT_EQ(ReadTextFile("user/" + name), "other") << name;
+            }
+        }
+    }
+};
+
+TEST_F(CfgProgramsTest, AResetLeavesTheOtherProgramsFiles) {
+    for (bool boot : {false, true}) {
+        SCOPED_TRACE(boot ? "boot.me" : "+safemode 1");
+        ResetEngineState();
+        WriteTextFile("user/default." + kOwn + ".cfg", "CVAR vid_width 1024\nPLIXO_END\n");
+        WriteTextFile("user/System." + kOwn + ".cfg", "PLIXO_END\n");
+        if (boot) {
+            WriteTextFile("user/boot.me", "");
+        }
+        ASSERT_TRUE(Cfg_Init(boot ? "" : "+safemode 1"));
+        EXPECT_GE(LogLineCount("\t- Reseting configurations"), 1);
+        ExpectOtherProgramsFilesKept();
+        EXPECT_TRUE(FileExists("user/default." + kOwn + ".cfg"));
+    }
+}
+
+TEST_F(CfgProgramsTest, ATakeOverMovesOnlyTheRunningProgramsFiles) {
+    Cfg_RegisterVariables();
+    snprintf(sysUserName, sizeof(sysUserName), "System");
+    // Bob has files of the other program only: nothing of this program to
+    // take over.
+    Cfg_ChangeUser("Bob");
+    EXPECT_EQ(LogLineCount("**WARNING [Cfg_ChangeUser]: User not found, aborting hijack [value: Bob]"), 1)
+        << ReadLog();
+    ExpectOtherProgramsFilesKept();
+
+    WriteTextFile("user/Bob." + kOwn + ".cfg", "bob config");
+    WriteTextFile("user/saves/Bob." + kOwn + "4.sav", "bob save");
+    WriteTextFile("user/System." + kOwn + ".cfg", "system config");
+    Cfg_ChangeUser("Bob");
+    EXPECT_EQ(ReadTextFile("user/System." + kOwn + ".cfg"), "bob config");
+    EXPECT_EQ(ReadTextFile("user/saves/System." + kOwn + "4.sav"), "bob save");
+    EXPECT_FALSE(FileExists("user/Bob." + kOwn + ".cfg"));
+    ExpectOtherProgramsFilesKept();
+}
+
+TEST_F(CfgProgramsTest, AFirstStartWithAchievementsOffWritesNoProgressFile) {
+    const char* const commandLines[] = {"+user_developer 1", "+user_cheats 1"};
+    for (const char* commandLine : commandLines) {
+        SCOPED_TRACE(commandLine);
+        ResetEngineState();
+        ASSERT_TRUE(Cfg_Init(commandLine));
+        EXPECT_FALSE(FileExists("user/System." + kOwn));
+        EXPECT_EQ(sysChallengesOn, 0);
+    }
+    ResetEngineState();
+    ASSERT_TRUE(Cfg_Init(""));
+    EXPECT_TRUE(FileExists("user/System." + kOwn));
+}
+
+}  // namespace
