@@ -1,13 +1,16 @@
-// The first game's demo level as the game builds it: its themes, the
-// machines of its first stretch and a clean log.
+// The first game's demo levels as the game builds them: the themes, the
+// machines of the first stretch, the pump hall's lockdown and a clean log.
 #include <gmock/gmock.h>
 
 #include <string>
+#include <vector>
 
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "tests/first/world/trigger_test_fixture.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -17,20 +20,41 @@ using ::testing::Not;
 
 namespace {
 
-class FirstLevelContentTest : public EngineTest {};
+class FirstLevelContentTest : public EngineTest {
+protected:
+    void LoadGame() {
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        GL_BuildTextureTable();
+        G_InitTriggerTypes();
+    }
+
+    static int32_t TriggerOfType(int32_t type, int32_t nth = 0) {
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            if (mapTriggers[i].type == type && nth-- == 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The player standing inside a trigger's box, a little above its floor.
+    static void StandIn(int32_t t) {
+        FirstTriggerTest::PlacePlayer((float)(mapTriggers[t].xMin + mapTriggers[t].xMax) * 0.5f,
+                                      (float)mapTriggers[t].yMin + 16.0f);
+    }
+};
 
 TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
-    AssembleRunFolder();
-    Cfg_RegisterVariables();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_BuildTextureTable();
-    G_InitTriggerTypes();
+    LoadGame();
 
-    // The weathers of the themes, and a theme for the overdose.
-    ASSERT_EQ(numThemes, 4);
-    const int32_t environments[4] = {ENV_RAIN, ENV_NONE, ENV_SNOW, ENV_UNDERWATER};
-    for (int32_t i = 0; i < 4; i++) {
+    // The weathers of the themes (the pump hall's alarm and the dry hall
+    // behind the sequences' pictures), and a theme for the overdose.
+    ASSERT_EQ(numThemes, 6);
+    const int32_t environments[6] = {ENV_RAIN, ENV_NONE, ENV_SNOW, ENV_UNDERWATER, ENV_NONE, ENV_NONE};
+    for (int32_t i = 0; i < 6; i++) {
         EXPECT_EQ(themes[i].environment, environments[i]) << themes[i].name;
     }
     ASSERT_EQ(numDrugTripThemes, 1);
@@ -73,6 +97,72 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     for (const char* reporter : {"[G_", "[Map_", "[GL_GetTexture]", "[Snd_GetSample]"}) {
         EXPECT_THAT(log, Not(HasSubstr(std::string("**WARNING ") + reporter))) << log;
     }
+}
+
+// The pump hall: crossing into it trips the lockdown (the red alarm, the
+// two hatches, fodder at the slowest tempo); the pulse counts the counter
+// down from 3 on its first three beats, and only its fourth beat restores
+// the locked exit, stops the fodder and turns the theme back.
+TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheExit) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-C", false, false, true));
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+    int32_t field = TriggerOfType(TRIGGER_FIELD);
+    int32_t counter = TriggerOfType(TRIGGER_COUNTER);
+    int32_t exit = TriggerOfType(TRIGGER_EXIT);
+    ASSERT_GE(field, 0);
+    ASSERT_GE(counter, 0);
+    ASSERT_GE(exit, 0);
+    players[0].health = 100;
+    players[0].timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD];
+    gameFocusEndTime = gameClocks[CLOCK_REAL];
+    mapEndRequest = 0;
+
+    // The exit is locked: the use key there does nothing.
+    EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF);
+    StandIn(exit);
+    G_PlayerUse(-1);
+    FirstTriggerTest::Step(20);
+    EXPECT_EQ(mapEndRequest, 0);
+
+    int32_t entitiesBefore = numEntities;
+    StandIn(field);
+    FirstTriggerTest::Step(20);
+    EXPECT_STREQ(G_CurrentTheme().name, "alarm");
+    EXPECT_EQ(mapFodderList, 1);
+    EXPECT_EQ(mapFodderSpeed, 20);
+    EXPECT_GT(gameFocusEndTime, gameClocks[CLOCK_REAL]);
+    EXPECT_EQ(numEntities, entitiesBefore + 2) << "a grunt and a trooper from the hatches";
+
+    // Each beat shows on the counter; the exit stays locked through the
+    // third and opens on the fourth.
+    std::vector<int32_t> shown = {mapTriggers[counter].link};
+    int32_t opened = FirstTriggerTest::StepUntil(
+        [&] {
+            if (mapTriggers[counter].link != shown.back()) {
+                shown.push_back(mapTriggers[counter].link);
+                EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF) << "beat " << shown.size() - 1;
+            }
+            return mapTriggers[exit].state == TRIGGER_STATE_ON;
+        },
+        20, 20000);
+    ASSERT_GT(opened, 0);
+    EXPECT_EQ(shown, (std::vector<int32_t>{-3, -2, -1, 0}));
+    EXPECT_EQ(mapFodderList, 0);
+    EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+
+    // The pulse goes quiet, and the exit now ends the level into the end.
+    int32_t pulse = TriggerOfType(TRIGGER_PULSE);
+    ASSERT_GE(pulse, 0);
+    EXPECT_GT(FirstTriggerTest::StepUntil([&] { return mapTriggers[pulse].state == TRIGGER_STATE_OFF; }, 20, 1000),
+              0);
+    StandIn(exit);
+    G_PlayerUse(-1);
+    EXPECT_EQ(mapEndRequest, 1);
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    std::string log = ReadLog();
+    EXPECT_THAT(log, Not(HasSubstr("**WARNING"))) << log;
 }
 
 }  // namespace
