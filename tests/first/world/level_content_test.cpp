@@ -2,6 +2,7 @@
 // machines of the first stretch, the pump hall's lockdown and a clean log.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/script/script.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/support/test_support.h"
@@ -163,6 +165,58 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
     std::string log = ReadLog();
     EXPECT_THAT(log, Not(HasSubstr("**WARNING"))) << log;
+}
+
+// The hero's answers that the configuration names are voiced, and a
+// refusal is one that is not said again while it was the last thing said:
+// an exit refusing every frame of contact says it once.
+TEST_F(FirstLevelContentTest, TheHerosAnswersAreVoicedAndARefusalIsNotRepeated) {
+    LoadGame();
+    struct Answer {
+        const char* variable;
+        const char* name;
+        uint8_t noRepeat;
+    };
+    for (const Answer& a : {Answer{"user_vo_pos", "BONUS", 0}, Answer{"user_vo_neg", "DENY", 1},
+                            Answer{"user_vo_ex", "!", 0}}) {
+        EXPECT_STREQ(Cfg_GetString(a.variable), a.name);
+        int32_t v = Snd_VoiceIndex(a.name);
+        ASSERT_STREQ(sndVoiceovers[v].name, a.name);
+        EXPECT_EQ(sndVoiceovers[v].numSamples, 1) << a.name;
+        EXPECT_EQ(sndVoiceovers[v].noRepeat, a.noRepeat) << a.name;
+    }
+}
+
+// The pump station's card reader: without a key it refuses and the door
+// stays shut; with the keycard that lies on the way it opens the door and
+// uses the key.
+TEST_F(FirstLevelContentTest, ThePumpStationsCardReaderOpensItsDoorOnlyWithAKey) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-C", false, false, true));
+    int32_t lock = TriggerOfType(TRIGGER_LOCK);
+    int32_t door = TriggerOfType(TRIGGER_DOOR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(G_TriggerLinkTarget(mapTriggers[lock].link), door);
+    bool keycardBeforeTheLock = false;
+    for (int32_t i = 0; i < numEntities; i++) {
+        keycardBeforeTheLock = keycardBeforeTheLock ||
+                               (strcmp(G_DefOf(entities[i]).name, "keycard") == 0 &&
+                                entities[i].x < (float)mapTriggers[lock].xMin && entities[i].x > players[0].x);
+    }
+    EXPECT_TRUE(keycardBeforeTheLock);
+    players[0].health = 100;
+    players[0].keys = 0;
+    StandIn(lock);
+    G_PlayerUse(-1);
+    EXPECT_EQ(FirstTriggerTest::StepUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 20,
+                                          1000),
+              -1);
+    players[0].keys = 1;
+    G_PlayerUse(-1);
+    EXPECT_GT(FirstTriggerTest::StepUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 20,
+                                          5000),
+              0);
+    EXPECT_EQ(players[0].keys, 0);
 }
 
 }  // namespace
