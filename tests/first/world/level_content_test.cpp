@@ -129,6 +129,7 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     EXPECT_EQ(mapEndRequest, 0);
 
     int32_t entitiesBefore = numEntities;
+    std::vector<int32_t> shown = {mapTriggers[counter].link};
     StandIn(field);
     FirstTriggerTest::Step(20);
     EXPECT_STREQ(G_CurrentTheme().name, "alarm");
@@ -137,18 +138,17 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     EXPECT_GT(gameFocusEndTime, gameClocks[CLOCK_REAL]);
     EXPECT_EQ(numEntities, entitiesBefore + 2) << "a grunt and a trooper from the hatches";
 
-    // Each beat shows on the counter; the exit stays locked through the
-    // third and opens on the fourth.
-    std::vector<int32_t> shown = {mapTriggers[counter].link};
-    int32_t opened = FirstTriggerTest::StepUntil(
-        [&] {
-            if (mapTriggers[counter].link != shown.back()) {
-                shown.push_back(mapTriggers[counter].link);
-                EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF) << "beat " << shown.size() - 1;
-            }
-            return mapTriggers[exit].state == TRIGGER_STATE_ON;
-        },
-        20, 20000);
+    // Each beat shows on the counter (the first comes with the trip); the
+    // exit stays locked through the third and opens on the fourth.
+    auto beat = [&] {
+        if (mapTriggers[counter].link != shown.back()) {
+            shown.push_back(mapTriggers[counter].link);
+            EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF) << "beat " << shown.size() - 1;
+        }
+        return mapTriggers[exit].state == TRIGGER_STATE_ON;
+    };
+    ASSERT_FALSE(beat());
+    int32_t opened = FirstTriggerTest::StepUntil(beat, 20, 20000);
     ASSERT_GT(opened, 0);
     EXPECT_EQ(shown, (std::vector<int32_t>{-3, -2, -1, 0}));
     EXPECT_EQ(mapFodderList, 0);
@@ -163,8 +163,12 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     G_PlayerUse(-1);
     EXPECT_EQ(mapEndRequest, 1);
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    // Nothing went round in a loop, and the level names nothing its game
+    // lacks (pictures and streams need the program's window and sound).
     std::string log = ReadLog();
-    EXPECT_THAT(log, Not(HasSubstr("**WARNING"))) << log;
+    for (const char* reporter : {"[G_", "[Map_", "[GL_GetTexture]", "[Snd_GetSample]"}) {
+        EXPECT_THAT(log, Not(HasSubstr(std::string("**WARNING ") + reporter))) << log;
+    }
 }
 
 // The hero's answers that the configuration names are voiced, and a
