@@ -105,6 +105,7 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
         Walk walk;
         walk.fire = true;
         walk.jumpEvery = 5;
+        walk.backEvery = 4;
         walk.rounds = 300;
         walk.shotAt = 8;
         walk.shotName = "first_chain_e2e_" + name + "_walk";

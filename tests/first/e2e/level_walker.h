@@ -19,6 +19,9 @@ protected:
         bool fire = false;
         // Jump every this many rounds (0 never): over what lies on the floor.
         int jumpEvery = 0;
+        // Step back left every this many rounds (0 never), using on the
+        // way: a switch passed without a use in it is met again.
+        int backEvery = 0;
         int rounds = 200;
         // A screenshot kept at this round (-1 none) under this name.
         int shotAt = -1;
@@ -27,27 +30,30 @@ protected:
 
     // Walks right until the log holds the line count times. Each round lets
     // go of D and presses it anew (a level's start forgets keys already
-    // held, and a second press of a held key is only a repeat), taps the
-    // use key and waits for the line a while. Only walking, jumping, firing
-    // and use keys are pressed: no developer key that could reload the
-    // level. Whether the line came.
+    // held, and a second press of a held key is only a repeat) and taps the
+    // use key every fifth of a second while it waits for the line, so a
+    // switch crossed on the way is used. Only walking, jumping, firing and
+    // use keys are pressed: no developer key that could reload the level.
+    // Whether the line came.
     bool WalkRightUntil(X11Probe& probe, unsigned long window, const std::string& line, int count,
                         const Walk& walk) {
         for (int round = 0; round < walk.rounds && !Exited() && LogLineCount(line) < count; round++) {
             probe.Focus(window);
+            if (walk.backEvery > 0 && round % walk.backEvery == walk.backEvery - 1) {
+                probe.SendKey(window, "d", false);
+                probe.SendKey(window, "a", true);
+                UseWhileWaiting(probe, window, line, count, std::chrono::milliseconds(700));
+                probe.SendKey(window, "a", false);
+            }
             probe.SendKey(window, "d", false);
             probe.SendKey(window, "d", true);
             if (walk.fire) {
                 probe.SendButton(window, 1, true);
             }
-            probe.TapKey(window, "s");
             if (walk.jumpEvery > 0 && round % walk.jumpEvery == walk.jumpEvery - 1) {
                 probe.TapKey(window, "w");
             }
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+            UseWhileWaiting(probe, window, line, count, std::chrono::milliseconds(1500));
             if (walk.fire) {
                 probe.SendButton(window, 1, false);
             }
@@ -57,6 +63,21 @@ protected:
         }
         probe.SendKey(window, "d", false);
         return LogLineCount(line) >= count;
+    }
+
+    // Taps the use key every fifth of a second for that long or until the
+    // log holds the line count times.
+    void UseWhileWaiting(X11Probe& probe, unsigned long window, const std::string& line, int count,
+                         std::chrono::milliseconds length) {
+        auto deadline = std::chrono::steady_clock::now() + length;
+        auto nextUse = std::chrono::steady_clock::now();
+        while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+            if (std::chrono::steady_clock::now() >= nextUse) {
+                probe.TapKey(window, "s");
+                nextUse = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        }
     }
 
     // Taps a key until the log holds the line count times, waiting longer
