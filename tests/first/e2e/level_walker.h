@@ -28,32 +28,25 @@ protected:
         std::string shotName;
     };
 
-    // Walks right until the log holds the line count times. Each round lets
-    // go of D and presses it anew (a level's start forgets keys already
-    // held, and a second press of a held key is only a repeat) and taps the
-    // use key every fifth of a second while it waits for the line, so a
-    // switch crossed on the way is used. Only walking, jumping, firing and
-    // use keys are pressed: no developer key that could reload the level.
+    // Walks right until the log holds the line count times, in short steps
+    // with the use key between them. Only walking, jumping, firing and use
+    // keys are pressed: no developer key that could reload the level.
     // Whether the line came.
     bool WalkRightUntil(X11Probe& probe, unsigned long window, const std::string& line, int count,
                         const Walk& walk) {
         for (int round = 0; round < walk.rounds && !Exited() && LogLineCount(line) < count; round++) {
             probe.Focus(window);
             if (walk.backEvery > 0 && round % walk.backEvery == walk.backEvery - 1) {
-                probe.SendKey(window, "d", false);
-                probe.SendKey(window, "a", true);
-                UseWhileWaiting(probe, window, line, count, std::chrono::milliseconds(700));
-                probe.SendKey(window, "a", false);
+                StepAndUse(probe, window, "a", line, count, std::chrono::milliseconds(700));
             }
-            probe.SendKey(window, "d", false);
-            probe.SendKey(window, "d", true);
             if (walk.fire) {
                 probe.SendButton(window, 1, true);
             }
             if (walk.jumpEvery > 0 && round % walk.jumpEvery == walk.jumpEvery - 1) {
+                probe.SendKey(window, "d", true);
                 probe.TapKey(window, "w");
             }
-            UseWhileWaiting(probe, window, line, count, std::chrono::milliseconds(1500));
+            StepAndUse(probe, window, "d", line, count, std::chrono::milliseconds(1500));
             if (walk.fire) {
                 probe.SendButton(window, 1, false);
             }
@@ -65,18 +58,20 @@ protected:
         return LogLineCount(line) >= count;
     }
 
-    // Taps the use key every fifth of a second for that long or until the
-    // log holds the line count times.
-    void UseWhileWaiting(X11Probe& probe, unsigned long window, const std::string& line, int count,
-                         std::chrono::milliseconds length) {
+    // Short steps that way with the use key between them, for that long or
+    // until the log holds the line count times: a step is shorter than a
+    // switch is wide, so every switch on the way is used standing in it.
+    // Each step presses the key anew (a level's start forgets keys already
+    // held, and a second press of a held key is only a repeat).
+    void StepAndUse(X11Probe& probe, unsigned long window, const char* way, const std::string& line, int count,
+                    std::chrono::milliseconds length) {
         auto deadline = std::chrono::steady_clock::now() + length;
-        auto nextUse = std::chrono::steady_clock::now();
         while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-            if (std::chrono::steady_clock::now() >= nextUse) {
-                probe.TapKey(window, "s");
-                nextUse = std::chrono::steady_clock::now() + std::chrono::milliseconds(200);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            probe.SendKey(window, way, true);
+            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            probe.SendKey(window, way, false);
+            probe.TapKey(window, "s");
+            std::this_thread::sleep_for(std::chrono::milliseconds(60));
         }
     }
 
