@@ -223,4 +223,40 @@ TEST_F(FirstLevelContentTest, ThePumpStationsCardReaderOpensItsDoorOnlyWithAKey)
     EXPECT_EQ(players[0].keys, 0);
 }
 
+// The entrance hall's cellar: the use key on the teleport's pad takes the
+// player up to its receiver, the way out of the flooded cellar.
+TEST_F(FirstLevelContentTest, TheCellarTeleportTakesThePlayerUpToItsReceiver) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+    int32_t sender = -1;
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        if (mapTriggers[t].type == TRIGGER_TELEPORT && mapTriggers[t].link != 0) {
+            sender = t;
+        }
+    }
+    ASSERT_GE(sender, 0);
+    int32_t receiver = G_TriggerLinkTarget(mapTriggers[sender].link);
+    ASSERT_GE(receiver, 0);
+    // The pad's own line is the floor where the player stands on it.
+    int32_t object = mapTriggers[sender].object;
+    ASSERT_GE(object, 0);
+    int32_t pad = mapTriggerObjects[object].firstLinedef;
+    float padX = (mapLinedefs[pad].x1 + mapLinedefs[pad].x2) * 0.5f;
+    int32_t under = -1;
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        const Linedef& line = mapLinedefs[l];
+        if (l != pad && mapLinedefKinds[l] == LINEDEF_FLOOR && !line.vertical && line.x1 < padX && padX < line.x2 &&
+            line.y1 == mapLinedefs[pad].y1) {
+            under = l;
+        }
+    }
+    EXPECT_EQ(under, -1) << "a level floor under the pad hides it from the use key";
+    StandIn(sender);
+    players[0].onGround = 1;
+    players[0].groundLinedef = pad;
+    G_PlayerUse(object);
+    EXPECT_FLOAT_EQ(players[0].x, mapTriggers[receiver].centerX);
+    EXPECT_GT(players[0].y, (float)mapTriggers[receiver].yMin);
+}
+
 }  // namespace
