@@ -115,7 +115,7 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
         order.push_back(sequence + way.sequence);
         if (way.sequence == "end") {
             EXPECT_TRUE(Keep(probe, window, "first_chain_e2e_end"));
-            ASSERT_TRUE(TapPatientlyUntil(probe, window, "Return", sequence + "start", 2)) << ReadLog();
+            ASSERT_TRUE(LeaveByFirstButton(probe, window, sequence + "start", 2)) << ReadLog();
             order.push_back(sequence + "start");
             ended = true;
         } else {
@@ -123,7 +123,7 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
                 EXPECT_TRUE(Keep(probe, window, "first_chain_e2e_complete"));
             }
             ASSERT_FALSE(way.next.empty()) << name;
-            ASSERT_TRUE(TapPatientlyUntil(probe, window, "Return", level + way.next, 1)) << ReadLog();
+            ASSERT_TRUE(LeaveByFirstButton(probe, window, level + way.next, 1)) << ReadLog();
             order.push_back(level + way.next);
             name = way.next;
         }

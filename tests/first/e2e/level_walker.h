@@ -75,6 +75,26 @@ protected:
         }
     }
 
+    // Leaves a sequence by its first button: a walk that fired with the
+    // mouse leaves the pointer where the mouse put it, so the pointer goes
+    // to a corner with no button first, Down then chooses the first button
+    // and Return presses it, until the log holds the line count times.
+    bool LeaveByFirstButton(X11Probe& probe, unsigned long window, const std::string& line, int count) {
+        for (int attempt = 0; attempt < 10 && !Exited() && LogLineCount(line) < count; attempt++) {
+            probe.Focus(window);
+            probe.MovePointer(-2000, 2000);
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            probe.TapKey(window, "Down");
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            probe.TapKey(window, "Return");
+            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            }
+        }
+        return LogLineCount(line) >= count;
+    }
+
     // Taps a key until the log holds the line count times, waiting longer
     // between taps than a loaded machine takes to load a level: a tap that
     // comes after the load would reach the level as a key of its own.
