@@ -272,8 +272,8 @@ struct GuiTooltipBox {
     int64_t up;
 };
 // The tooltip's first line: below its item as a rule, above it when the
-// box would leave the screen or cover another item of others there and
-// would not above.
+// box would leave the screen or cover another entry of others or the page
+// title there and would not above.
 int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count);
 // The value of a slider 100 units wide at x under the pointer, 0..maximum.
 int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);

@@ -21,8 +21,14 @@ bool Overlaps(int64_t left, int64_t bottom, int64_t right, int64_t top, const Gu
     return left < (int64_t)b.x + b.w && b.x < right && bottom < (int64_t)b.y + b.h && b.y < top;
 }
 
-// The box on the screen and over no item of the others that may be
-// hovered, but the tooltip's own.
+// What a tooltip keeps clear of: the entries that may be hovered and the
+// page's title, which the first entry's tooltip would otherwise cover.
+bool KeptClear(const GuiItem& b) {
+    return b.kind < GUI_KIND_PASSIVE || b.kind == GUI_KIND_TITLE;
+}
+
+// The box on the screen and over no item of the others that it keeps
+// clear of, but the tooltip's own.
 bool BoxFits(int64_t left, int64_t bottom, int64_t right, int64_t top, const GuiItem& item, const GuiItem* others,
              int32_t count) {
     if (bottom < 0 || top > 600) {
@@ -30,7 +36,7 @@ bool BoxFits(int64_t left, int64_t bottom, int64_t right, int64_t top, const Gui
     }
     for (int32_t i = 0; i < count; i++) {
         const GuiItem& b = others[i];
-        if (b.id != item.id && b.kind < GUI_KIND_PASSIVE && Overlaps(left, bottom, right, top, b)) {
+        if (b.id != item.id && KeptClear(b) && Overlaps(left, bottom, right, top, b)) {
             return false;
         }
     }

@@ -1,6 +1,6 @@
 // The first game's own start-up pictures below its data folder: the level
 // textures and the built-in ones the texture table names, the menu's
-// selection bar, the thirteen world sprites and the entities' sprites. make_pictures writes the
+// selection bar, the world sprites and the entities' sprites. make_pictures writes the
 // font, the splash, the side frames, the layers and the icon beside them.
 #include <algorithm>
 #include <cmath>
@@ -218,17 +218,13 @@ bool WriteWorldSprites(const std::string& root) {
     };
     const WorldSprite sprites[] = {
         {"world/clock", 4, 64, 64, {200, 200, 190, 255}, "CL"},
-        {"world/door", 10, 64, 128, {110, 100, 90, 255}, "DR"},
         {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
         {"world/emitter", 4, 32, 32, {200, 120, 40, 255}, "E"},
         {"world/fan", 4, 64, 64, {90, 100, 110, 255}, "FN"},
         {"world/fishtank", 4, 128, 128, {40, 90, 150, 255}, "FT"},
-        {"world/lock", 4, 32, 32, {200, 170, 40, 255}, "L"},
         {"world/pointer", 1, 32, 32, {230, 60, 60, 255}, ">"},
-        {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
         {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
         {"world/terminal", 4, 64, 64, {40, 120, 70, 255}, "TM"},
-        {"world/trigger", 4, 32, 32, {170, 40, 40, 255}, "T"},
         {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
     };
     for (const WorldSprite& sprite : sprites) {
@@ -237,7 +233,9 @@ bool WriteWorldSprites(const std::string& root) {
             return false;
         }
     }
-    return true;
+    // Doors, card reader, switches and the information computer are
+    // painted piece by piece.
+    return WriteFirstMachinePictures(root);
 }
 
 }  // namespace

@@ -305,7 +305,8 @@ void MakeAmbience() {
     LoopSample("world/cellar", hum, 0.5f);
 }
 
-// The demo's voiceover samples: the hero's remarks and the infocomputer.
+// The demo's voiceover samples: the hero's remarks, the infocomputer and
+// the hero's short answers to a bonus, a refusal and a surprise.
 void MakeVoices() {
     const struct {
         const char* name;
@@ -315,6 +316,7 @@ void MakeVoices() {
     } lines[] = {
         {"hero_1", 3, 128.0f, -0.2f}, {"hero_2", 4, 122.0f, 0.1f}, {"hero_3", 2, 134.0f, -0.1f},
         {"info_1", 6, 170.0f, -0.1f}, {"info_2", 5, 175.0f, 0.05f},
+        {"bonus_1", 2, 140.0f, 0.3f},   {"deny_1", 2, 115.0f, -0.35f}, {"surprise_1", 1, 150.0f, 0.5f},
     };
     for (const auto& line : lines) {
         Ogg(std::string("voiceover/") + line.name, Speak(line.syllables, line.pitch, line.rise), 0.7f);

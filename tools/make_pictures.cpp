@@ -1134,7 +1134,7 @@ bool WriteFirstEffectPictureSet(const std::string& root) {
         {"fx_flashlight", cone},
         {"fx_electric", Rays(256, 10, {150, 200, 255, 255}, true)},
         {"fx_lightning", Band(128, 32, {120, 170, 255, 255}, true)},
-        {"fx_gas", Glow(128, {170, 200, 120, 160}, 1.0)},
+        {"fx_gas", GasCloud(128)},
     };
     for (const Named& named : pictures) {
         if (!Save(root, std::string("art/effects/") + named.name, named.picture, true)) {

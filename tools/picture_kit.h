@@ -79,6 +79,13 @@ bool WriteFirstPictures(const std::string& root);
 // (first_entity_pictures.cpp).
 bool WriteFirstEntityPictures(const std::string& root);
 
+// The first game's machines below art/sprites/world/: doors, card reader,
+// lever and push button, the information computer's screen
+// (first_machine_pictures.cpp).
+bool WriteFirstMachinePictures(const std::string& root);
+// A gas cloud that tiles: its edges meet when laid side by side.
+Picture GasCloud(int size);
+
 // The first game's HUD pictures below art/gui/.
 bool WriteFirstHudPictures(const std::string& root);
 

@@ -1,5 +1,6 @@
 // Where both games put a tooltip: below its item as a rule, above it when
-// the box would leave the screen or cover another item there.
+// the box would leave the screen or cover another entry there; never over
+// the page title.
 #include <gtest/gtest.h>
 
 #include "frontend/gui.h"
@@ -38,6 +39,11 @@ TEST(GuiTooltipPlace, BelowUnlessOnlyAboveIsFree) {
         {"entries under and over: below stays", Item(2, 350, 262, 100, 18, kButton),
          Item(3, 350, 330, 100, 18, kButton), 270, 270},
         {"below the screen's edge", far, far, 2, 328},
+        // The first entry of a page: the next entry under it, the title
+        // over it. Above would hide the title; below covers an entry only.
+        {"an entry under, the page title over", Item(2, 350, 262, 100, 18, kButton),
+         Item(3, 300, 330, 200, 24, GUI_KIND_TITLE), 270, 270},
+        {"the page title under the box", Item(2, 350, 262, 100, 18, GUI_KIND_TITLE), far, 270, 328},
     };
     for (const Case& c : cases) {
         const GuiItem items[3] = {hovered, c.under, c.over};

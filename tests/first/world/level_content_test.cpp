@@ -1,13 +1,18 @@
-// The first game's demo level as the game builds it: its themes, the
-// machines of its first stretch and a clean log.
+// The first game's demo levels as the game builds them: the themes, the
+// machines of the first stretch, the pump hall's lockdown and a clean log.
 #include <gmock/gmock.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "game/entity.h"
+#include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/script/script.h"
+#include "tests/first/world/trigger_test_fixture.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -17,20 +22,41 @@ using ::testing::Not;
 
 namespace {
 
-class FirstLevelContentTest : public EngineTest {};
+class FirstLevelContentTest : public EngineTest {
+protected:
+    void LoadGame() {
+        AssembleRunFolder();
+        Cfg_RegisterVariables();
+        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
+        Script_LoadGameScripts();
+        GL_BuildTextureTable();
+        G_InitTriggerTypes();
+    }
+
+    static int32_t TriggerOfType(int32_t type, int32_t nth = 0) {
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            if (mapTriggers[i].type == type && nth-- == 0) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // The player standing inside a trigger's box, a little above its floor.
+    static void StandIn(int32_t t) {
+        FirstTriggerTest::PlacePlayer((float)(mapTriggers[t].xMin + mapTriggers[t].xMax) * 0.5f,
+                                      (float)mapTriggers[t].yMin + 16.0f);
+    }
+};
 
 TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
-    AssembleRunFolder();
-    Cfg_RegisterVariables();
-    ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-    Script_LoadGameScripts();
-    GL_BuildTextureTable();
-    G_InitTriggerTypes();
+    LoadGame();
 
-    // The weathers of the themes, and a theme for the overdose.
-    ASSERT_EQ(numThemes, 4);
-    const int32_t environments[4] = {ENV_RAIN, ENV_NONE, ENV_SNOW, ENV_UNDERWATER};
-    for (int32_t i = 0; i < 4; i++) {
+    // The weathers of the themes (the pump hall's alarm and the dry hall
+    // behind the sequences' pictures), and a theme for the overdose.
+    ASSERT_EQ(numThemes, 6);
+    const int32_t environments[6] = {ENV_RAIN, ENV_NONE, ENV_SNOW, ENV_UNDERWATER, ENV_NONE, ENV_NONE};
+    for (int32_t i = 0; i < 6; i++) {
         EXPECT_EQ(themes[i].environment, environments[i]) << themes[i].name;
     }
     ASSERT_EQ(numDrugTripThemes, 1);
@@ -73,6 +99,164 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     for (const char* reporter : {"[G_", "[Map_", "[GL_GetTexture]", "[Snd_GetSample]"}) {
         EXPECT_THAT(log, Not(HasSubstr(std::string("**WARNING ") + reporter))) << log;
     }
+}
+
+// The pump hall: crossing into it trips the lockdown (the red alarm, the
+// two hatches, fodder at the slowest tempo); the pulse counts the counter
+// down from 3 on its first three beats, and only its fourth beat restores
+// the locked exit, stops the fodder and turns the theme back.
+TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheExit) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-C", false, false, true));
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+    int32_t field = TriggerOfType(TRIGGER_FIELD);
+    int32_t counter = TriggerOfType(TRIGGER_COUNTER);
+    int32_t exit = TriggerOfType(TRIGGER_EXIT);
+    ASSERT_GE(field, 0);
+    ASSERT_GE(counter, 0);
+    ASSERT_GE(exit, 0);
+    players[0].health = 100;
+    players[0].timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD];
+    gameFocusEndTime = gameClocks[CLOCK_REAL];
+    mapEndRequest = 0;
+
+    // The exit is locked: the use key there does nothing.
+    EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF);
+    StandIn(exit);
+    G_PlayerUse(-1);
+    FirstTriggerTest::Step(20);
+    EXPECT_EQ(mapEndRequest, 0);
+
+    int32_t entitiesBefore = numEntities;
+    std::vector<int32_t> shown = {mapTriggers[counter].link};
+    StandIn(field);
+    FirstTriggerTest::Step(20);
+    EXPECT_STREQ(G_CurrentTheme().name, "alarm");
+    EXPECT_EQ(mapFodderList, 1);
+    EXPECT_EQ(mapFodderSpeed, 20);
+    EXPECT_GT(gameFocusEndTime, gameClocks[CLOCK_REAL]);
+    EXPECT_EQ(numEntities, entitiesBefore + 2) << "a grunt and a trooper from the hatches";
+
+    // Each beat shows on the counter (the first comes with the trip); the
+    // exit stays locked through the third and opens on the fourth.
+    auto beat = [&] {
+        if (mapTriggers[counter].link != shown.back()) {
+            shown.push_back(mapTriggers[counter].link);
+            EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF) << "beat " << shown.size() - 1;
+        }
+        return mapTriggers[exit].state == TRIGGER_STATE_ON;
+    };
+    ASSERT_FALSE(beat());
+    int32_t opened = FirstTriggerTest::StepUntil(beat, 20, 20000);
+    ASSERT_GT(opened, 0);
+    EXPECT_EQ(shown, (std::vector<int32_t>{-3, -2, -1, 0}));
+    EXPECT_EQ(mapFodderList, 0);
+    EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+
+    // The pulse goes quiet, and the exit now ends the level into the end.
+    int32_t pulse = TriggerOfType(TRIGGER_PULSE);
+    ASSERT_GE(pulse, 0);
+    EXPECT_GT(FirstTriggerTest::StepUntil([&] { return mapTriggers[pulse].state == TRIGGER_STATE_OFF; }, 20, 1000),
+              0);
+    StandIn(exit);
+    G_PlayerUse(-1);
+    EXPECT_EQ(mapEndRequest, 1);
+    EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
+    // Nothing went round in a loop, and the level names nothing its game
+    // lacks (pictures and streams need the program's window and sound).
+    std::string log = ReadLog();
+    for (const char* reporter : {"[G_", "[Map_", "[GL_GetTexture]", "[Snd_GetSample]"}) {
+        EXPECT_THAT(log, Not(HasSubstr(std::string("**WARNING ") + reporter))) << log;
+    }
+}
+
+// The hero's answers that the configuration names are voiced, and a
+// refusal is one that is not said again while it was the last thing said:
+// an exit refusing every frame of contact says it once.
+TEST_F(FirstLevelContentTest, TheHerosAnswersAreVoicedAndARefusalIsNotRepeated) {
+    LoadGame();
+    struct Answer {
+        const char* variable;
+        const char* name;
+        uint8_t noRepeat;
+    };
+    for (const Answer& a : {Answer{"user_vo_pos", "BONUS", 0}, Answer{"user_vo_neg", "DENY", 1},
+                            Answer{"user_vo_ex", "!", 0}}) {
+        EXPECT_STREQ(Cfg_GetString(a.variable), a.name);
+        int32_t v = Snd_VoiceIndex(a.name);
+        ASSERT_STREQ(sndVoiceovers[v].name, a.name);
+        EXPECT_EQ(sndVoiceovers[v].numSamples, 1) << a.name;
+        EXPECT_EQ(sndVoiceovers[v].noRepeat, a.noRepeat) << a.name;
+    }
+}
+
+// The pump station's card reader: without a key it refuses and the door
+// stays shut; with the keycard that lies on the way it opens the door and
+// uses the key.
+TEST_F(FirstLevelContentTest, ThePumpStationsCardReaderOpensItsDoorOnlyWithAKey) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-C", false, false, true));
+    int32_t lock = TriggerOfType(TRIGGER_LOCK);
+    int32_t door = TriggerOfType(TRIGGER_DOOR);
+    ASSERT_GE(lock, 0);
+    ASSERT_EQ(G_TriggerLinkTarget(mapTriggers[lock].link), door);
+    bool keycardBeforeTheLock = false;
+    for (int32_t i = 0; i < numEntities; i++) {
+        keycardBeforeTheLock = keycardBeforeTheLock ||
+                               (strcmp(G_DefOf(entities[i]).name, "keycard") == 0 &&
+                                entities[i].x < (float)mapTriggers[lock].xMin && entities[i].x > players[0].x);
+    }
+    EXPECT_TRUE(keycardBeforeTheLock);
+    players[0].health = 100;
+    players[0].keys = 0;
+    StandIn(lock);
+    G_PlayerUse(-1);
+    EXPECT_EQ(FirstTriggerTest::StepUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 20,
+                                          1000),
+              -1);
+    players[0].keys = 1;
+    G_PlayerUse(-1);
+    EXPECT_GT(FirstTriggerTest::StepUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 20,
+                                          5000),
+              0);
+    EXPECT_EQ(players[0].keys, 0);
+}
+
+// The entrance hall's cellar: the use key on the teleport's pad takes the
+// player up to its receiver, the way out of the flooded cellar.
+TEST_F(FirstLevelContentTest, TheCellarTeleportTakesThePlayerUpToItsReceiver) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+    int32_t sender = -1;
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        if (mapTriggers[t].type == TRIGGER_TELEPORT && mapTriggers[t].link != 0) {
+            sender = t;
+        }
+    }
+    ASSERT_GE(sender, 0);
+    int32_t receiver = G_TriggerLinkTarget(mapTriggers[sender].link);
+    ASSERT_GE(receiver, 0);
+    // The pad's own line is the floor where the player stands on it.
+    int32_t object = mapTriggers[sender].object;
+    ASSERT_GE(object, 0);
+    int32_t pad = mapTriggerObjects[object].firstLinedef;
+    float padX = (mapLinedefs[pad].x1 + mapLinedefs[pad].x2) * 0.5f;
+    int32_t under = -1;
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        const Linedef& line = mapLinedefs[l];
+        if (l != pad && mapLinedefKinds[l] == LINEDEF_FLOOR && !line.vertical && line.x1 < padX && padX < line.x2 &&
+            line.y1 == mapLinedefs[pad].y1) {
+            under = l;
+        }
+    }
+    EXPECT_EQ(under, -1) << "a level floor under the pad hides it from the use key";
+    StandIn(sender);
+    players[0].onGround = 1;
+    players[0].groundLinedef = pad;
+    G_PlayerUse(object);
+    EXPECT_FLOAT_EQ(players[0].x, mapTriggers[receiver].centerX);
+    EXPECT_GT(players[0].y, (float)mapTriggers[receiver].yMin);
 }
 
 }  // namespace

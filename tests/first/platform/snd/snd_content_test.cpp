@@ -64,10 +64,12 @@ TEST_F(FirstSoundContentTest, TheDemoSoundsCoverEverySampleAtTheirRates) {
     AssembleRunFolder();
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
     Script_LoadGameScripts();
-    // The built-ins, the loop samples and the five voice lines.
-    EXPECT_EQ(numSndSamples, SND_NUM_BUILTIN + 7);
+    // The built-ins, the loop samples and the eight voice lines (the hero,
+    // the infocomputer, and the answers to a bonus, a refusal and a
+    // surprise).
+    EXPECT_EQ(numSndSamples, SND_NUM_BUILTIN + 10);
     EXPECT_EQ(numSndLoops, 3);
-    EXPECT_EQ(numSndVoiceovers, 2);
+    EXPECT_EQ(numSndVoiceovers, 5);
 
     Snd_LoadSamples();
     EXPECT_FALSE(LogHasWarning()) << ReadLog();
