@@ -50,6 +50,8 @@ void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, 
     p.vy = 6.0f * dir[1];
     p.water = G_WaterAt(point, column);
     int32_t layer = back ? 0 : 1;
+    // No layer holds more casings than its records.
+    count = G_ClampInt(count, 0, FX_MAX_PARTICLES);
     for (int32_t i = 0; i < count; i++) {
         if (back) {
             p.vx *= 0.7f;

@@ -2,7 +2,9 @@
 // jets, hover and landing dust, splashes, spray and drips, glitter and
 // sparks, glows, breath, wheel puffs, aquarium bubbles, pulsing rings and
 // the breaking of a trigger object.
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "effects/effects.h"
 #include "game/entity.h"
@@ -47,7 +49,8 @@ uint32_t& FX_FanPuffTime(Trigger& fan) {
 
 void FX_Puff(int32_t column, float x, float y, float size, float alpha, int32_t lifetime, bool behind) {
     bool fade = lifetime < 0;
-    uint32_t life = lifetime == 0 ? 500u : fade ? (uint32_t)(-(int64_t)lifetime) : (uint32_t)lifetime;
+    // A puff outliving ten seconds is a number from a file gone wrong.
+    uint32_t life = lifetime == 0 ? 500u : (uint32_t)std::min<int64_t>(std::llabs((int64_t)lifetime), 10000);
     int32_t layer = behind ? 0 : 1;
     Particle p = FX_EmptyParticle();
     p.x = x;
@@ -566,7 +569,8 @@ void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
     } else if (blast) {
         Snd_PlaySampleAt(t.centerX, t.centerY, Snd_GetSample("world/explosion_concrete", false, false), 1.0f);
     }
-    int32_t width = t.width - 32 > (1 << 29) ? (1 << 29) : t.width - 32;
+    int64_t wide = (int64_t)t.width - 32;
+    int32_t width = wide > (1 << 29) ? (1 << 29) : (int32_t)std::max<int64_t>(wide, 0);
     int32_t span = G_NextPowerOfTwo(width, 64);
     // Only the blasts a view can show: a level's width never sets the work.
     ViewWindows windows;

@@ -27,6 +27,7 @@ void PowerOutFlash(float x, float y, float size) {
     e.y = y;
     e.endTime = 200;
     e.lightOnly = 1;
+    // Wider than a screen shows nothing more.
     e.size = size * 0.0666f;
     FX_AddExplosion(e, true, 0);
     Snd_PlaySampleAtPoint(Vec2{x, y}, Snd_GetSample("world/forcewall_off", false, false), false, false);
@@ -117,7 +118,7 @@ void FX_EntityEvent(const Entity& e, int32_t def, int32_t column, float x, float
             FX_Paper(column, x, y, a);
             break;
         case EFFECT_POWEROUT:
-            PowerOutFlash(x, y, fminf(e.width, 1024.0f));
+            PowerOutFlash(x, y, fminf(e.width, 512.0f));
             break;
         case EFFECT_SMOKE:
             FX_Smoke(column, x, y, G_ClampFloat(a * 0.4f, 0.2f, 1.0f));
@@ -144,7 +145,7 @@ void FX_VanishFlash(float x, float y, float size) {
     if (!std::isfinite(x) || !std::isfinite(y)) {
         return;
     }
-    PowerOutFlash(x, y, std::isfinite(size) ? fminf(size, 1024.0f) : 0.0f);
+    PowerOutFlash(x, y, std::isfinite(size) ? fminf(size, 512.0f) : 0.0f);
 }
 
 PLIXO_GAME_END
