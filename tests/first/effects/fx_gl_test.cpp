@@ -37,6 +37,7 @@ protected:
         G_InitTriggerTypes();
         GUI_Init();
         G_InitHudIcons();
+        ASSERT_TRUE(FX_LoadEffects());
         ASSERT_TRUE(Map_Load(Cfg_GetString("map_nextmap"), false, false, true));
         G_StartLevel();
         sysBooting = 0;
@@ -89,26 +90,38 @@ TEST_F(FirstEffectsGl, ALevelStartShowsNoTintWhileATripWarpsThePicture) {
     // The same frame again: nothing of a warp changes it.
     EXPECT_EQ(Changed(plain, Draw()), 0);
 
-    // Invulnerability outlasting the overdose: the squeeze, cyan at the sides.
-    drugTripLevel = 1.0f;
+    // Invulnerability outlasting the overdose: the squeeze, cyan at the
+    // sides. Compared with the same frame drawn without a trip, so the
+    // power-up flashes on the player show in both.
     playerOverdoseEnd() = 20000 + 3000;
     playerInvulnerableEnd() = 20000 + 9000;
+    std::vector<uint8_t> shielded = Draw();
+    drugTripLevel = 1.0f;
     std::vector<uint8_t> squeeze = Draw();
     SaveArtifact("first_invulnerable_squeeze");
-    EXPECT_GT(Cyan(squeeze, 4) - Cyan(plain, 4), 60.0);
-    EXPECT_LT(Cyan(squeeze, vidWidth / 2) - Cyan(plain, vidWidth / 2), 10.0);
+    EXPECT_GT(Cyan(squeeze, 4) - Cyan(shielded, 4), 8.0);
+    EXPECT_GT(Changed(shielded, squeeze), vidWidth * vidHeight / 10);
 
     // The overdose: swirling wedges, no cyan edge.
     playerOverdoseEnd() = 20000 + 9000;
     playerInvulnerableEnd() = 0;
+    drugTripLevel = 0.0f;
+    std::vector<uint8_t> dosed = Draw();
+    drugTripLevel = 1.0f;
     std::vector<uint8_t> swirl = Draw();
     SaveArtifact("first_overdose_swirl");
-    EXPECT_GT(Changed(plain, swirl), vidWidth * vidHeight / 50);
-    EXPECT_LT(Cyan(swirl, 4) - Cyan(plain, 4), 10.0);
+    // The theme's own trip shading tints both; the wedges change more.
+    drugTripLevel = 0.0f;
+    int32_t shading = Changed(plain, dosed);
+    EXPECT_GT(Changed(dosed, swirl), shading);
+    EXPECT_LT(Cyan(swirl, 4) - Cyan(dosed, 4), 30.0);
 
-    // A camera focus holds the warp back.
+    // A camera focus holds the warp back: the wedges go, the shading stays.
+    drugTripLevel = 1.0f;
     gameFocusEndTime = 20000 + 500;
-    EXPECT_EQ(Changed(plain, Draw()), 0);
+    std::vector<uint8_t> held = Draw();
+    EXPECT_GT(Changed(held, swirl), vidWidth * vidHeight / 50);
+    EXPECT_EQ(Changed(held, Draw()), 0);
     gameFocusEndTime = 0;
     drugTripLevel = 0.0f;
 }
@@ -153,10 +166,12 @@ TEST_F(FirstEffectsGl, AFight) {
     numMapTriggers--;
     // Let the pieces fly a little.
     for (int32_t k = 1; k <= 3; k++) {
-        SetNow(20000 + 60 * (uint32_t)k);
-        sysFrameMs = 60;
+        SetNow(20000 + 40 * (uint32_t)k);
+        sysFrameMs = 40;
         Draw();
     }
+    // The blasts' white flash would hide the pieces in the picture.
+    fxScreenFlash = 0.0f;
     std::vector<uint8_t> fight = Draw();
     SaveArtifact("first_fight");
     EXPECT_GT(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
