@@ -44,6 +44,18 @@ protected:
         numGuiNotices = 0;
     }
 
+    // A trip drawn here tints the world and shade colours the next test
+    // draws with: end it and whiten them.
+    void TearDown() override {
+        drugTripLevel = 0.0f;
+        fxScreenFlash = 0.0f;
+        for (int32_t k = 0; k < 3; k++) {
+            glWorldColor[k] = 1.0f;
+            glShadeColor[k] = 1.0f;
+        }
+        GlTest::TearDown();
+    }
+
     static void SetNow(uint32_t t) {
         gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = t;
         sysRealClock = 500000 + t;
