@@ -75,6 +75,9 @@ void FX_DrawOverdoseDistortion(const Entity& viewEntity, int32_t view);
 void FX_DrawDistortionRing(float cx, float cy, float phase);
 void FX_DistortionSpoke(float cx, float cy, float* out, int32_t angle, float phase);
 void FX_DrawSwirl(float cx, float cy, float angle, int32_t segments);
+// The middle of the screen copy stretched over the screen, the sides
+// pulled in by 200 x level and tinted cyan by 0.8 x level.
+void FX_DrawScreenSqueeze(float level);
 #if PLIXO_GAME == 2
 // The use prompt of a player (0 or 1) in a view, and the message boxes
 // over the view's player; false when none shows.
@@ -280,9 +283,6 @@ float FX_BeamAngle(float x1, float y1, float x2, float y2);
 // The screen-shake level a light shake raises (each game names its own).
 float* FX_LightShakeLevel();
 
-void FX_AddScreenFlash(float amount);
-void FX_Shake(float amount);
-
 // Emitters spread along the x range [from, from + length), one every
 // spacing units, only where the view windows (widened by margin) can show
 // them, so that a level's width never sets the work of a call. Each
@@ -392,8 +392,10 @@ void FX_EntityRipple(int32_t column, float x, float y, float speed);
 // Four air bubbles, only under water. Layer mode 0 or 1: the big bubble in
 // a random layer up to the mode; 2 or more: layer 1.
 void FX_Bubbles(int32_t column, float x, float y, float angle, float speed, int32_t layerMode, bool fadeIn);
+#if PLIXO_GAME == 2
 // A jet of one drop (two above strength 100) of a liquid, only out of water.
 void FX_Liquid(int32_t column, float x, float y, float angle, int32_t strength, int32_t liquid);
+#endif
 // One rain drop falling from an entity's top, coloured by the weather.
 void FX_Drips(const Entity& e);
 
@@ -414,9 +416,11 @@ void FX_ShotBeam(Vec2 from, float x2, float y2, float impactAngle, int32_t mater
 // A beam and, with sparks, three sparks thrown back from its end.
 void FX_BeamSparks(int32_t column, float x1, float y1, float x2, float y2, float r, float g, float b, float width,
                    uint8_t sparks, int32_t mode);
+#if PLIXO_GAME == 2
 // Smoke (a bubble under water) and the light core at a muzzle; back puts the
 // smoke behind the entities.
 void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool mirrored, bool back, float size);
+#endif
 // Casings of shell type 1 or 2 thrown out of the port.
 void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, int32_t count, bool back,
                     bool reverse);
@@ -428,8 +432,10 @@ void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight&
 void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float headingCos, float headingSin, float r, float g,
                     float b, bool mirrored);
 #endif
+#if PLIXO_GAME == 2
 // The light and flash growing at a muzzle over a charge of duration ms.
 void FX_MuzzleLight(Vec2 muzzle, float elapsed, int32_t duration, const EntityLight& light, float intensity);
+#endif
 // The glowing trail of an expiring projectile ending at the point.
 void FX_ExpireTrail(int32_t unused, const Entity& e, float x, float y);
 
@@ -437,7 +443,9 @@ void FX_ExpireTrail(int32_t unused, const Entity& e, float x, float y);
 void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrored, int32_t material,
                      bool damage);
 void FX_ShieldImpact(int32_t column, float x, float y, float angle, bool mirrored);
+#if PLIXO_GAME == 2
 void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, const Entity& e);
+#endif
 
 // Gore.
 // A spurt of blood and two gibs at a hit body, mirrored toward smaller x.
@@ -479,8 +487,10 @@ void FX_SparkleGlow(int32_t column, float x, float y, float size, float r, float
 
 // Explosions, breakage and heavy splashes.
 void FX_Explosion(int32_t column, float x, float y, float size);
+#if PLIXO_GAME == 2
 void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, float b, float size, bool plasma,
                         bool smoke, bool full);
+#endif
 void FX_LiquidBurst(int32_t column, float x, float y, float size, int32_t liquid);
 // The destruction effect every 64 units along a breakable trigger.
 void FX_BreakTrigger(int32_t trigger, bool falling, bool sound);

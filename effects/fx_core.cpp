@@ -1,6 +1,6 @@
 // The effect tables both games draw from, the random picks every effect
 // makes, the packed-table removals, the direction of a beam and the light
-// screen shake.
+// screen shake and the white screen flash.
 #include <cmath>
 
 #include "effects/effects.h"
@@ -84,6 +84,13 @@ float FX_BeamAngle(float x1, float y1, float x2, float y2) {
         return 0.0f;
     }
     return angle - floorf(angle / 360.0f) * 360.0f;
+}
+
+void FX_AddScreenFlash(float amount) {
+    if (sysPromo >= 2) {
+        return;
+    }
+    fxScreenFlash = G_ClampFloat(fxScreenFlash + amount * 0.3f, 0.0f, 2.0f);
 }
 
 void FX_ShakeLight(float amount) {

@@ -4,6 +4,10 @@ set(EFFECTS_SHARED_SOURCES
     effects/fx_core.cpp
     # Emitters spread along a range, bounded to what the views show.
     effects/fx_span.cpp
+    # Velocities, the gore throw and shell casings of both games' emitters.
+    effects/fx_emit.cpp
+    # The screen copy's warps: the invulnerable squeeze.
+    effects/fx_screen.cpp
     effects/hud_panels.cpp
 )
 

@@ -101,6 +101,14 @@ set(FIRST_SOURCES
     first/effects/fx_parse.cpp
     # Effects: the textures and clearing, particles, explosions and beams.
     first/effects/fx_beams.cpp
+    # Effect events and the emitters: blasts, debris and gore, weapons and
+    # impacts, the ambient and trigger emitters, the drug-trip warp.
+    first/effects/fx_events.cpp
+    first/effects/fx_blast.cpp
+    first/effects/fx_debris.cpp
+    first/effects/fx_weapon.cpp
+    first/effects/fx_ambient.cpp
+    first/effects/fx_distortion.cpp
     first/effects/fx_explosions.cpp
     first/effects/fx_particles.cpp
     first/effects/fx_textures.cpp
@@ -157,7 +165,6 @@ set(FIRST_SOURCES
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp
     first/render/pending.cpp
-    first/effects/pending.cpp
     first/frontend/pending.cpp
     first/editor/pending.cpp
 )

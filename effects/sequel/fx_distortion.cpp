@@ -159,20 +159,8 @@ void FX_DrawOverdoseDistortion(const Entity& e, int32_t view) {
     float cx, cy;
     Centre(e, view, &cx, &cy);
     CopyScreen();
-    ImageRecord screen = ScreenImage();
     // Pulled in at the sides and tinted there, untouched in the middle.
-    const float columns[3][3] = {{0.0f, level * 200.0f, 0.8f * level},
-                                 {400.0f, 400.0f, 0.0f},
-                                 {800.0f, 800.0f - level * 200.0f, 0.8f * level}};
-    DrawVertex strip[6];
-    for (int32_t k = 0; k < 3; k++) {
-        float s, t0, t1;
-        TexturePoint(columns[k][1], 0.0f, &s, &t0);
-        TexturePoint(columns[k][1], 600.0f, &s, &t1);
-        strip[k * 2] = Vertex(columns[k][0], 0.0f, s, t0, 0.0f, 1.0f, 1.0f, columns[k][2]);
-        strip[k * 2 + 1] = Vertex(columns[k][0], 600.0f, s, t1, 0.0f, 1.0f, 1.0f, columns[k][2]);
-    }
-    drawLayer.strip(&screen, strip, 6);
+    FX_DrawScreenSqueeze(level);
     if (view == 0) {
         FX_DrawSwirl(cx, cy, -90.0f * sinf((float)gameClocks[CLOCK_REAL] * 0.0002f), kSwirlSegments);
     }

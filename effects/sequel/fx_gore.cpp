@@ -46,19 +46,6 @@ void FX_BloodBurst(int32_t column, float x, float y, bool mirrored) {
     }
 }
 
-Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive) {
-    p->x = x + (float)FX_Random(23) - 12.0f;
-    p->y = y + (float)FX_Random(23) - 12.0f;
-    p->vx = (float)(FX_Random(511) - 255) * 0.01f;
-    float g = G_CurrentTheme().gravity;
-    p->vy = (float)FX_Random(G_FloatToInt(g * 200.0f + 511.0f)) / 100.0f + (float)lift;
-    if (explosive) {
-        p->vx *= 1.3f + (index >= 12 ? 0.2f : 0.0f) + (index >= 20 ? 0.2f : 0.0f);
-        p->vy *= 1.0f + (index >= 12 ? 0.4f : 0.0f) + (index >= 20 ? 0.2f : 0.0f);
-    }
-    return *p;
-}
-
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced) {
     Particle p = FX_EmptyParticle();
     G_SetColor(p.colour, 1.0f, 0.0f, 0.0f);

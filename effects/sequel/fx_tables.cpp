@@ -120,13 +120,6 @@ void FX_Update() {
     }
 }
 
-void FX_AddScreenFlash(float amount) {
-    if (sysPromo >= 2) {
-        return;
-    }
-    fxScreenFlash = G_ClampFloat(fxScreenFlash + amount * 0.3f, 0.0f, 2.0f);
-}
-
 float* FX_LightShakeLevel() {
     return &fxShakeFast;
 }

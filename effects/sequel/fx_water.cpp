@@ -26,12 +26,6 @@ bool TransitionRuns() {
 
 }  // namespace
 
-void FX_SetParticleVelocity(Particle* p, float angle, float speed) {
-    const float* dir = glSinCosTable[G_AngleIndex(angle)];
-    p->vx = speed * dir[0];
-    p->vy = speed * dir[1];
-}
-
 void FX_LiquidColour(Particle* p, int32_t liquid) {
     switch (liquid) {
         case LIQUID_BLOOD:

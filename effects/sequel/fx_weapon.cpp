@@ -107,42 +107,6 @@ void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float angle, bool mirrored, boo
     FX_AddExplosion(core, false, 0);
 }
 
-void FX_EjectShells(int32_t column, Vec2 point, float angle, int32_t shellType, int32_t count, bool back,
-                    bool reverse) {
-    // Only the two casing pictures exist; a definition naming another has
-    // no casing to throw.
-    if (shellType < 1 || shellType > 2) {
-        return;
-    }
-    float offset = (float)(reverse ? 270 + FX_Random(15) : 120 + FX_Random(15));
-    if (angle > 90.0f) {
-        offset = -offset;
-    }
-    float d = angle + offset;
-    const float* dir = glSinCosTable[G_AngleIndex(d)];
-    Particle p = FX_EmptyParticle();
-    p.x = point.x;
-    p.y = point.y;
-    p.baseSize = 1.0f;
-    p.vx = 2.0f * dir[0];
-    p.vy = 6.0f * dir[1];
-    p.water = G_WaterAt(point, column);
-    int32_t layer = back ? 0 : 1;
-    for (int32_t i = 0; i < count; i++) {
-        if (back) {
-            p.vx *= 0.7f;
-        } else if (i > 0) {
-            p.vx *= 0.9f;
-            p.vy *= 0.9f;
-        }
-        p.kind = shellType + 4;
-        p.endTime = 2000;
-        p.flip = p.vx > 0.0f ? 1 : 0;
-        p.rotation = d - 115.0f + (float)FX_Random(25);
-        FX_SpawnParticle(&p, layer, 1.0f, false);
-    }
-}
-
 void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, const EntityLight& light, bool mirrored) {
     Particle p = FX_EmptyParticle();
     p.water = G_WaterAt(muzzle, column);

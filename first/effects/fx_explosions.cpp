@@ -15,6 +15,9 @@ void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t) {
     if (numFxExplosions < 0 || numFxExplosions >= FX_MAX_EXPLOSIONS) {
         return;
     }
+    if (!std::isfinite(tmpl.x) || !std::isfinite(tmpl.y) || !std::isfinite(tmpl.size)) {
+        return;
+    }
     Explosion e = tmpl;
     e.fade = 1.0f;
     e.scale = 0.5f;

@@ -133,6 +133,11 @@ void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn) {
     if (!p || layer < 0 || layer >= FX_PARTICLE_LAYERS) {
         return;
     }
+    // A particle thrown from nowhere or at no finite speed shows nowhere.
+    if (!std::isfinite(p->x) || !std::isfinite(p->y) || !std::isfinite(p->vx) || !std::isfinite(p->vy) ||
+        !std::isfinite(p->baseSize)) {
+        return;
+    }
     // Particles in a liquid stay under its surface.
     if (p->water >= 0 && layer != 0) {
         layer = 2;

@@ -292,7 +292,7 @@ void G_WeaponFireEffects(const Entity& e, int32_t fireDef, int32_t slot, float a
     float hand = twin ? e.aimAngle : e.angle;
     if (w.muzzleScale > 0.0f) {
         *origin = G_WeaponMuzzlePoint(e, WEAPON_POINT_OFFSET, hand, slot, twin);
-        FX_MuzzleFlash(e.visColumn, *origin, atan2f(dy, dx) * 57.29578f, side != 0, twin != 0, w.muzzleScale);
+        FX_MuzzleFlash(e.visColumn, *origin, dx, dy, twin != 0, w.muzzleScale);
     }
     if (w.stats[STAT_FX_CASING] >= 1) {
         *origin = G_WeaponMuzzlePoint(e, WEAPON_POINT_CASING, hand, slot, twin);

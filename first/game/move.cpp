@@ -111,7 +111,7 @@ void Environment(Entity& e, const EntityDef& d) {
     }
     e.triggerContact = gas;
     if (before >= 0 && gas < 0) {
-        FX_LandingSound(e);
+        e = FX_LandingSound(e);
     }
     e.liquidTrigger = G_WaterAt(Vec2{e.x, e.y}, e.visColumn);
     if (!G_IsEntityRef(e.liquidTrigger)) {

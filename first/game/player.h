@@ -155,7 +155,7 @@ void G_UpdateTriggers();
 void G_UpdateMovers();
 void G_ShatterTrigger(int32_t trigger);
 // The breath after leaving gas.
-void FX_LandingSound(const Entity& e);
+Entity FX_LandingSound(Entity e);
 // The boss bars' time stamps from a level start.
 void G_ResetBossBarTimers(uint32_t stamp);
 

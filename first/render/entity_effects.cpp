@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/weapon.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
@@ -63,6 +64,32 @@ void DrawPowerups(const Entity& a, const EffectPoint& p) {
         float radius = a.fxForceWall ? 0.9f : (a.width > 30.0f ? a.width / 50.0f : a.width / 20.0f);
         FX_AddLight(p.x, p.y, radius, 1.0f, 0.0f, 0.0f, 1.0f);
     }
+}
+
+// The weapon definition an entity is drawn holding: its slot's primary
+// weapon, or its own definition's shot when it has no slot.
+int32_t G_DrawnWeaponDef(const Entity& b) {
+    if (b.weaponSlot >= 0 && b.weaponSlot < WEAPON_MAX_SLOTS) {
+        return weaponSlots[b.weaponSlot].primary;
+    }
+    return b.defIndex;
+}
+
+// Stage 17: the glow at the muzzle of a charging weapon.
+void DrawCharge(const Entity& a, const Entity& b, uint32_t clock) {
+    int32_t w = G_DrawnWeaponDef(b);
+    if (!G_ValidDef(w) || !G_TimeAhead(b.timers[TIMER_CHARGE], clock) || !G_TimeAhead(a.timers[TIMER_CHARGE], clock)) {
+        return;
+    }
+    const EntityDef& d = entityDefs[w];
+    int32_t charge = d.stats[STAT_CHARGE];
+    if (charge <= 0 || b.health <= 0 || d.flags[DEF_FX_SPIN_CHARGE]) {
+        return;
+    }
+    Vec2 muzzle = G_WeaponMuzzlePoint(b, WEAPON_POINT_OFFSET, a.aimAngle, b.weaponSlot, 0);
+    float left = (float)(b.timers[TIMER_CHARGE] - clock);
+    const Entity& t = entityTemplates[w];
+    FX_MuzzleLight(muzzle, (float)charge - left, charge, t.lightRed, t.lightGreen, t.lightBlue);
 }
 
 // Stage 18: the entity's own light, dimmed, flickering or fading.
@@ -206,6 +233,7 @@ void G_DrawEntityEffects(const Entity& a, const Entity& b, float x, float y, flo
     uint32_t clock = b.realTime ? gameClocks[CLOCK_REAL] : gameClocks[CLOCK_WORLD];
     EffectPoint p = {x, effectY, y, false, 0.0f, 0.0f};
     DrawPowerups(a, p);
+    DrawCharge(a, b, clock);
     DrawOwnLight(a, b, p, clock);
     DrawFlashlight(a, b, &p, clock);
     DrawElectric(a, b, p);

@@ -173,6 +173,16 @@ bool G_InViewWindow(float x, float y) {
     return cx - kViewReach < x && x < cx + kViewReach && cy - kViewReach < y && y < cy + kViewReach;
 }
 
+// The first game has one view: the window of camera 1.
+void G_TakeViewWindows(ViewWindows* windows) {
+    windows->everywhere = seqActive != 0;
+    windows->count = 1;
+    windows->cameras[0][0] = (float)cameraX;
+    windows->cameras[0][1] = (float)cameraY;
+    windows->cameras[1][0] = (float)cameraX;
+    windows->cameras[1][1] = (float)cameraY;
+}
+
 bool Map_InView(float x1, float x2) {
     float camera = (float)cameraX;
     return x1 <= camera && camera <= x2;

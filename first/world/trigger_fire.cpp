@@ -84,7 +84,7 @@ void FireRotaway(int32_t trigger) {
 void TankBurst(Vec2 p, int32_t column) {
     FX_DebrisGlass(column, p.x, p.y, 1.0f, false, true);
     FX_Explosion(column, p.x, p.y, 1.0f);
-    FX_Liquid(column, p.x, p.y, 2.0f, 3, 0);
+    FX_Liquid(column, p.x, p.y, 2.0f, 3);
 }
 
 }  // namespace

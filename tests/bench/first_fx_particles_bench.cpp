@@ -1,6 +1,7 @@
 // The first game's full particle table: every record of the three layers
 // of 1024 aged and drawn once per frame, the same shape as the sequel's
-// BM_ParticleFrame, so the two figures compare. The draw layer discards
+// BM_ParticleFrame, so the two figures compare; and the same frame with 64
+// explosions set off in it. The draw layer discards
 // the strips: the figure is the engine's own work per frame.
 //   build/bench/tests/bench/plixo_bench --benchmark_filter=Particle
 #include <benchmark/benchmark.h>
@@ -44,7 +45,7 @@ void FillLayers() {
     }
 }
 
-void BM_FirstParticleFrame(benchmark::State& state) {
+void SetUpFrame() {
     GL_BuildRotationTable();
     for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
         fxTextures[i].width = fxTextures[i].height = 32;
@@ -60,6 +61,10 @@ void BM_FirstParticleFrame(benchmark::State& state) {
     gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 10000;
     sysFrameMs = 16;
     FX_ClearParticles();
+}
+
+void BM_FirstParticleFrame(benchmark::State& state) {
+    SetUpFrame();
     int64_t drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -77,5 +82,33 @@ void BM_FirstParticleFrame(benchmark::State& state) {
     state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_FirstParticleFrame)->Unit(benchmark::kMicrosecond);
+
+// The worst frame of a fight: 64 strong explosions set off over full
+// particle layers (their sparks and smoke find no room), then the frame's
+// particle passes. Beside BM_FirstParticleFrame it tells what the blasts
+// themselves cost.
+void BM_FirstExplosionFrame(benchmark::State& state) {
+    SetUpFrame();
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        FillLayers();
+        numFxExplosions = 0;
+        state.ResumeTiming();
+        gameClocks[CLOCK_REAL] += 16;
+        gameClocks[CLOCK_WORLD] += 16;
+        for (int32_t k = 0; k < 64; k++) {
+            FX_Explosion(-1, (float)(k * 8 - 256), 0.0f, 2.0f);
+        }
+        for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+            drawn += numFxParticles[layer];
+            FX_DrawParticles(layer);
+        }
+    }
+    Draw_UseOpenGL();
+    FX_ClearParticles();
+    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_FirstExplosionFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

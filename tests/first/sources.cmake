@@ -24,6 +24,11 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_lights_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_particles_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_beams_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_events_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_weapon_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_ambient_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_distortion_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/fx_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
