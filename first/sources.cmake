@@ -133,7 +133,11 @@ set(FIRST_SOURCES
     first/frontend/seq_parse.cpp
     first/frontend/seq_pictures.cpp
     first/frontend/seq_update.cpp
+    first/editor/edit_commands.cpp
+    first/editor/edit_draw.cpp
     first/editor/edit_entity_facing.cpp
+    first/editor/edit_frame.cpp
+    first/editor/edit_game_rules.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger objects and machine parts, trigger textures and front
     # polygons, map layers and the world

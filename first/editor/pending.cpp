@@ -1,35 +1,117 @@
 // Placeholders for first-game editor functions whose real versions are not
-// built yet. Each one goes when its real function lands.
+// built yet: the tools for each kind of map object, their panels and the
+// map-wide operations, and the level properties. Each one goes when its
+// real function lands.
+#include <cstdio>
+
 #include "editor/editor.h"
+#include "platform/text/text.h"
 
 PLIXO_GAME_BEGIN
 
-uint8_t editActive = 0;
 int32_t editTextures[EDIT_MAX_TEXTURES];
 int32_t numEditTextures = 0;
 int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
 int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 
-void Edit_Frame() {}
-void Edit_Draw(bool) {}
-void Edit_UpdateMouse() {}
-void Edit_MousePress() {}
-void Edit_MouseRelease() {}
-void Edit_Init() {}
-// The world frame's debug boxes and entity markers come with the editor
-// drawing.
-void Edit_DrawTrigger(int32_t, bool) {}
-void Edit_DrawEntityMarker(const Entity&, float, float, bool) {}
-void Edit_Activate() {}
-
-// The panel state the menu's item drawing reads: no panel buttons, no
-// text field and no mode until the editor's panels come.
-int32_t editMode = 0;
-GuiItem editButtons[EDIT_MAX_BUTTONS];
-GuiItem editActiveField = {0, 0, 0, 0, "", -200, -1, -200, 0, "", ""};
-void Edit_DrawTextField(const GuiItem&, bool) {}
+void Edit_BuildEntityPalette() {}
+int32_t Edit_EntityCategory(const Entity&) {
+    return 1;
+}
+void Edit_EntityPanel(Entity, int32_t index) {
+    Edit_DeselectAll(false);
+    editSelEntity = index;
+    editEntitySelected = 1;
+}
+void Edit_ClearEntitySelection(bool clearGroup) {
+    editSelEntity = ENTITY_NONE;
+    editEntitySelected = 0;
+    if (clearGroup) {
+        numEditGroup = 0;
+    }
+}
+void Edit_LinedefPanel(int32_t linedef) {
+    Edit_DeselectAll(false);
+    editSelLinedef = linedef;
+}
+void Edit_TriggerPanel(int32_t trigger) {
+    editSelTrigger = trigger;
+}
+void Edit_PolygonPanel(int32_t polygon) {
+    editSelPolygon = polygon;
+}
+void Edit_DeselectLinedef() {
+    editSelLinedef = -1;
+}
+void Edit_DeselectTrigger() {
+    editSelTrigger = -1;
+}
+void Edit_DeselectPolygon() {
+    editSelPolygon = -1;
+}
+void Edit_MoveEntities() {}
+void Edit_AddEntity(int32_t) {}
+void Edit_DeleteEntity() {}
+void Edit_ToggleEntityFlag() {}
+void Edit_FlipEntities(bool) {}
+void Edit_SetEntityType(int32_t, bool) {}
+void Edit_EntityPalettePanel(int32_t, int32_t) {}
+void Edit_AddLinedef() {}
+void Edit_DeleteLinedef() {}
+void Edit_MoveLinedef() {}
+void Edit_MultitapPanel() {}
+void Edit_MultitapListPanel() {}
+void Edit_AddMultitap() {}
+void Edit_DeleteMultitap() {}
+void Edit_UnlinkMultitapTarget(int32_t, int32_t, bool) {}
+void Edit_LinkTriggerToMultitap(GuiItem) {}
+void Edit_CleanUp() {}
+void Edit_ClosePolygon() {}
+void Edit_DeletePolygon() {}
+void Edit_RemovePolygonVertex() {}
+void Edit_MirrorPolygon(int32_t) {}
+void Edit_PolygonPaste() {}
+void Edit_AddPolygonVertex() {}
+void Edit_AddBoxPolygon() {}
+void Edit_MovePolygon() {}
+void Edit_MovePolygonOrder(bool, bool) {}
+void Edit_TexturePanel(int32_t) {}
+void Edit_SwitchTexture(GuiItem) {}
+void Edit_AddTrigger() {}
+void Edit_DeleteTrigger() {}
+void Edit_MoveTrigger() {}
+void Edit_TriggerPaste() {}
+void Edit_DefineLink() {}
+void Edit_FollowLink() {}
+void Edit_SelectLinkSource() {}
+int32_t Edit_FindExitTrigger() {
+    return -1;
+}
+void Edit_TriggerTypePanel() {}
+void Edit_SetTriggerType(GuiItem) {}
+void Edit_TriggerValueButton(int32_t, GuiItem, int32_t) {}
+void Edit_StepTriggerSmallValue(int32_t, int32_t) {}
 void Edit_ButtonValueText(char* text, const GuiItem&) {
     text[0] = 0;
 }
+void Edit_CountMessageLines(int32_t) {}
+void Edit_TrimMessages() {}
+void Edit_NudgeSelection(int32_t, bool) {}
+void Edit_DeleteBeyondCoord(int32_t, bool, const float*) {}
+void Edit_CentreMapData() {}
+void Edit_PropertiesPanel() {}
+bool Edit_SaveMap(bool useTypedName) {
+    if (useTypedName) {
+        Str_Copy(mapName, guiTypeBuffer, sizeof(mapName));
+    }
+    Edit_DeselectAll(true);
+    if (!Map_Write(mapName)) {
+        return false;
+    }
+    editUnsaved = 0;
+    snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
+    return true;
+}
+void Edit_ClearMap() {}
 
 PLIXO_GAME_END
