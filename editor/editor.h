@@ -499,6 +499,13 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
 // extent, and outside the editor its health and angle.
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected);
 
+#if PLIXO_GAME == 1
+// The colour of a trigger's box by its type (switching types red until
+// they are linked) and of an entity's marker by its palette category.
+void Edit_TriggerColour(const Trigger& t, float* colour);
+void Edit_MarkerColour(const Entity& e, float* colour);
+#endif
+
 // Writes the value text of a value button into text (GUI_STRING_LENGTH);
 // unchanged where no rule applies. The menu's option values show it.
 void Edit_ButtonValueText(char* text, const GuiItem& item);

@@ -1,7 +1,7 @@
 # The developer-mode level editor.
 # Files in editor/ itself are compiled into both programs: the state and
 # modes, panel buttons and text fields, the frame's common steps, the
-# pointer and picking, and the file list.
+# pointer and picking, the file list, and saving.
 set(EDITOR_SHARED_SOURCES
     editor/edit_buttons.cpp
     editor/edit_command_steps.cpp
@@ -10,6 +10,7 @@ set(EDITOR_SHARED_SOURCES
     editor/edit_outlines.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
+    editor/edit_save.cpp
     editor/edit_state.cpp
     editor/edit_turret.cpp
 )

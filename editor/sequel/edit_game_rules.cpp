@@ -51,7 +51,9 @@ void Edit_CommitTriggerText() {
     const char* value = guiTypeBuffer[0] ? guiTypeBuffer : "NULL";
     switch (t.type) {
         case TRIGGER_DIALOGUE: {
-            StoreField(editActiveFieldId, guiTypeBuffer);
+            if (editActiveFieldId >= 0 && editActiveFieldId < EDIT_TEXT_FIELDS) {
+                Str_Copy(editTextFields[editActiveFieldId], guiTypeBuffer, EDIT_FIELD_CHARS + 1);
+            }
             // Only the line typed into: the others may be longer than a
             // field holds.
             int32_t k = editActiveFieldId - EDIT_FIELD_MESSAGE0;

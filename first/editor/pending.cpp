@@ -2,10 +2,7 @@
 // built yet: the tools for each kind of map object, their panels and the
 // map-wide operations, and the level properties. Each one goes when its
 // real function lands.
-#include <cstdio>
-
 #include "editor/editor.h"
-#include "platform/text/text.h"
 
 PLIXO_GAME_BEGIN
 
@@ -100,18 +97,5 @@ void Edit_NudgeSelection(int32_t, bool) {}
 void Edit_DeleteBeyondCoord(int32_t, bool, const float*) {}
 void Edit_CentreMapData() {}
 void Edit_PropertiesPanel() {}
-bool Edit_SaveMap(bool useTypedName) {
-    if (useTypedName) {
-        Str_Copy(mapName, guiTypeBuffer, sizeof(mapName));
-    }
-    Edit_DeselectAll(true);
-    if (!Map_Write(mapName)) {
-        return false;
-    }
-    editUnsaved = 0;
-    snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
-    return true;
-}
-void Edit_ClearMap() {}
 
 PLIXO_GAME_END
