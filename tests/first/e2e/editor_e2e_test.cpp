@@ -42,17 +42,20 @@ TEST_F(FirstEditorE2e, F6OpensTheDrawnEditorAndF6PlaysAgain) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Level_1-A");
     ASSERT_NE(window, 0u) << ReadLog();
-    std::string shot = ShotWhen(probe, window, [](const std::string& s) { return GridShare(s) > 0.01; });
+    // The grid's one-pixel lines cover a little under 1 % of the window.
+    std::string shot = ShotWhen(probe, window, [](const std::string& s) { return GridShare(s) > 0.004; });
     ASSERT_FALSE(shot.empty()) << ReadLog();
     KeepShot(shot, "first_editor_entered");
-    EXPECT_GT(GridShare(shot), 0.01);
+    double editorShare = GridShare(shot);
+    EXPECT_GT(editorShare, 0.004);
 
     ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();
     ASSERT_TRUE(WaitForLogCount("\t- Loading level Level_1-A", 3)) << ReadLog();
-    std::string played = ShotWhen(probe, window, [](const std::string& s) { return GridShare(s) < 0.01; });
+    auto noGrid = [editorShare](const std::string& s) { return GridShare(s) < editorShare / 4; };
+    std::string played = ShotWhen(probe, window, noGrid);
     ASSERT_FALSE(played.empty()) << ReadLog();
     KeepShot(played, "first_editor_left");
-    EXPECT_LT(GridShare(played), 0.01);
+    EXPECT_TRUE(noGrid(played)) << GridShare(played);
     EXPECT_EQ(EndWithControlX(), 0);
     ExpectInOrder({"Starting Developer Mode...", "\t- Loading level Level_1-A", "Ending Developer Mode...",
                    "Starting new game...", "\t- Loading level Level_1-A"});
