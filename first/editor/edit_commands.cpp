@@ -176,6 +176,32 @@ void ShadeOrValue(int32_t step) {
     }
 }
 
+// The level-wide settings of the properties page.
+void PropertyCommand(int32_t command, int32_t step) {
+    switch (command) {
+        case EDIT_CMD_INTERIOR:
+            mapInterior = mapInterior ? 0 : 1;
+            break;
+        case EDIT_CMD_FODDER_LIST:
+            mapFodderList = G_ClampInt(mapFodderList + step, 0, kFodderLists);
+            break;
+        case EDIT_CMD_FODDER_SPEED:
+            mapFodderSpeed = G_ClampInt(mapFodderSpeed + step, 1, 40);
+            break;
+        case EDIT_CMD_THEME:
+            themeCurrent = G_ClampInt(themeCurrent + step, 0, numThemes > 0 ? numThemes - 1 : 0);
+            break;
+        case EDIT_CMD_FODDER_RAIN:
+            mapFodderRain = (G_ClampInt(mapFodderRain, 0, kFodderRainModes - 1) + 1) % kFodderRainModes;
+            break;
+        case EDIT_CMD_CENTRE:
+            Edit_CentreMapData();
+            break;
+        default:
+            break;
+    }
+}
+
 void Command(const GuiItem& button) {
     int32_t command = button.param;
     int32_t step = Edit_ClickStep(button.kind);
@@ -318,25 +344,8 @@ void Command(const GuiItem& button) {
                 Edit_StepTriggerSmallValue(editSelTrigger, button.kind);
             }
             break;
-        case EDIT_CMD_INTERIOR:
-            mapInterior = mapInterior ? 0 : 1;
-            break;
-        case EDIT_CMD_FODDER_LIST:
-            mapFodderList = G_ClampInt(mapFodderList + step, 0, kFodderLists);
-            break;
-        case EDIT_CMD_FODDER_SPEED:
-            mapFodderSpeed = G_ClampInt(mapFodderSpeed + step, 1, 40);
-            break;
-        case EDIT_CMD_THEME:
-            themeCurrent = G_ClampInt(themeCurrent + step, 0, numThemes > 0 ? numThemes - 1 : 0);
-            break;
-        case EDIT_CMD_FODDER_RAIN:
-            mapFodderRain = (G_ClampInt(mapFodderRain, 0, kFodderRainModes - 1) + 1) % kFodderRainModes;
-            break;
-        case EDIT_CMD_CENTRE:
-            Edit_CentreMapData();
-            break;
         default:
+            PropertyCommand(command, step);
             break;
     }
 }
