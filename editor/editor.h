@@ -38,8 +38,15 @@ extern int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 #define EDIT_MODE_FILES 103
 #define EDIT_MODE_SAVEAS 104
 #define EDIT_MODE_DEVMENU 110
-// The menu page the developer settings live on.
+// The menu page the developer settings live on, and whether the trigger
+// type list is set in smaller print.
+#if PLIXO_GAME == 1
+#define EDIT_DEVELOPER_PAGE 110
+#define EDIT_COMPACT_TYPE_LIST 0
+#else
 #define EDIT_DEVELOPER_PAGE 108
+#define EDIT_COMPACT_TYPE_LIST 1
+#endif
 
 // What the editor itself lets a level hold (the tables hold more, for what
 // the map build generates).
@@ -48,11 +55,18 @@ extern int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 #define EDIT_MAX_TRIGGERS MAP_FILE_TRIGGERS
 #define EDIT_MAX_POLYGONS MAP_FILE_POLYGONS
 
+// The panel's room and the text fields differ by game: the first game's
+// panels are smaller and it has 15 layer pictures.
+#if PLIXO_GAME == 1
+#define EDIT_MAX_BUTTONS 96
+#define EDIT_TEXT_FIELDS 31
+#else
 #define EDIT_MAX_BUTTONS 196
+#define EDIT_TEXT_FIELDS 48
+#endif
 #define EDIT_MAX_GROUP 256
 #define EDIT_MAX_HOVER_TRIGGERS 4
 #define EDIT_STATUS_LENGTH 128
-#define EDIT_TEXT_FIELDS 48
 #define EDIT_FIELD_LENGTH 64
 // What a text field keeps of typed or stored text.
 #define EDIT_FIELD_CHARS 63
@@ -77,8 +91,13 @@ enum EditButtonKind {
     EDIT_KIND_TEXT_FIELD = 7,
     EDIT_KIND_MODE = 8,
     EDIT_KIND_HEADER = 9,
+#if PLIXO_GAME == 1
+    EDIT_KIND_BROWSE = 11,
+    EDIT_KIND_NUDGE = 12,
+#else
     EDIT_KIND_BROWSE = 17,
     EDIT_KIND_NUDGE = 18,
+#endif
     EDIT_KIND_PALETTE = 400,
     EDIT_KIND_MULTITAP_LIST = 415,
     EDIT_KIND_TEXTURE_LIST = 427,
@@ -98,16 +117,76 @@ enum EditButtonKind {
 #define EDIT_FIELD_SEQUENCE 3
 #define EDIT_FIELD_MUSIC 4
 #define EDIT_FIELD_LAYER0 5
+#if PLIXO_GAME == 1
+#define EDIT_FIELD_LAYERS 15
+#define EDIT_FIELD_TRIGGER 20
+#define EDIT_FIELD_SAVEAS 21
+#define EDIT_FIELD_MESSAGE0 22
+#else
 #define EDIT_FIELD_LAYERS 31
 #define EDIT_FIELD_TRIGGER 37
 #define EDIT_FIELD_SAVEAS 38
 #define EDIT_FIELD_MESSAGE0 39
+#endif
 
 // Commands of the panels' buttons (their param; the GUI string keys of the
 // buttons in brackets). A mode button carries its EDIT_MODE_*, a browse
 // button, a layer's "DEL" and the file list's entries the text field
 // (EDIT_FIELD_*) they fill, a palette entry its definition, and a layer's
 // drawing-mode button the layer as 0 or less.
+#if PLIXO_GAME == 1
+// The first game's commands; the file list, saving, loading and playing
+// carry the same numbers in both games.
+enum EditCommand {
+    EDIT_CMD_STATISTICS = 102,        // "*stat_stat", "*stat_prev"
+    EDIT_CMD_LAYER_PAGE = 105,        // "*prop_morelayers", "*prop_backprop"
+    EDIT_CMD_SAVE = 202,              // also the save-as prompt's button
+    EDIT_CMD_LOAD = 203,
+    EDIT_CMD_CLEAR = 204,             // "*prop_boot1"
+    EDIT_CMD_PLAY = 205,
+    EDIT_CMD_UNLINK_FIRST = 300,      // "*multiunlink": + the multitap's target slot
+    EDIT_CMD_UNLINK_LAST = 350,
+    EDIT_CMD_FLOOR_CEILING = 351,     // "*floorceil"
+    EDIT_CMD_PALETTE_ENTRY = 400,     // the kind of a palette entry
+    EDIT_CMD_ENTITY_FLAG = 402,       // "*entact0" .. "*entact2"
+    EDIT_CMD_BACK_TO_PANEL = 403,     // the palette's "*canc"
+    EDIT_CMD_PALETTE_OPEN = 404,      // "*entgroup", "*trigentlist"
+    EDIT_CMD_PALETTE_BACK = 405,
+    EDIT_CMD_PALETTE_MORE = 406,
+    EDIT_CMD_FILES_MORE = 407,
+    EDIT_CMD_FILES_BACK = 408,
+    EDIT_CMD_FILES_CANCEL = 409,
+    EDIT_CMD_FACE = 410,              // "*entface", "*entaim"
+    EDIT_CMD_MULTITAP_ADD = 411,      // "*multiadd"
+    EDIT_CMD_MULTITAP_DELETE = 412,   // "*multidel"
+    EDIT_CMD_MULTITAP_LIST = 413,     // "*trigmulti"
+    EDIT_CMD_MULTITAP_STEP = 414,     // "*multisel"
+    EDIT_CMD_NEW_MESSAGE = 416,       // "*triginfo"
+    EDIT_CMD_FIT_TRIGGER = 417,       // "*normalize"
+    EDIT_CMD_ORDER_FRONT = 418,       // "*polyfront", "*polyorder" up
+    EDIT_CMD_ORDER_BACK = 419,        // "*polyback", "*polyorder" down
+    EDIT_CMD_OFFSET_OR_OPTION = 420,  // "*polyoffs"; a trigger's option
+    EDIT_CMD_TEXTURES = 421,          // the texture list, or its cancel
+    EDIT_CMD_TEXTURES_MORE = 422,
+    EDIT_CMD_NUDGE_DOWN = 423,        // "*nudge"
+    EDIT_CMD_NUDGE_LEFT = 424,
+    EDIT_CMD_NUDGE_RIGHT = 425,
+    EDIT_CMD_NUDGE_UP = 426,
+    EDIT_CMD_SHADE_OR_VALUE = 428,    // "*polyshade", "*trigdef"
+    EDIT_CMD_TRIGGER_TYPES = 430,     // "*triglist"
+    EDIT_CMD_TARGET = 431,            // "*trigtarg"
+    EDIT_CMD_TRIM_MESSAGES = 432,     // "*trigtrim"
+    EDIT_CMD_SMALL_VALUE = 433,
+    EDIT_CMD_LAYER_VALUE0 = 500,      // "*prop_bg1" .. "*prop_bg4" of layers 0..2
+    EDIT_CMD_LAYER_VALUE_LAST = 511,
+    EDIT_CMD_INTERIOR = 666,          // "*prop_int", "*prop_ext"
+    EDIT_CMD_FODDER_LIST = 667,       // "*prop_fod"
+    EDIT_CMD_FODDER_SPEED = 668,      // "*prop_pause"
+    EDIT_CMD_THEME = 669,             // "*prop_scheme"
+    EDIT_CMD_FODDER_RAIN = 670,       // "*prop_fs0" .. "*prop_fs2"
+    EDIT_CMD_CENTRE = 671,            // "*prop_boot0"
+};
+#else
 enum EditCommand {
     EDIT_CMD_STATISTICS = 102,        // "*stat_stat", "*stat_prev"
     EDIT_CMD_LAYER_PAGE = 105,        // "*prop_morelayers", "*prop_backprop"
@@ -167,6 +246,7 @@ enum EditCommand {
     EDIT_CMD_FODDER_OPTION1 = 673,    // "*prop_tool1" .. "*prop_tool3"
     EDIT_CMD_FODDER_OPTION3 = 675,
 };
+#endif
 // Rows of detailed layer buttons on the properties page.
 #define EDIT_LAYER_ROWS 3
 // The file list's entries carry their file's index in their id, past the
@@ -277,6 +357,17 @@ void Edit_PlayLevel();
 // kept level lines, so they must follow the edit.
 void Edit_KeepEdits();
 
+// Each game's own rules of the shared editor routines: starting the level
+// being edited, the start point under the pointer (ENTITY_PLAYER1 /
+// ENTITY_PLAYER2, or ENTITY_NONE), whether a polygon can be picked now,
+// and storing what was typed into the selected trigger's field.
+void Edit_StartLevelGame();
+int32_t Edit_StartPointAt();
+bool Edit_PolygonPickable(const MapPolygon& polygon);
+void Edit_CommitTriggerText();
+// Reads a level into the editor; false when it could not be read.
+bool Edit_ReadLevel(const char* name);
+
 // ---------------------------------------------------------------------------
 // Panel buttons and text fields
 // ---------------------------------------------------------------------------
@@ -315,6 +406,44 @@ bool Edit_Dragging();
 bool Edit_InGroupSelection(int32_t index);
 // Carries out the command of a pressed panel button.
 void Edit_ButtonCommand(GuiItem button);
+
+// Steps of the frame both games take. The view centred on a map point (it
+// lands at screen (400, 400)); the next index of a table stepped with
+// wrap-around; a trigger corner following the pointer, which keeps the box
+// at least a grid cell wide and high and holds the snapped pointer back
+// with it; the left button's drag of the selected object or its grabbed
+// handle (false when nothing is selected); the same for a polygon; whether
+// the multitap panel is up; the selected multitap's last target taken off
+// (the multitap deleted once it has none); the view on the selection.
+void Edit_CentreView(float x, float y);
+int32_t Edit_WrapIndex(int32_t index, int32_t step, int32_t count);
+void Edit_DragTriggerCorner(Trigger& t, int32_t corner);
+bool Edit_DragObjects();
+void Edit_DragPolygon();
+bool Edit_MultitapPanelShown();
+void Edit_RemoveLastMultitapTarget();
+void Edit_CentreOnSelection();
+
+// Steps of the buttons' commands both games take. A polygon (mode 101),
+// linedef or trigger selected and not being drawn; the listed file a file
+// list's entry names (null for "(none)" or an id naming no listed file);
+// back to the properties page; a browse button's file list; typing into a
+// text field; a chosen file stored in its setting; a chosen level loaded;
+// the field the shown file list fills; a new message for the selected
+// trigger (none past the table's room); the texture list's cancel or
+// paging.
+bool Edit_PolygonChosen();
+bool Edit_LinedefChosen();
+bool Edit_TriggerChosen();
+const char* Edit_ChosenFile(const GuiItem& button);
+void Edit_GoToProperties();
+void Edit_Browse(int32_t field);
+void Edit_StartTyping(const GuiItem& button);
+void Edit_ChooseFile(const GuiItem& button);
+void Edit_LoadChosenLevel(const GuiItem& button);
+int32_t Edit_FileListField();
+void Edit_NewMessage();
+void Edit_TextureCommand(const GuiItem& button);
 
 // Picking under the pointer; with grab the part under the pointer becomes
 // editGrabbedPart. Each returns an index or -1.
@@ -370,6 +499,13 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
 // hollow while switched off; a selected one adds its facing arrow and its
 // extent, and outside the editor its health and angle.
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected);
+
+#if PLIXO_GAME == 1
+// The colour of a trigger's box by its type (switching types red until
+// they are linked) and of an entity's marker by its palette category.
+void Edit_TriggerColour(const Trigger& t, float* colour);
+void Edit_MarkerColour(const Entity& e, float* colour);
+#endif
 
 // Writes the value text of a value button into text (GUI_STRING_LENGTH);
 // unchanged where no rule applies. The menu's option values show it.

@@ -141,7 +141,11 @@ set(FIRST_SOURCES
     first/frontend/seq_parse.cpp
     first/frontend/seq_pictures.cpp
     first/frontend/seq_update.cpp
+    first/editor/edit_commands.cpp
+    first/editor/edit_draw.cpp
     first/editor/edit_entity_facing.cpp
+    first/editor/edit_frame.cpp
+    first/editor/edit_game_rules.cpp
     first/editor/edit_mapwide.cpp
     first/editor/edit_trigger_links.cpp
     # World drawing: the frame and camera, entities and their sprite

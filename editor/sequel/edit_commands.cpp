@@ -18,124 +18,6 @@ namespace {
 const int32_t kLayerModes = 6;
 const int32_t kFodderRainModes = 4;
 
-bool PolygonChosen() {
-    return editMode == EDIT_MODE_POLYGONS && editSelPolygon >= 0 && editSelPolygon < numMapPolygons &&
-           editSelPolygon < MAP_MAX_POLYGONS && !editDrawing;
-}
-
-bool LinedefChosen() {
-    return editSelLinedef >= 0 && editSelLinedef < numMapLinedefs && editSelLinedef < MAP_MAX_LINEDEFS &&
-           !editDrawing;
-}
-
-bool TriggerChosen() {
-    return Edit_SelectedTriggerRecord() != nullptr;
-}
-
-// The file a browser entry names, null for the "(none)" entry or anything
-// else that is no entry.
-const char* ChosenFile(const GuiItem& button) {
-    int32_t index = button.id - editBaseButtons - EDIT_FIRST_FILE_ID;
-    if (index < 0 || index >= numEditFiles || index >= EDIT_MAX_FILES) {
-        return nullptr;
-    }
-    return editFiles[index];
-}
-
-void GoToProperties() {
-    if (editMode != EDIT_MODE_PROPERTIES) {
-        Edit_DeselectAll(false);
-        Edit_CutPanel();
-    }
-    editPrevMode = editMode;
-    editMode = EDIT_MODE_PROPERTIES;
-    Edit_PropertiesPanel();
-}
-
-void Browse(int32_t field) {
-    if (field == EDIT_FIELD_SEQUENCE) {
-        Edit_ListFiles("script/sequences/", "txt", false, false);
-    } else if (field == EDIT_FIELD_MUSIC) {
-        Edit_ListFiles("sound/music/", "ogg", false, false);
-    } else if (field >= EDIT_FIELD_LAYER0 && field <= EDIT_FIELD_LAYER0 + MAP_MAX_LAYERS - 1) {
-        // A layer's picture is named with its extension, as it loads.
-        Edit_ListFiles("art/layers/", "tga", false, false, true);
-    } else {
-        Edit_ListFiles(Cfg_GetString("user_mapdir"), "map", true, false);
-    }
-    Edit_FileSelectPanel(field, true, 0);
-}
-
-void StartTyping(const GuiItem& button) {
-    guiTyping = 1;
-    editActiveField = button;
-    editActiveFieldId = button.param;
-    if (button.param >= 0 && button.param < EDIT_TEXT_FIELDS) {
-        Str_Copy(guiTypeBuffer, editTextFields[button.param], EDIT_FIELD_CHARS + 1);
-    }
-}
-
-// File fields: a file chosen in the browser for a level setting, or a
-// layer's picture dropped by its "DEL" button.
-void ChooseFile(const GuiItem& button) {
-    int32_t field = button.param;
-    const char* file = ChosenFile(button);
-    switch (field) {
-        case EDIT_FIELD_FILE:
-            if (!file) {
-                return;
-            }
-            if (Map_CheckLevelName(file)) {
-                Str_Copy(mapName, file, sizeof(mapName));
-            }
-            break;
-        case EDIT_FIELD_NEXT:
-            if (!file) {
-                return;
-            }
-            Cfg_Set("map_nextmap", 0, file);
-            break;
-        case EDIT_FIELD_SEQUENCE:
-            Cfg_Set("map_sequence", 0, file ? file : "none");
-            break;
-        case EDIT_FIELD_MUSIC:
-            Cfg_Set("snd_song", 0, file ? file : "off");
-            break;
-        default: {
-            int32_t layer = field - EDIT_FIELD_LAYER0;
-            if (layer < 0 || layer >= MAP_MAX_LAYERS) {
-                return;
-            }
-            if (editMode == EDIT_MODE_FILES) {
-                if (!file) {
-                    return;
-                }
-                Str_Copy(mapLayerNames[layer], file, sizeof(mapLayerNames[layer]));
-            } else {
-                mapLayerNames[layer][0] = 0;
-            }
-            break;
-        }
-    }
-    GoToProperties();
-}
-
-void LoadChosenLevel(const GuiItem& button) {
-    const char* file = ChosenFile(button);
-    if (!file) {
-        return;
-    }
-    char name[EDIT_FILE_NAME_LENGTH];
-    Str_Copy(name, file, sizeof(name));
-    if (Map_Load(name, false, false, false, false)) {
-        editUnsaved = 0;
-        snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", name);
-    } else {
-        snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", name);
-    }
-    Edit_SetMode(editPrevMode);
-}
-
 // The palette for what is selected: a start point, one entity, a group, or
 // a trigger that carries an entity.
 void OpenPalette(int32_t command) {
@@ -149,7 +31,7 @@ void OpenPalette(int32_t command) {
         } else if (e) {
             category = Edit_EntityCategory(*e);
         }
-    } else if (TriggerChosen() && mapTriggers[editSelTrigger].type < TRIGGER_TYPE_COUNT &&
+    } else if (Edit_TriggerChosen() && mapTriggers[editSelTrigger].type < TRIGGER_TYPE_COUNT &&
                triggerTypes[mapTriggers[editSelTrigger].type].entityValue) {
         category = mapTriggers[editSelTrigger].type == TRIGGER_TRANSFORM ? 0 : 4;
     }
@@ -158,51 +40,6 @@ void OpenPalette(int32_t command) {
     }
     Edit_EntityPalettePanel(category, command);
     editKeepGroup = 1;
-}
-
-// The command that the file list's entries carry: the field it lists for.
-int32_t FileListField() {
-    for (int32_t i = editBaseButtons; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
-        const GuiItem& b = editButtons[i];
-        if (b.kind == EDIT_KIND_PLAIN && b.param != EDIT_CMD_FILES_CANCEL) {
-            return b.param;
-        }
-    }
-    return 0;
-}
-
-void NewMessage() {
-    if (!TriggerChosen() || numMapMessages < 0 || numMapMessages >= MAP_MAX_MESSAGES) {
-        return;
-    }
-    if (numMapMessages > 0) {
-        Edit_CountMessageLines(numMapMessages - 1);
-    }
-    MapMessage& m = mapMessages[numMapMessages];
-    m.count = 0;
-    m.converted = 0;
-    for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
-        m.lines[k][0] = 0;
-        m.texts[k][0] = 0;
-    }
-    mapTriggers[editSelTrigger].link = numMapMessages;
-    numMapMessages++;
-    Edit_TriggerPanel(editSelTrigger);
-}
-
-// The textures' cancel closes the list back to the selection's panel.
-void TextureCommand(const GuiItem& button) {
-    if (strcmp(button.label, "CANCEL") != 0) {
-        Edit_TexturePanel(button.param);
-        return;
-    }
-    if (editMode == EDIT_MODE_OBJECTS && TriggerChosen()) {
-        Edit_TriggerPanel(editSelTrigger);
-    } else if (editMode == EDIT_MODE_POLYGONS && editSelPolygon >= 0 && editSelPolygon < numMapPolygons) {
-        Edit_PolygonPanel(editSelPolygon);
-    } else {
-        Edit_DeselectAll(true);
-    }
 }
 
 void LayerNumber(int32_t command, int32_t step) {
@@ -225,7 +62,7 @@ void Command(const GuiItem& button) {
     int32_t kind = button.kind;
     int32_t step = Edit_ClickStep(kind);
     if (command >= EDIT_FIELD_FILE && command <= EDIT_FIELD_LAYER0 + MAP_MAX_LAYERS - 1) {
-        ChooseFile(button);
+        Edit_ChooseFile(button);
         return;
     }
     if (command >= EDIT_CMD_UNLINK_FIRST && command <= EDIT_CMD_UNLINK_LAST) {
@@ -235,7 +72,7 @@ void Command(const GuiItem& button) {
         return;
     }
     if (command >= EDIT_CMD_VALUE_LINK && command <= EDIT_CMD_VALUE_SPECIAL) {
-        if (TriggerChosen()) {
+        if (Edit_TriggerChosen()) {
             Edit_TriggerValueButton(editSelTrigger, button, kind);
         }
         return;
@@ -259,31 +96,31 @@ void Command(const GuiItem& button) {
     }
     switch (command) {
         case EDIT_CMD_STATISTICS:
-            GoToProperties();
+            Edit_GoToProperties();
             editShowProperties = !editShowProperties;
             break;
         case EDIT_CMD_LAYER_PAGE:
             editLayerPage = !editLayerPage;
-            GoToProperties();
+            Edit_GoToProperties();
             break;
         case EDIT_CMD_SAVE:
             // The save-as prompt's button saves under the typed name.
             Edit_SaveMap(button.id > editBaseButtons);
             break;
         case EDIT_CMD_LOAD:
-            LoadChosenLevel(button);
+            Edit_LoadChosenLevel(button);
             break;
         case EDIT_CMD_CLEAR:
             Edit_ClearMap();
             break;
         case EDIT_CMD_CEILING:
-            if (LinedefChosen()) {
+            if (Edit_LinedefChosen()) {
                 mapLinedefKinds[editSelLinedef] = mapLinedefKinds[editSelLinedef] ? 0 : 1;
                 Edit_LinedefPanel(editSelLinedef);
             }
             break;
         case EDIT_CMD_FLOOR_STYLE:
-            if (LinedefChosen()) {
+            if (Edit_LinedefChosen()) {
                 int32_t& style = mapLinedefFloors[editSelLinedef];
                 style = G_ClampInt(style + step, 0, numFloorStyles - 1);
                 Edit_LinedefPanel(editSelLinedef);
@@ -296,19 +133,19 @@ void Command(const GuiItem& button) {
         case EDIT_CMD_BACK_TO_PANEL:
             if (const Entity* e = Edit_EntityRecord(editSelEntity)) {
                 Edit_EntityPanel(*e, editSelEntity);
-            } else if (TriggerChosen()) {
+            } else if (Edit_TriggerChosen()) {
                 Edit_TriggerPanel(editSelTrigger);
             }
             break;
         case EDIT_CMD_FILES_MORE:
         case EDIT_CMD_FILES_BACK:
-            Edit_FileSelectPanel(FileListField(), false, command);
+            Edit_FileSelectPanel(Edit_FileListField(), false, command);
             break;
         case EDIT_CMD_FILES_CANCEL:
             Edit_SetMode(editPrevMode);
             break;
         case EDIT_CMD_TAG_OR_FACE:
-            if (PolygonChosen()) {
+            if (Edit_PolygonChosen()) {
                 mapPolygons[editSelPolygon].tagged = !mapPolygons[editSelPolygon].tagged;
                 Edit_PolygonPanel(editSelPolygon);
             } else {
@@ -335,13 +172,13 @@ void Command(const GuiItem& button) {
             }
             break;
         case EDIT_CMD_NEW_MESSAGE:
-            NewMessage();
+            Edit_NewMessage();
             break;
         case EDIT_CMD_ANGLE_OR_FIT:
-            if (PolygonChosen()) {
+            if (Edit_PolygonChosen()) {
                 mapPolygons[editSelPolygon].rotate = !mapPolygons[editSelPolygon].rotate;
                 Edit_PolygonPanel(editSelPolygon);
-            } else if (TriggerChosen()) {
+            } else if (Edit_TriggerChosen()) {
                 Edit_FitTriggerBounds(editSelTrigger);
                 Edit_TriggerPanel(editSelTrigger);
             }
@@ -351,7 +188,7 @@ void Command(const GuiItem& button) {
             Edit_MovePolygonOrder(command == EDIT_CMD_ORDER_BACK, kind == EDIT_KIND_PLAIN);
             break;
         case EDIT_CMD_OFFSET_OR_UNLINK:
-            if (PolygonChosen()) {
+            if (Edit_PolygonChosen()) {
                 MapPolygon& p = mapPolygons[editSelPolygon];
                 int32_t count = Map_PolygonPoints(p);
                 p.anchor = G_ClampInt(p.anchor + step, -1, count - 1);
@@ -366,7 +203,7 @@ void Command(const GuiItem& button) {
             break;
         case EDIT_CMD_TEXTURES:
         case EDIT_CMD_TEXTURES_MORE:
-            TextureCommand(button);
+            Edit_TextureCommand(button);
             break;
         case EDIT_CMD_NUDGE_DOWN:
             Edit_NudgeSelection(-1, true);
@@ -381,7 +218,7 @@ void Command(const GuiItem& button) {
             Edit_NudgeSelection(1, true);
             break;
         case EDIT_CMD_SHADE:
-            if (PolygonChosen()) {
+            if (Edit_PolygonChosen()) {
                 mapPolygons[editSelPolygon].shade = !mapPolygons[editSelPolygon].shade;
                 Edit_PolygonPanel(editSelPolygon);
             }
@@ -393,12 +230,12 @@ void Command(const GuiItem& button) {
             break;
         case EDIT_CMD_TRIM_MESSAGES:
             Edit_TrimMessages();
-            if (TriggerChosen()) {
+            if (Edit_TriggerChosen()) {
                 Edit_TriggerPanel(editSelTrigger);
             }
             break;
         case EDIT_CMD_MATERIAL:
-            if (TriggerChosen()) {
+            if (Edit_TriggerChosen()) {
                 Edit_StepTriggerSmallValue(editSelTrigger, kind);
             }
             break;
@@ -441,7 +278,7 @@ void Edit_ButtonCommand(GuiItem button) {
             Edit_SetEntityType(button.param, false);
             break;
         case EDIT_KIND_TEXT_FIELD:
-            StartTyping(button);
+            Edit_StartTyping(button);
             break;
         case EDIT_KIND_MODE:
             if (button.param == EDIT_MODE_PROPERTIES) {
@@ -450,7 +287,7 @@ void Edit_ButtonCommand(GuiItem button) {
             Edit_SetMode(button.param);
             break;
         case EDIT_KIND_BROWSE:
-            Browse(button.param);
+            Edit_Browse(button.param);
             break;
         case EDIT_KIND_MULTITAP_LIST:
             Edit_LinkTriggerToMultitap(button);

@@ -272,10 +272,6 @@ void DrawStatusBand() {
 
 }  // namespace
 
-bool Edit_PointerInMapView() {
-    return inputPointerY > EDIT_PANEL_TOP && !guiActive;
-}
-
 void Edit_DrawGrid() {
     int32_t gx = -(cameraX / EDIT_GRID) * EDIT_GRID;
     int32_t gy = -(cameraY / EDIT_GRID) * EDIT_GRID;
@@ -345,25 +341,6 @@ void Edit_DrawTrigger(int32_t trigger, bool highlight) {
         int32_t cy = (int32_t)(((int64_t)t.yMin + t.yMax) / 2);
         drawLayer.line(cx - 2, cy + 2, cx + 2, cy - 2, 0.0f, 1.0f, 1.0f, 1.0f);
         drawLayer.line(cx - 2, cy - 2, cx + 2, cy + 2, 0.0f, 1.0f, 1.0f, 1.0f);
-    }
-}
-
-void Edit_DrawPolygonOutline(const MapPolygon& polygon, uint8_t style) {
-    int32_t count = Map_PolygonPoints(polygon);
-    if (count == 0) {
-        return;
-    }
-    float grey = style == 3 ? 0.8f : 1.0f;
-    float width = style <= 1 ? 2.0f : 1.0f;
-    for (int32_t k = 0; k < count; k++) {
-        const float* a = polygon.points[k];
-        if (k == count - 1 && style == 2) {
-            // The edge being drawn follows the pointer.
-            Line(a[0], a[1], (float)editMouseMap[0], (float)editMouseMap[1], grey, width);
-            continue;
-        }
-        const float* b = polygon.points[(k + 1) % count];
-        Line(a[0], a[1], b[0], b[1], grey, width);
     }
 }
 

@@ -63,28 +63,10 @@ bool Alt() {
     return Held(KEY_ALT);
 }
 
-// The view is centred at screen (400, 400).
-void CentreView(float x, float y) {
-    cameraX = G_FloatToInt(400.0f - (float)G_FloatToInt(x));
-    cameraY = G_FloatToInt(400.0f - (float)G_FloatToInt(y));
-}
-
-bool ValidLinedef(int32_t i) {
-    return i >= 0 && i < MAP_MAX_LINEDEFS && (i < numMapLinedefs || (editDrawing && i == numMapLinedefs));
-}
-
 // The selected trigger (the one being drawn included) carries an entity.
 bool SelectedTriggerCarriesEntity() {
     const Trigger* t = Edit_SelectedTriggerRecord();
     return t && t->type < TRIGGER_TYPE_COUNT && triggerTypes[t->type].entityValue;
-}
-
-int32_t Wrap(int32_t index, int32_t step, int32_t count) {
-    int32_t next = index + step;
-    if (next >= count) {
-        return 0;
-    }
-    return next < 0 ? count - 1 : next;
 }
 
 // Table A: arrows, Home and End. True when the frame ends.
@@ -106,7 +88,7 @@ bool ViewKeys() {
             Edit_DeleteBeyondCoord(0, Alt(), editPointerMap);
             return true;
         }
-        CentreView(players[0].x, players[0].y);
+        Edit_CentreView(players[0].x, players[0].y);
         Edit_UpdateMouse();
     }
     if (Key(kKeyEnd)) {
@@ -116,7 +98,7 @@ bool ViewKeys() {
         }
         int32_t exit = Edit_FindExitTrigger();
         if (exit >= 0 && exit < MAP_MAX_TRIGGERS) {
-            CentreView((float)mapTriggers[exit].xMin, (float)mapTriggers[exit].yMax);
+            Edit_CentreView((float)mapTriggers[exit].xMin, (float)mapTriggers[exit].yMax);
             bool selectedExit = editSelTrigger >= 0 && editSelTrigger < MAP_MAX_TRIGGERS &&
                                 mapTriggers[editSelTrigger].type == TRIGGER_EXIT;
             if (editMode == EDIT_MODE_OBJECTS && (editSelTrigger < 0 || selectedExit)) {
@@ -200,7 +182,7 @@ void PageStep() {
             return;
         }
         if (step != 0 && numMapPolygons > 0) {
-            Edit_PolygonPanel(Wrap(editSelPolygon, step, numMapPolygons));
+            Edit_PolygonPanel(Edit_WrapIndex(editSelPolygon, step, numMapPolygons));
             Edit_UpdateMouse();
         }
         return;
@@ -213,13 +195,13 @@ void PageStep() {
         // step enters the table at its first or last entity.
         if (numEntities > 0) {
             int32_t from = editSelEntity >= 0 ? editSelEntity : (step > 0 ? -1 : numEntities);
-            int32_t next = G_ClampInt(Wrap(from, step, numEntities), 0, ENTITY_MAX - 1);
+            int32_t next = G_ClampInt(Edit_WrapIndex(from, step, numEntities), 0, ENTITY_MAX - 1);
             Edit_EntityPanel(entities[next], next);
         }
     } else if (editSelLinedef >= 0 && numMapLinedefs > 0) {
-        Edit_LinedefPanel(Wrap(editSelLinedef, step, numMapLinedefs));
+        Edit_LinedefPanel(Edit_WrapIndex(editSelLinedef, step, numMapLinedefs));
     } else if (editSelTrigger >= 0 && numMapTriggers > 0) {
-        Edit_TriggerPanel(Wrap(editSelTrigger, step, numMapTriggers));
+        Edit_TriggerPanel(Edit_WrapIndex(editSelTrigger, step, numMapTriggers));
     }
     Edit_UpdateMouse();
 }
@@ -273,7 +255,7 @@ void PolygonKeys() {
             Edit_StepPolygonTexture(1);
         }
         if (!Alt() && Key(KEY_TAB)) {
-            CentreView(p.points[0][0], p.points[0][1]);
+            Edit_CentreView(p.points[0][0], p.points[0][1]);
         }
         if (Held(kKeyBackslash)) {
             if (Key(kKeyBackslash)) {
@@ -301,110 +283,7 @@ void PolygonKeys() {
     }
     if (!editNoDrag && Edit_SelectedPolygonRecord() && Edit_Dragging()) {
         frameActed = true;
-        MapPolygon& p = mapPolygons[editSelPolygon];
-        int32_t count = Map_PolygonPoints(p);
-        if (editGrabbedPart >= 0 && editGrabbedPart < count && editGrabbedPart < MAP_MAX_POLYGON_POINTS &&
-            !Shift()) {
-            p.points[editGrabbedPart][0] = (float)editMouseMap[0];
-            p.points[editGrabbedPart][1] = (float)editMouseMap[1];
-        } else {
-            Edit_MovePolygon();
-        }
-    }
-}
-
-// A trigger corner follows the pointer, keeping the box at least 16 units
-// wide and high; the snapped pointer is held back with it.
-void DragTriggerCorner(Trigger& t, int32_t corner) {
-    const int32_t least = EDIT_GRID;
-    int32_t* m = editMouseMap;
-    if (corner == 0 || corner == 2) {
-        m[1] = m[1] < t.yMin + least ? t.yMin + least : m[1];
-    }
-    if (corner == 0 || corner == 3) {
-        m[0] = m[0] > t.xMax - least ? t.xMax - least : m[0];
-    }
-    if (corner == 1 || corner == 3) {
-        m[1] = m[1] > t.yMax - least ? t.yMax - least : m[1];
-    }
-    if (corner == 1 || corner == 2) {
-        m[0] = m[0] < t.xMin + least ? t.xMin + least : m[0];
-    }
-    switch (corner) {
-        case 0:
-            t.xMin = m[0];
-            t.yMax = m[1];
-            break;
-        case 1:
-            t.xMax = m[0];
-            t.yMin = m[1];
-            break;
-        case 2:
-            t.xMax = m[0];
-            t.yMax = m[1];
-            break;
-        default:
-            t.xMin = m[0];
-            t.yMin = m[1];
-            break;
-    }
-}
-
-void DragObjects() {
-    if (editEntitySelected) {
-        frameActed = true;
-        Edit_MoveEntities();
-    } else if (ValidLinedef(editSelLinedef)) {
-        frameActed = true;
-        if (!Shift() && (editGrabbedPart == 0 || editGrabbedPart == 1)) {
-            Linedef& l = mapLinedefs[editSelLinedef];
-            float* end = editGrabbedPart == 0 ? &l.x1 : &l.x2;
-            end[0] = (float)editMouseMap[0];
-            end[1] = (float)editMouseMap[1];
-        } else {
-            Edit_MoveLinedef();
-        }
-    } else if (Edit_SelectedTriggerRecord()) {
-        frameActed = true;
-        if (!Shift() && editGrabbedPart >= 0 && editGrabbedPart < EDIT_CORNERS) {
-            DragTriggerCorner(mapTriggers[editSelTrigger], editGrabbedPart);
-        } else {
-            Edit_MoveTrigger();
-        }
-    }
-}
-
-// The multitap panel is up: its step buttons are in the panel.
-bool MultitapPanelShown() {
-    for (int32_t i = editBaseButtons; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
-        if (editButtons[i].param == EDIT_CMD_MULTITAP_STEP) {
-            return true;
-        }
-    }
-    return false;
-}
-
-void RemoveLastMultitapTarget() {
-    Multitap& m = mapMultitaps[editSelMultitap];
-    if (m.count <= 0) {
-        Edit_DeleteMultitap();
-        return;
-    }
-    m.count = G_ClampInt(m.count, 1, MAP_MULTITAP_TARGETS) - 1;
-    m.targets[m.count] = 0;
-    m.kinds[m.count] = 0;
-    Edit_MultitapPanel();
-}
-
-void CentreOnSelection() {
-    if (editEntitySelected) {
-        if (const Entity* e = Edit_EntityRecord(editSelEntity)) {
-            CentreView(e->x, e->y);
-        }
-    } else if (ValidLinedef(editSelLinedef)) {
-        CentreView(mapLinedefs[editSelLinedef].x1, mapLinedefs[editSelLinedef].y1);
-    } else if (Edit_SelectedTriggerRecord()) {
-        CentreView((float)mapTriggers[editSelTrigger].xMin, (float)mapTriggers[editSelTrigger].yMin);
+        Edit_DragPolygon();
     }
 }
 
@@ -421,16 +300,16 @@ void ObjectKeys() {
         Edit_UpdateMouse();
     }
     if (Key(KEY_BACK)) {
-        if (MultitapPanelShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
+        if (Edit_MultitapPanelShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
             editSelMultitap < MAP_MAX_MULTITAPS) {
-            RemoveLastMultitapTarget();
+            Edit_RemoveLastMultitapTarget();
         } else {
             Edit_DeselectLinedef();
             Edit_DeselectTrigger();
         }
     }
     if (!Alt() && Key(KEY_TAB)) {
-        CentreOnSelection();
+        Edit_CentreOnSelection();
     }
     bool previous = Key(kKeyComma);
     bool next = Key(kKeyPeriod);
@@ -511,8 +390,8 @@ void ObjectKeys() {
         mapGuide = editMouseMap[1];
         Str_Copy(editStatus, "Parallax guide relocated", sizeof(editStatus));
     }
-    if (Edit_Dragging()) {
-        DragObjects();
+    if (Edit_Dragging() && Edit_DragObjects()) {
+        frameActed = true;
     }
 }
 

@@ -60,15 +60,6 @@ void SelectionMarks(const Entity& e, float x, float y, const float* colour) {
 
 }  // namespace
 
-void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
-                          int32_t width) {
-    float w = (float)width;
-    drawLayer.line(x1, y1, x2, y1, r, g, b, w);
-    drawLayer.line(x2, y1, x2, y2, r, g, b, w);
-    drawLayer.line(x2, y2, x1, y2, r, g, b, w);
-    drawLayer.line(x1, y2, x1, y1, r, g, b, w);
-}
-
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected) {
     float colour[3];
     MarkerColour(e, colour);

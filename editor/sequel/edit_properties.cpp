@@ -174,43 +174,4 @@ void Edit_PropertiesPanel() {
     }
 }
 
-// Saves under the current name, or the save-as prompt's name; a name that
-// would write outside the level folder is refused.
-bool Edit_SaveMap(bool useTypedName) {
-    if (useTypedName) {
-        const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
-                                                                  : editTextFields[EDIT_FIELD_SAVEAS];
-        // An empty name would name no level at all.
-        if (!typed[0] || !Map_CheckLevelName(typed)) {
-            snprintf(editStatus, sizeof(editStatus), "Invalid level name \"%s\"", typed);
-            return false;
-        }
-        Str_Copy(mapName, typed, sizeof(mapName));
-    }
-    Edit_DeselectAll(true);
-    Edit_CleanUp();
-    bool written = Map_Write(mapName);
-    if (written) {
-        snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
-        editUnsaved = 0;
-    } else {
-        snprintf(editStatus, sizeof(editStatus), "Unable to write map \"%s\"", mapName);
-    }
-    if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
-        bool back = editPrevMode == EDIT_MODE_FILES || editPrevMode == EDIT_MODE_SAVEAS;
-        Edit_SetMode(back ? EDIT_MODE_OBJECTS : editPrevMode);
-    }
-    return written;
-}
-
-void Edit_ClearMap() {
-    Edit_DeselectAll(true);
-    Map_Clear(true, false, false);
-    editSelMultitap = -1;
-    Str_Copy(editStatus, "Map cleared", sizeof(editStatus));
-    if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
-        Edit_SetMode(editPrevMode);
-    }
-}
-
 PLIXO_GAME_END

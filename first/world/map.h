@@ -224,8 +224,9 @@ extern float mapInnerRight;
 // stored number stays as the level gave it).
 int32_t Map_PolygonAnchor(const MapPolygon* polygon);
 // Writes the level's tables as "<user_mapdir><name>.map", replacing the old
-// file only once the new one is complete; warns when it cannot be written.
-void Map_Write(const char* name);
+// file only once the new one is complete; warns and returns false when it
+// cannot be written.
+bool Map_Write(const char* name);
 // Empties the tables a level file fills: every count 0, the messages
 // blank, the multitaps without targets and the linedefs unowned; the
 // layers too unless kept.

@@ -202,14 +202,14 @@ void Map_ForgetLevelRecords() {
     keptLinedefs = keptPolygons = keptTriggers = keptEntities = 0;
 }
 
-void Map_Write(const char* name) {
+bool Map_Write(const char* name) {
     char path[512];
     snprintf(path, sizeof(path), "%s%s.map", Cfg_GetString("user_mapdir"), name);
     Sys_Printf("\t- Writing level %s", name);
     OSWriteFile out;
     if (!OS_BeginWrite(&out, path)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
-        return;
+        return false;
     }
     FILE* file = out.file;
     fprintf(file, "//%s\n", "PLIXO_START");
@@ -223,7 +223,9 @@ void Map_Write(const char* name) {
     fprintf(file, "%s\n", "PLIXO_END");
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
+        return false;
     }
+    return true;
 }
 
 PLIXO_GAME_END

@@ -1,15 +1,16 @@
-// The editor tests' fixture: the world tests' small game, the demo's
-// editor strings, a font whose glyphs are all 8 units wide, a small level
-// in maps/edit.map, and driving the editor with keys and the pointer.
+// The sequel's editor tests' fixture: the world tests' small game, the
+// demo's editor strings, a font whose glyphs are all 8 units wide and a
+// small level in maps/edit.map.
 #pragma once
 
 #include <cstdint>
 #include <initializer_list>
 #include <string>
 
+#include "tests/editor/edit_driver.h"
 #include "tests/support/test_support.h"
 
-class EditorTest : public EngineTest {
+class EditorTest : public EngineTest, public EditorDriver {
 protected:
     void SetUp() override;
 
@@ -17,25 +18,6 @@ protected:
     void EnterEditor();
     // The same, then nothing selected and the level's triggers dropped.
     void EnterEditorWithoutTriggers();
-    // The labels of the panel's buttons (not the persistent ones), one a
-    // line.
-    static std::string PanelLabels();
-    // One editor frame with these keys pressed (and held through it).
-    void Frame(std::initializer_list<int32_t> keys = {});
-    // Puts the pointer on the screen and updates the editor's pointer
-    // state as a pointer motion does.
-    void PointAtScreen(int32_t x, int32_t y);
-    // The same for a point of the map.
-    void PointAtMap(int32_t x, int32_t y);
-    // A left press and its release.
-    void Press();
-    void Release();
-    void Click();
-    // Holds or lets go of a key between frames.
-    static void Hold(int32_t key, bool down);
-    // Index of the panel button (not a persistent one) with that command
-    // and kind, -1 none.
-    static int32_t ButtonOf(int32_t command, int32_t kind);
 };
 
 // The level of the fixture: start point 1 at (150, 70), grunts 0, 1, 2 at

@@ -1,3 +1,8 @@
+# The editor test driver, compiled into both test binaries.
+set(TEST_EDITOR_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/edit_driver.cpp
+)
+
 set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_buttons_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_commands_test.cpp

@@ -4,10 +4,14 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_tools_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/first_edit_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
@@ -82,6 +86,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/chain_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp

@@ -103,6 +103,20 @@ TEST_F(FirstLevelFileTest, EveryLineIsWrittenBackInTheWritersOrder) {
     EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile(kFixtures + "every_line_written.map"));
 }
 
+// A level that cannot be written says so to its caller (the editor's save
+// reports it), and the file in its place is left as it was.
+TEST_F(FirstLevelFileTest, AWriteThatFailsReportsIt) {
+    WriteTextFile("maps/Golden.map", ReadTextFile(kFixtures + "every_line.map"));
+    ASSERT_TRUE(Map_Load("Golden", false, false, true));
+    EXPECT_TRUE(Map_Write("Out"));
+    // A file stands where the folder should be: nothing can be written there.
+    WriteTextFile("blocked", "kept");
+    Cfg_Set("user_mapdir", 0, "blocked/");
+    EXPECT_FALSE(Map_Write("Out"));
+    EXPECT_THAT(ReadLog(), HasSubstr("Unable to write map"));
+    EXPECT_EQ(ReadTextFile("blocked"), "kept");
+}
+
 // The map build appends walls and polygons, gives terminals without a
 // target a type without a word, settles entities and places more: the
 // file written afterwards is still the level as read.

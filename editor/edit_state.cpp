@@ -202,8 +202,10 @@ void Edit_SaveAsPanel() {
 }
 
 Entity* Edit_EntityRecord(int32_t index) {
-    if (index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2) {
-        return &players[ENTITY_PLAYER1 - index];
+    // Start points count down from ENTITY_PLAYER1, one per player record.
+    int32_t player = ENTITY_PLAYER1 - index;
+    if (index <= ENTITY_PLAYER1 && player < ENTITY_MAX_PLAYERS) {
+        return &players[player];
     }
     if (index >= 0 && index < numEntities && index < ENTITY_MAX) {
         return &entities[index];
@@ -225,13 +227,7 @@ void Edit_PlayLevel() {
         return;
     }
     Cfg_Set("map_nextmap", 0, mapName);
-    GUI_StartNewGame(numPlayers, true, false, true);
-}
-
-void Edit_KeepEdits() {
-    if (mapLevelTriggers >= 0) {
-        Map_KeepLevelLines();
-    }
+    Edit_StartLevelGame();
 }
 
 Trigger* Edit_SelectedTriggerRecord() {

@@ -77,46 +77,6 @@ void CommitProperties(int32_t field) {
     }
 }
 
-// What was typed for the selected trigger, by its type.
-void CommitTrigger() {
-    if (editSelTrigger < 0 || editSelTrigger >= MAP_MAX_TRIGGERS) {
-        return;
-    }
-    Trigger& t = mapTriggers[editSelTrigger];
-    // A trigger without a value keeps the word the level file uses for none.
-    const char* value = guiTypeBuffer[0] ? guiTypeBuffer : "NULL";
-    switch (t.type) {
-        case TRIGGER_DIALOGUE: {
-            StoreField(editActiveFieldId, guiTypeBuffer);
-            // Only the line typed into: the others may be longer than a
-            // field holds.
-            int32_t k = editActiveFieldId - EDIT_FIELD_MESSAGE0;
-            if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES && k >= 0 &&
-                k < MAP_MESSAGE_LINES) {
-                Str_Copy(mapMessages[t.link].lines[k], guiTypeBuffer, sizeof(mapMessages[t.link].lines[k]));
-            }
-            break;
-        }
-        case TRIGGER_DELAY:
-        case TRIGGER_FOCUS:
-        case TRIGGER_PULSE: {
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            int32_t number = 0;
-            Str_ToInt(guiTypeBuffer, &number);
-            if (t.type == TRIGGER_FOCUS) {
-                t.number = number;
-            } else {
-                t.extra = number;
-            }
-            break;
-        }
-        default:
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            break;
-    }
-    Edit_TriggerPanel(editSelTrigger);
-}
-
 }  // namespace
 
 void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32_t command) {
@@ -165,8 +125,9 @@ void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32
             b.w = kNudgeWidth;
             break;
         case EDIT_KIND_TRIGGER_TYPE_LIST:
-            b.w = (int32_t)((float)width * 0.75f);
-            b.h = kTypeListHeight;
+            // The sequel's long type list is set in smaller print.
+            b.w = EDIT_COMPACT_TYPE_LIST ? (int32_t)((float)width * 0.75f) : width;
+            b.h = EDIT_COMPACT_TYPE_LIST ? kTypeListHeight : kButtonHeight;
             break;
         default:
             b.w = width;
@@ -239,7 +200,7 @@ void Edit_CommitTextField() {
             CommitProperties(editActiveFieldId);
         }
     } else {
-        CommitTrigger();
+        Edit_CommitTriggerText();
     }
     Edit_KeepEdits();
     // The save-as name is no part of the level.

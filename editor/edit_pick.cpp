@@ -44,10 +44,8 @@ bool NearTriggerEdge(const Trigger& t) {
     return false;
 }
 
-// Tagged polygons vanish while the right button is held, and cannot be
-// picked then.
 bool PolygonHidden(const MapPolygon& p) {
-    return p.tagged && inputMouse[1];
+    return !Edit_PolygonPickable(p);
 }
 
 // The selected object stays picked while one of its parts (an end, corner

@@ -128,10 +128,10 @@ int32_t GroupMemberAt() {
 
 void PressObjects() {
     Edit_DeselectPolygon();
-    // The start points come first; in the editor the nearer of the two.
-    int32_t p = G_PlayerTwoNearer(editPointerMap[0], editPointerMap[1], false) ? 1 : 0;
-    if (G_Distance(editPointerMap[0], editPointerMap[1], players[p].x, players[p].y) <= EDIT_PICK_RADIUS) {
-        Edit_EntityPanel(players[p], ENTITY_PLAYER1 - p);
+    // The start points come first.
+    int32_t start = Edit_StartPointAt();
+    if (const Entity* record = start != ENTITY_NONE ? Edit_EntityRecord(start) : nullptr) {
+        Edit_EntityPanel(*record, start);
         return;
     }
     int32_t found = Edit_PickEntity(true);

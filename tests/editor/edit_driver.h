@@ -1,0 +1,32 @@
+// Driving the editor in a test: frames with keys held, the pointer put on
+// the screen or the map, left presses and releases, and finding the
+// panel's buttons. Both games' editor tests use it.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+
+class EditorDriver {
+protected:
+    // The labels of the panel's buttons (not the persistent ones), one a
+    // line.
+    static std::string PanelLabels();
+    // One editor frame with these keys pressed (and held through it).
+    static void Frame(std::initializer_list<int32_t> keys = {});
+    // Puts the pointer on the screen and updates the editor's pointer
+    // state as a pointer motion does.
+    static void PointAtScreen(int32_t x, int32_t y);
+    // The same for a point of the map.
+    static void PointAtMap(int32_t x, int32_t y);
+    // A left press and its release.
+    static void Press();
+    static void Release();
+    static void Click();
+    // Holds or lets go of a key between frames.
+    static void Hold(int32_t key, bool down);
+    // Index of the panel button (not a persistent one) with that command
+    // and kind, -1 none.
+    static int32_t ButtonOf(int32_t command, int32_t kind);
+};

@@ -1,0 +1,194 @@
+// The first game's editor frame: which keys edit the level, playing it
+// with F6, saving and reading it again, stepping the selection and
+// dragging a trigger's corner.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "editor/editor.h"
+#include "frontend/gui.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/text/text.h"
+#include "render/render.h"
+#include "tests/first/editor/first_edit_fixture.h"
+#include "world/map.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+const int32_t kKeyHome = 0x24;
+const int32_t kKeyEnd = 0x23;
+const int32_t kKeyInsert = 0x2D;
+
+class FirstEditorFrameTest : public FirstEditorTest {
+protected:
+    void SetUp() override {
+        FirstEditorTest::SetUp();
+        EnterEditor();
+        ASSERT_EQ(editActive, 1);
+        cameraX = 0;
+        cameraY = 0;
+        PointAtMap(160, 400);
+    }
+};
+
+// Looking round the level leaves it as its file has it; keys that change
+// it mark it unsaved.
+TEST_F(FirstEditorFrameTest, OnlyKeysThatChangeTheLevelMarkItUnsaved) {
+    struct Case {
+        const char* what;
+        int32_t key;
+        bool edits;
+    };
+    const Case cases[] = {
+        {"Home centres the view", kKeyHome, false},
+        {"End looks for an exit", kKeyEnd, false},
+        {"Tab centres on the selection", KEY_TAB, false},
+        {"Page Up steps the selection", KEY_PAGE_UP, false},
+        {"M shows the multitaps", 'M', false},
+        {"G copies the selection", 'G', false},
+        {"F2 changes the mode", KEY_F2, false},
+        {"Insert moves the start point", kKeyInsert, true},
+    };
+    for (const Case& c : cases) {
+        EnterEditor();
+        cameraX = 0;
+        cameraY = 0;
+        PointAtMap(160, 400);
+        ASSERT_EQ(editUnsaved, 0) << c.what;
+        Frame({c.key});
+        EXPECT_EQ(editUnsaved != 0, c.edits) << c.what;
+    }
+}
+
+TEST_F(FirstEditorFrameTest, InsertMovesTheStartPointToTheSnappedPointer) {
+    PointAtMap(203, 370);
+    Frame({kKeyInsert});
+    EXPECT_EQ(players[0].x, 208.0f);
+    EXPECT_EQ(players[0].y, 384.0f);
+    EXPECT_STREQ(editStatus, "Start point relocated");
+    // Over the panel the map keys do nothing.
+    PointAtScreen(400, 100);
+    Frame({kKeyInsert});
+    EXPECT_EQ(players[0].x, 208.0f);
+}
+
+TEST_F(FirstEditorFrameTest, HomeCentresTheViewOnTheStartPoint) {
+    Frame({kKeyHome});
+    EXPECT_EQ(cameraX, 400 - 150);
+    EXPECT_EQ(cameraY, 400 - 70);
+}
+
+// Playing reads the level from its file: unsaved edits are never thrown
+// away by F6.
+TEST_F(FirstEditorFrameTest, F6WithUnsavedEditsIsRefusedUnlessTheLevelIsSavedFirst) {
+    Cfg_Set("user_startsave", 0, "0");
+    Frame({kKeyInsert});
+    ASSERT_EQ(editUnsaved, 1);
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 1);
+    EXPECT_THAT(editStatus, HasSubstr("Unsaved changes"));
+
+    Cfg_Set("user_startsave", 1, "1");
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 0);
+    EXPECT_STREQ(mapName, "edit");
+    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr("ENTITY_SET player 160 400"));
+}
+
+TEST_F(FirstEditorFrameTest, F6OnAnUneditedLevelPlaysIt) {
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 0);
+    EXPECT_STREQ(mapName, "edit");
+}
+
+TEST_F(FirstEditorFrameTest, CtrlSSavesAndCtrlLReadsTheFileAgain) {
+    Frame({kKeyInsert});
+    Hold(KEY_CONTROL, true);
+    Frame({'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_EQ(editUnsaved, 0);
+    players[0].x = 5.0f;
+    Frame({'L'});
+    Hold(KEY_CONTROL, false);
+    EXPECT_EQ(players[0].x, 160.0f);
+    EXPECT_STREQ(editStatus, "Loaded map \"edit\"");
+}
+
+TEST_F(FirstEditorFrameTest, CtrlLInTheSaveAsPromptGoesBackToThePreviousMode) {
+    Frame({KEY_F2});
+    ASSERT_EQ(editMode, EDIT_MODE_POLYGONS);
+    Edit_SetMode(EDIT_MODE_SAVEAS);
+    Hold(KEY_CONTROL, true);
+    Frame({'L'});
+    Hold(KEY_CONTROL, false);
+    EXPECT_EQ(editMode, EDIT_MODE_POLYGONS);
+}
+
+TEST_F(FirstEditorFrameTest, F1ToF3PressTheModeButtons) {
+    const int32_t keys[3] = {KEY_F2, KEY_F3, KEY_F1};
+    const int32_t modes[3] = {EDIT_MODE_POLYGONS, EDIT_MODE_PROPERTIES, EDIT_MODE_OBJECTS};
+    for (int32_t k = 0; k < 3; k++) {
+        Frame({keys[k]});
+        EXPECT_EQ(editMode, modes[k]);
+    }
+}
+
+// Page Up and Page Down step the selected trigger with wrap-around; both
+// in one frame cancel out.
+TEST_F(FirstEditorFrameTest, PageKeysStepTheSelectionRoundTheTable) {
+    Edit_TriggerPanel(0);
+    Frame({KEY_PAGE_DOWN});
+    EXPECT_EQ(editSelTrigger, numMapTriggers - 1);
+    Frame({KEY_PAGE_UP});
+    EXPECT_EQ(editSelTrigger, 0);
+    Frame({KEY_PAGE_UP, KEY_PAGE_DOWN});
+    EXPECT_EQ(editSelTrigger, 0);
+}
+
+// A corner dragged past the opposite side stops a grid cell short of it,
+// and the snapped pointer is held back with it.
+TEST_F(FirstEditorFrameTest, ADraggedTriggerCornerKeepsTheBoxACellWide) {
+    cameraY = 300;
+    PointAtMap(100, 160);
+    Press();
+    ASSERT_EQ(editSelTrigger, 0);
+    ASSERT_EQ(editGrabbedPart, 0);
+    PointAtMap(400, -64);
+    Frame();
+    EXPECT_EQ(mapTriggers[0].xMin, 228 - 16);
+    EXPECT_EQ(mapTriggers[0].yMax, 0 + 16);
+    EXPECT_EQ(mapTriggers[0].xMax, 228);
+    EXPECT_EQ(mapTriggers[0].yMin, 0);
+    EXPECT_EQ(editMouseMap[0], 212);
+    EXPECT_EQ(editMouseMap[1], 16);
+    Release();
+}
+
+// Typing into a field: Escape ends it without storing, a press too.
+TEST_F(FirstEditorFrameTest, TypingEndsWithoutStoringOnEscapeOrAPress) {
+    Frame({KEY_F3});
+    GuiItem field = guiItemTemplate;
+    field.kind = EDIT_KIND_TEXT_FIELD;
+    field.param = EDIT_FIELD_TITLE;
+    Str_Copy(editTextFields[EDIT_FIELD_TITLE], "Old", EDIT_FIELD_LENGTH);
+    Edit_ButtonCommand(field);
+    ASSERT_EQ(guiTyping, 1);
+    Frame({'X'});
+    Frame({KEY_ESCAPE});
+    EXPECT_EQ(guiTyping, 0);
+    EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "Old");
+
+    Edit_ButtonCommand(field);
+    Frame({'Y'});
+    PointAtScreen(400, 300);
+    Press();
+    Release();
+    EXPECT_EQ(guiTyping, 0);
+    EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "Old");
+}
+
+}  // namespace
