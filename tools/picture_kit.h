@@ -81,6 +81,9 @@ bool WriteFirstEntityPictures(const std::string& root);
 
 // The first game's HUD pictures below art/gui/.
 bool WriteFirstHudPictures(const std::string& root);
+// The first game's displays, in place of the plain frames of their sprites
+// (after WriteFirstPictures' world sprites).
+bool WriteFirstDisplayPictures(const std::string& root);
 
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.

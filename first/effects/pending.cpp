@@ -42,6 +42,8 @@ void FX_Liquid(int32_t, float, float, float, int32_t, int32_t) {}
 void FX_WaterfallSpray(int32_t) {}
 void FX_EdgeDrips(int32_t) {}
 void FX_TriggerPuff(int32_t, int32_t) {}
+// The bubbles rising in a fish tank.
+void FX_DrawTankBubbles(float, float, float, int32_t) {}
 
 // The shot and weapon effects come with the effect generators.
 void FX_MuzzleFlash(int32_t, Vec2, float, bool, bool, float) {}
