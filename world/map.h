@@ -331,9 +331,6 @@ extern int32_t numTriggerQueue;
 // The one entry of every activation: mode (a link class) 1 an entity, 2 a
 // trigger, 3 a multitap; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
-// Passes a fired trigger's activation to what its link names (a restore
-// trigger re-arms its target); nothing for link 0.
-void G_PassTriggerLink(int32_t trigger);
 // Opens one activation of target: false, with a once-per-level report,
 // when the chain is too deep or the chain's or the tick's budget is spent.
 // Every true is closed by G_LeaveActivation.

@@ -1,6 +1,8 @@
 // A fired trigger passes the activation on through its link: a restore
 // trigger re-arms its target instead.
 #include "platform/util/util.h"
+#include "world/trigger_pass.h"
+
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN

@@ -25,28 +25,8 @@ namespace {
 // The bubble phase of a fish tank runs through this many milliseconds.
 const float kBubbleCycle = 426.0f;
 
-const SpriteRecord* DisplaySprite(int32_t which) {
-    int32_t s = glWorldSprites[which];
-    return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
-}
-
 void Frame(int32_t which, int32_t frame, float x, float y, bool lit, bool shaded) {
-    drawLayer.spriteFrame(DisplaySprite(which), frame, x, y, 0.0f, 1.0f, false, lit, shaded);
-}
-
-void ScaledFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale) {
-    const SpriteRecord* sprite = DisplaySprite(which);
-    if (frame < 0 || frame >= sprite->numFrames) {
-        return;
-    }
-    drawLayer.sprite(&sprite->frames[frame], x, y, angle, alpha, scale, false, true, false);
-}
-
-int32_t ObjectState(const Trigger& t) {
-    if (t.object < 0 || t.object >= numMapTriggerObjects || t.object >= MAP_MAX_TRIGGER_OBJECTS) {
-        return -1;
-    }
-    return mapTriggerObjects[t.object].state;
+    drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, 0.0f, 1.0f, false, lit, shaded);
 }
 
 // The phase kept in the trigger, advanced one frame; a value no phase can
@@ -84,7 +64,7 @@ Entity G_BuildTriggerEntity(int32_t definition, int32_t trigger) {
     if (darkness >= 0) {
         e.hidden = themeDarkness > darkness ? 1 : 0;
     } else {
-        e.hidden = ObjectState(t) != OBJECT_PLAIN ? 1 : 0;
+        e.hidden = G_TriggerObjectState(t) != OBJECT_PLAIN ? 1 : 0;
     }
     e.animPhase = AdvancePhase(t, e);
     if (d.phaseToRotation) {
@@ -171,10 +151,9 @@ void G_DrawTriggerHologram(int32_t trigger) {
     const EntityDef& d = entityDefs[t.number];
     float hy = y0 + 32.0f + e.width;
     float sc = e.height / 36.0f;
-    ScaledFrame(WORLD_SPRITE_EMITTER, 3, x, hy + d.centreOffset, -(float)((int64_t)((double)now * 0.15) % 360), 0.5f,
-                sc);
-    ScaledFrame(WORLD_SPRITE_EMITTER, 4, x, hy + d.centreOffset, -(float)((int64_t)((double)now * 0.07) % 360), 0.5f,
-                sc);
+    float ringY = hy + d.centreOffset;
+    G_DrawDisplayFrame(WORLD_SPRITE_EMITTER, 3, x, ringY, -(float)((int64_t)((double)now * 0.15) % 360), 0.5f, sc, true);
+    G_DrawDisplayFrame(WORLD_SPRITE_EMITTER, 4, x, ringY, -(float)((int64_t)((double)now * 0.07) % 360), 0.5f, sc, true);
     G_DrawEntity(e, x, hy, 0.6f, 1.0f, false);
     drawLayer.blend(true);
     G_DrawEntity(e, x, hy, 0.6f, G_ClampFloat(1.0f + animPulseSlow * 0.05f, 1.0f, 1.3f), false);
@@ -194,7 +173,7 @@ bool G_FishtankIntact(int32_t trigger) {
         return false;
     }
     const Trigger& t = mapTriggers[trigger];
-    int32_t state = ObjectState(t);
+    int32_t state = G_TriggerObjectState(t);
     if (state == OBJECT_PLAIN) {
         return true;
     }
@@ -216,7 +195,7 @@ void G_DrawTriggerFishtank(int32_t trigger) {
         Frame(WORLD_SPRITE_FISHTANK, 2, x0 + 32.0f, y0 + 72.0f, false, true);
         return;
     }
-    int32_t state = ObjectState(t);
+    int32_t state = G_TriggerObjectState(t);
     bool valid = G_ValidDef(t.number) && t.number < ENTITY_MAX_DEFS;
     Entity creature = valid ? entityTemplates[t.number] : G_DefaultEntity();
     creature.onGround = 0;

@@ -162,6 +162,13 @@ float G_CeilingAbove(float x, float y);
 // Wall displays
 // ---------------------------------------------------------------------------
 
+// A world sprite by its WORLD_SPRITE_ number (the empty sprite when it
+// names none), one frame of it through GL_DrawSprite, and a trigger's
+// object state (-1 without an object).
+const SpriteRecord* G_DisplaySprite(int32_t which);
+void G_DrawDisplayFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale,
+                        bool lit);
+int32_t G_TriggerObjectState(const Trigger& t);
 // A counter, the nameless slot 11, a monitor, a screen or a digital ticker
 // (type 6, 11, 27, 35 or 47): its box filled with display tiles, of a
 // counter or ticker only those near the view.

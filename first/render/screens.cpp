@@ -26,30 +26,9 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 const int32_t kTileStepX = 68;
 const int32_t kTileStepY = 58;
 
-const SpriteRecord* DisplaySprite(int32_t which) {
-    int32_t s = glWorldSprites[which];
-    return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
-}
-
 void Frame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, bool lit = false,
            bool shaded = false) {
-    drawLayer.spriteFrame(DisplaySprite(which), frame, x, y, angle, 1.0f, false, lit, shaded);
-}
-
-// One frame of a world sprite through GL_DrawSprite, scaled.
-void ScaledFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale, bool lit) {
-    const SpriteRecord* sprite = DisplaySprite(which);
-    if (frame < 0 || frame >= sprite->numFrames) {
-        return;
-    }
-    drawLayer.sprite(&sprite->frames[frame], x, y, angle, alpha, scale, false, lit, false);
-}
-
-int32_t ObjectState(const Trigger& t) {
-    if (t.object < 0 || t.object >= numMapTriggerObjects || t.object >= MAP_MAX_TRIGGER_OBJECTS) {
-        return -1;
-    }
-    return mapTriggerObjects[t.object].state;
+    drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, angle, 1.0f, false, lit, shaded);
 }
 
 // The range of tile steps (0, 1, ...) below count whose tile centres,
@@ -152,6 +131,27 @@ void DrawCounterTile(const Trigger& t, int32_t type, float x, float y, bool on, 
 
 }  // namespace
 
+const SpriteRecord* G_DisplaySprite(int32_t which) {
+    int32_t s = which >= 0 && which < NUM_WORLD_SPRITES ? glWorldSprites[which] : -1;
+    return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
+}
+
+void G_DrawDisplayFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale,
+                        bool lit) {
+    const SpriteRecord* sprite = G_DisplaySprite(which);
+    if (frame < 0 || frame >= sprite->numFrames || frame >= SPRITE_FRAMES) {
+        return;
+    }
+    drawLayer.sprite(&sprite->frames[frame], x, y, angle, alpha, scale, false, lit, false);
+}
+
+int32_t G_TriggerObjectState(const Trigger& t) {
+    if (t.object < 0 || t.object >= numMapTriggerObjects || t.object >= MAP_MAX_TRIGGER_OBJECTS) {
+        return -1;
+    }
+    return mapTriggerObjects[t.object].state;
+}
+
 void G_DrawMonitorView(int32_t x, int32_t y, float scale, bool tracking) {
     float s = scale;
     drawLayer.scrollingSprite(x, y, 56, 46, glWorldSprites[WORLD_SPRITE_VIDEO], 0, s);
@@ -169,9 +169,9 @@ void G_DrawMonitorView(int32_t x, int32_t y, float scale, bool tracking) {
             drawLayer.imageQuad(&picture, (float)left, (float)bottom, (float)(left + w), (float)(bottom + h), 0.0f,
                                 0.0f, 1.0f, 0.8203125f, kWhite, 0.9f);
             float fx = (float)left, fy = (float)bottom;
-            ScaledFrame(WORLD_SPRITE_VIDEO, 3, fx + 18.0f * s, fy + 4.0f * s, 0.0f, 1.0f, s, true);
+            G_DrawDisplayFrame(WORLD_SPRITE_VIDEO, 3, fx + 18.0f * s, fy + 4.0f * s, 0.0f, 1.0f, s, true);
             if (animPulseSlow > 0.0f) {
-                ScaledFrame(WORLD_SPRITE_VIDEO, 4, fx + 6.0f * s, fy + 4.0f * s, 0.0f, 1.0f, s, true);
+                G_DrawDisplayFrame(WORLD_SPRITE_VIDEO, 4, fx + 6.0f * s, fy + 4.0f * s, 0.0f, 1.0f, s, true);
             }
             FX_AddLight((float)x, (float)y, animPulseSlow / (15.0f - s) + 0.35f * s, 1.0f, 1.0f, 1.0f, 0.15f);
             return;
@@ -368,7 +368,7 @@ float G_TickerHandAngle(int32_t trigger) {
     }
     const Trigger& t = mapTriggers[trigger];
     uint32_t now = gameClocks[CLOCK_WORLD];
-    bool stopped = ObjectState(t) == OBJECT_OFF;
+    bool stopped = G_TriggerObjectState(t) == OBJECT_OFF;
     // A dial of speed 0 has no time to run through: it stands at its end.
     double whole = fabs((double)t.link) * 1000.0;
     double r = G_TimeAhead(t.timer1, now) && whole > 0.0 ? (double)(uint32_t)(t.timer1 - now) / whole : 0.0;

@@ -14,6 +14,7 @@
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/trigger_pass.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN

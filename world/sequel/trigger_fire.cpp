@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/trigger_pass.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
