@@ -341,7 +341,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
                 G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, broken, !on, shaded);
                 sound = SND_WORLD_LOOP_COMPUTER_ACTIVE;
             } else {
-                const SpriteRecord* screen = DisplaySprite(WORLD_SPRITE_SCREEN);
+                const SpriteRecord* screen = G_DisplaySprite(WORLD_SPRITE_SCREEN);
                 if (screen->numFrames > 3) {
                     float m = (float)animFrame9 * 0.0909091f;
                     drawLayer.imageRegion(&screen->frames[3], x - 30.0f, y - 18.0f, 60, 46, 0.0f, 0.0625f - m,

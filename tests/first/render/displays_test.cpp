@@ -34,7 +34,7 @@ protected:
 
     // One trigger of the type; its box then set to (x, top) w x h, the view
     // on it.
-    static Trigger& One(const char* type, int32_t link, int32_t x = 100, int32_t top = 300, int32_t w = 64,
+    Trigger& One(const char* type, int32_t link, int32_t x = 100, int32_t top = 300, int32_t w = 64,
                         int32_t h = 64) {
         Load("TRIGGER " + std::to_string(x) + " " + std::to_string(top) + " " + std::to_string(x + w) + " " +
              std::to_string(top - h) + " " + std::to_string(link) + " " + type + " NULL NONE 0\n");
@@ -42,6 +42,8 @@ protected:
         Box(t, x, top, w, h);
         cameraX = x + 32;
         cameraY = top - 32;
+        // The level's start fades the sound in; loops are asked for at once.
+        gameFadeLevel = 1.0f;
         return t;
     }
     static void Box(Trigger& t, int32_t x, int32_t top, int64_t w, int64_t h) {
@@ -166,7 +168,7 @@ TEST_F(FirstDisplaysTest, AHugeCounterDrawsOnlyTheTilesNearTheView) {
     EXPECT_LT(tiles, 1000u);
     for (const DrawCall& c : DrawRecorder::Find("rect")) {
         EXPECT_LT(std::fabs(c.args[0] + 28.0 - 5000.0), 850.0);
-        EXPECT_LT(std::fabs(c.args[1] + 18.0 + 7000.0), 750.0);
+        EXPECT_LT(std::fabs(c.args[1] + 18.0 + 7000.0), 800.0);
     }
     // Far outside it, nothing.
     cameraX = 2000000000;

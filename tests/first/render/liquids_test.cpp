@@ -29,7 +29,7 @@ protected:
     }
 
     // A pool of a kind over (left..right, bottom..top).
-    static int32_t Pool(int32_t kind, int32_t left, int32_t right, int32_t bottom = 0, int32_t top = 200) {
+    int32_t Pool(int32_t kind, int32_t left, int32_t right, int32_t bottom = 0, int32_t top = 200) {
         Load("TRIGGER " + std::to_string(left) + " " + std::to_string(top) + " " + std::to_string(right) + " " +
              std::to_string(bottom) + " " + std::to_string(kind) + " water NULL NONE 0\n");
         cameraX = 200;
@@ -42,7 +42,7 @@ protected:
     static std::vector<DrawCall> SurfaceLines() {
         std::vector<DrawCall> lines;
         for (const DrawCall& c : DrawRecorder::Find("strip")) {
-            if (c.args[0] == 0.0 && std::fabs(c.args[6] - 0.41) < 1e-4 && std::fabs(c.args[7] - 0.52) < 1e-4) {
+            if (c.args[0] == -1.0 && std::fabs(c.args[6] - 0.41) < 1e-4 && std::fabs(c.args[7] - 0.52) < 1e-4) {
                 lines.push_back(c);
             }
         }
