@@ -16,12 +16,6 @@ const Colour kCasing = {72, 78, 86, 255};
 const Colour kCasingDark = {38, 42, 48, 255};
 const Colour kCasingLight = {120, 128, 138, 255};
 
-bool SaveFrame(const std::string& root, const char* name, int frame, const Picture& picture) {
-    char file[200];
-    snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-    return Save(root, file, picture, true);
-}
-
 uint8_t Byte(double value) {
     return (uint8_t)std::lround(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value));
 }
@@ -93,7 +87,7 @@ bool WriteTerminalFrames(const std::string& root) {
     Crack(&cracked, 40, 22, 22, {200, 210, 220, 170});
     const Picture* frames[] = {&casing, &casing, &casing, &casing, &casing, &dead, &casing, &cracked};
     for (int k = 0; k < 8; k++) {
-        if (!SaveFrame(root, "world/terminal", 4 + k, *frames[k])) {
+        if (!SaveSpriteFrame(root, "world/terminal", 4 + k, *frames[k])) {
             return false;
         }
     }
@@ -122,9 +116,9 @@ bool WriteVideoFrames(const std::string& root) {
         double d = std::hypot(x + 0.5 - 4.0, y + 0.5 - 4.0);
         return d < 3.0 ? Colour{255, 40, 30, Byte(255 * (1.0 - d / 4.0))} : kClear;
     });
-    return SaveFrame(root, "world/video", 0, noise) && SaveFrame(root, "world/video", 1, bezel) &&
-           SaveFrame(root, "world/video", 2, cracked) && SaveFrame(root, "world/video", 3, rec) &&
-           SaveFrame(root, "world/video", 4, lamp);
+    return SaveSpriteFrame(root, "world/video", 0, noise) && SaveSpriteFrame(root, "world/video", 1, bezel) &&
+           SaveSpriteFrame(root, "world/video", 2, cracked) && SaveSpriteFrame(root, "world/video", 3, rec) &&
+           SaveSpriteFrame(root, "world/video", 4, lamp);
 }
 
 // The counter's flap: a plate with a hinge along its top edge, that opens
@@ -143,7 +137,7 @@ bool WriteCounterFlap(const std::string& root) {
         int shade = 40 - y * 2 + (int)(Noise(x, y, 5) * 6.0);
         return Shade({60, 64, 72, 255}, shade);
     });
-    return SaveFrame(root, "world/screen", 5, flap);
+    return SaveSpriteFrame(root, "world/screen", 5, flap);
 }
 
 // The projector: a base plate, a lens head that glows when lit, and two
@@ -177,8 +171,8 @@ bool WriteProjector(const std::string& root) {
             return Colour{120, 220, 255, Byte(255 * band)};
         });
     };
-    return SaveFrame(root, "world/emitter", 1, base) && SaveFrame(root, "world/emitter", 2, head) &&
-           SaveFrame(root, "world/emitter", 3, ring(3, 26.0)) && SaveFrame(root, "world/emitter", 4, ring(5, 18.0));
+    return SaveSpriteFrame(root, "world/emitter", 1, base) && SaveSpriteFrame(root, "world/emitter", 2, head) &&
+           SaveSpriteFrame(root, "world/emitter", 3, ring(3, 26.0)) && SaveSpriteFrame(root, "world/emitter", 4, ring(5, 18.0));
 }
 
 // The fish tank, 64 x 112 of water over its stand: the back wall with
@@ -224,8 +218,8 @@ bool WriteFishtank(const std::string& root) {
     FillRect(&broken, 0, 120, 64, 4, kCasingDark);
     FillRect(&broken, 0, 6, 64, 2, kCasing);
     Crack(&broken, 20, 60, 40, {180, 200, 210, 220});
-    return SaveFrame(root, "world/fishtank", 0, glass) && SaveFrame(root, "world/fishtank", 1, back) &&
-           SaveFrame(root, "world/fishtank", 2, broken);
+    return SaveSpriteFrame(root, "world/fishtank", 0, glass) && SaveSpriteFrame(root, "world/fishtank", 1, back) &&
+           SaveSpriteFrame(root, "world/fishtank", 2, broken);
 }
 
 // A hand pointing up from the centre of a 64 x 64 picture.
@@ -282,7 +276,7 @@ bool WriteDial(const std::string& root) {
                               dial,
                               brokenDial};
     for (int k = 0; k < 8; k++) {
-        if (!SaveFrame(root, "world/clock", k, frames[k])) {
+        if (!SaveSpriteFrame(root, "world/clock", k, frames[k])) {
             return false;
         }
     }
