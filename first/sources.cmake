@@ -165,6 +165,11 @@ set(FIRST_SOURCES
     first/render/lights.cpp
     first/render/weather.cpp
     first/render/trigger_textures.cpp
+    # Liquids, gas and waterfalls; wall displays; holograms, guides and
+    # fish tanks.
+    first/render/liquids.cpp
+    first/render/screens.cpp
+    first/render/holograms.cpp
     first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.
     first/game/pending.cpp

@@ -99,6 +99,22 @@ void G_DrawUnderwater();
 // Squares every pixel's colour once per darkness level (nothing at 0 or
 // below); drawn in screen coordinates after the world transform.
 void G_DrawDarkness(int32_t level);
+// The refraction of one water trigger through the screen copy, copying
+// the screen first when the view has not been copied yet (the copy of
+// the pass, G_BeginRefraction); the pass ends with G_EndWaterRefraction.
+void G_DrawWaterRefraction(int32_t trigger);
+void G_BeginRefraction();
+void G_EndWaterRefraction();
+// Rows of the refraction strip over a box of that clipped height.
+int32_t G_RefractionRows(int32_t clippedHeight);
+// An untextured quad between two vertical edges, each with its own bottom
+// and top height and alphas.
+void G_DrawColumnQuad(float x0, float bottom0, float top0, float alphaBottom0, float alphaTop0, float x1,
+                      float bottom1, float top1, float alphaBottom1, float alphaTop1, const float* colour);
+// One untextured quad with an alpha per corner, each times factor, at
+// (x1, y0), (x1, y1), (x0, y1) and (x0, y0): the soft edges of liquids.
+void G_DrawLiquidEdge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const float* colour, float factor,
+                      float alpha10, float alpha11, float alpha01, float alpha00);
 // 0..1: the level of a trigger switching on (state 4) or off (state 5).
 float G_TriggerFade(int32_t trigger);
 

@@ -7,6 +7,9 @@ set(RENDER_SHARED_SOURCES
     render/trigger_fade.cpp
     # The screen copy of the warps and the underwater view.
     render/underwater.cpp
+    # Water refraction and the soft edges of liquids.
+    render/refraction.cpp
+    render/liquid_edges.cpp
 )
 
 # Files the first game replaces with its own versions.
@@ -42,7 +45,6 @@ set(RENDER_SEQUEL_SOURCES
     render/sequel/entity_glow.cpp
     render/sequel/entity_lights.cpp
     render/sequel/liquids.cpp
-    render/sequel/refraction.cpp
     render/sequel/waterfalls.cpp
     render/sequel/weather.cpp
 )

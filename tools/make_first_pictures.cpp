@@ -242,5 +242,5 @@ bool WriteWorldSprites(const std::string& root) {
 
 bool WriteFirstPictures(const std::string& root) {
     return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root) &&
-           WriteFirstHudPictures(root);
+           WriteFirstHudPictures(root) && WriteFirstDisplayPictures(root);
 }

@@ -553,6 +553,12 @@ bool WriteTextures(const std::string& root) {
 // World sprites: frames "<name>_00" onward.
 // ---------------------------------------------------------------------------
 
+bool SaveSpriteFrame(const std::string& root, const char* name, int frame, const Picture& picture) {
+    char file[200];
+    snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
+    return Save(root, file, picture, true);
+}
+
 bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height,
                  Colour colour, const char* label) {
     for (int frame = 0; frame < frames; frame++) {
@@ -568,9 +574,7 @@ bool WriteSprite(const std::string& root, const char* name, int frames, int widt
         for (int notch = 0; notch <= frame && notch < (width - 8) / 4; notch++) {
             FillRect(&picture, 4 + notch * 4, height - 8, 2, 3, {255, 255, 255, 255});
         }
-        char file[200];
-        snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-        if (!Save(root, file, picture, true)) {
+        if (!SaveSpriteFrame(root, name, frame, picture)) {
             return false;
         }
     }
@@ -637,9 +641,7 @@ bool WritePieces(const std::string& root, const char* name, const PieceSpec* pie
         for (int notch = 0; notch <= frame && 2 + notch * 3 < piece.width - 2 && piece.height > 4; notch++) {
             FillRect(&picture, 2 + notch * 3, 1, 1, 2, {255, 255, 255, 255});
         }
-        char file[200];
-        snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-        if (!Save(root, file, picture, true)) {
+        if (!SaveSpriteFrame(root, name, frame, picture)) {
             return false;
         }
     }

@@ -59,6 +59,8 @@ Picture Arrow(int width, int height, bool right, Colour colour);
 // white on a dark rim so the GUI colour tints them; both games use them.
 bool WriteMousePointers(const std::string& root);
 
+// One frame of a sprite: "art/sprites/<name>_<frame, two digits>".
+bool SaveSpriteFrame(const std::string& root, const char* name, int frame, const Picture& picture);
 // "art/sprites/<name>_NN" frames: a framed block with a label and a notch
 // per frame.
 bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height, Colour colour,
@@ -88,6 +90,9 @@ Picture GasCloud(int size);
 
 // The first game's HUD pictures below art/gui/.
 bool WriteFirstHudPictures(const std::string& root);
+// The first game's displays, in place of the plain frames of their sprites
+// (after WriteFirstPictures' world sprites).
+bool WriteFirstDisplayPictures(const std::string& root);
 
 // The street's east end: its light fittings (searchlight, ion buoy, star
 // beacon) and the snow picture.

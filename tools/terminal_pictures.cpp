@@ -12,12 +12,6 @@ namespace {
 const Colour kClear = {0, 0, 0, 0};
 const Colour kScreenGreen = {40, 230, 140, 255};
 
-bool SaveFrame(const std::string& root, const char* name, int frame, const Picture& picture) {
-    char file[200];
-    snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-    return Save(root, file, picture, true);
-}
-
 double Alpha(double value) {
     return value < 0.0 ? 0.0 : (value > 1.0 ? 1.0 : value);
 }
@@ -80,6 +74,6 @@ Picture Static() {
 }  // namespace
 
 bool WriteTerminalPictures(const std::string& root) {
-    return SaveFrame(root, "world/screen", 2, Dish()) && SaveFrame(root, "world/screen", 3, Cover()) &&
-           SaveFrame(root, "world/video", 1, Static());
+    return SaveSpriteFrame(root, "world/screen", 2, Dish()) && SaveSpriteFrame(root, "world/screen", 3, Cover()) &&
+           SaveSpriteFrame(root, "world/video", 1, Static());
 }

@@ -11,6 +11,7 @@ set(WORLD_SHARED_SOURCES
     world/theme_lines.cpp
     world/theme_lookup.cpp
     world/trigger_guard.cpp
+    world/trigger_pass.cpp
     world/trigger_queue.cpp
 )
 

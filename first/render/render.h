@@ -145,11 +145,6 @@ void G_DrawEntityEffects(const Entity& a, const Entity& b, float x, float y, flo
 extern float viewInvScale;
 
 void G_DrawTriggerObject(int32_t object, int32_t pass);
-// The drawers of screens, fish tanks, holograms and tickers.
-void G_DrawTriggerScreen(int32_t object);
-void G_DrawTriggerFishtank(int32_t trigger);
-void G_DrawTriggerHologram(int32_t trigger);
-void G_DrawTriggerTicker(int32_t trigger);
 // Machine parts: a fan's wheel (t -1 when drawn without a trigger, which
 // stands at 45 degrees), a wall clock, a brick, a sign, a terminal's stand
 // lifted by 0..1, a lift's lamp, the flicker of a broken machine between
@@ -162,9 +157,88 @@ void G_DrawTerminalStand(int32_t object, float lift);
 void G_DrawElevatorLamp(float x, float y, int32_t object);
 void G_FlickerTrigger(int32_t trigger, int32_t a, int32_t b);
 float G_CeilingAbove(float x, float y);
+
+// ---------------------------------------------------------------------------
+// Wall displays
+// ---------------------------------------------------------------------------
+
+// A world sprite by its WORLD_SPRITE_ number (the empty sprite when it
+// names none), one frame of it through GL_DrawSprite, and a trigger's
+// object state (-1 without an object).
+const SpriteRecord* G_DisplaySprite(int32_t which);
+void G_DrawDisplayFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale,
+                        bool lit);
+int32_t G_TriggerObjectState(const Trigger& t);
+// A counter, the nameless slot 11, a monitor, a screen or a digital ticker
+// (type 6, 11, 27, 35 or 47): its box filled with display tiles, of a
+// counter or ticker only those near the view.
+void G_DrawTriggerScreen(int32_t object, int32_t type);
+// A ticker: digits, or with a setting number above 0 a dial whose hand
+// angle G_TickerHandAngle gives.
+void G_DrawTriggerTicker(int32_t trigger);
+float G_TickerHandAngle(int32_t trigger);
+// A monitor's picture centred at (x, y): static with its running bar, or
+// with the tracking flag the monitor capture (asked for here).
+void G_DrawMonitorView(int32_t x, int32_t y, float scale, bool tracking);
+void G_DrawLargeScreenFrame(int32_t x, int32_t y, bool broken, bool blackout, bool shaded);
+// A large screen's picture: kind 0 every usable layer, 1..3 one of the
+// first three, 4 them in turn (G_ScreenCurrentLayer of G_ScreenLayerCount).
+void G_DrawScreenPicture(int32_t x, int32_t y, int32_t kind);
+int32_t G_ScreenLayerCount();
+int32_t G_ScreenCurrentLayer();
+
+// ---------------------------------------------------------------------------
+// Holograms, guides and fish tanks
+// ---------------------------------------------------------------------------
+
+// The record a display shows for a definition: its template with the
+// trigger's animation start, shade and activity, its phase advanced from
+// (and kept in) the trigger's state value. Out of range: the default record.
+Entity G_BuildTriggerEntity(int32_t definition, int32_t trigger);
+// Whether such a record shows its own light (and its machine hums).
+bool G_TriggerEntityLit(const Entity& e);
+// A guide: the record of its index number at the trigger's centre.
+void G_DrawTriggerEntity(int32_t trigger);
+// A full hologram (link number above 0) or a projection with its
+// projector, rings and scan lines; a broken projection flickers.
+void G_DrawTriggerHologram(int32_t trigger);
+// A one-unit cyan line whose alpha runs from alpha1 to alpha2.
+void GL_DrawFadeLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float alpha1, float alpha2);
+// A fish tank with its creature, bubbles, water and glass; the bubble
+// phase cycles in the trigger's centre y.
+void G_DrawTriggerFishtank(int32_t trigger);
+bool G_FishtankIntact(int32_t trigger);
+
+// ---------------------------------------------------------------------------
+// Liquids, gas and waterfalls
+// ---------------------------------------------------------------------------
+
+// The box around the camera that the view window reaches, widened by a
+// margin: work spread over a box a level sizes stays within it.
+void G_ViewRange(double margin, double* left, double* right, double* bottom, double* top);
+// A pool by its kind (the link number: 0 water, 1 toxic, 2 tank, 3 lava):
+// the body with its soft border and the waves of its surface, of which
+// only the segments the view window can hold are drawn.
 void G_DrawLiquid(int32_t trigger);
+// sin((a + b) x 0.05 + world clock x 0.005) x 8.
+float G_LiquidWaveHeight(float a, float b);
+// A gas cloud scrolling through its box with soft edges; nothing under
+// water or at alpha 0 or below.
 void G_DrawGas(int32_t trigger, float alpha);
-void G_DrawWaterRefraction(int32_t trigger);
+// A quad of the image in the world colour with an alpha per corner.
+void G_DrawFadeQuad(float x, float y, float width, float height, float u0, float u1, float v0, float v1,
+                    float alphaBottomLeft, float alphaBottomRight, float alphaTopRight, float alphaTopLeft,
+                    const ImageRecord* image);
+// A waterfall: two scrolling sheets and the splash along its top; its
+// scroll phase (0..1) runs on in the trigger's state value.
+void G_DrawWaterfall(int32_t trigger);
+// One sheet from y 0 to height in the translated frame, continued below 0
+// by a tail fading out; rows (bottom, top) of the effect texture.
+void G_DrawWaterfallSheet(float width, float height, float repeat, float rowBottom, float rowTop,
+                          const float* colour, float alpha, float tail, int32_t texture);
+void G_WaterfallColour(int32_t kind, float* colour);
+// Hands the texturing back to 2D after the refraction pass (while the
+// warps run).
 void G_EndRefraction();
 void FX_DrawLights();
 void G_DrawWeatherOverlay(int32_t kind, float scrollX, float scrollY, bool fade);

@@ -1,7 +1,10 @@
 // The dispatcher of trigger-object drawing, and the machines it draws
 // itself from the world sprites: doors, status lamps, lifts, exits, force
-// walls, locks, platforms, teleports, switches and breakable walls, with
-// their lights, loops and use prompts.
+// walls, locks, platforms, teleports, switches, information computers,
+// texture blocks, windows, waterfalls and breakable walls, with their
+// lights, loops and use prompts.
+#include <cmath>
+
 #include "effects/effects.h"
 #include "effects/hud.h"
 #include "frontend/seq.h"
@@ -9,10 +12,12 @@
 #include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 PLIXO_GAME_BEGIN
 
@@ -339,6 +344,111 @@ void DrawTerminal(const Machine& m) {
     G_DrawTerminalStand(m.object, k);
 }
 
+void DrawInfocomp(const Machine& m) {
+    const Trigger& t = *m.t;
+    if (seqActive) {
+        return;
+    }
+    bool broken = Map_TriggerBroken(t) != 0;
+    if (!broken || t.state == TRIGGER_STATE_ON) {
+        uint32_t now = Now();
+        Frame(WORLD_SPRITE_SCREEN, 1, m.x0 + 32.0f, m.y1 - 26.0f, 0.0f, true);
+        float k = 0.0f;
+        if (G_TimeAhead(t.timer1, now)) {
+            float d = (float)(t.timer1 - now);
+            k = G_ClampFloat(d > 2500.0f ? 1.0f - (d - 2500.0f) / 500.0f : d / 500.0f, 0.0f, 1.0f);
+        }
+        const SpriteRecord* screen = MachineSprite(WORLD_SPRITE_SCREEN);
+        if (screen->numFrames > 4) {
+            const float white[3] = {1.0f, 1.0f, 1.0f};
+            float n = (float)animFrame9 * 0.0909091f;
+            drawLayer.imageRegion(&screen->frames[3], m.x0 + 6.0f, m.y1 - 20.0f - 14.0f * k,
+                                  (int32_t)((0.65f * k + 0.35f) * 36.0f), (int32_t)((0.5f * k + 0.5f) * 26.0f), 0.0f,
+                                  0.0625f - n, 0.9375f, 0.78125f - n, white, 0.3f * k + 0.7f);
+            float ix = m.x0 + 32.0f + 16.0f * k, iy = m.y1 - 20.0f + 8.0f * k;
+            float spin = -(float)((int64_t)((double)now * 0.07) % 360);
+            drawLayer.sprite(&screen->frames[2], ix, iy, spin, 1.0f, 1.0f - 0.6f * k, false, true, false);
+            drawLayer.sprite(&screen->frames[4], ix, iy, 0.0f, 1.0f, 1.0f - 0.6f * k, false, true, false);
+        }
+        FX_AddLight(m.x0 + 32.0f, m.y1 - 24.0f, 0.5f, 0.0f, 1.0f, 0.0f, animPulseSlow / 20.0f + 0.35f);
+        Loop(m.index, broken ? SND_WORLD_LOOP_COMPUTER_BROKEN : SND_WORLD_LOOP_COMPUTER_HUM, 0.35f, m.x0 + 32.0f,
+             m.y1 - 24.0f);
+    } else {
+        drawLayer.rect((int32_t)m.x0 + 4, (int32_t)m.y1 - 48, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
+    }
+    G_DrawTerminalStand(m.object, 1.0f);
+    G_FlickerTrigger(m.index, 4, 5);
+}
+
+// A texture slot from a level's trigger: checked against the table.
+bool TextureSlot(int32_t texture) {
+    return texture >= 0 && texture < TEX_MAX_SLOTS && texture < numGlTextures;
+}
+
+void DrawTexblock(const Machine& m) {
+    Trigger& t = *m.t;
+    if (!TextureSlot(t.number)) {
+        return;
+    }
+    const ImageRecord& image = glTextures[t.number];
+    float w = (float)t.width, h = (float)t.height;
+    float su = w / (image.width > 0 ? (float)image.width : 1.0f);
+    float sv = h / (image.height > 0 ? (float)image.height : 1.0f);
+    float s = std::isfinite(t.state) ? t.state : 0.0f;
+    bool sideways = t.extra == 2;
+    G_DrawTriggerImage(image, m.x0, m.y0, t.width, t.height, sideways ? s : 0.0f, sideways ? 0.0f : s,
+                       sideways ? su + s : su, sideways ? sv : sv + s, 1.0f, Map_TriggerShaded(t) != 0);
+    if (mapTriggerObjects[m.object].state == OBJECT_PLAIN) {
+        s += (float)t.link * (float)sysFrameMs * 0.0005f;
+        // The scroll stays within -10..10 however fast a level sets it.
+        if (!std::isfinite(s)) {
+            s = 0.0f;
+        } else if (s > 10.0f || s < -10.0f) {
+            s = fmodf(s, 10.0f);
+        }
+    }
+    t.state = s;
+}
+
+void DrawWindow(const Machine& m) {
+    const Trigger& t = *m.t;
+    bool broken = Map_TriggerBroken(t) != 0;
+    bool shaded = Map_TriggerShaded(t) != 0;
+    if (t.link > 0) {
+        G_DrawTriggerView(m.index, drugTripLevel, t.link >= 2);
+    }
+    if (t.number == -1) {
+        int32_t end = GL_FindTexture(broken ? "window-xe" : "window-e");
+        int32_t middle = GL_FindTexture(broken ? "window-xm" : "window-m");
+        if (TextureSlot(end)) {
+            G_DrawTriggerImage(glTextures[end], m.x0, m.y0, 64, 128, 0.0f, 0.0f, 0.5f, 1.0f, 1.0f, shaded);
+            G_DrawTriggerImage(glTextures[end], m.x1 - 64.0f, m.y0, 64, 128, 0.5f, 0.0f, 1.0f, 1.0f, 1.0f, shaded);
+        }
+        if (t.width > 128 && TextureSlot(middle)) {
+            G_DrawTriggerTexture(t.xMin + 64, t.yMin, t.width - 128, 128, middle, 0, shaded, false);
+        }
+        return;
+    }
+    if (TextureSlot(t.number)) {
+        int32_t texture = t.number;
+        if (broken && TextureSlot(glTextureDamage[texture])) {
+            texture = glTextureDamage[texture];
+        }
+        G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, texture, 0, shaded, broken);
+    }
+}
+
+void DrawWaterfall(const Machine& m) {
+    const Trigger& t = *m.t;
+    if (t.link == 1 || t.link == 3) {
+        float lava = t.link == 3 ? 1.0f : 0.0f;
+        FX_AddGlowLine(t.centerX, m.y1, (float)t.height, G_ClampFloat((float)t.width / 50.0f, 0.0f, 3.0f), -90.0f,
+                       lava, 1.0f - lava, 0.0f, 0.4f);
+    }
+    G_DrawWaterfall(m.index);
+    Loop(m.index, SND_WORLD_LOOP_WATERFALL, 0.6f, t.centerX, m.y0);
+}
+
 void DrawSimple(const Machine& m) {
     Trigger& t = *m.t;
     switch (t.type) {
@@ -410,11 +520,16 @@ void G_DrawTriggerObject(int32_t object, int32_t pass) {
         case TRIGGER_COUNTER:
         case TRIGGER_TYPE11:
         case TRIGGER_MONITOR:
-        case TRIGGER_SCREEN: G_DrawTriggerScreen(object); return;
+        case TRIGGER_SCREEN: G_DrawTriggerScreen(object, t->type); return;
         case TRIGGER_FAN: G_DrawTriggerWheel(t->centerX, t->centerY, index, index); return;
         case TRIGGER_FISHTANK: G_DrawTriggerFishtank(index); return;
         case TRIGGER_GAS: FX_GasTrigger(index); return;
+        case TRIGGER_GUIDE: G_DrawTriggerEntity(index); return;
         case TRIGGER_HOLOGRAM: G_DrawTriggerHologram(index); return;
+        case TRIGGER_INFOCOMP: DrawInfocomp(m); return;
+        case TRIGGER_TEXBLOCK: DrawTexblock(m); return;
+        case TRIGGER_WATERFALL: DrawWaterfall(m); return;
+        case TRIGGER_WINDOW: DrawWindow(m); return;
         case TRIGGER_SIGN: G_DrawTriggerSign(index); return;
         case TRIGGER_TICKER: G_DrawTriggerTicker(index); return;
         case TRIGGER_DOORSTATE: DrawDoorState(m); return;

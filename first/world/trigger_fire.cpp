@@ -14,6 +14,7 @@
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/trigger_pass.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -26,20 +27,6 @@ uint32_t Now() {
 
 bool ValidDef(int32_t d) {
     return d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS;
-}
-
-// Fires the trigger's link, if it names a target.
-void FireLink(int32_t trigger) {
-    const Trigger& t = mapTriggers[trigger];
-    if (t.link == 0) {
-        return;
-    }
-    int32_t target = G_TriggerLinkTarget(t.link);
-    if (t.type == TRIGGER_RESTORE && t.linkClass == LNK_TRIGGER) {
-        G_RestoreTrigger(target);
-        return;
-    }
-    G_ActivateTrigger(target, trigger, t.linkClass);
 }
 
 void FireExit(int32_t trigger) {
@@ -63,7 +50,7 @@ void FirePulse(int32_t trigger, int32_t activator) {
     Trigger* t = &mapTriggers[trigger];
     if (activator < 0) {
         t->timer1 = Now() + (uint32_t)(t->extra > 0 ? t->extra : 0);
-        FireLink(trigger);
+        G_PassTriggerLink(trigger);
         return;
     }
     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
@@ -77,7 +64,7 @@ void FireRotaway(int32_t trigger) {
         return;
     }
     t->state = TRIGGER_STATE_SPENT;
-    FireLink(trigger);
+    G_PassTriggerLink(trigger);
 }
 
 // The glass, blast and splash of a breaking tank.
@@ -104,7 +91,7 @@ void G_FireTrigger(int32_t trigger, int32_t activator) {
             if (t->type != TRIGGER_ALWAYS) {
                 t->state = TRIGGER_STATE_SPENT;
             }
-            FireLink(trigger);
+            G_PassTriggerLink(trigger);
             break;
         case TRIGGER_DELAY: {
             t->state = TRIGGER_STATE_SPENT;

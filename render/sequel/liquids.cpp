@@ -19,7 +19,6 @@
 PLIXO_GAME_BEGIN
 
 float liquidWavePhases[3] = {0.0f, 0.0f, 0.0f};
-uint8_t liquidWavesAdvanced = 0;
 
 namespace {
 
@@ -39,19 +38,6 @@ float FoldPhase(float p) {
         return -1.0f - p;
     }
     return p;
-}
-
-// An untextured quad between two vertical edges, each with its own bottom
-// and top height and alphas.
-void DrawColumnQuad(float x0, float bottom0, float top0, float alphaBottom0, float alphaTop0, float x1, float bottom1,
-                    float top1, float alphaBottom1, float alphaTop1, const float* colour) {
-    const DrawVertex strip[4] = {
-        Draw_MakeVertex(x0, bottom0, 0.0f, 0.0f, colour, alphaBottom0),
-        Draw_MakeVertex(x0, top0, 0.0f, 0.0f, colour, alphaTop0),
-        Draw_MakeVertex(x1, bottom1, 0.0f, 0.0f, colour, alphaBottom1),
-        Draw_MakeVertex(x1, top1, 0.0f, 0.0f, colour, alphaTop1),
-    };
-    drawLayer.strip(nullptr, strip, 4);
 }
 
 }  // namespace
@@ -145,19 +131,13 @@ float G_LiquidWaveHeight(int32_t trigger, int32_t x, int32_t step, bool mirrored
     return base + G_ClampFloat(sum, -12.0f, 24.0f);
 }
 
-void G_DrawLiquidEdge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const float* colour, float factor,
-                      float alpha10, float alpha11, float alpha01, float alpha00) {
-    DrawColumnQuad((float)x0, (float)y0, (float)y1, factor * alpha00, factor * alpha01, (float)x1, (float)y0,
-                   (float)y1, factor * alpha10, factor * alpha11, colour);
-}
-
 void G_DrawLiquidColumn(bool water, float gradientDepth, float gradientEnd, int32_t x, int32_t top, int32_t width,
                         float leftHeight, float rightHeight, float leftFactor, float rightFactor, float alpha,
                         float brightness, const float* surface, const float* light) {
     float x0 = (float)x, x1 = (float)x + (float)width;
     float y = (float)top;
     // The liquid between the body's top and the wave.
-    DrawColumnQuad(x0, y, y + leftHeight, leftFactor * alpha, leftFactor * alpha, x1, y, y + rightHeight,
+    G_DrawColumnQuad(x0, y, y + leftHeight, leftFactor * alpha, leftFactor * alpha, x1, y, y + rightHeight,
                    rightFactor * alpha, rightFactor * alpha, surface);
 
     // Crests glow in water, troughs in the thicker liquids.
@@ -173,12 +153,12 @@ void G_DrawLiquidColumn(bool water, float gradientDepth, float gradientEnd, int3
         gR = rightFactor * brightness * (1.0f - G_ClampFloat(tR, 0.0f, 0.8f));
     }
     drawLayer.blend(true);
-    DrawColumnQuad(x0, gradientEnd, y + leftHeight - 0.1f, 0.0f, gL, x1, gradientEnd, y + rightHeight - 0.1f, 0.0f,
+    G_DrawColumnQuad(x0, gradientEnd, y + leftHeight - 0.1f, 0.0f, gL, x1, gradientEnd, y + rightHeight - 0.1f, 0.0f,
                    gR, light);
     drawLayer.blend(false);
 
     // The surface line, three units thick.
-    DrawColumnQuad(x0 - 0.1f, y + leftHeight - 1.5f, y + leftHeight + 1.5f, leftFactor, leftFactor, x1 + 0.1f,
+    G_DrawColumnQuad(x0 - 0.1f, y + leftHeight - 1.5f, y + leftHeight + 1.5f, leftFactor, leftFactor, x1 + 0.1f,
                    y + rightHeight - 1.5f, y + rightHeight + 1.5f, rightFactor, rightFactor, light);
 }
 

@@ -172,8 +172,6 @@ Entity G_DrawWorldEntity(Entity e, bool withSound);
 void G_DrawPlayer(Entity player, int32_t pass);
 void G_DrawRain(int32_t trigger, float scrollX, float scrollY, bool switchable);
 void G_DrawLiquid(int32_t trigger, float alpha, float brightness);
-void G_DrawWaterRefraction(int32_t trigger);
-void G_EndWaterRefraction();
 void FX_DrawLights();
 void G_DrawRainBands(float scrollX, float scrollY, int32_t environment);
 void G_DrawWeatherSheet(int32_t direction, float scrollX, float scrollY, int32_t environment);
@@ -195,17 +193,11 @@ void G_UpdateWavePhases();
 float G_LiquidWaveHeight(int32_t trigger, int32_t x, int32_t step, bool mirrored);
 // The surface and light colours of a liquid kind at a brightness.
 void G_LiquidColours(int32_t kind, float brightness, float* surface, float* light);
-// One quad with an alpha per corner, each times factor, at (x1, y0),
-// (x1, y1), (x0, y1) and (x0, y0).
-void G_DrawLiquidEdge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const float* colour, float factor,
-                      float alpha10, float alpha11, float alpha01, float alpha00);
 // One 16-unit column of a liquid's surface: the fill up to the wave, the
 // additive light band below it and the surface line.
 void G_DrawLiquidColumn(bool water, float gradientDepth, float gradientEnd, int32_t x, int32_t top, int32_t width,
                         float leftHeight, float rightHeight, float leftFactor, float rightFactor, float alpha,
                         float brightness, const float* surface, const float* light);
-// Rows of the refraction strip over a box of that clipped height.
-int32_t G_RefractionRows(int32_t clippedHeight);
 
 // The curtain of a waterfall in a frame whose origin is its top-left
 // corner; mode 0 has shoulders, 1 and 2 a spout bending one way or the

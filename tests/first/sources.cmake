@@ -70,6 +70,8 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/trigger_objects_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/liquids_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/displays_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_file_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_trust_test.cpp
@@ -86,6 +88,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/chain_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/displays_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp

@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/trigger_pass.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -19,19 +20,6 @@ namespace {
 
 // Nested firings through portals into always triggers.
 const int32_t kMaxRelocations = 8;
-
-void PassAlong(int32_t trigger) {
-    const Trigger& t = mapTriggers[trigger];
-    if (t.link == 0) {
-        return;
-    }
-    int32_t target = G_TriggerLinkTarget(t.link);
-    if (t.type == TRIGGER_RESTORE && t.linkClass == LNK_TRIGGER) {
-        G_RestoreTrigger(target);
-        return;
-    }
-    G_ActivateTrigger(target, trigger, t.linkClass);
-}
 
 // A portal puts the player who fired it at its target; the always trigger
 // there, if any, fires next. Returns that trigger, -1 when none.
@@ -77,13 +65,13 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
                 if (type != TRIGGER_ALWAYS) {
                     t->state = TRIGGER_STATE_SPENT;
                 }
-                PassAlong(trigger);
+                G_PassTriggerLink(trigger);
                 return;
             case TRIGGER_PULSE:
             case TRIGGER_SQUAD:
                 if (activator < 0) {
                     t->timer1 = gameClocks[CLOCK_WORLD] + (uint32_t)t->extra;
-                    PassAlong(trigger);
+                    G_PassTriggerLink(trigger);
                 } else {
                     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
                     t->timer1 = gameClocks[CLOCK_WORLD];
@@ -129,7 +117,7 @@ void G_FireTrigger(int32_t trigger, int32_t activator, int32_t player) {
                 t->number--;
                 if (t->number <= 0) {
                     t->state = TRIGGER_STATE_SPENT;
-                    PassAlong(trigger);
+                    G_PassTriggerLink(trigger);
                 }
                 return;
             case TRIGGER_TEMPO:

@@ -75,7 +75,8 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
 
     // Two leaves of one door, held shut until the switch's multitap opens
     // them; a lift waiting at the top of its shaft; a teleport up to its
-    // receiver; a brick on the floor; water in the flooded cellar.
+    // receiver; a brick on the floor; water and a gas cloud in the flooded
+    // cellar.
     auto type = [](int32_t t) { return mapTriggers[t].type; };
     EXPECT_EQ(type(2), TRIGGER_DOOR);
     EXPECT_EQ(mapTriggers[2].linkClass, -6);
@@ -89,8 +90,9 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     EXPECT_EQ(mapTriggers[receiver].link, 0);
     ASSERT_EQ(type(10), TRIGGER_BRICK);
     EXPECT_EQ(Map_BrickGrounded(mapTriggers[10]), 1);
-    ASSERT_EQ(numMapLiquidTriggers, 1);
+    ASSERT_EQ(numMapLiquidTriggers, 2);
     EXPECT_EQ(type(mapLiquidTriggers[0]), TRIGGER_WATER);
+    EXPECT_EQ(type(mapLiquidTriggers[1]), TRIGGER_GAS);
     EXPECT_EQ(numMapLayers, 2);
     // Without a window or sound the pictures and streams cannot start here
     // (the program's own run checks those); the level names nothing that

@@ -16,6 +16,8 @@
 
 PLIXO_GAME_BEGIN
 
+uint8_t liquidWavesAdvanced = 0;
+
 namespace {
 
 // Rows of the refraction strip: one every 32 units of the clipped box, and
@@ -60,15 +62,17 @@ void G_DrawWaterRefraction(int32_t trigger) {
     if (right <= 0.0f || left >= 800.0f || upper <= 0.0f || bottom >= top) {
         return;
     }
-    if (!liquidScreenCopied) {
-        G_CopyScreen();
-    }
+    G_BeginRefraction();
     bool rightShows = right <= 800.0f;
     left = G_ClampFloat(left, 0.0f, 800.0f);
     right = G_ClampFloat(right, 0.0f, 800.0f);
     bottom = G_ClampFloat(bottom, 0.0f, top);
     upper = G_ClampFloat(upper, 0.0f, top);
     float H = upper - bottom;
+    // A box 32 units wide or less has no room for two moving columns.
+    if (right - left <= 32.0f) {
+        rightShows = false;
+    }
     int32_t rows = G_RefractionRows((int32_t)H);
 
     // The sideways shift of every row edge; the edge at the box's top and
@@ -111,6 +115,12 @@ void G_DrawWaterRefraction(int32_t trigger) {
             }
         }
         drawLayer.strip(&image, strip, 2 * columns);
+    }
+}
+
+void G_BeginRefraction() {
+    if (!liquidScreenCopied) {
+        G_CopyScreen();
     }
 }
 
