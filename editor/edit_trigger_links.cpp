@@ -31,7 +31,7 @@ bool Edit_MultitapHasTarget(const Multitap& tap, int32_t kind, int32_t target) {
     return false;
 }
 
-bool Edit_MultitapPanelShown() {
+bool Edit_MultitapAddShown() {
     return numEditButtons > editBaseButtons + 1 && numEditButtons <= EDIT_MAX_BUTTONS &&
            editButtons[numEditButtons - 1].param == EDIT_CMD_MULTITAP_ADD;
 }

@@ -729,7 +729,7 @@ bool Edit_PointerInTrigger(const Trigger& t);
 int32_t Edit_EntityNearPointer(bool (*skip)(int32_t));
 bool Edit_MultitapHasTarget(const Multitap& tap, int32_t kind, int32_t target);
 // The panel on show is a multitap's (it ends with the add button).
-bool Edit_MultitapPanelShown();
+bool Edit_MultitapAddShown();
 
 #if PLIXO_GAME != 1
 // The trigger type whose link names a level message.

@@ -159,7 +159,7 @@ void Edit_DefineLink() {
         LinkSelectedTrigger();
         return;
     }
-    if (editSelTrigger < 0 && Edit_MultitapPanelShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
+    if (editSelTrigger < 0 && Edit_MultitapAddShown() && editSelMultitap >= 0 && editSelMultitap < numMapMultitaps &&
         editSelMultitap < MAP_MAX_MULTITAPS && mapMultitaps[editSelMultitap].count < MAP_MULTITAP_TARGETS) {
         LinkToSelectedMultitap();
     }

@@ -159,7 +159,7 @@ void Edit_DefineLink() {
         LinkSelectedTrigger();
         return;
     }
-    if (editSelTrigger < 0 && Edit_MultitapPanelShown() && ValidMultitap(editSelMultitap) &&
+    if (editSelTrigger < 0 && Edit_MultitapAddShown() && ValidMultitap(editSelMultitap) &&
         mapMultitaps[editSelMultitap].count < MAP_MULTITAP_TARGETS) {
         LinkToSelectedMultitap();
     }

@@ -32,9 +32,6 @@ extern const int32_t fxTextureLoadOrder[FX_NUM_TEXTURES];
 
 // The scrolling lightning band of beam `beam` from (x, y) over length.
 void FX_DrawLightningStrip(float x, float y, int32_t beam, float length);
-// The bubbles of a fish tank rising from (x, bottom), at a phase in
-// milliseconds.
-void FX_DrawTankBubbles(float x, float bottom, float phase, int32_t trigger);
 // The two clamps the effect start-up applies to the display settings.
 uint8_t FX_FrameCapOf(int32_t maxFps);
 

@@ -209,7 +209,7 @@ void G_DrawTriggerFishtank(int32_t trigger) {
                          true);
         }
         if (state == OBJECT_PLAIN || linkBubbles) {
-            FX_DrawTankBubbles(x0 + 32.0f, y0 + 16.0f, t.centerY * 0.15f, trigger);
+            FX_DrawTankBubbles((int32_t)lroundf(x0 + 32.0f), (int32_t)lroundf(y0 + 16.0f), t.centerY * 0.15f, trigger);
         }
         drawLayer.scissorOff();
     }
