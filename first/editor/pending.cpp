@@ -28,7 +28,7 @@ void Edit_ClearEntitySelection(bool clearGroup) {
     }
 }
 void Edit_LinedefPanel(int32_t linedef) {
-    Edit_DeselectAll(false);
+    editSelTrigger = -1;
     editSelLinedef = linedef;
 }
 void Edit_TriggerPanel(int32_t trigger) {
