@@ -171,11 +171,12 @@ bool PolygonSelected() {
 void PreviewColours() {
     G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
     G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
-    // Ctrl shows the polygons in the colours of the first drug trip.
+    // Ctrl shows the polygons in the colours of the first drug trip: its
+    // world colour, and the shade its second slot gives, as the trip does.
     if (Ctrl() && numDrugTripThemes > 0) {
         const Theme& trip = drugTripThemes[0];
         G_SetColor(glWorldColor, trip.colors[0][0][0], trip.colors[0][0][1], trip.colors[0][0][2]);
-        G_SetColor(glShadeColor, trip.colors[2][0][0], trip.colors[2][0][1], trip.colors[2][0][2]);
+        G_SetColor(glShadeColor, trip.colors[1][0][0], trip.colors[1][0][1], trip.colors[1][0][2]);
     }
 }
 
