@@ -3,6 +3,7 @@
 // it.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -159,8 +160,12 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     EXPECT_GT(moved, 0.02);
     ExpectInOrder({"Starting Developer Mode...", "\t- Writing level Built", "Ending Developer Mode...",
                    "Starting new game...", "\t- Loading level Built"});
-    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
-    EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
+    // The empty file the editor starts from has no floor under its start,
+    // which its load warns about; from the editor on, nothing may.
+    std::string log = ReadLog();
+    std::string fromEditor = log.substr(std::min(log.find("Starting Developer Mode..."), log.size()));
+    EXPECT_THAT(fromEditor, Not(HasSubstr("WARNING"))) << log;
+    EXPECT_THAT(log, Not(HasSubstr("ERROR")));
 }
 
 }  // namespace

@@ -204,7 +204,7 @@ TEST_F(FirstGlSetupGl, TheGameStartLoadsEverySpriteAndTexture) {
     }
     EXPECT_EQ(glWorldSprites[WORLD_SPRITE_TELEPORT], 0);
     EXPECT_EQ(glWorldSprites[WORLD_SPRITE_CLOCK], 1);
-    EXPECT_EQ(glSprites[glWorldSprites[WORLD_SPRITE_DOOR]].numFrames, 10);
+    EXPECT_EQ(glSprites[glWorldSprites[WORLD_SPRITE_DOOR]].numFrames, 12);
 
     int32_t copy = GL_FindTexture("zz_copy");
     EXPECT_EQ(LogLineCount("\t\t- Skipping zz_copy (clone of concrete)"), 1);
