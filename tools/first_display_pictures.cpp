@@ -22,7 +22,8 @@ uint8_t Byte(double value) {
 
 // A small hash of a pixel for noise that is the same every build.
 double Noise(int x, int y, int seed) {
-    uint32_t h = (uint32_t)(x * 374761393 + y * 668265263 + seed * 144269504);
+    // Unsigned all the way: the products wrap, which a signed int may not.
+    uint32_t h = (uint32_t)x * 374761393u + (uint32_t)y * 668265263u + (uint32_t)seed * 144269504u;
     h = (h ^ (h >> 13)) * 1274126177u;
     return (double)((h ^ (h >> 16)) & 0xffff) / 65535.0;
 }
