@@ -3,12 +3,13 @@
 // mouse takes the hover away and a click on Yes ends the program.
 #include <gmock/gmock.h>
 
+#include <array>
 #include <chrono>
-#include <chrono>
+#include <cstdlib>
 #include <functional>
+#include <string>
 #include <thread>
 #include <vector>
-#include <string>
 
 #include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
@@ -52,6 +53,39 @@ protected:
     }
 };
 
+// The mean colours of the bands left and right of the panel: red, green and
+// blue of the left band, then of the right one.
+std::array<int, 6> BandMeans(const MenuShot& shot) {
+    std::array<int, 6> means{};
+    for (int band = 0; band < 2; band++) {
+        int x0 = band == 0 ? 30 : 700;
+        int n = 0;
+        for (int x = x0; x < x0 + 60; x += 6) {
+            for (int y = 150; y < 450; y += 10) {
+                Rgb p = shot.At(x, y);
+                means[band * 3] += p.r;
+                means[band * 3 + 1] += p.g;
+                means[band * 3 + 2] += p.b;
+                n++;
+            }
+        }
+        for (int c = 0; c < 3; c++) {
+            means[band * 3 + c] /= n;
+        }
+    }
+    return means;
+}
+
+// Whether two shots' bands differ by no more than the tolerance.
+bool Near(const std::array<int, 6>& a, const std::array<int, 6>& b, int tolerance) {
+    for (size_t c = 0; c < a.size(); c++) {
+        if (std::abs(a[c] - b[c]) > tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // Rows of the main page's first entries and of the quit page's buttons.
 const int kNewGameY = 360;
 const int kSaveGameY = 341;
@@ -66,35 +100,49 @@ TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgr
     probe.Focus(window);
 
     // The level as it plays, then Esc until the menu shows: the first
-    // frames of a level take no keys.
-    std::string game = ShotUntil(probe, window, [](const MenuShot& s) { return !s.PanelShown(); });
-    ASSERT_FALSE(game.empty());
+    // frames of a level take no keys. The level goes on moving between the
+    // two screenshots (a flash of the sky, the camera settling), so a pair
+    // that does not show the dimming is taken again after closing the menu.
     std::string opened;
-    for (int attempt = 0; attempt < 10 && opened.empty() && !Exited(); attempt++) {
-        std::string shot = KeyUntil(
-            probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, std::chrono::seconds(8));
-        if (!shot.empty() && MenuShot(shot).PanelShown()) {
-            opened = shot;
-        } else if (!shot.empty()) {
-            KeepShot(shot, "first_menu_e2e_closed");
+    bool dimmed = false;
+    for (int pair = 0; pair < 6 && !dimmed && !Exited(); pair++) {
+        // The level fades in from black: two shots alike and not black
+        // show it has come up.
+        std::array<int, 6> last{};
+        std::string game = ShotUntil(probe, window, [&last](const MenuShot& s) {
+            std::array<int, 6> now = BandMeans(s);
+            bool settled = !s.PanelShown() && now[2] > 20 && Near(now, last, 2);
+            last = now;
+            return settled;
+        });
+        ASSERT_FALSE(game.empty());
+        opened.clear();
+        for (int attempt = 0; attempt < 10 && opened.empty() && !Exited(); attempt++) {
+            std::string shot = KeyUntil(
+                probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, std::chrono::seconds(8));
+            if (!shot.empty() && MenuShot(shot).PanelShown()) {
+                opened = shot;
+            } else if (!shot.empty()) {
+                KeepShot(shot, "first_menu_e2e_closed");
+            }
+        }
+        ASSERT_FALSE(opened.empty()) << ReadLog();
+        std::array<int, 6> half = BandMeans(MenuShot(game));
+        for (int& c : half) {
+            c /= 2;
+        }
+        dimmed = Near(BandMeans(MenuShot(opened)), half, 8);
+        if (!dimmed) {
+            KeepShot(game, "first_menu_e2e_undimmed_game");
+            KeepShot(opened, "first_menu_e2e_undimmed_menu");
+            KeyUntil(probe, window, "Escape", [](const MenuShot& s) { return !s.PanelShown(); });
         }
     }
-    ASSERT_FALSE(opened.empty()) << ReadLog();
     KeepShot(opened, "first_menu_e2e_open");
-    {
-        // The game stays behind the panel at half its brightness.
-        MenuShot before(game);
-        MenuShot after(opened);
-        for (int x : {60, 700}) {
-            Rgb a = before.At(x, 300);
-            Rgb b = after.At(x, 300);
-            EXPECT_NEAR(b.r, a.r / 2, 12) << x;
-            EXPECT_NEAR(b.g, a.g / 2, 12) << x;
-            EXPECT_NEAR(b.b, a.b / 2, 12) << x;
-        }
-        // The first entry is chosen.
-        EXPECT_TRUE(after.BarLit(400, kNewGameY));
-    }
+    // The game stays behind the panel at half its brightness, and the
+    // first entry is chosen.
+    EXPECT_TRUE(dimmed);
+    EXPECT_TRUE(MenuShot(opened).BarLit(400, kNewGameY));
 
     // Down to Save Game, up again, then down to Quit.
     std::string shot = KeyUntil(probe, window, "Down", [](const MenuShot& s) {
@@ -120,7 +168,7 @@ TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgr
     // pointer shows there.
     probe.MovePointer(-3000, -3000);
     shot = ShotUntil(probe, window, [](const MenuShot& s) {
-        Rgb corner = s.At(4, 594);
+        Rgb corner = s.At(3, 588);
         return !s.BarLit(330, kYesY) && corner.g > 150 && corner.r < 90;
     });
     ASSERT_FALSE(MenuShot(shot).BarLit(330, kYesY)) << ReadLog();
