@@ -33,14 +33,29 @@ protected:
         return WaitForFrame(probe, window) ? window : 0;
     }
 
-    // Taps the keys one after another, each with time for a few frames
-    // even on a busy machine: a key tapped twice within one frame counts
-    // once.
-    void Keys(X11Probe& probe, unsigned long window, const std::vector<const char*>& keys) {
-        for (const char* key : keys) {
-            probe.TapKey(window, key);
-            std::this_thread::sleep_for(std::chrono::milliseconds(600));
+    // Waits until the keyboard page's jump slot blinks, as a slot waiting
+    // for its key does: its key name (in the value column, third row) is
+    // gone from some frames. Read off the window itself, because a key
+    // sent for a screenshot would be taken as the new binding.
+    bool WaitForJumpSlotBlink(X11Probe& probe, unsigned long window) {
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
+        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+            if (!JumpKeyShown(probe, window)) {
+                return true;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(20));
         }
+        return false;
+    }
+
+    // Whether the jump slot's key name shows in the window now.
+    static bool JumpKeyShown(X11Probe& probe, unsigned long window) {
+        int width = 0, height = 0;
+        probe.WindowSize(window, &width, &height);
+        double unit = height / 600.0;
+        double side = (width - height * 4.0 / 3.0) / 2.0;
+        return probe.AnyGreenAbove(window, (int)(side + 416 * unit), (int)(211 * unit), (int)(16 * unit),
+                                   (int)(11 * unit), 150);
     }
 
     // Taps the keys one after another, each in a frame of its own: a key
@@ -131,8 +146,17 @@ TEST_F(MenuE2e, TheVolumeAndAKeyBindingAreWrittenAndQuitEndsTheProgram) {
     // Back on the main page at Setup: up to Controls, down to Keyboard, the
     // jump slot, J; back to Controls and down past the gamepad help to
     // Accept.
-    Keys(probe, window, {"Up", "Return", "Down", "Down", "Down", "Down", "Down", "Down", "Return", "Down", "Down",
-                         "Return", "j", "Escape", "Down", "Down", "Return"});
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Up", "Return", "Down", "Down", "Down", "Down", "Down", "Down", "Return",
+                                           "Down", "Down"}))
+        << ReadLog();
+    ASSERT_TRUE(JumpKeyShown(probe, window));
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForJumpSlotBlink(probe, window)) << ReadLog();
+    // The slot takes the lowest key of its frame: a screenshot's F12 that
+    // comes with the J is left to the screenshot.
+    probe.TapKey(window, "j");
+    ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog();
+    ASSERT_TRUE(KeysInTurn(probe, window, {"Escape", "Down", "Down", "Return"})) << ReadLog();
     ASSERT_TRUE(WaitForFileText(file, "CVAR input_keyjump 74\n")) << ReadTextFile(file) << ReadLog();
 
     // Back on the main page at Controls: down to Quit, and Yes.

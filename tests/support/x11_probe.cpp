@@ -123,6 +123,38 @@ void X11Probe::Focus(unsigned long window) {
     XSync(display, False);
 }
 
+bool X11Probe::AnyGreenAbove(unsigned long window, int x, int y, int width, int height, int level) {
+    int windowWidth = 0, windowHeight = 0;
+    WindowSize(window, &windowWidth, &windowHeight);
+    // Only the part inside the window: a rectangle reaching past it is an
+    // X error, which ends the test program.
+    if (x < 0 || y < 0 || x + width > windowWidth || y + height > windowHeight || width <= 0 || height <= 0) {
+        return false;
+    }
+    XImage* image = XGetImage(display, window, x, y, (unsigned)width, (unsigned)height, AllPlanes, ZPixmap);
+    if (!image) {
+        return false;
+    }
+    bool found = false;
+    for (int py = image->green_mask ? 0 : height; py < height && !found; py++) {
+        for (int px = 0; px < width && !found; px++) {
+            unsigned long pixel = XGetPixel(image, px, py);
+            found = (int)((pixel & image->green_mask) >> __builtin_ctzl(image->green_mask)) > level;
+        }
+    }
+    XDestroyImage(image);
+    return found;
+}
+
+void X11Probe::WindowSize(unsigned long window, int* width, int* height) {
+    XWindowAttributes attributes = {};
+    *width = *height = 0;
+    if (display && XGetWindowAttributes(display, window, &attributes)) {
+        *width = attributes.width;
+        *height = attributes.height;
+    }
+}
+
 void X11Probe::MovePointer(int dx, int dy) {
     if (!display) {
         return;

@@ -37,6 +37,13 @@ public:
     // window.
     void SendButton(unsigned long window, unsigned int button, bool down);
 
+    // Whether any pixel of the window's rectangle (window pixels, y down)
+    // has a green channel above the level, as the window shows now: a look
+    // that needs no key, for the moments a key would be taken as input.
+    bool AnyGreenAbove(unsigned long window, int x, int y, int width, int height, int level);
+    // The window's size in pixels, 0 x 0 when it is gone.
+    void WindowSize(unsigned long window, int* width, int* height);
+
     // A stand-in for a compositing window manager, which keeps a minimised
     // window mapped and marks it hidden. Minimize marks the window so and
     // from then on listens to the requests made to the window manager;
