@@ -2,13 +2,19 @@
 #pragma once
 
 #include "game/game.h"
+#include "platform/script/script.h"
 #include "world/map.h"
 
 // The game scripts and graphics once (the window must be open), then the
-// demo's first level afresh.
+// demo's first level afresh. The main game script names the scripts to
+// include, as at start-up.
 inline bool LoadDemoLevel() {
     static bool started = false;
     if (!started) {
+        numScriptIncludes = 0;
+        if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
+            return false;
+        }
         G_Init();
         started = true;
     }
