@@ -1,5 +1,6 @@
 # Entities and game simulation.
 set(GAME_SHARED_SOURCES
+    game/entity_blocks.cpp
     game/entity_clear.cpp
     game/entity_common.cpp
     game/entity_index.cpp
@@ -9,6 +10,7 @@ set(GAME_SHARED_SOURCES
     game/entity_tables.cpp
     game/entity_texmodulate.cpp
     game/fodder_members.cpp
+    game/game_frame.cpp
     game/game_state.cpp
     game/game_title.cpp
 )

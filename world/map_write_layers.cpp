@@ -1,7 +1,9 @@
-// The LAYER lines both games' level writers write.
+// The LAYER lines and MULTITAP blocks both games' level writers write.
 #include <cstdio>
 
+#include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_write_blocks.h"
 
 PLIXO_GAME_BEGIN
 
@@ -21,6 +23,19 @@ void Map_WriteLayers(FILE* file) {
         fprintf(file, "LAYER %d %d %d %d %s %d\n", layer.parallax, layer.offset, layer.driftX, layer.driftY, name,
                 layer.mode);
     }
+}
+
+void Map_WriteMultitap(FILE* file, const Multitap& multitap) {
+    fprintf(file, "MULTITAP\n");
+    int32_t count = G_ClampInt(multitap.count, 0, MAP_MULTITAP_TARGETS);
+    for (int32_t k = 0; k < count; k++) {
+        if (multitap.kinds[k] == LNK_ENTITY) {
+            fprintf(file, "LINK %d LNK_ENTITY\n", multitap.targets[k]);
+        } else if (multitap.kinds[k] == LNK_TRIGGER) {
+            fprintf(file, "LINK %d LNK_TRIGGER\n", multitap.targets[k]);
+        }
+    }
+    fprintf(file, "%s\n", MAP_BLOCK_END_MULTITAP);
 }
 
 PLIXO_GAME_END

@@ -8,11 +8,13 @@ set(WORLD_SHARED_SOURCES
     world/map_tables.cpp
     world/map_write_layers.cpp
     world/save_stats.cpp
+    world/theme_blocks.cpp
     world/theme_lines.cpp
     world/theme_lookup.cpp
     world/trigger_guard.cpp
     world/trigger_pass.cpp
     world/trigger_queue.cpp
+    world/trigger_rules.cpp
 )
 
 # Files the first game replaces with its own versions.

@@ -36,6 +36,23 @@ enum ThemeLineResult {
 // BACKGROUND_TO_DIM, DARKNESS (two levels held within 0..3), ENVIRONMENT
 // (a word no weather has is none), GRAVITY (percent), SHIFTRAND and STREAM.
 ThemeLineResult G_ApplySharedThemeLine(Theme* theme, const char* keyword, const char* line);
+// Applies one line of a THEME block, the shared keywords and the game's
+// own; false when the keyword is unknown or the line has no valid form.
+bool G_ApplyThemeLine(Theme* theme, const char* keyword, const char* line);
+// Fills a record with the game's defaults; its name is left alone.
+void G_ThemeDefaults(Theme* theme);
+
+// ---------------------------------------------------------------------------
+// Theme blocks and the tables' reset (world/theme_blocks.cpp)
+// ---------------------------------------------------------------------------
+
+// "THEME <name>" block of the game scripts, up to its THEME_BLOCK_END line.
+// A block without a name is warned about and skipped; a full table refuses
+// the block and leaves its lines to the script reader.
+void G_ParseTheme(const char* line, FILE* file);
+// With full, every theme record gets the defaults and an empty name; in any
+// case the colour shifts restart.
+void G_ResetThemes(bool full);
 // ---------------------------------------------------------------------------
 // Look-ups both games share (world/theme_lookup.cpp)
 // ---------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "game/entity.h"
+#include "game/entity_blocks.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -328,37 +329,9 @@ void ParseWeaponResponse(const char* line, LoadState* s) {
     s->def->flags[DEF_HAS_WEAPON_RESPONSE] = 1;
 }
 
-struct EntityKeyword {
-    const char* keyword;
-    void (*parse)(const char* line, LoadState* s);
-};
-
-const EntityKeyword kEntityKeywords[] = {
-    {"AMMO", ParseAmmo},
-    {"CLONE", ParseClone},
-    {"COLLECTIVE", ParseCollective},
-    {"CORPSE", ParseCorpse},
-    {"EFFECT", ParseEffect},
-    {"GROUP", ParseGroup},
-    {"GUNENTITY", ParseGunEntity},
-    {"GIB", ParseGib},
-    {"FLASHLIGHT", ParseFlashlight},
-    {"ICON", ParseIcon},
-    {"ITEM", ParseItem},
-    {"KILLFX", ParseKillFx},
-    {"LIGHT", ParseLight},
-    {"MISSILE", ParseMissile},
-    {"SCISSORS", ParseScissors},
-    {"SOUND", ParseSound},
-    {"SPRITE", ParseSprite},
-    {"OFFSET", ParseOffset},
-    {"SPRITEVAR", ParseSpriteVar},
-    {"STAT", ParseStat},
-    {"DESCRIBE", ParseDescribe},
-    {"TEXPOLY", ParseTexPoly},
-    {"MOVETYPE", ParseMoveType},
-    {"THINK", ParseThink},
-    {"WEAPON_RESPONSE", ParseWeaponResponse},
+// The first game reads only the lines both games share.
+const EntityBlockWord<LoadState> kEntityKeywords[] = {
+    ENTITY_SHARED_BLOCK_WORDS(ENTITY_BLOCK_WORD)
 };
 
 // Whether every sprite is drawn fullbright or is switched off: the drawing
@@ -412,15 +385,7 @@ void ReadBlock(FILE* file, LoadState* s) {
     char keyword[SCRIPT_KEYWORD_LENGTH];
     // A block cut short by the end of the file ends there as at ENTITY_END.
     while (Script_ReadBlockLineUntil(file, buffer, keyword, sizeof(keyword), "ENTITY_END")) {
-        bool known = false;
-        for (const EntityKeyword& k : kEntityKeywords) {
-            if (strcmp(keyword, k.keyword) == 0) {
-                k.parse(buffer, s);
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
+        if (!G_ParseEntityBlockWord(kEntityKeywords, keyword, buffer, s)) {
             Sys_Warning("Unknown entity command", keyword, kReporter, s->path);
         }
     }

@@ -4,6 +4,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "world/map.h"
+#include "world/trigger_rules.h"
 
 PLIXO_GAME_BEGIN
 
@@ -12,23 +13,16 @@ bool G_TriggerIsBreakable(int32_t index) {
         return false;
     }
     const Trigger& t = mapTriggers[index];
+    int32_t common = G_CommonTriggerBreaks(t);
+    if (common >= 0) {
+        return common == 1;
+    }
     switch (t.type) {
         case TRIGGER_GUIDE:
             return t.extra > 0;
         case TRIGGER_CLOCK:
-        case TRIGGER_COUNTER:
         case TRIGGER_TYPE11:
-        case TRIGGER_ENVDAMAGE:
-        case TRIGGER_INFOCOMP:
-        case TRIGGER_MONITOR:
-        case TRIGGER_SCREEN:
-        case TRIGGER_TERMINAL:
-        case TRIGGER_TICKER:
             return true;
-        case TRIGGER_WINDOW:
-            return t.link < 3;
-        case TRIGGER_SIGN:
-            return t.link != 1;
         case TRIGGER_HOLOGRAM:
             return t.extra > 0 || t.link == 0;
         case TRIGGER_LAYER:

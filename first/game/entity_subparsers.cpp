@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "game/entity.h"
+#include "game/entity_blocks.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -13,14 +14,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
-// The definition the block being read fills; null when the table is full.
-EntityDef* CurrentDef() {
-    if (numEntityDefs < 0 || numEntityDefs >= ENTITY_MAX_DEFS) {
-        return nullptr;
-    }
-    return &entityDefs[numEntityDefs];
-}
 
 struct AnimWord {
     const char* word;
@@ -102,7 +95,7 @@ int32_t SpriteVarValue(const SpriteVarRule& rule, int32_t value) {
 
 Entity G_ParseSprite(Entity t, const char* style, int32_t frameMode, const char* animType, int32_t x, int32_t y,
                      const char* spriteName) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return t;
     }
@@ -152,7 +145,7 @@ Entity G_ParseSprite(Entity t, const char* style, int32_t frameMode, const char*
 }
 
 Entity G_ParseSpriteVar(Entity t, int32_t k, const char* variable, int32_t value) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return t;
     }
@@ -197,7 +190,7 @@ const OffsetPair kOffsetPairs[] = {
 }  // namespace
 
 Entity G_ParseOffset(Entity t, const char* name, float a, float b) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return t;
     }
@@ -231,7 +224,7 @@ const char* const kSampleEvents[ENTITY_SAMPLES] = {
 }  // namespace
 
 Entity G_ParseSound(Entity t, const char* event, const char* value) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return t;
     }

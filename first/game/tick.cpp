@@ -11,6 +11,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/game_frame.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
@@ -252,9 +253,7 @@ void G_StartLevel() {
     mapEndRequest = 0;
     mapEndTime += mapHasTitle ? 1000 : 400;
     drugTripLevel = 0.0f;
-    OSLocalTime now;
-    OS_LocalTime(&now);
-    gameTimeOfDay = ((now.hour * 60 + now.minute) * 60 + now.second) * 1000;
+    gameTimeOfDay = G_LocalTimeOfDay();
     StampTimers(gameClocks[CLOCK_REAL]);
     Entity& p = players[0];
     if (!seqActive) {
@@ -282,23 +281,7 @@ void G_StartLevel() {
 }
 
 void G_RunFrame() {
-    if (sysStartRequest > 0) {
-        int32_t request = sysStartRequest;
-        sysStartRequest = 0;
-        if (request == 1) {
-            GUI_StartNewGame(0);
-        } else {
-            Seq_Load(Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"));
-        }
-        sysSkipSoundUpdate = 1;
-        return;
-    }
-    if (gameLevelStartPending) {
-        G_StartLevel();
-        return;
-    }
-    if (seqActive) {
-        Seq_Update();
+    if (G_TakeStartRequest([] { GUI_StartNewGame(0); }) || G_RunLevelStartOrSequence()) {
         return;
     }
     UpdateFade();

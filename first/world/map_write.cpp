@@ -13,6 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_write_blocks.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -135,16 +136,7 @@ void WriteGeometry(FILE* file) {
 
 void WriteMultitaps(FILE* file) {
     for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        const Multitap& m = mapMultitaps[i];
-        fprintf(file, "MULTITAP\n");
-        for (int32_t k = 0; k < m.count && k < MAP_MULTITAP_TARGETS; k++) {
-            if (m.kinds[k] == LNK_ENTITY) {
-                fprintf(file, "LINK %d LNK_ENTITY\n", m.targets[k]);
-            } else if (m.kinds[k] == LNK_TRIGGER) {
-                fprintf(file, "LINK %d LNK_TRIGGER\n", m.targets[k]);
-            }
-        }
-        fprintf(file, "MULTITAP_END\n");
+        Map_WriteMultitap(file, mapMultitaps[i]);
     }
 }
 

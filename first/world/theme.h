@@ -74,13 +74,8 @@ extern float drugTripLevel;
 // Colour of the parallax layers and of some trigger visuals.
 extern float glLayerColor[3];
 
-// "THEME <name>" block of the game scripts, up to its THEME_END line.
-void G_ParseTheme(const char* line, FILE* file);
-// The record with every field but the name set to the defaults.
-Theme G_ThemeDefaults(Theme theme);
-// With clear, every theme takes the defaults; in any case the colour
-// shifts restart.
-void G_ResetThemes(bool clear);
+// The word that ends a THEME block of the game scripts.
+#define THEME_BLOCK_END "THEME_END"
 // Makes a theme current; the index is held within 0..numThemes. Without
 // forced, the current theme is not switched again.
 void G_SetTheme(int32_t index, bool forced);

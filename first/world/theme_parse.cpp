@@ -1,12 +1,11 @@
-// The first game's themes: the THEME blocks of the game scripts, their
-// defaults and the reset at game start.
+// The first game's themes: its tables, the defaults of a record and the
+// lines of a THEME block that are its own.
 #include <cstring>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
-#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/theme.h"
@@ -30,8 +29,6 @@ const ThemeEnvironmentWord themeEnvironmentWords[] = {
 const int32_t numThemeEnvironmentWords = (int32_t)(sizeof(themeEnvironmentWords) / sizeof(themeEnvironmentWords[0]));
 
 namespace {
-
-const char* const kReporter = "G_ParseTheme";
 
 bool ValidSlot(int32_t slot) {
     return slot >= 0 && slot < THEME_SLOTS;
@@ -64,9 +61,10 @@ bool ApplyShift(Theme* t, const char* line) {
     return true;
 }
 
-// Applies one line of a THEME block; false for a keyword the block does not
-// know, or a line whose slot has no place in the record.
-bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
+}  // namespace
+
+// A line whose slot has no place in the record is refused.
+bool G_ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
     ThemeLineResult shared = G_ApplySharedThemeLine(t, keyword, line);
     if (shared != THEME_LINE_OTHER) {
         return shared == THEME_LINE_APPLIED;
@@ -88,71 +86,22 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
     return false;
 }
 
-}  // namespace
-
-Theme G_ThemeDefaults(Theme t) {
-    Str_Copy(t.stream, "off", sizeof(t.stream));
+void G_ThemeDefaults(Theme* t) {
+    Str_Copy(t->stream, "off", sizeof(t->stream));
     for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
         for (int32_t state = 0; state < 2; state++) {
-            G_SetColor(t.colors[slot][state], 1.0f, 1.0f, 1.0f);
+            G_SetColor(t->colors[slot][state], 1.0f, 1.0f, 1.0f);
         }
     }
-    t.gravity = 1.0f;
-    memset(t.darkness, 0, sizeof(t.darkness));
-    memset(t.shiftMode, 0, sizeof(t.shiftMode));
-    memset(t.shift, 0, sizeof(t.shift));
-    memset(t.shiftRand, 0, sizeof(t.shiftRand));
-    t.shiftSound = -1;
-    t.shiftSoundMute = 0;
-    t.environment = ENV_NONE;
-    t.backgroundToDim = 0;
-    return t;
-}
-
-void G_ResetThemes(bool clear) {
-    if (clear) {
-        // The spare record behind the last theme keeps an empty name.
-        for (Theme& t : themes) {
-            t = G_ThemeDefaults(t);
-            t.name[0] = 0;
-        }
-    }
-    for (int32_t set = 0; set < THEME_SETS; set++) {
-        for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
-            themeShiftTime[set][slot] = gameClocks[CLOCK_REAL];
-            themeShiftOn[set][slot] = 0;
-        }
-    }
-}
-
-void G_ParseTheme(const char* line, FILE* file) {
-    Theme t;
-    memset(&t, 0, sizeof(t));
-    t = G_ThemeDefaults(t);
-    G_ScanLine(line, "s", t.name, sizeof(t.name));
-    bool drugTrip = t.name[0] == '_';
-    // A refused block leaves its lines to the script reader.
-    if (drugTrip && numDrugTripThemes >= THEME_MAX_DRUG_TRIPS) {
-        Sys_WarningInt("Drug trip themes full", THEME_MAX_DRUG_TRIPS, kReporter, "");
-        return;
-    }
-    if (!drugTrip && numThemes >= THEME_MAX) {
-        Sys_WarningInt("Themes full", THEME_MAX, kReporter, "");
-        return;
-    }
-    char text[SCRIPT_LINE_SIZE];
-    char keyword[SCRIPT_KEYWORD_LENGTH];
-    // A block the file ends before its end line is kept as read.
-    while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), "THEME_END")) {
-        if (!ApplyThemeLine(&t, keyword, text)) {
-            Sys_Warning("Unknown theme syntax", keyword, kReporter, "");
-        }
-    }
-    if (drugTrip) {
-        drugTripThemes[numDrugTripThemes++] = t;
-    } else {
-        themes[numThemes++] = t;
-    }
+    t->gravity = 1.0f;
+    memset(t->darkness, 0, sizeof(t->darkness));
+    memset(t->shiftMode, 0, sizeof(t->shiftMode));
+    memset(t->shift, 0, sizeof(t->shift));
+    memset(t->shiftRand, 0, sizeof(t->shiftRand));
+    t->shiftSound = -1;
+    t->shiftSoundMute = 0;
+    t->environment = ENV_NONE;
+    t->backgroundToDim = 0;
 }
 
 PLIXO_GAME_END

@@ -4,6 +4,7 @@
 
 #include "effects/effects.h"
 #include "game/entity.h"
+#include "game/entity_blocks.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
@@ -550,45 +551,16 @@ void ParseWeaponResponse(const char* line, LoadState* s) {
     s->def->hasWeaponResponse = 1;
 }
 
-struct EntityKeyword {
-    const char* keyword;
-    void (*parse)(const char* line, LoadState* s);
-};
-
-// In the order they are tested; END is tested before all of them.
-const EntityKeyword kEntityKeywords[] = {
+// The shared lines, then the sequel's own; END is tested before all of them.
+const EntityBlockWord<LoadState> kEntityKeywords[] = {
+    ENTITY_SHARED_BLOCK_WORDS(ENTITY_BLOCK_WORD)
     {"ACID", ParseAcid},
-    {"AMMO", ParseAmmo},
     {"AUTOTRIGGER", ParseAutoTrigger},
-    {"CLONE", ParseClone},
-    {"COLLECTIVE", ParseCollective},
-    {"CORPSE", ParseCorpse},
-    {"EFFECT", ParseEffect},
-    {"GROUP", ParseGroup},
-    {"GUNENTITY", ParseGunEntity},
-    {"GIB", ParseGib},
-    {"FLASHLIGHT", ParseFlashlight},
-    {"ICON", ParseIcon},
-    {"ITEM", ParseItem},
-    {"KILLFX", ParseKillFx},
-    {"LIGHT", ParseLight},
-    {"MISSILE", ParseMissile},
-    {"SCISSORS", ParseScissors},
-    {"SOUND", ParseSound},
-    {"SPRITE", ParseSprite},
     {"OBJECT", ParseObject},
-    {"OFFSET", ParseOffset},
-    {"SPRITEVAR", ParseSpriteVar},
-    {"STAT", ParseStat},
     {"TRANSFORM", ParseTransform},
     {"TRANSFORM_DIRECT", ParseTransformDirect},
-    {"DESCRIBE", ParseDescribe},
-    {"TEXPOLY", ParseTexPoly},
-    {"MOVETYPE", ParseMoveType},
-    {"THINK", ParseThink},
     {"UNLOCK", ParseUnlock},
     {"WEAKPOINT", ParseWeakPoint},
-    {"WEAPON_RESPONSE", ParseWeaponResponse},
 };
 
 // The derivations at the end of a block, then the template is stored.
@@ -677,15 +649,7 @@ void G_LoadEntity(const char* line, FILE* file, const char* path) {
     char keyword[SCRIPT_LINE_SIZE];
     // A block cut short by the end of the file still ends as with END.
     while (Script_ReadBlockLine(file, buffer, keyword, sizeof(keyword))) {
-        bool known = false;
-        for (const EntityKeyword& k : kEntityKeywords) {
-            if (strcmp(keyword, k.keyword) == 0) {
-                k.parse(buffer, &s);
-                known = true;
-                break;
-            }
-        }
-        if (!known) {
+        if (!G_ParseEntityBlockWord(kEntityKeywords, keyword, buffer, &s)) {
             Sys_Warning("Unknown entity command", keyword, "G_LoadEntity", path);
         }
     }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "game/entity.h"
+#include "game/entity_blocks.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -12,15 +13,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
-// The definition being read; its record sits just past the count. Null
-// when the table is full and no block is read.
-EntityDef* CurrentDef() {
-    if (numEntityDefs < 0 || numEntityDefs >= ENTITY_MAX_DEFS) {
-        return nullptr;
-    }
-    return &entityDefs[numEntityDefs];
-}
 
 struct AnimName {
     const char* name;
@@ -174,7 +166,7 @@ const char* const kObjectBehaviours[] = {"NONE", "BOB", "DROP", "LIGHTOFFS", "SP
 
 Entity G_ParseSprite(Entity tmpl, const char* style, int32_t mode, const char* animType,
                      int32_t relocateX, int32_t relocateY, const char* spriteName) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return tmpl;
     }
@@ -225,7 +217,7 @@ Entity G_ParseSprite(Entity tmpl, const char* style, int32_t mode, const char* a
 }
 
 Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t value) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return tmpl;
     }
@@ -310,7 +302,7 @@ Entity G_ParseSpriteVar(Entity tmpl, const char* variable, int32_t slot, int32_t
 
 Entity G_ParseEntityObject(Entity tmpl, int32_t list, int32_t def, int32_t x, int32_t y,
                            const char* behaviour, int32_t first, int32_t second, int32_t third) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d || !G_ValidDef(def)) {
         return tmpl;
     }
@@ -365,7 +357,7 @@ Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y) {
     }
     for (const OffsetName& o : kOffsets) {
         if (strcmp(name, o.name) == 0) {
-            EntityDef* d = CurrentDef();
+            EntityDef* d = G_DefinitionBeingRead();
             if (d) {
                 d->offsets[o.offset][0] = (int32_t)x;
                 d->offsets[o.offset][1] = (int32_t)y;
@@ -378,7 +370,7 @@ Entity G_ParseOffset(Entity tmpl, const char* name, float x, float y) {
 }
 
 Entity G_ParseSound(Entity tmpl, bool dynamic, const char* event, const char* sampleName) {
-    EntityDef* d = CurrentDef();
+    EntityDef* d = G_DefinitionBeingRead();
     if (!d) {
         return tmpl;
     }

@@ -9,6 +9,7 @@
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/game_frame.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
@@ -314,9 +315,7 @@ void G_StartLevel() {
     gameBossCounter = 0;
     G_ResetFodderSpawn();
 
-    OSLocalTime now;
-    OS_LocalTime(&now);
-    gameTimeOfDay = ((now.hour * 60 + now.minute) * 60 + now.second) * 1000;
+    gameTimeOfDay = G_LocalTimeOfDay();
 
     // Timer 21 gets a random head start so that entities do not act in step.
     for (Entity& p : players) {
@@ -362,27 +361,11 @@ void G_StartLevel() {
 }
 
 void G_RunFrame() {
-    if (sysStartRequest > 0) {
-        // Taken once, even when what it starts cannot load.
-        int32_t request = sysStartRequest;
-        sysStartRequest = 0;
-        if (request == 1) {
-            GUI_StartNewGame(1, false, false, true);
-        } else {
-            char name[CFG_STRING_LENGTH];
-            Str_Copy(name, Cfg_GetString(request == 2 ? "map_sequence" : "user_seq_start"), sizeof(name));
-            Seq_Load(name);
-        }
-        sysSkipSoundUpdate = 1;
+    if (G_TakeStartRequest([] { GUI_StartNewGame(1, false, false, true); })) {
         return;
     }
     gameTimeScale = 1.0f;
-    if (gameLevelStartPending) {
-        G_StartLevel();
-        return;
-    }
-    if (seqActive) {
-        Seq_Update();
+    if (G_RunLevelStartOrSequence()) {
         return;
     }
     UpdateFade();

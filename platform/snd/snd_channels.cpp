@@ -5,6 +5,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/snd/snd.h"
+#include "platform/snd/snd_start.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -79,6 +80,24 @@ int32_t Snd_StartSample(OSSound* sound, int32_t group, int32_t sample, bool voic
     channel.startTime = sysRealClock;
     channel.sample = sample;
     channel.channel = handle;
+    return index;
+}
+
+int32_t Snd_StartPlacedSample(OSSound* sound, int32_t sample, float volume, float x, float y, uint8_t positional,
+                              uint8_t voice, uint8_t unscaled, uint8_t themeScaled, uint8_t pausable) {
+    int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
+    int32_t index = Snd_StartSample(sound, group, sample, voice != 0);
+    if (index < 0) {
+        return -1;
+    }
+    SoundChannel& channel = sndChannels[index];
+    channel.positional = positional;
+    channel.x = x;
+    channel.y = y;
+    channel.volume = volume;
+    channel.unscaled = unscaled;
+    channel.themeScaled = themeScaled;
+    channel.pausable = pausable;
     return index;
 }
 

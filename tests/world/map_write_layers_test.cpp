@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/map_write_blocks.h"
 
 namespace {
 
@@ -62,6 +63,36 @@ TEST_F(MapWriteLayersTest, NoLayersWriteNothing) {
     Map_WriteLayers(file);
     fclose(file);
     EXPECT_EQ(ReadTextFile("none.map"), "");
+}
+
+// A multitap block is read back by the game that wrote it: its links up to a
+// count held within the record, a link of no class left out, and the
+// game's own block end word.
+TEST_F(MapWriteLayersTest, AMultitapBlockEndsWithTheGamesWordAndKeepsItsLinks) {
+    Multitap m = {};
+    m.kinds[0] = LNK_TRIGGER;
+    m.targets[0] = 3;
+    m.kinds[1] = LNK_NONE;
+    m.targets[1] = 9;
+    m.kinds[2] = LNK_ENTITY;
+    m.targets[2] = 7;
+    const std::string body = "MULTITAP\nLINK 3 LNK_TRIGGER\nLINK 7 LNK_ENTITY\n";
+    const struct {
+        int32_t count;
+        std::string text;
+    } cases[] = {
+        {3, body},
+        {MAP_MULTITAP_TARGETS + 50, body},
+        {-4, "MULTITAP\n"},
+    };
+    for (const auto& c : cases) {
+        m.count = c.count;
+        FILE* file = fopen("multitap.map", "w");
+        ASSERT_NE(file, nullptr);
+        Map_WriteMultitap(file, m);
+        fclose(file);
+        EXPECT_EQ(ReadTextFile("multitap.map"), c.text + MAP_BLOCK_END_MULTITAP + "\n") << c.count;
+    }
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_write_blocks.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -206,17 +207,7 @@ void WriteGeometry(FILE* f) {
 
 void WriteMultitaps(FILE* f) {
     for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        const Multitap& m = Built() ? keptMultitaps[i] : mapMultitaps[i];
-        fprintf(f, "MULTITAP\n");
-        int32_t count = G_ClampInt(m.count, 0, MAP_MULTITAP_TARGETS);
-        for (int32_t k = 0; k < count; k++) {
-            if (m.kinds[k] == LNK_ENTITY) {
-                fprintf(f, "LINK %d LNK_ENTITY\n", m.targets[k]);
-            } else if (m.kinds[k] == LNK_TRIGGER) {
-                fprintf(f, "LINK %d LNK_TRIGGER\n", m.targets[k]);
-            }
-        }
-        fprintf(f, "END\n");
+        Map_WriteMultitap(f, Built() ? keptMultitaps[i] : mapMultitaps[i]);
     }
 }
 

@@ -117,13 +117,8 @@ extern uint32_t themeTransitionTime;  // ms, 0 none
 extern uint8_t themeShiftOn[2][THEME_CHANNELS];
 extern uint32_t themeShiftTime[2][THEME_CHANNELS];
 
-// "THEME <name>" block of the game scripts, up to its END.
-void G_ParseTheme(const char* line, FILE* file);
-// Fills a record with the defaults; its name is left alone.
-void G_ThemeDefaults(Theme* theme);
-// With full, every theme slot gets the defaults and an empty name; in any
-// case the colour channels restart.
-void G_ResetThemes(bool full);
+// The word that ends a THEME block of the game scripts.
+#define THEME_BLOCK_END "END"
 
 // ---------------------------------------------------------------------------
 // Theme colours and wind of the running level, kept every frame

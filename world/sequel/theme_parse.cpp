@@ -1,11 +1,10 @@
-// Themes: THEME blocks of the game scripts, their defaults and the reset at
-// game start.
+// The sequel's themes: its tables, the defaults of a record and the lines
+// of a THEME block that are its own.
 #include <cstring>
 
 #include "game/entity.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
-#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/theme.h"
@@ -38,15 +37,14 @@ const int32_t numThemeEnvironmentWords = (int32_t)(sizeof(themeEnvironmentWords)
 
 namespace {
 
-const char* const kReporter = "G_ParseTheme";
-
 bool ValidChannel(int32_t channel) {
     return channel >= 0 && channel < THEME_CHANNELS;
 }
 
-// Applies one line of a THEME block; false when the line has no valid form.
+}  // namespace
+
 // Channel, pair and colour numbers outside the record have no place in it.
-bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
+bool G_ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
     ThemeLineResult shared = G_ApplySharedThemeLine(t, keyword, line);
     if (shared != THEME_LINE_OTHER) {
         return shared == THEME_LINE_APPLIED;
@@ -122,8 +120,6 @@ bool ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
     return false;
 }
 
-}  // namespace
-
 void G_ThemeDefaults(Theme* t) {
     t->shiftSoundName[0] = 0;
     Str_Copy(t->stream, "off", sizeof(t->stream));
@@ -149,57 +145,6 @@ void G_ThemeDefaults(Theme* t) {
     t->timeFlux[0] = t->timeFlux[1] = 0.0f;
     t->velocity[0] = t->velocity[1] = 0.0f;
     t->wobble[0] = t->wobble[1] = 0.0f;
-}
-
-void G_ResetThemes(bool full) {
-    if (full) {
-        for (Theme& t : themes) {
-            G_ThemeDefaults(&t);
-            t.name[0] = 0;
-        }
-    }
-    for (int32_t slot = 0; slot < 2; slot++) {
-        for (int32_t channel = 0; channel < THEME_CHANNELS; channel++) {
-            themeShiftOn[slot][channel] = 0;
-            themeShiftTime[slot][channel] = gameClocks[CLOCK_REAL];
-        }
-    }
-}
-
-void G_ParseTheme(const char* line, FILE* file) {
-    Theme t;
-    G_ThemeDefaults(&t);
-    t.name[0] = 0;
-    if (G_ScanLine(line, "s", t.name, sizeof(t.name)) < 1 || !t.name[0]) {
-        // A theme without a name can never be chosen; its block is dropped.
-        Sys_Warning("Theme without a name", "", kReporter, "");
-        Script_SkipBlock(file);
-        return;
-    }
-    bool drugTrip = t.name[0] == '_';
-    // A refused block leaves its lines to the script reader.
-    if (!drugTrip && numThemes >= THEME_MAX) {
-        Sys_WarningInt("Themes full", THEME_MAX, kReporter, "");
-        return;
-    }
-    if (drugTrip && numDrugTripThemes >= THEME_MAX_DRUG_TRIPS) {
-        Sys_WarningInt("Drug trip themes full", THEME_MAX_DRUG_TRIPS, kReporter, "");
-        return;
-    }
-
-    char text[SCRIPT_LINE_SIZE];
-    char keyword[SCRIPT_KEYWORD_LENGTH];
-    // A block that the file ends before its END is kept as read.
-    while (Script_ReadBlockLine(file, text, keyword, sizeof(keyword))) {
-        if (!ApplyThemeLine(&t, keyword, text)) {
-            Sys_Warning("Unknown theme syntax", keyword, kReporter, "");
-        }
-    }
-    if (drugTrip) {
-        drugTripThemes[numDrugTripThemes++] = t;
-    } else {
-        themes[numThemes++] = t;
-    }
 }
 
 PLIXO_GAME_END

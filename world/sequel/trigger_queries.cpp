@@ -3,6 +3,7 @@
 #include "game/entity.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/trigger_rules.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -37,25 +38,18 @@ bool G_TriggerBreakable(int32_t t) {
         return false;
     }
     const Trigger& r = mapTriggers[t];
+    int32_t common = G_CommonTriggerBreaks(r);
+    if (common >= 0) {
+        return common == 1;
+    }
     switch (r.type) {
         case TRIGGER_BRICK2:
         case TRIGGER_DISPENSER:
-        case TRIGGER_COUNTER:
         case TRIGGER_TYPE24:
-        case TRIGGER_ENVDAMAGE:
-        case TRIGGER_INFOCOMP:
-        case TRIGGER_MONITOR:
-        case TRIGGER_SCREEN:
-        case TRIGGER_TERMINAL:
-        case TRIGGER_TICKER:
             return true;
         case TRIGGER_CLOCK:
         case TRIGGER_GUIDE:
             return Map_BreaksApart(r) > 0;
-        case TRIGGER_WINDOW:
-            return r.link < 3;
-        case TRIGGER_SIGN:
-            return r.link != 1;
         case TRIGGER_HOLOGRAM:
             return Map_HologramMaterial(r) > 0 || r.link == 0;
         case TRIGGER_LAYER:

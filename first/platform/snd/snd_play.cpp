@@ -3,6 +3,7 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/snd/snd.h"
+#include "platform/snd/snd_start.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -28,21 +29,12 @@ void Snd_SetSample(int32_t sample, float volume, float x, float y, uint8_t posit
     if (!voice && !Snd_SampleAllowed(sample)) {
         return;
     }
-    int32_t group = voice ? SND_GROUP_VOICE : (interfaceSound && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
     sample = Snd_ChooseVariant(sample);
-    int32_t index = Snd_StartSample(sndSamples[sample], group, sample, voice != 0);
-    if (index < 0) {
-        return;
+    int32_t index = Snd_StartPlacedSample(sndSamples[sample], sample, volume, x, y, positional, voice, interfaceSound,
+                                          themeScaled, pausable);
+    if (index >= 0) {
+        Snd_UpdateChannel(index);
     }
-    SoundChannel& channel = sndChannels[index];
-    channel.x = x;
-    channel.y = y;
-    channel.positional = positional;
-    channel.volume = volume;
-    channel.unscaled = interfaceSound;
-    channel.themeScaled = themeScaled;
-    channel.pausable = pausable;
-    Snd_UpdateChannel(index);
 }
 
 void Snd_PlaySample(int32_t sample, float volume, uint8_t themeScaled) {

@@ -3,6 +3,7 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/snd/snd.h"
+#include "platform/snd/snd_start.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -69,20 +70,11 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
         sample = Snd_ChooseVariant(sample);
         sound = Snd_SampleHandle(sample, 0);
     }
-    int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
-    int32_t index = Snd_StartSample(sound, group, sample, voice != 0);
+    int32_t index = Snd_StartPlacedSample(sound, sample, volume, x, y, positional, voice, unscaled, outdoorOnly, pausable);
     if (index < 0) {
         return;
     }
-    SoundChannel& channel = sndChannels[index];
-    channel.dynamic = dynamic;
-    channel.positional = positional;
-    channel.x = x;
-    channel.y = y;
-    channel.themeScaled = outdoorOnly;
-    channel.pausable = pausable;
-    channel.volume = volume;
-    channel.unscaled = unscaled;
+    sndChannels[index].dynamic = dynamic;
     if (voice) {
         Snd_VoiceStarted(sound);
     }

@@ -104,6 +104,17 @@ TEST_F(FirstThemeTest, SlotsOutsideTheRecordAreRefused) {
     EXPECT_EQ(LogLineCount("**WARNING [G_ParseTheme]: Unknown theme syntax [value: FOG]"), 1);
 }
 
+// A theme no level can name is dropped with its lines, up to its own end
+// word; the block after it is read.
+TEST_F(FirstThemeTest, ANamelessBlockIsSkippedToItsEnd) {
+    ReadThemes("THEME\nGRAVITY 20\nEND\nCOLOR 0 0 0 0 0\nTHEME_END\nTHEME next\nGRAVITY 50\nTHEME_END\n");
+    ASSERT_EQ(numThemes, 1);
+    EXPECT_STREQ(themes[0].name, "next");
+    EXPECT_FLOAT_EQ(themes[0].gravity, 0.5f);
+    EXPECT_EQ(LogLineCount("**WARNING [G_ParseTheme]: Theme without a name"), 1);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Unknown")));
+}
+
 TEST_F(FirstThemeTest, AFullTableRefusesTheBlockAndItsLinesReachTheReader) {
     std::string text;
     for (int i = 0; i < THEME_MAX + 1; i++) {
