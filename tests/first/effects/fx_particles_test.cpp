@@ -10,34 +10,15 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
-#include "tests/first/render/render_fixture.h"
+#include "tests/first/effects/fx_fixture.h"
 #include "tests/render/draw_recorder.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
 
-class FirstParticleTest : public FirstRenderTest {
+class FirstParticleTest : public FirstEmitterTest {
 protected:
-    void SetUp() override {
-        FirstRenderTest::SetUp();
-        GL_BuildRotationTable();
-        FX_ClearParticles();
-        gameClocks[CLOCK_WORLD] = 10000;
-        sysFrameMs = 10;
-        cameraX = 400;
-        cameraY = 300;
-        numThemes = 1;
-        themeCurrent = 0;
-        themes[0].environment = ENV_NONE;
-        themes[0].gravity = 0.0f;
-        players[0].visColumn = -1;
-        for (ImageRecord& image : fxTextures) {
-            image.width = 16;
-            image.height = 16;
-        }
-    }
-
     static Particle Template(int32_t kind, uint32_t lifetime) {
         Particle p = FX_EmptyParticle();
         p.kind = kind;
@@ -46,19 +27,6 @@ protected:
         p.baseSize = 1.0f;
         p.endTime = lifetime;
         return p;
-    }
-
-    // A water trigger over the box; the particles' water look-up searches
-    // every trigger (column -1).
-    static void Water(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
-        Trigger& t = mapTriggers[0];
-        t = {};
-        t.type = TRIGGER_WATER;
-        t.xMin = xMin;
-        t.yMin = yMin;
-        t.xMax = xMax;
-        t.yMax = yMax;
-        numMapTriggers = 1;
     }
 
     void Advance(uint32_t ms) {
