@@ -102,6 +102,10 @@ void FX_DrawTurnedPicture(const ImageRecord* image, float x, float y, float angl
                           float y1, const float* colour, float alpha);
 void FX_DrawConeLight(const Light& light, float alpha);
 void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha);
+#if PLIXO_GAME == 1
+// The first game's glow of one light record by its index, at an alpha.
+void FX_DrawGlow(int32_t light, float alpha);
+#endif
 // The screen copy the warps draw from: the picture drawn so far copied
 // into glScreenCopy (once per view, liquidScreenCopied tells), as a
 // picture, and a screen point's texture coordinates in it.

@@ -249,8 +249,7 @@ void FX_AddFlash(float x, float y, float spin, float size, float r, float g, flo
 // A flashlight cone's round glow keeps one strength, whatever the cone's.
 #define FX_CONE_GLOW_BASE 0.15f
 #define FX_CONE_GLOW_SCALE 0.0f
-// The flash table alone, and one light record as a round glow.
+// The flash table alone.
 void FX_DrawFlashes();
-void FX_DrawGlow(int32_t light, float alpha);
 
 PLIXO_GAME_END

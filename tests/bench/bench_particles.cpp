@@ -1,7 +1,5 @@
 #include "tests/bench/bench_particles.h"
 
-#include <benchmark/benchmark.h>
-
 #include "effects/effects.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -72,4 +70,17 @@ int64_t Bench_DrawParticleFrame() {
 void Bench_EndParticles() {
     Draw_UseOpenGL();
     FX_ClearParticles();
+}
+
+void Bench_ParticleFrames(benchmark::State& state, const int32_t* kinds, int32_t numKinds) {
+    Bench_StartParticles();
+    int64_t drawn = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        Bench_FillParticleLayers(kinds, numKinds);
+        state.ResumeTiming();
+        drawn += Bench_DrawParticleFrame();
+    }
+    Bench_EndParticles();
+    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
 }

@@ -3,6 +3,8 @@
 // a list of kinds, and one full-screen frame of the three layers.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
 #include <cstdint>
 
 // Textures that look loaded, a draw layer that discards, one view at the
@@ -16,3 +18,6 @@ void Bench_FillParticleLayers(const int32_t* kinds, int32_t numKinds);
 int64_t Bench_DrawParticleFrame();
 // The draw layer back to OpenGL and the layers emptied.
 void Bench_EndParticles();
+// The frames of a benchmark over layers kept full of the kinds, set up and
+// ended as above; counts the particles drawn a frame.
+void Bench_ParticleFrames(benchmark::State& state, const int32_t* kinds, int32_t numKinds);

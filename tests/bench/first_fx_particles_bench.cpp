@@ -27,16 +27,7 @@ const int32_t kKinds[] = {FX_TEX_SMOKE,  FX_TEX_BUBBLE, FX_TEX_BLOOD,  FX_TEX_WA
 const int32_t kNumKinds = (int32_t)(sizeof(kKinds) / sizeof(kKinds[0]));
 
 void BM_FirstParticleFrame(benchmark::State& state) {
-    Bench_StartParticles();
-    int64_t drawn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        Bench_FillParticleLayers(kKinds, kNumKinds);
-        state.ResumeTiming();
-        drawn += Bench_DrawParticleFrame();
-    }
-    Bench_EndParticles();
-    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+    Bench_ParticleFrames(state, kKinds, kNumKinds);
 }
 BENCHMARK(BM_FirstParticleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -33,6 +33,18 @@ protected:
         gameClocks[CLOCK_WORLD] += ms;
         sysFrameMs = ms;
     }
+
+    // Draws layer 0 every 10 ms until it is empty, at most 100 times; the
+    // draws it took.
+    int32_t DrawUntilEmpty() {
+        int32_t draws = 0;
+        while (numFxParticles[0] > 0 && draws < 100) {
+            FX_DrawParticles(0);
+            Advance(10);
+            draws++;
+        }
+        return draws;
+    }
 };
 
 TEST_F(FirstParticleTest, ALifetimeOfZeroIsNeverDrawn) {
@@ -76,12 +88,7 @@ TEST_F(FirstParticleTest, ABubbleDiesOnceItRisesOutOfTheWater) {
     p.vy = 1.0f;
     p.water = 0;
     FX_SpawnParticle(&p, 0, 1.0f, false);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        FX_DrawParticles(0);
-        Advance(10);
-        draws++;
-    }
+    int32_t draws = DrawUntilEmpty();
     // It rose about a unit per draw and died at the first draw after
     // leaving the box, long before its life ran out.
     EXPECT_LT(draws, 20);
@@ -96,12 +103,8 @@ TEST_F(FirstParticleTest, ADropFallingBackIntoTheWaterDies) {
     FX_SpawnParticle(&p, 0, 1.0f, false);
     FX_DrawParticles(0);
     ASSERT_EQ(numFxParticles[0], 1);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        Advance(10);
-        FX_DrawParticles(0);
-        draws++;
-    }
+    Advance(10);
+    int32_t draws = DrawUntilEmpty();
     EXPECT_EQ(numFxParticles[0], 0);
     EXPECT_LT(draws, 50);
 }
@@ -110,12 +113,7 @@ TEST_F(FirstParticleTest, AParticleLeavingTheViewDiesWithLifeLeft) {
     Particle p = Template(FX_TEX_SMOKE, 60000);
     p.vx = 100.0f;  // 100 units per 10 ms
     FX_SpawnParticle(&p, 0, 1.0f, false);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        FX_DrawParticles(0);
-        Advance(10);
-        draws++;
-    }
+    int32_t draws = DrawUntilEmpty();
     EXPECT_EQ(numFxParticles[0], 0);
     EXPECT_LT(draws, 50);
 }
