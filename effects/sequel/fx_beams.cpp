@@ -41,7 +41,7 @@ void FX_DrawBeams() {
         const float* c = beam.colour;
         drawLayer.blend(true);
         switch (beam.mode) {
-            case -1:
+            case FX_BEAM_TRACER:
                 FX_DrawTracer(beam, x1, y1);
                 break;
             case 1:
