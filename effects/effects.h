@@ -169,6 +169,8 @@ enum FxTexture {
     FX_TEX_PLASMA = 28, FX_TEX_PAPER = 29, FX_TEX_GRASS = 30, FX_TEX_QUAD1 = 31,
     FX_TEX_QUAD2 = 32, FX_TEX_FREELOAD1 = 33, FX_TEX_FREELOAD2 = 34,
 };
+// The beam mode of a travelling tracer.
+#define FX_BEAM_TRACER -1
 
 #else
 PLIXO_GAME_END
@@ -275,6 +277,8 @@ extern const char* const fxEffectTypeNames[FX_EFFECT_TYPES];
 
 // The random value 0..n - 1 every effect draws from; 0 for n of 0 or less.
 int32_t FX_Random(int32_t n);
+// A random value low..high, both included; low when high is below it.
+int32_t FX_RandomBetween(int32_t low, int32_t high);
 // A random 0 or 1.
 int32_t FX_RandomBit();
 // The direction from the first point to the second in degrees 0..360:
@@ -302,7 +306,26 @@ int32_t FX_VisibleEmitters(const ViewWindows& windows, float from, int32_t lengt
 void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn);
 void FX_RemoveParticle(int32_t index, int32_t layer);
 Particle FX_UpdateParticle(Particle p);
+// How a kind of particle turns as it ages (each game's FX_SpinOf says).
+enum FxSpin {
+    FX_SPIN_NONE,     // keeps its rotation
+    FX_SPIN_SHELL,    // turns one way, by its flip
+    FX_SPIN_SMOKE,    // turns with its sideways drift
+    FX_SPIN_TUMBLE,   // turns the other way, by its flip
+    FX_SPIN_FALL,     // points along its fall
+    FX_SPIN_FLUTTER,  // rocks with its height
+};
+FxSpin FX_SpinOf(int32_t kind);
+// Turns a record by its kind's spin over dt ms, kept within 0..360.
 void FX_SpinParticle(Particle* p, float dt);
+// The effect texture of the record's kind; nullptr for an untextured kind
+// or one past the table.
+const ImageRecord* FX_ParticlePicture(const Particle& p);
+// The record's picture at a scale, turned by its rotation, mirrored by its
+// flip, in a colour at its alpha.
+void FX_DrawParticleQuad(const ImageRecord* image, const Particle& p, float scale, const float* colour);
+// One record as its kind draws it (each game's own).
+void FX_DrawParticle(const Particle& p);
 void FX_DrawParticleSprite(const Particle& p);
 void FX_DrawParticleStreak(const Particle& p);
 void FX_DrawParticleGlow(const Particle& p);
@@ -324,6 +347,8 @@ void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32
                 float g, float b, float width, int32_t mode, int32_t time);
 void FX_UpdateBeam(int32_t index);
 void FX_RemoveBeam(int32_t index);
+// Each game's own fade 0..1 of a running beam (its fx_beams.cpp).
+float FX_BeamFade(const Beam& beam, uint32_t now);
 void FX_DrawTracer(const Beam& beam, float x1, float y1);
 // A scrolling band along the angle; texture counts from fx_lightning. With
 // endTime and duration 0 the band slides with the world clock.
@@ -450,6 +475,8 @@ void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, con
 // Gore.
 // A spurt of blood and two gibs at a hit body, mirrored toward smaller x.
 void FX_BloodBurst(int32_t column, float x, float y, bool mirrored);
+// The sideways speed of one of its gibs (each game's own pick).
+float FX_BurstGibSpeed();
 // Sets up one flying gib or clot around the point; returns a copy.
 Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive);
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced);

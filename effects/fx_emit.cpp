@@ -1,8 +1,10 @@
 // Particle set-ups both games' emitters share: a velocity along an angle,
-// the throw of a gib or piece out of a point, and shell casings.
+// the blood spurt and gibs at a hit body, the throw of a gib or piece out
+// of a point, and shell casings.
 #include <cmath>
 
 #include "effects/effects.h"
+#include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/util/util.h"
 #include "world/map.h"
@@ -14,6 +16,32 @@ void FX_SetParticleVelocity(Particle* p, float angle, float speed) {
     const float* dir = glSinCosTable[G_AngleIndex(angle)];
     p->vx = speed * dir[0];
     p->vy = speed * dir[1];
+}
+
+void FX_BloodBurst(int32_t column, float x, float y, bool mirrored) {
+    Particle p = FX_EmptyParticle();
+    p.kind = FX_TEX_BLOOD;
+    p.x = x + 1.0f - (float)FX_Random(2);
+    p.y = y + 1.0f - (float)FX_Random(2);
+    p.vx = mirrored ? -0.5f : 0.5f;
+    p.flip = mirrored ? 1 : 0;
+    p.baseSize = 1.0f;
+    p.endTime = 200;
+    p.water = G_WaterAt({p.x, p.y}, column);
+    FX_SpawnParticle(&p, 1, 1.0f, false);
+    Particle g = FX_EmptyParticle();
+    g.kind = FX_TEX_GIBS1;
+    g.x = x;
+    g.y = y;
+    g.baseSize = 1.0f;
+    g.water = G_WaterAt({x, y}, column);
+    for (int32_t i = 0; i < 2; i++) {
+        g.vx = G_FlipFloat(FX_BurstGibSpeed(), mirrored);
+        g.vy = (float)FX_Random(512) / 100.0f;
+        g.flip = g.vx < 0.0f ? 1 : 0;
+        g.endTime = (uint32_t)FX_RandomBetween(800, 999);
+        FX_SpawnParticle(&g, FX_RandomBit(), 1.0f, false);
+    }
 }
 
 Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive) {

@@ -6,6 +6,8 @@ set(EFFECTS_SHARED_SOURCES
     effects/fx_span.cpp
     # Velocities, the gore throw and shell casings of both games' emitters.
     effects/fx_emit.cpp
+    # The spin of a particle's kind and its turned picture.
+    effects/fx_particle_parts.cpp
     # The screen copy's warps: the invulnerable squeeze.
     effects/fx_screen.cpp
     effects/hud_panels.cpp

@@ -81,11 +81,31 @@ extern Flash fxFlashes[FX_MAX_FLASHES];
 // A cleared record of the view's light list with its place, size, colour,
 // intensity (as given) and kind; nullptr when the list is full.
 Light* FX_NewLight(int32_t kind, float x, float y, float size, float r, float g, float b, float intensity);
+// A cleared flash record with its place, colour, alpha and kind; nullptr
+// when the table is full or the size or alpha is not above 0 (each game
+// sets its scale and turn).
+Flash* FX_NewFlash(float x, float y, float size, float r, float g, float b, float alpha, int32_t kind);
 void FX_AddLight(float x, float y, float size, float r, float g, float b, float intensity);
 void FX_AddGlowLine(float x, float y, float length, float width, float angle, float r, float g, float b,
                     float intensity);
 void FX_DrawGlowLine(float x, float y, float angle, float length, const float* colour, float endAlpha,
                      float startAlpha, float width);
+// A flashlight cone (drawn length x 500 units long) and, with withGlow, a
+// round glow of glowRadius; both follow the darkness. The glow's strength
+// is FX_CONE_GLOW_BASE + FX_CONE_GLOW_SCALE x intensity (per game).
+void FX_AddLightCone(float x, float y, float glowRadius, float intensity, float angle, float length, float r,
+                     float g, float b, bool withGlow);
+// The rectangle (x0, y0)..(x1, y1) of a frame turned by angle about (x, y),
+// the picture over it; a cone light as that picture; a round glow of the
+// light picture at a scale (with sysShowBoxes, its cross).
+void FX_DrawTurnedPicture(const ImageRecord* image, float x, float y, float angle, float x0, float y0, float x1,
+                          float y1, const float* colour, float alpha);
+void FX_DrawConeLight(const Light& light, float alpha);
+void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha);
+#if PLIXO_GAME == 1
+// The first game's glow of one light record by its index, at an alpha.
+void FX_DrawGlow(int32_t light, float alpha);
+#endif
 // The screen copy the warps draw from: the picture drawn so far copied
 // into glScreenCopy (once per view, liquidScreenCopied tells), as a
 // picture, and a screen point's texture coordinates in it.

@@ -13,50 +13,8 @@
 
 PLIXO_GAME_BEGIN
 
-void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32_t impactMaterial, float r,
-                float g, float b, float width, int32_t mode, int32_t time) {
-    // The table guards itself: a caller that forgot the limit loses its
-    // beam instead of writing past the table.
-    if (numFxBeams >= FX_MAX_BEAMS) {
-        return;
-    }
-    Beam beam = {};
-    beam.angle = FX_BeamAngle(x1, y1, x2, y2);
-    beam.length = G_Distance(x1, y1, x2, y2);
-    // A negative time is no time: such a beam ends at its first update.
-    float lifetime = mode == -1 ? beam.length / 450.0f * (float)time : (float)time;
-    int32_t duration = G_FloatToInt(lifetime);
-    beam.duration = duration > 0 ? (uint32_t)duration : 0;
-    beam.active = 1;
-    beam.endTime = gameClocks[CLOCK_WORLD] + beam.duration;
-    beam.fade = 1.0f;
-    G_SetColor(beam.colour, r, g, b);
-    beam.width = width;
-    beam.x1 = G_FloatToInt(x1);
-    beam.y1 = G_FloatToInt(y1);
-    beam.x2 = G_FloatToInt(x2);
-    beam.y2 = G_FloatToInt(y2);
-    beam.mode = mode;
-    beam.impactAngle = impactAngle;
-    beam.impactMaterial = impactMaterial;
-    fxBeams[numFxBeams++] = beam;
-}
-
-void FX_UpdateBeam(int32_t index) {
-    if (index < 0 || index >= numFxBeams || !fxBeams[index].active) {
-        return;
-    }
-    Beam& beam = fxBeams[index];
-    uint32_t now = gameClocks[CLOCK_WORLD];
-    if (beam.endTime > now) {
-        beam.fade = G_ClampFloat((float)(beam.endTime - now) / (float)beam.duration, 0.0f, 1.0f);
-        return;
-    }
-    beam.active = 0;
-    if (beam.impactMaterial >= 0) {
-        FX_SurfaceImpact(-1, (float)beam.x2, (float)beam.y2, beam.impactAngle, beam.impactMaterial,
-                         beam.x1 > beam.x2);
-    }
+float FX_BeamFade(const Beam& beam, uint32_t now) {
+    return G_ClampFloat((float)(beam.endTime - now) / (float)beam.duration, 0.0f, 1.0f);
 }
 
 void FX_DrawTracer(const Beam& beam, float x1, float y1) {
@@ -83,7 +41,7 @@ void FX_DrawBeams() {
         const float* c = beam.colour;
         drawLayer.blend(true);
         switch (beam.mode) {
-            case -1:
+            case FX_BEAM_TRACER:
                 FX_DrawTracer(beam, x1, y1);
                 break;
             case 1:

@@ -32,30 +32,6 @@ void Turn(const float* entry, float cx, float cy, float lx, float ly, float* x, 
 
 }  // namespace
 
-void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t shockwave) {
-    if (numFxExplosions >= FX_MAX_EXPLOSIONS) {
-        return;
-    }
-    Explosion e = tmpl;
-    e.scale = 0.5f;
-    e.fade = 1.0f;
-    e.baseRotation = FX_Random(359);
-    e.duration = tmpl.endTime < 100 ? 100 : (tmpl.endTime > 10000 ? 10000 : tmpl.endTime);
-    e.endTime = e.duration + gameClocks[CLOCK_WORLD];
-    e.active = 1;
-    e.shockwave = shockwave;
-    if (plasma) {
-        G_SetColor(e.colour, 0.0f, 1.0f, 1.0f);
-        e.texture = 1;
-    } else if (!tmpl.tinted) {
-        G_SetColor(e.colour, 1.0f, 0.85f, 0.0f);
-        e.texture = 0;
-    } else {
-        e.texture = 1;
-    }
-    fxExplosions[numFxExplosions++] = e;
-}
-
 void FX_UpdateExplosion(Explosion* e) {
     if (sysPaused) {
         return;

@@ -1,4 +1,4 @@
-// Blood and gibs: the spurt where a body is hit, one flying gib or clot,
+// Blood and gibs: the speed of a hit body's gibs, one flying gib or clot,
 // the blood splash with its splats, and the two gore bursts of a
 // definition's GORE_BLOOD and GORE_GIBS effects.
 #include "effects/effects.h"
@@ -21,29 +21,8 @@ void ThrowGib(int32_t column, Particle p, float x, float y, int32_t index, bool 
 
 }  // namespace
 
-void FX_BloodBurst(int32_t column, float x, float y, bool mirrored) {
-    Particle p = FX_EmptyParticle();
-    p.kind = FX_TEX_BLOOD;
-    p.x = x + 1.0f - (float)FX_Random(2);
-    p.y = y + 1.0f - (float)FX_Random(2);
-    p.vx = mirrored ? -0.5f : 0.5f;
-    p.vy = 0.0f;
-    p.flip = mirrored ? 1 : 0;
-    p.baseSize = 1.0f;
-    p.endTime = 200;
-    p.water = G_WaterAt({p.x, p.y}, column);
-    FX_SpawnParticle(&p, 1, 1.0f, false);
-    for (int32_t i = 0; i < 2; i++) {
-        p.kind = FX_TEX_GIBS1;
-        p.x = x;
-        p.y = y;
-        p.vx = G_FlipFloat(1.0f + (float)FX_Random(20) * 0.1f, mirrored);
-        p.vy = (float)FX_Random(512) / 100.0f;
-        p.flip = p.vx < 0.0f ? 1 : 0;
-        p.baseSize = 1.0f;
-        p.endTime = 800 + (uint32_t)FX_Random(200);
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-    }
+float FX_BurstGibSpeed() {
+    return 1.0f + (float)FX_Random(20) * 0.1f;
 }
 
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced) {

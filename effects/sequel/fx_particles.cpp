@@ -108,10 +108,6 @@ void AgeFalling(Particle* p, uint32_t now, float dt) {
     p->size = TimeLeft(*p, now) * p->baseSize / 1000.0f;
 }
 
-DrawVertex Vertex(float x, float y, float s, float t, const float* colour, float alpha) {
-    return {x, y, s, t, colour[0], colour[1], colour[2], alpha};
-}
-
 }  // namespace
 
 int32_t FX_ParticleWater(float x, float y) {
@@ -227,75 +223,44 @@ Particle FX_UpdateParticle(Particle p) {
     return p;
 }
 
-void FX_SpinParticle(Particle* p, float dt) {
-    switch (p->kind) {
+FxSpin FX_SpinOf(int32_t kind) {
+    switch (kind) {
         case FX_TEX_SHELL1:
         case FX_TEX_SHELL2:
-            p->rotation += G_FlipFloat(0.1f * dt, p->flip);
-            break;
+            return FX_SPIN_SHELL;
         case FX_TEX_SMOKE1:
-            p->rotation += p->vx * 0.1f * dt;
-            break;
+            return FX_SPIN_SMOKE;
         case FX_TEX_RUBBLE:
         case FX_TEX_DEBRIS1:
         case FX_TEX_DEBRIS2:
         case FX_TEX_GLASS:
-            p->rotation -= G_FlipFloat(0.1f * dt, p->flip);
-            break;
+            return FX_SPIN_TUMBLE;
         case FX_TEX_GIBS1:
-        case FX_TEX_GIBS2: {
-            // Gibs point along their fall.
-            float down = G_ClampFloat(p->vy * 0.5f, 0.0f, 1.0f) * 45.0f;
-            float across = (1.0f - G_ClampFloat(fabsf(p->vx), 0.0f, 1.0f)) * 40.0f;
-            p->rotation = G_FlipFloat(down - across, p->flip);
-            break;
-        }
+        case FX_TEX_GIBS2:
+            return FX_SPIN_FALL;
         case FX_TEX_PAPER:
         case FX_TEX_GRASS:
-            p->rotation = 45.0f * sinf(0.1f * p->y);
-            break;
+            return FX_SPIN_FLUTTER;
         default:
-            break;
-    }
-    if (std::isfinite(p->rotation)) {
-        p->rotation -= floorf(p->rotation / 360.0f) * 360.0f;
-    } else {
-        p->rotation = 0.0f;
+            return FX_SPIN_NONE;
     }
 }
 
-void FX_DrawParticles(int32_t layer) {
-    if (layer < 0 || layer >= FX_PARTICLE_LAYERS) {
-        return;
-    }
-    uint32_t now = gameClocks[CLOCK_WORLD];
-    bool fullScreen = glViewIndex == 0;
-    for (int32_t i = 0; i < numFxParticles[layer];) {
-        Particle& p = fxParticles[layer][i];
-        if (fullScreen && (!p.active || p.endTime <= now)) {
-            FX_RemoveParticle(i, layer);
-            continue;
-        }
-        if (p.kind == FX_KIND_GLOW) {
-            FX_DrawParticleGlow(p);
-        } else if (p.kind < 0) {
-            FX_DrawParticleStreak(p);
-        } else {
-            FX_DrawParticleSprite(p);
-        }
-        // In split screen FX_Update has aged the layers once for both views.
-        if (fullScreen) {
-            p = FX_UpdateParticle(p);
-        }
-        i++;
+void FX_DrawParticle(const Particle& p) {
+    if (p.kind == FX_KIND_GLOW) {
+        FX_DrawParticleGlow(p);
+    } else if (p.kind < 0) {
+        FX_DrawParticleStreak(p);
+    } else {
+        FX_DrawParticleSprite(p);
     }
 }
 
 void FX_DrawParticleSprite(const Particle& p) {
-    if (p.kind < 0 || p.kind >= FX_NUM_TEXTURES) {
+    const ImageRecord* image = FX_ParticlePicture(p);
+    if (!image) {
         return;
     }
-    const ImageRecord* image = &fxTextures[p.kind];
     float scale = p.size;
     if (p.kind == FX_TEX_SMOKE1 && p.baseSize > 3.5f) {
         // Big smoke uses the second picture at the first one's apparent size.
@@ -305,16 +270,6 @@ void FX_DrawParticleSprite(const Particle& p) {
     if (!image->loaded) {
         return;
     }
-    float halfWidth = (float)image->width * scale * 0.5f;
-    float halfHeight = (float)image->height * scale * 0.5f;
-    const float* axes = glSinCosTable[G_AngleIndex(p.rotation)];
-    float ax = axes[0] * halfWidth, ay = axes[1] * halfWidth;
-    float bx = axes[2] * halfHeight, by = axes[3] * halfHeight;
-    float s = 1.0f, t = 1.0f;
-    GL_TexCoordScale(image, &s, &t);
-    float left = p.flip ? s : 0.0f;
-    float right = p.flip ? 0.0f : s;
-
     float colour[3] = {glWorldColor[0], glWorldColor[1], glWorldColor[2]};
     if (IsLiquidKind(p.kind)) {
         // Bright liquids (lava, glowing slime) shine by themselves.
@@ -325,13 +280,7 @@ void FX_DrawParticleSprite(const Particle& p) {
     } else if (p.kind == FX_TEX_BUBBLE) {
         colour[0] = colour[1] = colour[2] = 1.0f;
     }
-    DrawVertex quad[4] = {
-        Vertex(p.x - ax - bx, p.y - ay - by, left, 0.0f, colour, p.alpha),
-        Vertex(p.x + ax - bx, p.y + ay - by, right, 0.0f, colour, p.alpha),
-        Vertex(p.x - ax + bx, p.y - ay + by, left, t, colour, p.alpha),
-        Vertex(p.x + ax + bx, p.y + ay + by, right, t, colour, p.alpha),
-    };
-    drawLayer.strip(image, quad, 4);
+    FX_DrawParticleQuad(image, p, scale, colour);
 }
 
 void FX_DrawParticleStreak(const Particle& p) {

@@ -27,6 +27,9 @@ enum FxTexture {
     FX_TEX_ELECTRIC = 24, FX_TEX_LIGHTNING = 25, FX_TEX_GAS = 26, FX_TEX_PAPER = 27,
 };
 
+// The beam mode of a travelling tracer.
+#define FX_BEAM_TRACER 1
+
 // The slots in the order they are loaded.
 extern const int32_t fxTextureLoadOrder[FX_NUM_TEXTURES];
 
@@ -47,6 +50,9 @@ bool FX_InWater(float x, float y, int32_t column);
 // The punch of a blast of strength s in the view window: white flash and
 // shake, each held to 0..2.
 void FX_ScreenPunch(float x, float y, float s);
+// A light-only explosion record: a short glow of a lifetime and largest
+// scale, orange or (plasma) cyan.
+void FX_LightRecord(float x, float y, uint32_t lifetime, float scale, bool plasma);
 // The number of emitters a strength or amount asks for, cut to 1..most; a
 // strength that is not a number asks for the fewest.
 int32_t FX_CountOf(float value, int32_t most);
@@ -65,6 +71,17 @@ void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, floa
 void FX_Liquid(int32_t column, float x, float y, float amount, int32_t liquid);
 // A blue or orange shot impact: puffs (bubbles in water) and a light.
 void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, bool plasma);
+// The puff where a shot hits at (x, y), thrown back along dir from 2 units
+// behind the point: bubbles under water, else a short smoke puff and a
+// slower cloud. Returns the moved start's x.
+struct FxImpactPuff {
+    bool bulletJitter;     // each shove 0 or 0.2, else -0.05..0.1
+    uint32_t smokeLife;
+    uint32_t cloudLife;    // the cloud's least lifetime, plus random
+    int32_t cloudSpread;   // 0..spread - 1
+    bool cloudFromHit;     // the cloud lies at most 16 units from (x, y), else 16 x velocity from the moved start
+};
+float FX_ImpactPuff(int32_t column, float x, float y, const float* dir, bool mirrored, const FxImpactPuff& puff);
 // A muzzle's puff and short light; the puff drifts with the shooter's
 // motion (vx, vy).
 void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float vx, float vy, bool behind, float strength);

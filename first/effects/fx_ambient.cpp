@@ -21,10 +21,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-int32_t Between(int32_t low, int32_t high) {
-    return low + FX_Random(high - low + 1);
-}
-
 uint32_t WorldNow() {
     return gameClocks[CLOCK_WORLD];
 }
@@ -63,12 +59,12 @@ void FX_Puff(int32_t column, float x, float y, float size, float alpha, int32_t 
         p.kind = FX_TEX_BUBBLE;
         if (!fade) {
             p.baseSize = 1.0f;
-            p.endTime = (uint32_t)Between(700, 899);
+            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
             FX_SpawnParticle(&p, layer, alpha, false);
         }
         p.baseSize = 0.5f;
         p.vy = 0.0f;
-        p.endTime = (uint32_t)Between(1000, 1199);
+        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
         FX_SpawnParticle(&p, layer, alpha, false);
         return;
     }
@@ -94,12 +90,12 @@ void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t streng
     if (G_IsEntityRef(p.water)) {
         p.kind = FX_TEX_BUBBLE;
         p.baseSize = 1.0f;
-        p.endTime = (uint32_t)Between(1000, 1199);
+        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
         FX_SpawnParticle(&p, layer(), 1.0f, false);
         p.baseSize = 0.5f;
         for (int32_t i = 0; i < 3; i++) {
             p.vx = (float)(4 - FX_Random(8)) * 0.05f + s * dir[0];
-            p.endTime = (uint32_t)Between(1000, 1199);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
             FX_SpawnParticle(&p, layer(), 1.0f, false);
         }
         return;
@@ -182,7 +178,7 @@ void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t, flo
     p.kind = FX_TEX_SMOKE;
     p.x = (float)(OS_Random() & G_FloatToInt(16.0f * s)) - 8.0f * s + x;
     p.y = 6.0f * s + dustY;
-    p.endTime = (uint32_t)Between(500, 699);
+    p.endTime = (uint32_t)FX_RandomBetween(500, 699);
     p.flip = (uint8_t)FX_RandomBit();
     p.baseSize = s;
     p.vx = (float)(50 - FX_Random(100)) * s * 0.015f;
@@ -235,7 +231,7 @@ void FX_LiquidSplash(float x, int32_t trigger, bool) {
         p.y = (float)t.yMax + 1.0f + (float)FX_Random(12);
         p.vx = (float)(FX_Random(399) - 200) * 0.01f;
         p.vy = (float)FX_Random(512) / 100.0f + 6.0f;
-        p.endTime = (uint32_t)Between(800, 999);
+        p.endTime = (uint32_t)FX_RandomBetween(800, 999);
         p.flip = p.vx < 0.0f ? 1 : 0;
         FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
     }
@@ -258,7 +254,7 @@ void FX_WaterfallSpray(int32_t trigger) {
         float vx = (float)FX_Random(200) * 0.01f;
         p.vx = i == 0 ? -vx : vx;
         p.vy = (float)(OS_Random() & 200) / 100.0f + 3.0f;
-        p.endTime = (uint32_t)Between(600, 799);
+        p.endTime = (uint32_t)FX_RandomBetween(600, 799);
         p.flip = p.vx < 0.0f ? 1 : 0;
         FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
     }
@@ -270,7 +266,7 @@ void FX_WaterfallSpray(int32_t trigger) {
         b.baseSize = i == 0 ? 1.0f : 0.5f;
         b.vx = i == 0 ? 0.0f : (float)(FX_Random(10) - 5) * 0.1f;
         b.vy = i == 0 ? 0.0f : -1.0f;
-        b.endTime = (uint32_t)Between(900, 1099);
+        b.endTime = (uint32_t)FX_RandomBetween(900, 1099);
         b.water = FX_WaterOf(b.x, b.y, -1);
         FX_SpawnParticle(&b, FX_RandomBit(), 1.0f, false);
     }
@@ -295,7 +291,7 @@ void FX_Drips(const Entity& e) {
     p.x = x;
     p.y = y;
     p.vx = (float)((OS_Random() & 399) - 200) * 0.01f;
-    p.endTime = (uint32_t)Between(200, 399);
+    p.endTime = (uint32_t)FX_RandomBetween(200, 399);
     p.flip = p.vx < 0.0f ? 1 : 0;
     FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
 }
@@ -324,7 +320,7 @@ void FX_EdgeDrips(int32_t trigger) {
             p.y = (float)t.yMin + 16.0f;
             p.vx = (float)(100 - FX_Random(200)) * 0.01f;
             p.vy = (float)FX_Random(100) * 0.01f;
-            p.endTime = (uint32_t)Between(150, 449);
+            p.endTime = (uint32_t)FX_RandomBetween(150, 449);
             p.flip = p.vx < 0.0f ? 1 : 0;
             FX_SpawnParticle(&p, 0, 1.0f, false);
         }
@@ -362,7 +358,7 @@ void FX_ColourSparks(Vec2 point, float size, float r, float g, float b) {
     for (int32_t i = 0; i < 3; i++) {
         p.rotation = (float)FX_Random(360);
         FX_SetParticleVelocity(&p, p.rotation, 5.0f);
-        p.endTime = (uint32_t)Between(500, 799);
+        p.endTime = (uint32_t)FX_RandomBetween(500, 799);
         FX_SpawnParticle(&p, 1, 1.0f, false);
     }
 }
@@ -402,8 +398,8 @@ void FX_TrailPuff(const Entity& e) {
     p.water = FX_WaterOf(p.x, p.y, e.visColumn);
     if (G_IsEntityRef(p.water)) {
         p.kind = FX_TEX_BUBBLE;
-        p.baseSize = (float)Between(500, 999) * 0.001f;
-        p.endTime = (uint32_t)Between(1000, 1399);
+        p.baseSize = (float)FX_RandomBetween(500, 999) * 0.001f;
+        p.endTime = (uint32_t)FX_RandomBetween(1000, 1399);
         FX_SpawnParticle(&p, 1, 0.8f, false);
         return;
     }
@@ -460,11 +456,11 @@ void FX_TriggerPuff(int32_t trigger, int32_t linked) {
         p.water = FX_WaterOf(p.x, p.y, -1);
         if (G_IsEntityRef(p.water)) {
             p.kind = FX_TEX_BUBBLE;
-            p.endTime = (uint32_t)Between(700, 899);
+            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
             FX_SpawnParticle(&p, 1, 1.0f, false);
             p.baseSize = 0.5f;
             p.vy = 0.0f;
-            p.endTime = (uint32_t)Between(1000, 1199);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
             FX_SpawnParticle(&p, 1, 1.0f, false);
         } else {
             p.kind = FX_TEX_SMOKE;

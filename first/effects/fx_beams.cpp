@@ -16,7 +16,7 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kModeTracer = 1;
+const int32_t kModeTracer = FX_BEAM_TRACER;
 const int32_t kModeLightning = 3;
 
 float Remaining(const Beam& beam, uint32_t now) {
@@ -41,48 +41,9 @@ void DrawTracer(const Beam& beam) {
 
 }  // namespace
 
-void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32_t impactMaterial, float r,
-                float g, float b, float width, int32_t mode, int32_t time) {
-    // Callers keep below the limit; the table guards itself all the same.
-    if (numFxBeams < 0 || numFxBeams >= FX_MAX_BEAMS) {
-        return;
-    }
-    Beam beam = {};
-    beam.angle = FX_BeamAngle(x1, y1, x2, y2);
-    beam.length = G_Distance(x1, y1, x2, y2);
-    int32_t duration = mode == kModeTracer ? (int32_t)floorf(beam.length / 450.0f * (float)time) : time;
-    beam.duration = duration > 0 ? (uint32_t)duration : 0;
-    beam.active = 1;
-    beam.endTime = gameClocks[CLOCK_WORLD] + beam.duration;
-    beam.fade = 1.0f;
-    G_SetColor(beam.colour, r, g, b);
-    beam.width = width;
-    beam.x1 = G_FloatToInt(x1);
-    beam.y1 = G_FloatToInt(y1);
-    beam.x2 = G_FloatToInt(x2);
-    beam.y2 = G_FloatToInt(y2);
-    beam.mode = mode;
-    beam.impactAngle = impactAngle;
-    beam.impactMaterial = impactMaterial;
-    fxBeams[numFxBeams++] = beam;
-}
-
-void FX_UpdateBeam(int32_t index) {
-    if (index < 0 || index >= numFxBeams || !fxBeams[index].active) {
-        return;
-    }
-    Beam& beam = fxBeams[index];
-    uint32_t now = gameClocks[CLOCK_WORLD];
-    if (beam.endTime > now) {
-        float extra = beam.mode == kModeTracer ? 0.0f : 0.2f;
-        beam.fade = G_ClampFloat(Remaining(beam, now) + extra, 0.0f, 1.0f);
-        return;
-    }
-    beam.active = 0;
-    if (beam.impactMaterial >= 0) {
-        FX_SurfaceImpact(-1, (float)beam.x2, (float)beam.y2, beam.impactAngle, beam.impactMaterial,
-                         beam.x1 > beam.x2);
-    }
+float FX_BeamFade(const Beam& beam, uint32_t now) {
+    float extra = beam.mode == kModeTracer ? 0.0f : 0.2f;
+    return G_ClampFloat(Remaining(beam, now) + extra, 0.0f, 1.0f);
 }
 
 void FX_DrawLightningStrip(float x, float y, int32_t index, float length) {

@@ -19,10 +19,6 @@ namespace {
 // A strength beyond this only makes sprites larger than any screen.
 const float kMostStrength = 16.0f;
 
-int32_t Between(int32_t low, int32_t high) {
-    return low + FX_Random(high - low + 1);
-}
-
 // Glow sparks flying out along random directions.
 void GlowSparks(int32_t count, float x, float y, float r, float g, float b, float size, int32_t lifeLow,
                 int32_t lifeHigh, int32_t layer) {
@@ -34,14 +30,19 @@ void GlowSparks(int32_t count, float x, float y, float r, float g, float b, floa
     p.baseSize = size;
     for (int32_t i = 0; i < count; i++) {
         p.rotation = (float)FX_Random(360);
-        FX_SetParticleVelocity(&p, p.rotation, (float)Between(8, 19));
-        p.endTime = (uint32_t)Between(lifeLow, lifeHigh);
+        FX_SetParticleVelocity(&p, p.rotation, (float)FX_RandomBetween(8, 19));
+        p.endTime = (uint32_t)FX_RandomBetween(lifeLow, lifeHigh);
         FX_SpawnParticle(&p, layer, 1.0f, false);
     }
 }
 
-// A light-only record: a short glow, orange or (plasma) cyan.
-void LightRecord(float x, float y, uint32_t lifetime, float scale, bool plasma) {
+int32_t WorldSample(const char* name) {
+    return Snd_GetSample(name, false, false);
+}
+
+}  // namespace
+
+void FX_LightRecord(float x, float y, uint32_t lifetime, float scale, bool plasma) {
     Explosion e = {};
     e.x = x;
     e.y = y;
@@ -50,12 +51,6 @@ void LightRecord(float x, float y, uint32_t lifetime, float scale, bool plasma) 
     e.lightOnly = 1;
     FX_AddExplosion(e, plasma, 0);
 }
-
-int32_t WorldSample(const char* name) {
-    return Snd_GetSample(name, false, false);
-}
-
-}  // namespace
 
 int32_t FX_WaterOf(float x, float y, int32_t column) {
     return G_WaterAt(Vec2{x, y}, column);
@@ -111,8 +106,8 @@ void FX_Explosion(int32_t column, float x, float y, float s) {
     G_SetColor(p.colour, 1.0f, 0.7f, 0.0f);
     for (int32_t i = 0; i < m; i++) {
         p.rotation = (float)FX_Random(360);
-        FX_SetParticleVelocity(&p, p.rotation, (float)Between(8, 19));
-        p.endTime = (uint32_t)Between(500, 699);
+        FX_SetParticleVelocity(&p, p.rotation, (float)FX_RandomBetween(8, 19));
+        p.endTime = (uint32_t)FX_RandomBetween(500, 699);
         bool big = i <= n;
         p.baseSize = big ? 1.5f * s : 0.5f;
         FX_SpawnParticle(&p, big ? 1 : 0, 1.0f, false);
@@ -173,7 +168,7 @@ void FX_Smoke(int32_t column, float x, float y, float s) {
             p.y = y + 32.0f - (float)FX_Random(63);
             p.vx = (float)(50 - FX_Random(100)) * s * k;
             p.vy = (float)(50 - FX_Random(100)) * s * k;
-            p.endTime = (uint32_t)Between(1000, 1499);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1499);
             p.water = FX_WaterOf(p.x, p.y, column);
             FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
         }
@@ -189,7 +184,7 @@ void FX_Smoke(int32_t column, float x, float y, float s) {
         p.y = y - (float)r48 + (float)FX_Random(2 * r48);
         p.vx = (float)(FX_Random(2 * r50) - r50) * 0.01f;
         p.vy = (float)(FX_Random(2 * r50) - r50 / 2) * 0.01f + 0.1f;
-        p.endTime = (uint32_t)floorf(G_ClampFloat((float)Between(1000, 1499) + s * s, 100.0f, 2500.0f));
+        p.endTime = (uint32_t)floorf(G_ClampFloat((float)FX_RandomBetween(1000, 1499) + s * s, 100.0f, 2500.0f));
         p.baseSize = 3.0f * s;
         p.flip = (uint8_t)FX_RandomBit();
         FX_SpawnParticle(&p, FX_RandomBit() || s > 4.0f ? 1 : 0, 1.0f, false);
@@ -198,7 +193,7 @@ void FX_Smoke(int32_t column, float x, float y, float s) {
         p.y = y - (float)r64 + (float)FX_Random(2 * r64);
         p.vx = (float)(FX_Random(2 * r50) - r50) * 0.005f;
         p.vy = (float)(FX_Random(2 * r50) - r50 / 2) * 0.01f + 0.05f;
-        p.endTime = (uint32_t)Between(1100, 1799);
+        p.endTime = (uint32_t)FX_RandomBetween(1100, 1799);
         p.baseSize = 4.0f * s;
         p.flip = (uint8_t)FX_RandomBit();
         FX_SpawnParticle(&p, FX_RandomBit() || s > 4.0f ? 1 : 0, 1.0f, true);
@@ -222,7 +217,7 @@ void FX_Sparks(int32_t column, float x, float y, int32_t layer, bool silent, boo
         p.vy = 0.0f;
         for (int32_t i = 0; i < 3; i++) {
             p.vx = (float)(FX_Random(6) - 3) * 0.1f;
-            p.endTime = (uint32_t)Between(1000, 1199);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
             FX_SpawnParticle(&p, layer, 1.0f, false);
         }
     } else {
@@ -241,11 +236,11 @@ void FX_Sparks(int32_t column, float x, float y, int32_t layer, bool silent, boo
     float angle = (float)(FX_Random(360) - 10);
     for (int32_t i = 0; i < 3; i++, angle += 10.0f) {
         s.rotation = angle;
-        FX_SetParticleVelocity(&s, angle, (float)Between(1, 3));
-        s.endTime = (uint32_t)Between(200, 299);
+        FX_SetParticleVelocity(&s, angle, (float)FX_RandomBetween(1, 3));
+        s.endTime = (uint32_t)FX_RandomBetween(200, 299);
         FX_SpawnParticle(&s, 0, 1.0f, false);
     }
-    LightRecord(x, y, 200, 0.1f, false);
+    FX_LightRecord(x, y, 200, 0.1f, false);
     if (!silent) {
         static const char* const kSparks[3] = {"world/spark_1", "world/spark_2", "world/spark_3"};
         Snd_PlaySampleAtPoint(Vec2{x, y}, WorldSample(kSparks[G_ClampInt(G_RandomInt(2), 0, 2)]), false, false);
@@ -256,39 +251,9 @@ void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, boo
     G_RadiusDamage(Vec2{x, y}, 0.0f);
     float d = angle - 90.0f;
     const float* dir = glSinCosTable[G_AngleIndex(d)];
-    Particle p = FX_EmptyParticle();
-    p.vx = 1.2f * dir[0] + (float)(2 - FX_Random(4)) * 0.05f;
-    p.vy = 1.2f * dir[1] + (float)(2 - FX_Random(4)) * 0.05f;
-    p.x = mirrored ? x + 2.0f : x - 2.0f;
-    p.y = y;
-    p.baseSize = 1.0f;
-    p.water = FX_WaterOf(p.x, p.y, column);
-    if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        p.endTime = (uint32_t)Between(700, 899);
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-        p.baseSize = 0.5f;
-        p.vy = 0.0f;
-        for (int32_t i = 0; i < 3; i++) {
-            p.vx = (float)(2 - FX_Random(4)) * 0.05f + 0.48f * dir[0];
-            p.endTime = (uint32_t)Between(700, 899);
-            FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-        }
-    } else {
-        p.kind = FX_TEX_SMOKE;
-        p.water = -1;
-        p.endTime = 250;
-        p.flip = (uint8_t)FX_RandomBit();
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-        p.x = x + G_ClampFloat(16.0f * p.vx, -16.0f, 16.0f);
-        p.y = y + G_ClampFloat(16.0f * p.vy, -16.0f, 16.0f);
-        p.vx *= 0.3f;
-        p.vy *= 0.3f;
-        p.baseSize = 2.0f;
-        p.endTime = (uint32_t)Between(900, 1149);
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
-    }
-    LightRecord(mirrored ? x + 2.0f : x - 2.0f, y, 90, 0.2f, plasma);
+    FxImpactPuff puff = {false, 250, 900, 250, true};
+    FX_ImpactPuff(column, x, y, dir, mirrored, puff);
+    FX_LightRecord(mirrored ? x + 2.0f : x - 2.0f, y, 90, 0.2f, plasma);
 }
 
 void FX_Teleport(float x, float y, bool in, float size, float flash) {

@@ -11,10 +11,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-int32_t Between(int32_t low, int32_t high) {
-    return low + FX_Random(high - low + 1);
-}
-
 // An amount that is not a number counts as the least.
 float Amount(float amount, float low, float high) {
     return std::isnan(amount) ? low : G_ClampFloat(amount, low, high);
@@ -46,7 +42,7 @@ void FX_DebrisConcrete(int32_t column, float x, float y, float amount, bool smok
             p.vy *= 1.1f + (i >= 12 ? 0.2f : 0.0f) + (i >= 20 ? 0.1f : 0.0f);
             p.vx *= 1.3f + (i >= 12 ? 0.2f : 0.0f) + (i >= 20 ? 0.2f : 0.0f);
         }
-        p.endTime = (uint32_t)Between(1500, 1999);
+        p.endTime = (uint32_t)FX_RandomBetween(1500, 1999);
         p.flip = (uint8_t)FX_RandomBit();
         Throw(column, &p);
     }
@@ -61,9 +57,9 @@ void FX_DebrisGlass(int32_t column, float x, float y, float amount, bool down, b
     for (int32_t i = 0; i < n; i++) {
         p.kind = i < 4 ? FX_TEX_DEBRIS : FX_TEX_GLASS;
         p.baseSize = i >= 22 ? 0.5f : 1.0f;
-        p.endTime = (uint32_t)Between(1500, 1999);
+        p.endTime = (uint32_t)FX_RandomBetween(1500, 1999);
         p.flip = (uint8_t)FX_RandomBit();
-        p = FX_ScatterParticle(p, x, y, Between(2, 4), i, large);
+        p = FX_ScatterParticle(p, x, y, FX_RandomBetween(2, 4), i, large);
         if (down) {
             p.vy = -(float)FX_Random(200) * 0.1f;
         }
@@ -77,9 +73,9 @@ void FX_DebrisMetal(int32_t column, float x, float y, float amount, bool smoke, 
     p.kind = FX_TEX_DEBRIS;
     p.baseSize = 1.0f;
     for (int32_t i = 0; i < n; i++) {
-        p.endTime = (uint32_t)Between(1500, 1999);
+        p.endTime = (uint32_t)FX_RandomBetween(1500, 1999);
         p.flip = (uint8_t)FX_RandomBit();
-        p = FX_ScatterParticle(p, x, y, Between(2, 3), i, large);
+        p = FX_ScatterParticle(p, x, y, FX_RandomBetween(2, 3), i, large);
         Throw(column, &p);
     }
     if (!smoke || FX_InWater(x, y, column)) {
@@ -96,7 +92,7 @@ void FX_DebrisMetal(int32_t column, float x, float y, float amount, bool smoke, 
         s.y = y + (float)(16 - FX_Random(32)) * c;
         s.vx = (float)(50 - FX_Random(100)) * c * 0.01f;
         s.vy = ((float)(FX_Random(100) - 25) * 0.01f + 0.1f) * c;
-        s.endTime = (uint32_t)Between(1000, 1499);
+        s.endTime = (uint32_t)FX_RandomBetween(1000, 1499);
         s.flip = (uint8_t)FX_RandomBit();
         FX_SpawnParticle(&s, FX_RandomBit(), 1.0f, false);
     }
@@ -111,7 +107,7 @@ void FX_Liquid(int32_t column, float x, float y, float amount, int32_t liquid) {
     p.kind = FX_TEX_WATER + liquid - 1;
     for (int32_t i = 0; i < n; i++) {
         p.baseSize = i >= n / 2 ? 0.7f : 1.0f;
-        p.endTime = (uint32_t)Between(1500, 1999);
+        p.endTime = (uint32_t)FX_RandomBetween(1500, 1999);
         p = FX_ScatterParticle(p, x, y, 3, i, false);
         p.flip = p.vx < 0.0f ? 1 : 0;
         Throw(column, &p);
@@ -128,7 +124,7 @@ void FX_Paper(int32_t column, float x, float y, float amount) {
         p.y = y + 12.0f - (float)FX_Random(24);
         p.vx = (float)(255 - FX_Random(512)) * 0.005f;
         p.vy = (float)FX_Random(5) + (float)FX_Random(700) / 100.0f;
-        p.endTime = (uint32_t)Between(3000, 4999);
+        p.endTime = (uint32_t)FX_RandomBetween(3000, 4999);
         p.flip = (uint8_t)FX_RandomBit();
         Throw(column, &p);
     }
@@ -142,7 +138,7 @@ void FX_BloodSplash(int32_t column, float x, float y, bool single) {
     for (int32_t i = 0; i < n; i++) {
         p.x = x - 24.0f + (float)FX_Random(48);
         p.y = y + (float)FX_Random(32);
-        p.endTime = (uint32_t)Between(450, 549);
+        p.endTime = (uint32_t)FX_RandomBetween(450, 549);
         p.flip = (uint8_t)FX_RandomBit();
         p.water = FX_WaterOf(p.x, p.y, column);
         FX_SpawnParticle(&p, i, 1.0f, false);
@@ -156,7 +152,7 @@ void FX_GoreBlood(int32_t column, float x, float y, float amount, bool large, bo
     p.kind = FX_TEX_GIBS1;
     p.baseSize = 1.0f;
     for (int32_t i = 0; i < n; i++) {
-        p.endTime = (uint32_t)Between(1500, 1999);
+        p.endTime = (uint32_t)FX_RandomBetween(1500, 1999);
         p = FX_ScatterParticle(p, x, y, large ? 4 : 5, i, large);
         p.flip = p.vx < 0.0f ? 1 : 0;
         Throw(column, &p);
@@ -170,7 +166,7 @@ void FX_GoreGibs(int32_t column, float x, float y, float amount, bool large) {
     Particle p = FX_EmptyParticle();
     for (int32_t i = 0; i < n; i++) {
         p.kind = i < 2 ? FX_TEX_GIBS2 : FX_TEX_GIBS1;
-        p.endTime = i < 2 ? 2000u : (uint32_t)Between(1500, 1999);
+        p.endTime = i < 2 ? 2000u : (uint32_t)FX_RandomBetween(1500, 1999);
         p.baseSize = i >= 24 ? 0.7f : 1.0f;
         p = FX_ScatterParticle(p, x, y, large ? 4 : 5, i, large);
         p.flip = p.vx < 0.0f ? 1 : 0;

@@ -22,14 +22,8 @@ enum FirstEffect {
 
 // The powered-down flash: a short cyan light and the switch-off sound.
 void PowerOutFlash(float x, float y, float size) {
-    Explosion e = {};
-    e.x = x;
-    e.y = y;
-    e.endTime = 200;
-    e.lightOnly = 1;
     // Wider than a screen shows nothing more.
-    e.size = size * 0.0666f;
-    FX_AddExplosion(e, true, 0);
+    FX_LightRecord(x, y, 200, size * 0.0666f, true);
     Snd_PlaySampleAtPoint(Vec2{x, y}, Snd_GetSample("world/forcewall_off", false, false), false, false);
 }
 

@@ -11,30 +11,6 @@
 
 PLIXO_GAME_BEGIN
 
-void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t) {
-    if (numFxExplosions < 0 || numFxExplosions >= FX_MAX_EXPLOSIONS) {
-        return;
-    }
-    if (!std::isfinite(tmpl.x) || !std::isfinite(tmpl.y) || !std::isfinite(tmpl.size)) {
-        return;
-    }
-    Explosion e = tmpl;
-    e.fade = 1.0f;
-    e.scale = 0.5f;
-    e.baseRotation = FX_Random(359);
-    e.duration = (uint32_t)G_ClampInt((int32_t)(tmpl.endTime > 10000u ? 10000u : tmpl.endTime), 100, 10000);
-    e.endTime = gameClocks[CLOCK_WORLD] + e.duration;
-    e.active = 1;
-    if (plasma) {
-        G_SetColor(e.colour, 0.0f, 1.0f, 1.0f);
-        e.texture = 1;
-    } else if (!tmpl.tinted) {
-        G_SetColor(e.colour, 1.0f, 0.85f, 0.0f);
-        e.texture = 0;
-    }
-    fxExplosions[numFxExplosions++] = e;
-}
-
 void FX_UpdateExplosion(Explosion* e) {
     uint32_t now = gameClocks[CLOCK_WORLD];
     if (e->endTime <= now) {

@@ -37,15 +37,6 @@ float FadeDivisor(int32_t kind) {
     }
 }
 
-float WrapOnce(float rotation) {
-    if (rotation > 360.0f) {
-        rotation -= 360.0f;
-    } else if (rotation < 0.0f) {
-        rotation += 360.0f;
-    }
-    return rotation;
-}
-
 // The remaining fraction of the life; a lifetime of 0 is at its end.
 float LifeFraction(float left, uint32_t duration) {
     return duration > 0 ? left / (float)duration : 0.0f;
@@ -84,40 +75,6 @@ void AgeFalling(Particle* p, float left, float ms) {
         p->alpha = LifeFraction(left, p->duration);
     }
     p->size = left * p->baseSize / 1000.0f;
-}
-
-void Spin(Particle* p, float ms) {
-    switch (p->kind) {
-    case FX_TEX_SHELL1:
-    case FX_TEX_SHELL2:
-        p->rotation += G_FlipFloat(0.1f * ms, p->flip);
-        break;
-    case FX_TEX_SMOKE:
-        p->rotation += p->vx * 0.1f * ms;
-        break;
-    case FX_TEX_RUBBLE:
-    case FX_TEX_DEBRIS:
-    case FX_TEX_GLASS:
-        p->rotation -= G_FlipFloat(0.1f * ms, p->flip);
-        break;
-    case FX_TEX_WATER:
-    case FX_TEX_WATER_TOXIC:
-    case FX_TEX_WATER_TANK:
-    case FX_TEX_WATER_LAVA:
-    case FX_TEX_GIBS1:
-    case FX_TEX_GIBS2: {
-        float r = G_ClampFloat(p->vy * 0.5f, 0.0f, 1.0f) * 45.0f -
-                  (1.0f - G_ClampFloat(fabsf(p->vx), 0.0f, 1.0f)) * 40.0f;
-        p->rotation = G_FlipFloat(r, p->flip);
-        break;
-    }
-    case FX_TEX_PAPER:
-        p->rotation = sinf(p->y * 0.1f) * 45.0f;
-        break;
-    default:
-        break;
-    }
-    p->rotation = WrapOnce(p->rotation);
 }
 
 void DrawGlowStreak(const Particle& p) {
@@ -221,56 +178,53 @@ Particle FX_UpdateParticle(Particle p) {
     } else {
         AgeFalling(&p, left, ms);
     }
-    Spin(&p, ms);
+    FX_SpinParticle(&p, ms);
     p.size = G_ClampFloat(p.size, 0.0f, p.baseSize);
     return p;
 }
 
-void FX_DrawParticles(int32_t layer) {
-    if (layer < 0 || layer >= FX_PARTICLE_LAYERS) {
+void FX_DrawParticle(const Particle& p) {
+    // The untextured kinds are all glow streaks here.
+    if (p.kind >= 0) {
+        FX_DrawParticleSprite(p);
         return;
     }
-    uint32_t now = gameClocks[CLOCK_WORLD];
-    for (int32_t i = 0; i < numFxParticles[layer];) {
-        Particle& p = fxParticles[layer][i];
-        if (!p.active || p.endTime <= now) {
-            FX_RemoveParticle(i, layer);
-            continue;
-        }
-        if (p.kind < 0) {
-            DrawGlowStreak(p);
-        } else {
-            FX_DrawParticleSprite(p);
-        }
-        p = FX_UpdateParticle(p);
-        i++;
-    }
+    DrawGlowStreak(p);
 }
 
 void FX_DrawParticleSprite(const Particle& p) {
-    // Kinds past the texture table have nothing to draw with.
-    if (p.kind < 0 || p.kind >= FX_NUM_TEXTURES) {
+    const ImageRecord* image = FX_ParticlePicture(p);
+    if (!image) {
         return;
     }
-    const ImageRecord* image = &fxTextures[p.kind];
-    float halfWidth = (float)image->width * p.size * 0.5f;
-    float halfHeight = (float)image->height * p.size * 0.5f;
-    float s = 1.0f, t = 1.0f;
-    GL_TexCoordScale(image, &s, &t);
     static const float kWhite[3] = {1.0f, 1.0f, 1.0f};
     const float* colour = p.kind >= FX_TEX_BUBBLE && p.kind <= FX_TEX_WATER_LAVA ? kWhite : glWorldColor;
-    const float* axes = glSinCosTable[G_AngleIndex(p.rotation)];
-    float ax = axes[0] * halfWidth, ay = axes[1] * halfWidth;    // the particle's x axis
-    float bx = -axes[1] * halfHeight, by = axes[0] * halfHeight;  // and its y axis
-    float left = p.flip ? s : 0.0f;
-    float right = p.flip ? 0.0f : s;
-    const DrawVertex strip[4] = {
-        Draw_MakeVertex(p.x - ax - bx, p.y - ay - by, left, 0.0f, colour, p.alpha),
-        Draw_MakeVertex(p.x - ax + bx, p.y - ay + by, left, t, colour, p.alpha),
-        Draw_MakeVertex(p.x + ax - bx, p.y + ay - by, right, 0.0f, colour, p.alpha),
-        Draw_MakeVertex(p.x + ax + bx, p.y + ay + by, right, t, colour, p.alpha),
-    };
-    drawLayer.strip(image, strip, 4);
+    FX_DrawParticleQuad(image, p, p.size, colour);
+}
+
+FxSpin FX_SpinOf(int32_t kind) {
+    switch (kind) {
+    case FX_TEX_SHELL1:
+    case FX_TEX_SHELL2:
+        return FX_SPIN_SHELL;
+    case FX_TEX_SMOKE:
+        return FX_SPIN_SMOKE;
+    case FX_TEX_RUBBLE:
+    case FX_TEX_DEBRIS:
+    case FX_TEX_GLASS:
+        return FX_SPIN_TUMBLE;
+    case FX_TEX_WATER:
+    case FX_TEX_WATER_TOXIC:
+    case FX_TEX_WATER_TANK:
+    case FX_TEX_WATER_LAVA:
+    case FX_TEX_GIBS1:
+    case FX_TEX_GIBS2:
+        return FX_SPIN_FALL;
+    case FX_TEX_PAPER:
+        return FX_SPIN_FLUTTER;
+    default:
+        return FX_SPIN_NONE;
+    }
 }
 
 PLIXO_GAME_END

@@ -15,10 +15,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-int32_t Between(int32_t low, int32_t high) {
-    return low + FX_Random(high - low + 1);
-}
-
 // The small shove a muzzle or impact puff gets on each axis.
 float Jitter() {
     return (float)(2 - FX_Random(4)) * 0.05f;
@@ -30,16 +26,6 @@ float ImpactJitter() {
     int32_t a = 2 - (int32_t)OS_Random();
     int32_t b = (int32_t)OS_Random();
     return (a & 4) && (b & 4) ? 0.2f : 0.0f;
-}
-
-void OrangeLight(float x, float y, uint32_t lifetime, float scale) {
-    Explosion e = {};
-    e.x = x;
-    e.y = y;
-    e.endTime = lifetime;
-    e.size = scale;
-    e.lightOnly = 1;
-    FX_AddExplosion(e, false, 0);
 }
 
 void PlayHit(float x, float y, const char* stem, int32_t first, int32_t variants) {
@@ -66,24 +52,24 @@ void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float vx, float vy, bool behind
     if (G_IsEntityRef(p.water)) {
         p.kind = FX_TEX_BUBBLE;
         p.baseSize = 1.0f;
-        p.endTime = (uint32_t)Between(1000, 1199);
+        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
         FX_SpawnParticle(&p, layer, 1.0f, false);
         p.baseSize = 0.5f;
         p.vy = 0.0f;
         for (int32_t i = 0; i < 3; i++) {
             p.vx = Jitter() + 0.4f * vx;
-            p.endTime = (uint32_t)Between(1000, 1199);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
             FX_SpawnParticle(&p, layer, 1.0f, false);
         }
     } else {
         p.kind = FX_TEX_SMOKE;
         p.water = -1;
         p.baseSize = G_ClampFloat(strength, 0.0f, 1.0f) + 1.1f + (strength >= 2.0f ? strength : 0.0f);
-        p.endTime = (uint32_t)Between(500, 599);
+        p.endTime = (uint32_t)FX_RandomBetween(500, 599);
         p.flip = (uint8_t)FX_RandomBit();
         FX_SpawnParticle(&p, layer, 1.0f, false);
     }
-    OrangeLight(muzzle.x, muzzle.y, 100, strength);
+    FX_LightRecord(muzzle.x, muzzle.y, 100, strength, false);
 }
 
 void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float vx, float vy, float r, float g, float b,
@@ -93,7 +79,7 @@ void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float vx, float vy
     p.y = muzzle.y;
     p.water = FX_WaterOf(muzzle.x, muzzle.y, column);
     bool wet = G_IsEntityRef(p.water);
-    auto puffLife = [wet]() { return (uint32_t)(wet ? Between(1000, 1199) : Between(550, 649)); };
+    auto puffLife = [wet]() { return (uint32_t)(wet ? FX_RandomBetween(1000, 1199) : FX_RandomBetween(550, 649)); };
     if (wet) {
         p.kind = FX_TEX_BUBBLE;
         p.baseSize = 1.0f;
@@ -123,7 +109,7 @@ void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float vx, float vy
         for (int32_t i = 0; i < 5; i++) {
             p.vx = (0.6f + 0.2f * (float)i) * -sv;
             p.vy = (0.8f + 0.2f * (float)i) * -svy;
-            p.endTime = (uint32_t)Between(1000, 1199);
+            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
             FX_SpawnParticle(&p, 1, 1.0f, false);
         }
     }
@@ -138,7 +124,7 @@ void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float vx, float vy
         s.y += svy;
         s.rotation = angle - 190.0f + 10.0f * (float)i;
         FX_SetParticleVelocity(&s, s.rotation, 1.2f);
-        s.endTime = (uint32_t)Between(200, 299);
+        s.endTime = (uint32_t)FX_RandomBetween(200, 299);
         FX_SpawnParticle(&s, 1, 1.0f, false);
     }
 }
@@ -157,40 +143,16 @@ void FX_MuzzleLight(Vec2 point, float size, int32_t divisor, float r, float g, f
     FX_AddFlash(point.x, point.y, 1.0f, s * 24.0f, r, g, b, animPulse, 1);
 }
 
-void FX_BloodBurst(int32_t column, float x, float y, bool mirrored) {
-    Particle p = FX_EmptyParticle();
-    p.kind = FX_TEX_BLOOD;
-    p.x = x + 1.0f - (float)FX_Random(2);
-    p.y = y + 1.0f - (float)FX_Random(2);
-    p.vx = mirrored ? -0.5f : 0.5f;
-    p.baseSize = 1.0f;
-    p.endTime = 200;
-    p.flip = mirrored ? 1 : 0;
-    p.water = FX_WaterOf(p.x, p.y, column);
-    FX_SpawnParticle(&p, 1, 1.0f, false);
-    Particle g = FX_EmptyParticle();
-    g.kind = FX_TEX_GIBS1;
-    g.x = x;
-    g.y = y;
-    g.baseSize = 1.0f;
-    g.water = FX_WaterOf(x, y, column);
-    for (int32_t i = 0; i < 2; i++) {
-        float vx = (float)(OS_Random() & 20) * 0.1f + 1.0f;
-        g.vx = mirrored ? -vx : vx;
-        g.vy = (float)FX_Random(512) / 100.0f;
-        g.endTime = (uint32_t)Between(800, 999);
-        g.flip = g.vx < 0.0f ? 1 : 0;
-        FX_SpawnParticle(&g, FX_RandomBit(), 1.0f, false);
-    }
+float FX_BurstGibSpeed() {
+    // 1, 1.4, 2.6 or 3: the random integer's bits of value 4 and 16.
+    return (float)(OS_Random() & 20) * 0.1f + 1.0f;
 }
 
-void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrored, int32_t sparkKind, bool) {
-    G_RadiusDamage(Vec2{x, y}, 0.0f);
-    float d = angle - 90.0f;
-    const float* dir = glSinCosTable[G_AngleIndex(d)];
+float FX_ImpactPuff(int32_t column, float x, float y, const float* dir, bool mirrored, const FxImpactPuff& puff) {
+    auto jitter = [&puff]() { return puff.bulletJitter ? ImpactJitter() : Jitter(); };
     Particle p = FX_EmptyParticle();
-    p.vx = 1.2f * dir[0] + ImpactJitter();
-    p.vy = 1.2f * dir[1] + ImpactJitter();
+    p.vx = 1.2f * dir[0] + jitter();
+    p.vy = 1.2f * dir[1] + jitter();
     float sx = mirrored ? x + 2.0f : x - 2.0f;
     p.x = sx;
     p.y = y;
@@ -198,30 +160,44 @@ void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrore
     p.water = FX_WaterOf(sx, y, column);
     if (G_IsEntityRef(p.water)) {
         p.kind = FX_TEX_BUBBLE;
-        p.endTime = (uint32_t)Between(700, 899);
+        p.endTime = (uint32_t)FX_RandomBetween(700, 899);
         FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
         p.baseSize = 0.5f;
         p.vy = 0.0f;
         for (int32_t i = 0; i < 3; i++) {
-            p.vx = ImpactJitter() + 0.48f * dir[0];
-            p.endTime = (uint32_t)Between(700, 899);
+            p.vx = jitter() + 0.48f * dir[0];
+            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
             FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
         }
+        return sx;
+    }
+    p.kind = FX_TEX_SMOKE;
+    p.water = -1;
+    p.endTime = puff.smokeLife;
+    p.flip = (uint8_t)FX_RandomBit();
+    FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
+    if (puff.cloudFromHit) {
+        p.x = x + G_ClampFloat(16.0f * p.vx, -16.0f, 16.0f);
+        p.y = y + G_ClampFloat(16.0f * p.vy, -16.0f, 16.0f);
     } else {
-        p.kind = FX_TEX_SMOKE;
-        p.water = -1;
-        p.endTime = 400;
-        p.flip = (uint8_t)FX_RandomBit();
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
         p.x = sx + 16.0f * p.vx;
         p.y = y + 16.0f * p.vy;
-        p.vx *= 0.3f;
-        p.vy *= 0.3f;
-        p.baseSize = 2.0f;
-        p.endTime = 1000u + (sparkKind == 1 ? (uint32_t)FX_Random(300) : 0u);
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
     }
-    OrangeLight(x, y, 90, 0.05f);
+    p.vx *= 0.3f;
+    p.vy *= 0.3f;
+    p.baseSize = 2.0f;
+    p.endTime = puff.cloudLife + (uint32_t)FX_Random(puff.cloudSpread);
+    FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, true);
+    return sx;
+}
+
+void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrored, int32_t sparkKind, bool) {
+    G_RadiusDamage(Vec2{x, y}, 0.0f);
+    float d = angle - 90.0f;
+    const float* dir = glSinCosTable[G_AngleIndex(d)];
+    FxImpactPuff puff = {true, 400, 1000, sparkKind == 1 ? 300 : 0, false};
+    float sx = FX_ImpactPuff(column, x, y, dir, mirrored, puff);
+    FX_LightRecord(x, y, 90, 0.05f, false);
     Particle q = FX_EmptyParticle();
     q.x = sx;
     q.y = y;
@@ -234,7 +210,7 @@ void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrore
             } else {
                 FX_SetParticleVelocity(&q, (float)FX_Random(360), (float)FX_Random(10) * 0.1f + 1.0f);
             }
-            q.endTime = (uint32_t)Between(800, 999);
+            q.endTime = (uint32_t)FX_RandomBetween(800, 999);
             q.flip = (uint8_t)FX_RandomBit();
             q.water = FX_WaterOf(sx, y, column);
             FX_SpawnParticle(&q, FX_RandomBit(), 1.0f, false);
@@ -247,7 +223,7 @@ void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrore
     for (int32_t i = 0; i < 3; i++) {
         q.rotation = sparkKind == -1 ? (float)FX_Random(360) : angle - 68.0f - (float)FX_Random(45);
         FX_SetParticleVelocity(&q, q.rotation, 2.5f);
-        q.endTime = (uint32_t)Between(100, 199);
+        q.endTime = (uint32_t)FX_RandomBetween(100, 199);
         FX_SpawnParticle(&q, FX_RandomBit(), 1.0f, false);
     }
 }

@@ -246,12 +246,10 @@ void G_DrawWeatherOverlay(int32_t kind, float scrollX, float scrollY, bool fade)
 // widens or narrows it; other values the turning fx_electric sprite.
 void FX_AddFlash(float x, float y, float spin, float size, float r, float g, float b, float alpha,
                  int32_t rotating);
-// A flashlight cone (radius length x 500 units), with a round glow of
-// glowRadius; both show only in darkness.
-void FX_AddLightCone(float x, float y, float glowRadius, float intensity, float angle, float length, float r,
-                     float g, float b, bool withGlow);
-// The flash table alone, and one light record as a round glow.
+// A flashlight cone's round glow keeps one strength, whatever the cone's.
+#define FX_CONE_GLOW_BASE 0.15f
+#define FX_CONE_GLOW_SCALE 0.0f
+// The flash table alone.
 void FX_DrawFlashes();
-void FX_DrawGlow(int32_t light, float alpha);
 
 PLIXO_GAME_END

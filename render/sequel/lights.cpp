@@ -1,6 +1,6 @@
 // The light pass of a view: flash sprites, the players' power-up rings,
-// glows, cones and glow lines, all added over the picture; and the add
-// operations of cones and flashes.
+// glows, cones and glow lines, all added over the picture; and the adder
+// of flashes.
 #include <cmath>
 
 #include "effects/effects.h"
@@ -42,74 +42,16 @@ void Paint(DrawVertex* v, const float* colour, float alpha) {
     v->a = alpha;
 }
 
-// A square of half-size h around (x, y), turned by angle, with the
-// picture's lower left corner at its lower left.
-void DrawTurnedSquare(const ImageRecord* image, float x, float y, float angle, float halfWidth,
-                      float halfHeight, const float* colour, float alpha) {
-    const float* dir = glSinCosTable[G_AngleIndex(angle)];
-    const float corners[4][2] = {{-1.0f, -1.0f}, {-1.0f, 1.0f}, {1.0f, -1.0f}, {1.0f, 1.0f}};
-    DrawVertex strip[4];
-    for (int32_t i = 0; i < 4; i++) {
-        strip[i] = Turned(x, y, dir[0], dir[1], corners[i][0] * halfWidth, corners[i][1] * halfHeight);
-        PictureCoord(image, corners[i][0] > 0.0f ? 1.0f : 0.0f, corners[i][1] > 0.0f ? 1.0f : 0.0f, &strip[i].s,
-                     &strip[i].t);
-        Paint(&strip[i], colour, alpha);
-    }
-    drawLayer.strip(image, strip, 4);
-}
-
-void DrawCone(const Light& light, float alpha) {
-    const ImageRecord* image = &fxTextures[FX_TEX_FLASHLIGHT];
-    const float* dir = glSinCosTable[G_AngleIndex(light.angle)];
-    float length = (float)G_FloatToInt(light.size * 500.0f);
-    // The picture's own shape makes the beam, 200 units across at its end.
-    const float corners[4][4] = {
-        {0.0f, -100.0f, 0.0f, 0.0f}, {0.0f, 100.0f, 0.0f, 1.0f},
-        {length, -100.0f, 1.0f, 0.0f}, {length, 100.0f, 1.0f, 1.0f},
-    };
-    DrawVertex strip[4];
-    for (int32_t i = 0; i < 4; i++) {
-        strip[i] = Turned(light.x, light.y, dir[0], dir[1], corners[i][0], corners[i][1]);
-        PictureCoord(image, corners[i][2], corners[i][3], &strip[i].s, &strip[i].t);
-        Paint(&strip[i], light.color, alpha);
-    }
-    drawLayer.strip(image, strip, 4);
-}
-
 }  // namespace
-
-void FX_AddLightCone(float x, float y, float glowSize, float intensity, float angle, float length, float r,
-                     float g, float b, bool withGlow) {
-    if (!(intensity > 0.0f)) {
-        return;
-    }
-    Light* cone = FX_NewLight(LIGHT_CONE, x, y, length, r, g, b, intensity * 0.25f);
-    if (!cone) {
-        return;
-    }
-    cone->angle = angle;
-    cone->darknessScaled = 1;
-    if (withGlow) {
-        FX_AddLight(x, y, glowSize, r, g, b, intensity * 0.15f);
-        // The last record: the glow, or the cone again when the glow was
-        // refused.
-        fxLights[numFxLights - 1].darknessScaled = 1;
-    }
-}
 
 void FX_AddFlash(float x, float y, float spread, float size, float r, float g, float b, float alpha,
                  int32_t kind) {
-    if (numFxFlashes < 0 || numFxFlashes >= FX_MAX_FLASHES || !(size > 0.0f) || !(alpha > 0.0f)) {
+    Flash* added = FX_NewFlash(x, y, size, r, g, b, alpha, kind);
+    if (!added) {
         return;
     }
+    Flash& flash = *added;
     uint32_t w = gameClocks[CLOCK_WORLD];
-    Flash& flash = fxFlashes[numFxFlashes++];
-    flash = {};
-    flash.x = x;
-    flash.y = y;
-    G_SetColor(flash.color, r, g, b);
-    flash.alpha = alpha;
-    flash.kind = kind;
     float s = size / 24.0f;
     if (kind == 1) {
         // Electric bursts turn in 12-degree steps, one every 13.3 ms;
@@ -126,27 +68,13 @@ void FX_AddFlash(float x, float y, float spread, float size, float r, float g, f
     }
 }
 
-void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha) {
-    const ImageRecord* image = &fxTextures[FX_TEX_LIGHT];
-    float halfWidth = (float)image->width * scale * 0.5f;
-    float halfHeight = (float)image->height * scale * 0.5f;
-    DrawTurnedSquare(image, x, y, 0.0f, halfWidth, halfHeight, colour, alpha);
-    if (sysShowBoxes) {
-        int32_t cx = G_FloatToInt(x), cy = G_FloatToInt(y);
-        drawLayer.line(G_FloatToInt(x - halfWidth), cy, G_FloatToInt(x + halfWidth), cy, colour[0], colour[1],
-                       colour[2], 1.0f);
-        drawLayer.line(cx, G_FloatToInt(y - halfHeight), cx, G_FloatToInt(y + halfHeight), colour[0], colour[1],
-                       colour[2], 1.0f);
-    }
-}
-
 void FX_DrawFlashes() {
     int32_t count = G_ClampInt(numFxFlashes, 0, FX_MAX_FLASHES);
     for (int32_t i = 0; i < count; i++) {
         const Flash& flash = fxFlashes[i];
         const ImageRecord* image = &fxTextures[flash.kind == 1 ? FX_TEX_ELECTRIC : FX_TEX_FOCUS];
         float half = 128.0f * flash.scale;
-        DrawTurnedSquare(image, flash.x, flash.y, flash.angle, half, half, flash.color, flash.alpha);
+        FX_DrawTurnedPicture(image, flash.x, flash.y, flash.angle, -half, -half, half, half, flash.color, flash.alpha);
         if (flash.kind == 2) {
             float scale = 1.0f - G_ClampFloat(flash.scale * 0.5f, 0.0f, 1.0f);
             drawLayer.sprite(&fxTextures[FX_TEX_TELEPORT], flash.x, flash.y, 0, 0, -flash.angle, 1.0f, scale,
@@ -270,7 +198,7 @@ void FX_DrawLights() {
         }
         switch (light.kind) {
         case LIGHT_CONE:
-            DrawCone(light, alpha);
+            FX_DrawConeLight(light, alpha);
             break;
         case LIGHT_GLOWLINE:
             FX_DrawGlowLine(light.x, light.y, light.angle, (float)light.length, light.color, light.intensity,

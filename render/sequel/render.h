@@ -219,11 +219,11 @@ float G_WeatherCrossfade(int32_t environment);
 // ---------------------------------------------------------------------------
 
 // The sequel's light pass and its flashes, cones and power-up rings.
-void FX_AddLightCone(float x, float y, float glowSize, float intensity, float angle, float length, float r,
-                     float g, float b, bool withGlow);
+// A flashlight cone's round glow is as strong as the cone.
+#define FX_CONE_GLOW_BASE 0.0f
+#define FX_CONE_GLOW_SCALE 0.15f
 void FX_AddFlash(float x, float y, float spread, float size, float r, float g, float b, float alpha,
                  int32_t kind);
-void FX_DrawGlow(float x, float y, float scale, const float* colour, float alpha);
 void FX_DrawFlashes();
 void FX_DrawPowerupRings(int32_t player);
 void FX_DrawRing(int32_t texture, float x, float y, float radius, int32_t arcs, float redBase, float g,

@@ -13,15 +13,10 @@
 #include "platform/sys/sys.h"
 #include "render/draw.h"
 #include "render/render.h"
+#include "tests/bench/bench_particles.h"
 #include "world/theme.h"
 
 namespace {
-
-void DiscardStrip(const ImageRecord*, const DrawVertex* vertices, int32_t count) {
-    benchmark::DoNotOptimize(vertices);
-    benchmark::DoNotOptimize(count);
-}
-void DiscardBlend(bool) {}
 
 // Kinds spread over the classes of the update: ramps, drops, scraps,
 // falling pieces, streaks and glows.
@@ -29,67 +24,10 @@ const int32_t kKinds[] = {FX_TEX_SMOKE1, FX_TEX_BUBBLE, FX_TEX_BLOOD,  FX_TEX_LI
                           FX_TEX_PAPER,  FX_TEX_RUBBLE, FX_TEX_GIBS1,  FX_TEX_SHELL1,  FX_KIND_STREAK,
                           FX_KIND_GLOW};
 
-// Fills every layer; records that end are replaced so the table stays full.
-void FillLayers() {
-    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-        for (int32_t i = numFxParticles[layer]; i < FX_MAX_PARTICLES; i++) {
-            Particle p = FX_EmptyParticle();
-            p.kind = kKinds[i % (int32_t)(sizeof(kKinds) / sizeof(kKinds[0]))];
-            p.x = (float)(i % 600) - 300.0f;
-            p.y = (float)(i % 400) - 200.0f;
-            p.vx = (float)(i % 7) * 0.1f - 0.3f;
-            p.vy = (float)(i % 5) * 0.2f;
-            p.baseSize = 1.0f;
-            p.endTime = 2000 + (uint32_t)(i % 1000);
-            FX_SpawnParticle(&p, layer, 1.0f, (i & 1) != 0);
-        }
-    }
-}
-
-// Textures that look loaded, a draw layer that discards, one view at the
-// origin, plain gravity and 16 ms frames.
-void StartParticleBench() {
-    GL_BuildRotationTable();
-    for (int32_t i = 0; i < FX_NUM_TEXTURES; i++) {
-        fxTextures[i].width = fxTextures[i].height = 32;
-        fxTextures[i].loaded = 1;
-    }
-    drawLayer.strip = DiscardStrip;
-    drawLayer.blend = DiscardBlend;
-    themes[0].gravity = 1.0f;
-    themeCurrent = 0;
-    numPlayers = 1;
-    glViewIndex = 0;
-    cameraX = cameraY = 0;
-    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 10000;
-    sysFrameMs = 16;
-}
-
-// One full-screen frame of the three layers; the particles drawn.
-int64_t DrawParticleFrame() {
-    gameClocks[CLOCK_REAL] += 16;
-    gameClocks[CLOCK_WORLD] += 16;
-    int64_t drawn = 0;
-    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
-        drawn += numFxParticles[layer];
-        FX_DrawParticles(layer);
-    }
-    return drawn;
-}
+const int32_t kNumKinds = (int32_t)(sizeof(kKinds) / sizeof(kKinds[0]));
 
 void BM_ParticleFrame(benchmark::State& state) {
-    StartParticleBench();
-    FX_ClearParticles();
-    int64_t drawn = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        FillLayers();
-        state.ResumeTiming();
-        drawn += DrawParticleFrame();
-    }
-    Draw_UseOpenGL();
-    FX_ClearParticles();
-    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+    Bench_ParticleFrames(state, kKinds, kNumKinds);
 }
 BENCHMARK(BM_ParticleFrame)->Unit(benchmark::kMicrosecond);
 
@@ -153,21 +91,19 @@ void FillWithGenerators() {
 
 // A frame of a table full of what the generators make, explosions and all.
 void BM_ParticleFrameMixed(benchmark::State& state) {
-    StartParticleBench();
+    Bench_StartParticles();
     sysPromo = 2;
-    FX_ClearParticles();
     int64_t drawn = 0;
     for (auto _ : state) {
         state.PauseTiming();
         FillWithGenerators();
         state.ResumeTiming();
-        drawn += DrawParticleFrame();
+        drawn += Bench_DrawParticleFrame();
         FX_DrawExplosions();
         numFxLights = numFxFlashes = 0;
     }
-    Draw_UseOpenGL();
+    Bench_EndParticles();
     sysPromo = 0;
-    FX_ClearParticles();
     state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ParticleFrameMixed)->Unit(benchmark::kMicrosecond);

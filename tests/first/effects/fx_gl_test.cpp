@@ -19,28 +19,18 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/first/effects/demo_level_gl.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
 
-class FirstEffectsGl : public GlTest {
+class FirstEffectsGl : public FirstDemoLevelGl {
 protected:
     void SetUp() override {
         GlTest::SetUp();
-        StartDemoGraphics();
-        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-        Script_LoadGameScripts();
-        GL_BuildTextureTable();
-        GL_LoadGameGraphics();
-        G_InitTriggerTypes();
-        GUI_Init();
-        G_InitHudIcons();
-        ASSERT_TRUE(FX_LoadEffects());
-        ASSERT_TRUE(Map_Load(Cfg_GetString("map_nextmap"), false, false, true));
-        G_StartLevel();
-        sysBooting = 0;
+        ASSERT_NO_FATAL_FAILURE(StartDemoLevel(true));
         numGuiNotices = 0;
     }
 

@@ -10,34 +10,15 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
-#include "tests/first/render/render_fixture.h"
+#include "tests/first/effects/fx_fixture.h"
 #include "tests/render/draw_recorder.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 namespace {
 
-class FirstParticleTest : public FirstRenderTest {
+class FirstParticleTest : public FirstEmitterTest {
 protected:
-    void SetUp() override {
-        FirstRenderTest::SetUp();
-        GL_BuildRotationTable();
-        FX_ClearParticles();
-        gameClocks[CLOCK_WORLD] = 10000;
-        sysFrameMs = 10;
-        cameraX = 400;
-        cameraY = 300;
-        numThemes = 1;
-        themeCurrent = 0;
-        themes[0].environment = ENV_NONE;
-        themes[0].gravity = 0.0f;
-        players[0].visColumn = -1;
-        for (ImageRecord& image : fxTextures) {
-            image.width = 16;
-            image.height = 16;
-        }
-    }
-
     static Particle Template(int32_t kind, uint32_t lifetime) {
         Particle p = FX_EmptyParticle();
         p.kind = kind;
@@ -48,22 +29,21 @@ protected:
         return p;
     }
 
-    // A water trigger over the box; the particles' water look-up searches
-    // every trigger (column -1).
-    static void Water(int32_t xMin, int32_t yMin, int32_t xMax, int32_t yMax) {
-        Trigger& t = mapTriggers[0];
-        t = {};
-        t.type = TRIGGER_WATER;
-        t.xMin = xMin;
-        t.yMin = yMin;
-        t.xMax = xMax;
-        t.yMax = yMax;
-        numMapTriggers = 1;
-    }
-
     void Advance(uint32_t ms) {
         gameClocks[CLOCK_WORLD] += ms;
         sysFrameMs = ms;
+    }
+
+    // Draws layer 0 every 10 ms until it is empty, at most 100 times; the
+    // draws it took.
+    int32_t DrawUntilEmpty() {
+        int32_t draws = 0;
+        while (numFxParticles[0] > 0 && draws < 100) {
+            FX_DrawParticles(0);
+            Advance(10);
+            draws++;
+        }
+        return draws;
     }
 };
 
@@ -108,12 +88,7 @@ TEST_F(FirstParticleTest, ABubbleDiesOnceItRisesOutOfTheWater) {
     p.vy = 1.0f;
     p.water = 0;
     FX_SpawnParticle(&p, 0, 1.0f, false);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        FX_DrawParticles(0);
-        Advance(10);
-        draws++;
-    }
+    int32_t draws = DrawUntilEmpty();
     // It rose about a unit per draw and died at the first draw after
     // leaving the box, long before its life ran out.
     EXPECT_LT(draws, 20);
@@ -128,12 +103,8 @@ TEST_F(FirstParticleTest, ADropFallingBackIntoTheWaterDies) {
     FX_SpawnParticle(&p, 0, 1.0f, false);
     FX_DrawParticles(0);
     ASSERT_EQ(numFxParticles[0], 1);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        Advance(10);
-        FX_DrawParticles(0);
-        draws++;
-    }
+    Advance(10);
+    int32_t draws = DrawUntilEmpty();
     EXPECT_EQ(numFxParticles[0], 0);
     EXPECT_LT(draws, 50);
 }
@@ -142,12 +113,7 @@ TEST_F(FirstParticleTest, AParticleLeavingTheViewDiesWithLifeLeft) {
     Particle p = Template(FX_TEX_SMOKE, 60000);
     p.vx = 100.0f;  // 100 units per 10 ms
     FX_SpawnParticle(&p, 0, 1.0f, false);
-    int32_t draws = 0;
-    while (numFxParticles[0] > 0 && draws < 100) {
-        FX_DrawParticles(0);
-        Advance(10);
-        draws++;
-    }
+    int32_t draws = DrawUntilEmpty();
     EXPECT_EQ(numFxParticles[0], 0);
     EXPECT_LT(draws, 50);
 }
