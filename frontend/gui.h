@@ -3,6 +3,7 @@
 
 #include "platform/sys/program.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
@@ -193,9 +194,22 @@ void GUI_PickLoadingImage();
 // ---------------------------------------------------------------------------
 
 #define GUI_MAX_ITEMS 32
+// Item kinds both games' menu cores treat apart (each game's header names
+// its others).
+#define GUI_KIND_BUTTON 0
+#define GUI_KIND_KEY 1
+#define GUI_KIND_TOGGLE 2
+#define GUI_KIND_ARROW_LEFT 3
+#define GUI_KIND_ARROW_RIGHT 4
+#define GUI_KIND_PAIR_LEFT 5
+#define GUI_KIND_PAIR_RIGHT 6
 // Kinds from here on are texts and boxes: never hovered, selected or
 // activated.
 #define GUI_KIND_PASSIVE 713
+#define GUI_KIND_TITLE 715
+#define GUI_KIND_TEXT_BOX 719
+// A tooltip fades out over this long after the pointer leaves its item.
+#define GUI_TOOLTIP_FADE_MS 100
 #define GUI_PAGE_MAIN 100
 // The resume entry's action.
 #define GUI_ACTION_RESUME 202
@@ -225,6 +239,15 @@ extern char guiTypeBuffer[GUI_TYPE_LENGTH];
 // The page shows a buffered text.
 extern uint8_t guiTextPage;
 
+// A kind whose items have a place and size of their own, whatever their
+// label, and its entry in a table of count such places (null when the
+// kind has none).
+struct GuiFixedPlace {
+    int32_t kind;
+    int32_t x, w, h;
+};
+const GuiFixedPlace* GUI_FixedPlaceOf(const GuiFixedPlace* places, int32_t count, int32_t kind);
+
 // Loads the GUI scripts and pictures and builds the main page unopened.
 void GUI_Init();
 // Page building: appends an item at the layout cursor (a label beginning
@@ -250,6 +273,15 @@ bool GUI_IsHoverable(const GuiItem& item);
 void GUI_TypeText(const char* previous);
 // Takes the hovered item as the tooltip once the last tooltip has faded.
 void GUI_UpdateTooltip();
+// The opening steps of an open menu's frame: the tooltip follows the
+// hover; a key capture waiting takes the first key pressed (none while
+// escapeHeld: Escape, as the game reads it, cancels through the menu key
+// instead); while a text is typed nothing else acts; the pads drive the
+// menu controls. Whether the rest of the frame's input acts.
+bool GUI_MenuFrameStart(bool escapeHeld);
+// After an item was activated: the menu's hover again, or the sequence's
+// button under the cursor, or nothing hovered in play.
+void GUI_AfterActivation();
 // The open menu's per-frame input, and a mouse button going down in it.
 void GUI_Frame();
 void GUI_Click();
@@ -275,8 +307,65 @@ struct GuiTooltipBox {
 // box would leave the screen or cover another entry of others or the page
 // title there and would not above.
 int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count);
+// The tooltip of guiTooltipItem while it shows: its item, whether it has
+// a second line, the widths of its lines and of its box's text, its lines
+// and its opacity now. False while none shows (not yet due, faded out, no
+// text, or a text being typed or a key being captured).
+struct GuiTooltipText {
+    const GuiItem* item;
+    bool two;
+    int32_t w1;
+    int32_t w2;
+    int32_t w;
+    int32_t lines;
+    float alpha;
+};
+bool GUI_ShownTooltip(GuiTooltipText* text);
 // The value of a slider 100 units wide at x under the pointer, 0..maximum.
 int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum);
+// Settings pages (both games): a toggle's working value flips and the
+// new value is returned for the setting in force to follow; arrows step a
+// working value within 0..highest (no direction leaves it); the frame cap
+// steps through 30, 50, 60, 100 and 120 and is kept in vid_maxfps; a row
+// of the video modes becomes the chosen mode (a row outside the table
+// changes nothing); a slider sets its volume or mouse value from the
+// pointer.
+int32_t GUI_FlipSetting(int32_t setting);
+int32_t GUI_StepSetting(int32_t setting, int32_t direction, int32_t highest);
+uint8_t GUI_StepFrameCap(int32_t direction);
+void GUI_ChooseVideoMode(int32_t row);
+void GUI_SetSlider(const GuiItem* item);
+// The user's configuration file: written, and read back over the
+// variables (when it cannot be read they keep what the pages set).
+void GUI_WriteUserConfig();
+void GUI_ReadUserConfig();
+// Nothing hovered and no tooltip, as after a page is rebuilt.
+void GUI_ForgetHover();
+// The controls page: its working values from the variables; accept
+// writes them (with the weapon auto-switch flag of the game) and the key
+// bindings; cancel reads the file back into them.
+void GUI_ReadControlSettings();
+void GUI_WriteControls(uint8_t autoSwitch);
+void GUI_RestoreControls(uint8_t* autoSwitch);
+// The developer page: the same for its four switches.
+void GUI_ReadDeveloperSettings();
+void GUI_WriteDeveloperSettings();
+void GUI_RestoreDeveloperSettings();
+// Accepting a changed window: mode and upscale written, and when the
+// window itself changed its size too and the window resized.
+void GUI_ApplyWindowSettings(bool windowChanged);
+// Cancelling the setup page: volumes (within 0..255), voiceover and frame
+// cap read back from the variables.
+void GUI_RestoreSoundAndFrameCap();
+// The notice of a cheat item: "CHEATER: <label>", with " ON" or " OFF"
+// after the god mode's; false, and nothing written, while cheats are off.
+bool GUI_CheatNotice(char* text, size_t size, const GuiItem& item, bool godModeOn);
+
+// The main page's entries both games show in a row: save (unless the
+// level forbids it or the editor is open), load, controls, setup, help and
+// quit; and the editor's and the cheats' entries where they are allowed.
+void GUI_AddMainGameItems();
+void GUI_AddMainDeveloperItems();
 // Page builders both games have by these names.
 void GUI_PageExit();
 void GUI_PageLoad(bool fromGame);

@@ -1,8 +1,10 @@
 // The tooltip hand-over and the slider under the pointer, which the menu,
 // the editor panel and the sequences share.
 #include "frontend/gui.h"
+#include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -49,6 +51,29 @@ int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const Gu
     bool belowFits = BoxFits(box.left, box.below - box.down, box.right, box.below + box.up, item, others, count);
     bool aboveFits = BoxFits(box.left, box.above - box.down, box.right, box.above + box.up, item, others, count);
     return !belowFits && aboveFits ? box.above : box.below;
+}
+
+bool GUI_ShownTooltip(GuiTooltipText* text) {
+    uint32_t now = sysRealClock;
+    bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
+    const GuiItem& item = guiTooltipItem;
+    if (!shown || item.id < 1 || !item.tip1[0] || guiTyping || guiKeyCapture >= 0) {
+        return false;
+    }
+    text->item = &item;
+    text->two = item.tip2[0] != 0;
+    text->w1 = GL_TextWidth(item.tip1, 0);
+    text->w2 = text->two ? GL_TextWidth(item.tip2, 0) : 0;
+    text->w = text->w1 > text->w2 ? text->w1 : text->w2;
+    text->lines = text->two ? 2 : 1;
+    // Fading in from its show time; once the pointer has left, out to its
+    // hide time.
+    float fade = (float)GUI_TOOLTIP_FADE_MS;
+    text->alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / fade, 0.0f, 1.0f);
+    if (guiTooltipHideTime > now) {
+        text->alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / fade, 0.0f, 1.0f);
+    }
+    return true;
 }
 
 int32_t GUI_SliderFromPointer(int32_t x, int32_t maximum) {

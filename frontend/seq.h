@@ -175,6 +175,23 @@ const SeqKindWord* Seq_FindKindWord(const char* word);
 // placement the item is added with: 1 for such a button and for -3, 0 for
 // such a text.
 int32_t Seq_PlaceItem(GuiItem* item, int32_t placement);
+// The words of a flag line: "<name> <index> <a> <b>".
+struct SeqFlagLine {
+    char name[SEQ_WORD_LENGTH];
+    int32_t index;
+    float a;
+    float b;
+};
+// Reads a flag line; false, warned about, when its index names no picture:
+// pictures are 0 to SEQ_MAX_PICTURES - 1, -1 is the whole view and -2
+// (the index left out) none.
+bool Seq_ScanFlag(const char* line, SeqFlagLine* flag);
+// Stores a flag line's values for picture index (the whole view below 0)
+// with the start states the flag sets first: a view's FRONT clips it (its
+// SCISSOR); a picture's "BUTTON 1 b" makes button b a picture button, b
+// within the first buttons of the table, else the line is warned about and
+// dropped.
+void Seq_StoreFlag(int32_t slot, int32_t index, float a, float b, int32_t buttons);
 void Seq_ParseSound(const char* line);
 void Seq_ParseTimer(const char* line);
 
@@ -262,6 +279,13 @@ bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float rando
 void Seq_Draw(bool capture);
 // The pictures whose FRONT value is pass.
 void Seq_DrawPictures(int32_t pass);
+// The layer whose image picture p shows in a pass: its own, or the one its
+// progress swap names (a loaded layer); -1 when it is not drawn in the
+// pass (disabled, a button's, blanked, of another pass or swapped away).
+int32_t Seq_PassImage(int32_t p, int32_t pass);
+// Each game draws one picture its own way: picture p showing the image of
+// layer, with its opacity, motion, turn, zoom and dim.
+void Seq_DrawPicture(int32_t p, int32_t layer);
 // A COUNTER's countdown.
 void Seq_DrawTimer(const GuiItem& item);
 // A picture's half sizes and texture range: its image's own, with the

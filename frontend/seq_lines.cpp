@@ -156,4 +156,39 @@ void Seq_ParseTimer(const char* line) {
     numSeqTriggerTimers++;
 }
 
+bool Seq_ScanFlag(const char* line, SeqFlagLine* flag) {
+    flag->name[0] = 0;
+    flag->index = -2;
+    flag->a = 0.0f;
+    flag->b = 0.0f;
+    G_ScanLine(line, "sdff", flag->name, sizeof(flag->name), &flag->index, &flag->a, &flag->b);
+    if (flag->index >= SEQ_MAX_PICTURES || flag->index < -2) {
+        Sys_WarningInt("Invalid sequence picture", flag->index, "Seq_ParseFlag", "");
+        return false;
+    }
+    return true;
+}
+
+void Seq_StoreFlag(int32_t slot, int32_t index, float a, float b, int32_t buttons) {
+    Seq_PrimeFlagState(slot, index, a, b);
+    bool picture = index >= 0;
+    if (slot == SEQ_FLAG_FRONT && !picture) {
+        seqViewScissor = 1;
+    }
+    if (slot == SEQ_FLAG_BUTTON && picture && a == 1.0f) {
+        int32_t button = G_FloatToInt(b);
+        if (button < 0 || button >= buttons) {
+            Sys_WarningInt("Invalid sequence button", button, "Seq_ParseFlag", "");
+            return;
+        }
+        seqButtons[button].kind = SEQ_KIND_PICTURE_BUTTON;
+        seqButtons[button].aux = index;
+    }
+    if (picture) {
+        seqPictureFlags[index][slot] = {a, b};
+    } else {
+        seqViewFlags[slot] = {a, b};
+    }
+}
+
 PLIXO_GAME_END

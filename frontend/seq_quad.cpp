@@ -1,5 +1,5 @@
-// The size and texture range a sequence picture is drawn with, which both
-// games measure alike.
+// The sequence pictures of a drawing pass, and the size and texture range
+// a picture is drawn with, which both games measure alike.
 #include "frontend/seq.h"
 #include "platform/gl/gl.h"
 #include "platform/util/util.h"
@@ -38,6 +38,29 @@ SeqPictureQuad Seq_PictureQuad(const ImageRecord& image, int32_t scrollLayer, co
         }
     }
     return q;
+}
+
+int32_t Seq_PassImage(int32_t p, int32_t pass) {
+    const SequenceFlag* f = seqPictureFlags[p];
+    if (f[SEQ_FLAG_SWAP].a < 0.0f || f[SEQ_FLAG_DISABLE].a != 0.0f || f[SEQ_FLAG_BUTTON].a != 0.0f ||
+        f[SEQ_FLAG_BLANK].a != 0.0f || f[SEQ_FLAG_FRONT].a != (float)pass) {
+        return -1;
+    }
+    if (f[SEQ_FLAG_SWAP].a == 0.0f) {
+        return p;
+    }
+    int32_t layer = G_FloatToInt(f[SEQ_FLAG_SWAP].b);
+    return layer >= 0 && layer < G_ClampInt(numMapLayers, 0, MAP_MAX_LAYERS) ? layer : -1;
+}
+
+void Seq_DrawPictures(int32_t pass) {
+    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
+    for (int32_t p = 0; p < count; p++) {
+        int32_t layer = Seq_PassImage(p, pass);
+        if (layer >= 0) {
+            Seq_DrawPicture(p, layer);
+        }
+    }
 }
 
 PLIXO_GAME_END

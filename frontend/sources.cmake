@@ -2,7 +2,10 @@
 set(FRONTEND_SHARED_SOURCES
     frontend/gui_draw_pointer.cpp
     frontend/gui_hover.cpp
+    frontend/gui_main_page.cpp
+    frontend/gui_menu_input.cpp
     frontend/gui_notice.cpp
+    frontend/gui_settings.cpp
     frontend/gui_state.cpp
     frontend/gui_strings.cpp
     frontend/gui_tooltip.cpp

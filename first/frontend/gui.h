@@ -46,18 +46,10 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 // ---------------------------------------------------------------------------
 
 // Tooltips wait this long on a newly hovered item (longer over editor
-// buttons) and stay this long after the pointer leaves.
+// buttons).
 #define GUI_TOOLTIP_DELAY_MS 500
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 800
-#define GUI_TOOLTIP_FADE_MS 100
 
-#define GUI_KIND_BUTTON 0
-#define GUI_KIND_KEY 1
-#define GUI_KIND_TOGGLE 2
-#define GUI_KIND_ARROW_LEFT 3
-#define GUI_KIND_ARROW_RIGHT 4
-#define GUI_KIND_PAIR_LEFT 5
-#define GUI_KIND_PAIR_RIGHT 6
 #define GUI_KIND_TEXT_FIELD 7
 #define GUI_KIND_EDIT_MODE 8
 #define GUI_KIND_EDIT_TITLE 9
@@ -66,11 +58,9 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 #define GUI_KIND_EDIT_NUDGE 12
 #define GUI_KIND_TEXT 713
 #define GUI_KIND_DISABLED 714
-#define GUI_KIND_TITLE 715
 #define GUI_KIND_TITLE_DIM 716
 #define GUI_KIND_WHITE_TEXT 717
 #define GUI_KIND_DIM_TEXT 718
-#define GUI_KIND_TEXT_BOX 719
 
 #define GUI_PAGE_SETUP 101
 #define GUI_PAGE_CONTROLS 102

@@ -29,41 +29,6 @@ uint8_t vidWarp = 1;
 
 namespace {
 
-// The frame caps the arrows step through; a cap that is none of them
-// counts as the middle one.
-const int32_t kFrameCaps[] = {30, 50, 60, 100, 120};
-const int32_t kNumFrameCaps = 5;
-const int32_t kMiddleFrameCap = 2;
-
-// A toggle's working value flips; the value in force follows the result.
-uint8_t Flip(int32_t setting) {
-    guiSettings[setting] = guiSettings[setting] == 0 ? 1 : 0;
-    return (uint8_t)guiSettings[setting];
-}
-
-// Arrows step a working value within 0..highest.
-void Step(int32_t setting, int32_t direction, int32_t highest) {
-    guiSettings[setting] = G_ClampInt(guiSettings[setting] + direction, 0, highest);
-}
-
-void StepFrameCap(int32_t direction) {
-    int32_t index = kMiddleFrameCap;
-    for (int32_t i = 0; i < kNumFrameCaps; i++) {
-        if (kFrameCaps[i] == sysFrameCap) {
-            index = i;
-        }
-    }
-    index = G_ClampInt(index + direction, 0, kNumFrameCaps - 1);
-    sysFrameCap = (uint8_t)kFrameCaps[index];
-    Cfg_Set("vid_maxfps", sysFrameCap, "");
-}
-
-void ChooseMode(int32_t row) {
-    guiSettings[GUI_SET_VIDEO_MODE] = row;
-    guiSettings[GUI_SET_MODE_WIDTH] = vidModes[row].width;
-    guiSettings[GUI_SET_MODE_HEIGHT] = vidModes[row].height;
-}
-
 // The next row of the aspect filter's shape, below (left) or above the
 // chosen one; the desktop row 0 is never walked onto.
 void StepVideoMode(int32_t direction) {
@@ -71,7 +36,7 @@ void StepVideoMode(int32_t direction) {
     int32_t last = G_ClampInt(numVidModes, 0, VID_MAX_MODES) - 1;
     for (int32_t row = guiSettings[GUI_SET_VIDEO_MODE] + step; row >= 1 && row <= last; row += step) {
         if (vidModes[row].aspect == guiSettings[GUI_SET_ASPECT]) {
-            ChooseMode(row);
+            GUI_ChooseVideoMode(row);
             return;
         }
     }
@@ -80,14 +45,14 @@ void StepVideoMode(int32_t direction) {
 // A new aspect filter chooses its first mode; without one the mode stays.
 void StepAspect(int32_t direction) {
     int32_t before = guiSettings[GUI_SET_ASPECT];
-    Step(GUI_SET_ASPECT, direction, 3);
+    GUI_StepSetting(GUI_SET_ASPECT, direction, 3);
     if (guiSettings[GUI_SET_ASPECT] == before) {
         return;
     }
     int32_t count = G_ClampInt(numVidModes, 0, VID_MAX_MODES);
     for (int32_t row = 1; row < count; row++) {
         if (vidModes[row].aspect == guiSettings[GUI_SET_ASPECT]) {
-            ChooseMode(row);
+            GUI_ChooseVideoMode(row);
             return;
         }
     }
@@ -105,38 +70,29 @@ void ChooseDesktopMode() {
             break;
         }
     }
-    ChooseMode(chosen);
+    GUI_ChooseVideoMode(chosen);
     guiSettings[GUI_SET_ASPECT] = vidModes[chosen].aspect;
-}
-
-// A volume slider: the volume in force and its variable at once.
-void SetVolume(const GuiItem& item, float* volume, const char* variable) {
-    int32_t value = GUI_SliderFromPointer(item.x, 255);
-    guiSettings[item.param] = value;
-    *volume = (float)value / 255.0f;
-    Cfg_Set(variable, value, "");
-    Snd_ApplyVolumes();
 }
 
 // The setup page's settings.
 void ChangeSetupSetting(const GuiItem& item, int32_t direction) {
     switch (item.param) {
-    case GUI_SET_WINDOW_MODE: Step(GUI_SET_WINDOW_MODE, direction, 2); break;
-    case GUI_SET_SOUND_VOLUME: SetVolume(item, &sndSoundVolume, "snd_soundvol"); break;
-    case GUI_SET_MUSIC_VOLUME: SetVolume(item, &sndMusicVolume, "snd_musicvol"); break;
+    case GUI_SET_WINDOW_MODE: GUI_StepSetting(GUI_SET_WINDOW_MODE, direction, 2); break;
+    case GUI_SET_SOUND_VOLUME:
+    case GUI_SET_MUSIC_VOLUME: GUI_SetSlider(&item); break;
     case GUI_SET_VOICEOVER:
-        sndVoiceoverEnabled = Flip(GUI_SET_VOICEOVER);
+        sndVoiceoverEnabled = (uint8_t)GUI_FlipSetting(GUI_SET_VOICEOVER);
         Cfg_Set("snd_voiceover", sndVoiceoverEnabled, "");
         break;
-    case GUI_SET_FRAME_CAP: StepFrameCap(direction); break;
+    case GUI_SET_FRAME_CAP: GUI_StepFrameCap(direction); break;
     case GUI_SET_WARP:
-        vidWarp = Flip(GUI_SET_WARP);
+        vidWarp = (uint8_t)GUI_FlipSetting(GUI_SET_WARP);
         Cfg_Set("vid_warp", vidWarp, "");
         break;
     case GUI_SET_VIDEO_MODE: StepVideoMode(direction); break;
     case GUI_SET_ASPECT: StepAspect(direction); break;
-    case GUI_SET_UPSCALE: Step(GUI_SET_UPSCALE, direction, 2); break;
-    case GUI_SET_VSYNC: vidVsync = Flip(GUI_SET_VSYNC); break;
+    case GUI_SET_UPSCALE: GUI_StepSetting(GUI_SET_UPSCALE, direction, 2); break;
+    case GUI_SET_VSYNC: vidVsync = (uint8_t)GUI_FlipSetting(GUI_SET_VSYNC); break;
     case GUI_SET_BORDER: vidFrames = G_ClampInt(vidFrames + direction, 0, 4); break;
     default: break;
     }
@@ -146,40 +102,22 @@ void ChangeSetupSetting(const GuiItem& item, int32_t direction) {
 void ChangeOtherSetting(const GuiItem& item) {
     switch (item.param) {
     case GUI_SET_MOUSE_SPEED:
-        guiSettings[item.param] = GUI_SliderFromPointer(item.x, 255);
-        inputMouseSpeed = (uint8_t)guiSettings[item.param];
-        break;
-    case GUI_SET_MOUSE_SENS:
-        guiSettings[item.param] = GUI_SliderFromPointer(item.x, 255);
-        inputMouseSens = guiSettings[item.param];
-        break;
-    case GUI_SET_GAMEPAD: inputGamepadOn = Flip(GUI_SET_GAMEPAD); break;
-    case GUI_SET_ANALOGUE: inputAnalogue = Flip(GUI_SET_ANALOGUE); break;
-    case GUI_SET_PEEK: inputPeek = Flip(GUI_SET_PEEK); break;
-    case GUI_SET_AUTOSWITCH: gameAutoSwitch = Flip(GUI_SET_AUTOSWITCH); break;
+    case GUI_SET_MOUSE_SENS: GUI_SetSlider(&item); break;
+    case GUI_SET_GAMEPAD: inputGamepadOn = (uint8_t)GUI_FlipSetting(GUI_SET_GAMEPAD); break;
+    case GUI_SET_ANALOGUE: inputAnalogue = (uint8_t)GUI_FlipSetting(GUI_SET_ANALOGUE); break;
+    case GUI_SET_PEEK: inputPeek = (uint8_t)GUI_FlipSetting(GUI_SET_PEEK); break;
+    case GUI_SET_AUTOSWITCH: gameAutoSwitch = (uint8_t)GUI_FlipSetting(GUI_SET_AUTOSWITCH); break;
     case GUI_SET_TEXT_SCROLL: {
         int32_t scroll = GUI_SliderFromPointer(item.x, guiTextLines[0] - GUI_TEXT_BOX_LINES);
         guiTextScroll = scroll > 0 ? scroll : 0;
         break;
     }
-    case GUI_SET_SHOW_FPS: sysShowFps = Flip(GUI_SET_SHOW_FPS); break;
-    case GUI_SET_BOUNDS: sysShowBoxes = Flip(GUI_SET_BOUNDS); break;
-    case GUI_SET_START_SAVE: Flip(GUI_SET_START_SAVE); break;
-    case GUI_SET_LOBOTOMY: sysLobotomy = Flip(GUI_SET_LOBOTOMY); break;
+    case GUI_SET_SHOW_FPS: sysShowFps = (uint8_t)GUI_FlipSetting(GUI_SET_SHOW_FPS); break;
+    case GUI_SET_BOUNDS: sysShowBoxes = (uint8_t)GUI_FlipSetting(GUI_SET_BOUNDS); break;
+    case GUI_SET_START_SAVE: GUI_FlipSetting(GUI_SET_START_SAVE); break;
+    case GUI_SET_LOBOTOMY: sysLobotomy = (uint8_t)GUI_FlipSetting(GUI_SET_LOBOTOMY); break;
     default: break;
     }
-}
-
-void WriteUserConfig() {
-    Cfg_WriteConfig(sysUserName);
-}
-
-// Reads the user's configuration file back over the variables; when it
-// cannot be read they keep what the page set.
-void ReadUserConfig() {
-    char path[512];
-    Cfg_ConfigPath(path, sizeof(path), sysUserName);
-    Script_Load(path, SCRIPT_PLAIN);
 }
 
 void OpenMainPage() {
@@ -192,11 +130,7 @@ void CloseMenu() {
 }
 
 void AcceptDeveloper() {
-    Cfg_Set("user_fps", guiSettings[GUI_SET_SHOW_FPS], "");
-    Cfg_Set("user_bbox", guiSettings[GUI_SET_BOUNDS], "");
-    Cfg_Set("user_lobotomy", guiSettings[GUI_SET_LOBOTOMY], "");
-    Cfg_Set("user_startsave", guiSettings[GUI_SET_START_SAVE], "");
-    WriteUserConfig();
+    GUI_WriteDeveloperSettings();
     CloseMenu();
 }
 
@@ -208,41 +142,24 @@ void AcceptSetup() {
     bool windowChanged = guiSettings[GUI_SET_WINDOW_MODE] != guiSetupWindowMode ||
                          guiSettings[GUI_SET_VIDEO_MODE] != guiSetupModeIndex;
     if (windowChanged || guiSettings[GUI_SET_UPSCALE] != vidUpscale) {
-        Cfg_Set("vid_windowmode", guiSettings[GUI_SET_WINDOW_MODE], "");
-        Cfg_Set("vid_upscale", guiSettings[GUI_SET_UPSCALE], "");
-        if (windowChanged) {
-            Cfg_Set("vid_width", guiSettings[GUI_SET_MODE_WIDTH], "");
-            Cfg_Set("vid_height", guiSettings[GUI_SET_MODE_HEIGHT], "");
-            Sys_Printf("Changing game window dimensions...");
-            GUI_DrawLoading(0, 0, 0);
-            Sys_Resize();
-        }
-        CPLIXO_ApplyUpscale();
+        GUI_ApplyWindowSettings(windowChanged);
     }
     Cfg_Set("vid_frames", vidFrames, "");
-    WriteUserConfig();
-    guiHovering = 0;
-    guiTooltipItem.id = -1;
-    guiHoverItem.id = -1;
+    GUI_WriteUserConfig();
+    GUI_ForgetHover();
     OpenMainPage();
 }
 
 void CancelDeveloper() {
-    ReadUserConfig();
-    sysShowFps = Cfg_GetInt("user_fps") == 1;
-    sysShowBoxes = Cfg_GetInt("user_bbox") == 1;
-    sysLobotomy = Cfg_GetInt("user_lobotomy") == 1;
+    GUI_RestoreDeveloperSettings();
     CloseMenu();
 }
 
 void CancelSetup() {
-    ReadUserConfig();
-    sndSoundVolume = (float)G_ClampInt(Cfg_GetInt("snd_soundvol"), 0, 255) / 255.0f;
-    sndMusicVolume = (float)G_ClampInt(Cfg_GetInt("snd_musicvol"), 0, 255) / 255.0f;
-    sndVoiceoverEnabled = Cfg_GetInt("snd_voiceover") == 1;
+    GUI_ReadUserConfig();
+    GUI_RestoreSoundAndFrameCap();
     vidWarp = Cfg_GetInt("vid_warp") > 0;
     vidVsync = Cfg_GetInt("vid_vsync") > 0;
-    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 120);
     vidFrames = guiSetupFrames;
     // The restored volumes are heard at once, not only after the next
     // change.
@@ -251,26 +168,12 @@ void CancelSetup() {
 }
 
 void AcceptControls() {
-    Cfg_Set("input_mousespeed", inputMouseSpeed, "");
-    Cfg_Set("input_mousesens", inputMouseSens, "");
-    Cfg_Set("input_gamepad", inputGamepadOn, "");
-    Cfg_Set("input_analogue", inputAnalogue, "");
-    Cfg_Set("input_peek", inputPeek, "");
-    Cfg_Set("input_autoswitch", gameAutoSwitch, "");
-    Input_SaveBindings();
-    WriteUserConfig();
+    GUI_WriteControls(gameAutoSwitch);
     OpenMainPage();
 }
 
 void CancelControls() {
-    ReadUserConfig();
-    inputMouseSpeed = (uint8_t)G_ClampInt(Cfg_GetInt("input_mousespeed"), 0, 255);
-    inputMouseSens = Cfg_GetInt("input_mousesens");
-    inputGamepadOn = Cfg_GetInt("input_gamepad") > 0;
-    inputAnalogue = Cfg_GetInt("input_analogue") > 0;
-    inputPeek = Cfg_GetInt("input_peek");
-    gameAutoSwitch = Cfg_GetInt("input_autoswitch") == 1;
-    Input_LoadBindings();
+    GUI_RestoreControls(&gameAutoSwitch);
     OpenMainPage();
 }
 
@@ -291,15 +194,10 @@ void SaveSlot(int32_t slot) {
 }
 
 void GiveCheat(const GuiItem& item) {
-    if (!sysCheats) {
+    char text[GUI_NOTICE_LENGTH];
+    if (!GUI_CheatNotice(text, sizeof(text), item, gameImmortal)) {
         return;
     }
-    const char* state = "";
-    if (item.param == GUI_ACTION_CHEAT_GOD) {
-        state = gameImmortal ? " OFF" : " ON";
-    }
-    char text[GUI_NOTICE_LENGTH];
-    snprintf(text, sizeof(text), "CHEATER: %s%s", item.label, state);
     G_CheatGive(GUI_ACTION_CHEAT_GOD - item.param);
     GUI_Notice(text, 0);
     CloseMenu();
@@ -354,18 +252,13 @@ void PlayItemSound(int32_t kind) {
 
 void GUI_DoItem(GuiItem item) {
     PlayItemSound(item.kind);
+    int32_t direction = item.kind == GUI_KIND_ARROW_RIGHT ? 1 : (item.kind == GUI_KIND_ARROW_LEFT ? -1 : 0);
     if (item.kind == GUI_KIND_KEY) {
         guiKeyCapture = item.param;
-        return;
-    }
-    if (item.param < 0 || item.param > GUI_ACTION_LAST) {
-        return;
-    }
-    int32_t direction = item.kind == GUI_KIND_ARROW_RIGHT ? 1 : (item.kind == GUI_KIND_ARROW_LEFT ? -1 : 0);
-    if (item.param < GUI_SETTINGS) {
+    } else if (item.param >= 0 && item.param < GUI_SETTINGS) {
         ChangeSetupSetting(item, direction);
         ChangeOtherSetting(item);
-    } else {
+    } else if (item.param >= GUI_SETTINGS && item.param <= GUI_ACTION_LAST) {
         DoAction(item);
     }
 }

@@ -22,6 +22,22 @@ const int32_t kTitleY = 389;
 const int32_t kFirstEntryY = 360;
 const int32_t kRowHeight = 18;
 
+// The settings columns: where the items of the kinds with a place of their
+// own stand, and how wide they are. A text page's scroll bar is a slider
+// of its own column.
+const GuiFixedPlace kSettingsColumns[] = {
+    {GUI_KIND_KEY, 420, 77, kRowHeight},
+    {GUI_KIND_TOGGLE, 415, 33, kRowHeight},
+    {GUI_KIND_ARROW_LEFT, 411, 18, kRowHeight},
+    {GUI_KIND_ARROW_RIGHT, 522, 18, kRowHeight},
+    {GUI_KIND_SLIDER, 415, 100, kRowHeight},
+};
+const int32_t kNumSettingsColumns = (int32_t)(sizeof(kSettingsColumns) / sizeof(kSettingsColumns[0]));
+const int32_t kTextScrollX = 210;
+// An option pair's two arrows stand this far apart; both keep the span,
+// which the left arrow's highlight covers.
+const int32_t kArrowSpan = 111;
+
 // A load entry whose slot has no save file.
 bool EmptyLoadSlot(int32_t param) {
     return param >= GUI_ACTION_LOAD_FIRST && param <= GUI_ACTION_LOAD_AUTOSAVE &&
@@ -31,30 +47,26 @@ bool EmptyLoadSlot(int32_t param) {
 // Places the item by its kind; false when the next item shares its row.
 bool LayOut(GuiItem& item) {
     int32_t param = item.param;
+    if (const GuiFixedPlace* column = GUI_FixedPlaceOf(kSettingsColumns, kNumSettingsColumns, item.kind)) {
+        item.x = column->x;
+        item.w = column->w;
+    }
     switch (item.kind) {
     case GUI_KIND_KEY:
-        item.x = 420;
-        item.w = 77;
-        return true;
     case GUI_KIND_TOGGLE:
-        item.x = 415;
-        item.w = 33;
         return true;
     case GUI_KIND_ARROW_LEFT:
-        item.x = 411;
-        item.w = 18;
         return false;
     case GUI_KIND_ARROW_RIGHT:
-        item.x = 522;
-        item.w = 18;
-        item.aux = 111;
+        item.aux = kArrowSpan;
         if (item.id >= 2) {
-            guiItems[item.id - 2].aux = 111;
+            guiItems[item.id - 2].aux = kArrowSpan;
         }
         return true;
     case GUI_KIND_SLIDER:
-        item.w = 100;
-        item.x = param == GUI_SET_TEXT_SCROLL ? 210 : 415;
+        if (param == GUI_SET_TEXT_SCROLL) {
+            item.x = kTextScrollX;
+        }
         return param != GUI_SET_TEXT_SCROLL;
     case GUI_KIND_TITLE:
     case GUI_KIND_TITLE_DIM:

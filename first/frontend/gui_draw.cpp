@@ -36,19 +36,15 @@ void DrawBackdrop() {
 }  // namespace
 
 void GUI_DrawTooltip() {
-    uint32_t now = sysRealClock;
-    bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
-    const GuiItem& item = guiTooltipItem;
-    if (!shown || item.id < 1 || !item.tip1[0] || guiTyping || guiKeyCapture >= 0) {
+    GuiTooltipText text;
+    if (!GUI_ShownTooltip(&text)) {
         return;
     }
-    bool two = item.tip2[0] != 0;
-    int32_t w1 = GL_TextWidth(item.tip1, 0);
-    int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
-    int32_t w = std::max(w1, w2);
+    const GuiItem& item = *text.item;
+    int32_t w = text.w;
     // Summed wide: a script may place an item anywhere an int reaches.
     int32_t x = (int32_t)std::clamp<int64_t>((int64_t)item.x + 32 + item.w / 2, 0, std::max(0, 788 - w));
-    int32_t lines = two ? 2 : 1;
+    int32_t lines = text.lines;
     // Below its item as a rule; above it when below would leave the screen
     // or cover another entry of the page.
     GuiTooltipBox box;
@@ -59,16 +55,13 @@ void GUI_DrawTooltip() {
     box.below = (int64_t)item.y - 30;
     box.above = (int64_t)item.y + item.h + 4 + box.down;
     int64_t wanted = guiActive ? GUI_PlaceTooltip(box, item, guiItems, numGuiItems) : box.below;
-    int32_t y = (int32_t)std::clamp<int64_t>(wanted, two ? 34 : 4, 598);
-    float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
-    if (guiTooltipHideTime > now) {
-        alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);
-    }
+    int32_t y = (int32_t)std::clamp<int64_t>(wanted, text.two ? 34 : 4, 598);
+    float alpha = text.alpha;
     GL_DrawRect(x - 10, y - 6 - (lines - 1) * 18, w + 20, lines * 18 + 8, 0.0f, 0.0f, 0.0f, 0.8f * alpha);
-    if (two) {
-        GL_PrintAlpha(x + w / 2 - w2 / 2, y - 18, cfgWhiteColor, 0.5f, alpha, 0, "%s", item.tip2);
+    if (text.two) {
+        GL_PrintAlpha(x + w / 2 - text.w2 / 2, y - 18, cfgWhiteColor, 0.5f, alpha, 0, "%s", item.tip2);
     }
-    GL_PrintAlpha(x + w / 2 - w1 / 2, y, cfgWhiteColor, 0.9f, alpha, 0, "%s", item.tip1);
+    GL_PrintAlpha(x + w / 2 - text.w1 / 2, y, cfgWhiteColor, 0.9f, alpha, 0, "%s", item.tip1);
 }
 
 void GUI_Draw() {

@@ -1,9 +1,7 @@
 // The open menu's input of one frame: key capture, selection, text
 // scrolling, left and right on settings, confirming and clicking.
 #include "frontend/gui.h"
-#include "frontend/seq.h"
 #include "platform/input/input.h"
-#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -26,20 +24,6 @@ bool AdjustableKind(int32_t kind) {
            kind == GUI_KIND_SLIDER;
 }
 
-void CaptureKey() {
-    if (inputKeys[KEY_ESCAPE]) {
-        return;
-    }
-    for (int32_t key = 0; key < 256; key++) {
-        if (Input_KeyOnce(key)) {
-            Input_BindKey(key, guiKeyCapture);
-            guiKeyCapture = -1;
-            Snd_PlaySample2D(SND_GUI_ITEM_TOGGLE);
-            return;
-        }
-    }
-}
-
 void ScrollText() {
     uint32_t now = sysRealClock;
     bool ready = inputRepeatTime <= now;
@@ -58,18 +42,6 @@ void ScrollText() {
     inputRepeatTime = now + (wheel ? 2 : 30);
 }
 
-// After an activation: the menu's hover again, or the sequence's button,
-// or nothing hovered in play.
-void AfterActivation() {
-    if (guiActive) {
-        GUI_UpdateHover();
-    } else if (seqActive) {
-        Seq_SetButtonCursor(true);
-    } else {
-        guiHovering = 0;
-    }
-}
-
 void ActivateHovered() {
     GUI_UpdateHover();
     if (guiKeyCapture >= 0) {
@@ -79,21 +51,15 @@ void ActivateHovered() {
     if (guiHovering) {
         GUI_ActivateItem(guiHoverItem);
     }
-    AfterActivation();
+    GUI_AfterActivation();
 }
 
 }  // namespace
 
 void GUI_Frame() {
-    GUI_UpdateTooltip();
-    if (guiKeyCapture >= 0) {
-        CaptureKey();
+    if (!GUI_MenuFrameStart(inputKeys[KEY_ESCAPE] != 0)) {
         return;
     }
-    if (guiTyping) {
-        return;
-    }
-    Input_GamepadMenuControls();
     if (!guiTextPage) {
         if (G_MenuKeyPressed(kControlUp, KEY_UP, true)) {
             GUI_SelectStep(-1);

@@ -1,6 +1,5 @@
 // The pages for starting, loading, saving and leaving a game: main, skill,
 // load, save, quit and extras.
-#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "platform/cfg/cfg.h"
@@ -48,24 +47,12 @@ void AddBackAndResume(bool fromGame) {
 void GUI_PageMain() {
     GUI_BeginPage("_h_main");
     GUI_AddItem("_new", GUI_KIND_BUTTON, GUI_PAGE_SKILL);
-    if (Cfg_GetInt("map_nosave") == 0 && !editActive) {
-        GUI_AddItem("_save", GUI_KIND_BUTTON, GUI_PAGE_SAVE);
-    }
-    GUI_AddItem("_load", GUI_KIND_BUTTON, GUI_PAGE_LOAD);
-    GUI_AddItem("_ctrl", GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
-    GUI_AddItem("_setup", GUI_KIND_BUTTON, GUI_PAGE_SETUP);
-    GUI_AddItem("_help", GUI_KIND_BUTTON, GUI_PAGE_HELP);
-    GUI_AddItem("_exit", GUI_KIND_BUTTON, GUI_PAGE_EXIT);
+    GUI_AddMainGameItems();
     Gap();
     if (sysChallengesOn) {
         GUI_AddItem(ExtrasOpen() ? "_extra" : "_ach", GUI_KIND_BUTTON, GUI_PAGE_EXTRAS);
     }
-    if (sysDeveloper) {
-        GUI_AddItem("_edit", GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
-    }
-    if (sysCheats) {
-        GUI_AddItem("_cheat", GUI_KIND_BUTTON, GUI_PAGE_CHEATS);
-    }
+    GUI_AddMainDeveloperItems();
     Gap();
     GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
 }

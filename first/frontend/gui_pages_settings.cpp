@@ -71,12 +71,7 @@ void GUI_PageSetup() {
 }
 
 void GUI_PageControls() {
-    guiSettings[GUI_SET_MOUSE_SPEED] = Cfg_GetInt("input_mousespeed");
-    guiSettings[GUI_SET_MOUSE_SENS] = Cfg_GetInt("input_mousesens");
-    guiSettings[GUI_SET_GAMEPAD] = Cfg_GetInt("input_gamepad");
-    guiSettings[GUI_SET_ANALOGUE] = Cfg_GetInt("input_analogue");
-    guiSettings[GUI_SET_PEEK] = Cfg_GetInt("input_peek");
-    guiSettings[GUI_SET_AUTOSWITCH] = Cfg_GetInt("input_autoswitch");
+    GUI_ReadControlSettings();
     GUI_BeginPage("_ctrl");
     GUI_AddItem("_mouse", GUI_KIND_SLIDER, GUI_SET_MOUSE_SPEED);
     GUI_AddItem("_wheel", GUI_KIND_SLIDER, GUI_SET_MOUSE_SENS);
@@ -99,10 +94,7 @@ void GUI_PageControls() {
 
 void GUI_PageDeveloper() {
     GUI_BeginPage("_devset");
-    guiSettings[GUI_SET_SHOW_FPS] = Cfg_GetInt("user_fps");
-    guiSettings[GUI_SET_BOUNDS] = Cfg_GetInt("user_bbox");
-    guiSettings[GUI_SET_LOBOTOMY] = Cfg_GetInt("user_lobotomy");
-    guiSettings[GUI_SET_START_SAVE] = Cfg_GetInt("user_startsave");
+    GUI_ReadDeveloperSettings();
     GUI_AddItem("_ds_fps", GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
     GUI_AddItem("_ds_bound", GUI_KIND_TOGGLE, GUI_SET_BOUNDS);
     GUI_AddItem("_ds_lobo", GUI_KIND_TOGGLE, GUI_SET_LOBOTOMY);

@@ -81,37 +81,6 @@ bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char
     return strcmp(word, "TEXT") == 0;
 }
 
-// The start states some flags set before their values are stored; false
-// when the line must be dropped.
-bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
-    Seq_PrimeFlagState(slot, index, a, b);
-    bool picture = index >= 0;
-    switch (slot) {
-        case SEQ_FLAG_FRONT:  // SCISSOR of the view
-            if (!picture) {
-                seqViewScissor = 1;
-            } else if (index < 3 && a < 0.0f) {
-                seqMapBackdrop = 1;
-            }
-            break;
-        case SEQ_FLAG_BUTTON:
-            if (picture && a == 1.0f) {
-                int32_t button = G_FloatToInt(b);
-                // The button's own line comes first in the file.
-                if (button < 0 || button >= numSeqButtons) {
-                    Sys_WarningInt("Invalid sequence button", button, "Seq_ParseFlag", "");
-                    return false;
-                }
-                seqButtons[button].kind = SEQ_KIND_PICTURE_BUTTON;
-                seqButtons[button].aux = index;
-            }
-            break;
-        default:
-            break;
-    }
-    return true;
-}
-
 const FlagName* FindFlag(const char* name) {
     for (const FlagName& flag : kFlags) {
         if (strcmp(flag.name, name) == 0) {
@@ -152,53 +121,48 @@ void Seq_ParseItem(const char* line) {
 }
 
 void Seq_ParseFlag(const char* line) {
-    char name[SEQ_WORD_LENGTH] = "";
-    int32_t index = -2;
-    float a = 0.0f, b = 0.0f;
-    G_ScanLine(line, "sdff", name, sizeof(name), &index, &a, &b);
-    // Pictures are the first 24 layers; -1 is the whole view, -2 none given.
-    if (index >= SEQ_MAX_PICTURES || index < -2) {
-        Sys_WarningInt("Invalid sequence picture", index, "Seq_ParseFlag", "");
+    SeqFlagLine scanned;
+    if (!Seq_ScanFlag(line, &scanned)) {
         return;
     }
-    if (IsProgressName(name)) {
+    int32_t index = scanned.index;
+    if (IsProgressName(scanned.name)) {
         // The picture shows picture b's image while the goal is unmet.
-        int32_t shown = G_FloatToInt(b);
+        int32_t shown = G_FloatToInt(scanned.b);
         if (index >= 0 && (shown < 0 || shown >= SEQ_MAX_PICTURES)) {
             Sys_WarningInt("Invalid sequence picture", shown, "Seq_ParseFlag", "");
         } else if (index >= 0) {
-            seqPictureFlags[index][SEQ_FLAG_SWAP] = {Seq_ProgressUnmet(name) ? 1.0f : 0.0f, b};
+            seqPictureFlags[index][SEQ_FLAG_SWAP] = {Seq_ProgressUnmet(scanned.name) ? 1.0f : 0.0f, scanned.b};
         }
         return;
     }
-    if (strcmp(name, "RELOCATE") == 0) {
+    if (strcmp(scanned.name, "RELOCATE") == 0) {
         if (index >= 0) {
-            Map_PictureX(mapLayers[index]) = G_FloatToInt(a);
-            Map_PictureY(mapLayers[index]) = G_FloatToInt(b);
+            Map_PictureX(mapLayers[index]) = G_FloatToInt(scanned.a);
+            Map_PictureY(mapLayers[index]) = G_FloatToInt(scanned.b);
         }
         return;
     }
-    const FlagName* flag = FindFlag(name);
+    const FlagName* flag = FindFlag(scanned.name);
     if (!flag) {
-        Sys_Warning("Invalid sequence image flag", name, "Seq_ParseFlag", "");
+        Sys_Warning("Invalid sequence image flag", scanned.name, "Seq_ParseFlag", "");
         return;
     }
     if (index == -2) {
-        Sys_Warning("Cannot assign image flag", name, "Seq_ParseFlag", "");
+        Sys_Warning("Cannot assign image flag", scanned.name, "Seq_ParseFlag", "");
         return;
     }
     bool picture = index >= 0;
     if ((picture && !flag->picture) || (!picture && !flag->view)) {
         return;
     }
-    if (!PrimeFlag(flag->slot, index, a, b)) {
-        return;
+    // FRONT below zero on one of the first three pictures puts the map
+    // layers behind the pictures.
+    if (flag->slot == SEQ_FLAG_FRONT && picture && index < 3 && scanned.a < 0.0f) {
+        seqMapBackdrop = 1;
     }
-    if (picture) {
-        seqPictureFlags[index][flag->slot] = {a, b};
-    } else {
-        seqViewFlags[flag->slot] = {a, b};
-    }
+    // The button's own line comes first in the file.
+    Seq_StoreFlag(flag->slot, index, scanned.a, scanned.b, numSeqButtons);
 }
 
 PLIXO_GAME_END

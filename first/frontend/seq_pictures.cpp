@@ -16,21 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The layer whose image picture p shows in this pass, -1 when it is not
-// drawn in it.
-int32_t PassImage(int32_t p, int32_t pass) {
-    const SequenceFlag* f = seqPictureFlags[p];
-    if (f[SEQ_FLAG_DISABLE].a != 0.0f || f[SEQ_FLAG_BUTTON].a != 0.0f || f[SEQ_FLAG_BLANK].a != 0.0f ||
-        f[SEQ_FLAG_FRONT].a != (float)pass) {
-        return -1;
-    }
-    if (f[SEQ_FLAG_SWAP].a == 0.0f) {
-        return p;
-    }
-    int32_t layer = G_FloatToInt(f[SEQ_FLAG_SWAP].b);
-    return layer >= 0 && layer < SEQ_MAX_PICTURES ? layer : -1;
-}
-
 float Opacity(int32_t p) {
     const SequenceFlag* f = seqPictureFlags[p];
     const SequenceFlag& blit = f[SEQ_FLAG_BLIT];
@@ -119,21 +104,14 @@ float Seq_FlagFadeDelayed(int32_t index, float a, float b, int32_t slot) {
     return (float)(a < 0.0f ? 1.0 - v : v);
 }
 
-void Seq_DrawPictures(int32_t pass) {
-    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
-    for (int32_t p = 0; p < count; p++) {
-        int32_t layer = PassImage(p, pass);
-        if (layer < 0) {
-            continue;
-        }
-        float alpha = Opacity(p);
-        if (alpha <= 0.0f) {
-            continue;
-        }
-        // Drawn from a copy, as the layer's own record is the game's.
-        ImageRecord image = mapLayerImages[layer];
-        DrawPicture(p, image, alpha);
+void Seq_DrawPicture(int32_t p, int32_t layer) {
+    float alpha = Opacity(p);
+    if (alpha <= 0.0f) {
+        return;
     }
+    // Drawn from a copy, as the layer's own record is the game's.
+    ImageRecord image = mapLayerImages[layer];
+    DrawPicture(p, image, alpha);
 }
 
 PLIXO_GAME_END

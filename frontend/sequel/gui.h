@@ -65,10 +65,9 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 // ---------------------------------------------------------------------------
 
 // Tooltips wait this long on a newly hovered item (longer over editor
-// buttons) and fade out over GUI_TOOLTIP_FADE_MS.
+// buttons).
 #define GUI_TOOLTIP_DELAY_MS 800
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 1000
-#define GUI_TOOLTIP_FADE_MS 100
 #define GUI_SETTINGS 23
 // Layout: the height of a line of items or of text; the text box's left
 // edge and the lines of a column it shows at once.
@@ -76,15 +75,8 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 #define GUI_TEXT_BOX_X 280
 #define GUI_TEXT_BOX_LINES 16
 
-// Item kinds the menu core treats apart (the pages and the drawing name
-// the others).
-#define GUI_KIND_BUTTON 0
-#define GUI_KIND_KEY 1
-#define GUI_KIND_TOGGLE 2
-#define GUI_KIND_ARROW_LEFT 3
-#define GUI_KIND_ARROW_RIGHT 4
-#define GUI_KIND_PAIR_LEFT 5
-#define GUI_KIND_PAIR_RIGHT 6
+// The sequel's own item kinds (frontend/gui.h names those both games
+// share; the pages and the drawing name the others).
 #define GUI_KIND_LIST_OPTION 10
 #define GUI_KIND_DATABASE_ENTRY 11
 #define GUI_KIND_SLIDER 12
@@ -93,13 +85,10 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 #define GUI_KIND_LOAD_SLOT 15
 #define GUI_KIND_VALUE_TOGGLE 16
 #define GUI_KIND_VIDEO_MODE 19
-// Kinds from here on are texts and boxes: never hovered, selected or
-// activated.
-#define GUI_KIND_TITLE 715
+// Texts and boxes.
 #define GUI_KIND_MISSING_ROW 716
 #define GUI_KIND_LARGE_DIM 717
 #define GUI_KIND_DIM 718
-#define GUI_KIND_TEXT_BOX 719
 #define GUI_KIND_ACHIEVEMENT_BOX 720
 #define GUI_KIND_COOP_PANEL 721
 
@@ -271,7 +260,6 @@ bool GUI_DrawAchievement(int32_t x, int32_t y, int32_t index, bool compact);
 void GUI_DrawCoopJoin(int32_t x, int32_t y, int32_t player);
 
 // What the pages and their actions provide to the core.
-void GUI_SetSlider(const GuiItem* item);
 // The confirm items once both co-op players have joined.
 void GUI_AddCoopConfirmItems();
 // Page builders by page id.

@@ -39,43 +39,10 @@ const GuiCheat guiCheats[GUI_CHEATS] = {
 
 namespace {
 
-// The frame caps the arrows step through.
-const int32_t kFrameCaps[] = {30, 50, 60, 100, 120};
-const int32_t kNumFrameCaps = 5;
-const int32_t kMiddleFrameCap = 2;
-
-// A toggle's copy flips; the new copy is what the live flag follows.
-int32_t Flip(int32_t setting) {
-    guiSettings[setting] = guiSettings[setting] == 0 ? 1 : 0;
-    return guiSettings[setting];
-}
-
-// Arrows step a copy within its range; a push without a direction leaves
-// it alone.
-int32_t Step(int32_t setting, int32_t direction, int32_t highest) {
-    if (direction != 0) {
-        guiSettings[setting] = G_ClampInt(guiSettings[setting] + direction, 0, highest);
-    }
-    return guiSettings[setting];
-}
-
-void StepFrameCap(int32_t direction) {
-    int32_t index = kMiddleFrameCap;
-    for (int32_t i = 0; i < kNumFrameCaps; i++) {
-        if (kFrameCaps[i] == sysFrameCap) {
-            index = i;
-        }
-    }
-    index = G_ClampInt(index + direction, 0, kNumFrameCaps - 1);
-    sysFrameCap = (uint8_t)kFrameCaps[index];
-    guiSettings[GUI_SET_FRAME_CAP] = sysFrameCap;
-    Cfg_Set("vid_maxfps", sysFrameCap, "");
-}
-
 void ChangeSetting(const GuiItem& item, int32_t direction) {
     switch (item.param) {
         case GUI_SET_WINDOW_MODE:
-            Step(GUI_SET_WINDOW_MODE, direction, 2);
+            GUI_StepSetting(GUI_SET_WINDOW_MODE, direction, 2);
             break;
         case GUI_SET_SOUND_VOLUME:
         case GUI_SET_MUSIC_VOLUME:
@@ -84,34 +51,34 @@ void ChangeSetting(const GuiItem& item, int32_t direction) {
             GUI_SetSlider(&item);
             break;
         case GUI_SET_VOICEOVER:
-            sndVoiceoverEnabled = (uint8_t)Flip(GUI_SET_VOICEOVER);
+            sndVoiceoverEnabled = (uint8_t)GUI_FlipSetting(GUI_SET_VOICEOVER);
             Cfg_Set("snd_voiceover", sndVoiceoverEnabled, "");
             break;
         case GUI_SET_PEEK:
-            inputPeek = Flip(GUI_SET_PEEK);
+            inputPeek = GUI_FlipSetting(GUI_SET_PEEK);
             break;
         case GUI_SET_GAMEPAD:
-            inputGamepadOn = (uint8_t)Flip(GUI_SET_GAMEPAD);
+            inputGamepadOn = (uint8_t)GUI_FlipSetting(GUI_SET_GAMEPAD);
             break;
         case GUI_SET_ANALOGUE:
-            inputAnalogue = (uint8_t)Flip(GUI_SET_ANALOGUE);
+            inputAnalogue = (uint8_t)GUI_FlipSetting(GUI_SET_ANALOGUE);
             break;
         case GUI_SET_AUTOSWITCH:
-            weaponAutoSwitch = (uint8_t)Flip(GUI_SET_AUTOSWITCH);
+            weaponAutoSwitch = (uint8_t)GUI_FlipSetting(GUI_SET_AUTOSWITCH);
             break;
         case GUI_SET_FRAME_CAP:
-            StepFrameCap(direction);
+            guiSettings[GUI_SET_FRAME_CAP] = GUI_StepFrameCap(direction);
             break;
         case GUI_SET_VSYNC:
-            vidVsync = (uint8_t)Flip(GUI_SET_VSYNC);
+            vidVsync = (uint8_t)GUI_FlipSetting(GUI_SET_VSYNC);
             Cfg_Set("vid_vsync", vidVsync, "");
             break;
         case GUI_SET_WARP:
-            fxWarpLevel = Step(GUI_SET_WARP, direction, 2);
+            fxWarpLevel = GUI_StepSetting(GUI_SET_WARP, direction, 2);
             Cfg_Set("vid_warp", fxWarpLevel, "");
             break;
         case GUI_SET_UPSCALE:
-            Step(GUI_SET_UPSCALE, direction, 2);
+            GUI_StepSetting(GUI_SET_UPSCALE, direction, 2);
             break;
         case GUI_SET_BORDER:
             // The copy keeps the value the page opened with, for cancel.
@@ -125,41 +92,24 @@ void ChangeSetting(const GuiItem& item, int32_t direction) {
             guiScrollDrag = item.id - 1;
             break;
         case GUI_SET_SHOW_FPS:
-            sysShowFps = (uint8_t)Flip(GUI_SET_SHOW_FPS);
+            sysShowFps = (uint8_t)GUI_FlipSetting(GUI_SET_SHOW_FPS);
             break;
         case GUI_SET_BOUNDS:
-            sysShowBoxes = (uint8_t)Flip(GUI_SET_BOUNDS);
+            sysShowBoxes = (uint8_t)GUI_FlipSetting(GUI_SET_BOUNDS);
             break;
         case GUI_SET_START_SAVE:
-            Flip(GUI_SET_START_SAVE);
+            GUI_FlipSetting(GUI_SET_START_SAVE);
             break;
         case GUI_SET_LOBOTOMY:
-            sysLobotomy = (uint8_t)Flip(GUI_SET_LOBOTOMY);
+            sysLobotomy = (uint8_t)GUI_FlipSetting(GUI_SET_LOBOTOMY);
             break;
         default:
             break;
     }
 }
 
-void WriteUserConfig() {
-    Cfg_WriteConfig(sysUserName);
-}
-
-// Reads the user's configuration file back over the variables.
-void ReadUserConfig() {
-    char path[512];
-    Cfg_ConfigPath(path, sizeof(path), sysUserName);
-    Script_Load(path, SCRIPT_PLAIN);
-}
-
 void BackToMainPage() {
     GUI_OpenMenu(GUI_PAGE_MAIN, false, true, true);
-}
-
-void ForgetHover() {
-    guiHovering = 0;
-    guiTooltipItem.id = -1;
-    guiHoverItem.id = -1;
 }
 
 void CloseMenuNow() {
@@ -169,11 +119,7 @@ void CloseMenuNow() {
 
 void AcceptSetup() {
     if (guiPage == GUI_PAGE_DEVELOPER) {
-        Cfg_Set("user_fps", guiSettings[GUI_SET_SHOW_FPS], "");
-        Cfg_Set("user_bbox", guiSettings[GUI_SET_BOUNDS], "");
-        Cfg_Set("user_lobotomy", guiSettings[GUI_SET_LOBOTOMY], "");
-        Cfg_Set("user_startsave", guiSettings[GUI_SET_START_SAVE], "");
-        WriteUserConfig();
+        GUI_WriteDeveloperSettings();
         CloseMenuNow();
         return;
     }
@@ -181,27 +127,22 @@ void AcceptSetup() {
     // What is accepted is what cancel goes back to from now on.
     guiOpenVsync = vidVsync;
     Cfg_Set("vid_frames", vidFrames, "");
-    WriteUserConfig();
+    GUI_WriteUserConfig();
     BackToMainPage();
-    ForgetHover();
+    GUI_ForgetHover();
 }
 
 void CancelSetup() {
-    ReadUserConfig();
     if (guiPage == GUI_PAGE_DEVELOPER) {
-        sysShowFps = Cfg_GetInt("user_fps") == 1;
-        sysShowBoxes = Cfg_GetInt("user_bbox") == 1;
-        sysLobotomy = Cfg_GetInt("user_lobotomy") == 1;
+        GUI_RestoreDeveloperSettings();
         CloseMenuNow();
         return;
     }
+    GUI_ReadUserConfig();
     // The vertical sync is not kept in the file: it goes back to what it
     // was when the setup page was entered.
     Cfg_Set("vid_vsync", guiOpenVsync, "");
-    sndSoundVolume = (float)Cfg_GetInt("snd_soundvol") / 255.0f;
-    sndMusicVolume = (float)Cfg_GetInt("snd_musicvol") / 255.0f;
-    sndVoiceoverEnabled = Cfg_GetInt("snd_voiceover") == 1;
-    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 120);
+    GUI_RestoreSoundAndFrameCap();
     vidVsync = Cfg_GetInt("vid_vsync") == 1;
     fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), 0, 2);
     vidFrames = guiSettings[GUI_SET_BORDER];
@@ -212,32 +153,18 @@ void CancelSetup() {
 }
 
 void AcceptControls() {
-    Cfg_Set("input_mousespeed", inputMouseSpeed, "");
-    Cfg_Set("input_mousesens", inputMouseSens, "");
-    Cfg_Set("input_peek", inputPeek, "");
-    Cfg_Set("input_autoswitch", weaponAutoSwitch, "");
-    Cfg_Set("input_gamepad", inputGamepadOn, "");
-    Cfg_Set("input_analogue", inputAnalogue, "");
-    Input_SaveBindings();
-    WriteUserConfig();
+    GUI_WriteControls(weaponAutoSwitch);
     BackToMainPage();
 }
 
 void CancelControls() {
-    ReadUserConfig();
-    inputMouseSpeed = (uint8_t)G_ClampInt(Cfg_GetInt("input_mousespeed"), 0, 255);
-    inputMouseSens = Cfg_GetInt("input_mousesens");
-    inputPeek = Cfg_GetInt("input_peek");
-    weaponAutoSwitch = Cfg_GetInt("input_autoswitch") == 1;
-    inputGamepadOn = Cfg_GetInt("input_gamepad") > 0;
-    inputAnalogue = Cfg_GetInt("input_analogue") > 0;
-    Input_LoadBindings();
+    GUI_RestoreControls(&weaponAutoSwitch);
     BackToMainPage();
 }
 
 void CancelVideo() {
     GUI_OpenMenu(GUI_PAGE_SETUP, false, true, true);
-    ForgetHover();
+    GUI_ForgetHover();
 }
 
 void AcceptVideo() {
@@ -245,17 +172,8 @@ void AcceptVideo() {
     bool modeChanged = guiSettings[GUI_SET_VIDEO_MODE] != guiOpenVideoMode;
     bool upscaleChanged = guiSettings[GUI_SET_UPSCALE] != vidUpscale;
     if (windowChanged || modeChanged || upscaleChanged) {
-        Cfg_Set("vid_windowmode", guiSettings[GUI_SET_WINDOW_MODE], "");
-        Cfg_Set("vid_upscale", guiSettings[GUI_SET_UPSCALE], "");
-        if (windowChanged || modeChanged) {
-            Cfg_Set("vid_width", guiSettings[GUI_SET_MODE_WIDTH], "");
-            Cfg_Set("vid_height", guiSettings[GUI_SET_MODE_HEIGHT], "");
-            Sys_Printf("Changing game window dimensions...");
-            GUI_DrawLoading(0, 0, 0);
-            Sys_Resize();
-        }
-        CPLIXO_ApplyUpscale();
-        WriteUserConfig();
+        GUI_ApplyWindowSettings(windowChanged || modeChanged);
+        GUI_WriteUserConfig();
     }
     CancelVideo();
 }
@@ -293,15 +211,10 @@ void SaveGame(int32_t slot) {
 }
 
 void GiveCheat(const GuiItem& item) {
-    if (!sysCheats) {
+    char text[GUI_NOTICE_LENGTH];
+    if (!GUI_CheatNotice(text, sizeof(text), item, cheatGodMode)) {
         return;
     }
-    const char* state = "";
-    if (item.param == GUI_ACTION_CHEAT_GOD) {
-        state = cheatGodMode ? " OFF" : " ON";
-    }
-    char text[GUI_NOTICE_LENGTH];
-    snprintf(text, sizeof(text), "CHEATER: %s%s", item.label, state);
     for (const GuiCheat& cheat : guiCheats) {
         if (cheat.action == item.param) {
             G_CheatGive(cheat.code);
@@ -406,11 +319,7 @@ void GUI_DoItem(GuiItem item) {
         return;
     }
     if (item.kind == GUI_KIND_VIDEO_MODE) {
-        if (item.param >= 0 && item.param < numVidModes) {
-            guiSettings[GUI_SET_VIDEO_MODE] = item.param;
-            guiSettings[GUI_SET_MODE_WIDTH] = vidModes[item.param].width;
-            guiSettings[GUI_SET_MODE_HEIGHT] = vidModes[item.param].height;
-        }
+        GUI_ChooseVideoMode(item.param);
         return;
     }
     int32_t direction = item.kind == GUI_KIND_ARROW_RIGHT ? 1 : (item.kind == GUI_KIND_ARROW_LEFT ? -1 : 0);
@@ -418,34 +327,6 @@ void GUI_DoItem(GuiItem item) {
         ChangeSetting(item, direction);
     } else {
         DoAction(item);
-    }
-}
-
-void GUI_SetSlider(const GuiItem* item) {
-    if (item->param < 0 || item->param >= GUI_SETTINGS) {
-        return;
-    }
-    int32_t value = GUI_SliderFromPointer(item->x, 255);
-    guiSettings[item->param] = value;
-    switch (item->param) {
-        case GUI_SET_SOUND_VOLUME:
-            sndSoundVolume = (float)value / 255.0f;
-            Cfg_Set("snd_soundvol", value, "");
-            Snd_ApplyVolumes();
-            break;
-        case GUI_SET_MUSIC_VOLUME:
-            sndMusicVolume = (float)value / 255.0f;
-            Cfg_Set("snd_musicvol", value, "");
-            Snd_ApplyVolumes();
-            break;
-        case GUI_SET_MOUSE_SPEED:
-            inputMouseSpeed = (uint8_t)value;
-            break;
-        case GUI_SET_MOUSE_SENS:
-            inputMouseSens = value;
-            break;
-        default:
-            break;
     }
 }
 

@@ -265,20 +265,16 @@ void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
 }
 
 void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
-    uint32_t now = sysRealClock;
-    bool shown = (guiHovering && guiTooltipShowTime <= now) || guiTooltipHideTime > now;
-    const GuiItem& item = guiTooltipItem;
-    if (!shown || item.id < 1 || !item.tip1[0] || guiTyping || guiKeyCapture >= 0) {
+    GuiTooltipText text;
+    if (!GUI_ShownTooltip(&text)) {
         return;
     }
-    bool two = item.tip2[0] != 0;
-    int32_t w1 = GL_TextWidth(item.tip1, 0);
-    int32_t w2 = two ? GL_TextWidth(item.tip2, 0) : 0;
-    int32_t w = two ? std::max(w1, w2) : w1;
+    const GuiItem& item = *text.item;
+    int32_t w = text.w;
     // The whole box stays on the screen, its wider line included.
     int64_t centre = (int64_t)item.x + 32 + item.w / 2;
     int32_t x = (int32_t)std::clamp<int64_t>(centre, kTooltipMargin, std::max(kTooltipMargin, kTooltipRightEdge - w));
-    int32_t lines = two ? 2 : 1;
+    int32_t lines = text.lines;
     // Below its item as a rule; above it when the box would leave the
     // screen there or cover another button (the intro's NEXT beside its
     // SKIP, the title's PLAY over its MENU).
@@ -291,16 +287,12 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     box.up = (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines - box.down;
     int64_t wanted = GUI_PlaceTooltip(box, item, others, count);
     int32_t y = (int32_t)std::clamp<int64_t>(wanted, kTooltipBase + 19 * (lines - 1), 598);
-
-    float alpha = G_ClampFloat((float)((int64_t)now - (int64_t)guiTooltipShowTime) / 100.0f, 0.0f, 1.0f);
-    if (guiTooltipHideTime > now) {
-        alpha = G_ClampFloat((float)(guiTooltipHideTime - now) / 100.0f, 0.0f, 1.0f);
-    }
+    float alpha = text.alpha;
     GL_DrawPanelLines(x - 10, y - kTooltipBase - 19 * (lines - 1), w + 20, lines, alpha);
-    if (two) {
-        drawLayer.text(x + w / 2 - w2 / 2, y - 18, guiTextColor, 0.5f, alpha, 0, item.tip2);
+    if (text.two) {
+        drawLayer.text(x + w / 2 - text.w2 / 2, y - 18, guiTextColor, 0.5f, alpha, 0, item.tip2);
     }
-    drawLayer.text(x + w / 2 - w1 / 2, y, guiTextColor, 0.5f, alpha, 0, item.tip1);
+    drawLayer.text(x + w / 2 - text.w1 / 2, y, guiTextColor, 0.5f, alpha, 0, item.tip1);
 }
 
 void GUI_Draw() {

@@ -37,11 +37,7 @@ const int32_t kSlotHeight = 48;
 
 // Kinds whose items have a place and size of their own, whatever their
 // label.
-struct FixedPlace {
-    int32_t kind;
-    int32_t x, w, h;
-};
-const FixedPlace kFixedPlaces[] = {
+const GuiFixedPlace kFixedPlaces[] = {
     {GUI_KIND_KEY, 420, 77, GUI_LINE_HEIGHT},
     {GUI_KIND_TOGGLE, 415, 33, GUI_LINE_HEIGHT},
     {GUI_KIND_ARROW_LEFT, 411, 18, GUI_LINE_HEIGHT},
@@ -56,13 +52,8 @@ const FixedPlace kFixedPlaces[] = {
     {GUI_KIND_COOP_PANEL, 274, 248, 208},
 };
 
-const FixedPlace* FixedPlaceOf(int32_t kind) {
-    for (const FixedPlace& place : kFixedPlaces) {
-        if (place.kind == kind) {
-            return &place;
-        }
-    }
-    return nullptr;
+const GuiFixedPlace* FixedPlaceOf(int32_t kind) {
+    return GUI_FixedPlaceOf(kFixedPlaces, (int32_t)(sizeof(kFixedPlaces) / sizeof(kFixedPlaces[0])), kind);
 }
 
 // The text pages: their title, file and the way back.
@@ -267,7 +258,7 @@ void AddItem(const char* label, int32_t kind, int32_t param, bool mayBeKey) {
     item.h = GUI_LINE_HEIGHT;
     const GuiItem* before = index > 0 ? &guiItems[index - 1] : nullptr;
 
-    const FixedPlace* fixed = FixedPlaceOf(kind);
+    const GuiFixedPlace* fixed = FixedPlaceOf(kind);
     if (fixed) {
         item.x = fixed->x;
         item.w = fixed->w;

@@ -140,29 +140,7 @@ void Confirm() {
         return;
     }
     GUI_ActivateItem(guiHoverItem);
-    if (guiActive) {
-        GUI_UpdateHover();
-    } else if (seqActive) {
-        Seq_SetButtonCursor(true);
-    } else {
-        guiHovering = 0;
-    }
-}
-
-// The first key pressed is bound to the waiting slot; Escape cancels
-// through the menu key instead.
-void CaptureKey() {
-    if (Input_EscapeHeld()) {
-        return;
-    }
-    for (int32_t key = 0; key < INPUT_KEYS; key++) {
-        if (Input_KeyOnce(key)) {
-            Input_BindKey(key, guiKeyCapture);
-            guiKeyCapture = -1;
-            Snd_PlaySample2D(SND_GUI_ITEM_TOGGLE);
-            return;
-        }
-    }
+    GUI_AfterActivation();
 }
 
 }  // namespace
@@ -342,16 +320,9 @@ void GUI_CycleList(int32_t direction) {
 }
 
 void GUI_Frame() {
-    GUI_UpdateTooltip();
-    if (guiKeyCapture >= 0) {
-        CaptureKey();
+    if (!GUI_MenuFrameStart(Input_EscapeHeld())) {
         return;
     }
-    // The editor feeds the text field being typed.
-    if (guiTyping) {
-        return;
-    }
-    Input_GamepadMenuControls();
     if (guiCoopStage == GUI_COOP_BACK_OUT) {
         guiCoopStage = GUI_COOP_DONE;
         GUI_OpenMenu(guiPage == GUI_PAGE_COOP_PLAYERS ? GUI_PAGE_NEW_COOP : GUI_PAGE_MAIN, false, true, true);

@@ -62,26 +62,14 @@ void GUI_PageMain(bool) {
     int32_t groupGap = sysChallengesOn && sysDeveloper && numPlayers == 2 ? 8 : 19;
     GUI_AddItem("_new", GUI_KIND_BUTTON, GUI_PAGE_NEW_GAME);
     GUI_AddItem("_coop", GUI_KIND_BUTTON, GUI_PAGE_NEW_COOP);
-    if (Cfg_GetInt("map_nosave") == 0 && !editActive) {
-        GUI_AddItem("_save", GUI_KIND_BUTTON, GUI_PAGE_SAVE);
-    }
-    GUI_AddItem("_load", GUI_KIND_BUTTON, GUI_PAGE_LOAD);
-    GUI_AddItem("_ctrl", GUI_KIND_BUTTON, GUI_PAGE_CONTROLS);
-    GUI_AddItem("_setup", GUI_KIND_BUTTON, GUI_PAGE_SETUP);
-    GUI_AddItem("_help", GUI_KIND_BUTTON, GUI_PAGE_HELP);
-    GUI_AddItem("_exit", GUI_KIND_BUTTON, GUI_PAGE_EXIT);
+    GUI_AddMainGameItems();
     guiCursorY -= groupGap;
     GUI_AddItem("_data1", GUI_KIND_BUTTON, GUI_PAGE_DATABASE);
     GUI_AddItem("_ach", GUI_KIND_BUTTON, GUI_PAGE_ACHIEVEMENTS);
     if (sysChallengesOn) {
         GUI_AddItem("_extra", GUI_KIND_BUTTON, GUI_PAGE_EXTRAS);
     }
-    if (sysDeveloper) {
-        GUI_AddItem("_edit", GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
-    }
-    if (sysCheats) {
-        GUI_AddItem("_cheat", GUI_KIND_BUTTON, GUI_PAGE_CHEATS);
-    }
+    GUI_AddMainDeveloperItems();
     guiCursorY -= groupGap;
     if (numPlayers == 2) {
         GUI_AddItem("_coopreas", GUI_KIND_BUTTON, GUI_PAGE_COOP_REASSIGN);

@@ -136,12 +136,7 @@ void GUI_PageControls() {
     // Back from the key bindings or the gamepad help the copies stay: they
     // may hold changes not written yet.
     if (guiPrevPage != GUI_PAGE_KEYS && guiPrevPage != GUI_PAGE_HELP_GAMEPAD) {
-        guiSettings[GUI_SET_MOUSE_SPEED] = Cfg_GetInt("input_mousespeed");
-        guiSettings[GUI_SET_MOUSE_SENS] = Cfg_GetInt("input_mousesens");
-        guiSettings[GUI_SET_GAMEPAD] = Cfg_GetInt("input_gamepad");
-        guiSettings[GUI_SET_ANALOGUE] = Cfg_GetInt("input_analogue");
-        guiSettings[GUI_SET_PEEK] = Cfg_GetInt("input_peek");
-        guiSettings[GUI_SET_AUTOSWITCH] = Cfg_GetInt("input_autoswitch");
+        GUI_ReadControlSettings();
     }
     GUI_BeginPage("_ctrl");
     GUI_AddItem("_mouse", GUI_KIND_SLIDER, GUI_SET_MOUSE_SPEED);
@@ -170,10 +165,7 @@ void GUI_PageKeys() {
 }
 
 void GUI_PageDeveloper() {
-    guiSettings[GUI_SET_SHOW_FPS] = Cfg_GetInt("user_fps");
-    guiSettings[GUI_SET_BOUNDS] = Cfg_GetInt("user_bbox");
-    guiSettings[GUI_SET_LOBOTOMY] = Cfg_GetInt("user_lobotomy");
-    guiSettings[GUI_SET_START_SAVE] = Cfg_GetInt("user_startsave");
+    GUI_ReadDeveloperSettings();
     GUI_BeginPage("_devset");
     GUI_AddItem("_ds_fps", GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);
     GUI_AddItem("_ds_bound", GUI_KIND_TOGGLE, GUI_SET_BOUNDS);

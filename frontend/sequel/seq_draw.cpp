@@ -135,21 +135,6 @@ void DrawItem(const GuiItem& item, bool button) {
     }
 }
 
-// The picture a pass draws of picture p: its own image or the one the
-// progress swap names; -1 when it is not drawn in this pass.
-int32_t PassImage(int32_t p, int32_t pass) {
-    const SequenceFlag* f = seqPictureFlags[p];
-    if (f[SEQ_FLAG_SWAP].a < 0.0f || f[SEQ_FLAG_DISABLE].a != 0.0f || f[SEQ_FLAG_BUTTON].a != 0.0f ||
-        f[SEQ_FLAG_BLANK].a != 0.0f || f[SEQ_FLAG_FRONT].a != (float)pass) {
-        return -1;
-    }
-    if (f[SEQ_FLAG_SWAP].a == 0.0f) {
-        return p;
-    }
-    int32_t layer = G_FloatToInt(f[SEQ_FLAG_SWAP].b);
-    return layer >= 0 && layer < numMapLayers ? layer : -1;
-}
-
 float Opacity(int32_t p) {
     const SequenceFlag* f = seqPictureFlags[p];
     float opacity;
@@ -222,19 +207,12 @@ void DrawPicture(int32_t p, int32_t layer, float opacity) {
 
 }  // namespace
 
-void Seq_DrawPictures(int32_t pass) {
-    int32_t count = G_ClampInt(numMapLayers, 0, SEQ_MAX_PICTURES);
-    for (int32_t p = 0; p < count; p++) {
-        int32_t layer = PassImage(p, pass);
-        if (layer < 0) {
-            continue;
-        }
-        float opacity = Opacity(p);
-        if (opacity <= 0.0f || !mapLayerImages[layer].hasTexture) {
-            continue;
-        }
-        DrawPicture(p, layer, opacity);
+void Seq_DrawPicture(int32_t p, int32_t layer) {
+    float opacity = Opacity(p);
+    if (opacity <= 0.0f || !mapLayerImages[layer].hasTexture) {
+        return;
     }
+    DrawPicture(p, layer, opacity);
 }
 
 void Seq_DrawItems() {

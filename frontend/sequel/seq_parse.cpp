@@ -69,36 +69,6 @@ void PlacePicture(int32_t index, int32_t x, int32_t y) {
     layer.bottom = G_SaturateInt((int64_t)layer.top - (int64_t)mapLayerImages[index].height);
 }
 
-// The start states some flags set before their values are stored; false
-// when the line must be dropped.
-bool PrimeFlag(int32_t slot, int32_t index, float a, float b) {
-    Seq_PrimeFlagState(slot, index, a, b);
-    bool picture = index >= 0;
-    switch (slot) {
-        case SEQ_FLAG_FRONT:
-            if (!picture) {
-                seqViewScissor = 1;
-            } else if (index < 3 && a == -1.0f) {
-                seqParallaxLayers = 1;
-            }
-            break;
-        case SEQ_FLAG_BUTTON:
-            if (picture && a == 1.0f) {
-                int32_t button = G_FloatToInt(b);
-                if (button < 0 || button >= SEQ_MAX_BUTTONS) {
-                    Sys_WarningInt("Invalid sequence button", button, "Seq_ParseFlag", "");
-                    return false;
-                }
-                seqButtons[button].kind = SEQ_KIND_PICTURE_BUTTON;
-                seqButtons[button].aux = index;
-            }
-            break;
-        default:
-            break;
-    }
-    return true;
-}
-
 }  // namespace
 
 int32_t Seq_FlagIndex(const char* name, int32_t index) {
@@ -203,14 +173,13 @@ void Seq_ParseDelay(const char* line) {
 }
 
 void Seq_ParseFlag(const char* line) {
-    char name[SEQ_WORD_LENGTH] = "";
-    int32_t index = -2;
-    float a = 0.0f, b = 0.0f;
-    G_ScanLine(line, "sdff", name, sizeof(name), &index, &a, &b);
-    if (index >= SEQ_MAX_PICTURES) {
-        Sys_WarningInt("Invalid sequence picture", index, "Seq_ParseFlag", "");
+    SeqFlagLine words;
+    if (!Seq_ScanFlag(line, &words)) {
         return;
     }
+    const char* name = words.name;
+    int32_t index = words.index;
+    float a = words.a, b = words.b;
     if (strncmp(name, "_x", 2) == 0) {
         // The picture shows picture b's image while the progress variable
         // is set as a asks.
@@ -236,14 +205,10 @@ void Seq_ParseFlag(const char* line) {
         Sys_Warning("Cannot assign image flag", name, "Seq_ParseFlag", "");
         return;
     }
-    if (!PrimeFlag(slot, index, a, b)) {
-        return;
+    if (slot == SEQ_FLAG_FRONT && index >= 0 && index < 3 && a == -1.0f) {
+        seqParallaxLayers = 1;
     }
-    if (index < 0) {
-        seqViewFlags[slot] = {a, b};
-    } else {
-        seqPictureFlags[index][slot] = {a, b};
-    }
+    Seq_StoreFlag(slot, index, a, b, SEQ_MAX_BUTTONS);
 }
 
 void Seq_ParseCut(const char* line) {

@@ -260,6 +260,19 @@ TEST_F(MenuActionTest, AcceptingTheSetupWritesTheUserFileAndCancelGoesBackToIt) 
     EXPECT_EQ(UserFile(), file);
 }
 
+TEST_F(MenuActionTest, CancelReadsHandEditedVolumesBackWithinTheirRange) {
+    // A file edited by hand holds volumes no slider can set.
+    Cfg_Set("snd_soundvol", 999, "");
+    Cfg_Set("snd_musicvol", -40, "");
+    GUI_WriteUserConfig();
+    Open(GUI_PAGE_SETUP);
+    ActivateItemOf(GUI_KIND_PAIR_RIGHT, GUI_ACTION_CANCEL_SETUP);
+    EXPECT_EQ(guiPage, GUI_PAGE_MAIN);
+    EXPECT_FLOAT_EQ(sndSoundVolume, 1.0f);
+    EXPECT_FLOAT_EQ(sndMusicVolume, 0.0f);
+    EXPECT_NEAR(GroupVolume(SND_GROUP_VOICE), 1.0f, 1e-4);
+}
+
 TEST_F(MenuActionTest, TheDeveloperPageSetsItsSwitchesOnAcceptAndRestoresThemOnCancel) {
     Open(GUI_PAGE_DEVELOPER);
     ActivateItemOf(GUI_KIND_TOGGLE, GUI_SET_SHOW_FPS);

@@ -148,12 +148,7 @@ TEST_F(MenuCoreTest, EscapeOpensTheMainPageOnItsFirstItemAndClosesItOnResume) {
     EXPECT_EQ(inputPointerX, guiItems[0].x + guiItems[0].w / 2);
     EXPECT_EQ(inputPointerY, guiItems[0].y + 1);
 
-    ForgetSounds();
-    GUI_Toggle();
-    EXPECT_EQ(guiActive, 0);
-    EXPECT_EQ(guiPage, -1);
-    EXPECT_EQ(guiPrevPage, -1);
-    EXPECT_THAT(SoundsPlayed(), ElementsAre(SND_GUI_MENU_DOWN));
+    ExpectMenuKeyCloses();
 }
 
 TEST_F(MenuCoreTest, EscapeOnTheSetupPageGoesBackToTheSetupLink) {

@@ -1,5 +1,7 @@
 #include "tests/frontend/gui_test_support.h"
 
+#include <gmock/gmock.h>
+
 #include <algorithm>
 
 #include "platform/cfg/cfg.h"
@@ -30,6 +32,15 @@ void MenuTest::SetUp() {
     sysBooting = 0;
     sysRealClock = kNow;
     inputMouseShowUntil = 0;
+}
+
+void MenuTest::ExpectMenuKeyCloses() {
+    ForgetSounds();
+    GUI_Toggle();
+    EXPECT_EQ(guiActive, 0);
+    EXPECT_EQ(guiPage, -1);
+    EXPECT_EQ(guiPrevPage, -1);
+    EXPECT_THAT(SoundsPlayed(), ::testing::ElementsAre(SND_GUI_MENU_DOWN));
 }
 
 void MenuTest::StartPage(int32_t page) {

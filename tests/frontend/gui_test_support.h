@@ -26,6 +26,10 @@ protected:
     // Puts the pointer on the middle of an item and hovers it.
     static void HoverItem(int32_t index);
 
+    // The menu key on the main page closes the menu, forgetting its pages,
+    // with the menu-down sound.
+    static void ExpectMenuKeyCloses();
+
     static constexpr uint32_t kNow = 100000;
 };
 

@@ -16,6 +16,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -41,19 +42,9 @@ protected:
     static void Line(const char* line) { DispatchScriptLine(line); }
 };
 
-struct ItemCase {
-    const char* line;
-    bool button;  // in seqButtons, else in seqTexts
-    int32_t kind;
-    int32_t param;
-    int32_t x;
-    int32_t w;
-    const char* label;
-};
-
 TEST_F(SeqParseTest, AnItemLineBecomesOneButtonOrTextByItsKindAndPlacement) {
     Cfg_Set("_x_kil", 1234, "");
-    const ItemCase cases[] = {
+    const SeqItemCase cases[] = {
         // A string key: label and tooltip from the row; -2 centres and makes
         // a button, 0 leaves a text that can never be selected.
         {"SEQUENCE MENU 400 100 +seq_menu -2 _", true, 0, SEQ_ACTION_MENU, 380, 40, "MENU"},
@@ -78,20 +69,7 @@ TEST_F(SeqParseTest, AnItemLineBecomesOneButtonOrTextByItsKindAndPlacement) {
         {"SEQUENCE COUNTER 700 570 90 -2", true, SEQ_KIND_COUNTER, 90000, 700, 20, "90"},
         {"SEQUENCE SCORE 10 20 _kill 0 _x_kil", false, SEQ_KIND_SCORE, 1234, 10, 110, "1 234 kills"},
     };
-    for (const ItemCase& c : cases) {
-        Seq_ResetTables();
-        Line(c.line);
-        ASSERT_EQ(numSeqButtons + numSeqTexts, 1) << c.line;
-        const GuiItem& item = c.button ? seqButtons[0] : seqTexts[0];
-        EXPECT_EQ(numSeqButtons, c.button ? 1 : 0) << c.line;
-        EXPECT_EQ(item.kind, c.kind) << c.line;
-        EXPECT_EQ(item.param, c.param) << c.line;
-        EXPECT_EQ(item.x, c.x) << c.line;
-        EXPECT_EQ(item.w, c.w) << c.line;
-        EXPECT_EQ(item.h, 18) << c.line;
-        EXPECT_EQ(item.id, 1) << c.line;
-        EXPECT_STREQ(item.label, c.label) << c.line;
-    }
+    ExpectSeqItems(cases, sizeof(cases) / sizeof(cases[0]));
     // The key's row gives the tooltip; a plain label has none.
     Seq_ResetTables();
     Line("SEQUENCE MENU 400 100 +seq_menu -2 _");
@@ -369,6 +347,8 @@ TEST_F(SeqParseTest, InvalidFlagsAndIndexesAreReportedAndDropped) {
         {"SEQFLAG FADE -1 1 1", "[Seq_ParseFlag]: Invalid sequence image flag [value: FADE]"},
         {"SEQFLAG DIM", "[Seq_ParseFlag]: Cannot assign image flag [value: DIM]"},
         {"SEQFLAG DIM 32 -1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 32]"},
+        // -1 is the view and -2 no index; below that names nothing.
+        {"SEQFLAG DIM -7 -1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: -7]"},
         {"SEQFLAG _x_kil 40 1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 40]"},
         {"SEQFLAG RELOCATE 32 1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 32]"},
         {"SEQFLAG BUTTON 0 1 64", "[Seq_ParseFlag]: Invalid sequence button [value: 64]"},

@@ -2,6 +2,7 @@
 set(TEST_FRONTEND_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_tooltip_place_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seq_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notice_test.cpp
 )
 

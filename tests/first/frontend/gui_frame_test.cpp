@@ -70,12 +70,7 @@ TEST_F(FirstMenuFrameTest, EscOpensTheMainPageGoesBackAndClosesFromTheResumeEntr
     EXPECT_EQ(guiActive, 1);
     EXPECT_THAT(SoundsPlayed(), ElementsAre(SND_GUI_MENU_DOWN));
 
-    ForgetSounds();
-    GUI_Toggle();
-    EXPECT_EQ(guiActive, 0);
-    EXPECT_EQ(guiPage, -1);
-    EXPECT_EQ(guiPrevPage, -1);
-    EXPECT_THAT(SoundsPlayed(), ElementsAre(SND_GUI_MENU_DOWN));
+    ExpectMenuKeyCloses();
 }
 
 TEST_F(FirstMenuFrameTest, AFunctionKeyOpensItsPageWithResumeAndOnAnOpenMenuGoesBack) {

@@ -19,6 +19,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/support/level_fixture.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -56,21 +57,11 @@ protected:
     }
 };
 
-struct ItemCase {
-    const char* line;
-    bool button;  // in seqButtons, else in seqTexts
-    int32_t kind;
-    int32_t param;
-    int32_t x;
-    int32_t w;
-    const char* label;
-};
-
 TEST_F(FirstSeqTest, AnItemLineBecomesOneButtonOrTextByItsWordAndPlacement) {
     Cfg_Set("_x_add", 3600, "");
     Cfg_Set("_x_cp3", 0, "");
     Cfg_Set("_x_cp4", 1, "");
-    const ItemCase cases[] = {
+    const SeqItemCase cases[] = {
         // -2 centres a button on x, and the action is kept beside it.
         {"SEQUENCE MAP 400 100 Continue -2 level2", true, SEQ_KIND_BUTTON, SEQ_ACTION_MAP, 360, 80, "Continue"},
         {"SEQUENCE MENU 400 100 +go -2", true, SEQ_KIND_BUTTON, SEQ_ACTION_MENU, 390, 20, "GO"},
@@ -98,20 +89,7 @@ TEST_F(FirstSeqTest, AnItemLineBecomesOneButtonOrTextByItsWordAndPlacement) {
         {"SEQUENCE SCORE 10 20 Time 0 _x_add", false, SEQ_KIND_SCORE, 3600, 10, 40, "Time"},
         {"SEQUENCE Whatever 10 20 Hi_there 0", false, SEQ_KIND_TEXT, -200, 10, 80, "Hi there"},
     };
-    for (const ItemCase& c : cases) {
-        Seq_ResetTables();
-        Line(c.line);
-        ASSERT_EQ(numSeqButtons + numSeqTexts, 1) << c.line;
-        const GuiItem& item = c.button ? seqButtons[0] : seqTexts[0];
-        EXPECT_EQ(c.button ? numSeqButtons : numSeqTexts, 1) << c.line;
-        EXPECT_EQ(item.kind, c.kind) << c.line;
-        EXPECT_EQ(item.param, c.param) << c.line;
-        EXPECT_EQ(item.x, c.x) << c.line;
-        EXPECT_EQ(item.w, c.w) << c.line;
-        EXPECT_EQ(item.h, 18) << c.line;
-        EXPECT_EQ(item.id, 1) << c.line;
-        EXPECT_STREQ(item.label, c.label) << c.line;
-    }
+    ExpectSeqItems(cases, sizeof(cases) / sizeof(cases[0]));
     Seq_ResetTables();
     Line("SEQUENCE SCORE 10 20 Time 0 _x_add");
     EXPECT_EQ(seqTexts[0].aux, 1);
