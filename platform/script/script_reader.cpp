@@ -55,7 +55,15 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
 }
 
 bool Script_ReadLine(FILE* file, char* buffer) {
+    // A byte-order mark belongs to the file, not to its first line: it goes
+    // before the line is tested, so the start comment behind it (the first
+    // line of every file the games write) stays a comment.
+    bool fileStart = OS_AtFileStart(file);
     while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
+        if (fileStart) {
+            Script_StripBOM(buffer);
+            fileStart = false;
+        }
         if (IsSkipped(buffer)) {
             continue;
         }
@@ -90,8 +98,8 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
         return false;
     }
     if (*first) {
-        // The skip test was made on the raw line: a comment behind a
-        // byte-order mark reaches the dispatch.
+        // The file's own first line lost its mark before the skip test; a
+        // mark on the first line read after blank lines goes here.
         Script_StripBOM(buffer);
         *first = false;
     }

@@ -274,6 +274,14 @@ TEST_F(SaveTest, LoadingASaveAppliesItAndNamesItsLevel) {
     EXPECT_EQ(saveCheckpoints[1].score, 4500);
 }
 
+TEST_F(SaveTest, AByteOrderMarkBeforeTheFirstLineIsNoSyntaxError) {
+    WriteTextFile("marked.sav", "\xEF\xBB\xBF" + ReadTextFile(WorldFixture("coop.sav")));
+    SaveState state = Save_FileRead("marked.sav");
+    EXPECT_EQ(state.valid, 1);
+    EXPECT_STREQ(state.level, "Lab_3b");
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+}
+
 TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
     struct Case {
         const char* name;

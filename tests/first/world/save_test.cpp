@@ -160,6 +160,14 @@ TEST_F(FirstSaveTest, TheSlotListShowsLabelsAndTheWordsForEmptySlots) {
     WriteTextFile(SlotFile(3), "//PLIXO_START\nSAVE " + std::string(40, 'a') + " lvl 1 0\nPLIXO_END\n");
     Save_SlotDescription(text, 3);
     EXPECT_EQ(std::string(text), std::string(SAVE_LABEL_SHOWN, 'a'));
+    // A file saved again by an editor that puts a byte-order mark first
+    // still shows its label, and loads with no warning.
+    WriteTextFile(SlotFile(2), "\xEF\xBB\xBF//PLIXO_START\nSAVE marked level3 1 0\nPLIXO_END\n");
+    Save_SlotDescription(text, 2);
+    EXPECT_STREQ(text, "marked");
+    ASSERT_TRUE(Script_Load(SlotFile(2).c_str(), SCRIPT_PLAIN));
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "level3");
+    EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos) << ReadLog();
 }
 
 TEST_F(FirstSaveTest, TheLevelStartOrTheRunningGameIsSaved) {
