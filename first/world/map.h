@@ -58,10 +58,13 @@ struct MapPolygon {
 #define MAP_BLOCK_END_POLYGON "POLYGON_END"
 #define MAP_BLOCK_END_MULTITAP "MULTITAP_END"
 #define MAP_BLOCK_END_MESSAGE "MESSAGE_END"
-// The configuration variables a level file holds, as the writer writes them.
+// The configuration variables a level file may set: those the writer
+// writes, the saving switches the loader reads of the level being left,
+// and the stream, song and picture switches that the map clear resets.
 #define MAP_LEVEL_VARIABLES                                                                              \
     "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
-        "map_interior", "map_scheme", "snd_song"
+        "map_interior", "map_scheme", "snd_song", "map_nosave", "user_extras", "snd_stream", "snd_noloop",   \
+        "snd_pausesong", "noreload"
 
 // A front polygon keeps its horizontal repeat count in the anchor field
 // (its texture coordinates come from the count, not from an anchor).
