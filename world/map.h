@@ -150,7 +150,7 @@ void Map_ParseLayer(const char* line);
 void Map_ParseMultitap(const char* line, FILE* file);
 void Map_ParseMessage(const char* line, FILE* file);
 // "CVAR <name> <value>" of a level file: only the level's own variables
-// (MAP_LEVEL_VARIABLES, the variables the game's level rules name) and the progress
+// (MAP_LEVEL_VARIABLES, those the level writer writes) and the progress
 // variables it passes on; any other name is warned about and changes
 // nothing. A next level goes through Map_SetNextLevel.
 void Map_ParseLevelCvar(const char* line);

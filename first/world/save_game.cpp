@@ -172,12 +172,13 @@ void Save_SlotDescription(char* out, int32_t slot) {
         return;
     }
     char line[SCRIPT_LINE_SIZE] = "";
-    bool read = Script_ReadLine(file, line);
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    bool first = true;
+    bool read = Script_ReadCommand(file, line, keyword, sizeof(keyword), &first);
     OS_CloseFile(file);
     // The word after the line's keyword, which in a save file is the label.
     char label[SAVE_LABEL_SHOWN + 1] = "";
     const char* cursor = line;
-    char keyword[SCRIPT_KEYWORD_LENGTH];
     if (read && Str_NextWord(&cursor, keyword, sizeof(keyword))) {
         Str_NextWord(&cursor, label, sizeof(label));
     }

@@ -80,8 +80,6 @@ bool OS_ReadLine(FILE* file, char* buffer, int size);
 
 // Moves an open file to its end: nothing more is read from it.
 void OS_SeekEnd(FILE* file);
-// True when nothing has been read from an open file yet.
-bool OS_AtFileStart(FILE* file);
 
 bool OS_FileExists(const char* path);
 bool OS_FolderExists(const char* path);

@@ -80,10 +80,6 @@ void OS_SeekEnd(FILE* file) {
     }
 }
 
-bool OS_AtFileStart(FILE* file) {
-    return file && ftell(file) == 0;
-}
-
 bool OS_FileExists(const char* path) {
     struct stat info;
     return stat(path, &info) == 0 && S_ISREG(info.st_mode);

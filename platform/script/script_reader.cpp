@@ -55,15 +55,7 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
 }
 
 bool Script_ReadLine(FILE* file, char* buffer) {
-    // A byte-order mark belongs to the file, not to its first line: it goes
-    // before the line is tested, so the start comment behind it (the first
-    // line of every file the games write) stays a comment.
-    bool fileStart = OS_AtFileStart(file);
     while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
-        if (fileStart) {
-            Script_StripBOM(buffer);
-            fileStart = false;
-        }
         if (IsSkipped(buffer)) {
             continue;
         }
@@ -98,10 +90,14 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
         return false;
     }
     if (*first) {
-        // The file's own first line lost its mark before the skip test; a
-        // mark on the first line read after blank lines goes here.
-        Script_StripBOM(buffer);
         *first = false;
+        // The mark belongs to the file, not to its first line: the start
+        // comment behind it (the first line of every file the games write)
+        // is a comment still, and the next line is the first command.
+        Script_StripBOM(buffer);
+        if (IsSkipped(buffer) && !Script_ReadLine(file, buffer)) {
+            return false;
+        }
     }
     // The line reader stops at the end marker itself; this one only follows
     // a byte-order mark.

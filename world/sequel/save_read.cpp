@@ -140,14 +140,12 @@ SaveState Save_FileRead(const char* path) {
         return state;
     }
     bool hasGame = false;
+    bool first = true;
     char line[SCRIPT_LINE_SIZE];
     char word[SCRIPT_KEYWORD_LENGTH];
-    while (Script_ReadLine(file, line)) {
-        const char* cursor = line;
-        Str_NextWord(&cursor, word, sizeof(word));
-        if (strcmp(word, "PLIXO_END") == 0) {
-            break;
-        }
+    // Read as scripts are: a byte-order mark first is no part of a line,
+    // and the end marker ends the file.
+    while (Script_ReadCommand(file, line, word, sizeof(word), &first)) {
         if (strcmp(word, "SAVE") == 0) {
             continue;
         }
