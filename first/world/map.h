@@ -355,11 +355,9 @@ int32_t Map_AddLinedef(float x1, float y1, float x2, float y2, int32_t kind);
 // Moves an entity to slot 0, the ones before it one up, and renumbers the
 // owners, the trigger links and multitap targets that name them.
 void Map_EntityToFront(int32_t index);
-// Places the TEXLITE entity of a polygon's texture on a grid over it. The
-// fills of one build try a bounded number of grid points, counted from
-// Map_BeginTextureFills.
+// Places the TEXLITE entity of a polygon's texture on a grid over it, as
+// far as the fill budget goes (world/map_fill.h).
 void Map_FillPolygonEntities(int32_t polygon);
-void Map_BeginTextureFills();
 // The first trigger of a type found at the trigger's corners (top left,
 // bottom left, top right, bottom right), -1 when none.
 int32_t Map_TriggerAtCorners(int32_t trigger, int32_t type);
