@@ -8,6 +8,7 @@ set(WORLD_SHARED_SOURCES
     world/map_queries.cpp
     world/map_tables.cpp
     world/map_write_layers.cpp
+    world/map_write_messages.cpp
     world/save_stats.cpp
     world/theme_lines.cpp
     world/theme_lookup.cpp
