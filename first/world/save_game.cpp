@@ -150,8 +150,10 @@ void Save_ParseSave(const char* line) {
         }
         *target = value;
     }
-    // The slot picks a weapon: one the player cannot hold is none.
+    // The slot picks a weapon: one the player cannot hold is none. The
+    // skill is one the menu offers (-1 to 3).
     player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
+    gameSkill = G_ClampInt(gameSkill, -1, 3);
     Cfg_Set("user_skill", gameSkill, "");
     // A save names a level below the level folder and nothing else.
     Map_SetNextLevel(level);

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "game/entity.h"
 #include "game/game.h"
@@ -132,6 +133,15 @@ TEST_F(FirstSaveTest, ASaveLineIsReadAsFarAsItGoesWithTheWeaponSlotKeptToTheTen)
         EXPECT_EQ(players[0].health, c.health) << c.line;
         EXPECT_EQ(players[0].lives, c.lives) << c.line;
         EXPECT_EQ(players[0].weaponSlot, c.weaponSlot) << c.line;
+    }
+    // A skill past the five the menu offers (-1 to 3) is kept to them,
+    // in the game and in user_skill.
+    for (const auto& c : {std::pair<const char*, int32_t>{"SAVE label lvl 2147483647", 3},
+                          {"SAVE label lvl -2147483648", -1},
+                          {"SAVE label lvl 2", 2}}) {
+        Save_ParseSave(c.first);
+        EXPECT_EQ(gameSkill, c.second) << c.first;
+        EXPECT_EQ(Cfg_GetInt("user_skill"), c.second) << c.first;
     }
     // Without a level word the line holds no game.
     Cfg_Set("map_nextmap", 0, "kept");
