@@ -4,12 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
@@ -265,14 +267,14 @@ TEST_F(MapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsBudget
         }
         // A 64-unit box: four cells.
         AddTestPolygon(tuft, {-200, 0, -136, 0, -136, 64, -200, 64}, 0);
-        int32_t warnings = CountWarnings("Map_FillPolygonEntities", "Texture fill too large");
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
         Map_BuildMapData(0, 2);
         int32_t inBox = 0;
         for (int32_t i = 0; i < numEntities; i++) {
             inBox += entities[i].x < -100.0f ? 1 : 0;
         }
         EXPECT_EQ(inBox, c.boxEntities) << c.strips;
-        EXPECT_EQ(CountWarnings("Map_FillPolygonEntities", "Texture fill too large") - warnings, 1) << ReadLog();
+        EXPECT_EQ(CountWarnings("Map_FillPolygonEntities", "Texture fill too large"), 1) << c.strips << ReadLog();
     }
 }
 

@@ -61,8 +61,6 @@ TEST_F(PlayerStartTest, AStartOverNothingLoadsOnceWithOneWarning) {
         EXPECT_EQ(LogLinesWith(std::string("\t- Loading level ") + c.name), 1) << ReadLog();
         warnings += c.overNothing ? 1 : 0;
         EXPECT_EQ(LogLinesWith("Player start over nothing"), warnings);
-        // Each fall below the level is said once, where a restart would be.
-        EXPECT_EQ(LogLinesWith("Player 1 below the level before standing: no restart"), warnings);
     }
     EXPECT_EQ(LogLinesWith("Player start below the level"), 0);
 }

@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/support/level_fixture.h"
 #include "world/map.h"
@@ -428,14 +430,14 @@ TEST_F(FirstMapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsB
         }
         const std::string warning = "**WARNING [Map_FillPolygonEntities]: Texture fill too large [value: " +
                                     std::to_string(MAP_FILL_POLYGON_CELLS) + "]";
-        int32_t warnings = LogLineCount(warning);
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
         ASSERT_TRUE(LoadLevel(lines + box));
         int32_t inBox = 0;
         for (int32_t i = 0; i < numEntities; i++) {
             inBox += entities[i].x < -100.0f ? 1 : 0;
         }
         EXPECT_EQ(inBox, c.boxEntities) << c.strips;
-        EXPECT_EQ(LogLineCount(warning) - warnings, 1) << ReadLog();
+        EXPECT_EQ(LogLineCount(warning), 1) << c.strips << ReadLog();
     }
 }
 
