@@ -3,7 +3,7 @@
 
 #include "platform/util/util.h"
 #include "world/map.h"
-#include "world/map_write_blocks.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 

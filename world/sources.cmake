@@ -2,11 +2,13 @@
 set(WORLD_SHARED_SOURCES
     world/map_build_steps.cpp
     world/map_collision.cpp
+    world/map_fill.cpp
     world/map_level_names.cpp
     world/map_parse.cpp
     world/map_queries.cpp
     world/map_tables.cpp
     world/map_write_layers.cpp
+    world/map_write_messages.cpp
     world/save_stats.cpp
     world/theme_blocks.cpp
     world/theme_lines.cpp

@@ -224,7 +224,6 @@ void G_Init() {
     Snd_LoadSamples();
     mapVisCurrentColumn = -200;
     G_InitTriggerTypes();
-    sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
     sysRealClock = OS_Milliseconds();
     sysBooting = 0;
     GUI_StartNotice();

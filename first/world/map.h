@@ -58,10 +58,13 @@ struct MapPolygon {
 #define MAP_BLOCK_END_POLYGON "POLYGON_END"
 #define MAP_BLOCK_END_MULTITAP "MULTITAP_END"
 #define MAP_BLOCK_END_MESSAGE "MESSAGE_END"
-// The configuration variables a level file holds, as the writer writes them.
+// The configuration variables a level file may set: those the writer
+// writes, the saving switches the loader reads of the level being left,
+// and the stream, song and picture switches that the map clear resets.
 #define MAP_LEVEL_VARIABLES                                                                              \
     "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
-        "map_interior", "map_scheme", "snd_song"
+        "map_interior", "map_scheme", "snd_song", "map_nosave", "user_extras", "snd_stream", "snd_noloop",   \
+        "snd_pausesong", "noreload"
 
 // A front polygon keeps its horizontal repeat count in the anchor field
 // (its texture coordinates come from the count, not from an anchor).
@@ -352,11 +355,9 @@ int32_t Map_AddLinedef(float x1, float y1, float x2, float y2, int32_t kind);
 // Moves an entity to slot 0, the ones before it one up, and renumbers the
 // owners, the trigger links and multitap targets that name them.
 void Map_EntityToFront(int32_t index);
-// Places the TEXLITE entity of a polygon's texture on a grid over it. The
-// fills of one build try a bounded number of grid points, counted from
-// Map_BeginTextureFills.
+// Places the TEXLITE entity of a polygon's texture on a grid over it, as
+// far as the fill budget goes (world/map_fill.h).
 void Map_FillPolygonEntities(int32_t polygon);
-void Map_BeginTextureFills();
 // The first trigger of a type found at the trigger's corners (top left,
 // bottom left, top right, bottom right), -1 when none.
 int32_t Map_TriggerAtCorners(int32_t trigger, int32_t type);

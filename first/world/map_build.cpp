@@ -10,6 +10,7 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_fill.h"
 
 PLIXO_GAME_BEGIN
 

@@ -8,15 +8,11 @@
 #include "platform/gl/gl.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_fill.h"
 
 PLIXO_GAME_BEGIN
 
 namespace {
-
-// Grid points the texture fills of one build may try: a long thin polygon
-// with a small texture would otherwise ask for millions.
-const int64_t kFillPointBudget = 1 << 18;
-int64_t fillPointsTried = 0;
 
 // The new place of an index when entity moved goes to the front.
 int32_t Renumbered(int32_t value, int32_t moved) {
@@ -94,10 +90,6 @@ void Map_SortEntities() {
     FrontPass(TextureFilled);
 }
 
-void Map_BeginTextureFills() {
-    fillPointsTried = 0;
-}
-
 void Map_FillPolygonEntities(int32_t polygon) {
     if (polygon < 0 || polygon >= numMapPolygons || polygon >= MAP_MAX_POLYGONS) {
         return;
@@ -129,12 +121,12 @@ void Map_FillPolygonEntities(int32_t polygon) {
     int64_t percentY = G_ClampInt(glTextureEntities[shown].y, -100000, 100000);
     int64_t offsetX = w * (right ? percentX : 100 - percentX) / 100;
     int64_t offsetY = h * (up ? 100 - percentY : percentY) / 100;
+    Map_BeginPolygonFill();
     for (int64_t i = 0; i < columns; i++) {
         for (int64_t j = 0; j < rows; j++) {
-            if (fillPointsTried >= kFillPointBudget || numEntities >= ENTITY_MAX) {
+            if (numEntities >= ENTITY_MAX || !Map_TakeFillCell()) {
                 return;
             }
-            fillPointsTried++;
             float x = (float)(ax + (right ? 1 : -1) * (i * w + offsetX));
             float y = (float)(ay + (up ? 1 : -1) * (j * h + offsetY));
             if (!Map_PointInPolygon(x, y, polygon)) {

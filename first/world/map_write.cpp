@@ -13,7 +13,7 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
-#include "world/map_write_blocks.h"
+#include "world/map_write.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -91,24 +91,6 @@ void WriteLevelValues(FILE* file) {
     }
     fprintf(file, "CVAR map_scheme %s\n", scheme);
     fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
-}
-
-// Triggers name messages by their number: every message the level read
-// is written, even one without lines, so that the later ones keep theirs.
-void WriteMessages(FILE* file) {
-    for (int32_t i = 0; i < MAP_MAX_MESSAGES; i++) {
-        const MapMessage& m = mapMessages[i];
-        if (i >= numMapMessages && m.count <= 0) {
-            continue;
-        }
-        fprintf(file, "MESSAGE\n");
-        for (int32_t k = 0; k < MAP_MESSAGE_LINES; k++) {
-            if (m.texts[k][0]) {
-                fprintf(file, "MESSAGE_LINE %s\n", m.texts[k]);
-            }
-        }
-        fprintf(file, "MESSAGE_END\n");
-    }
 }
 
 void WriteGeometry(FILE* file) {
@@ -206,7 +188,7 @@ bool Map_Write(const char* name) {
     FILE* file = out.file;
     fprintf(file, "//%s\n", "PLIXO_START");
     WriteLevelValues(file);
-    WriteMessages(file);
+    Map_WriteMessages(file);
     Map_WriteLayers(file);
     WriteGeometry(file);
     WriteMultitaps(file);

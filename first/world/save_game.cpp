@@ -150,8 +150,10 @@ void Save_ParseSave(const char* line) {
         }
         *target = value;
     }
-    // The slot picks a weapon: one the player cannot hold is none.
+    // The slot picks a weapon: one the player cannot hold is none. The
+    // skill is one the menu offers (-1 to 3).
     player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
+    gameSkill = G_ClampInt(gameSkill, -1, 3);
     Cfg_Set("user_skill", gameSkill, "");
     // A save names a level below the level folder and nothing else.
     Map_SetNextLevel(level);
@@ -172,12 +174,13 @@ void Save_SlotDescription(char* out, int32_t slot) {
         return;
     }
     char line[SCRIPT_LINE_SIZE] = "";
-    bool read = Script_ReadLine(file, line);
+    char keyword[SCRIPT_KEYWORD_LENGTH];
+    bool first = true;
+    bool read = Script_ReadCommand(file, line, keyword, sizeof(keyword), &first);
     OS_CloseFile(file);
     // The word after the line's keyword, which in a save file is the label.
     char label[SAVE_LABEL_SHOWN + 1] = "";
     const char* cursor = line;
-    char keyword[SCRIPT_KEYWORD_LENGTH];
     if (read && Str_NextWord(&cursor, keyword, sizeof(keyword))) {
         Str_NextWord(&cursor, label, sizeof(label));
     }

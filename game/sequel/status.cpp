@@ -8,6 +8,7 @@
 #include "game/think.h"
 #include "platform/cfg/cfg.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "render/render.h"
@@ -141,6 +142,12 @@ void G_PlayerStatusTick(int32_t p) {
 
     if (e.onGround) {
         playerFallOutHeld[p] = 0;
+    }
+    // Said once per hold (the mark becomes 2): the player is below the
+    // level and the level is not restarted under it.
+    if (G_PlayerBelowLevel(p) && playerFallOutHeld[p] == 1) {
+        playerFallOutHeld[p] = 2;
+        Sys_Printf("\t\t- Player %d below the level before standing: no restart", (int)p + 1);
     }
     if (G_PlayerBelowLevel(p) && !playerFallOutHeld[p]) {
         char name[MAP_TEXT_LENGTH];

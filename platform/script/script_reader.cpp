@@ -90,10 +90,14 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
         return false;
     }
     if (*first) {
-        // The skip test was made on the raw line: a comment behind a
-        // byte-order mark reaches the dispatch.
-        Script_StripBOM(buffer);
         *first = false;
+        // The mark belongs to the file, not to its first line: the start
+        // comment behind it (the first line of every file the games write)
+        // is a comment still, and the next line is the first command.
+        Script_StripBOM(buffer);
+        if (IsSkipped(buffer) && !Script_ReadLine(file, buffer)) {
+            return false;
+        }
     }
     // The line reader stops at the end marker itself; this one only follows
     // a byte-order mark.

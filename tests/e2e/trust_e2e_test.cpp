@@ -3,9 +3,7 @@
 // and the other program's files in the shared user folder.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
@@ -53,9 +51,9 @@ TEST_F(TrustE2e, AStartOverNothingLoadsTheLevelOnce) {
     unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Void"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("**WARNING [Map_Load]: Player start over nothing [value: Void]")) << ReadLog();
-    // The fall takes the player below the level within a second of play;
-    // a reload would log the level's load again.
-    std::this_thread::sleep_for(std::chrono::seconds(4));
+    // Where the fall-out rule would restart the level, the program says
+    // that it holds; a reload would have logged the level's load again.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Player 1 below the level before standing: no restart")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_EQ(LogLineCount("\t- Loading level Void"), 1) << ReadLog();
     EXPECT_EQ(LogLinesWith("Player start over nothing"), 1);

@@ -74,6 +74,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/displays_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_file_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/level_resave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/level_trust_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_build_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/map_load_test.cpp

@@ -1,9 +1,10 @@
 // The first game's level files, read as a game reads them and as the
 // editor reads them. A level written from what one mode read reads back
-// in the other mode to tables that write the same file. A file that also
-// defines entities or themes is read but not checked: what its lines name
-// changes with the definitions beside it. Last, every input is loaded as a
-// game loads a level, and the map build runs on it.
+// in the other mode to the same layers and messages, and to tables that
+// write the same file. A file that also defines entities or themes is read
+// but not checked: what its lines name changes with the definitions beside
+// it. Last, every input is loaded as a game loads a level, and the map
+// build runs on it.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -94,8 +95,33 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
-// Written in one mode, the level reads back in the other to the same file.
+// What a read level holds by position: the layers' pictures up to the last
+// named one, and each message's lines. A level read back from what was
+// written holds the same, or a line the writer dropped shifted the ones
+// after it (which a second write, made from the shifted read, cannot show).
+std::string ReadTables() {
+    std::string out;
+    int32_t lastLayer = -1;
+    for (int32_t i = 0; i < numMapLayers && i < MAP_MAX_LAYERS; i++) {
+        lastLayer = mapLayerNames[i][0] ? i : lastLayer;
+    }
+    for (int32_t i = 0; i <= lastLayer; i++) {
+        out += "layer " + std::to_string(i) + " " + mapLayerNames[i] + "\n";
+    }
+    for (int32_t i = 0; i < numMapMessages && i < MAP_MAX_MESSAGES; i++) {
+        const MapMessage& m = mapMessages[i];
+        out += "message " + std::to_string(i) + " of " + std::to_string(m.count) + "\n";
+        for (int32_t k = 0; k < m.count && k < MAP_MESSAGE_LINES; k++) {
+            out += std::string("  ") + (m.converted ? m.texts[k] : m.lines[k]) + "\n";
+        }
+    }
+    return out;
+}
+
+// Written in one mode, the level reads back in the other to the same
+// tables and the same file.
 void CheckRoundTrip(bool editorFirst) {
+    std::string firstRead = ReadTables();
     std::string first = WriteLevel("first");
     // Every level is written, if only its values and end marker.
     if (first.empty()) {
@@ -103,6 +129,13 @@ void CheckRoundTrip(bool editorFirst) {
         abort();
     }
     ReadLevel("maps/first.map", !editorFirst);
+    std::string secondRead = ReadTables();
+    if (firstRead != secondRead) {
+        fprintf(stderr, "\n==== fuzz check failed: a level written in %s reads back to other tables\n---- first read\n%s\n"
+                        "---- second read\n%s\n",
+                editorFirst ? "the editor" : "a game", firstRead.c_str(), secondRead.c_str());
+        abort();
+    }
     std::string second = WriteLevel("second");
     if (first != second) {
         fprintf(stderr, "\n==== fuzz check failed: a level written in %s reads back differently\n---- first\n%s\n"

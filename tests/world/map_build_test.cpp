@@ -4,17 +4,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+#include "world/map_fill.h"
 
 namespace {
 
@@ -244,6 +247,35 @@ TEST_F(MapBuildTest, AThinDiagonalTextureFillStopsAtItsCellBudgetWithOneWarning)
     // The cells tried before the budget ran out were filled.
     EXPECT_GT(numEntities, 0);
     EXPECT_EQ(entities[0].textureSpawned, 1);
+}
+
+// Each polygon's fill has a budget of its own, so a huge one placed first
+// leaves a small box its cells; the whole build's budget still bounds a
+// level of many huge ones.
+TEST_F(MapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsBudgetIsSpent) {
+    const struct {
+        int32_t strips;
+        int32_t boxEntities;
+    } cases[] = {{1, 4}, {MAP_FILL_BUILD_CELLS / MAP_FILL_POLYGON_CELLS, 0}};
+    for (const auto& c : cases) {
+        ResetEngineState();
+        LoadTestWorld();
+        int32_t tuft = SetTestTexture("tuft", 32, 32);
+        glTextureEntities[tuft] = {8, 8, G_EntityIndex("crate")};
+        for (int32_t i = 0; i < c.strips; i++) {
+            AddTestPolygon(tuft, {0, 0, 32, 0, 1000032, 1000000, 1000000, 1000000}, 0);
+        }
+        // A 64-unit box: four cells.
+        AddTestPolygon(tuft, {-200, 0, -136, 0, -136, 64, -200, 64}, 0);
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        Map_BuildMapData(0, 2);
+        int32_t inBox = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            inBox += entities[i].x < -100.0f ? 1 : 0;
+        }
+        EXPECT_EQ(inBox, c.boxEntities) << c.strips;
+        EXPECT_EQ(CountWarnings("Map_FillPolygonEntities", "Texture fill too large"), 1) << c.strips << ReadLog();
+    }
 }
 
 TEST_F(MapBuildTest, EntityPolygonsNeedAPictureSize) {

@@ -10,7 +10,7 @@
 #include "platform/text/text.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
-#include "world/map_write_blocks.h"
+#include "world/map_write.h"
 
 namespace {
 

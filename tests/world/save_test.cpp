@@ -7,6 +7,7 @@
 #include <string>
 
 #include "frontend/gui.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -274,6 +275,14 @@ TEST_F(SaveTest, LoadingASaveAppliesItAndNamesItsLevel) {
     EXPECT_EQ(saveCheckpoints[1].score, 4500);
 }
 
+TEST_F(SaveTest, AByteOrderMarkBeforeTheFirstLineIsNoSyntaxError) {
+    WriteTextFile("marked.sav", "\xEF\xBB\xBF" + ReadTextFile(WorldFixture("coop.sav")));
+    SaveState state = Save_FileRead("marked.sav");
+    EXPECT_EQ(state.valid, 1);
+    EXPECT_STREQ(state.level, "Lab_3b");
+    EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+}
+
 TEST_F(SaveTest, ASaveWithoutAGameLeavesTheGameUntouched) {
     struct Case {
         const char* name;
@@ -317,6 +326,10 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
     EXPECT_EQ(strlen(state.level), (size_t)MAP_TEXT_LENGTH - 1);
     EXPECT_EQ(state.numPlayers, 2);
     EXPECT_EQ(state.skill, 3);
+    // Counters the game goes on counting from stay where they cannot
+    // overflow.
+    EXPECT_EQ(state.kills, SAVE_MAX_KILLS);
+    EXPECT_EQ(state.killStreak, DAMAGE_FRAG_REWARD2 - 1);
     EXPECT_EQ(state.devices[0], -1);
     EXPECT_EQ(state.devices[1], -1);
     EXPECT_EQ(state.gadget.def, G_DefaultEntity().def);

@@ -9,6 +9,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_fill.h"
 
 PLIXO_GAME_BEGIN
 
@@ -20,12 +21,6 @@ int32_t entityOrder[ENTITY_MAX];
 int32_t entityNewIndex[ENTITY_MAX];
 uint8_t entityPlaced[ENTITY_MAX];
 Entity entityHeld;
-
-// Grid cells the texture fills of one build may try. The grid covers a
-// polygon's box, so a long thin diagonal polygon has cells by the square of
-// its length; past the budget the fills stop with one warning.
-const int32_t kFillCellBudget = 1 << 18;
-int32_t fillCellsTried = 0;
 
 void MoveToFront(int32_t slot) {
     int32_t moved = entityOrder[slot];
@@ -206,16 +201,16 @@ void Map_FillPolygonEntities(int32_t polygon) {
     int32_t rows = (int32_t)ceil(fabs((double)spanY) / (double)h);
     // Cells run from the anchor toward the farthest point; the entity
     // stands at its offset inside each cell.
+    Map_BeginPolygonFill();
     for (int32_t i = 0; i < columns; i++) {
         float cellX = spanX >= 0 ? originX + (float)((int64_t)i * w) : originX - (float)((int64_t)(i + 1) * w);
         for (int32_t j = 0; j < rows; j++) {
             if (numEntities >= ENTITY_MAX) {
                 return;
             }
-            if (!Map_BuildRoom(fillCellsTried, kFillCellBudget, "Texture fill too large", "Map_FillPolygonEntities")) {
+            if (!Map_TakeFillCell()) {
                 return;
             }
-            fillCellsTried++;
             float cellY = spanY >= 0 ? originY + (float)((int64_t)j * h) : originY - (float)((int64_t)(j + 1) * h);
             float x = cellX + (float)fill.x;
             float y = cellY + (float)fill.y;
@@ -232,7 +227,7 @@ void Map_FillPolygonEntities(int32_t polygon) {
 }
 
 void Map_SetupEntities() {
-    fillCellsTried = 0;
+    Map_BeginTextureFills();
     int32_t polygons = numMapPolygons;
     for (int32_t p = 0; p < polygons; p++) {
         Map_FillPolygonEntities(p);

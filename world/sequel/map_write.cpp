@@ -12,7 +12,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
-#include "world/map_write_blocks.h"
+#include "world/map_write.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -128,52 +128,6 @@ void WriteSettings(FILE* f) {
     fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
 }
 
-// Every message slot the level uses is written, empty ones included, and
-// every line up to the last one used: triggers name messages by index and
-// lines by position, so nothing may shift when the level is read again.
-int32_t MessagesUsed() {
-    int32_t used = G_ClampInt(numMapMessages, 0, MAP_MAX_MESSAGES);
-    for (int32_t i = used; i < MAP_MAX_MESSAGES; i++) {
-        if (mapMessages[i].count > 0) {
-            used = i + 1;
-        }
-    }
-    return used;
-}
-
-const char* MessageText(const MapMessage& m, int32_t k) {
-    return m.converted ? m.texts[k] : m.lines[k];
-}
-
-int32_t MessageLinesUsed(const MapMessage& m) {
-    int32_t used = G_ClampInt(m.count, 0, MAP_MESSAGE_LINES);
-    for (int32_t k = used; k < MAP_MESSAGE_LINES; k++) {
-        if (MessageText(m, k)[0]) {
-            used = k + 1;
-        }
-    }
-    return used;
-}
-
-void WriteMessages(FILE* f) {
-    int32_t messages = MessagesUsed();
-    for (int32_t i = 0; i < messages; i++) {
-        const MapMessage& m = mapMessages[i];
-        fprintf(f, "MESSAGE\n");
-        int32_t lines = MessageLinesUsed(m);
-        for (int32_t k = 0; k < lines; k++) {
-            const char* text = MessageText(m, k);
-            // A line without a word reads back as an empty line.
-            if (text[0]) {
-                fprintf(f, "MESSAGE_LINE %s\n", text);
-            } else {
-                fprintf(f, "MESSAGE_LINE\n");
-            }
-        }
-        fprintf(f, "END\n");
-    }
-}
-
 void WriteGeometry(FILE* f) {
     int32_t linedefs = LevelCount(numMapLinedefs, mapLevelLinedefs);
     for (int32_t i = 0; i < linedefs; i++) {
@@ -263,7 +217,7 @@ bool Map_Write(const char* name) {
     FILE* f = out.file;
     fprintf(f, "//PLIXO_START\n");
     WriteSettings(f);
-    WriteMessages(f);
+    Map_WriteMessages(f);
     Map_WriteLayers(f);
     WriteGeometry(f);
     WriteMultitaps(f);

@@ -25,6 +25,9 @@ PLIXO_GAME_BEGIN
 #define SAVE_MAX_GRENADES 99
 #define SAVE_MAX_AMMO 999
 #define SAVE_MAX_FOLLOWERS 32
+// Kills a save may carry; the streak is kept below the second reward, where
+// a game's streak ends.
+#define SAVE_MAX_KILLS 9999999
 
 // A snapshot of the game between two levels.
 struct SaveState {

@@ -3,6 +3,7 @@
 // out of range names nothing.
 #include <cstring>
 
+#include "game/damage.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
@@ -90,11 +91,13 @@ bool ReadGame(SaveState* state, const char* line) {
     if (read > 3) {
         state->score = v[2];
     }
+    // The counters go on counting from what the file gives: kept where
+    // they cannot overflow.
     if (read > 4) {
-        state->kills = v[3];
+        state->kills = G_ClampInt(v[3], 0, SAVE_MAX_KILLS);
     }
     if (read > 5) {
-        state->killStreak = v[4];
+        state->killStreak = G_ClampInt(v[4], 0, DAMAGE_FRAG_REWARD2 - 1);
     }
     return true;
 }
@@ -137,14 +140,12 @@ SaveState Save_FileRead(const char* path) {
         return state;
     }
     bool hasGame = false;
+    bool first = true;
     char line[SCRIPT_LINE_SIZE];
     char word[SCRIPT_KEYWORD_LENGTH];
-    while (Script_ReadLine(file, line)) {
-        const char* cursor = line;
-        Str_NextWord(&cursor, word, sizeof(word));
-        if (strcmp(word, "PLIXO_END") == 0) {
-            break;
-        }
+    // Read as scripts are: a byte-order mark first is no part of a line,
+    // and the end marker ends the file.
+    while (Script_ReadCommand(file, line, word, sizeof(word), &first)) {
         if (strcmp(word, "SAVE") == 0) {
             continue;
         }

@@ -4,10 +4,12 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <sstream>
 #include <thread>
 
+#include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
@@ -122,6 +124,59 @@ TEST_F(FirstProgramE2e, SafeModeLeavesTheSequelsFiles) {
         EXPECT_EQ(ReadTextFile(file), "sequel") << file;
     }
     EXPECT_THAT(ReadTextFile("user/Tester.PLIXO.cfg"), Not(HasSubstr("CVAR vid_width 640")));
+}
+
+// The user's file, saved by an editor that puts a byte-order mark first,
+// asks for 100 frames a second: the game starts with that cap, so one step
+// up on the setup page's frame cap gives 120 (a cap kept to 60 would give
+// 100), and Accept writes it.
+TEST_F(FirstProgramE2e, TheUsersFrameCapIsTheGamesAndAMarkedFileReadsCleanly) {
+    const char config[] = "user/Tester.PLIXO.cfg";
+    const char written[] = "\t\t- Writing configuration user/Tester.PLIXO.cfg";
+    WriteTextFile(config, "\xEF\xBB\xBF//PLIXO_START\nCVAR vid_maxfps 100\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    int writes = LogLineCount(written);
+
+    // F5 until the page shows its first slider (the first frames of a level
+    // take no keys).
+    auto sliderShown = [](const std::string& path) {
+        Rgb p = MenuShot(path).At(418, 369);
+        return p.g > 100 && p.r < 60 && p.b < 60;
+    };
+    bool shown = false;
+    for (int attempt = 0; attempt < 10 && !shown && !Exited(); attempt++) {
+        probe.TapKey(window, "F5");
+        std::string shot = ShotWhen(probe, window, sliderShown, std::chrono::seconds(8));
+        shown = !shot.empty() && sliderShown(shot);
+        if (shown) {
+            KeepShot(shot, "first_program_e2e_setup");
+        }
+    }
+    ASSERT_TRUE(shown) << ReadLog();
+    // Each key in a frame of its own: nine rows down to the frame cap, one
+    // step up, then up past the first row to Accept.
+    auto keys = [&](const char* key, int times) {
+        for (int i = 0; i < times; i++) {
+            probe.TapKey(window, key);
+            if (!WaitForFrame(probe, window)) {
+                return false;
+            }
+        }
+        return true;
+    };
+    ASSERT_TRUE(keys("Down", 9));
+    ASSERT_TRUE(keys("Right", 1));
+    KeepShot(TakeScreenshot(probe, window), "first_program_e2e_frame_cap");
+    ASSERT_TRUE(keys("Up", 11));
+    probe.TapKey(window, "Return");
+    ASSERT_TRUE(WaitForLogCount(written, writes + 1)) << ReadLog();
+    EXPECT_THAT(ReadTextFile(config), HasSubstr("CVAR vid_maxfps 120\n"));
+    EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
 TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutAGame) {

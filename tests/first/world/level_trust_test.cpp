@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 #include "frontend/gui.h"
@@ -82,6 +83,33 @@ TEST_F(FirstLevelTrustTest, NamesFromALevelStayInTheirFolders) {
     ReadLevel("CVAR snd_song boss\nCVAR map_sequence outro\n");
     EXPECT_STREQ(Cfg_GetString("snd_song"), "boss");
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "outro");
+}
+
+// The loader reads map_nosave and user_extras of the level being left,
+// the sound Parts its stream and song switches, the sequence player
+// noreload: a level sets each of them; the user's settings stay out.
+TEST_F(FirstLevelTrustTest, ALevelSetsTheVariablesItsLoaderAndSoundRead) {
+    const struct {
+        const char* name;
+        const char* value;
+    } cases[] = {{"map_nosave", "1"},  {"user_extras", "1"},   {"snd_stream", "rainloop"},
+                 {"snd_noloop", "1"},  {"snd_pausesong", "1"}, {"noreload", "1"}};
+    std::string lines;
+    for (const auto& c : cases) {
+        lines += std::string("CVAR ") + c.name + " " + c.value + "\n";
+    }
+    ReadLevel(lines + "CVAR vid_width 10\nCVAR snd_stream ../x\n");
+    for (const auto& c : cases) {
+        if (Cfg_IsString(c.name)) {
+            EXPECT_STREQ(Cfg_GetString(c.name), c.value) << c.name;
+        } else {
+            EXPECT_EQ(Cfg_GetInt(c.name), atoi(c.value)) << c.name;
+        }
+    }
+    EXPECT_EQ(LogLinesWith("Not a level variable"), 1) << ReadLog();
+    EXPECT_EQ(LogLinesWith("Not a level variable [value: vid_width]"), 1);
+    EXPECT_EQ(LogLinesWith("Name outside its folder [value: ../x]"), 1);
+    EXPECT_EQ(Cfg_GetInt("vid_width"), 1920);
 }
 
 }  // namespace

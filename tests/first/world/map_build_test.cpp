@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,9 +14,11 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/support/level_fixture.h"
 #include "world/map.h"
+#include "world/map_fill.h"
 
 namespace {
 
@@ -400,6 +403,41 @@ TEST_F(FirstMapBuildTest, ATextureFillPlacesItsEntityOnAGrid) {
         }
         std::sort(placed.begin(), placed.end());
         EXPECT_EQ(placed, grid) << "anchor " << anchor;
+    }
+}
+
+// Each polygon's fill has a budget of its own, so a huge one placed first
+// leaves a small box its cells; the whole build's budget still bounds a
+// level of many huge ones.
+TEST_F(FirstMapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsBudgetIsSpent) {
+    int32_t grass = Texture("grass", 32, 32);
+    glTextureEntities[grass] = {25, 75, Define("tuft", AI_AIM, MOVETYPE_NONE, 4.0f)};
+    const std::string strip =
+        "POLYGON grass 0 0\nPOLYPOINT 0 0\nPOLYPOINT 32 0\nPOLYPOINT 100032 100000\nPOLYPOINT 100000 100000\n"
+        "POLYGON_END\n";
+    // 64 units square: four cells.
+    const std::string box =
+        "POLYGON grass 0 0\nPOLYPOINT -200 0\nPOLYPOINT -136 0\nPOLYPOINT -136 -64\nPOLYPOINT -200 -64\n"
+        "POLYGON_END\n";
+    const struct {
+        int32_t strips;
+        int32_t boxEntities;
+    } cases[] = {{1, 4}, {MAP_FILL_BUILD_CELLS / MAP_FILL_POLYGON_CELLS, 0}};
+    for (const auto& c : cases) {
+        std::string lines;
+        for (int32_t i = 0; i < c.strips; i++) {
+            lines += strip;
+        }
+        const std::string warning = "**WARNING [Map_FillPolygonEntities]: Texture fill too large [value: " +
+                                    std::to_string(MAP_FILL_POLYGON_CELLS) + "]";
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        ASSERT_TRUE(LoadLevel(lines + box));
+        int32_t inBox = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            inBox += entities[i].x < -100.0f ? 1 : 0;
+        }
+        EXPECT_EQ(inBox, c.boxEntities) << c.strips;
+        EXPECT_EQ(LogLineCount(warning), 1) << c.strips << ReadLog();
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "game/entity.h"
 #include "game/game.h"
@@ -133,6 +134,15 @@ TEST_F(FirstSaveTest, ASaveLineIsReadAsFarAsItGoesWithTheWeaponSlotKeptToTheTen)
         EXPECT_EQ(players[0].lives, c.lives) << c.line;
         EXPECT_EQ(players[0].weaponSlot, c.weaponSlot) << c.line;
     }
+    // A skill past the five the menu offers (-1 to 3) is kept to them,
+    // in the game and in user_skill.
+    for (const auto& c : {std::pair<const char*, int32_t>{"SAVE label lvl 2147483647", 3},
+                          {"SAVE label lvl -2147483648", -1},
+                          {"SAVE label lvl 2", 2}}) {
+        Save_ParseSave(c.first);
+        EXPECT_EQ(gameSkill, c.second) << c.first;
+        EXPECT_EQ(Cfg_GetInt("user_skill"), c.second) << c.first;
+    }
     // Without a level word the line holds no game.
     Cfg_Set("map_nextmap", 0, "kept");
     Save_ParseSave("SAVE label");
@@ -160,6 +170,14 @@ TEST_F(FirstSaveTest, TheSlotListShowsLabelsAndTheWordsForEmptySlots) {
     WriteTextFile(SlotFile(3), "//PLIXO_START\nSAVE " + std::string(40, 'a') + " lvl 1 0\nPLIXO_END\n");
     Save_SlotDescription(text, 3);
     EXPECT_EQ(std::string(text), std::string(SAVE_LABEL_SHOWN, 'a'));
+    // A file saved again by an editor that puts a byte-order mark first
+    // still shows its label, and loads with no warning.
+    WriteTextFile(SlotFile(2), "\xEF\xBB\xBF//PLIXO_START\nSAVE marked level3 1 0\nPLIXO_END\n");
+    Save_SlotDescription(text, 2);
+    EXPECT_STREQ(text, "marked");
+    ASSERT_TRUE(Script_Load(SlotFile(2).c_str(), SCRIPT_PLAIN));
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "level3");
+    EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos) << ReadLog();
 }
 
 TEST_F(FirstSaveTest, TheLevelStartOrTheRunningGameIsSaved) {

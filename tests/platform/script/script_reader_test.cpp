@@ -52,12 +52,15 @@ TEST_F(ScriptReader, ByteOrderMarkIsRemovedFromTheFirstLineOnly) {
     const std::string bom = "\xEF\xBB\xBF";
     WriteTextFile("comment.txt", bom + "//PLIXO_START\n" + Marker(1) + "PLIXO_END\n");
     WriteTextFile("keyword.txt", bom + Marker(2) + bom + Marker(3) + "PLIXO_END\n");
+    WriteTextFile("blank.txt", "\n" + bom + Marker(4) + "PLIXO_END\n");
     EXPECT_TRUE(Script_Load("comment.txt", SCRIPT_PLAIN));
     EXPECT_TRUE(Script_Load("keyword.txt", SCRIPT_PLAIN));
-    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2}));
+    EXPECT_TRUE(Script_Load("blank.txt", SCRIPT_PLAIN));
+    // The start comment behind the mark stays a comment; behind blank lines
+    // the first line read still loses its mark.
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2, 4}));
     EXPECT_EQ(ReadLogLines(),
               (std::vector<std::string>{
-                  "**WARNING [Script_Load]: Invalid command [value: //PLIXO_START] [event: comment.txt]",
                   "**WARNING [Script_Load]: Invalid command [value: " + bom + "REZ] [event: keyword.txt]",
               }));
 }

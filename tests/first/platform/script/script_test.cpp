@@ -33,6 +33,7 @@ TEST_F(FirstScriptTest, LinesAreRoutedByTheirFirstWord) {
     const Case cases[] = {
         {"plain", "//PLIXO_START\n" + body + "PLIXO_END\nCVAR vid_warp 7\n"},
         {"byte-order mark", "\xEF\xBB\xBF" + body + "PLIXO_END\n"},
+        {"byte-order mark before the start comment", "\xEF\xBB\xBF//PLIXO_START\n" + body + "PLIXO_END\n"},
         {"no end marker", "//PLIXO_START\n" + body},
         {"CR-LF lines", "//PLIXO_START\r\nCVAR vid_maxfps 75\r\n\tCVAR vid_frames 3\r\nPLIXO_END\r\n"},
     };
