@@ -182,9 +182,9 @@ struct SeqFlagLine {
     float a;
     float b;
 };
-// Reads a flag line; false, warned about, when its index names no picture:
-// pictures are 0 to SEQ_MAX_PICTURES - 1, -1 is the whole view and -2
-// (the index left out) none.
+// Reads a flag line; false, warned about, when its index is past the
+// pictures (0 to SEQ_MAX_PICTURES - 1); -2 is the index left out, and
+// each game says what a lower index names.
 bool Seq_ScanFlag(const char* line, SeqFlagLine* flag);
 // Stores a flag line's values for picture index (the whole view below 0)
 // with the start states the flag sets first: a view's FRONT clips it (its

@@ -162,7 +162,7 @@ bool Seq_ScanFlag(const char* line, SeqFlagLine* flag) {
     flag->a = 0.0f;
     flag->b = 0.0f;
     G_ScanLine(line, "sdff", flag->name, sizeof(flag->name), &flag->index, &flag->a, &flag->b);
-    if (flag->index >= SEQ_MAX_PICTURES || flag->index < -2) {
+    if (flag->index >= SEQ_MAX_PICTURES) {
         Sys_WarningInt("Invalid sequence picture", flag->index, "Seq_ParseFlag", "");
         return false;
     }

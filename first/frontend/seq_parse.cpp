@@ -126,6 +126,11 @@ void Seq_ParseFlag(const char* line) {
         return;
     }
     int32_t index = scanned.index;
+    // -1 is the whole view and -2 none given; lower names nothing.
+    if (index < -2) {
+        Sys_WarningInt("Invalid sequence picture", index, "Seq_ParseFlag", "");
+        return;
+    }
     if (IsProgressName(scanned.name)) {
         // The picture shows picture b's image while the goal is unmet.
         int32_t shown = G_FloatToInt(scanned.b);

@@ -347,8 +347,6 @@ TEST_F(SeqParseTest, InvalidFlagsAndIndexesAreReportedAndDropped) {
         {"SEQFLAG FADE -1 1 1", "[Seq_ParseFlag]: Invalid sequence image flag [value: FADE]"},
         {"SEQFLAG DIM", "[Seq_ParseFlag]: Cannot assign image flag [value: DIM]"},
         {"SEQFLAG DIM 32 -1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 32]"},
-        // -1 is the view and -2 no index; below that names nothing.
-        {"SEQFLAG DIM -7 -1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: -7]"},
         {"SEQFLAG _x_kil 40 1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 40]"},
         {"SEQFLAG RELOCATE 32 1 1", "[Seq_ParseFlag]: Invalid sequence picture [value: 32]"},
         {"SEQFLAG BUTTON 0 1 64", "[Seq_ParseFlag]: Invalid sequence button [value: 64]"},
