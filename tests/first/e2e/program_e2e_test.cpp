@@ -174,6 +174,11 @@ TEST_F(FirstProgramE2e, TheUsersFrameCapIsTheGamesAndAMarkedFileReadsCleanly) {
     ASSERT_TRUE(keys("Up", 11));
     probe.TapKey(window, "Return");
     ASSERT_TRUE(WaitForLogCount(written, writes + 1)) << ReadLog();
+    // The file is replaced once it is whole, after the log line; the one
+    // written has no mark.
+    for (int wait = 0; wait < 500 && ReadTextFile(config).rfind("\xEF\xBB\xBF", 0) == 0; wait++) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
     EXPECT_THAT(ReadTextFile(config), HasSubstr("CVAR vid_maxfps 120\n"));
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));

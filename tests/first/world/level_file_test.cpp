@@ -317,19 +317,19 @@ TEST_F(FirstLevelFileTest, MessageBlocksKeepEightLinesAndReportOtherWords) {
     EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Map_ParseMessage]: Invalid message function [value: MESSAGE_TEXT]"));
 }
 
-// Triggers show messages by their number: a message without lines keeps
-// its place, in the file and read back.
+// Triggers show messages by their number: a message whose one line has no
+// word keeps its place and that line, in the file and read back.
 TEST_F(FirstLevelFileTest, AMessageWithoutLinesKeepsItsPlace) {
     ReadLevel("MESSAGE\nMESSAGE_LINE\nMESSAGE_END\nMESSAGE\nMESSAGE_LINE Second\nMESSAGE_END\n");
     ASSERT_EQ(numMapMessages, 2);
     Map_Write("Out");
-    const char* messages = "MESSAGE\nMESSAGE_END\nMESSAGE\nMESSAGE_LINE Second\nMESSAGE_END\n";
+    const char* messages = "MESSAGE\nMESSAGE_LINE\nMESSAGE_END\nMESSAGE\nMESSAGE_LINE Second\nMESSAGE_END\n";
     EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr(messages));
     ResetEngineState();
     Prepare();
     ReadLevel(ReadTextFile("maps/Out.map"));
     EXPECT_EQ(numMapMessages, 2);
-    EXPECT_EQ(mapMessages[0].count, 0);
+    EXPECT_EQ(mapMessages[0].count, 1);
     EXPECT_STREQ(mapMessages[1].texts[0], "Second");
     Map_Write("Again");
     EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));

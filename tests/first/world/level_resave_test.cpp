@@ -3,6 +3,7 @@
 // after it.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 
 #include "editor/editor.h"
@@ -21,6 +22,7 @@ protected:
         EngineTest::SetUp();
         Cfg_RegisterVariables();
         Cfg_Set("user_mapdir", 0, "maps/");
+        std::filesystem::create_directories("maps");
     }
 
     static std::string ReadAndSave(const std::string& path, bool editor, const char* name) {
