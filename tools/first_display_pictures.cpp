@@ -1,5 +1,4 @@
-// The first game's wall displays and show pieces, painted in place of the
-// plain frames of their sprites: the small monitor's casing and its broken
+// The first game's wall displays and show pieces, painted: the small monitor's casing and its broken
 // looks, the large screen's bezel whole and cracked, the static and the
 // recording lamps, the counter's flap, the hologram projector and its
 // rings, the fish tank's back, glass and broken shell, and the dial face
