@@ -278,13 +278,15 @@ bool WriteFan(const std::string& root) {
     return true;
 }
 
-// The information computer's parts that are not its casing: the stand it
-// rises on (0), the glare over its screen (1) and the lamp that blinks on
+// The information computer's parts that are not its casing: the pedestal
+// under its foot (0), the glare over its screen (1) and the lamp that blinks on
 // (2) and off (3) while it has something to say.
 bool WriteTerminalParts(const std::string& root) {
-    Picture stand = MakePicture(24, 32, kNone);
-    Stamp(&stand, Plate(10, 26, kSteel), 7, 0);
-    Stamp(&stand, Plate(24, 6, kSteelDark), 0, 26);
+    // The pedestal under the monitor's foot, with a vent.
+    Picture stand = Plate(32, 12, kSteel);
+    for (int x = 8; x < 24; x += 3) {
+        FillRect(&stand, x, 4, 1, 5, kSteelDark);
+    }
     Picture glare = Painted(56, 40, [](int x, int y) {
         // A soft diagonal sheen and faint scan lines.
         double sheen = std::max(0.0, 1.0 - std::fabs((x - 10) - (y * 0.8)) / 8.0);
