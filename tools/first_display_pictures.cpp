@@ -7,7 +7,11 @@
 #include <cmath>
 #include <cstdio>
 
-#include "tools/picture_kit.h"
+#include "tools/first_pictures.h"
+
+uint8_t Byte(double value) {
+    return (uint8_t)std::lround(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value));
+}
 
 namespace {
 
@@ -15,10 +19,6 @@ const Colour kClear = {0, 0, 0, 0};
 const Colour kCasing = {72, 78, 86, 255};
 const Colour kCasingDark = {38, 42, 48, 255};
 const Colour kCasingLight = {120, 128, 138, 255};
-
-uint8_t Byte(double value) {
-    return (uint8_t)std::lround(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value));
-}
 
 // A small hash of a pixel for noise that is the same every build.
 double Noise(int x, int y, int seed) {

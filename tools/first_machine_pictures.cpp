@@ -7,14 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/picture_kit.h"
+#include "tools/first_pictures.h"
 
 namespace {
-
-const Colour kNone = {0, 0, 0, 0};
-const Colour kSteelDark = {48, 52, 60, 255};
-const Colour kSteel = {104, 110, 122, 255};
-const Colour kSteelLight = {160, 166, 178, 255};
 
 // A soft glow, for a push button's light.
 Picture Glow(int size, Colour colour) {

@@ -9,18 +9,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/picture_kit.h"
+#include "tools/first_pictures.h"
 
 namespace {
-
-const Colour kNone = {0, 0, 0, 0};
-const Colour kSteelDark = {48, 52, 60, 255};
-const Colour kSteel = {104, 110, 122, 255};
-const Colour kSteelLight = {160, 166, 178, 255};
-
-uint8_t Byte(double value) {
-    return (uint8_t)std::lround(std::clamp(value, 0.0, 255.0));
-}
 
 Colour WithAlpha(Colour colour, double alpha) {
     colour.a = Byte(alpha * 255.0);

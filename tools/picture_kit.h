@@ -87,10 +87,6 @@ bool WriteFirstEntityPictures(const std::string& root);
 bool WriteFirstMachinePictures(const std::string& root);
 // A gas cloud that tiles: its edges meet when laid side by side.
 Picture GasCloud(int size);
-// A plate lit from the top left, brushed steel of the face colour between
-// a light rim and a dark one; a round lamp, bright in its core.
-Picture Plate(int width, int height, Colour face);
-Picture Lamp(int size, Colour colour);
 // The first game's other world sprites: teleport, lift, force-wall
 // emitter, wheels, the information computer's stand and lamp, and the
 // editor's arrow (first_world_pictures.cpp).

@@ -2,6 +2,7 @@
 # (support/ and e2e/ as in tests/). The tests of shared modules run in this
 # binary too: the TEST_*_SHARED_SOURCES lists of the other folders.
 set(TEST_FIRST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/support/demo_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp

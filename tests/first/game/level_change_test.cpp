@@ -14,9 +14,9 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
-#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/first/support/demo_game.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
@@ -32,12 +32,7 @@ class FirstLevelChangeTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        AssembleRunFolder();
-        Cfg_RegisterVariables();
-        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-        Script_LoadGameScripts();
-        GL_BuildTextureTable();
-        G_InitTriggerTypes();
+        ASSERT_TRUE(LoadDemoGame());
         DrawRecorder::Install();
         // The weather pictures, told apart by their texture numbers.
         for (int32_t k : {FX_TEX_RAIN, FX_TEX_SNOW}) {
