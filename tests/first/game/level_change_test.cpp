@@ -11,6 +11,7 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
