@@ -151,7 +151,7 @@ TEST_F(FirstLevelChangeTest, ABossBarStaysWithItsLevel) {
     ASSERT_GE(warden, 0);
     gameClocks[CLOCK_WORLD] += 30000;
     gameClocks[CLOCK_REAL] += 30000;
-    G_DamageEntity(warden, -1, entities[warden].defIndex, {entities[warden].x, entities[warden].y}, 100, 0);
+    G_DamageEntity(warden, ENTITY_PLAYER1, players[0].defIndex, {entities[warden].x, entities[warden].y}, 100, 0);
     ASSERT_GT(entities[warden].health, 0);
     ASSERT_EQ(BossBarsShown(), 1) << "the warden's bar";
 
