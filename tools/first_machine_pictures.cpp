@@ -84,12 +84,7 @@ bool WriteDoor(const std::string& root) {
     const Picture frames[] = {leaf,   housing, exitFrame, shutter, open,     slot,
                               sealUp, sealDown, locked,  casing, Lamp(8, {240, 40, 30, 255}),
                               Lamp(8, {40, 230, 60, 255})};
-    for (int f = 0; f < 12; f++) {
-        if (!SaveSpriteFrame(root, "world/door", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/door", frames);
 }
 
 bool WriteLock(const std::string& root) {
@@ -127,12 +122,7 @@ bool WriteSwitches(const std::string& root) {
     }
     const Picture frames[] = {plate,  handle, Lamp(8, {40, 230, 60, 255}), Lamp(8, {240, 40, 30, 255}),
                               button, Glow(24, {255, 200, 120, 200}), Lamp(10, {40, 230, 60, 255})};
-    for (int f = 0; f < 7; f++) {
-        if (!SaveSpriteFrame(root, "world/trigger", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/trigger", frames);
 }
 
 bool WriteScreen(const std::string& root) {
@@ -169,12 +159,7 @@ bool WriteScreen(const std::string& root) {
         return d < 4.0 ? Colour{200, 255, 210, 255} : kNone;
     });
     const Picture frames[] = {glass, casing, ring, page, mark};
-    for (int f = 0; f < 5; f++) {
-        if (!SaveSpriteFrame(root, "world/screen", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/screen", frames);
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 // a colour channel from any real value, a lit plate and a round lamp.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+
+#include <string>
 
 #include "tools/picture_kit.h"
 
@@ -18,3 +21,14 @@ uint8_t Byte(double value);
 // (first_machine_pictures.cpp).
 Picture Plate(int width, int height, Colour face);
 Picture Lamp(int size, Colour colour);
+
+// Frames 0, 1 ... of "art/sprites/<name>", in the order given.
+template <size_t N>
+bool SaveSpriteFrames(const std::string& root, const char* name, const Picture (&frames)[N]) {
+    for (size_t f = 0; f < N; f++) {
+        if (!SaveSpriteFrame(root, name, (int)f, frames[f])) {
+            return false;
+        }
+    }
+    return true;
+}

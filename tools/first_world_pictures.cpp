@@ -122,10 +122,8 @@ bool WriteTeleport(const std::string& root) {
     };
     const Picture frames[] = {chamber, glow, field, broken, plinth,
                               ring(27.0, 3, {190, 150, 255, 255}), ring(21.0, 4, {140, 200, 255, 255})};
-    for (int f = 0; f < 7; f++) {
-        if (!SaveSpriteFrame(root, "world/teleport", f, frames[f])) {
-            return false;
-        }
+    if (!SaveSpriteFrames(root, "world/teleport", frames)) {
+        return false;
     }
     DropFramesFrom(root, "world/teleport", 7);
     return true;
@@ -172,10 +170,8 @@ bool WriteElevator(const std::string& root) {
     FillRect(&housing, 3, 3, 10, 6, {40, 36, 10, 255});
     Picture light = Lamp(10, {255, 230, 60, 255});
     const Picture frames[] = {housing, light, slab};
-    for (int f = 0; f < 3; f++) {
-        if (!SaveSpriteFrame(root, "world/elevator", f, frames[f])) {
-            return false;
-        }
+    if (!SaveSpriteFrames(root, "world/elevator", frames)) {
+        return false;
     }
     DropFramesFrom(root, "world/elevator", 3);
     return true;
@@ -261,12 +257,7 @@ bool WriteFan(const std::string& root) {
         return bolt ? kSteelLight : Shade(kSteel, (int)(dx + dy) * -2);
     });
     const Picture frames[] = {blades, grille, cog, cap};
-    for (int f = 0; f < 4; f++) {
-        if (!SaveSpriteFrame(root, "world/fan", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/fan", frames);
 }
 
 // The information computer's parts that are not its casing: the pedestal
@@ -285,12 +276,7 @@ bool WriteTerminalParts(const std::string& root) {
         return Colour{200, 255, 220, Byte(a * 255.0)};
     });
     const Picture frames[] = {stand, glare, Lamp(8, {90, 255, 120, 255}), Lamp(8, {20, 70, 30, 255})};
-    for (int f = 0; f < 4; f++) {
-        if (!SaveSpriteFrame(root, "world/terminal", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/terminal", frames);
 }
 
 // The editor's direction arrow, pointing right: a red head on a shaft with
