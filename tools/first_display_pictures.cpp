@@ -1,13 +1,17 @@
-// The first game's wall displays and show pieces, painted in place of the
-// plain frames of their sprites: the small monitor's casing and its broken
-// looks, the large screen's bezel whole and cracked, the static and the
+// The first game's wall displays and show pieces, painted: the small
+// monitor's casing and its broken looks, the sign's bezel, the large
+// screen's bezel whole and cracked, the static and the
 // recording lamps, the counter's flap, the hologram projector and its
 // rings, the fish tank's back, glass and broken shell, and the dial face
 // with its hand.
 #include <cmath>
 #include <cstdio>
 
-#include "tools/picture_kit.h"
+#include "tools/first_pictures.h"
+
+uint8_t Byte(double value) {
+    return (uint8_t)std::lround(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value));
+}
 
 namespace {
 
@@ -15,10 +19,6 @@ const Colour kClear = {0, 0, 0, 0};
 const Colour kCasing = {72, 78, 86, 255};
 const Colour kCasingDark = {38, 42, 48, 255};
 const Colour kCasingLight = {120, 128, 138, 255};
-
-uint8_t Byte(double value) {
-    return (uint8_t)std::lround(value < 0.0 ? 0.0 : (value > 255.0 ? 255.0 : value));
-}
 
 // A small hash of a pixel for noise that is the same every build.
 double Noise(int x, int y, int seed) {
@@ -79,6 +79,9 @@ void Crack(Picture* picture, int cx, int cy, int length, Colour colour) {
 
 // The small monitor: a 56 x 46 window above a foot; broken, the window is
 // dark and cracked; the counter's casing keeps its window open but cracked.
+// Between them the information computer's floor plate (5) and the lamp on
+// its stand, lit while it speaks (6) and idle (7); the sign's bezel around
+// its 116 x 20 line of text (8) and the bezel cracked (10).
 bool WriteTerminalFrames(const std::string& root) {
     Picture casing = Casing(64, 64, 4, 8, 56, 46, 6);
     Picture dead = casing;
@@ -86,9 +89,16 @@ bool WriteTerminalFrames(const std::string& root) {
     Crack(&dead, 22, 24, 26, {150, 160, 170, 255});
     Picture cracked = casing;
     Crack(&cracked, 40, 22, 22, {200, 210, 220, 170});
-    const Picture* frames[] = {&casing, &casing, &casing, &casing, &casing, &dead, &casing, &cracked};
+    Picture plate = Casing(40, 6, 0, 0, 0, 0, 0);
+    Picture sign = Casing(128, 32, 6, 3, 116, 20, 0);
+    // A lip under the text, where the sign's light sits.
+    FillRect(&sign, 20, 26, 88, 2, kCasingDark);
+    Picture brokenSign = sign;
+    Crack(&brokenSign, 86, 12, 34, {210, 220, 230, 190});
+    const Picture frames[] = {casing, plate, Lamp(6, {90, 255, 120, 255}), Lamp(6, {255, 170, 40, 255}),
+                              sign,   dead,  brokenSign,                   cracked};
     for (int k = 0; k < 8; k++) {
-        if (!SaveSpriteFrame(root, "world/terminal", 4 + k, *frames[k])) {
+        if (!SaveSpriteFrame(root, "world/terminal", 4 + k, frames[k])) {
             return false;
         }
     }

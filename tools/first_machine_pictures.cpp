@@ -7,48 +7,9 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/picture_kit.h"
+#include "tools/first_pictures.h"
 
 namespace {
-
-const Colour kNone = {0, 0, 0, 0};
-const Colour kSteelDark = {48, 52, 60, 255};
-const Colour kSteel = {104, 110, 122, 255};
-const Colour kSteelLight = {160, 166, 178, 255};
-
-bool SaveFrame(const std::string& root, const char* name, int frame, const Picture& picture) {
-    char file[200];
-    snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-    return Save(root, file, picture, true);
-}
-
-// A plate lit from the top left: a light rim up and left, a dark one down
-// and right, brushed steel between.
-Picture Plate(int width, int height, Colour face) {
-    return Painted(width, height, [=](int x, int y) {
-        if (x == 0 || y == 0) {
-            return Shade(face, 50);
-        }
-        if (x == width - 1 || y == height - 1) {
-            return Shade(face, -50);
-        }
-        return Shade(face, (x * 7 + y * 3) % 11 - 5);
-    });
-}
-
-// A round lamp: a bright core fading to its rim, clear outside.
-Picture Lamp(int size, Colour colour) {
-    return Painted(size, size, [=](int x, int y) {
-        double r = size * 0.5;
-        double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-        if (d > 1.0) {
-            return kNone;
-        }
-        int white = (int)(160.0 * (1.0 - d) * (1.0 - d));
-        auto lift = [white](uint8_t c) { return (uint8_t)std::min(255, c + white); };
-        return Colour{lift(colour.r), lift(colour.g), lift(colour.b), (uint8_t)(d > 0.8 ? 180 : 255)};
-    });
-}
 
 // A soft glow, for a push button's light.
 Picture Glow(int size, Colour colour) {
@@ -123,12 +84,7 @@ bool WriteDoor(const std::string& root) {
     const Picture frames[] = {leaf,   housing, exitFrame, shutter, open,     slot,
                               sealUp, sealDown, locked,  casing, Lamp(8, {240, 40, 30, 255}),
                               Lamp(8, {40, 230, 60, 255})};
-    for (int f = 0; f < 12; f++) {
-        if (!SaveFrame(root, "world/door", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/door", frames);
 }
 
 bool WriteLock(const std::string& root) {
@@ -139,8 +95,8 @@ bool WriteLock(const std::string& root) {
     Frame(&reader, 6, 8, 16, 10, 1, kSteelLight);
     FillRect(&reader, 5, 26, 18, 3, {10, 10, 10, 255});
     FillRect(&reader, 5, 29, 18, 1, kSteelLight);
-    return SaveFrame(root, "world/lock", 0, reader) && SaveFrame(root, "world/lock", 1, Lamp(8, {40, 230, 60, 255})) &&
-           SaveFrame(root, "world/lock", 2, Lamp(8, {240, 40, 30, 255}));
+    return SaveSpriteFrame(root, "world/lock", 0, reader) && SaveSpriteFrame(root, "world/lock", 1, Lamp(8, {40, 230, 60, 255})) &&
+           SaveSpriteFrame(root, "world/lock", 2, Lamp(8, {240, 40, 30, 255}));
 }
 
 bool WriteSwitches(const std::string& root) {
@@ -166,12 +122,7 @@ bool WriteSwitches(const std::string& root) {
     }
     const Picture frames[] = {plate,  handle, Lamp(8, {40, 230, 60, 255}), Lamp(8, {240, 40, 30, 255}),
                               button, Glow(24, {255, 200, 120, 200}), Lamp(10, {40, 230, 60, 255})};
-    for (int f = 0; f < 7; f++) {
-        if (!SaveFrame(root, "world/trigger", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/trigger", frames);
 }
 
 bool WriteScreen(const std::string& root) {
@@ -208,15 +159,38 @@ bool WriteScreen(const std::string& root) {
         return d < 4.0 ? Colour{200, 255, 210, 255} : kNone;
     });
     const Picture frames[] = {glass, casing, ring, page, mark};
-    for (int f = 0; f < 5; f++) {
-        if (!SaveFrame(root, "world/screen", f, frames[f])) {
-            return false;
-        }
-    }
-    return true;
+    return SaveSpriteFrames(root, "world/screen", frames);
 }
 
 }  // namespace
+
+// A plate lit from the top left: a light rim up and left, a dark one down
+// and right, brushed steel between.
+Picture Plate(int width, int height, Colour face) {
+    return Painted(width, height, [=](int x, int y) {
+        if (x == 0 || y == 0) {
+            return Shade(face, 50);
+        }
+        if (x == width - 1 || y == height - 1) {
+            return Shade(face, -50);
+        }
+        return Shade(face, (x * 7 + y * 3) % 11 - 5);
+    });
+}
+
+// A round lamp: a bright core fading to its rim, clear outside.
+Picture Lamp(int size, Colour colour) {
+    return Painted(size, size, [=](int x, int y) {
+        double r = size * 0.5;
+        double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
+        if (d > 1.0) {
+            return kNone;
+        }
+        int white = (int)(160.0 * (1.0 - d) * (1.0 - d));
+        auto lift = [white](uint8_t c) { return (uint8_t)std::min(255, c + white); };
+        return Colour{lift(colour.r), lift(colour.g), lift(colour.b), (uint8_t)(d > 0.8 ? 180 : 255)};
+    });
+}
 
 Picture GasCloud(int size) {
     // Whole waves across the picture only, so its edges meet when tiled.

@@ -207,40 +207,10 @@ bool WriteMenuPieces(const std::string& root) {
            WriteMousePointers(root);
 }
 
-bool WriteWorldSprites(const std::string& root) {
-    struct WorldSprite {
-        const char* name;
-        int frames;
-        int width;
-        int height;
-        Colour colour;
-        const char* label;
-    };
-    const WorldSprite sprites[] = {
-        {"world/clock", 4, 64, 64, {200, 200, 190, 255}, "CL"},
-        {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
-        {"world/emitter", 4, 32, 32, {200, 120, 40, 255}, "E"},
-        {"world/fan", 4, 64, 64, {90, 100, 110, 255}, "FN"},
-        {"world/fishtank", 4, 128, 128, {40, 90, 150, 255}, "FT"},
-        {"world/pointer", 1, 32, 32, {230, 60, 60, 255}, ">"},
-        {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
-        {"world/terminal", 4, 64, 64, {40, 120, 70, 255}, "TM"},
-        {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
-    };
-    for (const WorldSprite& sprite : sprites) {
-        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
-                         sprite.colour, sprite.label)) {
-            return false;
-        }
-    }
-    // Doors, card reader, switches and the information computer are
-    // painted piece by piece.
-    return WriteFirstMachinePictures(root);
-}
-
 }  // namespace
 
 bool WriteFirstPictures(const std::string& root) {
-    return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteWorldSprites(root) && WriteFirstEntityPictures(root) &&
+    return WriteTextures(root) && WriteSelect(root) && WriteMenuPieces(root) && WriteFirstMachinePictures(root) &&
+           WriteFirstWorldPictures(root) && WriteFirstEntityPictures(root) &&
            WriteFirstHudPictures(root) && WriteFirstDisplayPictures(root);
 }

@@ -87,11 +87,15 @@ bool WriteFirstEntityPictures(const std::string& root);
 bool WriteFirstMachinePictures(const std::string& root);
 // A gas cloud that tiles: its edges meet when laid side by side.
 Picture GasCloud(int size);
+// The first game's other world sprites: teleport, lift, force-wall
+// emitter, wheels, the information computer's stand and lamp, and the
+// editor's arrow (first_world_pictures.cpp).
+bool WriteFirstWorldPictures(const std::string& root);
 
 // The first game's HUD pictures below art/gui/.
 bool WriteFirstHudPictures(const std::string& root);
-// The first game's displays, in place of the plain frames of their sprites
-// (after WriteFirstPictures' world sprites).
+// The first game's displays: monitors, the large screen, the counter's
+// flap, the projector, the fish tank and the dials.
 bool WriteFirstDisplayPictures(const std::string& root);
 
 // The street's east end: its light fittings (searchlight, ion buoy, star

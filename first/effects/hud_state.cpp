@@ -121,8 +121,10 @@ void G_ResetHudTimers() {
 }
 
 void G_ResetBossBarTimers(uint32_t stamp) {
+    // A boss bar belongs to its level: one left up when the level ended
+    // (its boss alive) is not carried into the next, nor into a sequence.
     for (HudBossBar& bar : hudBossBars) {
-        bar.slideTime = bar.hitTime = stamp;
+        bar = {0, stamp, stamp, 0, -1, -1};
     }
 }
 

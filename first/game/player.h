@@ -156,7 +156,8 @@ void G_UpdateMovers();
 void G_ShatterTrigger(int32_t trigger);
 // The breath after leaving gas.
 Entity FX_LandingSound(Entity e);
-// The boss bars' time stamps from a level start.
+// The boss bars at a level start: none shown, their time stamps from the
+// start.
 void G_ResetBossBarTimers(uint32_t stamp);
 
 PLIXO_GAME_END

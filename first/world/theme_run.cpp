@@ -69,8 +69,12 @@ void G_SetTheme(int32_t index, bool forced) {
     if (!seqActive) {
         Snd_LoadAmbience(now.stream, true);
     }
-    // Rain goes on for a while after a switch into or out of it.
-    if (previous != now.environment && (previous == ENV_RAIN || now.environment == ENV_RAIN) && !forced) {
+    // Rain goes on for a while after a switch into or out of it. A forced
+    // switch (a level or sequence start, whose clocks begin again at 0)
+    // ends the tail of the last one: it was measured on the old clock.
+    if (forced) {
+        themeRainEnd = 0;
+    } else if (previous != now.environment && (previous == ENV_RAIN || now.environment == ENV_RAIN)) {
         themeRainEnd = gameClocks[CLOCK_WORLD] + 3000;
     }
     // Behind a title screen the first change waits longer.

@@ -2,6 +2,7 @@
 # (support/ and e2e/ as in tests/). The tests of shared modules run in this
 # binary too: the TEST_*_SHARED_SOURCES lists of the other folders.
 set(TEST_FIRST_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/support/demo_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
@@ -15,6 +16,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/level_change_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
@@ -58,6 +60,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_setup_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_textures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/gl/world_pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/script/script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_loop_test.cpp

@@ -1,0 +1,19 @@
+#include "tests/first/support/demo_game.h"
+
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/script/script.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+bool LoadDemoGame() {
+    AssembleRunFolder();
+    Cfg_RegisterVariables();
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
+        return false;
+    }
+    Script_LoadGameScripts();
+    GL_BuildTextureTable();
+    G_InitTriggerTypes();
+    return true;
+}
