@@ -45,7 +45,7 @@ void DrawTriggers() {
     // The trigger being drawn is highlighted.
     if (editDrawing && editSelLinedef < 0 && Edit_SelectedTriggerRecord()) {
         Edit_DrawTrigger(editSelTrigger, true);
-    } else if (editSelTrigger >= 0) {
+    } else if (Edit_SelectedTriggerRecord()) {
         Edit_DrawTrigger(editSelTrigger, false);
     }
 }

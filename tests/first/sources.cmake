@@ -3,6 +3,7 @@
 # binary too: the TEST_*_SHARED_SOURCES lists of the other folders.
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/first_gl_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_gl_test.cpp

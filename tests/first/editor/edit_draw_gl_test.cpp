@@ -20,6 +20,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/first/support/first_gl_game.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
@@ -30,14 +31,7 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         StartDemoGraphics();
-        ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
-        Script_LoadGameScripts();
-        GL_BuildTextureTable();
-        GL_LoadGameGraphics();
-        G_InitTriggerTypes();
-        GUI_Init();
-        ASSERT_TRUE(Map_Load(Cfg_GetString("map_nextmap"), false, false, true));
-        sysBooting = 0;
+        ASSERT_TRUE(StartFirstDemoLevel());
         G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
         Edit_Init();
         editActive = 1;
