@@ -103,6 +103,8 @@ TEST_F(FirstEditorPanelTextTest, TheHoverLabelNamesTheEntityAboveTheTriggersUnde
     sign = mapTriggers[0];
     sign.type = TRIGGER_SIGN;
     Str_Copy(sign.value, "Mind_the_gap", sizeof(sign.value));
+    // Both above the panel.
+    cameraY = 300;
     PointAtMap(160, 80);
     ASSERT_EQ(editHoverEntity, 0);
     ASSERT_EQ(numEditHoverTriggers, 2);
