@@ -31,6 +31,14 @@ bool Edit_MultitapHasTarget(const Multitap& tap, int32_t kind, int32_t target) {
     return false;
 }
 
+void Edit_AppendMultitapTarget(Multitap& tap, int32_t target, int32_t kind) {
+    // A full multitap's last target gives way.
+    int32_t slot = G_ClampInt(tap.count, 0, MAP_MULTITAP_TARGETS - 1);
+    tap.targets[slot] = target;
+    tap.kinds[slot] = kind;
+    tap.count = slot + 1;
+}
+
 bool Edit_MultitapAddShown() {
     return numEditButtons > editBaseButtons + 1 && numEditButtons <= EDIT_MAX_BUTTONS &&
            editButtons[numEditButtons - 1].param == EDIT_CMD_MULTITAP_ADD;

@@ -359,8 +359,8 @@ void Edit_KeepEdits();
 
 // Each game's own rules of the shared editor routines: starting the level
 // being edited, the start point under the pointer (ENTITY_PLAYER1 /
-// ENTITY_PLAYER2, or ENTITY_NONE), whether a polygon can be picked now,
-// and storing what was typed into the selected trigger's field.
+// ENTITY_PLAYER2, or ENTITY_NONE), whether a polygon can be picked now;
+// and (shared) storing what was typed into the selected trigger's field.
 void Edit_StartLevelGame();
 int32_t Edit_StartPointAt();
 bool Edit_PolygonPickable(const MapPolygon& polygon);
@@ -423,6 +423,192 @@ void Edit_DragPolygon();
 bool Edit_MultitapPanelShown();
 void Edit_RemoveLastMultitapTarget();
 void Edit_CentreOnSelection();
+
+// ---------------------------------------------------------------------------
+// The shared frame's and drawing's per-game rules
+// ---------------------------------------------------------------------------
+
+// A key read once that, pressed, marks the frame as one that changes the
+// level (the level is then unsaved).
+bool Edit_EditKey(int32_t key);
+// Each game's own keys in the shared frame: the wheel's step through the
+// selection's table (+1, -1, 0); the selected polygon's further keys (true
+// when they take the digit keys this frame); object mode's further keys,
+// and those over the map view.
+int32_t Edit_WheelStep();
+bool Edit_PolygonGameKeys(MapPolygon& polygon);
+void Edit_ObjectGameKeys();
+void Edit_MapViewGameKeys();
+
+#if PLIXO_GAME == 1
+// Arrows scroll the view, Alt+arrows nudge; End selects the exit it finds;
+// F1 to F3 end the frame; Shift+Page Down moves a polygon to the front;
+// Tab centres on a polygon's anchor; the start point may be the default
+// entity of its category; P pastes a trigger with the pointer anywhere;
+// one start point; the drug trip's shade from its second colour slot (the
+// theme keeps two); saving and reloading stay on the layer page.
+#define EDIT_ARROWS_SCROLL 1
+#define EDIT_END_SELECTS_EXIT 1
+#define EDIT_MODE_KEY_ENDS_FRAME 1
+#define EDIT_PAGE_DOWN_TO_FRONT 1
+#define EDIT_TAB_TO_ANCHOR 1
+#define EDIT_START_POINT_AS_DEFAULT 1
+#define EDIT_PASTE_TRIGGER_ANYWHERE 1
+#define EDIT_START_POINTS 1
+#define EDIT_TRIP_SHADE_SLOT 1
+#define EDIT_STORE_LEAVES_LAYER_PAGE 0
+// C steps a linedef's kind round floor, ceiling and their two others.
+inline void Edit_StepLinedefKind(int32_t n) {
+    int32_t& kind = mapLinedefKinds[n];
+    kind = kind >= LINEDEF_MCEIL || kind < 0 ? LINEDEF_FLOOR : kind + 1;
+}
+inline Entity Edit_DefaultEntityOf(const Entity& e) { return e; }
+// The drawing modes of a layer, the layers whose mode a button steps, the
+// fodder rain's modes, the first fodder list ("none" is 0) and the first
+// text field that a file list fills (the level's own name is typed).
+#define EDIT_LAYER_MODES 4
+#define EDIT_MODE_LAYERS EDIT_LAYER_ROWS
+#define EDIT_FODDER_RAIN_MODES 3
+#define EDIT_FODDER_LIST_NONE 0
+#define EDIT_FIRST_FILE_FIELD EDIT_FIELD_NEXT
+#else
+#define EDIT_ARROWS_SCROLL 0
+#define EDIT_END_SELECTS_EXIT 0
+#define EDIT_MODE_KEY_ENDS_FRAME 0
+#define EDIT_PAGE_DOWN_TO_FRONT 0
+#define EDIT_TAB_TO_ANCHOR 0
+#define EDIT_START_POINT_AS_DEFAULT 0
+#define EDIT_PASTE_TRIGGER_ANYWHERE 0
+#define EDIT_START_POINTS 2
+#define EDIT_TRIP_SHADE_SLOT 2
+#define EDIT_STORE_LEAVES_LAYER_PAGE 1
+// C switches a linedef between floor and ceiling.
+inline void Edit_StepLinedefKind(int32_t n) { mapLinedefKinds[n] = mapLinedefKinds[n] ? 0 : 1; }
+// A default entity links to nothing.
+inline Entity Edit_DefaultEntityOf(const Entity& e) {
+    Entity copy = e;
+    copy.link = 0;
+    return copy;
+}
+#define EDIT_LAYER_MODES 6
+#define EDIT_MODE_LAYERS MAP_MAX_LAYERS
+#define EDIT_FODDER_RAIN_MODES 4
+#define EDIT_FODDER_LIST_NONE (-1)
+#define EDIT_FIRST_FILE_FIELD EDIT_FIELD_FILE
+#endif
+// Drawing: an entity marker's colour by its palette category (red for a
+// definition that is none or "undefined"); whether the selected trigger
+// shows the texture its value names, and that texture (looked up again
+// only when the name changes, so a name that is no texture is reported
+// once).
+void Edit_MarkerColour(const Entity& e, float* colour);
+bool Edit_TriggerTextureShown(const Trigger& t);
+int32_t Edit_TriggerTexture(const char* name);
+// A trigger box's colour by the group of its type (EDIT_COLOUR_*): objects
+// green, exits yellow, sounds cyan, water blue, forbidden zones orange,
+// switching types red until they are linked (then magenta, as any other).
+enum EditTriggerColour {
+    EDIT_COLOUR_OTHER = 0,
+    EDIT_COLOUR_OBJECT,
+    EDIT_COLOUR_EXIT,
+    EDIT_COLOUR_SOUND,
+    EDIT_COLOUR_WATER,
+    EDIT_COLOUR_FORBID,
+    EDIT_COLOUR_SWITCH,
+};
+#define EDIT_GROUP_TYPES 24
+struct EditTypeGroup {
+    int32_t group;
+    int32_t types[EDIT_GROUP_TYPES];  // ended by the first 0
+};
+// The group of a type in a game's table, EDIT_COLOUR_OTHER when in none.
+int32_t Edit_FindTypeGroup(const EditTypeGroup* groups, int32_t count, int32_t type);
+int32_t Edit_TriggerColourGroup(int32_t type);
+void Edit_TriggerColour(const Trigger& t, float* colour);
+// Each game's marks of the selected trigger: the texture its value names,
+// and what it adds over its box.
+void Edit_DrawTriggerTexture(const Trigger& t);
+void Edit_DrawSelectedTriggerMarks(const Trigger& t, bool highlight);
+// Each game's own drawing in the shared editor screen: the polygons of polygon
+// mode, what the grid adds (the sequel's parallax guide), the hovered
+// texture list entry's preview, and the brightness of the selected
+// trigger's two corners and size (moved 0.9, resting 0.3).
+void Edit_DrawMapPolygons();
+void Edit_DrawGameGrid(int32_t gridX);
+void Edit_DrawHoveredTexture();
+void Edit_TriggerTextLevels(bool drawn, bool moving, int32_t corner, float* levels);
+#if PLIXO_GAME == 1
+inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
+    GUI_DrawBox(x, y, w, h, fill, false);
+}
+inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item); }
+inline void Edit_DrawTooltip() { GUI_DrawTooltip(); }
+// The status band's region of its picture; texts in the GUI's white;
+// hovered triggers' names dimmed, the lowest line 10 above the pointer;
+// a moved vertex's line dimmed (the others bright); the magnifier's 56
+// pixel block twice as large in a box of its own, gone while the pointer
+// is over that box.
+#define EDIT_STATUS_REGION 0.5f, 0.2f, 0.2f, 0.5f
+#define EDIT_TEXTS_IN_WHITE_COLOUR 1
+#define EDIT_HOVER_TRIGGER_LEVEL 0.5f
+#define EDIT_HOVER_BASELINE 10
+#define EDIT_VERTEX_MOVED_LEVEL 0.3f
+#define EDIT_VERTEX_RESTING_LEVEL 0.9f
+#define EDIT_MAGNIFIER_BLOCK 56
+#define EDIT_MAGNIFIER_BOXED 1
+#define EDIT_MAGNIFIER_X 669
+#define EDIT_MAGNIFIER_Y 219
+#define EDIT_MAGNIFIER_AREA_X 650
+#define EDIT_MAGNIFIER_AREA_TOP 350
+// The triggers whose value names an entity: their preview, and the hover
+// label's value text (a sign's too).
+inline bool Edit_TriggerShowsEntity(int32_t type) {
+    return type == TRIGGER_FISHTANK || type == TRIGGER_GUIDE || type == TRIGGER_HOLOGRAM || type == TRIGGER_SPAWNER;
+}
+inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type) || type == TRIGGER_SIGN; }
+inline bool Edit_PreviewHidden(const EntityDef& d) { return d.hidePreview != 0; }
+inline int32_t Edit_DefIndex(const Entity& e) { return e.defIndex; }
+// The number a delay, focus or pulse reads from its typed text.
+inline int32_t& Edit_TypedNumber(Trigger& t) { return t.extra; }
+#else
+inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) { GUI_DrawBox(x, y, w, h, fill); }
+inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item, false); }
+inline void Edit_DrawTooltip() { GUI_DrawTooltip(editButtons, numEditButtons < EDIT_MAX_BUTTONS ? numEditButtons : EDIT_MAX_BUTTONS); }
+#define EDIT_STATUS_REGION 0.0f, 0.0f, 1.0f, 1.0f
+#define EDIT_TEXTS_IN_WHITE_COLOUR 0
+#define EDIT_HOVER_TRIGGER_LEVEL 1.0f
+#define EDIT_HOVER_BASELINE 9
+#define EDIT_VERTEX_MOVED_LEVEL 0.9f
+#define EDIT_VERTEX_RESTING_LEVEL 0.3f
+// The magnifier's 76 pixel block twice as large, moved to the left while
+// the pointer is over its place.
+#define EDIT_MAGNIFIER_BLOCK 76
+#define EDIT_MAGNIFIER_BOXED 0
+#define EDIT_MAGNIFIER_X 648
+#define EDIT_MAGNIFIER_Y 200
+#define EDIT_MAGNIFIER_AREA_X 648
+#define EDIT_MAGNIFIER_AREA_TOP 352
+inline bool Edit_TriggerShowsEntity(int32_t type) {
+    return type >= 0 && type < TRIGGER_TYPE_COUNT && triggerTypes[type].entityValue;
+}
+inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type); }
+inline bool Edit_PreviewHidden(const EntityDef& d) { return d.dynamicSprites != 0; }
+inline int32_t Edit_DefIndex(const Entity& e) { return e.def; }
+inline int32_t& Edit_TypedNumber(Trigger& t) { return t.type == TRIGGER_FOCUS ? t.number : t.extra; }
+#endif
+// The last fodder list the properties page steps to.
+int32_t Edit_LastFodderList();
+// Appends a target of that class (LNK_*) to a multitap; a full one's last
+// target gives way.
+void Edit_AppendMultitapTarget(Multitap& tap, int32_t target, int32_t kind);
+// Each game's message trigger stores what was typed into a line of the
+// message it names; false for any other trigger.
+bool Edit_StoreMessageLine(Trigger& t);
+// What was typed for the selected trigger stored as its value text ("NULL"
+// for nothing); the number of a delay, focus or pulse read from it too.
+void Edit_StoreTriggerText(Trigger& t);
+// Each game's own button commands; false when the command is none of them.
+bool Edit_GameCommand(const GuiItem& button, int32_t step);
 
 // Steps of the buttons' commands both games take. A polygon (mode 101),
 // linedef or trigger selected and not being drawn; the listed file a file
@@ -499,13 +685,6 @@ void Edit_DrawRectOutline(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float 
 // hollow while switched off; a selected one adds its facing arrow and its
 // extent, and outside the editor its health and angle.
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected);
-
-#if PLIXO_GAME == 1
-// The colour of a trigger's box by its type (switching types red until
-// they are linked) and of an entity's marker by its palette category.
-void Edit_TriggerColour(const Trigger& t, float* colour);
-void Edit_MarkerColour(const Entity& e, float* colour);
-#endif
 
 // Writes the value text of a value button into text (GUI_STRING_LENGTH);
 // unchanged where no rule applies. The menu's option values show it.

@@ -3,9 +3,13 @@
 # modes, panel buttons and text fields, the frame's common steps, the
 # pointer and picking, the file list, and saving.
 set(EDITOR_SHARED_SOURCES
+    editor/edit_button_command.cpp
     editor/edit_buttons.cpp
     editor/edit_command_steps.cpp
     editor/edit_files.cpp
+    editor/edit_draw_map.cpp
+    editor/edit_draw_panel.cpp
+    editor/edit_frame_keys.cpp
     editor/edit_frame_steps.cpp
     editor/edit_linedefs.cpp
     editor/edit_mapwide.cpp
@@ -18,6 +22,7 @@ set(EDITOR_SHARED_SOURCES
     editor/edit_save.cpp
     editor/edit_state.cpp
     editor/edit_trigger_links.cpp
+    editor/edit_trigger_text.cpp
     editor/edit_triggers.cpp
     editor/edit_turret.cpp
 )
@@ -30,7 +35,6 @@ set(EDITOR_SEQUEL_SOURCES
     # properties.
     editor/sequel/edit_commands.cpp
     editor/sequel/edit_draw.cpp
-    editor/sequel/edit_draw_panel.cpp
     editor/sequel/edit_entities.cpp
     editor/sequel/edit_entity_facing.cpp
     editor/sequel/edit_entity_trigger_links.cpp

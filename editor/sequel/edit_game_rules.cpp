@@ -41,46 +41,22 @@ bool Edit_PolygonPickable(const MapPolygon& polygon) {
     return !(polygon.tagged && inputMouse[1]);
 }
 
-// What was typed for the selected trigger, by its type.
-void Edit_CommitTriggerText() {
-    if (editSelTrigger < 0 || editSelTrigger >= MAP_MAX_TRIGGERS) {
-        return;
+// What was typed into a line of the message the trigger names.
+bool Edit_StoreMessageLine(Trigger& t) {
+    if (t.type != TRIGGER_DIALOGUE) {
+        return false;
     }
-    Trigger& t = mapTriggers[editSelTrigger];
-    // A trigger without a value keeps the word the level file uses for none.
-    const char* value = guiTypeBuffer[0] ? guiTypeBuffer : "NULL";
-    switch (t.type) {
-        case TRIGGER_DIALOGUE: {
-            if (editActiveFieldId >= 0 && editActiveFieldId < EDIT_TEXT_FIELDS) {
-                Str_Copy(editTextFields[editActiveFieldId], guiTypeBuffer, EDIT_FIELD_CHARS + 1);
-            }
-            // Only the line typed into: the others may be longer than a
-            // field holds.
-            int32_t k = editActiveFieldId - EDIT_FIELD_MESSAGE0;
-            if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES && k >= 0 &&
-                k < MAP_MESSAGE_LINES) {
-                Str_Copy(mapMessages[t.link].lines[k], guiTypeBuffer, sizeof(mapMessages[t.link].lines[k]));
-            }
-            break;
-        }
-        case TRIGGER_DELAY:
-        case TRIGGER_FOCUS:
-        case TRIGGER_PULSE: {
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            int32_t number = 0;
-            Str_ToInt(guiTypeBuffer, &number);
-            if (t.type == TRIGGER_FOCUS) {
-                t.number = number;
-            } else {
-                t.extra = number;
-            }
-            break;
-        }
-        default:
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            break;
+    if (editActiveFieldId >= 0 && editActiveFieldId < EDIT_TEXT_FIELDS) {
+        Str_Copy(editTextFields[editActiveFieldId], guiTypeBuffer, EDIT_FIELD_CHARS + 1);
     }
-    Edit_TriggerPanel(editSelTrigger);
+    // Only the line typed into: the others may be longer than a
+    // field holds.
+    int32_t k = editActiveFieldId - EDIT_FIELD_MESSAGE0;
+    if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES && k >= 0 &&
+        k < MAP_MESSAGE_LINES) {
+        Str_Copy(mapMessages[t.link].lines[k], guiTypeBuffer, sizeof(mapMessages[t.link].lines[k]));
+    }
+    return true;
 }
 
 PLIXO_GAME_END

@@ -1,7 +1,6 @@
 // The two small drawings the world view's developer boxes share with the
 // editor: a rectangle outline and an entity's marker.
 #include <cstdio>
-#include <cstring>
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
@@ -14,28 +13,6 @@ namespace {
 
 // The edit arrow stands this far out from the point it marks.
 const int32_t kArrowOffset = 8;
-
-void MarkerColour(const Entity& e, float* colour) {
-    // A definition number that names no definition is drawn as undefined.
-    if (!G_ValidDef(e.def) || strcmp(entityDefs[e.def].name, "undefined") == 0) {
-        G_SetColor(colour, 1.0f, 0.0f, 0.0f);
-        return;
-    }
-    switch (Edit_EntityCategory(e)) {
-        case 0:
-            G_SetColor(colour, 1.0f, 1.0f, 0.0f);
-            break;
-        case 2:
-            G_SetColor(colour, 0.0f, 1.0f, 1.0f);
-            break;
-        case 3:
-            G_SetColor(colour, 1.0f, 1.0f, 1.0f);
-            break;
-        default:
-            G_SetColor(colour, 0.0f, 1.0f, 0.0f);
-            break;
-    }
-}
 
 void SelectionMarks(const Entity& e, float x, float y, const float* colour) {
     const EntityDef& d = G_DefOf(e);
@@ -62,7 +39,7 @@ void SelectionMarks(const Entity& e, float x, float y, const float* colour) {
 
 void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected) {
     float colour[3];
-    MarkerColour(e, colour);
+    Edit_MarkerColour(e, colour);
     float level = selected ? 1.0f : 0.5f;
     if (selected) {
         SelectionMarks(e, x, y, colour);

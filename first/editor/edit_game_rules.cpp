@@ -31,51 +31,32 @@ bool Edit_PolygonPickable(const MapPolygon&) {
     return true;
 }
 
-void Edit_CommitTriggerText() {
-    if (editSelTrigger < 0 || editSelTrigger >= numMapTriggers || editSelTrigger >= MAP_MAX_TRIGGERS) {
-        return;
+// What was typed into a line of the message the trigger names.
+bool Edit_StoreMessageLine(Trigger& t) {
+    if (t.type != TRIGGER_INFOCOMP) {
+        return false;
     }
-    Trigger& t = mapTriggers[editSelTrigger];
-    // A trigger without a value keeps the word the level file uses for none.
-    const char* value = guiTypeBuffer[0] ? guiTypeBuffer : "NULL";
-    switch (t.type) {
-        case TRIGGER_INFOCOMP: {
-            int32_t line = editActiveFieldId - EDIT_FIELD_MESSAGE0;
-            if (line < 0 || line >= MAP_MESSAGE_LINES) {
-                break;
-            }
-            Str_Copy(editTextFields[editActiveFieldId], guiTypeBuffer, EDIT_FIELD_CHARS + 1);
-            // The message a trigger names may be none of the level's; only
-            // the line typed into is written back, as the others may hold
-            // more than a field shows. The level file is written from the
-            // texts, the glyph lines are what the game shows.
-            if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES) {
-                MapMessage& m = mapMessages[t.link];
-                Str_Copy(m.texts[line], guiTypeBuffer, sizeof(m.texts[line]));
-                Str_Copy(m.lines[line], guiTypeBuffer, sizeof(m.lines[line]));
-                if (m.converted) {
-                    GL_TextToGlyphs(m.lines[line]);
-                }
-                if (guiTypeBuffer[0] && m.count < line + 1) {
-                    m.count = line + 1;
-                }
-            }
-            break;
-        }
-        case TRIGGER_DELAY:
-        case TRIGGER_FOCUS:
-        case TRIGGER_PULSE: {
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            int32_t number = 0;
-            Str_ToInt(guiTypeBuffer, &number);
-            t.extra = number;
-            break;
-        }
-        default:
-            Str_Copy(t.value, value, EDIT_FIELD_CHARS + 1);
-            break;
+    int32_t line = editActiveFieldId - EDIT_FIELD_MESSAGE0;
+    if (line < 0 || line >= MAP_MESSAGE_LINES) {
+        return true;
     }
-    Edit_TriggerPanel(editSelTrigger);
+    Str_Copy(editTextFields[editActiveFieldId], guiTypeBuffer, EDIT_FIELD_CHARS + 1);
+    // The message a trigger names may be none of the level's; only
+    // the line typed into is written back, as the others may hold
+    // more than a field shows. The level file is written from the
+    // texts, the glyph lines are what the game shows.
+    if (t.link >= 0 && t.link < numMapMessages && t.link < MAP_MAX_MESSAGES) {
+        MapMessage& m = mapMessages[t.link];
+        Str_Copy(m.texts[line], guiTypeBuffer, sizeof(m.texts[line]));
+        Str_Copy(m.lines[line], guiTypeBuffer, sizeof(m.lines[line]));
+        if (m.converted) {
+            GL_TextToGlyphs(m.lines[line]);
+        }
+        if (guiTypeBuffer[0] && m.count < line + 1) {
+            m.count = line + 1;
+        }
+    }
+    return true;
 }
 
 PLIXO_GAME_END

@@ -116,10 +116,7 @@ void LinkToSelectedMultitap() {
         }
     }
     if (target >= 0) {
-        int32_t slot = G_ClampInt(tap.count, 0, MAP_MULTITAP_TARGETS - 1);
-        tap.targets[slot] = target;
-        tap.kinds[slot] = kind;
-        tap.count = slot + 1;
+        Edit_AppendMultitapTarget(tap, target, kind);
     }
     Edit_MultitapPanel();
 }

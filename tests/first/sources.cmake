@@ -4,8 +4,10 @@
 set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/demo_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/first_engine_reset.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/first_gl_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp

@@ -1,6 +1,7 @@
 // What the panel shows besides its buttons: the hovered objects' names, the
 // previews of the palette entry and of the selected entity, the selection's
-// coordinates, a polygon's vertex list and the magnifier.
+// coordinates, a polygon's vertex list and the magnifier. The games differ
+// in sizes, brightness and which triggers carry an entity (editor.h).
 #include <GL/gl.h>
 
 #include <cstdio>
@@ -25,17 +26,19 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 const float kDragged = 0.9f;
 const float kResting = 0.3f;
 // The magnifier's block of the frame, and its texture of 128 pixels.
-const int32_t kBlock = 76;
+const int32_t kBlock = EDIT_MAGNIFIER_BLOCK;
 const int32_t kPatchSize = 128;
-const int32_t kMagnifierSize = 152;
-const int32_t kMagnifierX = 648;
-const int32_t kMagnifierTop = 352;
+const int32_t kMagnifierSize = 2 * EDIT_MAGNIFIER_BLOCK;
 const int32_t kPaletteKind = EDIT_KIND_PALETTE;
+
+const float* TextColour() {
+    return EDIT_TEXTS_IN_WHITE_COLOUR ? cfgWhiteColor : kWhite;
+}
 
 void Text(int32_t x, int32_t y, float brightness, const char* format, int32_t a, int32_t b) {
     char text[64];
     snprintf(text, sizeof(text), format, a, b);
-    drawLayer.text(x, y, kWhite, brightness, 1.0f, 0, text);
+    drawLayer.text(x, y, TextColour(), brightness, 1.0f, 0, text);
 }
 
 bool Dragging() {
@@ -45,7 +48,7 @@ bool Dragging() {
 // An entity drawn in a preview box, scissored to the box, standing on its
 // lowest point above baseY.
 void PreviewEntity(const Entity& e, int32_t baseY, int32_t scissorY) {
-    if (G_DefOf(e).dynamicSprites) {
+    if (Edit_PreviewHidden(G_DefOf(e))) {
         return;
     }
     drawLayer.scissor(560, scissorY, 224, 168, true);
@@ -66,14 +69,14 @@ void HoverBox() {
     char texts[EDIT_MAX_HOVER_TRIGGERS + 1][EDIT_VALUE_TEXT_LENGTH];
     int32_t n = 0;
     if (entity) {
-        int32_t def = entities[editHoverEntity].def;
+        int32_t def = Edit_DefIndex(entities[editHoverEntity]);
         Str_Copy(texts[n++], G_ValidDef(def) ? entityDefs[def].name : "undefined", EDIT_VALUE_TEXT_LENGTH);
     }
     for (int32_t k = 0; k < triggers; k++) {
         int32_t i = editHoverTriggers[k];
         const Trigger& t = mapTriggers[i >= 0 && i < MAP_MAX_TRIGGERS ? i : 0];
         const char* name = t.type < TRIGGER_TYPE_COUNT ? triggerTypes[t.type].name : "";
-        if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue) {
+        if (Edit_HoverShowsValue(t.type)) {
             snprintf(texts[n++], EDIT_VALUE_TEXT_LENGTH, "%s (%s)", name, t.value);
         } else {
             Str_Copy(texts[n++], name, EDIT_VALUE_TEXT_LENGTH);
@@ -90,8 +93,9 @@ void HoverBox() {
     GL_DrawPanelLines(px - width / 2, py + 2, width, lines, 1.0f);
     // The top line names the entity; each line below it is 22 lower.
     for (int32_t k = 0; k < n; k++) {
-        int32_t y = py + 9 + 22 * (n - 1 - k);
-        drawLayer.text(px - GL_TextWidth(texts[k], 0) / 2, y, cfgGuiColor, 1.0f, 1.0f, 0, texts[k]);
+        int32_t y = py + EDIT_HOVER_BASELINE + 22 * (n - 1 - k);
+        float level = entity && k == 0 ? 1.0f : EDIT_HOVER_TRIGGER_LEVEL;
+        drawLayer.text(px - GL_TextWidth(texts[k], 0) / 2, y, cfgGuiColor, level, 1.0f, 0, texts[k]);
     }
 }
 
@@ -100,7 +104,7 @@ void PalettePreview() {
         return;
     }
     int32_t def = guiHoverItem.param;
-    GUI_DrawBox(544, 200, 256, 200, true);
+    Edit_DrawPanelBox(544, 200, 256, 200, true);
     PreviewEntity(entityTemplates[def], 250, 216);
     Edit_DrawTypeLabel(544, def);
 }
@@ -110,11 +114,11 @@ bool OneEntityOrCarrier() {
         return true;
     }
     const Trigger* t = Edit_SelectedTriggerRecord();
-    return t && t->type < TRIGGER_TYPE_COUNT && triggerTypes[t->type].entityValue;
+    return t && Edit_TriggerShowsEntity(t->type);
 }
 
 void ClipboardPreview() {
-    int32_t def = editEntityClipboard.def;
+    int32_t def = Edit_DefIndex(editEntityClipboard);
     if (def <= 0 || !G_ValidDef(def) || !OneEntityOrCarrier() || Edit_PanelEndsWith(kPaletteKind) ||
         Edit_PanelEndsWith(EDIT_KIND_TRIGGER_TYPE_LIST)) {
         return;
@@ -145,11 +149,12 @@ void LinedefTexts() {
     drawLayer.text(180, 170, cfgGuiColor, 1.0f, 1.0f, 0, title);
     float x2 = drawn ? (float)editMouseMap[0] : l.x2;
     float y2 = drawn ? (float)editMouseMap[1] : l.y2;
-    bool moving = Dragging();
-    Text(546, 170, moving && editGrabbedPart != 1 ? kDragged : kResting, "X[%d] Y[%d]", G_FloatToInt(l.x1),
-         G_FloatToInt(l.y1));
-    Text(546, 130, drawn || (moving && editGrabbedPart != 0) ? kDragged : kResting, "X[%d] Y[%d]",
-         G_FloatToInt(x2), G_FloatToInt(y2));
+    // An end moves when it is grabbed, or the whole line does.
+    bool whole = Dragging() && (editGrabbedPart < 0 || inputKeys[KEY_SHIFT]);
+    bool startMoves = whole || (Dragging() && editGrabbedPart == 0);
+    bool endMoves = drawn || whole || (Dragging() && editGrabbedPart == 1);
+    Text(546, 170, startMoves ? kDragged : kResting, "X[%d] Y[%d]", G_FloatToInt(l.x1), G_FloatToInt(l.y1));
+    Text(546, 130, endMoves ? kDragged : kResting, "X[%d] Y[%d]", G_FloatToInt(x2), G_FloatToInt(y2));
     float dx = x2 - l.x1;
     float dy = y2 - l.y1;
     int32_t length = G_FloatToInt(G_Distance(l.x1, l.y1, x2, y2));
@@ -166,10 +171,7 @@ void TriggerTexts() {
         return;
     }
     if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST)) {
-        if (guiHovering && guiHoverItem.kind == EDIT_KIND_TEXTURE_LIST) {
-            GUI_DrawBox(650, 200, 150, 150, true);
-            Edit_DrawTexturePreview(guiHoverItem);
-        }
+        Edit_DrawHoveredTexture();
         return;
     }
     if (Edit_PanelEndsWith(kPaletteKind) || Edit_PanelEndsWith(EDIT_KIND_MULTITAP_LIST) ||
@@ -180,23 +182,20 @@ void TriggerTexts() {
     int32_t x2 = drawn ? editMouseMap[0] : t->xMax;
     int32_t y2 = drawn ? editMouseMap[1] : t->yMin;
     bool moving = Dragging() && !drawn;
-    int32_t corner = editGrabbedPart;
-    // A corner moves one or both of the shown points; the whole box both.
-    bool first = moving && corner != 1;
-    bool second = drawn || (moving && corner != 0);
-    Text(180, 150, first ? kDragged : kResting, "X[%d] Y[%d]", t->xMin, t->yMax);
-    Text(180, 131, second ? kDragged : kResting, "X[%d] Y[%d]", x2, y2);
+    float levels[3];
+    Edit_TriggerTextLevels(drawn, moving, editGrabbedPart, levels);
+    Text(180, 150, levels[0], "X[%d] Y[%d]", t->xMin, t->yMax);
+    Text(180, 131, levels[1], "X[%d] Y[%d]", x2, y2);
     int32_t w = G_SaturateInt((int64_t)x2 - t->xMin);
     int32_t h = G_SaturateInt((int64_t)t->yMax - y2);
-    Text(180, 112, drawn || (moving && corner >= 0) ? kDragged : kResting, "W[%d] H[%d]", w < 0 ? -w : w,
-         h < 0 ? -h : h);
+    Text(180, 112, levels[2], "W[%d] H[%d]", w < 0 ? -w : w, h < 0 ? -h : h);
 }
 
 // The vertex list lines: four to a column, 240 apart.
 void VertexLine(int32_t index, float brightness, const char* text) {
     int32_t x = 320 + 240 * (index / 4);
     int32_t y = 80 - 20 * (index % 4);
-    drawLayer.text(x, y, kWhite, brightness, 1.0f, 0, text);
+    drawLayer.text(x, y, TextColour(), brightness, 1.0f, 0, text);
 }
 
 void VertexList(const MapPolygon& p) {
@@ -209,7 +208,7 @@ void VertexList(const MapPolygon& p) {
         snprintf(text, sizeof(text), "#%d: X[%d] Y[%d]", k + 1, G_FloatToInt(p.points[k][0]),
                  G_FloatToInt(p.points[k][1]));
         bool lit = wholeMoves || (moving && editGrabbedPart == k);
-        VertexLine(k, lit ? kDragged : kResting, text);
+        VertexLine(k, lit ? EDIT_VERTEX_MOVED_LEVEL : EDIT_VERTEX_RESTING_LEVEL, text);
     }
     if (!drawn || count >= MAP_MAX_POLYGON_POINTS) {
         return;
@@ -221,7 +220,7 @@ void VertexList(const MapPolygon& p) {
     } else {
         snprintf(text, sizeof(text), "#%d: X[%d] Y[%d]", count + 1, editMouseMap[0], editMouseMap[1]);
     }
-    VertexLine(count, kDragged, text);
+    VertexLine(count, EDIT_VERTEX_MOVED_LEVEL, text);
 }
 
 }  // namespace
@@ -252,7 +251,16 @@ void Edit_DrawMagnifier() {
     if (glMonitorTexture == 0) {
         return;
     }
-    int32_t x = inputPointerX > kMagnifierX && inputPointerY < kMagnifierTop ? 0 : kMagnifierX;
+    // Over its own place it moves aside, or where the game frames it in a
+    // box, it goes.
+    bool overIt = inputPointerX > EDIT_MAGNIFIER_AREA_X && inputPointerY < EDIT_MAGNIFIER_AREA_TOP;
+    if (overIt && EDIT_MAGNIFIER_BOXED) {
+        return;
+    }
+    int32_t x = overIt ? 0 : EDIT_MAGNIFIER_X;
+    if (EDIT_MAGNIFIER_BOXED) {
+        Edit_DrawPanelBox(650, 200, 150, 150, true);
+    }
     ImageRecord patch = glEmptyImage;
     patch.width = patch.fileWidth = kPatchSize;
     patch.height = patch.fileHeight = kPatchSize;
@@ -265,8 +273,8 @@ void Edit_DrawMagnifier() {
     glBindTexture(GL_TEXTURE_2D, glMonitorTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
-    drawLayer.imageRegion(&patch, (float)x, (float)(kMagnifierTop - kMagnifierSize), kMagnifierSize, kMagnifierSize,
-                          0.0f, 0.0f, extent, extent, kWhite, 1.0f);
+    drawLayer.imageRegion(&patch, (float)x, (float)EDIT_MAGNIFIER_Y, kMagnifierSize, kMagnifierSize, 0.0f, 0.0f,
+                          extent, extent, kWhite, 1.0f);
     glBindTexture(GL_TEXTURE_2D, glMonitorTexture);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -281,10 +289,7 @@ void Edit_DrawPolygonPanel() {
         return;
     }
     if (Edit_PanelEndsWith(EDIT_KIND_TEXTURE_LIST) && inputPointerY <= EDIT_PANEL_TOP) {
-        if (guiHovering && guiHoverItem.kind == EDIT_KIND_TEXTURE_LIST) {
-            GUI_DrawBox(650, 200, 150, 150, true);
-            Edit_DrawTexturePreview(guiHoverItem);
-        }
+        Edit_DrawHoveredTexture();
         return;
     }
     if (!editBoxPolygon) {
