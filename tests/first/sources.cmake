@@ -6,6 +6,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_entity_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
