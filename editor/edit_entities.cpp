@@ -86,6 +86,24 @@ bool ValidGroupMember(int32_t k) {
     return k >= 0 && k < numEditGroup && k < EDIT_MAX_GROUP && editGroup[k] >= 0 && editGroup[k] < numEntities;
 }
 
+template <typename Action>
+void ForEachGroupMember(Action action) {
+    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
+        if (ValidGroupMember(k)) {
+            action(entities[editGroup[k]]);
+        }
+    }
+}
+
+// With a group selected, the group's value flipped; null without one.
+uint8_t* GroupToggle(uint8_t* value) {
+    if (!editEntitySelected || numEditGroup < 2) {
+        return nullptr;
+    }
+    *value = !*value;
+    return value;
+}
+
 bool Tapped(int32_t index) {
     for (int32_t m = 0; m < numMapMultitaps && m < MAP_MAX_MULTITAPS; m++) {
         for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {
@@ -161,13 +179,9 @@ void ApplyEntityType(int32_t d) {
     if (player) {
         return;
     }
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (!ValidGroupMember(k)) {
-            continue;
-        }
-        Entity& member = entities[editGroup[k]];
+    ForEachGroupMember([d](Entity& member) {
         member = Edit_EntityFromType(d, member.x, member.y, Edit_Facing(member) != 0);
-    }
+    });
     if (ValidGroupMember(0)) {
         Edit_EntityPanel(entities[editGroup[0]], editGroup[0]);
     }
@@ -344,15 +358,11 @@ void Edit_ToggleEntityFlag() {
         Edit_EntityPanel(*e, editSelEntity);
         return;
     }
-    if (!editEntitySelected || numEditGroup < 2) {
-        return;
-    }
-    editGroupInactive = !editGroupInactive;
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (ValidGroupMember(k)) {
-            Entity& member = entities[editGroup[k]];
-            member.hidden = Edit_IsItemEntity(member) ? 0 : editGroupInactive;
-        }
+    // The whole group takes one value, alternating at each press.
+    if (uint8_t* inactive = GroupToggle(&editGroupInactive)) {
+        ForEachGroupMember([inactive](Entity& member) {
+            member.hidden = Edit_IsItemEntity(member) ? 0 : *inactive;
+        });
     }
 }
 
@@ -362,15 +372,10 @@ void Edit_FlipEntities(bool negative) {
         Edit_EntityPanel(*e, editSelEntity);
         return;
     }
-    if (!editEntitySelected || numEditGroup < 2) {
-        return;
-    }
-    editGroupFacing = !editGroupFacing;
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (ValidGroupMember(k)) {
-            Entity& member = entities[editGroup[k]];
-            member = Edit_SetupEntityFacing(member, editGroupFacing != 0, true);
-        }
+    if (uint8_t* facing = GroupToggle(&editGroupFacing)) {
+        ForEachGroupMember([facing](Entity& member) {
+            member = Edit_SetupEntityFacing(member, *facing != 0, true);
+        });
     }
 }
 

@@ -7,18 +7,17 @@
 #include <algorithm>
 #include <string>
 
-#include "tests/support/program_fixture.h"
+#include "tests/support/editor_session.h"
 #include "tests/support/test_support.h"
-#include "tests/support/x11_probe.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
 
-class FirstEditorBuildE2e : public ProgramFixture {
+class FirstEditorBuildE2e : public EditorSessionFixture {
 protected:
-    FirstEditorBuildE2e() : ProgramFixture("plixo") {}
+    FirstEditorBuildE2e() : EditorSessionFixture("plixo") {}
 
     // The log's warnings from the line on, but for the panel texts that the
     // demo's editor strings do not have yet.
@@ -41,68 +40,43 @@ TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     const std::string level = "data/script/maps/Built.map";
     const std::string original = "//PLIXO_START\nCVAR map_scheme outside\nCVAR snd_song off\nPLIXO_END\n";
     WriteTextFile(level, original);
-    X11Probe probe;
-    unsigned long window = StartInEditor(probe, "Built");
-    ASSERT_NE(window, 0u) << ReadLog();
-    // Each step in a frame of its own: what a key places is the pointer's
-    // place in the frame that takes it.
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
-    auto tap = [&](const char* key) {
-        probe.TapKey(window, key);
-        settle();
-    };
     // From the lower left corner of the virtual screen. The empty level's
     // start point lies at (0, 0): the view shows a map point (x, y) at
     // (x + 400, y + 400).
-    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
-    int pointerX = 0, pointerY = 0;
-    auto pointAt = [&](int x, int y) {
-        probe.MovePointer(x - pointerX, pointerY - y);
-        pointerX = x;
-        pointerY = y;
-        settle();
-    };
-    auto pointAtMap = [&](int x, int y) { pointAt(x + 400, y + 400); };
-    auto click = [&](int x, int y) {
-        pointAt(x, y);
-        probe.PointerButton(1, true);
-        settle();
-        probe.PointerButton(1, false);
-        settle();
-    };
+    ASSERT_TRUE(StartSession("Built", 400, 400)) << ReadLog();
     // The selection's header (its definition's name at (180, 170)) opens
     // the palette of its category; entries stand 19 apart from (180, 170)
     // down.
     auto fromPalette = [&](int row) {
-        click(190, 176);
-        click(190, 176 - 19 * row);
+        Click(190, 176);
+        Click(190, 176 - 19 * row);
     };
 
     // The start point, moved and given the player from its palette.
-    pointAtMap(-160, 16);
-    tap("Insert");
-    click(-160 + 400, 16 + 400);
+    PointAtMap(-160, 16);
+    Tap("Insert");
+    Click(-160 + 400, 16 + 400);
     fromPalette(0);
     // The floor line.
-    pointAtMap(-288, 0);
-    tap("space");
-    pointAtMap(352, 0);
-    tap("space");
+    PointAtMap(-288, 0);
+    Tap("space");
+    PointAtMap(352, 0);
+    Tap("space");
     // An item (the palette's first, ammo_cell) and an enemy (its second
     // one, grunt), each placed untyped and typed from the palette.
-    pointAtMap(96, 16);
-    tap("i");
+    PointAtMap(96, 16);
+    Tap("i");
     fromPalette(0);
-    pointAtMap(320, 16);
-    tap("e");
+    PointAtMap(320, 16);
+    Tap("e");
     fromPalette(1);
     // The ground under the floor, a box polygon.
-    tap("F2");
-    pointAtMap(-288, 0);
-    tap("t");
-    pointAtMap(352, -64);
-    tap("t");
-    tap("F1");
+    Tap("F2");
+    PointAtMap(-288, 0);
+    Tap("t");
+    PointAtMap(352, -64);
+    Tap("t");
+    Tap("F1");
     std::string editing = TakeScreenshot(probe, window);
     ASSERT_FALSE(editing.empty()) << ReadLog();
     KeepShot(editing, "first_editor_built_level");
@@ -114,7 +88,7 @@ TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     ASSERT_TRUE(saved) << ReadLog();
     std::string file = original;
     for (int k = 0; k < 1500 && file == original; k++) {
-        settle();
+        Settle();
         file = ReadTextFile(level);
     }
     EXPECT_THAT(file, HasSubstr("LINEDEF -288 0 352 0 0\n")) << file;
