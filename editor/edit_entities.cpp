@@ -468,12 +468,13 @@ void Edit_CycleEntityType(int32_t direction, bool forEntity) {
     current = G_ClampInt(current, 0, numEntityDefs);
     bool showHidden = inputKeys[KEY_SHIFT] != 0;
     // A player definition given to a map entity or a group member would be
-    // saved as a start point, and the entity lost: only a selected start
-    // point, alone, steps through them.
+    // saved as a start point, and the entity lost; a start point given
+    // anything else would leave the level without its player. A selected
+    // start point, alone, steps through the player definitions only.
     bool startPoint = forEntity && editSelEntity < 0 && numEditGroup < 2;
     auto offered = [&](int32_t d) {
         const EntityDef& def = entityDefs[d];
-        return (showHidden || !Edit_PaletteHidden(def)) && (startPoint || Edit_DefThink(def) != AI_USER);
+        return (showHidden || !Edit_PaletteHidden(def)) && startPoint == (Edit_DefThink(def) == AI_USER);
     };
     int32_t result = 0;
     if (direction < 0) {

@@ -278,11 +278,15 @@ TEST_F(FirstEditorEntityToolsTest, AGroupIsRetypedTogetherButNeverIntoStartPoint
         EXPECT_NE(entities[i].defIndex, 1) << i;
     }
     EXPECT_EQ(players[0].defIndex, start.defIndex);
-    // A lone start point does step through the player definitions.
+    // A lone start point steps through the player definitions only, and
+    // past the last one stays a player.
     SelectGroup({});
     Edit_EntityPanel(players[0], ENTITY_PLAYER1);
-    Edit_CycleEntityType(1, true);
-    EXPECT_EQ(Edit_DefThink(G_DefOf(players[0])), AI_USER);
+    for (int32_t expected : {1, hero, hero}) {
+        Edit_CycleEntityType(1, true);
+        EXPECT_EQ(players[0].defIndex, expected);
+    }
+    EXPECT_EQ(editSelEntity, ENTITY_PLAYER1);
 }
 
 TEST_F(FirstEditorEntityToolsTest, ATriggerThatCarriesAnEntityTakesTheDefinitionAsItsValue) {
