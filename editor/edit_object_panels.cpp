@@ -1,9 +1,17 @@
 // The panels of the selected polygon and linedef: the buttons both games
-// show, with each game's own rows through its hooks.
+// show, with each game's own rows through its hooks; and the nudge arrows
+// of every object panel.
 #include "editor/editor.h"
 #include "platform/gl/gl.h"
 
 PLIXO_GAME_BEGIN
+
+void Edit_AddNudgeButtons(int32_t x, int32_t y) {
+    Edit_AddButton(x + 23, y + 40, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_UP);
+    Edit_AddButton(x + 5, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_LEFT);
+    Edit_AddButton(x + 41, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_RIGHT);
+    Edit_AddButton(x + 23, y, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_DOWN);
+}
 
 void Edit_PolygonPanel(int32_t polygon) {
     Edit_CutPanel();

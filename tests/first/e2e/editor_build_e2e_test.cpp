@@ -38,7 +38,7 @@ protected:
 
 TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     const std::string level = "data/script/maps/Built.map";
-    const std::string original = "//PLIXO_START\nCVAR map_scheme outside\nCVAR snd_song off\nPLIXO_END\n";
+    const std::string original = "//PLIXO_START\nCVAR map_scheme hall\nCVAR snd_song off\nPLIXO_END\n";
     WriteTextFile(level, original);
     // From the lower left corner of the virtual screen. The empty level's
     // start point lies at (0, 0): the view shows a map point (x, y) at
