@@ -32,12 +32,9 @@ bool IsUndefined(const EntityDef& d) {
     return strcmp(d.name, "undefined") == 0;
 }
 
-// The category of a definition; -1 when the palette leaves it out.
-int32_t PaletteCategoryOf(int32_t d) {
-    const EntityDef& def = entityDefs[d];
-    if (IsUndefined(def) || Edit_PaletteHidden(def)) {
-        return -1;
-    }
+// The category of a definition: the one its script gives, else by its
+// think kind.
+int32_t DefinitionCategory(const EntityDef& def) {
     int32_t think = Edit_DefThink(def);
     if (think == AI_USER) {
         return 0;
@@ -46,13 +43,24 @@ int32_t PaletteCategoryOf(int32_t d) {
     if (category >= 1 && category <= 3) {
         return category;
     }
-    if (think == AI_MISSILE) {
-        return -1;
-    }
     if (think == AI_NONE) {
         return 3;
     }
     return think == AI_ITEM ? 2 : 1;
+}
+
+// The palette list of a definition; -1 when the palette leaves it out (a
+// missile is listed only where its script puts it).
+int32_t PaletteCategoryOf(int32_t d) {
+    const EntityDef& def = entityDefs[d];
+    if (IsUndefined(def) || Edit_PaletteHidden(def)) {
+        return -1;
+    }
+    int32_t category = Edit_PaletteCategory(def);
+    if (Edit_DefThink(def) == AI_MISSILE && (category < 1 || category > 3)) {
+        return -1;
+    }
+    return DefinitionCategory(def);
 }
 
 void SortByName(int32_t* list, int32_t count) {
@@ -241,22 +249,7 @@ int32_t Edit_EntityCategory(const Entity& e) {
         int32_t placed = Edit_UntypedCategory(e);
         return placed >= 1 && placed <= 3 ? placed : 1;
     }
-    int32_t think = Edit_DefThink(def);
-    if (think == AI_USER) {
-        return 0;
-    }
-    int32_t category = Edit_PaletteCategory(def);
-    if (category >= 1 && category <= 3) {
-        return category;
-    }
-    switch (think) {
-        case AI_NONE:
-            return 3;
-        case AI_ITEM:
-            return 2;
-        default:
-            return 1;
-    }
+    return DefinitionCategory(def);
 }
 
 void Edit_EntityPalettePanel(int32_t category, int32_t command) {

@@ -78,20 +78,15 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     // A trigger's box by two corners, then its type from the list that its
     // header opens (door and button stand at (257, 26) and (180, 10)).
     auto trigger = [&](int x1, int y1, int x2, int y2, int typeX, int typeY) {
-        PointAtMap(x1, y1);
-        Tap("t");
-        PointAtMap(x2, y2);
-        Tap("t");
+        TapAtMap("t", x1, y1);
+        TapAtMap("t", x2, y2);
         Click(190, 176);
         Click(typeX + 8, typeY + 5);
     };
 
-    PointAtMap(-160, 16);
-    Tap("Insert");
-    PointAtMap(-288, 0);
-    Tap("space");
-    PointAtMap(352, 0);
-    Tap("space");
+    TapAtMap("Insert", -160, 16);
+    TapAtMap("space", -288, 0);
+    TapAtMap("space", 352, 0);
     PointAtMap(96, 16);
     // An item of no type yet; the period key gives it the first one.
     Tap("i");
@@ -99,13 +94,10 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     trigger(192, 96, 224, 0, 257, 26);
     trigger(-96, 48, -64, 16, 180, 10);
     // The button selected, the pointer on the door: L links them.
-    PointAtMap(208, 48);
-    Tap("l");
+    TapAtMap("l", 208, 48);
     Tap("F2");
-    PointAtMap(-288, 0);
-    Tap("t");
-    PointAtMap(352, -64);
-    Tap("t");
+    TapAtMap("t", -288, 0);
+    TapAtMap("t", 352, -64);
     std::string editing = TakeScreenshot(probe, window);
     std::string saved = SaveInEditor(probe, window, "Built", level, original);
     ASSERT_NE(saved, original) << ReadLog();

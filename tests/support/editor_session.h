@@ -36,6 +36,11 @@ protected:
         Settle();
     }
     void PointAtMap(int x, int y) { PointAt(x + viewX, y + viewY); }
+    // A key tapped with the pointer on the map point.
+    void TapAtMap(const char* key, int x, int y) {
+        PointAtMap(x, y);
+        Tap(key);
+    }
     void Click(int x, int y) {
         PointAt(x, y);
         probe.PointerButton(1, true);

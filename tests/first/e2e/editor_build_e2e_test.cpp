@@ -53,29 +53,22 @@ TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     };
 
     // The start point, moved and given the player from its palette.
-    PointAtMap(-160, 16);
-    Tap("Insert");
+    TapAtMap("Insert", -160, 16);
     Click(-160 + 400, 16 + 400);
     fromPalette(0);
     // The floor line.
-    PointAtMap(-288, 0);
-    Tap("space");
-    PointAtMap(352, 0);
-    Tap("space");
+    TapAtMap("space", -288, 0);
+    TapAtMap("space", 352, 0);
     // An item (the palette's first, ammo_cell) and an enemy (its second
     // one, grunt), each placed untyped and typed from the palette.
-    PointAtMap(96, 16);
-    Tap("i");
+    TapAtMap("i", 96, 16);
     fromPalette(0);
-    PointAtMap(320, 16);
-    Tap("e");
+    TapAtMap("e", 320, 16);
     fromPalette(1);
     // The ground under the floor, a box polygon.
     Tap("F2");
-    PointAtMap(-288, 0);
-    Tap("t");
-    PointAtMap(352, -64);
-    Tap("t");
+    TapAtMap("t", -288, 0);
+    TapAtMap("t", 352, -64);
     Tap("F1");
     std::string editing = TakeScreenshot(probe, window);
     ASSERT_FALSE(editing.empty()) << ReadLog();
