@@ -21,11 +21,87 @@ extern uint8_t editActive;
 extern int32_t editTextures[EDIT_MAX_TEXTURES];
 extern int32_t numEditTextures;
 
-// The entity palette: per category, definition indexes sorted by name.
+// ---------------------------------------------------------------------------
+// The entity tools' per-game records and rules
+// ---------------------------------------------------------------------------
+
+// The entity palette: per category, definition indexes sorted by name; a
+// category past its room warns once and takes no more.
 #define EDIT_PALETTE_LISTS 4
+#if PLIXO_GAME == 1
+#define EDIT_PALETTE_SIZE 256
+#else
 #define EDIT_PALETTE_SIZE 4096
+#endif
 extern int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
 extern int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
+// The command of the entity panel's turn and aim buttons.
+#define EDIT_CMD_ENTITY_TURN 410
+// The polygon panel's offset and shade buttons, and the shade's labels.
+#define EDIT_CMD_POLYGON_OFFSET 420
+#define EDIT_CMD_POLYGON_SHADE 428
+#if PLIXO_GAME == 1
+#define EDIT_POLYGON_SHADE_ON "*polyshade2"
+#define EDIT_POLYGON_SHADE_OFF "*polyshade"
+#else
+#define EDIT_POLYGON_SHADE_ON "*polyshade1"
+#define EDIT_POLYGON_SHADE_OFF "*polyshade0"
+#endif
+// Each game's own rows of the polygon panel (beside the shade) and of the
+// linedef panel (its kind, while it is not being drawn).
+void Edit_AddPolygonFlagButtons(const MapPolygon& p);
+void Edit_AddLinedefKindButtons(int32_t linedef);
+
+#if PLIXO_GAME != 1
+inline int32_t Edit_DefThink(const EntityDef& d) { return d.thinkKind; }
+inline int32_t Edit_DefIndex(const Entity& e) { return e.def; }
+inline uint8_t& Edit_Facing(Entity& e) { return e.facing; }
+inline uint8_t Edit_Facing(const Entity& e) { return e.facing; }
+inline int32_t Edit_PlayerSlot(const EntityDef& d) { return d.playerSlot; }
+#define EDIT_MOVE_NONE MOVE_NONE
+inline void Edit_EntityPlaced(int32_t index) { G_UpdateEntityCell(index); }
+inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
+    return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue;
+}
+// A guide given another entity starts over with its first option.
+inline void Edit_TriggerEntityChanged(Trigger& t, bool keepOption) {
+    if (t.type == TRIGGER_GUIDE && !keepOption) {
+        t.extra = 0;
+    }
+}
+// The fodder-option groups follow the palette.
+void Edit_BuildOptionGroups();
+// The link to a trigger an entity names, under its panel.
+void Edit_AddEntityLinkRows(const Entity& record);
+#else
+inline int32_t Edit_DefThink(const EntityDef& d) { return d.stats[STAT_THINK]; }
+inline int32_t Edit_DefIndex(const Entity& e) { return e.defIndex; }
+inline uint8_t& Edit_Facing(Entity& e) { return e.facingLeft; }
+inline uint8_t Edit_Facing(const Entity& e) { return e.facingLeft; }
+// One start point.
+inline int32_t Edit_PlayerSlot(const EntityDef&) { return 0; }
+#define EDIT_MOVE_NONE MOVETYPE_NONE
+inline void Edit_EntityPlaced(int32_t) {}
+inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
+    return t.type == TRIGGER_FISHTANK || t.type == TRIGGER_GUIDE || t.type == TRIGGER_HOLOGRAM ||
+           t.type == TRIGGER_MONITOR || t.type == TRIGGER_SPAWNER;
+}
+inline void Edit_TriggerEntityChanged(Trigger&, bool) {}
+inline void Edit_BuildOptionGroups() {}
+inline void Edit_AddEntityLinkRows(const Entity&) {}
+// An entity placed with no type yet keeps the palette category it was
+// placed from, 1..3, in its owner-definition field: an entity of the
+// empty definition is never spawned from, and the save drops it.
+inline int32_t& Edit_UntypedCategory(Entity& e) { return e.ownerDef; }
+inline int32_t Edit_UntypedCategory(const Entity& e) { return e.ownerDef; }
+#endif
+// An item, or an entity of no type yet placed as one; a gun that aims but
+// does not move.
+bool Edit_IsItemEntity(const Entity& e);
+bool Edit_IsFreeAimer(const Entity& e);
+// The label of the entity panel's turn button for a single entity:
+// "*entaim" (an arrow pair), "*entface", or null for none.
+const char* Edit_EntityTurnButton(const EntityDef& def, const Entity& record);
 
 // ---------------------------------------------------------------------------
 // Editor state

@@ -144,9 +144,11 @@ set(FIRST_SOURCES
     first/editor/edit_commands.cpp
     first/editor/edit_draw.cpp
     first/editor/edit_entity_facing.cpp
+    first/editor/edit_entity_rules.cpp
     first/editor/edit_frame.cpp
     first/editor/edit_game_rules.cpp
     first/editor/edit_mapwide.cpp
+    first/editor/edit_object_panel_rules.cpp
     first/editor/edit_trigger_links.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger objects and machine parts, trigger textures and front

@@ -185,13 +185,6 @@ void LinkLabel(const Trigger& t) {
 
 }  // namespace
 
-void Edit_AddNudgeButtons(int32_t x, int32_t y) {
-    Edit_AddButton(x + 23, y + 40, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_UP);
-    Edit_AddButton(x + 5, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_LEFT);
-    Edit_AddButton(x + 41, y + 20, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_RIGHT);
-    Edit_AddButton(x + 23, y, "*nudge", EDIT_KIND_NUDGE, EDIT_CMD_NUDGE_DOWN);
-}
-
 void Edit_FodderListPanel(int32_t list) {
     const int32_t x = 360;
     if (list < 0 || list >= numFodderLists || list >= FODDER_MAX_LISTS) {

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/editor_session.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
@@ -17,9 +18,9 @@ using ::testing::Not;
 
 namespace {
 
-class EditorToolsE2e : public ProgramFixture {
+class EditorToolsE2e : public EditorSessionFixture {
 protected:
-    EditorToolsE2e() : ProgramFixture("plixo2") {}
+    EditorToolsE2e() : EditorSessionFixture("plixo2") {}
 };
 
 TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
@@ -71,63 +72,32 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     const std::string level = "plixo2/script/maps/Built.map";
     const std::string original = "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\nPLIXO_END\n";
     WriteTextFile(level, original);
-    X11Probe probe;
-    unsigned long window = StartInEditor(probe, "Built");
-    ASSERT_NE(window, 0u) << ReadLog();
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
-    auto tap = [&](const char* key) {
-        probe.TapKey(window, key);
-        settle();
-    };
     // From the lower left corner of the virtual screen. With the start
     // point at (0, 0) the view shows a map point (x, y) at (x + 400, y + 400).
-    ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
-    int pointerX = 0, pointerY = 0;
-    auto pointAt = [&](int x, int y) {
-        probe.MovePointer(x - pointerX, pointerY - y);
-        pointerX = x;
-        pointerY = y;
-        settle();
-    };
-    auto pointAtMap = [&](int x, int y) { pointAt(x + 400, y + 400); };
-    auto click = [&](int x, int y) {
-        pointAt(x, y);
-        probe.PointerButton(1, true);
-        settle();
-        probe.PointerButton(1, false);
-        settle();
-    };
+    ASSERT_TRUE(StartSession("Built", 400, 400)) << ReadLog();
     // A trigger's box by two corners, then its type from the list that its
     // header opens (door and button stand at (257, 26) and (180, 10)).
     auto trigger = [&](int x1, int y1, int x2, int y2, int typeX, int typeY) {
-        pointAtMap(x1, y1);
-        tap("t");
-        pointAtMap(x2, y2);
-        tap("t");
-        click(190, 176);
-        click(typeX + 8, typeY + 5);
+        TapAtMap("t", x1, y1);
+        TapAtMap("t", x2, y2);
+        Click(190, 176);
+        Click(typeX + 8, typeY + 5);
     };
 
-    pointAtMap(-160, 16);
-    tap("Insert");
-    pointAtMap(-288, 0);
-    tap("space");
-    pointAtMap(352, 0);
-    tap("space");
-    pointAtMap(96, 16);
+    TapAtMap("Insert", -160, 16);
+    TapAtMap("space", -288, 0);
+    TapAtMap("space", 352, 0);
+    PointAtMap(96, 16);
     // An item of no type yet; the period key gives it the first one.
-    tap("i");
-    tap("period");
+    Tap("i");
+    Tap("period");
     trigger(192, 96, 224, 0, 257, 26);
     trigger(-96, 48, -64, 16, 180, 10);
     // The button selected, the pointer on the door: L links them.
-    pointAtMap(208, 48);
-    tap("l");
-    tap("F2");
-    pointAtMap(-288, 0);
-    tap("t");
-    pointAtMap(352, -64);
-    tap("t");
+    TapAtMap("l", 208, 48);
+    Tap("F2");
+    TapAtMap("t", -288, 0);
+    TapAtMap("t", 352, -64);
     std::string editing = TakeScreenshot(probe, window);
     std::string saved = SaveInEditor(probe, window, "Built", level, original);
     ASSERT_NE(saved, original) << ReadLog();

@@ -9,6 +9,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_entity_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
@@ -94,6 +95,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/chain_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/displays_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_build_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp

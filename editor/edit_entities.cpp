@@ -1,12 +1,13 @@
-// The entity tools: the palette by category and the fodder-option groups,
-// placing, deleting, switching, turning, moving and retyping entities and
-// the two start points, and the entity panel.
+// The entity tools: the palette by category, placing, deleting, switching,
+// turning, moving and retyping entities and the start points, and the
+// entity panel. What the two games' records and rules make different is
+// read through the per-game hooks of editor.h.
 #include <cstdio>
 #include <cstring>
 
 #include "editor/editor.h"
-#include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
@@ -14,8 +15,6 @@ PLIXO_GAME_BEGIN
 
 int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
 int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
-int32_t editGroupLists[EDIT_OPTION_GROUPS][EDIT_GROUP_SIZE];
-int32_t editGroupCounts[EDIT_OPTION_GROUPS];
 int32_t editPaletteStart = 0;
 int32_t editPalettePrevStart = 0;
 uint8_t editGroupFacing = 0;
@@ -33,26 +32,35 @@ bool IsUndefined(const EntityDef& d) {
     return strcmp(d.name, "undefined") == 0;
 }
 
-// The category of a definition; -1 when the palette leaves it out.
-int32_t PaletteCategoryOf(int32_t d) {
-    const EntityDef& def = entityDefs[d];
-    if (IsUndefined(def) || Edit_PaletteHidden(def)) {
-        return -1;
-    }
-    if (def.thinkKind == AI_USER) {
+// The category of a definition: the one its script gives, else by its
+// think kind.
+int32_t DefinitionCategory(const EntityDef& def) {
+    int32_t think = Edit_DefThink(def);
+    if (think == AI_USER) {
         return 0;
     }
     int32_t category = Edit_PaletteCategory(def);
     if (category >= 1 && category <= 3) {
         return category;
     }
-    if (def.thinkKind == AI_MISSILE) {
-        return -1;
-    }
-    if (def.thinkKind == AI_NONE) {
+    if (think == AI_NONE) {
         return 3;
     }
-    return def.thinkKind == AI_ITEM ? 2 : 1;
+    return think == AI_ITEM ? 2 : 1;
+}
+
+// The palette list of a definition; -1 when the palette leaves it out (a
+// missile is listed only where its script puts it).
+int32_t PaletteCategoryOf(int32_t d) {
+    const EntityDef& def = entityDefs[d];
+    if (IsUndefined(def) || Edit_PaletteHidden(def)) {
+        return -1;
+    }
+    int32_t category = Edit_PaletteCategory(def);
+    if (Edit_DefThink(def) == AI_MISSILE && (category < 1 || category > 3)) {
+        return -1;
+    }
+    return DefinitionCategory(def);
 }
 
 void SortByName(int32_t* list, int32_t count) {
@@ -67,16 +75,6 @@ void SortByName(int32_t* list, int32_t count) {
     }
 }
 
-// An item, or an entity of no type yet placed as one.
-bool IsItem(const Entity& e) {
-    const EntityDef& def = G_DefOf(e);
-    return def.thinkKind == AI_ITEM || (IsUndefined(def) && Edit_UntypedCategory(e) == 2);
-}
-
-bool IsTurret(const Entity& e) {
-    return G_DefOf(e).thinkKind == AI_AIM && e.moveType == MOVE_NONE;
-}
-
 // The selected trigger, when its type carries an entity.
 Trigger* EntityTrigger() {
     int32_t s = editSelTrigger;
@@ -84,7 +82,7 @@ Trigger* EntityTrigger() {
         return nullptr;
     }
     Trigger& t = mapTriggers[s];
-    return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue ? &t : nullptr;
+    return Edit_TriggerCarriesEntity(t) ? &t : nullptr;
 }
 
 // The one entity or start point selected, outside a group; null for none.
@@ -94,6 +92,24 @@ Entity* SingleSelection() {
 
 bool ValidGroupMember(int32_t k) {
     return k >= 0 && k < numEditGroup && k < EDIT_MAX_GROUP && editGroup[k] >= 0 && editGroup[k] < numEntities;
+}
+
+template <typename Action>
+void ForEachGroupMember(Action action) {
+    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
+        if (ValidGroupMember(k)) {
+            action(entities[editGroup[k]]);
+        }
+    }
+}
+
+// With a group selected, the group's value flipped; null without one.
+uint8_t* GroupToggle(uint8_t* value) {
+    if (!editEntitySelected || numEditGroup < 2) {
+        return nullptr;
+    }
+    *value = !*value;
+    return value;
 }
 
 bool Tapped(int32_t index) {
@@ -113,7 +129,8 @@ bool Tapped(int32_t index) {
 }
 
 void AddPaletteEntries(int32_t category, int32_t* shown, int32_t* skipped, int32_t* x, int32_t* y, bool* full) {
-    for (int32_t k = 0; k < editPaletteCounts[category] && !*full; k++) {
+    int32_t count = G_ClampInt(editPaletteCounts[category], 0, EDIT_PALETTE_SIZE);
+    for (int32_t k = 0; k < count && !*full; k++) {
         if ((*skipped)++ < editPaletteStart) {
             continue;
         }
@@ -139,42 +156,40 @@ void AddPaletteEntries(int32_t category, int32_t* shown, int32_t* skipped, int32
 void SetTriggerEntity(Trigger& t, int32_t d, bool keepOption) {
     Str_Copy(t.value, entityDefs[d].name, sizeof(t.value));
     t.number = d;
-    if (t.type == TRIGGER_GUIDE && !keepOption) {
-        t.extra = 0;
-    }
+    Edit_TriggerEntityChanged(t, keepOption);
     Edit_TriggerPanel(editSelTrigger);
 }
 
 // The definition applied to the selected entity, start point or group.
 void ApplyEntityType(int32_t d) {
+    const EntityDef& def = entityDefs[d];
+    bool player = Edit_DefThink(def) == AI_USER;
     if (numEditGroup < 2) {
-        const EntityDef& def = entityDefs[d];
-        if (def.thinkKind == AI_USER) {
+        if (player) {
             // A player definition goes to its own player's start point.
-            int32_t slot = G_ClampInt(def.playerSlot, 0, ENTITY_MAX_PLAYERS - 1);
+            int32_t slot = G_ClampInt(Edit_PlayerSlot(def), 0, ENTITY_MAX_PLAYERS - 1);
             Entity& start = players[slot];
-            start = Edit_EntityFromType(d, start.x, start.y, start.facing != 0);
+            start = Edit_EntityFromType(d, start.x, start.y, Edit_Facing(start) != 0);
             Edit_EntityPanel(start, ENTITY_PLAYER1 - slot);
             return;
         }
-        Entity* e = Edit_EntityRecord(editSelEntity);
+        // Anything else is for a map entity: a start point stays a player.
+        Entity* e = editSelEntity >= 0 ? Edit_EntityRecord(editSelEntity) : nullptr;
         if (!e) {
             return;
         }
-        *e = Edit_EntityFromType(d, e->x, e->y, e->facing != 0);
+        *e = Edit_EntityFromType(d, e->x, e->y, Edit_Facing(*e) != 0);
         Edit_EntityPanel(*e, editSelEntity);
         return;
     }
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (!ValidGroupMember(k)) {
-            continue;
-        }
-        Entity& member = entities[editGroup[k]];
-        Entity e = entityTemplates[d];
-        e.x = member.x;
-        e.y = member.y;
-        member = Edit_SetupEntityFacing(e, member.facing != 0, true);
+    // Group members given a player definition would be saved as start
+    // points and lost as entities.
+    if (player) {
+        return;
     }
+    ForEachGroupMember([d](Entity& member) {
+        member = Edit_EntityFromType(d, member.x, member.y, Edit_Facing(member) != 0);
+    });
     if (ValidGroupMember(0)) {
         Edit_EntityPanel(entities[editGroup[0]], editGroup[0]);
     }
@@ -193,34 +208,39 @@ void ApplyType(int32_t d, bool keepOption) {
 
 }  // namespace
 
+bool Edit_IsItemEntity(const Entity& e) {
+    const EntityDef& def = G_DefOf(e);
+    return Edit_DefThink(def) == AI_ITEM || (IsUndefined(def) && Edit_UntypedCategory(e) == 2);
+}
+
+bool Edit_IsFreeAimer(const Entity& e) {
+    return Edit_DefThink(G_DefOf(e)) == AI_AIM && e.moveType == EDIT_MOVE_NONE;
+}
+
 void Edit_BuildEntityPalette() {
     for (int32_t c = 0; c < EDIT_PALETTE_LISTS; c++) {
         editPaletteCounts[c] = 0;
     }
+    bool warned[EDIT_PALETTE_LISTS] = {};
     for (int32_t d = 0; d < numEntityDefs && d < ENTITY_MAX_DEFS; d++) {
         int32_t c = PaletteCategoryOf(d);
-        if (c >= 0 && editPaletteCounts[c] < EDIT_PALETTE_SIZE) {
-            editPaletteLists[c][editPaletteCounts[c]++] = d;
+        if (c < 0) {
+            continue;
         }
+        if (editPaletteCounts[c] >= EDIT_PALETTE_SIZE) {
+            if (!warned[c]) {
+                Sys_WarningInt("Palette category is full", EDIT_PALETTE_SIZE, "Edit_BuildEntityPalette",
+                               entityDefs[d].name);
+                warned[c] = true;
+            }
+            continue;
+        }
+        editPaletteLists[c][editPaletteCounts[c]++] = d;
     }
     for (int32_t c = 0; c < EDIT_PALETTE_LISTS; c++) {
         SortByName(editPaletteLists[c], editPaletteCounts[c]);
     }
-    for (int32_t g = 0; g < EDIT_OPTION_GROUPS; g++) {
-        editGroupLists[g][0] = -1;
-        editGroupCounts[g] = 1;
-    }
-    for (int32_t c = 0; c < EDIT_PALETTE_LISTS; c++) {
-        for (int32_t k = 0; k < editPaletteCounts[c]; k++) {
-            int32_t d = editPaletteLists[c][k];
-            int32_t g = Edit_OptionGroup(entityDefs[d]) - 1;
-            // Only groups 1 and 2 exist, each with room for 255 members.
-            if (g < 0 || g >= EDIT_OPTION_GROUPS || editGroupCounts[g] >= EDIT_GROUP_SIZE) {
-                continue;
-            }
-            editGroupLists[g][editGroupCounts[g]++] = d;
-        }
-    }
+    Edit_BuildOptionGroups();
 }
 
 int32_t Edit_EntityCategory(const Entity& e) {
@@ -229,21 +249,7 @@ int32_t Edit_EntityCategory(const Entity& e) {
         int32_t placed = Edit_UntypedCategory(e);
         return placed >= 1 && placed <= 3 ? placed : 1;
     }
-    if (def.thinkKind == AI_USER) {
-        return 0;
-    }
-    int32_t category = Edit_PaletteCategory(def);
-    if (!IsUndefined(def) && category >= 1 && category <= 3) {
-        return category;
-    }
-    switch (def.thinkKind) {
-        case AI_NONE:
-            return 3;
-        case AI_ITEM:
-            return 2;
-        default:
-            return 1;
-    }
+    return DefinitionCategory(def);
 }
 
 void Edit_EntityPalettePanel(int32_t category, int32_t command) {
@@ -291,25 +297,25 @@ void Edit_AddEntity(int32_t category) {
     }
     Edit_DeselectAll(true);
     Entity e = editEntityDefaults[category];
-    EntityDef* def = G_ValidDef(e.def) ? &entityDefs[e.def] : &entityDefs[0];
-    if (IsTurret(e) || category == 2 || category == 3 || Edit_FaceLock(*def)) {
-        e.facing = 0;
-    } else if (IsUndefined(*def)) {
-        e.facing = 1;
+    const EntityDef& def = G_DefOf(e);
+    if (Edit_IsFreeAimer(e) || category == 2 || category == 3 || Edit_FaceLock(def)) {
+        Edit_Facing(e) = 0;
+    } else if (IsUndefined(def)) {
+        Edit_Facing(e) = 1;
     }
     e.x = (float)editMouseMap[0];
     e.y = (float)editMouseMap[1];
-    if (IsUndefined(*def)) {
+    if (IsUndefined(def)) {
         // The entity falls into the category it was placed from. The empty
         // definition is shared by every untyped entity, so the category is
         // the entity's own.
         Edit_UntypedCategory(e) = category;
     }
-    snprintf(editStatus, sizeof(editStatus), "Added entity %s", def->name);
+    snprintf(editStatus, sizeof(editStatus), "Added entity %s", def.name);
     int32_t index = numEntities;
     entities[index] = e;
     numEntities++;
-    G_UpdateEntityCell(index);
+    Edit_EntityPlaced(index);
     Edit_EntityPanel(e, index);
 }
 
@@ -340,38 +346,29 @@ void Edit_ToggleEntityFlag() {
         if (editSelEntity < 0) {
             e->hidden = !e->hidden;
         } else {
-            e->hidden = !e->hidden && !IsItem(*e) ? 1 : 0;
+            e->hidden = !e->hidden && !Edit_IsItemEntity(*e) ? 1 : 0;
         }
         Edit_EntityPanel(*e, editSelEntity);
         return;
     }
-    if (!editEntitySelected || numEditGroup < 2) {
-        return;
-    }
-    editGroupInactive = !editGroupInactive;
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (ValidGroupMember(k)) {
-            Entity& member = entities[editGroup[k]];
-            member.hidden = IsItem(member) ? 0 : editGroupInactive;
-        }
+    // The whole group takes one value, alternating at each press.
+    if (uint8_t* inactive = GroupToggle(&editGroupInactive)) {
+        ForEachGroupMember([inactive](Entity& member) {
+            member.hidden = Edit_IsItemEntity(member) ? 0 : *inactive;
+        });
     }
 }
 
 void Edit_FlipEntities(bool negative) {
     if (Entity* e = SingleSelection()) {
-        *e = Edit_SetupEntityFacing(*e, e->facing == 0, negative);
+        *e = Edit_SetupEntityFacing(*e, Edit_Facing(*e) == 0, negative);
         Edit_EntityPanel(*e, editSelEntity);
         return;
     }
-    if (!editEntitySelected || numEditGroup < 2) {
-        return;
-    }
-    editGroupFacing = !editGroupFacing;
-    for (int32_t k = 0; k < numEditGroup && k < EDIT_MAX_GROUP; k++) {
-        if (ValidGroupMember(k)) {
-            Entity& member = entities[editGroup[k]];
-            member = Edit_SetupEntityFacing(member, editGroupFacing != 0, true);
-        }
+    if (uint8_t* facing = GroupToggle(&editGroupFacing)) {
+        ForEachGroupMember([facing](Entity& member) {
+            member = Edit_SetupEntityFacing(member, *facing != 0, true);
+        });
     }
 }
 
@@ -410,7 +407,7 @@ void Edit_EntityPanel(Entity record, int32_t index) {
         snprintf(text, sizeof(text), "[%d entities]", numEditGroup);
         Edit_AddButton(306, 170, text, EDIT_KIND_LABEL, 0);
         Edit_AddButton(180, 150, "Changes affect all entities in group", EDIT_KIND_LABEL, 0);
-        Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
+        Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_TURN);
         Edit_AddButton(180, 90, "*entact2", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_FLAG);
         editPanelPreview = 0;
     } else {
@@ -418,31 +415,20 @@ void Edit_EntityPanel(Entity record, int32_t index) {
         const EntityDef& def = G_DefOf(record);
         Edit_AddButton(180, 170, def.name, EDIT_KIND_HEADER, EDIT_CMD_PALETTE_OPEN);
         Edit_CopyButtonTips("*entlist");
-        bool shown = def.spriteCount > 0 || def.thinkKind != AI_NONE || strcmp(def.autoTrigger[0], "_") != 0;
-        if ((!IsUndefined(def) && shown) || Edit_FaceLockOverride(def) != 0) {
-            if (IsTurret(record)) {
-                Edit_AddButton(180, 110, "*entaim", EDIT_KIND_STEP_DOWN, EDIT_CMD_TAG_OR_FACE);
-                Edit_AddButton(66, 110, "*entaim", EDIT_KIND_STEP_UP, EDIT_CMD_TAG_OR_FACE);
-            } else if (!Edit_FaceLock(def) && !IsItem(record)) {
-                Edit_AddButton(180, 110, "*entface", EDIT_KIND_PLAIN, EDIT_CMD_TAG_OR_FACE);
-            }
+        const char* turn = Edit_EntityTurnButton(def, record);
+        if (turn && strcmp(turn, "*entaim") == 0) {
+            Edit_AddButton(180, 110, "*entaim", EDIT_KIND_STEP_DOWN, EDIT_CMD_ENTITY_TURN);
+            Edit_AddButton(66, 110, "*entaim", EDIT_KIND_STEP_UP, EDIT_CMD_ENTITY_TURN);
+        } else if (turn) {
+            Edit_AddButton(180, 110, turn, EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_TURN);
         }
-        if (!IsItem(record)) {
+        if (!Edit_IsItemEntity(record)) {
             Edit_AddButton(180, 90, record.hidden ? "*entact1" : "*entact0", EDIT_KIND_PLAIN, EDIT_CMD_ENTITY_FLAG);
         }
         if (index >= 0 && Tapped(index)) {
             Edit_AddButton(180, 130, "*tapped", EDIT_KIND_LABEL, 0);
         }
-        if (record.link >= 1 && record.link <= numMapTriggers && record.link <= MAP_MAX_TRIGGERS) {
-            const Trigger& t = mapTriggers[record.link - 1];
-            char text[96];
-            snprintf(text, sizeof(text), "LNK: #%d (%s)", record.link - 1,
-                     t.type < TRIGGER_TYPE_COUNT ? triggerTypes[t.type].name : "?");
-            Edit_AddButton(250, 40, "*entlink", EDIT_KIND_PLAIN, EDIT_CMD_OFFSET_OR_UNLINK);
-            Edit_AddButton(250, 20, text, EDIT_KIND_LABEL, 0);
-        } else {
-            Edit_AddButton(250, 20, "LNK: No target!", EDIT_KIND_LABEL, 0);
-        }
+        Edit_AddEntityLinkRows(record);
     }
     Edit_AddNudgeButtons(180, 20);
     editEntityClipboard.hidden = 0;
@@ -466,7 +452,7 @@ void Edit_CycleEntityType(int32_t direction, bool forEntity) {
         if (!e) {
             return;
         }
-        current = e->def;
+        current = Edit_DefIndex(*e);
     } else if (const Trigger* t = EntityTrigger()) {
         current = t->number < 0 ? -t->number : t->number;
     } else {
@@ -475,12 +461,13 @@ void Edit_CycleEntityType(int32_t direction, bool forEntity) {
     current = G_ClampInt(current, 0, numEntityDefs);
     bool showHidden = inputKeys[KEY_SHIFT] != 0;
     // A player definition given to a map entity or a group member would be
-    // saved as a start point, and the entity lost: only a selected start
-    // point steps through them.
-    bool startPoint = forEntity && (editSelEntity == ENTITY_PLAYER1 || editSelEntity == ENTITY_PLAYER2);
+    // saved as a start point, and the entity lost; a start point given
+    // anything else would leave the level without its player. A selected
+    // start point, alone, steps through the player definitions only.
+    bool startPoint = forEntity && editSelEntity < 0 && numEditGroup < 2;
     auto offered = [&](int32_t d) {
         const EntityDef& def = entityDefs[d];
-        return (showHidden || !Edit_PaletteHidden(def)) && (startPoint || def.thinkKind != AI_USER);
+        return (showHidden || !Edit_PaletteHidden(def)) && startPoint == (Edit_DefThink(def) == AI_USER);
     };
     int32_t result = 0;
     if (direction < 0) {
@@ -499,33 +486,6 @@ void Edit_CycleEntityType(int32_t direction, bool forEntity) {
         }
     }
     ApplyType(result, false);
-}
-
-int32_t Edit_FindInEntityGroup(const char* name, int32_t group) {
-    if (group < 0 || group >= EDIT_OPTION_GROUPS) {
-        return 0;
-    }
-    for (int32_t k = 1; k < editGroupCounts[group] && k < EDIT_GROUP_SIZE; k++) {
-        if (strcmp(entityDefs[editGroupLists[group][k]].name, name) == 0) {
-            return k;
-        }
-    }
-    return 0;
-}
-
-void Edit_StepFodderOption(int32_t option, int32_t group, int32_t step) {
-    if (group < 0 || group >= EDIT_OPTION_GROUPS || option < 1 || option > 3) {
-        return;
-    }
-    char name[32];
-    snprintf(name, sizeof(name), "map_fodderopt%d", option);
-    int32_t position = Edit_FindInEntityGroup(Cfg_GetString(name), group);
-    position = G_ClampInt(position + step, 0, editGroupCounts[group] - 1);
-    if (position == 0) {
-        Cfg_Set(name, 0, "NONE");
-    } else {
-        Cfg_Set(name, 0, entityDefs[editGroupLists[group][position]].name);
-    }
 }
 
 PLIXO_GAME_END
