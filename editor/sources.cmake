@@ -1,7 +1,8 @@
 # The developer-mode level editor.
 # Files in editor/ itself are compiled into both programs: the state and
 # modes, panel buttons and text fields, the frame's common steps, the
-# pointer and picking, the file list, and saving.
+# pointer and picking, the file list, saving, and the rows, lists and
+# blocks both games' trigger, multitap and properties panels share.
 set(EDITOR_SHARED_SOURCES
     editor/edit_buttons.cpp
     editor/edit_command_steps.cpp
@@ -12,9 +13,11 @@ set(EDITOR_SHARED_SOURCES
     editor/edit_messages.cpp
     editor/edit_multitaps.cpp
     editor/edit_outlines.cpp
+    editor/edit_panel_rows.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
     editor/edit_polygons.cpp
+    editor/edit_property_fields.cpp
     editor/edit_save.cpp
     editor/edit_state.cpp
     editor/edit_trigger_links.cpp
@@ -40,7 +43,6 @@ set(EDITOR_SEQUEL_SOURCES
     editor/sequel/edit_linedef_panel.cpp
     editor/sequel/edit_mapwide.cpp
     editor/sequel/edit_markers.cpp
-    editor/sequel/edit_multitap_panels.cpp
     editor/sequel/edit_polygon_panel.cpp
     editor/sequel/edit_properties.cpp
     editor/sequel/edit_textures.cpp

@@ -147,7 +147,11 @@ set(FIRST_SOURCES
     first/editor/edit_frame.cpp
     first/editor/edit_game_rules.cpp
     first/editor/edit_mapwide.cpp
+    first/editor/edit_properties.cpp
     first/editor/edit_trigger_links.cpp
+    first/editor/edit_trigger_panel.cpp
+    first/editor/edit_trigger_values.cpp
+    first/editor/edit_value_texts.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger objects and machine parts, trigger textures and front
     # polygons, map layers and the world

@@ -351,6 +351,7 @@ void Edit_Draw(bool capture) {
     for (int32_t i = 0; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
         GUI_DrawItem(editButtons[i]);
     }
+    Edit_DrawFanWheel();
     if (MapMode()) {
         DrawStatusBar();
     }

@@ -1,7 +1,6 @@
 // Placeholders for first-game editor functions whose real versions are not
-// built yet: the tools for each kind of map object, their panels and the
-// map-wide operations, and the level properties. Each one goes when its
-// real function lands.
+// built yet: the entity tools and palette, the linedef and polygon panels
+// and the texture list. Each one goes when its real function lands.
 #include "editor/editor.h"
 
 PLIXO_GAME_BEGIN
@@ -31,9 +30,6 @@ void Edit_LinedefPanel(int32_t linedef) {
     editSelTrigger = -1;
     editSelLinedef = linedef;
 }
-void Edit_TriggerPanel(int32_t trigger) {
-    editSelTrigger = trigger;
-}
 void Edit_PolygonPanel(int32_t polygon) {
     editSelPolygon = polygon;
 }
@@ -44,19 +40,7 @@ void Edit_ToggleEntityFlag() {}
 void Edit_FlipEntities(bool) {}
 void Edit_SetEntityType(int32_t, bool) {}
 void Edit_EntityPalettePanel(int32_t, int32_t) {}
-void Edit_MultitapPanel() {
-    Edit_DeselectAllButMultitap();
-}
-void Edit_MultitapListPanel() {}
 void Edit_TexturePanel(int32_t) {}
 void Edit_SwitchTexture(GuiItem) {}
-void Edit_TriggerTypePanel() {}
-void Edit_SetTriggerType(GuiItem) {}
-void Edit_TriggerValueButton(int32_t, GuiItem, int32_t) {}
-void Edit_StepTriggerSmallValue(int32_t, int32_t) {}
-void Edit_ButtonValueText(char* text, const GuiItem&) {
-    text[0] = 0;
-}
-void Edit_PropertiesPanel() {}
 
 PLIXO_GAME_END
