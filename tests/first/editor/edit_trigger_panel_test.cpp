@@ -11,8 +11,10 @@
 #include "frontend/gui.h"
 #include "game/fodder.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/text/text.h"
 #include "tests/first/editor/first_edit_fixture.h"
+#include "tests/render/draw_recorder.h"
 #include "world/map.h"
 #include "world/theme.h"
 
@@ -331,6 +333,38 @@ TEST_F(FirstEditorTriggerPanelTest, AFodderListShowsTwelveMembersAtMostAndNamesW
     ASSERT_EQ(All(EDIT_KIND_LABEL).size(), 2u);
     EXPECT_EQ(All(EDIT_KIND_LABEL)[1]->label, Glyphs("UNKNOWN"));
     list.count = 0;
+}
+
+TEST_F(FirstEditorTriggerPanelTest, ASelectedFanShowsItsWheelStandingStillBesideThePanel) {
+    ASSERT_GE(glWorldSprites[WORLD_SPRITE_FAN], 0);
+    glSprites[glWorldSprites[WORLD_SPRITE_FAN]].numFrames = 6;
+    DrawRecorder::Install();
+    auto wheelFrames = [] {
+        std::vector<DrawCall> frames;
+        for (const DrawCall& c : DrawRecorder::Find("spriteFrame")) {
+            if (c.args[1] == 672.0 && c.args[2] == 100.0) {
+                frames.push_back(c);
+            }
+        }
+        return frames;
+    };
+    Select(TRIGGER_FAN, 2);
+    EXPECT_EQ(editPanelPreview, 1);
+    DrawRecorder::Clear();
+    Edit_Draw(true);
+    std::vector<DrawCall> frames = wheelFrames();
+    ASSERT_EQ(frames.size(), 2u);
+    // The second pair of frames for a link of 2; the wheel at 45 degrees,
+    // its hub upright.
+    EXPECT_EQ(frames[0].args[0], 2.0);
+    EXPECT_EQ(frames[0].args[3], 45.0);
+    EXPECT_EQ(frames[1].args[0], 3.0);
+    EXPECT_EQ(frames[1].args[3], 0.0);
+
+    Select(TRIGGER_DOOR, 1);
+    DrawRecorder::Clear();
+    Edit_Draw(true);
+    EXPECT_TRUE(wheelFrames().empty());
 }
 
 TEST_F(FirstEditorTriggerPanelTest, AMultitapOfEightTargetsShowsTwoColumnsOfFour) {
