@@ -110,8 +110,11 @@ void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32
             break;
         case EDIT_KIND_STEP_UP:
             b.w = kArrowWidth;
-            // Placed relative to its partner before it; both keep the gap.
-            b.aux = x;
+            // Placed relative to its partner before it, which keeps the gap.
+            // The first game's menu drawing finds an editor arrow's partner
+            // among the panel's buttons by this arrow's aux of -1; the
+            // sequel's keeps the gap in both.
+            b.aux = PLIXO_GAME == 1 ? -1 : x;
             if (numEditButtons > 0) {
                 GuiItem& partner = editButtons[numEditButtons - 1];
                 b.x = partner.x + x;

@@ -316,6 +316,7 @@ void Edit_Draw(bool noOverlay) {
     for (int32_t i = 0; i < numEditButtons && i < EDIT_MAX_BUTTONS; i++) {
         Edit_DrawPanelButton(editButtons[i]);
     }
+    Edit_DrawGamePanelExtras();
     if (MapMode()) {
         DrawStatusBand();
     }

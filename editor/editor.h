@@ -4,6 +4,7 @@
 #include "platform/sys/program.h"
 
 #include <cstdint>
+#include <initializer_list>
 
 #include "frontend/gui.h"
 #include "platform/gl/gl.h"
@@ -253,6 +254,8 @@ enum EditCommand {
     EDIT_CMD_TARGET = 431,            // "*trigtarg"
     EDIT_CMD_TRIM_MESSAGES = 432,     // "*trigtrim"
     EDIT_CMD_SMALL_VALUE = 433,
+    EDIT_CMD_LIST_CANCEL = 449,       // "*canc" of the type and multitap lists
+    EDIT_CMD_TRIGGER_TYPE0 = 450,     // the type list's entries: + the type
     EDIT_CMD_LAYER_VALUE0 = 500,      // "*prop_bg1" .. "*prop_bg4" of layers 0..2
     EDIT_CMD_LAYER_VALUE_LAST = 511,
     EDIT_CMD_INTERIOR = 666,          // "*prop_int", "*prop_ext"
@@ -515,6 +518,9 @@ int32_t Edit_WheelStep();
 bool Edit_PolygonGameKeys(MapPolygon& polygon);
 void Edit_ObjectGameKeys();
 void Edit_MapViewGameKeys();
+// What each game draws over its panel's buttons (the first game's fan
+// wheel in the preview box).
+void Edit_DrawGamePanelExtras();
 
 #if PLIXO_GAME == 1
 // Arrows scroll the view, Alt+arrows nudge; End selects the exit it finds;
@@ -901,8 +907,6 @@ void Edit_SetTriggerRect(int32_t trigger, int32_t xMin, int32_t yMax, int32_t xM
 // types other than the selected trigger.
 int32_t Edit_TopTriggerAt();
 int32_t Edit_TriggerOfTypeAt(int32_t typeA, int32_t typeB);
-// The members of a fodder list as labels of the trigger panel.
-void Edit_FodderListPanel(int32_t list);
 // Four nudge arrows around (x, y).
 void Edit_AddNudgeButtons(int32_t x, int32_t y);
 
@@ -916,11 +920,6 @@ void Edit_TargetStepButtons(int32_t y, int32_t x2, int32_t command);
 void Edit_TextureTargetButtons();
 // Kind -1 puts the type's defaults back (box kept).
 void Edit_TriggerValueButton(int32_t trigger, GuiItem button, int32_t kind);
-// A row's next value: mode 1 toggles, 2 negates, 3 steps within
-// minimum..maximum (a negative value of a positive range steps in
-// magnitude; noZero skips 0); an empty range changes nothing.
-int32_t Edit_StepValue(int32_t value, int32_t step, int32_t minimum, int32_t maximum, int32_t mode,
-                       int32_t noZero);
 void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& button);
 void Edit_StepTriggerSmallValue(int32_t trigger, int32_t kind);
 // The option word of the selected trigger for a button command, and the
@@ -929,6 +928,57 @@ void Edit_StepTriggerSmallValue(int32_t trigger, int32_t kind);
 void Edit_OptionLabel(char* text, int32_t command);
 void Edit_ButtonValueText(char* text, const GuiItem& button);
 void Edit_MaterialName(char* text, int32_t code);
+
+// The trigger, multitap and properties panels' per-game parts. The type
+// list's layout; the statistics block of the properties page; the
+// trigger panel's option button (Edit_OptionLabel names it) at (250, y).
+#if PLIXO_GAME == 1
+#define EDIT_TYPE_LIST_TOP 132
+#define EDIT_TYPE_LIST_STEP 19
+#define EDIT_TYPE_LIST_COLUMN 100
+#define EDIT_TYPE_LIST_BOTTOM 18
+#else
+#define EDIT_TYPE_LIST_TOP 138
+#define EDIT_TYPE_LIST_STEP 16
+#define EDIT_TYPE_LIST_COLUMN 77
+#define EDIT_TYPE_LIST_BOTTOM 10
+#endif
+void Edit_StatisticsPanel();
+// The entity a trigger carries: the palette button and its name; true
+// with its template in editEntityClipboard when it names a definition.
+bool Edit_AddCarriedEntity(const Trigger& t);
+// "LNK: ..." at (250, 40): what the trigger links to.
+void Edit_AddLinkLine(const Trigger& t);
+inline bool Edit_TypeIn(int32_t type, std::initializer_list<int32_t> types) {
+    for (int32_t t : types) {
+        if (t == type) {
+            return true;
+        }
+    }
+    return false;
+}
+#if PLIXO_GAME == 1
+// A value one step (step x direction) on for a trigger of the type: mode
+// 1 toggles between 0 and 1, a negative mode negates, else the value
+// steps within lowest..highest, a fan's or forbid's negative value within
+// the mirrored range; without zeroAllowed a result nearer 0 than a step
+// becomes the step. An empty range keeps the value.
+int32_t Edit_StepValue(int32_t type, int32_t value, int32_t step, int32_t direction, int32_t lowest,
+                       int32_t highest, int32_t mode, bool zeroAllowed);
+// The members of a fodder list (0..15) as labels: wide on the trigger
+// panel, narrow (with descriptions) on the properties page.
+void Edit_FodderListPanel(int32_t list, bool wide);
+// The selected fan's wheel in the preview box.
+void Edit_DrawFanWheel();
+#else
+// A row's next value: mode 1 toggles, 2 negates, 3 steps within
+// minimum..maximum (a negative value of a positive range steps in
+// magnitude; noZero skips 0); an empty range changes nothing.
+int32_t Edit_StepValue(int32_t value, int32_t step, int32_t minimum, int32_t maximum, int32_t mode,
+                       int32_t noZero);
+// The members of a fodder list as labels of the trigger panel.
+void Edit_FodderListPanel(int32_t list);
+#endif
 
 // Map messages.
 void Edit_CountMessageLines(int32_t message);

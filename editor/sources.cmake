@@ -3,7 +3,8 @@
 # modes, panel buttons and text fields, the frame's common steps, the
 # pointer and picking, the entity, linedef, multitap, polygon and trigger
 # tools, the entity palette, the texture list, the polygon and linedef
-# panels, the file list, and saving.
+# panels, the file list, saving, and the rows, lists and blocks both
+# games' trigger, multitap and properties panels share.
 set(EDITOR_SHARED_SOURCES
     editor/edit_button_command.cpp
     editor/edit_buttons.cpp
@@ -20,9 +21,11 @@ set(EDITOR_SHARED_SOURCES
     editor/edit_multitaps.cpp
     editor/edit_object_panels.cpp
     editor/edit_outlines.cpp
+    editor/edit_panel_rows.cpp
     editor/edit_pick.cpp
     editor/edit_pointer.cpp
     editor/edit_polygons.cpp
+    editor/edit_property_fields.cpp
     editor/edit_save.cpp
     editor/edit_state.cpp
     editor/edit_textures.cpp
@@ -48,7 +51,6 @@ set(EDITOR_SEQUEL_SOURCES
     editor/sequel/edit_labels.cpp
     editor/sequel/edit_mapwide.cpp
     editor/sequel/edit_markers.cpp
-    editor/sequel/edit_multitap_panels.cpp
     editor/sequel/edit_object_panel_rules.cpp
     editor/sequel/edit_properties.cpp
     editor/sequel/edit_trigger_links.cpp

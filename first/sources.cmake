@@ -14,7 +14,6 @@ set(FIRST_SOURCES
     first/platform/gl/gl_textures.cpp
     first/platform/input/input_controls.cpp
     first/platform/input/input_mouse.cpp
-    first/platform/pending.cpp
     first/platform/script/script_dispatch.cpp
     first/platform/script/script_games.cpp
     first/platform/challenge/challenge_progress.cpp
@@ -149,7 +148,11 @@ set(FIRST_SOURCES
     first/editor/edit_game_rules.cpp
     first/editor/edit_mapwide.cpp
     first/editor/edit_object_panel_rules.cpp
+    first/editor/edit_properties.cpp
     first/editor/edit_trigger_links.cpp
+    first/editor/edit_trigger_panel.cpp
+    first/editor/edit_trigger_values.cpp
+    first/editor/edit_value_texts.cpp
     # World drawing: the frame and camera, entities and their sprite
     # layers, trigger objects and machine parts, trigger textures and front
     # polygons, map layers and the world
@@ -174,8 +177,4 @@ set(FIRST_SOURCES
     first/render/holograms.cpp
     first/game/move_visual.cpp
     # Functions of the first game's later parts, not built yet.
-    first/game/pending.cpp
-    first/render/pending.cpp
-    first/frontend/pending.cpp
-    first/editor/pending.cpp
 )

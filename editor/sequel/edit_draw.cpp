@@ -128,4 +128,7 @@ void Edit_DrawLinedefMarkers(int32_t linedef) {
     drawLayer.sprite(arrow, l.x2, l.y2, kArrowOffset, 0, turn, 1.0f, 1.0f, false, true, false);
 }
 
+// The sequel draws nothing over its panel's buttons.
+void Edit_DrawGamePanelExtras() {}
+
 PLIXO_GAME_END

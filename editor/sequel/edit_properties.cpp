@@ -1,5 +1,5 @@
-// The level properties page (settings, background layers, statistics),
-// saving and clearing the level.
+// The sequel's level properties page: its settings, background layers
+// and the statistics.
 #include <cstdio>
 
 #include "editor/editor.h"
@@ -64,34 +64,6 @@ void DetailedLayerRows(int32_t* y, int32_t last) {
     }
 }
 
-void Statistics() {
-    Edit_AddButton(180, 150, "*stat_stat", EDIT_KIND_TITLE, 0);
-    Edit_AddButton(770, 158, "*stat_prev", EDIT_KIND_PLAIN, EDIT_CMD_STATISTICS);
-    const char* names[] = {"Linedefs:", "Entities:", "Triggers:", "Polygons:", "Multitaps:"};
-    for (int32_t k = 0; k < 5; k++) {
-        Label(180, 130 - 20 * k, names[k]);
-    }
-    int32_t points = 0, links = 0;
-    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
-        int32_t n = mapPolygons[i].numPoints;
-        points += n < 0 ? -n : n;
-    }
-    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        links += mapMultitaps[i].count;
-    }
-    char text[64];
-    snprintf(text, sizeof(text), "%d/%d", numMapLinedefs, EDIT_MAX_LINEDEFS);
-    Label(280, 130, text);
-    snprintf(text, sizeof(text), "%d/%d", numEntities, EDIT_MAX_ENTITIES);
-    Label(280, 110, text);
-    snprintf(text, sizeof(text), "%d/%d", numMapTriggers, EDIT_MAX_TRIGGERS);
-    Label(280, 90, text);
-    snprintf(text, sizeof(text), "%d/%d (%d points)", numMapPolygons, EDIT_MAX_POLYGONS, points);
-    Label(280, 70, text);
-    snprintf(text, sizeof(text), "%d/%d (%d links)", numMapMultitaps, MAP_MAX_MULTITAPS, links);
-    Label(280, 50, text);
-}
-
 void Settings() {
     Edit_AddButton(180, 150, "*stat_prev", EDIT_KIND_TITLE, 0);
     Edit_AddButton(770, 158, "*stat_stat", EDIT_KIND_PLAIN, EDIT_CMD_STATISTICS);
@@ -107,17 +79,6 @@ void Settings() {
 }
 
 }  // namespace
-
-void Edit_LoadPropertyFields() {
-    Str_Copy(editTextFields[EDIT_FIELD_TITLE], Cfg_GetString("map_title"), EDIT_FIELD_CHARS + 1);
-    Str_Copy(editTextFields[EDIT_FIELD_FILE], mapName, EDIT_FIELD_CHARS + 1);
-    Str_Copy(editTextFields[EDIT_FIELD_NEXT], Cfg_GetString("map_nextmap"), EDIT_FIELD_CHARS + 1);
-    Str_Copy(editTextFields[EDIT_FIELD_SEQUENCE], Cfg_GetString("map_sequence"), EDIT_FIELD_CHARS + 1);
-    Str_Copy(editTextFields[EDIT_FIELD_MUSIC], Cfg_GetString("snd_song"), EDIT_FIELD_CHARS + 1);
-    for (int32_t layer = 0; layer < EDIT_FIELD_LAYERS; layer++) {
-        Str_Copy(editTextFields[EDIT_FIELD_LAYER0 + layer], mapLayerNames[layer], EDIT_FIELD_CHARS + 1);
-    }
-}
 
 void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed) {
     int32_t y = y0;
@@ -170,7 +131,7 @@ void Edit_PropertiesPanel() {
     if (editShowProperties) {
         Settings();
     } else {
-        Statistics();
+        Edit_StatisticsPanel();
     }
 }
 

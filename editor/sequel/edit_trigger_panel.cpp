@@ -1,6 +1,6 @@
 // The trigger panel, rebuilt after every change of the selected trigger:
 // its type, size, entity, value rows, the type's own controls, messages,
-// fodder members and link; and the list of types to choose from.
+// fodder members and link.
 #include <cstdio>
 #include <cstring>
 #include <initializer_list>
@@ -21,23 +21,14 @@ const int32_t kRowHeight = 20;
 const int32_t kFodderRows = 6;
 const int32_t kFodderNameLength = 12;
 
-bool TypeIn(int32_t type, std::initializer_list<int32_t> types) {
-    for (int32_t t : types) {
-        if (t == type) {
-            return true;
-        }
-    }
-    return false;
-}
-
 bool MultitapSource(int32_t type) {
-    return TypeIn(type, {TRIGGER_ALWAYS, TRIGGER_BUTTON, TRIGGER_COOP1, TRIGGER_DELAY, TRIGGER_FIELD, TRIGGER_GHOST,
+    return Edit_TypeIn(type, {TRIGGER_ALWAYS, TRIGGER_BUTTON, TRIGGER_COOP1, TRIGGER_DELAY, TRIGGER_FIELD, TRIGGER_GHOST,
                          TRIGGER_LOCK, TRIGGER_PLAYER, TRIGGER_PULSE, TRIGGER_RESTORE, TRIGGER_ROTAWAY,
                          TRIGGER_TERMINAL, TRIGGER_TRIGGER, TRIGGER_UNLOCK, TRIGGER_USED});
 }
 
 bool LinkCapable(int32_t type) {
-    return MultitapSource(type) || TypeIn(type, {TRIGGER_COOP2, TRIGGER_DISABLE, TRIGGER_DOORSTATE});
+    return MultitapSource(type) || Edit_TypeIn(type, {TRIGGER_COOP2, TRIGGER_DISABLE, TRIGGER_DOORSTATE});
 }
 
 void AddLabel(int32_t x, int32_t y, const char* text) {
@@ -47,18 +38,9 @@ void AddLabel(int32_t x, int32_t y, const char* text) {
 // "[name]" of the entity the trigger carries; its template becomes the
 // preview beside the panel.
 void EntityLine(const Trigger& t) {
-    Edit_AddButton(kValueColumn, 60, "*trigentlist", EDIT_KIND_PLAIN, EDIT_CMD_PALETTE_OPEN);
-    if (t.number < 0) {
+    if (!Edit_AddCarriedEntity(t)) {
         return;
     }
-    char label[MAP_TEXT_LENGTH + 2];
-    snprintf(label, sizeof(label), "[%s]", t.value);
-    AddLabel(380, 60, label);
-    // A definition number from a file may name none: no preview then.
-    if (!G_ValidDef(t.number)) {
-        return;
-    }
-    editEntityClipboard = entityTemplates[t.number];
     editPanelPreview = entityDefs[t.number].dynamicSprites ? 0 : 1;
     if (t.type == TRIGGER_GUIDE) {
         editEntityClipboard.facing = t.extra > 0 ? 1 : 0;
@@ -163,26 +145,6 @@ void SpecialControls(const Trigger& t, int32_t y) {
     }
 }
 
-void LinkLabel(const Trigger& t) {
-    if (t.linkClass <= LNK_NONE) {
-        return;
-    }
-    char label[EDIT_VALUE_TEXT_LENGTH];
-    int32_t target = G_TriggerLinkTarget(t.link);
-    if (t.linkClass == LNK_ENTITY && target >= 0 && target < numEntities && target < ENTITY_MAX) {
-        int32_t def = entities[target].def;
-        snprintf(label, sizeof(label), "LNK: #%d [%s]", target, G_ValidDef(def) ? entityDefs[def].name : "undefined");
-    } else if (t.linkClass == LNK_MTAP && target >= 0 && target < numMapMultitaps && target < MAP_MAX_MULTITAPS) {
-        snprintf(label, sizeof(label), "LNK: #%d (%d LNK Multitap)", target, mapMultitaps[target].count);
-    } else if (t.linkClass >= LNK_TRIGGER && t.linkClass != LNK_MTAP && target >= 0 && target < numMapTriggers &&
-               target < MAP_MAX_TRIGGERS && mapTriggers[target].type < TRIGGER_TYPE_COUNT) {
-        snprintf(label, sizeof(label), "LNK: #%d (%s)", target, triggerTypes[mapTriggers[target].type].name);
-    } else {
-        Str_Copy(label, "LNK: No target!", sizeof(label));
-    }
-    AddLabel(kValueColumn, 40, label);
-}
-
 }  // namespace
 
 void Edit_FodderListPanel(int32_t list) {
@@ -247,7 +209,7 @@ void Edit_TriggerPanel(int32_t trigger) {
     }
     int32_t y = entityLine || t.type == TRIGGER_MONITOR ? 40 : 60;
     y = ValueRows(t, y);
-    if (TypeIn(t.type, {TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_ENVDAMAGE, TRIGGER_WINDOW})) {
+    if (Edit_TypeIn(t.type, {TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_ENVDAMAGE, TRIGGER_WINDOW})) {
         Edit_TextureTargetButtons();
     }
     SpecialControls(t, y);
@@ -255,50 +217,12 @@ void Edit_TriggerPanel(int32_t trigger) {
         Edit_AddButton(kValueColumn, 20, "*trigmulti", EDIT_KIND_PLAIN, EDIT_CMD_MULTITAP_LIST);
     }
     if (LinkCapable(t.type)) {
-        LinkLabel(t);
+        Edit_AddLinkLine(t);
     }
     if (type.textValue) {
         Str_Copy(editTextFields[EDIT_FIELD_TRIGGER], t.value, EDIT_FIELD_CHARS + 1);
         Edit_AddButton(400, 170, "*trigtarg", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_TRIGGER);
     }
-}
-
-void Edit_TriggerTypePanel() {
-    Edit_CutPanel();
-    editPanelPreview = 0;
-    Edit_AddButton(180, 170, "*canc", EDIT_KIND_TRIGGER_TYPE_LIST, EDIT_CMD_LIST_CANCEL);
-    int32_t x = 180;
-    int32_t y = 138;
-    for (int32_t type = 1; type < TRIGGER_TYPE_COUNT; type++) {
-        if (type == TRIGGER_TYPE24) {
-            continue;
-        }
-        if (y < 10) {
-            x += 77;
-            y = 170;
-        }
-        Edit_AddButton(x, y, triggerTypes[type].name, EDIT_KIND_TRIGGER_TYPE_LIST, EDIT_CMD_TRIGGER_TYPE0 + type);
-        y -= 16;
-    }
-}
-
-void Edit_SetTriggerType(GuiItem button) {
-    int32_t s = editSelTrigger;
-    if (s < 0 || s >= MAP_MAX_TRIGGERS || (s >= numMapTriggers && !(editDrawing && s == numMapTriggers))) {
-        return;
-    }
-    int32_t type = button.param - EDIT_CMD_TRIGGER_TYPE0;
-    if (button.param >= EDIT_CMD_TRIGGER_TYPE0 && type < TRIGGER_TYPE_COUNT) {
-        snprintf(editStatus, sizeof(editStatus), "Trigger set to %s", button.label);
-        Trigger& t = mapTriggers[s];
-        G_ClearTrigger(&t);
-        t.type = (uint16_t)type;
-        t.linkClass = LNK_NONE;
-        if (!editDrawing) {
-            G_CopyTriggerDefaults(&t, t, type);
-        }
-    }
-    Edit_TriggerPanel(s);
 }
 
 PLIXO_GAME_END

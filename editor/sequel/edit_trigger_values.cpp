@@ -16,7 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kValueColumn = 250;
 // The increase arrow of a dialogue's rows stands closer.
 const int32_t kArrowGap = 150;
 const int32_t kDialogueArrowGap = 110;
@@ -149,18 +148,6 @@ int32_t Edit_StepValue(int32_t value, int32_t step, int32_t minimum, int32_t max
     }
 }
 
-void Edit_AddTargetButton(int32_t y, int32_t command) {
-    char label[EDIT_VALUE_TEXT_LENGTH] = "";
-    Edit_OptionLabel(label, command);
-    Edit_AddButton(kValueColumn, y, label[0] ? label : "-", EDIT_KIND_PLAIN, command);
-    Edit_CopyButtonTips("*trigtarg");
-}
-
-void Edit_TargetStepButtons(int32_t y, int32_t x2, int32_t command) {
-    Edit_AddButton(kValueColumn, y, "*trigtarg", EDIT_KIND_STEP_DOWN, command);
-    Edit_AddButton(x2, y, "*trigtarg", EDIT_KIND_STEP_UP, command);
-}
-
 void Edit_AddTriggerValueRow(int32_t y, int32_t row, int32_t trigger) {
     if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS || row < 0 || row >= TRIGGER_SLOTS) {
         return;
@@ -186,14 +173,6 @@ void Edit_AddTriggerValueRow(int32_t y, int32_t row, int32_t trigger) {
         default:
             break;
     }
-}
-
-void Edit_TextureTargetButtons() {
-    if (editSelTrigger >= 0 && editSelTrigger < MAP_MAX_TRIGGERS) {
-        Str_Copy(editTextFields[EDIT_FIELD_TRIGGER], mapTriggers[editSelTrigger].value, EDIT_FIELD_CHARS + 1);
-    }
-    Edit_AddButton(400, 170, "*texbrowse", EDIT_KIND_PLAIN, EDIT_CMD_TEXTURES);
-    Edit_AddButton(400, 150, "*trigtarg", EDIT_KIND_TEXT_FIELD, EDIT_FIELD_TRIGGER);
 }
 
 void Edit_TriggerSpecialValue(int32_t trigger, int32_t type, const GuiItem& button) {

@@ -127,4 +127,8 @@ void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected) {
     }
 }
 
+void Edit_DrawGamePanelExtras() {
+    Edit_DrawFanWheel();
+}
+
 PLIXO_GAME_END

@@ -541,9 +541,6 @@ void G_SpawnChildren(int32_t p, uint8_t preload);
 void G_DeleteEntity(int32_t index);
 // Keeps a group child at its place on its parent.
 void G_FollowParent(int32_t index);
-// The end of the player's hurt time, on the real clock (the frame's edge
-// bands glow while it runs).
-uint32_t G_PlayerHurtTime(int32_t player);
 // End of a camera focus on a trigger (gameClocks[CLOCK_REAL]): while it lies ahead
 // the camera stays on the trigger, the player's controls are off and the
 // world's pitch holds.

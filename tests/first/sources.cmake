@@ -13,6 +13,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_frame_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_map_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/first_edit_fixture.cpp
@@ -97,6 +98,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/e2e/displays_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_build_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_level_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
