@@ -22,7 +22,6 @@ set(EFFECTS_SEQUEL_SOURCES
     # The sequel's beams, explosions and placeholders.
     effects/sequel/fx_beams.cpp
     effects/sequel/fx_explosions.cpp
-    effects/sequel/pending.cpp
     # Effect generators, by family.
     effects/sequel/fx_blast.cpp
     effects/sequel/fx_debris.cpp
