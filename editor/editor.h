@@ -649,7 +649,6 @@ inline bool Edit_TriggerShowsEntity(int32_t type) {
 }
 inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type) || type == TRIGGER_SIGN; }
 inline bool Edit_PreviewHidden(const EntityDef& d) { return d.hidePreview != 0; }
-inline int32_t Edit_DefIndex(const Entity& e) { return e.defIndex; }
 // The number a delay, focus or pulse reads from its typed text.
 inline int32_t& Edit_TypedNumber(Trigger& t) { return t.extra; }
 #else
@@ -675,7 +674,6 @@ inline bool Edit_TriggerShowsEntity(int32_t type) {
 }
 inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type); }
 inline bool Edit_PreviewHidden(const EntityDef& d) { return d.dynamicSprites != 0; }
-inline int32_t Edit_DefIndex(const Entity& e) { return e.def; }
 inline int32_t& Edit_TypedNumber(Trigger& t) { return t.type == TRIGGER_FOCUS ? t.number : t.extra; }
 #endif
 // The last fodder list the properties page steps to.
