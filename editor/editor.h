@@ -211,9 +211,8 @@ enum EditButtonKind {
 // button, a layer's "DEL" and the file list's entries the text field
 // (EDIT_FIELD_*) they fill, a palette entry its definition, and a layer's
 // drawing-mode button the layer as 0 or less.
-#if PLIXO_GAME == 1
-// The first game's commands; the file list, saving, loading and playing
-// carry the same numbers in both games.
+// The numbers both games give the same command come first, then each
+// game's own.
 enum EditCommand {
     EDIT_CMD_STATISTICS = 102,        // "*stat_stat", "*stat_prev"
     EDIT_CMD_LAYER_PAGE = 105,        // "*prop_morelayers", "*prop_backprop"
@@ -223,61 +222,7 @@ enum EditCommand {
     EDIT_CMD_PLAY = 205,
     EDIT_CMD_UNLINK_FIRST = 300,      // "*multiunlink": + the multitap's target slot
     EDIT_CMD_UNLINK_LAST = 350,
-    EDIT_CMD_FLOOR_CEILING = 351,     // "*floorceil"
-    EDIT_CMD_PALETTE_ENTRY = 400,     // the kind of a palette entry
     EDIT_CMD_ENTITY_FLAG = 402,       // "*entact0" .. "*entact2"
-    EDIT_CMD_BACK_TO_PANEL = 403,     // the palette's "*canc"
-    EDIT_CMD_PALETTE_OPEN = 404,      // "*entgroup", "*trigentlist"
-    EDIT_CMD_PALETTE_BACK = 405,
-    EDIT_CMD_PALETTE_MORE = 406,
-    EDIT_CMD_FILES_MORE = 407,
-    EDIT_CMD_FILES_BACK = 408,
-    EDIT_CMD_FILES_CANCEL = 409,
-    EDIT_CMD_FACE = 410,              // "*entface", "*entaim"
-    EDIT_CMD_MULTITAP_ADD = 411,      // "*multiadd"
-    EDIT_CMD_MULTITAP_DELETE = 412,   // "*multidel"
-    EDIT_CMD_MULTITAP_LIST = 413,     // "*trigmulti"
-    EDIT_CMD_MULTITAP_STEP = 414,     // "*multisel"
-    EDIT_CMD_NEW_MESSAGE = 416,       // "*triginfo"
-    EDIT_CMD_FIT_TRIGGER = 417,       // "*normalize"
-    EDIT_CMD_ORDER_FRONT = 418,       // "*polyfront", "*polyorder" up
-    EDIT_CMD_ORDER_BACK = 419,        // "*polyback", "*polyorder" down
-    EDIT_CMD_OFFSET_OR_OPTION = 420,  // "*polyoffs"; a trigger's option
-    EDIT_CMD_TEXTURES = 421,          // the texture list, or its cancel
-    EDIT_CMD_TEXTURES_MORE = 422,
-    EDIT_CMD_NUDGE_DOWN = 423,        // "*nudge"
-    EDIT_CMD_NUDGE_LEFT = 424,
-    EDIT_CMD_NUDGE_RIGHT = 425,
-    EDIT_CMD_NUDGE_UP = 426,
-    EDIT_CMD_SHADE_OR_VALUE = 428,    // "*polyshade", "*trigdef"
-    EDIT_CMD_TRIGGER_TYPES = 430,     // "*triglist"
-    EDIT_CMD_TARGET = 431,            // "*trigtarg"
-    EDIT_CMD_TRIM_MESSAGES = 432,     // "*trigtrim"
-    EDIT_CMD_SMALL_VALUE = 433,
-    EDIT_CMD_LIST_CANCEL = 449,       // "*canc" of the type and multitap lists
-    EDIT_CMD_TRIGGER_TYPE0 = 450,     // the type list's entries: + the type
-    EDIT_CMD_LAYER_VALUE0 = 500,      // "*prop_bg1" .. "*prop_bg4" of layers 0..2
-    EDIT_CMD_LAYER_VALUE_LAST = 511,
-    EDIT_CMD_INTERIOR = 666,          // "*prop_int", "*prop_ext"
-    EDIT_CMD_FODDER_LIST = 667,       // "*prop_fod"
-    EDIT_CMD_FODDER_SPEED = 668,      // "*prop_pause"
-    EDIT_CMD_THEME = 669,             // "*prop_scheme"
-    EDIT_CMD_FODDER_RAIN = 670,       // "*prop_fs0" .. "*prop_fs2"
-    EDIT_CMD_CENTRE = 671,            // "*prop_boot0"
-};
-#else
-enum EditCommand {
-    EDIT_CMD_STATISTICS = 102,        // "*stat_stat", "*stat_prev"
-    EDIT_CMD_LAYER_PAGE = 105,        // "*prop_morelayers", "*prop_backprop"
-    EDIT_CMD_SAVE = 202,              // also the save-as prompt's button
-    EDIT_CMD_LOAD = 203,
-    EDIT_CMD_CLEAR = 204,             // "*prop_boot1"
-    EDIT_CMD_PLAY = 205,
-    EDIT_CMD_UNLINK_FIRST = 300,      // "*multiunlink": + the multitap's target slot
-    EDIT_CMD_UNLINK_LAST = 350,
-    EDIT_CMD_CEILING = 351,           // "*ceil", "*floor"
-    EDIT_CMD_FLOOR_STYLE = 352,       // "*floorstyle"
-    EDIT_CMD_ENTITY_FLAG = 402,       // "*entact0", "*entact2"
     EDIT_CMD_BACK_TO_PANEL = 403,     // the palette's "*canc"
     EDIT_CMD_PALETTE_OPEN = 404,      // "*entgroup", "*trigentlist"
     EDIT_CMD_PALETTE_BACK = 405,      // the palette's "*back"
@@ -285,47 +230,65 @@ enum EditCommand {
     EDIT_CMD_FILES_MORE = 407,
     EDIT_CMD_FILES_BACK = 408,
     EDIT_CMD_FILES_CANCEL = 409,
-    EDIT_CMD_TAG_OR_FACE = 410,       // "*polytag", "*entface", "*entaim"
     EDIT_CMD_MULTITAP_ADD = 411,      // "*multiadd"
     EDIT_CMD_MULTITAP_DELETE = 412,   // "*multidel"
     EDIT_CMD_MULTITAP_LIST = 413,     // "*trigmulti"
     EDIT_CMD_MULTITAP_STEP = 414,     // "*multisel"
     EDIT_CMD_NEW_MESSAGE = 416,       // "*triginfo"
-    EDIT_CMD_ANGLE_OR_FIT = 417,      // "*polyangle", "*normalize"
-    EDIT_CMD_ORDER_BACK = 418,        // "*polyorder", "*polyback"
-    EDIT_CMD_ORDER_FRONT = 419,       // "*polyorder", "*polyfront"
-    EDIT_CMD_OFFSET_OR_UNLINK = 420,  // "*polyoffs", "*entlink"
     EDIT_CMD_TEXTURES = 421,          // the texture list, or its cancel
     EDIT_CMD_TEXTURES_MORE = 422,
     EDIT_CMD_NUDGE_DOWN = 423,        // "*nudge"
     EDIT_CMD_NUDGE_LEFT = 424,
     EDIT_CMD_NUDGE_RIGHT = 425,
     EDIT_CMD_NUDGE_UP = 426,
+    EDIT_CMD_TRIGGER_TYPES = 430,     // "*triglist", the trigger panel's header
+    EDIT_CMD_LIST_CANCEL = 449,       // "*canc" of the type and multitap lists
+    EDIT_CMD_TRIGGER_TYPE0 = 450,     // the type list's entries: + the type
+    EDIT_CMD_INTERIOR = 666,          // "*prop_int", "*prop_ext"
+    EDIT_CMD_FODDER_LIST = 667,       // "*prop_fod"
+    EDIT_CMD_FODDER_SPEED = 668,      // "*prop_pause"
+    EDIT_CMD_THEME = 669,             // "*prop_scheme"
+    EDIT_CMD_FODDER_RAIN = 670,       // "*prop_fs0" .. "*prop_fs2"
+#if PLIXO_GAME == 1
+    EDIT_CMD_FLOOR_CEILING = 351,     // "*floorceil"
+    EDIT_CMD_PALETTE_ENTRY = 400,     // the kind of a palette entry
+    EDIT_CMD_FACE = 410,              // "*entface", "*entaim"
+    EDIT_CMD_FIT_TRIGGER = 417,       // "*normalize"
+    EDIT_CMD_ORDER_FRONT = 418,       // "*polyfront", "*polyorder" up
+    EDIT_CMD_ORDER_BACK = 419,        // "*polyback", "*polyorder" down
+    EDIT_CMD_OFFSET_OR_OPTION = 420,  // "*polyoffs"; a trigger's option
+    EDIT_CMD_SHADE_OR_VALUE = 428,    // "*polyshade", "*trigdef"
+    EDIT_CMD_TARGET = 431,            // "*trigtarg"
+    EDIT_CMD_TRIM_MESSAGES = 432,     // "*trigtrim"
+    EDIT_CMD_SMALL_VALUE = 433,
+    EDIT_CMD_LAYER_VALUE0 = 500,      // "*prop_bg1" .. "*prop_bg4" of layers 0..2
+    EDIT_CMD_LAYER_VALUE_LAST = 511,
+    EDIT_CMD_CENTRE = 671,            // "*prop_boot0"
+#else
+    EDIT_CMD_CEILING = 351,           // "*ceil", "*floor"
+    EDIT_CMD_FLOOR_STYLE = 352,       // "*floorstyle"
+    EDIT_CMD_TAG_OR_FACE = 410,       // "*polytag", "*entface", "*entaim"
+    EDIT_CMD_ANGLE_OR_FIT = 417,      // "*polyangle", "*normalize"
+    EDIT_CMD_ORDER_BACK = 418,        // "*polyorder", "*polyback"
+    EDIT_CMD_ORDER_FRONT = 419,       // "*polyorder", "*polyfront"
+    EDIT_CMD_OFFSET_OR_UNLINK = 420,  // "*polyoffs", "*entlink"
     EDIT_CMD_SHADE = 428,             // "*polyshade0", "*polyshade1"
-    EDIT_CMD_TRIGGER_TYPES = 430,     // the trigger panel's header
     EDIT_CMD_VALUE_LINK = 431,        // the selected trigger's value rows ("*trigtarg")
     EDIT_CMD_VALUE_OPTION = 432,
     EDIT_CMD_VALUE_NUMBER = 433,
     EDIT_CMD_VALUE_SPECIAL = 434,
     EDIT_CMD_TRIM_MESSAGES = 435,     // "*trigtrim"
     EDIT_CMD_MATERIAL = 436,          // a layer trigger's material
-    EDIT_CMD_LIST_CANCEL = 449,       // "*canc" of the type and multitap lists
-    EDIT_CMD_TRIGGER_TYPE0 = 450,     // the type list's entries: + the type
     EDIT_CMD_LAYER_OFFSET = 500,      // "*prop_bg2": + the layer row 0..2
     EDIT_CMD_LAYER_DRIFT_X = 503,     // "*prop_bg3"
     EDIT_CMD_LAYER_DRIFT_Y = 506,     // "*prop_bg4"
     EDIT_CMD_LAYER_PARALLAX = 509,    // "*prop_bg1"
-    EDIT_CMD_INTERIOR = 666,          // "*prop_int", "*prop_ext"
-    EDIT_CMD_FODDER_LIST = 667,       // "*prop_fod"
-    EDIT_CMD_FODDER_SPEED = 668,      // "*prop_pause"
-    EDIT_CMD_THEME = 669,             // "*prop_scheme"
-    EDIT_CMD_FODDER_RAIN = 670,       // "*prop_fs%d"
     EDIT_CMD_ASSIST = 671,            // "*prop_assist"
     EDIT_CMD_CENTRE = 672,            // "*prop_boot0"
     EDIT_CMD_FODDER_OPTION1 = 673,    // "*prop_tool1" .. "*prop_tool3"
     EDIT_CMD_FODDER_OPTION3 = 675,
-};
 #endif
+};
 // Rows of detailed layer buttons on the properties page.
 #define EDIT_LAYER_ROWS 3
 // The file list's entries carry their file's index in their id, past the
