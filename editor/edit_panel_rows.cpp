@@ -15,6 +15,21 @@ const int32_t kValueColumn = 250;
 
 }  // namespace
 
+// A trigger panel starts afresh: a drawing left unfinished outside polygon
+// mode ends, the grab point is the pointer's, and the trigger alone is
+// selected.
+void Edit_BeginTriggerPanel(int32_t trigger) {
+    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
+        editDrawing = 0;
+    }
+    Edit_CutPanel();
+    editGrabPoint[0] = editMouseMap[0];
+    editGrabPoint[1] = editMouseMap[1];
+    editSelLinedef = -1;
+    editSelTrigger = trigger;
+    editPanelPreview = 0;
+}
+
 void Edit_AddTargetButton(int32_t y, int32_t command) {
     char label[EDIT_VALUE_TEXT_LENGTH] = "";
     Edit_OptionLabel(label, command);

@@ -870,6 +870,9 @@ int32_t Edit_TopTriggerAt();
 int32_t Edit_TriggerOfTypeAt(int32_t typeA, int32_t typeB);
 // Four nudge arrows around (x, y).
 void Edit_AddNudgeButtons(int32_t x, int32_t y);
+// The start both games' trigger panels share: the panel cut, the trigger
+// alone selected, the grab point at the pointer.
+void Edit_BeginTriggerPanel(int32_t trigger);
 
 // Trigger values. Rows 0, 1 and 2 are link, extra and number; their
 // buttons carry 431 + row, the type's own control 434, a layer's material

@@ -175,15 +175,7 @@ void Edit_FodderListPanel(int32_t list) {
 }
 
 void Edit_TriggerPanel(int32_t trigger) {
-    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
-        editDrawing = 0;
-    }
-    Edit_CutPanel();
-    editGrabPoint[0] = editMouseMap[0];
-    editGrabPoint[1] = editMouseMap[1];
-    editSelLinedef = -1;
-    editSelTrigger = trigger;
-    editPanelPreview = 0;
+    Edit_BeginTriggerPanel(trigger);
     editEntityClipboard.def = -1;
     if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS) {
         editSelTrigger = -1;

@@ -269,15 +269,7 @@ void Edit_FodderListPanel(int32_t list, bool wide) {
 }
 
 void Edit_TriggerPanel(int32_t trigger) {
-    if (editMode != EDIT_MODE_POLYGONS && editSelTrigger < 0) {
-        editDrawing = 0;
-    }
-    Edit_CutPanel();
-    editGrabPoint[0] = editMouseMap[0];
-    editGrabPoint[1] = editMouseMap[1];
-    editSelLinedef = -1;
-    editSelTrigger = trigger;
-    editPanelPreview = 0;
+    Edit_BeginTriggerPanel(trigger);
     // The record just past the table is the one being drawn.
     if (trigger < 0 || trigger >= MAP_MAX_TRIGGERS || trigger > numMapTriggers) {
         editSelTrigger = -1;
