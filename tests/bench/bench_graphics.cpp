@@ -36,6 +36,17 @@ bool Bench_UseWindowSize(int width, int height) {
     return true;
 }
 
+// The run folder Bench_StartGraphics made, empty before.
+static std::string benchRunFolder;
+
+bool Bench_EnterRunFolder() {
+    std::error_code failed;
+    if (!benchRunFolder.empty()) {
+        fs::current_path(benchRunFolder, failed);
+    }
+    return !benchRunFolder.empty() && !failed;
+}
+
 bool Bench_StartGraphics(const char* title) {
     static int started = 0;
     if (started) {
@@ -46,6 +57,7 @@ bool Bench_StartGraphics(const char* title) {
     if (!mkdtemp(pattern.data()) || chdir(pattern.c_str()) != 0) {
         return false;
     }
+    benchRunFolder = pattern;
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
     fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
     fs::copy(fs::path(PLIXO_BINARY_DIR) / "generated", ".", options);

@@ -8,6 +8,9 @@
 // The run folder, the window and OpenGL, once per run; false without a
 // display. The title names the window.
 bool Bench_StartGraphics(const char* title);
+// Back into that run folder, for a benchmark that runs after one that
+// works in a folder of its own; false before it is made.
+bool Bench_EnterRunFolder();
 // The window's client size and the virtual screen's place in it, as the
 // video settings give them; the window follows when it has another size.
 bool Bench_UseWindowSize(int width, int height);

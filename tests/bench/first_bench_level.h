@@ -2,6 +2,7 @@
 #pragma once
 
 #include "game/game.h"
+#include "tests/bench/bench_graphics.h"
 #include "platform/script/script.h"
 #include "world/map.h"
 
@@ -9,6 +10,9 @@
 // demo's first level afresh. The main game script names the scripts to
 // include, as at start-up.
 inline bool LoadDemoLevel() {
+    if (!Bench_EnterRunFolder()) {
+        return false;
+    }
     static bool started = false;
     if (!started) {
         numScriptIncludes = 0;
