@@ -19,17 +19,13 @@ class FirstEditorBuildE2e : public EditorSessionFixture {
 protected:
     FirstEditorBuildE2e() : EditorSessionFixture("plixo") {}
 
-    // The log's warnings from the line on, but for the panel texts that the
-    // demo's editor strings do not have yet.
+    // The log's warnings from the line on.
     static std::string WarningsFrom(const std::string& log, const std::string& from) {
         std::string warnings;
         size_t at = std::min(log.find(from), log.size());
         while ((at = log.find("WARNING", at)) != std::string::npos) {
             size_t end = std::min(log.find('\n', at), log.size());
-            std::string line = log.substr(at, end - at);
-            if (line.find("No corresponding GUI string found") == std::string::npos) {
-                warnings += line + "\n";
-            }
+            warnings += log.substr(at, end - at) + "\n";
             at = end;
         }
         return warnings;
