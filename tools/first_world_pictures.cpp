@@ -298,6 +298,9 @@ bool WritePointer(const std::string& root) {
 }  // namespace
 
 bool WriteFirstWorldPictures(const std::string& root) {
+    // The fish tank has three frames (the display pictures paint them); an
+    // older build lettered a fourth.
+    DropFramesFrom(root, "world/fishtank", 3);
     return WriteTeleport(root) && WriteElevator(root) && WriteEmitter(root) && WriteFan(root) &&
            WriteTerminalParts(root) && WritePointer(root);
 }
