@@ -96,7 +96,6 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/gl/sequel/gl_scissor.cpp
     platform/gl/sequel/gl_sprite.cpp
     platform/gl/sequel/gl_textures.cpp
-    platform/sequel/pending.cpp
 )
 
 # The program's entry.

@@ -38,7 +38,6 @@ set(RENDER_SEQUEL_SOURCES
     render/sequel/panels.cpp
     render/sequel/signs.cpp
     render/sequel/teleports.cpp
-    render/sequel/pending.cpp
     # Liquids, waterfalls, weather, and the entities' own lights, beams,
     # glow and scissor box.
     render/sequel/entity_beams.cpp

@@ -53,6 +53,5 @@ set(WORLD_SEQUEL_SOURCES
     world/sequel/trigger_use.cpp
     # The sequel's tables, placeholders and trigger records.
     world/sequel/map_tables.cpp
-    world/sequel/pending.cpp
     world/sequel/trigger_records.cpp
 )

@@ -1,9 +1,0 @@
-// Placeholders for world functions whose real versions are not built yet.
-// Each one goes when its real function lands.
-#include "game/player.h"
-#include "world/map.h"
-#include "world/theme.h"
-
-PLIXO_GAME_BEGIN
-
-PLIXO_GAME_END
