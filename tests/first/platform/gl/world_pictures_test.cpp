@@ -43,7 +43,7 @@ Rgba PixelAt(FIBITMAP* bitmap, int x, int y) {
     return {c.rgbRed, c.rgbGreen, c.rgbBlue, c.rgbReserved};
 }
 
-// The placeholder block the generic sprite writer draws: clear outside a
+// The lettered stand-in block older picture builds drew: clear outside a
 // one-colour border set in by two pixels, opaque inside, with white
 // lettering.
 bool LetteredBlock(const std::string& path) {
