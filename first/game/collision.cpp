@@ -68,46 +68,43 @@ float UnderCeiling(const Entity& e, const Linedef& L) {
     return Map_LineYAt(L, e.x) - e.width - (e.height > e.width ? e.height : 0.0f);
 }
 
-Entity BlowerTail(Entity e) {
+void BlowerTail(Entity& e) {
     const EntityDef& d = G_DefOf(e);
     if (e.attackKind == AI_BLOW && e.hitWall &&
         (e.moveType == MOVETYPE_FLY || d.stats[STAT_THINK] == AI_NONE || d.flags[DEF_AI_NOBOUNCE])) {
         e.childShown = 1;
         e.removeRequest = 1;
     }
-    return e;
 }
 
-Entity Settle(Entity e, int32_t l) {
+void Settle(Entity& e, int32_t l) {
     e.onGround = 1;
     e.velY = 0.0f;
     e.groundLinedef = l;
-    return e;
 }
 
 // A mover closing on the entity: the player stops it, others are crushed.
-Entity MoverTest(Entity e, int32_t l) {
+void MoverTest(Entity& e, int32_t l) {
     int32_t o = LineObject(l);
     int32_t state = LineObjectState(l);
     if (o < 0 || LineTriggerType(l) == TRIGGER_PLATFORM || (state != kMoverOpening && state != kMoverCrushed) ||
         e.takeDamage == TAKEDAMAGE_NONE) {
-        return e;
+        return;
     }
     if (IsPlayer(e)) {
         mapTriggerObjects[o].state = kMoverCrushed;
     } else if (!G_DefOf(e).flags[DEF_AI_BOSS]) {
         e.health = HEALTH_CRUSHED;
     }
-    return e;
 }
 
-Entity HardLanding(Entity e, int32_t l) {
+void HardLanding(Entity& e, int32_t l) {
     const EntityDef& d = G_DefOf(e);
     float fall = e.liftOffY - e.y;
     bool hard = fall >= (e.tumbling ? kHardFall / 2.0f : kHardFall) ||
                 (d.stats[STAT_AI_SIZE] > 0 && e.velY <= -(Gravity() * 2.1f));
     if (!hard) {
-        return e;
+        return;
     }
     if (LineTriggerType(l) != TRIGGER_FORCEWALL) {
         PlayPhysics(e, d.stats[STAT_AI_SIZE] > 1 || d.flags[DEF_FX_GLOBAL_AUDIO]);
@@ -117,10 +114,9 @@ Entity HardLanding(Entity e, int32_t l) {
     if (e.tumbling && e.timers[TIMER_LIFE] < world + 300) {
         e.timers[TIMER_LIFE] = world + 300 + (uint32_t)(OS_Random() % 200);
     }
-    return e;
 }
 
-Entity Land(Entity e, int32_t l, float vyBefore) {
+void Land(Entity& e, int32_t l, float vyBefore) {
     const EntityDef& d = G_DefOf(e);
     bool missile = d.stats[STAT_THINK] == AI_MISSILE;
     const Linedef& L = mapLinedefs[l];
@@ -130,41 +126,26 @@ Entity Land(Entity e, int32_t l, float vyBefore) {
             e.velY = G_ClampFloat(e.velY, 1.0f, 20.0f);
         }
         if (e.velY < 3.0f || (L.slope > 0.5f && e.velX > 0.0f) || (L.slope < -0.5f && e.velX < 0.0f)) {
-            e = Settle(e, l);
+            Settle(e, l);
         }
     } else if (e.moveType == MOVETYPE_WALK) {
         if (vyBefore <= 0.0f && (!IsPlayer(e) || gamePlayerLandTime <= gameClocks[CLOCK_REAL])) {
-            e = Settle(e, l);
+            Settle(e, l);
         }
     }
     if (e.moveType == MOVETYPE_WALK && !missile && !e.fxFloat && !e.fxForceWall && !e.fxFade) {
-        e = HardLanding(e, l);
+        HardLanding(e, l);
     }
-    return e;
 }
 
-}  // namespace
-
-bool G_EntityCanTurn(const Entity& e) {
-    if (e.tumbling) {
-        return false;
-    }
-    int32_t think = G_ThinkKind(e);
-    if (think == AI_ITEM || think == AI_MISSILE || think == AI_FOLLOW || think == AI_WANDER ||
-        (think == AI_AIM && e.moveType == MOVETYPE_FLY)) {
-        return false;
-    }
-    return e.health >= 1 || e.takeDamage == TAKEDAMAGE_NONE;
-}
-
-Entity G_StopAtWall(Entity e, float wallX, uint8_t pushingRight) {
+void StopAtWallInPlace(Entity& e, float wallX, uint8_t pushingRight) {
     if (pushingRight && e.velX > 0.0f) {
         e.x = wallX - e.width;
     } else if (!pushingRight && e.velX < 0.0f) {
         e.x = wallX + e.width;
     }
     if (IsPlayer(e) || e.hitWall) {
-        return e;
+        return;
     }
     const EntityDef& d = G_DefOf(e);
     if (e.tumbling && !e.onGround && fabsf(e.velX) > 0.3f) {
@@ -174,22 +155,21 @@ Entity G_StopAtWall(Entity e, float wallX, uint8_t pushingRight) {
         e.facingLeft = pushingRight;
     }
     e.hitWall = 1;
-    return e;
 }
 
-Entity G_CollideWall(Entity e, int32_t l, float x0) {
+void CollideWallInPlace(Entity& e, int32_t l, float x0) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
     float r = e.width;
     if (e.moveType == MOVETYPE_NONE) {
-        return e;
+        return;
     }
     // A walker steps over a wall whose top is within 0.1 of its foot.
     if (e.moveType == MOVETYPE_WALK && e.y - r >= L.y2 - 0.1f) {
-        return e;
+        return;
     }
     if (d.flags[DEF_AI_ACID] && LineObject(l) >= 0 && LineTriggerType(l) != TRIGGER_BREAKAWAY) {
-        return e;
+        return;
     }
     bool ceiling = IsCeilingKind(l);
     float wall = ceiling ? L.x1 + r : L.x1 - r;
@@ -197,19 +177,20 @@ Entity G_CollideWall(Entity e, int32_t l, float x0) {
     bool fly = e.moveType == MOVETYPE_FLY && d.stats[STAT_THINK] == AI_MISSILE;
     if (wall >= x0 || (fly && L.x1 > (float)e.spawnX) || nearEnd) {
         if (!ceiling) {
-            e = G_StopAtWall(e, L.x1, 1);
-            return BlowerTail(e);
+            StopAtWallInPlace(e, L.x1, 1);
+            BlowerTail(e);
+            return;
         }
     }
     if (x0 >= wall || (fly && (float)e.spawnX > L.x1) || nearEnd) {
         if (ceiling) {
-            e = G_StopAtWall(e, L.x1, 0);
+            StopAtWallInPlace(e, L.x1, 0);
         }
     }
-    return BlowerTail(e);
+    BlowerTail(e);
 }
 
-Entity G_CollideFloor(Entity e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
+void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
                       uint8_t missileStop) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
@@ -240,18 +221,20 @@ Entity G_CollideFloor(Entity e, int32_t l, float vx, float vy, float x0, float y
     }
     if (!ceiling && mapLinedefKinds[l] == LINEDEF_MFLOOR && e.onGround && g >= 0 && g < numMapLinedefs &&
         mapLinedefKinds[g] == LINEDEF_FLOOR) {
-        return e;
+        return;
     }
     if (!ceiling && (yB >= s || continues) && approaching && crossing) {
-        e = Land(e, l, vy);
+        Land(e, l, vy);
         if (e.moveType == MOVETYPE_FLY && !missile && yB > s && vy < 0.0f) {
             e.y = s + 5.0f;
         }
         e.hitWall = 1;
-        return BlowerTail(e);
+        BlowerTail(e);
+        return;
     }
     if (!ceiling) {
-        return BlowerTail(e);
+        BlowerTail(e);
+        return;
     }
     bool hits = (s >= yB || continues) && (missile || e.y > yB);
     int32_t state = LineObjectState(l);
@@ -275,34 +258,48 @@ Entity G_CollideFloor(Entity e, int32_t l, float vx, float vy, float x0, float y
         }
         e.hitWall = 1;
     }
-    e = MoverTest(e, l);
-    return BlowerTail(e);
+    MoverTest(e, l);
+    BlowerTail(e);
 }
 
-Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
-                        int32_t pass, uint8_t missileStop, uint8_t wasOnGround) {
+}  // namespace
+
+bool G_EntityCanTurn(const Entity& e) {
+    if (e.tumbling) {
+        return false;
+    }
+    int32_t think = G_ThinkKind(e);
+    if (think == AI_ITEM || think == AI_MISSILE || think == AI_FOLLOW || think == AI_WANDER ||
+        (think == AI_AIM && e.moveType == MOVETYPE_FLY)) {
+        return false;
+    }
+    return e.health >= 1 || e.takeDamage == TAKEDAMAGE_NONE;
+}
+
+void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
+                             int32_t pass, uint8_t missileStop, uint8_t wasOnGround) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
     if (e.width <= 0.0f || gameClocks[CLOCK_WORLD] < e.timers[TIMER_NO_COLLISION]) {
-        return e;
+        return;
     }
     float high = players[0].y + 100.0f;
     if (e.skipHighLinedefs && e.y > high && L.y1 > high && L.y2 > high) {
-        return e;
+        return;
     }
     bool ceiling = IsCeilingKind(l);
     int32_t think = d.stats[STAT_THINK];
     if (think == AI_MISSILE || e.attackKind == AI_BLOW) {
         if (L.vertical) {
-            e = G_CollideWall(e, l, x0);
+            CollideWallInPlace(e, l, x0);
             if (e.moveType == MOVETYPE_WALK && e.hitWall) {
                 e.velX = G_ClampFloat(-e.velX, -1.0f, 1.0f);
             }
         } else {
-            e = G_CollideFloor(e, l, vx, vy, x0, yB, xN, yN, missileStop);
+            CollideFloorInPlace(e, l, vx, vy, x0, yB, xN, yN, missileStop);
         }
         if (!e.hitWall) {
-            return e;
+            return;
         }
         bool walkMissile = e.moveType == MOVETYPE_WALK && think == AI_MISSILE;
         if (!d.flags[DEF_AI_ACID] && (!walkMissile || (LineObject(l) >= 0 && e.splashAmount > 16))) {
@@ -321,19 +318,19 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
         if (t >= 0 && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link == 2 && e.splashAmount > 16) {
             G_ShatterTrigger(t);
             e.removeRequest = 1;
-            return e;
+            return;
         }
         if (e.moveType == MOVETYPE_WALK && !e.removeRequest && e.bounceCount < 3) {
             PlayPhysics(e, d.flags[DEF_FX_GLOBAL_AUDIO] != 0);
             e.bounceCount += 1;
         }
-        return e;
+        return;
     }
     int32_t o = LineObject(l);
     bool crushing = o >= 0 && mapTriggerObjects[o].state == kMoverCrushing && LineTriggerType(l) != TRIGGER_PLATFORM &&
                     e.takeDamage != TAKEDAMAGE_NONE;
     if (L.vertical) {
-        e = G_CollideWall(e, l, x0);
+        CollideWallInPlace(e, l, x0);
         if (crushing && !IsPlayer(e) && L.y1 > e.y) {
             if (d.flags[DEF_AI_BOSS] || d.stats[STAT_AI_SIZE] > 0) {
                 if (LineTriggerType(l) == TRIGGER_DOOR) {
@@ -343,13 +340,13 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
                 e.health = HEALTH_CRUSHED;
             }
         }
-        return e;
+        return;
     }
     if (!ceiling) {
         if (!wasOnGround && pass == 0) {
-            e = G_CollideFloor(e, l, vx, vy, x0, yB, xN, yN, missileStop);
+            CollideFloorInPlace(e, l, vx, vy, x0, yB, xN, yN, missileStop);
         }
-        return e;
+        return;
     }
     if (crushing) {
         if (IsPlayer(e)) {
@@ -359,7 +356,7 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
         } else if (!d.flags[DEF_AI_BOSS]) {
             e.health = HEALTH_CRUSHED;
         }
-        return e;
+        return;
     }
     if (e.velY > 0.0f) {
         e.velY = 0.0f;
@@ -368,6 +365,29 @@ Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float
             gamePlayerLandTime = gameClocks[CLOCK_REAL];
         }
     }
+}
+
+
+// The entry points by value; the movement step works on the record in place.
+Entity G_StopAtWall(Entity e, float wallX, uint8_t pushingRight) {
+    StopAtWallInPlace(e, wallX, pushingRight);
+    return e;
+}
+
+Entity G_CollideWall(Entity e, int32_t l, float x0) {
+    CollideWallInPlace(e, l, x0);
+    return e;
+}
+
+Entity G_CollideFloor(Entity e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
+                      uint8_t missileStop) {
+    CollideFloorInPlace(e, l, vx, vy, x0, yB, xN, yN, missileStop);
+    return e;
+}
+
+Entity G_CollideLinedef(Entity e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
+                        int32_t pass, uint8_t missileStop, uint8_t wasOnGround) {
+    G_CollideLinedefInPlace(e, l, vx, vy, x0, yB, xN, yN, pass, missileStop, wasOnGround);
     return e;
 }
 

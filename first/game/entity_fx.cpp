@@ -219,28 +219,33 @@ bool HiddenWithParent(const Entity& e, const EntityDef& d) {
 
 }  // namespace
 
-Entity G_UpdateEntityEffects(Entity e) {
+void G_UpdateEntityEffectsInPlace(Entity& e) {
     const EntityDef& d = G_DefOf(e);
     uint32_t world = gameClocks[CLOCK_WORLD];
     if ((!G_InViewWindow(e.x, e.y) && !seqActive) || world < e.timers[TIMER_APPEAR] || HiddenWithParent(e, d)) {
-        return e;
+        return;
     }
     if (e.appearing && d.stats[STAT_THINK] == AI_USER) {
         e.appearing = 0;
         FX_Teleport(e.x, e.y, true, e.width * 0.03125f, 2.0f);
         Snd_PlaySampleAtPoint(Vec2{e.x, e.y}, Snd_GetSample("world/teleport", false, false), false, false);
-        return e;
+        return;
     }
     bool keep = d.flags[DEF_FX_KEEP_EFFECTS] && !d.flags[DEF_INVISIBLE];
     if (e.hidden && !keep) {
-        return e;
+        return;
     }
     FxFrame f = Prepare(e, d);
     e = SmokeStep(e, d, f);
     e = Sparks(e, f);
     e = IdleAndDust(e, d, f);
     e = Blink(e, f);
-    return Breath(e, d, f);
+    e = Breath(e, d, f);
+}
+
+Entity G_UpdateEntityEffects(Entity e) {
+    G_UpdateEntityEffectsInPlace(e);
+    return e;
 }
 
 PLIXO_GAME_END

@@ -98,7 +98,7 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             if (!ValidLinedef(l) || mapLinedefs[l].open || !Touches(e, l, x0, yB, xN, yN)) {
                 continue;
             }
-            e = G_CollideLinedef(e, l, vx, vy, x0, yB, xN, yN, i, 0, wasOnGround);
+            G_CollideLinedefInPlace(e, l, vx, vy, x0, yB, xN, yN, i, 0, wasOnGround);
         }
     }
 }
@@ -322,7 +322,7 @@ Entity G_TumbleEntity(Entity e) {
     return e;
 }
 
-Entity G_MoveEntity(Entity e) {
+void G_MoveEntityInPlace(Entity& e) {
     const EntityDef& d = G_DefOf(e);
     uint8_t wasOnGround = e.onGround;
     e.visColumn = seqActive ? 0 : Map_VisColumn(e.x);
@@ -383,6 +383,10 @@ Entity G_MoveEntity(Entity e) {
         sysFrameMs = gameScaledFrameMs;
     }
     Spin(e, d, ms);
+}
+
+Entity G_MoveEntity(Entity e) {
+    G_MoveEntityInPlace(e);
     return e;
 }
 

@@ -1,5 +1,6 @@
 // The first game's entity movement. Every function takes an entity record
-// by value and returns the changed record, which the caller stores back.
+// by value and returns the changed record, which the caller stores back;
+// the ...InPlace forms change a record where it lies.
 // game/move.h includes this header when PLIXO_GAME is 1.
 #pragma once
 
@@ -19,11 +20,16 @@ extern uint32_t sysFrameMsFull;
 
 // One movement step of one entity or the player.
 Entity G_MoveEntity(Entity e);
+// The same step on a record in place: the entity pass moves its table
+// entries without copying them.
+void G_MoveEntityInPlace(Entity& e);
 // The response to one linedef a step touches: the velocity before the
 // move, the pass's start and end points, the pass (0 feet, 1 head) and
 // whether the entity stood on ground at the start of the step.
 Entity G_CollideLinedef(Entity e, int32_t linedef, float vx, float vy, float x0, float y0, float x1, float y1,
                         int32_t pass, uint8_t missileStop, uint8_t wasOnGround);
+void G_CollideLinedefInPlace(Entity& e, int32_t linedef, float vx, float vy, float x0, float y0, float x1,
+                             float y1, int32_t pass, uint8_t missileStop, uint8_t wasOnGround);
 Entity G_CollideWall(Entity e, int32_t linedef, float x0);
 Entity G_CollideFloor(Entity e, int32_t linedef, float vx, float vy, float x0, float y0, float x1, float y1,
                       uint8_t missileStop);

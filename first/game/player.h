@@ -150,6 +150,7 @@ int32_t* G_PlayerStatField(Entity* e, int32_t stat);
 // The AI think of entity index; frozen entities only keep their place.
 void G_EntityThink(int32_t index, bool frozen);
 Entity G_UpdateEntityEffects(Entity e);
+void G_UpdateEntityEffectsInPlace(Entity& e);
 void AI_CannonFodder();
 void G_UpdateTriggers();
 void G_UpdateMovers();

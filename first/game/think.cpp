@@ -328,7 +328,7 @@ bool Prepare(int32_t i, float* d) {
     if (dark >= 0) {
         entities[i].hidden = (int32_t)themeDarkness > dark ? 1 : 0;
     }
-    entities[i] = G_UpdateEntityEffects(entities[i]);
+    G_UpdateEntityEffectsInPlace(entities[i]);
     BurstPauseEnd(entities[i]);
     if (def.stats[STAT_THINK] == AI_CONSTANT) {
         G_FollowParent(i);

@@ -180,7 +180,7 @@ bool RunEntity(int32_t i, bool frozen) {
     }
     Entity& m = entities[i];
     if (!((d.flags[DEF_INVISIBLE] && m.hidden) || (m.attackKind == AI_BLOW && !m.awake))) {
-        m = G_MoveEntity(m);
+        G_MoveEntityInPlace(m);
     }
     if (!Done(entities[i])) {
         G_EntityThink(i, frozen);
