@@ -65,6 +65,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_sprite_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/gl_textures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/gl/world_pictures_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/platform/input/input_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/script/script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/snd/snd_loop_test.cpp
