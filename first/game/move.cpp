@@ -51,6 +51,15 @@ bool Exempt(const Entity& e) {
 bool Touches(const Entity& e, int32_t l, float x0, float yB, float xN, float yN) {
     const Linedef& L = mapLinedefs[l];
     float r = e.width;
+    // A floor or ceiling is only met by a step whose span, widened by the
+    // entity's radius, reaches over its ends: most of a column's lines are
+    // passed here, before the distance to their line is worked out.
+    if (!L.vertical) {
+        float reach = fabsf(r);
+        if (fmaxf(x0, xN) + reach < fminf(L.x1, L.x2) || fminf(x0, xN) - reach > fmaxf(L.x1, L.x2)) {
+            return false;
+        }
+    }
     const float* n = mapLinedefNormals[l];
     const float* end = mapLinedefEnds[l];
     float d = fabsf((float)(int32_t)(n[0] * xN + n[1] * yN - (n[0] * end[0] + n[1] * end[1])));
