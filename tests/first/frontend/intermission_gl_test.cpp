@@ -27,9 +27,7 @@ protected:
         StartDemoGraphics();
         ASSERT_TRUE(LoadDemoGame());
         GUI_Init();
-        cfgGuiColor[0] = 0.0f;
-        cfgGuiColor[1] = 1.0f;
-        cfgGuiColor[2] = 0.0f;
+        // The mouse idle: the sequence puts the pointer on its first button.
         sysRealClock = 100000;
         inputMouseShowUntil = 0;
         Cfg_Set("map_nextmap", 0, "Level_1-B");
