@@ -109,10 +109,10 @@ void Tower(Picture* picture, Colour steel) {
     }
 }
 
-Picture Button(const char* label, Colour frame, Colour fill, Colour ink) {
-    Picture button = MakePicture(200, 48, kClear);
-    FillRect(&button, 2, 2, 196, 44, fill);
-    Frame(&button, 2, 2, 196, 44, 3, frame);
+Picture Button(const char* label, Colour frame, Colour fill, Colour ink, int width = 200) {
+    Picture button = MakePicture(width, 48, kClear);
+    FillRect(&button, 2, 2, width - 4, 44, fill);
+    Frame(&button, 2, 2, width - 4, 44, 3, frame);
     Title(&button, label, 10, 4, ink);
     return button;
 }
@@ -228,7 +228,8 @@ bool WriteEnd(const std::string& root) {
 // The first game's sequences, below its art/layers/sequences/: the
 // station at night with its logo and start button, the hall of the intro,
 // the words of the intermission, the game over and the end, the dawn after
-// it and the title of the controls pages, in the green of its menus.
+// it and the title of the controls pages, in the green of its menus, and
+// the two buttons of the intermission.
 const Colour kFirstInk = {120, 255, 120, 255};
 const Colour kFirstPale = {200, 255, 200, 255};
 
@@ -274,11 +275,21 @@ bool WriteFirstScenes(const std::string& root) {
     FillRect(&hall, 360, 250, 80, 170, {30, 60, 40, 255});
     Glow(&hall, 400, 330, 150, {80, 200, 110, 255}, 0.7);
     FillRect(&hall, 372, 262, 56, 158, {200, 255, 200, 255});
+    // The intermission's two ways on, dark plates with pale words and a bright
+    // frame that stand out from the green hall; lit, they turn white.
+    const Colour frame = {150, 255, 150, 255}, fill = {0, 24, 6, 235}, ink = {220, 255, 220, 255};
+    const Colour litFrame = {255, 255, 255, 255}, litFill = {20, 110, 40, 245}, litInk = {255, 255, 255, 255};
+    Picture next = Button("CONTINUE", frame, fill, ink, 256);
+    Picture nextLit = Button("CONTINUE", litFrame, litFill, litInk, 256);
+    Picture menu = Button("MENU", frame, fill, ink, 256);
+    Picture menuLit = Button("MENU", litFrame, litFill, litInk, 256);
     Picture dawn = Sky(800, 600, {30, 60, 90, 255}, {250, 190, 120, 255}, 40);
     Glow(&dawn, 400, 600, 260, {255, 220, 150, 255}, 0.9);
     City(&dawn, 600, 60, 180, {20, 30, 30, 255}, {150, 255, 150, 255}, 2);
     const std::string at = "art/layers/sequences/";
     return Save(root, at + "intro_hall", hall, false) && Save(root, at + "end_dawn", dawn, false) &&
+           Save(root, at + "next_button", next, true) && Save(root, at + "next_button_lit", nextLit, true) &&
+           Save(root, at + "menu_button", menu, true) && Save(root, at + "menu_button_lit", menuLit, true) &&
            Save(root, at + "complete", Words("LEVEL COMPLETE", 512, 96, 6, kFirstInk), true) &&
            Save(root, at + "gameover", Words("GAME OVER", 512, 128, 10, {255, 90, 70, 255}), true) &&
            Save(root, at + "the_end", Words("THE END", 512, 128, 10, kFirstInk), true) &&

@@ -22,8 +22,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kOverhealCap = 125;
-
 void PickUp(const Entity& e, const EntityDef& d) {
     Entity& p = players[0];
     uint32_t real = gameClocks[CLOCK_REAL];
@@ -65,7 +63,7 @@ void PickUp(const Entity& e, const EntityDef& d) {
         G_PlayerStat(k, 0);
         int32_t& have = *G_PlayerStatField(&p, k);
         int32_t add = (gameSkill < 0 && k != 0 && !d.flags[DEF_AI_AMMO_ALL]) ? (int32_t)(1.25f * (float)given) : given;
-        have = G_ClampInt(have + add, 0, 999);
+        have = G_ClampInt(have + add, 0, PLAYER_STAT_MAX);
         if (k >= 11) {
             G_WeaponPickup(k - 10);
         }
@@ -78,8 +76,8 @@ void PickUp(const Entity& e, const EntityDef& d) {
         if (e.overdose == 0 && e.health > 0) {
             G_GiveOverdose((int32_t)((float)e.health * 0.7f));
         }
-        if (p.health > kOverhealCap) {
-            p.health = kOverhealCap;
+        if (p.health > PLAYER_OVERHEAL_MAX) {
+            p.health = PLAYER_OVERHEAL_MAX;
         }
     }
     if (d.flags[DEF_AI_EXPO] && sysChallengesOn) {

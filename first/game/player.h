@@ -16,6 +16,10 @@ PLIXO_GAME_BEGIN
 #define PLAYER_STATS 20
 #define PLAYER_STAT_SLOT 9
 #define PLAYER_STAT_AMMO 10
+// The most of any counter a pick-up gives, and the most health an overdose
+// leaves the player above full health.
+#define PLAYER_STAT_MAX 999
+#define PLAYER_OVERHEAL_MAX 125
 
 // The jump has been used; cleared when jump is let go on the ground, in
 // liquid or with a speed-up.

@@ -6,6 +6,7 @@
 
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
@@ -23,14 +24,16 @@ namespace {
 // The player's counters a save file holds, in the order of its SAVE line
 // after the skill and the score. The ammunition of slot 0 is not saved.
 const int kSavedCounters = 14;
+const int kSavedHealth = 0;
+const int kSavedSlot = 2;
 
 int32_t* SavedCounter(Entity* player, int n) {
     switch (n) {
-        case 0:
+        case kSavedHealth:
             return &player->health;
         case 1:
             return &player->lives;
-        case 2:
+        case kSavedSlot:
             return &player->weaponSlot;
         case 12:
             return &player->akimbo;
@@ -149,6 +152,20 @@ void Save_ParseSave(const char* line) {
             break;
         }
         *target = value;
+    }
+    // The counters are what the game itself could have given: a living
+    // player (a save of none would end the game as its level starts) with no
+    // more health than an overdose leaves, and lives, ammunition and the
+    // rest within what a pick-up gives.
+    int32_t fullHealth = G_DefOf(*player).stats[STAT_S_HEALTH];
+    int32_t mostHealth = fullHealth > PLAYER_OVERHEAL_MAX ? fullHealth : PLAYER_OVERHEAL_MAX;
+    for (int n = 0; n < kSavedCounters; n++) {
+        int32_t* counter = SavedCounter(player, n);
+        if (n == kSavedHealth) {
+            *counter = G_ClampInt(*counter, 1, mostHealth);
+        } else if (n != kSavedSlot) {
+            *counter = G_ClampInt(*counter, 0, PLAYER_STAT_MAX);
+        }
     }
     // The slot picks a weapon: one the player cannot hold is none. The
     // skill is one the menu offers (-1 to 3).

@@ -76,8 +76,9 @@ extern float glLayerColor[3];
 
 // The word that ends a THEME block of the game scripts.
 #define THEME_BLOCK_END "THEME_END"
-// Makes a theme current; the index is held within 0..numThemes. Without
-// forced, the current theme is not switched again.
+// Makes a theme current; the index is held within 0..numThemes, but -1, a
+// level without a theme, stays -1 (shown as theme 0). Without forced, the
+// current theme is not switched again.
 void G_SetTheme(int32_t index, bool forced);
 // The index of a level's scheme name: -1 for "NULL" (no theme), without a
 // warning, else as G_ThemeIndex.

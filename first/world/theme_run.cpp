@@ -64,8 +64,10 @@ void G_SetTheme(int32_t index, bool forced) {
     }
     RestartShifts();
     int32_t previous = G_CurrentTheme().environment;
-    themeCurrent = G_ClampInt(index, 0, numThemes);
-    const Theme& now = themes[themeCurrent];
+    // A level without a theme (-1) keeps none: it shows the first theme,
+    // and written again it still names none.
+    themeCurrent = index == -1 ? -1 : G_ClampInt(index, 0, numThemes);
+    const Theme& now = themes[themeCurrent >= 0 ? themeCurrent : 0];
     if (!seqActive) {
         Snd_LoadAmbience(now.stream, true);
     }

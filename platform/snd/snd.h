@@ -266,6 +266,8 @@ extern uint8_t sndLoopRequests[SND_LOOP_SLOTS];
 // "SOUNDLOOP ..." line of the game scripts.
 void Snd_ParseSoundLoop(const char* line);
 int32_t Snd_LoopIndex(const char* name);
+// The name of loop index: "NULL" for -1 and for a slot no loop was read
+// into; an index outside the table is warned about and reads as loop 0.
 void Snd_LoopName(char* buffer, size_t size, int32_t index);
 void Snd_StopAllLoops();
 // Every loop slot asked for this frame brought up to date, every other one

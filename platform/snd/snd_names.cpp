@@ -28,6 +28,12 @@ void Snd_LoopName(char* buffer, size_t size, int32_t index) {
         Sys_WarningInt("Unknown loop index", index, "Snd_LoopName", "");
         index = 0;
     }
+    // A slot no loop was read into names none: its empty or stale name
+    // would be a missing or wrong word in a level file.
+    if (index >= numSndLoops) {
+        Str_Copy(buffer, "NULL", size);
+        return;
+    }
     Str_Copy(buffer, sndLoops[index].name, size);
 }
 

@@ -1,6 +1,6 @@
 // A minute of the demo with its enemies awake: the real plixo in developer
 // mode with the immortality cheat, walking into the entrance hall's
-// enemies, then on to the loading yard with its cannon fodder and boss.
+// enemies, then on to the cargo yard with its cannon fodder and boss.
 #include <gmock/gmock.h>
 
 #include <chrono>

@@ -133,6 +133,8 @@ TEST_F(FirstLevelChangeTest, TheRainOfAFinishedLevelDoesNotFallOnWhatComesNext) 
     EXPECT_THAT(WeatherDrawn(), testing::IsEmpty());
 
     ASSERT_TRUE(Map_Load(Cfg_GetString("map_nextmap"), true, false, true));
+    // Its title card must not read like a loading message.
+    ASSERT_STREQ(Cfg_GetString("map_title"), "Cargo_Yard");
     RunUntil([] { return !gameLevelStartPending; });
     ASSERT_STREQ(G_CurrentTheme().name, "yard");
     EXPECT_THAT(WeatherDrawn(), testing::Each(kSnowTexture));

@@ -9,6 +9,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
@@ -166,6 +167,8 @@ TEST_F(FirstLevelFileTest, ALevelSetsOnlyItsOwnVariables) {
 
 // A level that names no theme (or one the game lacks) is written naming
 // none, and neither its load nor its writing says a word about "NULL".
+// Started, it shows the first theme, yet it still names none when written
+// and read back.
 TEST_F(FirstLevelFileTest, ALevelWithoutAThemeIsWrittenWithout) {
     WriteTextFile("maps/Plain.map", "CVAR map_scheme NULL\nPLIXO_END\n");
     editActive = 1;
@@ -174,6 +177,15 @@ TEST_F(FirstLevelFileTest, ALevelWithoutAThemeIsWrittenWithout) {
     Map_Write("Out");
     EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("\nCVAR map_scheme NULL\n"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+
+    editActive = 0;
+    for (const char* level : {"Out", "Again"}) {
+        ASSERT_TRUE(Map_Load(level, false, false, true)) << level;
+        G_StartLevel();
+        EXPECT_STREQ(G_CurrentTheme().name, "outside") << level;
+        Map_Write("Again");
+        EXPECT_THAT(ReadTextFile("maps/Again.map"), HasSubstr("\nCVAR map_scheme NULL\n")) << level;
+    }
 }
 
 TEST_F(FirstLevelFileTest, AnUnwritableLevelIsReportedAndNothingIsWritten) {

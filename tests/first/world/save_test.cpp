@@ -149,6 +149,39 @@ TEST_F(FirstSaveTest, ASaveLineIsReadAsFarAsItGoesWithTheWeaponSlotKeptToTheTen)
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "kept");
 }
 
+// A save file is text anyone can edit: what it gives the player is kept to
+// what the game could have given. Health stays above nothing, which would
+// end the game as the level starts, and at most what an overdose leaves;
+// lives and ammunition stay within what a pick-up gives.
+TEST_F(FirstSaveTest, ASaveGivesNoMoreThanTheGameCouldAndNeverADeadPlayer) {
+    const struct {
+        const char* line;
+        int32_t health, lives, ammo1, ammo9;
+    } cases[] = {
+        {"SAVE label lvl 1 0 80 2 1 7 7 7 7 7 7 7 7 30 0 0", 80, 2, 7, 30},
+        {"SAVE label lvl 1 0 125 999 1 999 7 7 7 7 7 7 7 0 0 0", 125, 999, 999, 0},
+        {"SAVE label lvl 1 0 2147483647 2147483647 1 5000 7 7 7 7 7 7 7 1000 0 0", 125, 999, 999, 999},
+        {"SAVE label lvl 1 0 0 -1 1 -4 7 7 7 7 7 7 7 -2147483648 0 0", 1, 0, 0, 0},
+        {"SAVE label lvl 1 0 -2147483648 0 1", 1, 0, 40, 40},
+        {"SAVE label lvl 1 0 126 1000", 125, 999, 40, 40},
+    };
+    for (const auto& c : cases) {
+        players[0] = G_DefaultEntity();
+        for (int i = 0; i < ENTITY_AMMO_SLOTS; i++) {
+            players[0].ammo[i] = 40;
+        }
+        Save_ParseSave(c.line);
+        EXPECT_EQ(players[0].health, c.health) << c.line;
+        EXPECT_EQ(players[0].lives, c.lives) << c.line;
+        EXPECT_EQ(players[0].ammo[1], c.ammo1) << c.line;
+        EXPECT_EQ(players[0].ammo[9], c.ammo9) << c.line;
+    }
+    // Dual pistols and the unlock flag from a file are kept to counters too.
+    Save_ParseSave("SAVE label lvl 1 0 80 2 1 7 7 7 7 7 7 7 7 7 -3 2000000");
+    EXPECT_EQ(players[0].akimbo, 0);
+    EXPECT_EQ(players[0].unlockable, 999);
+}
+
 TEST_F(FirstSaveTest, TheSlotListShowsLabelsAndTheWordsForEmptySlots) {
     char text[MAP_TEXT_LENGTH];
     Save_SlotDescription(text, 5);

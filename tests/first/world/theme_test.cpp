@@ -221,6 +221,10 @@ TEST_F(FirstThemeTest, SwitchingThemesRestartsTheShiftsAndRainOutlastsIt) {
     EXPECT_EQ(themeCurrent, 0);
     G_SetTheme(99, true);
     EXPECT_EQ(themeCurrent, 3);
+    // A level's "no theme" stays none, shown as the first.
+    G_SetTheme(-1, true);
+    EXPECT_EQ(themeCurrent, -1);
+    EXPECT_STREQ(G_CurrentTheme().name, themes[0].name);
 }
 
 // A level without a scheme has no theme: readers take theme 0, and the

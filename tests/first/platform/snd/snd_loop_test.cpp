@@ -3,6 +3,7 @@
 // that stops in the first frame nobody asks for it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <limits>
 #include <string>
 
@@ -66,6 +67,41 @@ TEST_F(FirstSoundLoopTest, SoundLoopLinesNameWorldSamplesAndTheSixtyFifthIsRefus
     EXPECT_EQ(Snd_LoopIndex(name), -1);
     EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopIndex]: Unknown loop [value: NULL]"), 0);
     EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopName]: Unknown loop index [value: -1]"), 0);
+}
+
+// A loop's name by index as the editor and the trigger types ask for it:
+// an index naming no loop read gives the word for none, which a level file
+// holds and reads back as none, never an empty or stale word.
+TEST_F(FirstSoundLoopTest, AnIndexOutsideTheLoopsReadNamesNone) {
+    const struct {
+        int32_t loops;
+        int32_t index;
+        const char* name;
+        bool warns;
+    } cases[] = {
+        {2, 0, "fan", false},    {2, 1, "drip", false},  {2, 2, "NULL", false},
+        {2, 63, "NULL", false},  {2, 64, "fan", true},   {2, -2, "fan", true},
+        {2, std::numeric_limits<int32_t>::min(), "fan", true},
+        {0, 0, "NULL", false},   {0, 99, "NULL", true},  {0, -1, "NULL", false},
+    };
+    Snd_ParseSoundLoop("SOUNDLOOP fan loop_fan");
+    Snd_ParseSoundLoop("SOUNDLOOP drip cave_drip");
+    for (const auto& c : cases) {
+        if (c.loops == 0 && numSndLoops > 0) {
+            // A game without SOUNDLOOP lines: the table as it starts.
+            memset(sndLoops, 0, sizeof(sndLoops));
+            numSndLoops = 0;
+        }
+        ASSERT_EQ(numSndLoops, c.loops);
+        char name[128] = "x";
+        int warnings = LogLineCount("**WARNING [Snd_LoopName]: Unknown loop index [value: " + std::to_string(c.index) +
+                                    "]");
+        Snd_LoopName(name, sizeof(name), c.index);
+        EXPECT_STREQ(name, c.name) << c.loops << " " << c.index;
+        EXPECT_EQ(LogLineCount("**WARNING [Snd_LoopName]: Unknown loop index [value: " + std::to_string(c.index) + "]"),
+                  warnings + (c.warns ? 1 : 0))
+            << c.loops << " " << c.index;
+    }
 }
 
 TEST_F(FirstSoundLoopTest, ARequestReachesThirtyTwoUnitsPlusItsRangeInThousands) {
