@@ -12,6 +12,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
+#include "tests/support/input_driver.h"
 #include "tests/support/test_support.h"
 #include "world/save.h"
 
@@ -190,17 +191,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Cfg_RegisterVariables();
-        Cfg_Set("input_gamepad", 1, "");
-        Cfg_Set("input_analogue", 0, "");
-        Input_SetGamepadCvars();
-        if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
-            GTEST_SKIP() << "no game controller support: " << (int)inputGamepadOn << " " << SDL_GetError();
+        if (!pad.Plug()) {
+            GTEST_SKIP() << "no game controller support: " << SDL_GetError();
         }
-        device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                           SDL_CONTROLLER_BUTTON_MAX, 0);
         ASSERT_GE(device, 0) << SDL_GetError();
-        Input_PollGamepads();
-        joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
         ASSERT_NE(joystick, nullptr);
         players[0] = G_DefaultEntity();
         players[0].moveType = MOVE_WALK;
@@ -208,22 +202,17 @@ protected:
         numPlayers = 1;
     }
     void TearDown() override {
-        if (device >= 0) {
-            SDL_JoystickDetachVirtual(device);
-        }
-        Input_PollGamepads();
-        OS_ShutdownGamepads();
-        Cfg_Set("input_gamepad", 0, "");
-        Input_SetGamepadCvars();
+        pad.Unplug();
         EngineTest::TearDown();
     }
 
     void Axis(SDL_GameControllerAxis axis, int16_t value) {
-        SDL_JoystickSetVirtualAxis(joystick, axis, value);
+        pad.Axis(axis, value);
     }
 
-    int device = -1;
-    SDL_Joystick* joystick = nullptr;
+    VirtualPad pad;
+    int& device = pad.device;
+    SDL_Joystick*& joystick = pad.joystick;
 };
 
 TEST_F(GamepadTest, APluggedPadReachesThePlayerControlsAndUnpluggingReleasesThem) {

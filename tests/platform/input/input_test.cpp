@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "tests/support/input_driver.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -23,12 +24,7 @@ protected:
     }
 
     void Mouse(int32_t dx, int32_t dy, int32_t buttons = 0) {
-        OSEvent event = {};
-        event.type = OS_EVENT_MOUSE;
-        event.dx = dx;
-        event.dy = dy;
-        event.buttonFlags = buttons;
-        Input_RawInput(&event);
+        Test_MousePacket(dx, dy, buttons);
     }
 };
 

@@ -16,6 +16,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "tests/support/input_driver.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -40,12 +41,7 @@ protected:
     }
 
     void Mouse(int32_t dx, int32_t dy, int32_t buttons = 0) {
-        OSEvent event = {};
-        event.type = OS_EVENT_MOUSE;
-        event.dx = dx;
-        event.dy = dy;
-        event.buttonFlags = buttons;
-        Input_RawInput(&event);
+        Test_MousePacket(dx, dy, buttons);
     }
 };
 
@@ -116,18 +112,11 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         Cfg_RegisterVariables();
-        Cfg_Set("input_gamepad", 1, "");
-        Cfg_Set("input_analogue", 0, "");
-        Input_SetGamepadCvars();
-        if (!SDL_WasInit(SDL_INIT_GAMECONTROLLER)) {
+        if (!pad.Plug()) {
             GTEST_SKIP() << "no game controller support: " << SDL_GetError();
         }
-        device = SDL_JoystickAttachVirtual(SDL_JOYSTICK_TYPE_GAMECONTROLLER, SDL_CONTROLLER_AXIS_MAX,
-                                           SDL_CONTROLLER_BUTTON_MAX, 0);
-        ASSERT_GE(device, 0) << SDL_GetError();
-        Input_PollGamepads();
-        joystick = SDL_JoystickFromInstanceID(SDL_JoystickGetDeviceInstanceID(device));
-        ASSERT_NE(joystick, nullptr);
+        ASSERT_GE(pad.device, 0) << SDL_GetError();
+        ASSERT_NE(pad.joystick, nullptr);
         memset(inputKeys, 0, sizeof(inputKeys));
         memset(playerControlsHeld, 0, sizeof(playerControlsHeld));
         guiActive = editActive = seqActive = 0;
@@ -136,28 +125,21 @@ protected:
         players[0].health = 100;
     }
     void TearDown() override {
-        if (device >= 0) {
-            SDL_JoystickDetachVirtual(device);
-        }
-        Input_PollGamepads();
-        OS_ShutdownGamepads();
-        Cfg_Set("input_gamepad", 0, "");
-        Input_SetGamepadCvars();
+        pad.Unplug();
         EngineTest::TearDown();
     }
 
     // Sets the left stick (y up, as the game reads it) and the right
     // trigger, polls and maps the controls.
     void Stick(int16_t x, int16_t y, int16_t trigger = -32768) {
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTX, x);
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_LEFTY, (int16_t)-y);
-        SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, trigger);
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTX, x);
+        pad.Axis(SDL_CONTROLLER_AXIS_LEFTY, (int16_t)-y);
+        pad.Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, trigger);
         Input_PollGamepads();
         G_PlayerControls();
     }
 
-    int device = -1;
-    SDL_Joystick* joystick = nullptr;
+    VirtualPad pad;
 };
 
 TEST_F(FirstGamepadTest, DeadZonesAndTheFlyingPlayersThreshold) {

@@ -1,0 +1,25 @@
+// Input for tests as the devices give it: raw mouse packets as the window
+// thread hands them on, and a controller plugged in through SDL's virtual
+// joysticks and read by the pad polling.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstdint>
+
+// One raw mouse packet: motion and the OS layer's button flags.
+void Test_MousePacket(int32_t dx, int32_t dy, int32_t buttons = 0);
+
+// A virtual controller. Plug switches the pads on (analogue off), attaches
+// it and polls once; it returns false where SDL has no controller support,
+// and leaves device below 0 or joystick null when attaching failed. Unplug
+// detaches what is still attached, polls, closes the pads and switches
+// them off again.
+struct VirtualPad {
+    bool Plug();
+    void Unplug();
+    void Axis(SDL_GameControllerAxis axis, int16_t value);
+
+    int device = -1;
+    SDL_Joystick* joystick = nullptr;
+};
