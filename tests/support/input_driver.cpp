@@ -4,6 +4,8 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 
+#include <gtest/gtest.h>
+
 void Test_MousePacket(int32_t dx, int32_t dy, int32_t buttons) {
     OSEvent event = {};
     event.type = OS_EVENT_MOUSE;
@@ -44,4 +46,19 @@ void VirtualPad::Unplug() {
 
 void VirtualPad::Axis(SDL_GameControllerAxis axis, int16_t value) {
     SDL_JoystickSetVirtualAxis(joystick, axis, value);
+}
+
+void VirtualPadTest::SetUp() {
+    EngineTest::SetUp();
+    Cfg_RegisterVariables();
+    if (!pad.Plug()) {
+        GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+    }
+    ASSERT_GE(pad.device, 0) << SDL_GetError();
+    ASSERT_NE(pad.joystick, nullptr);
+}
+
+void VirtualPadTest::TearDown() {
+    pad.Unplug();
+    EngineTest::TearDown();
 }

@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "tests/support/test_support.h"
+
 // One raw mouse packet: motion and the OS layer's button flags.
 void Test_MousePacket(int32_t dx, int32_t dy, int32_t buttons = 0);
 
@@ -22,4 +24,16 @@ struct VirtualPad {
 
     int device = -1;
     SDL_Joystick* joystick = nullptr;
+};
+
+// A test with a virtual controller plugged in (skipped where SDL has no
+// controller support), unplugged again at its end.
+class VirtualPadTest : public EngineTest {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+    // Whether SetUp left the test to run.
+    bool Ready() const { return !IsSkipped() && !HasFatalFailure(); }
+
+    VirtualPad pad;
 };

@@ -186,31 +186,23 @@ TEST_F(PadControlsTest, ConsumedControlsFireNothingUntilReleased) {
 
 // A controller through SDL's virtual joysticks, seen by the OS layer and
 // the polling with its dead zones.
-class GamepadTest : public EngineTest {
+class GamepadTest : public VirtualPadTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Cfg_RegisterVariables();
-        if (!pad.Plug()) {
-            GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+        VirtualPadTest::SetUp();
+        if (!Ready()) {
+            return;
         }
-        ASSERT_GE(device, 0) << SDL_GetError();
-        ASSERT_NE(joystick, nullptr);
         players[0] = G_DefaultEntity();
         players[0].moveType = MOVE_WALK;
         memset(&playerStates[0], 0, sizeof(PlayerState));
         numPlayers = 1;
-    }
-    void TearDown() override {
-        pad.Unplug();
-        EngineTest::TearDown();
     }
 
     void Axis(SDL_GameControllerAxis axis, int16_t value) {
         pad.Axis(axis, value);
     }
 
-    VirtualPad pad;
     int& device = pad.device;
     SDL_Joystick*& joystick = pad.joystick;
 };

@@ -107,26 +107,19 @@ TEST_F(FirstPointerTest, DuringACameraFocusThePointerRestsButAClickStillFires) {
 
 // A controller through SDL's virtual joysticks, read by the polling with
 // its dead zones and turned into the player's controls.
-class FirstGamepadTest : public EngineTest {
+class FirstGamepadTest : public VirtualPadTest {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        Cfg_RegisterVariables();
-        if (!pad.Plug()) {
-            GTEST_SKIP() << "no game controller support: " << SDL_GetError();
+        VirtualPadTest::SetUp();
+        if (!Ready()) {
+            return;
         }
-        ASSERT_GE(pad.device, 0) << SDL_GetError();
-        ASSERT_NE(pad.joystick, nullptr);
         memset(inputKeys, 0, sizeof(inputKeys));
         memset(playerControlsHeld, 0, sizeof(playerControlsHeld));
         guiActive = editActive = seqActive = 0;
         players[0] = G_DefaultEntity();
         players[0].moveType = MOVETYPE_WALK;
         players[0].health = 100;
-    }
-    void TearDown() override {
-        pad.Unplug();
-        EngineTest::TearDown();
     }
 
     // Sets the left stick (y up, as the game reads it) and the right
@@ -138,8 +131,6 @@ protected:
         Input_PollGamepads();
         G_PlayerControls();
     }
-
-    VirtualPad pad;
 };
 
 TEST_F(FirstGamepadTest, DeadZonesAndTheFlyingPlayersThreshold) {
