@@ -76,12 +76,16 @@ protected:
     }
 
     // Leaves a sequence by its first button: a walk that fired with the
-    // mouse leaves the pointer where the mouse put it, so the pointer goes
-    // to a corner with no button first, Down then chooses the first button
-    // and Return presses it, until the log holds the line count times.
+    // mouse leaves the pointer where the mouse put it, and a sequence may
+    // start with its pointer on a button, so the pointer goes to a corner
+    // with no button first, Down then chooses the first button and Return
+    // presses it, until the log holds the line count times. The pointer
+    // crosses the screen on its way there: one already in the corner would
+    // not move, and the sequence's own pointer would stay where it was put.
     bool LeaveByFirstButton(X11Probe& probe, unsigned long window, const std::string& line, int count) {
         for (int attempt = 0; attempt < 10 && !Exited() && LogLineCount(line) < count; attempt++) {
             probe.Focus(window);
+            probe.MovePointer(2000, -2000);
             probe.MovePointer(-2000, 2000);
             std::this_thread::sleep_for(std::chrono::milliseconds(300));
             probe.TapKey(window, "Down");
