@@ -18,9 +18,11 @@
 
 namespace {
 
-// Every input starts from the same game.
+// Every input starts from the same game, with a living player as a game
+// is saved from (a save read back never gives a dead one).
 void ClearGame() {
     players[0] = G_DefaultEntity();
+    players[0].health = 100;
     gameSkill = 1;
     gameScore = 0;
     Cfg_Set("map_nextmap", 0, "Level_1-A");
