@@ -191,7 +191,7 @@ void CollideWallInPlace(Entity& e, int32_t l, float x0) {
 }
 
 void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, float yB, float xN, float yN,
-                      uint8_t missileStop) {
+                         uint8_t missileStop) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
     bool ceiling = IsCeilingKind(l);
