@@ -82,6 +82,12 @@ void Seq_Update() {
 
 void Seq_EndSequence() {
     seqEvents[SEQ_EVENT_END] = 0;
+    // The clock ends a sequence, not a key: an Escape pressed in this pass
+    // outlives the next start's input reset and still opens the menu, or
+    // sequences that end at once into each other would never let the
+    // player out.
+    uint8_t escapeState = inputEscapeState;
+    uint8_t escapeConsumed = inputEscapeConsumed;
     if (seqEndMap || seqEndRestart) {
         Seq_LeaveLook();
     }
@@ -97,6 +103,8 @@ void Seq_EndSequence() {
         Str_Copy(name, Cfg_GetString("map_sequence"), sizeof(name));
         Seq_Load(name);
     }
+    inputEscapeState = escapeState;
+    inputEscapeConsumed = escapeConsumed;
 }
 
 void Seq_FireTriggerTimers() {

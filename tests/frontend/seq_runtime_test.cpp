@@ -281,6 +281,40 @@ TEST_F(SeqRuntimeTest, NoneLoadsTheNextLevelAndLeavesTheSequenceTables) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("Loading sequence none")));
 }
 
+TEST_F(SeqRuntimeTest, SequencesThatEndAtOnceIntoEachOtherStillLetEscapeOpenTheMenu) {
+    // A sequence that waits, and sequences that each start the next on
+    // their first tick: a sequence load every pass.
+    WriteSequence("still", "SEQUENCE TEXT_WHITE 0 0 Waiting 0\n");
+    WriteSequence("loop", "SEQUENCE TIMER 0 SEQ loop\n");
+    WriteSequence("ping", "SEQUENCE TIMER 0 SEQ pong\n");
+    WriteSequence("pong", "SEQUENCE TIMER 0 SEQ ping\n");
+    FineClock::Install(5000000);
+    Sys_InitTimer();
+    Input_RawInputInit();
+    sysReady = 1;
+    sysStartRequest = 0;
+    for (const char* first : {"still", "loop", "ping"}) {
+        guiActive = 0;
+        Seq_Load(first);
+        auto pass = [] {
+            FineClock::ticks += 160;
+            sysSkipDraw = 1;
+            Sys_MainLoop();
+        };
+        for (int k = 0; k < 4; k++) {
+            pass();
+        }
+        ASSERT_EQ(seqActive, 1) << first;
+        ASSERT_EQ(guiActive, 0) << first;
+        inputKeysRaw[KEY_ESCAPE] = 1;
+        pass();
+        pass();
+        inputKeysRaw[KEY_ESCAPE] = 0;
+        pass();
+        EXPECT_EQ(guiActive, 1) << first;
+    }
+}
+
 TEST_F(SeqRuntimeTest, FreezingTheWorldStopsItsClockAndTheTriggerTimersButNotTheEvents) {
     // Trigger 0 switches to the rainy theme at 4 s of the world clock.
     WriteSequence("frozen", "TRIGGER 0 100 100 0 0 theme rainy NONE 0\nSEQTIMER 0 4\nSEQTIMER 9 1\n"

@@ -345,6 +345,41 @@ TEST_F(FirstSeqTest, APlayerWithoutHealthLeftGetsTheGameOverFromTheTick) {
     EXPECT_EQ(numSeqTexts, 1);
 }
 
+TEST_F(FirstSeqTest, SequencesThatEndAtOnceIntoEachOtherStillLetEscapeOpenTheMenu) {
+    // A sequence that waits, and sequences that each start the next on
+    // their first tick: a sequence load every pass.
+    Script("still", "SEQUENCE TEXT 10 20 Waiting 0\n");
+    Script("loop", "SEQUENCE TIMER 0 SEQ loop\n");
+    Script("ping", "SEQUENCE TIMER 0 SEQ pong\n");
+    Script("pong", "SEQUENCE TIMER 0 SEQ ping\n");
+    FineClock::Install(5000000);
+    Sys_InitTimer();
+    Input_RawInputInit();
+    sysReady = 1;
+    sysStartRequest = 0;
+    players[0].health = 100;
+    for (const char* first : {"still", "loop", "ping"}) {
+        guiActive = 0;
+        Seq_Load(first);
+        auto pass = [] {
+            FineClock::ticks += 160;
+            sysSkipDraw = 1;
+            Sys_MainLoop();
+        };
+        for (int k = 0; k < 4; k++) {
+            pass();
+        }
+        ASSERT_TRUE(seqActive) << first;
+        ASSERT_FALSE(guiActive) << first;
+        inputKeysRaw[KEY_ESCAPE] = 1;
+        pass();
+        pass();
+        inputKeysRaw[KEY_ESCAPE] = 0;
+        pass();
+        EXPECT_TRUE(guiActive) << first;
+    }
+}
+
 class FirstSeqCursorTest : public FirstSeqTest {
 protected:
     void SetUp() override {
