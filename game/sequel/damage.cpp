@@ -180,13 +180,17 @@ void G_DamageEntity(int32_t ti, int32_t a, int32_t src, Vec2 point, int32_t n, b
         u.health = G_DefOf(u).values[DV_S_HEALTH];
         G_PlayDefSound(G_DefOf(u), S_DIE, {u.x, u.y});
         G_PlayDefSound(G_DefOf(u), S_RESPAWN, {u.x, u.y});
-        G_KillEntity(u, ti, false);
-        Entity& r = entities[ti];
-        r.lives -= 1;
-        r.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
-        r.attackOnTimer = 0;
-        r.weaponSwitch = 1;
-        r.timers[TIMER_CHARGE] = G_EntityClock(r);
+        // The death's blast goes off as the life was before it is spent;
+        // the revived entity holds first, so a blast that comes back to it
+        // (two of them side by side) finds it holding instead of setting
+        // off its death again without end.
+        Entity dying = u;
+        u.lives -= 1;
+        u.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
+        u.attackOnTimer = 0;
+        u.weaponSwitch = 1;
+        u.timers[TIMER_CHARGE] = G_EntityClock(u);
+        G_KillEntity(dying, ti, false);
     }
     if (G_ValidEntity(ti)) {
         entities[ti] = SparksWhenHurt(entities[ti]);

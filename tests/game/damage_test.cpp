@@ -194,4 +194,22 @@ TEST_F(DamageTest, The100thAnd200thFragsGiveRewardItems) {
     EXPECT_EQ(gameKillStreak, 0) << "the count starts again";
 }
 
+TEST_F(DamageTest, OneUpsWhoseBlastsReachEachOtherEachSpendOneLife) {
+    // Each revival sets off a blast that kills the other: the revived one
+    // holds before its blast goes off, so the pair ends instead of running
+    // the stack out.
+    LoadDefs("ENTITY bomb\nTHINK AI_ZOMBIE 0 NONE 0\nMOVETYPE WALK 1\nOFFSET SIZE 10 10\nSTAT S_HEALTH 10\n"
+             "STAT TAKEDAMAGE_SURFACE 1\nSTAT S_EXTRALIFE 3\nSTAT DAMAGE 100\nSTAT DAMAGE_SPLASH 200\nEND\n");
+    int32_t a = Place("bomb", 0, 0);
+    int32_t b = Place("bomb", 20, 0);
+    G_DamageEntity(a, ENTITY_NONE, -1, At(0, 0), 25, false, false, false, false);
+    ASSERT_EQ(CountOf("bomb"), 2);
+    for (int32_t i : {a, b}) {
+        EXPECT_EQ(entities[i].lives, 2) << i;
+        EXPECT_EQ(entities[i].health, 10) << i;
+        EXPECT_FALSE(entities[i].dying) << i;
+        EXPECT_EQ(entities[i].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500) << i;
+    }
+}
+
 }  // namespace
