@@ -362,6 +362,10 @@ void G_UnkeepEntityActivations(int32_t entity);
 void G_ResetTriggerLoopReport();
 void G_ResetTriggerQueueReport();
 bool G_ValidTrigger(int32_t t);
+// Runs breakNow on the trigger at once, or, when a break is running (its
+// entity's blast reached the trigger), once that break and those before it
+// have ended, still in this call of the outermost break.
+void G_RunBreak(int32_t trigger, bool forced, void (*breakNow)(int32_t trigger, bool forced));
 // The trigger's object, null when it has none.
 TriggerObject* G_TriggerObjectOf(int32_t trigger);
 // The clock the trigger's timers follow.

@@ -151,7 +151,9 @@ void BreakHologram(Trigger* t, int32_t column) {
 
 }  // namespace
 
-void G_BreakTrigger(int32_t trigger) {
+namespace {
+
+void BreakNow(int32_t trigger, bool) {
     if (!G_ValidTrigger(trigger) || Map_TriggerBroken(mapTriggers[trigger])) {
         return;
     }
@@ -198,6 +200,12 @@ void G_BreakTrigger(int32_t trigger) {
             break;
         default: break;
     }
+}
+
+}  // namespace
+
+void G_BreakTrigger(int32_t trigger) {
+    G_RunBreak(trigger, false, BreakNow);
 }
 
 void G_ShatterTrigger(int32_t trigger) {

@@ -10,6 +10,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "render/render.h"
 #include "tests/world/trigger_test_support.h"
@@ -349,6 +350,28 @@ TEST_F(TriggerActionsTest, SquadsSpawnTheirListInOrderAndManholesPauseAfterABurs
     EXPECT_EQ(numEntities, 3);
     EXPECT_EQ(mapTriggers[manhole].timer1, gameClocks[CLOCK_WORLD] - 10 + 3000);
     EXPECT_EQ(mapTriggers[manhole].entity.spawnedCount, 0);
+}
+
+
+TEST_F(TriggerActionsTest, ARowOfExplosiveBreakablesGoesOffOneAfterAnotherInOneBreak) {
+    // Each breakable's bomb blows up as it breaks and its blast reaches the
+    // next: a row as long as a level may have breaks whole, each once,
+    // without nesting each break in the last.
+    WriteTextFile("bombs.txt", "ENTITY bomb\nTHINK NONE 0 NONE 0\nOFFSET SIZE 10 10\nSTAT S_HEALTH 10\n"
+                               "STAT TAKEDAMAGE_SURFACE 1\nSTAT DAMAGE 100\nSTAT DAMAGE_SPLASH 200\nEND\nPLIXO_END\n");
+    ASSERT_TRUE(Script_Load("bombs.txt", SCRIPT_PLAIN));
+    numMapTriggers = numMapTriggerObjects = 0;
+    numMapLinedefs = 1;
+    const int32_t count = MAP_FILE_TRIGGERS;
+    for (int32_t k = 0; k < count; k++) {
+        AddTestTrigger(TRIGGER_BRICK2, 0, 0, 16, 16, 0, 0, "bomb");
+    }
+    Build();
+    ASSERT_EQ(numMapTriggers, count);
+    G_BreakTrigger(0, false);
+    for (int32_t k = 0; k < count; k++) {
+        ASSERT_EQ(Map_Broken(mapTriggers[k]), 1) << k;
+    }
 }
 
 }  // namespace

@@ -213,7 +213,9 @@ bool G_FormBreaksAgain(int32_t def) {
            entityTemplates[def].damageMode >= TAKEDAMAGE_SURFACE;
 }
 
-void G_BreakTrigger(int32_t trigger, bool forced) {
+namespace {
+
+void BreakNow(int32_t trigger, bool forced) {
     if (!G_ValidTrigger(trigger)) {
         return;
     }
@@ -293,6 +295,12 @@ void G_BreakTrigger(int32_t trigger, bool forced) {
     if (t->type == TRIGGER_LAYER && t->number >= 1) {
         Map_LayerPicture(*t)++;
     }
+}
+
+}  // namespace
+
+void G_BreakTrigger(int32_t trigger, bool forced) {
+    G_RunBreak(trigger, forced, BreakNow);
 }
 
 void G_ShatterTrigger(int32_t trigger) {

@@ -3,6 +3,8 @@
 // locks, buttons, restores and breaking.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "effects/hud.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -217,6 +219,27 @@ TEST_F(FirstTriggerActionsTest, BreakingMarksOnceAndALayerOfStateZeroIsOnlyHidde
     mapTriggers[1].state = 0.0f;
     G_ActivateTrigger(1, -1, LNK_TRIGGER);
     EXPECT_EQ(Map_TriggerBroken(mapTriggers[1]), 1);
+}
+
+TEST_F(FirstTriggerActionsTest, ARowOfExplosiveGuidesGoesOffOneAfterAnotherInOneBreak) {
+    // Each guide's bomb blows up as it breaks and its blast reaches the
+    // next: a row as long as a level may have breaks whole, each once,
+    // without nesting each break in the last.
+    int32_t bomb = Define("bomb", AI_ZOMBIE, MOVETYPE_WALK, 10.0f);
+    entityTemplates[bomb].takeDamage = TAKEDAMAGE_SURFACE;
+    entityTemplates[bomb].splashAmount = 200;
+    entityDefs[bomb].stats[STAT_DAMAGE] = 100;
+    std::string lines;
+    for (int32_t k = 0; k < MAP_FILE_TRIGGERS; k++) {
+        lines += "TRIGGER 100 116 116 100 0 guide bomb NONE 0\n";
+    }
+    Load(lines);
+    ASSERT_EQ(numMapTriggers, MAP_FILE_TRIGGERS);
+    ASSERT_EQ(mapTriggers[0].number, bomb);
+    G_BreakTrigger(0);
+    for (int32_t k = 0; k < numMapTriggers; k++) {
+        ASSERT_EQ(Map_TriggerBroken(mapTriggers[k]), 1) << k;
+    }
 }
 
 TEST_F(FirstTriggerActionsTest, AnArmedBreakawayShattersOnceAndFreesItsLines) {
