@@ -83,7 +83,11 @@ void GUI_PageLoad(bool fromGame) {
 
 void GUI_PageSave(bool fromGame) {
     GUI_BeginPage("_save");
-    if (sysChallengesOn) {
+    // In a level its start is saved; in a sequence the player it carries.
+    if (sysChallengesOn && !Save_HasGame(!seqActive)) {
+        GUI_AddItem("There is no game to save", GUI_KIND_DIM_TEXT, 0);
+        GUI_AddItem("after the game is over.", GUI_KIND_DIM_TEXT, 0);
+    } else if (sysChallengesOn) {
         for (int32_t slot = 0; slot < kPlayerSlots; slot++) {
             AddSlot(slot, GUI_ACTION_SAVE_FIRST + slot, "_savesave");
         }

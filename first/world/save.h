@@ -49,9 +49,13 @@ void Save_CopyOwnStats(Entity* to, const Entity& from);
 void Save_RecordLevelStart();
 // Writes the slot file (0..5) for a player, a score and the level to enter.
 void Save_Save(int32_t slot, const Entity& player, int32_t score, const char* level);
+// Whether there is a game to save: the level start always; the current
+// player only while alive (after game over the sequences carry a dead one
+// and the lost level's next level).
+bool Save_HasGame(bool fromLevelStart);
 // Saves the level start, or the current player with map_nextmap and the
-// current score.
-void Save_SaveSlot(int32_t slot, bool fromLevelStart);
+// current score; false, and the slot kept, when there is no game to save.
+bool Save_SaveSlot(int32_t slot, bool fromLevelStart);
 // "SAVE ..." line of a save file: the game it holds.
 void Save_ParseSave(const char* line);
 // The slot's label (128 characters, glyph codes) for the slot list, and

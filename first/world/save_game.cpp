@@ -117,7 +117,15 @@ void Save_Save(int32_t slot, const Entity& player, int32_t score, const char* le
     }
 }
 
-void Save_SaveSlot(int32_t slot, bool fromLevelStart) {
+bool Save_HasGame(bool fromLevelStart) {
+    return fromLevelStart || players[0].health > 0;
+}
+
+bool Save_SaveSlot(int32_t slot, bool fromLevelStart) {
+    if (!Save_HasGame(fromLevelStart)) {
+        Sys_Printf("\t\t- No game to save");
+        return false;
+    }
     Entity player = players[0];
     if (fromLevelStart) {
         Save_CopyStats(&player, saveLevelStart.player);
@@ -125,6 +133,7 @@ void Save_SaveSlot(int32_t slot, bool fromLevelStart) {
     } else {
         Save_Save(slot, player, gameScore, Cfg_GetString("map_nextmap"));
     }
+    return true;
 }
 
 void Save_ParseSave(const char* line) {

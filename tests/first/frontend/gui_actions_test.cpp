@@ -338,6 +338,44 @@ TEST_F(FirstMenuActionsTest, SavingFromTheMenuKeepsTheLevelStartOrTheNextLevel) 
     }
 }
 
+// After the last life is lost the game over sequence (and the title after
+// it) carries the dead player and the lost level's next level: there is no
+// game to save, and a slot keeps the game it holds. Before, such a save
+// skipped the lost level and loaded a living player of one health point.
+TEST_F(FirstMenuActionsTest, AfterGameOverTheSavePageOffersNoSlotAndASlotKeepsItsGame) {
+    sysChallengesOn = 1;
+    players[0] = G_DefaultEntity();
+    players[0].health = 77;
+    Str_Copy(mapName, "Level_1-A", sizeof(mapName));
+    Save_RecordLevelStart();
+    Cfg_Set("map_nextmap", 0, "Level_1-B");
+    Save_SaveSlot(2, true);
+    char path[256];
+    Save_SlotPath(path, sizeof(path), 2);
+    const std::string kept = ReadTextFile(path);
+    ASSERT_THAT(kept, HasSubstr(" Level_1-A "));
+
+    players[0].health = 0;
+    seqActive = 1;
+    Open(GUI_PAGE_SAVE);
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        EXPECT_FALSE(guiItems[i].param >= GUI_ACTION_SAVE_FIRST && guiItems[i].param <= GUI_ACTION_SAVE_LAST)
+            << guiItems[i].label;
+    }
+    // A slot item kept from before the page was built saves nothing either.
+    GuiItem slot = guiItemTemplate;
+    slot.kind = GUI_KIND_BUTTON;
+    slot.param = GUI_ACTION_SAVE_FIRST + 2;
+    GUI_DoItem(slot);
+    EXPECT_EQ(ReadTextFile(path), kept);
+
+    // A living player at an intermission is still saved with the next level.
+    players[0].health = 40;
+    Open(GUI_PAGE_SAVE);
+    GUI_DoItem(Item(GUI_KIND_BUTTON, GUI_ACTION_SAVE_FIRST + 2));
+    EXPECT_THAT(ReadTextFile(path), HasSubstr(" Level_1-B "));
+}
+
 TEST_F(FirstMenuActionsTest, ANewGameTakesItsSkillAndStartsTheSequence) {
     WriteTextFile(SYS_DATA_FOLDER "script/sequences/intro.txt", "//PLIXO_START\nPLIXO_END\n");
     Cfg_Set("user_seq_newgame", 0, "intro");

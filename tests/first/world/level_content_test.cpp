@@ -261,4 +261,27 @@ TEST_F(FirstLevelContentTest, TheCellarTeleportTakesThePlayerUpToItsReceiver) {
     EXPECT_GT(players[0].y, (float)mapTriggers[receiver].yMin);
 }
 
+// The entrance hall's first switch opens both leaves of the door behind it,
+// the only way on into the building.
+TEST_F(FirstLevelContentTest, TheEntranceSwitchOpensBothLeavesOfItsDoor) {
+    LoadGame();
+    ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+    int32_t button = TriggerOfType(TRIGGER_TRIGGER);
+    int32_t upper = TriggerOfType(TRIGGER_DOOR, 0);
+    int32_t lower = TriggerOfType(TRIGGER_DOOR, 1);
+    ASSERT_GE(button, 0);
+    ASSERT_GE(lower, 0);
+    players[0].health = 100;
+    StandIn(button);
+    players[0].onGround = 1;
+    G_PlayerUse(-1);
+    // A held door stands open as OBJECT_PLAIN.
+    auto open = [&] {
+        return FirstTriggerTest::ObjectState(upper) == OBJECT_PLAIN &&
+               FirstTriggerTest::ObjectState(lower) == OBJECT_PLAIN;
+    };
+    EXPECT_GT(FirstTriggerTest::StepUntil(open, 20, 5000), 0)
+        << FirstTriggerTest::ObjectState(upper) << " " << FirstTriggerTest::ObjectState(lower);
+}
+
 }  // namespace
