@@ -11,6 +11,10 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// The command was refused and changed nothing (a clear that would drop
+// unsaved edits, asked for the first time).
+bool commandRefused = false;
+
 void BackToPanel() {
     if (editEntitySelected) {
         if (const Entity* e = Edit_EntityRecord(editSelEntity)) {
@@ -156,7 +160,7 @@ void Command(const GuiItem& button) {
             Edit_LoadChosenLevel(button);
             break;
         case EDIT_CMD_CLEAR:
-            Edit_ClearMap();
+            commandRefused = !Edit_ClearMap();
             break;
         case EDIT_CMD_ENTITY_FLAG:
             Edit_ToggleEntityFlag();
@@ -187,6 +191,7 @@ void Command(const GuiItem& button) {
 }  // namespace
 
 void Edit_ButtonCommand(GuiItem button) {
+    commandRefused = false;
     switch (button.kind) {
         case EDIT_KIND_PALETTE:
             Edit_SetEntityType(button.param, false);
@@ -229,9 +234,9 @@ void Edit_ButtonCommand(GuiItem button) {
                  button.param != EDIT_CMD_LOAD && button.param != EDIT_CMD_STATISTICS &&
                  button.param != EDIT_CMD_LAYER_PAGE && button.param != EDIT_CMD_FILES_MORE &&
                  button.param != EDIT_CMD_FILES_BACK && button.param != EDIT_CMD_FILES_CANCEL;
-    if (edits) {
+    if (edits && !commandRefused) {
         Edit_KeepEdits();
-        editUnsaved = 1;
+        Edit_MarkUnsaved();
     }
     // The properties page shows the new values, unless a field is being
     // typed into.

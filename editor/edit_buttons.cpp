@@ -207,7 +207,9 @@ void Edit_CommitTextField() {
     }
     Edit_KeepEdits();
     // The save-as name is no part of the level.
-    editUnsaved = editActiveFieldId == EDIT_FIELD_SAVEAS ? editUnsaved : 1;
+    if (editActiveFieldId != EDIT_FIELD_SAVEAS) {
+        Edit_MarkUnsaved();
+    }
 }
 
 PLIXO_GAME_END

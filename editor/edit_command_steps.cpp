@@ -124,7 +124,8 @@ void Edit_ChooseFile(const GuiItem& button) {
 
 void Edit_LoadChosenLevel(const GuiItem& button) {
     const char* file = Edit_ChosenFile(button);
-    if (!file) {
+    // Refused, the list stays up: choosing again loads.
+    if (!file || !Edit_MayDiscard(EDIT_DISCARD_LOAD)) {
         return;
     }
     char name[EDIT_FILE_NAME_LENGTH];

@@ -125,7 +125,11 @@ bool LeaveLayerPage() {
     return true;
 }
 
-void Reload() {
+// False when refused (unsaved edits, asked for the first time).
+bool Reload() {
+    if (!Edit_MayDiscard(EDIT_DISCARD_RELOAD)) {
+        return false;
+    }
     Edit_DeselectAll(true);
     // The load clears the name it reads by.
     char name[MAP_TEXT_LENGTH];
@@ -139,6 +143,7 @@ void Reload() {
     if (!LeaveLayerPage() && (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS)) {
         Edit_SetMode(editPrevMode);
     }
+    return true;
 }
 
 // Every mode: F1 to F3 press the mode buttons, F6 plays, Ctrl+S saves,
@@ -167,14 +172,12 @@ bool ModeKeys() {
         return true;
     }
     if (Key('L')) {
-        Reload();
-        frameStored = true;
+        frameStored = Reload();
         return true;
     }
     if (Key('N')) {
         // A cleared level is in no file yet.
-        frameEdited = true;
-        Edit_ClearMap();
+        frameEdited = Edit_ClearMap();
         return true;
     }
     return false;
@@ -468,7 +471,9 @@ void Edit_Frame() {
     // Saving and reading the level again leave what its file holds.
     if (frameEdited && editActive) {
         Edit_KeepEdits();
-        editUnsaved = frameStored ? editUnsaved : 1;
+        if (!frameStored) {
+            Edit_MarkUnsaved();
+        }
     }
 }
 

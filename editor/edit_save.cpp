@@ -10,6 +10,10 @@ PLIXO_GAME_BEGIN
 // Saves under the current name, or the save-as prompt's name; a name that
 // would write outside the level folder is refused.
 bool Edit_SaveMap(bool useTypedName) {
+    // A level that could not be written under a new name keeps the name of
+    // the file it is in.
+    char previousName[MAP_TEXT_LENGTH];
+    Str_Copy(previousName, mapName, sizeof(previousName));
     if (useTypedName) {
         const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
                                                                   : editTextFields[EDIT_FIELD_SAVEAS];
@@ -28,6 +32,7 @@ bool Edit_SaveMap(bool useTypedName) {
         editUnsaved = 0;
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to write map \"%s\"", mapName);
+        Str_Copy(mapName, previousName, sizeof(mapName));
     }
     if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
         bool back = editPrevMode == EDIT_MODE_FILES || editPrevMode == EDIT_MODE_SAVEAS;
@@ -36,7 +41,10 @@ bool Edit_SaveMap(bool useTypedName) {
     return written;
 }
 
-void Edit_ClearMap() {
+bool Edit_ClearMap() {
+    if (!Edit_MayDiscard(EDIT_DISCARD_CLEAR)) {
+        return false;
+    }
     Edit_DeselectAll(true);
     Map_Clear(true, false, false);
     editSelMultitap = -1;
@@ -44,6 +52,7 @@ void Edit_ClearMap() {
     if (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS) {
         Edit_SetMode(editPrevMode);
     }
+    return true;
 }
 
 PLIXO_GAME_END

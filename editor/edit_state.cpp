@@ -13,6 +13,7 @@ PLIXO_GAME_BEGIN
 
 uint8_t editActive = 0;
 uint8_t editUnsaved = 0;
+int32_t editDiscardWarned = EDIT_DISCARD_NONE;
 int32_t editMode = EDIT_MODE_OBJECTS;
 int32_t editPrevMode = EDIT_MODE_OBJECTS;
 char editStatus[EDIT_STATUS_LENGTH];
@@ -131,6 +132,7 @@ void Edit_Activate() {
     Edit_DeselectAll(true);
     // The level was just read from its file.
     editUnsaved = 0;
+    editDiscardWarned = EDIT_DISCARD_NONE;
     Str_Copy(editStatus, "Editor activated", sizeof(editStatus));
     Edit_UpdateMouse();
 }
@@ -228,6 +230,37 @@ void Edit_PlayLevel() {
     }
     Cfg_Set("map_nextmap", 0, mapName);
     Edit_StartLevelGame();
+}
+
+void Edit_MarkUnsaved() {
+    editUnsaved = 1;
+    editDiscardWarned = EDIT_DISCARD_NONE;
+}
+
+bool Edit_MayDiscard(int32_t step) {
+    if (!editActive || !editUnsaved || step == EDIT_DISCARD_NONE) {
+        return true;
+    }
+    if (editDiscardWarned == step) {
+        editDiscardWarned = EDIT_DISCARD_NONE;
+        return true;
+    }
+    editDiscardWarned = step;
+    const char* text = "Unsaved changes: save them (Ctrl+S), or do that again to drop them";
+    Str_Copy(editStatus, text, sizeof(editStatus));
+    GUI_Notice(text, 1);
+    return false;
+}
+
+bool Edit_ResumeUnsaved() {
+    if (!editActive || !editUnsaved) {
+        return false;
+    }
+    guiActive = 0;
+    sysPaused = 0;
+    Str_Copy(editStatus, "Unsaved changes kept: Ctrl+L reads the level's file again", sizeof(editStatus));
+    Edit_UpdateMouse();
+    return true;
 }
 
 Trigger* Edit_SelectedTriggerRecord() {

@@ -390,6 +390,28 @@ Entity* Edit_EntityRecord(int32_t index);
 // The level holds edits that are not in its file yet: set by every edit,
 // cleared by saving and by loading a level into the editor.
 extern uint8_t editUnsaved;
+// Steps that drop the level's unsaved edits: reading its file again,
+// loading another level, clearing it, and leaving the editor for play, a
+// saved game, a sequence or the desktop.
+enum EditDiscardStep {
+    EDIT_DISCARD_NONE = 0,
+    EDIT_DISCARD_RELOAD,
+    EDIT_DISCARD_LOAD,
+    EDIT_DISCARD_CLEAR,
+    EDIT_DISCARD_LEAVE,
+};
+// The step whose discard the designer was last warned of; any edit after
+// the warning takes it back.
+extern int32_t editDiscardWarned;
+// Marks the level as holding edits its file has not.
+void Edit_MarkUnsaved();
+// Whether the step may go ahead: at once when nothing is unsaved (or the
+// editor is off); otherwise it is refused once with a notice that says how
+// to save, and the same step asked for again goes ahead.
+bool Edit_MayDiscard(int32_t step);
+// The menu's way into the editor while it holds unsaved edits goes back to
+// them instead of reading the level's file again: true when it did.
+bool Edit_ResumeUnsaved();
 // Plays the level being edited, leaving the editor. Playing reloads the
 // level from its file, so unsaved edits are saved first (when the
 // developer settings ask for saving before play) or the play is refused
@@ -965,7 +987,8 @@ void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed
 bool Edit_FileListed(const char* name);
 // False when nothing was written (a refused name, a failed write).
 bool Edit_SaveMap(bool useTypedName);
-void Edit_ClearMap();
+// False when refused: unsaved edits, and the first time it is asked for.
+bool Edit_ClearMap();
 // Lists the folder's files of the extension by name without it; with
 // wholeNames (layer pictures, which the level names with theirs) whole.
 void Edit_ListFiles(const char* folder, const char* extension, bool plainPath, bool append,

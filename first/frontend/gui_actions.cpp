@@ -5,6 +5,7 @@
 // the desktop resolution.
 #include <cstdio>
 
+#include "editor/editor.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
@@ -209,8 +210,19 @@ void NewGame(int32_t skill) {
     GUI_StartNewGameSequence();
 }
 
+// The actions that end what the editor holds: a new game, a loaded one,
+// the extras and quitting.
+bool LeavesTheLevel(int32_t id) {
+    return (id >= GUI_ACTION_SKILL_FIRST && id <= GUI_ACTION_SKILL_LAST) ||
+           (id >= GUI_ACTION_LOAD_FIRST && id <= GUI_ACTION_LOAD_AUTOSAVE) || id == GUI_ACTION_QUIT ||
+           id == GUI_ACTION_EXTRAS;
+}
+
 void DoAction(const GuiItem& item) {
     int32_t id = item.param;
+    if (LeavesTheLevel(id) && !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+        return;
+    }
     if (id >= GUI_ACTION_SKILL_FIRST && id <= GUI_ACTION_SKILL_LAST) {
         NewGame(id - (GUI_ACTION_SKILL_FIRST + 1));
     } else if (id >= GUI_ACTION_LOAD_FIRST && id <= GUI_ACTION_LOAD_AUTOSAVE) {

@@ -80,6 +80,10 @@ void GUI_StartNewGameSequence() {
 }
 
 void GUI_StartDeveloperMode() {
+    // Already editing: back to the edits, not to the level's file.
+    if (Edit_ResumeUnsaved()) {
+        return;
+    }
     if (!editActive) {
         Sys_Printf("Starting Developer Mode...");
     }

@@ -4,6 +4,7 @@
 // cheats, and the accept and cancel of the settings pages.
 #include <cstdio>
 
+#include "editor/editor.h"
 #include "effects/effects.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
@@ -246,8 +247,19 @@ void PlayItemSound(int32_t kind) {
     }
 }
 
+// The actions that end what the editor holds: a new game, a loaded one,
+// the extras and quitting.
+bool LeavesTheLevel(int32_t param) {
+    return (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_DEVELOPER) ||
+           (param >= GUI_ACTION_LOAD && param <= GUI_ACTION_LOAD_AUTOSAVE) || param == GUI_ACTION_QUIT ||
+           param == GUI_ACTION_CONTINUE || param == GUI_ACTION_EXTRAS;
+}
+
 void DoAction(const GuiItem& item) {
     int32_t param = item.param;
+    if (LeavesTheLevel(param) && !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+        return;
+    }
     if (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_NEW_COOP) {
         NewGame(0, param - GUI_ACTION_NEW_GAME);
     } else if (param >= GUI_ACTION_NEW_COOP && param < GUI_ACTION_DEVELOPER) {

@@ -107,6 +107,10 @@ void GUI_RestartGame() {
 }
 
 void GUI_StartDeveloperMode() {
+    // Already editing: back to the edits, not to the level's file.
+    if (Edit_ResumeUnsaved()) {
+        return;
+    }
     if (!editActive) {
         Sys_Printf("Starting Developer Mode...");
     }

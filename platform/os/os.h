@@ -435,7 +435,8 @@ void OS_InjectEvent(OSTestEvent kind, int32_t a, int32_t b);
 bool OS_InitEvents();
 void OS_ShutdownEvents();
 // For tests that run the program: from now on the process answers SIGUSR1
-// with a press of Control and X and SIGUSR2 with a close request. Only a
+// with a press of Control and X (the next one with their release, and so
+// on) and SIGUSR2 with a close request. Only a
 // program built for the tests calls it; a player's program leaves the
 // signals alone.
 void OS_EnableTestSignals();

@@ -57,11 +57,15 @@ Uint32 WindowId() {
     return window ? SDL_GetWindowID(window) : 0;
 }
 
-// Signals only set flags; the pump turns them into events.
+// Signals only set flags; the pump turns them into events. Every other
+// Control and X signal lets go of the keys, so that signals sent again and
+// again press them anew (a quit the editor warns of takes a second press).
 void TakeSignals() {
+    static bool controlXDown = false;
     if (signalCtrlX.exchange(0)) {
-        OS_InjectEvent(OS_TEST_KEY, SDL_SCANCODE_LCTRL, 1);
-        OS_InjectEvent(OS_TEST_KEY, SDL_SCANCODE_X, 1);
+        controlXDown = !controlXDown;
+        OS_InjectEvent(OS_TEST_KEY, SDL_SCANCODE_LCTRL, controlXDown ? 1 : 0);
+        OS_InjectEvent(OS_TEST_KEY, SDL_SCANCODE_X, controlXDown ? 1 : 0);
     }
     if (signalClose.exchange(0)) {
         OS_InjectEvent(OS_TEST_CLOSE, 0, 0);

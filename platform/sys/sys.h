@@ -88,7 +88,7 @@ extern std::atomic<uint8_t> sysFocusSoundPending;
 extern std::atomic<uint8_t> sysTerminate;
 // A focus change the game thread has not applied yet.
 extern std::atomic<uint8_t> sysActivationPending;
-// A close request that came before the game thread was ready.
+// A close request of the window the game thread has not taken yet.
 extern std::atomic<uint8_t> sysClosePending;
 
 // ---------------------------------------------------------------------------

@@ -22,16 +22,10 @@ namespace {
 // signals are seen at once.
 const uint32_t kEventWaitMs = 100;
 
+// The game thread takes the request at its next pass (or, still loading,
+// once ready): it decides, as the editor may hold unsaved edits.
 void RequestClose() {
-    if (sysReady) {
-        sysQuitRequest = 1;
-        return;
-    }
-    // The game thread is still loading: it takes the request once ready.
     sysClosePending = 1;
-    if (sysReady) {
-        sysQuitRequest = 1;
-    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The game thread's loop: a frame while the window has the focus, a slow
 // idle pass while it has not, until a quit is requested.
+#include "editor/editor.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -10,16 +11,32 @@ namespace {
 
 const uint32_t kInactiveSleepMs = 1000;
 
+// Control and X were held at the last pass: holding them asks once.
+bool quitKeysDown = false;
+
+// A close of the window, or Control and X: the game ends unless the editor
+// holds unsaved edits, which the first request only warns of.
+bool QuitAsked() {
+    bool held = sysActive && Sys_QuitKeysHeld();
+    bool pressed = held && !quitKeysDown;
+    quitKeysDown = held;
+    bool closed = sysClosePending.exchange(0) != 0;
+    if (!(pressed || closed) || !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+        return false;
+    }
+    // The loop ends: a loop run again starts with nothing held.
+    quitKeysDown = false;
+    return true;
+}
+
 }  // namespace
 
 bool Sys_GameLoopPass() {
     Sys_ApplyActivation();
-    if (sysActive) {
-        if (Sys_QuitKeysHeld()) {
-            sysQuitRequest = 1;
-        } else {
-            Sys_MainLoop();
-        }
+    if (QuitAsked()) {
+        sysQuitRequest = 1;
+    } else if (sysActive) {
+        Sys_MainLoop();
     } else {
         if (sysFocusSoundPending.exchange(0)) {
             Snd_Update();

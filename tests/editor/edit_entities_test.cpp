@@ -9,6 +9,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "tests/editor/edit_test_support.h"
 #include "tests/game/game_test_support.h"
 
@@ -190,6 +191,49 @@ TEST_F(EditEntitiesTest, DeletingAGroupDeletesEachMemberByItsShiftedIndex) {
     Edit_EntityPanel(players[0], ENTITY_PLAYER1);
     Edit_DeleteEntity();
     EXPECT_EQ(numEntities, 6);
+}
+
+// An entity that a trigger and a multitap name, deleted with the Delete key
+// and the level saved and read again: the references to the entities after
+// it still name the same entities, and those to it name nothing.
+TEST_F(EditEntitiesTest, DeletingALinkedEntitySavesAndLoadsTheOtherLinksIntact) {
+    EnterEditor();
+    // Area 0 names the crate (entity 3); the exit names grunt 1; one
+    // multitap names grunt 1 and the crate.
+    mapTriggers[0].link = 4;
+    mapTriggers[0].linkClass = LNK_ENTITY;
+    mapTriggers[1].link = 2;
+    mapTriggers[1].linkClass = LNK_ENTITY;
+    numMapMultitaps = 1;
+    Multitap& tap = mapMultitaps[0];
+    tap.count = 2;
+    tap.targets[0] = 1;
+    tap.kinds[0] = LNK_ENTITY;
+    tap.targets[1] = 3;
+    tap.kinds[1] = LNK_ENTITY;
+    mapTriggers[0].type = TRIGGER_TRIGGER;
+    Edit_KeepEdits();
+
+    PointAtMap(500, 12);
+    Click();
+    ASSERT_EQ(editSelEntity, 1);
+    Frame({0x2E});
+    ASSERT_EQ(numEntities, 3);
+    Frame({KEY_CONTROL, 'S'});
+    ASSERT_STREQ(editStatus, "Map saved to \"edit\"");
+    Frame({KEY_CONTROL, 'L'});
+    ASSERT_STREQ(editStatus, "Loaded map \"edit\"");
+
+    ASSERT_EQ(numEntities, 3);
+    EXPECT_FLOAT_EQ(entities[2].x, 700.0f);
+    EXPECT_EQ(mapTriggers[0].linkClass, LNK_ENTITY);
+    EXPECT_EQ(G_TriggerLinkTarget(mapTriggers[0].link), 2) << "still the crate";
+    EXPECT_LT(G_TriggerLinkTarget(mapTriggers[1].link), 0) << "the deleted grunt is no target";
+    ASSERT_EQ(numMapMultitaps, 1);
+    EXPECT_EQ(mapMultitaps[0].count, 1);
+    EXPECT_EQ(mapMultitaps[0].targets[0], 2);
+    EXPECT_EQ(mapMultitaps[0].kinds[0], LNK_ENTITY);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
 TEST_F(EditEntitiesTest, ATurretTurnsByFortyFiveDegreesAndWrapsPastStraightUp) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <cstring>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 using EditFilesTest = EditorTest;
+// The key that moves the start point to the pointer.
+const int32_t kInsert = 0x2D;
 
 std::vector<std::string> Listed() {
     return std::vector<std::string>(editFiles, editFiles + numEditFiles);
@@ -197,6 +200,31 @@ TEST_F(EditFilesTest, AFailedSaveSaysSo) {
     Cfg_Set("user_mapdir", 0, "blocked/");
     Edit_SaveMap(false);
     EXPECT_STREQ(editStatus, "Unable to write map \"edit\"");
+}
+
+// Saved under a new name where the disk refuses it, the level keeps the name
+// of the file it is in and its edits stay unsaved; the old file is as it was.
+TEST_F(EditFilesTest, AFailedSaveAsKeepsTheLevelsNameAndItsEditsUnsaved) {
+    EnterEditor();
+    std::string before = ReadTextFile("maps/edit.map");
+    PointAtMap(32, 48);
+    Frame({kInsert});
+    ASSERT_EQ(editUnsaved, 1);
+    Edit_SetMode(EDIT_MODE_SAVEAS);
+    Str_Copy(editTextFields[EDIT_FIELD_SAVEAS], "copy", EDIT_FIELD_LENGTH);
+    editActiveFieldId = -1;
+    // A folder where the new file should go refuses the rename over it.
+    std::filesystem::create_directories("maps/copy.map");
+    Edit_ButtonCommand(editButtons[ButtonOf(EDIT_CMD_SAVE, EDIT_KIND_PLAIN)]);
+    EXPECT_STREQ(editStatus, "Unable to write map \"copy\"");
+    EXPECT_STREQ(mapName, "edit");
+    EXPECT_EQ(editUnsaved, 1);
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), before);
+    EXPECT_FALSE(FileExists("maps/copy.map.tmp"));
+    // Saved under its own name, it goes into its own file.
+    Edit_SaveMap(false);
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr("ENTITY_SET hero 32 48"));
 }
 
 struct Snapshot {

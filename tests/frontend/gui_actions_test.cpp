@@ -506,4 +506,42 @@ TEST_F(MenuActionTest, DeveloperModeRestartAndExtrasLeaveTheMenuClosed) {
     sysQuitRequest = 0;
 }
 
+// With unsaved edits in the editor, the menu's ways out of it (a new game,
+// a loaded one, the extras, quitting) are refused once with a notice and
+// go ahead when chosen again; its way into the editor goes back to the
+// edits instead of reading the level's file again.
+TEST_F(MenuActionTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
+    const int32_t ways[] = {GUI_ACTION_NEW_GAME, GUI_ACTION_EXTRAS, GUI_ACTION_QUIT};
+    for (int32_t way : ways) {
+        SCOPED_TRACE(way);
+        Cfg_Set("map_nextmap", 0, "Street");
+        GUI_StartNewGame(1, false, false, true);
+        Open(GUI_PAGE_MAIN);
+        Do(GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
+        ASSERT_EQ(editActive, 1);
+        players[0].x = 640.0f;
+        Edit_MarkUnsaved();
+
+        // Back into the editor from the menu: the edit is still there.
+        Open(GUI_PAGE_MAIN);
+        Do(GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
+        EXPECT_EQ(guiActive, 0);
+        EXPECT_EQ(editActive, 1);
+        EXPECT_EQ(editUnsaved, 1);
+        EXPECT_FLOAT_EQ(players[0].x, 640.0f);
+
+        Open(GUI_PAGE_MAIN);
+        numGuiNotices = 0;
+        Do(GUI_KIND_BUTTON, way);
+        EXPECT_EQ(editActive, 1);
+        EXPECT_EQ(sysQuitRequest, 0);
+        EXPECT_FLOAT_EQ(players[0].x, 640.0f);
+        EXPECT_EQ(numGuiNotices, 1);
+        Do(GUI_KIND_BUTTON, way);
+        EXPECT_TRUE(editActive == 0 || sysQuitRequest == 1);
+        sysQuitRequest = 0;
+        editActive = 0;
+    }
+}
+
 }  // namespace

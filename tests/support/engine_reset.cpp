@@ -203,6 +203,8 @@ void ResetWorldState() {
 void ResetPendingState() {
     seqActive = 0;
     editActive = 0;
+    editUnsaved = 0;
+    editDiscardWarned = EDIT_DISCARD_NONE;
     numEditTextures = 0;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = cameraX2 = cameraY2 = 0;

@@ -118,6 +118,65 @@ TEST_F(FirstEditorFrameTest, CtrlSSavesAndCtrlLReadsTheFileAgain) {
     EXPECT_STREQ(editStatus, "Loaded map \"edit\"");
 }
 
+// Reading the level again, clearing it (key or button) and loading a level
+// from the list each throw the unsaved edits away: the first request is
+// refused with a notice, an edit after it takes the warning back, and the
+// same request made again goes ahead.
+TEST_F(FirstEditorFrameTest, StepsThatDropUnsavedEditsAreRefusedOnce) {
+    struct Case {
+        const char* what;
+        void (*step)();
+        const char* done;
+    };
+    const Case cases[] = {
+        {"Ctrl+L", [] { Frame({KEY_CONTROL, 'L'}); }, "Loaded map"},
+        {"Ctrl+N", [] { Frame({KEY_CONTROL, 'N'}); }, "Map cleared"},
+        {"clear button", [] {
+             Edit_SetMode(EDIT_MODE_PROPERTIES);
+             int32_t clear = ButtonOf(EDIT_CMD_CLEAR, EDIT_KIND_PLAIN);
+             ASSERT_GE(clear, 0);
+             Edit_ButtonCommand(editButtons[clear]);
+         }, "Map cleared"},
+        {"load from the list", [] {
+             if (editMode != EDIT_MODE_FILES) {
+                 Edit_ButtonCommand(editButtons[6]);
+             }
+             int32_t entry = ButtonOf(EDIT_CMD_LOAD, EDIT_KIND_PLAIN);
+             ASSERT_GE(entry, 0);
+             Edit_ButtonCommand(editButtons[entry]);
+         }, "Loaded map"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // Out of the editor, so that entering it reads the file again.
+        editActive = 0;
+        EnterEditor();
+        int32_t entities = numEntities;
+        PointAtMap(32, 48);
+        Frame({kKeyInsert});
+        ASSERT_EQ(editUnsaved, 1);
+        numGuiNotices = 0;
+        c.step();
+        EXPECT_EQ(editUnsaved, 1);
+        EXPECT_FLOAT_EQ(players[0].x, 32.0f);
+        EXPECT_EQ(numEntities, entities);
+        EXPECT_EQ(numGuiNotices, 1);
+        EXPECT_THAT(editStatus, HasSubstr("Unsaved changes"));
+
+        Edit_SetMode(EDIT_MODE_OBJECTS);
+        PointAtMap(64, 48);
+        Frame({kKeyInsert});
+        ASSERT_FLOAT_EQ(players[0].x, 64.0f);
+        c.step();
+        EXPECT_FLOAT_EQ(players[0].x, 64.0f);
+        EXPECT_EQ(numGuiNotices, 2);
+
+        c.step();
+        EXPECT_THAT(editStatus, HasSubstr(c.done));
+        EXPECT_EQ(numGuiNotices, 2);
+    }
+}
+
 TEST_F(FirstEditorFrameTest, CtrlLInTheSaveAsPromptGoesBackToThePreviousMode) {
     Frame({KEY_F2});
     ASSERT_EQ(editMode, EDIT_MODE_POLYGONS);

@@ -394,4 +394,31 @@ TEST_F(FirstMenuActionsTest, ANewGameTakesItsSkillAndStartsTheSequence) {
     EXPECT_THAT(ReadLog(), HasSubstr("Starting new game..."));
 }
 
+// With unsaved edits in the editor, quitting from the menu is refused once
+// with a notice and goes ahead when chosen again; the menu's way into the
+// editor goes back to the edits instead of reading the level's file again.
+TEST_F(FirstMenuActionsTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
+    editActive = 1;
+    Edit_MarkUnsaved();
+    GuiItem edit = guiItemTemplate;
+    edit.kind = GUI_KIND_BUTTON;
+    edit.param = GUI_ACTION_DEVELOPER;
+    guiActive = 1;
+    GUI_DoItem(edit);
+    EXPECT_EQ(guiActive, 0);
+    EXPECT_EQ(editActive, 1);
+    EXPECT_EQ(editUnsaved, 1);
+
+    GuiItem quit = edit;
+    quit.param = GUI_ACTION_QUIT;
+    guiActive = 1;
+    numGuiNotices = 0;
+    GUI_DoItem(quit);
+    EXPECT_EQ(sysQuitRequest, 0);
+    EXPECT_EQ(numGuiNotices, 1);
+    GUI_DoItem(quit);
+    EXPECT_EQ(sysQuitRequest, 1);
+    sysQuitRequest = 0;
+}
+
 }  // namespace

@@ -173,6 +173,8 @@ void ResetPendingState() {
     Seq_ResetTables();
     viewInvScale = 1.0f;
     editActive = 0;
+    editUnsaved = 0;
+    editDiscardWarned = EDIT_DISCARD_NONE;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;
 }

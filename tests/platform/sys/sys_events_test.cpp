@@ -2,6 +2,8 @@
 // and what the game thread makes of them.
 #include <gmock/gmock.h>
 
+#include "editor/editor.h"
+#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
@@ -51,7 +53,11 @@ TEST_F(WindowProcTest, CloseBeforeReadyWaitsForTheGameThread) {
     ResetEngineState();
     sysReady = 1;
     Send(Event(OS_EVENT_CLOSE));
+    // The game thread takes it at its next pass.
+    EXPECT_EQ(sysClosePending, 1);
+    EXPECT_FALSE(Sys_GameLoopPass());
     EXPECT_EQ(sysQuitRequest, 1);
+    EXPECT_EQ(sysClosePending, 0);
 }
 
 TEST_F(WindowProcTest, FocusChangeLeavesGameThreadStateToTheGameThread) {
@@ -104,6 +110,46 @@ TEST_F(WindowProcTest, ControlAndXEndTheGameLoop) {
     Send(Key('X', true));
     EXPECT_FALSE(Sys_GameLoopPass());
     EXPECT_EQ(sysQuitRequest, 1);
+}
+
+// The editor holding unsaved edits: closing the window, or Control and X,
+// only warns the first time; asked again (the keys pressed anew), the game
+// ends.
+TEST_F(WindowProcTest, QuittingWithUnsavedEditorEditsAsksTwice) {
+    sysReady = 1;
+    editActive = 1;
+    Edit_MarkUnsaved();
+    // The test's clock moves only when slept on: no frame cap to wait for.
+    uint8_t frameCap = sysFrameCap;
+    sysFrameCap = 0;
+    sysSkipDraw = 1;
+    numGuiNotices = 0;
+    Send(Event(OS_EVENT_CLOSE));
+    EXPECT_TRUE(Sys_GameLoopPass());
+    EXPECT_EQ(numGuiNotices, 1);
+    Send(Event(OS_EVENT_CLOSE));
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+
+    sysQuitRequest = 0;
+    Edit_MarkUnsaved();
+    Send(Key(KEY_CONTROL, true));
+    Send(Key('X', true));
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+    EXPECT_EQ(numGuiNotices, 2);
+    // Still held: no second request.
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+    Send(Key('X', false));
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+    Send(Key('X', true));
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+    editActive = 0;
+    editUnsaved = 0;
+    sysFrameCap = frameCap;
 }
 
 TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
