@@ -135,7 +135,7 @@ void TracedShots(Pull& pull, int32_t n) {
     if (pull.e.quad > 0 && !pull.alt) {
         int32_t range = w.stats[STAT_AI_RANGE];
         if (range >= 1 && range <= 100) {
-            damage *= 4;
+            damage = G_SaturateInt((int64_t)damage * 4);
         } else {
             n *= 4;
         }

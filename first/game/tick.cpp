@@ -177,7 +177,7 @@ void DeveloperKeys() {
         G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
     }
     if (inputKeys[(uint8_t)'L']) {
-        gameScore += 1250;
+        G_AddScore(1250);
     }
 }
 
