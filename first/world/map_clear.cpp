@@ -73,6 +73,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
         GL_ClearLevelGraphics();
     }
     Sys_Printf("\t\t- Clearing map data");
+    Sys_ForgetLevelReports();
     ClearLevelValues();
     Map_EmptyLevelTables(keepGraphics);
     Map_ClearVisBlocks();
