@@ -107,6 +107,7 @@ void Seq_Load(const char* name) {
         return;
     }
     Sys_Printf("\t- Loading sequence %s", sequence);
+    bool chained = seqActive != 0;
     char path[CFG_STRING_LENGTH + 32];
     snprintf(path, sizeof(path), "script/sequences/%s.txt", sequence);
 
@@ -128,6 +129,11 @@ void Seq_Load(const char* name) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];
+        // Asked for from play (an exit, a finale), play goes on; a sequence
+        // that names a missing one keeps its own empty screen.
+        if (!chained) {
+            G_SequenceMissing();
+        }
         return;
     }
     BuildScene(keep);

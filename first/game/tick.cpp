@@ -148,7 +148,9 @@ void DeveloperKeys() {
     if (Input_KeyOnce(KEY_F7)) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
-        Map_Load(name, false, true, false);
+        if (!Map_Load(name, false, true, false)) {
+            G_LevelMissing();
+        }
         return;
     }
     if (!sysCheats || !Cfg_GetInt("czwjsbrz")) {
@@ -157,7 +159,9 @@ void DeveloperKeys() {
     if (Input_KeyOnce(KEY_F5)) {
         char next[MAP_TEXT_LENGTH];
         Str_Copy(next, Cfg_GetString("map_nextmap"), sizeof(next));
-        Map_Load(next, true, false, false);
+        if (!Map_Load(next, true, false, false)) {
+            G_LevelMissing();
+        }
         return;
     }
     if (!inputKeys[kKeyLeftAlt] && Input_KeyOnce(KEY_TAB)) {

@@ -92,7 +92,10 @@ bool PlayerStatus(bool* frozen) {
     } else if (p.y < fallLine) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
-        Map_Load(name, false, true, false);
+        // A level gone since it was loaded is not asked for again and again.
+        if (!Map_Load(name, false, true, false)) {
+            G_LevelMissing();
+        }
         return false;
     }
     if (world > ((uint32_t)mapHasTitle + 1) * 200 && p.hidden) {

@@ -105,6 +105,11 @@ void Seq_Load(const char* name) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];
+        // Asked for from play (an exit, a finale), play goes on; a sequence
+        // that names a missing one keeps its own empty screen.
+        if (!chained) {
+            G_SequenceMissing();
+        }
         return;
     }
 
