@@ -302,6 +302,11 @@ int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_
 // mapLeft and mapRight from the linedefs' ends (0 and 0 without linedefs),
 // mapBottom the lowest end truncated.
 void Map_MeasureExtent();
+// Widens mapLeft and mapRight to the polygons' points, then warns of a
+// level wider than its visibility blocks reach: the columns start at its
+// left end, so a stray point far out moves every column and what lies past
+// the last is drawn and touched only as seen from it.
+void Map_WidenExtentToPolygons();
 // Loads the picture "layers/<name>" of every layer and sets its top and
 // bottom; a full-height layer (mode 1) outside a sequence covers the
 // screen. Returns the layer count.
