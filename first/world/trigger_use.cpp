@@ -152,7 +152,7 @@ void PickUpAmmo() {
         e.removeRequest = 1;
         e.fxDisable = 1;
         e.pickedUp = 1;
-        p.ammo[slot] += e.ammoLife;
+        p.ammo[slot] = G_SaturateInt((int64_t)p.ammo[slot] + e.ammoLife);
         G_PlayerStat(slot + 10, 0);
     }
 }
