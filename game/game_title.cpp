@@ -34,10 +34,10 @@ void G_LevelMissing() {
     G_StartTitle();
 }
 
-void G_SequenceMissing() {
-    char level[CFG_STRING_LENGTH];
-    Str_Copy(level, Cfg_GetString("map_nextmap"), sizeof(level));
-    Seq_LoadLevel(level, true);
+void G_PlayLevelSequence() {
+    if (!Seq_Load(Cfg_GetString("map_sequence"))) {
+        Seq_Load("none");
+    }
 }
 
 PLIXO_GAME_END

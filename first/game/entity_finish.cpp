@@ -135,7 +135,7 @@ bool Finish(int32_t i, const EntityDef& d) {
     }
     if (d.flags[DEF_AI_ENDING] && players[0].health > 0) {
         if (gameFinaleDone == 1) {
-            Seq_Load(Cfg_GetString("map_sequence"));
+            G_PlayLevelSequence();
             return false;
         }
         mapEndTime = gameClocks[CLOCK_REAL] + 500;

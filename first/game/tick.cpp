@@ -291,7 +291,7 @@ void G_RunFrame() {
     uint32_t real = gameClocks[CLOCK_REAL];
     if (players[0].health > 0) {
         if (mapEndTime <= real && mapEndRequest) {
-            Seq_Load(Cfg_GetString("map_sequence"));
+            G_PlayLevelSequence();
             return;
         }
         if (mapEndTime > real) {

@@ -236,7 +236,7 @@ void G_FinishDeath(int32_t i) {
             if (gameFadeOut) {
                 // The finale's own sequence starts at once; the entity stays.
                 Save_StoreCheckpoint(1);
-                Seq_Load(Cfg_GetString("map_sequence"));
+                G_PlayLevelSequence();
                 return;
             }
             gameLevelEndTime = gameClocks[CLOCK_REAL] + 500;
