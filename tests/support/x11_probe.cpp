@@ -99,6 +99,7 @@ void X11Probe::TapKey(unsigned long window, const char* keyName) {
     QueueKey(display, window, keyName, true);
     QueueKey(display, window, keyName, false);
     XFlush(display);
+    sent += 2;
 }
 
 void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
@@ -107,6 +108,7 @@ void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
     }
     QueueKey(display, window, keyName, down);
     XFlush(display);
+    sent++;
 }
 
 void X11Probe::Focus(unsigned long window) {
@@ -178,6 +180,7 @@ void X11Probe::PointerButton(unsigned int button, bool down) {
     }
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     XSync(display, False);
+    sent++;
 }
 
 void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) {
@@ -197,6 +200,7 @@ void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) 
     event.type = down ? ButtonPress : ButtonRelease;
     XSendEvent(display, window, True, down ? ButtonPressMask : ButtonReleaseMask, (XEvent*)&event);
     XFlush(display);
+    sent++;
 }
 
 void X11Probe::Minimize(unsigned long window) {

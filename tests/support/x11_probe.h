@@ -52,6 +52,12 @@ public:
     void Minimize(unsigned long window);
     void AnswerRequests();
 
+    // Key and mouse-button events sent so far: a program built for the
+    // tests reports how many it has taken. Reset for each program started.
+    uint32_t Sent() const { return sent; }
+    void ResetSent() { sent = 0; }
+
 private:
     struct _XDisplay* display = nullptr;
+    uint32_t sent = 0;
 };

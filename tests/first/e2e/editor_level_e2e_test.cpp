@@ -88,7 +88,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Edited");
     ASSERT_NE(window, 0u) << ReadLog();
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
+    auto settle = [&] { ASSERT_TRUE(Settle(probe)) << ReadLog(); };
     auto tap = [&](const char* key) {
         probe.TapKey(window, key);
         settle();
@@ -99,7 +99,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
         probe.MovePointer(x - pointerX, pointerY - y);
         pointerX = x;
         pointerY = y;
-        settle();
+        ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog();
     };
     // Home puts the start point (-300, 0) at (400, 400) of the virtual
     // screen.
