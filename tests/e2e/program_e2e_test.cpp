@@ -194,7 +194,7 @@ TEST_F(ProgramE2e, TheDemosFirstLevelStartsAsANewGameFromTheCommandLine) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
-TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
+TEST_F(ProgramE2e, ALevelOnTheCommandLineStarts) {
     WriteTextFile("plixo2/script/maps/Small.map", "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
                                                   "LINEDEF 0 0 800 0 0 street\nPLIXO_END\n");
     Start({"+map_nextmap", "Small"});
@@ -202,9 +202,9 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
     EXPECT_EQ(EndWithControlX(), 0);
     ExpectInOrder({"Starting new game...", "\t- Loading level Small", "\t\t- Building map data", "end of session"});
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
 
-    // A level that is not there is reported once and the title follows.
-    fs::remove("user/log.PLIXO2.txt");
+TEST_F(ProgramE2e, AMissingLevelOnTheCommandLineIsReportedOnceAndTheTitleFollows) {
     Start({"+map_nextmap", "Nowhere"});
     ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence start")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
