@@ -8,9 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "effects/effects.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "game/weapon.h"
@@ -144,6 +147,65 @@ TEST_F(FirstThinkTest, BurstFiresThreeTimesThenPauses) {
         uint32_t expected = k % 3 == 0 ? 2000 : 500;
         EXPECT_GE(gap, expected) << k;
         EXPECT_LE(gap, expected + 10) << k;
+    }
+}
+
+// A fan of five traced shots at angle 0 leaves from -8 to +16 degrees; the
+// muzzle's puff follows the fan's direction, not its last shot's: its
+// rise is no more than the puff's own jitter.
+TEST_F(FirstThinkTest, AFansMuzzlePuffTakesTheFireDirection) {
+    ReadScript("ENTITY_START fanner\nTHINK AI_AIM 0 AI_FIRE 1\nOFFSET SIZE 16 16\nSTAT MULTISHOT 5\n"
+               "STAT FX_MUZZLE 100\nMISSILE bullet\nENTITY_END\n");
+    for (int trial = 0; trial < 20; trial++) {
+        SCOPED_TRACE(trial);
+        FX_ClearParticles();
+        numEntities = 0;
+        int32_t f = Place("fanner", 1000.0f, 100.0f);
+        entities[f].angle = 0.0f;
+        G_EntityAttack(f);
+        ASSERT_EQ(numFxParticles[1], 1);
+        EXPECT_NEAR(fxParticles[1][0].vx, 1.0f, 0.1001f);
+        EXPECT_NEAR(fxParticles[1][0].vy, 0.0f, 0.1001f);
+    }
+}
+
+// The body angle (0 right, -180 left, kept within -270..90) turns toward
+// the player by thinkValue x 0.1 degrees a millisecond, never across
+// straight down (-90): from below on one side to above on the other it
+// turns through up, wrapping at -270 and 90. AI_LIMIT_ANGLE 30 keeps it
+// within 30 degrees above level on either side.
+TEST_F(FirstThinkTest, TheAimTurnsRoundStraightDownWithinItsLimit) {
+    ReadScript("ENTITY_START aimer\nTHINK AI_AIM 1 NONE 1\nOFFSET SIZE 16 16\nENTITY_END\n"
+               "ENTITY_START limited\nTHINK AI_AIM 1 NONE 1\nOFFSET SIZE 16 16\nSTAT AI_LIMIT_ANGLE 30\n"
+               "ENTITY_END\n");
+    struct Case {
+        const char* what;
+        const char* def;
+        float angle;
+        float playerDx, playerDy;
+        float after;
+    };
+    const Case cases[] = {
+        {"low left to upper right, by the left", "aimer", -100.0f, 100.0f, 100.0f, -110.0f},
+        {"high left to upper right, past up", "aimer", -265.0f, 100.0f, 100.0f, 85.0f},
+        {"low right to upper left, by the right", "aimer", -80.0f, -100.0f, 100.0f, -70.0f},
+        {"high right to upper left, past up", "aimer", 85.0f, -100.0f, 100.0f, -265.0f},
+        {"a turn on one side", "aimer", 0.0f, 100.0f, -100.0f, -10.0f},
+        {"past up, then held at 30", "limited", -265.0f, 100.0f, 100.0f, 30.0f},
+        {"past up, then held at -210", "limited", 85.0f, -100.0f, 100.0f, -210.0f},
+        {"below the limits untouched", "limited", -100.0f, 100.0f, 100.0f, -110.0f},
+    };
+    sysFrameMs = 100;
+    players[0].moveType = MOVETYPE_FLY;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        int32_t a = Place(c.def, 1000.0f, 100.0f);
+        entities[a].angle = c.angle;
+        players[0].x = 1000.0f + c.playerDx;
+        players[0].y = 100.0f + c.playerDy;
+        G_EntityAim(a);
+        EXPECT_NEAR(entities[a].angle, c.after, 0.001f);
     }
 }
 
@@ -308,6 +370,46 @@ TEST_F(FirstFodderSpawnTest, FliersOnOneSideKeepThreeWidthsApart) {
     }
 }
 
+// A flier placed from the side never hangs in a wall: a solid wall at its
+// height between the camera and the far side of its body fails the
+// attempt (tried again sooner, from the other side); a wall beyond it,
+// below it or open does not.
+TEST_F(FirstFodderSpawnTest, AFlierIsNotPlacedInOrBehindAWall) {
+    mapFodderList = 2;
+    struct Case {
+        const char* what;
+        bool wall;
+        float x, bottom, top;
+        uint8_t open;
+        bool spawns;
+    };
+    // The camera at 1000: side 0 places the flier at 1464, 14 wide, 420 to
+    // 620 high.
+    const Case cases[] = {
+        {"no wall", false, 0, 0, 0, 0, true},
+        {"a wall through its body", true, 1470, -1000, 2000, 0, false},
+        {"a wall before it", true, 1200, -1000, 2000, 0, false},
+        {"a wall beyond it", true, 1500, -1000, 2000, 0, true},
+        {"a wall below it", true, 1470, -1000, 300, 0, true},
+        {"an open wall", true, 1470, -1000, 2000, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numMapLinedefs = 0;
+        if (c.wall) {
+            Map_MakeLinedef(&mapLinedefs[0], c.x, c.bottom, c.x, c.top, true);
+            mapLinedefs[0].open = c.open;
+            numMapLinedefs = 1;
+        }
+        numEntities = 0;
+        fodderSide = 0;
+        fodderNextTime = 0;
+        ASSERT_TRUE(Attempt(10000));
+        EXPECT_EQ(numEntities, c.spawns ? 1 : 0);
+        EXPECT_EQ(fodderNextTime, 10000u + (c.spawns ? 2000u : 1400u));
+    }
+}
+
 TEST_F(FirstFodderSpawnTest, ListWithoutMembersStopsTheLevelsFodder) {
     for (int32_t list : {5, 17, -3}) {
         SCOPED_TRACE(list);
@@ -432,6 +534,46 @@ TEST_F(FirstDemoEnemiesTest, TheYardSendsFodderAndHasABoss) {
     }
     EXPECT_EQ(bosses, 1);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("**WARNING [G_"))) << ReadLog();
+}
+
+// The demo's plasma bolt is a blow: fired by a trooper at the player it
+// hurts the player by its damage and is spent; fired at a wall it stops
+// there, long before its life (2.5 s) would end.
+TEST_F(FirstDemoEnemiesTest, TheDemosBoltHurtsWhatItTouchesAndStopsAtWalls) {
+    WriteTextFile("data/script/maps/Range.map",
+                  "//PLIXO_START\nLINEDEF -600 0 600 0 0\nLINEDEF 300 0 300 400 0\n"
+                  "ENTITY_SET player 0 0 0 0\nENTITY_SET trooper -250 0 0 0\nPLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Range", false, false, true));
+    int32_t bolt = G_EntityIndex("plasma_bolt");
+    ASSERT_GE(bolt, 0);
+    ASSERT_EQ(numEntities, 1);
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
+    struct Case {
+        const char* what;
+        float fromX;
+        bool hitsPlayer;
+    };
+    const Case cases[] = {{"at the player", -150.0f, true}, {"at the wall", 150.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 1;
+        players[0].health = 100;
+        int32_t health = players[0].health;
+        G_LaunchEntity(entities[0], 0, bolt, 0, Vec2{c.fromX, players[0].y + 10.0f}, 0.0f, 1, 0, 0);
+        ASSERT_EQ(numEntities, 2);
+        int32_t frames = 0;
+        for (; frames < 50 && !entities[1].removeRequest; frames++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 20;
+            gameClocks[CLOCK_REAL] += 20;
+            gameClocks[CLOCK_WORLD] += 20;
+            G_MoveEntityInPlace(entities[1]);
+            G_EntityThink(1, false);
+        }
+        EXPECT_EQ(entities[1].removeRequest, 1);
+        EXPECT_LT(frames, 20);
+        EXPECT_EQ(players[0].health, c.hitsPlayer ? health - entityDefs[bolt].stats[STAT_DAMAGE] : health);
+        EXPECT_LT(entities[1].x, 300.0f);
+    }
 }
 
 TEST_F(FirstDemoEnemiesTest, TheHallsEnemiesStandApart) {
