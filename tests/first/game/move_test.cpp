@@ -81,6 +81,46 @@ TEST_F(FirstMoveTest, ATallEntityMeetsAWallWithItsHeadCircle) {
     }
 }
 
+// A small, fast blow missile (85 units a step in the slowest frames, 77
+// ms) meets a thin wall it steps right across: a wall solid on the side it
+// comes from stops it there and spends it, however far past the wall the
+// step would have ended; one solid only on the other side lets it on.
+TEST_F(FirstMoveTest, AFastMissileStopsAtAWallItStepsAcross) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nLINEDEF 300 0 300 400 0\nLINEDEF -300 0 -300 400 1\n"));
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVETYPE_FLY, 5.0f);
+    struct Case {
+        const char* what;
+        float x, velX;
+        bool stops;
+        float stopX;
+    };
+    const Case cases[] = {
+        {"rightward at a wall solid from the left", 0.0f, 11.0f, true, 295.0f},
+        {"leftward at a wall solid from the right", 0.0f, -11.0f, true, -295.0f},
+        {"leftward at a wall solid from the left", 500.0f, -11.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = c.x;
+        e.y = 50.0f;
+        e.spawnX = (int32_t)c.x;
+        e.velX = c.velX;
+        e.groundLinedef = -1;
+        for (int32_t step = 0; step < 8 && !e.removeRequest; step++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+            e = G_MoveEntity(e);
+        }
+        EXPECT_EQ(e.removeRequest != 0, c.stops) << e.x;
+        if (c.stops) {
+            EXPECT_FLOAT_EQ(e.x, c.stopX);
+        } else {
+            EXPECT_LT(e.x, 300.0f - 400.0f);
+        }
+    }
+}
+
 // A player who falls out of the level having stood on ground restarts it
 // once; one who never stood (a start below the level or over nothing) gets
 // one warning and waits at the bottom, the level never loaded again.
