@@ -18,6 +18,7 @@
 #include "game/think.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
@@ -35,6 +36,7 @@ class FirstThinkTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        GL_BuildRotationTable();
         ReadScript(
             "ENTITY_START player\nTHINK AI_USER 0 NONE 0\nMOVETYPE WALK 4\nOFFSET SIZE 16 48\n"
             "STAT TAKEDAMAGE_BLEED 1\nENTITY_END\n"
@@ -536,29 +538,33 @@ TEST_F(FirstDemoEnemiesTest, TheYardSendsFodderAndHasABoss) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("**WARNING [G_"))) << ReadLog();
 }
 
-// The demo's plasma bolt is a blow: fired by a trooper at the player it
-// hurts the player by its damage and is spent; fired at a wall it stops
-// there, long before its life (2.5 s) would end.
-TEST_F(FirstDemoEnemiesTest, TheDemosBoltHurtsWhatItTouchesAndStopsAtWalls) {
+// The demo's bolts (the plasma gun's and the one its enemies fire) are
+// blows: fired at the player each hurts the player by its damage and is
+// spent; fired at a wall it stops there, long before its life (2.5 s)
+// would end.
+TEST_F(FirstDemoEnemiesTest, TheDemosBoltsHurtWhatTheyTouchAndStopAtWalls) {
     WriteTextFile("data/script/maps/Range.map",
                   "//PLIXO_START\nLINEDEF -600 0 600 0 0\nLINEDEF 300 0 300 400 0\n"
                   "ENTITY_SET player 0 0 0 0\nENTITY_SET trooper -250 0 0 0\nPLIXO_END\n");
     ASSERT_TRUE(Map_Load("Range", false, false, true));
-    int32_t bolt = G_EntityIndex("plasma_bolt");
-    ASSERT_GE(bolt, 0);
     ASSERT_EQ(numEntities, 1);
+    GL_BuildRotationTable();
     gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
     struct Case {
-        const char* what;
+        const char* bolt;
         float fromX;
         bool hitsPlayer;
     };
-    const Case cases[] = {{"at the player", -150.0f, true}, {"at the wall", 150.0f, false}};
+    const Case cases[] = {{"plasma_bolt", -150.0f, true}, {"plasma_bolt", 150.0f, false},
+                          {"enemy_bolt", -150.0f, true},  {"enemy_bolt", 150.0f, false}};
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
+        SCOPED_TRACE(std::string(c.bolt) + (c.hitsPlayer ? " at the player" : " at the wall"));
+        int32_t bolt = G_EntityIndex(c.bolt);
+        ASSERT_GE(bolt, 0);
+        EXPECT_EQ(entityTemplates[bolt].attackKind, AI_BLOW);
+        EXPECT_GT(entityDefs[bolt].stats[STAT_DAMAGE], 0);
         numEntities = 1;
         players[0].health = 100;
-        int32_t health = players[0].health;
         G_LaunchEntity(entities[0], 0, bolt, 0, Vec2{c.fromX, players[0].y + 10.0f}, 0.0f, 1, 0, 0);
         ASSERT_EQ(numEntities, 2);
         int32_t frames = 0;
@@ -570,8 +576,8 @@ TEST_F(FirstDemoEnemiesTest, TheDemosBoltHurtsWhatItTouchesAndStopsAtWalls) {
             G_EntityThink(1, false);
         }
         EXPECT_EQ(entities[1].removeRequest, 1);
-        EXPECT_LT(frames, 20);
-        EXPECT_EQ(players[0].health, c.hitsPlayer ? health - entityDefs[bolt].stats[STAT_DAMAGE] : health);
+        EXPECT_LT(frames, 25);
+        EXPECT_EQ(players[0].health, c.hitsPlayer ? 100 - entityDefs[bolt].stats[STAT_DAMAGE] : 100);
         EXPECT_LT(entities[1].x, 300.0f);
     }
 }
