@@ -582,6 +582,48 @@ TEST_F(FirstDemoEnemiesTest, TheDemosBoltsHurtWhatTheyTouchAndStopAtWalls) {
     }
 }
 
+// Each of the demo's enemies, in front of the player, falls to the
+// pistol's rounds aimed at it, each landing its whole damage (a grunt in
+// four, the warden in twenty-one); the kill scores what the enemy is worth
+// and counts as a kill.
+TEST_F(FirstDemoEnemiesTest, ThePistolKillsEachEnemyInAFairNumberOfRoundsAndEachKillScores) {
+    struct Case {
+        const char* kind;
+        float y;
+        int32_t rounds;
+    };
+    const Case cases[] = {{"grunt", 0.0f, 4},  {"trooper", 0.0f, 5}, {"turret", 40.0f, 5},
+                          {"drone", 60.0f, 3}, {"moth", 60.0f, 1},   {"warden", 0.0f, 21}};
+    int32_t pistol = G_EntityIndex("pistol_shot");
+    ASSERT_GE(pistol, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WriteTextFile("data/script/maps/Range.map", "//PLIXO_START\nLINEDEF -600 0 600 0 0\n"
+                                                    "ENTITY_SET player 0 0 0 0\nENTITY_SET " +
+                                                        std::string(c.kind) + " 200 " + std::to_string(c.y) +
+                                                        " 1 0\nPLIXO_END\n");
+        ASSERT_TRUE(Map_Load("Range", false, false, true));
+        ASSERT_EQ(numEntities, 1);
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
+        gameScore = 0;
+        gameFrags() = 0;
+        fragStreak = 0;
+        const Entity& enemy = entities[0];
+        int32_t rounds = 0;
+        for (; rounds < 60 && enemy.health > 0; rounds++) {
+            Vec2 origin = {players[0].x, players[0].y + 4.0f};
+            float angle = atan2f(enemy.y - origin.y, enemy.x - origin.x) * 180.0f / 3.14159265f;
+            G_FireShot(players[0], ENTITY_PLAYER1, &origin, angle, 0, entityDefs[pistol].stats[STAT_DAMAGE],
+                       entityTemplates[pistol], 0);
+            gameClocks[CLOCK_REAL] += 300;
+            gameClocks[CLOCK_WORLD] += 300;
+        }
+        EXPECT_EQ(rounds, c.rounds);
+        EXPECT_EQ(gameScore, G_DefOf(enemy).stats[STAT_S_SCORE]);
+        EXPECT_EQ(gameFrags(), 1);
+    }
+}
+
 TEST_F(FirstDemoEnemiesTest, TheHallsEnemiesStandApart) {
     // Each enemy wakes on its own: none lies within waking reach of
     // another, nor of the player's start.
