@@ -9,6 +9,7 @@
 #include "frontend/gui.h"
 #include "platform/gl/gl.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
@@ -60,7 +61,6 @@ inline uint8_t& Edit_Facing(Entity& e) { return e.facing; }
 inline uint8_t Edit_Facing(const Entity& e) { return e.facing; }
 inline int32_t Edit_PlayerSlot(const EntityDef& d) { return d.playerSlot; }
 #define EDIT_MOVE_NONE MOVE_NONE
-inline void Edit_EntityPlaced(int32_t index) { G_UpdateEntityCell(index); }
 inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
     return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue;
 }
@@ -82,7 +82,6 @@ inline uint8_t Edit_Facing(const Entity& e) { return e.facingLeft; }
 // One start point.
 inline int32_t Edit_PlayerSlot(const EntityDef&) { return 0; }
 #define EDIT_MOVE_NONE MOVETYPE_NONE
-inline void Edit_EntityPlaced(int32_t) {}
 inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
     return t.type == TRIGGER_FISHTANK || t.type == TRIGGER_GUIDE || t.type == TRIGGER_HOLOGRAM ||
            t.type == TRIGGER_MONITOR || t.type == TRIGGER_SPAWNER;
@@ -96,6 +95,8 @@ inline void Edit_AddEntityLinkRows(const Entity&) {}
 inline int32_t& Edit_UntypedCategory(Entity& e) { return e.ownerDef; }
 inline int32_t Edit_UntypedCategory(const Entity& e) { return e.ownerDef; }
 #endif
+// The entity grid learns where an entity the editor placed or moved stands.
+inline void Edit_EntityPlaced(int32_t index) { G_UpdateEntityCell(index); }
 // An item, or an entity of no type yet placed as one; a gun that aims but
 // does not move.
 bool Edit_IsItemEntity(const Entity& e);

@@ -83,6 +83,7 @@ set(FIRST_SOURCES
     first/game/launch.cpp
     first/game/player_stat.cpp
     first/game/reward.cpp
+    first/game/shot_extent.cpp
     first/game/shot_ray.cpp
     first/game/shot_trace.cpp
     first/game/weapon_manage.cpp

@@ -3,6 +3,7 @@ set(GAME_SHARED_SOURCES
     game/entity_blocks.cpp
     game/entity_clear.cpp
     game/entity_common.cpp
+    game/entity_grid.cpp
     game/entity_index.cpp
     game/entity_keywords.cpp
     game/entity_links.cpp
@@ -13,13 +14,13 @@ set(GAME_SHARED_SOURCES
     game/game_frame.cpp
     game/game_state.cpp
     game/game_title.cpp
+    game/shot_step.cpp
 )
 
 # Files the first game replaces with its own versions.
 set(GAME_SEQUEL_SOURCES
     game/sequel/entity_defs.cpp
     game/sequel/entity_delete.cpp
-    game/sequel/entity_grid.cpp
     game/sequel/entity_load.cpp
     game/sequel/entity_queries.cpp
     game/sequel/entity_spawn.cpp
@@ -32,6 +33,7 @@ set(GAME_SEQUEL_SOURCES
     game/sequel/attack.cpp
     game/sequel/fire.cpp
     game/sequel/shot_ray.cpp
+    game/sequel/shot_extent.cpp
     game/sequel/shot_trace.cpp
     game/sequel/weapon_assist.cpp
     game/sequel/weapon_manage.cpp

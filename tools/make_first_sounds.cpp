@@ -1,8 +1,8 @@
 // Writes the first game's demo sounds: its 84 built-in samples (22050 Hz,
 // the interface ones as Wave, the rest as Ogg Vorbis, the last eighteen
-// looping), the samples its sound loops and voiceovers name, its level song
-// (44100 Hz, with START and END loop tags in milliseconds) and an ambience
-// stream (22050 Hz), all synthesised from simple tones.
+// looping), the samples its weapons, sound loops and voiceovers name, its
+// level song (44100 Hz, with START and END loop tags in milliseconds) and an
+// ambience stream (22050 Hz), all synthesised from simple tones.
 //
 //     make_first_sounds <output folder>
 //
@@ -174,6 +174,35 @@ void MakeInterfaceSounds() {
     }
 }
 
+// The weapons' samples the demo's entity definitions name: the pistol's
+// shot and its reloads (one hand, two hands), the plasma gun's bolt and the
+// hum of its orb charging, and the bolts the troopers, the wall guns, the
+// drones and the warden fire.
+void MakeWeaponSounds() {
+    std::vector<float> shot =
+        Mix(Tone(R, 0.25f, 170.0f, 55.0f, {1.0f, 0.4f}, 18.0f), SoftNoise(R, 0.12f, 3500.0f, 35.0f, 0.0005f), 0.6f);
+    Ogg("weapons/pistol", shot, 0.7f);
+    // The magazine out, then in: a pair of clicks, two pairs for two guns.
+    std::vector<float> click = Tone(R, 0.05f, 1150.0f, 900.0f, {1.0f, 0.4f}, 70.0f);
+    std::vector<float> clack = Mix(Tone(R, 0.07f, 780.0f, 680.0f, {1.0f, 0.4f}, 55.0f),
+                                   Strike(R, 0.07f, 2300.0f, {1.0f, 1.6f}, 60.0f), 0.4f);
+    std::vector<float> reload = Mix(Mix(Silence(R, 0.3f), click, 1.0f), clack, 0.9f, (size_t)(0.18f * R));
+    Ogg("weapons/pistol_reload", reload, 0.5f);
+    Ogg("weapons/pistol_reload_twin", Mix(Mix(Silence(R, 0.55f), reload, 1.0f), reload, 0.9f, (size_t)(0.24f * R)),
+        0.5f);
+    Ogg("weapons/plasma", Mix(Tone(R, 0.3f, 1300.0f, 420.0f, {1.0f, 0.35f, 0.2f}, 11.0f),
+                              Strike(R, 0.2f, 1900.0f, {1.0f, 1.5f}, 25.0f), 0.3f),
+        0.6f);
+    // Rising over the 700 ms the orb takes to charge.
+    Ogg("weapons/plasma_charge", Tone(R, 0.75f, 140.0f, 620.0f, {1.0f, 0.5f, 0.3f}, 0.6f, 0.04f), 0.5f);
+    Ogg("weapons/enemy_plasma", Mix(Tone(R, 0.3f, 820.0f, 260.0f, {1.0f, 0.5f, 0.25f}, 10.0f),
+                                    SoftNoise(R, 0.15f, 2600.0f, 25.0f), 0.25f),
+        0.6f);
+    Ogg("weapons/warden_plasma", Mix(Tone(R, 0.45f, 520.0f, 140.0f, {1.0f, 0.6f, 0.4f, 0.2f}, 7.0f),
+                                     SoftNoise(R, 0.3f, 1600.0f, 12.0f), 0.4f),
+        0.7f);
+}
+
 // ---------------------------------------------------------------------------
 // Looping samples
 // ---------------------------------------------------------------------------
@@ -334,6 +363,7 @@ int main(int argc, char** argv) {
     MakeInterfaceSounds();
     MakeFamilies();
     MakeTunes();
+    MakeWeaponSounds();
     MakeLoopSounds();
     MakeSong();
     MakeAmbience();

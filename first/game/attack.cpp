@@ -48,6 +48,16 @@ void StrikePlayer(int32_t i) {
     G_PlayEntitySample(entities[i], d.samples[S_ATTACK]);
 }
 
+// Whether the entity is a gun carrier for its attack: one that holds a
+// weapon slot. Such an entity fires straight ahead and times its own shots
+// on the gun-shot timer. The wider reading the think uses for keeping its
+// distance (a MISSILE or a slot) does not fit here: an aimer with only a
+// MISSILE would fire flat whatever it aims at, and its next shot would
+// wait on a timer that nothing checks before it fires again.
+bool CarriesGun(const Entity& e) {
+    return e.weaponSlot >= 0;
+}
+
 // Whether the entity's own shots wait this time.
 bool FireWaits(const Entity& e, const EntityDef& d) {
     if (d.flags[DEF_AI_FIRE_ON_ACTIVE]) {
@@ -102,7 +112,7 @@ void AfterVolley(Entity& e, const EntityDef& d, bool firstOfBurst) {
     uint32_t attackTime = (uint32_t)d.stats[STAT_THINK_TIME];
     int32_t burst = d.stats[STAT_AI_BURST];
     if (burst <= 0) {
-        e.timers[e.weaponSlot >= 0 ? TIMER_GUN_SHOT : TIMER_REFIRE] = clock + attackTime;
+        e.timers[CarriesGun(e) ? TIMER_GUN_SHOT : TIMER_REFIRE] = clock + attackTime;
     } else if (++G_BurstCount(e) < burst) {
         e.timers[TIMER_REFIRE] = clock + attackTime;
     } else {
@@ -124,8 +134,7 @@ bool FireOwn(int32_t i, int32_t m) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     float a = e.angle;
-    // A weapon carrier fires straight ahead of it.
-    if (e.weaponSlot >= 0) {
+    if (CarriesGun(e)) {
         a = e.facingLeft ? 180.0f : 0.0f;
         e.angle = a;
     }
@@ -153,9 +162,11 @@ bool FireOwn(int32_t i, int32_t m) {
         }
     }
     Entity& s = entities[i];
+    // The flash points the way the volley goes, the middle of a fan, not
+    // along its last shot.
     float c = 0.0f;
     float sn = 0.0f;
-    G_SinCos(last, &c, &sn);
+    G_SinCos(a, &c, &sn);
     Vec2 port = muzzle;
     G_WeaponFireEffects(s, s.defIndex, -1, last, c, sn, &port, s.facingLeft, 0);
     uint32_t pose = (uint32_t)G_ClampInt((int32_t)((float)d.stats[STAT_THINK_TIME] * 0.8f), 500, 900);

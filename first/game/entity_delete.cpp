@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "effects/hud.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "platform/snd/snd.h"
 #include "world/map.h"
 
@@ -113,6 +114,7 @@ void G_DeleteEntity(int32_t n) {
     }
     numEntities--;
     G_EntityPassDeleted(n);
+    G_InvalidateEntityGrid();
     for (int32_t j = 0; j < numEntities; j++) {
         entities[j].parentIndex = G_FixIndexAfterRemoval(entities[j].parentIndex, n, -1);
         entities[j].ownerIndex = G_FixIndexAfterRemoval(entities[j].ownerIndex, n, -1);

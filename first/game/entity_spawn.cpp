@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "effects/hud.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
@@ -81,6 +82,7 @@ void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t h
             mapObjectivesLeft++;
         }
         numEntities++;
+        G_UpdateEntityCell(numEntities - 1);
     }
     if (preload) {
         G_PreloadEntity(d);
@@ -105,6 +107,7 @@ void G_FollowParent(int32_t index) {
     if (e->membership != MEMBER_USER) {
         e->childShown = parent.childShown;
     }
+    G_UpdateEntityCell(index);
 }
 
 namespace {

@@ -1,6 +1,8 @@
 // The first game's cannon fodder: one random member of the level's list
 // at a time, just outside the screen on alternate sides, walking in at
 // floor level or dropping from above, at the level's interval.
+#include <cmath>
+
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
@@ -58,6 +60,28 @@ float FlierY(const Entity& t, float floorY, int32_t side, bool mixed) {
     return y;
 }
 
+// Whether a solid wall stands at the flier's height between the camera
+// and the far side of its body: placed there it would hang in the wall,
+// or behind it, out of the level.
+bool WallInTheWay(const Entity& t, float x, float y) {
+    float camera = (float)cameraX;
+    float r = fabsf(t.width);
+    float from = x < camera ? x - r : camera;
+    float to = x < camera ? camera : x + r;
+    float bottom = y - r;
+    float top = y + fabsf(t.height) + r;
+    for (int32_t i = 0; i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
+        const Linedef& l = mapLinedefs[i];
+        if (!l.vertical || l.open || l.x1 < from || l.x1 > to) {
+            continue;
+        }
+        if (fmaxf(l.y1, l.y2) >= bottom && fminf(l.y1, l.y2) <= top) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Entity DropAt(Entity t, float x, float y) {
     t.x = x;
     t.y = y;
@@ -77,6 +101,9 @@ bool PlaceBeside(Entity* t, float x, float* y, int32_t side, bool mixed) {
     }
     fodderLastY[side] = *y;
     t->visColumn = p.visColumn;
+    if (t->moveType == MOVETYPE_FLY && WallInTheWay(*t, x, *y)) {
+        return false;
+    }
     if (!G_FodderBlocked(x, *y)) {
         return true;
     }

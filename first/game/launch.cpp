@@ -4,6 +4,7 @@
 #include "effects/hud.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/player.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
@@ -169,6 +170,7 @@ void G_LaunchEntity(const Entity& o, int32_t owner, int32_t def, int32_t range, 
     n.timers[TIMER_HIDE] = world + 1000;
     entities[i] = n;
     numEntities++;
+    G_UpdateEntityCell(i);
     G_ActivateEntity(i);
     if (n.groupCount > 0) {
         G_SpawnChildren(i, 0);

@@ -63,7 +63,11 @@ bool Touches(const Entity& e, int32_t l, float x0, float yB, float xN, float yN)
     const float* n = mapLinedefNormals[l];
     const float* end = mapLinedefEnds[l];
     float d = fabsf((float)G_FloatToInt(n[0] * xN + n[1] * yN - (n[0] * end[0] + n[1] * end[1])));
-    if (!(d < r + 1.0f)) {
+    // A step that went right across a wall meets it too, however far past
+    // it the step ends: a small, fast missile in a slow frame would
+    // otherwise go through.
+    bool crossed = L.vertical && (x0 < L.x1) != (xN < L.x1) && (Within(yB, L.y1, L.y2) || Within(yN, L.y1, L.y2));
+    if (!(d < r + 1.0f) && !crossed) {
         return false;
     }
     bool ceiling = IsCeilingKind(l);

@@ -40,8 +40,9 @@ bool OverdoseCutsInvulnerability(int32_t n, uint32_t real) {
     if (players[0].health <= 0 || Appearing()) {
         return false;
     }
+    // A negative amount cuts nothing off, and adds nothing either.
     int64_t cut = (int64_t)old - 300 * (int64_t)n;
-    uint32_t end = cut < (int64_t)real ? real : (uint32_t)cut;
+    uint32_t end = cut < (int64_t)real ? real : (cut > (int64_t)old ? old : (uint32_t)cut);
     players[0].timers[TIMER_INVULNERABLE] = end;
     sndInvulnerableEnd = end;
     if (end > real) {

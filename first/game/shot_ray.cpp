@@ -112,7 +112,7 @@ void G_RayEntityHit(const Entity& t, int32_t shooterRef, int32_t targetRef, Vec2
         {x1, bottom, x1, top, 0}, {x2, bottom, x2, top, 1}, {x1, bottom, x2, bottom, 1}, {x1, top, x2, top, 0}};
     for (const float* e : edges) {
         float d = SegmentHit(e[0], e[1], e[2], e[3], ray, p, e[4] != 0.0f, left != 0);
-        if (d < shotTrace.nearest) {
+        if (G_RayHitNearer(d, shotTrace.nearest)) {
             Record(d, targetRef);
         }
     }

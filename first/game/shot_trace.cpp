@@ -1,11 +1,14 @@
 // Traced shots: what one shot hits first along its line (walls, the
 // player, entities), the damage and effects there, the beam, and piercing
 // shots that go on to the next target.
+#include <cassert>
 #include <cmath>
+#include <cstring>
 
 #include "effects/effects.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
@@ -17,18 +20,6 @@
 PLIXO_GAME_BEGIN
 
 namespace {
-
-// One shot's line: where it starts, which way it goes and how far.
-struct ShotLine {
-    Vec2 origin;
-    float angle;
-    float range;
-    uint8_t left;
-    bool straight;   // exactly up or down
-    bool up;
-    Linedef ray;
-    Vec2 far;
-};
 
 float TraceRange(const Entity& shooter, float range) {
     if (range <= 0.0f) {
@@ -50,22 +41,6 @@ void ResetTrace(float range) {
     shotTrace.material = -1;
 }
 
-ShotLine MakeLine(Vec2 origin, float angle, float range, uint8_t left) {
-    ShotLine s;
-    s.origin = origin;
-    s.angle = G_ClampFloat(angle, -90.0f, 90.0f);
-    s.range = range;
-    s.left = left;
-    s.straight = s.angle == 90.0f || s.angle == -90.0f;
-    s.up = (s.angle == 90.0f && !left) || (s.angle == -90.0f && left);
-    float c, sn;
-    G_SinCos(s.angle, &c, &sn);
-    float sign = left ? -1.0f : 1.0f;
-    s.far = Vec2{origin.x + sign * range * c, origin.y + sign * range * sn};
-    Map_MakeLinedef(&s.ray, origin.x, origin.y, s.far.x, s.far.y, false);
-    return s;
-}
-
 void Walls(const ShotLine& s, int32_t column) {
     if (s.straight) {
         G_VerticalShotLinedefHit(s.origin, s.angle, s.range, s.left);
@@ -82,7 +57,7 @@ void Walls(const ShotLine& s, int32_t column) {
             continue;
         }
         float d = G_RaySegmentHit(s.ray, mapLinedefs[i], s.origin, Map_IsCeiling(i), s.left);
-        if (d < shotTrace.nearest) {
+        if (G_RayHitNearer(d, shotTrace.nearest)) {
             shotTrace.nearest = d;
             shotTrace.hit = 1;
             shotTrace.entity = SHOT_NO_ENTITY;
@@ -142,17 +117,45 @@ bool SkipEntity(int32_t k, const ShotLine& s, const Entity& shooter, int32_t sho
     return !G_MayDamage(bullet, t);
 }
 
+int32_t shotCandidates[ENTITY_MAX];
+
+#ifndef NDEBUG
+int32_t shotEveryEntity[ENTITY_MAX];
+
+// Whether a debug build's check of the grid against the whole table found
+// the same nearest hit.
+bool SameTrace(const ShotTrace& a, const ShotTrace& b) {
+    return a.hit == b.hit && a.entity == b.entity && a.linedef == b.linedef &&
+           memcmp(&a.nearest, &b.nearest, sizeof(float)) == 0 && memcmp(&a.point, &b.point, sizeof(Vec2)) == 0;
+}
+#endif
+
+// The player, then the entities of the table near the line, from the
+// entity grid.
 void Entities(const ShotLine& s, const Entity& shooter, int32_t shooterRef, int32_t shot, const Entity& bullet) {
     bool ownerOnly = G_DefOf(shooter).flags[DEF_AI_AIM_OWNER] != 0;
     const Entity& p = players[0];
     if (shooterRef != ENTITY_PLAYER1 && p.shotMark != shot && !ownerOnly) {
         TestTarget(p, s, shooterRef, ENTITY_PLAYER1);
     }
-    for (int32_t k = 0; k < numEntities; k++) {
-        if (!SkipEntity(k, s, shooter, shooterRef, shot, ownerOnly, bullet)) {
-            TestTarget(entities[k], s, shooterRef, k);
-        }
+#ifndef NDEBUG
+    ShotTrace before = shotTrace;
+#endif
+    int32_t count = G_ShotCandidates(s, shotCandidates);
+    G_ShotTestEntities(s, shooter, shooterRef, shot, bullet, shotCandidates, count);
+#ifndef NDEBUG
+    // A position written without G_UpdateEntityCell would leave the grid
+    // behind the table: debug builds test every entity as well.
+    ShotTrace found = shotTrace;
+    shotTrace = before;
+    int32_t all = G_ClampInt(numEntities, 0, ENTITY_MAX);
+    for (int32_t j = 0; j < all; j++) {
+        shotEveryEntity[j] = j;
     }
+    G_ShotTestEntities(s, shooter, shooterRef, shot, bullet, shotEveryEntity, all);
+    assert(SameTrace(found, shotTrace) && "the entity grid missed an entity moved without G_UpdateEntityCell");
+    shotTrace = found;
+#endif
 }
 
 void Wound(Entity& t, int32_t ref, const ShotLine& s, const Entity& shooter, int32_t shooterRef, int32_t damage,
@@ -253,7 +256,7 @@ void Beam(const ShotLine& s, const Entity& shooter, Vec2* origin, const Entity& 
 bool TraceOnce(const Entity& shooter, int32_t shooterRef, Vec2* origin, float angle, float range, uint8_t left,
                int32_t damage, const Entity& bullet, int32_t shot, uint8_t keepOrigin) {
     ResetTrace(range);
-    ShotLine s = MakeLine(*origin, angle, range, left);
+    ShotLine s = G_MakeShotLine(*origin, angle, range, left);
     Walls(s, shooter.visColumn);
     if (damage != 0) {
         Entities(s, shooter, shooterRef, shot, bullet);
@@ -274,6 +277,37 @@ bool TraceOnce(const Entity& shooter, int32_t shooterRef, Vec2* origin, float an
 }
 
 }  // namespace
+
+ShotLine G_MakeShotLine(Vec2 origin, float angle, float range, uint8_t left) {
+    ShotLine s;
+    s.origin = origin;
+    s.angle = G_ClampFloat(angle, -90.0f, 90.0f);
+    s.range = range;
+    s.left = left;
+    s.straight = s.angle == 90.0f || s.angle == -90.0f;
+    s.up = (s.angle == 90.0f && !left) || (s.angle == -90.0f && left);
+    float c, sn;
+    G_SinCos(s.angle, &c, &sn);
+    float sign = left ? -1.0f : 1.0f;
+    s.far = Vec2{origin.x + sign * range * c, origin.y + sign * range * sn};
+    Map_MakeLinedef(&s.ray, origin.x, origin.y, s.far.x, s.far.y, false);
+    return s;
+}
+
+int32_t G_ShotCandidates(const ShotLine& line, int32_t* out) {
+    return G_EntitiesNearShot(line.origin, line.far, out);
+}
+
+void G_ShotTestEntities(const ShotLine& line, const Entity& shooter, int32_t shooterRef, int32_t shot,
+                        const Entity& bullet, const int32_t* list, int32_t count) {
+    bool ownerOnly = G_DefOf(shooter).flags[DEF_AI_AIM_OWNER] != 0;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t j = list[k];
+        if (j >= 0 && j < numEntities && !SkipEntity(j, line, shooter, shooterRef, shot, ownerOnly, bullet)) {
+            TestTarget(entities[j], line, shooterRef, j);
+        }
+    }
+}
 
 void G_TraceShot(const Entity& shooter, int32_t shooterRef, Vec2* origin, float angle, float range,
                  uint8_t facingLeft, int32_t damage, const Entity& bullet, int32_t shotNumber, uint8_t keepOrigin) {

@@ -8,6 +8,7 @@
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
@@ -187,9 +188,13 @@ void RunEntity(int32_t i, bool frozen) {
     Entity& m = entities[i];
     if (!((d.flags[DEF_INVISIBLE] && m.hidden) || (m.attackKind == AI_BLOW && !m.awake))) {
         G_MoveEntityInPlace(m);
+        G_UpdateEntityCell(i);
     }
     if (!Done(entities[i])) {
-        G_EntityThink(i, frozen);
+        // A shooter spent by its own shot is gone: the place holds another.
+        if (G_EntityThink(i, frozen)) {
+            G_UpdateEntityCell(i);
+        }
         return;
     }
     Entity& f = entities[i];
@@ -210,13 +215,18 @@ void RunEntity(int32_t i, bool frozen) {
     }
     // A kept entity (a death-jump body, a finale) is passed, not finished
     // again in the same pass.
-    G_FinishEntity(i);
+    if (!G_FinishEntity(i)) {
+        G_UpdateEntityCell(i);
+    }
 }
 
 }  // namespace
 
 void G_RunEntities() {
     bool frozen = false;
+    // Triggers, the editor and loads move entities between ticks: the
+    // first shot of the tick files the table afresh.
+    G_InvalidateEntityGrid();
     G_UpdateTriggers();
     if (!seqActive && !PlayerStatus(&frozen)) {
         return;

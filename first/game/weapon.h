@@ -9,10 +9,9 @@
 
 #include "game/entity.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
-
-struct Linedef;
 
 #define WEAPON_MAX_SLOTS 32
 #define WEAPON_PLAYER_SLOTS 10
@@ -79,8 +78,6 @@ enum WeaponPoint {
     WEAPON_POINT_CASING = 1,  // the casing port
 };
 
-// What a ray test returns for no hit.
-#define SHOT_MISS 10000.0f
 // The range of a shot that names none.
 #define SHOT_DEFAULT_RANGE 450.0f
 // Entity reference of a trace that hit no entity.
@@ -101,6 +98,28 @@ struct ShotTrace {
 };
 extern ShotTrace shotTrace;
 
+// One pass of a traced shot along its line: where it starts, which way it
+// goes and how far.
+struct ShotLine {
+    Vec2 origin;
+    float angle;     // clamped to -90..90
+    float range;
+    uint8_t left;
+    bool straight;   // exactly up or down
+    bool up;
+    Linedef ray;
+    Vec2 far;        // the end of the line at the full range
+};
+ShotLine G_MakeShotLine(Vec2 origin, float angle, float range, uint8_t facingLeft);
+// The entities a pass tests: those the entity grid files near its line
+// whose box can reach it from where they stand, ascending; out takes
+// ENTITY_MAX. Returns their count.
+int32_t G_ShotCandidates(const ShotLine& line, int32_t* out);
+// Tests the listed entities of the table (ascending) that the shot may hit
+// against the pass's line, as the whole table in table order would be
+// when the list holds every entity that can be hit.
+void G_ShotTestEntities(const ShotLine& line, const Entity& shooter, int32_t shooterRef, int32_t shot,
+                        const Entity& bullet, const int32_t* list, int32_t count);
 // One traced shot of a shooter (by value; shooterRef -2 the player) from
 // origin; a light beam's origin moves to the muzzle unless keepOrigin.
 void G_TraceShot(const Entity& shooter, int32_t shooterRef, Vec2* origin, float angle, float range,

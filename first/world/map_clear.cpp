@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
@@ -25,6 +26,7 @@ namespace {
 
 void ClearLevelValues() {
     numEntities = 0;
+    G_InvalidateEntityGrid();
     gameBossSerial = 0;
     mapObjectivesLeft = 0;
     mapFodderList = 0;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "platform/gl/gl.h"
 #include "platform/util/util.h"
 #include "world/map.h"
@@ -58,6 +59,7 @@ void Map_EntityToFront(int32_t moved) {
     Entity held = entities[moved];
     memmove(&entities[1], &entities[0], (size_t)moved * sizeof(Entity));
     entities[0] = held;
+    G_InvalidateEntityGrid();
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
         entities[i].ownerIndex = Renumbered(entities[i].ownerIndex, moved);
     }

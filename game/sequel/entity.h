@@ -768,22 +768,6 @@ void G_SpawnChildren(int32_t p, bool measure);
 // Removes one entity and renumbers every stored reference to the entities
 // after it. An index outside the table does nothing.
 void G_DeleteEntity(int32_t index);
-// The entity grid: the table's entities filed by position, so that a
-// traced shot tests only those near its ray. G_UpdateEntityCell is where
-// the grid learns that an entity's position or size was written (the tick
-// calls it for each entity it moves, spawning for each entity it adds);
-// whatever reorders or empties the table, and every tick's start, calls
-// G_InvalidateEntityGrid, and the next query files the whole table again.
-extern SpatialGrid entityGrid;
-// How far the shapes a shot can hit reach from the entity's point, with a
-// little room for nudges.
-float G_EntityShotExtent(const Entity& e);
-void G_RebuildEntityGrid();
-void G_InvalidateEntityGrid();
-void G_UpdateEntityCell(int32_t index);
-// The entities that may touch the segment, in table order; out takes
-// ENTITY_MAX. Returns their count.
-int32_t G_EntitiesNearSegment(float x1, float y1, float x2, float y2, int32_t* out);
 // The trigger an entity's link names (link - 1), -1 for none or a link
 // outside the trigger table.
 int32_t G_EntityLinkTrigger(int32_t link);

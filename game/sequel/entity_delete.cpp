@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "effects/effects.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/player.h"
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"

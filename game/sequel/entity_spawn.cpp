@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
@@ -170,8 +171,9 @@ int32_t G_SpawnEntity(const char* name, float x, float y, int32_t facingOrAngle,
         e.bossBar = gameBossCounter++;
     }
     entities[numEntities] = e;
-    G_UpdateEntityCell(numEntities);
-    return numEntities++;
+    int32_t placed = numEntities++;
+    G_UpdateEntityCell(placed);
+    return placed;
 }
 
 void G_SpawnChildren(int32_t p, bool measure) {

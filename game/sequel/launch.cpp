@@ -7,6 +7,7 @@
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"

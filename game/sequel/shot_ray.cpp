@@ -167,8 +167,7 @@ void G_RayBoxHit(float xmin, float ymin, float xmax, float ymax, Vec2 p, const L
     const bool ceilings[4] = {false, true, true, false};
     for (int k = 0; k < 4; k++) {
         float d = G_RaySegmentHit(ray, sides[k], p, ceilings[k], flipped, outside, -1);
-        // A range beyond SHOT_MISS must not take a miss for a hit.
-        if (d < shotTrace.nearest && d < SHOT_MISS) {
+        if (G_RayHitNearer(d, shotTrace.nearest)) {
             G_RecordRayHit(d, targetIndex, isWeakPoint);
         }
     }
@@ -198,7 +197,7 @@ void G_RayEntityHit(const Entity& t, int32_t s, int32_t ti, Vec2 p, const Linede
             G_EntitySegment(t, t.x, t.y, G_EntitySpan(t, true), &segment, true);
             // Past the ray's end the segment counts on the near side.
             float dist = G_RaySegmentHit(ray, segment, p, false, beyond ? !flipped : flipped, false, -1);
-            if (dist < shotTrace.nearest && dist < SHOT_MISS) {
+            if (G_RayHitNearer(dist, shotTrace.nearest)) {
                 G_RecordRayHit(dist, ti, false);
             }
         } else {
@@ -257,7 +256,7 @@ bool G_LineOfFire(const Entity& e, bool flipped, const Linedef& ray, float x1, f
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
     Vec2 from = {x1, y1};
     for (int32_t k = 0; k < block.numLinedefs; k++) {
-        if (G_RayWallHit(ray, block.linedefs[k], from, flipped) < length) {
+        if (G_RayHitNearer(G_RayWallHit(ray, block.linedefs[k], from, flipped), length)) {
             return false;
         }
     }

@@ -9,6 +9,7 @@
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
@@ -121,7 +122,7 @@ void TestWalls(const ShotPass& pass) {
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
         float d = G_RayWallHit(pass.ray, l, pass.origin, pass.flipped);
-        if (d < shotTrace.nearest) {
+        if (G_RayHitNearer(d, shotTrace.nearest)) {
             shotTrace.nearest = d;
             shotTrace.hit = shotTrace.candidate;
             shotTrace.hitFlag = 1;
@@ -151,35 +152,6 @@ void TestPlayers(const ShotPass& pass) {
             TestTarget(pass, players[p], -2 - p);
         }
     }
-}
-
-// Whether the segment from a to b passes through the square of half size
-// reach around (x, y).
-bool SegmentNear(Vec2 a, Vec2 b, float x, float y, float reach) {
-    float t0 = 0.0f;
-    float t1 = 1.0f;
-    const float from[2] = {a.x, a.y};
-    const float step[2] = {b.x - a.x, b.y - a.y};
-    const float low[2] = {x - reach, y - reach};
-    const float high[2] = {x + reach, y + reach};
-    for (int32_t k = 0; k < 2; k++) {
-        if (step[k] == 0.0f) {
-            if (from[k] < low[k] || from[k] > high[k]) {
-                return false;
-            }
-            continue;
-        }
-        float enter = (low[k] - from[k]) / step[k];
-        float leave = (high[k] - from[k]) / step[k];
-        if (enter > leave) {
-            float swap = enter;
-            enter = leave;
-            leave = swap;
-        }
-        t0 = enter > t0 ? enter : t0;
-        t1 = leave < t1 ? leave : t1;
-    }
-    return t0 <= t1;
 }
 
 // The segment every hit of a pass lies on: from the origin to the ray's
@@ -401,24 +373,7 @@ void G_BeginShotPass(ShotPass* pass) {
 int32_t G_ShotCandidates(const ShotPass& pass, int32_t* out) {
     Vec2 from, to;
     PassSegment(pass, &from, &to);
-    if (!std::isfinite(from.x) || !std::isfinite(from.y) || !std::isfinite(to.x) || !std::isfinite(to.y)) {
-        // A ray without finite ends is nowhere in particular: every entity.
-        for (int32_t j = 0; j < numEntities; j++) {
-            out[j] = j;
-        }
-        return G_ClampInt(numEntities, 0, ENTITY_MAX);
-    }
-    int32_t count = G_EntitiesNearSegment(from.x, from.y, to.x, to.y, out);
-    // Of what the grid files near the ray, those whose shape reaches it
-    // where they stand now.
-    int32_t kept = 0;
-    for (int32_t k = 0; k < count; k++) {
-        const Entity& t = entities[out[k]];
-        if (SegmentNear(from, to, t.x, t.y, G_EntityShotExtent(t))) {
-            out[kept++] = out[k];
-        }
-    }
-    return kept;
+    return G_EntitiesNearShot(from, to, out);
 }
 
 void G_ShotTestEntities(const ShotPass& pass, const int32_t* candidates, int32_t count) {

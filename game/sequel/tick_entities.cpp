@@ -4,6 +4,7 @@
 #include "effects/effects.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"

@@ -66,8 +66,6 @@ struct ShotTrace {
     int32_t pierceCount;    // re-traces of the current shot
 };
 #define SHOT_NO_TARGET -200
-// What a ray test gives when it misses.
-#define SHOT_MISS 10000.0f
 extern ShotTrace shotTrace;
 // Distance from point to where the ray's line crosses the segment, or
 // SHOT_MISS; the crossing goes to shotTrace.candidate. Floors are hit from

@@ -17,11 +17,13 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/first_edit_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/area_damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/level_change_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/finish_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp

@@ -7,6 +7,7 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
@@ -313,6 +314,20 @@ TEST_F(ShotTraceTest, AShootThroughFloorStyleNeverStopsAShotHoweverLong) {
     Shoot(0, 0, 0, false, 0, SHOT_MISS * 3.0f);
     EXPECT_FALSE(shotTrace.hitFlag);
     floorStyles[kGhost] = saved;
+}
+
+// A wall off the line of a shot longer than the miss distance stops
+// nothing (a miss is no hit at the miss distance); the wall on the line
+// far beyond the miss distance ends the shot.
+TEST_F(ShotTraceTest, AShotLongerThanTheMissDistanceStopsOnlyAtWallsOnItsLine) {
+    AddTestLinedef(100, 100, 100, 300, 0, 0);
+    Shoot(0, 0, 0, false, 0, SHOT_MISS * 3.0f);
+    EXPECT_FALSE(shotTrace.hitFlag);
+    int32_t far = AddTestLinedef(25000, -50, 25000, 50, 0, 0);
+    Shoot(0, 0, 0, false, 0, SHOT_MISS * 3.0f);
+    EXPECT_TRUE(shotTrace.hitFlag);
+    EXPECT_EQ(shotTrace.hitLinedef, far);
+    EXPECT_NEAR(shotTrace.hit.x, 25000.0f, 0.5f);
 }
 
 TEST_F(ShotTraceTest, AShotLongerThanTheMissDistanceHitsNoBodyOffItsRay) {

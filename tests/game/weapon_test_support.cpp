@@ -1,3 +1,4 @@
+#include "game/entity_grid.h"
 #include "tests/game/weapon_test_support.h"
 
 #include <cmath>

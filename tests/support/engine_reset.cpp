@@ -9,6 +9,7 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -109,6 +110,7 @@ void ResetGameState() {
     // record before it fills it.
     entityDefaultRecord = G_DefaultEntity();
     numEntities = 0;
+    G_InvalidateEntityGrid();
     numEntityAssists = 0;
     numPlayers = 1;
     players[0] = entityDefaultRecord;

@@ -2,9 +2,9 @@
 // the end-to-end tests that wait for what the menu shows.
 #pragma once
 
-#include <FreeImage.h>
-
 #include <string>
+
+#include "tests/support/targa_bitmap.h"
 
 struct Rgb {
     int r = 0, g = 0, b = 0;
@@ -14,22 +14,10 @@ struct Rgb {
 // the 4:3 area in the middle of the window.
 class MenuShot {
 public:
-    explicit MenuShot(const std::string& path) {
-        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
-        if (loaded) {
-            bitmap = FreeImage_ConvertTo24Bits(loaded);
-            FreeImage_Unload(loaded);
-        }
-    }
-    ~MenuShot() {
-        if (bitmap) {
-            FreeImage_Unload(bitmap);
-        }
-    }
-    MenuShot(const MenuShot&) = delete;
-    MenuShot& operator=(const MenuShot&) = delete;
+    explicit MenuShot(const std::string& path) : shot(path) {}
 
     Rgb At(int x, int y) const {
+        FIBITMAP* bitmap = shot.Get();
         Rgb rgb;
         if (!bitmap) {
             return rgb;
@@ -72,5 +60,5 @@ public:
     }
 
 private:
-    FIBITMAP* bitmap = nullptr;
+    TargaBitmap shot;
 };

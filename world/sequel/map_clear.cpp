@@ -7,6 +7,7 @@
 #include "effects/effects.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/weapon.h"

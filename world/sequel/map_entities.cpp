@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"

@@ -9,6 +9,7 @@
 #include <sstream>
 #include <thread>
 
+#include "tests/first/e2e/screenshot_pixels.h"
 #include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/stderr_run.h"
@@ -215,35 +216,6 @@ TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutA
     }
     EXPECT_TRUE(userFile);
 }
-
-// A screenshot's pixel (x, y) counted from the lower left, as red, green
-// and blue; the picture is also kept for a person to look at.
-struct ScreenshotPixels {
-    FIBITMAP* bitmap = nullptr;
-
-    explicit ScreenshotPixels(const std::string& path) {
-        FIBITMAP* loaded = FreeImage_Load(FIF_TARGA, path.c_str(), 0);
-        if (loaded) {
-            bitmap = FreeImage_ConvertTo24Bits(loaded);
-            FreeImage_Unload(loaded);
-        }
-    }
-    ~ScreenshotPixels() {
-        if (bitmap) {
-            FreeImage_Unload(bitmap);
-        }
-    }
-    unsigned Width() const { return bitmap ? FreeImage_GetWidth(bitmap) : 0; }
-    unsigned Height() const { return bitmap ? FreeImage_GetHeight(bitmap) : 0; }
-    int Channel(int x, int y, int channel) const {
-        return FreeImage_GetScanLine(bitmap, y)[x * 3 + channel];
-    }
-    void Keep(const std::string& name) const {
-        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
-        std::filesystem::create_directories(folder);
-        FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
-    }
-};
 
 // The demo level as a player first sees it: the night sky above the
 // skyline, the grey floor with its edge strip, the player standing on it.

@@ -283,4 +283,72 @@ TEST_F(FirstDamageTest, AHugeScoreAndItsStreakStopAtTheScoresEnd) {
     EXPECT_EQ(fragStreak, 3);
 }
 
+// The push of a hit of 5 (a fifth of it on each axis) on an entity 10 wide
+// at (100, 100): away from the point, upward unless the point lies above
+// the entity's width; less or none for the big, less for a boss; a walker
+// on flat ground lifts off, one on a steep slope slides along it, one on a
+// rising elevator gets the lift as sideways push; the sideways speed stays
+// within 2; with the player flying the point counts higher.
+TEST_F(FirstDamageTest, KnockbackPushesAwayFromTheHit) {
+    numMapLinedefs = 3;
+    Map_MakeLinedef(&mapLinedefs[0], 0, 90, 200, 90, true);    // flat
+    Map_MakeLinedef(&mapLinedefs[1], 0, 0, 200, 200, true);    // steep
+    Map_MakeLinedef(&mapLinedefs[2], 0, 90, 200, 90, true);    // an elevator's floor
+    mapLinedefObjects[0] = mapLinedefObjects[1] = -1;
+    mapLinedefObjects[2] = 0;
+    numMapTriggers = numMapTriggerObjects = 1;
+    mapTriggers[0].type = TRIGGER_ELEVATOR;
+    mapTriggerObjects[0] = {2, 0, 2};
+    const uint8_t kAir = 255;
+    struct Case {
+        const char* what;
+        const char* stats;
+        int32_t moveType;
+        uint8_t ground;  // the linedef stood on, kAir none
+        int32_t elevatorState;
+        Vec2 point;
+        int32_t amount;
+        uint8_t playerFlies;
+        float velX, velY;
+        uint8_t onGround;
+    };
+    const Case cases[] = {
+        {"hit from the left", "", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
+        {"hit from the right", "", MOVETYPE_FLY, kAir, 0, {200, 100}, 5, 0, -1.0f, 1.0f, 0},
+        {"hit from above", "", MOVETYPE_FLY, kAir, 0, {100, 200}, 5, 0, 1.0f, -1.0f, 0},
+        {"size 1", "STAT AI_SIZE 1\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.6f, 0.0f, 0},
+        {"size 2", "STAT AI_SIZE 2\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
+        {"a boss", "STAT AI_BOSS 1\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.7f, 0.9f, 0},
+        {"walker on flat ground", "", MOVETYPE_WALK, 0, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
+        {"walker on a steep slope", "", MOVETYPE_WALK, 1, 0, {0, 100}, 5, 0, 0.5f, 0.0f, 1},
+        {"walker on a rising elevator", "", MOVETYPE_WALK, 2, 2, {0, 100}, 5, 0, 1.5f, 0.0f, 1},
+        {"walker on a still elevator", "", MOVETYPE_WALK, 2, 0, {0, 100}, 5, 0, 1.0f, 0.0f, 1},
+        {"a hard hit", "", MOVETYPE_FLY, kAir, 0, {0, 100}, 50, 0, 2.0f, 10.0f, 0},
+        {"the player flies", "", MOVETYPE_FLY, kAir, 0, {100, 50}, 5, 1, 1.0f, -1.0f, 0},
+        {"the player walks", "", MOVETYPE_FLY, kAir, 0, {100, 50}, 5, 0, 1.0f, 1.0f, 0},
+        {"a fixed entity", "", MOVETYPE_NONE, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
+        {"a hit at its point", "", MOVETYPE_FLY, kAir, 0, {100, 100}, 5, 0, 0.0f, 0.0f, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        int32_t d = Define("pushed_" + std::to_string(numEntityDefs), std::string("THINK NONE 0 NONE 0\n") + c.stats);
+        Entity e = entityTemplates[d];
+        e.defIndex = d;
+        e.x = e.y = 100.0f;
+        e.width = e.height = 10.0f;
+        e.moveType = c.moveType;
+        e.onGround = c.ground != kAir ? 1 : 0;
+        e.groundLinedef = c.ground != kAir ? c.ground : -1;
+        mapTriggerObjects[0].state = c.elevatorState;
+        players[0].moveType = c.playerFlies ? MOVETYPE_FLY : MOVETYPE_WALK;
+        Entity after = G_Knockback(e, c.point, c.amount);
+        EXPECT_NEAR(after.velX, c.velX, 0.0001f);
+        EXPECT_NEAR(after.velY, c.velY, 0.0001f);
+        EXPECT_EQ(after.onGround, c.onGround);
+        if (e.onGround && !after.onGround) {
+            EXPECT_EQ(after.liftOffY, 100.0f);
+        }
+    }
+}
+
 }  // namespace

@@ -130,4 +130,111 @@ TEST_F(FirstMoveTest, AFallOutRestartsOnlyAfterGround) {
     }
 }
 
+// A small, fast blow missile (85 units a step in the slowest frames, 77
+// ms) meets a thin wall it steps right across: a wall solid on the side it
+// comes from stops it there and spends it, however far past the wall the
+// step would have ended; one solid only on the other side lets it on.
+TEST_F(FirstMoveTest, AFastMissileStopsAtAWallItStepsAcross) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nLINEDEF 300 0 300 400 0\nLINEDEF -300 0 -300 400 1\n"));
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVETYPE_FLY, 5.0f);
+    struct Case {
+        const char* what;
+        float x, velX;
+        bool stops;
+        float stopX;
+    };
+    const Case cases[] = {
+        {"rightward at a wall solid from the left", 0.0f, 11.0f, true, 295.0f},
+        {"leftward at a wall solid from the right", 0.0f, -11.0f, true, -295.0f},
+        {"leftward at a wall solid from the left", 500.0f, -11.0f, false, 0.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = c.x;
+        e.y = 50.0f;
+        e.spawnX = (int32_t)c.x;
+        e.velX = c.velX;
+        e.groundLinedef = -1;
+        for (int32_t step = 0; step < 8 && !e.removeRequest; step++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+            e = G_MoveEntity(e);
+        }
+        EXPECT_EQ(e.removeRequest != 0, c.stops) << e.x;
+        if (c.stops) {
+            EXPECT_FLOAT_EQ(e.x, c.stopX);
+        } else {
+            EXPECT_LT(e.x, 300.0f - 400.0f);
+        }
+    }
+}
+
+// A door closing with its crushing state (11) on what stands under it: its
+// side or its bottom crushes an entity that takes damage (health -666); a
+// boss or a big entity under its side stops the door instead (state 10),
+// and so does the player under its bottom; a platform, a door in another
+// state and an entity that takes no damage change nothing.
+TEST_F(FirstMoveTest, AClosingDoorCrushesOrIsStopped) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nTRIGGER 100 228 116 100 1 door NULL NONE 0\n"));
+    int32_t door = ObjectOf(0);
+    ASSERT_GE(door, 0);
+    int32_t side = -1, bottom = -1;
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        if (mapLinedefObjects[l] != door) {
+            continue;
+        }
+        if (mapLinedefs[l].vertical && side < 0) {
+            side = l;
+        } else if (!mapLinedefs[l].vertical && Map_IsCeiling(l) && bottom < 0) {
+            bottom = l;
+        }
+    }
+    ASSERT_GE(side, 0);
+    ASSERT_GE(bottom, 0);
+    int32_t walker = Define("walker", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    int32_t boss = Define("boss", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    entityDefs[boss].flags[DEF_AI_BOSS] = 1;
+    int32_t big = Define("big", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    entityDefs[big].stats[STAT_AI_SIZE] = 1;
+    int32_t hero = G_EntityIndex("player");
+    struct Case {
+        const char* what;
+        int32_t def;
+        bool underBottom;  // else beside the side, below its lower end
+        int32_t type, state;
+        int32_t takeDamage;
+        int32_t health, doorState;
+    };
+    const int32_t kDoor = TRIGGER_DOOR, kPlatform = TRIGGER_PLATFORM;
+    const Case cases[] = {
+        {"a walker beside it", walker, false, kDoor, 11, TAKEDAMAGE_BLEED, HEALTH_CRUSHED, 11},
+        {"a boss beside it", boss, false, kDoor, 11, TAKEDAMAGE_BLEED, 50, 10},
+        {"a big one beside it", big, false, kDoor, 11, TAKEDAMAGE_BLEED, 50, 10},
+        {"the player beside it", hero, false, kDoor, 11, TAKEDAMAGE_BLEED, 50, 11},
+        {"a walker under it", walker, true, kDoor, 11, TAKEDAMAGE_BLEED, HEALTH_CRUSHED, 11},
+        {"a boss under it", boss, true, kDoor, 11, TAKEDAMAGE_BLEED, 50, 11},
+        {"the player under it", hero, true, kDoor, 11, TAKEDAMAGE_BLEED, 50, 10},
+        {"a platform", walker, true, kPlatform, 11, TAKEDAMAGE_BLEED, 50, 11},
+        {"a door not crushing", walker, false, kDoor, 9, TAKEDAMAGE_BLEED, 50, 9},
+        {"nothing to hurt", walker, true, kDoor, 11, TAKEDAMAGE_NONE, 50, 11},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        mapTriggers[0].type = c.type;
+        mapTriggerObjects[door].state = c.state;
+        int32_t l = c.underBottom ? bottom : side;
+        const Linedef& L = mapLinedefs[l];
+        Entity e = entityTemplates[c.def];
+        e.defIndex = c.def;
+        e.health = 50;
+        e.takeDamage = c.takeDamage;
+        e.x = c.underBottom ? (L.x1 + L.x2) * 0.5f : L.x1 - e.width;
+        e.y = c.underBottom ? L.y1 - e.width : fminf(L.y1, L.y2) - 10.0f;
+        Entity after = G_CollideLinedef(e, l, 0.0f, 0.0f, e.x, e.y, e.x, e.y, 0, 0, 1);
+        EXPECT_EQ(after.health, c.health);
+        EXPECT_EQ(mapTriggerObjects[door].state, c.doorState);
+    }
+}
+
 }  // namespace

@@ -176,4 +176,17 @@ TEST_F(FirstRewardTest, AnItemNearTheLimitFillsEachCounterToItsCap) {
     EXPECT_GT(p.timers[TIMER_SPEEDUP], real);
 }
 
+// A negative overdose during invulnerability (a heal of that much) leaves
+// the invulnerability's end where it was: it never lengthens it.
+TEST_F(FirstRewardTest, ANegativeOverdoseNeverLengthensInvulnerability) {
+    uint32_t real = gameClocks[CLOCK_REAL];
+    players[0].health = 80;
+    G_GiveInvulnerability(10);
+    G_GiveOverdose(-20);
+    EXPECT_EQ(players[0].timers[TIMER_INVULNERABLE], real + 10000);
+    EXPECT_EQ(players[0].health, 100);
+    EXPECT_EQ(players[0].invulnerable, 1);
+    EXPECT_EQ(players[0].timers[TIMER_OVERDOSE], 0u);
+}
+
 }  // namespace

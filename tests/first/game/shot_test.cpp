@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "game/entity.h"
 #include "game/player.h"
@@ -160,6 +161,127 @@ TEST_F(FirstShotTest, ALightBeamThatHitsNothingEndsAtItsRange) {
     EXPECT_EQ(shotTrace.hit, 0);
     EXPECT_NEAR(shotTrace.point.x, -1000.0f * cosf(30.0f * 3.14159265f / 180.0f), 0.5f);
     EXPECT_NEAR(shotTrace.point.y, 5.0f - 500.0f, 0.5f);
+}
+
+// A shot whose range reaches past the miss distance: a wall and a body
+// off its line stop nothing (a miss is no hit at the miss distance); a body
+// on it is hit, and a wall on it far beyond the miss distance ends it.
+TEST_F(FirstShotTest, AShotLongerThanTheMissDistanceHitsOnlyWhatLiesOnItsLine) {
+    const float range = SHOT_MISS * 3.0f;
+    int32_t bullet = Bullet("long", "");
+    Line(200, 100, 200, 300, LINEDEF_FLOOR);
+    int32_t above = Target(300, 200, 10);
+    Vec2 origin = {0, 5};
+    G_TraceShot(players[0], ENTITY_PLAYER1, &origin, 0.0f, range, 0, 10, entityTemplates[bullet], 5, 1);
+    EXPECT_EQ(shotTrace.hit, 0);
+    EXPECT_EQ(entities[above].health, 100);
+
+    int32_t far = Line(25000, -100, 25000, 100, LINEDEF_FLOOR);
+    G_TraceShot(players[0], ENTITY_PLAYER1, &origin, 0.0f, range, 0, 10, entityTemplates[bullet], 6, 1);
+    EXPECT_EQ(shotTrace.hit, 1);
+    EXPECT_EQ(shotTrace.linedef, far);
+    EXPECT_NEAR(shotTrace.point.x, 25000.0f, 0.5f);
+
+    int32_t on = Target(300, 0, 10);
+    G_TraceShot(players[0], ENTITY_PLAYER1, &origin, 0.0f, range, 0, 10, entityTemplates[bullet], 7, 1);
+    EXPECT_EQ(shotTrace.entity, on);
+    EXPECT_EQ(entities[on].health, 90);
+    EXPECT_EQ(entities[above].health, 100);
+}
+
+// A field of bodies of every size (some lifted, some far beyond the ends
+// of the entity grid, some the filters pass over), and shots of every kind
+// among them: whatever the grid offers a shot, the nearest hit is the one
+// the whole table gives.
+TEST_F(FirstShotTest, TheGridFindsTheHitTheWholeTableGives) {
+    int32_t flesh = Bullet("flesh_only", "STAT DAMAGE_ORGANIC 1\n");
+    int32_t plain = Bullet("plain", "");
+    uint32_t seed = 12345;
+    auto next = [&seed](int32_t n) {
+        seed = seed * 1103515245u + 12345u;
+        return (int32_t)((seed >> 16) % (uint32_t)n);
+    };
+    for (int32_t k = 0; k < 600; k++) {
+        float x = (float)(next(1400) - 700);
+        float y = (float)(next(1400) - 700);
+        if (k % 50 == 0) {
+            x = k % 100 == 0 ? -60000.0f : 60000.0f;  // past the grid's columns
+        }
+        if (k % 70 == 0) {
+            y = k % 140 == 0 ? -30000.0f : 30000.0f;  // past its rows
+        }
+        int32_t i = Target(x, y, (float)(2 + next(30)));
+        Entity& t = entities[i];
+        if (k % 3 == 0) {
+            t.height = (float)(2 + next(90));  // taller or flatter than wide
+        }
+        if (k % 7 == 0) {
+            t.floatOffset = (float)(next(60) - 30);
+        }
+        if (k % 11 == 0) {
+            t.takeDamage = TAKEDAMAGE_SURFACE;  // the organic bullet passes
+        }
+        if (k % 13 == 0) {
+            t.width = 200.0f;  // wider than the grid's reach
+        }
+    }
+    struct Shot {
+        Vec2 origin;
+        float angle;
+        uint8_t left;
+        float range;
+    };
+    std::vector<Shot> shots = {
+        {{0, 5}, 0.0f, 0, 1000.0f},        {{0, 5}, 0.0f, 1, 1000.0f},
+        {{0, 0}, 90.0f, 0, 1000.0f},       {{0, 0}, -90.0f, 0, 1000.0f},
+        {{-650, -650}, 45.0f, 0, 3000.0f}, {{650, 650}, 45.0f, 1, 3000.0f},
+        {{0, 0}, 30.0f, 0, SHOT_MISS * 3.0f}, {{-70000, -40000}, 30.0f, 0, 200000.0f},
+        {{0, 0}, 89.9f, 1, 700.0f},        {{0, 0}, 0.0f, 0, 5.0f},
+    };
+    for (int32_t k = 0; k < 300; k++) {
+        shots.push_back({{(float)(next(1400) - 700), (float)(next(1400) - 700)}, (float)(next(181) - 90),
+                         (uint8_t)next(2), (float)(100 + next(1500))});
+    }
+    int32_t candidates[ENTITY_MAX];
+    int32_t every[ENTITY_MAX];
+    for (int32_t j = 0; j < numEntities; j++) {
+        every[j] = j;
+    }
+    int32_t hits = 0;
+    int32_t offered = 0;
+    for (size_t n = 0; n < shots.size(); n++) {
+        const Shot& shot = shots[n];
+        SCOPED_TRACE(testing::Message() << "shot " << n << " from " << shot.origin.x << ", " << shot.origin.y
+                                        << " at " << shot.angle << (shot.left ? " left" : " right"));
+        const Entity& bullet = entityTemplates[n % 2 ? flesh : plain];
+        ShotLine line = G_MakeShotLine(shot.origin, shot.angle, shot.range, shot.left);
+        float start = line.straight ? shot.range : G_Distance(line.ray.x1, line.ray.y1, line.ray.x2, line.ray.y2);
+        ShotTrace traces[2];
+        for (int32_t pass = 0; pass < 2; pass++) {
+            shotTrace.nearest = start;
+            shotTrace.hit = 0;
+            shotTrace.entity = SHOT_NO_ENTITY;
+            shotTrace.linedef = -1;
+            shotTrace.point = Vec2{0, 0};
+            if (pass == 0) {
+                int32_t count = G_ShotCandidates(line, candidates);
+                offered += count;
+                G_ShotTestEntities(line, players[0], ENTITY_PLAYER1, 99, bullet, candidates, count);
+            } else {
+                G_ShotTestEntities(line, players[0], ENTITY_PLAYER1, 99, bullet, every, numEntities);
+            }
+            traces[pass] = shotTrace;
+        }
+        EXPECT_EQ(traces[0].hit, traces[1].hit);
+        EXPECT_EQ(traces[0].entity, traces[1].entity);
+        EXPECT_EQ(traces[0].nearest, traces[1].nearest);
+        EXPECT_EQ(traces[0].point.x, traces[1].point.x);
+        EXPECT_EQ(traces[0].point.y, traces[1].point.y);
+        hits += traces[1].hit;
+    }
+    // The shots met bodies, and the grid offered far fewer than the table.
+    EXPECT_GT(hits, 100);
+    EXPECT_LT(offered, (int32_t)shots.size() * numEntities / 4);
 }
 
 class FirstFireTest : public FirstShotTest {

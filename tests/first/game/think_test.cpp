@@ -484,4 +484,189 @@ TEST_F(FirstDemoEnemiesTest, TheHallsEnemiesStandApart) {
     }
 }
 
+// A fan of five traced shots at angle 0 leaves from -8 to +16 degrees; the
+// muzzle's puff follows the fan's direction, not its last shot's: its
+// rise is no more than the puff's own jitter.
+TEST_F(FirstThinkTest, AFansMuzzlePuffTakesTheFireDirection) {
+    ReadScript("ENTITY_START fanner\nTHINK AI_AIM 0 AI_FIRE 1\nOFFSET SIZE 16 16\nSTAT MULTISHOT 5\n"
+               "STAT FX_MUZZLE 100\nMISSILE bullet\nENTITY_END\n");
+    for (int trial = 0; trial < 20; trial++) {
+        SCOPED_TRACE(trial);
+        FX_ClearParticles();
+        numEntities = 0;
+        int32_t f = Place("fanner", 1000.0f, 100.0f);
+        entities[f].angle = 0.0f;
+        G_EntityAttack(f);
+        ASSERT_EQ(numFxParticles[1], 1);
+        EXPECT_NEAR(fxParticles[1][0].vx, 1.0f, 0.1001f);
+        EXPECT_NEAR(fxParticles[1][0].vy, 0.0f, 0.1001f);
+    }
+}
+
+// The body angle (0 right, -180 left, kept within -270..90) turns toward
+// the player by thinkValue x 0.1 degrees a millisecond, never across
+// straight down (-90): from below on one side to above on the other it
+// turns through up, wrapping at -270 and 90. AI_LIMIT_ANGLE 30 keeps it
+// within 30 degrees above level on either side.
+TEST_F(FirstThinkTest, TheAimTurnsRoundStraightDownWithinItsLimit) {
+    ReadScript("ENTITY_START aimer\nTHINK AI_AIM 1 NONE 1\nOFFSET SIZE 16 16\nENTITY_END\n"
+               "ENTITY_START limited\nTHINK AI_AIM 1 NONE 1\nOFFSET SIZE 16 16\nSTAT AI_LIMIT_ANGLE 30\n"
+               "ENTITY_END\n");
+    struct Case {
+        const char* what;
+        const char* def;
+        float angle;
+        float playerDx, playerDy;
+        float after;
+    };
+    const Case cases[] = {
+        {"low left to upper right, by the left", "aimer", -100.0f, 100.0f, 100.0f, -110.0f},
+        {"high left to upper right, past up", "aimer", -265.0f, 100.0f, 100.0f, 85.0f},
+        {"low right to upper left, by the right", "aimer", -80.0f, -100.0f, 100.0f, -70.0f},
+        {"high right to upper left, past up", "aimer", 85.0f, -100.0f, 100.0f, -265.0f},
+        {"a turn on one side", "aimer", 0.0f, 100.0f, -100.0f, -10.0f},
+        {"past up, then held at 30", "limited", -265.0f, 100.0f, 100.0f, 30.0f},
+        {"past up, then held at -210", "limited", 85.0f, -100.0f, 100.0f, -210.0f},
+        {"below the limits untouched", "limited", -100.0f, 100.0f, 100.0f, -110.0f},
+    };
+    sysFrameMs = 100;
+    players[0].moveType = MOVETYPE_FLY;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        int32_t a = Place(c.def, 1000.0f, 100.0f);
+        entities[a].angle = c.angle;
+        players[0].x = 1000.0f + c.playerDx;
+        players[0].y = 100.0f + c.playerDy;
+        G_EntityAim(a);
+        EXPECT_NEAR(entities[a].angle, c.after, 0.001f);
+    }
+}
+
+// A flier placed from the side never hangs in a wall: a solid wall at its
+// height between the camera and the far side of its body fails the
+// attempt (tried again sooner, from the other side); a wall beyond it,
+// below it or open does not.
+TEST_F(FirstFodderSpawnTest, AFlierIsNotPlacedInOrBehindAWall) {
+    mapFodderList = 2;
+    struct Case {
+        const char* what;
+        bool wall;
+        float x, bottom, top;
+        uint8_t open;
+        bool spawns;
+    };
+    // The camera at 1000: side 0 places the flier at 1464, 14 wide, 420 to
+    // 620 high.
+    const Case cases[] = {
+        {"no wall", false, 0, 0, 0, 0, true},
+        {"a wall through its body", true, 1470, -1000, 2000, 0, false},
+        {"a wall before it", true, 1200, -1000, 2000, 0, false},
+        {"a wall beyond it", true, 1500, -1000, 2000, 0, true},
+        {"a wall below it", true, 1470, -1000, 300, 0, true},
+        {"an open wall", true, 1470, -1000, 2000, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numMapLinedefs = 0;
+        if (c.wall) {
+            Map_MakeLinedef(&mapLinedefs[0], c.x, c.bottom, c.x, c.top, true);
+            mapLinedefs[0].open = c.open;
+            numMapLinedefs = 1;
+        }
+        numEntities = 0;
+        fodderSide = 0;
+        fodderNextTime = 0;
+        ASSERT_TRUE(Attempt(10000));
+        EXPECT_EQ(numEntities, c.spawns ? 1 : 0);
+        EXPECT_EQ(fodderNextTime, 10000u + (c.spawns ? 2000u : 1400u));
+    }
+}
+
+// The demo's bolts (the plasma gun's and the one its enemies fire) are
+// blows: fired at the player each hurts the player by its damage and is
+// spent; fired at a wall it stops there, long before its life (2.5 s)
+// would end.
+TEST_F(FirstDemoEnemiesTest, TheDemosBoltsHurtWhatTheyTouchAndStopAtWalls) {
+    WriteTextFile("data/script/maps/Range.map",
+                  "//PLIXO_START\nLINEDEF -600 0 600 0 0\nLINEDEF 300 0 300 400 0\n"
+                  "ENTITY_SET player 0 0 0 0\nENTITY_SET trooper -250 0 0 0\nPLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Range", false, false, true));
+    ASSERT_EQ(numEntities, 1);
+    GL_BuildRotationTable();
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
+    struct Case {
+        const char* bolt;
+        float fromX;
+        bool hitsPlayer;
+    };
+    const Case cases[] = {{"plasma_bolt", -150.0f, true}, {"plasma_bolt", 150.0f, false},
+                          {"enemy_bolt", -150.0f, true},  {"enemy_bolt", 150.0f, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.bolt) + (c.hitsPlayer ? " at the player" : " at the wall"));
+        int32_t bolt = G_EntityIndex(c.bolt);
+        ASSERT_GE(bolt, 0);
+        EXPECT_EQ(entityTemplates[bolt].attackKind, AI_BLOW);
+        EXPECT_GT(entityDefs[bolt].stats[STAT_DAMAGE], 0);
+        numEntities = 1;
+        players[0].health = 100;
+        G_LaunchEntity(entities[0], 0, bolt, 0, Vec2{c.fromX, players[0].y + 10.0f}, 0.0f, 1, 0, 0);
+        ASSERT_EQ(numEntities, 2);
+        int32_t frames = 0;
+        for (; frames < 50 && !entities[1].removeRequest; frames++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 20;
+            gameClocks[CLOCK_REAL] += 20;
+            gameClocks[CLOCK_WORLD] += 20;
+            G_MoveEntityInPlace(entities[1]);
+            G_EntityThink(1, false);
+        }
+        EXPECT_EQ(entities[1].removeRequest, 1);
+        EXPECT_LT(frames, 25);
+        EXPECT_EQ(players[0].health, c.hitsPlayer ? 100 - entityDefs[bolt].stats[STAT_DAMAGE] : 100);
+        EXPECT_LT(entities[1].x, 300.0f);
+    }
+}
+
+// Each of the demo's enemies, in front of the player, falls to the
+// pistol's rounds aimed at it, each landing its whole damage (a grunt in
+// four, the warden in twenty-one); the kill scores what the enemy is worth
+// and counts as a kill.
+TEST_F(FirstDemoEnemiesTest, ThePistolKillsEachEnemyInAFairNumberOfRoundsAndEachKillScores) {
+    struct Case {
+        const char* kind;
+        float y;
+        int32_t rounds;
+    };
+    const Case cases[] = {{"grunt", 0.0f, 4},  {"trooper", 0.0f, 5}, {"turret", 40.0f, 5},
+                          {"drone", 60.0f, 3}, {"moth", 60.0f, 1},   {"warden", 0.0f, 21}};
+    int32_t pistol = G_EntityIndex("pistol_shot");
+    ASSERT_GE(pistol, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        WriteTextFile("data/script/maps/Range.map", "//PLIXO_START\nLINEDEF -600 0 600 0 0\n"
+                                                    "ENTITY_SET player 0 0 0 0\nENTITY_SET " +
+                                                        std::string(c.kind) + " 200 " + std::to_string(c.y) +
+                                                        " 1 0\nPLIXO_END\n");
+        ASSERT_TRUE(Map_Load("Range", false, false, true));
+        ASSERT_EQ(numEntities, 1);
+        gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
+        gameScore = 0;
+        gameFrags() = 0;
+        fragStreak = 0;
+        const Entity& enemy = entities[0];
+        int32_t rounds = 0;
+        for (; rounds < 60 && enemy.health > 0; rounds++) {
+            Vec2 origin = {players[0].x, players[0].y + 4.0f};
+            float angle = atan2f(enemy.y - origin.y, enemy.x - origin.x) * 180.0f / 3.14159265f;
+            G_FireShot(players[0], ENTITY_PLAYER1, &origin, angle, 0, entityDefs[pistol].stats[STAT_DAMAGE],
+                       entityTemplates[pistol], 0);
+            gameClocks[CLOCK_REAL] += 300;
+            gameClocks[CLOCK_WORLD] += 300;
+        }
+        EXPECT_EQ(rounds, c.rounds);
+        EXPECT_EQ(gameScore, G_DefOf(enemy).stats[STAT_S_SCORE]);
+        EXPECT_EQ(gameFrags(), 1);
+    }
+}
+
 }  // namespace

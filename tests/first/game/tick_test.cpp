@@ -63,6 +63,71 @@ TEST_F(FirstTickTest, FadeRisesAfterTheLevelStart) {
     }
 }
 
+// One tick of 40 ms (60 unclamped): a drug trip slows the world to a
+// quarter and the player to a half while a second or more is left, less in
+// its last second; invulnerability runs the world at double speed until
+// its last second and the player at the unclamped time; neither scales
+// while a focus holds the camera.
+TEST_F(FirstTickTest, ThePowerUpsScaleTheClocksUnlessAFocusRuns) {
+    struct Case {
+        const char* what;
+        uint32_t tripLeft, invulnerableLeft, focusLeft;
+        uint32_t world, player;
+    };
+    const Case cases[] = {
+        {"nothing runs", 0, 0, 0, 40, 40},
+        {"trip, 2 s left", 2000, 0, 0, 10, 20},
+        {"trip, 0.5 s left", 500, 0, 0, 20, 40},
+        {"trip and invulnerability", 2000, 3000, 0, 10, 20},
+        {"invulnerability, 3 s left", 0, 3000, 0, 80, 60},
+        {"invulnerability, 0.5 s left", 0, 500, 0, 40, 60},
+        {"trip under a focus", 2000, 0, 500, 40, 40},
+        {"invulnerability under a focus", 0, 3000, 500, 40, 40},
+    };
+    const uint32_t real = 10000;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        gameClocks[CLOCK_REAL] = real;
+        gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 5000;
+        mapEndTime = 0;
+        players[0].timers[TIMER_OVERDOSE] = real + c.tripLeft;
+        players[0].timers[TIMER_INVULNERABLE] = real + c.invulnerableLeft;
+        gameFocusEndTime = real + c.focusLeft;
+        sysFrameMs = 40;
+        sysFrameMsFull = 60;
+        G_RunFrame();
+        EXPECT_EQ(gameClocks[CLOCK_WORLD], 5000u + c.world);
+        EXPECT_EQ(gameClocks[CLOCK_PLAYER], 5000u + c.player);
+        EXPECT_EQ(gameScaledFrameMs, c.world);
+    }
+}
+
+// The world holds while the level-start or level-end time lies ahead and
+// an asked-for level end comes when it passes, for a living player only:
+// a dead player's world runs on to the game over.
+TEST_F(FirstTickTest, ADeadPlayerNeverHoldsTheTick) {
+    const uint32_t real = 10000;
+    gameOverTime = real + 5000;
+    for (int32_t health : {100, 0}) {
+        SCOPED_TRACE(health);
+        players[0].health = health;
+        gameClocks[CLOCK_REAL] = real;
+        gameClocks[CLOCK_WORLD] = 5000;
+        mapEndRequest = 1;
+        mapEndTime = real + 1000;
+        sysFrameMs = sysFrameMsFull = 40;
+        G_RunFrame();
+        EXPECT_EQ(gameClocks[CLOCK_WORLD], health > 0 ? 5000u : 5040u);
+    }
+    // Past the end time no end sequence comes for the dead player either:
+    // the tick runs on.
+    players[0].health = 0;
+    mapEndTime = real - 1;
+    G_RunFrame();
+    EXPECT_EQ(seqActive, 0);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD], 5080u);
+}
+
 TEST_F(FirstTickTest, OverhealDecaysInSteps) {
     // 125 loses a point every 250 ms down to 120, then every 500 ms to 110,
     // then every 1000 ms to 100, and stops there.

@@ -9,6 +9,7 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -78,6 +79,7 @@ void ResetProgressState() {
 
 void ResetGameState() {
     numEntities = 0;
+    G_InvalidateEntityGrid();
     for (int32_t i = 0; i < ENTITY_MAX_DEFS; i++) {
         G_ClearEntityDef(i);
         entityTemplates[i] = G_DefaultEntity();

@@ -64,10 +64,12 @@ TEST_F(FirstSoundContentTest, TheDemoSoundsCoverEverySampleAtTheirRates) {
     AssembleRunFolder();
     ASSERT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA));
     Script_LoadGameScripts();
-    // The built-ins, the loop samples and the eight voice lines (the hero,
+    // The built-ins, the loop samples, the eight voice lines (the hero,
     // the infocomputer, and the answers to a bonus, a refusal and a
-    // surprise).
-    EXPECT_EQ(numSndSamples, SND_NUM_BUILTIN + 10);
+    // surprise) and the seven weapon sounds (the pistol's shot and its two
+    // reloads, the plasma gun's bolt and its charge, and the bolts of the
+    // enemies and of the warden).
+    EXPECT_EQ(numSndSamples, SND_NUM_BUILTIN + 17);
     EXPECT_EQ(numSndLoops, 3);
     EXPECT_EQ(numSndVoiceovers, 5);
 
