@@ -31,22 +31,6 @@ void Frame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, b
     drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, angle, 1.0f, false, lit, shaded);
 }
 
-// The range of tile steps (0, 1, ...) below count whose tile centres,
-// start + direction x step x k, the view windows can reach with a margin:
-// a box of any size draws only the tiles near the view.
-void VisibleSteps(double start, double step, int64_t count, double viewFrom, double viewTo, int64_t* from,
-                  int64_t* to) {
-    double a = (viewFrom - start) / step, b = (viewTo - start) / step;
-    if (a > b) {
-        double swap = a;
-        a = b;
-        b = swap;
-    }
-    double lo = floor(a), hi = ceil(b);
-    *from = lo < 0.0 ? 0 : (lo > (double)count ? count : (int64_t)lo);
-    *to = hi < 0.0 ? -1 : (hi >= (double)count ? count - 1 : (int64_t)hi);
-}
-
 // A tile's number and the opening of its flaps.
 struct TileReading {
     int32_t number;
@@ -262,15 +246,21 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
     int32_t sound = SND_WORLD_LOOP_COMPUTER_HUM;
     bool on = false;
 
-    int64_t columns = W > 34 ? (W - 34 + kTileStepX - 1) / kTileStepX : 0;
-    int64_t rows = H > 58 ? (H - 58 + kTileStepY - 1) / kTileStepY : 0;
-    int64_t colFrom = 0, colTo = columns - 1, rowFrom = 0, rowTo = rows - 1;
-    if (digits) {
-        double viewLeft, viewRight, viewBottom, viewTop;
-        G_ViewRange(64.0, &viewLeft, &viewRight, &viewBottom, &viewTop);
-        double left = (double)t.xMin + 34.0, top = (double)t.yMax - 32.0;
-        VisibleSteps(left, kTileStepX, columns, viewLeft, viewRight, &colFrom, &colTo);
-        VisibleSteps(top, -kTileStepY, rows, viewBottom, viewTop, &rowFrom, &rowTo);
+    int64_t columns = G_StepCount(W - 34, kTileStepX);
+    int64_t rows = G_StepCount(H - 58, kTileStepY);
+    // A tile drawn in one place is drawn once, however large the box.
+    if (single) {
+        columns = columns < 1 ? columns : 1;
+        rows = rows < 1 ? rows : 1;
+    }
+    // A box of any size draws only the tiles near the view.
+    int64_t colFrom = 0, colTo = -1, rowFrom = 0, rowTo = -1;
+    double viewLeft, viewRight, viewBottom, viewTop;
+    G_ViewRange(64.0, &viewLeft, &viewRight, &viewBottom, &viewTop);
+    double left = (double)t.xMin + 34.0, top = (double)t.yMax - 32.0;
+    if (!G_StepsWithin(left, kTileStepX, columns, viewLeft, viewRight, &colFrom, &colTo) ||
+        !G_StepsWithin(top, -kTileStepY, rows, viewBottom, viewTop, &rowFrom, &rowTo)) {
+        colTo = -1;
     }
     TileReading reading = {0, 0.0f};
     for (int64_t gx = colFrom; gx <= colTo; gx++) {

@@ -93,6 +93,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_break_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_loops_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp

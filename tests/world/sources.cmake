@@ -24,6 +24,7 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/theme_floor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_break_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_fire_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp
