@@ -235,12 +235,17 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // slot), so the layers after it keep their numbers. Slots from 3 on are
 // strips (mode 3).
 void Map_WriteLayers(FILE* file);
-// Whether a name from a file (a level, song, stream, sequence or layer
-// picture) stays inside the folder it is looked up in: no path separator
-// and no "..".
-bool Map_NameInFolder(const char* name);
-// A level name from a file: false, with a warning, when it holds a path
-// separator or "..", which would reach outside the level folder.
+// Whether a name from a file (a level, sequence, song, stream, sound,
+// picture or texture) stays below the folder it is looked up in: a
+// relative path, whose parts may name subfolders ("world/loop_rain"),
+// that neither climbs out ("..") nor starts elsewhere (a leading '/', a
+// backslash, a drive's ':'). With a reporter, a refused name is reported
+// as "Name outside its folder" with its value, once a level for each name.
+bool Map_NameInFolder(const char* name, const char* reporter = nullptr);
+// A new level (or sequence) reports its refused names again.
+void Map_ResetNameReports();
+// A level name from a file: false, with a warning, when Map_NameInFolder
+// refuses it, which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);
 // The one way a level name from a save, a level or a sequence becomes
 // map_nextmap: a name Map_CheckLevelName refuses changes nothing.
