@@ -142,6 +142,10 @@ float G_TriggerFade(int32_t trigger);
 // windows, where part of one still shows.
 #define TEXTURE_ENTITY_BUDGET 1024
 #define TEXTURE_ENTITY_MARGIN 128.0
+// The tiles of a wall display (counters, tickers, monitors, screens): at
+// most this many a frame, and this far beyond the view windows.
+#define DISPLAY_CELL_BUDGET 1024
+#define DISPLAY_CELL_MARGIN 64.0
 
 #if PLIXO_GAME == 1
 PLIXO_GAME_END
