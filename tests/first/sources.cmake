@@ -103,6 +103,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_level_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/hostile_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/triggers_e2e_test.cpp
