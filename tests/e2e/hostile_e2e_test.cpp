@@ -58,7 +58,8 @@ TEST_F(HostileE2e, AHostileLevelPlaysOnWithoutFreezingOrLeavingItsFolders) {
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("**WARNING [G_ActivateTrigger]: Name outside its folder [value: ../../../outside]"))
         << ReadLog();
-    // The breaks went off in that frame; frames go on after them.
+    // The breaks went off in that frame; the game goes on after them.
+    ASSERT_TRUE(WaitForPasses(30)) << ReadLog();
     std::string shot = TakeScreenshot(probe, window);
     ASSERT_FALSE(shot.empty()) << ReadLog();
     KeepShot(shot, "hostile_level");

@@ -54,7 +54,8 @@ TEST_F(FirstHostileE2e, AHostileLevelPlaysOnWithoutFreezingOrLeavingItsFolders) 
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("**WARNING [G_ActivateTrigger]: Name outside its folder [value: ../../../outside]"))
         << ReadLog();
-    // The breaks went off in that frame; frames go on after them.
+    // The breaks went off in that frame; the game goes on after them.
+    ASSERT_TRUE(WaitForPasses(30)) << ReadLog();
     std::string shot = TakeScreenshot(probe, window);
     ASSERT_FALSE(shot.empty()) << ReadLog();
     KeepShot(shot, "first_hostile_level");
