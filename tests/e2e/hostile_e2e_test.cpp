@@ -4,77 +4,33 @@
 // over the breakaway, and a song, a stream and a sound named outside their
 // folders. The game goes on drawing frames, opens nothing outside its
 // folders and reports each refused name once.
-#include <gmock/gmock.h>
-
-#include <string>
-
-#include "tests/platform/snd/snd_fixture.h"
-#include "tests/support/program_fixture.h"
-#include "tests/support/test_support.h"
-#include "tests/support/x11_probe.h"
-
-using ::testing::HasSubstr;
-using ::testing::Not;
+#include "tests/support/hostile_level.h"
 
 namespace {
 
-class HostileE2e : public ProgramFixture {
+class HostileE2e : public HostileLevelFixture {
 protected:
-    HostileE2e() : ProgramFixture("plixo2") {}
-
-    // The demo's level with lines added before its end.
-    static void WriteHostileLevel() {
-        std::string level = ReadTextFile("plixo2/script/maps/Level_1.map");
-        size_t end = level.rfind("PLIXO_END");
-        ASSERT_NE(end, std::string::npos);
-        // The demo holds 85 triggers and two multitaps: the player's start
-        // fires the third multitap every frame, which reaches the rest.
-        level.insert(end,
-                     "TRIGGER 0 200 100 -50 3 always NULL LNK_MTAP 0\n"
-                     "TRIGGER -1000000 -700 1000000 -800 0 breakaway hostile_wall NONE 0\n"
-                     "TRIGGER -65536 -1000 65536 -132072 2 envdamage metal NONE 0\n"
-                     "TRIGGER -100000000 100000000 100000000 -100000000 1 monitor NULL NONE 0\n"
-                     "TRIGGER 300 300 350 250 0 music ../../../outside NONE 0\n"
-                     "TRIGGER 360 300 410 250 0 stream ../../.././outside NONE 0\n"
-                     "TRIGGER 420 300 470 250 0 sfx ../../outside NONE 0\n"
-                     "MULTITAP\nLINK 86 LNK_TRIGGER\nLINK 87 LNK_TRIGGER\nLINK 89 LNK_TRIGGER\nLINK 90 LNK_TRIGGER\n"
-                     "LINK 91 LNK_TRIGGER\nMULTITAP_END\n");
-        WriteTextFile("plixo2/script/maps/Hostile.map", level);
-        std::string graphics = ReadTextFile("plixo2/script/game/graphics.txt");
-        size_t graphicsEnd = graphics.rfind("PLIXO_END");
-        graphics.insert(graphicsEnd == std::string::npos ? graphics.size() : graphicsEnd,
-                        "TEXCLONE hostile_wall metal 0\nTEXLITE hostile_wall medkit 50 50\n");
-        WriteTextFile("plixo2/script/game/graphics.txt", graphics);
-        // What the song, the stream and the sound would reach: there, to be
-        // played.
-        WriteOgg("outside.ogg", 22050, 1, SineTone(22050, 1000, 220.0f, 0.3f));
-    }
+    HostileE2e() : HostileLevelFixture("plixo2") {}
 };
 
 TEST_F(HostileE2e, AHostileLevelPlaysOnWithoutFreezingOrLeavingItsFolders) {
-    WriteHostileLevel();
-    X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Hostile"});
-    ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("**WARNING [G_ActivateTrigger]: Name outside its folder [value: ../../../outside]"))
-        << ReadLog();
-    // The breaks went off in that frame; the game goes on after them.
-    ASSERT_TRUE(WaitForPasses(30)) << ReadLog();
-    std::string shot = TakeScreenshot(probe, window);
-    ASSERT_FALSE(shot.empty()) << ReadLog();
-    KeepShot(shot, "hostile_level");
-    EXPECT_FALSE(TakeScreenshot(probe, window).empty());
-    EXPECT_EQ(EndWithControlX(), 0);
-    std::string log = ReadLog();
-    // The start fired the multitap every frame: each name is reported once.
-    EXPECT_EQ(LogLineCount("**WARNING [G_ActivateTrigger]: Name outside its folder [value: ../../../outside]"), 1)
-        << log;
-    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoadAmbience]: Name outside its folder [value: ../../.././outside]"), 1)
-        << log;
-    EXPECT_EQ(LogLineCount("**WARNING [Snd_LoadSampleDynamic]: Name outside its folder [value: ../../outside]"), 1)
-        << log;
-    EXPECT_THAT(log, Not(HasSubstr("Streaming soundtrack ../")));
-    EXPECT_THAT(log, Not(HasSubstr("Streaming background audio ../")));
+    // The demo holds 85 triggers and two multitaps: the player's start
+    // fires the third multitap every frame, which reaches the rest.
+    WriteHostileLevel("plixo2/", "Level_1",
+                      "TRIGGER 0 200 100 -50 3 always NULL LNK_MTAP 0\n"
+                      "TRIGGER -1000000 -700 1000000 -800 0 breakaway hostile_wall NONE 0\n"
+                      "TRIGGER -65536 -1000 65536 -132072 2 envdamage metal NONE 0\n"
+                      "TRIGGER -100000000 100000000 100000000 -100000000 1 monitor NULL NONE 0\n"
+                      "TRIGGER 300 300 350 250 0 music ../../../outside NONE 0\n"
+                      "TRIGGER 360 300 410 250 0 stream ../../.././outside NONE 0\n"
+                      "TRIGGER 420 300 470 250 0 sfx ../../outside NONE 0\n"
+                      "MULTITAP\nLINK 86 LNK_TRIGGER\nLINK 87 LNK_TRIGGER\nLINK 89 LNK_TRIGGER\nLINK 90 LNK_TRIGGER\n"
+                      "LINK 91 LNK_TRIGGER\nMULTITAP_END\n",
+                      "TEXCLONE hostile_wall metal 0\nTEXLITE hostile_wall medkit 50 50\n");
+    PlaysOn({{"G_ActivateTrigger", "../../../outside"},
+             {"Snd_LoadAmbience", "../../.././outside"},
+             {"Snd_LoadSampleDynamic", "../../outside"}},
+            "hostile_level");
 }
 
 }  // namespace
