@@ -59,6 +59,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/text/text_strings.cpp
     platform/util/util_grid.cpp
     platform/util/util_math.cpp
+    platform/util/util_cells.cpp
     platform/util/util_span.cpp
 )
 

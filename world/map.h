@@ -235,12 +235,17 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // slot), so the layers after it keep their numbers. Slots from 3 on are
 // strips (mode 3).
 void Map_WriteLayers(FILE* file);
-// Whether a name from a file (a level, song, stream, sequence or layer
-// picture) stays inside the folder it is looked up in: no path separator
-// and no "..".
-bool Map_NameInFolder(const char* name);
-// A level name from a file: false, with a warning, when it holds a path
-// separator or "..", which would reach outside the level folder.
+// Whether a name from a file (a level, sequence, song, stream, sound,
+// picture or texture) stays below the folder it is looked up in: a
+// relative path, whose parts may name subfolders ("world/loop_rain"),
+// that neither climbs out ("..") nor starts elsewhere (a leading '/', a
+// backslash, a drive's ':'). With a reporter, a refused name is reported
+// as "Name outside its folder" with its value, once a level for each name.
+bool Map_NameInFolder(const char* name, const char* reporter = nullptr);
+// A new level (or sequence) reports its refused names again.
+void Map_ResetNameReports();
+// A level name from a file: false, with a warning, when Map_NameInFolder
+// refuses it, which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);
 // The one way a level name from a save, a level or a sequence becomes
 // map_nextmap: a name Map_CheckLevelName refuses changes nothing.
@@ -379,6 +384,18 @@ bool G_ValidTrigger(int32_t t);
 // entity's blast reached the trigger), once that break and those before it
 // have ended, still in this call of the outermost break.
 void G_RunBreak(int32_t trigger, bool forced, void (*breakNow)(int32_t trigger, bool forced));
+// The most points one break throws debris from.
+#define BREAK_CELL_BUDGET 1024
+// Walks the points of a break (G_WalkGridCells with the breaks' budget):
+// a box of any size breaks in the time of a screenful, where it is seen.
+int64_t G_WalkBreakCells(const CellGrid& grid, void (*cell)(const GridCell& cell, void* context), void* context);
+template <typename Fn>
+int64_t G_WalkBreakCells(const CellGrid& grid, Fn& fn) {
+    return G_WalkBreakCells(grid, [](const GridCell& cell, void* context) { (*(Fn*)context)(cell); }, &fn);
+}
+// The loudness of a shatter over rows of debris: half as loud again for
+// each row.
+float G_ShatterLoudness(int64_t rows);
 // The trigger's object, null when it has none.
 TriggerObject* G_TriggerObjectOf(int32_t trigger);
 // The clock the trigger's timers follow.

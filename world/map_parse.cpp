@@ -69,8 +69,7 @@ void Map_ParseLevelCvar(const char* line) {
     }
     // A song, stream or sequence is opened by name from its own folder.
     bool named = strcmp(name, "snd_song") == 0 || strcmp(name, "snd_stream") == 0 || strcmp(name, "map_sequence") == 0;
-    if (named && !Map_NameInFolder(value)) {
-        Sys_Warning("Name outside its folder", value, "Map_ParseLevelCvar", "");
+    if (named && !Map_NameInFolder(value, "Map_ParseLevelCvar")) {
         return;
     }
     Cfg_ParseCvar(line, false);
@@ -89,8 +88,7 @@ void Map_ParseLayer(const char* line) {
     }
     // A picture is looked up in the layer folder; a name that leaves it
     // keeps the layer's place, with no picture.
-    if (!Map_NameInFolder(name)) {
-        Sys_Warning("Name outside its folder", name, "Map_ParseLayer", "");
+    if (!Map_NameInFolder(name, "Map_ParseLayer")) {
         name[0] = 0;
     }
     // "NULL" is what the writer writes for a slot without a picture.

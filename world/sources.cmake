@@ -13,6 +13,7 @@ set(WORLD_SHARED_SOURCES
     world/theme_blocks.cpp
     world/theme_lines.cpp
     world/theme_lookup.cpp
+    world/trigger_break_cells.cpp
     world/trigger_break_chain.cpp
     world/trigger_guard.cpp
     world/trigger_pass.cpp

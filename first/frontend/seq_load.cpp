@@ -26,13 +26,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// A name from a level, a save or the menu stays below the sequence folder:
-// subfolders ("hid/index") are fine, a way up or out is not.
-bool InsideFolder(const char* name) {
-    return name[0] != '/' && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr &&
-           strchr(name, ':') == nullptr;
-}
-
 // Every picture's image (unless the previous sequence's stay), its edges,
 // and the size of the button it is the image of.
 void LoadPictures(bool keep) {
@@ -124,7 +117,9 @@ bool Seq_Load(const char* name) {
     Entity carried = G_DefaultEntity();
     Save_CopyStats(&carried, players[0]);
 
-    if (!InsideFolder(sequence) || !Script_Load(path, SCRIPT_DATA)) {
+    // A name from a level, a save or the menu stays below the sequence
+    // folder; one that leaves it reads as a script that is not there.
+    if (!Map_NameInFolder(sequence, "Seq_Load") || !Script_Load(path, SCRIPT_DATA)) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];

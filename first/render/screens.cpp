@@ -31,22 +31,6 @@ void Frame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, b
     drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, angle, 1.0f, false, lit, shaded);
 }
 
-// The range of tile steps (0, 1, ...) below count whose tile centres,
-// start + direction x step x k, the view windows can reach with a margin:
-// a box of any size draws only the tiles near the view.
-void VisibleSteps(double start, double step, int64_t count, double viewFrom, double viewTo, int64_t* from,
-                  int64_t* to) {
-    double a = (viewFrom - start) / step, b = (viewTo - start) / step;
-    if (a > b) {
-        double swap = a;
-        a = b;
-        b = swap;
-    }
-    double lo = floor(a), hi = ceil(b);
-    *from = lo < 0.0 ? 0 : (lo > (double)count ? count : (int64_t)lo);
-    *to = hi < 0.0 ? -1 : (hi >= (double)count ? count - 1 : (int64_t)hi);
-}
-
 // A tile's number and the opening of its flaps.
 struct TileReading {
     int32_t number;
@@ -262,97 +246,95 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
     int32_t sound = SND_WORLD_LOOP_COMPUTER_HUM;
     bool on = false;
 
-    int64_t columns = W > 34 ? (W - 34 + kTileStepX - 1) / kTileStepX : 0;
-    int64_t rows = H > 58 ? (H - 58 + kTileStepY - 1) / kTileStepY : 0;
-    int64_t colFrom = 0, colTo = columns - 1, rowFrom = 0, rowTo = rows - 1;
-    if (digits) {
-        double viewLeft, viewRight, viewBottom, viewTop;
-        G_ViewRange(64.0, &viewLeft, &viewRight, &viewBottom, &viewTop);
-        double left = (double)t.xMin + 34.0, top = (double)t.yMax - 32.0;
-        VisibleSteps(left, kTileStepX, columns, viewLeft, viewRight, &colFrom, &colTo);
-        VisibleSteps(top, -kTileStepY, rows, viewBottom, viewTop, &rowFrom, &rowTo);
+    int64_t columns = G_StepCount(W - 34, kTileStepX);
+    int64_t rows = G_StepCount(H - 58, kTileStepY);
+    // A tile drawn in one place is drawn once, however large the box.
+    if (single) {
+        columns = columns < 1 ? columns : 1;
+        rows = rows < 1 ? rows : 1;
     }
     TileReading reading = {0, 0.0f};
-    for (int64_t gx = colFrom; gx <= colTo; gx++) {
-        for (int64_t gy = rowFrom; gy <= rowTo; gy++) {
-            float x = (float)((double)t.xMin + 34.0 + (double)kTileStepX * (double)gx);
-            float y = (float)((double)t.yMax - (double)kTileStepY * (double)gy - 32.0);
-            if (single) {
-                x = (float)t.xMin + 12.0f;
-                y = (float)t.yMax - 32.0f;
-            }
-            on = true;
-            if (broken) {
-                if (monitor || type == TRIGGER_TYPE11) {
-                    on = false;
-                    if (t.link == 2 || t.link == 3) {
-                        G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, true, true, shaded);
-                    } else {
-                        Frame(WORLD_SPRITE_TERMINAL, 9, x, y + 4.0f, 0.0f, false, shaded);
-                    }
-                    continue;
-                }
-                on = t.state == TRIGGER_STATE_ON;
-            }
-            if (digits) {
-                if (on) {
-                    reading = type == TRIGGER_COUNTER ? CounterReading(t, now)
-                                                      : TickerReading(t, objectState, now, reading.number);
-                }
-                DrawCounterTile(t, type, x, y, on, &reading);
-            } else if (monitor) {
-                int32_t ix = (int32_t)x, iy = (int32_t)y;
-                switch (t.link) {
-                    case 0:
-                        G_DrawMonitorView(ix, iy + 8, 1.0f, false);
-                        sound = SND_WORLD_LOOP_WHITENOISE;
-                        Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
-                        break;
-                    case 1:
-                        G_DrawMonitorView(ix, iy + 8, 1.0f, true);
-                        Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
-                        sound = SND_WORLD_LOOP_COMPUTER_HUM;
-                        break;
-                    case 2:
-                    case 3:
-                        G_DrawMonitorView(ix + 116, iy - 64, 4.0f, t.link == 2);
-                        Frame(WORLD_SPRITE_VIDEO, 1, x + 116.0f, y - 65.0f, 0.0f, false, shaded);
-                        if (t.link == 3) {
-                            sound = SND_WORLD_LOOP_WHITENOISE;
-                        }
-                        break;
-                    default:
-                        sound = t.link > 3 ? SND_WORLD_LOOP_COMPUTER_ACTIVE : SND_WORLD_LOOP_COMPUTER_HUM;
-                        if (t.number >= 0) {
-                            G_DrawEntity(shown, x, y, 1.0f, 1.0f, true);
-                            sound = objectState == OBJECT_OFF ? SND_WORLD_LOOP_COMPUTER_FLATLINE
-                                                              : SND_WORLD_LOOP_COMPUTER_ACTIVE;
-                        }
-                        Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
-                        break;
-                }
-                if (t.extra == 1) {
-                    on = false;
-                }
-            } else if (type == TRIGGER_SCREEN) {
-                if (on) {
-                    G_DrawScreenPicture((int32_t)x, (int32_t)y - 3, t.link);
-                }
-                G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, broken, !on, shaded);
-                sound = SND_WORLD_LOOP_COMPUTER_ACTIVE;
-            } else {
-                const SpriteRecord* screen = G_DisplaySprite(WORLD_SPRITE_SCREEN);
-                if (screen->numFrames > 3) {
-                    float m = (float)animFrame9 * 0.0909091f;
-                    drawLayer.imageRegion(&screen->frames[3], x - 30.0f, y - 18.0f, 60, 46, 0.0f, 0.0625f - m,
-                                          0.9375f, 0.78125f - m, kWhite, 1.0f);
-                }
-                Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
-                FX_AddLight(x, y + 8.0f, animPulseSlow / 15.0f + 0.4f, 0.0f, 1.0f, 0.0f, 0.3f);
-                sound = SND_WORLD_LOOP_COMPUTER_COMPILE;
-            }
+    // A box of any size draws only the tiles near the view.
+    CellGrid grid = {(double)t.xMin + 34.0, kTileStepX, columns, (double)t.yMax - 32.0, -kTileStepY, rows, false};
+    auto tile = [&](const GridCell& c) {
+        float x = (float)((double)t.xMin + 34.0 + (double)kTileStepX * (double)c.column);
+        float y = (float)((double)t.yMax - (double)kTileStepY * (double)c.row - 32.0);
+        if (single) {
+            x = (float)t.xMin + 12.0f;
+            y = (float)t.yMax - 32.0f;
         }
-    }
+        on = true;
+        if (broken) {
+            if (monitor || type == TRIGGER_TYPE11) {
+                on = false;
+                if (t.link == 2 || t.link == 3) {
+                    G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, true, true, shaded);
+                } else {
+                    Frame(WORLD_SPRITE_TERMINAL, 9, x, y + 4.0f, 0.0f, false, shaded);
+                }
+                return;
+            }
+            on = t.state == TRIGGER_STATE_ON;
+        }
+        if (digits) {
+            if (on) {
+                reading = type == TRIGGER_COUNTER ? CounterReading(t, now)
+                                                  : TickerReading(t, objectState, now, reading.number);
+            }
+            DrawCounterTile(t, type, x, y, on, &reading);
+        } else if (monitor) {
+            int32_t ix = (int32_t)x, iy = (int32_t)y;
+            switch (t.link) {
+                case 0:
+                    G_DrawMonitorView(ix, iy + 8, 1.0f, false);
+                    sound = SND_WORLD_LOOP_WHITENOISE;
+                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    break;
+                case 1:
+                    G_DrawMonitorView(ix, iy + 8, 1.0f, true);
+                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    sound = SND_WORLD_LOOP_COMPUTER_HUM;
+                    break;
+                case 2:
+                case 3:
+                    G_DrawMonitorView(ix + 116, iy - 64, 4.0f, t.link == 2);
+                    Frame(WORLD_SPRITE_VIDEO, 1, x + 116.0f, y - 65.0f, 0.0f, false, shaded);
+                    if (t.link == 3) {
+                        sound = SND_WORLD_LOOP_WHITENOISE;
+                    }
+                    break;
+                default:
+                    sound = t.link > 3 ? SND_WORLD_LOOP_COMPUTER_ACTIVE : SND_WORLD_LOOP_COMPUTER_HUM;
+                    if (t.number >= 0) {
+                        G_DrawEntity(shown, x, y, 1.0f, 1.0f, true);
+                        sound = objectState == OBJECT_OFF ? SND_WORLD_LOOP_COMPUTER_FLATLINE
+                                                          : SND_WORLD_LOOP_COMPUTER_ACTIVE;
+                    }
+                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    break;
+            }
+            if (t.extra == 1) {
+                on = false;
+            }
+        } else if (type == TRIGGER_SCREEN) {
+            if (on) {
+                G_DrawScreenPicture((int32_t)x, (int32_t)y - 3, t.link);
+            }
+            G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, broken, !on, shaded);
+            sound = SND_WORLD_LOOP_COMPUTER_ACTIVE;
+        } else {
+            const SpriteRecord* screen = G_DisplaySprite(WORLD_SPRITE_SCREEN);
+            if (screen->numFrames > 3) {
+                float m = (float)animFrame9 * 0.0909091f;
+                drawLayer.imageRegion(&screen->frames[3], x - 30.0f, y - 18.0f, 60, 46, 0.0f, 0.0625f - m,
+                                      0.9375f, 0.78125f - m, kWhite, 1.0f);
+            }
+            Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+            FX_AddLight(x, y + 8.0f, animPulseSlow / 15.0f + 0.4f, 0.0f, 1.0f, 0.0f, 0.3f);
+            sound = SND_WORLD_LOOP_COMPUTER_COMPILE;
+        }
+    };
+    G_WalkGridCells(grid, DISPLAY_CELL_BUDGET, DISPLAY_CELL_MARGIN, tile);
     if (type == TRIGGER_COUNTER || type == TRIGGER_SCREEN || type == TRIGGER_TICKER) {
         G_FlickerTrigger(index, 4, 5);
     }

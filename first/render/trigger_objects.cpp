@@ -465,9 +465,10 @@ void DrawSimple(const Machine& m) {
                 texture = glTextureDamage[texture];
             }
             G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, texture, 0, t.extra != 0, broken);
-            if (broken && texture == (int32_t)t.state) {
-                G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, Map_TextureOf("(crack)"), 0, t.extra != 0,
-                                     false);
+            // Without a damage texture of its own, the crack texture the
+            // game names (none when it has none) covers the wall.
+            if (broken && texture == (int32_t)t.state && glTextureCrack > 0) {
+                G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, glTextureCrack, 0, t.extra != 0, false);
             }
             break;
         }

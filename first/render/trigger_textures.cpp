@@ -57,13 +57,16 @@ void DrawTextureEntities(int32_t x, int32_t y, int32_t w, int32_t h, int32_t tex
     if (flicker) {
         copy.fxFlicker = 1;
     }
-    int32_t startX = (int32_t)((float)fixed.x * 0.01f * (float)tileWidth);
-    int32_t startY = (int32_t)((float)fixed.y * 0.01f * (float)tileHeight);
-    for (int64_t ix = startX; ix < w; ix += tileWidth) {
-        for (int64_t iy = startY; iy < h; iy += tileHeight) {
-            G_DrawEntityPart(copy, copy, (float)(x + ix), (float)(y + h - iy), 1.0f, 1.0f, false, true);
-        }
-    }
+    int64_t startX = G_FloatToInt((float)fixed.x * 0.01f * (float)tileWidth);
+    int64_t startY = G_FloatToInt((float)fixed.y * 0.01f * (float)tileHeight);
+    int64_t top = (int64_t)y + h;
+    CellGrid grid = {(double)(x + startX), (double)tileWidth, G_StepCount(w - startX, tileWidth),
+                     (double)(top - startY), -(double)tileHeight, G_StepCount(h - startY, tileHeight), false};
+    auto cell = [&](const GridCell& c) {
+        float px = (float)(x + startX + c.column * tileWidth), py = (float)(top - startY - c.row * tileHeight);
+        G_DrawEntityPart(copy, copy, px, py, 1.0f, 1.0f, false, true);
+    };
+    G_WalkGridCells(grid, TEXTURE_ENTITY_BUDGET, TEXTURE_ENTITY_MARGIN, cell);
 }
 
 }  // namespace

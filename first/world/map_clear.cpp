@@ -55,6 +55,7 @@ void ClearTriggers() {
     }
     numTriggerQueue = 0;
     G_ResetTriggerLoopReport();
+    Map_ResetNameReports();
 }
 
 // Between two levels the player keeps a weapon only with ammunition for

@@ -220,8 +220,12 @@ void ReactToActivation(int32_t trigger, int32_t activator) {
             break;
         case TRIGGER_MONITOR: G_StepMonitor(trigger); break;
         case TRIGGER_MUSIC:
-            Snd_LoadMusic(t->value, t->link);
-            Cfg_Set("snd_song", 0, t->value);
+            // A song outside the music folder neither plays nor becomes the
+            // level's song.
+            if (Map_NameInFolder(t->value, "G_ActivateTrigger")) {
+                Snd_LoadMusic(t->value, t->link);
+                Cfg_Set("snd_song", 0, t->value);
+            }
             break;
         case TRIGGER_QUAKE: FX_ShakeLight((float)t->link); break;
         case TRIGGER_RELOCATE:

@@ -30,11 +30,13 @@ void Spark(float x, float y) {
 }
 
 void GlassWall(const Trigger& t, int32_t column) {
-    for (int32_t xoff = 0; xoff < t.width - 64; xoff += 32) {
-        for (int32_t yoff = 0; yoff < t.height - 58; yoff += 58) {
-            FX_DebrisGlass(column, (float)(t.xMin + 48 + xoff), (float)(t.yMax - 48 - yoff), 1.0f, false, true);
-        }
-    }
+    CellGrid grid = {(double)t.xMin + 48.0, 32.0, G_StepCount((int64_t)t.width - 64, 32),
+                     (double)t.yMax - 48.0, -58.0, G_StepCount((int64_t)t.height - 58, 58), false};
+    auto cell = [&](const GridCell& c) {
+        FX_DebrisGlass(column, (float)(t.xMin + 48 + c.column * 32), (float)(t.yMax - 48 - c.row * 58), 1.0f, false,
+                       true);
+    };
+    G_WalkBreakCells(grid, cell);
     Play(t, SND_WORLD_BREAK_GLASS_4);
 }
 
@@ -72,21 +74,18 @@ void MaterialDebris(const Trigger& t, int32_t m, int32_t column) {
     Play(t, MaterialSample(m));
     int32_t s = t.width < 64 ? 18 : 32;
     bool smoke = !(t.type == TRIGGER_ENVDAMAGE && t.link == 2 && (t.width >= 128 || t.height > 128));
-    int32_t c = m == 5 ? 0 : m;
-    bool first = true;
-    for (int32_t xoff = 0; xoff < t.width - 28; xoff += s) {
-        for (int32_t yoff = 0; yoff < t.height - 28; yoff += 32) {
-            float x = (float)(t.xMin + s + xoff), y = (float)(t.yMax - 32 - yoff);
-            if (smoke) {
-                FX_Smoke(column, x, y, 0.5f);
-            }
-            MaterialCell(column, x, y, c, m, first || t.width > 96);
-            first = false;
-            if (m == 5) {
-                c = (c + 1) % 4;
-            }
+    CellGrid grid = {(double)t.xMin + s, (double)s, G_StepCount((int64_t)t.width - 28, s), (double)t.yMax - 32.0,
+                     -32.0, G_StepCount((int64_t)t.height - 28, 32), false};
+    auto cell = [&](const GridCell& c) {
+        float x = (float)(t.xMin + s + c.column * s), y = (float)(t.yMax - 32 - c.row * 32);
+        if (smoke) {
+            FX_Smoke(column, x, y, 0.5f);
         }
-    }
+        // The combined material runs through the others from point to point.
+        int32_t material = m == 5 ? (int32_t)(c.number % 4) : m;
+        MaterialCell(column, x, y, material, m, c.number == 0 || t.width > 96);
+    };
+    G_WalkBreakCells(grid, cell);
 }
 
 void ScreenGlass(const Trigger& t, int32_t column) {
@@ -111,11 +110,10 @@ void ScreenGlass(const Trigger& t, int32_t column) {
         }
         return;
     }
-    for (int32_t xoff = 0; xoff < t.width - 34; xoff += 68) {
-        for (int32_t yoff = 0; yoff < t.height - 58; yoff += 58) {
-            cell(xoff, yoff);
-        }
-    }
+    CellGrid grid = {(double)t.xMin + 32.0, 68.0, G_StepCount((int64_t)t.width - 34, 68), (double)t.yMax - 32.0,
+                     -58.0, G_StepCount((int64_t)t.height - 58, 58), false};
+    auto gridCell = [&](const GridCell& c) { cell((int32_t)(c.column * 68), (int32_t)(c.row * 58)); };
+    G_WalkBreakCells(grid, gridCell);
 }
 
 void BreakGuide(Trigger* t) {
@@ -226,19 +224,20 @@ void G_ShatterTrigger(int32_t trigger) {
         }
     }
     int32_t column = Column(*t);
-    float f = 1.0f;
-    for (int32_t r = 32; r < h; r += 64) {
-        float y = (float)((int32_t)t->centerY - h / 2 + r);
-        for (int32_t c = 32; c < w; c += 64) {
-            float x = (float)((int32_t)t->centerX - w / 2 + c);
-            if (r >= h - 63 && t->link == 3) {
-                FX_DebrisMetal(column, x, y, 1.0f, false, true);
-            }
-            FX_DebrisConcrete(column, x, y, 1.0f, false, true);
-            FX_ShakeLight(1.0f);
+    int32_t left = (int32_t)t->centerX - w / 2, bottom = (int32_t)t->centerY - h / 2;
+    CellGrid grid = {(double)left + 32.0, 64.0, G_StepCount((int64_t)w - 32, 64), (double)bottom + 32.0, 64.0,
+                     G_StepCount((int64_t)h - 32, 64), true};
+    auto cell = [&](const GridCell& c) {
+        int32_t r = (int32_t)(32 + c.row * 64);
+        float x = (float)(left + (int32_t)(32 + c.column * 64)), y = (float)(bottom + r);
+        if (r >= h - 63 && t->link == 3) {
+            FX_DebrisMetal(column, x, y, 1.0f, false, true);
         }
-        f *= 1.5f;
-    }
+        FX_DebrisConcrete(column, x, y, 1.0f, false, true);
+        FX_ShakeLight(1.0f);
+    };
+    G_WalkBreakCells(grid, cell);
+    float f = G_ShatterLoudness(grid.rows);
     float size = G_ClampFloat((float)(t->width + t->height) * 0.5f / 128.0f, 1.0f, 4.0f);
     FX_Explosion(column, t->centerX, t->centerY, size);
     Snd_PlaySampleAt(t->centerX, t->centerY, SND_WORLD_EXPLOSION_CONCRETE, f);

@@ -26,12 +26,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// A name from a level or a save must not reach outside the sequence
-// folder; such a name reads as a script that is not there.
-bool InsideFolder(const char* name) {
-    return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr && strstr(name, "..") == nullptr;
-}
-
 // The scene's theme: none named keeps the first.
 void TakeTheme() {
     const char* scheme = Cfg_GetString("map_scheme");
@@ -101,7 +95,9 @@ bool Seq_Load(const char* name) {
     }
     G_ResetPlayerStates();
 
-    if (!InsideFolder(sequence) || !Script_Load(path, SCRIPT_DATA)) {
+    // A name from a level, a save or the menu stays below the sequence
+    // folder; one that leaves it reads as a script that is not there.
+    if (!Map_NameInFolder(sequence, "Seq_Load") || !Script_Load(path, SCRIPT_DATA)) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];

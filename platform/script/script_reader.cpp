@@ -188,6 +188,9 @@ void Script_ParseInclude(const char* line) {
         Sys_Warning("Too many includes", name, "Script_ParseInclude", "");
         return;
     }
+    if (!Map_NameInFolder(name, "Script_ParseInclude")) {
+        return;
+    }
     snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
 }
 

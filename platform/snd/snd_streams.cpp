@@ -10,6 +10,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -55,6 +56,10 @@ bool SequenceStreamPosition(uint32_t* position) {
 
 OSSound* Snd_OpenStream(const char* name, const char* folder) {
     const uint32_t mode = OS_SOUND_STREAM | OS_SOUND_LOOP_NORMAL;
+    if (!Map_NameInFolder(name, "Snd_OpenStream")) {
+        sndLastResult = OS_SOUND_ERR_FILE_NOT_FOUND;
+        return nullptr;
+    }
     char path[512];
     snprintf(path, sizeof(path), "%ssound/%s/%s.ogg", sysDataDir, folder, name);
     OSSound* stream = nullptr;
@@ -115,6 +120,10 @@ bool Snd_StartSong(const char* song) {
 
 void Snd_LoadAmbience(const char* name, bool fade) {
     if (sndDisabled || strcmp(name, sndAmbienceName) == 0) {
+        return;
+    }
+    // A stream outside its folder changes nothing that plays.
+    if (strcmp(name, "off") != 0 && !Map_NameInFolder(name, "Snd_LoadAmbience")) {
         return;
     }
     sndAmbienceFadeEnd = 0;

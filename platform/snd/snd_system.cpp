@@ -7,6 +7,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -125,6 +126,9 @@ void Snd_LoadSoundFile(OSSound** slot, const char* name, uint8_t loop, const cha
     if (*slot) {
         OS_SoundRelease(*slot);
         *slot = nullptr;
+    }
+    if (!Map_NameInFolder(name, reporter)) {
+        return;
     }
     OSSound* sound = Snd_SamplePath(name, "ogg");
     if (sndLastResult == OS_SOUND_ERR_FILE_NOT_FOUND) {

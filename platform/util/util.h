@@ -82,6 +82,41 @@ inline bool G_InViewWindows(const ViewWindows& windows, float x, float y) {
 // to G_SEQUENCE_REACH_X around camera 1, far more than a scene spans.
 #define G_SEQUENCE_REACH_X 8192.0f
 int32_t G_VisibleSpansX(const ViewWindows& windows, float from, float to, float margin, float spans[2][2]);
+// The steps k (0 <= k < count) of a row of points start + k * step (step
+// not 0, either sign) whose points lie within from..to: the first and the
+// last in *first and *last, false when there are none. For rows of tiles
+// or cells as long as a level makes them, walked only where they are seen.
+bool G_StepsWithin(double start, double step, int64_t count, double from, double to, int64_t* first,
+                   int64_t* last);
+// How many of 0, step, 2 step, ... lie below limit; 0 for a limit of 0 or
+// less.
+int64_t G_StepCount(int64_t limit, int64_t step);
+// A grid of points over a box: column c at x0 + c * stepX (c below
+// columns), row r at y0 + r * stepY (r below rows); a negative step runs
+// leftward or downward.
+struct CellGrid {
+    double x0, stepX;
+    int64_t columns;
+    double y0, stepY;
+    int64_t rows;
+    bool rowsOuter;  // walked row by row, else column by column
+};
+// One point of a walk: its column, its row and its number in the walk of
+// the whole grid.
+struct GridCell {
+    int64_t column, row, number;
+};
+// Walks a grid's points in its order: every point of a grid of at most
+// budget points; of a larger one only those the view windows can show
+// (each widened by margin), thinned evenly to at most budget. A box of any
+// size then costs what a screenful does. Returns how many it walked.
+int64_t G_WalkGridCells(const CellGrid& grid, int64_t budget, double margin,
+                        void (*cell)(const GridCell& cell, void* context), void* context);
+template <typename Fn>
+int64_t G_WalkGridCells(const CellGrid& grid, int64_t budget, double margin, Fn& fn) {
+    return G_WalkGridCells(grid, budget, margin, [](const GridCell& cell, void* context) { (*(Fn*)context)(cell); },
+                           &fn);
+}
 
 // Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
 // (10 while a sequence plays) is unset. FadeIn rises to 1 over the last

@@ -44,4 +44,27 @@ int32_t G_VisibleSpansX(const ViewWindows& windows, float from, float to, float 
     return found;
 }
 
+bool G_StepsWithin(double start, double step, int64_t count, double from, double to, int64_t* first,
+                   int64_t* last) {
+    if (count <= 0 || step == 0.0 || !std::isfinite(start) || !std::isfinite(step) || std::isnan(from) ||
+        std::isnan(to) || from > to) {
+        return false;
+    }
+    double a = (from - start) / step, b = (to - start) / step;
+    if (a > b) {
+        double swap = a;
+        a = b;
+        b = swap;
+    }
+    double lo = ceil(a), hi = floor(b);
+    lo = lo < 0.0 ? 0.0 : lo;
+    hi = hi > (double)(count - 1) ? (double)(count - 1) : hi;
+    if (lo > hi) {
+        return false;
+    }
+    *first = (int64_t)lo;
+    *last = (int64_t)hi;
+    return true;
+}
+
 PLIXO_GAME_END

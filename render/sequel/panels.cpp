@@ -21,9 +21,6 @@ namespace {
 const float kBlack[3] = {0.0f, 0.0f, 0.0f};
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-// A box wider than the world never has more cells than this per side.
-const int32_t kMaxCellsPerSide = 256;
-
 // The shown number of a ticker, 0..99.
 int32_t TickerValue(const Trigger& t, const TriggerObject* o, uint32_t now, float* f) {
     int64_t a = t.extra > 0 ? 99 : t.number;
@@ -224,51 +221,42 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
         G_TriggerEntitySound(trigger);
     }
 
-    int32_t columns = 1;
-    int32_t rows = 1;
-    if (!big) {
-        columns = 0;
-        while (columns < kMaxCellsPerSide && (int64_t)68 * columns < (int64_t)t.width - 34) {
-            columns++;
+    // A box of any size draws only the cells near the views.
+    int64_t columns = big ? 1 : G_StepCount((int64_t)t.width - 34, 68);
+    int64_t rows = big ? 1 : G_StepCount((int64_t)t.height - 58, 58);
+    CellGrid grid = {(double)t.xMin + (big ? 12.0 : 34.0), 68.0, columns, (double)t.yMax - 32.0, -58.0, rows, false};
+    auto cell = [&](const GridCell& c) {
+        float x = big ? (float)t.xMin + 12.0f : (float)t.xMin + 34.0f + 68.0f * (float)c.column;
+        float y = (float)t.yMax - 32.0f - (big ? 0.0f : 58.0f * (float)c.row);
+        if (broken && ((type == TRIGGER_MONITOR && !big) || type == TRIGGER_TYPE24)) {
+            G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2, x, y + 4.0f, 0.0f, 1.0f, false, false, t.flag != 0);
+            on = false;
+            soundAllowed = false;
+            return;
         }
-        rows = 0;
-        while (rows < kMaxCellsPerSide && (int64_t)58 * rows < (int64_t)t.height - 58) {
-            rows++;
+        on = !(broken && t.state != TRIGGER_STATE_ON);
+        if (big && fade < 0.7f) {
+            on = true;
         }
-    }
-    for (int32_t i = 0; i < columns; i++) {
-        for (int32_t j = 0; j < rows; j++) {
-            float x = big ? (float)t.xMin + 12.0f : (float)t.xMin + 34.0f + 68.0f * (float)i;
-            float y = (float)t.yMax - 32.0f - (big ? 0.0f : 58.0f * (float)j);
-            if (broken && ((type == TRIGGER_MONITOR && !big) || type == TRIGGER_TYPE24)) {
-                G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2, x, y + 4.0f, 0.0f, 1.0f, false, false, t.flag != 0);
-                on = false;
-                soundAllowed = false;
-                continue;
-            }
-            on = !(broken && t.state != TRIGGER_STATE_ON);
-            if (big && fade < 0.7f) {
-                on = true;
-            }
-            switch (type) {
-                case TRIGGER_COUNTER:
-                case TRIGGER_TICKER:
-                    DrawFlipCell(trigger, type, x, y, on, fade);
-                    break;
-                case TRIGGER_MONITOR:
-                    DrawMonitorCell(trigger, x, y, big, &on, fade, &sound);
-                    break;
-                case TRIGGER_SCREEN:
-                    DrawScreenCell(trigger, x, y, on, fade, &sound);
-                    break;
-                case TRIGGER_TYPE24:
-                    DrawCodeCell(trigger, x, y, fade, &sound);
-                    break;
-                default:
-                    break;
-            }
+        switch (type) {
+            case TRIGGER_COUNTER:
+            case TRIGGER_TICKER:
+                DrawFlipCell(trigger, type, x, y, on, fade);
+                break;
+            case TRIGGER_MONITOR:
+                DrawMonitorCell(trigger, x, y, big, &on, fade, &sound);
+                break;
+            case TRIGGER_SCREEN:
+                DrawScreenCell(trigger, x, y, on, fade, &sound);
+                break;
+            case TRIGGER_TYPE24:
+                DrawCodeCell(trigger, x, y, fade, &sound);
+                break;
+            default:
+                break;
         }
-    }
+    };
+    G_WalkGridCells(grid, DISPLAY_CELL_BUDGET, DISPLAY_CELL_MARGIN, cell);
 
     if (t.drawStamp != sysRealClock) {
         if (big || type == TRIGGER_COUNTER || type == TRIGGER_TICKER) {

@@ -128,14 +128,17 @@ void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t te
     if (broken) {
         e.broken = 1;
     }
-    int32_t ox = (int32_t)((float)te.x * 0.01f * (float)tw);
-    int32_t oy = (int32_t)((float)te.y * 0.01f * (float)th);
-    for (int32_t tx = ox; tx < w; tx += tw) {
-        for (int32_t ty = oy; ty < h; ty += th) {
-            drawLayer.mark("G_DrawEntityPart", x + tx, y + h - ty);
-            G_DrawEntityPart(e, e, (float)(x + tx), (float)(y + h - ty), 1.0f, 1.0f, 0, true);
-        }
-    }
+    int64_t ox = G_FloatToInt((float)te.x * 0.01f * (float)tw);
+    int64_t oy = G_FloatToInt((float)te.y * 0.01f * (float)th);
+    int64_t boxTop = (int64_t)y + h;
+    CellGrid grid = {(double)(x + ox), (double)tw, G_StepCount(w - ox, tw), (double)(boxTop - oy), -(double)th,
+                     G_StepCount(h - oy, th), false};
+    auto cell = [&](const GridCell& c) {
+        int64_t px = x + ox + c.column * tw, py = boxTop - oy - c.row * th;
+        drawLayer.mark("G_DrawEntityPart", G_SaturateInt(px), G_SaturateInt(py));
+        G_DrawEntityPart(e, e, (float)px, (float)py, 1.0f, 1.0f, 0, true);
+    };
+    G_WalkGridCells(grid, TEXTURE_ENTITY_BUDGET, TEXTURE_ENTITY_MARGIN, cell);
 }
 
 void G_DrawBreakableTrigger(int32_t t, int32_t x, int32_t y, int32_t w, int32_t h, bool edges, bool shaded) {

@@ -204,7 +204,7 @@ TEST_F(EditTypingTest, EscapeLeavesTheFieldAsItWas) {
 TEST_F(EditTypingTest, ALevelNameThatNamesNoLevelInTheFolderIsRefused) {
     EnterEditor();
     Edit_SetMode(EDIT_MODE_PROPERTIES);
-    for (const char* typed : {"", "../up", "sub/level", "back\\slash", ".."}) {
+    for (const char* typed : {"", "../up", "/abs/level", "back\\slash", ".."}) {
         SCOPED_TRACE(typed);
         StartTyping(EDIT_FIELD_FILE);
         Str_Copy(guiTypeBuffer, typed, GUI_TYPE_LENGTH);

@@ -95,6 +95,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/world/save_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/theme_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/world/trigger_break_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_loops_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_test_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/world/trigger_types_test.cpp
@@ -104,6 +105,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/editor_level_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/enemies_e2e_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/e2e/hostile_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/menu_settings_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/program_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/e2e/triggers_e2e_test.cpp

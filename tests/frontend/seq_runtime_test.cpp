@@ -264,6 +264,11 @@ TEST_F(SeqRuntimeTest, ASeqButtonWithAMissingScriptLeavesAnEmptyRunningSequence)
     // A name that would leave the folder reads as no script at all.
     Seq_Load("../../user/secret");
     EXPECT_THAT(ReadLog(), HasSubstr("[value: script/sequences/../../user/secret.txt]"));
+    EXPECT_THAT(ReadLog(), HasSubstr("**WARNING [Seq_Load]: Name outside its folder [value: ../../user/secret]"));
+    // One in a subfolder is a sequence like any other.
+    WriteSequence("hid/pad", "SEQUENCE MENU 100 100 Back 1 _\n");
+    Seq_Load("hid/pad");
+    EXPECT_EQ(numSeqButtons, 1);
     EXPECT_EQ(seqActive, 1);
     // Ticks of an empty sequence do nothing but keep the world.
     Tick(16);

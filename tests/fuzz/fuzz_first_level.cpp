@@ -3,8 +3,8 @@
 // in the other mode to the same layers and messages, and to tables that
 // write the same file. A file that also defines entities or themes is read
 // but not checked: what its lines name changes with the definitions beside
-// it. Last, every input is loaded as a game loads a level, and the map
-// build runs on it.
+// it. Last, every input is loaded as a game loads a level, the map build
+// runs on it, and what it built is drawn and broken for a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -22,6 +22,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_world.h"
+#include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -29,6 +31,8 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+const int kFrames = 8;
 
 int32_t baseDefinitions = 0;
 int32_t baseThemes = 0;
@@ -90,6 +94,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz_StartEngine();
     G_InitTriggerTypes();
     DefineGame();
+    // No window: the drawing goes to the recorder.
+    DrawRecorder::Install();
     return 0;
 }
 
@@ -159,6 +165,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     ClearLevel();
     editActive = 0;
     WriteTextFile("maps/input.map", input);
-    Map_Load("input", false, false, true);
+    if (Map_Load("input", false, false, true)) {
+        Fuzz_DrawAndBreak(kFrames);
+    }
     return 0;
 }

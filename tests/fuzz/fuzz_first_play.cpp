@@ -4,7 +4,8 @@
 // fodder comes. The bytes after the line that ends the level are the keys,
 // one byte a tick, read round and round: bits 0 to 3 walk left and right,
 // jump and crouch, bits 4 to 6 are the mouse buttons (fire, alternate fire,
-// use) and bit 7 peeks.
+// use) and bit 7 peeks. What is left is then drawn and broken for a few
+// frames.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -25,6 +26,8 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_world.h"
+#include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -34,6 +37,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kTicks = 300;
+const int kFrames = 8;
 
 // What the demo game's start leaves, put back before every input: a level
 // may define entities, themes and variables of its own.
@@ -88,6 +92,8 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Input_LoadBindings();
     Cfg_Set("user_mapdir", 0, "maps/");
     KeepBaseline();
+    // No window: the drawing goes to the recorder.
+    DrawRecorder::Install();
     return 0;
 }
 
@@ -101,5 +107,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (int t = 0; t < kTicks; t++) {
         Fuzz_LevelTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0, CONTROL_PEEK);
     }
+    Fuzz_DrawAndBreak(kFrames);
     return 0;
 }

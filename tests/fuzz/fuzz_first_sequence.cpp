@@ -2,7 +2,8 @@
 // loads a sequence script, then ticked and drawn into the draw recorder
 // for a few hundred frames while a player walks its buttons and presses
 // them. The bytes after the line that ends the script are the keys, one
-// byte a tick, read round and round (see Fuzz_SequenceTick).
+// byte a tick, read round and round (see Fuzz_SequenceTick). The scene
+// left is then drawn and broken for a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -23,6 +24,7 @@
 #include "tests/fuzz/fuzz_keys.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_world.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -31,6 +33,7 @@ namespace fs = std::filesystem;
 namespace {
 
 const int kTicks = 300;
+const int kFrames = 8;
 
 }  // namespace
 
@@ -65,6 +68,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
         DrawRecorder::Clear();
         Seq_Draw(t % 2 == 0);
+    }
+    // The scene it built, drawn and broken.
+    if (seqActive && !guiActive) {
+        Fuzz_DrawAndBreak(kFrames);
     }
     return 0;
 }

@@ -4,7 +4,8 @@
 // both modes read it alike. A file that also defines entities,
 // themes, floors or fodder lists is read but not checked: what its lines
 // name changes with the definitions beside them. Last, every input is
-// loaded as a game loads a level, and the map build runs on it.
+// loaded as a game loads a level, the map build runs on it, and what it
+// built is drawn and broken for a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -13,9 +14,13 @@
 #include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_world.h"
+#include "tests/render/draw_recorder.h"
 #include "world/map.h"
 
 namespace {
+
+const int kFrames = 8;
 
 char written[2][1 << 18];
 
@@ -40,6 +45,8 @@ void WriteLevel(const char* name, char* out) {
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Fuzz_StartOnDemoGame(argc, argv, FUZZ_CONFIG | FUZZ_DEFS | FUZZ_TEXTURES | FUZZ_SOUND | FUZZ_MAP);
+    // No window: the drawing goes to the recorder.
+    DrawRecorder::Install();
     return 0;
 }
 
@@ -62,6 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Fuzz_RestoreBaseline();
     Fuzz_WriteFile("maps/input.map", data, size);
     Cfg_Set("user_mapdir", 0, "maps/");
-    Map_Load("input", false, false, true, false);
+    if (Map_Load("input", false, false, true, false)) {
+        Fuzz_DrawAndBreak(kFrames);
+    }
     return 0;
 }

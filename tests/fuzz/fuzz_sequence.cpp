@@ -3,7 +3,8 @@
 // hundred ticks, each tick drawn through the recording draw layer. The
 // bytes after the line that ends the script are the keys, one byte a tick,
 // read round and round: bits 0 to 3 press up, down, left and right, bit 4
-// Enter and bit 5 clicks where the pointer stands.
+// Enter and bit 5 clicks where the pointer stands. The scene left is then
+// drawn and broken for a few frames.
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
@@ -17,11 +18,13 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/fuzz/fuzz_world.h"
 #include "tests/render/draw_recorder.h"
 
 namespace {
 
 const int kTicks = 300;
+const int kFrames = 8;
 
 }  // namespace
 
@@ -51,6 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // the menu, which the menu's own targets cover.
     for (int t = 0; t < kTicks && seqActive && !guiActive; t++) {
         Fuzz_SequenceTick(keys < size ? data[keys + (size_t)t % (size - keys)] : 0);
+    }
+    // The scene it built, drawn and broken.
+    if (seqActive && !guiActive) {
+        Fuzz_DrawAndBreak(kFrames);
     }
     return 0;
 }

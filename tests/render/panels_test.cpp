@@ -1,5 +1,6 @@
 // Display panels (counters, tickers, monitors, screens) and signs.
 #include <climits>
+#include <cmath>
 #include <cstring>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/render/trigger_drawers_support.h"
 
@@ -126,6 +128,28 @@ TEST_F(PanelTest, BrokenSmallMonitorShowsItsCoverAndStaysSilent) {
     sysRealClock++;
     G_DrawDisplayPanel(t, mapTriggers[t].object, TRIGGER_MONITOR, 0.5f, false);
     EXPECT_EQ(LoopSample(t), SND_WORLD_LOOP_WHITENOISE);
+}
+
+// A panel as large as a level draws the cells near the views only, where
+// it used to draw its first cells from the left edge, 65 536 a frame.
+TEST_F(PanelTest, AHugePanelDrawsOnlyTheCellsNearTheViews) {
+    for (int32_t type : {TRIGGER_MONITOR, TRIGGER_COUNTER}) {
+        int32_t t = AddBox(type, -100000000, -100000000, 100000000, 100000000);
+        mapTriggers[t].link = 0;
+        mapTriggers[t].state = TRIGGER_STATE_ON;
+        cameraX = cameraX2 = 3000;
+        cameraY = cameraY2 = -2000;
+        DrawRecorder::Clear();
+        sysRealClock++;
+        G_DrawDisplayPanel(t, mapTriggers[t].object, type, 1.0f, false);
+        std::vector<DrawCall> all = DrawRecorder::Find("spriteFrame");
+        EXPECT_GT(all.size(), 100u) << type;
+        EXPECT_LE(all.size(), (size_t)(4 * DISPLAY_CELL_BUDGET)) << type;
+        for (const DrawCall& f : all) {
+            EXPECT_LT(std::fabs(f.args[1] - 3000.0), G_VIEW_REACH_X + DISPLAY_CELL_MARGIN + 64.0) << type;
+            EXPECT_LT(std::fabs(f.args[2] + 2000.0), G_VIEW_REACH_Y + DISPLAY_CELL_MARGIN + 64.0) << type;
+        }
+    }
 }
 
 TEST_F(PanelTest, NarrowBoxHasNoCellsAndScreenIsOneBigCell) {

@@ -138,6 +138,33 @@ TEST_F(TriggerObjectsTest, EachObjectIsDrawnInItsOwnPassAndUnknownTypesNotAtAll)
     }
 }
 
+// A box as large as a level draws its texture's entity near the views
+// only, never more than the budget a frame.
+TEST_F(TriggerObjectsTest, TextureEntitiesOfAHugeBoxAreDrawnOnlyNearTheViews) {
+    Textures(32, 32);
+    Entity tmpl = G_DefaultEntity();
+    glTextureEntities[5] = {50, 50, AddTestDefinition("tile_light", AI_NONE, tmpl)};
+    cameraX = cameraX2 = 2000;
+    cameraY = cameraY2 = -1000;
+    DrawRecorder::Clear();
+    G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
+    std::vector<DrawCall> parts = DrawRecorder::Find("G_DrawEntityPart");
+    EXPECT_GT(parts.size(), 100u);
+    EXPECT_LE(parts.size(), (size_t)TEXTURE_ENTITY_BUDGET);
+    for (const DrawCall& p : parts) {
+        EXPECT_LE(std::fabs(p.args[0] - 2000.0), G_VIEW_REACH_X + TEXTURE_ENTITY_MARGIN);
+        EXPECT_LE(std::fabs(p.args[1] + 1000.0), G_VIEW_REACH_Y + TEXTURE_ENTITY_MARGIN);
+        // Still on the tiles' places: 16 in from each tile's corner.
+        EXPECT_EQ(std::fmod(p.args[0] + 20000.0 - 16.0, 32.0), 0.0);
+        EXPECT_EQ(std::fmod(20000.0 - p.args[1] - 16.0, 32.0), 0.0);
+    }
+    // Far from the views, none.
+    cameraX = cameraX2 = 900000;
+    DrawRecorder::Clear();
+    G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
+    EXPECT_TRUE(DrawRecorder::Find("G_DrawEntityPart").empty());
+}
+
 TEST_F(TriggerObjectsTest, TheFadeStepRunsOnceInTheObjectsPassForFadingTypesOnly) {
     // A hit lock's fade moves in its pass and not in the other one.
     int32_t t = AddBox(TRIGGER_LOCK, 100, 100, 200, 200);

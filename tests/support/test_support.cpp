@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
@@ -302,3 +304,32 @@ void Install(int64_t start) {
     OS_SetTimeHooks(&hooks);
 }
 }  // namespace FineClock
+
+std::string ParticlesThrownBy(const std::function<void()>& run) {
+    FX_ClearParticles();
+    OS_SeedRandom(4242);
+    run();
+    std::ostringstream out;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        out << "layer " << layer << ": " << numFxParticles[layer] << "\n";
+        for (int32_t i = 0; i < numFxParticles[layer] && i < FX_MAX_PARTICLES; i++) {
+            const Particle& p = fxParticles[layer][i];
+            out << p.kind << " " << p.x << " " << p.y << " " << p.vx << " " << p.vy << " " << p.baseSize << " "
+                << p.endTime << " " << (int)p.flip << " " << p.water << "\n";
+        }
+    }
+    return out.str();
+}
+
+void ExpectParticlesNear(float x, float y, float reachX, float reachY) {
+    int32_t thrown = 0;
+    for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+        for (int32_t i = 0; i < numFxParticles[layer] && i < FX_MAX_PARTICLES; i++) {
+            const Particle& p = fxParticles[layer][i];
+            EXPECT_LT(std::fabs(p.x - x), reachX) << p.x;
+            EXPECT_LT(std::fabs(p.y - y), reachY) << p.y;
+            thrown++;
+        }
+    }
+    EXPECT_GT(thrown, 0);
+}

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,12 @@ std::vector<std::string> ReadLogLines();
 // How many lines of the current log are exactly this line.
 int LogLineCount(const std::string& line);
 std::string ReadLog();
+// The particles run throws, from empty tables and one seed, one line each
+// (kind, place, speed, size, life): two runs that threw the same pieces
+// read the same.
+std::string ParticlesThrownBy(const std::function<void()>& run);
+// Some particles were thrown, all within reach of (x, y) on each axis.
+void ExpectParticlesNear(float x, float y, float reachX, float reachY);
 
 // Hands one script line to the parser its first word names, as the script
 // reader does; fails the test when no parser takes the word.

@@ -123,7 +123,7 @@ TEST_F(MapLoadTest, ANameWithoutALevelLeavesTheRunningLevel) {
 
     // A name that would reach outside the level folder is refused even
     // where the file is there.
-    for (const char* name : {"nothere", "folder", "../maps/full", "..\\maps\\full", "sub/full"}) {
+    for (const char* name : {"nothere", "folder", "../maps/full", "..\\maps\\full", "/maps/full"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Map_Load(name, true, false, false, true));
         EXPECT_STREQ(mapName, "full");

@@ -1,5 +1,6 @@
 # Tests of the shared world files: compiled into both test binaries.
 set(TEST_WORLD_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/level_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_write_layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_guard_test.cpp
 )
@@ -24,6 +25,7 @@ set(TEST_WORLD_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/theme_floor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/theme_run_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_actions_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_break_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_fire_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_messages_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_setup_test.cpp

@@ -9,10 +9,12 @@
 #include "game/fodder.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "render/render.h"
+#include "tests/platform/snd/snd_fixture.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -244,6 +246,28 @@ TEST_F(TriggerActionsTest, BreakablesPlayTheirMaterialAndBreakOnce) {
     G_BreakTrigger(layer, true);
     EXPECT_EQ(mapTriggers[layer].link, 2);
     EXPECT_EQ(mapTriggers[layer].flag2, 1);
+}
+
+// A level's song that climbs out of the music folder neither plays nor
+// becomes the level's song, however often the trigger pulses.
+TEST_F(TriggerActionsTest, ASongOutsideTheMusicFolderChangesNothing) {
+    WriteOgg(SYS_DATA_FOLDER "sound/escaped.ogg", 22050, 1, SineTone(22050, 1000, 220.0f, 0.3f));
+    int32_t outside = AddTestTrigger(TRIGGER_MUSIC, 0, 0, 64, 64, 0, 0, "../escaped");
+    int32_t stream = AddTestTrigger(TRIGGER_STREAM, 100, 0, 164, 64, 0, 0, "../escaped");
+    int32_t inside = AddTestTrigger(TRIGGER_MUSIC, 200, 0, 264, 64, 0, 0, "world/boss");
+    Build();
+    Cfg_Set("snd_song", 0, "off");
+    for (int k = 0; k < 4; k++) {
+        Activate(outside);
+        Activate(stream);
+    }
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "off");
+    EXPECT_FALSE(sndMusicActive);
+    EXPECT_FALSE(sndAmbienceActive);
+    EXPECT_EQ(LogLineCount("**WARNING [G_ActivateTrigger]: Name outside its folder [value: ../escaped]"), 1)
+        << ReadLog();
+    Activate(inside);
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "world/boss");
 }
 
 TEST_F(TriggerActionsTest, AShatterOpensOnlyItsOwnLines) {

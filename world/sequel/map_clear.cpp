@@ -46,6 +46,7 @@ void ClearLevelValues() {
     sysStartRequest = 0;
     numTriggerQueue = 0;
     G_ResetTriggerLoopReport();
+    Map_ResetNameReports();
     mapFocusTrigger = -1;
     gameBossCounter = 0;
     for (int32_t& option : mapFodderOptions) {

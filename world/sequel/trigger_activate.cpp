@@ -418,8 +418,12 @@ void ReactToActivation(int32_t target, int32_t activator) {
             CycleMonitor(target);
             break;
         case TRIGGER_MUSIC:
-            Snd_LoadMusic(t->value, t->link);
-            Cfg_Set("snd_song", 0, t->value);
+            // A song outside the music folder neither plays nor becomes the
+            // level's song.
+            if (Map_NameInFolder(t->value, "G_ActivateTrigger")) {
+                Snd_LoadMusic(t->value, t->link);
+                Cfg_Set("snd_song", 0, t->value);
+            }
             break;
         case TRIGGER_ODOR:
         case TRIGGER_SOUND:

@@ -59,7 +59,7 @@ void Spark(float x, float y) {
 }
 
 // The debris of one grid point of a material; n counts the points.
-void MaterialDebris(int32_t m, int32_t column, float x, float y, bool small, int32_t n, int32_t width) {
+void MaterialDebris(int32_t m, int32_t column, float x, float y, bool small, int64_t n, int32_t width) {
     switch (m) {
         case MATERIAL_PANEL:
             FX_DebrisMetal(column, x, y, 0.9f, small, false);
@@ -97,12 +97,13 @@ void BreakPane(const Trigger& t, int32_t column) {
     int32_t width = t.xMax - t.xMin;
     int32_t height = t.yMax - t.yMin;
     if (width > 128 || height > 128) {
-        for (int32_t i = 0; i * 32 < width - 64; i++) {
-            for (int32_t j = 0; j * 32 < height - 64; j++) {
-                FX_DebrisGlass(column, (float)(t.xMin + 48 + i * 32), (float)(t.yMax - 48 - j * 32), 1.3f, false,
-                               true);
-            }
-        }
+        CellGrid grid = {(double)t.xMin + 48.0, 32.0, G_StepCount((int64_t)width - 64, 32), (double)t.yMax - 48.0,
+                         -32.0, G_StepCount((int64_t)height - 64, 32), false};
+        auto cell = [&](const GridCell& c) {
+            FX_DebrisGlass(column, (float)(t.xMin + 48 + c.column * 32), (float)(t.yMax - 48 - c.row * 32), 1.3f,
+                           false, true);
+        };
+        G_WalkBreakCells(grid, cell);
         G_TriggerSound(SND_WORLD_BREAK_GLASS_4, t.centerX, t.centerY);
         return;
     }
@@ -124,19 +125,20 @@ void BreakMaterial(int32_t trigger, bool bigConcrete, int32_t column) {
     bool small = width <= 32 && height <= 32;
     bool smoke = !small && !(bigConcrete && (width >= 128 || height > 128));
     int32_t step = width < 64 ? 18 : 32;
-    int32_t n = 0;
     // Even a box smaller than the grid throws its debris once.
-    for (int32_t y = 0; y == 0 || y < height - 28; y += 32) {
-        for (int32_t x = 0; x == 0 || x < width - 28; x += step) {
-            float px = (float)(t->xMin + step + x);
-            float py = (float)(t->yMax - 32 - y);
-            if (smoke) {
-                FX_Smoke(column, px, py, 0.5f);
-            }
-            MaterialDebris(m, column, px, py, small, n, width);
-            n++;
+    int64_t columns = G_StepCount((int64_t)width - 28, step), rows = G_StepCount((int64_t)height - 28, 32);
+    CellGrid grid = {(double)t->xMin + step, (double)step, columns > 0 ? columns : 1, (double)t->yMax - 32.0,
+                     -32.0, rows > 0 ? rows : 1, true};
+    int32_t xMin = t->xMin, yMax = t->yMax;
+    auto cell = [&](const GridCell& c) {
+        float px = (float)(xMin + step + c.column * step);
+        float py = (float)(yMax - 32 - c.row * 32);
+        if (smoke) {
+            FX_Smoke(column, px, py, 0.5f);
         }
-    }
+        MaterialDebris(m, column, px, py, small, c.number, width);
+    };
+    G_WalkBreakCells(grid, cell);
 }
 
 void BreakCrackedScreen(const Trigger& t, int32_t column) {
@@ -161,17 +163,19 @@ void BreakCrackedScreen(const Trigger& t, int32_t column) {
 // across and 58 down, from (xMin + 32 + x, yMax - 32 - y).
 void GlassGrid(const Trigger& t, int32_t column, int32_t x0, int32_t xLimit, int32_t y0, int32_t yLimit,
                bool sparks) {
-    for (int32_t y = y0; y < yLimit; y += 58) {
-        for (int32_t x = x0; x < xLimit; x += 68) {
-            float px = (float)(t.xMin + 32 + x);
-            float py = (float)(t.yMax - 32 - y);
-            FX_Smoke(column, px, py, 0.5f);
-            FX_DebrisGlass(column, px, py, 1.0f, false, true);
-            if (sparks) {
-                Spark(px, py + 4.0f);
-            }
+    CellGrid grid = {(double)t.xMin + 32.0 + x0, 68.0, G_StepCount((int64_t)xLimit - x0, 68),
+                     (double)t.yMax - 32.0 - y0, -58.0, G_StepCount((int64_t)yLimit - y0, 58), true};
+    int32_t xMin = t.xMin, yMax = t.yMax;
+    auto cell = [&](const GridCell& c) {
+        float px = (float)(xMin + 32 + x0 + c.column * 68);
+        float py = (float)(yMax - 32 - y0 - c.row * 58);
+        FX_Smoke(column, px, py, 0.5f);
+        FX_DebrisGlass(column, px, py, 1.0f, false, true);
+        if (sparks) {
+            Spark(px, py + 4.0f);
         }
-    }
+    };
+    G_WalkBreakCells(grid, cell);
 }
 
 // A screen's face: two sparks and glass over its fixed area.
@@ -329,23 +333,25 @@ void G_ShatterTrigger(int32_t trigger) {
         }
     }
     int32_t column = t->entity.visColumn;
-    float loudness = 1.0f;
-    for (int32_t y = 32; y < h; y += 64) {
-        float py = t->centerY - (float)h * 0.5f + (float)y;
-        bool lastRow = y >= h - 63;
-        for (int32_t x = 32; x < w; x += 64) {
-            float px = t->centerX - (float)w * 0.5f + (float)x;
-            if (w <= 32) {
-                continue;
-            }
-            if (lastRow && t->link == 3) {
-                FX_DebrisMetal(column, px, py, 1.0f, width <= 32, false);
-            }
-            FX_DebrisConcrete(column, px, py, 1.0f, false, false);
-            FX_Shake(1.0f);
+    float cx = t->centerX, cy = t->centerY;
+    CellGrid grid = {(double)cx - (double)w * 0.5 + 32.0, 64.0, G_StepCount((int64_t)w - 32, 64),
+                     (double)cy - (double)h * 0.5 + 32.0, 64.0, G_StepCount((int64_t)h - 32, 64), true};
+    int32_t link = t->link;
+    auto cell = [&](const GridCell& c) {
+        int32_t y = (int32_t)(32 + c.row * 64), x = (int32_t)(32 + c.column * 64);
+        float py = cy - (float)h * 0.5f + (float)y;
+        float px = cx - (float)w * 0.5f + (float)x;
+        if (y >= h - 63 && link == 3) {
+            FX_DebrisMetal(column, px, py, 1.0f, width <= 32, false);
         }
-        loudness *= 1.5f;
+        FX_DebrisConcrete(column, px, py, 1.0f, false, false);
+        FX_Shake(1.0f);
+    };
+    // A grid narrower than one point throws nothing.
+    if (w > 32) {
+        G_WalkBreakCells(grid, cell);
     }
+    float loudness = G_ShatterLoudness(grid.rows);
     if (t->number != glFadeTexture && width > 32) {
         float size = G_ClampFloat((float)(width + height) / 256.0f, 1.0f, 4.0f);
         FX_Explosion(column, t->centerX, t->centerY, size);

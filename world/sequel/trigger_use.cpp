@@ -205,7 +205,9 @@ void G_ShowTextScreen(int32_t trigger) {
     Trigger* t = &mapTriggers[trigger];
     char path[MAP_TEXT_LENGTH + 32];
     snprintf(path, sizeof(path), "script/gui/txt_%s.txt", t->value);
-    GUI_PageMessage(path);
+    if (Map_NameInFolder(t->value, "G_ShowTextScreen")) {
+        GUI_PageMessage(path);
+    }
     t->state = TRIGGER_STATE_ON;
     t->timer1 = gameClocks[CLOCK_WORLD] + 1000;
     t->timer2 = gameClocks[CLOCK_WORLD] + 500;

@@ -12,6 +12,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -104,6 +105,9 @@ bool GL_LoadImageFile(const char* name, uint32_t* texture) {
     glLoadFileWidth = 0;
     glLoadFileHeight = 0;
     *texture = 0;
+    if (!Map_NameInFolder(name, "GL_LoadImage")) {
+        return false;
+    }
 
     char relative[IMAGE_NAME_LENGTH + 16];
     snprintf(relative, sizeof(relative), "art/%s.tga", name);

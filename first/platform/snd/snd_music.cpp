@@ -11,6 +11,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -47,6 +48,9 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         }
         // Resuming the level's song that already plays leaves it playing.
         Str_Copy(song, Cfg_GetString("snd_song"), sizeof(song));
+    }
+    if (!Map_NameInFolder(song, "Snd_LoadMusic")) {
+        return;
     }
     if (strcmp(song, sndMusicName) == 0) {
         return;

@@ -15,6 +15,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -32,6 +33,9 @@ bool CanOpen(const char* path) {
 // "<folder>art/<name>", with ".tga" appended unless exact. The folder scan
 // registers "ROCK.TGA" as "ROCK", so the extension may come in any case.
 bool FindPicture(const char* folder, const char* name, bool exact, char* path, size_t size) {
+    if (!Map_NameInFolder(name, "GL_LoadImage")) {
+        return false;
+    }
     if (exact) {
         snprintf(path, size, "%sart/%s", folder, name);
         return CanOpen(path);

@@ -57,6 +57,9 @@ void Snd_LoadMusic(const char* name, int32_t mode) {
         }
         Str_Copy(song, levelSong, sizeof(song));
     }
+    if (!Map_NameInFolder(song, "Snd_LoadMusic")) {
+        return;
+    }
     uint32_t now = gameClocks[CLOCK_REAL];
     if (sndMusicActive) {
         if (mode > 0) {

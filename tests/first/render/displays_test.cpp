@@ -176,6 +176,38 @@ TEST_F(FirstDisplaysTest, AHugeCounterDrawsOnlyTheTilesNearTheView) {
     EXPECT_EQ(Tiles(), 0u);
 }
 
+// Every display, not only counters and tickers: a box far larger than the
+// view draws the tiles near the view, and a tile drawn in one place once.
+TEST_F(FirstDisplaysTest, AHugeMonitorOrScreenDrawsOnlyTheTilesNearTheView) {
+    const struct {
+        const char* type;
+        int32_t link;
+        bool single;
+    } cases[] = {{"monitor", 0, false}, {"monitor", 1, false}, {"monitor", 4, false},
+                 {"monitor", 2, true},  {"monitor", 3, true},  {"screen", 0, true}};
+    for (const auto& c : cases) {
+        Trigger& t = One(c.type, c.link);
+        Box(t, -10000, 10000, 20000, 20000);
+        // Amid the box, the tiles around the view; a single tile, at the
+        // box's corner, once.
+        cameraX = 300;
+        cameraY = -200;
+        Draw();
+        std::vector<DrawCall> frames = DrawRecorder::Find("spriteFrame");
+        if (c.single) {
+            ASSERT_EQ(frames.size(), 1u) << c.type << " " << c.link;
+            EXPECT_FLOAT_EQ((float)frames[0].args[1], -10000.0f + 12.0f + 116.0f);
+            continue;
+        }
+        EXPECT_GE(frames.size(), 100u) << c.type << " " << c.link;
+        EXPECT_LT(frames.size(), 1000u) << c.type << " " << c.link;
+        for (const DrawCall& f : frames) {
+            EXPECT_LT(std::fabs(f.args[1] - 300.0), 850.0) << c.type << " " << c.link;
+            EXPECT_LT(std::fabs(f.args[2] + 200.0), 800.0) << c.type << " " << c.link;
+        }
+    }
+}
+
 TEST_F(FirstDisplaysTest, ATrackingMonitorAsksForThePictureAndShowsStaticUntilItMayShowIt) {
     One("monitor", 1);
     struct Case {

@@ -269,6 +269,28 @@ TEST_F(FirstTriggerTextureTest, TheBoxTheStripAndTheEntitiesPerTile) {
     EXPECT_EQ(lamps[0].args[2], 216.0);
 }
 
+// A box as large as a level draws its texture's entity near the view only,
+// never more than the budget a frame.
+TEST_F(FirstTriggerTextureTest, TheEntitiesOfAHugeBoxAreDrawnOnlyNearTheView) {
+    cameraX = 2000;
+    cameraY = -1000;
+    G_DrawTriggerTexture(-20000, -20000, 40000, 40000, brick, 0, false, false);
+    std::vector<DrawCall> lamps = DrawRecorder::Find("spriteFrame");
+    EXPECT_GT(lamps.size(), 100u);
+    EXPECT_LE(lamps.size(), (size_t)TEXTURE_ENTITY_BUDGET);
+    for (const DrawCall& lamp : lamps) {
+        EXPECT_LE(std::fabs(lamp.args[1] - 2000.0), G_VIEW_REACH_X + TEXTURE_ENTITY_MARGIN);
+        EXPECT_LE(std::fabs(lamp.args[2] + 1000.0), G_VIEW_REACH_Y + TEXTURE_ENTITY_MARGIN);
+        // Still half a tile in: 32 across and 16 down from each tile's corner.
+        EXPECT_EQ(std::fmod(lamp.args[1] + 20000.0 - 32.0, 64.0), 0.0);
+        EXPECT_EQ(std::fmod(20000.0 - lamp.args[2] - 16.0, 32.0), 0.0);
+    }
+    DrawRecorder::Clear();
+    cameraX = 900000;
+    G_DrawTriggerTexture(-20000, -20000, 40000, 40000, brick, 0, false, false);
+    EXPECT_TRUE(DrawRecorder::Find("spriteFrame").empty());
+}
+
 TEST_F(FirstTriggerTextureTest, AnUnloadedOrSizelessTextureDrawsSafely) {
     glTextures[brick].loaded = 0;
     G_DrawTriggerTexture(0, 0, 128, 64, brick, 1, false, false);

@@ -3,11 +3,17 @@
 // and the fade of a switching trigger.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/support/test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -122,6 +128,40 @@ TEST_F(FirstTriggerObjectsTest, AWheelWithoutATriggerStandsStillAndOneWithoutSpe
     Step(20);
     G_DrawTriggerWheel(50.0f, 50.0f, 0, 0);
     EXPECT_FLOAT_EQ(mapTriggers[0].state, before - 10.0f);
+}
+
+// A broken wall whose texture has no damage texture of its own shows the
+// crack texture the game names, frame after frame, and says nothing; a
+// game without one leaves the wall as it is.
+TEST_F(FirstTriggerObjectsTest, ABrokenWallWithoutItsOwnDamageTextureShowsTheCrackTexture) {
+    Load("TRIGGER 100 164 164 100 1 envdamage NULL NONE 0\n");
+    auto texture = [](int32_t id) {
+        int32_t slot = numGlTextures++;
+        glTextures[slot] = glEmptyImage;
+        glTextures[slot].width = glTextures[slot].height = 64;
+        glTextures[slot].texture = (uint32_t)id;
+        glTextures[slot].loaded = 1;
+        glTextureDamage[slot] = slot;
+        return slot;
+    };
+    int32_t wall = texture(501);
+    glTextureCrack = texture(502);
+    mapTriggers[0].state = (float)wall;
+    Map_TriggerBroken(mapTriggers[0]) = 1;
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    for (int frame = 0; frame < 3; frame++) {
+        DrawRecorder::Clear();
+        G_DrawTriggerObject(mapTriggers[0].object, 0);
+        std::vector<DrawCall> boxes = DrawRecorder::Find("polygonDirect");
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].args[0], (double)wall);
+        EXPECT_EQ(boxes[1].args[0], (double)glTextureCrack);
+    }
+    EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos) << ReadLog();
+    glTextureCrack = 0;
+    DrawRecorder::Clear();
+    G_DrawTriggerObject(mapTriggers[0].object, 0);
+    EXPECT_EQ(DrawRecorder::Find("polygonDirect").size(), 1u);
 }
 
 TEST_F(FirstTriggerObjectsTest, ASwitchingTriggerFadesOutAndIn) {

@@ -159,6 +159,7 @@ void ResetWorldState() {
     memset(mapTriggerObjects, 0, sizeof(mapTriggerObjects));
     // Nothing running, kept or reported from the test before.
     G_ResetTriggerLoopReport();
+    Map_ResetNameReports();
 }
 
 // The menu: the shared state, then the first game's own.

@@ -465,7 +465,7 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     ReadLevel("CVAR map_nextmap Level_3\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
     WriteTextFile("Outside.map", "LINEDEF 0 0 10 0 0\n");
-    for (const char* name : {"../Outside", "sub/Level", "sub\\Level"}) {
+    for (const char* name : {"../Outside", "/Outside", "sub\\Level"}) {
         SCOPED_TRACE(name);
         EXPECT_FALSE(Map_Load(name, false, false, true));
     }

@@ -157,7 +157,7 @@ TEST_F(FirstMapLoadTest, NamesOutsideTheLevelFolderAreRefused) {
     ASSERT_TRUE(LoadLevel(kLevel));
     int32_t lines = numMapLinedefs;
     WriteTextFile("x.map", "LINEDEF 0 0 1 1 0\nPLIXO_END\n");
-    for (const char* name : {"../x", "a/b", "..\\x"}) {
+    for (const char* name : {"../x", "/x", "..\\x"}) {
         std::remove("user/log." SYS_PROGRAM_WORD ".txt");
         EXPECT_FALSE(Map_Load(name, false, false, true)) << name;
         EXPECT_EQ(LogLineCount(std::string("**WARNING [Map_CheckLevelName]: Level name outside the level folder "

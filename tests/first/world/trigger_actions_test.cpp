@@ -253,6 +253,24 @@ TEST_F(FirstTriggerActionsTest, AnArmedBreakawayShattersOnceAndFreesItsLines) {
     }
 }
 
+// A level's song or stream that climbs out of its folder neither plays
+// nor becomes the level's song, however often the trigger pulses.
+TEST_F(FirstTriggerActionsTest, ASongOrStreamOutsideItsFolderChangesNothing) {
+    Load("TRIGGER 100 164 164 100 0 music ../../../../x NONE 0\n"
+         "TRIGGER 200 164 264 100 0 stream ../../x NONE 0\n"
+         "TRIGGER 300 164 364 100 0 music world/boss NONE 0\n");
+    Cfg_Set("snd_song", 0, "off");
+    for (int k = 0; k < 4; k++) {
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        G_ActivateTrigger(1, -1, LNK_TRIGGER);
+    }
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "off");
+    EXPECT_EQ(LogLinesWith("Name outside its folder [value: ../../../../x]"), 1) << ReadLog();
+    // A song in a subfolder is the level's.
+    G_ActivateTrigger(2, -1, LNK_TRIGGER);
+    EXPECT_STREQ(Cfg_GetString("snd_song"), "world/boss");
+}
+
 TEST_F(FirstTriggerActionsTest, AmmunitionFromAnUnknownSlotIsNotPickedUp) {
     Load("");
     int32_t good = Define("clip", AI_ITEM, MOVETYPE_WALK, 16.0f);

@@ -36,6 +36,21 @@ TestColour Corners(int x, int y, int width, int height) {
     return {128, 128, 128, 255};
 }
 
+// A picture named from a level or sequence comes from below the art
+// folder: subfolders load, a name that climbs out loads nothing.
+TEST_F(ImageGl, APictureNameThatLeavesTheArtFolderLoadsNothing) {
+    auto grey = [](int, int) { return TestColour{128, 128, 128, 255}; };
+    WriteTestPicture("plixo2/escaped.tga", 32, 32, 24, grey);
+    WriteTestPicture("plixo2/art/layers/sky/night.tga", 32, 32, 24, grey);
+    ImageRecord image = {};
+    GL_LoadImageExact(&image, "layers/../../escaped.tga");
+    EXPECT_EQ(image.loaded, 0);
+    GL_LoadImage(&image, "layers/../../escaped");
+    EXPECT_EQ(image.loaded, 0);
+    GL_LoadImageExact(&image, "layers/sky/night.tga");
+    EXPECT_EQ(image.loaded, 1);
+}
+
 TEST_F(ImageGl, AnOddSizedPictureBecomesARectangleTexture) {
     glHasRectTextures = 1;
     WriteTestPicture("plixo2/art/gui/odd.tga", 100, 60, 24,

@@ -34,6 +34,19 @@ TestColour Corners(int x, int y, int width, int height) {
     return {128, 128, 128, 255};
 }
 
+// A picture named from a level or sequence comes from below the art
+// folder: subfolders load, a name that climbs out loads nothing.
+TEST_F(FirstImageGl, APictureNameThatLeavesTheArtFolderLoadsNothing) {
+    auto grey = [](int, int) { return TestColour{128, 128, 128, 255}; };
+    WriteTestPicture("data/escaped.tga", 32, 32, 24, grey);
+    WriteTestPicture("data/art/layers/sequences/hid/pad.tga", 32, 32, 24, grey);
+    ImageRecord image = {};
+    GL_LoadImageExact(&image, "layers/sequences/../../../escaped");
+    EXPECT_EQ(image.loaded, 0);
+    GL_LoadImageExact(&image, "layers/sequences/hid/pad");
+    EXPECT_EQ(image.loaded, 1);
+}
+
 TEST_F(FirstImageGl, APictureOfOddSidesGoesOnTheRectangleTargetOrIsWidened) {
     WriteTestPicture("data/art/gui/wide.tga", 300, 200, 24,
                      [](int x, int y) { return Corners(x, y, 300, 200); });

@@ -1,0 +1,104 @@
+// Grids of points over a box a level sizes (the debris points of a break,
+// the entities a texture repeats): walked whole while small; a larger one
+// only where the views can show it, and never past a fixed number of
+// points, so that no box costs more than a screenful.
+#include "platform/util/util.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// The columns and rows of the grid within one view window.
+struct CellRect {
+    int64_t c0, c1, r0, r1;
+};
+
+bool RectOfWindow(const CellGrid& g, double cx, double cy, double reachX, double reachY, CellRect* out) {
+    return G_StepsWithin(g.x0, g.stepX, g.columns, cx - reachX, cx + reachX, &out->c0, &out->c1) &&
+           G_StepsWithin(g.y0, g.stepY, g.rows, cy - reachY, cy + reachY, &out->r0, &out->r1);
+}
+
+bool InRect(const CellRect& r, int64_t column, int64_t row) {
+    return column >= r.c0 && column <= r.c1 && row >= r.r0 && row <= r.r1;
+}
+
+// The first multiple of stride at or above value (value >= 0).
+int64_t Aligned(int64_t value, int64_t stride) {
+    return (value + stride - 1) / stride * stride;
+}
+
+int64_t Number(const CellGrid& g, int64_t column, int64_t row) {
+    return g.rowsOuter ? row * g.columns + column : column * g.rows + row;
+}
+
+}  // namespace
+
+int64_t G_StepCount(int64_t limit, int64_t step) {
+    return limit > 0 && step > 0 ? (limit + step - 1) / step : 0;
+}
+
+int64_t G_WalkGridCells(const CellGrid& g, int64_t budget, double margin,
+                        void (*cell)(const GridCell& cell, void* context), void* context) {
+    if (g.columns <= 0 || g.rows <= 0 || budget <= 0) {
+        return 0;
+    }
+    int64_t walked = 0;
+    if (g.columns <= budget / g.rows) {
+        int64_t outer = g.rowsOuter ? g.rows : g.columns;
+        int64_t inner = g.rowsOuter ? g.columns : g.rows;
+        for (int64_t a = 0; a < outer; a++) {
+            for (int64_t b = 0; b < inner; b++) {
+                GridCell c = {g.rowsOuter ? b : a, g.rowsOuter ? a : b, walked};
+                cell(c, context);
+                walked++;
+            }
+        }
+        return walked;
+    }
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    int32_t count = windows.everywhere ? 1 : (windows.count > 1 ? 2 : 1);
+    double reachX = (windows.everywhere ? G_SEQUENCE_REACH_X : G_VIEW_REACH_X) + margin;
+    double reachY = (windows.everywhere ? G_SEQUENCE_REACH_X : G_VIEW_REACH_Y) + margin;
+    CellRect rects[2];
+    bool seen[2] = {false, false};
+    double visible = 0.0;
+    for (int32_t k = 0; k < count; k++) {
+        seen[k] = RectOfWindow(g, windows.cameras[k][0], windows.cameras[k][1], reachX, reachY, &rects[k]);
+        if (seen[k]) {
+            visible += (double)(rects[k].c1 - rects[k].c0 + 1) * (double)(rects[k].r1 - rects[k].r0 + 1);
+        }
+    }
+    // More points in view than the budget: every stride-th column and row,
+    // the same lattice in both windows.
+    int64_t stride = 1;
+    while (visible / ((double)stride * (double)stride) > (double)budget) {
+        stride++;
+    }
+    for (int32_t k = 0; k < count; k++) {
+        if (!seen[k]) {
+            continue;
+        }
+        const CellRect& r = rects[k];
+        int64_t outerFrom = Aligned(g.rowsOuter ? r.r0 : r.c0, stride), outerTo = g.rowsOuter ? r.r1 : r.c1;
+        int64_t innerFrom = Aligned(g.rowsOuter ? r.c0 : r.r0, stride), innerTo = g.rowsOuter ? r.c1 : r.r1;
+        for (int64_t a = outerFrom; a <= outerTo; a += stride) {
+            for (int64_t b = innerFrom; b <= innerTo; b += stride) {
+                int64_t column = g.rowsOuter ? b : a, row = g.rowsOuter ? a : b;
+                // A point both windows show is walked once.
+                if (k == 1 && seen[0] && InRect(rects[0], column, row)) {
+                    continue;
+                }
+                if (walked >= budget) {
+                    return walked;
+                }
+                GridCell c = {column, row, Number(g, column, row)};
+                cell(c, context);
+                walked++;
+            }
+        }
+    }
+    return walked;
+}
+
+PLIXO_GAME_END
