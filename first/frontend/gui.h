@@ -49,6 +49,8 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 // buttons).
 #define GUI_TOOLTIP_DELAY_MS 500
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 800
+// Enter, like Esc and a click, only cancels a waiting key capture.
+#define GUI_CAPTURE_ENTER_CANCELS 1
 
 #define GUI_KIND_TEXT_FIELD 7
 #define GUI_KIND_EDIT_MODE 8

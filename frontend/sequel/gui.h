@@ -68,6 +68,8 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 // buttons).
 #define GUI_TOOLTIP_DELAY_MS 800
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 1000
+// A waiting key capture binds whatever key comes, Enter too.
+#define GUI_CAPTURE_ENTER_CANCELS 0
 #define GUI_SETTINGS 23
 // Layout: the height of a line of items or of text; the text box's left
 // edge and the lines of a column it shows at once.
