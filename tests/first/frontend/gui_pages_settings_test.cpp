@@ -153,7 +153,7 @@ TEST_F(FirstSettingsPagesTest, TextPagesShowTheirFileAndGoBackToTheHelpPage) {
         }
         WriteTextFile(std::string(SYS_DATA_FOLDER "script/gui/") + c.file, text + "PLIXO_END\n");
         guiTextScroll = 7;
-        EXPECT_THAT(Page(c.page), ElementsAreArray({c.title, "0@332", "17@115", "111@115"})) << c.file;
+        EXPECT_THAT(Page(c.page), ElementsAreArray({c.title, "0@350", "17@115", "111@115"})) << c.file;
         EXPECT_EQ(guiItems[1].kind, GUI_KIND_TEXT_BOX);
         EXPECT_EQ(guiItems[2].x, 210);
         EXPECT_EQ(guiTextLines[0], 20) << c.file;
@@ -173,7 +173,7 @@ TEST_F(FirstSettingsPagesTest, TextPagesShowTheirFileAndGoBackToTheHelpPage) {
 }
 
 TEST_F(FirstSettingsPagesTest, AMissingTextFileLeavesAnEmptyBoxThatStillOpens) {
-    EXPECT_THAT(Page(GUI_PAGE_HELP_EDITOR), ElementsAreArray({"LEVEL EDITOR HELP", "0@332", "17@115", "111@115"}));
+    EXPECT_THAT(Page(GUI_PAGE_HELP_EDITOR), ElementsAreArray({"LEVEL EDITOR HELP", "0@350", "17@115", "111@115"}));
     EXPECT_EQ(guiTextLines[0], 0);
     EXPECT_THAT(ReadLog(), HasSubstr("Unable to buffer text script"));
     // The scroll slider stays at the first line over an empty text.
