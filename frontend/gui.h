@@ -347,6 +347,10 @@ void GUI_ForgetHover();
 void GUI_ReadControlSettings();
 void GUI_WriteControls(uint8_t autoSwitch);
 void GUI_RestoreControls(uint8_t* autoSwitch);
+// The working values the open page's controls show, held to what each
+// control shows and steps (a slider 0..255, a toggle off or on, an arrow
+// pair its choices): a hand-edited file may hold any number.
+void GUI_ClampPageSettings();
 // The developer page: the same for its four switches.
 void GUI_ReadDeveloperSettings();
 void GUI_WriteDeveloperSettings();
