@@ -208,7 +208,10 @@ void DrawKind(const GuiItem& item, const Light& light) {
     case GUI_KIND_EDIT_NUDGE: DrawNudge(item, light); return;
     case GUI_KIND_TEXT_FIELD:
         Edit_DrawTextField(item, light.lit);
-        GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
+        // A one-character label is a placeholder, as beside an arrow.
+        if (strlen(item.label) >= 2) {
+            GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
+        }
         return;
     case GUI_KIND_WHITE_TEXT: Label(item.x, item.y, cfgWhiteColor, 0.9f, 1.0f, 0, item.label); return;
     case GUI_KIND_DIM_TEXT: Label(item.x, item.y, cfgWhiteColor, 0.3f, 1.0f, 0, item.label); return;
