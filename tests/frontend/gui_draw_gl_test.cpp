@@ -1,6 +1,7 @@
 // The menu screen drawn for real on the demo data and probed in the
-// window: the backdrop, a lit and a dim item, a slider's fill, and the
-// main, text, achievement, co-op and save pages kept as pictures.
+// window: the backdrop, a lit and a dim item, a slider's fill, the first
+// entry's tooltip clear of the rest of its page, and the main, text,
+// achievement, co-op and save pages kept as pictures.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -177,6 +178,56 @@ TEST_F(MenuDrawGl, TheMainMenuOverTheDemoStreet) {
     EXPECT_GT(Brightest(583 + 64, 390 - 9, 120, 12), 50);
     EXPECT_GT(Brightest(583 + 64, 336 - 9, 120, 12), 50);
     EXPECT_LT(Brightest(583 + 64, 282 - 9, 120, 12), 50);
+}
+
+// The first entry of the main, skill and save pages: its tooltip covers
+// neither its own entry and those after it nor the logo and title
+// pictures above.
+TEST_F(MenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysChallengesOn = 1;
+    const struct {
+        int32_t page;
+        const char* name;
+    } pages[] = {{GUI_PAGE_MAIN, "menu_main_tooltip"}, {GUI_PAGE_SKILL, "menu_skill_tooltip"},
+                 {GUI_PAGE_SAVE, "menu_save_tooltip"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        guiPage = GUI_PAGE_MAIN;
+        GUI_OpenMenu(p.page, false, true, false);
+        int32_t first = -1;
+        for (int32_t i = 0; i < numGuiItems && first < 0; i++) {
+            first = guiItems[i].kind < GUI_KIND_PASSIVE && guiItems[i].tip1[0] ? i : -1;
+        }
+        ASSERT_GE(first, 0);
+        Hover(first);
+        guiTooltipShowTime = sysRealClock - 1000;
+        guiTooltipHideTime = 0;
+        GUI_UpdateTooltip();
+        GUI_Draw();
+        SaveArtifact(p.name);
+        const std::vector<uint8_t> shown = ReadFrame();
+        guiTooltipItem.id = -1;
+        GUI_Draw();
+        const std::vector<uint8_t> plain = ReadFrame();
+        FrameBox tip = ChangedBox(shown, plain);
+        ASSERT_GE(tip.right, 0) << "no tooltip drawn";
+        for (int32_t i = 0; i < numGuiItems; i++) {
+            const GuiItem& item = guiItems[i];
+            if (item.kind >= GUI_KIND_PASSIVE && item.kind != GUI_KIND_TITLE) {
+                continue;
+            }
+            FrameBox rect = {item.x, item.y, item.x + item.w - 1, item.y + item.h - 1};
+            EXPECT_FALSE(BoxesMeet(tip, rect)) << item.label;
+        }
+        for (int32_t picture : {GUI_PIC_MENU_LOGO, GUI_PIC_MENU_TITLE}) {
+            uint8_t had = guiPictures[picture].hasTexture;
+            guiPictures[picture].hasTexture = 0;
+            GUI_Draw();
+            guiPictures[picture].hasTexture = had;
+            EXPECT_FALSE(BoxesMeet(tip, ChangedBox(plain, ReadFrame()))) << "picture " << picture;
+        }
+    }
 }
 
 TEST_F(MenuDrawGl, AScrolledTextPageShowsItsMarkersBothWays) {

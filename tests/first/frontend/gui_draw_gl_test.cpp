@@ -70,6 +70,55 @@ TEST_F(FirstMenuDrawGl, TheMainPageStandsOnTheNarrowPanelWithItsEntryLit) {
     EXPECT_FALSE(Green(ReadPixel(inputPointerX + 2, inputPointerY - 4), 150));
 }
 
+// The first entry of the main, skill and save pages: its tooltip covers
+// neither its own entry and those after it nor the page's title and the
+// logo above.
+TEST_F(FirstMenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
+    sysChallengesOn = 1;
+    const struct {
+        int32_t page;
+        const char* name;
+    } pages[] = {{GUI_PAGE_MAIN, "first_menu_main_tooltip"}, {GUI_PAGE_SKILL, "first_menu_skill_tooltip"},
+                 {GUI_PAGE_SAVE, "first_menu_save_tooltip"}};
+    GUI_Toggle();
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        GUI_OpenMenu(p.page, 0, 0);
+        int32_t first = -1;
+        for (int32_t i = 0; i < numGuiItems && first < 0; i++) {
+            first = guiItems[i].kind < GUI_KIND_PASSIVE && guiItems[i].tip1[0] ? i : -1;
+        }
+        ASSERT_GE(first, 0);
+        inputPointerX = guiItems[first].x + guiItems[first].w / 2;
+        inputPointerY = guiItems[first].y + 1;
+        GUI_UpdateHover();
+        guiTooltipShowTime = sysRealClock - 1000;
+        guiTooltipHideTime = 0;
+        GUI_UpdateTooltip();
+        Draw();
+        SaveArtifact(p.name);
+        const std::vector<uint8_t> shown = ReadFrame();
+        guiTooltipItem.id = -1;
+        Draw();
+        const std::vector<uint8_t> plain = ReadFrame();
+        FrameBox tip = ChangedBox(shown, plain);
+        ASSERT_GE(tip.right, 0) << "no tooltip drawn";
+        for (int32_t i = 0; i < numGuiItems; i++) {
+            const GuiItem& item = guiItems[i];
+            if (item.kind >= GUI_KIND_PASSIVE && item.kind != GUI_KIND_TITLE) {
+                continue;
+            }
+            FrameBox rect = {item.x, item.y, item.x + item.w - 1, item.y + item.h - 1};
+            EXPECT_FALSE(BoxesMeet(tip, rect)) << item.label;
+        }
+        uint8_t had = guiPictures[GUI_PIC_LOGO].hasTexture;
+        guiPictures[GUI_PIC_LOGO].hasTexture = 0;
+        Draw();
+        guiPictures[GUI_PIC_LOGO].hasTexture = had;
+        EXPECT_FALSE(BoxesMeet(tip, ChangedBox(plain, ReadFrame()))) << "the logo";
+    }
+}
+
 TEST_F(FirstMenuDrawGl, ThePointerShowsWhileTheMouseIsInUse) {
     GUI_Toggle();
     inputPointerX = 120;
