@@ -17,6 +17,7 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
+#include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 #include "world/save.h"
 #include "world/theme.h"
@@ -195,31 +196,11 @@ TEST_F(MenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
         SCOPED_TRACE(p.name);
         guiPage = GUI_PAGE_MAIN;
         GUI_OpenMenu(p.page, false, true, false);
-        int32_t first = -1;
-        for (int32_t i = 0; i < numGuiItems && first < 0; i++) {
-            first = guiItems[i].kind < GUI_KIND_PASSIVE && guiItems[i].tip1[0] ? i : -1;
-        }
+        int32_t first = FirstEntryWithTooltip();
         ASSERT_GE(first, 0);
         Hover(first);
-        guiTooltipShowTime = sysRealClock - 1000;
-        guiTooltipHideTime = 0;
-        GUI_UpdateTooltip();
-        GUI_Draw();
-        SaveArtifact(p.name);
-        const std::vector<uint8_t> shown = ReadFrame();
-        guiTooltipItem.id = -1;
-        GUI_Draw();
-        const std::vector<uint8_t> plain = ReadFrame();
-        FrameBox tip = ChangedBox(shown, plain);
-        ASSERT_GE(tip.right, 0) << "no tooltip drawn";
-        for (int32_t i = 0; i < numGuiItems; i++) {
-            const GuiItem& item = guiItems[i];
-            if (item.kind >= GUI_KIND_PASSIVE && item.kind != GUI_KIND_TITLE) {
-                continue;
-            }
-            FrameBox rect = {item.x, item.y, item.x + item.w - 1, item.y + item.h - 1};
-            EXPECT_FALSE(BoxesMeet(tip, rect)) << item.label;
-        }
+        std::vector<uint8_t> plain;
+        FrameBox tip = TooltipClearOfEntries(GUI_Draw, p.name, &plain);
         for (int32_t picture : {GUI_PIC_MENU_LOGO, GUI_PIC_MENU_TITLE}) {
             uint8_t had = guiPictures[picture].hasTexture;
             guiPictures[picture].hasTexture = 0;

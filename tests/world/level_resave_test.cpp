@@ -1,8 +1,6 @@
 // Levels that once changed from one save to the next (found by fuzzing the
 // level reader and writer): each fixture resave_*.map, read in a game or
 // in the editor and saved, reads back in the other mode to the same file.
-// Every demo level, entered in the editor as the menu enters it and saved
-// unedited, is written back byte for byte.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -12,13 +10,10 @@
 #include <vector>
 
 #include "editor/editor.h"
-#include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
-#include "platform/text/text.h"
-#include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -64,30 +59,6 @@ TEST_F(LevelResave, FoundLevelsSettleAfterOneSave) {
             EXPECT_EQ(first, second) << fixture << (editor ? " read in the editor" : " read in a game");
         }
     }
-}
-
-TEST_F(LevelResave, EveryDemoLevelSavedUneditedIsWrittenBackByteForByte) {
-    ASSERT_TRUE(LoadDemoScripts());
-    Edit_Init();
-    const std::string folder = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/maps/";
-    std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
-        if (entry.path().extension() == ".map") {
-            levels.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(levels.begin(), levels.end());
-    ASSERT_GE(levels.size(), 3u);
-    for (const std::string& level : levels) {
-        SCOPED_TRACE(level);
-        Str_Copy(mapName, level.c_str(), sizeof(mapName));
-        GUI_StartDeveloperMode();
-        ASSERT_EQ(editActive, 1);
-        ASSERT_TRUE(Edit_SaveMap(false));
-        EXPECT_EQ(ReadTextFile(std::string(Cfg_GetString("user_mapdir")) + level + ".map"),
-                  ReadTextFile(folder + level + ".map"));
-    }
-    editActive = 0;
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
@@ -84,33 +85,13 @@ TEST_F(FirstMenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
     for (const auto& p : pages) {
         SCOPED_TRACE(p.name);
         GUI_OpenMenu(p.page, 0, 0);
-        int32_t first = -1;
-        for (int32_t i = 0; i < numGuiItems && first < 0; i++) {
-            first = guiItems[i].kind < GUI_KIND_PASSIVE && guiItems[i].tip1[0] ? i : -1;
-        }
+        int32_t first = FirstEntryWithTooltip();
         ASSERT_GE(first, 0);
         inputPointerX = guiItems[first].x + guiItems[first].w / 2;
         inputPointerY = guiItems[first].y + 1;
         GUI_UpdateHover();
-        guiTooltipShowTime = sysRealClock - 1000;
-        guiTooltipHideTime = 0;
-        GUI_UpdateTooltip();
-        Draw();
-        SaveArtifact(p.name);
-        const std::vector<uint8_t> shown = ReadFrame();
-        guiTooltipItem.id = -1;
-        Draw();
-        const std::vector<uint8_t> plain = ReadFrame();
-        FrameBox tip = ChangedBox(shown, plain);
-        ASSERT_GE(tip.right, 0) << "no tooltip drawn";
-        for (int32_t i = 0; i < numGuiItems; i++) {
-            const GuiItem& item = guiItems[i];
-            if (item.kind >= GUI_KIND_PASSIVE && item.kind != GUI_KIND_TITLE) {
-                continue;
-            }
-            FrameBox rect = {item.x, item.y, item.x + item.w - 1, item.y + item.h - 1};
-            EXPECT_FALSE(BoxesMeet(tip, rect)) << item.label;
-        }
+        std::vector<uint8_t> plain;
+        FrameBox tip = TooltipClearOfEntries([this] { Draw(); }, p.name, &plain);
         uint8_t had = guiPictures[GUI_PIC_LOGO].hasTexture;
         guiPictures[GUI_PIC_LOGO].hasTexture = 0;
         Draw();
