@@ -269,6 +269,7 @@ void SelectedPolygonKeys() {
     if (!Alt() && Key(KEY_TAB)) {
         int32_t at = EDIT_TAB_TO_ANCHOR ? G_ClampInt(q.anchor, 0, MAP_MAX_POLYGON_POINTS - 1) : 0;
         Edit_CentreView(q.points[at][0], q.points[at][1]);
+        Edit_UpdateMouse();
     }
 }
 
@@ -404,8 +405,10 @@ void ObjectKeys() {
             Edit_DeselectTrigger();
         }
     }
+    // The view moves under a pointer that stays: what it hovers changes.
     if (!Alt() && Key(KEY_TAB)) {
         Edit_CentreOnSelection();
+        Edit_UpdateMouse();
     }
     Edit_ObjectGameKeys();
     StepObjectSelection();

@@ -12,6 +12,13 @@
 #include "game/entity_grid.h"
 #include "world/map.h"
 
+// Each game's own constants, records' fields and rules of the editor.
+#if PLIXO_GAME == 1
+#include "first/editor/editor.h"
+#else
+#include "editor/sequel/editor.h"
+#endif
+
 PLIXO_GAME_BEGIN
 
 #define EDIT_MAX_TEXTURES 256
@@ -30,71 +37,18 @@ extern int32_t numEditTextures;
 // The entity palette: per category, definition indexes sorted by name; a
 // category past its room warns once and takes no more.
 #define EDIT_PALETTE_LISTS 4
-#if PLIXO_GAME == 1
-#define EDIT_PALETTE_SIZE 256
-#else
-#define EDIT_PALETTE_SIZE 4096
-#endif
 extern int32_t editPaletteLists[EDIT_PALETTE_LISTS][EDIT_PALETTE_SIZE];
 extern int32_t editPaletteCounts[EDIT_PALETTE_LISTS];
 // The command of the entity panel's turn and aim buttons.
 #define EDIT_CMD_ENTITY_TURN 410
-// The polygon panel's offset and shade buttons, and the shade's labels.
+// The polygon panel's offset and shade buttons.
 #define EDIT_CMD_POLYGON_OFFSET 420
 #define EDIT_CMD_POLYGON_SHADE 428
-#if PLIXO_GAME == 1
-#define EDIT_POLYGON_SHADE_ON "*polyshade2"
-#define EDIT_POLYGON_SHADE_OFF "*polyshade"
-#else
-#define EDIT_POLYGON_SHADE_ON "*polyshade1"
-#define EDIT_POLYGON_SHADE_OFF "*polyshade0"
-#endif
 // Each game's own rows of the polygon panel (beside the shade) and of the
 // linedef panel (its kind, while it is not being drawn).
 void Edit_AddPolygonFlagButtons(const MapPolygon& p);
 void Edit_AddLinedefKindButtons(int32_t linedef);
 
-#if PLIXO_GAME != 1
-inline int32_t Edit_DefThink(const EntityDef& d) { return d.thinkKind; }
-inline int32_t Edit_DefIndex(const Entity& e) { return e.def; }
-inline uint8_t& Edit_Facing(Entity& e) { return e.facing; }
-inline uint8_t Edit_Facing(const Entity& e) { return e.facing; }
-inline int32_t Edit_PlayerSlot(const EntityDef& d) { return d.playerSlot; }
-#define EDIT_MOVE_NONE MOVE_NONE
-inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
-    return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue;
-}
-// A guide given another entity starts over with its first option.
-inline void Edit_TriggerEntityChanged(Trigger& t, bool keepOption) {
-    if (t.type == TRIGGER_GUIDE && !keepOption) {
-        t.extra = 0;
-    }
-}
-// The fodder-option groups follow the palette.
-void Edit_BuildOptionGroups();
-// The link to a trigger an entity names, under its panel.
-void Edit_AddEntityLinkRows(const Entity& record);
-#else
-inline int32_t Edit_DefThink(const EntityDef& d) { return d.stats[STAT_THINK]; }
-inline int32_t Edit_DefIndex(const Entity& e) { return e.defIndex; }
-inline uint8_t& Edit_Facing(Entity& e) { return e.facingLeft; }
-inline uint8_t Edit_Facing(const Entity& e) { return e.facingLeft; }
-// One start point.
-inline int32_t Edit_PlayerSlot(const EntityDef&) { return 0; }
-#define EDIT_MOVE_NONE MOVETYPE_NONE
-inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
-    return t.type == TRIGGER_FISHTANK || t.type == TRIGGER_GUIDE || t.type == TRIGGER_HOLOGRAM ||
-           t.type == TRIGGER_MONITOR || t.type == TRIGGER_SPAWNER;
-}
-inline void Edit_TriggerEntityChanged(Trigger&, bool) {}
-inline void Edit_BuildOptionGroups() {}
-inline void Edit_AddEntityLinkRows(const Entity&) {}
-// An entity placed with no type yet keeps the palette category it was
-// placed from, 1..3, in its owner-definition field: an entity of the
-// empty definition is never spawned from, and the save drops it.
-inline int32_t& Edit_UntypedCategory(Entity& e) { return e.ownerDef; }
-inline int32_t Edit_UntypedCategory(const Entity& e) { return e.ownerDef; }
-#endif
 // The entity grid learns where an entity the editor placed or moved stands.
 inline void Edit_EntityPlaced(int32_t index) { G_UpdateEntityCell(index); }
 // An item, or an entity of no type yet placed as one; a gun that aims but
@@ -116,15 +70,6 @@ const char* Edit_EntityTurnButton(const EntityDef& def, const Entity& record);
 #define EDIT_MODE_FILES 103
 #define EDIT_MODE_SAVEAS 104
 #define EDIT_MODE_DEVMENU 110
-// The menu page the developer settings live on, and whether the trigger
-// type list is set in smaller print.
-#if PLIXO_GAME == 1
-#define EDIT_DEVELOPER_PAGE 110
-#define EDIT_COMPACT_TYPE_LIST 0
-#else
-#define EDIT_DEVELOPER_PAGE 108
-#define EDIT_COMPACT_TYPE_LIST 1
-#endif
 
 // What the editor itself lets a level hold (the tables hold more, for what
 // the map build generates).
@@ -133,15 +78,6 @@ const char* Edit_EntityTurnButton(const EntityDef& def, const Entity& record);
 #define EDIT_MAX_TRIGGERS MAP_FILE_TRIGGERS
 #define EDIT_MAX_POLYGONS MAP_FILE_POLYGONS
 
-// The panel's room and the text fields differ by game: the first game's
-// panels are smaller and it has 15 layer pictures.
-#if PLIXO_GAME == 1
-#define EDIT_MAX_BUTTONS 96
-#define EDIT_TEXT_FIELDS 31
-#else
-#define EDIT_MAX_BUTTONS 196
-#define EDIT_TEXT_FIELDS 48
-#endif
 #define EDIT_MAX_GROUP 256
 #define EDIT_MAX_HOVER_TRIGGERS 4
 #define EDIT_STATUS_LENGTH 128
@@ -161,7 +97,8 @@ const char* Edit_EntityTurnButton(const EntityDef& def, const Entity& record);
 #define EDIT_HOVER_RADIUS 24.0f
 
 // Button kinds: size, drawing and behaviour (kinds 713 and above are texts
-// that are never hovered or pressed).
+// that are never hovered or pressed); the browse and nudge kinds are each
+// game's own.
 enum EditButtonKind {
     EDIT_KIND_PLAIN = 0,
     EDIT_KIND_STEP_DOWN = 3,
@@ -169,13 +106,6 @@ enum EditButtonKind {
     EDIT_KIND_TEXT_FIELD = 7,
     EDIT_KIND_MODE = 8,
     EDIT_KIND_HEADER = 9,
-#if PLIXO_GAME == 1
-    EDIT_KIND_BROWSE = 11,
-    EDIT_KIND_NUDGE = 12,
-#else
-    EDIT_KIND_BROWSE = 17,
-    EDIT_KIND_NUDGE = 18,
-#endif
     EDIT_KIND_PALETTE = 400,
     EDIT_KIND_MULTITAP_LIST = 415,
     EDIT_KIND_TEXTURE_LIST = 427,
@@ -186,34 +116,23 @@ enum EditButtonKind {
     EDIT_KIND_LABEL = 718,
 };
 
-// Text field numbers: the level settings, layer pictures 0-30, the selected
-// trigger's text, the save-as name and the eight lines of a dialogue
-// trigger's message.
+// Text field numbers: the level settings, then (each game's own numbers)
+// the layer pictures, the selected trigger's text, the save-as name and the
+// eight lines of a message trigger's message.
 #define EDIT_FIELD_TITLE 0
 #define EDIT_FIELD_FILE 1
 #define EDIT_FIELD_NEXT 2
 #define EDIT_FIELD_SEQUENCE 3
 #define EDIT_FIELD_MUSIC 4
 #define EDIT_FIELD_LAYER0 5
-#if PLIXO_GAME == 1
-#define EDIT_FIELD_LAYERS 15
-#define EDIT_FIELD_TRIGGER 20
-#define EDIT_FIELD_SAVEAS 21
-#define EDIT_FIELD_MESSAGE0 22
-#else
-#define EDIT_FIELD_LAYERS 31
-#define EDIT_FIELD_TRIGGER 37
-#define EDIT_FIELD_SAVEAS 38
-#define EDIT_FIELD_MESSAGE0 39
-#endif
 
 // Commands of the panels' buttons (their param; the GUI string keys of the
 // buttons in brackets). A mode button carries its EDIT_MODE_*, a browse
 // button, a layer's "DEL" and the file list's entries the text field
 // (EDIT_FIELD_*) they fill, a palette entry its definition, and a layer's
 // drawing-mode button the layer as 0 or less.
-// The numbers both games give the same command come first, then each
-// game's own.
+// The numbers both games give the same command; each game's header has
+// its own.
 enum EditCommand {
     EDIT_CMD_STATISTICS = 102,        // "*stat_stat", "*stat_prev"
     EDIT_CMD_LAYER_PAGE = 105,        // "*prop_morelayers", "*prop_backprop"
@@ -250,45 +169,6 @@ enum EditCommand {
     EDIT_CMD_FODDER_SPEED = 668,      // "*prop_pause"
     EDIT_CMD_THEME = 669,             // "*prop_scheme"
     EDIT_CMD_FODDER_RAIN = 670,       // "*prop_fs0" .. "*prop_fs2"
-#if PLIXO_GAME == 1
-    EDIT_CMD_FLOOR_CEILING = 351,     // "*floorceil"
-    EDIT_CMD_PALETTE_ENTRY = 400,     // the kind of a palette entry
-    EDIT_CMD_FACE = 410,              // "*entface", "*entaim"
-    EDIT_CMD_FIT_TRIGGER = 417,       // "*normalize"
-    EDIT_CMD_ORDER_FRONT = 418,       // "*polyfront", "*polyorder" up
-    EDIT_CMD_ORDER_BACK = 419,        // "*polyback", "*polyorder" down
-    EDIT_CMD_OFFSET_OR_OPTION = 420,  // "*polyoffs"; a trigger's option
-    EDIT_CMD_SHADE_OR_VALUE = 428,    // "*polyshade", "*trigdef"
-    EDIT_CMD_TARGET = 431,            // "*trigtarg"
-    EDIT_CMD_TRIM_MESSAGES = 432,     // "*trigtrim"
-    EDIT_CMD_SMALL_VALUE = 433,
-    EDIT_CMD_LAYER_VALUE0 = 500,      // "*prop_bg1" .. "*prop_bg4" of layers 0..2
-    EDIT_CMD_LAYER_VALUE_LAST = 511,
-    EDIT_CMD_CENTRE = 671,            // "*prop_boot0"
-#else
-    EDIT_CMD_CEILING = 351,           // "*ceil", "*floor"
-    EDIT_CMD_FLOOR_STYLE = 352,       // "*floorstyle"
-    EDIT_CMD_TAG_OR_FACE = 410,       // "*polytag", "*entface", "*entaim"
-    EDIT_CMD_ANGLE_OR_FIT = 417,      // "*polyangle", "*normalize"
-    EDIT_CMD_ORDER_BACK = 418,        // "*polyorder", "*polyback"
-    EDIT_CMD_ORDER_FRONT = 419,       // "*polyorder", "*polyfront"
-    EDIT_CMD_OFFSET_OR_UNLINK = 420,  // "*polyoffs", "*entlink"
-    EDIT_CMD_SHADE = 428,             // "*polyshade0", "*polyshade1"
-    EDIT_CMD_VALUE_LINK = 431,        // the selected trigger's value rows ("*trigtarg")
-    EDIT_CMD_VALUE_OPTION = 432,
-    EDIT_CMD_VALUE_NUMBER = 433,
-    EDIT_CMD_VALUE_SPECIAL = 434,
-    EDIT_CMD_TRIM_MESSAGES = 435,     // "*trigtrim"
-    EDIT_CMD_MATERIAL = 436,          // a layer trigger's material
-    EDIT_CMD_LAYER_OFFSET = 500,      // "*prop_bg2": + the layer row 0..2
-    EDIT_CMD_LAYER_DRIFT_X = 503,     // "*prop_bg3"
-    EDIT_CMD_LAYER_DRIFT_Y = 506,     // "*prop_bg4"
-    EDIT_CMD_LAYER_PARALLAX = 509,    // "*prop_bg1"
-    EDIT_CMD_ASSIST = 671,            // "*prop_assist"
-    EDIT_CMD_CENTRE = 672,            // "*prop_boot0"
-    EDIT_CMD_FODDER_OPTION1 = 673,    // "*prop_tool1" .. "*prop_tool3"
-    EDIT_CMD_FODDER_OPTION3 = 675,
-#endif
 };
 // Rows of detailed layer buttons on the properties page.
 #define EDIT_LAYER_ROWS 3
@@ -508,62 +388,6 @@ void Edit_MapViewGameKeys();
 // wheel in the preview box).
 void Edit_DrawGamePanelExtras();
 
-#if PLIXO_GAME == 1
-// Arrows scroll the view, Alt+arrows nudge; End selects the exit it finds;
-// F1 to F3 end the frame; Shift+Page Down moves a polygon to the front;
-// Tab centres on a polygon's anchor; the start point may be the default
-// entity of its category; P pastes a trigger with the pointer anywhere;
-// one start point; the drug trip's shade from its second colour slot (the
-// theme keeps two); saving and reloading stay on the layer page.
-#define EDIT_ARROWS_SCROLL 1
-#define EDIT_END_SELECTS_EXIT 1
-#define EDIT_MODE_KEY_ENDS_FRAME 1
-#define EDIT_PAGE_DOWN_TO_FRONT 1
-#define EDIT_TAB_TO_ANCHOR 1
-#define EDIT_START_POINT_AS_DEFAULT 1
-#define EDIT_PASTE_TRIGGER_ANYWHERE 1
-#define EDIT_START_POINTS 1
-#define EDIT_TRIP_SHADE_SLOT 1
-#define EDIT_STORE_LEAVES_LAYER_PAGE 0
-// C steps a linedef's kind round floor, ceiling and their two others.
-inline void Edit_StepLinedefKind(int32_t n) {
-    int32_t& kind = mapLinedefKinds[n];
-    kind = kind >= LINEDEF_MCEIL || kind < 0 ? LINEDEF_FLOOR : kind + 1;
-}
-inline Entity Edit_DefaultEntityOf(const Entity& e) { return e; }
-// The drawing modes of a layer, the layers whose mode a button steps, the
-// fodder rain's modes, the first fodder list ("none" is 0) and the first
-// text field that a file list fills (the level's own name is typed).
-#define EDIT_LAYER_MODES 4
-#define EDIT_MODE_LAYERS EDIT_LAYER_ROWS
-#define EDIT_FODDER_RAIN_MODES 3
-#define EDIT_FODDER_LIST_NONE 0
-#define EDIT_FIRST_FILE_FIELD EDIT_FIELD_NEXT
-#else
-#define EDIT_ARROWS_SCROLL 0
-#define EDIT_END_SELECTS_EXIT 0
-#define EDIT_MODE_KEY_ENDS_FRAME 0
-#define EDIT_PAGE_DOWN_TO_FRONT 0
-#define EDIT_TAB_TO_ANCHOR 0
-#define EDIT_START_POINT_AS_DEFAULT 0
-#define EDIT_PASTE_TRIGGER_ANYWHERE 0
-#define EDIT_START_POINTS 2
-#define EDIT_TRIP_SHADE_SLOT 2
-#define EDIT_STORE_LEAVES_LAYER_PAGE 1
-// C switches a linedef between floor and ceiling.
-inline void Edit_StepLinedefKind(int32_t n) { mapLinedefKinds[n] = mapLinedefKinds[n] ? 0 : 1; }
-// A default entity links to nothing.
-inline Entity Edit_DefaultEntityOf(const Entity& e) {
-    Entity copy = e;
-    copy.link = 0;
-    return copy;
-}
-#define EDIT_LAYER_MODES 6
-#define EDIT_MODE_LAYERS MAP_MAX_LAYERS
-#define EDIT_FODDER_RAIN_MODES 4
-#define EDIT_FODDER_LIST_NONE (-1)
-#define EDIT_FIRST_FILE_FIELD EDIT_FIELD_FILE
-#endif
 // Drawing: an entity marker's colour by its palette category (red for a
 // definition that is none or "undefined"); whether the selected trigger
 // shows the texture its value names, and that texture (looked up again
@@ -605,63 +429,8 @@ void Edit_DrawMapPolygons();
 void Edit_DrawGameGrid(int32_t gridX);
 void Edit_DrawHoveredTexture();
 void Edit_TriggerTextLevels(bool drawn, bool moving, int32_t corner, float* levels);
-#if PLIXO_GAME == 1
-inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
-    GUI_DrawBox(x, y, w, h, fill, false);
-}
-inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item); }
-inline void Edit_DrawTooltip() { GUI_DrawTooltip(); }
-// The status band's region of its picture; texts in the GUI's white;
-// hovered triggers' names dimmed, the lowest line 10 above the pointer;
-// a moved vertex's line dimmed (the others bright); the magnifier's 56
-// pixel block twice as large in a box of its own, gone while the pointer
-// is over that box.
-#define EDIT_STATUS_REGION 0.5f, 0.2f, 0.2f, 0.5f
-#define EDIT_TEXTS_IN_WHITE_COLOUR 1
-#define EDIT_HOVER_TRIGGER_LEVEL 0.5f
-#define EDIT_HOVER_BASELINE 10
-#define EDIT_VERTEX_MOVED_LEVEL 0.3f
-#define EDIT_VERTEX_RESTING_LEVEL 0.9f
-#define EDIT_MAGNIFIER_BLOCK 56
-#define EDIT_MAGNIFIER_BOXED 1
-#define EDIT_MAGNIFIER_X 669
-#define EDIT_MAGNIFIER_Y 219
-#define EDIT_MAGNIFIER_AREA_X 650
-#define EDIT_MAGNIFIER_AREA_TOP 350
-// The triggers whose value names an entity: their preview, and the hover
-// label's value text (a sign's too).
-inline bool Edit_TriggerShowsEntity(int32_t type) {
-    return type == TRIGGER_FISHTANK || type == TRIGGER_GUIDE || type == TRIGGER_HOLOGRAM || type == TRIGGER_SPAWNER;
-}
-inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type) || type == TRIGGER_SIGN; }
-inline bool Edit_PreviewHidden(const EntityDef& d) { return d.hidePreview != 0; }
-// The number a delay, focus or pulse reads from its typed text.
-inline int32_t& Edit_TypedNumber(Trigger& t) { return t.extra; }
-#else
-inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) { GUI_DrawBox(x, y, w, h, fill); }
-inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item, false); }
-inline void Edit_DrawTooltip() { GUI_DrawTooltip(editButtons, numEditButtons < EDIT_MAX_BUTTONS ? numEditButtons : EDIT_MAX_BUTTONS); }
-#define EDIT_STATUS_REGION 0.0f, 0.0f, 1.0f, 1.0f
-#define EDIT_TEXTS_IN_WHITE_COLOUR 0
-#define EDIT_HOVER_TRIGGER_LEVEL 1.0f
-#define EDIT_HOVER_BASELINE 9
-#define EDIT_VERTEX_MOVED_LEVEL 0.9f
-#define EDIT_VERTEX_RESTING_LEVEL 0.3f
-// The magnifier's 76 pixel block twice as large, moved to the left while
-// the pointer is over its place.
-#define EDIT_MAGNIFIER_BLOCK 76
-#define EDIT_MAGNIFIER_BOXED 0
-#define EDIT_MAGNIFIER_X 648
-#define EDIT_MAGNIFIER_Y 200
-#define EDIT_MAGNIFIER_AREA_X 648
-#define EDIT_MAGNIFIER_AREA_TOP 352
-inline bool Edit_TriggerShowsEntity(int32_t type) {
-    return type >= 0 && type < TRIGGER_TYPE_COUNT && triggerTypes[type].entityValue;
-}
-inline bool Edit_HoverShowsValue(int32_t type) { return Edit_TriggerShowsEntity(type); }
-inline bool Edit_PreviewHidden(const EntityDef& d) { return d.dynamicSprites != 0; }
-inline int32_t& Edit_TypedNumber(Trigger& t) { return t.type == TRIGGER_FOCUS ? t.number : t.extra; }
-#endif
+// The tooltip of the hovered panel button, as the game's menu draws it.
+void Edit_DrawTooltip();
 // The last fodder list the properties page steps to.
 int32_t Edit_LastFodderList();
 // Appends a target of that class (LNK_*) to a multitap; a full one's last
@@ -767,36 +536,6 @@ Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, bool negative);
 // past straight up it wraps round to the left-hand side and back, so that
 // 45-degree steps cycle through the eight angles -225..90.
 float Edit_StepTurretAngle(float angle, bool negative);
-
-// The definition values the palette and the placement read, each kept in
-// the field of the script word that sets it: the palette category 1..3
-// (AI_LIST_ALIAS; others count as none), the fodder-option group 1..2
-// (AI_FODDER_OPTION), left out of the palette (NOLIST), the facing locked
-// (FX_NOFACE) and the lock lifted all the same (AI_RANGE).
-#if PLIXO_GAME != 1
-inline int32_t Edit_PaletteCategory(const EntityDef& d) { return d.values[DV_AI_LIST_ALIAS]; }
-inline int32_t Edit_OptionGroup(const EntityDef& d) { return d.values[DV_AI_FODDER_OPTION]; }
-inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.noList; }
-inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DF_FX_NOFACE]; }
-inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.values[DV_AI_RANGE]; }
-// An entity placed with no type yet (the empty definition) keeps the
-// palette category it was placed from, 1..3, in its launcher field: such an
-// entity is never launched, and the save drops it.
-inline int32_t& Edit_UntypedCategory(Entity& e) { return e.launcherDef; }
-inline int32_t Edit_UntypedCategory(const Entity& e) { return e.launcherDef; }
-#else
-// The first game's: the palette category (AI_LIST_ALIAS), left out of the
-// palette (NOLIST), the facing locked (FX_NOFACE), the lock lifted all the
-// same (AI_RANGE), whether it may turn at all (its sprite count: a
-// definition without sprites turns only when it thinks) and no picture in
-// the panel.
-inline int32_t Edit_PaletteCategory(const EntityDef& d) { return d.stats[STAT_AI_LIST_ALIAS]; }
-inline uint8_t Edit_PaletteHidden(const EntityDef& d) { return d.flags[DEF_NOLIST]; }
-inline uint8_t Edit_FaceLock(const EntityDef& d) { return d.flags[DEF_FX_NOFACE]; }
-inline int32_t Edit_FaceLockOverride(const EntityDef& d) { return d.stats[STAT_AI_RANGE]; }
-inline int32_t Edit_FacingAllowed(const EntityDef& d) { return d.spriteCount; }
-inline uint8_t Edit_HidePreview(const EntityDef& d) { return d.hidePreview; }
-#endif
 
 // The fodder-option groups 1 and 2: entry 0 is -1 ("NONE"), the members
 // follow; the counts include entry 0.
@@ -916,20 +655,8 @@ void Edit_OptionLabel(char* text, int32_t command);
 void Edit_ButtonValueText(char* text, const GuiItem& button);
 void Edit_MaterialName(char* text, int32_t code);
 
-// The trigger, multitap and properties panels' per-game parts. The type
-// list's layout; the statistics block of the properties page; the
-// trigger panel's option button (Edit_OptionLabel names it) at (250, y).
-#if PLIXO_GAME == 1
-#define EDIT_TYPE_LIST_TOP 132
-#define EDIT_TYPE_LIST_STEP 19
-#define EDIT_TYPE_LIST_COLUMN 100
-#define EDIT_TYPE_LIST_BOTTOM 18
-#else
-#define EDIT_TYPE_LIST_TOP 138
-#define EDIT_TYPE_LIST_STEP 16
-#define EDIT_TYPE_LIST_COLUMN 77
-#define EDIT_TYPE_LIST_BOTTOM 10
-#endif
+// The trigger, multitap and properties panels' per-game parts: the
+// statistics block of the properties page.
 void Edit_StatisticsPanel();
 // The entity a trigger carries: the palette button and its name; true
 // with its template in editEntityClipboard when it names a definition.
@@ -944,28 +671,6 @@ inline bool Edit_TypeIn(int32_t type, std::initializer_list<int32_t> types) {
     }
     return false;
 }
-#if PLIXO_GAME == 1
-// A value one step (step x direction) on for a trigger of the type: mode
-// 1 toggles between 0 and 1, a negative mode negates, else the value
-// steps within lowest..highest, a fan's or forbid's negative value within
-// the mirrored range; without zeroAllowed a result nearer 0 than a step
-// becomes the step. An empty range keeps the value.
-int32_t Edit_StepValue(int32_t type, int32_t value, int32_t step, int32_t direction, int32_t lowest,
-                       int32_t highest, int32_t mode, bool zeroAllowed);
-// The members of a fodder list (0..15) as labels: wide on the trigger
-// panel, narrow (with descriptions) on the properties page.
-void Edit_FodderListPanel(int32_t list, bool wide);
-// The selected fan's wheel in the preview box.
-void Edit_DrawFanWheel();
-#else
-// A row's next value: mode 1 toggles, 2 negates, 3 steps within
-// minimum..maximum (a negative value of a positive range steps in
-// magnitude; noZero skips 0); an empty range changes nothing.
-int32_t Edit_StepValue(int32_t value, int32_t step, int32_t minimum, int32_t maximum, int32_t mode,
-                       int32_t noZero);
-// The members of a fodder list as labels of the trigger panel.
-void Edit_FodderListPanel(int32_t list);
-#endif
 
 // Map messages.
 void Edit_CountMessageLines(int32_t message);
@@ -1023,40 +728,5 @@ int32_t Edit_EntityNearPointer(bool (*skip)(int32_t));
 bool Edit_MultitapHasTarget(const Multitap& tap, int32_t kind, int32_t target);
 // The panel on show is a multitap's (it ends with the add button).
 bool Edit_MultitapAddShown();
-
-#if PLIXO_GAME != 1
-// The trigger type whose link names a level message.
-#define EDIT_MESSAGE_TRIGGER TRIGGER_DIALOGUE
-// A pasted polygon goes just behind the selected one.
-#define EDIT_PASTE_BEHIND_SELECTION 1
-inline int32_t Edit_NewPolygonTexture() { return glBaseTexture; }
-inline void Edit_ClearLinedefStyle(int32_t n) {
-    mapLinedefKinds[n] = 0;
-    mapLinedefFloors[n] = 0;
-}
-inline void Edit_CopyLinedefStyle(int32_t to, int32_t from) {
-    mapLinedefKinds[to] = mapLinedefKinds[from];
-    mapLinedefFloors[to] = mapLinedefFloors[from];
-}
-inline void Edit_ClearTriggerValues(Trigger& t) { G_ClearTrigger(&t); }
-inline void Edit_ApplyTriggerDefaults(Trigger& t) { G_CopyTriggerDefaults(&t, t, t.type); }
-// After trigger removed was deleted: the entities' links follow it.
-void Edit_RenumberEntityTriggerLinks(int32_t removed);
-#else
-#define EDIT_MESSAGE_TRIGGER TRIGGER_INFOCOMP
-// The first game pastes a polygon at the front.
-#define EDIT_PASTE_BEHIND_SELECTION 0
-// A new polygon shows the editor's default texture.
-inline int32_t Edit_NewPolygonTexture() { return glTextureBase; }
-// The first game keeps a kind per linedef and no floor style.
-inline void Edit_ClearLinedefStyle(int32_t n) { mapLinedefKinds[n] = 0; }
-inline void Edit_CopyLinedefStyle(int32_t to, int32_t from) { mapLinedefKinds[to] = mapLinedefKinds[from]; }
-inline void Edit_ClearTriggerValues(Trigger& t) { t = G_ClearTrigger(t); }
-inline void Edit_ApplyTriggerDefaults(Trigger& t) { t = G_CopyTriggerDefaults(t, t.type); }
-// Whether the trigger may be the target of a link made with L.
-bool Edit_IsLinkTarget(int32_t trigger);
-// The first game's entities name no trigger.
-inline void Edit_RenumberEntityTriggerLinks(int32_t) {}
-#endif
 
 PLIXO_GAME_END

@@ -140,6 +140,7 @@ set(FIRST_SOURCES
     first/frontend/seq_load.cpp
     first/frontend/seq_parse.cpp
     first/frontend/seq_pictures.cpp
+    first/frontend/seq_ramps.cpp
     first/frontend/seq_update.cpp
     first/editor/edit_commands.cpp
     first/editor/edit_draw.cpp

@@ -292,21 +292,39 @@ void GUI_Adjust(int32_t direction);
 void GUI_Draw();
 // What an item's action does.
 void GUI_DoItem(GuiItem item);
-// Where a tooltip may stand: the y of its first line below and above its
-// item, and its box's edges (left, right, and how far it reaches down and
-// up from that line).
+// A rectangle of the screen (lower-left corner, width, height): a picture
+// a page shows, which its tooltips keep clear of.
+struct GuiRect {
+    int32_t x;
+    int32_t y;
+    int32_t w;
+    int32_t h;
+};
+// Where a tooltip may stand: the y of its first line below, above and
+// level with its item, and its box's edges (left, right, and how far it
+// reaches down and up from that line).
 struct GuiTooltipBox {
     int64_t left;
     int64_t right;
     int64_t below;
     int64_t above;
+    int64_t beside;
     int64_t down;
     int64_t up;
 };
-// The tooltip's first line: below its item as a rule, above it when the
-// box would leave the screen or cover another entry of others or the page
-// title there and would not above.
-int64_t GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count);
+// Where it goes: moved across by dx, its first line at y.
+struct GuiTooltipSpot {
+    int64_t dx;
+    int64_t y;
+};
+// The tooltip's place, clear of the other entries of others, the page's
+// title and the pictures: below its item as a rule; above it when below
+// would leave the screen or cover one of them; else level with its item,
+// right of what stands on its row or, failing that, left of it; else in
+// its column, on the nearest clear line past what is in the way. Below
+// when no place is clear.
+GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count,
+                                const GuiRect* pictures, int32_t pictureCount);
 // The tooltip of guiTooltipItem while it shows: its item, whether it has
 // a second line, the widths of its lines and of its box's text, its lines
 // and its opacity now. False while none shows (not yet due, faded out, no
@@ -347,6 +365,10 @@ void GUI_ForgetHover();
 void GUI_ReadControlSettings();
 void GUI_WriteControls(uint8_t autoSwitch);
 void GUI_RestoreControls(uint8_t* autoSwitch);
+// The working values the open page's controls show, held to what each
+// control shows and steps (a slider 0..255, a toggle off or on, an arrow
+// pair its choices): a hand-edited file may hold any number.
+void GUI_ClampPageSettings();
 // The developer page: the same for its four switches.
 void GUI_ReadDeveloperSettings();
 void GUI_WriteDeveloperSettings();

@@ -10,13 +10,18 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The first key pressed is bound to the waiting slot.
+// The first key pressed is bound to the waiting slot; where Enter cancels
+// the wait it binds nothing.
 void CaptureKey(bool escapeHeld) {
     if (escapeHeld) {
         return;
     }
     for (int32_t key = 0; key < INPUT_KEYS; key++) {
         if (Input_KeyOnce(key)) {
+            if (GUI_CAPTURE_ENTER_CANCELS && key == KEY_ENTER) {
+                guiKeyCapture = -1;
+                return;
+            }
             Input_BindKey(key, guiKeyCapture);
             guiKeyCapture = -1;
             Snd_PlaySample2D(SND_GUI_ITEM_TOGGLE);

@@ -139,6 +139,35 @@ void GUI_RestoreControls(uint8_t* autoSwitch) {
     Input_LoadBindings();
 }
 
+void GUI_ClampPageSettings() {
+    // The arrow pairs whose choices are fixed; the others show values the
+    // page works out itself.
+    const struct {
+        int32_t setting;
+        int32_t highest;
+    } arrowRanges[] = {{GUI_SET_WINDOW_MODE, 2}, {GUI_SET_UPSCALE, 2}, {GUI_SET_WARP, 2}};
+    int32_t count = G_ClampInt(numGuiItems, 0, GUI_MAX_ITEMS);
+    for (int32_t i = 0; i < count; i++) {
+        const GuiItem& item = guiItems[i];
+        if (item.param < 0 || item.param >= GUI_SETTINGS || item.param == GUI_SET_TEXT_SCROLL) {
+            continue;
+        }
+        int32_t highest = -1;
+        if (item.kind == GUI_KIND_SLIDER) {
+            highest = 255;
+        } else if (item.kind == GUI_KIND_TOGGLE) {
+            highest = 1;
+        } else if (item.kind == GUI_KIND_ARROW_LEFT) {
+            for (const auto& range : arrowRanges) {
+                highest = range.setting == item.param ? range.highest : highest;
+            }
+        }
+        if (highest >= 0) {
+            guiSettings[item.param] = G_ClampInt(guiSettings[item.param], 0, highest);
+        }
+    }
+}
+
 void GUI_ReadDeveloperSettings() {
     guiSettings[GUI_SET_SHOW_FPS] = Cfg_GetInt("user_fps");
     guiSettings[GUI_SET_BOUNDS] = Cfg_GetInt("user_bbox");

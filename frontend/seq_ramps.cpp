@@ -1,7 +1,8 @@
-// The flag ramps that turn a SEQFLAG pair into an offset, an angle, a zoom
-// factor or a level as the sequence clock runs, and the blinking of
+// The flag ramps that turn a SEQFLAG pair into a zoom factor, a
+// magnification or a level as the sequence clock runs, and the blinking of
 // pictures, with the blink's start at a level start. Fades, zooms and
-// blinks step their state once per call.
+// blinks step their state once per call. Moves and turns follow each
+// game's own rule (frontend/sequel/, first/frontend/seq_ramps.cpp).
 #include <cmath>
 
 #include "frontend/seq.h"
@@ -62,34 +63,6 @@ void StepFalling(float* level, float time, float step) {
 }
 
 }  // namespace
-
-float Seq_FlagMove(float a, float b, float delaySeconds) {
-    double t = Now() - (double)delaySeconds * 1000.0;
-    if (b != 0.0f) {
-        t /= (double)b;
-    }
-    double m = t > 0.0 ? t : 0.0;
-    if (a < 0.0f) {
-        double value = (double)a + m;
-        return value > 0.0 ? 0.0f : (float)value;
-    }
-    double value = (double)a - m;
-    return value < 0.0 ? 0.0f : (float)value;
-}
-
-float Seq_FlagRotate(float a, float b, float delaySeconds) {
-    double elapsed = Now() - (double)delaySeconds * 1000.0;
-    double t = (elapsed > 0.0 ? elapsed : 0.0) * 0.001 * (double)a;
-    if ((a < 0.0f && b > 0.0f) || (a > 0.0f && b < 0.0f)) {
-        // From b back to 0, and no further.
-        double angle = (double)b + t;
-        return (float)(b > 0.0f ? Kept(angle, 0.0, b) : Kept(angle, b, 0.0));
-    }
-    if (b == 0.0f) {
-        return (float)t;
-    }
-    return (float)(b > 0.0f ? (t < b ? t : b) : (t > b ? t : b));
-}
 
 float Seq_FlagZoom(int32_t index, float a, float b, float scale) {
     PictureState& state = State(index);
@@ -185,7 +158,10 @@ bool Seq_FlagBlink(int32_t picture, float a, float b, float randomA, float rando
         int32_t extraA = rangeA > 0 ? (OS_Random() & rangeA) : 0;
         int32_t extraB = rangeB > 0 ? (OS_Random() & rangeB) : 0;
         shownUntil = (float)(now + (double)b * 1000.0 + extraB);
-        // An inverted blink (a below 0) counts its length the same way.
+        // An inverted blink (a below 0) shows for |a| seconds and hides for
+        // b: its period is counted by the size of a. Counted as written, the
+        // period would end before the shown phase does, a new one would
+        // start every frame and the picture would never blink.
         next = (float)((double)shownUntil + fabs((double)a) * 1000.0 + extraA);
     }
     return visible;

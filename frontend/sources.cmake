@@ -42,6 +42,7 @@ set(FRONTEND_SEQUEL_SOURCES
     frontend/sequel/seq_draw.cpp
     frontend/sequel/seq_load.cpp
     frontend/sequel/seq_parse.cpp
+    frontend/sequel/seq_ramps.cpp
     frontend/sequel/seq_fade.cpp
     frontend/sequel/seq_score.cpp
     frontend/sequel/seq_tables.cpp

@@ -32,8 +32,16 @@ int32_t G_ShiftEntityLink(int32_t link, int32_t removed, int32_t count) {
 
 void G_ShiftTriggerEntityLinks(int32_t removed, int32_t count) {
     for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        if (mapTriggers[i].linkClass == LNK_ENTITY) {
-            mapTriggers[i].link = G_ShiftEntityLink(mapTriggers[i].link, removed, count);
+        Trigger& t = mapTriggers[i];
+        if (t.linkClass != LNK_ENTITY) {
+            continue;
+        }
+        bool linked = G_TriggerLinkTarget(t.link) >= 0;
+        t.link = G_ShiftEntityLink(t.link, removed, count);
+        // A link that lost its entity names nothing, as a deleted trigger's
+        // or multitap's links do.
+        if (linked && t.link == 0) {
+            t.linkClass = LNK_NONE;
         }
     }
 }

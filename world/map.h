@@ -154,6 +154,14 @@ void Map_ParseMessage(const char* line, FILE* file);
 // variables it passes on; any other name is warned about and changes
 // nothing. A next level goes through Map_SetNextLevel.
 void Map_ParseLevelCvar(const char* line);
+// The progress lines of the level being read, kept for its writer
+// (world/map_write.h) until the map clear forgets them: a variable named
+// twice keeps its last value; a value too long for its room is cut.
+#define MAP_MAX_PROGRESS_LINES 64
+#define MAP_PROGRESS_NAME_LENGTH 32
+#define MAP_PROGRESS_VALUE_LENGTH 32
+void Map_KeepProgressLine(const char* name, const char* value);
+void Map_ForgetProgressLines();
 // The link class of a link word (MAP_LINK_WORDS: "LNK_ENTITY", ...);
 // LNK_NONE for any other word. Map_LinkWord is the word a level file
 // holds for a link class, "NONE" for a class without one.

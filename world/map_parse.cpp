@@ -58,14 +58,17 @@ void Map_ParseLevelCvar(const char* line) {
         Map_SetNextLevel(value);
         return;
     }
-    bool allowed = Map_LevelPassesOn(name);
+    bool levelVariable = false;
     for (const char* variable : kLevelVariables) {
-        allowed = allowed || strcmp(name, variable) == 0;
+        levelVariable = levelVariable || strcmp(name, variable) == 0;
     }
     // Levels travel between players: one must not reach the user's settings.
-    if (!allowed) {
+    if (!levelVariable && !Map_LevelPassesOn(name)) {
         Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
         return;
+    }
+    if (!levelVariable) {
+        Map_KeepProgressLine(name, value);
     }
     // A song, stream or sequence is opened by name from its own folder.
     bool named = strcmp(name, "snd_song") == 0 || strcmp(name, "snd_stream") == 0 || strcmp(name, "map_sequence") == 0;

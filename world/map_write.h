@@ -17,6 +17,10 @@ PLIXO_GAME_BEGIN
 // again.
 void Map_WriteMessages(FILE* file);
 
+// The progress lines the level file held (the variables it passes on to
+// the player's progress, kept by Map_KeepProgressLine), as it held them.
+void Map_WriteProgressLines(FILE* file);
+
 // One MULTITAP block of a level file: its entity and trigger links up to its
 // count (held within the record), then the game's block end word.
 void Map_WriteMultitap(FILE* file, const Multitap& multitap);

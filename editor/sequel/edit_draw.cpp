@@ -131,4 +131,9 @@ void Edit_DrawLinedefMarkers(int32_t linedef) {
 // The sequel draws nothing over its panel's buttons.
 void Edit_DrawGamePanelExtras() {}
 
+// The tooltip keeps clear of the panel's other buttons.
+void Edit_DrawTooltip() {
+    GUI_DrawTooltip(editButtons, numEditButtons < EDIT_MAX_BUTTONS ? numEditButtons : EDIT_MAX_BUTTONS, nullptr, 0);
+}
+
 PLIXO_GAME_END

@@ -82,7 +82,7 @@ void TriggerValue(Trigger& t, int32_t step) {
         case TRIGGER_ENVDAMAGE:
         case TRIGGER_MONITOR:
         case TRIGGER_PLATFORM:
-        case TRIGGER_THEME:
+        case TRIGGER_TICKER:
             t.extra = t.extra ? 0 : 1;
             break;
         case TRIGGER_TEXBLOCK:

@@ -131,4 +131,8 @@ void Edit_DrawGamePanelExtras() {
     Edit_DrawFanWheel();
 }
 
+void Edit_DrawTooltip() {
+    GUI_DrawTooltip();
+}
+
 PLIXO_GAME_END

@@ -25,9 +25,29 @@ const LayerPair kLayerPairs[] = {
     {"*prop_bg4", 602, 2},
 };
 
+// Between a pair's increase arrow and the label of the pair after it.
+const int32_t kPairGap = 8;
+
 void StepPair(int32_t x, int32_t y, const char* key, int32_t command, int32_t offset) {
     Edit_AddButton(x, y, key, EDIT_KIND_STEP_DOWN, command);
     Edit_AddButton(offset, y, key, EDIT_KIND_STEP_UP, command);
+}
+
+// A detailed layer row: each pair (its label, then its arrows) keeps its
+// place unless its label would reach back over the pair before it; then
+// it moves right just enough.
+void LayerValueRow(int32_t layer, int32_t y) {
+    int32_t end = 0;
+    for (const LayerPair& pair : kLayerPairs) {
+        int32_t before = numEditButtons;
+        int32_t x = pair.x > end + kPairGap ? pair.x : end + kPairGap;
+        StepPair(x, y, pair.key, EDIT_CMD_LAYER_VALUE0 + 4 * layer + pair.command, 50);
+        if (numEditButtons != before + 2) {
+            return;
+        }
+        const GuiItem& up = editButtons[numEditButtons - 1];
+        end = up.x + up.w;
+    }
 }
 
 const char* LayerModeKey(int32_t mode) {
@@ -84,9 +104,7 @@ void Edit_LayersPanel(int32_t top, int32_t rows, const char* label, bool detaile
         Edit_AddButton(690, y, LayerModeKey(mapLayers[i].mode), EDIT_KIND_PLAIN, -i);
         if (detailed) {
             y -= kRowStep;
-            for (const LayerPair& pair : kLayerPairs) {
-                StepPair(pair.x, y, pair.key, EDIT_CMD_LAYER_VALUE0 + 4 * i + pair.command, 50);
-            }
+            LayerValueRow(i, y);
         }
     }
     Edit_AddButton(180, y - 22, label, EDIT_KIND_PLAIN, EDIT_CMD_LAYER_PAGE);

@@ -98,14 +98,16 @@ void LinkSelectedTrigger() {
     }
 }
 
-bool HeldBySelectedMultitap(int32_t entity) {
-    return Edit_MultitapHasTarget(mapMultitaps[editSelMultitap], LNK_ENTITY, entity);
-}
-
+// Only the first entity near the pointer counts: once the multitap holds
+// it, L goes on to the trigger under the pointer, never to an entity
+// further along the table.
 void LinkToSelectedMultitap() {
     Multitap& tap = mapMultitaps[editSelMultitap];
     int32_t kind = LNK_ENTITY;
-    int32_t target = Edit_EntityNearPointer(HeldBySelectedMultitap);
+    int32_t target = Edit_EntityNearPointer(nullptr);
+    if (target >= 0 && Edit_MultitapHasTarget(tap, LNK_ENTITY, target)) {
+        target = -1;
+    }
     if (target < 0) {
         kind = LNK_TRIGGER;
         for (int32_t i = 0; i < TriggerCount(); i++) {

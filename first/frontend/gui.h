@@ -49,6 +49,8 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 // buttons).
 #define GUI_TOOLTIP_DELAY_MS 500
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 800
+// Enter, like Esc and a click, only cancels a waiting key capture.
+#define GUI_CAPTURE_ENTER_CANCELS 1
 
 #define GUI_KIND_TEXT_FIELD 7
 #define GUI_KIND_EDIT_MODE 8
@@ -190,7 +192,9 @@ void GUI_DrawOptionValue(GuiItem item, GuiItem partner, bool highlighted);
 // The buffered text of a text page in the item's box.
 void GUI_DrawTextBox(GuiItem item);
 // The nine-slice panel of "gui/box" with its lower-left corner at x, y;
-// fill draws its inside, logo puts "gui/logo" on it.
+// fill draws its inside, logo puts "gui/logo" on it, where
+// GUI_LogoRect says.
 void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill, bool logo);
+GuiRect GUI_LogoRect(int32_t x, int32_t y, int32_t w, int32_t h);
 
 PLIXO_GAME_END

@@ -76,9 +76,10 @@ bool LayOut(GuiItem& item) {
         item.h = 36;
         return true;
     case GUI_KIND_TEXT_BOX:
+        // The box's first line stands on the cursor; what follows keeps 18
+        // units more clear of its last line than a row would.
         item.h = 216;
         guiCursorY -= 18;
-        item.y = guiCursorY;
         return true;
     default:
         break;

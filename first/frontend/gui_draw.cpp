@@ -33,6 +33,12 @@ void DrawBackdrop() {
     GL_SetTextureTarget(1);
 }
 
+// The panel behind the page: wide for a text page, narrow for the others.
+GuiRect MenuPanel() {
+    bool textPage = numGuiItems > 1 && guiItems[1].kind == GUI_KIND_TEXT_BOX;
+    return textPage ? GuiRect{150, 100, 500, 400} : GuiRect{240, 80, 320, 420};
+}
+
 }  // namespace
 
 void GUI_DrawTooltip() {
@@ -45,8 +51,8 @@ void GUI_DrawTooltip() {
     // Summed wide: a script may place an item anywhere an int reaches.
     int32_t x = (int32_t)std::clamp<int64_t>((int64_t)item.x + 32 + item.w / 2, 0, std::max(0, 788 - w));
     int32_t lines = text.lines;
-    // Below its item as a rule; above it when below would leave the screen
-    // or cover another entry of the page.
+    // In the menu clear of the page's other entries, its title and the
+    // logo (below its item as a rule); elsewhere below it.
     GuiTooltipBox box;
     box.left = (int64_t)x - 10;
     box.right = (int64_t)x + w + 10;
@@ -54,8 +60,15 @@ void GUI_DrawTooltip() {
     box.up = 20;
     box.below = (int64_t)item.y - 30;
     box.above = (int64_t)item.y + item.h + 4 + box.down;
-    int64_t wanted = guiActive ? GUI_PlaceTooltip(box, item, guiItems, numGuiItems) : box.below;
-    int32_t y = (int32_t)std::clamp<int64_t>(wanted, text.two ? 34 : 4, 598);
+    box.beside = (int64_t)item.y + item.h / 2 - (box.up - box.down) / 2;
+    GuiTooltipSpot spot = {0, box.below};
+    if (guiActive) {
+        GuiRect panel = MenuPanel();
+        GuiRect logo = GUI_LogoRect(panel.x, panel.y, panel.w, panel.h);
+        spot = GUI_PlaceTooltip(box, item, guiItems, numGuiItems, &logo, 1);
+    }
+    x = (int32_t)std::clamp<int64_t>((int64_t)x + spot.dx, 0, std::max(0, 788 - w));
+    int32_t y = (int32_t)std::clamp<int64_t>(spot.y, text.two ? 34 : 4, 598);
     float alpha = text.alpha;
     GL_DrawRect(x - 10, y - 6 - (lines - 1) * 18, w + 20, lines * 18 + 8, 0.0f, 0.0f, 0.0f, 0.8f * alpha);
     if (text.two) {
@@ -66,12 +79,8 @@ void GUI_DrawTooltip() {
 
 void GUI_Draw() {
     DrawBackdrop();
-    bool textPage = numGuiItems > 1 && guiItems[1].kind == GUI_KIND_TEXT_BOX;
-    if (textPage) {
-        GUI_DrawBox(150, 100, 500, 400, true, true);
-    } else {
-        GUI_DrawBox(240, 80, 320, 420, true, true);
-    }
+    GuiRect panel = MenuPanel();
+    GUI_DrawBox(panel.x, panel.y, panel.w, panel.h, true, true);
     for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
         GUI_DrawItem(guiItems[i]);
     }

@@ -208,7 +208,10 @@ void DrawKind(const GuiItem& item, const Light& light) {
     case GUI_KIND_EDIT_NUDGE: DrawNudge(item, light); return;
     case GUI_KIND_TEXT_FIELD:
         Edit_DrawTextField(item, light.lit);
-        GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
+        // A one-character label is a placeholder, as beside an arrow.
+        if (strlen(item.label) >= 2) {
+            GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
+        }
         return;
     case GUI_KIND_WHITE_TEXT: Label(item.x, item.y, cfgWhiteColor, 0.9f, 1.0f, 0, item.label); return;
     case GUI_KIND_DIM_TEXT: Label(item.x, item.y, cfgWhiteColor, 0.3f, 1.0f, 0, item.label); return;
@@ -322,11 +325,16 @@ void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill, bool log
     GL_DrawImageRegionBright(&box, x, y + hh, hw, h - bh, 0.0f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f);
     GL_DrawImageRegionBright(&box, x + w - hw, y + hh, hw, h - bh, 0.5f, 0.5f, 1.0f, 0.5f, 1.0f, 1.0f);
     if (logo) {
-        const ImageRecord& picture = Picture(GUI_PIC_LOGO);
-        int32_t lw = (int32_t)picture.fileWidth;
-        int32_t lh = (int32_t)picture.fileHeight;
-        GL_DrawImage(x + (w - lw) / 2, y + h - 90 + lh / 2, &picture, 1.0f, false);
+        GuiRect at = GUI_LogoRect(x, y, w, h);
+        GL_DrawImage(at.x, at.y, &Picture(GUI_PIC_LOGO), 1.0f, false);
     }
+}
+
+GuiRect GUI_LogoRect(int32_t x, int32_t y, int32_t w, int32_t h) {
+    const ImageRecord& picture = Picture(GUI_PIC_LOGO);
+    int32_t lw = (int32_t)picture.fileWidth;
+    int32_t lh = (int32_t)picture.fileHeight;
+    return GuiRect{x + (w - lw) / 2, y + h - 90 + lh / 2, lw, lh};
 }
 
 PLIXO_GAME_END

@@ -37,6 +37,7 @@ void BuildPage(int32_t page, uint8_t arg) {
     case GUI_PAGE_EXTRAS: GUI_PageExtras(); break;
     default: GUI_PageMain(); break;
     }
+    GUI_ClampPageSettings();
 }
 
 // The pointer is in use: a new page leaves it where it is.

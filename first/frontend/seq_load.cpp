@@ -50,8 +50,11 @@ void LoadPictures(bool keep) {
     }
 }
 
+// A scene that names no theme ("NULL", as the map clear leaves it) keeps
+// the first without a word, as a level does; a name that is no theme is
+// warned about.
 void TakeTheme() {
-    int32_t theme = G_ThemeIndex(Cfg_GetString("map_scheme"));
+    int32_t theme = G_LevelThemeIndex(Cfg_GetString("map_scheme"));
     themeCurrent = theme >= 0 ? theme : 0;
 }
 

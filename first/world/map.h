@@ -58,9 +58,10 @@ struct MapPolygon {
 #define MAP_BLOCK_END_POLYGON "POLYGON_END"
 #define MAP_BLOCK_END_MULTITAP "MULTITAP_END"
 #define MAP_BLOCK_END_MESSAGE "MESSAGE_END"
-// The configuration variables a level file may set: those the writer
-// writes, the saving switches the loader reads of the level being left,
-// and the stream, song and picture switches that the map clear resets.
+// The configuration variables a level file may set, all of which the
+// writer writes: the level's settings, the saving switches the loader
+// reads of the level being left, and the stream, song and picture
+// switches that the map clear resets (those only when set).
 #define MAP_LEVEL_VARIABLES                                                                              \
     "map_title", "map_nextmap", "map_sequence", "map_cannonfodder", "map_fodderrain", "map_fodderspeed", \
         "map_interior", "map_scheme", "snd_song", "map_nosave", "user_extras", "snd_stream", "snd_noloop",   \

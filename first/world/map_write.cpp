@@ -4,6 +4,7 @@
 // gave is written, not what the build made of it.
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
@@ -91,6 +92,19 @@ void WriteLevelValues(FILE* file) {
     }
     fprintf(file, "CVAR map_scheme %s\n", scheme);
     fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
+    // The level's further switches, each only when the level sets it (the
+    // map clear leaves them off): a level that sets none is written as
+    // before.
+    for (const char* name : {"map_nosave", "user_extras", "snd_noloop", "snd_pausesong", "noreload"}) {
+        if (Cfg_GetInt(name) != 0) {
+            fprintf(file, "CVAR %s %d\n", name, Cfg_GetInt(name));
+        }
+    }
+    const char* stream = Cfg_GetString("snd_stream");
+    if (stream[0] && strcmp(stream, "off") != 0) {
+        fprintf(file, "CVAR snd_stream %s\n", stream);
+    }
+    Map_WriteProgressLines(file);
 }
 
 void WriteGeometry(FILE* file) {

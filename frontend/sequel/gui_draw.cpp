@@ -66,6 +66,21 @@ void DrawBackdrop() {
     drawLayer.imageRegion(&copy, 0.0f, 0.0f, 800, 600, 0.0f, 0.0f, tu, tv, kGrey, 1.0f);
 }
 
+// Where the band's pictures stand: the logo, and on the main page the
+// title; returns how many.
+int32_t BandPictures(GuiRect* pictures) {
+    const ImageRecord& logo = Picture(GUI_PIC_MENU_LOGO);
+    pictures[0] = GuiRect{72, 371, (int32_t)logo.fileWidth, (int32_t)logo.fileHeight};
+    if (guiPage != GUI_PAGE_MAIN) {
+        return 1;
+    }
+    const ImageRecord& title = Picture(GUI_PIC_MENU_TITLE);
+    int32_t w = (int32_t)title.fileWidth;
+    int32_t h = (int32_t)title.fileHeight;
+    pictures[1] = GuiRect{(800 - w) / 2, 498 - h, w, h};
+    return 2;
+}
+
 void DrawBand(uint32_t now) {
     const ImageRecord& box = Picture(GUI_PIC_MENU_BOX);
     int32_t h = (int32_t)box.fileHeight;
@@ -83,10 +98,11 @@ void DrawBand(uint32_t now) {
     GUI_DrawEffectStrip(92, kStripY, kStripHeight, kStripCap, -c20, 1.0f, 0.5f, false);
     drawLayer.blend(false);
 
-    drawLayer.image(72, 371, &Picture(GUI_PIC_MENU_LOGO), 1.0f, true);
-    if (guiPage == GUI_PAGE_MAIN) {
-        const ImageRecord& title = Picture(GUI_PIC_MENU_TITLE);
-        drawLayer.image((800 - (int32_t)title.fileWidth) / 2, 498 - (int32_t)title.fileHeight, &title, 1.0f, true);
+    GuiRect pictures[2];
+    int32_t count = BandPictures(pictures);
+    drawLayer.image(pictures[0].x, pictures[0].y, &Picture(GUI_PIC_MENU_LOGO), 1.0f, true);
+    if (count > 1) {
+        drawLayer.image(pictures[1].x, pictures[1].y, &Picture(GUI_PIC_MENU_TITLE), 1.0f, true);
     }
 }
 
@@ -264,7 +280,7 @@ void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
     GreyRegion(box, x + w - hw, y + hh, hw, h - bh, 0.5f, 0.5f, 1.0f, 0.5f);
 }
 
-void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
+void GUI_DrawTooltip(const GuiItem* others, int32_t count, const GuiRect* pictures, int32_t pictureCount) {
     GuiTooltipText text;
     if (!GUI_ShownTooltip(&text)) {
         return;
@@ -277,7 +293,8 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     int32_t lines = text.lines;
     // Below its item as a rule; above it when the box would leave the
     // screen there or cover another button (the intro's NEXT beside its
-    // SKIP, the title's PLAY over its MENU).
+    // SKIP, the title's PLAY over its MENU) or a picture (the menu's logo
+    // and title); else level with it, beside what stands on its row.
     GuiTooltipBox box;
     box.left = (int64_t)x - 10;
     box.right = (int64_t)x + w + 10;
@@ -285,8 +302,10 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count) {
     box.above = (int64_t)item.y + item.h + kTooltipGap + kTooltipBase + 19 * (lines - 1);
     box.down = kTooltipBase + 19 * (lines - 1);
     box.up = (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines - box.down;
-    int64_t wanted = GUI_PlaceTooltip(box, item, others, count);
-    int32_t y = (int32_t)std::clamp<int64_t>(wanted, kTooltipBase + 19 * (lines - 1), 598);
+    box.beside = (int64_t)item.y + item.h / 2 - (box.up - box.down) / 2;
+    GuiTooltipSpot spot = GUI_PlaceTooltip(box, item, others, count, pictures, pictureCount);
+    x = (int32_t)std::clamp<int64_t>((int64_t)x + spot.dx, kTooltipMargin, std::max(kTooltipMargin, kTooltipRightEdge - w));
+    int32_t y = (int32_t)std::clamp<int64_t>(spot.y, kTooltipBase + 19 * (lines - 1), 598);
     float alpha = text.alpha;
     GL_DrawPanelLines(x - 10, y - kTooltipBase - 19 * (lines - 1), w + 20, lines, alpha);
     if (text.two) {
@@ -309,7 +328,9 @@ void GUI_Draw() {
     for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
         GUI_DrawItem(guiItems[i], true);
     }
-    GUI_DrawTooltip(guiItems, numGuiItems);
+    GuiRect pictures[2];
+    int32_t pictureCount = guiMessagePage ? 0 : BandPictures(pictures);
+    GUI_DrawTooltip(guiItems, numGuiItems, pictures, pictureCount);
     if (inputMouseShowUntil >= now) {
         GUI_DrawPointer(0, inputPointerX, inputPointerY);
     }

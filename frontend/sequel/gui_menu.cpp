@@ -166,6 +166,7 @@ void BuildPage(int32_t page, bool fromGame, bool navigate) {
             // The message page fills its empty page itself.
             break;
     }
+    GUI_ClampPageSettings();
 }
 
 // With the mouse left alone, the pointer moves from the hovered item onto

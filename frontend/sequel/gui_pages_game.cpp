@@ -6,6 +6,7 @@
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
@@ -216,7 +217,11 @@ void GUI_PageLoad(bool fromGame) {
 
 void GUI_PageSave(bool fromGame) {
     GUI_BeginPage("_save");
-    if (sysChallengesOn) {
+    // In a level its start is saved; in a sequence the players it carries.
+    if (sysChallengesOn && !Save_HasGame(!seqActive)) {
+        GUI_AddItem("There is no game to save", GUI_KIND_DIM, 0);
+        GUI_AddItem("after the game is over.", GUI_KIND_DIM, 0);
+    } else if (sysChallengesOn) {
         char label[GUI_STRING_LENGTH];
         for (int32_t slot = 0; slot < SAVE_AUTOSAVE_SLOT; slot++) {
             Save_SlotDescription(label, slot);

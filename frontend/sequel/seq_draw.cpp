@@ -359,7 +359,7 @@ void Seq_Draw(bool capture) {
         DrawItem(seqButtons[i], true);
     }
     if (!guiActive && !capture && !sysPromo) {
-        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS));
+        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS), nullptr, 0);
         if (inputMouseShowUntil >= sysRealClock) {
             GUI_DrawPointer(0, inputPointerX, inputPointerY);
         }

@@ -465,6 +465,7 @@ TEST_F(MenuActionTest, ContinuingTheAutosaveIntoAnIntroStoresAFreshCheckpointFir
 TEST_F(MenuActionTest, SavingDuringASequenceStoresAFreshSnapshotOfTheNextLevel) {
     Cfg_Set("map_nextmap", 0, "Street");
     GUI_StartNewGame(1, false, false, true);
+    players[0].health = 100;  // alive: there is a game to save
     Cfg_Set("map_nextmap", 0, "Depot");
     char path[512];
     Save_SlotPath(path, sizeof(path), 0);
@@ -474,6 +475,46 @@ TEST_F(MenuActionTest, SavingDuringASequenceStoresAFreshSnapshotOfTheNextLevel) 
     seqActive = 1;
     Open(GUI_PAGE_SAVE);
     ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE);
+    EXPECT_STREQ(Save_FileRead(path).level, "Depot");
+}
+
+// After the last life is lost the game-over sequence carries the dead
+// player and the lost level's next level: there is no game to save, and a
+// slot keeps the game it holds (before, such a save loaded the next level
+// with a dead player).
+TEST_F(MenuActionTest, AfterGameOverTheSavePageOffersNoSlotAndASlotKeepsItsGame) {
+    Cfg_Set("map_nextmap", 0, "Street");
+    GUI_StartNewGame(1, false, false, true);
+    ASSERT_STREQ(mapName, "Street");
+    Open(GUI_PAGE_SAVE);
+    ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + 2);
+    char path[512];
+    Save_SlotPath(path, sizeof(path), 2);
+    const std::string kept = ReadTextFile(path);
+    ASSERT_STREQ(Save_FileRead(path).level, "Street");
+
+    // The game's own way to game over: the player dies and the tick starts
+    // the game-over sequence.
+    WriteTextFile(SYS_DATA_FOLDER "script/sequences/gameover_sp.txt", "//PLIXO_START\nPLIXO_END\n");
+    players[0].health = 0;
+    gameOverTime = gameClocks[CLOCK_REAL];
+    gameClocks[CLOCK_REAL] += 10;
+    G_RunEntities();
+    ASSERT_EQ(seqActive, 1);
+    ASSERT_THAT(ReadLog(), HasSubstr("Loading sequence gameover_sp"));
+    Open(GUI_PAGE_SAVE);
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        EXPECT_NE(guiItems[i].kind, GUI_KIND_SAVE_SLOT) << guiItems[i].label;
+    }
+    // A slot item kept from before the page was built saves nothing either.
+    Do(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + 2);
+    EXPECT_EQ(ReadTextFile(path), kept);
+
+    // A living player in a sequence is still saved with the next level.
+    players[0].health = 40;
+    Cfg_Set("map_nextmap", 0, "Depot");
+    Open(GUI_PAGE_SAVE);
+    ActivateItemOf(GUI_KIND_SAVE_SLOT, GUI_ACTION_SAVE + 2);
     EXPECT_STREQ(Save_FileRead(path).level, "Depot");
 }
 

@@ -1,6 +1,7 @@
 // The menu screen drawn for real on the demo data and probed in the
-// window: the backdrop, a lit and a dim item, a slider's fill, and the
-// main, text, achievement, co-op and save pages kept as pictures.
+// window: the backdrop, a lit and a dim item, a slider's fill, the first
+// entry's tooltip clear of the rest of its page, and the main, text,
+// achievement, co-op and save pages kept as pictures.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
+#include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 #include "world/save.h"
 #include "world/theme.h"
@@ -177,6 +179,36 @@ TEST_F(MenuDrawGl, TheMainMenuOverTheDemoStreet) {
     EXPECT_GT(Brightest(583 + 64, 390 - 9, 120, 12), 50);
     EXPECT_GT(Brightest(583 + 64, 336 - 9, 120, 12), 50);
     EXPECT_LT(Brightest(583 + 64, 282 - 9, 120, 12), 50);
+}
+
+// The first entry of the main, skill and save pages: its tooltip covers
+// neither its own entry and those after it nor the logo and title
+// pictures above.
+TEST_F(MenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysChallengesOn = 1;
+    const struct {
+        int32_t page;
+        const char* name;
+    } pages[] = {{GUI_PAGE_MAIN, "menu_main_tooltip"}, {GUI_PAGE_SKILL, "menu_skill_tooltip"},
+                 {GUI_PAGE_SAVE, "menu_save_tooltip"}};
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        guiPage = GUI_PAGE_MAIN;
+        GUI_OpenMenu(p.page, false, true, false);
+        int32_t first = FirstEntryWithTooltip();
+        ASSERT_GE(first, 0);
+        Hover(first);
+        std::vector<uint8_t> plain;
+        FrameBox tip = TooltipClearOfEntries(GUI_Draw, p.name, &plain);
+        for (int32_t picture : {GUI_PIC_MENU_LOGO, GUI_PIC_MENU_TITLE}) {
+            uint8_t had = guiPictures[picture].hasTexture;
+            guiPictures[picture].hasTexture = 0;
+            GUI_Draw();
+            guiPictures[picture].hasTexture = had;
+            EXPECT_FALSE(BoxesMeet(tip, ChangedBox(plain, ReadFrame()))) << "picture " << picture;
+        }
+    }
 }
 
 TEST_F(MenuDrawGl, AScrolledTextPageShowsItsMarkersBothWays) {

@@ -482,6 +482,34 @@ TEST_F(MenuPagesTest, TheVideoPageListsTheModesOfOneAspectInARowOfFilters) {
     EXPECT_EQ(guiOpenVideoMode, 2);
 }
 
+// A hand-edited file's numbers are held to what each control shows and
+// steps when its page opens.
+TEST_F(MenuPagesTest, WorkingValuesFromTheFileStayWithinTheirControls) {
+    struct Case {
+        const char* variable;
+        int32_t value;
+        int32_t page;
+        int32_t setting;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"input_mousespeed", 400, GUI_PAGE_CONTROLS, GUI_SET_MOUSE_SPEED, 255},
+        {"input_mousesens", -7, GUI_PAGE_CONTROLS, GUI_SET_MOUSE_SENS, 0},
+        {"input_peek", 5, GUI_PAGE_CONTROLS, GUI_SET_PEEK, 1},
+        {"snd_soundvol", 300, GUI_PAGE_SETUP, GUI_SET_SOUND_VOLUME, 255},
+        {"vid_warp", 7, GUI_PAGE_SETUP, GUI_SET_WARP, 2},
+        {"user_bbox", 4, GUI_PAGE_DEVELOPER, GUI_SET_BOUNDS, 1},
+    };
+    guiActive = 1;
+    for (const Case& c : cases) {
+        Cfg_Set(c.variable, c.value, "");
+        guiPage = GUI_PAGE_MAIN;
+        GUI_OpenMenu(c.page, false, true, true);
+        ASSERT_GE(ItemWithParam(c.setting), 0) << c.variable;
+        EXPECT_EQ(guiSettings[c.setting], c.shown) << c.variable;
+    }
+}
+
 TEST_F(MenuPagesTest, DatabaseEntriesStandInGroupsAndColumns) {
     numCfgUnlockables = 0;
     // Groups by the first two letters: "ab" x 3, "cd" x 9, "ef" x 3, and

@@ -323,7 +323,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
         items[1].y = c.y - 20;
         guiTooltipItem = items[0];
         DrawRecorder::Clear();
-        GUI_DrawTooltip(items, c.withBeside ? 2 : 1);
+        GUI_DrawTooltip(items, c.withBeside ? 2 : 1, nullptr, 0);
         DrawCall first = TextCall("Hello there!");
         ASSERT_EQ(first.name, "text");
         EXPECT_EQ(first.args[0], c.tx);
@@ -355,7 +355,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
         items[0].h = items[1].h = INT32_MAX;
         guiTooltipItem = items[0];
         DrawRecorder::Clear();
-        GUI_DrawTooltip(items, 2);
+        GUI_DrawTooltip(items, 2, nullptr, 0);
         DrawCall first = TextCall("Hello there!");
         ASSERT_EQ(first.name, "text");
         EXPECT_GE(first.args[0], 0);
@@ -386,7 +386,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiTooltipShowTime = c.show;
         guiTooltipHideTime = c.hide;
         DrawRecorder::Clear();
-        GUI_DrawTooltip(&guiTooltipItem, 1);
+        GUI_DrawTooltip(&guiTooltipItem, 1, nullptr, 0);
         DrawCall text = TextCall("Hello");
         if (c.alpha < 0) {
             EXPECT_TRUE(DrawRecorder::Calls().empty());
@@ -416,7 +416,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiKeyCapture = h.capture;
         guiTooltipItem = TipItem(h.id, 100, 300, 50, h.tip1, "");
         DrawRecorder::Clear();
-        GUI_DrawTooltip(&guiTooltipItem, 1);
+        GUI_DrawTooltip(&guiTooltipItem, 1, nullptr, 0);
         EXPECT_TRUE(DrawRecorder::Calls().empty());
     }
 }

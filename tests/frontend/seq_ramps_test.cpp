@@ -1,5 +1,8 @@
-// The flag ramps on the sequence clock: moves, turns, magnification, zoom,
-// the fades with their holds and pulses, and the blinking of pictures.
+// The flag ramps on the sequence clock, in both games: moves, turns,
+// magnification, zoom, the fades with their holds and pulses, and the
+// blinking of pictures. Moves and turns keep each game's own rule where
+// they differ; the sequel's delayed fade is its own (the first game's is
+// drawn in tests/first/frontend/seq_draw_test.cpp).
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -41,6 +44,15 @@ TEST_F(SeqRampTest, AMoveRunsFromItsOffsetToZeroOneUnitEveryBMilliseconds) {
         {100, 10, 2, 0, 100},     {100, 10, 2, 2000, 100}, {100, 10, 2, 2500, 50},  {100, 10, 2, 3000, 0},
         {100, 10, 2, 9000, 0},    {-100, 10, 0, 0, -100},  {-100, 10, 0, 500, -50}, {-100, 10, 0, 4000, 0},
         {30, 0, 0, 10, 20},       {30, 0, 0, 50, 0},       {0, 10, 0, 500, 0},
+#if PLIXO_GAME == 1
+        // A negative rate: nothing moves before the start; after it the
+        // offset runs away from 0.
+        {100, -10, 2, 1500, 100}, {100, -10, 2, 2000, 100}, {100, -10, 2, 2500, 150},
+#else
+        // A negative rate divides the time before the start: the offset
+        // runs to 0 during the wait and stays at a after it.
+        {100, -10, 2, 1500, 50},  {100, -10, 2, 1000, 0},  {100, -10, 2, 2500, 100},
+#endif
     };
     for (const RampCase& c : cases) {
         At(c.now);
@@ -50,9 +62,16 @@ TEST_F(SeqRampTest, AMoveRunsFromItsOffsetToZeroOneUnitEveryBMilliseconds) {
 
 TEST_F(SeqRampTest, ATurnRunsBackToZeroAgainstItsLimitOrUpToIt) {
     const RampCase cases[] = {
-        // Opposite signs: from b back to 0, and no further.
+        // A falling turn against a positive limit: from b back to 0, and no
+        // further.
         {-90, 180, 0, 0, 180},  {-90, 180, 0, 1000, 90},  {-90, 180, 0, 2000, 0},  {-90, 180, 0, 5000, 0},
+#if PLIXO_GAME == 1
+        // A rising turn against a negative limit turns on from 0.
+        {90, -180, 0, 0, 0},    {90, -180, 0, 1000, 90},  {90, -180, 0, 3000, 270},
+#else
+        // A rising turn against a negative limit: from b up to 0 and stops.
         {90, -180, 0, 0, -180}, {90, -180, 0, 1000, -90}, {90, -180, 0, 2000, 0},  {90, -180, 0, 3000, 0},
+#endif
         // No limit: endless; the same sign: up to the limit.
         {45, 0, 0, 4000, 180},  {90, 45, 0, 1000, 45},    {-90, -45, 0, 1000, -45}, {90, 45, 0, 250, 22.5f},
         // Nothing turns before the delay.
@@ -143,6 +162,7 @@ TEST_F(SeqRampTest, AFadeRisesOrHoldsAndFallsOrPulses) {
     EXPECT_FLOAT_EQ(Seq_FlagFade(2, 0, 5, SEQ_FLAG_FADE), 0.0f);
 }
 
+#if PLIXO_GAME == 2  // the sequel's delayed fade
 TEST_F(SeqRampTest, APictureFadeWaitsItsDelayThenFadesOutHoldsAndComesBack) {
     sysFrameMs = 250;
     // b = -1: one second before anything moves, then a hold of a second.
@@ -164,6 +184,7 @@ TEST_F(SeqRampTest, APictureFadeWaitsItsDelayThenFadesOutHoldsAndComesBack) {
     EXPECT_FLOAT_EQ(Seq_FlagFadeDelayed(1, -10, 0, SEQ_FLAG_FADE), 1.0f);
     EXPECT_FLOAT_EQ(Seq_FlagFadeDelayed(2, 0, 3, SEQ_FLAG_FADE), 0.0f);
 }
+#endif
 
 int NoRandomWanted() {
     ADD_FAILURE() << "a blink without extras asked the generator";

@@ -2,6 +2,7 @@
 set(TEST_FRONTEND_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_tooltip_place_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seq_ramps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/notice_test.cpp
 )
@@ -25,6 +26,5 @@ set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/seq_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_parse_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/seq_ramps_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_runtime_test.cpp
 )

@@ -72,8 +72,23 @@ TEST_F(EntitySpawnTest, DeleteRenumbersEveryReference) {
         tap->kinds[k] = kinds[k];
     }
     tap->count = 5;
+    // Triggers linked to the removed entity, to a later one, and a trigger
+    // link; the first names nothing afterwards, class and all.
+    numMapTriggers = 3;
+    const int32_t linkClasses[3] = {LNK_ENTITY, LNK_ENTITY, LNK_TRIGGER};
+    const int32_t links[3] = {4, -8, 4};
+    for (int32_t t = 0; t < 3; t++) {
+        mapTriggers[t].linkClass = linkClasses[t];
+        mapTriggers[t].link = links[t];
+    }
 
     G_DeleteEntity(3);
+    EXPECT_EQ(mapTriggers[0].link, 0);
+    EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
+    EXPECT_EQ(mapTriggers[1].link, -7);
+    EXPECT_EQ(mapTriggers[1].linkClass, LNK_ENTITY);
+    EXPECT_EQ(mapTriggers[2].link, 4);
+    EXPECT_EQ(mapTriggers[2].linkClass, LNK_TRIGGER);
     ASSERT_EQ(numEntities, 9);
     EXPECT_FLOAT_EQ(entities[3].x, 400.0f);  // entity 4 is now 3
     EXPECT_EQ(entities[8].owner, -1);

@@ -5,6 +5,7 @@
 #include <GL/glext.h>
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -138,6 +139,38 @@ TestPixel ReadPixel(int x, int y) {
     glReadPixels(x, y, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
     glPixelStorei(GL_PACK_ALIGNMENT, alignment);
     return {rgba[0], rgba[1], rgba[2], rgba[3]};
+}
+
+std::vector<uint8_t> ReadFrame() {
+    std::vector<uint8_t> pixels(800 * 600 * 4);
+    GLint alignment = 4;
+    glGetIntegerv(GL_PACK_ALIGNMENT, &alignment);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadBuffer(GL_BACK);
+    glReadPixels(0, 0, 800, 600, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+    glPixelStorei(GL_PACK_ALIGNMENT, alignment);
+    return pixels;
+}
+
+FrameBox ChangedBox(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int y0, int y1) {
+    FrameBox box;
+    for (int y = std::max(y0, 0); y <= std::min(y1, 599); y++) {
+        for (int x = 0; x < 800; x++) {
+            size_t k = ((size_t)y * 800 + (size_t)x) * 4;
+            if (memcmp(&a[k], &b[k], 3) != 0) {
+                box.left = std::min(box.left, x);
+                box.right = std::max(box.right, x);
+                box.bottom = std::min(box.bottom, y);
+                box.top = std::max(box.top, y);
+            }
+        }
+    }
+    return box;
+}
+
+bool BoxesMeet(const FrameBox& a, const FrameBox& b) {
+    return a.right >= 0 && b.right >= 0 && a.left <= b.right && b.left <= a.right && a.bottom <= b.top &&
+           b.bottom <= a.top;
 }
 
 ::testing::AssertionResult PixelNear(TestPixel actual, int r, int g, int b, int tolerance) {

@@ -53,6 +53,20 @@ TestPixel ReadPixel(int x, int y);
 // Each channel within the tolerance.
 ::testing::AssertionResult PixelNear(TestPixel actual, int r, int g, int b, int tolerance = 10);
 
+// The whole back buffer of the 800 x 600 window, four bytes a pixel, the
+// bottom row first; the box of the pixels, within rows y0..y1, where two
+// such frames differ (right below 0 when they do not); and whether two
+// boxes share a pixel (an empty one shares none).
+struct FrameBox {
+    int left = 800;
+    int bottom = 600;
+    int right = -1;
+    int top = -1;
+};
+std::vector<uint8_t> ReadFrame();
+FrameBox ChangedBox(const std::vector<uint8_t>& a, const std::vector<uint8_t>& b, int y0 = 0, int y1 = 599);
+bool BoxesMeet(const FrameBox& a, const FrameBox& b);
+
 // Saves the back buffer as a PNG below <build>/artifacts/ for a person to
 // look at; returns the path.
 std::string SaveArtifact(const std::string& name);

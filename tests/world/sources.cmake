@@ -1,6 +1,8 @@
 # Tests of the shared world files: compiled into both test binaries.
 set(TEST_WORLD_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/demo_level_resave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_variables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_write_layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_guard_test.cpp
 )

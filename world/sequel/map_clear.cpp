@@ -185,6 +185,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     Cfg_Set("snd_noloop", 0, "");
     Cfg_Set("user_extras", 0, "");
     Cfg_Set("noreload", 0, "");
+    Map_ForgetProgressLines();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayers();

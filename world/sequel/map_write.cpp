@@ -126,6 +126,7 @@ void WriteSettings(FILE* f) {
     G_ThemeName(text, themeCurrent);
     fprintf(f, "CVAR map_scheme %s\n", text);
     fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
+    Map_WriteProgressLines(f);
 }
 
 void WriteGeometry(FILE* f) {

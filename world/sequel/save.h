@@ -82,9 +82,13 @@ void Save_CopyOwnStats(Entity* to, const Entity& from);
 
 // "user/saves/<user>.<game word><slot>.sav".
 void Save_SlotPath(char* out, size_t size, int32_t slot);
+// Whether there is a game to save: a checkpoint (the level start) always;
+// the players as they are only while one of them lives (after game over
+// the sequences carry the dead and the lost level's next level).
+bool Save_HasGame(bool fromCheckpoint);
 // Writes a slot (0..5): a fresh snapshot with the next level for a negative
 // checkpoint, else that checkpoint; the state becomes both checkpoints.
-// False when nothing was written.
+// False when nothing was written: the slot keeps its game.
 bool Save_Save(int32_t slot, int32_t checkpoint);
 // Reads a save file and, when it holds a game, applies it, makes it both
 // checkpoints and sets map_nextmap and user_skill. False (and the game

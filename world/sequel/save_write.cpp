@@ -3,9 +3,12 @@
 #include <cctype>
 #include <cstring>
 
+#include "game/entity.h"
+#include "game/game.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 #include "world/save.h"
 
 PLIXO_GAME_BEGIN
@@ -85,9 +88,27 @@ bool Save_FileWrite(const char* path, const SaveState& state) {
     return true;
 }
 
+bool Save_HasGame(bool fromCheckpoint) {
+    if (fromCheckpoint) {
+        return true;
+    }
+    int32_t count = G_ClampInt(numPlayers, 1, ENTITY_MAX_PLAYERS);
+    for (int32_t p = 0; p < count; p++) {
+        if (players[p].health > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool Save_Save(int32_t slot, int32_t checkpoint) {
     if (slot < 0 || slot >= SAVE_SLOTS) {
         Sys_WarningInt("Invalid save slot", slot, "Save_Save", "");
+        return false;
+    }
+    bool fromCheckpoint = checkpoint >= 0 && checkpoint < SAVE_CHECKPOINTS;
+    if (!Save_HasGame(fromCheckpoint)) {
+        Sys_Printf("\t\t- No game to save");
         return false;
     }
     Sys_Printf("\t\t- Saving game to %s.%s%d", sysUserName, sysGameWord, slot);
@@ -97,7 +118,6 @@ bool Save_Save(int32_t slot, int32_t checkpoint) {
         Sys_Warning("Cannot create save file folder", "", "Save_Save", path);
         return false;
     }
-    bool fromCheckpoint = checkpoint >= 0 && checkpoint < SAVE_CHECKPOINTS;
     SaveState state = fromCheckpoint ? saveCheckpoints[checkpoint] : Save_Snapshot(true);
     // A cleared checkpoint holds no game: writing it would make a save
     // that loads a level of no name.

@@ -201,6 +201,33 @@ TEST_F(FirstEditorCommandsTest, TheValueCommandActsByTriggerType) {
     EXPECT_EQ(mapTriggers[0].link, -3);
 }
 
+// The switching types flip their setting between 0 and 1 and keep their
+// link; the theme is not one of them, the ticker ("Monitor"/"Meter") is,
+// and its link is its speed.
+TEST_F(FirstEditorCommandsTest, TheSwitchingTypesFlipTheirSettingAndKeepTheirLink) {
+    struct Case {
+        int32_t type;
+        bool switches;
+    };
+    const Case cases[] = {
+        {TRIGGER_BREAKAWAY, true}, {TRIGGER_ENVDAMAGE, true}, {TRIGGER_MONITOR, true},
+        {TRIGGER_PLATFORM, true},  {TRIGGER_TICKER, true},    {TRIGGER_THEME, false},
+    };
+    for (const Case& c : cases) {
+        Trigger& t = mapTriggers[0];
+        t.type = c.type;
+        t.link = 4;
+        t.extra = 0;
+        Edit_TriggerPanel(0);
+        Edit_ButtonCommand(Button(EDIT_KIND_PLAIN, EDIT_CMD_SHADE_OR_VALUE));
+        EXPECT_EQ(t.extra, c.switches ? 1 : 0) << triggerTypes[c.type].name;
+        EXPECT_EQ(t.link, c.switches ? 4 : -4) << triggerTypes[c.type].name;
+        t.extra = 3;
+        Edit_ButtonCommand(Button(EDIT_KIND_PLAIN, EDIT_CMD_SHADE_OR_VALUE));
+        EXPECT_EQ(t.extra, c.switches ? 0 : 3) << triggerTypes[c.type].name;
+    }
+}
+
 TEST_F(FirstEditorCommandsTest, PropertySteppersStayInTheirRanges) {
     Edit_SetMode(EDIT_MODE_PROPERTIES);
     struct Case {

@@ -1,13 +1,16 @@
 // The first game's editor screen drawn for real over the demo's first level
 // and probed: the magnifier in its box beside the pointer (gone while the
-// pointer is over the box), and in object mode the hover label and the
-// selected entity's preview. The pictures are kept for a person to look
-// at.
+// pointer is over the box), in object mode the hover label and the
+// selected entity's preview, the information computer's panel and the
+// layer rows of the properties page laid out without overlaps. The
+// pictures are kept for a person to look at.
 #include <GL/gl.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
+#include <cstring>
 #include <vector>
 
 #include "editor/editor.h"
@@ -19,6 +22,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "render/render.h"
 #include "tests/first/support/first_gl_game.h"
 #include "tests/support/gl_fixture.h"
@@ -134,6 +138,90 @@ TEST_F(FirstEditorDrawGl, TheHoverLabelAndTheSelectedEntitysPreviewStandInTheObj
     EXPECT_GT(labelGreen, 20) << "the hover label";
     // The entity's picture in the preview box at the panel's right.
     EXPECT_GT(CountLit(560, 16, 224, 168), 200) << "the preview";
+}
+
+// The information computer's panel: its message rows are text fields whose
+// label is the one-character placeholder of "*trigtarg"; drawn, it would
+// stand 150 units left of each field, over the title and the rows beside.
+// No button of the panel covers another.
+TEST_F(FirstEditorDrawGl, TheInformationComputersPanelDrawsNoPlaceholderLabels) {
+    int32_t computer = -1;
+    for (int32_t i = 0; i < numMapTriggers && computer < 0; i++) {
+        computer = mapTriggers[i].type == TRIGGER_INFOCOMP ? i : -1;
+    }
+    ASSERT_GE(computer, 0);
+    ASSERT_GT(numMapMessages, 0);
+    mapTriggers[computer].link = 0;
+    Edit_TriggerPanel(computer);
+    inputPointerX = 400;
+    inputPointerY = 400;
+    Edit_UpdateMouse();
+    Draw();
+    SaveArtifact("first_editor_infocomp_panel");
+    const std::vector<uint8_t> drawn = ReadFrame();
+    int32_t fields = 0;
+    for (int32_t b = 0; b < numEditButtons; b++) {
+        if (editButtons[b].kind == EDIT_KIND_TEXT_FIELD) {
+            EXPECT_LE(strlen(editButtons[b].label), 1u) << editButtons[b].label;
+            editButtons[b].label[0] = 0;
+            fields++;
+        }
+    }
+    EXPECT_GE(fields, 8);
+    Draw();
+    EXPECT_LT(ChangedBox(drawn, ReadFrame()).right, 0) << "a field's placeholder label was drawn";
+    for (int32_t a = editBaseButtons; a < numEditButtons; a++) {
+        for (int32_t b = a + 1; b < numEditButtons; b++) {
+            const GuiItem& p = editButtons[a];
+            const GuiItem& q = editButtons[b];
+            bool overlap = p.x < q.x + q.w && q.x < p.x + p.w && p.y < q.y + q.h && q.y < p.y + p.h;
+            EXPECT_FALSE(overlap) << p.label << " (" << p.x << ", " << p.y << ") and " << q.label << " (" << q.x
+                                  << ", " << q.y << ")";
+        }
+    }
+}
+
+// The detailed layer rows of the properties page: each arrow pair's label
+// stands in the gap before its decrease arrow, clear of the pair (and the
+// value it shows) before it.
+TEST_F(FirstEditorDrawGl, TheLayerRowsLabelsStandClearOfThePairBeforeThem) {
+    Edit_SetMode(EDIT_MODE_PROPERTIES);
+    ASSERT_EQ(editMode, EDIT_MODE_PROPERTIES);
+    Draw();
+    SaveArtifact("first_editor_layer_rows");
+    // The first row's pairs, left to right.
+    std::vector<int32_t> downs;
+    for (int32_t b = 0; b < numEditButtons; b++) {
+        const GuiItem& item = editButtons[b];
+        if (item.kind == EDIT_KIND_STEP_DOWN && item.param >= EDIT_CMD_LAYER_VALUE0 &&
+            item.param < EDIT_CMD_LAYER_VALUE0 + 4) {
+            downs.push_back(b);
+        }
+    }
+    ASSERT_EQ(downs.size(), 4u);
+    std::sort(downs.begin(), downs.end(), [](int32_t a, int32_t b) { return editButtons[a].x < editButtons[b].x; });
+    const std::vector<uint8_t> drawn = ReadFrame();
+    int previousEnd = 0;
+    for (int32_t b : downs) {
+        GuiItem& down = editButtons[b];
+        // Its increase arrow: the step-up button of the same command.
+        int32_t up = -1;
+        for (int32_t k = 0; k < numEditButtons; k++) {
+            up = editButtons[k].kind == EDIT_KIND_STEP_UP && editButtons[k].param == down.param ? k : up;
+        }
+        ASSERT_GE(up, 0);
+        char text[sizeof(down.label)];
+        Str_Copy(text, down.label, sizeof(text));
+        down.label[0] = 0;
+        Draw();
+        FrameBox label = ChangedBox(drawn, ReadFrame(), down.y, down.y + down.h);
+        Str_Copy(down.label, text, sizeof(down.label));
+        ASSERT_GE(label.right, 0) << text << ": no label drawn";
+        EXPECT_GT(label.left, previousEnd) << text;
+        EXPECT_LT(label.right, down.x) << text;
+        previousEnd = editButtons[up].x + editButtons[up].w;
+    }
+    EXPECT_LE(previousEnd, 800);
 }
 
 }  // namespace

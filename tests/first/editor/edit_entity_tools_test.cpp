@@ -19,6 +19,7 @@
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class FirstEditorEntityToolsTest : public FirstEditorToolTest, public EditorDriver {
 protected:
@@ -228,6 +229,32 @@ TEST_F(FirstEditorEntityToolsTest, ItemsNeverTakeTheActivityFlagAloneOrInAGroup)
     Edit_EntityPanel(players[0], ENTITY_PLAYER1);
     Edit_ToggleEntityFlag();
     EXPECT_EQ(players[0].hidden, 1);
+}
+
+// --- Deleting -------------------------------------------------------------
+
+// A trigger that linked to the deleted entity links nothing, as after a
+// deleted trigger: no class left behind for its panel to call "No target!";
+// a link to a later entity follows it down and keeps its class.
+TEST_F(FirstEditorEntityToolsTest, DeletingALinkedEntityLeavesItsTriggerWithoutALink) {
+    int32_t a = AddEntity(walker, 300, 40);
+    int32_t b = AddEntity(walker, 400, 40);
+    int32_t toA = AddTrigger(TRIGGER_ALWAYS, 0, 100, 64, 0, LNK_ENTITY, a + 1);
+    int32_t toB = AddTrigger(TRIGGER_DELAY, 100, 100, 164, 0, LNK_ENTITY, -(b + 1));
+    SelectEntity(a);
+    Edit_DeleteEntity();
+    EXPECT_EQ(mapTriggers[toA].link, 0);
+    EXPECT_EQ(mapTriggers[toA].linkClass, LNK_NONE);
+    EXPECT_EQ(mapTriggers[toB].link, -b);
+    EXPECT_EQ(mapTriggers[toB].linkClass, LNK_ENTITY);
+    Edit_TriggerPanel(toA);
+    EXPECT_THAT(PanelLabels(), Not(HasSubstr("LNK:")));
+
+    // The last entity goes: every entity link clears.
+    SelectEntity(0);
+    Edit_DeleteEntity();
+    EXPECT_EQ(mapTriggers[toB].link, 0);
+    EXPECT_EQ(mapTriggers[toB].linkClass, LNK_NONE);
 }
 
 // --- Retyping -------------------------------------------------------------

@@ -82,6 +82,35 @@ TEST_F(FirstEditorFrameTest, HomeCentresTheViewOnTheStartPoint) {
     EXPECT_EQ(cameraY, 400 - 70);
 }
 
+// Tab and End move the view under a pointer that stays where it is: what
+// it hovers (and the label that names it) is what now lies under it.
+TEST_F(FirstEditorFrameTest, TabAndEndLeaveNoHoverOfWhatWasUnderThePointer) {
+    ASSERT_EQ(numEntities, 1);  // the crate at (400, 16)
+    cameraX = 0;
+    cameraY = 300;
+    // Inside the first exit (300..400 x 100..200), the crate selected.
+    Edit_EntityPanel(entities[0], 0);
+    PointAtMap(350, 150);
+    ASSERT_EQ(numEditHoverTriggers, 1);
+    ASSERT_EQ(editHoverTriggers[0], 1);
+    Frame({KEY_TAB});
+    EXPECT_EQ(cameraY, 400 - 16);
+    EXPECT_EQ(numEditHoverTriggers, 0) << "Tab";
+
+    // Over the crate; End shows the exit, and the pointer now lies inside
+    // its box.
+    Edit_DeselectAll(true);
+    cameraX = 20;
+    cameraY = 300;
+    PointAtMap(400, 16);
+    ASSERT_EQ(editHoverEntity, 0);
+    Frame({kKeyEnd});
+    EXPECT_EQ(cameraX, 400 - 300);
+    EXPECT_EQ(editHoverEntity, -1) << "End";
+    ASSERT_EQ(numEditHoverTriggers, 1) << "End";
+    EXPECT_EQ(editHoverTriggers[0], 1) << "End";
+}
+
 // Playing reads the level from its file: unsaved edits are never thrown
 // away by F6.
 TEST_F(FirstEditorFrameTest, F6WithUnsavedEditsIsRefusedUnlessTheLevelIsSavedFirst) {

@@ -12,7 +12,16 @@ namespace {
 
 using ::testing::HasSubstr;
 
-class FirstEditorTriggerToolsTest : public FirstEditorToolTest {};
+class FirstEditorTriggerToolsTest : public FirstEditorToolTest {
+protected:
+    // The multitap's panel on show, as its last button (add) says.
+    static void ShowMultitapPanel(int32_t m) {
+        editSelMultitap = m;
+        editBaseButtons = 0;
+        numEditButtons = 2;
+        editButtons[1].param = EDIT_CMD_MULTITAP_ADD;
+    }
+};
 
 TEST_F(FirstEditorTriggerToolsTest, ANewTriggerStartsAsWaterWithItsDefaultsAndNeedsAWidthAndAHeight) {
     PointAt(100, 200);
@@ -245,10 +254,7 @@ TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapPanelAppendsWhatIsUnderThePoi
     int32_t e = AddEntity(grunt, 100, 100);
     int32_t door = AddTrigger(TRIGGER_DOOR, 90, 200, 106, 72);
     int32_t m = AddMultitap({});
-    editSelMultitap = m;
-    editBaseButtons = 0;
-    numEditButtons = 2;
-    editButtons[1].param = EDIT_CMD_MULTITAP_ADD;
+    ShowMultitapPanel(m);
     PointAt(100, 100);
     Edit_DefineLink();
     Edit_DefineLink();  // the entity is held: the door behind it comes next
@@ -258,6 +264,24 @@ TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapPanelAppendsWhatIsUnderThePoi
     EXPECT_EQ(mapMultitaps[m].targets[0], e);
     EXPECT_EQ(mapMultitaps[m].kinds[1], LNK_TRIGGER);
     EXPECT_EQ(mapMultitaps[m].targets[1], door);
+}
+
+// Only the first entity near the pointer is a candidate: once the multitap
+// holds it, the trigger under the pointer comes next, not another entity a
+// few units away.
+TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapHoldingTheFirstEntityTakesTheTriggerNotTheNextEntity) {
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t first = AddEntity(grunt, 100, 100);
+    int32_t next = AddEntity(grunt, 108, 100);
+    int32_t door = AddTrigger(TRIGGER_DOOR, 90, 200, 106, 72);
+    int32_t m = AddMultitap({{LNK_ENTITY, first}});
+    ShowMultitapPanel(m);
+    PointAt(100, 100);
+    Edit_DefineLink();
+    ASSERT_EQ(mapMultitaps[m].count, 2);
+    EXPECT_EQ(mapMultitaps[m].kinds[1], LNK_TRIGGER);
+    EXPECT_EQ(mapMultitaps[m].targets[1], door);
+    EXPECT_FALSE(Edit_MultitapHasTarget(mapMultitaps[m], LNK_ENTITY, next));
 }
 
 TEST_F(FirstEditorTriggerToolsTest, KeyFFollowsALinkAndALinkNamingNothingStaysPut) {

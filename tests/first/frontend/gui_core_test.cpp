@@ -73,7 +73,7 @@ TEST_F(FirstMenuCoreTest, APageStartsWithItsTitleAndATextBoxTakesItsRows) {
     EXPECT_STREQ(guiItems[0].label, "MAIN MENU");
     EXPECT_EQ(guiCursorY, 360);
     GUI_AddItem("", GUI_KIND_TEXT_BOX, 0);
-    EXPECT_EQ(guiItems[1].y, 342);
+    EXPECT_EQ(guiItems[1].y, 360);
     EXPECT_EQ(guiItems[1].h, 216);
     EXPECT_EQ(guiCursorY, 125);
     // Half a row moves 9 units down, a whole one 19.

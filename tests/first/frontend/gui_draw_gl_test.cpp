@@ -5,7 +5,9 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
@@ -13,6 +15,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
 namespace {
@@ -68,6 +71,35 @@ TEST_F(FirstMenuDrawGl, TheMainPageStandsOnTheNarrowPanelWithItsEntryLit) {
     EXPECT_FALSE(Green(ReadPixel(inputPointerX + 2, inputPointerY - 4), 150));
 }
 
+// The first entry of the main, skill and save pages: its tooltip covers
+// neither its own entry and those after it nor the page's title and the
+// logo above.
+TEST_F(FirstMenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
+    sysChallengesOn = 1;
+    const struct {
+        int32_t page;
+        const char* name;
+    } pages[] = {{GUI_PAGE_MAIN, "first_menu_main_tooltip"}, {GUI_PAGE_SKILL, "first_menu_skill_tooltip"},
+                 {GUI_PAGE_SAVE, "first_menu_save_tooltip"}};
+    GUI_Toggle();
+    for (const auto& p : pages) {
+        SCOPED_TRACE(p.name);
+        GUI_OpenMenu(p.page, 0, 0);
+        int32_t first = FirstEntryWithTooltip();
+        ASSERT_GE(first, 0);
+        inputPointerX = guiItems[first].x + guiItems[first].w / 2;
+        inputPointerY = guiItems[first].y + 1;
+        GUI_UpdateHover();
+        std::vector<uint8_t> plain;
+        FrameBox tip = TooltipClearOfEntries([this] { Draw(); }, p.name, &plain);
+        uint8_t had = guiPictures[GUI_PIC_LOGO].hasTexture;
+        guiPictures[GUI_PIC_LOGO].hasTexture = 0;
+        Draw();
+        guiPictures[GUI_PIC_LOGO].hasTexture = had;
+        EXPECT_FALSE(BoxesMeet(tip, ChangedBox(plain, ReadFrame()))) << "the logo";
+    }
+}
+
 TEST_F(FirstMenuDrawGl, ThePointerShowsWhileTheMouseIsInUse) {
     GUI_Toggle();
     inputPointerX = 120;
@@ -104,6 +136,42 @@ TEST_F(FirstMenuDrawGl, ATextPageGetsTheWidePanelAndAShortTextAnEmptyScrollBar) 
     TestPixel track = ReadPixel(bar.x + 50, bar.y + 9);
     EXPECT_LT(track.g, 160);
     EXPECT_GT(track.g, 30);
+}
+
+// A text page as the menu opens it, scrolled into a long text: its lines
+// and the arrows that say more lies above or below stay clear of the
+// scroll bar, whose row has no label.
+TEST_F(FirstMenuDrawGl, ATextPagesLinesAndArrowsStandClearOfItsScrollBar) {
+    std::string text;
+    for (int i = 0; i < 40; i++) {
+        text += "[Line] " + std::to_string(i) + "\n";
+    }
+    WriteTextFile("data/script/gui/help_game.txt", text);
+    GUI_Toggle();
+    GUI_OpenMenu(GUI_PAGE_HELP_GAME, 0, 0);
+    ASSERT_EQ(guiItems[1].kind, GUI_KIND_TEXT_BOX);
+    guiTextScroll = 10;
+    Draw();
+    SaveArtifact("first_menu_text_page");
+    const GuiItem bar = guiItems[2];
+    ASSERT_EQ(bar.param, GUI_SET_TEXT_SCROLL);
+    // Grey-white text and arrows, against the panel's green.
+    auto white = [](TestPixel p) { return p.r > 40 && p.b > 40; };
+    int lowestText = 600;
+    for (int y = bar.y; y < bar.y + 60; y++) {
+        for (int x = 170; x < 640; x++) {
+            if (white(ReadPixel(x, y))) {
+                lowestText = std::min(lowestText, y);
+            }
+        }
+    }
+    EXPECT_GE(lowestText, bar.y + bar.h + 2) << "text or arrows reach the scroll bar's row";
+    // Nothing printed left of the bar.
+    for (int y = bar.y; y < bar.y + bar.h; y++) {
+        for (int x = 152; x < bar.x - 2; x++) {
+            ASSERT_FALSE(white(ReadPixel(x, y))) << x << ", " << y;
+        }
+    }
 }
 
 TEST_F(FirstMenuDrawGl, AFullSliderFillsItsWholeTrack) {

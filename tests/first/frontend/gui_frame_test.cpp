@@ -106,10 +106,13 @@ TEST_F(FirstMenuFrameTest, EscEnterAndAClickOnlyCancelAWaitingKeyCapture) {
     for (Cancel cancel : cancels) {
         GUI_Show(GUI_PAGE_LOAD);
         int32_t page = guiPage;
+        inputBindings[2] = 'W';
         guiKeyCapture = 2;
         HoverItem(numGuiItems - 1);
         cancel();
         EXPECT_EQ(guiKeyCapture, -1);
+        // The slot keeps its key: Enter is not taken as the new one.
+        EXPECT_EQ(inputBindings[2], 'W');
         EXPECT_EQ(guiActive, 1);
         EXPECT_EQ(guiPage, page);
         guiActive = 0;

@@ -118,6 +118,43 @@ TEST_F(FirstSettingsPagesTest, TheControlsPageListsItsBindingsInPageOrder) {
     EXPECT_EQ(inputPeek, 1);
 }
 
+// A hand-edited file's numbers are held to what each control shows: the
+// slider stays on its track and the keyboard can step it down again.
+TEST_F(FirstSettingsPagesTest, WorkingValuesFromTheFileStayWithinTheirControls) {
+    struct Case {
+        const char* variable;
+        int32_t value;
+        int32_t page;
+        int32_t setting;
+        int32_t shown;
+    };
+    const Case cases[] = {
+        {"input_mousespeed", 400, GUI_PAGE_CONTROLS, GUI_SET_MOUSE_SPEED, 255},
+        {"input_mousesens", -7, GUI_PAGE_CONTROLS, GUI_SET_MOUSE_SENS, 0},
+        {"input_gamepad", 5, GUI_PAGE_CONTROLS, GUI_SET_GAMEPAD, 1},
+        {"user_fps", 3, GUI_PAGE_DEVELOPER, GUI_SET_SHOW_FPS, 1},
+        {"vid_windowmode", 9, GUI_PAGE_SETUP, GUI_SET_WINDOW_MODE, 2},
+        {"vid_upscale", -4, GUI_PAGE_SETUP, GUI_SET_UPSCALE, 0},
+    };
+    for (const Case& c : cases) {
+        Cfg_Set(c.variable, c.value, "");
+        Page(c.page);
+        EXPECT_EQ(guiSettings[c.setting], c.shown) << c.variable;
+    }
+    // The mouse speed slider, chosen by the keyboard, puts the pointer at
+    // its fill's end on the track; left steps it down.
+    Cfg_Set("input_mousespeed", 400, "");
+    Page(GUI_PAGE_CONTROLS);
+    const GuiItem slider = guiItems[ItemWithParam(GUI_SET_MOUSE_SPEED)];
+    GUI_SelectStep(100);
+    ASSERT_EQ(guiHoverItem.param, GUI_SET_MOUSE_SPEED);
+    EXPECT_LE(inputPointerX, slider.x + slider.w);
+    Press(KEY_LEFT);
+    GUI_Frame();
+    Release(KEY_LEFT);
+    EXPECT_LT(guiSettings[GUI_SET_MOUSE_SPEED], 255);
+}
+
 TEST_F(FirstSettingsPagesTest, TheDeveloperPageEndsWithItsCancel) {
     Cfg_Set("user_bbox", 1, "");
     EXPECT_THAT(Page(GUI_PAGE_DEVELOPER),
@@ -153,7 +190,7 @@ TEST_F(FirstSettingsPagesTest, TextPagesShowTheirFileAndGoBackToTheHelpPage) {
         }
         WriteTextFile(std::string(SYS_DATA_FOLDER "script/gui/") + c.file, text + "PLIXO_END\n");
         guiTextScroll = 7;
-        EXPECT_THAT(Page(c.page), ElementsAreArray({c.title, "0@332", "17@115", "111@115"})) << c.file;
+        EXPECT_THAT(Page(c.page), ElementsAreArray({c.title, "0@350", "17@115", "111@115"})) << c.file;
         EXPECT_EQ(guiItems[1].kind, GUI_KIND_TEXT_BOX);
         EXPECT_EQ(guiItems[2].x, 210);
         EXPECT_EQ(guiTextLines[0], 20) << c.file;
@@ -173,7 +210,7 @@ TEST_F(FirstSettingsPagesTest, TextPagesShowTheirFileAndGoBackToTheHelpPage) {
 }
 
 TEST_F(FirstSettingsPagesTest, AMissingTextFileLeavesAnEmptyBoxThatStillOpens) {
-    EXPECT_THAT(Page(GUI_PAGE_HELP_EDITOR), ElementsAreArray({"LEVEL EDITOR HELP", "0@332", "17@115", "111@115"}));
+    EXPECT_THAT(Page(GUI_PAGE_HELP_EDITOR), ElementsAreArray({"LEVEL EDITOR HELP", "0@350", "17@115", "111@115"}));
     EXPECT_EQ(guiTextLines[0], 0);
     EXPECT_THAT(ReadLog(), HasSubstr("Unable to buffer text script"));
     // The scroll slider stays at the first line over an empty text.

@@ -22,6 +22,7 @@
 #include "tests/frontend/seq_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 namespace {
 
@@ -327,6 +328,21 @@ TEST_F(FirstSeqTest, TheEndEventAndTheWorldFollowTheirClocks) {
     // An end at 0 ms comes on the first tick.
     TickAt(0);
     EXPECT_THAT(ReadLog(), HasSubstr("\t- Loading sequence last"));
+}
+
+// A scene that names no theme keeps the first one quietly, as a level does;
+// a theme that is not there is still warned about.
+TEST_F(FirstSeqTest, ASceneWithoutAThemeTakesTheFirstWithoutAWarning) {
+    Script("plain", "LAYER 10 20 0 0 back 0\n");
+    Seq_Load("plain");
+    ASSERT_TRUE(seqActive);
+    EXPECT_EQ(themeCurrent, 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Unknown theme")));
+
+    Script("misnamed", "CVAR map_scheme nowhere\n");
+    Seq_Load("misnamed");
+    EXPECT_EQ(themeCurrent, 0);
+    EXPECT_THAT(ReadLog(), HasSubstr("Unknown theme [value: nowhere]"));
 }
 
 // Damage comes with the weapons: the tick's own path from a player without

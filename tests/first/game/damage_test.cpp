@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/player.h"
 #include "tests/first/game/combat_fixture.h"
+#include "world/map.h"
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "platform/sys/sys.h"
 #include "tests/first/support/level_fixture.h"
 #include "world/map.h"
+#include <cmath>
 
 namespace {
 

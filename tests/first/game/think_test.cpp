@@ -22,6 +22,10 @@
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
+#include "effects/effects.h"
+#include "game/damage.h"
+#include "game/move.h"
+#include "platform/gl/gl.h"
 
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -32,6 +36,7 @@ class FirstThinkTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
+        GL_BuildRotationTable();
         ReadScript(
             "ENTITY_START player\nTHINK AI_USER 0 NONE 0\nMOVETYPE WALK 4\nOFFSET SIZE 16 48\n"
             "STAT TAKEDAMAGE_BLEED 1\nENTITY_END\n"
