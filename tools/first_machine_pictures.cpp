@@ -21,16 +21,6 @@ Picture Glow(int size, Colour colour) {
     });
 }
 
-// Yellow and black stripes across a strip.
-void Hazard(Picture* picture, int x, int y, int width, int height) {
-    for (int j = 0; j < height; j++) {
-        for (int i = 0; i < width; i++) {
-            bool yellow = (i + j) / 6 % 2 == 0;
-            Put(picture, x + i, y + j, yellow ? Colour{214, 178, 36, 255} : Colour{30, 30, 30, 255});
-        }
-    }
-}
-
 bool WriteDoor(const std::string& root) {
     // 0 the leaf: a steel slab with ribs and a hazard foot.
     Picture leaf = Plate(16, 128, kSteel);
@@ -163,34 +153,6 @@ bool WriteScreen(const std::string& root) {
 }
 
 }  // namespace
-
-// A plate lit from the top left: a light rim up and left, a dark one down
-// and right, brushed steel between.
-Picture Plate(int width, int height, Colour face) {
-    return Painted(width, height, [=](int x, int y) {
-        if (x == 0 || y == 0) {
-            return Shade(face, 50);
-        }
-        if (x == width - 1 || y == height - 1) {
-            return Shade(face, -50);
-        }
-        return Shade(face, (x * 7 + y * 3) % 11 - 5);
-    });
-}
-
-// A round lamp: a bright core fading to its rim, clear outside.
-Picture Lamp(int size, Colour colour) {
-    return Painted(size, size, [=](int x, int y) {
-        double r = size * 0.5;
-        double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-        if (d > 1.0) {
-            return kNone;
-        }
-        int white = (int)(160.0 * (1.0 - d) * (1.0 - d));
-        auto lift = [white](uint8_t c) { return (uint8_t)std::min(255, c + white); };
-        return Colour{lift(colour.r), lift(colour.g), lift(colour.b), (uint8_t)(d > 0.8 ? 180 : 255)};
-    });
-}
 
 Picture GasCloud(int size) {
     // Whole waves across the picture only, so its edges meet when tiled.

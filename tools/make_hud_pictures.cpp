@@ -1,8 +1,8 @@
 // The HUD's pictures: the box every panel is cut from, the bubble's tail,
 // the ammunition mark, the letterbox pattern, the use-prompt corner, the
 // turning mark of the notification pop-up, the three pointer shapes, the
-// 36 notice icons, and the sprites of the demo's HUD items, boss and
-// speaker.
+// 36 notice icons, and the sprites of the demo's HUD items, the boss's box
+// picture and the speaker.
 #include <cmath>
 #include <cstdio>
 
@@ -142,8 +142,8 @@ bool WriteNoticeIcons(const std::string& root) {
     return true;
 }
 
-// The demo's HUD items, its boss with its box picture, and the speaker's
-// portrait.
+// The demo's HUD items, its boss's box picture and the speaker's portrait
+// (the boss itself and the grenades are drawn with the other entities).
 bool WriteHudSprites(const std::string& root) {
     Picture heart = Painted(32, 32, [](int x, int y) {
         double px = x + 0.5, py = y + 0.5;
@@ -183,9 +183,7 @@ bool WriteHudSprites(const std::string& root) {
     Ring(&face, 24, 20, 14, 16, {50, 50, 55, 255});
     FillRect(&face, 8, 18, 5, 9, {50, 50, 55, 255});
     return Save(root, "art/sprites/extra_life_00", heart, true) && Save(root, "art/sprites/keycard_00", key, true) &&
-           Save(root, "art/sprites/boss_icon_00", skull, true) && Save(root, "art/sprites/radio_face_00", face, true) &&
-           WriteSprite(root, "grenade_pack", 1, 32, 32, {80, 120, 60, 255}, "G") &&
-           WriteSprite(root, "boss_body", 2, 96, 96, {110, 40, 130, 255}, "BOSS");
+           Save(root, "art/sprites/boss_icon_00", skull, true) && Save(root, "art/sprites/radio_face_00", face, true);
 }
 
 }  // namespace
