@@ -259,6 +259,33 @@ void ExtraLife(Picture* p, int) {
     Rim(p);
 }
 
+// The speed-up: a lightning bolt on a round blue badge with a light rim.
+void SpeedUp(Picture* p, int) {
+    FillEllipse(p, 16, 16, 12, 12, {40, 90, 200, 255});
+    FillEllipse(p, 16, 16, 10, 10, {60, 130, 235, 255});
+    FillEllipse(p, 13, 12, 5, 4, {110, 170, 250, 255});
+    const int bolt[][2] = {{18, 6}, {10, 17}, {15, 17}, {13, 26}, {22, 13}, {17, 13}};
+    for (int y = 5; y < 28; y++) {
+        // The bolt's outline, filled row by row: left and right edges from
+        // its six corners.
+        float left = 99.0f, right = -99.0f;
+        for (int k = 0; k < 6; k++) {
+            const int* a = bolt[k];
+            const int* b = bolt[(k + 1) % 6];
+            if ((y >= a[1] && y < b[1]) || (y >= b[1] && y < a[1])) {
+                float x = (float)a[0] + (float)(b[0] - a[0]) * (float)(y - a[1]) / (float)(b[1] - a[1]);
+                left = fminf(left, x);
+                right = fmaxf(right, x);
+            }
+        }
+        if (right > left) {
+            FillRect(p, (int)left, y, (int)(right - left) + 1, 1, {255, 226, 60, 255});
+            Put(p, (int)left, y, {255, 250, 200, 255});
+        }
+    }
+    Rim(p);
+}
+
 void OverdosePill(Picture* p, int) {
     Limb(p, 9, 22, 23, 10, 10, {150, 60, 210, 255});
     Limb(p, 9, 22, 16, 16, 10, {240, 236, 250, 255});
@@ -408,6 +435,7 @@ const SpriteSet kSprites[] = {
     {"item_key", 1, 32, 32, Keycard},
     {"item_life", 1, 32, 32, ExtraLife},
     {"item_overdose", 1, 32, 32, OverdosePill},
+    {"item_speedup", 1, 32, 32, SpeedUp},
     {"gib_meat", 4, 16, 16, GibMeat},
     {"grunt_corpse", 1, 64, 24, GruntCorpse},
     {"plasma_bolt", 2, 24, 24, PlasmaBolt},
