@@ -37,6 +37,7 @@ bool WriteDoor(const std::string& root) {
         Put(&housing, 18, y, kSteelLight);
     }
     Picture slot = MakePicture(16, 128, {22, 24, 28, 255});
+    DarkGlass(&slot, 0, 0, 16, 128, {18, 20, 24, 255});
     // 2 the exit's frame with its sign; 3 the shutter; 4 the open lamp
     // (green); 8 the locked lamp (red).
     Picture exitFrame = MakePicture(128, 128, kNone);
@@ -123,7 +124,7 @@ bool WriteScreen(const std::string& root) {
         return Colour{90, 200, 140, (uint8_t)(60 + (x + y) % 7 * 6)};
     });
     Picture casing = Plate(60, 48, {70, 76, 86, 255});
-    FillRect(&casing, 4, 4, 52, 36, {8, 24, 16, 255});
+    DarkGlass(&casing, 4, 4, 52, 36, {8, 24, 16, 255});
     Frame(&casing, 4, 4, 52, 36, 1, kSteelDark);
     FillRect(&casing, 24, 42, 12, 3, {30, 30, 34, 255});
     Picture ring = Painted(24, 24, [](int x, int y) {

@@ -18,19 +18,6 @@ Colour WithAlpha(Colour colour, double alpha) {
     return colour;
 }
 
-// Frames a sprite had in an older build of the pictures would still load
-// after the last one written (a sprite runs to its first missing number):
-// those past `count` go.
-void DropFramesFrom(const std::string& root, const char* name, int count) {
-    for (int f = count; f < 100; f++) {
-        char file[200];
-        snprintf(file, sizeof(file), "%s/art/sprites/%s_%02d.tga", root.c_str(), name, f);
-        if (std::remove(file) != 0) {
-            return;
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------
 // The teleport: a chamber of two posts under an emitter cap that stands on
 // the pad (0), the pad's glow under a player (1), the field (2) and its

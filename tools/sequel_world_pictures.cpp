@@ -189,8 +189,9 @@ bool WriteDispenser(const std::string& root) {
     // 10 the counter's panel, 11 the bar that says the machine is empty.
     Picture counter = Painted(48, 24, [](int x, int y) {
         bool rim = x == 0 || y == 0 || x == 47 || y == 23;
-        int glow = 30 + (y % 3 == 0 ? 6 : 0);
-        return rim ? Colour{20, 60, 40, 255} : Colour{6, (uint8_t)glow, 20, 255};
+        double d = std::hypot(x - 24.0, (y - 12.0) * 2.0) / 30.0;
+        int glow = 14 + (int)(34.0 * (1.0 - d)) + (y % 3 == 0 ? 5 : 0);
+        return rim ? Colour{20, 60, 40, 255} : Colour{6, (uint8_t)glow, (uint8_t)(glow / 2), 255};
     });
     Picture empty = LampBar(40, 6, kRed);
     const Picture frames[] = {pillar, hood, shutter, hatch, tray, head, back, label, inner, outer, counter, empty};
@@ -358,6 +359,8 @@ bool WriteVideoStatic(const std::string& root) {
         uint8_t c = (uint8_t)(v > 255 ? 255 : v);
         return Colour{c, c, (uint8_t)(c > 235 ? 255 : c + 20), 255};
     });
+    // Frame 1, the scan lines, comes from terminal_pictures.cpp.
+    DropFramesFrom(root, "world/video", 2);
     return SaveSpriteFrame(root, "world/video", 0, noise);
 }
 
@@ -400,7 +403,7 @@ bool WriteTerminal(const std::string& root) {
     Cracks(&broken, 10, 10, 5, 18, {200, 210, 220, 255});
     Picture dead = Painted(56, 46, [](int x, int y) {
         double shine = (double)(x + y) / 102.0;
-        int v = 14 + (int)(20.0 * (shine < 0.3 ? 1.0 - shine / 0.3 : 0.0));
+        int v = 10 + (int)(14.0 * (1.0 - shine)) + (int)(20.0 * (shine < 0.3 ? 1.0 - shine / 0.3 : 0.0));
         return Colour{(uint8_t)v, (uint8_t)(v + 2), (uint8_t)(v + 6), 255};
     });
     Cracks(&dead, 36, 20, 7, 22, {120, 130, 140, 255});
@@ -525,7 +528,10 @@ bool WriteLock(const std::string& root) {
 // its shelf, a lit strip and the run lamps down its side.
 bool WriteGunCloset(const std::string& root) {
     Picture cabinet = Plate(72, 112, kSteelDark);
-    FillRect(&cabinet, 6, 8, 60, 96, {30, 32, 38, 255});
+    // The dark inside, lit from above.
+    for (int y = 8; y < 104; y++) {
+        FillRect(&cabinet, 6, y, 60, 1, Shade({30, 32, 38, 255}, 18 - (y - 8) / 5));
+    }
     for (int y = 36; y < 104; y += 30) {
         FillRect(&cabinet, 6, y, 60, 3, kSteel);
     }

@@ -136,3 +136,27 @@ void Stamp(Picture* dst, const Picture& src, int x, int y) {
         }
     }
 }
+
+// Frames a sprite had in an older build of the pictures would still load
+// after the last one written (a sprite runs to its first missing number):
+// those past `count` go.
+void DropFramesFrom(const std::string& root, const char* name, int count) {
+    for (int f = count; f < 100; f++) {
+        char file[200];
+        snprintf(file, sizeof(file), "%s/art/sprites/%s_%02d.tga", root.c_str(), name, f);
+        if (std::remove(file) != 0) {
+            return;
+        }
+    }
+}
+
+void DarkGlass(Picture* picture, int x, int y, int width, int height, Colour base) {
+    for (int j = 0; j < height; j++) {
+        for (int i = 0; i < width; i++) {
+            double t = (double)(i + j) / (double)(width + height);
+            double band = std::fabs((double)(i - j) / (double)(width + height) - 0.15);
+            int lift = (int)(14.0 * (1.0 - t)) + (band < 0.05 ? 8 : 0);
+            Put(picture, x + i, y + j, Shade(base, lift));
+        }
+    }
+}

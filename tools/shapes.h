@@ -33,6 +33,13 @@ Picture Plate(int width, int height, Colour face);
 Picture Lamp(int size, Colour colour);
 // Yellow and black stripes across a strip.
 void Hazard(Picture* picture, int x, int y, int width, int height);
+// Dark glass over a rectangle: the base colour, lighter toward the top left
+// with a faint band of shine across it, as an unlit screen or tank reads.
+void DarkGlass(Picture* picture, int x, int y, int width, int height, Colour base);
 // Copies the opaque pixels of src into dst with its top left corner at
 // (x, y).
 void Stamp(Picture* dst, const Picture& src, int x, int y);
+// Frames a sprite had in an older build of the pictures would still load
+// after the last one written (a sprite runs to its first missing number):
+// the frames of "art/sprites/<name>" from count on are deleted.
+void DropFramesFrom(const std::string& root, const char* name, int count);

@@ -22,7 +22,7 @@ class ContentEntitiesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoFirstLevel());
+        ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
         sysStartRequest = 0;
         G_RunFrame();
         // Without OpenGL the sprites have no frames loaded: give each one
