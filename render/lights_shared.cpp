@@ -143,6 +143,10 @@ void FX_DrawGlowLine(float x, float y, float angle, float length, const float* c
     float ex = x + length * c, ey = y + length * s;
     float r = colour[0], g = colour[1], b = colour[2];
     const ImageRecord* image = &fxTextures[FX_TEX_LIGHT];
+    // Without its picture the strip would be a flat bar of the colour.
+    if (image->texture == 0) {
+        return;
+    }
     float ss, ts;
     GL_TexCoordScale(image, &ss, &ts);
     // The texture's left half caps the start, its middle column is

@@ -3,6 +3,7 @@
 // ghost is half seen and the level is dark.
 #include <gtest/gtest.h>
 
+#include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -32,10 +33,16 @@ protected:
                 glSprites[i].numFrames = 1;
             }
         }
+        // Nor the light's picture, which glowing bands are drawn with.
+        fxTextures[FX_TEX_LIGHT].texture = 12;
         DrawRecorder::Install();
         drawLayer.setOrtho(0);
         DrawRecorder::Clear();
         fxFlicker = 1.0f;
+    }
+    void TearDown() override {
+        fxTextures[FX_TEX_LIGHT].texture = 0;
+        EngineTest::TearDown();
     }
 
     static int32_t Find(const char* name) {
