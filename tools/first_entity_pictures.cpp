@@ -410,14 +410,6 @@ void Generator(Picture* p, int frame) {
     Rim(p);
 }
 
-struct SpriteSet {
-    const char* name;
-    int frames;
-    int width;
-    int height;
-    void (*draw)(Picture*, int);
-};
-
 const SpriteSet kSprites[] = {
     {"hero_body", 4, 32, 64, HeroBody},
     {"hero_head", 2, 32, 32, HeroHead},
@@ -451,10 +443,5 @@ const SpriteSet kSprites[] = {
 }  // namespace
 
 bool WriteFirstEntityPictures(const std::string& root) {
-    for (const SpriteSet& sprite : kSprites) {
-        if (!WriteFrames(root, sprite.name, sprite.frames, sprite.width, sprite.height, sprite.draw)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteSpriteSets(root, kSprites, sizeof(kSprites) / sizeof(kSprites[0]));
 }

@@ -496,14 +496,6 @@ void Bomb(Picture* p, int) {
     Rim(p);
 }
 
-struct SpriteSet {
-    const char* name;
-    int frames;
-    int width;
-    int height;
-    void (*draw)(Picture*, int);
-};
-
 const SpriteSet kSprites[] = {
     {"player_body", 2, 32, 64, PlayerBody},
     {"player_arm", 2, 32, 16, PlayerArm},
@@ -544,10 +536,5 @@ const SpriteSet kSprites[] = {
 }  // namespace
 
 bool WriteSequelEntityPictures(const std::string& root) {
-    for (const SpriteSet& sprite : kSprites) {
-        if (!WriteFrames(root, sprite.name, sprite.frames, sprite.width, sprite.height, sprite.draw)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteSpriteSets(root, kSprites, sizeof(kSprites) / sizeof(kSprites[0]));
 }

@@ -81,6 +81,15 @@ bool WriteFrames(const std::string& root, const char* name, int count, int width
     return true;
 }
 
+bool WriteSpriteSets(const std::string& root, const SpriteSet* sets, size_t count) {
+    for (size_t i = 0; i < count; i++) {
+        if (!WriteFrames(root, sets[i].name, sets[i].frames, sets[i].width, sets[i].height, sets[i].draw)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 // The forward swing of a walking leg in pixels, four frames a stride.
 float Stride(int frame, float reach) {
     const float swing[4] = {1.0f, 0.0f, -1.0f, 0.0f};

@@ -3,6 +3,7 @@
 // and hazard stripes, and the writing of a sprite's frames.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -25,6 +26,20 @@ float Stride(int frame, float reach);
 // "art/sprites/<name>_NN".
 bool WriteFrames(const std::string& root, const char* name, int count, int width, int height,
                  const std::function<void(Picture*, int)>& draw);
+
+// A sprite as a painter's table lists it: its name, how many frames, their
+// size and the function that paints a frame.
+struct SpriteSet {
+    const char* name;
+    int frames;
+    int width;
+    int height;
+    void (*draw)(Picture*, int);
+};
+
+// Writes the frames of every sprite in the table; false at the first that
+// fails.
+bool WriteSpriteSets(const std::string& root, const SpriteSet* sets, size_t count);
 
 // A plate lit from the top left, brushed steel of the face colour between
 // a light rim and a dark one.
