@@ -90,6 +90,11 @@ void FX_AddLightCone(float x, float y, float glowRadius, float intensity, float 
 
 void FX_DrawTurnedPicture(const ImageRecord* image, float x, float y, float angle, float x0, float y0, float x1,
                           float y1, const float* colour, float alpha) {
+    // A picture that did not load has no texture: its quad would paint a
+    // flat block of the light's colour over the world.
+    if (image == nullptr || image->texture == 0) {
+        return;
+    }
     const float* dir = glSinCosTable[G_AngleIndex(angle)];
     float c = dir[0], s = dir[1];
     float s0, s1, t0, t1;
@@ -138,6 +143,10 @@ void FX_DrawGlowLine(float x, float y, float angle, float length, const float* c
     float ex = x + length * c, ey = y + length * s;
     float r = colour[0], g = colour[1], b = colour[2];
     const ImageRecord* image = &fxTextures[FX_TEX_LIGHT];
+    // Without its picture the strip would be a flat bar of the colour.
+    if (image->texture == 0) {
+        return;
+    }
     float ss, ts;
     GL_TexCoordScale(image, &ss, &ts);
     // The texture's left half caps the start, its middle column is

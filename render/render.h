@@ -96,8 +96,9 @@ void FX_DrawGlowLine(float x, float y, float angle, float length, const float* c
 void FX_AddLightCone(float x, float y, float glowRadius, float intensity, float angle, float length, float r,
                      float g, float b, bool withGlow);
 // The rectangle (x0, y0)..(x1, y1) of a frame turned by angle about (x, y),
-// the picture over it; a cone light as that picture; a round glow of the
-// light picture at a scale (with sysShowBoxes, its cross).
+// the picture over it (nothing when the picture did not load); a cone light
+// as that picture; a round glow of the light picture at a scale (with
+// sysShowBoxes, its cross).
 void FX_DrawTurnedPicture(const ImageRecord* image, float x, float y, float angle, float x0, float y0, float x1,
                           float y1, const float* colour, float alpha);
 void FX_DrawConeLight(const Light& light, float alpha);

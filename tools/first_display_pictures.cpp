@@ -85,7 +85,7 @@ void Crack(Picture* picture, int cx, int cy, int length, Colour colour) {
 bool WriteTerminalFrames(const std::string& root) {
     Picture casing = Casing(64, 64, 4, 8, 56, 46, 6);
     Picture dead = casing;
-    FillRect(&dead, 4, 8, 56, 46, {8, 10, 12, 255});
+    DarkGlass(&dead, 4, 8, 56, 46, {8, 10, 12, 255});
     Crack(&dead, 22, 24, 26, {150, 160, 170, 255});
     Picture cracked = casing;
     Crack(&cracked, 40, 22, 22, {200, 210, 220, 170});
@@ -221,11 +221,7 @@ bool WriteFishtank(const std::string& root) {
         return kClear;
     });
     Picture broken = back;
-    for (int y = 8; y < 110; y++) {
-        for (int x = 0; x < 64; x++) {
-            Put(&broken, x, y, {14, 18, 22, 255});
-        }
-    }
+    DarkGlass(&broken, 0, 8, 64, 102, {14, 18, 22, 255});
     FillRect(&broken, 0, 120, 64, 4, kCasingDark);
     FillRect(&broken, 0, 6, 64, 2, kCasing);
     Crack(&broken, 20, 60, 40, {180, 200, 210, 220});

@@ -7,98 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "tools/picture_kit.h"
+#include "tools/shapes.h"
 
 namespace {
-
-const Colour kClear = {0, 0, 0, 0};
-const Colour kRim = {16, 14, 20, 255};
-
-// ---------------------------------------------------------------------------
-// Shapes
-// ---------------------------------------------------------------------------
-
-void FillEllipse(Picture* p, float cx, float cy, float rx, float ry, Colour c) {
-    for (int y = (int)floorf(cy - ry); y <= (int)ceilf(cy + ry); y++) {
-        for (int x = (int)floorf(cx - rx); x <= (int)ceilf(cx + rx); x++) {
-            float dx = ((float)x + 0.5f - cx) / rx;
-            float dy = ((float)y + 0.5f - cy) / ry;
-            if (dx * dx + dy * dy <= 1.0f) {
-                Put(p, x, y, c);
-            }
-        }
-    }
-}
-
-// A limb: a line of the given width with round ends.
-void Limb(Picture* p, float x0, float y0, float x1, float y1, float width, Colour c) {
-    float length = hypotf(x1 - x0, y1 - y0);
-    int steps = (int)(length * 2.0f) + 1;
-    for (int k = 0; k <= steps; k++) {
-        float t = (float)k / (float)steps;
-        FillEllipse(p, x0 + (x1 - x0) * t, y0 + (y1 - y0) * t, width / 2.0f, width / 2.0f, c);
-    }
-}
-
-// A dark rim around every opaque pixel: silhouettes read against any wall.
-void Rim(Picture* p) {
-    Picture source = *p;
-    for (int y = 0; y < p->height; y++) {
-        for (int x = 0; x < p->width; x++) {
-            if (Get(source, x, y).a > 0) {
-                continue;
-            }
-            bool touches = false;
-            for (int k = 0; k < 4 && !touches; k++) {
-                int nx = x + (k == 0) - (k == 1);
-                int ny = y + (k == 2) - (k == 3);
-                touches = nx >= 0 && ny >= 0 && nx < p->width && ny < p->height && Get(source, nx, ny).a > 128;
-            }
-            if (touches) {
-                Put(p, x, y, kRim);
-            }
-        }
-    }
-}
-
-// A round glow: bright core fading out at the radius.
-void Glow(Picture* p, float cx, float cy, float radius, Colour c, float power) {
-    for (int y = 0; y < p->height; y++) {
-        for (int x = 0; x < p->width; x++) {
-            float d = hypotf((float)x + 0.5f - cx, (float)y + 0.5f - cy) / radius;
-            if (d >= 1.0f) {
-                continue;
-            }
-            float f = powf(1.0f - d, power);
-            Colour old = Get(*p, x, y);
-            float a = f * (float)c.a / 255.0f;
-            auto mix = [a](uint8_t under, uint8_t over) { return (uint8_t)((float)under * (1.0f - a) + (float)over * a); };
-            uint8_t alpha = (uint8_t)fminf(255.0f, (float)old.a + a * 255.0f);
-            Put(p, x, y, {mix(old.r, c.r), mix(old.g, c.g), mix(old.b, c.b), alpha});
-        }
-    }
-}
-
-// Writes the frames that draw(frame) paints on width x height canvases.
-bool Frames(const std::string& root, const char* name, int count, int width, int height,
-            const std::function<void(Picture*, int)>& draw) {
-    for (int frame = 0; frame < count; frame++) {
-        Picture picture = MakePicture(width, height, kClear);
-        draw(&picture, frame);
-        char file[160];
-        snprintf(file, sizeof(file), "art/sprites/%s_%02d", name, frame);
-        if (!Save(root, file, picture, true)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The forward swing of a walking leg in pixels, four frames a stride.
-float Stride(int frame, float reach) {
-    const float swing[4] = {1.0f, 0.0f, -1.0f, 0.0f};
-    return swing[frame % 4] * reach;
-}
 
 // ---------------------------------------------------------------------------
 // The hero: blue jacket, grey helmet with a cyan visor, a pistol arm
@@ -153,7 +64,7 @@ void HeroArm(Picture* p, int frame) {
     FillRect(p, 19, 8, 3, 5, {50, 50, 56, 255});
     if (frame == 1) {
         // Recoil: the muzzle flashes.
-        Glow(p, 30, 6, 5, {255, 230, 120, 255}, 1.2f);
+        AddGlow(p, 30, 6, 5, {255, 230, 120, 255}, 1.2f);
     }
     Rim(p);
 }
@@ -233,7 +144,7 @@ void TrooperGun(Picture* p, int frame) {
     FillRect(p, 22, 7, 8, 2, {90, 220, 255, 255});
     FillEllipse(p, 6, 9, 4, 4, {58, 58, 64, 255});
     if (frame == 1) {
-        Glow(p, 37, 8, 4, {140, 230, 255, 255}, 1.0f);
+        AddGlow(p, 37, 8, 4, {140, 230, 255, 255}, 1.0f);
     }
     Rim(p);
 }
@@ -264,7 +175,7 @@ void TurretGun(Picture* p, int frame) {
     FillRect(p, 24, 5, 20, 2, Shade(steel, 35));
     FillRect(p, 40, 4, 4, 8, Shade(steel, -25));
     if (frame == 1) {
-        Glow(p, 46, 8, 3, {140, 230, 255, 255}, 1.0f);
+        AddGlow(p, 46, 8, 3, {140, 230, 255, 255}, 1.0f);
     }
     Rim(p);
 }
@@ -294,7 +205,7 @@ void Moth(Picture* p, int frame) {
     // Wings up, level, down, level.
     const float lift[4] = {-9.0f, 0.0f, 7.0f, 0.0f};
     float w = lift[frame % 4];
-    Glow(p, 16, 16, 15, {255, 230, 150, 120}, 2.0f);
+    AddGlow(p, 16, 16, 15, {255, 230, 150, 120}, 2.0f);
     FillEllipse(p, 11, 16 + w * 0.6f, 8, 4 + fabsf(w) * 0.2f, {238, 214, 140, 230});
     FillEllipse(p, 21, 16 + w * 0.6f, 8, 4 + fabsf(w) * 0.2f, {238, 214, 140, 230});
     FillEllipse(p, 11, 16 + w * 0.6f, 3, 2, {150, 90, 200, 255});
@@ -348,6 +259,33 @@ void ExtraLife(Picture* p, int) {
     Rim(p);
 }
 
+// The speed-up: a lightning bolt on a round blue badge with a light rim.
+void SpeedUp(Picture* p, int) {
+    FillEllipse(p, 16, 16, 12, 12, {40, 90, 200, 255});
+    FillEllipse(p, 16, 16, 10, 10, {60, 130, 235, 255});
+    FillEllipse(p, 13, 12, 5, 4, {110, 170, 250, 255});
+    const int bolt[][2] = {{18, 6}, {10, 17}, {15, 17}, {13, 26}, {22, 13}, {17, 13}};
+    for (int y = 5; y < 28; y++) {
+        // The bolt's outline, filled row by row: left and right edges from
+        // its six corners.
+        float left = 99.0f, right = -99.0f;
+        for (int k = 0; k < 6; k++) {
+            const int* a = bolt[k];
+            const int* b = bolt[(k + 1) % 6];
+            if ((y >= a[1] && y < b[1]) || (y >= b[1] && y < a[1])) {
+                float x = (float)a[0] + (float)(b[0] - a[0]) * (float)(y - a[1]) / (float)(b[1] - a[1]);
+                left = fminf(left, x);
+                right = fmaxf(right, x);
+            }
+        }
+        if (right > left) {
+            FillRect(p, (int)left, y, (int)(right - left) + 1, 1, {255, 226, 60, 255});
+            Put(p, (int)left, y, {255, 250, 200, 255});
+        }
+    }
+    Rim(p);
+}
+
 void OverdosePill(Picture* p, int) {
     Limb(p, 9, 22, 23, 10, 10, {150, 60, 210, 255});
     Limb(p, 9, 22, 16, 16, 10, {240, 236, 250, 255});
@@ -393,14 +331,14 @@ void GruntCorpse(Picture* p, int) {
 }
 
 void PlasmaBolt(Picture* p, int frame) {
-    Glow(p, 12, 12, frame == 0 ? 12.0f : 10.0f, {60, 190, 255, 255}, 0.9f);
-    Glow(p, 12, 12, 6, {190, 240, 255, 255}, 0.8f);
+    AddGlow(p, 12, 12, frame == 0 ? 12.0f : 10.0f, {60, 190, 255, 255}, 0.9f);
+    AddGlow(p, 12, 12, 6, {190, 240, 255, 255}, 0.8f);
     FillEllipse(p, 12, 12, 2.5f, 2.5f, {245, 254, 255, 255});
 }
 
 void PlasmaOrb(Picture* p, int frame) {
-    Glow(p, 16, 16, frame == 0 ? 15.0f : 13.0f, {90, 140, 255, 255}, 1.3f);
-    Glow(p, 16, 16, 8, {200, 240, 255, 255}, 1.0f);
+    AddGlow(p, 16, 16, frame == 0 ? 15.0f : 13.0f, {90, 140, 255, 255}, 1.3f);
+    AddGlow(p, 16, 16, 8, {200, 240, 255, 255}, 1.0f);
     FillEllipse(p, 16, 16, 4, 4, {255, 255, 255, 255});
 }
 
@@ -416,7 +354,7 @@ void Spark(Picture* p, int frame) {
     float r = frame == 0 ? 7.0f : 5.0f;
     Limb(p, 8 - r, 8, 8 + r, 8, 1.5f, {255, 230, 140, 255});
     Limb(p, 8, 8 - r, 8, 8 + r, 1.5f, {255, 230, 140, 255});
-    Glow(p, 8, 8, 5, {255, 255, 220, 255}, 1.0f);
+    AddGlow(p, 8, 8, 5, {255, 255, 220, 255}, 1.0f);
 }
 
 void Crate(Picture* p, int) {
@@ -472,14 +410,6 @@ void Generator(Picture* p, int frame) {
     Rim(p);
 }
 
-struct SpriteSet {
-    const char* name;
-    int frames;
-    int width;
-    int height;
-    void (*draw)(Picture*, int);
-};
-
 const SpriteSet kSprites[] = {
     {"hero_body", 4, 32, 64, HeroBody},
     {"hero_head", 2, 32, 32, HeroHead},
@@ -497,6 +427,7 @@ const SpriteSet kSprites[] = {
     {"item_key", 1, 32, 32, Keycard},
     {"item_life", 1, 32, 32, ExtraLife},
     {"item_overdose", 1, 32, 32, OverdosePill},
+    {"item_speedup", 1, 32, 32, SpeedUp},
     {"gib_meat", 4, 16, 16, GibMeat},
     {"grunt_corpse", 1, 64, 24, GruntCorpse},
     {"plasma_bolt", 2, 24, 24, PlasmaBolt},
@@ -512,10 +443,5 @@ const SpriteSet kSprites[] = {
 }  // namespace
 
 bool WriteFirstEntityPictures(const std::string& root) {
-    for (const SpriteSet& sprite : kSprites) {
-        if (!Frames(root, sprite.name, sprite.frames, sprite.width, sprite.height, sprite.draw)) {
-            return false;
-        }
-    }
-    return true;
+    return WriteSpriteSets(root, kSprites, sizeof(kSprites) / sizeof(kSprites[0]));
 }

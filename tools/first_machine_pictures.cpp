@@ -21,16 +21,6 @@ Picture Glow(int size, Colour colour) {
     });
 }
 
-// Yellow and black stripes across a strip.
-void Hazard(Picture* picture, int x, int y, int width, int height) {
-    for (int j = 0; j < height; j++) {
-        for (int i = 0; i < width; i++) {
-            bool yellow = (i + j) / 6 % 2 == 0;
-            Put(picture, x + i, y + j, yellow ? Colour{214, 178, 36, 255} : Colour{30, 30, 30, 255});
-        }
-    }
-}
-
 bool WriteDoor(const std::string& root) {
     // 0 the leaf: a steel slab with ribs and a hazard foot.
     Picture leaf = Plate(16, 128, kSteel);
@@ -47,6 +37,7 @@ bool WriteDoor(const std::string& root) {
         Put(&housing, 18, y, kSteelLight);
     }
     Picture slot = MakePicture(16, 128, {22, 24, 28, 255});
+    DarkGlass(&slot, 0, 0, 16, 128, {18, 20, 24, 255});
     // 2 the exit's frame with its sign; 3 the shutter; 4 the open lamp
     // (green); 8 the locked lamp (red).
     Picture exitFrame = MakePicture(128, 128, kNone);
@@ -133,7 +124,7 @@ bool WriteScreen(const std::string& root) {
         return Colour{90, 200, 140, (uint8_t)(60 + (x + y) % 7 * 6)};
     });
     Picture casing = Plate(60, 48, {70, 76, 86, 255});
-    FillRect(&casing, 4, 4, 52, 36, {8, 24, 16, 255});
+    DarkGlass(&casing, 4, 4, 52, 36, {8, 24, 16, 255});
     Frame(&casing, 4, 4, 52, 36, 1, kSteelDark);
     FillRect(&casing, 24, 42, 12, 3, {30, 30, 34, 255});
     Picture ring = Painted(24, 24, [](int x, int y) {
@@ -163,34 +154,6 @@ bool WriteScreen(const std::string& root) {
 }
 
 }  // namespace
-
-// A plate lit from the top left: a light rim up and left, a dark one down
-// and right, brushed steel between.
-Picture Plate(int width, int height, Colour face) {
-    return Painted(width, height, [=](int x, int y) {
-        if (x == 0 || y == 0) {
-            return Shade(face, 50);
-        }
-        if (x == width - 1 || y == height - 1) {
-            return Shade(face, -50);
-        }
-        return Shade(face, (x * 7 + y * 3) % 11 - 5);
-    });
-}
-
-// A round lamp: a bright core fading to its rim, clear outside.
-Picture Lamp(int size, Colour colour) {
-    return Painted(size, size, [=](int x, int y) {
-        double r = size * 0.5;
-        double d = std::hypot(x + 0.5 - r, y + 0.5 - r) / r;
-        if (d > 1.0) {
-            return kNone;
-        }
-        int white = (int)(160.0 * (1.0 - d) * (1.0 - d));
-        auto lift = [white](uint8_t c) { return (uint8_t)std::min(255, c + white); };
-        return Colour{lift(colour.r), lift(colour.g), lift(colour.b), (uint8_t)(d > 0.8 ? 180 : 255)};
-    });
-}
 
 Picture GasCloud(int size) {
     // Whole waves across the picture only, so its edges meet when tiled.

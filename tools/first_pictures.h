@@ -1,5 +1,6 @@
-// What the first game's picture painters share: the steel of its machines,
-// a colour channel from any real value, a lit plate and a round lamp.
+// What the first game's picture painters share: the steel of its machines
+// and a colour channel from any real value (plates, lamps and the other
+// shapes come from tools/shapes.h).
 #pragma once
 
 #include <cstddef>
@@ -7,7 +8,7 @@
 
 #include <string>
 
-#include "tools/picture_kit.h"
+#include "tools/shapes.h"
 
 const Colour kNone = {0, 0, 0, 0};
 const Colour kSteelDark = {48, 52, 60, 255};
@@ -16,11 +17,6 @@ const Colour kSteelLight = {160, 166, 178, 255};
 
 // Rounded and held within 0..255 (first_display_pictures.cpp).
 uint8_t Byte(double value);
-// A plate lit from the top left, brushed steel of the face colour between
-// a light rim and a dark one; a round lamp, bright in its core
-// (first_machine_pictures.cpp).
-Picture Plate(int width, int height, Colour face);
-Picture Lamp(int size, Colour colour);
 
 // Frames 0, 1 ... of "art/sprites/<name>", in the order given.
 template <size_t N>

@@ -18,31 +18,6 @@ Colour WithAlpha(Colour colour, double alpha) {
     return colour;
 }
 
-// Paints src over dst at (x, y), where src has colour.
-void Stamp(Picture* dst, const Picture& src, int x, int y) {
-    for (int j = 0; j < src.height; j++) {
-        for (int i = 0; i < src.width; i++) {
-            Colour c = Get(src, i, j);
-            if (c.a) {
-                Put(dst, x + i, y + j, c);
-            }
-        }
-    }
-}
-
-// Frames a sprite had in an older build of the pictures would still load
-// after the last one written (a sprite runs to its first missing number):
-// those past `count` go.
-void DropFramesFrom(const std::string& root, const char* name, int count) {
-    for (int f = count; f < 100; f++) {
-        char file[200];
-        snprintf(file, sizeof(file), "%s/art/sprites/%s_%02d.tga", root.c_str(), name, f);
-        if (std::remove(file) != 0) {
-            return;
-        }
-    }
-}
-
 // ---------------------------------------------------------------------------
 // The teleport: a chamber of two posts under an emitter cap that stands on
 // the pad (0), the pad's glow under a player (1), the field (2) and its

@@ -1,8 +1,8 @@
 // The HUD's pictures: the box every panel is cut from, the bubble's tail,
 // the ammunition mark, the letterbox pattern, the use-prompt corner, the
 // turning mark of the notification pop-up, the three pointer shapes, the
-// 36 notice icons, and the sprites of the demo's HUD items, boss and
-// speaker.
+// 36 notice icons, and the sprites of the demo's HUD items, the boss's box
+// picture and the speaker.
 #include <cmath>
 #include <cstdio>
 
@@ -95,14 +95,241 @@ bool WriteMarks(const std::string& root) {
     return Save(root, "art/gui/overlay_message", mark, true);
 }
 
+// The pictograms on the notice badges, white with a dark edge, each drawn
+// in the middle 18 x 18 pixels of a 32 x 32 badge.
+enum Pictogram {
+    kBubble, kDisk, kWarning, kStar, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull,
+    kHeart, kGear, kClock, kShield, kTwoMen, kMedal, kCrate, kBomb, kChain, kHelmet, kWave, kBeer,
+    kCrown, kKey, kPaw, kMoon, kBone, kDiamond, kTarget, kHourglass,
+};
+
+void Pictogram(Picture* icon, int kind) {
+    auto disc = [&](double cx, double cy, double r, Colour c) { Disc(icon, cx, cy, r, c); };
+    auto ring = [&](double cx, double cy, double r0, double r1, Colour c) { Ring(icon, cx, cy, r0, r1, c); };
+    auto box = [&](int x, int y, int w, int h, Colour c) { FillRect(icon, x, y, w, h, c); };
+    switch (kind) {
+        case kBubble:
+            box(8, 10, 16, 10, kWhite);
+            box(10, 20, 4, 3, kWhite);
+            for (int line = 0; line < 3; line++) {
+                box(10, 12 + line * 3, 12 - line * 3, 1, kInk);
+            }
+            break;
+        case kDisk:
+            for (int k = 0; k < 3; k++) {
+                box(9, 10 + k * 5, 14, 4, kWhite);
+                box(9, 13 + k * 5, 14, 1, kInk);
+            }
+            break;
+        case kWarning:
+            for (int y = 8; y < 24; y++) {
+                int half = (y - 8) / 2 + 1;
+                box(16 - half, y, 2 * half, 1, kWhite);
+            }
+            box(15, 12, 2, 6, kInk);
+            box(15, 20, 2, 2, kInk);
+            break;
+        case kStar:
+            for (int k = 0; k < 5; k++) {
+                double a = -M_PI / 2.0 + k * 2.0 * M_PI / 5.0;
+                for (double r = 0.0; r < 8.5; r += 0.5) {
+                    disc(16.0 + r * std::cos(a), 16.0 + r * std::sin(a), 2.2 - r * 0.2, kWhite);
+                }
+            }
+            disc(16, 16, 3.5, kWhite);
+            break;
+        case kFlag:
+            box(10, 8, 2, 16, kWhite);
+            box(12, 8, 11, 7, kWhite);
+            box(14, 10, 3, 3, kInk);
+            break;
+        case kBook:
+            box(8, 10, 16, 12, kWhite);
+            box(15, 10, 2, 12, kInk);
+            for (int y = 13; y < 20; y += 3) {
+                box(10, y, 4, 1, kInk);
+                box(18, y, 4, 1, kInk);
+            }
+            break;
+        case kCoin:
+            disc(16, 16, 8, kWhite);
+            ring(16, 16, 5, 6, kInk);
+            box(15, 12, 2, 8, kInk);
+            break;
+        case kCross:
+            box(14, 8, 4, 16, kWhite);
+            box(8, 14, 16, 4, kWhite);
+            break;
+        case kTrophy:
+            disc(16, 12, 6, kWhite);
+            box(10, 8, 12, 4, kWhite);
+            box(15, 16, 2, 5, kWhite);
+            box(11, 21, 10, 3, kWhite);
+            ring(9, 12, 2, 3, kWhite);
+            ring(23, 12, 2, 3, kWhite);
+            break;
+        case kBolt:
+            for (int y = 7; y < 25; y++) {
+                int x = y < 16 ? 19 - (y - 7) : 22 - (y - 16);
+                box(x - 2, y, 4, 1, kWhite);
+            }
+            box(12, 15, 9, 2, kWhite);
+            break;
+        case kEye:
+            for (int x = 7; x < 25; x++) {
+                int half = (int)(6.0 * std::sin((x - 7) * M_PI / 18.0));
+                box(x, 16 - half, 1, 2 * half, kWhite);
+            }
+            disc(16, 16, 3.5, kInk);
+            break;
+        case kSkull:
+            disc(16, 14, 7, kWhite);
+            box(12, 18, 8, 6, kWhite);
+            disc(13, 14, 2, kInk);
+            disc(19, 14, 2, kInk);
+            box(14, 21, 1, 3, kInk);
+            box(17, 21, 1, 3, kInk);
+            break;
+        case kHeart:
+            disc(12.5, 13, 4.5, kWhite);
+            disc(19.5, 13, 4.5, kWhite);
+            for (int y = 13; y < 25; y++) {
+                int half = (25 - y) * 9 / 12;
+                box(16 - half, y, 2 * half, 1, kWhite);
+            }
+            break;
+        case kGear:
+            for (int k = 0; k < 8; k++) {
+                double a = k * M_PI / 4.0;
+                disc(16.0 + 7.0 * std::cos(a), 16.0 + 7.0 * std::sin(a), 2.2, kWhite);
+            }
+            disc(16, 16, 6.5, kWhite);
+            disc(16, 16, 2.5, kInk);
+            break;
+        case kClock:
+            ring(16, 16, 6.5, 8.5, kWhite);
+            box(15, 10, 2, 7, kWhite);
+            box(16, 15, 5, 2, kWhite);
+            break;
+        case kShield:
+            for (int y = 8; y < 25; y++) {
+                int half = y < 17 ? 8 : 8 - (y - 17);
+                box(16 - half, y, 2 * half, 1, kWhite);
+            }
+            box(15, 10, 2, 10, kInk);
+            break;
+        case kTwoMen:
+            for (int k = 0; k < 2; k++) {
+                disc(12 + k * 8, 11, 3, kWhite);
+                box(9 + k * 8, 15, 6, 9, kWhite);
+            }
+            break;
+        case kMedal:
+            box(11, 7, 3, 8, kWhite);
+            box(18, 7, 3, 8, kWhite);
+            disc(16, 19, 6, kWhite);
+            disc(16, 19, 3, kInk);
+            break;
+        case kCrate:
+            box(9, 9, 14, 14, kWhite);
+            Frame(icon, 9, 9, 14, 14, 1, kInk);
+            for (int k = 0; k < 12; k++) {
+                Put(icon, 10 + k, 10 + k, kInk);
+            }
+            break;
+        case kBomb:
+            disc(15, 18, 7, kWhite);
+            box(18, 9, 2, 5, kWhite);
+            disc(21, 8, 1.5, kWhite);
+            break;
+        case kChain:
+            ring(12, 16, 3, 5, kWhite);
+            ring(20, 16, 3, 5, kWhite);
+            break;
+        case kHelmet:
+            disc(16, 17, 8, kWhite);
+            box(7, 17, 18, 7, kClear);
+            box(8, 17, 16, 3, kWhite);
+            box(16, 12, 6, 3, kInk);
+            break;
+        case kWave:
+            for (int x = 7; x < 25; x++) {
+                for (int k = 0; k < 2; k++) {
+                    int y = 12 + k * 6 + (int)(2.5 * std::sin(x * 0.7));
+                    box(x, y, 1, 3, kWhite);
+                }
+            }
+            break;
+        case kBeer:
+            box(10, 11, 10, 13, kWhite);
+            ring(21, 17, 2, 4, kWhite);
+            box(10, 8, 10, 3, kWhite);
+            box(12, 14, 1, 8, kInk);
+            box(16, 14, 1, 8, kInk);
+            break;
+        case kCrown:
+            box(8, 17, 16, 6, kWhite);
+            for (int k = 0; k < 3; k++) {
+                for (int y = 9; y < 17; y++) {
+                    int half = (y - 9) / 3 + 1;
+                    box(10 + k * 6 - half, y, 2 * half, 1, kWhite);
+                }
+            }
+            break;
+        case kKey:
+            ring(11, 16, 2.5, 5, kWhite);
+            box(15, 15, 10, 3, kWhite);
+            box(21, 18, 2, 4, kWhite);
+            break;
+        case kPaw:
+            disc(16, 19, 5, kWhite);
+            for (int k = 0; k < 4; k++) {
+                disc(9.5 + k * 4.3, 11.5 + (k == 0 || k == 3 ? 2 : 0), 2, kWhite);
+            }
+            break;
+        case kMoon:
+            disc(16, 16, 8, kWhite);
+            disc(20, 13, 7, kClear);
+            break;
+        case kBone:
+            box(11, 14, 10, 4, kWhite);
+            for (int x : {10, 22}) {
+                disc(x, 13, 2.5, kWhite);
+                disc(x, 19, 2.5, kWhite);
+            }
+            break;
+        case kDiamond:
+            for (int y = 8; y < 25; y++) {
+                int half = y < 13 ? 4 + (y - 8) : 8 - (y - 13) * 8 / 12;
+                box(16 - half, y, 2 * half, 1, kWhite);
+            }
+            box(8, 13, 16, 1, kInk);
+            break;
+        case kTarget:
+            ring(16, 16, 6.5, 8.5, kWhite);
+            ring(16, 16, 2.5, 4.5, kWhite);
+            break;
+        case kHourglass:
+        default:
+            for (int y = 8; y < 25; y++) {
+                int half = 1 + std::abs(y - 16) * 7 / 8;
+                box(16 - half, y, 2 * half, 1, kWhite);
+            }
+            box(8, 7, 16, 2, kWhite);
+            box(8, 24, 16, 2, kWhite);
+            break;
+    }
+}
+
 // The notice icons: a badge per kind, round in the first set, square in
-// the second and a diamond in the third, with a sign on it. Set one starts
-// with a message, a database entry and a warning.
+// the second and a diamond in the third, with a pictogram on it. Set one
+// starts with a message, a database entry and a warning (which chapters
+// share); the challenge kinds follow, two frames on.
 bool WriteNoticeIcons(const std::string& root) {
-    const char* signs[3][12] = {
-        {"", "DB", "!", "*", "+", "#", "$", "%", "&", "@", "?", "="},
-        {"1", "2", "3", "4", "5", "6", "7", "8", "9", "A", "B", "C"},
-        {"D", "E", "F", "G", "H", "J", "K", "L", "M", "N", "P", "R"},
+    const int pictograms[3][12] = {
+        {kBubble, kDisk, kWarning, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull, kHeart},
+        {kGear, kClock, kShield, kTwoMen, kMedal, kCrate, kBomb, kChain, kHelmet, kWave, kBeer, kCrown},
+        {kKey, kPaw, kMoon, kBone, kDiamond, kTarget, kHourglass, kStar, kStar, kTarget, kGear, kCoin},
     };
     for (int set = 0; set < 3; set++) {
         for (int frame = 0; frame < 12; frame++) {
@@ -118,19 +345,24 @@ bool WriteNoticeIcons(const std::string& root) {
                 if (d > size) {
                     return kClear;
                 }
-                return d > size - 2.0 ? kInk : badge;
-            });
-            if (set == 0 && frame == 0) {
-                // A speech bubble: three lines of text and a tail.
-                FillRect(&icon, 8, 10, 16, 10, kWhite);
-                FillRect(&icon, 10, 20, 4, 3, kWhite);
-                for (int line = 0; line < 3; line++) {
-                    FillRect(&icon, 10, 12 + line * 3, 12 - line * 3, 1, kInk);
+                if (d > size - 2.0) {
+                    return kInk;
                 }
-            } else {
-                const char* sign = signs[set][frame];
-                int dot = 3;
-                DrawText(&icon, sign, (32 - TextAdvance(sign, dot)) / 2, 16 - 10, dot, kWhite);
+                // Lit from the top left.
+                return Shade(badge, (int)(18.0 - (x + y) * 0.9));
+            });
+            // The pictogram goes on a layer of its own, then gets its edge,
+            // so that the edge never eats into the badge's rim.
+            Picture sign = MakePicture(32, 32, kClear);
+            Pictogram(&sign, pictograms[set][frame]);
+            for (int y = 0; y < 32; y++) {
+                for (int x = 0; x < 32; x++) {
+                    Colour c = Get(sign, x, y);
+                    if (c.a == 0) {
+                        continue;
+                    }
+                    Put(&icon, x, y, c);
+                }
             }
             char file[64];
             snprintf(file, sizeof(file), "art/sprites/world/x_icons%d_%02d", set + 1, frame);
@@ -142,8 +374,8 @@ bool WriteNoticeIcons(const std::string& root) {
     return true;
 }
 
-// The demo's HUD items, its boss with its box picture, and the speaker's
-// portrait.
+// The demo's HUD items, its boss's box picture and the speaker's portrait
+// (the boss itself and the grenades are drawn with the other entities).
 bool WriteHudSprites(const std::string& root) {
     Picture heart = Painted(32, 32, [](int x, int y) {
         double px = x + 0.5, py = y + 0.5;
@@ -183,9 +415,7 @@ bool WriteHudSprites(const std::string& root) {
     Ring(&face, 24, 20, 14, 16, {50, 50, 55, 255});
     FillRect(&face, 8, 18, 5, 9, {50, 50, 55, 255});
     return Save(root, "art/sprites/extra_life_00", heart, true) && Save(root, "art/sprites/keycard_00", key, true) &&
-           Save(root, "art/sprites/boss_icon_00", skull, true) && Save(root, "art/sprites/radio_face_00", face, true) &&
-           WriteSprite(root, "grenade_pack", 1, 32, 32, {80, 120, 60, 255}, "G") &&
-           WriteSprite(root, "boss_body", 2, 96, 96, {110, 40, 130, 255}, "BOSS");
+           Save(root, "art/sprites/boss_icon_00", skull, true) && Save(root, "art/sprites/radio_face_00", face, true);
 }
 
 }  // namespace

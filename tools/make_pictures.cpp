@@ -550,7 +550,7 @@ bool WriteTextures(const std::string& root) {
 }  // namespace
 
 // ---------------------------------------------------------------------------
-// World sprites: frames "<name>_00" onward.
+// Sprite frames: "<name>_00" onward.
 // ---------------------------------------------------------------------------
 
 bool SaveSpriteFrame(const std::string& root, const char* name, int frame, const Picture& picture) {
@@ -559,187 +559,7 @@ bool SaveSpriteFrame(const std::string& root, const char* name, int frame, const
     return Save(root, file, picture, true);
 }
 
-bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height,
-                 Colour colour, const char* label) {
-    for (int frame = 0; frame < frames; frame++) {
-        Picture picture = MakePicture(width, height, {0, 0, 0, 0});
-        Colour body = Shade(colour, frame * 12);
-        FillRect(&picture, 2, 2, width - 4, height - 4, body);
-        Frame(&picture, 2, 2, width - 4, height - 4, 2, Shade(colour, -60));
-        int dot = width >= 64 ? 2 : 1;
-        int textWidth = TextAdvance(label, dot * kDot);
-        DrawText(&picture, label, (width - textWidth) / 2, (height - 7 * dot * kDot) / 2,
-                 dot * kDot, {255, 255, 255, 255});
-        // One notch per frame along the bottom shows the animation running.
-        for (int notch = 0; notch <= frame && notch < (width - 8) / 4; notch++) {
-            FillRect(&picture, 4 + notch * 4, height - 8, 2, 3, {255, 255, 255, 255});
-        }
-        if (!SaveSpriteFrame(root, name, frame, picture)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 namespace {
-
-struct SpriteSpec {
-    const char* name;
-    int frames;
-    int width;
-    int height;
-    Colour colour;
-    const char* label;
-};
-
-template <size_t N>
-bool WriteSprites(const std::string& root, const SpriteSpec (&sprites)[N]) {
-    for (const SpriteSpec& sprite : sprites) {
-        if (!WriteSprite(root, sprite.name, sprite.frames, sprite.width, sprite.height,
-                         sprite.colour, sprite.label)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool WriteWorldSprites(const std::string& root) {
-    // As many frames as the world drawers pick: the dispenser's and the
-    // elevator's twelve pieces, the door's ten, the screen's flaps and lamps.
-    // The switches, locks, closets and terminals are drawn piece by piece
-    // in WriteFixtureSprites.
-    const SpriteSpec sprites[] = {
-        {"world/dispenser", 12, 64, 128, {90, 150, 90, 255}, "D"},
-        {"world/door_front", 10, 64, 128, {120, 110, 100, 255}, "DF"},
-        {"world/elevator", 12, 128, 32, {100, 100, 110, 255}, "EL"},
-        {"world/screen", 10, 128, 64, {30, 60, 90, 255}, "SCR"},
-        {"world/teleport", 10, 64, 64, {120, 60, 200, 255}, "TP"},
-        {"world/video", 4, 128, 64, {40, 40, 40, 255}, "TV"},
-    };
-    return WriteSprites(root, sprites);
-}
-
-// The fixtures the trigger objects are assembled from: every frame its
-// own size, colour and mark, so that a drawn door, switch or lock shows
-// which piece goes where.
-struct PieceSpec {
-    const char* sprite;
-    int width;
-    int height;
-    Colour colour;
-};
-
-bool WritePieces(const std::string& root, const char* name, const PieceSpec* pieces, int count) {
-    for (int frame = 0; frame < count; frame++) {
-        const PieceSpec& piece = pieces[frame];
-        Picture picture = MakePicture(piece.width, piece.height, {0, 0, 0, 0});
-        FillRect(&picture, 0, 0, piece.width, piece.height, piece.colour);
-        if (piece.width >= 6 && piece.height >= 6) {
-            Frame(&picture, 0, 0, piece.width, piece.height, 1, Shade(piece.colour, -70));
-        }
-        // One notch per frame along the top edge tells the pieces apart.
-        for (int notch = 0; notch <= frame && 2 + notch * 3 < piece.width - 2 && piece.height > 4; notch++) {
-            FillRect(&picture, 2 + notch * 3, 1, 1, 2, {255, 255, 255, 255});
-        }
-        if (!SaveSpriteFrame(root, name, frame, picture)) {
-            return false;
-        }
-    }
-    return true;
-}
-
-bool WriteFixtureSprites(const std::string& root) {
-    const Colour steel = {120, 125, 135, 255};
-    const Colour dark = {60, 62, 70, 255};
-    const Colour red = {230, 40, 30, 255};
-    const Colour green = {60, 230, 60, 255};
-    const Colour brass = {200, 170, 60, 255};
-    const PieceSpec doorSide[] = {
-        {"cap", 16, 8, dark},     {"panel", 16, 128, steel}, {"latch", 16, 4, brass}, {"housing", 16, 16, dark},
-        {"cap down", 16, 8, dark}, {"panel down", 16, 128, Shade(steel, 15)}, {"lamp top", 8, 16, dark},
-        {"lamp low", 8, 16, Shade(dark, 10)}, {"red", 6, 6, red}, {"green", 6, 6, green}, {"bolt", 16, 6, brass},
-    };
-    const PieceSpec trigger[] = {
-        {"button", 32, 32, steel}, {"press", 16, 8, {250, 200, 60, 255}}, {"run", 8, 8, green},
-        {"plate", 32, 40, steel}, {"green", 6, 6, green}, {"red", 6, 6, red}, {"lever", 8, 16, brass},
-        {"cover l", 12, 40, dark}, {"cover r", 12, 40, dark}, {"edge", 6, 40, Shade(dark, 20)},
-        {"panel l", 18, 40, Shade(steel, -30)}, {"panel r", 18, 40, Shade(steel, -20)},
-    };
-    const PieceSpec coop[] = {
-        {"base", 48, 48, steel}, {"dial", 32, 32, Shade(steel, 20)}, {"top", 40, 8, dark}, {"handle", 24, 6, brass},
-        {"hub", 8, 8, dark}, {"rim", 16, 16, Shade(dark, 30)}, {"green", 8, 8, green}, {"red", 8, 8, red},
-        {"both", 8, 8, {90, 255, 90, 255}}, {"gear", 16, 16, brass}, {"gear2", 12, 12, Shade(brass, -30)},
-        {"housing", 16, 8, dark},
-    };
-    const PieceSpec lock[] = {
-        {"plate", 32, 48, steel}, {"slot", 12, 12, dark}, {"ring", 16, 16, brass}, {"key", 8, 16, brass},
-        {"green", 12, 12, green}, {"red", 12, 12, red}, {"bar", 20, 4, {250, 220, 80, 255}},
-        {"locked", 8, 16, Shade(brass, -40)}, {"open", 8, 16, Shade(brass, 30)},
-    };
-    const PieceSpec closet[] = {
-        {"cabinet", 72, 112, dark}, {"top", 64, 12, steel}, {"edge", 64, 6, Shade(steel, -30)},
-        {"shutter", 64, 128, Shade(steel, 10)}, {"handle", 20, 6, brass}, {"lamp", 26, 4, green},
-        {"run", 4, 4, green}, {"gun", 28, 8, {40, 40, 45, 255}}, {"gun2", 24, 8, {70, 60, 50, 255}},
-        {"grenade", 8, 8, {60, 90, 50, 255}},
-    };
-    const PieceSpec emitter[] = {
-        {"on", 16, 16, {80, 160, 255, 255}},
-        {"off", 16, 16, Shade(dark, -20)},
-    };
-    const PieceSpec terminal[] = {
-        {"bezel", 64, 54, dark}, {"bezel broken", 64, 54, Shade(dark, -25)}, {"dead", 56, 46, {20, 22, 26, 255}},
-        {"stand", 40, 60, steel}, {"base", 48, 10, dark}, {"tray out", 40, 8, Shade(steel, 25)},
-        {"tray in", 40, 8, Shade(steel, 40)}, {"lamp", 6, 6, green},
-    };
-    const PieceSpec grass[] = {
-        {"tuft", 6, 12, {70, 150, 50, 255}},
-    };
-    return WritePieces(root, "world/door_side", doorSide, 11) && WritePieces(root, "world/trigger", trigger, 12) &&
-           WritePieces(root, "world/coopswitch", coop, 12) && WritePieces(root, "world/lock", lock, 9) &&
-           WritePieces(root, "world/guncloset", closet, 10) && WritePieces(root, "world/emitter", emitter, 2) &&
-           WritePieces(root, "world/terminal", terminal, 8) &&
-           WritePieces(root, "world/grass", grass, 1);
-}
-
-// The demo game's own entities: two frames for bodies and guns, one for
-// items and shots.
-bool WriteEntitySprites(const std::string& root) {
-    const SpriteSpec sprites[] = {
-        {"player_body", 2, 32, 64, {40, 160, 220, 255}, "P"},
-        {"player_arm", 2, 32, 16, {30, 120, 170, 255}, ""},
-        {"trooper_body", 2, 32, 64, {180, 60, 50, 255}, "T"},
-        {"trooper_rifle", 2, 32, 16, {110, 40, 30, 255}, ""},
-        {"medkit", 1, 32, 32, {230, 230, 230, 255}, "+"},
-        {"rocket_pack", 1, 32, 32, {200, 150, 40, 255}, "R"},
-        {"rocket", 1, 32, 16, {220, 200, 60, 255}, ""},
-        {"spark", 1, 16, 16, {255, 220, 120, 255}, ""},
-        {"trooper_corpse", 1, 64, 16, {140, 50, 40, 255}, ""},
-        {"gib", 1, 16, 16, {150, 30, 30, 255}, ""},
-        {"barrel", 1, 32, 64, {200, 60, 30, 255}, "X"},
-        {"bomb", 1, 32, 32, {60, 60, 60, 255}, "B"},
-        {"plasma", 1, 16, 16, {90, 200, 255, 255}, ""},
-        {"grenade", 1, 16, 16, {70, 110, 60, 255}, ""},
-        {"charge_pack", 1, 32, 32, {60, 140, 220, 255}, "C"},
-        {"radio", 1, 32, 32, {90, 90, 60, 255}, "((("},
-        {"drone_body", 2, 32, 32, {150, 150, 170, 255}, "D"},
-        {"gunship", 2, 128, 64, {80, 90, 110, 255}, "GS"},
-        {"guard_body", 4, 32, 64, {120, 150, 70, 255}, "G"},
-        {"guard_gun", 1, 32, 12, {70, 70, 80, 255}, ""},
-        {"lantern", 1, 16, 16, {250, 210, 120, 255}, ""},
-        {"ghost", 2, 32, 48, {200, 220, 255, 255}, "?"},
-        {"beacon", 1, 32, 32, {240, 80, 40, 255}, "!"},
-        {"sentry_body", 2, 32, 64, {200, 140, 40, 255}, "S"},
-        {"hound_body", 2, 48, 32, {120, 90, 60, 255}, "H"},
-        {"wasp_body", 2, 32, 32, {230, 200, 40, 255}, "W"},
-        {"popper_body", 2, 32, 48, {90, 170, 90, 255}, "O"},
-        {"ammo_box", 1, 32, 32, {150, 130, 60, 255}, "A"},
-        {"pill_overdose", 1, 32, 32, {220, 60, 200, 255}, "OD"},
-        {"orb_shield", 1, 32, 32, {60, 200, 240, 255}, "IN"},
-        {"beacon_red", 1, 32, 48, {220, 40, 40, 255}, "B"},
-        {"beacon_green", 1, 32, 48, {40, 220, 80, 255}, "B"},
-    };
-    return WriteSprites(root, sprites);
-}
 
 // ---------------------------------------------------------------------------
 // The wall clock and the fan. Each part that turns is drawn about the
@@ -1505,7 +1325,7 @@ int main(int argc, char** argv) {
     }
     FreeImage_Initialise(FALSE);
     bool ok = WriteEffectPictures(root) && WriteFont(root, generated + "/font_widths.txt") && WriteTextures(root) &&
-              WriteWorldSprites(root) && WriteTerminalPictures(root) && WriteFixtureSprites(root) && WriteEntitySprites(root) &&
+              WriteSequelWorldPictures(root) && WriteTerminalPictures(root) && WriteSequelEntityPictures(root) &&
               WriteClockAndFan(root) &&
               WriteLayers(root) && WritePostPictures(root, "PLIXO2") && WriteMenuPictures(root) &&
               WriteCoopPictures(root) && WriteIcon(root, "P2") && WriteHudPictures(root) && WriteEastEndPictures(root) &&

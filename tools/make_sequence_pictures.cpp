@@ -228,8 +228,8 @@ bool WriteEnd(const std::string& root) {
 // The first game's sequences, below its art/layers/sequences/: the
 // station at night with its logo and start button, the hall of the intro,
 // the words of the intermission, the game over and the end, the dawn after
-// it and the title of the controls pages, in the green of its menus, and
-// the two buttons of the intermission.
+// it and the titles of the controls and achievements pages, in the green
+// of its menus, and the buttons of the intermission and the game over.
 const Colour kFirstInk = {120, 255, 120, 255};
 const Colour kFirstPale = {200, 255, 200, 255};
 
@@ -265,24 +265,104 @@ bool WriteFirstTitle(const std::string& root) {
            Save(root, at + "title_start", start, true) && Save(root, at + "title_start_lit", startLit, true);
 }
 
-bool WriteFirstScenes(const std::string& root) {
-    // The intro's hall: a dark corridor toward one lit doorway.
-    Picture hall = Painted(800, 600, [](int x, int y) {
-        double fall = 1.0 - fabs((double)x - 400.0) / 400.0;
-        double floor = y > 420 ? (double)(y - 420) / 180.0 : 0.0;
-        return Colour{Byte(6 + 20 * fall), Byte(14 + 40 * fall + 30 * floor), Byte(10 + 24 * fall), 255};
+// The intro's hall: a dark corridor in perspective toward one lit doorway
+// in its far wall. Panelled walls, lamps along the ceiling and floor tiles
+// run to the far wall; the door's light falls along the floor and fades
+// into the dark, so words over the walls and the floor stay readable.
+Picture Hall() {
+    // The far wall, and the doorway in it.
+    const double farL = 330.0, farR = 470.0, farT = 226.0, farB = 430.0;
+    const double doorL = 372.0, doorR = 428.0, doorT = 262.0, doorB = 430.0;
+    Picture hall = Painted(800, 600, [=](int x, int y) {
+        double px = x + 0.5, py = y + 0.5;
+        if (px >= doorL && px < doorR && py >= doorT && py < doorB) {
+            // A gradient of cold light, brightest low in the door.
+            double t = (py - doorT) / (doorB - doorT);
+            double edge = fmin(1.0, fmin(px - doorL, doorR - px) / 12.0);
+            double k = (0.45 + 0.4 * t) * (0.7 + 0.3 * edge);
+            return Colour{Byte(60 + 120 * k), Byte(130 + 120 * k), Byte(80 + 110 * k), 255};
+        }
+        // How far toward the picture's edge a pixel lies on each face: 0 at
+        // the far wall, 1 at the edge; the largest names the face.
+        double left = (farL - px) / farL, right = (px - farR) / (800.0 - farR);
+        double top = (farT - py) / farT, bottom = (py - farB) / (600.0 - farB);
+        double depth = fmax(fmax(left, right), fmax(top, bottom));
+        if (depth <= 0.0) {
+            // The far wall round the door, dim and lit from the door.
+            double d = hypot(px - 400.0, py - 340.0) / 120.0;
+            return Colour{Byte(14 + 16 * (1.0 - d)), Byte(26 + 34 * (1.0 - d)), Byte(20 + 22 * (1.0 - d)), 255};
+        }
+        double base = 8.0 + 26.0 * (1.0 - depth);
+        Colour c = {Byte(base * 0.6), Byte(base * 1.2), Byte(base * 0.85), 255};
+        // Depth bands: panel seams, floor tiles and ceiling ribs, closer
+        // together toward the far wall.
+        bool seam = fmod(log(depth + 0.05) * 3.2 + 100.0, 1.0) < 0.07;
+        if (depth == bottom) {
+            // The floor: lit along its middle by the doorway.
+            double across = (px - 400.0) / (40.0 + 360.0 * depth);
+            bool line = fmod(fabs(across) * 3.0 + 100.0, 1.0) < 0.05;
+            double lit = exp(-across * across * 2.5) * (1.0 - 0.7 * depth);
+            c = {Byte(c.r + 40 * lit), Byte(c.g + 110 * lit), Byte(c.b + 60 * lit), 255};
+            if (seam || line) {
+                c = {Byte(c.r * 0.55), Byte(c.g * 0.55), Byte(c.b * 0.55), 255};
+            }
+        } else if (depth == top) {
+            c = {Byte(c.r * 0.7), Byte(c.g * 0.7), Byte(c.b * 0.7), 255};
+            if (seam) {
+                c = {Byte(c.r * 0.5), Byte(c.g * 0.5), Byte(c.b * 0.5), 255};
+            }
+        } else {
+            // The walls: panels with a rail at hand height.
+            double up = (py - 330.0) / (1.0 + 300.0 * depth);
+            bool rail = fabs(up - 0.35) < 0.02;
+            if (seam || rail) {
+                c = {Byte(c.r * 0.5), Byte(c.g * 0.5), Byte(c.b * 0.5), 255};
+            } else {
+                c = {Byte(c.r + 5), Byte(c.g + 10), Byte(c.b + 7), 255};
+            }
+        }
+        return c;
     });
-    FillRect(&hall, 360, 250, 80, 170, {30, 60, 40, 255});
-    Glow(&hall, 400, 330, 150, {80, 200, 110, 255}, 0.7);
-    FillRect(&hall, 372, 262, 56, 158, {200, 255, 200, 255});
-    // The intermission's two ways on, dark plates with pale words and a bright
-    // frame that stand out from the green hall; lit, they turn white.
+    // The door's frame, lamps down the ceiling and the light's haze.
+    Frame(&hall, (int)doorL - 6, (int)doorT - 6, (int)(doorR - doorL) + 12, (int)(doorB - doorT) + 6, 6,
+          {26, 44, 32, 255});
+    for (double d = 0.15; d < 1.0; d *= 1.5) {
+        int y = (int)(farT - d * farT);
+        int half = (int)(20.0 + 70.0 * d);
+        FillRect(&hall, 400 - half, y, 2 * half, 2 + (int)(5.0 * d), {150, 210, 170, 255});
+        Glow(&hall, 400, y + 2, (int)(20.0 + 60.0 * d), {50, 120, 80, 255}, 0.5);
+    }
+    Glow(&hall, 400, (int)doorB - 30, 160, {30, 100, 60, 255}, 0.5);
+    // The door's leaf, swung in and seen edge on at the doorway's left, its
+    // edge catching the light; a panel of lamps beside the door.
+    for (int y = (int)doorT; y < (int)doorB; y++) {
+        double t = (y - doorT) / (doorB - doorT);
+        int width = 14 + (int)(4.0 * t);
+        FillRect(&hall, (int)doorL, y, width, 1, {Byte(18 + 10 * t), Byte(34 + 16 * t), Byte(26 + 10 * t), 255});
+        Put(&hall, (int)doorL + width, y, {170, 235, 190, 255});
+    }
+    FillRect(&hall, 440, 320, 14, 26, {30, 40, 34, 255});
+    FillRect(&hall, 444, 324, 6, 4, {255, 80, 60, 255});
+    FillRect(&hall, 444, 334, 6, 4, {90, 255, 120, 255});
+    return hall;
+}
+
+bool WriteFirstScenes(const std::string& root) {
+    Picture hall = Hall();
+    // The intermission's and the game over's ways on, dark plates with pale
+    // words and a bright frame that stand out from the green hall; lit, they
+    // turn white.
     const Colour frame = {150, 255, 150, 255}, fill = {0, 24, 6, 235}, ink = {220, 255, 220, 255};
     const Colour litFrame = {255, 255, 255, 255}, litFill = {20, 110, 40, 245}, litInk = {255, 255, 255, 255};
     Picture next = Button("CONTINUE", frame, fill, ink, 256);
     Picture nextLit = Button("CONTINUE", litFrame, litFill, litInk, 256);
     Picture menu = Button("MENU", frame, fill, ink, 256);
     Picture menuLit = Button("MENU", litFrame, litFill, litInk, 256);
+    // The game over's ways on: the level again, the title or the menu.
+    Picture retry = Button("TRY AGAIN", frame, fill, ink, 256);
+    Picture retryLit = Button("TRY AGAIN", litFrame, litFill, litInk, 256);
+    Picture title = Button("TITLE", frame, fill, ink, 256);
+    Picture titleLit = Button("TITLE", litFrame, litFill, litInk, 256);
     Picture dawn = Sky(800, 600, {30, 60, 90, 255}, {250, 190, 120, 255}, 40);
     Glow(&dawn, 400, 600, 260, {255, 220, 150, 255}, 0.9);
     City(&dawn, 600, 60, 180, {20, 30, 30, 255}, {150, 255, 150, 255}, 2);
@@ -290,10 +370,13 @@ bool WriteFirstScenes(const std::string& root) {
     return Save(root, at + "intro_hall", hall, false) && Save(root, at + "end_dawn", dawn, false) &&
            Save(root, at + "next_button", next, true) && Save(root, at + "next_button_lit", nextLit, true) &&
            Save(root, at + "menu_button", menu, true) && Save(root, at + "menu_button_lit", menuLit, true) &&
+           Save(root, at + "retry_button", retry, true) && Save(root, at + "retry_button_lit", retryLit, true) &&
+           Save(root, at + "title_button", title, true) && Save(root, at + "title_button_lit", titleLit, true) &&
            Save(root, at + "complete", Words("LEVEL COMPLETE", 512, 96, 6, kFirstInk), true) &&
            Save(root, at + "gameover", Words("GAME OVER", 512, 128, 10, {255, 90, 70, 255}), true) &&
            Save(root, at + "the_end", Words("THE END", 512, 128, 10, kFirstInk), true) &&
-           Save(root, at + "controls", Words("CONTROLS", 512, 96, 7, kFirstInk), true);
+           Save(root, at + "controls", Words("CONTROLS", 512, 96, 7, kFirstInk), true) &&
+           Save(root, at + "achievements", Words("ACHIEVEMENTS", 512, 96, 6, kFirstInk), true);
 }
 
 }  // namespace

@@ -61,17 +61,19 @@ bool WriteMousePointers(const std::string& root);
 
 // One frame of a sprite: "art/sprites/<name>_<frame, two digits>".
 bool SaveSpriteFrame(const std::string& root, const char* name, int frame, const Picture& picture);
-// "art/sprites/<name>_NN" frames: a framed block with a label and a notch
-// per frame.
-bool WriteSprite(const std::string& root, const char* name, int frames, int width, int height, Colour colour,
-                 const char* label);
+
+// The sequel's machines and fixtures below art/sprites/world/
+// (sequel_world_pictures.cpp).
+bool WriteSequelWorldPictures(const std::string& root);
+// The sequel's entity sprites: players, enemies, boss, pick-ups, shots,
+// remains and street furniture (sequel_entity_pictures.cpp).
+bool WriteSequelEntityPictures(const std::string& root);
 
 // The HUD's boxes and marks, the pointer shapes, the notice icons and the
-// demo's HUD items, boss and speaker.
+// demo's HUD items, the boss's box picture and the speaker.
 bool WriteHudPictures(const std::string& root);
 // The terminal screen's turning dish, its glass cover and the scan lines
-// of its static, in place of the plain frames of "world/screen" and
-// "world/video".
+// of its static, among the frames of "world/screen" and "world/video".
 bool WriteTerminalPictures(const std::string& root);
 
 // The first game's textures, menu selection bar and world sprites below

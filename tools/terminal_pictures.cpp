@@ -1,7 +1,8 @@
 // The pieces of a computer screen that the terminals in the street and the
 // menu's in-game message screen share: a radar dish that turns, the glass
 // cover over it, and the faint scan lines of the screen's static. They take
-// the place of the plain frames of "world/screen" and "world/video".
+// their places among the frames of "world/screen" and "world/video"
+// (sequel_world_pictures.cpp paints the others).
 #include <cmath>
 #include <cstdio>
 

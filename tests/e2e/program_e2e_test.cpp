@@ -346,9 +346,11 @@ ShotCounts CountShot(const std::string& path) {
     return counts;
 }
 
+// The test bed's street, whose first screen holds the force field beside
+// the start among most of the demo's entities.
 TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Level_1"});
+    unsigned long window = StartWithWindow(probe, {"+map_nextmap", "Testbed"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     // Starting the game lets go of every key: the taps come after it.

@@ -24,7 +24,7 @@ namespace {
 class DemoEffectsTickTest : public EngineTest {};
 
 TEST_F(DemoEffectsTickTest, ThePoolWaterfallAndRainRunTenSecondsWithoutWarnings) {
-    ASSERT_TRUE(LoadDemoFirstLevel());
+    ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
     sysStartRequest = 0;
     RunWorldTick(16);
     int32_t pool = G_TriggerOfTypeAt(3000.0f, 0.0f, TRIGGER_WATER, -1);

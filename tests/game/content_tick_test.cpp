@@ -28,10 +28,10 @@ namespace {
 
 class ContentTickTest : public EngineTest {
 protected:
-    // The demo's scripts, then its first level loaded and built as a new
+    // The demo's scripts, then its test-bed level loaded and built as a new
     // game starts it.
-    void LoadDemoLevel() {
-        ASSERT_TRUE(LoadDemoFirstLevel());
+    void LoadTestBed() {
+        ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
         sysStartRequest = 0;
         ASSERT_EQ(gameLevelStartPending, 1);
         EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
@@ -49,7 +49,7 @@ protected:
 };
 
 TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
-    LoadDemoLevel();
+    LoadTestBed();
     int32_t ledge = Find("trooper", 560);
     int32_t scout = Find("scout", 650);
     ASSERT_GE(ledge, 0);
@@ -84,7 +84,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWalkFallAndClimb) {
 }
 
 TEST_F(ContentTickTest, TheDemoBombBlowsUpTheBarrelAndTheScoutBesideIt) {
-    LoadDemoLevel();
+    LoadTestBed();
     int32_t scrap = G_EntityIndex("scrap");
     ASSERT_GE(Find("time_bomb", 1690), 0);
     ASSERT_GE(Find("barrel", 1630), 0);
@@ -134,7 +134,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     // Entities are found by definition and spawn point after each stretch:
     // the table closes up when something is deleted, so an index does not
     // name the same entity across ticks.
-    LoadDemoLevel();
+    LoadTestBed();
     RunWorldTick(16);
     ASSERT_GE(Find("hound", 720), 0);
     ASSERT_GE(Find("popper", 1500), 0);
@@ -165,7 +165,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
     // again at once, without its intermission and in place of the next
     // level, and the finds go on.
     Cfg_Set("map_sequence", 0, "none");
-    Cfg_Set("map_nextmap", 0, "Level_1");
+    Cfg_Set("map_nextmap", 0, kDemoTestBed);
     players[0].x = 1400;
     players[0].y = 100 + players[0].width;
     int toggles = 0;
@@ -200,7 +200,7 @@ TEST_F(ContentTickTest, TheDemoLevelsEnemiesWakeChaseHideAndPatrol) {
 // takes the ammunition and both power-ups, fodder keeps coming from the
 // edges and the beacon keeps changing colour.
 TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
-    LoadDemoLevel();
+    LoadTestBed();
     int32_t trooper = G_EntityIndex("trooper");
     int32_t red = G_EntityIndex("beacon_red");
     int32_t green = G_EntityIndex("beacon_green");
@@ -272,7 +272,7 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
 // and firing all the while: enemies keep coming and dying, and what they
 // leave behind goes again, so the table never fills.
 TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
-    LoadDemoLevel();
+    LoadTestBed();
     Input_LoadBindings();
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
@@ -343,7 +343,7 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheTitleFollows)
     int reports = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
-        ASSERT_TRUE(LoadDemoFirstLevel());
+        ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
         RunWorldTick(16);
         Cfg_Set("map_nextmap", 0, "NoSuchLevel");
         Cfg_Set("map_sequence", 0, c.sequence);
@@ -413,7 +413,7 @@ TEST_F(ContentTickTest, AnExitIntoAMissingSequenceGoesOnToTheNextLevel) {
 TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
     // Each level is left through its exit as a player leaves it; nobody
     // presses a button, so every sequence runs out its own timer.
-    ASSERT_TRUE(LoadDemoFirstLevel());
+    ASSERT_TRUE(LoadDemoLevel("Level_1"));
     // The sequences' texts, as the menu's start-up reads them.
     ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
     RunWorldTick(16);

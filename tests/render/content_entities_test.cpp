@@ -3,6 +3,7 @@
 // ghost is half seen and the level is dark.
 #include <gtest/gtest.h>
 
+#include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -22,7 +23,7 @@ class ContentEntitiesTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoFirstLevel());
+        ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
         sysStartRequest = 0;
         G_RunFrame();
         // Without OpenGL the sprites have no frames loaded: give each one
@@ -32,10 +33,16 @@ protected:
                 glSprites[i].numFrames = 1;
             }
         }
+        // Nor the light's picture, which glowing bands are drawn with.
+        fxTextures[FX_TEX_LIGHT].texture = 12;
         DrawRecorder::Install();
         drawLayer.setOrtho(0);
         DrawRecorder::Clear();
         fxFlicker = 1.0f;
+    }
+    void TearDown() override {
+        fxTextures[FX_TEX_LIGHT].texture = 0;
+        EngineTest::TearDown();
     }
 
     static int32_t Find(const char* name) {

@@ -25,8 +25,13 @@ protected:
         DrawRecorder::Clear();
         themeDarkness = 0;
         numPlayers = 1;
+        // The light pictures loaded, as in play.
+        fxTextures[FX_TEX_LIGHT].texture = 12;
+        fxTextures[FX_TEX_FLASHLIGHT].texture = 13;
     }
     void TearDown() override {
+        fxTextures[FX_TEX_LIGHT].texture = 0;
+        fxTextures[FX_TEX_FLASHLIGHT].texture = 0;
         themeDarkness = 0;
         for (PlayerState& state : playerStates) {
             state.quadEnd = state.freeLoadEnd = 0;
@@ -304,6 +309,29 @@ TEST_F(LightsTest, FlashesDrawTheirTextureAndTeleportFlashesTheirSprite) {
     for (int32_t slot : {FX_TEX_FOCUS, FX_TEX_ELECTRIC, FX_TEX_TELEPORT}) {
         fxTextures[slot].texture = 0;
     }
+}
+
+// A flash, a glow or a glow line whose picture did not load draws nothing:
+// its quad would paint a flat block of its colour over the world.
+TEST_F(LightsTest, LightsWhosePictureDidNotLoadDrawNothing) {
+    for (int32_t slot : {FX_TEX_FOCUS, FX_TEX_ELECTRIC, FX_TEX_LIGHT, FX_TEX_FLASHLIGHT}) {
+        fxTextures[slot].texture = 0;
+    }
+    const float colour[3] = {0.6f, 0.0f, 0.6f};
+    FX_AddFlash(10, 20, 0.0f, 24.0f, 0.6f, 0.0f, 0.6f, 1.0f, 2);
+    FX_AddFlash(10, 20, 0.0f, 24.0f, 0.6f, 0.0f, 0.6f, 1.0f, 1);
+    FX_DrawFlashes();
+    FX_DrawGlow(10.0f, 20.0f, 1.0f, colour, 1.0f);
+    FX_DrawGlowLine(10.0f, 20.0f, 0.0f, 100.0f, colour, 1.0f, 1.0f, 0.1f);
+    EXPECT_TRUE(DrawRecorder::Find("strip").empty());
+
+    // The same glow with its picture loaded is drawn.
+    fxTextures[FX_TEX_LIGHT].texture = 33;
+    FX_DrawGlow(10.0f, 20.0f, 1.0f, colour, 1.0f);
+    std::vector<DrawCall> strips = DrawRecorder::Find("strip");
+    ASSERT_EQ(strips.size(), 1u);
+    EXPECT_EQ(strips[0].args[0], 33.0);
+    fxTextures[FX_TEX_LIGHT].texture = 0;
 }
 
 TEST_F(LightsTest, UnderwaterTintsTheViewBeforeTheLights) {

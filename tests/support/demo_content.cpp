@@ -22,14 +22,16 @@
     return ::testing::AssertionSuccess();
 }
 
-::testing::AssertionResult LoadDemoFirstLevel() {
+const char* const kDemoTestBed = "Testbed";
+
+::testing::AssertionResult LoadDemoLevel(const char* level) {
     ::testing::AssertionResult scripts = LoadDemoScripts();
     if (!scripts) {
         return scripts;
     }
     gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    if (!Map_Load("Level_1", false, false, true, false)) {
-        return ::testing::AssertionFailure() << "Level_1 did not load";
+    if (!Map_Load(level, false, false, true, false)) {
+        return ::testing::AssertionFailure() << level << " did not load";
     }
     return ::testing::AssertionSuccess();
 }

@@ -90,8 +90,8 @@ protected:
     void InstallDemoData();
     // The demo's data, an 800 x 600 window and the graphics started in it.
     void StartDemoGraphics();
-    // The demo's game scripts and graphics, then its first level read from
-    // its file and built. Fails when the game script or the level cannot
+    // The demo's game scripts and graphics, then its test-bed level read
+    // from its file and built. Fails when the game script or the level cannot
     // be read.
     ::testing::AssertionResult LoadBuiltDemoLevel();
 

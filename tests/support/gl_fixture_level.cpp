@@ -1,4 +1,5 @@
-// The sequel's demo level read and built under the test's OpenGL context.
+// The sequel's test-bed level read and built under the test's OpenGL
+// context.
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/support/gl_fixture.h"
@@ -13,8 +14,8 @@
     Script_LoadGameScripts();
     GL_LoadGameGraphics();
     G_InitTriggerTypes();
-    if (!LoadTestLevel("plixo2/script/maps/Level_1.map")) {
-        return ::testing::AssertionFailure() << "plixo2/script/maps/Level_1.map did not load";
+    if (!LoadTestLevel("plixo2/script/maps/Testbed.map")) {
+        return ::testing::AssertionFailure() << "plixo2/script/maps/Testbed.map did not load";
     }
     Map_BuildMapData(0, 0);
     return ::testing::AssertionSuccess();

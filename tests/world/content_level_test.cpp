@@ -35,8 +35,9 @@ TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
     EXPECT_EQ(themes[G_ThemeIndex("storm")].environment, ENV_RAIN_HEAVY);
     EXPECT_EQ(numDrugTripThemes, 1);
 
+    // The test bed, which holds one of nearly everything.
     editActive = 1;
-    ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_1.map"));
+    ASSERT_TRUE(LoadTestLevel(data + "script/maps/Testbed.map"));
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
     EXPECT_GT(numMapMessages, 0);
     EXPECT_GT(numMapLayers, 0);
@@ -49,8 +50,8 @@ TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
 
     Cfg_Set("user_mapdir", 0, "maps/");
     WriteTextFile("maps/.keep", "");
-    ASSERT_TRUE(Map_Write("Level_1"));
-    EXPECT_EQ(ReadTextFile("maps/Level_1.map"), ReadTextFile(data + "script/maps/Level_1.map"));
+    ASSERT_TRUE(Map_Write("Testbed"));
+    EXPECT_EQ(ReadTextFile("maps/Testbed.map"), ReadTextFile(data + "script/maps/Testbed.map"));
 
     // The second level, too.
     Map_Clear(true, false, false);

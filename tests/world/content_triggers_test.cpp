@@ -36,7 +36,7 @@ int32_t ObjectState(int32_t t) {
 }
 
 TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
-    ASSERT_TRUE(LoadDemoFirstLevel());
+    ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
     sysStartRequest = 0;
     // The street's cannon fodder brings troopers of its own; the count below
     // is the spawner's alone.
@@ -86,7 +86,7 @@ TEST_F(ContentTriggersTest, TheDemoLevelsTriggersRunFromTheStart) {
 // teleport pads that send the player to each other, and a portal: each must
 // come out of the level build with a run-time object to be drawn at all.
 TEST_F(ContentTriggersTest, TheDemoStreetEndShowsLiftsPadsAndAPortal) {
-    ASSERT_TRUE(LoadDemoFirstLevel());
+    ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
 
     const struct {
         int32_t xMin;

@@ -1,5 +1,7 @@
-# Tests of the shared world files: compiled into both test binaries.
+# Tests of the shared world files, and of the pictures each game's demo
+# names and draws: compiled into both test binaries.
 set(TEST_WORLD_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/content_pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_level_resave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_variables_test.cpp

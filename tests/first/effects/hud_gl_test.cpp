@@ -98,6 +98,27 @@ TEST_F(FirstHudGl, TheHudInPlay) {
     EXPECT_TRUE(Rim(ReadPixel(455, 40)));
     EXPECT_TRUE(Rim(ReadPixel(31, 60)));
     EXPECT_EQ(hudBossBars[0].value, 60);
+
+    // The speed-up's box shows the speed-up's own picture, a blue badge,
+    // at the box's right end.
+    int badge = 0;
+    for (int y = 425; y < 446; y++) {
+        for (int x = 750; x < 772; x++) {
+            TestPixel p = ReadPixel(x, y);
+            badge += p.b > 150 && p.r < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(badge, 40);
+    // The speed-up's flash around the player has no picture here (the
+    // effects are not loaded): nothing of its magenta covers the player.
+    int magenta = 0;
+    for (int y = 120; y < 330; y += 3) {
+        for (int x = 290; x < 510; x += 3) {
+            TestPixel p = ReadPixel(x, y);
+            magenta += p.r > 150 && p.b > 150 && p.g < 110 ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(magenta, 0);
 }
 
 class FirstNoticeGl : public GlTest {};

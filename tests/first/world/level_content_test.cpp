@@ -52,11 +52,12 @@ protected:
 TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     LoadGame();
 
-    // The weathers of the themes (the pump hall's alarm and the dry hall
-    // behind the sequences' pictures), and a theme for the overdose.
-    ASSERT_EQ(numThemes, 6);
-    const int32_t environments[6] = {ENV_RAIN, ENV_NONE, ENV_SNOW, ENV_UNDERWATER, ENV_NONE, ENV_NONE};
-    for (int32_t i = 0; i < 6; i++) {
+    // The weathers of the themes (the rain in the entrance hall, the flooded
+    // stretch of the cellar, the pump hall's alarm and the dry hall behind
+    // the sequences' pictures), and a theme for the overdose.
+    ASSERT_EQ(numThemes, 7);
+    const int32_t environments[7] = {ENV_RAIN, ENV_NONE, ENV_RAININT, ENV_SNOW, ENV_UNDERWATER, ENV_NONE, ENV_NONE};
+    for (int32_t i = 0; i < 7; i++) {
         EXPECT_EQ(themes[i].environment, environments[i]) << themes[i].name;
     }
     ASSERT_EQ(numDrugTripThemes, 1);
