@@ -16,6 +16,28 @@ set_tests_properties(BuildSplit.ASequelObjectDoesNotLinkIntoTheFirstGame PROPERT
     LABELS unit RUN_SERIAL TRUE
     PASS_REGULAR_EXPRESSION "undefined reference to `plixo2::")
 
+# The reverse: the first game's object of the same source, linked with the
+# sequel's entry and engine.
+add_library(plixo_split_probe OBJECT EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/game/entity_index.cpp)
+target_compile_definitions(plixo_split_probe PRIVATE PLIXO_GAME=1)
+target_link_libraries(plixo_split_probe PRIVATE plixo_options)
+add_executable(plixo2_mixed_link EXCLUDE_FROM_ALL ${PROJECT_SOURCE_DIR}/platform/sys/main.cpp
+    $<TARGET_OBJECTS:plixo_split_probe>)
+target_link_libraries(plixo2_mixed_link PRIVATE plixo2_engine)
+add_test(NAME BuildSplit.AFirstGameObjectDoesNotLinkIntoTheSequel
+    COMMAND ${CMAKE_COMMAND} --build ${PROJECT_BINARY_DIR} --target plixo2_mixed_link)
+set_tests_properties(BuildSplit.AFirstGameObjectDoesNotLinkIntoTheSequel PROPERTIES
+    LABELS unit RUN_SERIAL TRUE
+    PASS_REGULAR_EXPRESSION "undefined reference to `plixo1::")
+
+# Each game's own headers, included from a source of the other program.
+add_test(NAME BuildSplit.AFirstGameHeaderDoesNotCompileInTheSequel
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/wrong_header.sh ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR} 2)
+add_test(NAME BuildSplit.ASequelHeaderDoesNotCompileInTheFirstGame
+    COMMAND ${CMAKE_CURRENT_LIST_DIR}/wrong_header.sh ${CMAKE_CXX_COMPILER} ${PROJECT_SOURCE_DIR} 1)
+set_tests_properties(BuildSplit.AFirstGameHeaderDoesNotCompileInTheSequel
+    BuildSplit.ASequelHeaderDoesNotCompileInTheFirstGame PROPERTIES LABELS unit)
+
 # An engine header compiled without saying which program it is for.
 add_test(NAME BuildSplit.AnEngineHeaderWithoutTheProgramDoesNotCompile
     COMMAND ${CMAKE_CXX_COMPILER} -std=c++17 -fsyntax-only -I${PROJECT_SOURCE_DIR}
