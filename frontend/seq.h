@@ -200,8 +200,8 @@ void Seq_ParseTimer(const char* line);
 // ---------------------------------------------------------------------------
 
 // Loads and starts "script/sequences/<name>.txt"; "none" loads the level in
-// map_nextmap instead.
-void Seq_Load(const char* name);
+// map_nextmap instead. False when the script cannot be read (reported).
+bool Seq_Load(const char* name);
 // One frame of the running sequence, in place of the game tick.
 void Seq_Update();
 // At a level start inside a sequence: starts the pictures' blinking.

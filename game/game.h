@@ -113,6 +113,10 @@ void G_StartLevel();
 // title whose own level is missing does not ask again).
 void G_StartTitle();
 void G_LevelMissing();
+// The level's own sequence (map_sequence) after its exit or its finale; one
+// that cannot be read (reported by its load) gives way to what a sequence
+// of none does: the next level (map_nextmap), else the title.
+void G_PlayLevelSequence();
 // Advances every entity and the players by one tick.
 void G_RunEntities();
 // Lists entity index for drawing behind the polygons when it asks for it.

@@ -34,4 +34,10 @@ void G_LevelMissing() {
     G_StartTitle();
 }
 
+void G_PlayLevelSequence() {
+    if (!Seq_Load(Cfg_GetString("map_sequence"))) {
+        Seq_Load("none");
+    }
+}
+
 PLIXO_GAME_END

@@ -302,6 +302,11 @@ int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_
 // mapLeft and mapRight from the linedefs' ends (0 and 0 without linedefs),
 // mapBottom the lowest end truncated.
 void Map_MeasureExtent();
+// Widens mapLeft and mapRight to the polygons' points, then warns of a
+// level wider than its visibility blocks reach: the columns start at its
+// left end, so a stray point far out moves every column and what lies past
+// the last is drawn and touched only as seen from it.
+void Map_WidenExtentToPolygons();
 // Loads the picture "layers/<name>" of every layer and sets its top and
 // bottom; a full-height layer (mode 1) outside a sequence covers the
 // screen. Returns the layer count.
@@ -320,15 +325,19 @@ inline int32_t Map_PictureY(const MapLayer& layer) { return layer.offset; }
 // queue
 // ---------------------------------------------------------------------------
 
-// Nested activations one chain may reach, and activations it may make in
-// all, before it is cut off as a loop.
-#define TRIGGER_MAX_DEPTH 256
-#define TRIGGER_CHAIN_BUDGET 1024
+// Nested activations one chain may reach: a straight chain through every
+// trigger and multitap a level holds; and activations one chain may make in
+// all. Only a revisit is a loop: a chain that goes deeper or makes more
+// (through entities, or fanning out) goes on from there on the next tick.
+#define TRIGGER_MAX_DEPTH (MAP_MAX_TRIGGERS + MAP_MAX_MULTITAPS + 1)
+#define TRIGGER_CHAIN_BUDGET (2 * TRIGGER_MAX_DEPTH)
 // Activations one tick may make in all chains together; what the queue
-// holds beyond it waits for the next tick, and so do (up to
-// TRIGGER_KEPT_MAX) the activations asked for past it.
+// holds beyond it waits for the next tick, and so do the activations asked
+// for past it, kept up to what a tick past its budget can ask for: the
+// pulses, contacts and uses of every trigger, the links of a cut chain and
+// the deaths of every entity.
 #define TRIGGER_TICK_BUDGET 8192
-#define TRIGGER_KEPT_MAX 1024
+#define TRIGGER_KEPT_MAX (2 * MAP_MAX_TRIGGERS + MAP_MAX_MULTITAPS * MAP_MULTITAP_TARGETS + ENTITY_MAX)
 
 // Delayed trigger activations: target index (-1 dropped) and the source
 // trigger whose timer1 is the due time. TRIGGER_QUEUE_MAX is each game's.
@@ -343,11 +352,15 @@ extern int32_t numTriggerQueue;
 // trigger, 3 a multitap; activator is the passing trigger, or -1.
 void G_ActivateTrigger(int32_t target, int32_t activator, int32_t linkClass);
 // Opens one activation of target: false, with a once-per-level report,
-// when target is already running (a loop), the chain is too deep or its
-// budget is spent; false too once the tick's budget is spent, the
-// activation then kept for the next tick. Every true is closed by
-// G_LeaveActivation.
+// when target is already running (a loop); false too when the chain is too
+// deep, its budget or the tick's is spent, the activation then kept for
+// the next tick. Every true is closed by G_LeaveActivation.
 bool G_EnterActivation(int32_t target, int32_t activator, int32_t linkClass);
+// Whether an activation asked for now would be lost: the tick's budget is
+// spent and no more can be kept (reported once a level). A player's use
+// checks it before the switch is spent, so that a refused use leaves the
+// switch to be used again.
+bool G_ActivationRefused(int32_t target);
 void G_LeaveActivation();
 // Whether this tick has made all the activations it may.
 bool G_TriggerTickBudgetSpent();
@@ -373,6 +386,10 @@ uint32_t G_TriggerClock(const Trigger& t);
 // The delayed queue: an entry comes due at its source's timer1. A full
 // queue refuses (reported once a level).
 bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay);
+// Whether the queue is full and would refuse an entry for target (reported
+// as G_QueueTrigger does); a player's use checks it before the switch is
+// spent.
+bool G_TriggerQueueRefuses(int32_t target);
 void G_DequeueTrigger(int32_t index);
 // Runs the due entries that were queued when the pass began.
 void G_RunTriggerQueue();

@@ -30,6 +30,24 @@ void Map_MeasureExtent() {
     mapBottom = G_FloatToInt(bottom);
 }
 
+void Map_WidenExtentToPolygons() {
+    for (int32_t p = 0; p < numMapPolygons && p < MAP_MAX_POLYGONS; p++) {
+        const MapPolygon& polygon = mapPolygons[p];
+        for (int32_t k = 0; k < Map_PolygonPoints(polygon); k++) {
+            mapLeft = polygon.points[k][0] < mapLeft ? polygon.points[k][0] : mapLeft;
+            mapRight = polygon.points[k][0] > mapRight ? polygon.points[k][0] : mapRight;
+        }
+    }
+    // A sequence is seen from one block whatever its size.
+    if (seqActive || mapRight - mapLeft <= (float)MAP_VIS_COLUMNS * MAP_VIS_COLUMN_WIDTH) {
+        return;
+    }
+    char span[64];
+    snprintf(span, sizeof(span), "%d to %d, %d wide at most", G_FloatToInt(mapLeft), G_FloatToInt(mapRight),
+             MAP_VIS_COLUMNS * MAP_VIS_COLUMN_WIDTH);
+    Sys_Warning("Level wider than its visibility blocks", span, "Map_BuildVisData", mapName);
+}
+
 int32_t Map_LoadImageLayers() {
     Sys_Printf("\t\t- Loading image layers");
     int32_t count = numMapLayers < MAP_MAX_LAYERS ? numMapLayers : MAP_MAX_LAYERS;

@@ -78,7 +78,7 @@ void Map_ParseLevelCvar(const char* line) {
 
 void Map_ParseLayer(const char* line) {
     if (numMapLayers >= MAP_MAX_LAYERS) {
-        Sys_WarningInt("Layers full", MAP_MAX_LAYERS, "Map_ParseLayer", "");
+        Sys_WarningIntOncePerLevel("Layers full", MAP_MAX_LAYERS, "Map_ParseLayer", "");
         return;
     }
     int32_t parallax, offset, driftX, driftY, mode;
@@ -116,7 +116,7 @@ void Map_ParseLayer(const char* line) {
 void Map_ParsePolygon(const char* line, FILE* file) {
     if (numMapPolygons >= MAP_FILE_POLYGONS) {
         // Its POLYPOINT and end lines then reach the script reader.
-        Sys_WarningInt("Texture polygons full", MAP_FILE_POLYGONS, "Map_ParsePolygon", "");
+        Sys_WarningIntOncePerLevel("Texture polygons full", MAP_FILE_POLYGONS, "Map_ParsePolygon", "");
         return;
     }
     char name[MAP_TEXT_LENGTH] = "";
@@ -160,7 +160,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
 
 void Map_ParseMultitap(const char*, FILE* file) {
     if (numMapMultitaps >= MAP_MAX_MULTITAPS) {
-        Sys_WarningInt("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
+        Sys_WarningIntOncePerLevel("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
         return;
     }
     Multitap* m = &mapMultitaps[numMapMultitaps];
@@ -177,7 +177,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
             continue;
         }
         if (m->count >= MAP_MULTITAP_TARGETS) {
-            Sys_WarningInt("Multitap links full", MAP_MULTITAP_TARGETS, "Map_ParseMultitap", "");
+            Sys_WarningIntOncePerLevel("Multitap links full", MAP_MULTITAP_TARGETS, "Map_ParseMultitap", "");
             continue;
         }
         int32_t target;
@@ -201,7 +201,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
 
 void Map_ParseMessage(const char*, FILE* file) {
     if (numMapMessages >= MAP_MAX_MESSAGES) {
-        Sys_WarningInt("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
+        Sys_WarningIntOncePerLevel("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
         return;
     }
     MapMessage* m = &mapMessages[numMapMessages];
@@ -217,7 +217,7 @@ void Map_ParseMessage(const char*, FILE* file) {
             continue;
         }
         if (m->count >= MAP_MESSAGE_LINES) {
-            Sys_WarningInt("Message lines full", MAP_MESSAGE_LINES, "Map_ParseMessage", "");
+            Sys_WarningIntOncePerLevel("Message lines full", MAP_MESSAGE_LINES, "Map_ParseMessage", "");
             continue;
         }
         char* lineText = m->lines[m->count];

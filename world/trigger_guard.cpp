@@ -18,7 +18,8 @@ struct RunningActivation {
 // The activations running now, outermost first: a target met again on this
 // stack is a loop of links, and only that revisit is cut, so a long straight
 // chain runs to its end and the other links of a multitap still act. The
-// depth bound only keeps the stack in its table.
+// depth bound keeps the stack in its table (and the call stack bounded):
+// what lies deeper is kept for the next tick.
 RunningActivation runningActivations[TRIGGER_MAX_DEPTH];
 int32_t activationDepth = 0;
 // The activations the running chain has made, those of the tick (the one
@@ -50,12 +51,16 @@ void ReportLoop(int32_t target) {
     }
 }
 
+void ReportKeptFull(int32_t target) {
+    if (!keptFullReported) {
+        keptFullReported = true;
+        Sys_WarningInt("Trigger activations full", target, "G_ActivateTrigger", "");
+    }
+}
+
 void Keep(int32_t target, int32_t activator, int32_t linkClass) {
     if (numKept >= TRIGGER_KEPT_MAX) {
-        if (!keptFullReported) {
-            keptFullReported = true;
-            Sys_WarningInt("Trigger activations full", target, "G_ActivateTrigger", "");
-        }
+        ReportKeptFull(target);
         return;
     }
     KeptActivation& k = keptActivations[(keptHead + numKept) % TRIGGER_KEPT_MAX];
@@ -90,11 +95,15 @@ bool G_EnterActivation(int32_t target, int32_t activator, int32_t linkClass) {
         Keep(target, activator, linkClass);
         return false;
     }
-    // A target already running is a loop; a chain too deep or too long is
-    // cut as one too.
-    if (Running(target, linkClass) || activationDepth >= TRIGGER_MAX_DEPTH ||
-        activationsInChain >= TRIGGER_CHAIN_BUDGET) {
+    // A target already running is a loop, cut there.
+    if (Running(target, linkClass)) {
         ReportLoop(target);
+        return false;
+    }
+    // A chain deeper than the stack or longer than a chain's budget is no
+    // loop: it goes on from here on the next tick.
+    if (activationDepth >= TRIGGER_MAX_DEPTH || activationsInChain >= TRIGGER_CHAIN_BUDGET) {
+        Keep(target, activator, linkClass);
         return false;
     }
     runningActivations[activationDepth].target = target;
@@ -109,6 +118,14 @@ void G_LeaveActivation() {
     if (activationDepth > 0) {
         activationDepth--;
     }
+}
+
+bool G_ActivationRefused(int32_t target) {
+    if (!G_TriggerTickBudgetSpent() || numKept < TRIGGER_KEPT_MAX) {
+        return false;
+    }
+    ReportKeptFull(target);
+    return true;
 }
 
 bool G_TriggerTickBudgetSpent() {

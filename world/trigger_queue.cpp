@@ -32,13 +32,20 @@ void G_ResetTriggerQueueReport() {
     queueFullReported = false;
 }
 
+bool G_TriggerQueueRefuses(int32_t target) {
+    if (numTriggerQueue < TRIGGER_QUEUE_MAX) {
+        return false;
+    }
+    if (!queueFullReported) {
+        queueFullReported = true;
+        Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
+    }
+    return true;
+}
+
 bool G_QueueTrigger(int32_t target, int32_t source, int32_t delay) {
     // The queue never grows past its table; the activation is lost.
-    if (numTriggerQueue >= TRIGGER_QUEUE_MAX) {
-        if (!queueFullReported) {
-            queueFullReported = true;
-            Sys_WarningInt("Trigger queue full", target, "G_QueueTrigger", "");
-        }
+    if (G_TriggerQueueRefuses(target)) {
         return false;
     }
     if (!G_ValidTrigger(source)) {

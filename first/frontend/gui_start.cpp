@@ -54,9 +54,13 @@ void GUI_RestartGame() {
     // The load reads the name it is given while it clears the level.
     char name[MAP_TEXT_LENGTH];
     Str_Copy(name, mapName, sizeof(name));
-    Map_Load(name, false, true, false);
+    bool loaded = Map_Load(name, false, true, false);
     guiActive = 0;
     sysPaused = 0;
+    // A level gone since it was loaded goes on as a missing level does.
+    if (!loaded) {
+        G_LevelMissing();
+    }
     Input_KeyOnce(INPUT_RESET_CODE);
 }
 
@@ -66,7 +70,9 @@ void GUI_StartLoadedGame() {
     sysPaused = 0;
     guiActive = 0;
     editActive = 0;
-    Map_Load(Cfg_GetString("map_nextmap"), true, true, true);
+    if (!Map_Load(Cfg_GetString("map_nextmap"), true, true, true)) {
+        G_LevelMissing();
+    }
     gameKills = 0;
     gameKillStreak = 0;
     G_SetWeaponsSeen();

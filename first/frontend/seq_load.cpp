@@ -93,7 +93,7 @@ void Seq_ResetGameTables() {
     seqMapBackdrop = 0;
 }
 
-void Seq_Load(const char* name) {
+bool Seq_Load(const char* name) {
     // The name may be a variable's text, which the clear below changes.
     char sequence[CFG_STRING_LENGTH];
     Str_Copy(sequence, name ? name : "", sizeof(sequence));
@@ -104,7 +104,7 @@ void Seq_Load(const char* name) {
         if (!Map_Load(level, true, false, false)) {
             G_LevelMissing();
         }
-        return;
+        return true;
     }
     Sys_Printf("\t- Loading sequence %s", sequence);
     char path[CFG_STRING_LENGTH + 32];
@@ -128,7 +128,7 @@ void Seq_Load(const char* name) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];
-        return;
+        return false;
     }
     BuildScene(keep);
     Save_CopyStats(&players[0], carried);
@@ -142,6 +142,7 @@ void Seq_Load(const char* name) {
     gameLevelStartPending = 1;
     Seq_StartSound();
     Seq_SetButtonCursor(true);
+    return true;
 }
 
 // The first game's definitions carry no flag that wakes an entity when a

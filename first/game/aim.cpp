@@ -291,18 +291,16 @@ void G_ResetAim(int32_t i) {
     e.angleSin = e.aimSin = 0.0f;
 }
 
-void G_AimAndAttack(int32_t i, float d) {
+bool G_AimAndAttack(int32_t i, float d) {
     if (entities[i].childShown) {
-        return;
+        return true;
     }
     float before = entities[i].angle;
     G_EntityAim(i);
     if (entities[i].angle != before) {
         G_EntityMoveSound(i);
     }
-    if (G_EntityReadyToAttack(i, d)) {
-        G_EntityAttack(i);
-    }
+    return !G_EntityReadyToAttack(i, d) || G_EntityAttack(i);
 }
 
 PLIXO_GAME_END

@@ -36,7 +36,7 @@ int32_t Hurt(Entity& v, const Entity& source, Vec2 p, int32_t damage, float r, f
     v = G_SplashFalloff(v, p, damage, r, d, &amount);
     const EntityDef& vd = G_DefOf(v);
     if ((source.fxElectric && vd.flags[DEF_TAKEDAMAGE_ELECTRIC]) || v.takeDamage == TAKEDAMAGE_PLASMA) {
-        amount = (int32_t)((float)amount * 1.5f);
+        amount = G_FloatToInt((float)amount * 1.5f);
     }
     v.splashDamage = 1;
     return amount;

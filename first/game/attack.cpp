@@ -164,17 +164,18 @@ bool FireOwn(int32_t i, int32_t m) {
     return true;
 }
 
-// The weapon slot's fire, counted into the burst.
-void FireSlot(int32_t i) {
+// The weapon slot's fire, counted into the burst; false when the shot
+// spent the shooter and deleted it.
+bool FireSlot(int32_t i) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     // A slot from a definition names an entry of the weapon table or none.
     if (e.weaponSlot < 0 || e.weaponSlot >= WEAPON_MAX_SLOTS) {
-        return;
+        return true;
     }
     uint32_t clock = G_EntityClock(e);
-    if (e.timers[TIMER_CHARGE] <= clock) {
-        G_FireWeapon(i, e.weaponSlot, 0, 0, e.attackLatch);
+    if (e.timers[TIMER_CHARGE] <= clock && !G_FireWeapon(i, e.weaponSlot, 0, 0, e.attackLatch)) {
+        return false;
     }
     Entity& s = entities[i];
     int32_t burst = d.stats[STAT_AI_BURST];
@@ -182,34 +183,35 @@ void FireSlot(int32_t i) {
         G_BurstCount(s) = 0;
         s.timers[TIMER_REFIRE] = clock + (uint32_t)d.stats[STAT_AI_BURST_TIME];
     }
+    return true;
 }
 
 }  // namespace
 
-void G_EntityAttack(int32_t i) {
+bool G_EntityAttack(int32_t i) {
     if (i < 0 || i >= numEntities || i >= ENTITY_MAX) {
-        return;
+        return true;
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     uint32_t world = World();
     int32_t limit = d.stats[STAT_AI_SPAWNLIMIT];
     if (world < e.timers[TIMER_SHOW] || world < e.timers[TIMER_NUMB] || (limit > 0 && e.spawnedCount >= limit)) {
-        return;
+        return true;
     }
     if (e.attackKind == AI_BLOW && d.flags[DEF_AI_FIRE_ON_ACTIVE]) {
         G_EntityDeath(i, true);
-        return;
+        return true;
     }
     if (e.attackKind == AI_MELEE) {
         StrikePlayer(i);
     } else if (e.attackKind == AI_FIRE && !FireWaits(e, d)) {
         int32_t m = MissileOf(d);
         if (m >= 0 && !FireOwn(i, m)) {
-            return;
+            return true;
         }
     }
-    FireSlot(i);
+    return FireSlot(i);
 }
 
 void G_ContactDamage(const Entity& target, int32_t i, int32_t targetIndex) {

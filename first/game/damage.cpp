@@ -24,7 +24,7 @@ void PlayAt(const Entity& e, int32_t sample) {
 
 int32_t Shielded(const EntityDef& d, int32_t amount) {
     int32_t s = d.stats[STAT_DAMAGE_SHIELD];
-    return s > 0 ? (int32_t)((float)s / 100.0f * (float)amount) : amount;
+    return s > 0 ? G_FloatToInt((float)s / 100.0f * (float)amount) : amount;
 }
 
 // Keeps the big-body flag only where the definition itself has it.
@@ -36,12 +36,12 @@ void ClearSplashFlag(Entity& e) {
 
 int32_t AttackerX(int32_t attacker, float ownX) {
     if (attacker == ENTITY_PLAYER1) {
-        return (int32_t)players[0].x;
+        return G_FloatToInt(players[0].x);
     }
     if (attacker >= 0 && attacker < numEntities) {
-        return (int32_t)entities[attacker].x;
+        return G_FloatToInt(entities[attacker].x);
     }
-    return (int32_t)ownX;
+    return G_FloatToInt(ownX);
 }
 
 void PlayerDeath(Entity& p) {
@@ -93,7 +93,7 @@ void PlayerHurt(Entity& p, int32_t attacker, int32_t amount) {
     G_PlayerStat(0, -amount);
     p = players[0];
     if (attacker <= ENTITY_PLAYER1) {
-        p.hitX = (int32_t)p.x + 100 - 200 * p.facingLeft;
+        p.hitX = G_SaturateInt((int64_t)G_FloatToInt(p.x) + 100 - 200 * p.facingLeft);
     } else {
         p.hitX = AttackerX(attacker, p.x);
     }
@@ -120,7 +120,7 @@ void DamagePlayer(int32_t attacker, Vec2 point, int32_t amount, bool limited) {
     int32_t full = d.stats[STAT_S_HEALTH];
     if (amount < 0) {
         if (p.health < full) {
-            p.health = G_ClampInt(p.health - amount, 0, full);
+            p.health = G_ClampInt(G_SaturateInt((int64_t)p.health - amount), 0, full);
             G_PlayerStat(0, 0);
         }
     } else {
@@ -147,15 +147,15 @@ void DamagePlayer(int32_t attacker, Vec2 point, int32_t amount, bool limited) {
 }
 
 void FragCredit(const EntityDef& d) {
-    int32_t objective = d.flags[DEF_OBJECTIVE] * 1000;
+    int64_t objective = d.flags[DEF_OBJECTIVE] * 1000;
     if (!d.flags[DEF_FRAG]) {
-        G_AddScore(objective + d.stats[STAT_S_SCORE]);
+        G_AddScore(G_SaturateInt(objective + d.stats[STAT_S_SCORE]));
         return;
     }
     uint32_t real = gameClocks[CLOCK_REAL];
     fragStreak += 1;
     fragStreakEnd = real + (fragStreak < 10 ? 500 : 0);
-    G_AddScore(objective + G_ClampInt(fragStreak, 1, 5) * d.stats[STAT_S_SCORE]);
+    G_AddScore(G_SaturateInt(objective + (int64_t)G_ClampInt(fragStreak, 1, 5) * d.stats[STAT_S_SCORE]));
     gameFrags() += 1;
     gameFragsSinceReward() += 1;
     if (gameFragsSinceReward() == DAMAGE_FRAG_REWARD1 && gameSkill < 3) {
@@ -238,9 +238,9 @@ void DamageEntity(int32_t i, int32_t attacker, int32_t def, Vec2 point, int32_t 
     }
     int32_t full = d.stats[STAT_S_HEALTH];
     if (amount < 0) {
-        e.health = G_ClampInt(e.health - amount, 0, full);
+        e.health = G_ClampInt(G_SaturateInt((int64_t)e.health - amount), 0, full);
     } else {
-        e.health -= Shielded(d, amount);
+        e.health = G_SaturateInt((int64_t)e.health - Shielded(d, amount));
         e.timers[TIMER_HIT] = gameClocks[CLOCK_REAL] + 50;
     }
     if (d.flags[DEF_AI_BOSS]) {

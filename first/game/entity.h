@@ -539,6 +539,10 @@ void G_SpawnEntity(const char* name, float x, float y, int32_t facing, uint8_t h
 void G_SpawnChildren(int32_t p, uint8_t preload);
 // Removes one entity and renumbers every stored reference to later ones.
 void G_DeleteEntity(int32_t index);
+// Told by G_DeleteEntity: while the entity pass runs, a deletion at or
+// before the entity it is at moves its place back one, so the pass runs
+// the entity that moved down into the place next instead of skipping it.
+void G_EntityPassDeleted(int32_t index);
 // Keeps a group child at its place on its parent.
 void G_FollowParent(int32_t index);
 // End of a camera focus on a trigger (gameClocks[CLOCK_REAL]): while it lies ahead

@@ -112,6 +112,7 @@ void G_DeleteEntity(int32_t n) {
         memmove(&entities[n], &entities[n + 1], (size_t)after * sizeof(Entity));
     }
     numEntities--;
+    G_EntityPassDeleted(n);
     for (int32_t j = 0; j < numEntities; j++) {
         entities[j].parentIndex = G_FixIndexAfterRemoval(entities[j].parentIndex, n, -1);
         entities[j].ownerIndex = G_FixIndexAfterRemoval(entities[j].ownerIndex, n, -1);

@@ -1,6 +1,7 @@
 // The first game's end of an entity: its last sounds, the objective count,
 // the item it gives the player, the level end, and its deletion or death
 // jump.
+#include <cstdint>
 #include <cstdio>
 
 #include "effects/effects.h"
@@ -15,12 +16,20 @@
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
 
 namespace {
+
+// A stamp a power-up's seconds (from a script) after from; the end of the
+// clock's range rather than a wrap to a stamp already past.
+uint32_t SecondsAfter(uint32_t from, int32_t seconds) {
+    uint64_t end = (uint64_t)from + (uint64_t)G_ClampInt(seconds, 0, INT32_MAX) * 1000u;
+    return end > UINT32_MAX ? UINT32_MAX : (uint32_t)end;
+}
 
 void PickUp(const Entity& e, const EntityDef& d) {
     Entity& p = players[0];
@@ -35,14 +44,14 @@ void PickUp(const Entity& e, const EntityDef& d) {
     if (e.speedUp > 0) {
         if (p.timers[TIMER_SPEEDUP] > real) {
             G_GiveOverdose((int32_t)((p.timers[TIMER_SPEEDUP] - real) / 1000));
-            p.timers[TIMER_SPEEDUP] += (uint32_t)e.speedUp * 1000;
+            p.timers[TIMER_SPEEDUP] = SecondsAfter(p.timers[TIMER_SPEEDUP], e.speedUp);
         } else {
-            p.timers[TIMER_SPEEDUP] = real + (uint32_t)e.speedUp * 1000;
+            p.timers[TIMER_SPEEDUP] = SecondsAfter(real, e.speedUp);
         }
         p.timers[TIMER_SPEEDUP] = G_PowerUpEnd(p.timers[TIMER_SPEEDUP], real);
     }
     if (e.quad > 0) {
-        p.timers[TIMER_QUAD] = real + (uint32_t)e.quad * 1000;
+        p.timers[TIMER_QUAD] = SecondsAfter(real, e.quad);
     }
     if (d.stats[STAT_S_SCORE] != 0) {
         G_AddScore(d.stats[STAT_S_SCORE]);
@@ -62,8 +71,10 @@ void PickUp(const Entity& e, const EntityDef& d) {
         }
         G_PlayerStat(k, 0);
         int32_t& have = *G_PlayerStatField(&p, k);
-        int32_t add = (gameSkill < 0 && k != 0 && !d.flags[DEF_AI_AMMO_ALL]) ? (int32_t)(1.25f * (float)given) : given;
-        have = G_ClampInt(have + add, 0, PLAYER_STAT_MAX);
+        int32_t add = (gameSkill < 0 && k != 0 && !d.flags[DEF_AI_AMMO_ALL]) ? G_FloatToInt(1.25f * (float)given) : given;
+        // Taken in 64 bits: a script's count near the i32 limit must not
+        // wrap the sum below zero (a health pick-up that kills).
+        have = G_ClampInt(G_SaturateInt((int64_t)have + add), 0, PLAYER_STAT_MAX);
         if (k >= 11) {
             G_WeaponPickup(k - 10);
         }
@@ -74,7 +85,7 @@ void PickUp(const Entity& e, const EntityDef& d) {
     }
     if (p.health > 100) {
         if (e.overdose == 0 && e.health > 0) {
-            G_GiveOverdose((int32_t)((float)e.health * 0.7f));
+            G_GiveOverdose(G_FloatToInt((float)e.health * 0.7f));
         }
         if (p.health > PLAYER_OVERHEAL_MAX) {
             p.health = PLAYER_OVERHEAL_MAX;
@@ -124,7 +135,7 @@ bool Finish(int32_t i, const EntityDef& d) {
     }
     if (d.flags[DEF_AI_ENDING] && players[0].health > 0) {
         if (gameFinaleDone == 1) {
-            Seq_Load(Cfg_GetString("map_sequence"));
+            G_PlayLevelSequence();
             return false;
         }
         mapEndTime = gameClocks[CLOCK_REAL] + 500;

@@ -135,7 +135,7 @@ void TracedShots(Pull& pull, int32_t n) {
     if (pull.e.quad > 0 && !pull.alt) {
         int32_t range = w.stats[STAT_AI_RANGE];
         if (range >= 1 && range <= 100) {
-            damage *= 4;
+            damage = G_SaturateInt((int64_t)damage * 4);
         } else {
             n *= 4;
         }
@@ -174,7 +174,9 @@ void PlayerHolds(Pull& pull) {
     players[0] = pull.e;
 }
 
-void EntityHolds(Pull& pull) {
+// False when the pull spent the last shot of an AI_AMMOLIFE shooter and
+// its entry was deleted: the table has moved down under its index.
+bool EntityHolds(Pull& pull) {
     const EntityDef& w = entityDefs[pull.fire];
     Entity& e = pull.e;
     uint32_t world = gameClocks[CLOCK_WORLD];
@@ -200,13 +202,18 @@ void EntityHolds(Pull& pull) {
     }
     if (!G_DefOf(e).flags[DEF_AI_AMMOLIFE]) {
         WriteBack(pull);
-        return;
+        return true;
     }
     e.ammoLife -= 1 + w.flags[DEF_HIGHROF];
     WriteBack(pull);
-    if (e.ammoLife <= 0 && !G_FinishEntity(pull.index)) {
-        entities[pull.index].timers[TIMER_REFIRE] = world + 500;
+    if (e.ammoLife > 0) {
+        return true;
     }
+    if (G_FinishEntity(pull.index)) {
+        return false;
+    }
+    entities[pull.index].timers[TIMER_REFIRE] = world + 500;
+    return true;
 }
 
 }  // namespace
@@ -226,11 +233,11 @@ Entity G_StartCharge(Entity e, int32_t w, int32_t clock) {
     return e;
 }
 
-void G_FireWeapon(int32_t index, int32_t slot, uint8_t alt, uint8_t twin, uint8_t chargedRelease) {
+bool G_FireWeapon(int32_t index, int32_t slot, uint8_t alt, uint8_t twin, uint8_t chargedRelease) {
     // A forced slot read from a definition may name no slot at all.
     if (slot < 0 || slot >= WEAPON_MAX_SLOTS || index == ENTITY_NONE || index >= numEntities ||
         (index < 0 && !IsPlayer(index))) {
-        return;
+        return true;
     }
     Pull pull;
     pull.e = IsPlayer(index) ? players[0] : entities[index];
@@ -241,7 +248,7 @@ void G_FireWeapon(int32_t index, int32_t slot, uint8_t alt, uint8_t twin, uint8_
     pull.twin = twin ? 1 : 0;
     pull.fire = alt ? weaponSlots[slot].alternate : weaponSlots[slot].primary;
     if (!G_ValidDef(pull.fire)) {
-        return;
+        return true;
     }
     pull.e.weaponSwap = 0;
     pull.e.altFire = pull.alt;
@@ -250,7 +257,7 @@ void G_FireWeapon(int32_t index, int32_t slot, uint8_t alt, uint8_t twin, uint8_
     if (w.stats[STAT_CHARGE] > 0 && !chargedRelease) {
         pull.e = G_StartCharge(pull.e, pull.fire, pull.clock);
         WriteBack(pull);
-        return;
+        return true;
     }
     Aim(pull);
     LobAndOffset(pull);
@@ -270,9 +277,9 @@ void G_FireWeapon(int32_t index, int32_t slot, uint8_t alt, uint8_t twin, uint8_
     pull.e.attackLatch = 0;
     if (pull.shooterRef == ENTITY_PLAYER1 && IsPlayer(index)) {
         PlayerHolds(pull);
-    } else {
-        EntityHolds(pull);
+        return true;
     }
+    return EntityHolds(pull);
 }
 
 void G_FireShot(const Entity& shooter, int32_t shooterRef, Vec2* origin, float angle, uint8_t facingLeft,

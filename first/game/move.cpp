@@ -62,7 +62,7 @@ bool Touches(const Entity& e, int32_t l, float x0, float yB, float xN, float yN)
     }
     const float* n = mapLinedefNormals[l];
     const float* end = mapLinedefEnds[l];
-    float d = fabsf((float)(int32_t)(n[0] * xN + n[1] * yN - (n[0] * end[0] + n[1] * end[1])));
+    float d = fabsf((float)G_FloatToInt(n[0] * xN + n[1] * yN - (n[0] * end[0] + n[1] * end[1])));
     if (!(d < r + 1.0f)) {
         return false;
     }
@@ -114,7 +114,7 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
 
 void Environment(Entity& e, const EntityDef& d) {
     int32_t before = e.triggerContact;
-    int32_t gas = G_TriggerOfTypeAt(e.x, (float)(int32_t)e.y, TRIGGER_GAS, e.visColumn);
+    int32_t gas = G_TriggerOfTypeAt(e.x, (float)G_FloatToInt(e.y), TRIGGER_GAS, e.visColumn);
     if (gas >= 0 && gas < numMapTriggers && mapTriggers[gas].state == TRIGGER_STATE_OFF) {
         gas = -1;
     }
@@ -154,7 +154,7 @@ void Cosmetics(Entity& e, const EntityDef& d) {
         e.animPhase = G_AnimationPhase(e.animPhase, e);
     }
     if (e.fxFloat && d.stats[STAT_THINK] != AI_ITEM) {
-        e.floatOffset = sinf((float)(gameClocks[CLOCK_WORLD] + (uint32_t)(int32_t)e.x) * 0.005f) * 8.0f;
+        e.floatOffset = sinf((float)(gameClocks[CLOCK_WORLD] + (uint32_t)G_FloatToInt(e.x)) * 0.005f) * 8.0f;
         if (e.moveType == MOVETYPE_WALK) {
             e.floatOffset += e.width;
         }

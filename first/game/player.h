@@ -67,8 +67,9 @@ PLIXO_GAME_BEGIN
 // ---------------------------------------------------------------------------
 
 // Fires the entity's weapon of a slot (alt: the alternate fire); release
-// lets a charged shot go.
-void G_FireWeapon(int32_t entity, int32_t slot, uint8_t alt, uint8_t twin, uint8_t release);
+// lets a charged shot go. False when the shot spent the shooter and its
+// entry was deleted: its index then names the next entity.
+bool G_FireWeapon(int32_t entity, int32_t slot, uint8_t alt, uint8_t twin, uint8_t release);
 // The player's fire control: 0 primary, 1 alternate.
 void G_PlayerFire(int32_t alt);
 // The second of the twin pistols fires.
@@ -152,7 +153,8 @@ void G_WeaponPickup(int32_t slot);
 // gives); null for any other stat.
 int32_t* G_PlayerStatField(Entity* e, int32_t stat);
 // The AI think of entity index; frozen entities only keep their place.
-void G_EntityThink(int32_t index, bool frozen);
+// False when its own attack spent the entity and deleted it.
+bool G_EntityThink(int32_t index, bool frozen);
 Entity G_UpdateEntityEffects(Entity e);
 void G_UpdateEntityEffectsInPlace(Entity& e);
 void AI_CannonFodder();

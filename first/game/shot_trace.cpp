@@ -160,7 +160,7 @@ void Wound(Entity& t, int32_t ref, const ShotLine& s, const Entity& shooter, int
     const EntityDef& bd = G_DefOf(bullet);
     bool isPlayer = ref == ENTITY_PLAYER1;
     if (!isPlayer && bullet.fxElectric && G_DefOf(t).flags[DEF_TAKEDAMAGE_ELECTRIC]) {
-        damage = (int32_t)((float)damage * 1.5f);
+        damage = G_FloatToInt((float)damage * 1.5f);
     }
     t.shotMark = shot;
     if (bullet.splashAmount > 0) {

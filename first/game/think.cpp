@@ -339,13 +339,13 @@ bool Prepare(int32_t i, float* d) {
 
 }  // namespace
 
-void G_EntityThink(int32_t i, bool frozen) {
+bool G_EntityThink(int32_t i, bool frozen) {
     if (!ValidEntity(i)) {
-        return;
+        return true;
     }
     float d = 10000.0f;
     if (!Prepare(i, &d)) {
-        return;
+        return true;
     }
     const EntityDef& def = G_DefOf(entities[i]);
     if (entities[i].attackKind == AI_BLOW && def.stats[STAT_DAMAGE] != 0) {
@@ -357,12 +357,12 @@ void G_EntityThink(int32_t i, bool frozen) {
         G_ApplyWeaponResponse(i);
     }
     TurnDelay(i);
-    G_RunThinkKind(i, frozen, d);
+    if (!G_RunThinkKind(i, frozen, d)) {
+        return false;
+    }
     Entity& e = entities[i];
     e.lastFacing = e.facingLeft;
-    if (e.timers[TIMER_CHARGE] <= G_EntityClock(e) && e.attackLatch) {
-        G_EntityAttack(i);
-    }
+    return !(e.timers[TIMER_CHARGE] <= G_EntityClock(e) && e.attackLatch) || G_EntityAttack(i);
 }
 
 void G_PlayEntitySample(const Entity& e, int32_t sample) {

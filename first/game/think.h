@@ -35,7 +35,9 @@ uint32_t G_EntityClock(const Entity& e);
 bool G_BurstUnderWay(const Entity& e);
 
 // Attacks: shots, missiles, a blow or a strike, and the weapon slot's fire.
-void G_EntityAttack(int32_t index);
+// False when the attack spent the entity and deleted it (its index names
+// the next entity): the caller stops there.
+bool G_EntityAttack(int32_t index);
 // Contact damage of entity index to a target (-2 the player); the target
 // record gives its kind, the index where the stun is written.
 void G_ContactDamage(const Entity& target, int32_t index, int32_t targetIndex);
@@ -45,7 +47,8 @@ void G_EntityAim(int32_t index);
 void G_EntityAimWeapon(int32_t index);
 Entity G_MissileWeave(Entity e);
 void G_ResetAim(int32_t index);
-void G_AimAndAttack(int32_t index, float distance);
+// False as G_EntityAttack.
+bool G_AimAndAttack(int32_t index, float distance);
 
 // Movement intents and readiness.
 bool G_EntityPatrol(int32_t index, bool patrol, bool want);
@@ -53,8 +56,8 @@ bool G_EntityReadyToAttack(int32_t index, float distance);
 bool G_EntityCanMove(int32_t index);
 void G_EntityMoveSound(int32_t index);
 // The behaviour of the entity's think kind; d is its distance to the
-// player.
-void G_RunThinkKind(int32_t index, bool frozen, float d);
+// player. False when its attack deleted the entity.
+bool G_RunThinkKind(int32_t index, bool frozen, float d);
 
 // Whether a forbid trigger (link above 1) of the current view holds the
 // point: no fodder spawns there.

@@ -57,7 +57,7 @@ void ThinkMissile(int32_t i) {
     e.velY = e.speed * e.angleSin;
 }
 
-void ThinkZombie(int32_t i, bool frozen, float d) {
+bool ThinkZombie(int32_t i, bool frozen, float d) {
     const EntityDef& def = G_DefOf(entities[i]);
     if (!entities[i].childShown && G_EntityCanMove(i) && def.stats[STAT_AI_RANGE] <= 0) {
         entities[i].moveForward = 1;
@@ -71,23 +71,23 @@ void ThinkZombie(int32_t i, bool frozen, float d) {
     MoveSoundIfMoving(i);
     const Entity& e = entities[i];
     if (World() <= e.timers[TIMER_REFIRE] || frozen || e.childShown) {
-        return;
+        return true;
     }
     const Entity& p = players[0];
     bool facing = (e.facingLeft && e.x - 8.0f > p.x) || (!e.facingLeft && e.x + 8.0f < p.x);
-    if (e.keepActive || (d < e.width + 300.0f && facing)) {
-        G_EntityAttack(i);
-    }
+    return !(e.keepActive || (d < e.width + 300.0f && facing)) || G_EntityAttack(i);
 }
 
-void ThinkAim(int32_t i, float d) {
+bool ThinkAim(int32_t i, float d) {
     const EntityDef& def = G_DefOf(entities[i]);
     if (def.flags[DEF_AI_AIM_OWNER]) {
         int32_t o = entities[i].ownerIndex;
         d = o >= 0 && o < numEntities ? G_Distance(entities[i].x, entities[i].y, entities[o].x, entities[o].y)
                                       : -99999.0f;
     }
-    G_AimAndAttack(i, d);
+    if (!G_AimAndAttack(i, d)) {
+        return false;
+    }
     G_EntityPatrol(i, true, false);
     Entity& e = entities[i];
     const Entity& p = players[0];
@@ -98,6 +98,7 @@ void ThinkAim(int32_t i, float d) {
     if (e.weaponSlot == -1 && def.stats[STAT_AI_RANGE] <= 0 && e.moveType != MOVETYPE_NONE) {
         e.facingLeft = e.x > p.x ? 1 : 0;
     }
+    return true;
 }
 
 // How close a follower comes before it stops.
@@ -115,7 +116,7 @@ float FollowRange(const Entity& e) {
     return std::trunc(e.width + p.width - 10.0f);
 }
 
-void ThinkFollow(int32_t i, bool frozen, float d) {
+bool ThinkFollow(int32_t i, bool frozen, float d) {
     float r = FollowRange(entities[i]);
     G_EntityAim(i);
     Entity& e = entities[i];
@@ -133,17 +134,13 @@ void ThinkFollow(int32_t i, bool frozen, float d) {
         entities[i].moveForward = 1;
     }
     MoveSoundIfMoving(i);
-    if (G_EntityReadyToAttack(i, distance)) {
-        G_EntityAttack(i);
-    }
+    return !G_EntityReadyToAttack(i, distance) || G_EntityAttack(i);
 }
 
-void ThinkConstant(int32_t i, float d) {
+bool ThinkConstant(int32_t i, float d) {
     int32_t parent = entities[i].parentIndex;
     bool onParent = parent >= 0 && parent < numEntities;
-    if (!onParent || (!entities[parent].hidden && !entities[parent].removeRequest)) {
-        G_AimAndAttack(i, d);
-    }
+    return (onParent && (entities[parent].hidden || entities[parent].removeRequest)) || G_AimAndAttack(i, d);
 }
 
 void ThinkWander(int32_t i) {
@@ -158,33 +155,29 @@ void ThinkWander(int32_t i) {
 
 }  // namespace
 
-void G_RunThinkKind(int32_t i, bool frozen, float d) {
+bool G_RunThinkKind(int32_t i, bool frozen, float d) {
     switch (G_ThinkKind(entities[i])) {
         case AI_ITEM:
             ThinkItem(i, frozen);
-            break;
+            return true;
         case AI_MISSILE:
             ThinkMissile(i);
-            break;
+            return true;
         case AI_ZOMBIE:
-            ThinkZombie(i, frozen, d);
-            break;
+            return ThinkZombie(i, frozen, d);
         case AI_AIM:
-            ThinkAim(i, d);
-            break;
+            return ThinkAim(i, d);
         case AI_FOLLOW:
-            ThinkFollow(i, frozen, d);
-            break;
+            return ThinkFollow(i, frozen, d);
         case AI_CONSTANT:
-            ThinkConstant(i, d);
-            break;
+            return ThinkConstant(i, d);
         case AI_WANDER:
             ThinkWander(i);
-            break;
+            return true;
         default:
             // None, the player's kind and the attack values have no
             // behaviour of their own.
-            break;
+            return true;
     }
 }
 

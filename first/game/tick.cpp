@@ -148,7 +148,9 @@ void DeveloperKeys() {
     if (Input_KeyOnce(KEY_F7)) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
-        Map_Load(name, false, true, false);
+        if (!Map_Load(name, false, true, false)) {
+            G_LevelMissing();
+        }
         return;
     }
     if (!sysCheats || !Cfg_GetInt("czwjsbrz")) {
@@ -157,7 +159,9 @@ void DeveloperKeys() {
     if (Input_KeyOnce(KEY_F5)) {
         char next[MAP_TEXT_LENGTH];
         Str_Copy(next, Cfg_GetString("map_nextmap"), sizeof(next));
-        Map_Load(next, true, false, false);
+        if (!Map_Load(next, true, false, false)) {
+            G_LevelMissing();
+        }
         return;
     }
     if (!inputKeys[kKeyLeftAlt] && Input_KeyOnce(KEY_TAB)) {
@@ -177,7 +181,7 @@ void DeveloperKeys() {
         G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
     }
     if (inputKeys[(uint8_t)'L']) {
-        gameScore += 1250;
+        G_AddScore(1250);
     }
 }
 
@@ -287,7 +291,7 @@ void G_RunFrame() {
     uint32_t real = gameClocks[CLOCK_REAL];
     if (players[0].health > 0) {
         if (mapEndTime <= real && mapEndRequest) {
-            Seq_Load(Cfg_GetString("map_sequence"));
+            G_PlayLevelSequence();
             return;
         }
         if (mapEndTime > real) {

@@ -24,6 +24,10 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// The entity the pass is at, while it runs.
+int32_t passIndex = 0;
+bool passRunning = false;
+
 // Liquids whose trigger link is 2 heal; 1 and 3 hurt every entity.
 const int32_t kLiquidHeals = 2;
 const int32_t kEnvDamage = 5;
@@ -88,7 +92,10 @@ bool PlayerStatus(bool* frozen) {
     } else if (p.y < fallLine) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
-        Map_Load(name, false, true, false);
+        // A level gone since it was loaded is not asked for again and again.
+        if (!Map_Load(name, false, true, false)) {
+            G_LevelMissing();
+        }
         return false;
     }
     if (world > ((uint32_t)mapHasTitle + 1) * 200 && p.hidden) {
@@ -165,8 +172,7 @@ bool Done(const Entity& e) {
            (e.timedLife && e.timers[TIMER_LIFE] < gameClocks[CLOCK_WORLD]);
 }
 
-// Returns whether the index is to be advanced.
-bool RunEntity(int32_t i, bool frozen) {
+void RunEntity(int32_t i, bool frozen) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     e.shotMark = 0;
@@ -184,7 +190,7 @@ bool RunEntity(int32_t i, bool frozen) {
     }
     if (!Done(entities[i])) {
         G_EntityThink(i, frozen);
-        return true;
+        return;
     }
     Entity& f = entities[i];
     if ((d.stats[STAT_AI_SIZE] == 1 || d.stats[STAT_AI_SIZE] == 2 || d.flags[DEF_AI_FINALE]) &&
@@ -193,7 +199,7 @@ bool RunEntity(int32_t i, bool frozen) {
         if (d.stats[STAT_THINK] == AI_CONSTANT && entities[i].parentIndex >= 0) {
             G_EntityThink(i, true);
         }
-        return true;
+        return;
     }
     if (d.flags[DEF_AI_DEATHJUMP_NULL] && f.timedLife && f.timers[TIMER_LIFE] < gameClocks[CLOCK_WORLD] && f.health > 0) {
         f.fxDisable = 1;
@@ -204,7 +210,7 @@ bool RunEntity(int32_t i, bool frozen) {
     }
     // A kept entity (a death-jump body, a finale) is passed, not finished
     // again in the same pass.
-    return !G_FinishEntity(i);
+    G_FinishEntity(i);
 }
 
 }  // namespace
@@ -220,16 +226,24 @@ void G_RunEntities() {
     if (mapFodderList > 0) {
         AI_CannonFodder();
     }
-    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX;) {
-        if (RunEntity(i, frozen)) {
-            i++;
-        }
+    // An entity deleted during the pass (finished, or spent by its own
+    // shot) moves the place back through G_EntityPassDeleted.
+    passRunning = true;
+    for (passIndex = 0; passIndex < numEntities && passIndex < ENTITY_MAX; passIndex++) {
+        RunEntity(passIndex, frozen);
     }
+    passRunning = false;
     if (!seqActive && players[0].health > 0) {
         players[0] = G_MoveEntity(players[0]);
         if (players[0].onGround) {
             playerGroundSeen = 1;
         }
+    }
+}
+
+void G_EntityPassDeleted(int32_t index) {
+    if (passRunning && index <= passIndex) {
+        passIndex--;
     }
 }
 

@@ -165,7 +165,7 @@ void SpendAmmo(int32_t s, int32_t mode) {
         p.ammo[s] = 0;
         return;
     }
-    G_PlayerStat(PLAYER_STAT_AMMO + s, -entityTemplates[w2].ammoSpend);
+    G_PlayerStat(PLAYER_STAT_AMMO + s, G_SaturateInt(-(int64_t)entityTemplates[w2].ammoSpend));
     if (entityDefs[w2].flags[DEF_HIGHROF] && s2 < ENTITY_AMMO_SLOTS && p.ammo[s2] >= 1) {
         G_PlayerStat(PLAYER_STAT_AMMO + s, -1);
     }

@@ -118,7 +118,7 @@ void G_DrawMapLayers(float drugTrip, int32_t ox, int32_t oy, bool world) {
     if (mapInterior && world && !seqActive) {
         return;
     }
-    int32_t width = (int32_t)(viewInvScale * 800.0f);
+    int32_t width = G_FloatToInt(viewInvScale * 800.0f);
     for (int32_t i = 0; i < StripLayerCount(); i++) {
         if (LayerDrawable(i)) {
             DrawLayerStrip(i, drugTrip, ox, oy, width);

@@ -32,6 +32,8 @@ void ClearLevelValues() {
     sysStartRequest = 0;
     mapHasTitle = 0;
     gameFadeLevel = 0.0f;
+    // A sequence's whole-view scale must not widen the next level's sky.
+    viewInvScale = 1.0f;
     sndThemeVolume = 1.0f;
     sndLastVoiceover = -1;
     sndPauseSong = 0;
@@ -71,6 +73,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
         GL_ClearLevelGraphics();
     }
     Sys_Printf("\t\t- Clearing map data");
+    Sys_ForgetLevelReports();
     ClearLevelValues();
     Map_EmptyLevelTables(keepGraphics);
     Map_ClearVisBlocks();

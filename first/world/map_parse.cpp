@@ -86,7 +86,7 @@ int32_t Map_PolygonAnchor(const MapPolygon* polygon) {
 
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
-        Sys_WarningInt("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
+        Sys_WarningIntOncePerLevel("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
         return;
     }
     // Numbers the line lacks are 0.
@@ -110,7 +110,7 @@ void Map_ReadPolygonLine(const char* line, MapPolygon* polygon) {
 
 void Map_ParseTrigger(const char* line) {
     if (numMapTriggers >= MAP_FILE_TRIGGERS) {
-        Sys_WarningInt("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
+        Sys_WarningIntOncePerLevel("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
         return;
     }
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, link = 0, extra = 0;

@@ -193,13 +193,7 @@ void Map_BuildVisData() {
     int32_t blocks = seqActive ? 1 : MAP_VIS_COLUMNS;
     mapInnerLeft = mapLeft + 32.0f;
     mapInnerRight = mapRight - 32.0f;
-    for (int32_t p = 0; p < numMapPolygons && p < MAP_MAX_POLYGONS; p++) {
-        const MapPolygon& polygon = mapPolygons[p];
-        for (int32_t k = 0; k < Map_PolygonPoints(polygon); k++) {
-            mapLeft = polygon.points[k][0] < mapLeft ? polygon.points[k][0] : mapLeft;
-            mapRight = polygon.points[k][0] > mapRight ? polygon.points[k][0] : mapRight;
-        }
-    }
+    Map_WidenExtentToPolygons();
     Map_ClearVisBlocks();
     // The blocks are seen from the game camera put at each column in turn.
     int32_t savedX = cameraX, savedY = cameraY;

@@ -66,7 +66,10 @@ void G_TriggerEntity(int32_t index) {
     G_ActivateEntity(index);
     WakeChildren(index, now, numb);
     if (d.flags[DEF_AI_FIRE_ON_ACTIVE]) {
-        G_EntityAttack(index);
+        // A shot that spends the entity deletes it: nothing more is its.
+        if (!G_EntityAttack(index)) {
+            return;
+        }
     } else {
         entities[index].timers[TIMER_REFIRE] += 500;
     }

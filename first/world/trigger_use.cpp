@@ -106,6 +106,12 @@ void UseSwitch(int32_t ti) {
         return;
     }
     bool push = ObjectState(ti) == OBJECT_PLAIN;
+    // A use the queue or the tick cannot take now is refused before the
+    // switch is spent: it can be used again.
+    bool queued = (t->type == TRIGGER_TRIGGER && !push) || t->type == TRIGGER_TERMINAL;
+    if (queued ? G_TriggerQueueRefuses(target) : G_ActivationRefused(target)) {
+        return;
+    }
     bool wasOff = t->state == TRIGGER_STATE_OFF;
     if (t->linkClass != LNK_ENTITY && !push) {
         t->state = wasOff ? TRIGGER_STATE_UNLOCKED : TRIGGER_STATE_SPENT;
@@ -125,7 +131,6 @@ void UseSwitch(int32_t ti) {
         t->timer1 = now + 200 + (push ? 800 : 0);
         G_TriggerSample(*t, push ? SND_WORLD_BUTTON : SND_WORLD_TRIGGER);
     }
-    // A full queue refuses the delayed activation (and reports it).
     if (t->type == TRIGGER_TRIGGER && !push) {
         G_QueueTrigger(target, ti, 210);
     } else if (t->type == TRIGGER_TERMINAL) {
@@ -147,7 +152,7 @@ void PickUpAmmo() {
         e.removeRequest = 1;
         e.fxDisable = 1;
         e.pickedUp = 1;
-        p.ammo[slot] += e.ammoLife;
+        p.ammo[slot] = G_SaturateInt((int64_t)p.ammo[slot] + e.ammoLife);
         G_PlayerStat(slot + 10, 0);
     }
 }

@@ -100,9 +100,13 @@ void GUI_RestartGame() {
     editActive = 0;
     char level[MAP_TEXT_LENGTH];
     Str_Copy(level, mapName, sizeof(level));
-    Map_Load(level, false, true, false, false);
+    bool loaded = Map_Load(level, false, true, false, false);
     guiActive = 0;
     sysPaused = 0;
+    // A level gone since it was loaded goes on as a missing level does.
+    if (!loaded) {
+        G_LevelMissing();
+    }
     Input_KeyOnce(INPUT_RESET_CODE);
 }
 
@@ -173,7 +177,9 @@ void GUI_LoadSavedGame(int32_t slot) {
         Save_StoreCheckpoint(1);
         StartIntro(level);
     } else {
-        Map_Load(level, false, false, true, false);
+        if (!Map_Load(level, false, false, true, false)) {
+            G_LevelMissing();
+        }
         gameKills = 0;
         gameKillStreak = 0;
         G_SetWeaponsSeen(0);

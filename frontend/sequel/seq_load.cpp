@@ -57,7 +57,7 @@ void SizePictureButtons() {
 
 }  // namespace
 
-void Seq_Load(const char* name) {
+bool Seq_Load(const char* name) {
     // The name may be a variable's text, which the clear below changes.
     char sequence[CFG_STRING_LENGTH];
     Str_Copy(sequence, name ? name : "", sizeof(sequence));
@@ -70,7 +70,7 @@ void Seq_Load(const char* name) {
         if (!Map_Load(level, true, false, false, true)) {
             G_LevelMissing();
         }
-        return;
+        return true;
     }
     Sys_Printf("\t-  Loading sequence %s", sequence);
     char path[SCRIPT_LINE_SIZE + 32];
@@ -105,7 +105,7 @@ void Seq_Load(const char* name) {
         Sys_Warning("Invalid sequence script", path, "Seq_Load", "");
         // Nothing of the cleared level may be drawn.
         mapVisCurrent = mapVisBlocks[0];
-        return;
+        return false;
     }
 
     TakeTheme();
@@ -147,6 +147,7 @@ void Seq_Load(const char* name) {
     Seq_StartSound();
     Seq_SetButtonCursor(true);
     guiTooltipShowTime = sysRealClock + 750;
+    return true;
 }
 
 void Seq_WakeActors() {

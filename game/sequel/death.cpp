@@ -86,7 +86,7 @@ void G_KillCredit(int32_t p, int32_t i, bool assist) {
     if (!d.flags[DF_AI_NOCOMBO]) {
         ps.streakCount++;
         ps.streakEnd = ps.streakCount < 10 ? gameClocks[CLOCK_REAL] + 500 : gameClocks[CLOCK_REAL];
-        score *= G_ClampInt(ps.streakCount, 1, 5);
+        score = G_SaturateInt((int64_t)score * G_ClampInt(ps.streakCount, 1, 5));
     }
     G_AddScore(score);
 
@@ -236,7 +236,7 @@ void G_FinishDeath(int32_t i) {
             if (gameFadeOut) {
                 // The finale's own sequence starts at once; the entity stays.
                 Save_StoreCheckpoint(1);
-                Seq_Load(Cfg_GetString("map_sequence"));
+                G_PlayLevelSequence();
                 return;
             }
             gameLevelEndTime = gameClocks[CLOCK_REAL] + 500;

@@ -78,7 +78,7 @@ void SpendPlayerAmmo(int32_t player, int32_t slot, int32_t fireDef) {
     if (p.freeLoad > 0 && counter <= 0) {
         return;
     }
-    G_PlayerStat(player, PSTAT_AMMO + slot, -wt.ammoSpend, counter > 0);
+    G_PlayerStat(player, PSTAT_AMMO + slot, G_SaturateInt(-(int64_t)wt.ammoSpend), counter > 0);
     if (wd.flags[DF_HIGHROF] && p.ammo[slot] > 0) {
         G_PlayerStat(player, PSTAT_AMMO + slot, -1, counter > 0);
     }
@@ -220,7 +220,7 @@ void HitscanFan(Shot& f, int32_t n, bool quad, int32_t spread) {
     int32_t range = f.wd.values[DV_AI_RANGE];
     if (quad) {
         if (range >= 1 && range <= 100) {
-            damage *= 4;
+            damage = G_SaturateInt((int64_t)damage * 4);
         } else {
             n *= 4;
         }

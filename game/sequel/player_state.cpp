@@ -123,7 +123,7 @@ void G_PlayerStat(int32_t p, int32_t s, int32_t delta, bool blinkOnly) {
         int32_t value = field ? *field : 0;
         if ((value >= 1 && s != PSTAT_WEAPON_SLOT) || s == PSTAT_GADGET) {
             if (!blinkOnly && s <= PSTAT_LAST_AMMO && field) {
-                *field += delta;
+                *field = G_SaturateInt((int64_t)*field + delta);
             }
             playerStatBlinks[p][s][1] = real + 150;
         }
@@ -136,7 +136,7 @@ void G_PlayerStat(int32_t p, int32_t s, int32_t delta, bool blinkOnly) {
     }
     playerStatBlinks[p][s][0] = real + length;
     if (!blinkOnly && s <= PSTAT_LAST_AMMO && s != PSTAT_WEAPON_SLOT && delta != 0 && field) {
-        *field += delta;
+        *field = G_SaturateInt((int64_t)*field + delta);
     }
 }
 

@@ -373,7 +373,7 @@ void G_RunFrame() {
     bool someoneAlive = players[0].health > 0 || (numPlayers > 1 && players[1].health >= 1);
     if (someoneAlive && gameLevelEndTime < gameClocks[CLOCK_REAL] && gameLevelEnding) {
         Save_StoreCheckpoint(1);
-        Seq_Load(Cfg_GetString("map_sequence"));
+        G_PlayLevelSequence();
         return;
     }
 

@@ -97,6 +97,8 @@ bool OS_RenameFile(const char* from, const char* to);
 // Appends text to a file (opened and closed in the call). False when the
 // file cannot be opened or written.
 bool OS_AppendText(const char* path, const char* text);
+// Writes text to standard error, where whoever started the program sees it.
+void OS_PrintError(const char* text);
 
 // Whether a file name matches a mask of '*' and '?' wildcards; letters are
 // compared without regard to case.

@@ -118,6 +118,11 @@ bool OS_AppendText(const char* path, const char* text) {
     return ok;
 }
 
+void OS_PrintError(const char* text) {
+    fputs(text, stderr);
+    fflush(stderr);
+}
+
 bool OS_MatchMask(const char* mask, const char* name) {
     // Iterative wildcard match with back-tracking to the last '*'.
     const char* starMask = nullptr;

@@ -106,7 +106,7 @@ bool Snd_StartSong(const char* song) {
     Sys_Printf("\t\t- Streaming soundtrack %s", song);
     sndMusicSound = Snd_OpenStream(song, "music");
     if (!sndMusicSound) {
-        Sys_Warning("Unable to load song", song, "Snd_LoadMusic", "");
+        Sys_WarningOncePerLevel("Unable to load song", song, "Snd_LoadMusic", "");
         sndMusicActive = 0;
         return false;
     }
@@ -141,7 +141,7 @@ void Snd_LoadAmbience(const char* name, bool fade) {
     sndAmbienceSound = Snd_OpenStream(name, "stream");
 #endif
     if (!sndAmbienceSound) {
-        Sys_Warning("Unable to load stream", name, "Snd_LoadAmbience", "");
+        Sys_WarningOncePerLevel("Unable to load stream", name, "Snd_LoadAmbience", "");
         sndAmbienceActive = 0;
         return;
     }

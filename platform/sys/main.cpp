@@ -66,18 +66,21 @@ int main(int argc, char** argv) {
                SYS_VERSION_MINOR, sysUserName);
     Sys_Printf("Starting session...");
 
+    // A start-up that fails is reported in the log and, for whoever started
+    // the program, on standard error with a failure status.
     if (!Cfg_Init(commandLine)) {
         OS_ShutdownVideo();
-        return 0;
+        return Sys_StartFailed(argv[0]);
     }
     Sys_ReadSwitches();
     if (!Sys_CreateWindow()) {
         OS_ShutdownVideo();
-        return 0;
+        return Sys_StartFailed(argv[0]);
     }
     Sys_InitTimer();
     if (!OS_StartThread(Sys_InitThread)) {
         Sys_Error("Creation of game thread failed", "WinMain", false);
+        Sys_StartFailed(argv[0]);
         return 3;
     }
 
@@ -89,5 +92,5 @@ int main(int argc, char** argv) {
     Cfg_Progress();
     Sys_Printf("\n--------------\nend of session");
     OS_ShutdownVideo();
-    return 0;
+    return sysStartFailed ? Sys_StartFailed(argv[0]) : 0;
 }

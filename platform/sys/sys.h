@@ -33,6 +33,19 @@ void Sys_Error(const char* message, const char* reporter, bool fatal);
 void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event);
 void Sys_WarningInt(const char* message, int value, const char* reporter, const char* event);
 
+// A warning that what a level holds can set off again and again (a ring of
+// triggers that each fail to load their song, every line past a full
+// table): made once a level, a repeat of the same message, value and
+// reporter left out. The map clear forgets them for the next level.
+void Sys_WarningOncePerLevel(const char* message, const char* value, const char* reporter, const char* event);
+void Sys_WarningIntOncePerLevel(const char* message, int value, const char* reporter, const char* event);
+void Sys_ForgetLevelReports();
+
+// A start-up that cannot go on: says so on standard error (the program's
+// name, the error the start-up ended on and where the log is) and gives the
+// status the program ends with.
+int Sys_StartFailed(const char* program);
+
 // ---------------------------------------------------------------------------
 // Program-wide state
 // ---------------------------------------------------------------------------
@@ -90,6 +103,9 @@ extern std::atomic<uint8_t> sysTerminate;
 extern std::atomic<uint8_t> sysActivationPending;
 // A close request of the window the game thread has not taken yet.
 extern std::atomic<uint8_t> sysClosePending;
+// The game thread's start-up failed (and was reported): the program ends
+// with a failure status.
+extern std::atomic<uint8_t> sysStartFailed;
 
 // ---------------------------------------------------------------------------
 // Window and video state

@@ -15,6 +15,7 @@ std::atomic<uint8_t> sysFocusSoundPending{0};
 std::atomic<uint8_t> sysTerminate{0};
 std::atomic<uint8_t> sysActivationPending{0};
 std::atomic<uint8_t> sysClosePending{0};
+std::atomic<uint8_t> sysStartFailed{0};
 
 namespace {
 

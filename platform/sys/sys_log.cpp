@@ -30,6 +30,50 @@ const int kNoticeLength = 128;
 // Longest value or event part of a warning.
 const int kPartLength = 128;
 
+// The error a failed start-up ended on: the last fatal one, else the first
+// one of the run.
+char startError[kNoticeLength] = "";
+bool startErrorFatal = false;
+
+// The warnings made once a level, by a hash of their words; a ring once
+// full, so a level of many different reports may repeat the oldest.
+const int kLevelReports = 256;
+uint32_t levelReports[kLevelReports];
+int numLevelReports = 0;
+int nextLevelReport = 0;
+std::mutex levelReportLock;
+
+uint32_t HashWords(uint32_t hash, const char* text) {
+    for (const char* c = text ? text : ""; *c; c++) {
+        hash = (hash ^ (uint8_t)*c) * 16777619u;
+    }
+    // A separator, so that "ab" + "c" and "a" + "bc" differ.
+    return (hash ^ 0xFFu) * 16777619u;
+}
+
+// True the first time the report is asked for in this level.
+bool FirstThisLevel(const char* message, const char* value, const char* reporter) {
+    uint32_t hash = HashWords(HashWords(HashWords(2166136261u, reporter), message), value);
+    std::lock_guard<std::mutex> guard(levelReportLock);
+    for (int i = 0; i < numLevelReports; i++) {
+        if (levelReports[i] == hash) {
+            return false;
+        }
+    }
+    levelReports[nextLevelReport] = hash;
+    nextLevelReport = (nextLevelReport + 1) % kLevelReports;
+    numLevelReports = numLevelReports < kLevelReports ? numLevelReports + 1 : kLevelReports;
+    return true;
+}
+
+void KeepStartError(const char* message, bool fatal) {
+    std::lock_guard<std::mutex> guard(logLock);
+    if (fatal || (!startErrorFatal && !startError[0])) {
+        snprintf(startError, sizeof(startError), "%s", message);
+        startErrorFatal = startErrorFatal || fatal;
+    }
+}
+
 void AppendLogLine(const char* text) {
     std::lock_guard<std::mutex> guard(logLock);
     if (!sysLogStarted) {
@@ -58,6 +102,7 @@ void Sys_Printf(const char* format, ...) {
 
 void Sys_Error(const char* message, const char* reporter, bool fatal) {
     Sys_Printf("--------------\n** ERROR [%s]: %s\n--------------", reporter, message);
+    KeepStartError(message, fatal);
     if (!fatal) {
         char notice[kNoticeLength];
         snprintf(notice, sizeof(notice), "ERROR [%s]: %s", reporter, message);
@@ -97,6 +142,37 @@ void Sys_Warning(const char* message, const char* value, const char* reporter, c
     char notice[kNoticeLength];
     snprintf(notice, sizeof(notice), "WARNING: %s%s", message, valuePart);
     GUI_Notice(notice, 2);
+}
+
+void Sys_WarningOncePerLevel(const char* message, const char* value, const char* reporter, const char* event) {
+    if (FirstThisLevel(message, value, reporter)) {
+        Sys_Warning(message, value, reporter, event);
+    }
+}
+
+void Sys_WarningIntOncePerLevel(const char* message, int value, const char* reporter, const char* event) {
+    char number[16];
+    snprintf(number, sizeof(number), "%d", value);
+    Sys_WarningOncePerLevel(message, number, reporter, event);
+}
+
+void Sys_ForgetLevelReports() {
+    std::lock_guard<std::mutex> guard(levelReportLock);
+    numLevelReports = 0;
+    nextLevelReport = 0;
+}
+
+int Sys_StartFailed(const char* program) {
+    char error[kNoticeLength];
+    {
+        std::lock_guard<std::mutex> guard(logLock);
+        snprintf(error, sizeof(error), "%s", startError[0] ? startError : "Start-up failed");
+    }
+    char line[kReportLength];
+    snprintf(line, sizeof(line), "%s: %s (see %s)\n", program && program[0] ? program : SYS_PROGRAM_WORD, error,
+             kLogPath);
+    OS_PrintError(line);
+    return 1;
 }
 
 void Sys_WarningInt(const char* message, int value, const char* reporter, const char* event) {

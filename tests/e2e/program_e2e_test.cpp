@@ -16,6 +16,7 @@
 
 #include "platform/cfg/cfg.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/stderr_run.h"
 #include "tests/support/x11_probe.h"
 #include "tests/support/test_support.h"
 
@@ -150,12 +151,16 @@ TEST_F(ProgramE2e, WindowCarriesTheGamesClassAndIcon) {
 
 TEST_F(ProgramE2e, WithoutADisplayTheWindowErrorEndsTheProgram) {
     // Without a display SDL picks a driver that only pretends to show
-    // windows; the game must end instead of running unseen.
-    Start({}, {"DISPLAY", "WAYLAND_DISPLAY"});
-    EXPECT_EQ(WaitForExit(), 0);
+    // windows; the game must end instead of running unseen, and say so to
+    // whoever started it.
+    int status = RunWithStderr(PLIXO_BINARY_DIR "/plixo2", {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
+                               kProgramPatience);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1);
     std::string log = ReadLog();
     EXPECT_THAT(log, HasSubstr("** ERROR [Sys_CreateWindow]: Failed to create application window"));
     EXPECT_THAT(log, Not(HasSubstr("Starting game thread")));
+    EXPECT_THAT(ReadTextFile("stderr.txt"), HasSubstr("Failed to create application window (see user/log.PLIXO2.txt)"));
 }
 
 TEST_F(ProgramE2e, NoSoundRunsSilent) {

@@ -396,6 +396,20 @@ bool TickUntil(Condition done, int ticks) {
     return done();
 }
 
+// An exit whose sequence is missing goes on as a sequence of none would:
+// the next level, with one warning about the sequence, instead of a black
+// screen.
+TEST_F(ContentTickTest, AnExitIntoAMissingSequenceGoesOnToTheNextLevel) {
+    ASSERT_TRUE(LoadDemoFirstLevel());
+    RunWorldTick(16);
+    Cfg_Set("map_sequence", 0, "NoSuchSequence");
+    gameLevelEnding = 1;
+    gameLevelEndTime = gameClocks[CLOCK_REAL];
+    ASSERT_TRUE(TickUntil([] { return strcmp(mapName, "Level_2") == 0; }, 2000)) << ReadLog();
+    EXPECT_EQ(seqActive, 0);
+    EXPECT_EQ(CountWarnings("Seq_Load", "Invalid sequence script"), 1) << ReadLog();
+}
+
 TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
     // Each level is left through its exit as a player leaves it; nobody
     // presses a button, so every sequence runs out its own timer.

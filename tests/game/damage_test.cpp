@@ -34,6 +34,8 @@ const char* kDefs =
     "STAT S_SCORE 100\nEND\n"
     "ENTITY nocombo\nTHINK AI_ZOMBIE 0 NONE 0\nSTAT S_HEALTH 1\nSTAT TAKEDAMAGE_SURFACE 1\nSTAT FRAG 1\n"
     "STAT S_SCORE 100\nSTAT AI_NOCOMBO 1\nEND\n"
+    "ENTITY bigfrag\nTHINK AI_ZOMBIE 0 NONE 0\nSTAT S_HEALTH 1\nSTAT TAKEDAMAGE_SURFACE 1\nSTAT FRAG 1\n"
+    "STAT S_SCORE 1500000000\nEND\n"
     "ENTITY loader\nTHINK AI_ITEM 0 NONE 0\nOFFSET SIZE 8 8\nSTAT S_FREELOAD 10\nEND\n"
     "ENTITY quadder\nTHINK AI_ITEM 0 NONE 0\nOFFSET SIZE 8 8\nSTAT S_QUAD 10\nEND\n";
 
@@ -163,7 +165,8 @@ TEST_F(DamageTest, FragKillsScoreByStreakOnce) {
         const char* def;
         int32_t streakBefore;
         int32_t score;
-    } cases[] = {{"frag", 6, 500}, {"frag", 1, 200}, {"frag", 0, 100}, {"nocombo", 6, 100}};
+    } cases[] = {{"frag", 6, 500},    {"frag", 1, 200},          {"frag", 0, 100},
+                 {"nocombo", 6, 100}, {"bigfrag", 0, 1500000000}, {"bigfrag", 1, GAME_SCORE_MAX}};
     for (const Case& c : cases) {
         numEntities = 0;
         gameScore = 0;

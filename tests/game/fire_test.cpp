@@ -546,6 +546,8 @@ TEST_F(PlayerFireTest, APullSpendsTheSlotsAmmunitionAndCountsTheShot) {
         {"AI_AMMO_ALL spends everything", 1, false, true, false, 0, 1},
         {"a gun that spends nothing", 0, false, false, false, 5, 0},
         {"a slot not in hand spends nothing", 1, false, false, true, 5, 1},
+        {"the lowest spend a script holds gives back the most a counter holds", INT32_MIN, false, false, false,
+         INT32_MAX, 0},
     };
     sysChallengesOn = 1;
     for (const Case& c : cases) {

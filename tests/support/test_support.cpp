@@ -166,6 +166,8 @@ void ResetSharedPlatformState() {
     sysTerminate = 0;
     sysActivationPending = 0;
     sysClosePending = 0;
+    sysStartFailed = 0;
+    Sys_ForgetLevelReports();
     vidWidth = VID_SCREEN_WIDTH;
     vidHeight = VID_SCREEN_HEIGHT;
     vidWindowMode = 0;

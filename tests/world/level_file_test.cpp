@@ -206,12 +206,13 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
          {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined",
           "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined"},
          [] { EXPECT_EQ(numMapTriggers, 0); }},
-        {"1025 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1025),
+        // Each table's full report is made once a level, however many lines
+        // it drops.
+        {"1100 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1100),
          {"**WARNING [Map_ParseTrigger]: Triggers full [value: 1024]"},
          [] { EXPECT_EQ(numMapTriggers, 1024); }},
         {"ten links", "MULTITAP\n" + Repeat("LINK 3 LNK_ENTITY\n", 10) + "END\n",
-         {"**WARNING [Map_ParseMultitap]: Multitap links full [value: 8]",
-          "**WARNING [Map_ParseMultitap]: Multitap links full [value: 8]"},
+         {"**WARNING [Map_ParseMultitap]: Multitap links full [value: 8]"},
          [] {
              EXPECT_EQ(numMapMultitaps, 1);
              EXPECT_EQ(mapMultitaps[0].count, 8);

@@ -1,6 +1,6 @@
 // Visibility blocks: what each 200-unit column lists, the full polygon
 // list, sequences, textag polygons and the trigger-object lists.
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <algorithm>
 #include <vector>
@@ -13,6 +13,8 @@
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+
+using ::testing::HasSubstr;
 
 namespace {
 
@@ -59,6 +61,18 @@ TEST_F(MapVisTest, RecordsAreListedWhereTheyCanBeSeen) {
     EXPECT_FALSE(Lists(mapVisBlocks[0].triggers, mapVisBlocks[0].numTriggers, away));
     EXPECT_TRUE(Lists(mapVisBlocks[1].triggers, mapVisBlocks[1].numTriggers, away));
     EXPECT_EQ(mapTriggers[away].entity.visColumn, 4);
+}
+
+// A level wider than the blocks reach (a polygon point far out here) is
+// warned about with its span; one that fits is not.
+TEST_F(MapVisTest, ALevelWiderThanItsBlocksIsWarnedAbout) {
+    AddTestLinedef(0, 0, 1000, 0, 0, 0);
+    AddTestPolygon(wall, {0, 0, 100, 0, 50, 30});
+    Build(0, 25600);
+    EXPECT_EQ(CountWarnings("Map_BuildVisData", "Level wider than its visibility blocks"), 0);
+    AddTestPolygon(wall, {3000000, 0, 3000100, 0, 3000050, 30});
+    Build(0, 1000);
+    EXPECT_THAT(ReadLog(), HasSubstr("Level wider than its visibility blocks [value: 0 to 3000100, 25600 wide at most]"));
 }
 
 TEST_F(MapVisTest, LinedefsListSolidLinesBeforeWallsAndEdgesByStyle) {

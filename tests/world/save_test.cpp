@@ -327,7 +327,8 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
     EXPECT_EQ(state.numPlayers, 2);
     EXPECT_EQ(state.skill, 3);
     // Counters the game goes on counting from stay where they cannot
-    // overflow.
+    // overflow, the score where the score itself stops.
+    EXPECT_EQ(state.score, GAME_SCORE_MAX);
     EXPECT_EQ(state.kills, SAVE_MAX_KILLS);
     EXPECT_EQ(state.killStreak, DAMAGE_FRAG_REWARD2 - 1);
     EXPECT_EQ(state.devices[0], -1);

@@ -93,6 +93,38 @@ TEST_F(TriggerGuardTest, AStraightChainOfRelaysReachesItsEndWithNoReport) {
     EXPECT_EQ(LogLinesWith(kLoopReport), 0) << ReadLog();
 }
 
+// A chain of distinct relays through every trigger a level may hold (a
+// thousand in the sequel) is no loop, however deep: it reaches its end in
+// the tick it starts, with nothing reported.
+TEST_F(TriggerGuardTest, AChainThroughEveryTriggerOfALevelReachesItsEnd) {
+    const int32_t n = MAP_FILE_TRIGGERS - 1;
+    ASSERT_GT(n, 500);
+    LoadChain(n);
+    ASSERT_EQ(numMapTriggers, n + 1);
+    G_ActivateTrigger(0, -1, LNK_TRIGGER);
+    EXPECT_EQ(Passes(n), 1);
+    EXPECT_EQ(G_KeptActivations(), 0);
+    EXPECT_EQ(LogLinesWith(kLoopReport), 0) << ReadLog();
+}
+
+// Past the depth the stack holds (a chain that runs on through entities),
+// the rest of the chain is kept for the next tick, not cut as a loop.
+TEST_F(TriggerGuardTest, AChainDeeperThanTheStackGoesOnNextTick) {
+    LoadChain(2);
+    for (int32_t i = 0; i < TRIGGER_MAX_DEPTH; i++) {
+        ASSERT_TRUE(G_EnterActivation(-100 - i, -1, LNK_TRIGGER));
+    }
+    G_ActivateTrigger(0, -1, LNK_TRIGGER);
+    for (int32_t i = 0; i < TRIGGER_MAX_DEPTH; i++) {
+        G_LeaveActivation();
+    }
+    EXPECT_EQ(Passes(2), 0);
+    EXPECT_EQ(G_KeptActivations(), 1);
+    Step(10);
+    EXPECT_EQ(Passes(2), 1);
+    EXPECT_EQ(LogLinesWith(kLoopReport), 0) << ReadLog();
+}
+
 TEST_F(TriggerGuardTest, ACutLoopLeavesTheMultitapsOtherLinksToAct) {
     // Multitap 0 first relays into a trigger that leads back into it, then
     // into the counter: the ring is cut where it comes back, the counter

@@ -81,6 +81,54 @@ TEST_F(TriggerUseTest, SwitchesByType) {
     EXPECT_EQ(playerStates[0].useReloads, 1);
 }
 
+// A use that the full queue (or a tick past its budget with nothing more
+// to be kept) cannot take is refused before anything is spent: the switch
+// stays as it was, a lock keeps its key, and once there is room the same
+// use works.
+TEST_F(TriggerUseTest, ARefusedUseLeavesTheSwitchToBeUsedAgain) {
+    for (int32_t type : {TRIGGER_TERMINAL, TRIGGER_LOCK, TRIGGER_TRIGGER, TRIGGER_BUTTON}) {
+        SCOPED_TRACE(type);
+        numMapTriggers = 1;
+        numMapTriggerObjects = 0;
+        numMapLinedefs = 1;
+        numTriggerQueue = 0;
+        int32_t user = AddTestTrigger(type, 100, 0, 164, 64, target + 1, 0);
+        mapTriggers[user].linkClass = LNK_TRIGGER;
+        Build();
+        mapTriggers[user].state = TRIGGER_STATE_ON;
+        players[0].keys = 1;
+        int32_t ambient = mapTriggers[target].state;
+        playerStates[0].promptTrigger = user;
+        playerStates[0].touchedPickup = -1;
+        if (type == TRIGGER_BUTTON) {
+            // The button acts at once: a tick whose budget and keeping are
+            // spent refuses it.
+            for (int32_t i = 0; i < TRIGGER_TICK_BUDGET; i++) {
+                ASSERT_TRUE(G_EnterActivation(-100 - i, -1, LNK_TRIGGER));
+                G_LeaveActivation();
+            }
+            for (int32_t i = 0; i < TRIGGER_KEPT_MAX; i++) {
+                ASSERT_FALSE(G_EnterActivation(-1000 - i, -1, LNK_TRIGGER));
+            }
+            ASSERT_EQ(G_KeptActivations(), TRIGGER_KEPT_MAX);
+        } else {
+            for (int32_t i = 0; i < TRIGGER_QUEUE_MAX; i++) {
+                ASSERT_TRUE(G_QueueTrigger(-1, target, 0));
+            }
+        }
+        G_PlayerUse(0, -1);
+        EXPECT_EQ(mapTriggers[user].state, TRIGGER_STATE_ON);
+        EXPECT_EQ(players[0].keys, 1);
+        EXPECT_EQ(mapTriggers[target].state, ambient);
+        // Room again: the next tick.
+        gameClocks[CLOCK_REAL] += 10;
+        G_ResetTriggerLoopReport();
+        numTriggerQueue = 0;
+        G_PlayerUse(0, -1);
+        EXPECT_NE(mapTriggers[user].state, TRIGGER_STATE_ON);
+    }
+}
+
 TEST_F(TriggerUseTest, AButtonForALiftIsUsableOnlyWhereTheLiftIsNot) {
     int32_t lift = AddTestTrigger(TRIGGER_ELEVATOR, 0, 0, 64, 200, 1, 0);
     int32_t low = AddTestTrigger(TRIGGER_BUTTON, 100, 0, 132, 64, lift + 1, 0);

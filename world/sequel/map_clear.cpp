@@ -167,6 +167,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
         Snd_ClearDynamic();
     }
     Sys_Printf("\t\t- Clearing map data");
+    Sys_ForgetLevelReports();
     ClearLevelValues();
     ClearRecords();
     if (!keepResources) {

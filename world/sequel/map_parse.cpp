@@ -19,7 +19,7 @@ bool Map_LevelPassesOn(const char* name) {
 
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
-        Sys_WarningInt("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
+        Sys_WarningIntOncePerLevel("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
         return;
     }
     float x1, y1, x2, y2;

@@ -31,7 +31,7 @@ int32_t DecimalValue(const char* text) {
 
 void Map_ParseTrigger(const char* line) {
     if (numMapTriggers >= MAP_FILE_TRIGGERS) {
-        Sys_WarningInt("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
+        Sys_WarningIntOncePerLevel("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
         return;
     }
     int32_t xa, ya, xb, yb, link, extra;

@@ -353,14 +353,7 @@ void Map_BuildVisData() {
     Sys_Printf("\t\t- Building VIS-data");
     mapClampLeft = mapLeft + 32.0f;
     mapClampRight = mapRight - 32.0f;
-    for (int32_t p = 0; p < numMapPolygons; p++) {
-        const MapPolygon& polygon = mapPolygons[p];
-        int32_t count = Map_PolygonPoints(polygon);
-        for (int32_t k = 0; k < count; k++) {
-            mapLeft = fminf(mapLeft, polygon.points[k][0]);
-            mapRight = fmaxf(mapRight, polygon.points[k][0]);
-        }
-    }
+    Map_WidenExtentToPolygons();
     numBuildColumns = seqActive ? 1 : MAP_VIS_COLUMNS;
     for (VisBlock& block : mapVisBlocks) {
         block.numFrontPolygons = block.numLiquids = block.numLinedefs = block.numPolygons = 0;

@@ -5,6 +5,7 @@
 
 #include "game/damage.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
@@ -88,8 +89,10 @@ bool ReadGame(SaveState* state, const char* line) {
     if (read > 2) {
         state->skill = G_ClampInt(v[1], 0, 3);
     }
+    // No higher than the score itself goes: a score past it would stop
+    // counting (and gain no more extra lives) however the player scores.
     if (read > 3) {
-        state->score = v[2];
+        state->score = G_ClampInt(v[2], INT32_MIN, GAME_SCORE_MAX);
     }
     // The counters go on counting from what the file gives: kept where
     // they cannot overflow.

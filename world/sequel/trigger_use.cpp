@@ -46,6 +46,12 @@ void UseSwitch(int32_t player, int32_t trigger) {
         Snd_PlayVoiceover(player == 1 ? gameVoice2 : gameVoice1);
         return;
     }
+    // A use the queue or the tick cannot take now is refused before the
+    // switch is spent (or a key taken): it can be used again.
+    bool queued = t->type == TRIGGER_TERMINAL || t->type == TRIGGER_LOCK || t->type == TRIGGER_TRIGGER;
+    if (queued ? G_TriggerQueueRefuses(target) : G_ActivationRefused(target)) {
+        return;
+    }
     bool toggles = t->type == TRIGGER_BUTTON || (t->type == TRIGGER_TRIGGER && t->linkClass == LNK_ENTITY);
     if (toggles) {
         t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;

@@ -72,6 +72,8 @@ void Sys_InitThread() {
         OS_ShowWindow();
         Input_ClipCursor(true, true);
         Sys_RunGameLoop();
+    } else {
+        sysStartFailed = 1;
     }
     Sys_ShutdownThread(glStarted, soundStarted);
     glStarted = false;

@@ -63,6 +63,7 @@ void Sys_InitThread() {
         OS_ShowWindow();
         Sys_RunGameLoop();
     } else {
+        sysStartFailed = 1;
         Sys_KillWindow();
     }
     Sys_ShutdownThread(glStarted, soundStarted);

@@ -11,6 +11,7 @@
 
 #include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
+#include "tests/support/stderr_run.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
@@ -105,6 +106,17 @@ TEST_F(FirstProgramE2e, AMissingLevelIsReportedOnceAndTheTitleFollows) {
     std::string log = ReadLog();
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_Load]: Invalid level script [value: data/script/maps/Nowhere.map]"));
     EXPECT_EQ(log.find("Invalid level script"), log.rfind("Invalid level script")) << log;
+}
+
+// Started without a display the program ends at once, with a failure status
+// and the reason on standard error as well as in its log.
+TEST_F(FirstProgramE2e, WithoutADisplayTheStartFailsAndSaysSo) {
+    int status = RunWithStderr(PLIXO_BINARY_DIR "/plixo", {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
+                               kProgramPatience);
+    EXPECT_NE(status, 0);
+    EXPECT_NE(status, -1);
+    EXPECT_THAT(ReadLog(), HasSubstr("** ERROR [Sys_CreateWindow]: Failed to create application window"));
+    EXPECT_THAT(ReadTextFile("stderr.txt"), HasSubstr("Failed to create application window (see user/log.PLIXO.txt)"));
 }
 
 // The two programs share user/: a reset of this one leaves the sequel's

@@ -217,4 +217,70 @@ TEST_F(FirstDamageTest, InvulnerabilityAndImmortalityKeepHealth) {
     EXPECT_EQ(players[0].health, 70);
 }
 
+// Amounts a script may give near the ends of the i32 range: a heal of
+// -2147483647 heals to full, a hit of 1e9 through a 1000 % shield kills,
+// for an entity and for the player alike, and none of it wraps around.
+TEST_F(FirstDamageTest, HostileAmountsHealToFullAndKillWithoutWrapping) {
+    struct Case {
+        const char* stats;
+        int32_t health, amount;
+        bool dies;
+    };
+    const Case cases[] = {
+        {"", 50, -2147483647, false},
+        {"STAT DAMAGE_SHIELD 1000\n", 100, 1000000000, true},
+        {"STAT DAMAGE_SHIELD 1000\n", 100, 2147483647, true},
+        {"", 100, 2147483647, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.stats) + std::to_string(c.amount));
+        int32_t i = Body(c.stats);
+        entities[i].health = c.health;
+        G_DamageEntity(i, ENTITY_NONE, -1, Vec2{300, 0}, c.amount, 0);
+        if (c.dies) {
+            EXPECT_LT(entities[i].health, 1);
+            EXPECT_EQ(entities[i].removeRequest, 1);
+        } else {
+            EXPECT_EQ(entities[i].health, 100);
+        }
+
+        int32_t hero = Define("hero_" + std::to_string(numEntityDefs),
+                              "THINK AI_USER 0 NONE 0\nMOVETYPE WALK 4\nOFFSET SIZE 16 48\nSTAT S_HEALTH 100\n"
+                              "STAT TAKEDAMAGE_BLEED 1\n" + std::string(c.stats));
+        players[0] = entityTemplates[hero];
+        players[0].defIndex = hero;
+        players[0].health = c.health;
+        players[0].lives = 0;
+        SetClocks(gameClocks[CLOCK_WORLD] + 1000);
+        G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{50, 0}, c.amount, 0);
+        if (c.dies) {
+            EXPECT_LT(players[0].health, 1);
+        } else {
+            EXPECT_EQ(players[0].health, 100);
+        }
+    }
+}
+
+// Kill credit from a script's S_SCORE near the limit: the objective's 1000
+// and the frag streak's multiple are added without wrapping the score
+// below zero.
+TEST_F(FirstDamageTest, AHugeScoreAndItsStreakStopAtTheScoresEnd) {
+    int32_t objective = Define("target_obj", "THINK NONE 0 NONE 0\nSTAT S_HEALTH 10\nSTAT OBJECTIVE 1\n"
+                                             "STAT S_SCORE 2147483647\nSTAT TAKEDAMAGE_BLEED 1\n");
+    int32_t frag = Define("frag_big", "THINK NONE 0 NONE 0\nSTAT S_HEALTH 10\nSTAT FRAG 1\n"
+                                      "STAT S_SCORE 1500000000\nSTAT TAKEDAMAGE_BLEED 1\n");
+    const struct {
+        int32_t def;
+        int32_t score;
+    } kills[] = {{objective, INT32_MAX}, {frag, 1500000000}, {frag, INT32_MAX}, {frag, INT32_MAX}};
+    for (const auto& k : kills) {
+        gameScore = 0;
+        int32_t i = Place(k.def, 300, 0);
+        entities[i].health = 10;
+        G_DamageEntity(i, ENTITY_PLAYER1, -1, Vec2{0, 0}, 50, 0);
+        EXPECT_EQ(gameScore, k.score);
+    }
+    EXPECT_EQ(fragStreak, 3);
+}
+
 }  // namespace

@@ -3,10 +3,13 @@
 // next level, read back from the drawing.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "effects/effects.h"
 #include "effects/hud.h"
+#include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
@@ -22,6 +25,7 @@
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/save.h"
 #include "world/theme.h"
 
 namespace {
@@ -139,6 +143,73 @@ TEST_F(FirstLevelChangeTest, TheRainOfAFinishedLevelDoesNotFallOnWhatComesNext) 
     ASSERT_STREQ(G_CurrentTheme().name, "yard");
     EXPECT_THAT(WeatherDrawn(), testing::Each(kSnowTexture));
     EXPECT_THAT(WeatherDrawn(), testing::Not(testing::IsEmpty()));
+}
+
+// An exit whose sequence is missing goes on as a sequence of none would:
+// the next level, with the one warning about the sequence; and when that
+// level is missing too, the title.
+TEST_F(FirstLevelChangeTest, AnExitIntoAMissingSequenceGoesOnToTheNextLevel) {
+    struct Case {
+        const char* next;
+        const char* reached;  // a level, or "" for the title
+    } cases[] = {{"Level_1-B", "Level_1-B"}, {"NoSuchLevel", ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.next);
+        ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+        RunUntil([] { return !gameLevelStartPending; });
+        Cfg_Set("map_sequence", 0, "NoSuchSequence");
+        Cfg_Set("map_nextmap", 0, c.next);
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        mapObjectivesLeft = 0;
+        StandIn(TriggerOf(TRIGGER_EXIT));
+        G_PlayerUse(-1);
+        FirstTriggerTest::Step(20);
+        ASSERT_EQ(mapEndRequest, 1);
+        if (c.reached[0]) {
+            ASSERT_TRUE(RunUntil([&] { return strcmp(mapName, c.reached) == 0 && !gameLevelStartPending; }))
+                << ReadLog();
+            EXPECT_EQ(seqActive, 0);
+        } else {
+            ASSERT_TRUE(RunUntil([] { return seqActive != 0 && !gameLevelStartPending; })) << ReadLog();
+            EXPECT_THAT(ReadLog(), testing::HasSubstr("\t- Loading sequence start"));
+            EXPECT_EQ(LogLineCount("**WARNING [Map_Load]: Invalid level script [value: " +
+                                   std::string(Cfg_GetString("user_mapdir")) + "NoSuchLevel.map]"),
+                      1);
+        }
+        EXPECT_EQ(LogLineCount("**WARNING [Seq_Load]: Invalid sequence script "
+                               "[value: script/sequences/NoSuchSequence.txt]"),
+                  1);
+    }
+}
+
+// A restart, or a saved game, whose level has gone since is reported once
+// and the title follows; the game does not sit in an empty level that
+// loads "new" again and again.
+TEST_F(FirstLevelChangeTest, ARestartOrASaveOfALevelThatIsGoneShowsTheTitle) {
+    const std::string folder = Cfg_GetString("user_mapdir");
+    for (bool restart : {true, false}) {
+        SCOPED_TRACE(restart ? "restart" : "saved game");
+        WriteTextFile(folder + "Gone.map", ReadTextFile(folder + "Level_1-A.map"));
+        ASSERT_TRUE(Map_Load("Gone", false, false, true));
+        RunUntil([] { return !gameLevelStartPending; });
+        std::remove((folder + "Gone.map").c_str());
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        if (restart) {
+            GUI_RestartGame();
+        } else {
+            Save_ParseSave("SAVE label Gone 1 100");
+            GUI_StartLoadedGame();
+        }
+        EXPECT_THAT(ReadLog(), testing::HasSubstr("\t- Loading sequence start"));
+        // Ten seconds on, still the one warning.
+        RunUntil([] { return gameClocks[CLOCK_REAL] > 10000 && !gameLevelStartPending; });
+        EXPECT_EQ(seqActive, 1);
+        EXPECT_EQ(LogLineCount("**WARNING [Map_Load]: Invalid level script [value: " + folder + "Gone.map]"), 1)
+            << ReadLog();
+        // No level is loaded again behind the title.
+        std::string log = ReadLog();
+        EXPECT_EQ(log.find("\n\t- Loading level "), log.rfind("\n\t- Loading level ")) << log;
+    }
 }
 
 // The yard's warden, hit, puts up its bar; the player runs past it and out.

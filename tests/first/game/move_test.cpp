@@ -79,6 +79,21 @@ TEST_F(FirstMoveTest, ATallEntityMeetsAWallWithItsHeadCircle) {
     }
 }
 
+// An entity thrown far beyond the i32 range (a script's speed) still moves
+// and floats: its distances to the lines and its float phase are kept
+// within the range rather than cast past it.
+TEST_F(FirstMoveTest, AnEntityFarBeyondTheLevelStillMoves) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nLINEDEF 100 60 100 300 0\n"));
+    for (float far : {3.0e9f, -3.0e9f}) {
+        SCOPED_TRACE(far);
+        Entity e = Mover(MOVETYPE_FLY, 16.0f, 16.0f, far, far, 1.0f, 0.0f);
+        e.fxFloat = 1;
+        e = Run(e, 3);
+        EXPECT_EQ(e.hitWall, 0);
+        EXPECT_LE(e.floatOffset, 8.0f);
+    }
+}
+
 // A player who falls out of the level having stood on ground restarts it
 // once; one who never stood (a start below the level or over nothing) gets
 // one warning and waits at the bottom, the level never loaded again.

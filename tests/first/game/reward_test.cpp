@@ -151,4 +151,29 @@ TEST_F(FirstRewardTest, AnOverdoseCutsInvulnerabilityShort) {
     EXPECT_EQ(players[0].timers[TIMER_INVULNERABLE], real + 121000);
 }
 
+// An item whose counts a script set near the i32 limit: each counter it
+// raises is filled to its cap (health to the overheal cap, the rest to
+// 999) instead of wrapping below zero, which for health killed a player
+// with lives left; its power-ups run from now, not from a wrapped stamp.
+TEST_F(FirstRewardTest, AnItemNearTheLimitFillsEachCounterToItsCap) {
+    int32_t item = Define("hoard", "THINK AI_ITEM 0 NONE 0\nMOVETYPE WALK 0\nSTAT S_HEALTH 2147483647\n"
+                                   "STAT S_EXTRALIFE 2147483647\nSTAT KEY 2147483647\nAMMO 3 2147483647\n"
+                                   "STAT S_QUAD 2147483647\nSTAT S_SPEEDUP 2147483647\n");
+    Entity& p = players[0];
+    p.health = 100;
+    p.lives = 2;
+    p.keys = 5;
+    p.ammo[3] = 10;
+    int32_t i = Place(item, 0, 0);
+    entities[i].pickedUp = 1;
+    G_FinishEntity(i);
+    EXPECT_EQ(p.health, PLAYER_OVERHEAL_MAX);
+    EXPECT_EQ(p.lives, PLAYER_STAT_MAX);
+    EXPECT_EQ(p.keys, PLAYER_STAT_MAX);
+    EXPECT_EQ(p.ammo[3], PLAYER_STAT_MAX);
+    uint32_t real = gameClocks[CLOCK_REAL];
+    EXPECT_GT(p.timers[TIMER_QUAD], real + 1000000u);
+    EXPECT_GT(p.timers[TIMER_SPEEDUP], real);
+}
+
 }  // namespace

@@ -266,6 +266,24 @@ TEST_F(FirstFireTest, QuadMultipliesDamageOrShots) {
     EXPECT_EQ(numEntities - from, 1);
 }
 
+// A script's damage near the limit: four times it, and the half more an
+// electric body takes, stop at the largest hit instead of wrapping into a
+// heal.
+TEST_F(FirstFireTest, AQuadHitOfAHugeDamageStillKills) {
+    players[0].quad = 1;
+    weaponSlots[1].primary = Bullet("axe", "STAT AI_RANGE 60\nSTAT DAMAGE 1000000000\nSTAT FX_ELECTRIC 1\n"
+                                           "LIGHT 10 255 255 255 255\n");
+    int32_t plain = Target(40, 0, 10);
+    G_FireWeapon(ENTITY_PLAYER1, 1, 0, 0, 0);
+    EXPECT_LT(entities[plain].health, 1);
+    entityDefs[target].flags[DEF_TAKEDAMAGE_ELECTRIC] = 1;
+    numEntities = 0;
+    int32_t electric = Target(40, 0, 10);
+    players[0].timers[TIMER_REFIRE] = 0;
+    G_FireWeapon(ENTITY_PLAYER1, 1, 0, 0, 0);
+    EXPECT_LT(entities[electric].health, 1);
+}
+
 // A burst of 3 at the normal rate, then the burst's pause on top.
 TEST_F(FirstFireTest, AnEnemyBurstPausesAfterItsLastShot) {
     int32_t bolt = Projectile("burst_bolt", "STAT AI_BURST 3\nSTAT AI_BURST_TIME 900\n");

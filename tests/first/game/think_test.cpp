@@ -147,6 +147,36 @@ TEST_F(FirstThinkTest, BurstFiresThreeTimesThenPauses) {
     }
 }
 
+// A shooter whose own shot spends its last ammunition life is deleted in
+// the middle of its attack: its burst count and refire hold are not
+// stepped on the entity that moves down into its place, and the pass still
+// runs that entity's think in the same frame (the box wakes).
+TEST_F(FirstThinkTest, AShooterSpentByItsOwnShotLeavesTheNextEntityAlone) {
+    ReadScript("ENTITY_START spent_shot\nTHINK NONE 0 NONE 0.5\nSTAT DAMAGE 1\nSTAT AI_RANGE 100\nENTITY_END\n"
+               "ENTITY_START spender\nTHINK AI_ZOMBIE 0 NONE 1\nOFFSET SIZE 20 20\nSTAT AI_AMMOLIFE 1\n"
+               "STAT AI_BURST 3\nSTAT S_WEAPON 20\nENTITY_END\n");
+    weaponSlots[20].primary = G_EntityIndex("spent_shot");
+    players[0].x = 1100.0f;
+    for (bool throughThePass : {false, true}) {
+        SCOPED_TRACE(throughThePass ? "the entity pass" : "one think");
+        numEntities = 0;
+        int32_t shooter = Place("spender", 1000.0f, 100.0f);
+        entities[shooter].ammoLife = 1;
+        int32_t box = Place("box", 1050.0f, 100.0f, false);
+        ASSERT_EQ(box, shooter + 1);
+        if (throughThePass) {
+            G_RunEntities();
+            EXPECT_EQ(entities[shooter].awake, 1) << "the box moved down and was thought for";
+        } else {
+            EXPECT_FALSE(G_EntityThink(shooter, false));
+        }
+        ASSERT_EQ(numEntities, 1);
+        EXPECT_EQ(entities[shooter].defIndex, G_EntityIndex("box"));
+        EXPECT_EQ(G_BurstCount(entities[shooter]), 0);
+        EXPECT_EQ(entities[shooter].timers[TIMER_REFIRE], 0u);
+    }
+}
+
 TEST_F(FirstThinkTest, AttacksNamingNothingFireNothing) {
     // A definition's missile or an entity's weapon slot outside its table
     // is none: no shot, no burst count, no read past the tables.

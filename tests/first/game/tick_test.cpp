@@ -5,10 +5,12 @@
 #include <cstring>
 
 #include "frontend/seq.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
@@ -155,6 +157,26 @@ TEST_F(FirstTickTest, AFocusHoldsThePlayer) {
     EXPECT_EQ(playerControls[CONTROL_JUMP], 1);  // read, but not acted on
     EXPECT_FLOAT_EQ(p.velY, 0.0f);
     EXPECT_FALSE(G_ControlsLive());
+}
+
+// The developer's score key adds while it is held, through the score's own
+// rule: from just below the score's end it stops there instead of wrapping.
+TEST_F(FirstTickTest, TheScoreKeyStopsAtTheScoresEnd) {
+    sysDeveloper = 1;
+    sysCheats = 1;
+    Cfg_Set("czwjsbrz", 1, "");
+    gameScore = SCORE_LIMIT - 1;
+    mapEndTime = 0;
+    mapEndRequest = 0;
+    inputKeys['L'] = 1;
+    for (int frame = 0; frame < 20; frame++) {
+        gameClocks[CLOCK_REAL] = 5000 + 10 * (uint32_t)frame;
+        G_RunFrame();
+    }
+    EXPECT_GE(gameScore, SCORE_LIMIT);
+    sysDeveloper = 0;
+    sysCheats = 0;
+    Cfg_Set("czwjsbrz", 0, "");
 }
 
 }  // namespace

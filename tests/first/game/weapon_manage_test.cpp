@@ -175,6 +175,18 @@ TEST_F(FirstWeaponManageTest, FiringSpendsAmmunitionAndAnEmptyWeaponGivesWay) {
     EXPECT_EQ(p.timers[TIMER_REFIRE], gameClocks[CLOCK_PLAYER] + 400);
 }
 
+// A spend a script set to the i32 minimum gives back what it would take:
+// the most a counter holds, not an overflow.
+TEST_F(FirstWeaponManageTest, TheLowestSpendOfAScriptGivesBackWithoutOverflow) {
+    Entity& p = players[0];
+    entityTemplates[gun].ammoSpend = INT32_MIN;
+    p.ammo[2] = 5;
+    p.weaponSlot = 2;
+    SetClocks(200000);
+    G_PlayerFire(0);
+    EXPECT_EQ(p.ammo[2], INT32_MAX);
+}
+
 // Ten seconds of fire: 10 / think time; half for a charged weapon; 0.7 of
 // it twice over for a fast one; twice everything with the switch.
 TEST_F(FirstWeaponManageTest, TheGiveCommandGivesTenSecondsOfFire) {

@@ -103,6 +103,28 @@ TEST_F(FirstLayersTest, TheSkyFillsTheScreenAndFadesDownward) {
     EXPECT_NEAR(strips[0].args[5], 600 / 128, 1e-6);  // t1: whole pictures up the screen
 }
 
+// A sequence that scaled the whole view (to a quarter here) leaves the
+// next level's strips the screen's width: the map clear puts the scale
+// back. A view scaled to almost nothing widens the strip to the largest
+// width, no further.
+TEST_F(FirstLayersTest, TheStripsWidthFollowsTheViewScaleOnlyUntilTheMapClear) {
+    viewInvScale = 0.25f;
+    Map_Clear(true, false, false);
+    for (int32_t i = 0; i < 3; i++) {
+        Layer(i, 1, 0);
+    }
+    G_DrawMapLayers(0.0f, 0, 0, true);
+    ASSERT_EQ(Strips().size(), 3u);
+    EXPECT_EQ(Strips()[0].args[10] - Strips()[0].args[2], 800.0);
+    DrawRecorder::Clear();
+    viewInvScale = 1.0e12f;
+    G_DrawMapLayers(0.0f, 0, 0, true);
+    ASSERT_EQ(Strips().size(), 3u);
+    // The far end at the largest width, as near as a float holds it.
+    EXPECT_NEAR(Strips()[0].args[10] - Strips()[0].args[2], (double)INT32_MAX, 256.0);
+    viewInvScale = 1.0f;
+}
+
 TEST_F(FirstLayersTest, InteriorLevelsShowTheSkyOnlyThroughOpenings) {
     mapInterior = 1;
     G_DrawMapLayers(0.0f, 0, 0, true);

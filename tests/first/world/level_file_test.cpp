@@ -389,13 +389,14 @@ TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
         SCOPED_TRACE(c.what);
         ResetEngineState();
         Prepare();
+        // Ten lines too many: the full table is reported once for the level.
         std::string text;
-        for (int i = 0; i <= c.count; i++) {
+        for (int i = 0; i < c.count + 10; i++) {
             text += c.line;
         }
         ReadLevel(text);
         EXPECT_EQ(c.counter(), c.count);
-        EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+        EXPECT_EQ(LogLineCount(c.warning), 1);
     }
 }
 

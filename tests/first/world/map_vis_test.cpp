@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "render/render.h"
 #include "tests/first/support/level_fixture.h"
@@ -63,6 +65,20 @@ TEST_F(FirstVisTest, ALongLineIsListedAllAlongIt) {
     // The level start holds the player's column, its block copied.
     EXPECT_EQ(mapVisCurrentColumn, Map_VisColumn(players[0].x));
     EXPECT_EQ(mapVisCurrent.numLinedefs, mapVisBlocks[mapVisCurrentColumn].numLinedefs);
+}
+
+// A stray line far out moves every column: a level wider than its blocks
+// reach loads with a warning that gives its span; one that fits (the whole
+// 25 600 units) loads without.
+TEST_F(FirstVisTest, ALevelWiderThanItsBlocksIsWarnedAbout) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -2000000 0 -1999990 0 0\nLINEDEF 0 0 1000 0 0\n"));
+    EXPECT_EQ(LogLineCount("**WARNING [Map_BuildVisData]: Level wider than its visibility blocks "
+                           "[value: -2000000 to 1000, 25600 wide at most] [event: " + std::string(mapName) + "]"),
+              1)
+        << ReadLog();
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    ASSERT_TRUE(LoadLevel("LINEDEF 0 0 25600 0 0\n"));
+    EXPECT_EQ(ReadLog().find("visibility blocks"), std::string::npos) << ReadLog();
 }
 
 TEST_F(FirstVisTest, ASequenceHasOneBlockOfEverything) {

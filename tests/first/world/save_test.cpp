@@ -7,8 +7,10 @@
 #include <string>
 #include <utility>
 
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
@@ -176,6 +178,11 @@ TEST_F(FirstSaveTest, ASaveGivesNoMoreThanTheGameCouldAndNeverADeadPlayer) {
         EXPECT_EQ(players[0].ammo[1], c.ammo1) << c.line;
         EXPECT_EQ(players[0].ammo[9], c.ammo9) << c.line;
     }
+    // The score stops where the game's own score stops counting.
+    Save_ParseSave("SAVE label lvl 1 2147483647");
+    EXPECT_EQ(gameScore, SCORE_LIMIT);
+    Save_ParseSave("SAVE label lvl 1 -5");
+    EXPECT_EQ(gameScore, -5);
     // Dual pistols and the unlock flag from a file are kept to counters too.
     Save_ParseSave("SAVE label lvl 1 0 80 2 1 7 7 7 7 7 7 7 7 7 -3 2000000");
     EXPECT_EQ(players[0].akimbo, 0);

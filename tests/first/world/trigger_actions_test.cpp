@@ -271,6 +271,15 @@ TEST_F(FirstTriggerActionsTest, AmmunitionFromAnUnknownSlotIsNotPickedUp) {
     EXPECT_EQ(players[0].ammo[3], before + 12);
     EXPECT_EQ(entities[numEntities - 2].pickedUp, 1);
     EXPECT_EQ(entities[numEntities - 1].pickedUp, 0);
+    // A count near the limit (a shot's share of an ammunition counter that a
+    // script's spend filled) fills the counter to its end, never past it.
+    Entity full = entityTemplates[good];
+    full.x = players[0].x;
+    full.y = players[0].y;
+    full.ammoLife = INT32_MAX;
+    entities[numEntities++] = full;
+    G_PlayerUse(-1);
+    EXPECT_EQ(players[0].ammo[3], INT32_MAX);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/player.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "world/map.h"
 
@@ -121,6 +122,48 @@ TEST_F(FirstTriggerLoopsTest, ARingThatFloodsTheQueueKeepsEachTickBounded) {
     EXPECT_LE(mostInATick, TRIGGER_TICK_BUDGET);
     EXPECT_EQ(LogLinesWith(kLoopReport), 1);
     EXPECT_EQ(LogLinesWith("[G_QueueTrigger]: Trigger queue full"), 1);
+}
+
+// A use that the full queue (or a tick past its budget with nothing more
+// to be kept) cannot take is refused before anything is spent: the
+// terminal can be used again and the lock keeps its key; once there is
+// room the same use sets off the counter behind it.
+TEST_F(FirstTriggerLoopsTest, ARefusedUseLeavesTheSwitchToBeUsedAgain) {
+    for (const char* type : {"terminal", "lock"}) {
+        SCOPED_TRACE(type);
+        Load(std::string("TRIGGER 100 200 200 100 2 ") + type + " NULL LNK_TRIGGER 0\n"
+             "TRIGGER 300 200 400 100 3 always NULL LNK_TRIGGER 0\n"
+             "TRIGGER 500 200 600 100 0 " + kCounter,
+             3000.0f, 0.0f);
+        const Trigger& use = mapTriggers[0];
+        PlacePlayer(use.centerX, (float)use.yMin + 16.0f);
+        players[0].keys = 1;
+        int32_t state = use.state;
+        if (std::string(type) == "terminal") {
+            for (int32_t i = 0; i < TRIGGER_QUEUE_MAX; i++) {
+                ASSERT_TRUE(G_QueueTrigger(-1, 2, 100000));
+            }
+        } else {
+            for (int32_t i = 0; i < TRIGGER_TICK_BUDGET; i++) {
+                ASSERT_TRUE(G_EnterActivation(-100 - i, -1, LNK_TRIGGER));
+                G_LeaveActivation();
+            }
+            for (int32_t i = 0; i < TRIGGER_KEPT_MAX; i++) {
+                ASSERT_FALSE(G_EnterActivation(-1000 - i, -1, LNK_TRIGGER));
+            }
+        }
+        G_PlayerUse(-1);
+        EXPECT_EQ(use.state, state);
+        EXPECT_EQ(players[0].keys, 1);
+        // Room again, the tick after.
+        G_ResetTriggerLoopReport();
+        numTriggerQueue = 0;
+        Step(10);
+        G_PlayerUse(-1);
+        EXPECT_NE(use.state, state);
+        EXPECT_GT(StepUntil([] { return mapTriggers[2].number < kCount; }, 20, 2000), 0);
+        EXPECT_EQ(mapTriggers[2].number, kCount - 1);
+    }
 }
 
 }  // namespace

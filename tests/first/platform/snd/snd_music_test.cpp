@@ -13,6 +13,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "tests/platform/snd/snd_fixture.h"
+#include "world/map.h"
 
 namespace {
 
@@ -175,6 +176,21 @@ TEST_F(FirstMusicTest, PowerUpsBendTheMusicAndAMissingSongIsWarnedAbout) {
     Snd_LoadMusic("missing", 0);
     EXPECT_FALSE(sndMusicActive);
     EXPECT_EQ(LogLineCount("**WARNING [Snd_LoadMusic]: Unable to load song [value: missing]"), 1);
+}
+
+// Two music triggers that set each other off keep asking for their missing
+// songs: each is warned about once a level, and again in the next level.
+TEST_F(FirstMusicTest, ARingOfMissingSongsIsWarnedAboutOnceALevel) {
+    for (int level = 1; level <= 2; level++) {
+        SCOPED_TRACE(level);
+        Map_Clear(true, false, false);
+        for (int pulse = 0; pulse < 5; pulse++) {
+            Snd_LoadMusic("lost_a", 0);
+            Snd_LoadMusic("lost_b", 0);
+        }
+        EXPECT_EQ(LogLineCount("**WARNING [Snd_LoadMusic]: Unable to load song [value: lost_a]"), level);
+        EXPECT_EQ(LogLineCount("**WARNING [Snd_LoadMusic]: Unable to load song [value: lost_b]"), level);
+    }
 }
 
 TEST_F(FirstMusicTest, TheAmbienceFadesOutOverTwoSecondsOrStopsAtOnce) {
