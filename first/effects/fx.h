@@ -2,7 +2,7 @@
 // effects/effects.h.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 // someone's behalf, and the player's rewards.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

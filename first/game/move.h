@@ -4,7 +4,7 @@
 // game/move.h includes this header when PLIXO_GAME is 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

@@ -6,7 +6,7 @@
 // (game/player.h).
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

@@ -16,7 +16,7 @@
 //   camera column, its block     mapVisCurrentColumn, mapVisCurrent
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

@@ -4,7 +4,7 @@
 // Linedef comes from there, as both games share its layout.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -3,7 +3,7 @@
 // when PLIXO_GAME is 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // and G_FinishDeath are declared with the entity services in game/entity.h.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "platform/sys/sequel/sequel_only.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // PLIXO_GAME is 2; the first game's are in first/game/entity.h.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "platform/sys/sequel/sequel_only.h"
 
 #include <cstdint>
 #include <cstdio>

@@ -4,7 +4,7 @@
 // their index of entities; a target player is 0 or 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "platform/sys/sequel/sequel_only.h"
 
 #include <cstdint>
 

@@ -79,7 +79,7 @@
 #pragma once
 #pragma once
 
-#include "platform/sys/program.h"
+#include "platform/sys/sequel/sequel_only.h"
 
 #include <cstddef>
 #include <cstdint>

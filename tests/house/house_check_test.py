@@ -96,6 +96,58 @@ expect("per-game declarations",
         "world/sequel/vis.h": WRAP % "int32_t Map_VisColumn(float x);\n"},
        1, ["world/sequel/vis.h:5: Map_VisColumn is declared in two headers (also world/map.h:8)"])
 
+# A file's own small helper whose body repeats a helper of a shared header
+# under another name fails at its line, whatever its spacing, comments and
+# parameter names; so does one that repeats another file's own helper.
+CLOCK_H = WRAP % "// The world clock.\nuint32_t G_WorldNow(int32_t clock);\n"
+CLOCK_CPP = WRAP % "uint32_t G_WorldNow(int32_t clock) {\n    return gameClocks[clock] + clockBase;\n}\n"
+COPY = WRAP % """\
+namespace {
+// Now, by our clock.
+uint32_t Stamp(int32_t which) {
+    return gameClocks[ which ]   // the clock
+        + clockBase;
+}
+}  // namespace
+"""
+LOCAL = "namespace {\nbool LiveDef(int32_t d) {\n    return d >= 0 && d < numDefs && d < MAX_DEFS;\n}\n}  // namespace\n"
+SHARED = {"game/clock.h": CLOCK_H, "game/clock.cpp": CLOCK_CPP}
+expect("copy of a shared helper", dict(SHARED, **{"first/world/movers.cpp": COPY}),
+       1, ["first/world/movers.cpp:7: Stamp repeats the shared helper G_WorldNow (game/clock.cpp:5)"])
+expect("copy of another file's helper",
+       {"first/effects/hud.cpp": WRAP % LOCAL, "first/world/fire.cpp": WRAP % LOCAL.replace("LiveDef", "DefOk")},
+       1, ["first/world/fire.cpp:6: DefOk repeats LiveDef (first/effects/hud.cpp:6)"])
+
+# The known copies' list turns a listed copy into a warning, and names a
+# line whose copy has gone; a copy it does not list still fails.
+KNOWN = "scripts/house-check-copies.txt"
+expect("known copy", dict(SHARED, **{"first/world/movers.cpp": COPY, KNOWN: "# folded soon\nfirst/world/movers.cpp Stamp\n"}),
+       0, ["warning: first/world/movers.cpp:7: Stamp repeats the shared helper G_WorldNow"])
+expect("folded copy still listed", dict(SHARED, **{KNOWN: "first/world/movers.cpp Stamp\n"}),
+       0, ["warning: scripts/house-check-copies.txt:1: Stamp in first/world/movers.cpp is no copy now"])
+expect("copy not on the list", dict(SHARED, **{"first/world/movers.cpp": COPY, "first/game/aim.cpp": COPY,
+                                               KNOWN: "first/world/movers.cpp Stamp\n"}),
+       1, ["first/game/aim.cpp:7: Stamp repeats the shared helper G_WorldNow"])
+
+# What is no copy: a body that differs in a text, a number or a name; a
+# body too short to say what it is for; a function a header declares (each
+# game defines its interface its own way); the same helper in each game's
+# own files; a long function.
+no_copies = [
+    ("other text", "void Say() {\n    Log(\"stamp\", 1);\n}\n", "void Tell() {\n    Log(\"stump\", 1);\n}\n"),
+    ("other number", "int32_t A(int32_t x) {\n    return x * 3 + 1;\n}\n", "int32_t B(int32_t y) {\n    return y * 3 + 2;\n}\n"),
+    ("other type", "int32_t A(int32_t x) {\n    return x * 3 + 1;\n}\n", "float B(float y) {\n    return y * 3 + 1;\n}\n"),
+    ("too short", "bool Never() {\n    return false;\n}\n", "bool Off() {\n    return false;\n}\n"),
+    ("long", function("Walk", 12), function("Run", 12)),
+]
+for name, a, b in no_copies:
+    expect("no copy: " + name, {"first/game/a.cpp": WRAP % a, "first/world/b.cpp": WRAP % b}, 0)
+expect("no copy: an interface", {"game/step.h": WRAP % "void G_Step(int32_t a, int32_t b);\n"
+                                                    "void G_Walk(int32_t a, int32_t b);\n",
+                                 "first/game/step.cpp": WRAP % function("G_Step", 3),
+                                 "first/game/walk.cpp": WRAP % function("G_Walk", 3)}, 0)
+expect("no copy: each game's own", {"first/game/a.cpp": WRAP % LOCAL, "game/sequel/a.cpp": WRAP % LOCAL}, 0)
+
 for failure in failures:
     print(failure)
 sys.exit(1 if failures else 0)

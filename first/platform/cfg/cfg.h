@@ -2,7 +2,7 @@
 // header in place of the sequel's when PLIXO_GAME is 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 PLIXO_GAME_BEGIN
 

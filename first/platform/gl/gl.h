@@ -2,7 +2,7 @@
 // platform/gl/gl.h includes this header when PLIXO_GAME is 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 
