@@ -2,7 +2,7 @@
 // editor/editor.h includes this header when PLIXO_GAME is 2.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "platform/sys/sequel/sequel_only.h"
 
 #include <cstdint>
 

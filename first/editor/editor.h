@@ -2,7 +2,7 @@
 // rules; editor/editor.h includes this header when PLIXO_GAME is 1.
 #pragma once
 
-#include "platform/sys/program.h"
+#include "first/platform/sys/first_only.h"
 
 #include <cstdint>
 

@@ -400,7 +400,7 @@ bool TickUntil(Condition done, int ticks) {
 // the next level, with one warning about the sequence, instead of a black
 // screen.
 TEST_F(ContentTickTest, AnExitIntoAMissingSequenceGoesOnToTheNextLevel) {
-    ASSERT_TRUE(LoadDemoFirstLevel());
+    ASSERT_TRUE(LoadDemoLevel("Level_1"));
     RunWorldTick(16);
     Cfg_Set("map_sequence", 0, "NoSuchSequence");
     gameLevelEnding = 1;
