@@ -32,10 +32,6 @@ int32_t TextureCount() {
     return G_ClampInt(numEditTextures, 0, EDIT_MAX_TEXTURES);
 }
 
-bool ValidSlot(int32_t slot) {
-    return slot >= 0 && slot < numGlTextures && slot < TEX_MAX_SLOTS;
-}
-
 void DrawScaled(int32_t slot, int32_t width, int32_t height) {
     const float white[3] = {1.0f, 1.0f, 1.0f};
     drawLayer.imageRegion(&glTextures[slot], (float)(kPreviewX - width / 2), (float)(kPreviewY - height / 2), width,
@@ -77,7 +73,7 @@ void Edit_TexturePanel(int32_t command) {
             y = 170;
         }
         int32_t slot = editTextures[k];
-        Edit_AddButton(x, y, ValidSlot(slot) ? glTextures[slot].name : "", EDIT_KIND_TEXTURE_LIST, slot);
+        Edit_AddButton(x, y, GL_ValidTextureSlot(slot) ? glTextures[slot].name : "", EDIT_KIND_TEXTURE_LIST, slot);
         y -= kRowHeight;
     }
     editFileListStart = start + shown;
@@ -138,7 +134,7 @@ void Edit_DrawTexturePreview(const GuiItem& entry) {
         return;
     }
     int32_t slot = GL_TextureIndex(entry.param);
-    if (!ValidSlot(slot)) {
+    if (!GL_ValidTextureSlot(slot)) {
         return;
     }
     const ImageRecord& image = glTextures[slot];
@@ -157,7 +153,7 @@ void Edit_DrawTexturePreview(const GuiItem& entry) {
         height = kPreviewSide;
     }
     DrawScaled(slot, (int32_t)width, (int32_t)height);
-    if (glTextureOverlay[slot] && ValidSlot(slot + 1)) {
+    if (glTextureOverlay[slot] && GL_ValidTextureSlot(slot + 1)) {
         DrawScaled(slot + 1, (int32_t)width, (int32_t)height);
     }
 }

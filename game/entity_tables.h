@@ -15,4 +15,9 @@ extern Entity entityTemplates[ENTITY_MAX_DEFS];
 // The players: the first game has one.
 extern Entity players[ENTITY_MAX_PLAYERS];
 
+// Whether an index names an entry of the entity table in use.
+inline bool G_ValidEntity(int32_t index) {
+    return index >= 0 && index < numEntities && index < ENTITY_MAX;
+}
+
 PLIXO_GAME_END

@@ -22,6 +22,18 @@ extern uint32_t gameClocks[GAME_CLOCKS];
 inline uint32_t G_GameClock(int32_t clock) {
     return gameClocks[clock >= 0 && clock < GAME_CLOCKS ? clock : CLOCK_WORLD];
 }
+// End of a camera focus on a trigger (gameClocks[CLOCK_REAL]): while it lies
+// ahead the camera stays on the trigger, the player's controls are off and
+// the world's pitch holds.
+extern uint32_t gameFocusEndTime;
+// A camera focus runs: its end lies ahead of the real clock.
+inline bool G_FocusRuns() {
+    return gameFocusEndTime > gameClocks[CLOCK_REAL];
+}
+// Now on the world clock, which timers and effects count against.
+inline uint32_t G_WorldTime() {
+    return gameClocks[CLOCK_WORLD];
+}
 // Players in the game: 1, or 2 in co-op.
 extern int32_t numPlayers;
 

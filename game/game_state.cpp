@@ -11,6 +11,7 @@ float gameTimeScale = 1.0f;
 float gameFadeLevel = 1.0f;
 uint32_t gameLevelEndTime = 0;
 uint8_t gameOver = 0;
+uint32_t gameFocusEndTime = 0;
 uint32_t gameOverTime = 0;
 
 uint8_t playerDying[2] = {0, 0};

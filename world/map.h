@@ -243,6 +243,9 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // slot), so the layers after it keep their numbers. Slots from 3 on are
 // strips (mode 3).
 void Map_WriteLayers(FILE* file);
+// Width and height of a texture slot (a clone's source picture); false when
+// the slot is outside the table or its picture has no size.
+bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 // Whether a name from a file (a level, sequence, song, stream, sound,
 // picture or texture) stays below the folder it is looked up in: a
 // relative path, whose parts may name subfolders ("world/loop_rain"),

@@ -10,6 +10,18 @@
 
 PLIXO_GAME_BEGIN
 
+bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height) {
+    *width = 0;
+    *height = 0;
+    if (slot < 0 || slot >= numGlTextures) {
+        return false;
+    }
+    const ImageRecord& image = glTextures[GL_TextureIndex(slot)];
+    *width = (int32_t)image.width;
+    *height = (int32_t)image.height;
+    return *width > 0 && *height > 0;
+}
+
 void Map_MeasureExtent() {
     mapLeft = 0.0f;
     mapRight = 0.0f;

@@ -129,7 +129,7 @@ bool GL_DrawMessageBox(const Entity& e) {
             }
             // The box closes once the player walks away from it or jumps
             // above it.
-            if (!seqActive && mapFocusEnd <= now) {
+            if (!seqActive && gameFocusEndTime <= now) {
                 bool risingAbove = e.y >= ay && e.velocityY > 0.0f;
                 if ((risingAbove || G_Distance(e.x, e.y, (float)box.x, (float)box.y) > 200.0f) &&
                     box.endTime > now + 250) {

@@ -30,7 +30,7 @@ bool Mover(int32_t type) {
 
 void G_SetUsePrompt(int32_t player, int32_t x1, int32_t y1, int32_t x2, int32_t y2, int32_t id) {
     uint32_t now = gameClocks[CLOCK_REAL];
-    if (player < 0 || player >= ENTITY_MAX_PLAYERS || mapFocusEnd > now) {
+    if (player < 0 || player >= ENTITY_MAX_PLAYERS || gameFocusEndTime > now) {
         return;
     }
     PlayerState& ps = playerStates[player];

@@ -33,8 +33,8 @@ float G_HudPulse(int32_t player, uint32_t pulseTime, int32_t entry) {
 float G_HudFade(float v) {
     uint32_t now = gameClocks[CLOCK_REAL];
     float f = 1.0f;
-    if (mapFocusEnd > now) {
-        uint32_t left = mapFocusEnd - now;
+    if (gameFocusEndTime > now) {
+        uint32_t left = gameFocusEndTime - now;
         f = left > 200 ? 0.0f : 1.0f - (float)left / 200.0f;
     }
     if (gameFadeOut) {

@@ -21,14 +21,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t WorldNow() {
-    return gameClocks[CLOCK_WORLD];
-}
-
-bool ValidTrigger(int32_t t) {
-    return t >= 0 && t < numMapTriggers && t < MAP_MAX_TRIGGERS;
-}
-
 // The drop kind of a water trigger's liquid (0 water .. 3 lava).
 int32_t DropKind(const Trigger& t) {
     return FX_TEX_WATER + G_ClampInt(t.link, 0, 3);
@@ -165,7 +157,7 @@ void FX_GroundDust(int32_t column, float x, float y, int32_t range, int32_t, flo
     int32_t o = mapLinedefObjects[best];
     if (o >= 0 && o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS) {
         int32_t t = mapTriggerObjects[o].trigger;
-        if (ValidTrigger(t) && mapTriggers[t].type == TRIGGER_FORCEWALL) {
+        if (G_ValidTrigger(t) && mapTriggers[t].type == TRIGGER_FORCEWALL) {
             return;
         }
     }
@@ -218,7 +210,7 @@ void FX_LandingDust(int32_t column, float x, float y, int32_t strength, int32_t)
 }
 
 void FX_LiquidSplash(float x, int32_t trigger, bool) {
-    if (!ValidTrigger(trigger) || !std::isfinite(x)) {
+    if (!G_ValidTrigger(trigger) || !std::isfinite(x)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
@@ -238,7 +230,7 @@ void FX_LiquidSplash(float x, int32_t trigger, bool) {
 }
 
 void FX_WaterfallSpray(int32_t trigger) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
@@ -297,7 +289,7 @@ void FX_Drips(const Entity& e) {
 }
 
 void FX_EdgeDrips(int32_t trigger) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
@@ -416,12 +408,12 @@ void FX_TrailPuff(const Entity& e) {
 }
 
 void FX_TriggerPuff(int32_t trigger, int32_t linked) {
-    if (!ValidTrigger(trigger) || !ValidTrigger(linked)) {
+    if (!G_ValidTrigger(trigger) || !G_ValidTrigger(linked)) {
         return;
     }
     Trigger& t = mapTriggers[trigger];
     const Trigger& l = mapTriggers[linked];
-    uint32_t now = WorldNow();
+    uint32_t now = G_WorldTime();
     if (G_TimeAhead(FX_FanPuffTime(t), now)) {
         return;
     }
@@ -474,7 +466,7 @@ void FX_TriggerPuff(int32_t trigger, int32_t linked) {
 }
 
 void FX_DrawTankBubbles(int32_t x, int32_t y, float phase, int32_t trigger) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
@@ -518,7 +510,7 @@ void FX_EntityPulse(const Entity& e) {
     int64_t P = period > 1.0e9f ? 1000000000 : (int64_t)period;
     const EntityDef& d = G_DefOf(e);
     int64_t D = d.stats[STAT_TEMPMISSILE];
-    uint32_t now = WorldNow();
+    uint32_t now = G_WorldTime();
     bool running = G_TimeAhead(e.pulseEnd, now);
     int64_t base;
     float alpha = 0.0f;
@@ -540,7 +532,7 @@ void FX_EntityPulse(const Entity& e) {
 }
 
 void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
-    if (!ValidTrigger(trigger)) {
+    if (!G_ValidTrigger(trigger)) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];

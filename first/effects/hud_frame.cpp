@@ -22,11 +22,6 @@ namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-// Milliseconds from now until t; negative once t has passed.
-float Ahead(uint32_t t, uint32_t now) {
-    return (float)((int64_t)t - (int64_t)now);
-}
-
 // "PAUSED" or "GAME OVER" in a box centred at y.
 void DrawCentredPanel(const char* text, int32_t y) {
     int32_t w = GL_TextWidth(text, 1);
@@ -44,7 +39,7 @@ float HudAlpha(float fade, uint32_t now) {
     }
     if (gameFinaleDone) {
         uint32_t world = gameClocks[CLOCK_WORLD];
-        h = gameFinaleTime > world ? G_ClampFloat(Ahead(gameFinaleTime, world) / 3900.0f * h, 0.0f, 1.0f) : 0.0f;
+        h = gameFinaleTime > world ? G_ClampFloat(G_TimeLeft(gameFinaleTime, world) / 3900.0f * h, 0.0f, 1.0f) : 0.0f;
     }
     return h * (1.0f - fade);
 }
@@ -95,7 +90,7 @@ float CounterVisibility(int32_t stat, int32_t value, uint32_t now) {
 
 // A power-up box: its visibility from the seconds left and its swell.
 float PowerVisibility(uint32_t end, float pulse, uint32_t now) {
-    return G_ClampFloat(Ahead(end, now) / 200.0f + pulse - 1.0f, 0.0f, 1.0f);
+    return G_ClampFloat(G_TimeLeft(end, now) / 200.0f + pulse - 1.0f, 0.0f, 1.0f);
 }
 
 // The right-hand column at x 658: a stack without gaps, each box moving in
@@ -128,7 +123,7 @@ void DrawRightColumn(float h, uint32_t now) {
         float pulse = G_StatPulse(hudStatBlink[HUD_STAT_QUAD].gainTime, HUD_STAT_QUAD);
         v = PowerVisibility(end, pulse, now);
         y -= (int32_t)(v * 40.0f);
-        GL_DrawStatBox(658, y, pulse, h * v, HUD_STAT_QUAD, (int32_t)(Ahead(end, now) / 1000.0f), true, true, false,
+        GL_DrawStatBox(658, y, pulse, h * v, HUD_STAT_QUAD, (int32_t)(G_TimeLeft(end, now) / 1000.0f), true, true, false,
                        false);
     }
     if (p.overdose > 0) {
@@ -136,7 +131,7 @@ void DrawRightColumn(float h, uint32_t now) {
         float pulse = G_StatPulse(hudStatBlink[HUD_STAT_OVERDOSE].gainTime, -1);
         v = PowerVisibility(end, pulse, now);
         y -= (int32_t)(v * 40.0f);
-        GL_DrawNumberBox(658, y, pulse, pulse, h * v, (int32_t)(Ahead(end, now) / 1000.0f), true, true, false, false);
+        GL_DrawNumberBox(658, y, pulse, pulse, h * v, (int32_t)(G_TimeLeft(end, now) / 1000.0f), true, true, false, false);
         drawLayer.image(742, y + 3, &guiPictures[GUI_PIC_OVERLAY_OVERDOSE], h * v, false);
     }
     const int32_t powers[2][2] = {{HUD_STAT_INVULNERABLE, TIMER_INVULNERABLE}, {HUD_STAT_SPEEDUP, TIMER_SPEEDUP}};
@@ -148,7 +143,7 @@ void DrawRightColumn(float h, uint32_t now) {
         float pulse = G_StatPulse(hudStatBlink[power[0]].gainTime, -1);
         v = PowerVisibility(end, pulse, now);
         y -= (int32_t)(v * 40.0f);
-        GL_DrawStatBox(658, y, pulse, h * v, power[0], (int32_t)(Ahead(end, now) / 1000.0f) + 1, true, true, false,
+        GL_DrawStatBox(658, y, pulse, h * v, power[0], (int32_t)(G_TimeLeft(end, now) / 1000.0f) + 1, true, true, false,
                        false);
     }
 }
@@ -182,7 +177,7 @@ void G_DrawUsePrompt() {
     if (!(prompt.appearTime > r || prompt.visibleUntil > r)) {
         return;
     }
-    float alpha = G_ClampFloat(Ahead(prompt.visibleUntil, r) / 100.0f, 0.0f, 1.0f);
+    float alpha = G_ClampFloat(G_TimeLeft(prompt.visibleUntil, r) / 100.0f, 0.0f, 1.0f);
     int32_t lift;
     if (prompt.appearTime > r) {
         // Invisible for the first 150 ms, then fading in while settling.
@@ -217,7 +212,7 @@ void G_DrawScreenFlash() {
     if (gameFinaleDone) {
         // The white-out turns the screen fully white over 3.9 s.
         uint32_t world = gameClocks[CLOCK_WORLD];
-        float w = gameFinaleTime > world ? fmaxf(0.0f, Ahead(gameFinaleTime, world) / 3900.0f) : 0.0f;
+        float w = gameFinaleTime > world ? fmaxf(0.0f, G_TimeLeft(gameFinaleTime, world) / 3900.0f) : 0.0f;
         a = a * w + (1.0f - w);
     }
     a = G_ClampFloat(a, 0.0f, 1.0f);
@@ -239,7 +234,7 @@ float G_DrawScreenFade() {
         fade = 1.0f - G_ClampFloat((float)left / 2010.0f, 0.0f, 1.0f);
     } else if (mapEndRequest) {
         float k = mapEndTime > now + 50 ? 1.0f : 0.0f;
-        fade = 1.0f - G_ClampFloat(Ahead(mapEndTime, now) / 600.0f, 0.0f, 1.0f) * k;
+        fade = 1.0f - G_ClampFloat(G_TimeLeft(mapEndTime, now) / 600.0f, 0.0f, 1.0f) * k;
     } else {
         uint32_t s = 1500 + (mapHasTitle ? 1000 : 0);
         if (s > now) {

@@ -10,16 +10,12 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool ValidDef(int32_t def) {
-    return def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS;
-}
-
 // The record a definition is shown by in a box: its ICON's template, or
 // its own, marked as a HUD picture: timed by the real clock and held
 // still (an item's bob would shake it inside its box).
 Entity IconRecord(int32_t def) {
     int32_t icon = entityDefs[def].stats[STAT_ICON];
-    Entity e = entityTemplates[ValidDef(icon) ? icon : def];
+    Entity e = entityTemplates[G_ValidDef(icon) ? icon : def];
     e.hudPicture[0] = 1;
     e.hudPicture[1] = 1;
     e.hudPicture[2] = 0;
@@ -59,14 +55,14 @@ int32_t G_HudIconDef(int32_t stat) {
 }
 
 void G_SetHudIcon(int32_t def) {
-    if (ValidDef(def)) {
+    if (G_ValidDef(def)) {
         hudIcons[0] = IconRecord(def);
     }
 }
 
 void G_UpdateBossBars(const Entity& e) {
     int32_t icon = G_DefOf(e).stats[STAT_ICON];
-    if (!ValidDef(icon)) {
+    if (!G_ValidDef(icon)) {
         return;
     }
     uint32_t now = gameClocks[CLOCK_REAL];
@@ -93,7 +89,7 @@ void G_UpdateBossBars(const Entity& e) {
     }
     bar->entityId = id;
     // A template of no health counts as 1, not as a division by zero.
-    int32_t full = ValidDef(e.defIndex) ? entityTemplates[e.defIndex].health : 0;
+    int32_t full = G_ValidDef(e.defIndex) ? entityTemplates[e.defIndex].health : 0;
     double percent = (double)h / (double)(full != 0 ? full : 1) * 100.0;
     int32_t p = G_ClampInt((int32_t)G_ClampFloat((float)percent, -1000.0f, 1000.0f), h > 0 ? 1 : 0, 100);
     if (p < bar->value) {

@@ -16,10 +16,6 @@ namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 
-bool ValidDef(int32_t def) {
-    return def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS;
-}
-
 // How much of a row a listed slot shows: by its ammunition gain or by the
 // weapon display, whichever shows more.
 float RowVisibility(int32_t slot, uint32_t now) {
@@ -59,7 +55,7 @@ void G_DrawWeaponSlotBox(int32_t x, int32_t y, int32_t slot, float alpha) {
     int32_t stat = HUD_STAT_AMMO + slot;
     int32_t weapon = weaponSlots[slot].primary;
     // A weapon that spends nothing has no number to show.
-    bool small = ValidDef(weapon) && entityTemplates[weapon].ammoSpend <= 0;
+    bool small = G_ValidDef(weapon) && entityTemplates[weapon].ammoSpend <= 0;
     GL_DrawStatBox(x, y, G_StatPulse(hudStatBlink[stat].gainTime, stat), alpha, stat,
                    G_ClampInt(p.ammo[slot], 0, 999), false, true, small, dim);
 }
@@ -131,7 +127,7 @@ void G_DrawBossBars(float alpha) {
         float tint = bar.pulsing ? (sinf((float)now * 0.01f) + 1.0f) * 0.5f + 1.0f : 1.0f;
         float scale = bar.hitTime > now ? 1.0f - (float)(bar.hitTime - now) * 0.001f : 1.0f;
         GL_DrawNumberBox(kX[b], y, scale, tint, alpha, G_ClampInt(bar.value, 0, 999), false, true, false, false);
-        if (ValidDef(bar.iconDef)) {
+        if (G_ValidDef(bar.iconDef)) {
             Entity icon = entityTemplates[bar.iconDef];
             icon.realTime = 1;
             icon.fxFloat = 0;

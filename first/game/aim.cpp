@@ -17,14 +17,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t World() {
-    return gameClocks[CLOCK_WORLD];
-}
-
-bool ValidEntity(int32_t i) {
-    return i >= 0 && i < numEntities && i < ENTITY_MAX;
-}
-
 // The player's aim came from the mouse, not a pad, last.
 bool MouseAimsLast() {
     return !(inputGamepadOn && playerPad >= 0 && sysRealClock >= inputMouseShowUntil);
@@ -34,7 +26,7 @@ bool MouseAimsLast() {
 bool PlayerOwnedHolds(const Entity& e) {
     const Entity& p = players[0];
     return e.ownerIndex == ENTITY_PLAYER1 &&
-           (p.health <= 0 || World() < p.timers[TIMER_APPEAR] || gameClocks[CLOCK_REAL] < gameFocusEndTime);
+           (p.health <= 0 || G_WorldTime() < p.timers[TIMER_APPEAR] || gameClocks[CLOCK_REAL] < gameFocusEndTime);
 }
 
 // The player's own aim angle, turned to the left side when it faces left.
@@ -71,7 +63,7 @@ float TargetAngle(const Entity& e, const EntityDef& d) {
     float my = e.y + (float)d.stats[STAT_WEAPON_MISSILE + 1];
     float tx = p.x;
     float ty = p.y + (p.moveType == MOVETYPE_WALK ? G_DefOf(p).centreOffset : 0.0f);
-    if (d.flags[DEF_AI_AIM_OWNER] && ValidEntity(e.ownerIndex)) {
+    if (d.flags[DEF_AI_AIM_OWNER] && G_ValidEntity(e.ownerIndex)) {
         tx = entities[e.ownerIndex].x;
         ty = entities[e.ownerIndex].y;
     } else if (d.stats[STAT_THINK] == AI_WANDER) {
@@ -107,7 +99,7 @@ float TurnToward(float angle, float t, float step) {
 void KeepAngle(Entity& e, const EntityDef& d) {
     float keep = (float)d.stats[STAT_AI_KEEPANGLE];
     bool noFace = d.flags[DEF_FX_NOFACE] != 0;
-    if (!ValidEntity(e.parentIndex)) {
+    if (!G_ValidEntity(e.parentIndex)) {
         e.angle = e.facingLeft && !noFace ? -keep : keep;
     } else {
         e.angle = entities[e.parentIndex].facingLeft && !noFace ? keep - 180.0f : keep;
@@ -162,11 +154,11 @@ float WeaponLineAngle(const Entity& e, const EntityDef& d, float tx, float ty) {
 void FaceWeaponTarget(Entity& e, const EntityDef& d, float tx) {
     uint8_t before = e.facingLeft;
     if (!d.flags[DEF_AI_KEEPFACE]) {
-        if (World() >= e.timers[TIMER_TURN]) {
+        if (G_WorldTime() >= e.timers[TIMER_TURN]) {
             e.turning = 0;
             e.facingLeft = tx < e.x ? 1 : 0;
         }
-    } else if (ValidEntity(e.parentIndex)) {
+    } else if (G_ValidEntity(e.parentIndex)) {
         e.facingLeft = entities[e.parentIndex].facingLeft;
     }
     if (e.facingLeft != before) {
@@ -212,7 +204,7 @@ void G_EntityAim(int32_t i) {
         G_EntityAimWeapon(i);
         return;
     }
-    if (ValidEntity(e.parentIndex) && entities[e.parentIndex].health < 1) {
+    if (G_ValidEntity(e.parentIndex) && entities[e.parentIndex].health < 1) {
         return;
     }
     if (d.flags[DEF_AI_KEEPANGLE]) {
@@ -249,7 +241,7 @@ void G_EntityAim(int32_t i) {
 void G_EntityAimWeapon(int32_t i) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    if (PlayerOwnedHolds(e) || (ValidEntity(e.parentIndex) && entities[e.parentIndex].health < 1)) {
+    if (PlayerOwnedHolds(e) || (G_ValidEntity(e.parentIndex) && entities[e.parentIndex].health < 1)) {
         return;
     }
     float tx = 0.0f;
@@ -260,7 +252,7 @@ void G_EntityAimWeapon(int32_t i) {
     bool playerOwned = e.ownerIndex == ENTITY_PLAYER1;
     if (playerOwned && !direct && wantsLeft != (e.facingLeft != 0) &&
         (d.flags[DEF_FX_NOFACE] || d.flags[DEF_AI_KEEPFACE])) {
-        t = std::sin((float)World() * 0.008f) * 20.0f;
+        t = std::sin((float)G_WorldTime() * 0.008f) * 20.0f;
     } else {
         if (!direct) {
             FaceWeaponTarget(e, d, tx);
@@ -276,7 +268,7 @@ void G_EntityAimWeapon(int32_t i) {
 
 Entity G_MissileWeave(Entity e) {
     const EntityDef& d = G_DefOf(e);
-    float phase = (float)(World() - e.timers[TIMER_WADDLE]) * G_ClampFloat(d.thinkValue, 0.0f, 100.0f) * 0.002f;
+    float phase = (float)(G_WorldTime() - e.timers[TIMER_WADDLE]) * G_ClampFloat(d.thinkValue, 0.0f, 100.0f) * 0.002f;
     e.angle = std::sin(phase) * (float)d.stats[STAT_FX_WADDLE_AIM] + (float)e.spawnAngle;
     e.startAngle = e.aimAngle = e.angle;
     RefreshHeading(e);

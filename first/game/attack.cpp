@@ -20,10 +20,6 @@ namespace {
 
 const uint32_t kShockMs = 200;
 
-uint32_t World() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 // The definition an attack fires, -1 when the index names none read.
 int32_t MissileOf(const EntityDef& d) {
     int32_t m = d.stats[STAT_MISSILE];
@@ -37,13 +33,13 @@ void StrikePlayer(int32_t i) {
     if (e.width <= 0.0f || !G_EntitiesOverlap(e, p)) {
         return;
     }
-    e.timers[TIMER_REFIRE] = World() + (uint32_t)d.stats[STAT_THINK_TIME];
+    e.timers[TIMER_REFIRE] = G_WorldTime() + (uint32_t)d.stats[STAT_THINK_TIME];
     G_DamageEntity(ENTITY_PLAYER1, i, e.defIndex, Vec2{e.x, e.y}, d.stats[STAT_DAMAGE], 0);
     if (p.takeDamage == TAKEDAMAGE_BLEED) {
         FX_BloodBurst(p.visColumn, p.x, p.y, entities[i].x > p.x);
     }
     if (d.flags[DEF_DAMAGE_SHOCK]) {
-        p.timers[TIMER_SHOCK] = World() + kShockMs;
+        p.timers[TIMER_SHOCK] = G_WorldTime() + kShockMs;
     }
     G_PlayEntitySample(entities[i], d.samples[S_ATTACK]);
 }
@@ -64,8 +60,8 @@ bool FireWaits(const Entity& e, const EntityDef& d) {
         return false;
     }
     bool hasMissile = d.stats[STAT_MISSILE] >= 0;
-    return World() <= e.timers[TIMER_CHARGE] || !hasMissile ||
-           (e.weaponSlot >= 0 && e.timers[TIMER_GUN_SHOT] > World());
+    return G_WorldTime() <= e.timers[TIMER_CHARGE] || !hasMissile ||
+           (e.weaponSlot >= 0 && e.timers[TIMER_GUN_SHOT] > G_WorldTime());
 }
 
 Vec2 Muzzle(const Entity& e, const EntityDef& d, float a) {
@@ -82,7 +78,7 @@ Vec2 Muzzle(const Entity& e, const EntityDef& d, float a) {
     }
     int32_t waddle = d.stats[STAT_MISSILE_OFFSETWADDLE];
     if (waddle != 0) {
-        float sway = std::sin((float)World() * 0.1f) * (float)waddle;
+        float sway = std::sin((float)G_WorldTime() * 0.1f) * (float)waddle;
         o.x += sway * -s;
         o.y += sway * c;
     }
@@ -170,7 +166,7 @@ bool FireOwn(int32_t i, int32_t m) {
     Vec2 port = muzzle;
     G_WeaponFireEffects(s, s.defIndex, -1, last, c, sn, &port, s.facingLeft, 0);
     uint32_t pose = (uint32_t)G_ClampInt((int32_t)((float)d.stats[STAT_THINK_TIME] * 0.8f), 500, 900);
-    s.timers[TIMER_FIRING_POSE] = World() + pose;
+    s.timers[TIMER_FIRING_POSE] = G_WorldTime() + pose;
     AfterVolley(s, d, firstOfBurst);
     return true;
 }
@@ -205,7 +201,7 @@ bool G_EntityAttack(int32_t i) {
     }
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     int32_t limit = d.stats[STAT_AI_SPAWNLIMIT];
     if (world < e.timers[TIMER_SHOW] || world < e.timers[TIMER_NUMB] || (limit > 0 && e.spawnedCount >= limit)) {
         return true;
@@ -228,7 +224,7 @@ bool G_EntityAttack(int32_t i) {
 void G_ContactDamage(const Entity& target, int32_t i, int32_t targetIndex) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     if (e.splashAmount == 0) {
         bool throughOwner = d.stats[STAT_THINK] == AI_MISSILE || e.ownerIndex == ENTITY_PLAYER1;
         int32_t attacker = throughOwner ? e.ownerIndex : i;

@@ -545,10 +545,6 @@ void G_DeleteEntity(int32_t index);
 void G_EntityPassDeleted(int32_t index);
 // Keeps a group child at its place on its parent.
 void G_FollowParent(int32_t index);
-// End of a camera focus on a trigger (gameClocks[CLOCK_REAL]): while it lies ahead
-// the camera stays on the trigger, the player's controls are off and the
-// world's pitch holds.
-extern uint32_t gameFocusEndTime;
 
 // Sub-parsers of an ENTITY_START block. Each takes the template being built
 // and returns it changed; they write the definition being read

@@ -23,18 +23,6 @@ namespace {
 
 const uint32_t kToggleAttackHoldMs = 250;
 
-uint32_t World() {
-    return gameClocks[CLOCK_WORLD];
-}
-
-bool FocusRuns() {
-    return gameClocks[CLOCK_REAL] < gameFocusEndTime;
-}
-
-bool ValidEntity(int32_t i) {
-    return i >= 0 && i < numEntities && i < ENTITY_MAX;
-}
-
 // Whether the entity faces away from the player.
 bool FacesAwayFromPlayer(const Entity& e) {
     const Entity& p = players[0];
@@ -44,7 +32,7 @@ bool FacesAwayFromPlayer(const Entity& e) {
 // The end of a teleport arrival, which ends this frame's think.
 bool Arrival(int32_t i) {
     Entity& e = entities[i];
-    if (!e.appearing || World() < e.timers[TIMER_APPEAR]) {
+    if (!e.appearing || G_WorldTime() < e.timers[TIMER_APPEAR]) {
         return false;
     }
     e.appearing = 0;
@@ -56,13 +44,13 @@ bool Arrival(int32_t i) {
 // A fodder entity near the player during a focus time leaves the scene:
 // at once when close, else it sleeps. Returns whether it was dropped.
 bool DropFodderInFocus(Entity& e, float d) {
-    bool lifeLeft = !(e.timedLife && e.timers[TIMER_LIFE] <= World());
-    if (!FocusRuns() || !e.fodder || d >= 300.0f || !lifeLeft) {
+    bool lifeLeft = !(e.timedLife && e.timers[TIMER_LIFE] <= G_WorldTime());
+    if (!G_FocusRuns() || !e.fodder || d >= 300.0f || !lifeLeft) {
         return false;
     }
     if (d < 150.0f) {
         e.timedLife = 1;
-        e.timers[TIMER_LIFE] = World();
+        e.timers[TIMER_LIFE] = G_WorldTime();
     } else {
         e.awake = 0;
     }
@@ -78,7 +66,7 @@ void WakeChildren(int32_t i) {
         Entity& c = entities[j];
         if (c.hideTime > 0 || c.showTime > 0) {
             c.hidden = 0;
-            c.timers[TIMER_HIDE] = World() + 1000;
+            c.timers[TIMER_HIDE] = G_WorldTime() + 1000;
             entities[i].childShown = 1;
         }
     }
@@ -101,7 +89,7 @@ void SleepWithChildren(int32_t i) {
 void WakeAndSleep(int32_t i, float* d) {
     const Entity& p = players[0];
     Entity& e = entities[i];
-    if (!((p.health > 0 && World() >= p.timers[TIMER_APPEAR]) || e.keepActive)) {
+    if (!((p.health > 0 && G_WorldTime() >= p.timers[TIMER_APPEAR]) || e.keepActive)) {
         return;
     }
     const EntityDef& def = G_DefOf(e);
@@ -111,7 +99,7 @@ void WakeAndSleep(int32_t i, float* d) {
     }
     int32_t kind = def.stats[STAT_THINK];
     if (e.keepActive && kind == AI_AIM) {
-        *d = FocusRuns() ? 0.1f : *d * 0.5f;
+        *d = G_FocusRuns() ? 0.1f : *d * 0.5f;
     }
     if (e.hidden) {
         return;
@@ -136,9 +124,9 @@ void WakeAndSleep(int32_t i, float* d) {
 
 // The parent's attack waits after a toggle of the child, as the child's.
 void HoldAttacks(Entity& e, int32_t parent) {
-    e.timers[TIMER_SHOW] = World() + kToggleAttackHoldMs;
-    if (ValidEntity(parent)) {
-        entities[parent].timers[TIMER_SHOW] = World() + kToggleAttackHoldMs;
+    e.timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
+    if (G_ValidEntity(parent)) {
+        entities[parent].timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
     }
 }
 
@@ -154,7 +142,7 @@ void ZombieChildToggle(int32_t i, int32_t parent) {
             pa.facingLeft = pa.facingLeft ? 0 : 1;
             G_FollowParent(i);
         }
-        e.timers[TIMER_HIDE] = World() + (uint32_t)e.showTime;
+        e.timers[TIMER_HIDE] = G_WorldTime() + (uint32_t)e.showTime;
         HoldAttacks(e, parent);
         G_PlayEntitySample(e, G_DefOf(e).samples[S_SLEEP]);
         return;
@@ -164,7 +152,7 @@ void ZombieChildToggle(int32_t i, int32_t parent) {
     }
     e.hidden = 0;
     pa.childShown = 1;
-    e.timers[TIMER_HIDE] = World() + (uint32_t)e.hideTime;
+    e.timers[TIMER_HIDE] = G_WorldTime() + (uint32_t)e.hideTime;
     HoldAttacks(e, parent);
     G_PlayEntitySample(e, G_DefOf(e).samples[S_WAKE]);
 }
@@ -172,10 +160,10 @@ void ZombieChildToggle(int32_t i, int32_t parent) {
 // Visible for hideTime ms, hidden for showTime ms.
 void HideCycle(int32_t i) {
     Entity& e = entities[i];
-    if (!e.awake || (e.showTime <= 0 && e.hideTime <= 0) || World() < e.timers[TIMER_HIDE]) {
+    if (!e.awake || (e.showTime <= 0 && e.hideTime <= 0) || G_WorldTime() < e.timers[TIMER_HIDE]) {
         return;
     }
-    int32_t parent = ValidEntity(e.parentIndex) ? e.parentIndex : -1;
+    int32_t parent = G_ValidEntity(e.parentIndex) ? e.parentIndex : -1;
     if (parent >= 0 && G_ThinkKind(entities[parent]) == AI_ZOMBIE) {
         ZombieChildToggle(i, parent);
         return;
@@ -183,10 +171,10 @@ void HideCycle(int32_t i) {
     HoldAttacks(e, parent);
     e.hidden = e.hidden ? 0 : 1;
     if (e.hidden) {
-        e.timers[TIMER_HIDE] = World() + (uint32_t)e.showTime;
+        e.timers[TIMER_HIDE] = G_WorldTime() + (uint32_t)e.showTime;
         G_PlayEntitySample(e, G_DefOf(e).samples[S_SLEEP]);
     } else {
-        e.timers[TIMER_HIDE] = World() + (uint32_t)e.hideTime;
+        e.timers[TIMER_HIDE] = G_WorldTime() + (uint32_t)e.hideTime;
         G_PlayEntitySample(e, G_DefOf(e).samples[S_WAKE]);
     }
     if (parent >= 0) {
@@ -197,7 +185,7 @@ void HideCycle(int32_t i) {
 // The end of a completed burst: the weapon's wake or sleep sample, and the
 // spin runs on.
 void BurstPauseEnd(Entity& e) {
-    if (!e.burstPause || World() < e.timers[TIMER_BURST] || e.weaponSlot < 0 || e.weaponSlot >= WEAPON_MAX_SLOTS) {
+    if (!e.burstPause || G_WorldTime() < e.timers[TIMER_BURST] || e.weaponSlot < 0 || e.weaponSlot >= WEAPON_MAX_SLOTS) {
         return;
     }
     int32_t fire = weaponSlots[e.weaponSlot].primary;
@@ -214,7 +202,7 @@ bool IsBossOrFinale(const EntityDef& d) {
 }
 
 bool HiddenInvisibleParent(const Entity& j) {
-    return ValidEntity(j.parentIndex) && entities[j.parentIndex].hidden &&
+    return G_ValidEntity(j.parentIndex) && entities[j.parentIndex].hidden &&
            G_DefOf(entities[j.parentIndex]).flags[DEF_INVISIBLE];
 }
 
@@ -227,7 +215,7 @@ bool RelatedTo(int32_t j, const Entity& e) {
         return false;
     }
     bool strangerOwner = e.ownerIndex != ENTITY_PLAYER1;
-    bool bossParent = ValidEntity(o.parentIndex) && IsBossOrFinale(G_DefOf(entities[o.parentIndex]));
+    bool bossParent = G_ValidEntity(o.parentIndex) && IsBossOrFinale(G_DefOf(entities[o.parentIndex]));
     return j == e.parentIndex || o.defIndex == e.ownerDef || o.ownerIndex == e.ownerIndex ||
            (bossParent && strangerOwner);
 }
@@ -238,11 +226,11 @@ bool ContactSkips(int32_t j, int32_t i) {
     const Entity& e = entities[i];
     const EntityDef& od = G_DefOf(o);
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     bool alias5 = d.stats[STAT_AI_LIST_ALIAS] == 5;
     bool otherAlias5 = od.stats[STAT_AI_LIST_ALIAS] == 5;
     bool ownerIsPlayer = e.ownerIndex == ENTITY_PLAYER1;
-    int32_t ownerDef = ValidEntity(e.ownerIndex) ? entities[e.ownerIndex].defIndex : -1;
+    int32_t ownerDef = G_ValidEntity(e.ownerIndex) ? entities[e.ownerIndex].defIndex : -1;
     return (od.flags[DEF_INVISIBLE] && o.hidden) || world < o.timers[TIMER_APPEAR] || j == i || o.tumbling ||
            od.flags[DEF_TAKEDAMAGE_ENV] || o.takeDamage == TAKEDAMAGE_NONE ||
            (o.ownerIndex == ENTITY_PLAYER1 && ownerIsPlayer) || (alias5 && world < e.timers[TIMER_NO_COLLISION]) ||
@@ -259,9 +247,9 @@ void BlowContact(int32_t i) {
     const Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     const Entity& p = players[0];
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     if ((e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) && world >= p.timers[TIMER_APPEAR] &&
-        p.health > 0 && !FocusRuns() && world > gameFinaleTime && G_EntitiesOverlap(e, p)) {
+        p.health > 0 && !G_FocusRuns() && world > gameFinaleTime && G_EntitiesOverlap(e, p)) {
         G_ContactDamage(p, i, ENTITY_PLAYER1);
         return;
     }
@@ -275,7 +263,7 @@ void BlowContact(int32_t i) {
 
 // A player's repeller turns the walkers it touches around.
 void Repel(int32_t i) {
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
         Entity& o = entities[j];
         const EntityDef& od = G_DefOf(o);
@@ -301,7 +289,7 @@ void TurnDelay(int32_t i) {
         return;
     }
     bool hard = gameSkill > 1;
-    e.timers[TIMER_TURN] = World() + (hard ? 200 : 300);
+    e.timers[TIMER_TURN] = G_WorldTime() + (hard ? 200 : 300);
     if (!G_BurstUnderWay(e)) {
         e.timers[TIMER_REFIRE] = G_EntityClock(e) + (hard ? 350 : 450);
     }
@@ -315,7 +303,7 @@ bool Prepare(int32_t i, float* d) {
     }
     Entity& e = entities[i];
     const EntityDef& def = G_DefOf(e);
-    if (e.pickedUp && def.flags[DEF_AI_BOSS] && World() >= e.timers[TIMER_APPEAR]) {
+    if (e.pickedUp && def.flags[DEF_AI_BOSS] && G_WorldTime() >= e.timers[TIMER_APPEAR]) {
         e.pickedUp = 0;
         G_UpdateBossBars(e);
     }
@@ -334,13 +322,13 @@ bool Prepare(int32_t i, float* d) {
         G_FollowParent(i);
     }
     const Entity& n = entities[i];
-    return !(n.hidden || !n.awake || World() < n.timers[TIMER_APPEAR] || n.removeRequest);
+    return !(n.hidden || !n.awake || G_WorldTime() < n.timers[TIMER_APPEAR] || n.removeRequest);
 }
 
 }  // namespace
 
 bool G_EntityThink(int32_t i, bool frozen) {
-    if (!ValidEntity(i)) {
+    if (!G_ValidEntity(i)) {
         return true;
     }
     float d = 10000.0f;

@@ -17,14 +17,10 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t World() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 // The player is there to be touched: alive and not arriving.
 bool PlayerPresent() {
     const Entity& p = players[0];
-    return p.health > 0 && World() >= p.timers[TIMER_APPEAR];
+    return p.health > 0 && G_WorldTime() >= p.timers[TIMER_APPEAR];
 }
 
 bool CarriesGun(const Entity& e) {
@@ -70,7 +66,7 @@ bool ThinkZombie(int32_t i, bool frozen, float d) {
     }
     MoveSoundIfMoving(i);
     const Entity& e = entities[i];
-    if (World() <= e.timers[TIMER_REFIRE] || frozen || e.childShown) {
+    if (G_WorldTime() <= e.timers[TIMER_REFIRE] || frozen || e.childShown) {
         return true;
     }
     const Entity& p = players[0];
@@ -121,7 +117,7 @@ bool ThinkFollow(int32_t i, bool frozen, float d) {
     G_EntityAim(i);
     Entity& e = entities[i];
     const Entity& p = players[0];
-    if (World() >= e.timers[TIMER_TURN]) {
+    if (G_WorldTime() >= e.timers[TIMER_TURN]) {
         e.turning = 0;
         if (G_DefOf(e).stats[STAT_AI_RANGE] <= 0) {
             e.facingLeft = e.x > p.x ? 1 : 0;
@@ -226,7 +222,7 @@ bool G_EntityCanMove(int32_t i) {
 void G_EntityMoveSound(int32_t i) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
-    uint32_t world = World();
+    uint32_t world = G_WorldTime();
     if (d.samples[S_MOVE] < 0 || world < e.timers[TIMER_APPEAR] || world < e.timers[TIMER_MOVE_SOUND] ||
         (e.moveType == MOVETYPE_WALK && !e.onGround)) {
         return;

@@ -33,7 +33,6 @@ PLIXO_GAME_BEGIN
 
 uint8_t gameLevelStartPending = 1;
 int32_t gameScore = 0;
-uint32_t gameFocusEndTime = 0;
 uint8_t mapEndRequest = 0;
 uint32_t mapEndTime = 0;
 uint8_t gameImmortal = 0;

@@ -20,14 +20,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t WorldClock() {
-    return gameClocks[CLOCK_WORLD];
-}
-
-bool DefInRange(int32_t def) {
-    return def >= 0 && def < numEntityDefs && def < ENTITY_MAX_DEFS;
-}
-
 // The entity of an index of the table, or null.
 const Entity* TableEntity(int32_t index) {
     if (index == ENTITY_PLAYER1) {
@@ -42,7 +34,7 @@ int32_t GunDefinition(const Entity& e) {
     int32_t slot = G_EntityWeaponSlot(e);
     if (slot >= 0) {
         int32_t primary = weaponSlots[slot].primary;
-        if (DefInRange(primary)) {
+        if (G_ValidDef(primary)) {
             gun = entityDefs[primary].stats[STAT_GUNENTITY];
         }
     }
@@ -51,7 +43,7 @@ int32_t GunDefinition(const Entity& e) {
         // Missiles and self-destructing attackers carry no gun.
         gun = (d.stats[STAT_THINK] == AI_MISSILE || e.attackKind == 5) ? -1 : d.stats[STAT_GUNENTITY];
     }
-    return DefInRange(gun) ? gun : -1;
+    return G_ValidDef(gun) ? gun : -1;
 }
 
 // An AI_CONSTANT part takes its angles into the pose record.
@@ -70,7 +62,7 @@ void CopyAngles(const Entity& a, Entity* b) {
 bool HiddenByInvisible(const Entity& a, const Entity& b) {
     const EntityDef& da = G_DefOf(a);
     bool hideMoveRunning = da.spriteCount > 0 && da.sprites[0].hideMove != 0 &&
-                           G_TimeAhead(a.timers[TIMER_HIDE], WorldClock());
+                           G_TimeAhead(a.timers[TIMER_HIDE], G_WorldTime());
     if (hideMoveRunning) {
         return false;
     }
@@ -83,7 +75,7 @@ bool HiddenByInvisible(const Entity& a, const Entity& b) {
 
 // Only the flashes and the light of an entity teleporting in.
 void DrawTeleportIn(const Entity& a, const Entity& b, float x, float y) {
-    float t = (float)(b.timers[TIMER_APPEAR] - WorldClock());
+    float t = (float)(b.timers[TIMER_APPEAR] - G_WorldTime());
     if (!(t >= 0.0f)) {
         t = 0.0f;
     }
@@ -121,7 +113,7 @@ bool SetScissor(const Entity& a, float x, float y, int32_t* out) {
 }
 
 float HidePercent(const Entity& a, int32_t mode) {
-    uint32_t now = WorldClock();
+    uint32_t now = G_WorldTime();
     if (mode == 1) {
         float p = G_ClampFloat(((float)now - (float)a.timers[TIMER_ANIM_START]) / 2.0f, 0.0f, 100.0f);
         return a.hidden ? 100.0f - p : p;
@@ -148,7 +140,7 @@ void G_DrawEntity(Entity e, float x, float y, float alpha, float scale, bool eff
 
     int32_t cloak = d.stats[STAT_FX_CLOAK];
     if (effects && cloak > 0) {
-        uint32_t now = WorldClock();
+        uint32_t now = G_WorldTime();
         float left = G_TimeAhead(e.timers[TIMER_CLOAK], now) ? (float)(e.timers[TIMER_CLOAK] - now) : 0.0f;
         float g = G_ClampFloat(animPulse * (left / (float)cloak), 0.1f, 1.0f);
         G_DrawEntityGlow(e, x, y, g, 1.3f);
@@ -184,7 +176,7 @@ void G_DrawEntityWeapons(Entity e, float x, float y, bool behind, float alpha, f
 
 void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float scale, bool part, bool effects) {
     const EntityDef& da = G_DefOf(a);
-    uint32_t now = WorldClock();
+    uint32_t now = G_WorldTime();
     uint32_t clock = b.realTime ? gameClocks[CLOCK_REAL] : now;
     bool rotated = a.tumbling != 0;
     if (da.stats[STAT_THINK] == AI_MISSILE && a.removeRequest) {

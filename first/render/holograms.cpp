@@ -25,10 +25,6 @@ namespace {
 // The bubble phase of a fish tank runs through this many milliseconds.
 const float kBubbleCycle = 426.0f;
 
-void Frame(int32_t which, int32_t frame, float x, float y, bool lit, bool shaded) {
-    drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, 0.0f, 1.0f, false, lit, shaded);
-}
-
 // The phase kept in the trigger, advanced one frame; a value no phase can
 // have starts over at 0.
 float AdvancePhase(Trigger& t, const Entity& e) {
@@ -135,12 +131,12 @@ void G_DrawTriggerHologram(int32_t trigger) {
     float since = (float)(int32_t)(now - t.timer1);
     float a = sinf(since * 0.007f), b = sinf(since * 0.08f);
     float x = (float)t.xMin + 32.0f, y0 = (float)t.yMin;
-    Frame(WORLD_SPRITE_EMITTER, 1, x, y0 + 4.0f, false, true);
+    G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 1, x, y0 + 4.0f, 0.0f, false, true);
     if ((broken && !(a > 0.2f && b > 0.2f)) || !valid) {
-        Frame(WORLD_SPRITE_EMITTER, 2, x, y0 + 6.0f, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 2, x, y0 + 6.0f, 0.0f, false, true);
         return;
     }
-    Frame(WORLD_SPRITE_EMITTER, 2, x, y0 + 6.0f, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 2, x, y0 + 6.0f, 0.0f, true, false);
     float saved[3] = {glWorldColor[0], glWorldColor[1], glWorldColor[2]};
     G_SetColor(glWorldColor, 0.0f, 0.5f, 1.0f);
     Entity e = entityTemplates[t.number];
@@ -190,9 +186,9 @@ void G_DrawTriggerFishtank(int32_t trigger) {
     }
     Trigger& t = mapTriggers[trigger];
     float x0 = (float)t.xMin, y0 = (float)t.yMin;
-    Frame(WORLD_SPRITE_FISHTANK, 1, x0 + 32.0f, y0 + 72.0f, false, true);
+    G_DrawWorldFrame(WORLD_SPRITE_FISHTANK, 1, x0 + 32.0f, y0 + 72.0f, 0.0f, false, true);
     if (!G_FishtankIntact(trigger)) {
-        Frame(WORLD_SPRITE_FISHTANK, 2, x0 + 32.0f, y0 + 72.0f, false, true);
+        G_DrawWorldFrame(WORLD_SPRITE_FISHTANK, 2, x0 + 32.0f, y0 + 72.0f, 0.0f, false, true);
         return;
     }
     int32_t state = G_TriggerObjectState(t);
@@ -225,7 +221,7 @@ void G_DrawTriggerFishtank(int32_t trigger) {
         G_DrawLiquidEdge(t.xMin, bottom, right, top, red, flash, 1.0f, 1.0f, 1.0f, 1.0f);
     }
     drawLayer.color(1.0f, 1.0f, 1.0f, 1.0f);
-    Frame(WORLD_SPRITE_FISHTANK, 0, x0 + 32.0f, y0 + 72.0f, false, true);
+    G_DrawWorldFrame(WORLD_SPRITE_FISHTANK, 0, x0 + 32.0f, y0 + 72.0f, 0.0f, false, true);
     FX_AddGlowLine(x0 + 32.0f, y0 + 28.0f, 80.0f, 1.0f, 90.0f, water[0], water[1], water[2], 0.4f);
     if (t.link >= 0) {
         Snd_RequestLoop(trigger, SND_WORLD_LOOP_FISHTANK, 0.5f, x0, (float)t.yMax, t.xMax, t.yMin, 1);

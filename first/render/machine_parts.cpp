@@ -20,19 +20,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const SpriteRecord* MachineSprite(int32_t which) {
-    int32_t s = glWorldSprites[which];
-    return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
-}
-
-void Frame(int32_t which, int32_t frame, float x, float y, float angle, bool lit, bool shaded, float alpha = 1.0f) {
-    drawLayer.spriteFrame(MachineSprite(which), frame, x, y, angle, alpha, false, lit, shaded);
-}
-
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 // The line after the object's first, which moves with a brick; null when
 // the object does not own it.
 const Linedef* SecondLine(int32_t trigger) {
@@ -77,15 +64,15 @@ void G_DrawTriggerWheel(float x, float y, int32_t style, int32_t t) {
         return;
     }
     bool shaded = style == t && Map_TriggerShaded(mapTriggers[style]) != 0;
-    const SpriteRecord* fan = MachineSprite(WORLD_SPRITE_FAN);
+    const SpriteRecord* fan = G_DisplaySprite(WORLD_SPRITE_FAN);
     // The pair of frames must both exist.
     int32_t n = G_ClampInt(2 * Map_Magnitude(mapTriggers[style].link) - 2, 0, fan->numFrames - 2);
     if (n < 0) {
         return;
     }
     float angle = t >= 0 && G_ValidTrigger(t) ? mapTriggers[t].state : 45.0f;
-    Frame(WORLD_SPRITE_FAN, n, x, y, angle, false, shaded);
-    Frame(WORLD_SPRITE_FAN, n + 1, x, y, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_FAN, n, x, y, angle, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_FAN, n + 1, x, y, 0.0f, false, shaded);
     TriggerObject* o = t >= 0 ? G_TriggerObjectOf(t) : nullptr;
     if (o == nullptr || o->state != OBJECT_PLAIN) {
         return;
@@ -109,17 +96,17 @@ void G_DrawTriggerClock(int32_t t) {
     const Trigger& r = mapTriggers[t];
     bool shaded = Map_TriggerShaded(r) != 0;
     if (Map_TriggerBroken(r)) {
-        Frame(WORLD_SPRITE_CLOCK, 5, r.centerX, r.centerY, 0.0f, false, shaded);
+        G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 5, r.centerX, r.centerY, 0.0f, false, shaded);
         return;
     }
     int32_t hms[3] = {0, 0, 0};
-    G_SplitTime(hms, (int32_t)((Now() + (uint32_t)gameTimeOfDay) / 1000u % 86400u), false);
+    G_SplitTime(hms, (int32_t)((G_WorldTime() + (uint32_t)gameTimeOfDay) / 1000u % 86400u), false);
     float y = r.centerY + 1.0f;
-    Frame(WORLD_SPRITE_CLOCK, 0, r.centerX, r.centerY, 0.0f, false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 4, r.centerX, y, -6.0f * (float)hms[2], false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 3, r.centerX, y, -6.0f * (float)hms[1], false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 2, r.centerX, y, -30.0f * (float)hms[0], false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 1, r.centerX, y, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 0, r.centerX, r.centerY, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 4, r.centerX, y, -6.0f * (float)hms[2], false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 3, r.centerX, y, -6.0f * (float)hms[1], false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 2, r.centerX, y, -30.0f * (float)hms[0], false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 1, r.centerX, y, 0.0f, false, shaded);
     Snd_RequestLoop(t, SND_WORLD_LOOP_CLOCK, 0.3f, r.centerX, r.centerY, 0, 0, 0);
 }
 
@@ -168,7 +155,7 @@ void G_DrawTriggerSign(int32_t t) {
             float x;
             if (tw >= 118) {
                 x = (float)(r.xMax - tw - 6);
-                int32_t swing = (int32_t)(std::sin((double)Now() * 0.0015) * (double)tw);
+                int32_t swing = (int32_t)(std::sin((double)G_WorldTime() * 0.0015) * (double)tw);
                 if (swing > 0) {
                     x += (float)swing;
                 }
@@ -185,7 +172,7 @@ void G_DrawTriggerSign(int32_t t) {
         Snd_RequestLoop(t, r.number > 0 ? SND_WORLD_LOOP_COMPUTER_BROKEN : SND_WORLD_LOOP_COMPUTER_HUM, 0.35f,
                         r.centerX, r.centerY, 0, 0, 0);
     }
-    Frame(WORLD_SPRITE_TERMINAL, Map_TriggerBroken(r) ? 10 : 8, left + 64.0f, (float)r.yMax - 16.0f, 0.0f, false,
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, Map_TriggerBroken(r) ? 10 : 8, left + 64.0f, (float)r.yMax - 16.0f, 0.0f, false,
           Map_TriggerShaded(r) != 0);
     G_FlickerTrigger(t, 4, 5);
 }
@@ -196,10 +183,10 @@ void G_DrawTerminalStand(int32_t object, float lift) {
     }
     const Trigger& t = mapTriggers[mapTriggerObjects[object].trigger];
     float x = t.centerX, top = (float)t.yMax;
-    Frame(WORLD_SPRITE_TERMINAL, 0, x, top - 57.0f - 7.0f * lift, 0.0f, false, false);
-    Frame(WORLD_SPRITE_TERMINAL, lift == 0.0f ? 7 : 6, x, top - 61.0f - 7.0f * lift, 0.0f, true, false);
-    Frame(WORLD_SPRITE_TERMINAL, 5, x, top - 58.0f, 0.0f, false, false);
-    Frame(WORLD_SPRITE_TERMINAL, Map_TriggerBroken(t) ? 11 : 4, x, top - 28.0f, 0.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 0, x, top - 57.0f - 7.0f * lift, 0.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, lift == 0.0f ? 7 : 6, x, top - 61.0f - 7.0f * lift, 0.0f, true, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 5, x, top - 58.0f, 0.0f, false, false);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, Map_TriggerBroken(t) ? 11 : 4, x, top - 28.0f, 0.0f, false, false);
 }
 
 void G_DrawElevatorLamp(float x, float y, int32_t object) {
@@ -207,11 +194,11 @@ void G_DrawElevatorLamp(float x, float y, int32_t object) {
         return;
     }
     const Trigger& t = mapTriggers[mapTriggerObjects[object].trigger];
-    Frame(WORLD_SPRITE_ELEVATOR, 0, x, y - 12.0f, 0.0f, false, false);
-    uint32_t now = Now();
+    G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 0, x, y - 12.0f, 0.0f, false, false);
+    uint32_t now = G_WorldTime();
     if (G_TimeAhead(t.timer1, now)) {
         float a = G_ClampFloat((float)(t.timer1 - now) / 100.0f, 0.0f, 1.0f);
-        Frame(WORLD_SPRITE_ELEVATOR, 1, x, y - 12.0f, 0.0f, true, false, a);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 1, x, y - 12.0f, 0.0f, true, false, a);
         FX_AddLight(x, y - 12.0f, 0.3f, 1.0f, 1.0f, 0.0f, 0.3f * a);
     }
 }
@@ -221,7 +208,7 @@ void G_FlickerTrigger(int32_t t, int32_t a, int32_t b) {
         return;
     }
     Trigger& r = mapTriggers[t];
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (!Map_TriggerBroken(r) || G_TimeAhead(r.timer2, now)) {
         return;
     }
@@ -234,7 +221,7 @@ void FX_GasTrigger(int32_t t) {
         return;
     }
     Trigger& r = mapTriggers[t];
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (G_TimeAhead(r.timer1, now) || r.state != TRIGGER_STATE_ON || r.width <= 0 || r.height <= 0) {
         return;
     }

@@ -4,7 +4,7 @@
 // the shared declarations when PLIXO_GAME is 1.
 //
 // Names the drawing reads under their owners' names:
-//   camera-focus end             gameFocusEndTime (game/entity.h)
+//   camera-focus end             gameFocusEndTime (game/game.h)
 //   peek flag                    inputPeek (platform/input/input.h)
 //   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
 //   theme environment            G_CurrentTheme().environment (world/theme.h)
@@ -166,6 +166,9 @@ float G_CeilingAbove(float x, float y);
 // names none), one frame of it through GL_DrawSprite, and a trigger's
 // object state (-1 without an object).
 const SpriteRecord* G_DisplaySprite(int32_t which);
+// One frame of a world sprite drawn into the draw layer, centred at x, y.
+void G_DrawWorldFrame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, bool lit = false,
+                      bool shaded = false, float alpha = 1.0f, bool flip = false);
 void G_DrawDisplayFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale,
                         bool lit);
 int32_t G_TriggerObjectState(const Trigger& t);

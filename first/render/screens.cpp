@@ -26,11 +26,6 @@ const float kWhite[3] = {1.0f, 1.0f, 1.0f};
 const int32_t kTileStepX = 68;
 const int32_t kTileStepY = 58;
 
-void Frame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, bool lit = false,
-           bool shaded = false) {
-    drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, angle, 1.0f, false, lit, shaded);
-}
-
 // A tile's number and the opening of its flaps.
 struct TileReading {
     int32_t number;
@@ -105,12 +100,12 @@ void DrawCounterTile(const Trigger& t, int32_t type, float x, float y, bool on, 
         }
         drawLayer.textScaled((int32_t)x - 11, (int32_t)y - 20, kGrey, 1.0f, 1.0f - k, 0.6f, 1, "...");
         drawLayer.textScaled((int32_t)x - 11, (int32_t)y + 6, kGrey, 1.0f, 1.0f - k, 0.6f, 1, "...");
-        Frame(WORLD_SPRITE_SCREEN, 5, x, y + 12.0f + 7.0f * k, 0.0f, true);
-        Frame(WORLD_SPRITE_SCREEN, 5, x, y - 2.0f - 7.0f * k, 180.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 5, x, y + 12.0f + 7.0f * k, 0.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 5, x, y - 2.0f - 7.0f * k, 180.0f, true);
         drawLayer.textScaled((int32_t)x - 21, (int32_t)y - 12, kGrey, 1.0f, 1.0f, 0.4f * k + 0.6f, 1, text);
         FX_AddLight(x, y + 8.0f, 0.5f, 0.5f, 0.5f, 0.5f, 0.3f);
     }
-    Frame(WORLD_SPRITE_TERMINAL, broken ? 11 : 4, x, y + 4.0f, 0.0f, false, Map_TriggerShaded(t) != 0);
+    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, broken ? 11 : 4, x, y + 4.0f, 0.0f, false, Map_TriggerShaded(t) != 0);
 }
 
 }  // namespace
@@ -118,6 +113,11 @@ void DrawCounterTile(const Trigger& t, int32_t type, float x, float y, bool on, 
 const SpriteRecord* G_DisplaySprite(int32_t which) {
     int32_t s = which >= 0 && which < NUM_WORLD_SPRITES ? glWorldSprites[which] : -1;
     return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
+}
+
+void G_DrawWorldFrame(int32_t which, int32_t frame, float x, float y, float angle, bool lit, bool shaded, float alpha,
+                      bool flip) {
+    drawLayer.spriteFrame(G_DisplaySprite(which), frame, x, y, angle, alpha, flip, lit, shaded);
 }
 
 void G_DrawDisplayFrame(int32_t which, int32_t frame, float x, float y, float angle, float alpha, float scale,
@@ -170,7 +170,7 @@ void G_DrawLargeScreenFrame(int32_t x, int32_t y, bool broken, bool blackout, bo
     if (blackout) {
         drawLayer.rect(x + 4, y - 157, 224, 186, 0.0f, 0.0f, 0.0f, 1.0f);
     }
-    Frame(WORLD_SPRITE_VIDEO, broken ? 2 : 1, (float)x + 116.0f, (float)y - 65.0f, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_VIDEO, broken ? 2 : 1, (float)x + 116.0f, (float)y - 65.0f, 0.0f, false, shaded);
 }
 
 int32_t G_ScreenLayerCount() {
@@ -270,7 +270,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
                 if (t.link == 2 || t.link == 3) {
                     G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, true, true, shaded);
                 } else {
-                    Frame(WORLD_SPRITE_TERMINAL, 9, x, y + 4.0f, 0.0f, false, shaded);
+                    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 9, x, y + 4.0f, 0.0f, false, shaded);
                 }
                 return;
             }
@@ -288,17 +288,17 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
                 case 0:
                     G_DrawMonitorView(ix, iy + 8, 1.0f, false);
                     sound = SND_WORLD_LOOP_WHITENOISE;
-                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
                     break;
                 case 1:
                     G_DrawMonitorView(ix, iy + 8, 1.0f, true);
-                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
                     sound = SND_WORLD_LOOP_COMPUTER_HUM;
                     break;
                 case 2:
                 case 3:
                     G_DrawMonitorView(ix + 116, iy - 64, 4.0f, t.link == 2);
-                    Frame(WORLD_SPRITE_VIDEO, 1, x + 116.0f, y - 65.0f, 0.0f, false, shaded);
+                    G_DrawWorldFrame(WORLD_SPRITE_VIDEO, 1, x + 116.0f, y - 65.0f, 0.0f, false, shaded);
                     if (t.link == 3) {
                         sound = SND_WORLD_LOOP_WHITENOISE;
                     }
@@ -310,7 +310,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
                         sound = objectState == OBJECT_OFF ? SND_WORLD_LOOP_COMPUTER_FLATLINE
                                                           : SND_WORLD_LOOP_COMPUTER_ACTIVE;
                     }
-                    Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+                    G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
                     break;
             }
             if (t.extra == 1) {
@@ -329,7 +329,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
                 drawLayer.imageRegion(&screen->frames[3], x - 30.0f, y - 18.0f, 60, 46, 0.0f, 0.0625f - m,
                                       0.9375f, 0.78125f - m, kWhite, 1.0f);
             }
-            Frame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
+            G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 4, x, y + 4.0f, 0.0f, false, shaded);
             FX_AddLight(x, y + 8.0f, animPulseSlow / 15.0f + 0.4f, 0.0f, 1.0f, 0.0f, 0.3f);
             sound = SND_WORLD_LOOP_COMPUTER_COMPILE;
         }
@@ -372,9 +372,9 @@ void G_DrawTriggerTicker(int32_t trigger) {
     }
     bool shaded = Map_TriggerShaded(t) != 0;
     float angle = G_TickerHandAngle(trigger);
-    Frame(WORLD_SPRITE_CLOCK, Map_TriggerBroken(t) ? 7 : 6, t.centerX, t.centerY, 0.0f, false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 3, t.centerX, t.centerY + 1.0f, angle, false, shaded);
-    Frame(WORLD_SPRITE_CLOCK, 1, t.centerX, t.centerY + 1.0f, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, Map_TriggerBroken(t) ? 7 : 6, t.centerX, t.centerY, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 3, t.centerX, t.centerY + 1.0f, angle, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_CLOCK, 1, t.centerX, t.centerY + 1.0f, 0.0f, false, shaded);
 }
 
 PLIXO_GAME_END

@@ -32,20 +32,6 @@ struct Machine {
     float x0, x1, y0, y1;
 };
 
-const SpriteRecord* MachineSprite(int32_t which) {
-    int32_t s = glWorldSprites[which];
-    return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
-}
-
-void Frame(int32_t which, int32_t frame, float x, float y, float angle = 0.0f, bool lit = false, bool shaded = false,
-           float alpha = 1.0f, bool flip = false) {
-    drawLayer.spriteFrame(MachineSprite(which), frame, x, y, angle, alpha, flip, lit, shaded);
-}
-
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 bool PlayerOn(const Machine& m) {
     const Entity& p = players[0];
     return m.line != nullptr && p.onGround && p.groundLinedef == mapTriggerObjects[m.object].firstLinedef;
@@ -64,24 +50,24 @@ void DrawDoor(const Machine& m) {
     const Linedef& L = *m.line;
     float x = m.x0 + 8.0f;
     if (t.link > 0) {
-        Frame(WORLD_SPRITE_DOOR, 5, x, m.y1 + 64.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR, 5, x, m.y1 + 64.0f);
         if (t.link == 2) {
-            Frame(WORLD_SPRITE_DOOR, 0, x, m.y0 + 66.0f);
+            G_DrawWorldFrame(WORLD_SPRITE_DOOR, 0, x, m.y0 + 66.0f);
         } else {
-            Frame(WORLD_SPRITE_DOOR, 0, L.x1 + 8.0f, L.y1 + 66.0f);
+            G_DrawWorldFrame(WORLD_SPRITE_DOOR, 0, L.x1 + 8.0f, L.y1 + 66.0f);
         }
         if (t.linkClass == LNK_DOOR_DOUBLE) {
-            Frame(WORLD_SPRITE_DOOR, 7, L.x1 + 8.0f, L.y1 + 4.0f);
+            G_DrawWorldFrame(WORLD_SPRITE_DOOR, 7, L.x1 + 8.0f, L.y1 + 4.0f);
         }
-        Frame(WORLD_SPRITE_DOOR, 1, x, m.y1 + 66.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR, 1, x, m.y1 + 66.0f);
         return;
     }
-    Frame(WORLD_SPRITE_DOOR, 5, x, m.y0 - 64.0f);
-    Frame(WORLD_SPRITE_DOOR, 0, L.x1 + 8.0f, L.y1 + 62.0f, 180.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 5, x, m.y0 - 64.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 0, L.x1 + 8.0f, L.y1 + 62.0f, 180.0f);
     if (t.linkClass == LNK_DOOR_DOUBLE) {
-        Frame(WORLD_SPRITE_DOOR, 6, L.x1 + 8.0f, L.y2 - 1.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR, 6, L.x1 + 8.0f, L.y2 - 1.0f);
     }
-    Frame(WORLD_SPRITE_DOOR, 1, x, m.y0 - 66.0f, 180.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 1, x, m.y0 - 66.0f, 180.0f);
 }
 
 // Whether a door's object counts as open for a status lamp.
@@ -95,7 +81,7 @@ bool DoorOpen(int32_t trigger) {
 
 void DrawDoorState(const Machine& m) {
     const Trigger& t = *m.t;
-    const SpriteRecord* door = MachineSprite(WORLD_SPRITE_DOOR);
+    const SpriteRecord* door = G_DisplaySprite(WORLD_SPRITE_DOOR);
     int32_t c = t.extra;
     int32_t hw = 0, hh = 0;
     if (door->numFrames > 9) {
@@ -108,13 +94,13 @@ void DrawDoorState(const Machine& m) {
     float y = top ? m.y1 - (float)hh + 1.0f : m.y0 + (float)hh - 1.0f;
     float angle = top ? 180.0f : 0.0f;
     bool flip = c == 0 || c == 3;
-    Frame(WORLD_SPRITE_DOOR, 9, x, y, angle, false, true, 1.0f, flip);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 9, x, y, angle, false, true, 1.0f, flip);
     x += right ? 2.0f : -2.0f;
     y += top ? 2.0f : -2.0f;
     // The watched door comes from the level file: checked.
     int32_t watched = (int32_t)t.state;
     bool green = watched >= 0 && DoorOpen(watched);
-    Frame(WORLD_SPRITE_DOOR, green ? 11 : 10, x, y, angle, true, false, 1.0f, flip);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, green ? 11 : 10, x, y, angle, true, false, 1.0f, flip);
     FX_AddLight(x, y, 0.15f, green ? 0.0f : 1.0f, green ? 1.0f : 0.0f, 0.0f, 0.5f);
 }
 
@@ -122,15 +108,15 @@ void DrawElevator(const Machine& m) {
     Trigger& t = *m.t;
     const Linedef& L = *m.line;
     if (t.state == TRIGGER_STATE_ON && PlayerOn(m)) {
-        t.timer1 = Now() + 100;
+        t.timer1 = G_WorldTime() + 100;
         G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, m.index);
     }
     float w = (float)t.width;
     if (t.link == 1) {
-        Frame(WORLD_SPRITE_ELEVATOR, 2, L.x1 + 32.0f, L.y1 - 15.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 2, L.x1 + 32.0f, L.y1 - 15.0f);
         G_DrawElevatorLamp(L.x1 + 32.0f, L.y1, m.object);
     } else {
-        const SpriteRecord* lift = MachineSprite(WORLD_SPRITE_ELEVATOR);
+        const SpriteRecord* lift = G_DisplaySprite(WORLD_SPRITE_ELEVATOR);
         if (lift->numFrames > 2) {
             const ImageRecord& image = lift->frames[2];
             float bottom = L.y1 - 31.0f;
@@ -161,11 +147,11 @@ void DrawExit(const Machine& m) {
         G_DrawTriggerView(m.index, 0.0f, t.link == 3);
     }
     if (drawLayer.scissor((int32_t)m.x0, (int32_t)m.y0, 128, 128, false)) {
-        Frame(WORLD_SPRITE_DOOR, 3, m.x0 + 64.0f, t.centerY - 2.0f);
-        Frame(WORLD_SPRITE_DOOR, t.state == TRIGGER_STATE_OFF ? 8 : 4, m.x0 + 64.0f, t.centerY - 3.0f, 0.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR, 3, m.x0 + 64.0f, t.centerY - 2.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_DOOR, t.state == TRIGGER_STATE_OFF ? 8 : 4, m.x0 + 64.0f, t.centerY - 3.0f, 0.0f, true);
         drawLayer.scissorOff();
     }
-    Frame(WORLD_SPRITE_DOOR, 2, m.x0 + 64.0f, m.y1 - 63.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 2, m.x0 + 64.0f, m.y1 - 63.0f);
 }
 
 void DrawForceWall(const Machine& m) {
@@ -190,18 +176,18 @@ void DrawForceWall(const Machine& m) {
         LoopOverBox(m.index, SND_WORLD_LOOP_FORCEWALL, 0.3f, m.x0, m.y1, t.xMax, t.yMin);
     }
     if (vertical) {
-        Frame(WORLD_SPRITE_EMITTER, 0, t.centerX, m.y0 + 9.0f);
-        Frame(WORLD_SPRITE_EMITTER, 0, t.centerX, m.y1 - 9.0f, 180.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 0, t.centerX, m.y0 + 9.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 0, t.centerX, m.y1 - 9.0f, 180.0f);
     } else {
-        Frame(WORLD_SPRITE_EMITTER, 0, m.x0 + 9.0f, t.centerY, -90.0f);
-        Frame(WORLD_SPRITE_EMITTER, 0, m.x1 - 9.0f, t.centerY, 90.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 0, m.x0 + 9.0f, t.centerY, -90.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_EMITTER, 0, m.x1 - 9.0f, t.centerY, 90.0f);
     }
 }
 
 void DrawLock(const Machine& m) {
     bool on = m.t->state == TRIGGER_STATE_ON;
-    Frame(WORLD_SPRITE_LOCK, 0, m.x0 + 32.0f, m.y1 - 32.0f);
-    Frame(WORLD_SPRITE_LOCK, on ? 2 : 1, m.x0 + 32.0f, m.y1 - 53.0f, 0.0f, true);
+    G_DrawWorldFrame(WORLD_SPRITE_LOCK, 0, m.x0 + 32.0f, m.y1 - 32.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_LOCK, on ? 2 : 1, m.x0 + 32.0f, m.y1 - 53.0f, 0.0f, true);
     FX_AddLight(m.x0 + 32.0f, m.y1 - 52.0f, 0.3f, on ? 1.0f : 0.0f, on ? 0.0f : 1.0f, 0.0f, 0.5f);
 }
 
@@ -218,8 +204,8 @@ void DrawPlatform(const Machine& m) {
     }
     const Linedef& M = mapLinedefs[first + 2];
     float n = (float)t.link;
-    Frame(WORLD_SPRITE_DOOR, 0, M.x1 + 66.0f * n, t.centerY, -90.0f * n);
-    Frame(WORLD_SPRITE_DOOR, 7, M.x1 + 4.0f * n, M.y1 + 8.0f, -90.0f * n);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 0, M.x1 + 66.0f * n, t.centerY, -90.0f * n);
+    G_DrawWorldFrame(WORLD_SPRITE_DOOR, 7, M.x1 + 4.0f * n, M.y1 + 8.0f, -90.0f * n);
     drawLayer.scissorOff();
 }
 
@@ -228,23 +214,23 @@ void DrawTeleport(const Machine& m) {
     const Linedef& L = *m.line;
     float x = L.x1 + 32.0f;
     bool on = t.state == TRIGGER_STATE_ON;
-    uint32_t now = Now();
-    Frame(WORLD_SPRITE_TELEPORT, 4, x, L.y1 - 14.0f);
-    Frame(WORLD_SPRITE_TELEPORT, 0, x, L.y1 + 39.0f);
-    Frame(WORLD_SPRITE_TELEPORT, 2, x, L.y1 + 48.0f, 0.0f, on);
+    uint32_t now = G_WorldTime();
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 4, x, L.y1 - 14.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 0, x, L.y1 + 39.0f);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 2, x, L.y1 + 48.0f, 0.0f, on);
     float spin = (float)((int64_t)((double)now * 0.5) % 360);
-    Frame(WORLD_SPRITE_TELEPORT, 5, x, L.y1 + 31.0f, spin, on);
-    Frame(WORLD_SPRITE_TELEPORT, 6, x, L.y1 + 31.0f, -spin, on);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 5, x, L.y1 + 31.0f, spin, on);
+    G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 6, x, L.y1 + 31.0f, -spin, on);
     Loop(m.index, SND_WORLD_LOOP_TELEPORT, 0.4f, x, L.y2 + 48.0f);
     if (Map_TriggerBroken(t)) {
-        Frame(WORLD_SPRITE_TELEPORT, 3, x, L.y1 + 48.0f, 0.0f, on);
+        G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 3, x, L.y1 + 48.0f, 0.0f, on);
     }
     if (on) {
         FX_AddLight(x, L.y1 + 48.0f, 0.8f, 0.0f, 0.0f, 1.0f, animPulseSlow / 5.0f + 0.3f);
     }
     G_FlickerTrigger(m.index, 4, 5);
     if (PlayerOn(m)) {
-        Frame(WORLD_SPRITE_TELEPORT, 1, x, L.y1 - 3.0f, 0.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 1, x, L.y1 - 3.0f, 0.0f, true);
         FX_AddLight(x, L.y1, 0.3f, 1.0f, 1.0f, 1.0f, 0.3f);
         if (t.link != 0) {
             G_SetUsePrompt((int32_t)L.x1 + 32, (int32_t)L.y1, m.index);
@@ -267,21 +253,21 @@ int32_t CalledLiftState(const Trigger& t) {
 void DrawSwitch(const Machine& m) {
     const Trigger& t = *m.t;
     float x = m.x0 + 32.0f;
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     bool running = G_TimeAhead(t.timer1, now);
     float d = running ? (float)(t.timer1 - now) : 0.0f;
     bool shaded = Map_TriggerShaded(t) != 0;
     if (mapTriggerObjects[m.object].state == OBJECT_PLAIN) {
-        Frame(WORLD_SPRITE_TRIGGER, 4, x, m.y1 - 24.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 4, x, m.y1 - 24.0f);
         float glow = 1.0f;
         if (running) {
             glow = d > 900.0f ? G_ClampFloat((d - 900.0f) / 100.0f, 0.0f, 1.0f)
                               : 1.0f - G_ClampFloat(d / 200.0f, 0.0f, 1.0f);
         }
-        Frame(WORLD_SPRITE_TRIGGER, 5, x, m.y1 - 29.0f, 0.0f, false, false, glow);
+        G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 5, x, m.y1 - 29.0f, 0.0f, false, false, glow);
         int32_t lift = CalledLiftState(t);
         if (running || lift == OBJECT_LIFT_UP || lift == OBJECT_LIFT_DOWN) {
-            Frame(WORLD_SPRITE_TRIGGER, 6, x, m.y1 - 11.0f, 0.0f, true);
+            G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 6, x, m.y1 - 11.0f, 0.0f, true);
             FX_AddLight(x, m.y1 - 12.0f, 0.3f, 0.0f, 1.0f, 0.0f, 0.5f);
         }
         return;
@@ -292,19 +278,19 @@ void DrawSwitch(const Machine& m) {
         float k = G_ClampFloat(d / 200.0f, 0.0f, 1.0f);
         v = down ? 1.0f - k : k;
     }
-    Frame(WORLD_SPRITE_TRIGGER, 0, x, m.y1 - 25.0f, 0.0f, false, shaded);
-    Frame(WORLD_SPRITE_TRIGGER, 1, m.x0 + 39.0f, m.y1 - 17.0f - 14.0f * v, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 0, x, m.y1 - 25.0f, 0.0f, false, shaded);
+    G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 1, m.x0 + 39.0f, m.y1 - 17.0f - 14.0f * v, 0.0f, false, shaded);
     if (t.link != 0) {
         int32_t r = v >= 0.5f ? 1 : 0;
         float ly = m.y1 - 18.0f - 13.0f * (float)r;
-        Frame(WORLD_SPRITE_TRIGGER, 2 + r, m.x0 + 25.0f, ly, 0.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 2 + r, m.x0 + 25.0f, ly, 0.0f, true);
         FX_AddLight(m.x0 + 24.0f, ly, 0.3f, r ? 1.0f : 0.0f, r ? 0.0f : 1.0f, 0.0f, 0.5f);
     }
 }
 
 void DrawTerminal(const Machine& m) {
     Trigger& t = *m.t;
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     float k = 0.0f;
     int32_t b;
     if (G_TimeAhead(t.timer1, now)) {
@@ -319,18 +305,18 @@ void DrawTerminal(const Machine& m) {
     if (broken && t.extra != 1) {
         drawLayer.rect((int32_t)m.x0 + 4, (int32_t)m.y1 - 48, 56, 46, 0.0f, 0.0f, 0.0f, 1.0f);
     } else {
-        const SpriteRecord* screen = MachineSprite(WORLD_SPRITE_SCREEN);
+        const SpriteRecord* screen = G_DisplaySprite(WORLD_SPRITE_SCREEN);
         if (screen->numFrames > 3) {
             const float grey[3] = {0.5f, 0.5f, 0.5f};
             float n = (float)animFrame9 * 0.090909f;
             drawLayer.imageRegion(&screen->frames[3], m.x0 + 8.0f, m.y1 - 22.0f, 45, 14, 0.0f, -n, 0.703125f,
                                   0.21875f - n, grey, 1.0f);
         }
-        Frame(WORLD_SPRITE_TERMINAL, 1, m.x0 + 32.0f, m.y1 - 26.0f, 0.0f, true);
+        G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 1, m.x0 + 32.0f, m.y1 - 26.0f, 0.0f, true);
         bool dim = t.state == TRIGGER_STATE_OFF || t.state == TRIGGER_STATE_SPENT;
-        Frame(WORLD_SPRITE_SCREEN, 0, m.x0 + 18.0f, m.y1 - 34.0f, 0.0f, true, false, dim ? 0.4f : 1.0f);
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 0, m.x0 + 18.0f, m.y1 - 34.0f, 0.0f, true, false, dim ? 0.4f : 1.0f);
         if (k > 0.0f && t.link != 0) {
-            Frame(WORLD_SPRITE_TERMINAL, 2 + b, m.x0 + 41.0f, m.y1 - 35.0f, 0.0f, true);
+            G_DrawWorldFrame(WORLD_SPRITE_TERMINAL, 2 + b, m.x0 + 41.0f, m.y1 - 35.0f, 0.0f, true);
         }
         FX_AddLight(m.x0 + 32.0f, m.y1 - 24.0f, b == 0 && k > 0.0f ? 0.32f : 0.4f, 0.0f, 1.0f, 0.0f, 0.3f);
         int32_t hum = broken ? SND_WORLD_LOOP_COMPUTER_BROKEN
@@ -351,14 +337,14 @@ void DrawInfocomp(const Machine& m) {
     }
     bool broken = Map_TriggerBroken(t) != 0;
     if (!broken || t.state == TRIGGER_STATE_ON) {
-        uint32_t now = Now();
-        Frame(WORLD_SPRITE_SCREEN, 1, m.x0 + 32.0f, m.y1 - 26.0f, 0.0f, true);
+        uint32_t now = G_WorldTime();
+        G_DrawWorldFrame(WORLD_SPRITE_SCREEN, 1, m.x0 + 32.0f, m.y1 - 26.0f, 0.0f, true);
         float k = 0.0f;
         if (G_TimeAhead(t.timer1, now)) {
             float d = (float)(t.timer1 - now);
             k = G_ClampFloat(d > 2500.0f ? 1.0f - (d - 2500.0f) / 500.0f : d / 500.0f, 0.0f, 1.0f);
         }
-        const SpriteRecord* screen = MachineSprite(WORLD_SPRITE_SCREEN);
+        const SpriteRecord* screen = G_DisplaySprite(WORLD_SPRITE_SCREEN);
         if (screen->numFrames > 4) {
             const float white[3] = {1.0f, 1.0f, 1.0f};
             float n = (float)animFrame9 * 0.0909091f;
@@ -380,14 +366,9 @@ void DrawInfocomp(const Machine& m) {
     G_FlickerTrigger(m.index, 4, 5);
 }
 
-// A texture slot from a level's trigger: checked against the table.
-bool TextureSlot(int32_t texture) {
-    return texture >= 0 && texture < TEX_MAX_SLOTS && texture < numGlTextures;
-}
-
 void DrawTexblock(const Machine& m) {
     Trigger& t = *m.t;
-    if (!TextureSlot(t.number)) {
+    if (!GL_ValidTextureSlot(t.number)) {
         return;
     }
     const ImageRecord& image = glTextures[t.number];
@@ -420,18 +401,18 @@ void DrawWindow(const Machine& m) {
     if (t.number == -1) {
         int32_t end = GL_FindTexture(broken ? "window-xe" : "window-e");
         int32_t middle = GL_FindTexture(broken ? "window-xm" : "window-m");
-        if (TextureSlot(end)) {
+        if (GL_ValidTextureSlot(end)) {
             G_DrawTriggerImage(glTextures[end], m.x0, m.y0, 64, 128, 0.0f, 0.0f, 0.5f, 1.0f, 1.0f, shaded);
             G_DrawTriggerImage(glTextures[end], m.x1 - 64.0f, m.y0, 64, 128, 0.5f, 0.0f, 1.0f, 1.0f, 1.0f, shaded);
         }
-        if (t.width > 128 && TextureSlot(middle)) {
+        if (t.width > 128 && GL_ValidTextureSlot(middle)) {
             G_DrawTriggerTexture(t.xMin + 64, t.yMin, t.width - 128, 128, middle, 0, shaded, false);
         }
         return;
     }
-    if (TextureSlot(t.number)) {
+    if (GL_ValidTextureSlot(t.number)) {
         int32_t texture = t.number;
-        if (broken && TextureSlot(glTextureDamage[texture])) {
+        if (broken && GL_ValidTextureSlot(glTextureDamage[texture])) {
             texture = glTextureDamage[texture];
         }
         G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, texture, 0, shaded, broken);

@@ -11,13 +11,9 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool TextureSlotValid(int32_t texture) {
-    return texture >= 0 && texture < TEX_MAX_SLOTS && texture < numGlTextures;
-}
-
 // The strip one texture-height tall whose top lies one unit above the box.
 void DrawTopStrip(int32_t x, int32_t y, int32_t w, int32_t h, int32_t stripTexture) {
-    if (!TextureSlotValid(stripTexture)) {
+    if (!GL_ValidTextureSlot(stripTexture)) {
         return;
     }
     const ImageRecord* strip = &glTextures[stripTexture];
@@ -73,7 +69,7 @@ void DrawTextureEntities(int32_t x, int32_t y, int32_t w, int32_t h, int32_t tex
 
 void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t texture, int32_t mode, bool shaded,
                           bool flicker) {
-    if (!TextureSlotValid(texture) || !glTextures[texture].loaded) {
+    if (!GL_ValidTextureSlot(texture) || !glTextures[texture].loaded) {
         return;
     }
     MapPolygon box = {};
@@ -125,7 +121,7 @@ void GL_DrawFrontPolygon(int32_t polygon) {
         return;
     }
     const MapPolygon& p = mapFrontPolygons[polygon];
-    if (!TextureSlotValid(p.texture)) {
+    if (!GL_ValidTextureSlot(p.texture)) {
         return;
     }
     float r = (float)Map_FrontPolygonRepeat(p);

@@ -16,18 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The size of the picture a texture slot shows (its clone's for a clone).
-bool TextureSize(int32_t texture, int32_t* width, int32_t* height) {
-    *width = *height = 0;
-    if (texture < 0 || texture >= numGlTextures) {
-        return false;
-    }
-    const ImageRecord& image = glTextures[GL_TextureIndex(texture)];
-    *width = (int32_t)image.width;
-    *height = (int32_t)image.height;
-    return true;
-}
-
 // Entities whose definition lays a textured polygon under them.
 void AddEntityPolygons() {
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
@@ -37,7 +25,7 @@ void AddEntityPolygons() {
         }
         int32_t texture = entityDefs[e.defIndex].stats[STAT_TEXPOLY];
         int32_t w, h;
-        if (texture < 0 || !TextureSize(texture, &w, &h)) {
+        if (texture < 0 || !Map_TextureSize(texture, &w, &h)) {
             continue;
         }
         Map_AddPolygon(e.x - (float)(w / 2), e.y - (float)(h / 2), (float)w, (float)h, texture, 0, e.fxDimColor);
@@ -116,7 +104,7 @@ int32_t Map_AddPolygon(float x, float y, float width, float height, int32_t text
     }
     if (width < 0.0f || height < 0.0f) {
         int32_t w, h;
-        TextureSize(texture, &w, &h);
+        Map_TextureSize(texture, &w, &h);
         width = width < 0.0f ? (float)w : width;
         height = height < 0.0f ? (float)h : height;
     }

@@ -69,15 +69,6 @@ float JoinLean(const Linedef& l, int32_t joinLine, int32_t h, float own, bool st
     return own;
 }
 
-void TextureSize(int32_t texture, int32_t* w, int32_t* h) {
-    *w = *h = 0;
-    if (texture >= 0 && texture < numGlTextures) {
-        const ImageRecord& image = glTextures[GL_TextureIndex(texture)];
-        *w = (int32_t)image.width;
-        *h = (int32_t)image.height;
-    }
-}
-
 // Appends a four-corner record to the edge table; a full table takes no
 // more.
 void AppendFront(const float corners[4][2], int32_t texture, int32_t repeat) {
@@ -148,7 +139,7 @@ void Map_BuildEdgePolygons(int32_t line, int32_t piece, bool startCapped, bool e
     }
     const Linedef& l = mapLinedefs[line];
     int32_t w, h;
-    TextureSize(texture, &w, &h);
+    Map_TextureSize(texture, &w, &h);
     float width = (float)w;
     float own = l.y1 != l.y2 ? Lean(l.angle, h) : 0.0f;
     float xL, yL, xR, yR, sL = own, sR = own;
@@ -220,7 +211,7 @@ void Map_AddEdgePolygons() {
             // under the joint.
             if (!startCapped && joins.trigger[0] >= 0 && l.slope > 0.0f) {
                 int32_t w, h;
-                TextureSize(texture, &w, &h);
+                Map_TextureSize(texture, &w, &h);
                 float s = l.y1 != l.y2 ? Lean(l.angle, h) : 0.0f;
                 float depth = (float)(h - 1);
                 const float corners[4][2] = {

@@ -16,10 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 float SlowStep() {
     return 0.2f * (float)sysFrameMs;
 }
@@ -167,7 +163,7 @@ void MoveDoor(int32_t o) {
         DoorMoves(object, t, first, s);
         return;
     }
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (object->state != OBJECT_OPEN || G_TimeAhead(t->timer1, now) || mapTriggerLinkedBy[ti] >= 0) {
         return;
     }
@@ -198,7 +194,7 @@ void MoveElevator(int32_t o) {
     }
     line->y1 = line->y2 = y;
     Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 1, -1);
-    t->timer1 = Now() + 110;
+    t->timer1 = G_WorldTime() + 110;
 }
 
 void MoveExit(int32_t o) {
@@ -210,7 +206,7 @@ void MoveExit(int32_t o) {
     const Entity& p = players[0];
     float d = G_Distance(t->centerX, (float)t->yMin - 64.0f, p.x, p.y);
     float r = seqActive ? 180.0f : 100.0f;
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     switch (object->state) {
         case OBJECT_CLOSED:
             if (d < r) {
@@ -293,7 +289,7 @@ void MovePlatform(int32_t o) {
 }  // namespace
 
 void G_UpdateMovers() {
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     for (int32_t o = 0; o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS; o++) {
         int32_t ti = mapTriggerObjects[o].trigger;
         if (!G_ValidTrigger(ti)) {

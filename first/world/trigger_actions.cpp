@@ -12,10 +12,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool LiveEntity(int32_t e) {
-    return e >= 0 && e < numEntities && e < ENTITY_MAX;
-}
-
 void PlaySample(const Entity& e, int32_t slot) {
     G_PlayEntitySample(e, G_DefOf(e).samples[slot]);
 }
@@ -40,7 +36,7 @@ void WakeChildren(int32_t parent, uint32_t now, int32_t numb) {
 }  // namespace
 
 void G_TriggerEntity(int32_t index) {
-    if (!LiveEntity(index)) {
+    if (!G_ValidEntity(index)) {
         return;
     }
     uint32_t now = gameClocks[CLOCK_WORLD];
@@ -80,7 +76,7 @@ void G_TriggerEntity(int32_t index) {
 }
 
 void G_ShowEntity(int32_t index) {
-    if (!LiveEntity(index)) {
+    if (!G_ValidEntity(index)) {
         return;
     }
     Entity& e = entities[index];

@@ -16,10 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 bool Spent(const Trigger& t) {
     return t.state == TRIGGER_STATE_SPENT;
 }
@@ -36,7 +32,7 @@ void ReactCounter(Trigger* t) {
     int32_t link = t->link + 1;
     t->link = t->link < 1 ? G_ClampInt(link, -10, 0) : G_ClampInt(link, 0, 9);
     G_TriggerSample(*t, SND_WORLD_COUNTER);
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (G_TimeAhead(t->timer1, now)) {
         t->number = 0;
         t->timer1 = now + 1250;
@@ -75,7 +71,7 @@ void ReactDoor(int32_t trigger) {
 }
 
 void ReactGas(Trigger* t) {
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (t->state == TRIGGER_STATE_ON) {
         t->state = TRIGGER_STATE_OFF;
         t->link = 0;
@@ -93,7 +89,7 @@ void ReactGuide(int32_t trigger) {
     if (t->number < 0 || t->number >= numEntityDefs || t->number >= ENTITY_MAX_DEFS) {
         return;
     }
-    t->timer1 = Now();
+    t->timer1 = G_WorldTime();
     TriggerObject* o = G_TriggerObjectOf(trigger);
     bool wasOn = o != nullptr && o->state == OBJECT_PLAIN;
     ToggleObject(trigger);
@@ -124,7 +120,7 @@ void ReactMonitor(int32_t trigger) {
 void ReactTicker(int32_t trigger) {
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = G_TriggerObjectOf(trigger);
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     int64_t period = (int64_t)Map_Magnitude(t->link) * t->number * 100;
     uint32_t p = (uint32_t)(period < 0 ? 0 : period > 2000000000 ? 2000000000 : period);
     if (o == nullptr || o->state != OBJECT_OFF) {

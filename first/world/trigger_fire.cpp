@@ -21,14 +21,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
-bool ValidDef(int32_t d) {
-    return d >= 0 && d < numEntityDefs && d < ENTITY_MAX_DEFS;
-}
-
 void FireExit(int32_t trigger) {
     const Trigger& t = mapTriggers[trigger];
     if (mapEndRequest || t.state == TRIGGER_STATE_OFF) {
@@ -49,12 +41,12 @@ void FireExit(int32_t trigger) {
 void FirePulse(int32_t trigger, int32_t activator) {
     Trigger* t = &mapTriggers[trigger];
     if (activator < 0) {
-        t->timer1 = Now() + (uint32_t)(t->extra > 0 ? t->extra : 0);
+        t->timer1 = G_WorldTime() + (uint32_t)(t->extra > 0 ? t->extra : 0);
         G_PassTriggerLink(trigger);
         return;
     }
     t->state = t->state == TRIGGER_STATE_ON ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
-    t->timer1 = Now();
+    t->timer1 = G_WorldTime();
 }
 
 void FireRotaway(int32_t trigger) {
@@ -138,7 +130,7 @@ void G_ThemeTrigger(int32_t trigger) {
 void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
     const Trigger& t = mapTriggers[trigger];
     int32_t d = t.number;
-    if (!ValidDef(d)) {
+    if (!G_ValidDef(d)) {
         return;
     }
     const Entity& player = players[0];
@@ -171,7 +163,7 @@ void G_BreakFishtank(int32_t trigger) {
         return;
     }
     int32_t d = t->number;
-    if (!ValidDef(d)) {
+    if (!G_ValidDef(d)) {
         return;
     }
     const Entity& fish = entityTemplates[d];
@@ -179,7 +171,7 @@ void G_BreakFishtank(int32_t trigger) {
     int32_t die = entityDefs[d].samples[S_DIE];
     Snd_PlaySampleAtPoint(p, bleeds ? SND_WORLD_GORE_1 : die, false, false);
     if (bleeds && fish.splashAmount < 1) {
-        t->timer1 = Now() + 1000;
+        t->timer1 = G_WorldTime() + 1000;
         return;
     }
     if (die != SND_WORLD_EXPLOSION) {
@@ -208,7 +200,7 @@ void G_UseInfocomp(int32_t trigger) {
         return;
     }
     if (!seqActive) {
-        uint32_t now = Now();
+        uint32_t now = G_WorldTime();
         t->state = TRIGGER_STATE_ON;
         t->timer1 = now + 3000;
         t->timer2 = now + 500;

@@ -18,10 +18,6 @@ uint32_t triggerEffectTime = 0;
 
 namespace {
 
-uint32_t Now() {
-    return gameClocks[CLOCK_WORLD];
-}
-
 bool StrictlyInside(const Trigger& t, float x, float y) {
     return x > (float)t.xMin && x < (float)t.xMax && y > (float)t.yMin && y < (float)t.yMax;
 }
@@ -58,7 +54,7 @@ bool UseObjectUnderPlayer(int32_t object) {
     p.y = (float)d.yMin + 1.25f * p.width;
     Snd_PlaySample(SND_WORLD_TELEPORT_FOCUS, 1.0f, 0);
     p.appearing = 1;
-    p.timers[TIMER_APPEAR] = Now() + 200;
+    p.timers[TIMER_APPEAR] = G_WorldTime() + 200;
     return true;
 }
 
@@ -69,7 +65,7 @@ bool SwitchReady(int32_t ti, int32_t* target) {
     int32_t objectState = ObjectState(ti);
     *target = G_TriggerLinkTarget(t.link);
     if (objectState == OBJECT_PLAIN) {
-        if (G_TimeAhead(t.timer1, Now())) {
+        if (G_TimeAhead(t.timer1, G_WorldTime())) {
             return false;
         }
         // An elevator the button calls through its target is on its way.
@@ -118,7 +114,7 @@ void UseSwitch(int32_t ti) {
     } else {
         t->state = wasOff ? TRIGGER_STATE_ON : TRIGGER_STATE_OFF;
     }
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     if (t->type == TRIGGER_TERMINAL) {
         G_TriggerSample(*t, SND_WORLD_TERMINAL);
         t->timer1 = t->timer2 = now + 500;
@@ -260,7 +256,7 @@ void G_PlayerUse(int32_t index) {
 
 void G_UpdateTriggers() {
     G_RunTriggerQueue();
-    uint32_t now = Now();
+    uint32_t now = G_WorldTime();
     bool effectsDue = !G_TimeAhead(triggerEffectTime, now);
     int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
     for (int32_t k = 0; k < count; k++) {

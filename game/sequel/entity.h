@@ -783,8 +783,6 @@ void G_ParseEntitySet(const char* line);
 Entity G_EntityRecord(int32_t index);
 // Whether an entity index names a player (-2 or -3).
 bool G_IsPlayerRef(int32_t index);
-// Whether an index names an entry of the entity table in use.
-bool G_ValidEntity(int32_t index);
 // Whether a record is a player's: its definition thinks AI_USER.
 bool G_IsPlayer(const Entity& e);
 // Starting health of a definition.

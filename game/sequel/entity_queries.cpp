@@ -51,10 +51,6 @@ bool G_IsPlayerRef(int32_t index) {
     return index == ENTITY_PLAYER1 || index == ENTITY_PLAYER2;
 }
 
-bool G_ValidEntity(int32_t index) {
-    return index >= 0 && index < numEntities;
-}
-
 bool G_IsPlayer(const Entity& e) {
     return G_DefOf(e).thinkKind == AI_USER;
 }

@@ -519,7 +519,7 @@ void G_MoveEntityInPlace(Entity& e) {
 
     // Players move on unscaled time while the world runs slow or fast.
     bool player = G_IsPlayer(e);
-    bool ownTime = player && mapFocusEnd <= real &&
+    bool ownTime = player && gameFocusEndTime <= real &&
                    (gameTimeScale != 1.0f || playerStates[0].invulnerableEnd > real);
     if (ownTime) {
         sysFrameMs = gamePlayerFrameMs;

@@ -99,7 +99,7 @@ void G_DamagePlayer(int32_t p, int32_t a, int32_t src, Vec2 point, int32_t n, bo
     uint32_t world = gameClocks[CLOCK_WORLD];
     Entity& pl = players[p];
     PlayerState& ps = playerStates[p];
-    if (gameLevelEndTime > real || pl.damageMode == TAKEDAMAGE_UNBREAKABLE || pl.health < 1 || mapFocusEnd > real ||
+    if (gameLevelEndTime > real || pl.damageMode == TAKEDAMAGE_UNBREAKABLE || pl.health < 1 || gameFocusEndTime > real ||
         gameFadeOutEnd > world || (throttled && pl.timers[TIMER_DAMAGE_THROTTLE] > world) || !G_EntityCanAct(pl) ||
         ps.protectEnd > world) {
         return;

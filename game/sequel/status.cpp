@@ -96,7 +96,7 @@ void DrainHealth(int32_t p) {
 // 1 again as it ends.
 float FocusPoseStrength() {
     uint32_t now = gameClocks[CLOCK_REAL];
-    float in = G_TimeFadeIn(mapFocusEnd, now, 0, 200);
+    float in = G_TimeFadeIn(gameFocusEndTime, now, 0, 200);
     float out = G_TimeFadeOut(mapFocusEase, now, 0, 250);
     return in > out ? in : out;
 }

@@ -130,7 +130,7 @@ void AdvanceClocks() {
     // Player 1's power-ups act for both players, but not while the camera
     // looks at a trigger.
     const PlayerState& ps = playerStates[0];
-    if (mapFocusEnd <= real) {
+    if (gameFocusEndTime <= real) {
         bool changed = false;
         if (ps.overdoseEnd > real) {
             if (sysChallengesOn) {
@@ -292,7 +292,7 @@ void G_StartLevel() {
     gameWorldFrameMs = gamePlayerFrameMs = 0;
     // A focus or assist pan of the last level would otherwise hold the
     // camera, the monitors and the drug trip for as long as that level ran.
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     cameraFocusStart = 0;
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
@@ -398,7 +398,7 @@ void G_RunPausedFrame() {
         G_AddToBehindList(i);
     }
     gameMonitorVisible = 0;
-    if (mapFocusEnd >= gameClocks[CLOCK_REAL]) {
+    if (gameFocusEndTime >= gameClocks[CLOCK_REAL]) {
         return;
     }
     for (int32_t t = 0; t < numMapTriggers; t++) {

@@ -77,7 +77,7 @@ void G_SummonAssist(int32_t p) {
     float focusY = player.y + 300.0f;
     uint32_t now = gameClocks[CLOCK_REAL];
     cameraFocusStart = now + 3000;
-    mapFocusEnd = now + 3000;
+    gameFocusEndTime = now + 3000;
     playerStates[0].faceCamera = 0;
     playerStates[1].faceCamera = 0;
     cameraPanTarget[0] = focusX;

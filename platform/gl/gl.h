@@ -214,6 +214,10 @@ struct TextureEntity {
 
 extern ImageRecord glTextures[TEX_MAX_SLOTS];
 extern int32_t numGlTextures;
+// Whether a slot (from a level or a script) names a texture of the table.
+inline bool GL_ValidTextureSlot(int32_t slot) {
+    return slot >= 0 && slot < numGlTextures && slot < TEX_MAX_SLOTS;
+}
 extern int32_t glTextureClones[TEX_MAX_SLOTS];       // source slot, -1 none
 extern int32_t glTextureDamage[TEX_MAX_SLOTS];       // slot shown when damaged
 extern uint8_t glTextureFullbright[TEX_MAX_SLOTS];

@@ -61,7 +61,7 @@ void G_CameraCopyVisBlock() {
 
 void G_PlaceViewCamera(const Entity& viewEntity, int32_t view) {
     uint32_t now = gameClocks[CLOCK_REAL];
-    if (mapFocusEnd <= now) {
+    if (gameFocusEndTime <= now) {
         FollowPoint(viewEntity, view > 0, &cameraX, &cameraY);
         G_CameraLookAhead(view == 2 ? 1 : 0);
         if (view <= 1) {

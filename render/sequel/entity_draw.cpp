@@ -153,7 +153,7 @@ Entity G_DrawWorldEntity(Entity e, bool withSound) {
     // by the late trip level: the form comes once the trip has taken hold
     // and goes before its end.
     float level = drugTripLateLevel;
-    if (mapFocusEnd <= t && G_ValidDef(d.acidDef) && level > 0.0f && playerStates[0].overdoseEnd > t) {
+    if (gameFocusEndTime <= t && G_ValidDef(d.acidDef) && level > 0.0f && playerStates[0].overdoseEnd > t) {
         if (e.timers[TIMER_FIRST] > w) {
             level *= 1.0f - 0.5f * G_TimeFadeOut(e.timers[TIMER_FIRST], w, 0, 300);
         }

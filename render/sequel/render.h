@@ -3,7 +3,7 @@
 //
 // Names the rendering code reads under their owners' names (the renderer's
 // own words on the left):
-//   camera focus end             mapFocusEnd (world/map.h)
+//   camera focus end             gameFocusEndTime (game/game.h)
 //   monitor capture request      gameMonitorVisible (game/game.h)
 //   tick time before the clamp   sysTickMs (platform/sys/sys.h)
 //   layer colour                 themeLayerColor (world/theme.h)
@@ -102,7 +102,7 @@ extern float cameraLookAhead[2];
 // Where the assist pan goes.
 extern float cameraPanTarget[2];
 // Real-clock millisecond until which the assist pan runs (the end of the
-// camera hold is mapFocusEnd).
+// camera hold is gameFocusEndTime).
 extern uint32_t cameraFocusStart;
 
 // The camera step of a view: follow, assist pan or trigger focus, the

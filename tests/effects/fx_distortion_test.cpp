@@ -158,7 +158,7 @@ TEST_F(FxDistortionGl, WithoutATripOrWhileTheCameraFocusRunsNothingIsCopiedOrDra
     const Case cases[] = {{0.0f, 0}, {1.0f, 21000}};
     for (const Case& c : cases) {
         drugTripLevel = c.level;
-        mapFocusEnd = c.focusEnd;
+        gameFocusEndTime = c.focusEnd;
         glScreenCopyValid = 0;
         DrawStripes();
         FX_ScreenDistortion(viewer, 0, true, true, 1500);
@@ -174,7 +174,7 @@ TEST_F(FxDistortionGl, WithoutATripOrWhileTheCameraFocusRunsNothingIsCopiedOrDra
 TEST_F(FxDistortionGl, AnOverdosePinchesTheSidesAndSwirlsOnlyInTheFullScreenView) {
     seqActive = 0;
     drugTripLevel = 0.5f;
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     playerStates[0].overdoseEnd = gameClocks[CLOCK_REAL] + 5000;
     playerStates[0].invulnerableEnd = 0;
     DrawRecorder::Install();

@@ -97,7 +97,7 @@ TEST_F(HudFrameTest, TheTitleFadesInAndOutOverTheFirstThreeSeconds) {
 
 TEST_F(HudFrameTest, ACameraFocusHidesTheHudBehindLetterboxBars) {
     const uint32_t now = gameClocks[CLOCK_REAL];
-    mapFocusEnd = now + 1000;
+    gameFocusEndTime = now + 1000;
     G_DrawHud(false);
     EXPECT_TRUE(CallsWith("imageRegion", GUI_PIC_MOUSE_AIM).empty());
     EXPECT_TRUE(CallsWith("imageRegion", GUI_PIC_OVERLAY_BASE).empty());

@@ -162,7 +162,7 @@ TEST_F(HudMessageTest, WalkingAwayFromALevelMessageClosesIt) {
 
 TEST_F(HudMessageTest, InCoopAPlayersBubbleShowsInItsOwnViewOnly) {
     numPlayers = 2;
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     G_ShowMessage(1, "Two");
     SetNow(gameClocks[CLOCK_REAL] + 1000);
     glViewIndex = 0;  // one shared view: the other player's entity
@@ -248,7 +248,7 @@ TEST_F(HudPromptTest, AnElevatorsMarksRideItsPlatformAndOneWithoutAnObjectStays)
 
 TEST_F(HudPromptTest, DuringACameraFocusThePromptNeitherUpdatesNorShows) {
     playerStates[0].promptShown = -1;
-    mapFocusEnd = gameClocks[CLOCK_REAL] + 1000;
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 1000;
     G_SetUsePrompt(0, 1000, 500, 1064, 580, 7);
     EXPECT_EQ(playerStates[0].promptShown, -1);
     playerStates[0].promptFade[0] = gameClocks[CLOCK_REAL] + 300;

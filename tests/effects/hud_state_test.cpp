@@ -54,11 +54,11 @@ TEST_F(HudStateTest, TheHudHidesDuringACameraFocusAndFadesWithTheWhiteOut) {
     const uint32_t now = 10000;
     SetNow(now);
     EXPECT_FLOAT_EQ(G_HudFade(0.8f), 0.8f);
-    mapFocusEnd = now + 500;
+    gameFocusEndTime = now + 500;
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.0f);
-    mapFocusEnd = now + 100;  // the last 200 ms bring it back
+    gameFocusEndTime = now + 100;  // the last 200 ms bring it back
     EXPECT_FLOAT_EQ(G_HudFade(1.0f), 0.5f);
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     gameFadeOut = 1;
     gameClocks[CLOCK_WORLD] = 20000;
     gameFadeOutEnd = 20000 + 1950;

@@ -108,7 +108,7 @@ TEST_F(FodderSpawnTest, NothingSpawnsDuringAFocusASequenceOrLobotomy) {
     } cases[] = {{"focus", 5000, 0, 0}, {"sequence", 0, 1, 0}, {"lobotomy", 0, 0, 1}};
     for (const Case& c : cases) {
         gameClocks[CLOCK_REAL] = 100;
-        mapFocusEnd = c.focusEnd;
+        gameFocusEndTime = c.focusEnd;
         seqActive = c.sequence;
         sysLobotomy = c.lobotomy;
         SpawnAt(3000);

@@ -77,9 +77,9 @@ TEST_F(PlayerDamageTest, HitsAreDroppedWhileTheLevelFadesInOrAFocusRuns) {
     gameLevelEndTime = gameClocks[CLOCK_REAL] + 100;
     Hit(0, 10);
     gameLevelEndTime = 0;
-    mapFocusEnd = gameClocks[CLOCK_REAL] + 100;
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 100;
     Hit(0, 10);
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     EXPECT_EQ(players[0].health, 100);
     cheatGodMode = 1;
     Hit(0, 10);

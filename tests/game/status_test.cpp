@@ -180,7 +180,7 @@ TEST_F(StatusTest, TheFocusPoseLevelsTheAnglesInTheMiddleOfAFocus) {
     EXPECT_EQ(players[0].angle, 5.0f);
 
     mapFocusEase = 1250;
-    mapFocusEnd = 9000;
+    gameFocusEndTime = 9000;
     // At the start the pose is unchanged; in the middle all three are 0.
     SetClocks(1000);
     G_PlayerFocusPose(0, angles, 0);

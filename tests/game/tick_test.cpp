@@ -168,7 +168,7 @@ TEST_F(TickTest, TheLevelStartResetsClocksAndTimersAndSkipsTheDraw) {
 // behind is gone when the next one starts, though the clocks start again at 0.
 TEST_F(TickTest, TheLevelStartForgetsTheLastLevelsFocusTripAndMonitor) {
     players[0].health = 100;
-    cameraFocusStart = mapFocusEnd = 300000;
+    cameraFocusStart = gameFocusEndTime = 300000;
     drugTripLevel = drugTripLateLevel = 0.8f;
     gameMonitorLive = 1;
     gameMonitorNextCapture = 300020;
@@ -177,7 +177,7 @@ TEST_F(TickTest, TheLevelStartForgetsTheLastLevelsFocusTripAndMonitor) {
     TickAt(299000, 30);
     ASSERT_EQ(gameLevelStartPending, 0);
     EXPECT_EQ(cameraFocusStart, 0u);
-    EXPECT_EQ(mapFocusEnd, 0u);
+    EXPECT_EQ(gameFocusEndTime, 0u);
     EXPECT_EQ(drugTripLevel, 0.0f);
     EXPECT_EQ(drugTripLateLevel, 0.0f);
     EXPECT_EQ(gameMonitorLive, 0);

@@ -303,7 +303,7 @@ TEST_F(WeaponManageTest, AssistsComeOnlyWhenTheLevelNamesOneThatExists) {
     // Facing right, the assist comes from the right and faces left.
     EXPECT_GT(entities[0].x, 1300.0f);
     EXPECT_EQ(entities[0].owner, ENTITY_PLAYER1);
-    EXPECT_EQ(mapFocusEnd, gameClocks[CLOCK_REAL] + 3000);
+    EXPECT_EQ(gameFocusEndTime, gameClocks[CLOCK_REAL] + 3000);
 }
 
 TEST_F(WeaponManageTest, WalkingGrenadesAreLobbedAndPlayersThrowOnlyWhatTheyCarry) {

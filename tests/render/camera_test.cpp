@@ -157,7 +157,7 @@ TEST_F(CameraTest, TheAssistPanGoesToItsTargetAndBack) {
     uint32_t now = gameClocks[CLOCK_REAL];
     for (const Case& c : cases) {
         SCOPED_TRACE(c.left);
-        cameraFocusStart = mapFocusEnd = now + c.left;
+        cameraFocusStart = gameFocusEndTime = now + c.left;
         G_PlaceViewCamera(players[0], 0);
         EXPECT_EQ(cameraX, c.x);
         EXPECT_EQ(cameraY, c.y);
@@ -166,7 +166,7 @@ TEST_F(CameraTest, TheAssistPanGoesToItsTargetAndBack) {
     }
     // In a split view the camera jumps to the target at once.
     glViewIndex = 1;
-    cameraFocusStart = mapFocusEnd = now + 3000;
+    cameraFocusStart = gameFocusEndTime = now + 3000;
     G_PlaceViewCamera(players[0], 1);
     EXPECT_EQ(cameraX, 1400);
     EXPECT_EQ(cameraY, 800);

@@ -178,7 +178,7 @@ TEST_F(FrameTest, TwoPlayersSplitTheScreen) {
 
 TEST_F(FrameTest, ACameraHoldKeepsBothPlayersInOneView) {
     numPlayers = 2;
-    mapFocusEnd = gameClocks[CLOCK_REAL] + 1;
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 1;
     G_DrawFrame(false);
     std::vector<std::string> names = PassNames();
     EXPECT_EQ(std::count(names.begin(), names.end(), "setOrtho"), 1);

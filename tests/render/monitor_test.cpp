@@ -73,7 +73,7 @@ TEST_F(MonitorTest, OneViewCapturesAroundThePlayer) {
         players[0].x = c.x;
         players[0].y = c.y;
         // The camera stays on the old point while the test moves the player.
-        mapFocusEnd = c.x == 1100 && c.y == 500 ? 0 : t + 1;
+        gameFocusEndTime = c.x == 1100 && c.y == 500 ? 0 : t + 1;
         gameMonitorNextCapture = 0;
         std::vector<Capture> captures = Frame(t, true);
         ASSERT_EQ(captures.size(), 1u);
@@ -124,12 +124,12 @@ TEST_F(MonitorTest, SplitScreenTakesTurnsAndSkipsADeadPlayer) {
 TEST_F(MonitorTest, NoCaptureWhileAnAssistPanRunsOrNobodyLives) {
     gameMonitorLive = 1;
     gameMonitorNextCapture = 0;
-    cameraFocusStart = mapFocusEnd = 20000 + 3000;
+    cameraFocusStart = gameFocusEndTime = 20000 + 3000;
     EXPECT_TRUE(Frame(20000, true).empty());
     EXPECT_EQ(gameMonitorLive, 0);
     // Retried on the next frame.
     EXPECT_EQ(gameMonitorNextCapture, 0u);
-    cameraFocusStart = mapFocusEnd = 0;
+    cameraFocusStart = gameFocusEndTime = 0;
     // A single dead player has nobody to show: player 2 does not play.
     players[0].health = 0;
     gameMonitorLive = 1;

@@ -193,7 +193,7 @@ void ResetWorldState() {
     themeCurrent = themePrevious = 0;
     themeTransitionEnd = themeTransitionTime = 0;
     themeOutdoor = 1.0f;
-    mapFocusEnd = 0;
+    gameFocusEndTime = 0;
     mapFocusTrigger = -1;
     mapFocusEase = 0;
     G_SetColor(themeObjectColor, 1.0f, 1.0f, 1.0f);

@@ -324,7 +324,7 @@ TEST_F(TriggerActionsTest, AFocusPansAcrossItsBoxThenHolds) {
     uint32_t start = gameClocks[CLOCK_REAL];
     Activate(focus);
     EXPECT_EQ(mapFocusTrigger, focus);
-    EXPECT_EQ(mapFocusEnd, start + 2500);
+    EXPECT_EQ(gameFocusEndTime, start + 2500);
     EXPECT_EQ(cameraFocusStart, start);
     struct Sample {
         uint32_t at;
@@ -338,7 +338,7 @@ TEST_F(TriggerActionsTest, AFocusPansAcrossItsBoxThenHolds) {
     }
     // -1 ends it at once.
     G_StartFocus(-1);
-    EXPECT_EQ(mapFocusEnd, gameClocks[CLOCK_REAL]);
+    EXPECT_EQ(gameFocusEndTime, gameClocks[CLOCK_REAL]);
     EXPECT_EQ(mapFocusTrigger, -1);
 }
 

@@ -13,10 +13,6 @@
 
 PLIXO_GAME_BEGIN
 
-// End of the running camera focus on a trigger, in real game time.
-extern uint32_t mapFocusEnd;
-// A camera focus runs: its end lies ahead of the real clock.
-bool G_FocusRuns();
 // The trigger the camera focuses on (-1 none), and the real-clock time
 // until which the players' pose eases into a new focus.
 extern int32_t mapFocusTrigger;
@@ -706,9 +702,6 @@ void Edit_FitTriggerBounds(int32_t trigger);
 bool Map_BuildRoom(int32_t count, int32_t capacity, const char* message, const char* reporter);
 // Forgets which full tables were reported, at the start of a build.
 void Map_ResetBuildReports();
-// Width and height of a texture slot (a clone's source picture); false when
-// the slot is outside the table or its picture has no size.
-bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 
 // ---------------------------------------------------------------------------
 // World services the game tick calls

@@ -213,18 +213,6 @@ bool Map_BuildRoom(int32_t count, int32_t capacity, const char* message, const c
     return false;
 }
 
-bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height) {
-    *width = 0;
-    *height = 0;
-    if (slot < 0 || slot >= numGlTextures) {
-        return false;
-    }
-    const ImageRecord& image = glTextures[GL_TextureIndex(slot)];
-    *width = (int32_t)image.width;
-    *height = (int32_t)image.height;
-    return *width > 0 && *height > 0;
-}
-
 int32_t Map_AddLinedef(float x1, float y1, float x2, float y2, int32_t kind, int32_t style) {
     if (!Map_BuildRoom(numMapLinedefs, MAP_MAX_LINEDEFS, "Linedefs full", "Map_AddLinedef")) {
         return -1;

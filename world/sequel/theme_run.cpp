@@ -232,7 +232,7 @@ void G_UpdateDrugTrip() {
     } else if (remaining > 12000.0f) {
         drugTripLateLevel = G_ClampFloat(drugTripLateLevel + ms * 0.003f, 0.0f, 1.0f) * q;
     }
-    bool focusQuiet = !G_TimeAhead(mapFocusEnd, now) || G_TimeAhead(cameraFocusStart, now);
+    bool focusQuiet = !G_TimeAhead(gameFocusEndTime, now) || G_TimeAhead(cameraFocusStart, now);
     // Without a drug-trip theme there is nothing to blend toward.
     if (!focusQuiet || drugTripLevel <= 0.0f || !G_TimeAhead(p1.overdoseEnd, now) || numDrugTripThemes <= 0) {
         return;

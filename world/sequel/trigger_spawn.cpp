@@ -14,11 +14,6 @@
 PLIXO_GAME_BEGIN
 
 int32_t mapFocusTrigger = -1;
-uint32_t mapFocusEnd = 0;
-
-bool G_FocusRuns() {
-    return mapFocusEnd > gameClocks[CLOCK_REAL];
-}
 uint32_t mapFocusEase = 0;
 
 namespace {
@@ -171,7 +166,7 @@ void G_StartFocus(int32_t trigger) {
     if (trigger != -1 && !G_ValidTrigger(trigger)) {
         return;
     }
-    bool running = G_TimeAhead(mapFocusEnd, now) || mapFocusEnd == now;
+    bool running = G_TimeAhead(gameFocusEndTime, now) || gameFocusEndTime == now;
     if (G_TimeAhead(playerStates[0].overdoseEnd, now) && !running) {
         FX_AddScreenFlash(1.6f);
     }
@@ -186,7 +181,7 @@ void G_StartFocus(int32_t trigger) {
         }
         mapFocusEase = now + 250;
     }
-    mapFocusEnd = trigger == -1 ? now : now + (uint32_t)mapTriggers[trigger].number;
+    gameFocusEndTime = trigger == -1 ? now : now + (uint32_t)mapTriggers[trigger].number;
     cameraFocusStart = now;
     mapFocusTrigger = trigger;
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
@@ -207,7 +202,7 @@ void G_FocusCamera() {
     if (t.link < 1 || t.link > 4) {
         return;
     }
-    float f = G_TimeFadeIn(mapFocusEnd - (uint32_t)t.extra, gameClocks[CLOCK_REAL], 0, t.number - t.extra);
+    float f = G_TimeFadeIn(gameFocusEndTime - (uint32_t)t.extra, gameClocks[CLOCK_REAL], 0, t.number - t.extra);
     int32_t width = t.xMax - t.xMin;
     int32_t height = t.yMax - t.yMin;
     switch (t.link) {

@@ -88,7 +88,7 @@ void Snd_UpdateMusic(bool initial) {
     }
     uint32_t now = gameClocks[CLOCK_REAL];
     float frequency = SND_MUSIC_RATE;
-    if (!G_TimeAhead(mapFocusEnd, now)) {
+    if (!G_TimeAhead(gameFocusEndTime, now)) {
         if (G_TimeAhead(sndOverdoseEnd, now)) {
             float remaining = G_ClampFloat((float)(int32_t)(sndOverdoseEnd - now) / 1000.0f, 0.0f, 1.0f);
             frequency = SND_MUSIC_RATE / (1.0f + 0.5f * remaining);

@@ -34,7 +34,7 @@ float ViewVolume(float x, float y, float cameraXValue, float cameraYValue, float
 float Snd_PitchFactor() {
     uint32_t now = gameClocks[CLOCK_REAL];
     if (gameTimeScale == 1.0f) {
-        bool focusing = G_TimeAhead(mapFocusEnd, now);
+        bool focusing = G_TimeAhead(gameFocusEndTime, now);
         int32_t remaining = (int32_t)(sndInvulnerableEnd - now);
         if (!focusing && remaining > 0) {
             return remaining < 1000 ? 1.0f + (float)remaining / 1000.0f : 2.0f;

@@ -148,7 +148,7 @@ TEST_F(SndChannelTest, WorldSamplesFollowTheTimeScaleAndThePowerUps) {
     for (const auto& c : cases) {
         gameTimeScale = c.timeScale;
         sndInvulnerableEnd = gameClocks[CLOCK_REAL] + (uint32_t)c.invulnerable;
-        mapFocusEnd = c.focusing ? gameClocks[CLOCK_REAL] + 100 : 0;
+        gameFocusEndTime = c.focusing ? gameClocks[CLOCK_REAL] + 100 : 0;
         Snd_Update();
         EXPECT_FLOAT_EQ(Info(channel).frequency, c.hz) << c.timeScale << " " << c.invulnerable;
     }
