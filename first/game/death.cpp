@@ -146,15 +146,19 @@ void G_ApplyKillEffects(int32_t j, int32_t k) {
     }
     Entity& e = entities[j];
     const Entity& t = entityTemplates[k];
-    // The effect bytes fx360 .. smokeShootBack lie in a row in the record.
-    uint8_t* to = &e.fx360;
-    const uint8_t* from = &t.fx360;
-    size_t count = (size_t)(&e.smokeShootBack - &e.fx360) + 1;
-    for (size_t b = 0; b < count; b++) {
-        if (!to[b]) {
-            to[b] = from[b];
-        }
-    }
+    // An effect flag the entity has stays; one it lacks comes from the
+    // killer's template.
+    e.fx360 = e.fx360 ? e.fx360 : t.fx360;
+    e.fxElectric = e.fxElectric ? e.fxElectric : t.fxElectric;
+    e.fxElectricLit = e.fxElectricLit ? e.fxElectricLit : t.fxElectricLit;
+    e.fxExpand = e.fxExpand ? e.fxExpand : t.fxExpand;
+    e.fxFade = e.fxFade ? e.fxFade : t.fxFade;
+    e.fxForceWall = e.fxForceWall ? e.fxForceWall : t.fxForceWall;
+    e.fxGlitter = e.fxGlitter ? e.fxGlitter : t.fxGlitter;
+    e.hasLight = e.hasLight ? e.hasLight : t.hasLight;
+    e.fxNoSound = e.fxNoSound ? e.fxNoSound : t.fxNoSound;
+    e.fxPlasma = e.fxPlasma ? e.fxPlasma : t.fxPlasma;
+    e.smokeShootBack = e.smokeShootBack ? e.smokeShootBack : t.smokeShootBack;
     e.splashAmount = t.splashAmount;
     e.smokeAngle = t.smokeAngle;
     e.smokeShoot = t.smokeShoot;

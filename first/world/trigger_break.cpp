@@ -151,7 +151,9 @@ void BreakHologram(Trigger* t, int32_t column) {
 
 namespace {
 
-void BreakNow(int32_t trigger, bool) {
+// The shared break chain passes whether a break was forced; the first game
+// has no forced break (G_BreakTrigger always passes false), so it is unused.
+void BreakNow(int32_t trigger, bool /*forced*/) {
     if (!G_ValidTrigger(trigger) || Map_TriggerBroken(mapTriggers[trigger])) {
         return;
     }

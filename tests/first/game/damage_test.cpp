@@ -353,3 +353,26 @@ TEST_F(FirstDamageTest, KnockbackPushesAwayFromTheHit) {
 }
 
 }  // namespace
+
+// A kill effect gives the entity each effect flag it lacks and leaves the
+// ones it has: all eleven, and nothing else of the record's flags.
+TEST_F(FirstDamageTest, KillEffectsAddTheFlagsTheEntityLacks) {
+    uint8_t Entity::* const flags[] = {
+        &Entity::fx360,     &Entity::fxElectric, &Entity::fxElectricLit, &Entity::fxExpand,
+        &Entity::fxFade,    &Entity::fxForceWall, &Entity::fxGlitter,    &Entity::hasLight,
+        &Entity::fxNoSound, &Entity::fxPlasma,   &Entity::smokeShootBack,
+    };
+    int32_t effect = Define("killfx", "THINK NONE 0 NONE 0\n");
+    for (uint8_t Entity::* flag : flags) {
+        entityTemplates[effect].*flag = 1;
+    }
+    entityTemplates[effect].fxPlasma = 0;
+    int32_t i = Body("");
+    entities[i].fxPlasma = 1;
+    uint8_t awakeBefore = entities[i].awake;
+    G_ApplyKillEffects(i, effect);
+    for (uint8_t Entity::* flag : flags) {
+        EXPECT_EQ(entities[i].*flag, 1);
+    }
+    EXPECT_EQ(entities[i].awake, awakeBefore);
+}
