@@ -16,21 +16,13 @@
 
 PLIXO_GAME_BEGIN
 
+void Edit_GreyLine(float x1, float y1, float x2, float y2, float grey, float width) {
+    drawLayer.line(G_FloatToInt(x1), G_FloatToInt(y1), G_FloatToInt(x2), G_FloatToInt(y2), grey, grey, grey, width);
+}
+
 namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
-
-bool MapMode() {
-    return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
-}
-
-int32_t Whole(float v) {
-    return G_FloatToInt(v);
-}
-
-void Line(float x1, float y1, float x2, float y2, float grey, float width) {
-    drawLayer.line(Whole(x1), Whole(y1), Whole(x2), Whole(y2), grey, grey, grey, width);
-}
 
 void DrawTriggers() {
     int32_t count = G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
@@ -58,11 +50,11 @@ void DrawLinedefs() {
             continue;
         }
         const Linedef& l = mapLinedefs[i];
-        Line(l.x1, l.y1, l.x2, l.y2, 0.5f, 2.0f);
+        Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 0.5f, 2.0f);
     }
     if (objects && editHoverLinedef >= 0 && editHoverLinedef < count) {
         const Linedef& l = mapLinedefs[editHoverLinedef];
-        Line(l.x1, l.y1, l.x2, l.y2, 1.0f, 1.0f);
+        Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 1.0f, 1.0f);
     }
 }
 
@@ -79,7 +71,7 @@ void DrawPolygonSelection() {
         return;
     }
     if (editBoxPolygon) {
-        Edit_DrawRectOutline(Whole(selected->points[0][0]), Whole(selected->points[0][1]), editMouseMap[0],
+        Edit_DrawRectOutline(G_FloatToInt(selected->points[0][0]), G_FloatToInt(selected->points[0][1]), editMouseMap[0],
                              editMouseMap[1], 1.0f, 1.0f, 1.0f, 1);
     } else {
         Edit_DrawPolygonOutline(*selected, editDrawing ? 2 : 1);
@@ -110,10 +102,10 @@ void DrawSelectedLinedef() {
     if (editGrabbedPart == 0 || editGrabbedPart == 1) {
         float ex = editGrabbedPart == 0 ? l.x1 : l.x2;
         float ey = editGrabbedPart == 0 ? l.y1 : l.y2;
-        Edit_DrawRectOutline(Whole(ex - 4.0f), Whole(ey - 4.0f), Whole(ex + 4.0f), Whole(ey + 4.0f), 1.0f, 1.0f,
+        Edit_DrawRectOutline(G_FloatToInt(ex - 4.0f), G_FloatToInt(ey - 4.0f), G_FloatToInt(ex + 4.0f), G_FloatToInt(ey + 4.0f), 1.0f, 1.0f,
                              1.0f, 1);
     }
-    Line(l.x1, l.y1, l.x2, l.y2, 1.0f, 2.0f);
+    Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 1.0f, 2.0f);
     Edit_DrawLinedefMarkers(editSelLinedef);
 }
 
@@ -122,7 +114,7 @@ void DrawObjects() {
         editDrawing && editSelTrigger < 0 && editSelLinedef >= 0 && editSelLinedef < MAP_MAX_LINEDEFS;
     if (linedefDrawn) {
         const Linedef& l = mapLinedefs[editSelLinedef];
-        drawLayer.line(Whole(l.x1), Whole(l.y1), editMouseMap[0], editMouseMap[1], 1.0f, 1.0f, 1.0f, 1.0f);
+        drawLayer.line(G_FloatToInt(l.x1), G_FloatToInt(l.y1), editMouseMap[0], editMouseMap[1], 1.0f, 1.0f, 1.0f, 1.0f);
     }
     DrawEntities();
     DrawSelectedLinedef();
@@ -153,7 +145,7 @@ void DrawMapView() {
 }
 
 void DrawPanelBoxes() {
-    bool lit = MapMode();
+    bool lit = Edit_MapMode();
     Edit_DrawPanelBox(0, 0, 150, 200, lit);
     if (editPanelPreview) {
         Edit_DrawPanelBox(150, 0, 394, 200, lit);
@@ -304,7 +296,7 @@ void Edit_DrawTrigger(int32_t trigger, bool highlight) {
 
 void Edit_Draw(bool noOverlay) {
     drawLayer.setOrtho(0);
-    if (MapMode()) {
+    if (Edit_MapMode()) {
         DrawMapView();
     }
     DrawPanelBoxes();
@@ -317,7 +309,7 @@ void Edit_Draw(bool noOverlay) {
         Edit_DrawPanelButton(editButtons[i]);
     }
     Edit_DrawGamePanelExtras();
-    if (MapMode()) {
+    if (Edit_MapMode()) {
         DrawStatusBand();
     }
     if (!guiActive && !noOverlay) {

@@ -11,10 +11,6 @@ int32_t MessageCount() {
     return G_ClampInt(numMapMessages, 0, MAP_MAX_MESSAGES);
 }
 
-int32_t TriggerCount() {
-    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
-}
-
 void ClearMessage(MapMessage* m) {
     m->count = 0;
     m->converted = 0;
@@ -40,7 +36,7 @@ void Edit_CountMessageLines(int32_t message) {
 }
 
 bool Edit_MessageInUse(int32_t message) {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         if (mapTriggers[i].type == EDIT_MESSAGE_TRIGGER && mapTriggers[i].link == message) {
             return true;
         }
@@ -53,7 +49,7 @@ void Edit_DeleteMessage(int32_t message) {
     if (message < 0 || message >= count) {
         return;
     }
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         Trigger& t = mapTriggers[i];
         if (t.type == EDIT_MESSAGE_TRIGGER) {
             t.link = G_FixIndexAfterRemoval(t.link, message, 0);

@@ -10,10 +10,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-void Line(float x1, float y1, float x2, float y2, float grey, float width) {
-    drawLayer.line(G_FloatToInt(x1), G_FloatToInt(y1), G_FloatToInt(x2), G_FloatToInt(y2), grey, grey, grey, width);
-}
-
 }  // namespace
 
 bool Edit_PointerInMapView() {
@@ -42,11 +38,11 @@ void Edit_DrawPolygonOutline(const MapPolygon& polygon, uint8_t style) {
         const float* a = polygon.points[k];
         if (k == count - 1 && style == 2) {
             // The edge being drawn follows the pointer.
-            Line(a[0], a[1], (float)editMouseMap[0], (float)editMouseMap[1], grey, width);
+            Edit_GreyLine(a[0], a[1], (float)editMouseMap[0], (float)editMouseMap[1], grey, width);
             continue;
         }
         const float* b = polygon.points[(k + 1) % count];
-        Line(a[0], a[1], b[0], b[1], grey, width);
+        Edit_GreyLine(a[0], a[1], b[0], b[1], grey, width);
     }
 }
 

@@ -13,10 +13,6 @@ bool Near(float x, float y) {
     return G_Distance(editPointerMap[0], editPointerMap[1], x, y) <= EDIT_PICK_RADIUS;
 }
 
-bool ValidLinedef(int32_t i) {
-    return i >= 0 && i < numMapLinedefs && i < MAP_MAX_LINEDEFS;
-}
-
 bool ValidPolygon(int32_t i) {
     return i >= 0 && i < numMapPolygons && i < MAP_MAX_POLYGONS;
 }
@@ -89,7 +85,7 @@ int32_t Edit_LinedefEndAt(const Linedef& line) {
 }
 
 int32_t Edit_PickLinedef(bool grab) {
-    if (ValidLinedef(editSelLinedef) && PartOfSelection(Edit_LinedefEndAt(mapLinedefs[editSelLinedef]), grab)) {
+    if (Map_ValidLinedef(editSelLinedef) && PartOfSelection(Edit_LinedefEndAt(mapLinedefs[editSelLinedef]), grab)) {
         return editSelLinedef;
     }
     int32_t found = -1;

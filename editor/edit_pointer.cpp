@@ -22,10 +22,6 @@ const float kScrollFactor = 0.1f;
 int32_t pressPoint[2];
 bool dragging = false;
 
-bool SelectableMode() {
-    return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
-}
-
 void SnapPointer() {
     float px = editPointerMap[0];
     float py = editPointerMap[1];
@@ -47,7 +43,7 @@ int32_t Scrolled(int32_t camera, float amount) {
 // The view follows a pointer pushed against an edge, but only while the
 // mouse moves into that edge.
 void EdgeScroll() {
-    if (!SelectableMode()) {
+    if (!Edit_MapMode()) {
         editEdgeScroll = 0;
         return;
     }
@@ -236,7 +232,7 @@ void Edit_UpdateMouse() {
         SnapPointer();
     }
     EdgeScroll();
-    if (Edit_PointerInMapView() && SelectableMode()) {
+    if (Edit_PointerInMapView() && Edit_MapMode()) {
         HoverMap();
         return;
     }
@@ -252,7 +248,7 @@ void Edit_MousePress() {
     editBoxSelecting = 0;
     // A click anywhere ends typing without storing the text.
     guiTyping = 0;
-    bool mapClick = Edit_PointerInMapView() && SelectableMode();
+    bool mapClick = Edit_PointerInMapView() && Edit_MapMode();
     if (!mapClick && !guiHovering) {
         return;
     }

@@ -8,14 +8,6 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-void Label(int32_t x, int32_t y, const char* text) {
-    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
-}
-
-}  // namespace
-
 void Edit_LoadPropertyFields() {
     Str_Copy(editTextFields[EDIT_FIELD_TITLE], Cfg_GetString("map_title"), EDIT_FIELD_CHARS + 1);
     Str_Copy(editTextFields[EDIT_FIELD_FILE], mapName, EDIT_FIELD_CHARS + 1);
@@ -32,7 +24,7 @@ void Edit_StatisticsPanel() {
     Edit_AddButton(770, 158, "*stat_prev", EDIT_KIND_PLAIN, EDIT_CMD_STATISTICS);
     const char* names[] = {"Linedefs:", "Entities:", "Triggers:", "Polygons:", "Multitaps:"};
     for (int32_t k = 0; k < 5; k++) {
-        Label(180, 130 - 20 * k, names[k]);
+        Edit_AddLabel(180, 130 - 20 * k, names[k]);
     }
     int32_t points = 0, links = 0;
     for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
@@ -44,15 +36,15 @@ void Edit_StatisticsPanel() {
     }
     char text[64];
     snprintf(text, sizeof(text), "%d/%d", numMapLinedefs, EDIT_MAX_LINEDEFS);
-    Label(280, 130, text);
+    Edit_AddLabel(280, 130, text);
     snprintf(text, sizeof(text), "%d/%d", numEntities, EDIT_MAX_ENTITIES);
-    Label(280, 110, text);
+    Edit_AddLabel(280, 110, text);
     snprintf(text, sizeof(text), "%d/%d", numMapTriggers, EDIT_MAX_TRIGGERS);
-    Label(280, 90, text);
+    Edit_AddLabel(280, 90, text);
     snprintf(text, sizeof(text), "%d/%d (%d points)", numMapPolygons, EDIT_MAX_POLYGONS, points);
-    Label(280, 70, text);
+    Edit_AddLabel(280, 70, text);
     snprintf(text, sizeof(text), "%d/%d (%d links)", numMapMultitaps, MAP_MAX_MULTITAPS, links);
-    Label(280, 50, text);
+    Edit_AddLabel(280, 50, text);
 }
 
 PLIXO_GAME_END

@@ -11,10 +11,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-int32_t TriggerCount() {
-    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
-}
-
 bool Drawn(int32_t trigger) {
     return editDrawing && trigger == numMapTriggers && trigger >= 0 && trigger < MAP_MAX_TRIGGERS;
 }
@@ -122,14 +118,14 @@ void Edit_DeleteTrigger() {
         return;
     }
     int32_t s = editSelTrigger;
-    if (s < 0 || s >= TriggerCount()) {
+    if (s < 0 || s >= Edit_TriggerCount()) {
         return;
     }
     Str_Copy(editStatus, "Deleting trigger...", sizeof(editStatus));
     RenumberMultitaps(s);
     Edit_RenumberTriggerLinks(LNK_TRIGGER, s);
     Edit_RenumberEntityTriggerLinks(s);
-    int32_t count = TriggerCount();
+    int32_t count = Edit_TriggerCount();
     for (int32_t i = s; i < count - 1; i++) {
         mapTriggers[i] = mapTriggers[i + 1];
     }
@@ -192,7 +188,7 @@ void Edit_MoveTrigger() {
 }
 
 int32_t Edit_FindExitTrigger() {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         if (mapTriggers[i].type == TRIGGER_EXIT && i != editSelTrigger) {
             return i;
         }
@@ -201,7 +197,7 @@ int32_t Edit_FindExitTrigger() {
 }
 
 void Edit_RenumberTriggerLinks(int32_t linkClass, int32_t removed) {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         Trigger& t = mapTriggers[i];
         if (t.linkClass != linkClass) {
             continue;

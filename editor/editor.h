@@ -181,6 +181,15 @@ enum EditCommand {
 #define EDIT_CORNERS 4
 
 extern int32_t editMode;
+// Whether the mode edits the map (objects or polygons), where the pointer
+// selects and snaps.
+inline bool Edit_MapMode() {
+    return editMode == EDIT_MODE_OBJECTS || editMode == EDIT_MODE_POLYGONS;
+}
+// The triggers the level holds, within the table.
+inline int32_t Edit_TriggerCount() {
+    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
+}
 // The mode the file list and the save-as prompt go back to.
 extern int32_t editPrevMode;
 extern char editStatus[EDIT_STATUS_LENGTH];
@@ -320,6 +329,12 @@ bool Edit_ReadLevel(const char* name);
 // Appends a button; its size (and for some kinds its place) follows from
 // its kind. A label beginning with "*" is a GUI string key.
 void Edit_AddButton(int32_t x, int32_t y, const char* label, int32_t kind, int32_t command);
+// A grey line of the map view between two points of the screen.
+void Edit_GreyLine(float x1, float y1, float x2, float y2, float grey, float width);
+// A label: a button without a command.
+inline void Edit_AddLabel(int32_t x, int32_t y, const char* text) {
+    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
+}
 // The step a click on a button of the kind makes: -1 a decrease arrow, 1
 // an increase arrow, 0 anything else.
 int32_t Edit_ClickStep(int32_t kind);

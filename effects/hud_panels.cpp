@@ -11,16 +11,8 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-const ImageRecord& Box() {
-    return guiPictures[GUI_PIC_OVERLAY_BASE];
-}
-
-}  // namespace
-
 void GL_DrawPanel(int32_t x, int32_t y, int32_t width, float alpha, bool dim) {
-    const ImageRecord& box = Box();
+    const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
     if (!box.loaded) {
         return;
     }
@@ -60,7 +52,7 @@ void GL_DrawPanelLines(int32_t x, int32_t y, int32_t width, int32_t lines, float
         GL_DrawPanel(x, y, width, alpha, false);
         return;
     }
-    const ImageRecord& box = Box();
+    const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
     if (!box.loaded) {
         return;
     }

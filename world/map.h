@@ -87,6 +87,11 @@ struct MapMessage {
 
 extern Linedef mapLinedefs[MAP_MAX_LINEDEFS];
 extern int32_t numMapLinedefs;
+// Whether an index (from a file, a record or a search) names a linedef of
+// the level.
+inline bool Map_ValidLinedef(int32_t line) {
+    return line >= 0 && line < numMapLinedefs && line < MAP_MAX_LINEDEFS;
+}
 extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
 extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
 extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];     // saved second end of a moving line

@@ -39,10 +39,6 @@ void StepPair(int32_t x, int32_t y, const char* key, int32_t command, int32_t se
     Edit_AddButton(second, y, key, EDIT_KIND_STEP_UP, command);
 }
 
-void Label(int32_t x, int32_t y, const char* text) {
-    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
-}
-
 void DetailedLayerRows(int32_t* y, int32_t last) {
     for (int32_t i = 0; i < last && i < EDIT_LAYER_ROWS; i++) {
         char label[32];
@@ -120,7 +116,7 @@ void Edit_PropertiesPanel() {
             }
         }
         Edit_LayersPanel(424, EDIT_LAYER_ROWS, "*prop_morelayers", true);
-        Label(30, 260, "Level theme");
+        Edit_AddLabel(30, 260, "Level theme");
         Edit_AddButton(180, 260, mapInterior ? "*prop_int" : "*prop_ext", EDIT_KIND_PLAIN, EDIT_CMD_INTERIOR);
         StepPair(372, 260, "*prop_scheme", EDIT_CMD_THEME, 150);
         Edit_AddButton(180, 212, "*prop_boot0", EDIT_KIND_PLAIN, EDIT_CMD_CENTRE);

@@ -10,12 +10,8 @@ namespace {
 
 const int32_t kPickClasses = 4;
 
-int32_t TriggerCount() {
-    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
-}
-
 bool Counted(int32_t trigger) {
-    return trigger >= 0 && trigger < TriggerCount();
+    return trigger >= 0 && trigger < Edit_TriggerCount();
 }
 
 void LinkDefined() {
@@ -24,7 +20,7 @@ void LinkDefined() {
 
 // The first trigger a door state can switch, under the pointer.
 int32_t DoorUnderPointer() {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         switch (mapTriggers[i].type) {
             case TRIGGER_BRICK:
             case TRIGGER_BRICK2:
@@ -101,7 +97,7 @@ void LinkToSelectedMultitap() {
     int32_t target = Edit_EntityNearPointer(EntityAlreadyTarget);
     if (target < 0) {
         kind = LNK_TRIGGER;
-        for (int32_t i = TriggerCount() - 1; i >= 0 && target < 0; i--) {
+        for (int32_t i = Edit_TriggerCount() - 1; i >= 0 && target < 0; i--) {
             const Trigger& t = mapTriggers[i];
             if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass >= 0 && Edit_PointerInTrigger(t) &&
                 !Edit_MultitapHasTarget(tap, LNK_TRIGGER, i)) {
@@ -120,7 +116,7 @@ void LinkToSelectedMultitap() {
 
 int32_t Edit_TopTriggerAt() {
     for (int32_t pickClass = 0; pickClass < kPickClasses; pickClass++) {
-        for (int32_t i = TriggerCount() - 1; i >= 0; i--) {
+        for (int32_t i = Edit_TriggerCount() - 1; i >= 0; i--) {
             const Trigger& t = mapTriggers[i];
             if (t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].targetClass == pickClass &&
                 Edit_PointerInTrigger(t)) {
@@ -132,7 +128,7 @@ int32_t Edit_TopTriggerAt() {
 }
 
 int32_t Edit_TriggerOfTypeAt(int32_t typeA, int32_t typeB) {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         const Trigger& t = mapTriggers[i];
         if (i != editSelTrigger && (t.type == typeA || t.type == typeB) && Edit_PointerInTrigger(t)) {
             return i + 1;
@@ -206,7 +202,7 @@ void Edit_SelectLinkSource() {
     } else {
         return;
     }
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         const Trigger& t = mapTriggers[i];
         if (t.linkClass == linkClass && G_TriggerLinkTarget(t.link) == target) {
             Edit_DeselectAll(true);

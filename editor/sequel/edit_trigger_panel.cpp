@@ -31,10 +31,6 @@ bool LinkCapable(int32_t type) {
     return MultitapSource(type) || Edit_TypeIn(type, {TRIGGER_COOP2, TRIGGER_DISABLE, TRIGGER_DOORSTATE});
 }
 
-void AddLabel(int32_t x, int32_t y, const char* text) {
-    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
-}
-
 // "[name]" of the entity the trigger carries; its template becomes the
 // preview beside the panel.
 void EntityLine(const Trigger& t) {
@@ -150,27 +146,27 @@ void SpecialControls(const Trigger& t, int32_t y) {
 void Edit_FodderListPanel(int32_t list) {
     const int32_t x = 360;
     if (list < 0 || list >= numFodderLists || list >= FODDER_MAX_LISTS) {
-        AddLabel(x, 170, "*fodder0");
+        Edit_AddLabel(x, 170, "*fodder0");
         return;
     }
     const FodderList& fodder = fodderLists[list];
     int32_t count = G_ClampInt(fodder.count, 0, FODDER_MAX_MEMBERS);
     if (count == 0) {
-        AddLabel(x, 170, "*fodder1");
+        Edit_AddLabel(x, 170, "*fodder1");
         return;
     }
     for (int32_t n = 0; n < count && n < kFodderRows; n++) {
         int32_t member = fodder.members[n];
         int32_t y = 170 - kRowHeight * n;
         if (!G_ValidDef(member) || !G_ValidDef(entityTemplates[member].def)) {
-            AddLabel(x, y, "*fodder2");
+            Edit_AddLabel(x, y, "*fodder2");
             continue;
         }
         // The stored name stays whole; the label is cut.
         char name[ENTITY_NAME_LENGTH];
         Str_Copy(name, entityDefs[entityTemplates[member].def].name, sizeof(name));
         G_TruncateString(name, kFodderNameLength);
-        AddLabel(x, y, name);
+        Edit_AddLabel(x, y, name);
     }
 }
 

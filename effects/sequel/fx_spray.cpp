@@ -22,15 +22,11 @@ namespace {
 // The margin covers the drop's own size.
 const float kDropReach = 64.0f;
 
-bool HardRain(int32_t environment) {
-    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
-}
-
 bool RainsHard() {
-    if (HardRain(G_CurrentTheme().environment)) {
+    if (G_HeavyRain(G_CurrentTheme().environment)) {
         return true;
     }
-    return HardRain(G_PreviousEnvironment());
+    return G_HeavyRain(G_PreviousEnvironment());
 }
 
 // Light drops thrown from the foot of the curtain to either side.

@@ -14,10 +14,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const ImageRecord& Box() {
-    return guiPictures[GUI_PIC_OVERLAY_BASE];
-}
-
 // The GUI colour moved toward white as a box swells past 1.
 void PulseColour(float pulse, float* out) {
     float k = G_ClampFloat((pulse - 1.0f) * 3.0f, 0.0f, 1.0f);
@@ -40,7 +36,7 @@ void DrawNumber(int32_t x, int32_t y, const float* colour, float alpha, float sc
 }  // namespace
 
 void GL_DrawPanelTall(int32_t x, int32_t y, int32_t width, int32_t extra, float alpha) {
-    const ImageRecord& box = Box();
+    const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
     if (!box.loaded) {
         return;
     }

@@ -18,10 +18,6 @@ namespace {
 const float kDragged = 0.9f;
 const float kResting = 0.3f;
 
-int32_t Whole(float v) {
-    return G_FloatToInt(v);
-}
-
 const SpriteRecord* PointerSprite() {
     int32_t s = glWorldSprites[WORLD_SPRITE_POINTER];
     return s >= 0 && s <= SPRITE_MAX_STATIC ? &glSprites[s] : &glSprites[SPRITE_MAX_STATIC];
@@ -109,21 +105,21 @@ void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected) {
         float turn = aimer ? e.angle : (e.facingLeft ? 180.0f : 0.0f);
         drawLayer.spriteFrame(PointerSprite(), 0, x, y, turn, 1.0f, false, true, false);
         float extra = s1 != s2 ? s1 : 0.0f;
-        Edit_DrawRectOutline(Whole(x - s1), Whole(y - s1), Whole(x + s1), Whole(y + s2 + extra), colour[0], colour[1],
+        Edit_DrawRectOutline(G_FloatToInt(x - s1), G_FloatToInt(y - s1), G_FloatToInt(x + s1), G_FloatToInt(y + s2 + extra), colour[0], colour[1],
                              colour[2], 1);
     }
     float f = selected ? 1.0f : 0.5f;
     if (!e.hidden) {
-        drawLayer.rect(Whole(x - 5.0f), Whole(y - 5.0f), 10, 10, colour[0] * f, colour[1] * f, colour[2] * f, 1.0f);
+        drawLayer.rect(G_FloatToInt(x - 5.0f), G_FloatToInt(y - 5.0f), 10, 10, colour[0] * f, colour[1] * f, colour[2] * f, 1.0f);
     } else {
-        Edit_DrawRectOutline(Whole(x - 4.0f), Whole(y - 4.0f), Whole(x + 4.0f), Whole(y + 4.0f), colour[0] * f,
+        Edit_DrawRectOutline(G_FloatToInt(x - 4.0f), G_FloatToInt(y - 4.0f), G_FloatToInt(x + 4.0f), G_FloatToInt(y + 4.0f), colour[0] * f,
                              colour[1] * f, colour[2] * f, 2);
     }
     // The game's debug boxes show the health; the editor never does.
     if (!editActive && e.health > 0) {
         char number[16];
         snprintf(number, sizeof(number), "%d", e.health);
-        drawLayer.text(Whole(x), Whole(y - s1 - 32.0f), colour, 1.0f, 1.0f, 0, number);
+        drawLayer.text(G_FloatToInt(x), G_FloatToInt(y - s1 - 32.0f), colour, 1.0f, 1.0f, 0, number);
     }
 }
 

@@ -11,12 +11,8 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-int32_t TriggerCount() {
-    return G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
-}
-
 bool Counted(int32_t trigger) {
-    return trigger >= 0 && trigger < TriggerCount();
+    return trigger >= 0 && trigger < Edit_TriggerCount();
 }
 
 bool ValidMultitap(int32_t m) {
@@ -47,7 +43,7 @@ bool DoorStateTarget(int32_t type) {
 // The first trigger other than the selected one under the pointer whose
 // type passes, -1 none.
 int32_t FirstTriggerAt(bool (*passes)(int32_t type)) {
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         if (i != editSelTrigger && passes(mapTriggers[i].type) && Edit_PointerInTrigger(mapTriggers[i])) {
             return i;
         }
@@ -76,7 +72,7 @@ void LinkSelectedTrigger() {
             return;
         }
         int32_t target = -1;
-        for (int32_t i = 0; i < TriggerCount(); i++) {
+        for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
             if (i != editSelTrigger && Edit_PointerInTrigger(mapTriggers[i]) && Edit_IsLinkTarget(i)) {
                 target = i;
             }
@@ -110,7 +106,7 @@ void LinkToSelectedMultitap() {
     }
     if (target < 0) {
         kind = LNK_TRIGGER;
-        for (int32_t i = 0; i < TriggerCount(); i++) {
+        for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
             if (Edit_PointerInTrigger(mapTriggers[i]) && Edit_IsLinkTarget(i) &&
                 !Edit_MultitapHasTarget(tap, LNK_TRIGGER, i)) {
                 target = i;
@@ -201,7 +197,7 @@ void Edit_SelectLinkSource() {
     } else {
         return;
     }
-    for (int32_t i = 0; i < TriggerCount(); i++) {
+    for (int32_t i = 0; i < Edit_TriggerCount(); i++) {
         const Trigger& t = mapTriggers[i];
         if (!Owns(t, linkClass, target)) {
             continue;

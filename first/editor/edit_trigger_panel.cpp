@@ -21,10 +21,6 @@ const int32_t kFodderNameLength = 12;
 const int32_t kFodderRows = 6;
 const int32_t kFodderColumns = 2;
 
-void Label(int32_t x, int32_t y, const char* text) {
-    Edit_AddButton(x, y, text, EDIT_KIND_LABEL, 0);
-}
-
 // The types that pass an activation on, and so link to something.
 bool LinkSource(int32_t type) {
     return Edit_TypeIn(type, {TRIGGER_ALWAYS, TRIGGER_DELAY, TRIGGER_FIELD, TRIGGER_LOCK, TRIGGER_PULSE, TRIGGER_RESTORE,
@@ -123,7 +119,7 @@ void ValueRows(const Trigger& t) {
                 if (t.number >= 0) {
                     char label[MAP_TEXT_LENGTH + 8];
                     snprintf(label, sizeof(label), "LNK: [%s]", t.value);
-                    Label(360, 40, label);
+                    Edit_AddLabel(360, 40, label);
                 }
             }
             OptionButton(40, EDIT_CMD_SHADE_OR_VALUE);
@@ -233,13 +229,13 @@ void Edit_FodderListPanel(int32_t list, bool wide) {
     const int32_t x0 = wide ? 360 : 180;
     const int32_t y0 = wide ? 170 : 130;
     if (list < 0 || list >= FODDER_MAX_LISTS) {
-        Label(x0, y0, "*fodder0");
+        Edit_AddLabel(x0, y0, "*fodder0");
         return;
     }
     const FodderList& fodder = fodderLists[list];
     int32_t count = G_ClampInt(fodder.count, 0, FODDER_MAX_MEMBERS);
     if (count == 0) {
-        Label(x0, y0, "*fodder1");
+        Edit_AddLabel(x0, y0, "*fodder1");
         return;
     }
     int32_t shown = count < kFodderRows * kFodderColumns ? count : kFodderRows * kFodderColumns;
@@ -248,7 +244,7 @@ void Edit_FodderListPanel(int32_t list, bool wide) {
         int32_t y = y0 - 20 * (n % kFodderRows);
         int32_t member = fodder.members[n];
         if (!G_ValidDef(member) || member >= ENTITY_MAX_DEFS) {
-            Label(x, y, "*fodder2");
+            Edit_AddLabel(x, y, "*fodder2");
             continue;
         }
         // The stored texts stay whole; the labels are cut.
@@ -264,7 +260,7 @@ void Edit_FodderListPanel(int32_t list, bool wide) {
             G_TruncateString(description, kFodderNameLength);
             snprintf(text, sizeof(text), "%s [%s]", name, description);
         }
-        Label(x, y, text);
+        Edit_AddLabel(x, y, text);
     }
 }
 

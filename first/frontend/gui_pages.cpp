@@ -19,10 +19,6 @@ bool ExtrasOpen() {
     return Cfg_GetInt("_x_cp10") != 0 || sysUglyHack;
 }
 
-void Gap() {
-    GUI_CursorStep(1.0f);
-}
-
 // One save slot's entry, labelled with its description, its tooltip lines
 // from the key.
 void AddSlot(int32_t slot, int32_t param, const char* tipKey) {
@@ -48,12 +44,12 @@ void GUI_PageMain() {
     GUI_BeginPage("_h_main");
     GUI_AddItem("_new", GUI_KIND_BUTTON, GUI_PAGE_SKILL);
     GUI_AddMainGameItems();
-    Gap();
+    GUI_CursorStep(1.0f);
     if (sysChallengesOn) {
         GUI_AddItem(ExtrasOpen() ? "_extra" : "_ach", GUI_KIND_BUTTON, GUI_PAGE_EXTRAS);
     }
     GUI_AddMainDeveloperItems();
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
 }
 
@@ -66,18 +62,18 @@ void GUI_PageSkill() {
     if (sysChallengesOn && ExtrasOpen()) {
         GUI_AddItem("_skill3", GUI_KIND_BUTTON, 207);
     }
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
 }
 
 void GUI_PageLoad(bool fromGame) {
     GUI_BeginPage("_load");
     AddSlot(kAutosaveSlot, GUI_ACTION_LOAD_AUTOSAVE, "_saveauto");
-    Gap();
+    GUI_CursorStep(1.0f);
     for (int32_t slot = 0; slot < kPlayerSlots; slot++) {
         AddSlot(slot, GUI_ACTION_LOAD_FIRST + slot, "_saveload");
     }
-    Gap();
+    GUI_CursorStep(1.0f);
     AddBackAndResume(fromGame);
 }
 
@@ -95,7 +91,7 @@ void GUI_PageSave(bool fromGame) {
         GUI_AddItem("Cannot save while in the", GUI_KIND_DIM_TEXT, 0);
         GUI_AddItem(sysCheats ? "Cheat Mode." : "Developer Mode.", GUI_KIND_DIM_TEXT, 0);
     }
-    Gap();
+    GUI_CursorStep(1.0f);
     AddBackAndResume(fromGame);
 }
 
@@ -103,7 +99,7 @@ void GUI_PageExit() {
     GUI_BeginPage("_exit");
     GUI_AddItem("Are you sure you want", GUI_KIND_DIM_TEXT, 0);
     GUI_AddItem("to quit?", GUI_KIND_DIM_TEXT, 0);
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_y", GUI_KIND_PAIR_LEFT, GUI_ACTION_QUIT);
     GUI_AddItem("_n", GUI_KIND_PAIR_RIGHT, GUI_PAGE_MAIN);
 }
@@ -119,9 +115,9 @@ void GUI_PageExtras() {
         GUI_AddItem("game to view your", GUI_KIND_DIM_TEXT, 0);
         GUI_AddItem("achievements.", GUI_KIND_DIM_TEXT, 0);
     }
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("Are you sure?", GUI_KIND_DIM_TEXT, 0);
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_y", GUI_KIND_PAIR_LEFT, GUI_ACTION_EXTRAS);
     GUI_AddItem("_n", GUI_KIND_PAIR_RIGHT, GUI_PAGE_MAIN);
 }

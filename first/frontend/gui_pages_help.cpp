@@ -13,10 +13,6 @@ namespace {
 // The line the text box starts on; the box is 216 high and its line 19.
 const int32_t kTextBoxTop = 350;
 
-void Gap() {
-    GUI_CursorStep(1.0f);
-}
-
 void TextPage(const char* title, const char* file) {
     GUI_BeginPage(title);
     GUI_BufferText(file);
@@ -32,9 +28,9 @@ void GUI_PageHelp(bool fromGame) {
     GUI_BeginPage("_help");
     GUI_AddItem("_hlpgame", GUI_KIND_BUTTON, GUI_PAGE_HELP_GAME);
     GUI_AddItem("_hlpedit", GUI_KIND_BUTTON, GUI_PAGE_HELP_EDITOR);
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_about", GUI_KIND_BUTTON, GUI_PAGE_ABOUT);
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
     if (fromGame) {
         GUI_AddItem("_resume", GUI_KIND_BUTTON, GUI_ACTION_RESUME);
@@ -59,7 +55,7 @@ void GUI_PageCheats() {
     GUI_BeginPage("_cheat");
     GUI_AddItem("You know that cheating", GUI_KIND_DIM_TEXT, 0);
     GUI_AddItem("is lame, don't you?", GUI_KIND_DIM_TEXT, 0);
-    Gap();
+    GUI_CursorStep(1.0f);
     if (editActive || seqActive) {
         GUI_AddItem("(Cheats un-available)", GUI_KIND_DIM_TEXT, 0);
     } else {
@@ -71,7 +67,7 @@ void GUI_PageCheats() {
         GUI_AddItem("_impulse255", GUI_KIND_BUTTON, 226);
         GUI_AddItem("_fullb", GUI_KIND_BUTTON, 228);
     }
-    Gap();
+    GUI_CursorStep(1.0f);
     GUI_AddItem("_back", GUI_KIND_BUTTON, GUI_PAGE_MAIN);
 }
 

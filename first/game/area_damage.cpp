@@ -13,10 +13,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool HiddenInvisible(const Entity& e) {
-    return e.hidden && G_DefOf(e).flags[DEF_INVISIBLE];
-}
-
 // Distance from p to the victim's feet, or to its top when it is taller
 // than wide and that lies nearer.
 float FeetOrTop(const Entity& v, Vec2 p) {
@@ -65,13 +61,13 @@ void SplashPlayer(Vec2 p, int32_t damage, const Entity& e, float r, int32_t owne
 bool SplashTarget(int32_t j, const Entity& e, int32_t owner, int32_t i) {
     const Entity& t = entities[j];
     const EntityDef& td = G_DefOf(t);
-    if (t.takeDamage == TAKEDAMAGE_NONE || td.flags[DEF_TAKEDAMAGE_ENV] || HiddenInvisible(t) || j == i ||
+    if (t.takeDamage == TAKEDAMAGE_NONE || td.flags[DEF_TAKEDAMAGE_ENV] || G_HiddenInvisible(t) || j == i ||
         j == owner) {
         return false;
     }
     int32_t parent = t.parentIndex;
     bool hasParent = parent >= 0 && parent < numEntities;
-    if (hasParent && HiddenInvisible(entities[parent])) {
+    if (hasParent && G_HiddenInvisible(entities[parent])) {
         return false;
     }
     if (td.stats[STAT_AI_LIST_ALIAS] == 5 && owner != ENTITY_PLAYER1) {

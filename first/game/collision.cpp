@@ -23,10 +23,6 @@ const int32_t kMoverOpening = 8;
 const int32_t kMoverClosing = 9;
 const float kHardFall = 180.0f;
 
-bool IsCeilingKind(int32_t l) {
-    return mapLinedefKinds[l] == LINEDEF_CEIL || mapLinedefKinds[l] == LINEDEF_MCEIL;
-}
-
 // The trigger object that owns the line, -1 none.
 int32_t LineObject(int32_t l) {
     int32_t o = mapLinedefObjects[l];
@@ -171,7 +167,7 @@ void CollideWallInPlace(Entity& e, int32_t l, float x0) {
     if (d.flags[DEF_AI_ACID] && LineObject(l) >= 0 && LineTriggerType(l) != TRIGGER_BREAKAWAY) {
         return;
     }
-    bool ceiling = IsCeilingKind(l);
+    bool ceiling = Map_IsCeilingLine(l);
     float wall = ceiling ? L.x1 + r : L.x1 - r;
     bool nearEnd = r > G_Distance(e.x, e.y, L.x1, L.y1) || r > G_Distance(e.x, e.y, L.x2, L.y2);
     bool fly = e.moveType == MOVETYPE_FLY && d.stats[STAT_THINK] == AI_MISSILE;
@@ -194,7 +190,7 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
                          uint8_t missileStop) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
-    bool ceiling = IsCeilingKind(l);
+    bool ceiling = Map_IsCeilingLine(l);
     bool missile = d.stats[STAT_THINK] == AI_MISSILE;
     float r = e.width;
     Linedef m;
@@ -287,7 +283,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0,
     if (e.skipHighLinedefs && e.y > high && L.y1 > high && L.y2 > high) {
         return;
     }
-    bool ceiling = IsCeilingKind(l);
+    bool ceiling = Map_IsCeilingLine(l);
     int32_t think = d.stats[STAT_THINK];
     if (think == AI_MISSILE || e.attackKind == AI_BLOW) {
         if (L.vertical) {

@@ -488,6 +488,11 @@ extern int32_t entityAcidDef;
 inline const EntityDef& G_DefOf(const Entity& e) {
     return entityDefs[e.defIndex >= 0 && e.defIndex < numEntityDefs && e.defIndex < ENTITY_MAX_DEFS ? e.defIndex : 0];
 }
+// A hidden entity whose definition makes it invisible: shots and blasts
+// pass it by.
+inline bool G_HiddenInvisible(const Entity& e) {
+    return e.hidden && G_DefOf(e).flags[DEF_INVISIBLE];
+}
 // The think kind of an entity's definition.
 inline int32_t G_ThinkKind(const Entity& e) {
     return G_DefOf(e).stats[STAT_THINK];

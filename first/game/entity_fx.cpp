@@ -200,8 +200,8 @@ Entity Blink(Entity e, const FxFrame& f) {
 }
 
 Entity Breath(Entity e, const EntityDef& d, const FxFrame& f) {
-    bool underWater = f.environment == 3 || f.environment == 4 || f.inWater;
-    if (!d.flags[DEF_FX_BREATHE] || !underWater || e.timers[TIMER_BREATH] > f.clock) {
+    bool breathShows = f.environment == ENV_SNOW || f.environment == ENV_UNDERWATER || f.inWater;
+    if (!d.flags[DEF_FX_BREATHE] || !breathShows || e.timers[TIMER_BREATH] > f.clock) {
         return e;
     }
     e.timers[TIMER_BREATH_PUFFS] = f.clock + 700;

@@ -25,14 +25,6 @@ namespace {
 const float kFriction = 0.002f;
 const float kGravityStep = 0.015f;
 
-bool ValidLinedef(int32_t l) {
-    return l >= 0 && l < numMapLinedefs && l < MAP_MAX_LINEDEFS;
-}
-
-bool IsCeilingKind(int32_t l) {
-    return mapLinedefKinds[l] == LINEDEF_CEIL || mapLinedefKinds[l] == LINEDEF_MCEIL;
-}
-
 bool Within(float v, float a, float b) {
     return v >= fminf(a, b) && v <= fmaxf(a, b);
 }
@@ -70,7 +62,7 @@ bool Touches(const Entity& e, int32_t l, float x0, float yB, float xN, float yN)
     if (!(d < r + 1.0f) && !crossed) {
         return false;
     }
-    bool ceiling = IsCeilingKind(l);
+    bool ceiling = Map_IsCeilingLine(l);
     if (L.vertical) {
         if (Within(yB, L.y1, L.y2) || Within(yN, L.y1, L.y2)) {
             return true;
@@ -108,7 +100,7 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
         }
         for (int32_t k = 0; k < count; k++) {
             int32_t l = block.linedefs[k];
-            if (!ValidLinedef(l) || mapLinedefs[l].open || !Touches(e, l, x0, yB, xN, yN)) {
+            if (!Map_ValidLinedef(l) || mapLinedefs[l].open || !Touches(e, l, x0, yB, xN, yN)) {
                 continue;
             }
             G_CollideLinedefInPlace(e, l, vx, vy, x0, yB, xN, yN, i, 0, wasOnGround);
@@ -250,7 +242,7 @@ void WalkVelocity(Entity& e, const EntityDef& d, float ms, float vyBefore, float
     float gravity = G_CurrentTheme().gravity;
     if (e.onGround) {
         e.velX = Approach(e.velX, 0.0f, kFriction * ms);
-        if (ValidLinedef(e.groundLinedef)) {
+        if (Map_ValidLinedef(e.groundLinedef)) {
             const Linedef& g = mapLinedefs[e.groundLinedef];
             e.y = (e.x - g.x1) * g.slope + e.width + g.y1;
         }
@@ -328,7 +320,7 @@ Entity G_TumbleEntity(Entity e) {
     }
     e.tumbleAngle = G_ClampFloat(e.tumbleAngle, -90.0f, 90.0f);
     float target = e.tumbleAngle;
-    if (e.onGround && ValidLinedef(e.groundLinedef)) {
+    if (e.onGround && Map_ValidLinedef(e.groundLinedef)) {
         target = (e.tumbleAngle < 0.0f ? -90.0f : 90.0f) + mapLinedefs[e.groundLinedef].angle;
     }
     e.tilt = Approach(e.tilt, target, 0.3f * ms);
@@ -363,7 +355,7 @@ void G_MoveEntityInPlace(Entity& e) {
     if (e.moveType == MOVETYPE_WALK) {
         // A ground line that is gone (or never was) leaves the entity in
         // the air.
-        bool off = !ValidLinedef(e.groundLinedef);
+        bool off = !Map_ValidLinedef(e.groundLinedef);
         if (!off) {
             const Linedef& g = mapLinedefs[e.groundLinedef];
             off = e.x < fminf(g.x1, g.x2) || e.x > fmaxf(g.x1, g.x2) || g.open;
@@ -379,7 +371,7 @@ void G_MoveEntityInPlace(Entity& e) {
     float startY = e.y + (e.height > e.width ? e.height : 0.0f);
     CollisionPasses(e, d, dx, dy, vx, vy, wasOnGround);
     Environment(e, d);
-    if (e.moveType == MOVETYPE_WALK && e.onGround && ValidLinedef(e.groundLinedef)) {
+    if (e.moveType == MOVETYPE_WALK && e.onGround && Map_ValidLinedef(e.groundLinedef)) {
         e.groundAngle = mapLinedefs[e.groundLinedef].angle;
     }
     Cosmetics(e, d);

@@ -75,10 +75,6 @@ void TestTarget(const Entity& t, const ShotLine& s, int32_t shooterRef, int32_t 
     }
 }
 
-bool HiddenInvisible(const Entity& e) {
-    return e.hidden && G_DefOf(e).flags[DEF_INVISIBLE];
-}
-
 // A body whose box lies sideways farther off than the nearest hit so far
 // (or wholly behind a sloped shot) cannot be the nearest: a cheap test
 // before anything else of it is read.
@@ -97,11 +93,11 @@ bool OutOfReach(const Entity& t, const ShotLine& s) {
 bool SkipEntity(int32_t k, const ShotLine& s, const Entity& shooter, int32_t shooterRef, int32_t shot,
                 bool ownerOnly, const Entity& bullet) {
     const Entity& t = entities[k];
-    if (t.shotMark == shot || t.removeRequest || t.health < 0 || OutOfReach(t, s) || HiddenInvisible(t)) {
+    if (t.shotMark == shot || t.removeRequest || t.health < 0 || OutOfReach(t, s) || G_HiddenInvisible(t)) {
         return true;
     }
     int32_t parent = t.parentIndex;
-    if (parent >= 0 && parent < numEntities && HiddenInvisible(entities[parent])) {
+    if (parent >= 0 && parent < numEntities && G_HiddenInvisible(entities[parent])) {
         return true;
     }
     if (ownerOnly) {

@@ -207,6 +207,10 @@ struct VisBlock {
 // ---------------------------------------------------------------------------
 
 extern int32_t mapLinedefKinds[MAP_MAX_LINEDEFS];     // LINEDEF_*
+// Whether a line is a ceiling, fixed or moving; line must be valid.
+inline bool Map_IsCeilingLine(int32_t line) {
+    return mapLinedefKinds[line] == LINEDEF_CEIL || mapLinedefKinds[line] == LINEDEF_MCEIL;
+}
 // Per trigger a trigger that links to it with LNK_TRIGGER, -1 none (the
 // map build sets it).
 extern int32_t mapTriggerLinkedBy[MAP_MAX_TRIGGERS];

@@ -783,6 +783,11 @@ void G_ParseEntitySet(const char* line);
 Entity G_EntityRecord(int32_t index);
 // Whether an entity index names a player (-2 or -3).
 bool G_IsPlayerRef(int32_t index);
+// The player record a think's target number names: 1 player 2, else
+// player 1.
+inline const Entity& G_TargetPlayer(int32_t target) {
+    return players[target == 1 ? 1 : 0];
+}
 // Whether a record is a player's: its definition thinks AI_USER.
 bool G_IsPlayer(const Entity& e);
 // Starting health of a definition.

@@ -43,11 +43,6 @@ bool HasWeapon(const Entity& e) {
     return e.weaponSlot >= 0;
 }
 
-// The player record the target index names.
-const Entity& TargetPlayer(int32_t target) {
-    return players[target == 1 ? 1 : 0];
-}
-
 // Whether the parent faces away from the target player.
 bool FacesAway(const Entity& parent, const Entity& player) {
     return (parent.facing && player.x > parent.x) || (!parent.facing && player.x < parent.x);
@@ -94,7 +89,7 @@ void HideCycle(int32_t i, int32_t target, uint32_t now) {
     }
     int32_t parent = G_ValidEntity(e.parent) ? e.parent : -1;
     bool zombieParent = parent >= 0 && Def(parent).thinkKind == AI_ZOMBIE;
-    const Entity& player = TargetPlayer(target);
+    const Entity& player = G_TargetPlayer(target);
     if (!zombieParent) {
         if (e.hidden) {
             SetHidden(i, parent, now, false);
@@ -322,7 +317,7 @@ void G_RequestTurn(int32_t i, int32_t target) {
     }
     Entity& e = entities[i];
     const EntityDef& d = Def(i);
-    const Entity& player = TargetPlayer(target);
+    const Entity& player = G_TargetPlayer(target);
     uint8_t shouldFaceLeft = player.x < e.x ? 1 : 0;
     if (e.facing == shouldFaceLeft || e.turnPending) {
         return;
@@ -458,7 +453,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
         }
     }
     if (numPlayers > 1) {
-        const Entity& p = TargetPlayer(target);
+        const Entity& p = G_TargetPlayer(target);
         d = G_Distance(entities[i].x, entities[i].y, p.x, p.y);
     }
 
@@ -566,7 +561,7 @@ void G_RunThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
             if (def.flags[DF_AI_AIM_OWNER]) {
                 d = -99999.0f;
             }
-            G_TurnToTarget(i, TargetPlayer(target).x);
+            G_TurnToTarget(i, G_TargetPlayer(target).x);
             G_AimAndFire(i, target, d);
             if (G_ValidEntity(i)) {
                 G_EntityRange(i, target, d);
@@ -579,7 +574,7 @@ void G_RunThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
             if (def.flags[DF_AI_AIM_OWNER]) {
                 d = -99999.0f;
             }
-            G_TurnToTarget(i, TargetPlayer(target).x);
+            G_TurnToTarget(i, G_TargetPlayer(target).x);
             G_AimAndFire(i, target, d);
             break;
         case AI_WANDER:

@@ -19,10 +19,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const Entity& TargetPlayer(int32_t target) {
-    return players[target == 1 ? 1 : 0];
-}
-
 // A random number 0..n-1; 0 when n is below 1.
 int32_t RandomBelow(int32_t n) {
     return n >= 1 ? OS_Random() % n : 0;
@@ -112,7 +108,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     }
     bool atOnce = def.flags[DF_AI_ASSIST] || def.flags[DF_AI_KEEPFIRING] ||
                   (def.flags[DF_AI_LOCK_ON_FIRING] && G_ShotsLeft(a));
-    const Entity& player = TargetPlayer(target);
+    const Entity& player = G_TargetPlayer(target);
     bool ahead = (a.facing && player.x < a.x - 8.0f) || (!a.facing && player.x > a.x + 8.0f);
     if (atOnce || (d < (float)reach && ahead)) {
         G_EntityAttack(i);
@@ -120,7 +116,7 @@ void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
 }
 
 void G_ThinkFollow(int32_t i, int32_t target, float d) {
-    const Entity& player = TargetPlayer(target);
+    const Entity& player = G_TargetPlayer(target);
     G_TurnToTarget(i, player.x);
     if (entities[i].timers[TIMER_TURN_DELAY] <= gameClocks[CLOCK_WORLD]) {
         G_AimAtTarget(i, target);

@@ -166,6 +166,8 @@ void GL_SetSwapInterval();
 // time with it.
 void GL_SetLateSwap(bool late);
 void GL_SetTextureTarget(int32_t mode);
+// Ends a run of tinted drawing: white colour, textures on.
+void GL_EndDrawing();
 void GL_BindImage(const ImageRecord* image);
 // The first game starts every frame it draws here: the screen cleared and
 // the per-frame records emptied.

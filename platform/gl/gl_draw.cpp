@@ -14,11 +14,6 @@ int32_t glViewIndex = 0;
 
 namespace {
 
-void EndDrawing() {
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_SetTextureTarget(1);
-}
-
 // Where a padded picture sits in its texture, as fractions of the texture.
 // The loader pasted it at whole-pixel offsets from the top left (halves
 // truncated), so an odd margin leaves the extra column on the right and the
@@ -69,10 +64,15 @@ void DrawRegion(const ImageRecord* image, float x, float y, int32_t width, int32
     GL_BindImage(image);
     glColor4f(r, g, b, alpha);
     GL_DrawTexturedQuad(x, y, x + (float)width, y + (float)height, s0, t0, s1, t1);
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 }  // namespace
+
+void GL_EndDrawing() {
+    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
+    GL_SetTextureTarget(1);
+}
 
 void GL_SetOrtho(int32_t views) {
     if (views == 0 || views == 1) {
@@ -164,7 +164,7 @@ void GL_DrawRect(int32_t x, int32_t y, int32_t width, int32_t height, float r, f
     glColor4f(r, g, b, alpha);
     GL_DrawQuad(x, y, x + width, y + height);
     glEnable(GL_BLEND);
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float g, float b,
@@ -178,7 +178,7 @@ void GL_DrawLine(int32_t x1, int32_t y1, int32_t x2, int32_t y2, float r, float 
     glVertex2i(x2, y2);
     glEnd();
     glEnable(GL_BLEND);
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_TexCoordScale(const ImageRecord* image, float* s, float* t) {
@@ -226,7 +226,7 @@ void GL_DrawImage(int32_t x, int32_t y, const ImageRecord* image, float value, b
     }
     GL_DrawTexturedQuad((float)x, (float)y, (float)x + (float)image->fileWidth,
                         (float)y + (float)image->fileHeight, s0, t0, s1, t1);
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawImageRegion(const ImageRecord* image, float x, float y, int32_t width, int32_t height,
@@ -274,7 +274,7 @@ void GL_DrawImageRegionFade(const ImageRecord* image, float x, float y, int32_t 
     glTexCoord2f(s1, t1);
     glVertex2f(right, top);
     glEnd();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawNineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t width, int32_t height,
@@ -319,7 +319,7 @@ void GL_DrawNineSlice(const ImageRecord* image, int32_t x, int32_t y, int32_t wi
     }
     glEnd();
     glPopMatrix();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 PLIXO_GAME_END

@@ -30,10 +30,6 @@ int32_t numTextureNames = 0;
 
 namespace {
 
-bool InTable(int32_t slot) {
-    return slot >= 0 && slot < numGlTextures;
-}
-
 void ListFile(const char* name, void* context) {
     if (name[0] == '.') {
         return;
@@ -87,11 +83,11 @@ int32_t GL_AddTexture(const char* name, bool hasOverlay, bool list) {
 }
 
 int32_t GL_TextureIndex(int32_t slot) {
-    if (!InTable(slot)) {
+    if (!GL_ValidTextureSlot(slot)) {
         return 0;
     }
     int32_t source = glTextureClones[slot];
-    return InTable(source) ? source : slot;
+    return GL_ValidTextureSlot(source) ? source : slot;
 }
 
 bool GL_TextureNamePending(const char* name) {

@@ -57,10 +57,6 @@ bool IsLightRain(int32_t environment) {
     return environment == ENV_RAIN_LIGHT || environment == ENV_RAIN_BLOOD_LIGHT;
 }
 
-bool IsHeavyRain(int32_t environment) {
-    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
-}
-
 // The weather scroll rates of the current environment, or of the previous
 // one while the theme transition runs.
 void ScrollWeather(float ms) {
@@ -69,7 +65,7 @@ void ScrollWeather(float ms) {
     if (IsLightRain(current) || IsLightRain(previous)) {
         gameWeatherScroll[0] += ms * 0.0001f;
         gameWeatherScroll[1] += ms * 0.015f;
-    } else if (IsHeavyRain(current) || IsHeavyRain(previous) || current == ENV_RAIN_INT) {
+    } else if (G_HeavyRain(current) || G_HeavyRain(previous) || current == ENV_RAIN_INT) {
         gameWeatherScroll[0] += ms * 0.001f;
         gameWeatherScroll[1] += ms * 0.005f;
     } else if (current == ENV_SNOW) {

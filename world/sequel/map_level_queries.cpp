@@ -14,10 +14,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-bool ValidLine(int32_t line) {
-    return line >= 0 && line < numMapLinedefs && line < MAP_MAX_LINEDEFS;
-}
-
 // Whether a line belongs to the object of a breakaway that is not solid.
 bool OwnedByLooseBreakaway(int32_t line) {
     int32_t object = mapLinedefObjects[line];
@@ -122,7 +118,7 @@ float Map_FloorDistance(float x, float y, int32_t column) {
     const VisBlock& block = mapVisBlocks[column];
     for (int32_t k = 0; k < block.numLinedefs && k < VIS_MAX_LINEDEFS; k++) {
         int32_t i = block.linedefs[k];
-        if (ValidLine(i) && FloorCandidate(i, x, y, &distance) && distance >= 0.0f && distance < best) {
+        if (Map_ValidLinedef(i) && FloorCandidate(i, x, y, &distance) && distance >= 0.0f && distance < best) {
             best = distance;
         }
     }
@@ -135,7 +131,7 @@ Entity Map_DropToFloor(Entity e, bool flag) {
         return e;
     }
     e = G_FindFloor(e, flag);
-    if (e.onGround && ValidLine(e.groundLinedef)) {
+    if (e.onGround && Map_ValidLinedef(e.groundLinedef)) {
         e.slopeTilt = mapLinedefs[e.groundLinedef].angle;
     }
     return e;

@@ -71,6 +71,10 @@ enum ThemeEnvironment {
     ENV_RAIN_BLOOD_LIGHT = 7,
     ENV_UNDERWATER = 8,
 };
+// Weather that rains hard on everything: heavy, acid or blood rain.
+inline bool G_HeavyRain(int32_t environment) {
+    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
+}
 
 // Colour channel modes.
 enum ThemeShiftMode {

@@ -8,15 +8,6 @@
 
 PLIXO_GAME_BEGIN
 
-namespace {
-
-// Weather that rains on everything.
-bool RainyEnvironment(int32_t environment) {
-    return environment == ENV_RAIN_HEAVY || environment == ENV_RAIN_ACID || environment == ENV_RAIN_BLOOD;
-}
-
-}  // namespace
-
 bool G_UnderWater(Vec2 point, int32_t column, int32_t* water) {
     int32_t found = G_WaterAt(point, column);
     if (water) {
@@ -61,11 +52,11 @@ bool G_TriggerBreakable(int32_t t) {
 }
 
 bool G_PointInRain(Vec2 point, int32_t column) {
-    if (RainyEnvironment(G_CurrentTheme().environment)) {
+    if (G_HeavyRain(G_CurrentTheme().environment)) {
         return true;
     }
     if (themeTransitionEnd > gameClocks[CLOCK_WORLD] && themePrevious >= 0 && themePrevious < numThemes &&
-        RainyEnvironment(themes[themePrevious].environment)) {
+        G_HeavyRain(themes[themePrevious].environment)) {
         return true;
     }
     if (column < 0 || column >= MAP_VIS_COLUMNS) {

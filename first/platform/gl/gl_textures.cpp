@@ -38,10 +38,6 @@ const char* const kBuiltInTextures[] = {
     "(world-track-elevator)",
 };
 
-bool InTable(int32_t slot) {
-    return slot >= 0 && slot < numGlTextures;
-}
-
 // A lookup that never adds: an unknown name warns and gives slot 0.
 int32_t Lookup(const char* name) {
     return GL_GetTexture(name, false, false, false);
@@ -78,7 +74,7 @@ void GL_ParseTextureClone(const char* line) {
     }
     // Drawing follows a clone one step: a clone of a clone shows the
     // original.
-    if (InTable(glTextureClones[shown])) {
+    if (GL_ValidTextureSlot(glTextureClones[shown])) {
         shown = glTextureClones[shown];
     }
     if (!GL_TextureRoom(1, name, "GL_ParseTextureClone")) {

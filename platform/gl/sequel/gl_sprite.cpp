@@ -20,15 +20,6 @@ const char* const glWorldSpriteNames[NUM_WORLD_SPRITES] = {
     "world/x_icons3",
 };
 
-namespace {
-
-void EndDrawing() {
-    glColor4f(1.0f, 1.0f, 1.0f, 1.0f);
-    GL_SetTextureTarget(1);
-}
-
-}  // namespace
-
 void GL_LoadGameGraphics() {
     GL_LoadSprites();
     GL_LoadStaticTextures();
@@ -60,7 +51,7 @@ void GL_DrawSprite(const ImageRecord* image, float x, float y, int32_t offsetX, 
                         (float)(ox + halfWidth), (float)(offsetY + halfHeight), flip ? s : 0.0f,
                         0.0f, flip ? 0.0f : s, t);
     glPopMatrix();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, float y, float angle,
@@ -84,7 +75,7 @@ void GL_DrawSpriteFrame(const SpriteRecord* sprite, int32_t frame, float x, floa
     GL_DrawTexturedQuad(-halfWidth, -halfHeight, halfWidth, halfHeight, flip ? s : 0.0f, 0.0f,
                         flip ? 0.0f : s, t);
     glPopMatrix();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y, float offsetX,
@@ -121,7 +112,7 @@ void GL_DrawSpriteEx(const SpriteRecord* sprite, int32_t frame, float x, float y
                         flip ? s : 0.0f, 0.0f, flip ? 0.0f : s, t);
     glPopMatrix();
     glPopMatrix();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float pivotX,
@@ -164,7 +155,7 @@ void GL_DrawTiledImage(float x, float y, int32_t offsetX, int32_t offsetY, float
                         (float)(bottom + quadHeight), s0, t0, s1, t1);
     glPopMatrix();
     glPopMatrix();
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height, int32_t sprite,
@@ -178,7 +169,7 @@ void GL_DrawScrollingSprite(int32_t x, int32_t y, int32_t width, int32_t height,
     }
     glColor4f(1.0f, 1.0f, 1.0f, alpha);
     GL_DrawScrollingImage(image, x, y, width, height, scale);
-    EndDrawing();
+    GL_EndDrawing();
 }
 
 PLIXO_GAME_END

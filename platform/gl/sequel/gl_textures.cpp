@@ -31,10 +31,6 @@ namespace {
 
 const char kOverlaySuffix[] = "_overlay";
 
-bool InTable(int32_t slot) {
-    return slot >= 0 && slot < numGlTextures;
-}
-
 void AddUsed(int32_t slot) {
     for (int32_t i = 0; i < numGlTexturesUsed; i++) {
         if (glTexturesUsed[i] == slot) {
@@ -93,11 +89,11 @@ int32_t GL_GetTexture(const char* name, bool hasOverlay, bool add, bool list) {
 }
 
 void GL_MarkTextureUsed(int32_t slot) {
-    if (!InTable(slot)) {
+    if (!GL_ValidTextureSlot(slot)) {
         return;
     }
     AddUsed(slot);
-    if (glTextureOverlay[slot] && InTable(slot + 1)) {
+    if (glTextureOverlay[slot] && GL_ValidTextureSlot(slot + 1)) {
         AddUsed(slot + 1);
     }
 }
@@ -113,7 +109,7 @@ void GL_ParseTextureClone(const char* line) {
         return;
     }
     // A clone of a clone shows the original: drawing follows one step only.
-    if (InTable(glTextureClones[source])) {
+    if (GL_ValidTextureSlot(glTextureClones[source])) {
         source = glTextureClones[source];
     }
     if (!GL_TextureRoom(1, words[0], "GL_ParseTextureClone")) {
@@ -221,7 +217,7 @@ void GL_LoadStaticTextures() {
     // ahead of those in small letters.
     for (int32_t i = 0; i < numEditTextures - 1; i++) {
         for (int32_t j = i + 1; j < numEditTextures; j++) {
-            if (!InTable(editTextures[i]) || !InTable(editTextures[j])) {
+            if (!GL_ValidTextureSlot(editTextures[i]) || !GL_ValidTextureSlot(editTextures[j])) {
                 continue;
             }
             const char* a = glTextures[editTextures[i]].name;
@@ -238,7 +234,7 @@ void GL_LoadStaticTextures() {
         if (glTextureClones[slot] >= 0) {
             int32_t source = glTextureClones[slot];
             Sys_Printf("\t\t- Skipping %s (clone of %s)", glTextures[slot].name,
-                       InTable(source) ? glTextures[source].name : "");
+                       GL_ValidTextureSlot(source) ? glTextures[source].name : "");
         } else if (glTextureDynamic[slot]) {
             Sys_Printf("\t\t- Skipping %s (dynamic texture)", glTextures[slot].name);
         } else {
@@ -260,7 +256,7 @@ void GL_MarkDynamicTextures() {
 void GL_LoadUsedTextures() {
     for (int32_t i = 0; i < numGlTexturesUsed; i++) {
         int32_t slot = glTexturesUsed[i];
-        if (!InTable(slot) || glTextures[slot].width != 0 || glTextures[slot].height != 0) {
+        if (!GL_ValidTextureSlot(slot) || glTextures[slot].width != 0 || glTextures[slot].height != 0) {
             continue;
         }
         Sys_Printf("\t\t- Loading dynamic texture %s", glTextures[slot].name);
