@@ -396,16 +396,20 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     int visor = Cyan(standing);
 
     probe.MovePointer(300, 115);
-    // Clicks until the crate is gone; each click is one shot.
+    // Clicks until the crate is gone, each click in a frame of its own and
+    // some play time after it to fire again; a look every third click.
     std::string broken;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (broken.empty() && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    for (int click = 1; click <= 60 && broken.empty() && !Exited(); click++) {
         probe.PointerButton(1, true);
-        WaitForTaken(probe);
+        ASSERT_TRUE(Settle(probe)) << ReadLog();
         probe.PointerButton(1, false);
-        std::string shot = TakeScreenshot(probe, window);
-        if (!shot.empty() && CrateWood(shot) < 40) {
-            broken = shot;
+        ASSERT_TRUE(Settle(probe)) << ReadLog();
+        WaitForPlay(150);
+        if (click % 3 == 0) {
+            std::string shot = TakeScreenshot(probe, window);
+            if (!shot.empty() && CrateWood(shot) < 40) {
+                broken = shot;
+            }
         }
     }
     ASSERT_FALSE(broken.empty()) << ReadLog().substr(0, 4000);
