@@ -198,7 +198,8 @@ TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutA
     std::filesystem::remove_all("plixo2");
     std::filesystem::remove_all("user");
     Start({"+user_developer", "1", "+map_nextmap", "Level_2"});
-    EXPECT_EQ(WaitForExit(), 0);
+    // Without a game to identify the start fails: status 1.
+    EXPECT_EQ(WaitForExit(), 1);
 
     EXPECT_EQ(CvarNames(ReadTextFile("user/default.PLIXO.cfg")),
               std::string("//PLIXO_START\n") + kWrittenNames + "PLIXO_END\n");
