@@ -1,12 +1,14 @@
-// A real program on a copy of its demo's first level with hostile values
-// added before the level's end: breakables far larger than any view broken
-// at the start, a monitor box of 2e8, a texture's entity repeated over a
-// breakaway, and names outside their folders. Shared by both programs'
-// tests; each gives its level, its lines and the names it expects refused.
+// A real program on a copy of a demo level (the sequel's test bed, the
+// first game's first level) with hostile values added before its end:
+// breakables far larger than any view broken at the start, a monitor box
+// of 2e8, a texture's entity repeated over a breakaway, and names outside
+// their folders. Each test gives its level, its lines and the names it
+// expects refused.
 #pragma once
 
 #include <gmock/gmock.h>
 
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -22,6 +24,17 @@ protected:
 
     // A reporter and the name it refuses.
     using Refusal = std::pair<std::string, std::string>;
+
+    // How many lines of the level begin with the word: its triggers or its
+    // multitaps, which the lines a test adds count on from.
+    static int LevelLines(const std::string& folder, const std::string& level, const std::string& word) {
+        std::istringstream lines(ReadTextFile(folder + "script/maps/" + level + ".map"));
+        int count = 0;
+        for (std::string line; std::getline(lines, line);) {
+            count += line == word || line.rfind(word + " ", 0) == 0 ? 1 : 0;
+        }
+        return count;
+    }
 
     // Writes <folder>script/maps/Hostile.map from the level with lines
     // added before its end, and the texture lines into the game's

@@ -14,17 +14,19 @@ protected:
 };
 
 TEST_F(FirstHostileE2e, AHostileLevelPlaysOnWithoutFreezingOrLeavingItsFolders) {
-    // The demo holds 22 triggers and one multitap: the player's start
-    // fires the second multitap every frame, which reaches the rest.
+    // The player's start fires the added multitap every frame, which
+    // reaches the added triggers: they are numbered on from the demo's.
+    int t = LevelLines("data/", "Level_1-A", "TRIGGER");
+    int multitap = LevelLines("data/", "Level_1-A", "MULTITAP") + 1;
+    auto link = [&](int added) { return "LINK " + std::to_string(t + added) + " LNK_TRIGGER\n"; };
     WriteHostileLevel("data/", "Level_1-A",
-                      "TRIGGER -400 200 -150 -50 2 always NULL LNK_MTAP 0\n"
+                      "TRIGGER -400 200 -150 -50 " + std::to_string(multitap) + " always NULL LNK_MTAP 0\n"
                       "TRIGGER -1000000 -700 1000000 -800 0 breakaway hostile_wall NONE 0\n"
                       "TRIGGER -65536 -1000 65536 -132072 2 envdamage concrete NONE 0\n"
                       "TRIGGER -100000000 100000000 100000000 -100000000 1 monitor NULL NONE 0\n"
                       "TRIGGER -300 300 -250 250 0 music ../../../outside NONE 0\n"
                       "TRIGGER -240 300 -190 250 0 stream ../../.././outside NONE 0\n"
-                      "MULTITAP\nLINK 23 LNK_TRIGGER\nLINK 24 LNK_TRIGGER\nLINK 26 LNK_TRIGGER\nLINK 27 LNK_TRIGGER\n"
-                      "MULTITAP_END\n",
+                      "MULTITAP\n" + link(1) + link(2) + link(4) + link(5) + "MULTITAP_END\n",
                       "TEXCLONE hostile_wall brick 0\nTEXLITE hostile_wall crate 50 50\n");
     PlaysOn({{"G_ActivateTrigger", "../../../outside"}, {"Snd_LoadAmbience", "../../.././outside"}},
             "first_hostile_level");

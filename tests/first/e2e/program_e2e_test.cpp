@@ -58,7 +58,7 @@ TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
                    "\t\t- Using non-default user name Tester", "Creating application window...",
                    "\t- Starting game thread", "\t- Initializing OpenGL", "\t- Initializing input devices",
                    "\t- Initializing GUI", "\t- Initializing FMOD", "Initializing the game...",
-                   "\t- Loading game scripts", "\t\t\t- 6 level themes", "\t- Loading sounds",
+                   "\t- Loading game scripts", "\t\t\t- 7 level themes", "\t- Loading sounds",
                    "\t\t- Loading sound gui/warning", "\t\t- Loading sound world/loop_whitenoise",
                    "\t\t- Loading sound voiceover/info_2", "\t- Starting game loop", "\t- Loading level Level_1-A",
                    "\t\t- Loading level script", "\t\t- Streaming soundtrack music", "Terminating application...",
@@ -198,7 +198,8 @@ TEST_F(FirstProgramE2e, AFirstStartInAnEmptyFolderWritesItsFilesAndStopsWithoutA
     std::filesystem::remove_all("plixo2");
     std::filesystem::remove_all("user");
     Start({"+user_developer", "1", "+map_nextmap", "Level_2"});
-    EXPECT_EQ(WaitForExit(), 0);
+    // Without a game to identify the start fails: status 1.
+    EXPECT_EQ(WaitForExit(), 1);
 
     EXPECT_EQ(CvarNames(ReadTextFile("user/default.PLIXO.cfg")),
               std::string("//PLIXO_START\n") + kWrittenNames + "PLIXO_END\n");
@@ -396,16 +397,20 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     int visor = Cyan(standing);
 
     probe.MovePointer(300, 115);
-    // Clicks until the crate is gone; each click is one shot.
+    // Clicks until the crate is gone, each click in a frame of its own and
+    // some play time after it to fire again; a look every third click.
     std::string broken;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (broken.empty() && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    for (int click = 1; click <= 60 && broken.empty() && !Exited(); click++) {
         probe.PointerButton(1, true);
-        WaitForTaken(probe);
+        ASSERT_TRUE(Settle(probe)) << ReadLog();
         probe.PointerButton(1, false);
-        std::string shot = TakeScreenshot(probe, window);
-        if (!shot.empty() && CrateWood(shot) < 40) {
-            broken = shot;
+        ASSERT_TRUE(Settle(probe)) << ReadLog();
+        WaitForPlay(150);
+        if (click % 3 == 0) {
+            std::string shot = TakeScreenshot(probe, window);
+            if (!shot.empty() && CrateWood(shot) < 40) {
+                broken = shot;
+            }
         }
     }
     ASSERT_FALSE(broken.empty()) << ReadLog().substr(0, 4000);

@@ -81,7 +81,7 @@ TEST_F(FirstHudGl, TheHudInPlay) {
     Entity boss = entityTemplates[warden];
     boss.defIndex = warden;
     boss.bossNumber = 1;
-    boss.health = 240;
+    boss.health = entityTemplates[warden].health * 60 / 100;
     G_UpdateBossBars(boss);
     // The test's data has no sounds: their warnings go.
     numGuiNotices = 0;
