@@ -208,7 +208,7 @@ void DrawKind(const GuiItem& item, const Light& light) {
     case GUI_KIND_EDIT_NUDGE: DrawNudge(item, light); return;
     case GUI_KIND_TEXT_FIELD:
         Edit_DrawTextField(item, light.lit);
-        // A one-character label is a placeholder, as beside an arrow.
+        // A one-character label is a filler, as beside an arrow.
         if (strlen(item.label) >= 2) {
             GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
         }

@@ -141,10 +141,10 @@ TEST_F(FirstEditorDrawGl, TheHoverLabelAndTheSelectedEntitysPreviewStandInTheObj
 }
 
 // The information computer's panel: its message rows are text fields whose
-// label is the one-character placeholder of "*trigtarg"; drawn, it would
+// label is the one-character filler of "*trigtarg"; drawn, it would
 // stand 150 units left of each field, over the title and the rows beside.
 // No button of the panel covers another.
-TEST_F(FirstEditorDrawGl, TheInformationComputersPanelDrawsNoPlaceholderLabels) {
+TEST_F(FirstEditorDrawGl, TheInformationComputersPanelDrawsNoFillerLabels) {
     int32_t computer = -1;
     for (int32_t i = 0; i < numMapTriggers && computer < 0; i++) {
         computer = mapTriggers[i].type == TRIGGER_INFOCOMP ? i : -1;
@@ -169,7 +169,7 @@ TEST_F(FirstEditorDrawGl, TheInformationComputersPanelDrawsNoPlaceholderLabels) 
     }
     EXPECT_GE(fields, 8);
     Draw();
-    EXPECT_LT(ChangedBox(drawn, ReadFrame()).right, 0) << "a field's placeholder label was drawn";
+    EXPECT_LT(ChangedBox(drawn, ReadFrame()).right, 0) << "a field's filler label was drawn";
     for (int32_t a = editBaseButtons; a < numEditButtons; a++) {
         for (int32_t b = a + 1; b < numEditButtons; b++) {
             const GuiItem& p = editButtons[a];
