@@ -206,8 +206,8 @@ void G_Init() {
     gameVoPositive = Snd_VoiceIndex(Cfg_GetString("user_vo_pos"));
     gameVoNegative = Snd_VoiceIndex(Cfg_GetString("user_vo_neg"));
     gameVoExtra = Snd_VoiceIndex(Cfg_GetString("user_vo_ex"));
-    playerBodyAim[0] = 1.0f;
-    playerBodyAim[1] = 0.0f;
+    cameraLookDir[0] = 1.0f;
+    cameraLookDir[1] = 0.0f;
     playerPointerAim[0] = 400;
     playerPointerAim[1] = 300;
     playerPad = -1;

@@ -5,7 +5,7 @@
 //
 // Names the drawing reads under their owners' names:
 //   camera-focus end             gameFocusEndTime (game/entity.h)
-//   peek flag                    inputPeek (platform/input/input.h)
+//   peek flag                    gamePeek (game/player.h)
 //   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
 //   theme environment            G_CurrentTheme().environment (world/theme.h)
 //   theme-transition end         themeRainEnd (world/theme.h)
@@ -32,7 +32,8 @@ PLIXO_GAME_BEGIN
 
 // Look-ahead distance, 0..100 world units.
 extern float cameraLookAhead;
-// Unit direction of the player's aim, written by the aim code.
+// Unit direction of the player's body aim (cos, sin), written by the mouse
+// and pad aim; (1, 0) until the first aim.
 extern float cameraLookDir[2];
 // cameraLookDir x cameraLookAhead, negated while the player faces left;
 // kept after the frame for the monitor capture and the distortion.
