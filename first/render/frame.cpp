@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
@@ -85,7 +86,11 @@ void DrawRefraction() {
     for (int32_t i = 0; i < mapVisCurrent.numLiquids && i < VIS_MAX_LIQUIDS; i++) {
         int32_t t = LiquidTrigger(mapVisCurrent.liquids[i]);
         if (t >= 0 && mapTriggers[t].type == TRIGGER_WATER) {
+            const Trigger& pool = mapTriggers[t];
             G_DrawWaterRefraction(t);
+            // A pool is heard along its surface: lava by its link, else water.
+            Snd_RequestLoop(t, pool.link == 3 ? SND_WORLD_LOOP_LAVA : SND_WORLD_LOOP_WATER, 0.5f, (float)pool.xMin,
+                            (float)pool.yMax, pool.xMax, pool.yMax, 1);
         }
     }
     G_EndRefraction();

@@ -14,6 +14,7 @@
 //   player's VIS column          Entity visColumn
 //   real frame time              sysTickMs (platform/sys/sys.h)
 //   camera column, its block     mapVisCurrentColumn, mapVisCurrent
+//   outdoor sound level          sndOutdoorLevel (platform/snd/snd.h)
 #pragma once
 
 #include "platform/sys/program.h"
@@ -82,9 +83,6 @@ extern float animPulse;         // sin(clock x 0.08)
 extern float weatherScrollX, weatherScrollY;
 // Per map layer: scroll u, scroll v and rotation in degrees.
 extern float mapLayerScroll[MAP_MAX_LAYERS][3];
-// The volume factor of outdoor sounds: reset by the theme colours each
-// frame, raised by the views to the outside.
-extern float sndOutdoorLevel;
 
 // The first three background layers shifted by (ox, oy); world marks the
 // main world background, which interior levels leave out.

@@ -33,6 +33,7 @@ void ClearLevelValues() {
     mapHasTitle = 0;
     gameFadeLevel = 0.0f;
     sndThemeVolume = 1.0f;
+    sndOutdoorLevel = 1.0f;
     sndLastVoiceover = -1;
     sndPauseSong = 0;
     sndNoLoop = 0;

@@ -200,7 +200,7 @@ void ResetRenderState() {
         image = glEmptyImage;
     }
     numMapLayers = 0;
-    sndOutdoorLevel = 0.0f;
+    sndOutdoorLevel = 1.0f;
     viewInvScale = 1.0f;
     numFxLights = 0;
     numFxFlashes = 0;

@@ -171,6 +171,9 @@ TEST_F(FirstThemeTest, ABlinkSoundsWhenItsSlotTurnsOn) {
     EXPECT_EQ(themeDarkness, 3);
     EXPECT_FLOAT_EQ(shown.colors[0][0][0], 0.0f);
     EXPECT_FLOAT_EQ(sndThemeVolume, 0.0f);
+    // The frame's outdoor level starts from it again, whatever an opening
+    // raised it to in the frame before.
+    EXPECT_FLOAT_EQ(sndOutdoorLevel, 0.0f);
 }
 
 TEST_F(FirstThemeTest, APulsingSlotBlendsItsTwoColours) {
