@@ -248,6 +248,8 @@ void FX_AddFlash(float x, float y, float spin, float size, float r, float g, flo
 // A flashlight cone's round glow keeps one strength, whatever the cone's.
 #define FX_CONE_GLOW_BASE 0.15f
 #define FX_CONE_GLOW_SCALE 0.0f
+// Water of any height is refracted.
+#define LIQUID_REFRACTION_MIN_HEIGHT 0
 // The flash table alone.
 void FX_DrawFlashes();
 
