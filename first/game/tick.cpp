@@ -241,6 +241,11 @@ void G_StartLevel() {
     gamePlayerLandTime = playerHealthTime = gameOverTime = mapEndTime = gameFocusEndTime = 0;
     fragStreakEnd = acidSpawnTime = 0;
     fodderNextTime = 0;
+    // The trigger pass's water effects and the monitor capture run on the
+    // new level's clocks: a monitor shows its first picture after 550 ms.
+    triggerEffectTime = 0;
+    glMonitorNextCapture = gameClocks[CLOCK_REAL] + 550;
+    glMonitorReady = 0;
     fodderSide = 0;
     fodderLastY[0] = fodderLastY[1] = 0.0f;
     gameTimeOfDay = 0;

@@ -158,7 +158,7 @@ void DrawElevator(const Machine& m) {
 void DrawExit(const Machine& m) {
     const Trigger& t = *m.t;
     if (t.link > 1) {
-        G_DrawTriggerView(m.index, 0.0f, t.link == 3);
+        G_DrawTriggerView(m.index, drugTripLevel, t.link == 3);
     }
     if (drawLayer.scissor((int32_t)m.x0, (int32_t)m.y0, 128, 128, false)) {
         Frame(WORLD_SPRITE_DOOR, 3, m.x0 + 64.0f, t.centerY - 2.0f);
@@ -466,8 +466,7 @@ void DrawSimple(const Machine& m) {
             }
             G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, texture, 0, t.extra != 0, broken);
             if (broken && texture == (int32_t)t.state) {
-                G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, Map_TextureOf("(crack)"), 0, t.extra != 0,
-                                     false);
+                G_DrawTriggerTexture(t.xMin, t.yMin, t.width, t.height, glTextureCrack, 0, t.extra != 0, false);
             }
             break;
         }
