@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
@@ -241,6 +242,7 @@ TEST_F(FirstTriggerActionsTest, ALevelStartRestartsTheWaterEffectsAndTheMonitorC
 
 // An entity that shows itself with a spark does so at its weapon's muzzle.
 TEST_F(FirstTriggerActionsTest, AnActivationSparkStandsAtTheMuzzle) {
+    GL_BuildRotationTable();
     int32_t d = Define("sentry", AI_NONE, MOVETYPE_NONE, 16.0f);
     entityDefs[d].flags[DEF_FX_ACTIVATION_SPARK] = 1;
     entityDefs[d].stats[STAT_WEAPON_OFFSET] = 20;
