@@ -179,17 +179,7 @@ TEST_F(FirstTriggerObjectsTest, ExitsAndWindowsSeeTheOutsideWithTheCurrentDrugTr
         Load(line, 164.0f, 150.0f);
         cameraX = 164;
         cameraY = 150;
-        numThemes = 1;
-        themeCurrent = 0;
-        G_ThemeDefaults(&themes[0]);
-        themes[0].environment = ENV_RAIN;
-        numMapLayers = 1;
-        mapLayers[0] = {};
-        mapLayers[0].top = 500;
-        mapLayers[0].bottom = 372;
-        mapLayerImages[0] = glEmptyImage;
-        mapLayerImages[0].width = 256;
-        mapLayerImages[0].height = 128;
+        Outside(ENV_RAIN, 0);
         mapLayerImages[0].texture = 77;
         G_SetColor(glLayerColor, 0.2f, 0.3f, 0.4f);
         for (float trip : {0.0f, 0.5f}) {

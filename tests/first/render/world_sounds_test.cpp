@@ -44,16 +44,7 @@ protected:
     // weather, and a daylight layer behind the openings.
     void Scene(const std::string& lines, float x, float y, int32_t environment) {
         Load(lines, x, y);
-        numThemes = 1;
-        themeCurrent = 0;
-        G_ThemeDefaults(&themes[0]);
-        themes[0].environment = environment;
-        numMapLayers = 1;
-        mapLayers[0] = {};
-        mapLayers[0].mode = 2;
-        mapLayerImages[0] = glEmptyImage;
-        mapLayerImages[0].width = 256;
-        mapLayerImages[0].height = 128;
+        Outside(environment, 2);
         cameraX = (int32_t)x;
         cameraY = (int32_t)y;
         gameFadeLevel = 1.0f;
