@@ -85,6 +85,11 @@ extern uint8_t inputEscapeState;
 extern uint8_t inputEscapeConsumed;
 // Keyboard and mouse reach the program.
 extern std::atomic<uint8_t> inputReady;
+// Key and mouse-button packets the main thread has handed over so far, and
+// how many of them the game thread's last frame had seen: a program built
+// for the tests reports it, so a test knows its keys have arrived.
+extern std::atomic<uint32_t> inputPacketsArrived;
+extern uint32_t inputPacketsTaken;
 
 struct KeyName {
     const char* shifted;  // empty for most keys

@@ -25,6 +25,8 @@ uint8_t inputMouseSpeed = 255;
 int32_t inputMouseSens = 210;
 int32_t inputPeek = 1;
 std::atomic<uint8_t> inputReady{0};
+std::atomic<uint32_t> inputPacketsArrived{0};
+uint32_t inputPacketsTaken = 0;
 
 namespace {
 
@@ -102,16 +104,20 @@ bool Input_RawInputInit() {
 }
 
 void Input_RawInput(const OSEvent* packet) {
-    if (!inputReady) {
-        return;
+    if (inputReady) {
+        if (sysActive) {
+            OS_ConfineCursor(true);
+        }
+        if (packet->type == OS_EVENT_MOUSE) {
+            MousePacket(packet);
+        } else if (packet->type == OS_EVENT_KEY) {
+            KeyPacket(packet);
+        }
     }
-    if (sysActive) {
-        OS_ConfineCursor(true);
-    }
-    if (packet->type == OS_EVENT_MOUSE) {
-        MousePacket(packet);
-    } else if (packet->type == OS_EVENT_KEY) {
-        KeyPacket(packet);
+    // Counted once applied (or dropped), so a frame that sees the count sees
+    // the packet too. Motion alone is not counted.
+    if (packet->type == OS_EVENT_KEY || (packet->type == OS_EVENT_MOUSE && packet->buttonFlags != 0)) {
+        inputPacketsArrived.fetch_add(1);
     }
 }
 
@@ -119,6 +125,7 @@ void Input_Update() {
     if (!inputReady) {
         return;
     }
+    inputPacketsTaken = inputPacketsArrived.load();
     Input_UpdateKeys();
     if (!Input_EscapeHeld()) {
         inputEscapeState = 0;

@@ -2,12 +2,35 @@
 // configuration, opens the window, starts the game thread and then only
 // pumps window events until the game thread has ended.
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/challenge/challenge.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+
+#ifdef PLIXO_TEST_HOOKS
+namespace {
+
+// Where the tests read how far the game has run: PLIXO_TEST_STATE names
+// the file, rewritten whole after every pass.
+const char* testStatePath = nullptr;
+
+void WriteTestState() {
+    OSWriteFile write;
+    if (OS_BeginWrite(&write, testStatePath)) {
+        // The pointer rests once it has been left alone for a while: the
+        // menus then show no pointer and choose by keyboard.
+        fprintf(write.file, "passes %u\nplayms %llu\ninputs %u\npointerrests %d\n", sysPassCount,
+                (unsigned long long)sysPlayMs, inputPacketsTaken, inputMouseShowUntil <= sysRealClock ? 1 : 0);
+        OS_EndWrite(&write);
+    }
+}
+
+}  // namespace
+#endif
 
 int main(int argc, char** argv) {
     // The arguments after the program name, as one command line (cut when
@@ -24,8 +47,12 @@ int main(int argc, char** argv) {
 
 #ifdef PLIXO_TEST_HOOKS
     // Built for the end-to-end tests: they press keys and close the window
-    // through signals.
+    // through signals, and count the game's passes and play time.
     OS_EnableTestSignals();
+    testStatePath = getenv("PLIXO_TEST_STATE");
+    if (testStatePath && testStatePath[0]) {
+        sysPassHook = WriteTestState;
+    }
 #endif
     // The desktop is measured before the window exists; without a display
     // the window creation reports the failure.

@@ -148,6 +148,14 @@ bool Sys_InitSubsystems();
 bool Sys_GameLoopPass();
 // Marks the thread ready and runs the game loop until a quit is requested.
 void Sys_RunGameLoop();
+// Called after every frame pass when set: only a program built for the
+// tests sets it, to tell them how far the game has run.
+extern void (*sysPassHook)();
+// The passes of the frame loop so far, and the milliseconds of play they
+// ticked (each pass's step as the world took it; nothing while a menu, the
+// editor or the pause holds the game).
+extern uint32_t sysPassCount;
+extern uint64_t sysPlayMs;
 // Control and X held together, in the key table the program watches for it.
 bool Sys_QuitKeysHeld();
 // The game thread's last act: OpenGL and sound shut down when they were

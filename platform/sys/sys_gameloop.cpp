@@ -31,12 +31,19 @@ bool QuitAsked() {
 
 }  // namespace
 
+void (*sysPassHook)() = nullptr;
+uint32_t sysPassCount = 0;
+uint64_t sysPlayMs = 0;
+
 bool Sys_GameLoopPass() {
     Sys_ApplyActivation();
     if (QuitAsked()) {
         sysQuitRequest = 1;
     } else if (sysActive) {
         Sys_MainLoop();
+        if (sysPassHook) {
+            sysPassHook();
+        }
     } else {
         if (sysFocusSoundPending.exchange(0)) {
             Snd_Update();

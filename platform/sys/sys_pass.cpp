@@ -36,6 +36,7 @@ void TickActiveMode() {
         if (sysFrameMs > kMaxTickMs) {
             sysFrameMs = kMaxTickMs;
         }
+        sysPlayMs += sysFrameMs;
         G_RunFrame();
     }
 }
@@ -86,6 +87,7 @@ void Sys_MenuKeys() {
 }
 
 void Sys_MainLoop() {
+    sysPassCount++;
     Sys_BeginPass();
     Input_Update();
     if (guiActive) {

@@ -36,15 +36,16 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     ASSERT_NE(window, 0u) << ReadLog();
     // Each step in a frame of its own: a line's end is the pointer's place
     // in the frame that takes the key.
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
+    auto settle = [&] { ASSERT_TRUE(ProgramFixture::Settle(probe)) << ReadLog(); };
+    auto settlePointer = [&] { ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog(); };
     // From the lower left corner to map (0, 64).
     ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(200, -464);
-    settle();
+    settlePointer();
     probe.TapKey(window, "space");
     settle();
     probe.MovePointer(128, 0);
-    settle();
+    settlePointer();
     probe.TapKey(window, "space");
     settle();
     // A box from (128, 64) to (192, 96) in polygon mode.
@@ -53,7 +54,7 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     probe.TapKey(window, "t");
     settle();
     probe.MovePointer(64, -32);
-    settle();
+    settlePointer();
     probe.TapKey(window, "t");
     settle();
     std::string saved = SaveInEditor(probe, window, "Tools", level, original);
@@ -105,7 +106,7 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     // Leaving developer mode plays the level from its file.
     ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();
     ASSERT_TRUE(WaitForLogCount("\t- Loading level Built", 3)) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(3));
+    WaitForPlay(3000);
     std::string playing = TakeScreenshot(probe, window);
     probe.SendKey(window, "d", true);
     double moved = 0.0;

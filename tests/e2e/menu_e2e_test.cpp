@@ -29,8 +29,7 @@ protected:
         if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(6));
-        return WaitForFrame(probe, window) ? window : 0;
+        return WaitForPointerRest() && WaitForFrame(probe, window) ? window : 0;
     }
 
     // Waits until the keyboard page's jump slot blinks, as a slot waiting
@@ -63,8 +62,7 @@ protected:
     // level that starts lets go of the keys of its frame.
     bool KeysInTurn(X11Probe& probe, unsigned long window, const std::vector<const char*>& keys) {
         for (const char* key : keys) {
-            probe.TapKey(window, key);
-            if (!WaitForFrame(probe, window)) {
+            if (!TapInTurn(probe, window, key)) {
                 return false;
             }
         }
@@ -76,18 +74,6 @@ protected:
     // sequence or level that starts drops the keys of its frame.
     bool WaitForFirstLevel(X11Probe& probe, unsigned long window, int count) {
         return WaitForLogCount("\t- Loading level Level_1", count) && WaitForFrame(probe, window);
-    }
-
-    // Waits until the file holds the text.
-    bool WaitForFileText(const std::string& path, const std::string& text) {
-        auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (FileExists(path) && ReadTextFile(path).find(text) != std::string::npos) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        }
-        return false;
     }
 
     // The SAVEGAME line of a slot file: level, players, skill, score, kills.

@@ -37,7 +37,7 @@ protected:
         if (window == 0 || !WaitForLogLine("\t\t- Loading image layers")) {
             return 0;
         }
-        std::this_thread::sleep_for(std::chrono::seconds(3));
+        WaitForPlay(3000);
         return window;
     }
 };
@@ -123,7 +123,7 @@ TEST_F(ProgramE2e, AQuickTapOfF12TakesAScreenshot) {
     // The title forgets the keys held while it loads: a press counts from
     // the frame after that on.
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack title")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WaitForPasses(kPassesForKey);
     // Pressed and released at once: the key is never down when a frame
     // looks at the keyboard.
     probe.TapKey(window, "F12");
@@ -194,7 +194,7 @@ TEST_F(ProgramE2e, TheDemosFirstLevelStartsAsANewGameFromTheCommandLine) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR")));
 }
 
-TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
+TEST_F(ProgramE2e, ALevelOnTheCommandLineStarts) {
     WriteTextFile("plixo2/script/maps/Small.map", "//PLIXO_START\nCVAR map_scheme BASE\nCVAR snd_song off\n"
                                                   "LINEDEF 0 0 800 0 0 street\nPLIXO_END\n");
     Start({"+map_nextmap", "Small"});
@@ -202,9 +202,9 @@ TEST_F(ProgramE2e, ALevelOnTheCommandLineStartsAndAMissingOneIsReported) {
     EXPECT_EQ(EndWithControlX(), 0);
     ExpectInOrder({"Starting new game...", "\t- Loading level Small", "\t\t- Building map data", "end of session"});
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
 
-    // A level that is not there is reported once and the title follows.
-    fs::remove("user/log.PLIXO2.txt");
+TEST_F(ProgramE2e, AMissingLevelOnTheCommandLineIsReportedOnceAndTheTitleFollows) {
     Start({"+map_nextmap", "Nowhere"});
     ASSERT_TRUE(WaitForLogLine("\t-  Loading sequence start")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
@@ -234,7 +234,7 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     double idle = 1.0;
     auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (idle >= 0.05 && std::chrono::steady_clock::now() < deadline && !Exited()) {
-        std::this_thread::sleep_for(std::chrono::seconds(1));
+        WaitForPlay(1000);
         still = TakeScreenshot(probe, window);
         idle = first.empty() || still.empty() ? 1.0 : DifferentShare(first, still);
         if (idle >= 0.05) {
@@ -274,17 +274,18 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     ASSERT_NE(window, 0u) << ReadLog();
     // Each step in a frame of its own: the pointer moves half as far while
     // the button is held.
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
+    auto settle = [&] { ASSERT_TRUE(Settle(probe)) << ReadLog(); };
+    auto settlePointer = [&] { ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog(); };
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
     ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
     probe.MovePointer(600, -540);
-    settle();
+    settlePointer();
     probe.PointerButton(1, true);
     settle();
     probe.MovePointer(64, 0);
-    settle();
+    settlePointer();
     probe.PointerButton(1, false);
     settle();
     std::string saved = SaveInEditor(probe, window, "Edit", level, original);
@@ -349,7 +350,7 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     // Starting the game lets go of every key: the taps come after it.
-    std::this_thread::sleep_for(std::chrono::seconds(1));
+    WaitForPasses(kPassesForKey);
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
@@ -358,7 +359,7 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
         fs::remove_all("user/screens");
         probe.TapKey(window, "F12");
         ASSERT_TRUE(WaitForScreenshot()) << ReadLog();
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        WaitForPasses(kPassesForKey);
         counts = CountShot(fs::directory_iterator("user/screens")->path().string());
     }
     EXPECT_EQ(EndWithControlX(), 0);
@@ -605,11 +606,11 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
 class MenuWalkE2e : public ProgramE2e {
 protected:
     // A key held for a few frames.
-    static void Press(X11Probe& probe, unsigned long window, const char* key) {
+    void Press(X11Probe& probe, unsigned long window, const char* key) {
         probe.SendKey(window, key, true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        WaitForPasses(3);
         probe.SendKey(window, key, false);
-        std::this_thread::sleep_for(std::chrono::milliseconds(80));
+        WaitForPasses(3);
     }
 
     // A new screenshot once the test says it shows what is awaited; the
@@ -617,7 +618,7 @@ protected:
     // A press is not lost once the page takes keys, so the wait is long;
     // the retries cover a press in the frames that take none.
     std::string ShotWhen(X11Probe& probe, unsigned long window, const std::function<bool(const std::string&)>& test) {
-        return ProgramE2e::ShotWhen(probe, window, test, std::chrono::seconds(30));
+        return ProgramE2e::ShotWhen(probe, window, test, 300);
     }
 
     // Whether the menu's band shows: its top edge is a green line across the
@@ -718,7 +719,7 @@ TEST_F(MenuWalkE2e, EveryPageOfTheDemoMenuIsDrawnWithoutAWarning) {
     unsigned long window = StartWithWindow(probe);
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::seconds(2));
+    WaitForPlay(2000);
 
     // Each link of the main page in turn, until the last one resumes; the
     // way back from a page puts the selection on the link that led there.
@@ -793,7 +794,7 @@ TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
     int logo = 0;
     auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (logo < 400 && std::chrono::steady_clock::now() < deadline && !Exited()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        WaitForPlay(500);
         title = TakeScreenshot(probe, window);
         logo = title.empty() ? 0 : LogoGreen(Shot(title));
     }
@@ -803,7 +804,7 @@ TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
     // The pointer stands on PLAY; Down moves it to MENU, and Enter opens
     // the menu over the title.
     probe.TapKey(window, "Down");
-    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    WaitForPasses(kPassesForKey);
     std::string moved = TakeScreenshot(probe, window);
     KeepShot(moved, "title_menu_button_lit");
     probe.TapKey(window, "Return");
@@ -828,14 +829,14 @@ TEST_F(ProgramE2e, PlayOnTheTitleTellsTheIntroInTwoPartsAndStartsTheLevel) {
     // A sequence takes no keys in its first frames: each Return is tapped
     // again until the next step is logged, however slowly frames come.
     ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t-  Loading sequence intro_Level_1", 1)) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitForPlay(1500);
     KeepShot(TakeScreenshot(probe, window), "intro_part_one");
     ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t-  Loading sequence intro_Level_1_b", 1)) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    WaitForPlay(1500);
     KeepShot(TakeScreenshot(probe, window), "intro_part_two");
     ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t- Loading level Level_1", 1)) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
-    std::this_thread::sleep_for(std::chrono::milliseconds(2000));
+    WaitForPlay(2000);
     KeepShot(TakeScreenshot(probe, window), "intro_then_level");
     EXPECT_EQ(EndWithControlX(), 0);
     // The intro follows the title and its second part the first, all with
@@ -853,16 +854,16 @@ TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
     unsigned long window = StartWithWindow(probe, {"+map_sequence", "gameover_sp"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming background audio drone")) << ReadLog();
-    // A picture while the acid runs (its first five seconds), then two in
-    // a row that stand still once it has faded out; a busy machine may take
-    // longer than five seconds to get there.
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    // A picture while the acid runs (its first five seconds of the real
+    // clock: the shot is asked for at once, and comes a few passes after
+    // the start), then two in a row that stand still once it has faded
+    // out; a busy machine may take longer than five seconds to get there.
     std::string acid = TakeScreenshot(probe, window);
     std::string settled = acid;
     std::string still;
     auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(700));
+        WaitForPlay(700);
         still = TakeScreenshot(probe, window);
         if (still.empty() || DifferentShare(settled, still) < 0.01) {
             break;

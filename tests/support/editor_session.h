@@ -24,7 +24,7 @@ protected:
         pointerY = 0;
         return window != 0 && EditorPointerToCorner(probe, window);
     }
-    void Settle() { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); }
+    void Settle() { ASSERT_TRUE(ProgramFixture::Settle(probe)) << ReadLog(); }
     void Tap(const char* key) {
         probe.TapKey(window, key);
         Settle();
@@ -33,7 +33,7 @@ protected:
         probe.MovePointer(x - pointerX, pointerY - y);
         pointerX = x;
         pointerY = y;
-        Settle();
+        ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog();
     }
     void PointAtMap(int x, int y) { PointAt(x + viewX, y + viewY); }
     // A key tapped with the pointer on the map point.

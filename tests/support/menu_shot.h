@@ -59,10 +59,16 @@ public:
         return true;
     }
 
-    // The panel's inside: the GUI green, dark and opaque over the game.
+    // The panel's inside: the GUI green, dark and opaque over the game,
+    // low in its middle and by its left edge (a level's green title card
+    // covers the first place alone).
     bool PanelShown() const {
-        Rgb p = At(400, 110);
-        return p.g > 25 && p.g < 120 && p.r < 40 && p.b < 40;
+        for (Rgb p : {At(400, 110), At(250, 300)}) {
+            if (p.g <= 25 || p.g >= 120 || p.r >= 40 || p.b >= 40) {
+                return false;
+            }
+        }
+        return true;
     }
 
 private:

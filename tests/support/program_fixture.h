@@ -13,6 +13,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,8 +23,22 @@
 
 namespace fs = std::filesystem;
 
-// Generous: a sanitizer build under a software renderer starts slowly.
-const std::chrono::seconds kProgramPatience(90);
+// How long a test waits for what the program should do before it calls
+// that a failure. Generous: it only ends a failing test, and a sanitizer
+// build under a software renderer on a busy machine is slow. What the game
+// needs time to do is waited for in its own passes and play time.
+const std::chrono::seconds kProgramPatience(300);
+
+// How far the program has run, as it last reported after a pass of its
+// frame loop.
+struct GameProgress {
+    uint64_t passes = 0;
+    uint64_t playMs = 0;
+    // Key and mouse-button events the game has taken.
+    uint64_t inputs = 0;
+    // The pointer has been left alone long enough to hide.
+    bool pointerRests = false;
+};
 
 class ProgramFixture : public EngineTest {
 protected:
@@ -52,10 +67,12 @@ protected:
     // Starts the program; the names in withoutEnvironment are unset for it.
     void Start(const std::vector<std::string>& arguments,
                const std::vector<std::string>& withoutEnvironment = {}) {
+        statePath = (fs::current_path() / "test_state").string();
         pid = fork();
         ASSERT_GE(pid, 0);
         if (pid == 0) {
             setenv("SDL_AUDIODRIVER", "dummy", 1);
+            setenv("PLIXO_TEST_STATE", statePath.c_str(), 1);
             for (const std::string& name : withoutEnvironment) {
                 unsetenv(name.c_str());
             }
@@ -72,34 +89,33 @@ protected:
         }
     }
 
-    // Waits for a line of the log; false when the program ended or the
-    // patience ran out first.
-    bool WaitForLogLine(const std::string& line) {
+    // Polls the condition until it holds; whether it does in the end,
+    // when the program has ended or the patience ran out.
+    template <typename Condition>
+    bool WaitUntil(Condition condition) {
         auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline) {
-            for (const std::string& logged : ReadLogLines()) {
-                if (logged == line) {
-                    return true;
-                }
+            if (condition()) {
+                return true;
             }
             if (Exited()) {
-                return false;
+                break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        return false;
+        return condition();
     }
+
+    // Waits for a line of the log; false when the program ended or the
+    // patience ran out first.
+    bool WaitForLogLine(const std::string& line) { return WaitForLogCount(line, 1); }
 
     // The exit code, or -1 when the program did not end in time.
     int WaitForExit() {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        if (!WaitUntil([this] { return Exited(); })) {
+            return -1;
         }
-        return -1;
+        return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     }
 
     bool Exited() {
@@ -113,28 +129,110 @@ protected:
         return false;
     }
 
+    // What the program reported last; zeros before its first pass.
+    GameProgress Progress() const {
+        GameProgress progress;
+        std::istringstream words(ReadTextFile(statePath));
+        std::string name;
+        unsigned long long value = 0;
+        while (words >> name >> value) {
+            if (name == "passes") {
+                progress.passes = value;
+            } else if (name == "playms") {
+                progress.playMs = value;
+            } else if (name == "inputs") {
+                progress.inputs = value;
+            } else if (name == "pointerrests") {
+                progress.pointerRests = value != 0;
+            }
+        }
+        return progress;
+    }
+
+    // Waits until the program has run that many more passes of its frame
+    // loop, or the condition holds; whether the condition holds at the
+    // end. False too when the program ended or stopped running its loop
+    // for the whole patience. A key sent before the wait has reached the
+    // game once two passes have run.
+    template <typename Condition>
+    bool WaitForPassesOr(uint64_t passes, Condition condition) {
+        uint64_t until = Progress().passes + passes;
+        WaitUntil([&] { return condition() || Progress().passes >= until; });
+        return condition();
+    }
+    // The same counted in milliseconds of play the game ticked.
+    template <typename Condition>
+    bool WaitForPlayOr(uint64_t ms, Condition condition) {
+        uint64_t until = Progress().playMs + ms;
+        WaitUntil([&] { return condition() || Progress().playMs >= until; });
+        return condition();
+    }
+    // Whether the program ran that many more passes, or ticked that much
+    // more play.
+    bool WaitForPasses(uint64_t passes) {
+        uint64_t until = Progress().passes + passes;
+        return WaitUntil([&] { return Progress().passes >= until; });
+    }
+    bool WaitForPlay(uint64_t ms) {
+        uint64_t until = Progress().playMs + ms;
+        return WaitUntil([&] { return Progress().playMs >= until; });
+    }
+
+    // Waits until a pass of the game has taken every key and button event
+    // the probe sent (a frame that has seen a key has seen those before
+    // it); false when that does not come.
+    bool WaitForTaken(X11Probe& probe) {
+        uint64_t sent = probe.Sent();
+        return WaitUntil([&] { return Progress().inputs >= sent; });
+    }
+
+    // Waits until the game has taken every key and button event sent and
+    // run a pass after that one: a key tapped or a button pressed next
+    // comes in a frame of its own, and sees this one's keys up. Pointer
+    // motion is not counted, but it reaches the game before any key or
+    // button sent after it. False when that does not come.
+    bool Settle(X11Probe& probe) { return WaitForTaken(probe) && WaitForPasses(1); }
+    // The same after pointer motion, which the game does not count: a tap
+    // of Scroll Lock, which nothing reads, follows the motion, and the
+    // pass that takes it has taken the motion too.
+    bool SettlePointer(X11Probe& probe, unsigned long window) {
+        return TapInTurn(probe, window, "Scroll_Lock");
+    }
+    // Taps the key in a frame of its own.
+    bool TapInTurn(X11Probe& probe, unsigned long window, const char* key) {
+        probe.TapKey(window, key);
+        return Settle(probe);
+    }
+
+    // Waits until the game reports that the pointer rests.
+    bool WaitForPointerRest() {
+        return WaitUntil([&] { return Progress().pointerRests; });
+    }
+
+    // Waits until the file holds the text: a file the program writes is
+    // renamed into place after the log line that tells of it.
+    bool WaitForFileText(const std::string& path, const std::string& text) {
+        return WaitUntil([&] { return FileExists(path) && ReadTextFile(path).find(text) != std::string::npos; });
+    }
+
     // Whether the log holds the line at least count times before the
     // patience runs out or the program ends.
     bool WaitForLogCount(const std::string& line, int count) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited() && LogLineCount(line) < count) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return LogLineCount(line) >= count;
+        return WaitUntil([&] { return LogLineCount(line) >= count; });
     }
 
     // Taps the key until the log holds the line count times: the first
-    // frames of a level take no keys.
+    // frames of a level take no keys. Each tap has some passes of the game
+    // to show its line before the next.
     bool TapUntilLogged(X11Probe& probe, unsigned long window, const char* key, const std::string& line,
                         int count) {
-        for (int attempt = 0; attempt < 30 && !Exited() && LogLineCount(line) < count; attempt++) {
+        auto logged = [&] { return LogLineCount(line) >= count; };
+        for (int attempt = 0; attempt < 30 && !Exited() && !logged(); attempt++) {
             probe.TapKey(window, key);
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(3);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+            WaitForTaken(probe);
+            WaitForPassesOr(kPassesForKey, logged);
         }
-        return LogLineCount(line) >= count;
+        return logged();
     }
 
     // Starts the program in developer mode on the level of that name (one
@@ -159,16 +257,11 @@ protected:
     // screen on the properties page, where the view does not scroll, then
     // back to the object mode; false when a frame did not come.
     bool EditorPointerToCorner(X11Probe& probe, unsigned long window) {
-        probe.TapKey(window, "F3");
-        if (!WaitForFrame(probe, window)) {
+        if (!TapInTurn(probe, window, "F3")) {
             return false;
         }
         probe.MovePointer(-2000, 2000);
-        if (!WaitForFrame(probe, window)) {
-            return false;
-        }
-        probe.TapKey(window, "F1");
-        return WaitForFrame(probe, window);
+        return SettlePointer(probe, window) && TapInTurn(probe, window, "F1");
     }
 
     // In the editor: Ctrl+S, then the level file once it differs from what
@@ -183,40 +276,28 @@ protected:
             return before;
         }
         std::string saved = before;
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (saved == before && std::chrono::steady_clock::now() < deadline) {
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            saved = ReadTextFile(path);
-        }
+        WaitUntil([&] { return (saved = ReadTextFile(path)) != before; });
         return saved;
     }
 
     // Presses Control and X through the test hook until the program ends:
     // a focus change that the window system delivers late would release
-    // the keys of an earlier press.
+    // the keys of an earlier press. Each signal (a press, then a release)
+    // has some passes of the game to be seen.
     int EndWithControlX() {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
-            if (Exited()) {
-                return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
-            }
+        for (int signal = 0; signal < 20 && !Exited(); signal++) {
             kill(pid, SIGUSR1);
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+            WaitForPassesOr(3, [this] { return Exited(); });
         }
-        return -1;
+        return WaitForExit();
     }
 
     // The program's window on the display, 0 when it does not show one in
     // time.
     unsigned long WaitForWindow(X11Probe& probe) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (unsigned long window = probe.WindowOf(pid)) {
-                return window;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return 0;
+        unsigned long window = 0;
+        WaitUntil([&] { return pid > 0 && (window = probe.WindowOf(pid)) != 0; });
+        return window;
     }
 
     // Starts the program without arguments and waits for its game loop;
@@ -225,20 +306,14 @@ protected:
         if (!probe.Connected()) {
             return 0;
         }
+        probe.ResetSent();
         Start(arguments);
         return WaitForLogLine("\t- Starting game loop") ? WaitForWindow(probe) : 0;
     }
 
     // Whether a screenshot file appears before the patience runs out.
     bool WaitForScreenshot() {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (fs::exists("user/screens") && !fs::is_empty("user/screens")) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return WaitUntil([] { return fs::exists("user/screens") && !fs::is_empty("user/screens"); });
     }
 
     // The screenshots written so far, oldest first.
@@ -263,19 +338,13 @@ protected:
     // picture comes.
     std::string TakeScreenshot(X11Probe& probe, unsigned long window) {
         size_t before = Screenshots().size();
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        auto again = std::chrono::steady_clock::now();
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (std::chrono::steady_clock::now() >= again) {
-                probe.TapKey(window, "F12");
-                again = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-            }
-            std::vector<std::string> names = Screenshots();
-            if (names.size() > before) {
-                return names.back();
-            }
+        auto taken = [&] { return Screenshots().size() > before; };
+        for (int attempt = 0; attempt < 30 && !Exited() && !taken(); attempt++) {
+            probe.TapKey(window, "F12");
+            WaitForTaken(probe);
+            WaitForPassesOr(kPassesForKey, taken);
         }
-        return "";
+        return taken() ? Screenshots().back() : "";
     }
 
     // Waits until a frame has taken all that was sent so far, so that what
@@ -289,19 +358,22 @@ protected:
     }
 
     // Takes screenshots until one shows what the test awaits, for as long
-    // as the patience lasts: a busy machine draws few frames a second. The
+    // as the patience lasts (a busy machine draws few frames a second), or,
+    // when passes is not 0, until the game has run that many passes. The
     // last one taken; empty when none came.
     template <typename Test>
-    std::string ShotWhen(X11Probe& probe, unsigned long window, Test test,
-                         std::chrono::seconds patience = kProgramPatience) {
+    std::string ShotWhen(X11Probe& probe, unsigned long window, Test test, uint64_t passes = 0) {
         std::string shot;
-        auto deadline = std::chrono::steady_clock::now() + patience;
+        uint64_t until = Progress().passes + passes;
+        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
         while (std::chrono::steady_clock::now() < deadline && !Exited()) {
             shot = TakeScreenshot(probe, window);
             if (!shot.empty() && test(shot)) {
                 break;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            if (passes > 0 && Progress().passes >= until) {
+                break;
+            }
         }
         return shot;
     }
@@ -353,7 +425,13 @@ protected:
         }
     }
 
+    // Passes a key the game has taken gets to show what it does before it
+    // is sent again: a screenshot is written in the pass after the one
+    // that took its key, and a page that opens in that pass lets go of it.
+    static const uint32_t kPassesForKey = 12;
+
     const char* programName;
     pid_t pid = -1;
     int status = 0;
+    std::string statePath;
 };

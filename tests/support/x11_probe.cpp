@@ -99,6 +99,8 @@ void X11Probe::TapKey(unsigned long window, const char* keyName) {
     QueueKey(display, window, keyName, true);
     QueueKey(display, window, keyName, false);
     XFlush(display);
+    CountKey(keyName, true);
+    CountKey(keyName, false);
 }
 
 void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
@@ -107,6 +109,39 @@ void X11Probe::SendKey(unsigned long window, const char* keyName, bool down) {
     }
     QueueKey(display, window, keyName, down);
     XFlush(display);
+    CountKey(keyName, down);
+}
+
+void X11Probe::ResetSent() {
+    sent = 0;
+    keysDown.clear();
+    buttonsDown = 0;
+}
+
+void X11Probe::CountKey(const char* keyName, bool down) {
+    unsigned keycode = XKeysymToKeycode(display, XStringToKeysym(keyName));
+    bool wasDown = keysDown.count(keycode) != 0;
+    if (down && !wasDown) {
+        keysDown.insert(keycode);
+        sent++;
+    } else if (!down && wasDown) {
+        keysDown.erase(keycode);
+        sent++;
+    }
+}
+
+void X11Probe::CountButton(unsigned int button, bool down) {
+    // Buttons 4 to 7 are wheel notches: each press is one, a release none.
+    if (button >= 4 && button <= 7) {
+        sent += down ? 1 : 0;
+        return;
+    }
+    unsigned bit = 1u << (button & 31);
+    bool wasDown = (buttonsDown & bit) != 0;
+    if (down != wasDown) {
+        buttonsDown ^= bit;
+        sent++;
+    }
 }
 
 void X11Probe::Focus(unsigned long window) {
@@ -178,6 +213,7 @@ void X11Probe::PointerButton(unsigned int button, bool down) {
     }
     XTestFakeButtonEvent(display, button, down ? True : False, CurrentTime);
     XSync(display, False);
+    CountButton(button, down);
 }
 
 void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) {
@@ -197,6 +233,7 @@ void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) 
     event.type = down ? ButtonPress : ButtonRelease;
     XSendEvent(display, window, True, down ? ButtonPressMask : ButtonReleaseMask, (XEvent*)&event);
     XFlush(display);
+    CountButton(button, down);
 }
 
 void X11Probe::Minimize(unsigned long window) {

@@ -5,6 +5,7 @@
 #include <sys/types.h>
 
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,20 @@ public:
     void Minimize(unsigned long window);
     void AnswerRequests();
 
+    // Key and mouse-button events sent so far that change what is held:
+    // a program built for the tests reports how many it has taken. A press
+    // of a key already down is only a repeat, and a release of one that is
+    // up is dropped: neither reaches the game, so neither counts. Reset for
+    // each program started.
+    uint32_t Sent() const { return sent; }
+    void ResetSent();
+
 private:
+    void CountKey(const char* keyName, bool down);
+    void CountButton(unsigned int button, bool down);
+
     struct _XDisplay* display = nullptr;
+    uint32_t sent = 0;
+    std::set<unsigned> keysDown;
+    unsigned buttonsDown = 0;
 };

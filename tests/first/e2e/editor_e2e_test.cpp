@@ -77,7 +77,7 @@ TEST_F(FirstEditorE2e, SavingTheUneditedDemoLevelWritesItBackByteForByte) {
     probe.SendKey(window, "Control_L", false);
     ASSERT_TRUE(saved) << ReadLog();
     // The log line comes before the new file replaces the old one.
-    auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (std::chrono::steady_clock::now() < deadline && fs::last_write_time(path) == before) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }

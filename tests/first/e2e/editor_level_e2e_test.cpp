@@ -13,7 +13,6 @@
 #include "frontend/gui.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
-#include "platform/sys/program.h"
 #include "tests/first/e2e/level_walker.h"
 #include "tests/support/test_support.h"
 
@@ -46,22 +45,6 @@ protected:
         Edit_AddButton(gap, 0, key, EDIT_KIND_STEP_UP, 0);
         return editButtons[second ? 1 : 0].x;
     }
-    // The share of a screenshot's pixels that are not black: a level
-    // shows once it has faded in.
-    static double LitShare(const std::string& shot) {
-        std::string data = ReadTextFile(shot);
-        if (data.size() < 18) {
-            return 0.0;
-        }
-        size_t start = 18 + (unsigned char)data[0];
-        size_t pixels = 0, lit = 0;
-        for (size_t k = start; k + 2 < data.size() - 26; k += 3, pixels++) {
-            if ((unsigned char)data[k] + (unsigned char)data[k + 1] + (unsigned char)data[k + 2] > 48) {
-                lit++;
-            }
-        }
-        return pixels ? (double)lit / (double)pixels : 0.0;
-    }
     // The place of a trigger type in the type list: seven in the first
     // column, nine in each after it, the unnamed types 4 and 11 left out.
     static void TypeEntry(int32_t type, int32_t* x, int32_t* y) {
@@ -88,7 +71,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Edited");
     ASSERT_NE(window, 0u) << ReadLog();
-    auto settle = [&] { ASSERT_TRUE(WaitForFrame(probe, window)) << ReadLog(); };
+    auto settle = [&] { ASSERT_TRUE(Settle(probe)) << ReadLog(); };
     auto tap = [&](const char* key) {
         probe.TapKey(window, key);
         settle();
@@ -99,7 +82,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
         probe.MovePointer(x - pointerX, pointerY - y);
         pointerX = x;
         pointerY = y;
-        settle();
+        ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog();
     };
     // Home puts the start point (-300, 0) at (400, 400) of the virtual
     // screen.
@@ -168,12 +151,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
     probe.SendKey(window, "Control_L", false);
     ASSERT_TRUE(saved) << ReadLog();
     std::string written = original;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (written == original && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        written = ReadTextFile(path);
-    }
-    EXPECT_EQ(EndWithControlX(), 0);
+    WaitUntil([&] { return (written = ReadTextFile(path)) != original; });
     KeepShot(editing, "first_editor_level_objects");
     KeepShot(properties, "first_editor_level_properties");
     KeepShot(chosen, "first_editor_level_properties_set");
@@ -190,20 +168,20 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
     EXPECT_THAT(written, Not(HasSubstr("CVAR map_scheme outside\n"))) << written;
     EXPECT_THAT(editLog, Not(HasSubstr("No corresponding GUI string found")));
 
-    // Played from the start: walking right with the use key, the button
-    // opens the door and the exit ends the level; the way on from the
-    // intermission loads the level chosen.
-    // The second run's log starts empty: only its own lines are awaited.
-    fs::remove("user/log." SYS_PROGRAM_WORD ".txt");
-    window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Edited"});
-    ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
-    std::string start = ShotWhen(probe, window, [](const std::string& s) { return LitShare(s) > 0.3; });
+    // Leaving the editor plays the saved level from its file, from the
+    // start: walking right with the use key, the button opens the door and
+    // the exit ends the level; the way on from the intermission loads the
+    // level chosen.
+    ASSERT_TRUE(TapUntilLogged(probe, window, "F6", "Ending Developer Mode...", 1)) << ReadLog();
+    ASSERT_TRUE(WaitForLogCount("\t- Loading level Edited", 3)) << ReadLog();
+    // The level fades in over its first second of play.
+    ASSERT_TRUE(WaitForPlay(1500)) << ReadLog();
+    std::string start = TakeScreenshot(probe, window);
     ASSERT_FALSE(start.empty()) << ReadLog();
     KeepShot(start, "first_editor_level_played");
     Walk walk;
     walk.rounds = 40;
-    walk.shotAt = 2;
+    walk.shotAt = 0;
     walk.shotName = "first_editor_level_door";
     ASSERT_TRUE(WalkRightUntil(probe, window, "\t- Loading sequence intermission", 1, walk)) << ReadLog();
     ASSERT_TRUE(TapUntilLogged(probe, window, "Return", "\t- Loading level Level_1-C", 1)) << ReadLog();

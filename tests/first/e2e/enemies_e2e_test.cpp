@@ -20,19 +20,20 @@ class FirstEnemiesE2e : public ProgramFixture {
 protected:
     FirstEnemiesE2e() : ProgramFixture("plixo") {}
 
-    // Half a second of walking right while firing, then a jump.
+    // Half a second of play walking right while firing, then a jump.
     void PlayAStep(X11Probe& probe, unsigned long window) {
         probe.SendKey(window, "d", true);
         probe.SendButton(window, 1, true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        WaitForPlay(500);
         probe.SendButton(window, 1, false);
         probe.SendKey(window, "d", false);
         probe.TapKey(window, "w");
     }
 
-    void Play(X11Probe& probe, unsigned long window, std::chrono::seconds length) {
-        auto end = std::chrono::steady_clock::now() + length;
-        while (std::chrono::steady_clock::now() < end && !Exited()) {
+    // Steps for that many milliseconds of play.
+    void Play(X11Probe& probe, unsigned long window, uint64_t lengthMs) {
+        uint64_t end = Progress().playMs + lengthMs;
+        while (Progress().playMs < end && !Exited()) {
             PlayAStep(probe, window);
         }
     }
@@ -48,11 +49,11 @@ TEST_F(FirstEnemiesE2e, AMinuteAmongTheEnemiesEndsCleanly) {
     ASSERT_TRUE(TapUntilLogged(probe, window, "Tab", "**CHEATER:  Immortality ON", 1)) << ReadLog();
 
     // The hall: the walker ahead wakes and comes for the player.
-    Play(probe, window, std::chrono::seconds(30));
+    Play(probe, window, 30000);
     ASSERT_FALSE(Exited()) << ReadLog();
     // The yard, by the next-level key: fodder from both sides, the boss.
     ASSERT_TRUE(TapUntilLogged(probe, window, "F5", "\t- Loading level Level_1-B", 1)) << ReadLog();
-    Play(probe, window, std::chrono::seconds(30));
+    Play(probe, window, 30000);
     ASSERT_FALSE(Exited()) << ReadLog();
 
     // A sanitizer report would have ended the program with a failure.

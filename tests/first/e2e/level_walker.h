@@ -3,9 +3,7 @@
 // line awaited.
 #pragma once
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/support/program_fixture.h"
 #include "tests/support/x11_probe.h"
@@ -37,7 +35,7 @@ protected:
         for (int round = 0; round < walk.rounds && !Exited() && LogLineCount(line) < count; round++) {
             probe.Focus(window);
             if (walk.backEvery > 0 && round % walk.backEvery == walk.backEvery - 1) {
-                StepAndUse(probe, window, "a", line, count, std::chrono::milliseconds(700));
+                StepAndUse(probe, window, "a", line, count, 700);
             }
             if (walk.fire) {
                 probe.SendButton(window, 1, true);
@@ -46,7 +44,7 @@ protected:
                 probe.SendKey(window, "d", true);
                 probe.TapKey(window, "w");
             }
-            StepAndUse(probe, window, "d", line, count, std::chrono::milliseconds(1500));
+            StepAndUse(probe, window, "d", line, count, 1500);
             if (walk.fire) {
                 probe.SendButton(window, 1, false);
             }
@@ -63,15 +61,18 @@ protected:
     // switch is wide, so every switch on the way is used standing in it.
     // Each step presses the key anew (a level's start forgets keys already
     // held, and a second press of a held key is only a repeat).
+    // The length and the steps are play time, so a slow machine walks
+    // as far as a fast one.
     void StepAndUse(X11Probe& probe, unsigned long window, const char* way, const std::string& line, int count,
-                    std::chrono::milliseconds length) {
-        auto deadline = std::chrono::steady_clock::now() + length;
-        while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
+                    uint64_t lengthMs) {
+        auto logged = [&] { return LogLineCount(line) >= count; };
+        uint64_t until = Progress().playMs + lengthMs;
+        while (!Exited() && !logged() && Progress().playMs < until) {
             probe.SendKey(window, way, true);
-            std::this_thread::sleep_for(std::chrono::milliseconds(120));
+            WaitForPlayOr(120, logged);
             probe.SendKey(window, way, false);
             probe.TapKey(window, "s");
-            std::this_thread::sleep_for(std::chrono::milliseconds(60));
+            WaitForPlayOr(60, logged);
         }
     }
 
@@ -83,37 +84,37 @@ protected:
     // crosses the screen on its way there: one already in the corner would
     // not move, and the sequence's own pointer would stay where it was put.
     bool LeaveByFirstButton(X11Probe& probe, unsigned long window, const std::string& line, int count) {
-        for (int attempt = 0; attempt < 10 && !Exited() && LogLineCount(line) < count; attempt++) {
+        auto logged = [&] { return LogLineCount(line) >= count; };
+        for (int attempt = 0; attempt < 10 && !Exited() && !logged(); attempt++) {
             probe.Focus(window);
             probe.MovePointer(2000, -2000);
             probe.MovePointer(-2000, 2000);
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            WaitForPasses(kPassesForKey);
             probe.TapKey(window, "Down");
-            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            WaitForPasses(kPassesForKey);
             probe.TapKey(window, "Return");
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+            WaitForPassesOr(kPassesForLoad, logged);
         }
-        return LogLineCount(line) >= count;
+        return logged();
     }
 
-    // Taps a key until the log holds the line count times, waiting longer
-    // between taps than a loaded machine takes to load a level: a tap that
+    // Taps a key until the log holds the line count times, letting the game
+    // run more passes between taps than a level's start takes: a tap that
     // comes after the load would reach the level as a key of its own.
     bool TapPatientlyUntil(X11Probe& probe, unsigned long window, const char* key, const std::string& line,
                            int count) {
-        for (int attempt = 0; attempt < 10 && !Exited() && LogLineCount(line) < count; attempt++) {
+        auto logged = [&] { return LogLineCount(line) >= count; };
+        for (int attempt = 0; attempt < 10 && !Exited() && !logged(); attempt++) {
             probe.Focus(window);
             probe.TapKey(window, key);
-            auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
-            while (std::chrono::steady_clock::now() < deadline && LogLineCount(line) < count) {
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            }
+            WaitForPassesOr(kPassesForLoad, logged);
         }
-        return LogLineCount(line) >= count;
+        return logged();
     }
+
+    // Passes a key that starts a level or a sequence gets before it is
+    // sent again: the load itself runs inside one pass.
+    static const uint32_t kPassesForLoad = 120;
 
     // A screenshot kept for a person to look at; false when none came.
     bool Keep(X11Probe& probe, unsigned long window, const char* name) {

@@ -37,8 +37,7 @@ protected:
         for (int attempt = 0; attempt < 10 && !Exited(); attempt++) {
             probe.TapKey(window, key);
             std::string shot = ShotWhen(
-                probe, window, [shown](const std::string& path) { return shown(MenuShot(path)); },
-                std::chrono::seconds(8));
+                probe, window, [shown](const std::string& path) { return shown(MenuShot(path)); }, 120);
             if (!shot.empty() && shown(MenuShot(shot))) {
                 KeepShot(shot, name);
                 return true;
@@ -56,8 +55,7 @@ protected:
     // Each key in a frame of its own.
     bool Keys(X11Probe& probe, unsigned long window, const char* key, int times) {
         for (int i = 0; i < times; i++) {
-            probe.TapKey(window, key);
-            if (!WaitForFrame(probe, window)) {
+            if (!TapInTurn(probe, window, key)) {
                 return false;
             }
         }
@@ -92,7 +90,7 @@ TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancell
     ASSERT_TRUE(WaitForLogCount(kWritten, writes + 1)) << ReadLog();
     // The default volume 205 shows as a fill of 80 units; two steps of 10
     // leave 60 units: 153.
-    EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR snd_soundvol 153\n"));
+    EXPECT_TRUE(WaitForFileText(kConfig, "CVAR snd_soundvol 153\n")) << ReadTextFile(kConfig);
     ASSERT_TRUE(Keys(probe, window, "Escape", 1));
 
     // F4, down to the jump key, Enter, J; down to Accept and Enter.
@@ -109,7 +107,7 @@ TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancell
     ASSERT_TRUE(Keys(probe, window, "Down", 6));
     probe.TapKey(window, "Return");
     ASSERT_TRUE(WaitForLogCount(kWritten, writes + 2)) << ReadLog();
-    EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR input_keyjump 74\n"));
+    EXPECT_TRUE(WaitForFileText(kConfig, "CVAR input_keyjump 74\n")) << ReadTextFile(kConfig);
     EXPECT_THAT(ReadTextFile(kConfig), HasSubstr("CVAR snd_soundvol 153\n"));
 
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();

@@ -150,7 +150,7 @@ TEST_F(FirstProgramE2e, TheUsersFrameCapIsTheGamesAndAMarkedFileReadsCleanly) {
     bool shown = false;
     for (int attempt = 0; attempt < 10 && !shown && !Exited(); attempt++) {
         probe.TapKey(window, "F5");
-        std::string shot = ShotWhen(probe, window, sliderShown, std::chrono::seconds(8));
+        std::string shot = ShotWhen(probe, window, sliderShown, 120);
         shown = !shot.empty() && sliderShown(shot);
         if (shown) {
             KeepShot(shot, "first_program_e2e_setup");
@@ -161,8 +161,7 @@ TEST_F(FirstProgramE2e, TheUsersFrameCapIsTheGamesAndAMarkedFileReadsCleanly) {
     // step up, then up past the first row to Accept.
     auto keys = [&](const char* key, int times) {
         for (int i = 0; i < times; i++) {
-            probe.TapKey(window, key);
-            if (!WaitForFrame(probe, window)) {
+            if (!TapInTurn(probe, window, key)) {
                 return false;
             }
         }
@@ -174,12 +173,9 @@ TEST_F(FirstProgramE2e, TheUsersFrameCapIsTheGamesAndAMarkedFileReadsCleanly) {
     ASSERT_TRUE(keys("Up", 11));
     probe.TapKey(window, "Return");
     ASSERT_TRUE(WaitForLogCount(written, writes + 1)) << ReadLog();
-    // The file is replaced once it is whole, after the log line; the one
-    // written has no mark.
-    for (int wait = 0; wait < 500 && ReadTextFile(config).rfind("\xEF\xBB\xBF", 0) == 0; wait++) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
-    EXPECT_THAT(ReadTextFile(config), HasSubstr("CVAR vid_maxfps 120\n"));
+    // The file (which had a byte-order mark) is replaced once it is whole,
+    // after the log line.
+    EXPECT_TRUE(WaitForFileText(config, "CVAR vid_maxfps 120\n")) << ReadTextFile(config);
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
@@ -421,7 +417,7 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     while (broken.empty() && std::chrono::steady_clock::now() < deadline && !Exited()) {
         probe.PointerButton(1, true);
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        WaitForTaken(probe);
         probe.PointerButton(1, false);
         std::string shot = TakeScreenshot(probe, window);
         if (!shot.empty() && CrateWood(shot) < 40) {
@@ -472,7 +468,6 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
             // Between them the level's night sky.
             EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 100);
         }
-        std::this_thread::sleep_for(std::chrono::milliseconds(200));
     }
     EXPECT_GE(sideBlue, 60);
     EXPECT_EQ(EndWithControlX(), 0);

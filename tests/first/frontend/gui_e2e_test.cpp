@@ -25,31 +25,19 @@ class FirstMenuE2e : public ProgramFixture {
 protected:
     FirstMenuE2e() : ProgramFixture("plixo") {}
 
-    // A new screenshot (F12 is tapped again when one does not come soon:
-    // a key that arrives in the frame the menu opens or changes page is
-    // let go with every other key). Empty when none came.
-    std::string Shot(X11Probe& probe, unsigned long window) { return TakeScreenshot(probe, window); }
-
-    // Screenshots until one shows what is awaited; the last one taken.
+    // Screenshots until one shows what is awaited, or (when passes is not
+    // 0) the game has run that many passes; the last one taken.
     std::string ShotUntil(X11Probe& probe, unsigned long window, const std::function<bool(const MenuShot&)>& shown,
-                          std::chrono::seconds patience = kProgramPatience) {
-        std::string shot;
-        auto deadline = std::chrono::steady_clock::now() + patience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            shot = Shot(probe, window);
-            if (!shot.empty() && shown(MenuShot(shot))) {
-                break;
-            }
-        }
-        return shot;
+                          uint64_t passes = 0) {
+        return ShotWhen(
+            probe, window, [&](const std::string& path) { return shown(MenuShot(path)); }, passes);
     }
 
     // Taps the key, then takes screenshots until one shows what is awaited.
     std::string KeyUntil(X11Probe& probe, unsigned long window, const char* key,
-                         const std::function<bool(const MenuShot&)>& shown,
-                         std::chrono::seconds patience = kProgramPatience) {
+                         const std::function<bool(const MenuShot&)>& shown, uint64_t passes = 0) {
         probe.TapKey(window, key);
-        return ShotUntil(probe, window, shown, patience);
+        return ShotUntil(probe, window, shown, passes);
     }
 };
 
@@ -119,7 +107,7 @@ TEST_F(FirstMenuE2e, EscOpensTheMenuKeysAndTheMouseMoveAndActAndQuitEndsTheProgr
         opened.clear();
         for (int attempt = 0; attempt < 10 && opened.empty() && !Exited(); attempt++) {
             std::string shot = KeyUntil(
-                probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, std::chrono::seconds(8));
+                probe, window, "Escape", [](const MenuShot& s) { return s.PanelShown(); }, 120);
             if (!shot.empty() && MenuShot(shot).PanelShown()) {
                 opened = shot;
             } else if (!shot.empty()) {
