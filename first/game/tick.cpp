@@ -244,8 +244,8 @@ void G_StartLevel() {
     // The trigger pass's water effects and the monitor capture run on the
     // new level's clocks: a monitor shows its first picture after 550 ms.
     triggerEffectTime = 0;
-    glMonitorNextCapture = gameClocks[CLOCK_REAL] + 550;
-    glMonitorReady = 0;
+    fxScreenCopyTime = gameClocks[CLOCK_REAL] + 550;
+    fxScreenCopied = 0;
     fodderSide = 0;
     fodderLastY[0] = fodderLastY[1] = 0.0f;
     gameTimeOfDay = 0;

@@ -21,8 +21,8 @@
 PLIXO_GAME_BEGIN
 
 uint8_t glMonitorWanted = 0;
-uint8_t glMonitorReady = 0;
-uint32_t glMonitorNextCapture = 0;
+uint8_t fxScreenCopied = 0;
+uint32_t fxScreenCopyTime = 0;
 
 namespace {
 
@@ -150,20 +150,20 @@ float G_GasAlpha(int32_t trigger) {
 
 void G_CaptureMonitor() {
     uint32_t now = gameClocks[CLOCK_REAL];
-    if (now >= glMonitorNextCapture) {
+    if (now >= fxScreenCopyTime) {
         if (glMonitorWanted) {
             int32_t x = vidViewportX - (int32_t)cameraLookOffset[0] + 345;
             int32_t y = vidViewportY - (int32_t)cameraLookOffset[1] + 180;
             drawLayer.copyToTexture(glMonitorTexture, x, y, MONITOR_CAPTURE_WIDTH, MONITOR_CAPTURE_HEIGHT);
-            glMonitorReady = 1;
-            glMonitorNextCapture = now + 20;
+            fxScreenCopied = 1;
+            fxScreenCopyTime = now + 20;
         } else {
-            glMonitorReady = 0;
-            glMonitorNextCapture = now + 550;
+            fxScreenCopied = 0;
+            fxScreenCopyTime = now + 550;
         }
     } else if (!glMonitorWanted) {
-        glMonitorReady = 0;
-        glMonitorNextCapture = now + 550;
+        fxScreenCopied = 0;
+        fxScreenCopyTime = now + 550;
     }
 }
 

@@ -56,8 +56,8 @@ void G_PlaceCamera();
 // cleared by GL_BeginFrame), a picture is in glMonitorTexture, and the
 // real-clock time of the next capture.
 extern uint8_t glMonitorWanted;
-extern uint8_t glMonitorReady;
-extern uint32_t glMonitorNextCapture;
+extern uint8_t fxScreenCopied;
+extern uint32_t fxScreenCopyTime;
 #define MONITOR_CAPTURE_WIDTH 128
 #define MONITOR_CAPTURE_HEIGHT 105
 

@@ -326,7 +326,7 @@ TEST_F(FirstFrameTest, GasFadesInAndOutByItsTimer) {
 
 TEST_F(FirstFrameTest, TheMonitorIsCapturedEveryTwentyMillisecondsWhileWanted) {
     glMonitorTexture = 42;
-    glMonitorNextCapture = 10000;
+    fxScreenCopyTime = 10000;
     glMonitorWanted = 1;
     G_CaptureMonitor();
     auto copies = DrawRecorder::Find("copyToTexture");
@@ -334,16 +334,16 @@ TEST_F(FirstFrameTest, TheMonitorIsCapturedEveryTwentyMillisecondsWhileWanted) {
     EXPECT_EQ(copies[0].args[0], 42.0);
     EXPECT_EQ(copies[0].args[3], 128.0);
     EXPECT_EQ(copies[0].args[4], 105.0);
-    EXPECT_EQ(glMonitorReady, 1);
-    EXPECT_EQ(glMonitorNextCapture, 10020u);
+    EXPECT_EQ(fxScreenCopied, 1);
+    EXPECT_EQ(fxScreenCopyTime, 10020u);
     // Before the time, nothing happens while wanted.
     G_CaptureMonitor();
     EXPECT_EQ(DrawRecorder::Find("copyToTexture").size(), 1u);
     // Not wanted: the picture is dropped and the next try waits 550 ms.
     glMonitorWanted = 0;
     G_CaptureMonitor();
-    EXPECT_EQ(glMonitorReady, 0);
-    EXPECT_EQ(glMonitorNextCapture, 10550u);
+    EXPECT_EQ(fxScreenCopied, 0);
+    EXPECT_EQ(fxScreenCopyTime, 10550u);
 }
 
 }  // namespace

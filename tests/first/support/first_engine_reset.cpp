@@ -189,8 +189,8 @@ void ResetRenderState() {
     cameraLookOffset[0] = cameraLookOffset[1] = 0.0f;
     fxShake = 0.0f;
     fxShakeOffset[0] = fxShakeOffset[1] = 0;
-    glMonitorWanted = glMonitorReady = 0;
-    glMonitorNextCapture = 0;
+    glMonitorWanted = fxScreenCopied = 0;
+    fxScreenCopyTime = 0;
     animFrame45 = animFrame9 = animSwing = 0;
     animPulse = animPulseSlow = 0.0f;
     weatherScrollX = weatherScrollY = 0.0f;

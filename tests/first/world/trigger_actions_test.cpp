@@ -230,11 +230,11 @@ TEST_F(FirstTriggerActionsTest, ALevelStartRestartsTheWaterEffectsAndTheMonitorC
         Step(300);
     }
     ASSERT_GT(triggerEffectTime, 30000u);
-    glMonitorReady = 1;
-    glMonitorNextCapture = 99999;
+    fxScreenCopied = 1;
+    fxScreenCopyTime = 99999;
     G_StartLevel();
-    EXPECT_EQ(glMonitorNextCapture, 550u);
-    EXPECT_EQ(glMonitorReady, 0);
+    EXPECT_EQ(fxScreenCopyTime, 550u);
+    EXPECT_EQ(fxScreenCopied, 0);
     ASSERT_EQ(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
     Step(20);
     EXPECT_GT(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
