@@ -23,8 +23,9 @@ void WriteTestState() {
     if (OS_BeginWrite(&write, testStatePath)) {
         // The pointer rests once it has been left alone for a while: the
         // menus then show no pointer and choose by keyboard.
-        fprintf(write.file, "passes %u\nplayms %llu\ninputs %u\npointerrests %d\n", sysPassCount,
-                (unsigned long long)sysPlayMs, inputPacketsTaken, inputMouseShowUntil <= sysRealClock ? 1 : 0);
+        fprintf(write.file, "passes %u\nplayms %llu\ninputs %u\npointerrests %d\npointerx %d\npointery %d\n",
+                sysPassCount, (unsigned long long)sysPlayMs, inputPacketsTaken,
+                inputMouseShowUntil <= sysRealClock ? 1 : 0, inputPointerX, inputPointerY);
         OS_EndWrite(&write);
     }
 }

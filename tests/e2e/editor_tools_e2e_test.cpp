@@ -37,15 +37,13 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     // Each step in a frame of its own: a line's end is the pointer's place
     // in the frame that takes the key.
     auto settle = [&] { ASSERT_TRUE(ProgramFixture::Settle(probe)) << ReadLog(); };
-    auto settlePointer = [&] { ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog(); };
     // From the lower left corner to map (0, 64).
     ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
-    probe.MovePointer(200, -464);
-    settlePointer();
+    auto pointAt = [&](int x, int y) { ASSERT_TRUE(MovePointerTo(probe, window, x, y)) << ReadLog(); };
+    pointAt(200, 464);
     probe.TapKey(window, "space");
     settle();
-    probe.MovePointer(128, 0);
-    settlePointer();
+    pointAt(328, 464);
     probe.TapKey(window, "space");
     settle();
     // A box from (128, 64) to (192, 96) in polygon mode.
@@ -53,8 +51,7 @@ TEST_F(EditorToolsE2e, ALineAndABoxDrawnWithTheKeysAreInTheSavedLevel) {
     settle();
     probe.TapKey(window, "t");
     settle();
-    probe.MovePointer(64, -32);
-    settlePointer();
+    pointAt(392, 496);
     probe.TapKey(window, "t");
     settle();
     std::string saved = SaveInEditor(probe, window, "Tools", level, original);

@@ -275,17 +275,14 @@ TEST_F(ProgramE2e, AnEntityMovedInTheEditorIsInTheSavedLevel) {
     // Each step in a frame of its own: the pointer moves half as far while
     // the button is held.
     auto settle = [&] { ASSERT_TRUE(Settle(probe)) << ReadLog(); };
-    auto settlePointer = [&] { ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog(); };
     auto tapUntil = [&](const char* key, const std::string& line, int count) {
         return TapUntilLogged(probe, window, key, line, count);
     };
     ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
-    probe.MovePointer(600, -540);
-    settlePointer();
+    ASSERT_TRUE(MovePointerTo(probe, window, 600, 540)) << ReadLog();
     probe.PointerButton(1, true);
     settle();
-    probe.MovePointer(64, 0);
-    settlePointer();
+    ASSERT_TRUE(MovePointerTo(probe, window, 632, 540, 0.5)) << ReadLog();
     probe.PointerButton(1, false);
     settle();
     std::string saved = SaveInEditor(probe, window, "Edit", level, original);

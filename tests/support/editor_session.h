@@ -2,7 +2,7 @@
 // tapped and the pointer moved and pressed, each step in a frame of its
 // own (what a key places is the pointer's place in the frame that takes
 // it). Positions are on the virtual screen, from the lower left corner the
-// session starts in; a map point shows at (x + viewX, y + viewY).
+// session starts in (the game reports where the pointer is); a map point shows at (x + viewX, y + viewY).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -20,8 +20,6 @@ protected:
         window = StartInEditor(probe, level);
         viewX = mapViewX;
         viewY = mapViewY;
-        pointerX = 0;
-        pointerY = 0;
         return window != 0 && EditorPointerToCorner(probe, window);
     }
     void Settle() { ASSERT_TRUE(ProgramFixture::Settle(probe)) << ReadLog(); }
@@ -29,12 +27,7 @@ protected:
         probe.TapKey(window, key);
         Settle();
     }
-    void PointAt(int x, int y) {
-        probe.MovePointer(x - pointerX, pointerY - y);
-        pointerX = x;
-        pointerY = y;
-        ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog();
-    }
+    void PointAt(int x, int y) { ASSERT_TRUE(MovePointerTo(probe, window, x, y)) << ReadLog(); }
     void PointAtMap(int x, int y) { PointAt(x + viewX, y + viewY); }
     // A key tapped with the pointer on the map point.
     void TapAtMap(const char* key, int x, int y) {
@@ -54,5 +47,4 @@ protected:
 
 private:
     int viewX = 0, viewY = 0;
-    int pointerX = 0, pointerY = 0;
 };

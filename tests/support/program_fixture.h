@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -38,6 +39,9 @@ struct GameProgress {
     uint64_t inputs = 0;
     // The pointer has been left alone long enough to hide.
     bool pointerRests = false;
+    // Where the pointer stands on the 800 by 600 virtual screen, y upward.
+    int pointerX = 0;
+    int pointerY = 0;
 };
 
 class ProgramFixture : public EngineTest {
@@ -134,16 +138,20 @@ protected:
         GameProgress progress;
         std::istringstream words(ReadTextFile(statePath));
         std::string name;
-        unsigned long long value = 0;
+        long long value = 0;
         while (words >> name >> value) {
             if (name == "passes") {
-                progress.passes = value;
+                progress.passes = (uint64_t)value;
             } else if (name == "playms") {
-                progress.playMs = value;
+                progress.playMs = (uint64_t)value;
             } else if (name == "inputs") {
-                progress.inputs = value;
+                progress.inputs = (uint64_t)value;
             } else if (name == "pointerrests") {
                 progress.pointerRests = value != 0;
+            } else if (name == "pointerx") {
+                progress.pointerX = (int)value;
+            } else if (name == "pointery") {
+                progress.pointerY = (int)value;
             }
         }
         return progress;
@@ -197,6 +205,26 @@ protected:
     // pass that takes it has taken the motion too.
     bool SettlePointer(X11Probe& probe, unsigned long window) {
         return TapInTurn(probe, window, "Scroll_Lock");
+    }
+    // Moves the pointer until the game has it at (x, y) on the virtual
+    // screen: motion the window system clamps at its edge, or that the
+    // game takes at another speed, is made up by the next step. Each unit
+    // of motion sent moves the pointer unitsPerStep units (half a unit in
+    // the editor while the button is held). False when it never gets there.
+    bool MovePointerTo(X11Probe& probe, unsigned long window, int x, int y, double unitsPerStep = 1.0) {
+        for (int step = 0; step < 12; step++) {
+            GameProgress at = Progress();
+            if (at.pointerX == x && at.pointerY == y) {
+                return true;
+            }
+            probe.MovePointer((int)std::lround((x - at.pointerX) / unitsPerStep),
+                              (int)std::lround((at.pointerY - y) / unitsPerStep));
+            if (!SettlePointer(probe, window)) {
+                return false;
+            }
+        }
+        GameProgress at = Progress();
+        return at.pointerX == x && at.pointerY == y;
     }
     // Taps the key in a frame of its own.
     bool TapInTurn(X11Probe& probe, unsigned long window, const char* key) {

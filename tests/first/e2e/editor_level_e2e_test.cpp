@@ -77,13 +77,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
         settle();
     };
     ASSERT_TRUE(EditorPointerToCorner(probe, window)) << ReadLog();
-    int pointerX = 0, pointerY = 0;
-    auto pointAt = [&](int x, int y) {
-        probe.MovePointer(x - pointerX, pointerY - y);
-        pointerX = x;
-        pointerY = y;
-        ASSERT_TRUE(SettlePointer(probe, window)) << ReadLog();
-    };
+    auto pointAt = [&](int x, int y) { ASSERT_TRUE(MovePointerTo(probe, window, x, y)) << ReadLog(); };
     // Home puts the start point (-300, 0) at (400, 400) of the virtual
     // screen.
     tap("Home");
