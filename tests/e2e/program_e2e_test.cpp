@@ -611,11 +611,14 @@ TEST_F(ProgramE2e, EscapeOpensTheMenuOverTheLevelTheKeysMoveItsHoverAndEscapeClo
 class MenuWalkE2e : public ProgramE2e {
 protected:
     // A key held for a few frames.
+    // Down for the one pass that takes it: held longer, on a busy machine
+    // whose passes are slow, the menu's repeat would move on by a second
+    // item.
     void Press(X11Probe& probe, unsigned long window, const char* key) {
         probe.SendKey(window, key, true);
-        WaitForPasses(3);
+        WaitForTaken(probe);
         probe.SendKey(window, key, false);
-        WaitForPasses(3);
+        Settle(probe);
     }
 
     // A new screenshot once the test says it shows what is awaited; the
@@ -678,7 +681,15 @@ protected:
                 return !MenuShows(s) || TitleChange(before, s) > 0.03;
             });
             if (!MenuShows(*shot)) {
-                return Answer::Closed;
+                // Opening a page may draw a frame of the game alone (the
+                // save page takes its picture so): closed only when the
+                // menu stays away.
+                WaitForPasses(kPassesForKey);
+                std::string again = TakeScreenshot(probe, window);
+                if (!MenuShows(again)) {
+                    return Answer::Closed;
+                }
+                *shot = again;
             }
             if (TitleChange(before, *shot) > 0.03) {
                 return Answer::Page;

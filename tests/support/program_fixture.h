@@ -29,6 +29,8 @@ namespace fs = std::filesystem;
 // build under a software renderer on a busy machine is slow. What the game
 // needs time to do is waited for in its own passes and play time.
 const std::chrono::seconds kProgramPatience(300);
+// How long a wait lasts at most while the game still makes passes.
+const std::chrono::seconds kProgramCeiling(1200);
 
 // How far the program has run, as it last reported after a pass of its
 // frame loop.
@@ -94,11 +96,17 @@ protected:
     }
 
     // Polls the condition until it holds; whether it does in the end,
-    // when the program has ended or the patience ran out.
+    // when the program has ended or the patience ran out. The patience
+    // runs while the game stands still: a game that goes on making passes,
+    // however slowly a busy machine lets it, is waited for up to
+    // kProgramCeiling.
     template <typename Condition>
     bool WaitUntil(Condition condition) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline) {
+        auto now = std::chrono::steady_clock::now();
+        auto stalled = now + kProgramPatience;
+        auto ceiling = now + kProgramCeiling;
+        uint64_t passes = Progress().passes;
+        for (int32_t poll = 1; now < stalled && now < ceiling; poll++) {
             if (condition()) {
                 return true;
             }
@@ -106,6 +114,14 @@ protected:
                 break;
             }
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            now = std::chrono::steady_clock::now();
+            if (poll % 100 == 0) {
+                uint64_t made = Progress().passes;
+                if (made != passes) {
+                    passes = made;
+                    stalled = now + kProgramPatience;
+                }
+            }
         }
         return condition();
     }
@@ -393,16 +409,15 @@ protected:
     std::string ShotWhen(X11Probe& probe, unsigned long window, Test test, uint64_t passes = 0) {
         std::string shot;
         uint64_t until = Progress().passes + passes;
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
+        bool seen = false;
+        WaitUntil([&] {
+            if (seen || Exited()) {
+                return true;
+            }
             shot = TakeScreenshot(probe, window);
-            if (!shot.empty() && test(shot)) {
-                break;
-            }
-            if (passes > 0 && Progress().passes >= until) {
-                break;
-            }
-        }
+            seen = (!shot.empty() && test(shot)) || (passes > 0 && Progress().passes >= until);
+            return seen;
+        });
         return shot;
     }
 

@@ -415,8 +415,12 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
     probe.Focus(window);
-    std::string standing = ShotWhen(probe, window, [](const std::string& shot) {
-        return FloorTop(shot) > 20 && CrateWood(shot) > 400;
+    // The crosshair shows once the level's opening focus is over.
+    auto crosshair = [](int r, int g, int b) { return g > 240 && r < 40 && b < 40; };
+    int crossX = 0, crossY = 0, crateX = 0, crateY = 0;
+    std::string standing = ShotWhen(probe, window, [&](const std::string& shot) {
+        return FloorTop(shot) > 20 && CrateWood(shot) > 400 &&
+               MiddleOf(shot, 150, 120, 750, 470, crosshair, &crossX, &crossY);
     });
     ScreenshotPixels(standing).Keep("first_shoot_crate");
     ASSERT_GT(CrateWood(standing), 400) << ReadLog().substr(0, 4000);
@@ -424,9 +428,7 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
 
     // The crosshair is pure green; the HUD's boxes above and the level's
     // name below are left out of the search.
-    int crossX = 0, crossY = 0, crateX = 0, crateY = 0;
-    ASSERT_TRUE(MiddleOf(standing, 150, 120, 750, 470, [](int r, int g, int b) { return g > 240 && r < 40 && b < 40; },
-                         &crossX, &crossY));
+    ASSERT_TRUE(MiddleOf(standing, 150, 120, 750, 470, crosshair, &crossX, &crossY));
     ASSERT_TRUE(MiddleOf(standing, 0, 0, 800, 600, IsCrateWood, &crateX, &crateY));
     probe.MovePointer(crateX - crossX, crateY - crossY);
     // Clicks until the crate is gone, each click in a frame of its own and
