@@ -901,4 +901,29 @@ TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
+// Each level of the demo, started as a new game, is drawn from its first
+// frames without a warning; its first picture is kept for a person to look
+// at.
+class DemoLevelStartE2e : public ProgramFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    DemoLevelStartE2e() : ProgramFixture("plixo2") {}
+};
+
+TEST_P(DemoLevelStartE2e, TheLevelStartsDrawnWithoutAWarning) {
+    const std::string level = GetParam();
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+map_nextmap", level});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Loading image layers")) << ReadLog();
+    WaitForPlay(1500);
+    std::string shot = TakeScreenshot(probe, window);
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    KeepShot(shot, "sequel_" + level + "_start");
+    EXPECT_EQ(EndWithControlX(), 0);
+    ExpectInOrder({"Starting new game...", "\t- Loading level " + level, "\t\t- Loading image layers"});
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, DemoLevelStartE2e, ::testing::Values("Level_1", "Level_2", "Level_3"));
+
 }  // namespace

@@ -161,8 +161,11 @@ bool RunTimeTrigger(const Trigger& t) {
         return t.link == 1 || t.link == 2;
     }
     if (t.type == TRIGGER_ALWAYS) {
+        // Only a link of the trigger class names a trigger: a multitap's or
+        // an entity's number must not be read as one.
         int32_t target = G_TriggerLinkTarget(t.link);
-        return target >= 0 && target < numMapTriggers && mapTriggers[target].type == TRIGGER_THEME;
+        return t.linkClass == LNK_TRIGGER && target >= 0 && target < numMapTriggers &&
+               mapTriggers[target].type == TRIGGER_THEME;
     }
     return false;
 }
