@@ -50,6 +50,9 @@ protected:
         GUI_Init();
         ASSERT_TRUE(LoadBuiltDemoLevel());
         G_InitHudIcons();
+        // The loading is over, as at the end of the game's start: a notice
+        // queued from here on starts at once.
+        sysBooting = 0;
         for (int32_t p = 0; p < 2; p++) {
             int32_t d = G_EntityIndex(p == 0 ? "player" : "player2");
             ASSERT_GE(d, 0);
