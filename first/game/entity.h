@@ -40,12 +40,6 @@ PLIXO_GAME_BEGIN
 
 // The first game has no second player (ENTITY_PLAYER2).
 
-enum MoveType {
-    MOVETYPE_NONE = 0,
-    MOVETYPE_WALK = 1,
-    MOVETYPE_FLY = 2,
-};
-
 enum TakeDamageKind {
     TAKEDAMAGE_NONE = 0,
     TAKEDAMAGE_BLEED = 1,

@@ -171,7 +171,7 @@ Entity Sparks(Entity e, const FxFrame& f) {
 }
 
 Entity IdleAndDust(Entity e, const EntityDef& d, const FxFrame& f) {
-    bool flier = e.moveType == MOVETYPE_FLY && d.stats[STAT_THINK] != AI_MISSILE;
+    bool flier = e.moveType == MOVE_FLY && d.stats[STAT_THINK] != AI_MISSILE;
     if (!(f.weaponIdle || d.samples[S_IDLE] >= 0 || flier || f.dust) || f.world < e.timers[TIMER_IDLE_SOUND]) {
         return e;
     }

@@ -238,7 +238,7 @@ bool ContactSkips(int32_t j, int32_t i) {
            (o.ownerIndex != ENTITY_PLAYER1 && !ownerIsPlayer && o.fxForceWall) ||
            (otherAlias5 && o.ownerDef == e.ownerDef) ||
            (alias5 && (o.ownerDef == e.ownerDef || e.ownerDef == o.defIndex)) || o.defIndex == e.defIndex ||
-           (o.defIndex == ownerDef && o.moveType == MOVETYPE_NONE) || (IsBossOrFinale(od) && !ownerIsPlayer) ||
+           (o.defIndex == ownerDef && o.moveType == MOVE_NONE) || (IsBossOrFinale(od) && !ownerIsPlayer) ||
            j == e.ownerIndex || HiddenInvisibleParent(o) || RelatedTo(j, e);
 }
 

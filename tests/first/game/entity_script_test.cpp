@@ -167,9 +167,77 @@ TEST_F(FirstEntityScriptTest, AShortLineKeepsTheNumbersBeforeIt) {
                "ENTITY_START next\nAMMO 3\nENTITY_END\n");
     EXPECT_EQ(Template("box").ammo[4], 7);
     EXPECT_FLOAT_EQ(Template("box").speed, 2.5f);
-    EXPECT_EQ(Template("box").moveType, MOVETYPE_FLY);
+    EXPECT_EQ(Template("box").moveType, MOVE_FLY);
     // Each block starts from zeros.
     EXPECT_EQ(Template("next").ammo[3], 0);
+}
+
+// A line short of its values is warned about and changes nothing: it never
+// takes the numbers of the lines before it (here an AMMO and an OFFSET line
+// sit between the good line and the short one).
+TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
+    struct Case {
+        const char* good;
+        const char* shortLine;
+        const char* warning;
+        void (*check)(const EntityDef& d, const Entity& t);
+    };
+    const Case cases[] = {
+        {"SCISSORS 1 2 3 4\n", "SCISSORS 9\n", "Incomplete entity command [value: SCISSORS]",
+         [](const EntityDef& d, const Entity&) {
+             for (int32_t k = 0; k < 4; k++) {
+                 EXPECT_EQ(d.stats[STAT_SCISSORS + k], k + 1) << k;
+             }
+         }},
+        {"FLASHLIGHT 4 -2 150 300 255 255 0\n", "FLASHLIGHT 1 2 50\n", "Invalid flashlight syntax",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.stats[STAT_FLASHLIGHT_OFFSET], 4);
+             EXPECT_EQ(d.stats[STAT_FLASHLIGHT_OFFSET + 1], -2);
+             EXPECT_FLOAT_EQ(d.flashlightScale1, 1.5f);
+             EXPECT_FLOAT_EQ(d.flashlightScale2, 3.0f);
+             EXPECT_FLOAT_EQ(d.flashlightBlue, 0.0f);
+         }},
+        {"LIGHT 150 50 255 0 0\n", "LIGHT 80 40\n", "Invalid light syntax",
+         [](const EntityDef&, const Entity& t) {
+             EXPECT_EQ(t.hasLight, 1);
+             EXPECT_FLOAT_EQ(t.lightSize, 1.5f);
+             EXPECT_FLOAT_EQ(t.lightAlpha, 0.5f);
+             EXPECT_FLOAT_EQ(t.lightRed, 1.0f);
+         }},
+        // Without its speed the move type is taken and the speed kept.
+        {"MOVETYPE WALK 2\n", "MOVETYPE FLY\n", "Incomplete entity command [value: MOVETYPE]",
+         [](const EntityDef&, const Entity& t) {
+             EXPECT_EQ(t.moveType, MOVE_FLY);
+             EXPECT_FLOAT_EQ(t.speed, 2.0f);
+         }},
+        {"MOVETYPE WALK 2\n", "MOVETYPE\n", "Incomplete entity command [value: MOVETYPE]",
+         [](const EntityDef&, const Entity& t) {
+             EXPECT_EQ(t.moveType, MOVE_WALK);
+             EXPECT_FLOAT_EQ(t.speed, 2.0f);
+         }},
+        {"ITEM medkit 2\n", "ITEM medkit\n", "Incomplete entity command [value: ITEM]",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.stats[STAT_ITEM], G_EntityIndex("medkit"));
+             EXPECT_EQ(d.stats[STAT_ITEM_COUNT], 2);
+             EXPECT_EQ(d.stats[STAT_ITEM + 1], -1);
+         }},
+        {"DESCRIBE Lamp\n", "DESCRIBE\n", "Incomplete entity command [value: DESCRIBE]",
+         [](const EntityDef& d, const Entity&) { EXPECT_STREQ(d.description, "Lamp"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shortLine);
+        ResetEngineState();
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        ReadScript(std::string("ENTITY_START medkit\nENTITY_END\nENTITY_START it\n") + c.good +
+                   "AMMO 6 7\nOFFSET SIZE 32 48\n" + c.shortLine + "ENTITY_END\n");
+        c.check(Def("it"), Template("it"));
+        int warnings = 0;
+        for (const std::string& line : ReadLogLines()) {
+            warnings += line.find("WARNING") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(warnings, 1) << ReadLog();
+        EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+    }
 }
 
 TEST_F(FirstEntityScriptTest, MoveTypeAndThink) {
@@ -181,17 +249,17 @@ TEST_F(FirstEntityScriptTest, MoveTypeAndThink) {
         const char* warning;
     };
     const Case cases[] = {
-        {"MOVETYPE JUMP 3\n", AI_NONE, AI_NONE, MOVETYPE_NONE, 3.0f, 0.0f, 0, "Unknown movetype [value: JUMP]"},
-        {"MOVETYPE WALK 4\nTHINK AI_ZOMBIE 2 AI_MELEE 1.5\n", AI_ZOMBIE, AI_MELEE, MOVETYPE_WALK, 4.0f, 2.0f, 1500,
+        {"MOVETYPE JUMP 3\n", AI_NONE, AI_NONE, MOVE_NONE, 3.0f, 0.0f, 0, "Unknown movetype [value: JUMP]"},
+        {"MOVETYPE WALK 4\nTHINK AI_ZOMBIE 2 AI_MELEE 1.5\n", AI_ZOMBIE, AI_MELEE, MOVE_WALK, 4.0f, 2.0f, 1500,
          nullptr},
         // A missile flies at its think value.
-        {"MOVETYPE WALK 4\nTHINK AI_MISSILE 12 NONE 0\n", AI_MISSILE, AI_NONE, MOVETYPE_FLY, 12.0f, 12.0f, 0, nullptr},
-        {"MOVETYPE WALK 4\nTHINK AI_CONSTANT 0 AI_FIRE 0.25\n", AI_CONSTANT, AI_FIRE, MOVETYPE_NONE, 4.0f, 0.0f, 250,
+        {"MOVETYPE WALK 4\nTHINK AI_MISSILE 12 NONE 0\n", AI_MISSILE, AI_NONE, MOVE_FLY, 12.0f, 12.0f, 0, nullptr},
+        {"MOVETYPE WALK 4\nTHINK AI_CONSTANT 0 AI_FIRE 0.25\n", AI_CONSTANT, AI_FIRE, MOVE_NONE, 4.0f, 0.0f, 250,
          nullptr},
-        {"THINK AI_WANDER 1 AI_BLOW 2\n", AI_WANDER, AI_BLOW, MOVETYPE_FLY, 0.0f, 1.0f, 2000, nullptr},
-        {"THINK AI_DANCE 0 NONE 0\n", AI_NONE, AI_NONE, MOVETYPE_NONE, 0.0f, 0.0f, 0, "Unknown AI reference [value: AI_DANCE]"},
+        {"THINK AI_WANDER 1 AI_BLOW 2\n", AI_WANDER, AI_BLOW, MOVE_FLY, 0.0f, 1.0f, 2000, nullptr},
+        {"THINK AI_DANCE 0 NONE 0\n", AI_NONE, AI_NONE, MOVE_NONE, 0.0f, 0.0f, 0, "Unknown AI reference [value: AI_DANCE]"},
         // An unknown attack leaves the one before.
-        {"THINK AI_AIM 0 AI_FIRE 1\nTHINK AI_AIM 0 AI_KICK 1\n", AI_AIM, AI_FIRE, MOVETYPE_NONE, 0.0f, 0.0f, 1000,
+        {"THINK AI_AIM 0 AI_FIRE 1\nTHINK AI_AIM 0 AI_KICK 1\n", AI_AIM, AI_FIRE, MOVE_NONE, 0.0f, 0.0f, 1000,
          "Unknown attack reference [value: AI_KICK]"},
     };
     for (const Case& c : cases) {

@@ -225,7 +225,7 @@ TEST_F(FirstTriggerActionsTest, ARowOfExplosiveGuidesGoesOffOneAfterAnotherInOne
     // Each guide's bomb blows up as it breaks and its blast reaches the
     // next: a row as long as a level may have breaks whole, each once,
     // without nesting each break in the last.
-    int32_t bomb = Define("bomb", AI_ZOMBIE, MOVETYPE_WALK, 10.0f);
+    int32_t bomb = Define("bomb", AI_ZOMBIE, MOVE_WALK, 10.0f);
     entityTemplates[bomb].takeDamage = TAKEDAMAGE_SURFACE;
     entityTemplates[bomb].splashAmount = 200;
     entityDefs[bomb].stats[STAT_DAMAGE] = 100;
@@ -273,8 +273,8 @@ TEST_F(FirstTriggerActionsTest, ASongOrStreamOutsideItsFolderChangesNothing) {
 
 TEST_F(FirstTriggerActionsTest, AmmunitionFromAnUnknownSlotIsNotPickedUp) {
     Load("");
-    int32_t good = Define("clip", AI_ITEM, MOVETYPE_WALK, 16.0f);
-    int32_t bad = Define("bad clip", AI_ITEM, MOVETYPE_WALK, 16.0f);
+    int32_t good = Define("clip", AI_ITEM, MOVE_WALK, 16.0f);
+    int32_t bad = Define("bad clip", AI_ITEM, MOVE_WALK, 16.0f);
     entityDefs[good].stats[STAT_AI_AMMO_PICKUP] = 3;
     entityDefs[bad].stats[STAT_AI_AMMO_PICKUP] = 40;
     for (int32_t d : {good, bad}) {
