@@ -336,7 +336,8 @@ enum DefStat {
     STAT_AI_KEEPANGLE = 13,          // the kept angle
     STAT_MISSILE_RANDOMIZER = 14,
     STAT_MISSILE_OFFSETRADIUS = 15,
-    STAT_ITEM_COUNT = 16,            // 16..18: the numbers of ITEM 1..3
+    STAT_ITEM_DROP_Y = 16,           // 16..18: the numbers of ITEM 1..3, the height above
+                                     // the body each item is thrown from
     STAT_AI_LIMIT_ANGLE = 19,
     STAT_FLASHLIGHT_OFFSET = 20,     // pair
     STAT_FX_OFFSET = 22,             // pair
@@ -352,7 +353,8 @@ enum DefStat {
     STAT_FX_WADDLE_CONSTANT = 33,
     STAT_FX_WADDLE_AIM = 34,
     STAT_FX_CASING = 35,
-    STAT_CORPSE_COUNT = 36,
+    STAT_CORPSE_DROP_Y = 36,         // the CORPSE number: the height above the body the
+                                     // corpse is thrown from
     STAT_MISSILE_OFFSETWADDLE = 37,
     STAT_SCISSORS = 38,              // 38..41: x offset, y offset, width, height
     STAT_WEAPON_OFFSET = 42,         // pair

@@ -93,7 +93,7 @@ void ParseDefAndNumber(const char* line, LoadState* s, int32_t defStat, int32_t 
 }
 
 void ParseCorpse(const char* line, LoadState* s) {
-    ParseDefAndNumber(line, s, STAT_CORPSE, STAT_CORPSE_COUNT, INT32_MIN, INT32_MAX);
+    ParseDefAndNumber(line, s, STAT_CORPSE, STAT_CORPSE_DROP_Y, INT32_MIN, INT32_MAX);
 }
 
 void ParseGib(const char* line, LoadState* s) {
@@ -167,14 +167,14 @@ void ParseIcon(const char* line, LoadState* s) {
 
 void ParseItem(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
-    int32_t count = 0;
-    if (G_ScanLine(line, "sd", name, sizeof(name), &count) < 2) {
+    int32_t dropY = 0;
+    if (G_ScanLine(line, "sd", name, sizeof(name), &dropY) < 2) {
         return G_WarnIncompleteLine("ITEM", s->path);
     }
     int32_t* stats = s->def->stats;
     int32_t k = G_NextItemPlace(&stats[STAT_ITEM]);
     stats[STAT_ITEM + k] = G_EntityIndex(name);
-    stats[STAT_ITEM_COUNT + k] = count;
+    stats[STAT_ITEM_DROP_Y + k] = dropY;
 }
 
 void ParseKillFx(const char* line, LoadState* s) {

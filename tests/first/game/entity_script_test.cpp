@@ -144,9 +144,9 @@ TEST_F(FirstEntityScriptTest, ItemsFillThreePlacesAndAFourthReplacesTheThird) {
     EXPECT_EQ(crate.stats[STAT_ITEM], G_EntityIndex("medkit"));
     EXPECT_EQ(crate.stats[STAT_ITEM + 1], G_EntityIndex("clip"));
     EXPECT_EQ(crate.stats[STAT_ITEM + 2], G_EntityIndex("life"));
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT], 1);
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT + 1], 12);
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT + 2], 3);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y], 1);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y + 1], 12);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y + 2], 3);
 }
 
 TEST_F(FirstEntityScriptTest, AmmunitionIsGivenForSlotsOneToNine) {
@@ -218,7 +218,7 @@ TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
         {"ITEM medkit 2\n", "ITEM medkit\n", "Incomplete entity command [value: ITEM]",
          [](const EntityDef& d, const Entity&) {
              EXPECT_EQ(d.stats[STAT_ITEM], G_EntityIndex("medkit"));
-             EXPECT_EQ(d.stats[STAT_ITEM_COUNT], 2);
+             EXPECT_EQ(d.stats[STAT_ITEM_DROP_Y], 2);
              EXPECT_EQ(d.stats[STAT_ITEM + 1], -1);
          }},
         {"DESCRIBE Lamp\n", "DESCRIBE\n", "Incomplete entity command [value: DESCRIBE]",
@@ -452,7 +452,7 @@ TEST_F(FirstEntityScriptTest, ReferencesToOtherDefinitions) {
     EXPECT_EQ(boss.stats[STAT_GIB], G_EntityIndex("meat"));
     EXPECT_EQ(boss.stats[STAT_GIB_COUNT], 16);
     EXPECT_EQ(boss.stats[STAT_CORPSE], G_EntityIndex("body"));
-    EXPECT_EQ(boss.stats[STAT_CORPSE_COUNT], 12);
+    EXPECT_EQ(boss.stats[STAT_CORPSE_DROP_Y], 12);
     EXPECT_EQ(boss.stats[STAT_ICON], G_EntityIndex("meat"));
     EXPECT_EQ(boss.stats[STAT_KILLFX], G_EntityIndex("bullet"));
     EXPECT_EQ(boss.stats[STAT_GUNENTITY], -1);
@@ -463,7 +463,7 @@ TEST_F(FirstEntityScriptTest, ReferencesToOtherDefinitions) {
     // Unknown names store nothing.
     const EntityDef& lone = Def("lone");
     EXPECT_EQ(lone.stats[STAT_CORPSE], -1);
-    EXPECT_EQ(lone.stats[STAT_CORPSE_COUNT], 0);
+    EXPECT_EQ(lone.stats[STAT_CORPSE_DROP_Y], 0);
     EXPECT_EQ(Template("lone").parentIndex, -1);
 }
 
