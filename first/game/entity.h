@@ -113,7 +113,7 @@ enum EntityTimer {
     TIMER_CHARGE = 17,          // charge-up end; the AI attacks not before it
     TIMER_APPEAR = 18,          // appear or freeze time (world clock): teleport-in end, the player's revival
     TIMER_HIDE = 19,            // next hide or show toggle; drawing: the hide timer
-    TIMER_SHOW = 20,            // no attack before it, after a toggle
+    TIMER_ATTACK_HOLD = 20,     // no attack before it, after a hide or show toggle
     TIMER_SHOCK = 21,           // stunned by a shock until it (world clock); drawing: the electric end
     TIMER_SOUND = 22,           // cough and landing sounds wait for it
     TIMER_BREATH_PUFFS = 22,    // FX_BREATHE: breath puffs show until it

@@ -124,9 +124,9 @@ void WakeAndSleep(int32_t i, float* d) {
 
 // The parent's attack waits after a toggle of the child, as the child's.
 void HoldAttacks(Entity& e, int32_t parent) {
-    e.timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
+    e.timers[TIMER_ATTACK_HOLD] = G_WorldTime() + kToggleAttackHoldMs;
     if (G_ValidEntity(parent)) {
-        entities[parent].timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
+        entities[parent].timers[TIMER_ATTACK_HOLD] = G_WorldTime() + kToggleAttackHoldMs;
     }
 }
 
