@@ -500,7 +500,7 @@ void G_DrawTriggerObject(int32_t object, int32_t pass) {
         case TRIGGER_BRICK: G_DrawTriggerBrick(index); return;
         case TRIGGER_CLOCK: G_DrawTriggerClock(index); return;
         case TRIGGER_COUNTER:
-        case TRIGGER_TYPE11:
+        case TRIGGER_UNLINKED_TERMINAL:
         case TRIGGER_MONITOR:
         case TRIGGER_SCREEN: G_DrawTriggerScreen(object, t->type); return;
         case TRIGGER_FAN: G_DrawTriggerWheel(t->centerX, t->centerY, index, index); return;

@@ -73,11 +73,12 @@ inline int32_t Map_FrontPolygonRepeat(const MapPolygon& p) { return p.anchor; }
 inline void Map_SetFrontPolygonRepeat(MapPolygon* p, int32_t repeat) { p->anchor = repeat; }
 
 // Trigger type numbers; level files name them by word, the numbers are the
-// table's order. Slots 0, 4 and 11 have no name.
+// table's order. Slots 0, 4 and 11 have no name: the map build turns a
+// terminal that drives nothing into slot 11, a display without a word.
 enum TriggerTypeNumber {
     TRIGGER_TYPE0 = 0, TRIGGER_ALWAYS, TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_TYPE4,
     TRIGGER_CLOCK, TRIGGER_COUNTER, TRIGGER_DELAY, TRIGGER_DOOR, TRIGGER_DOORSTATE,
-    TRIGGER_ELEVATOR, TRIGGER_TYPE11, TRIGGER_ENVDAMAGE, TRIGGER_EXIT, TRIGGER_FAN,
+    TRIGGER_ELEVATOR, TRIGGER_UNLINKED_TERMINAL, TRIGGER_ENVDAMAGE, TRIGGER_EXIT, TRIGGER_FAN,
     TRIGGER_FIELD, TRIGGER_FISHTANK, TRIGGER_FOCUS, TRIGGER_FODDER, TRIGGER_FORBID,
     TRIGGER_FORCEWALL, TRIGGER_GAS, TRIGGER_GUIDE, TRIGGER_HOLOGRAM, TRIGGER_INFOCOMP,
     TRIGGER_LAYER, TRIGGER_LOCK, TRIGGER_MONITOR, TRIGGER_MUSIC, TRIGGER_PLATFORM,

@@ -62,14 +62,14 @@ void BuildSwitch(int32_t t) {
     r.state = startsOff ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
     if (G_TriggerLinkTarget(r.link) < 0) {
         if (r.type == TRIGGER_TERMINAL) {
-            r.type = TRIGGER_TYPE11;
+            r.type = TRIGGER_UNLINKED_TERMINAL;
             r.number = 0;
         }
     } else {
         NoteLinkedBy(t);
         Map_TriggerShaded(r) = 0;
     }
-    if (r.type != TRIGGER_TYPE11) {
+    if (r.type != TRIGGER_UNLINKED_TERMINAL) {
         Edit_FitTriggerBounds(t);
     }
     int32_t target = G_TriggerLinkTarget(r.link);

@@ -128,7 +128,7 @@ TEST_F(FirstLevelFileTest, AfterTheMapBuildOnlyWhatWasReadIsWritten) {
     Map_MakeLinedef(&mapLinedefs[numMapLinedefs++], -500, 0, -500, 900, true);
     mapPolygons[numMapPolygons] = mapPolygons[0];
     numMapPolygons++;
-    mapTriggers[6].type = TRIGGER_TYPE11;
+    mapTriggers[6].type = TRIGGER_UNLINKED_TERMINAL;
     mapTriggers[6].xMax += 40;
     mapTriggers[numMapTriggers] = mapTriggers[0];
     numMapTriggers++;

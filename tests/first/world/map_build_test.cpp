@@ -216,11 +216,11 @@ TEST_F(FirstMapBuildTest, ATerminalWithoutATargetBecomesTypeEleven) {
         "TRIGGER 0 50 30 0 0 terminal NULL NONE 0\n"
         "TRIGGER 100 50 130 0 1 terminal NULL LNK_TRIGGER 0\n"));
     const Trigger& bare = mapTriggers[0];
-    EXPECT_EQ(bare.type, TRIGGER_TYPE11);
+    EXPECT_EQ(bare.type, TRIGGER_UNLINKED_TERMINAL);
     EXPECT_EQ(bare.number, 0);
     EXPECT_EQ(bare.xMax, 30);
     EXPECT_EQ(bare.yMax, 50);
-    EXPECT_EQ(mapTriggerObjects[bare.object].state, TRIGGER_TYPE11);
+    EXPECT_EQ(mapTriggerObjects[bare.object].state, TRIGGER_UNLINKED_TERMINAL);
     const Trigger& linked = mapTriggers[1];
     EXPECT_EQ(linked.type, TRIGGER_TERMINAL);
     EXPECT_EQ(linked.xMax - linked.xMin, 64);
