@@ -474,7 +474,7 @@ void FX_DrawTankBubbles(int32_t x, int32_t y, float phase, int32_t trigger) {
     p.alpha = 1.0f;
     int32_t o = t.object;
     bool on = o >= 0 && o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS &&
-              mapTriggerObjects[o].state == OBJECT_PLAIN;
+              mapTriggerObjects[o].state == OBJECT_ON;
     if (G_ValidDef(t.number) && entityTemplates[t.number].takeDamage == TAKEDAMAGE_BLEED && !on) {
         p.kind = FX_TEX_GIBS2;
         p.size = 1.0f;

@@ -93,14 +93,16 @@ enum TriggerTypeNumber {
 // Run-time states of trigger objects that the map build gives and the
 // movers and trigger drawers act on.
 enum TriggerObjectState {
-    OBJECT_PLAIN = 4,   // on, or simply there; a held door open
-    OBJECT_OFF = 5,     // off; a held door closed
-    OBJECT_TICKING = 6, // a ticker running
-    OBJECT_OPEN = 8,    // a door or platform open
+    OBJECT_ON = 4,           // on, running, or simply there
+    OBJECT_PUSH_BUTTON = 4,  // a trigger switch that sets off an always trigger
+    OBJECT_HELD_OPEN = 4,    // a door a switch holds, standing open
+    OBJECT_OFF = 5,          // off; a held door closed
+    OBJECT_TICKING = 6,      // a ticker running
+    OBJECT_OPEN = 8,         // a door or platform open
     OBJECT_CLOSED = 9,
     OBJECT_OPENING = 10,
     OBJECT_CLOSING = 11,
-    OBJECT_DRAWN = 14,  // a clock, counter, screen, sign or layer
+    OBJECT_DRAWN = 14,       // a clock, counter, screen, sign or layer
 };
 // A brick's states: resting low or high, rising, falling.
 #define OBJECT_BRICK_LOWERED 0
