@@ -232,7 +232,7 @@ struct Explosion {
     uint8_t texture;     // 0 fx_explosion, 1 fx_teleport
     uint8_t lightOnly;
     uint8_t grow;
-    uint8_t tinted;
+    uint8_t glowSprite;  // the sprite is the fx_light glow, additive, in the caller's colour
     uint8_t flash;
     uint8_t shockwave;
     float x, y;

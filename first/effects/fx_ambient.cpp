@@ -110,7 +110,7 @@ void FX_GlowLight(const Entity& e, Vec2) {
     Explosion x = {};
     x.endTime = 100;
     x.lightOnly = 1;
-    x.tinted = 1;
+    x.glowSprite = 1;
     G_SetColor(x.colour, 0.8f, 0.8f, 0.8f);
     x.size = 0.1f;
     x.x = e.x - (float)(w / 2) + (float)FX_Random(w);
