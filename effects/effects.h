@@ -270,7 +270,13 @@ extern int32_t numFxBeams;
 extern float fxScreenFlash;
 // Height ratio of the two smoke pictures; big smoke uses the second.
 extern float fxSmokeScale;
-// Liquid warping: 0 off, 1 full-screen views only, 2 always.
+// Liquid warping (vid_warp): FX_WARP_OFF, FX_WARP_FULL_VIEW (only while one
+// view fills the screen) or FX_WARP_ALWAYS.
+enum FxWarpLevel {
+    FX_WARP_OFF = 0,
+    FX_WARP_FULL_VIEW = 1,
+    FX_WARP_ALWAYS = 2,
+};
 extern int32_t fxWarpLevel;
 extern const char* const fxEffectEventNames[ENTITY_EFFECT_EVENTS];
 extern const char* const fxEffectTypeNames[FX_EFFECT_TYPES];
