@@ -392,21 +392,37 @@ enum DefStat {
 // voiceover; those start at -1.
 #define STAT_FIRST_REFERENCE STAT_MISSILE
 
+// A sprite's dim: none, DIM (a slow dimming) or FLICKER.
+enum SpriteDim {
+    SPRITE_DIM_NONE = 0,
+    SPRITE_DIM_SLOW = 1,
+    SPRITE_DIM_FLICKER = 2,
+};
+// A sprite's face: how its layer follows the entity's facing. FACE n keeps
+// n + 1, so FACE 0 and FACE 1 fix the layer unmirrored or mirrored.
+enum SpriteFace {
+    SPRITE_FACE_NONE = -3,        // NOFACE: starts unmirrored whatever the facing
+    SPRITE_FACE_INVERTED = -1,    // INVERTFACE: mirrored against the facing
+    SPRITE_FACE_FOLLOWS = 0,      // mirrored with the facing
+    SPRITE_FACE_UNMIRRORED = 1,   // FACE 0
+    SPRITE_FACE_MIRRORED = 2,     // FACE 1
+};
+
 // Per-sprite settings of a definition.
 struct EntitySprite {
     int32_t animType;       // SpriteAnimType
     int32_t weaponVariant;  // 1 ANIM_WEAPON, 2 ANIM_WEAPON2
     int32_t activity;       // 1 ACTIVE, 2 INACTIVE
     int32_t aim;
-    int32_t dim;            // 1 DIM, 2 FLICKER
+    int32_t dim;            // SpriteDim
     int32_t angleFactor;
     int32_t animate;        // ANIMATE, or ANIMATE_TO negated
     int32_t bias;
     int32_t hasBias;
     int32_t bob;
     int32_t dynamic;
-    int32_t face;           // FACE + 1, INVERTFACE -1, NOFACE -3
-    int32_t frameMode;      // the drawing's fullbright number
+    int32_t face;           // SpriteFace
+    int32_t frameMode;      // the SPRITE line's number: 0 lit, else drawn fullbright
     int32_t hideMove;
     int32_t noGround;
     int32_t keepFrame;      // KEEPFRAME + 1
