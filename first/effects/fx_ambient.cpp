@@ -536,7 +536,7 @@ void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.extra < 1) {
+    if (Map_BreakValue(t) < 1) {
         return;
     }
     // The top edge of the object: the end of its third line.
@@ -548,7 +548,7 @@ void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
             top = mapLinedefs[l].y2;
         }
     }
-    bool blast = t.extra == 1 && !heavy;
+    bool blast = Map_BreakValue(t) == 1 && !heavy;
     if (heavy) {
         Snd_PlaySampleAt(t.centerX, top, Snd_GetSample("world/fall", false, false), 1.5f);
         if (sysPromo != 2) {

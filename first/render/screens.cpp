@@ -366,7 +366,7 @@ void G_DrawTriggerTicker(int32_t trigger) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.extra <= 0) {
+    if (!Map_TickerHasDial(t)) {
         G_DrawTriggerScreen(t.object, TRIGGER_TICKER);
         return;
     }

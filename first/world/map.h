@@ -139,8 +139,9 @@ struct Trigger {
     int32_t object;               // its TriggerObject, -1 none
     float centerX, centerY;       // the run-time position, the box centre once built
     int32_t linkClass;            // LNK_*
-    int32_t extra;                // the last number of the TRIGGER line
-    int32_t number;               // the value resolved to a number, by type
+    int32_t extra;                // the setting number: the last number of the TRIGGER line, by type
+    int32_t number;               // the index number: the texture, definition, sound loop, layer,
+                                  // voiceover or trigger the value names, by type; -1 none
     int32_t width, height;        // the box's size once built
     uint8_t flag, flag2;          // run-time flags of the trigger actions
     uint32_t timer1, timer2;      // run-time times of the trigger actions
@@ -158,6 +159,13 @@ inline uint8_t& Map_WindowFramed(Trigger& t) { return t.flag; }
 inline uint8_t Map_WindowFramed(const Trigger& t) { return t.flag; }
 inline uint8_t& Map_TriggerBroken(Trigger& t) { return t.flag2; }
 inline uint8_t Map_TriggerBroken(const Trigger& t) { return t.flag2; }
+
+// Roles of the setting number that code beyond its type's own reads: the
+// break value of a trigger that breaks (below 1 it leaves no debris; 1 is
+// a concrete blast when it falls apart quietly), and a ticker's dial
+// switch (above 0 a dial, else digits).
+inline int32_t Map_BreakValue(const Trigger& t) { return t.extra; }
+inline bool Map_TickerHasDial(const Trigger& t) { return t.extra > 0; }
 
 // How the editor's value control changes a trigger of a type.
 #define TRIGGER_FIELD_LINK 0

@@ -190,7 +190,7 @@ void BreakNow(int32_t trigger, bool /*forced*/) {
             Play(*t, SND_WORLD_BREAK_GLASS_1);
             break;
         case TRIGGER_TICKER:
-            if (t->extra > 0) {
+            if (Map_TickerHasDial(*t)) {
                 FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
                 Play(*t, SND_WORLD_BREAK_PANEL);
             } else {
