@@ -190,7 +190,7 @@ struct Entity {
     uint8_t weaponSwitchPending;
     uint8_t lastFacing;          // facing as placed or last aimed
     uint8_t timedLife;
-    uint8_t simpleSprites;
+    uint8_t simpleSprites;       // every sprite layer fullbright or INACTIVE: the simple drawing path
     uint8_t pickedUp;
     uint8_t attackLatch;
     uint8_t moveForward, moveLeft, moveRight, moveUp, moveDown;
