@@ -5,7 +5,7 @@
 //
 // Names the drawing reads under their owners' names:
 //   camera-focus end             gameFocusEndTime (game/game.h)
-//   peek flag                    inputPeek (platform/input/input.h)
+//   peek flag                    gamePeek (game/player.h)
 //   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
 //   theme environment            G_CurrentTheme().environment (world/theme.h)
 //   theme-transition end         themeRainEnd (world/theme.h)
@@ -81,8 +81,8 @@ extern float animPulse;         // sin(clock x 0.08)
 extern float weatherScrollX, weatherScrollY;
 // Per map layer: scroll u, scroll v and rotation in degrees.
 extern float mapLayerScroll[MAP_MAX_LAYERS][3];
-// The volume factor of outdoor sounds: reset by the theme colours each
-// frame, raised by the views to the outside.
+// The volume factor of outdoor sounds: the views to the outside (exits and
+// windows) raise it as they are drawn.
 extern float sndOutdoorLevel;
 
 // The first three background layers shifted by (ox, oy); world marks the

@@ -10,6 +10,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
@@ -80,8 +81,38 @@ TEST_F(FirstFrameTest, TheBlockIsCopiedOnlyWhenTheCameraChangesColumn) {
     EXPECT_EQ(mapVisCurrent.numPolygons, 0);
 }
 
+// The camera looks ahead while the player's peek flag is set, which the
+// peek key sets (held, or toggled by each press with input_peek 1); the
+// setting alone is no peek.
+TEST_F(FirstFrameTest, TheLookAheadFollowsThePeekKey) {
+    const struct {
+        int32_t setting;
+        bool keyDown;
+        float ahead;
+    } cases[] = {
+        {1, false, 0.0f},
+        {1, true, 30.0f},
+        {0, false, 0.0f},
+        {0, true, 30.0f},
+    };
+    const int32_t kSpace = 32;
+    inputBindings[CONTROL_PEEK] = kSpace;
+    sysTickMs = 30;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "setting " << c.setting << ", key " << c.keyDown);
+        gamePeek = 0;
+        cameraLookAhead = 0.0f;
+        memset(playerControlsHeld, 0, sizeof(playerControlsHeld));
+        inputPeek = c.setting;
+        inputKeys[kSpace] = c.keyDown ? 1 : 0;
+        G_PlayerThink();
+        G_DrawFrame(false);
+        EXPECT_FLOAT_EQ(cameraLookAhead, c.ahead);
+    }
+}
+
 TEST_F(FirstFrameTest, LookAheadGrowsWithPeekAndDecaysAfter) {
-    inputPeek = 1;
+    gamePeek = 1;
     sysTickMs = 30;
     cameraLookDir[0] = 0.6f;
     cameraLookDir[1] = 0.8f;
@@ -115,7 +146,7 @@ TEST_F(FirstFrameTest, AFocusHoldsTheCameraAndTheLookAhead) {
     cameraY = 400;
     cameraLookAhead = 50.0f;
     gameFocusEndTime = gameClocks[CLOCK_REAL] + 1000;
-    inputPeek = 1;
+    gamePeek = 1;
     sysTickMs = 30;
     G_DrawFrame(false);
     EXPECT_EQ(cameraX, 3000);
