@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 
 PLIXO_GAME_BEGIN
 
@@ -250,7 +251,7 @@ void G_PadAim(int32_t padIndex, bool reset) {
     if (!(playerControls[CONTROL_ALT_FIRE] && p.weaponSlot == 0 && p.akimbo >= 1)) {
         p.startAngle = G_ClampedAimAngle(p, p.x, p.y + d.centreOffset, targetX, targetY, 90.0f, 90.0f,
                                          p.facingLeft != 0);
-        G_SinCos(p.startAngle, &playerBodyAim[0], &playerBodyAim[1]);
+        G_SinCos(p.startAngle, &cameraLookDir[0], &cameraLookDir[1]);
     }
     inputMouseShowUntil = sysRealClock;
 }
