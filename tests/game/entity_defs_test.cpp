@@ -12,6 +12,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/short_block_lines.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -238,13 +239,7 @@ TEST_F(EntityDefsTest, ShortThinkMoveTypeAndGroupLinesApplyWhatTheyHave) {
 // takes the numbers of the lines before it (here an AMMO and an OFFSET line
 // sit between the good line and the short one).
 TEST_F(EntityDefsTest, AShortLineOfTheCheckedKeywordsIsDropped) {
-    struct Case {
-        const char* good;
-        const char* shortLine;
-        const char* warning;
-        void (*check)(const EntityDef& d, const Entity& t);
-    };
-    const Case cases[] = {
+    const ShortBlockLine ownLines[] = {
         {"SCISSORS 1 2 3 4\n", "SCISSORS 9\n", "Incomplete entity command [value: SCISSORS]",
          [](const EntityDef& d, const Entity&) {
              for (int32_t k = 0; k < 4; k++) {
@@ -264,27 +259,14 @@ TEST_F(EntityDefsTest, AShortLineOfTheCheckedKeywordsIsDropped) {
              ASSERT_EQ(t.lightCount, 1);
              EXPECT_FLOAT_EQ(t.lights[0].size, 1.5f);
          }},
-        // Without its speed the move type is taken and the speed kept.
-        {"MOVETYPE WALK 2\n", "MOVETYPE FLY\n", "Incomplete entity command [value: MOVETYPE]",
-         [](const EntityDef&, const Entity& t) {
-             EXPECT_EQ(t.moveType, MOVE_FLY);
-             EXPECT_FLOAT_EQ(t.speed, 2.0f);
-         }},
-        {"MOVETYPE WALK 2\n", "MOVETYPE\n", "Incomplete entity command [value: MOVETYPE]",
-         [](const EntityDef&, const Entity& t) {
-             EXPECT_EQ(t.moveType, MOVE_WALK);
-             EXPECT_FLOAT_EQ(t.speed, 2.0f);
-         }},
         {"ITEM medkit 2 3\n", "ITEM medkit 4\n", "Incomplete entity command [value: ITEM]",
          [](const EntityDef& d, const Entity&) {
              EXPECT_EQ(d.itemDefs[0], G_EntityIndex("medkit"));
              EXPECT_EQ(d.itemCounts2[0], 3);
              EXPECT_EQ(d.itemDefs[1], -1);
          }},
-        {"DESCRIBE Lamp\n", "DESCRIBE\n", "Incomplete entity command [value: DESCRIBE]",
-         [](const EntityDef& d, const Entity&) { EXPECT_STREQ(d.description, "Lamp"); }},
     };
-    for (const Case& c : cases) {
+    auto run = [&](const ShortBlockLine& c) {
         SCOPED_TRACE(c.shortLine);
         ResetEngineState();
         std::remove("user/log." SYS_PROGRAM_WORD ".txt");
@@ -294,6 +276,12 @@ TEST_F(EntityDefsTest, AShortLineOfTheCheckedKeywordsIsDropped) {
         c.check(entityDefs[d], entityTemplates[d]);
         EXPECT_EQ(CountAllWarnings(), 1) << ReadLog();
         EXPECT_NE(ReadLog().find(c.warning), std::string::npos) << ReadLog();
+    };
+    for (const ShortBlockLine& c : ownLines) {
+        run(c);
+    }
+    for (const ShortBlockLine& c : kSharedShortBlockLines) {
+        run(c);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "tests/support/short_block_lines.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;
@@ -176,13 +177,7 @@ TEST_F(FirstEntityScriptTest, AShortLineKeepsTheNumbersBeforeIt) {
 // takes the numbers of the lines before it (here an AMMO and an OFFSET line
 // sit between the good line and the short one).
 TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
-    struct Case {
-        const char* good;
-        const char* shortLine;
-        const char* warning;
-        void (*check)(const EntityDef& d, const Entity& t);
-    };
-    const Case cases[] = {
+    const ShortBlockLine ownLines[] = {
         {"SCISSORS 1 2 3 4\n", "SCISSORS 9\n", "Incomplete entity command [value: SCISSORS]",
          [](const EntityDef& d, const Entity&) {
              for (int32_t k = 0; k < 4; k++) {
@@ -204,27 +199,14 @@ TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
              EXPECT_FLOAT_EQ(t.lightAlpha, 0.5f);
              EXPECT_FLOAT_EQ(t.lightRed, 1.0f);
          }},
-        // Without its speed the move type is taken and the speed kept.
-        {"MOVETYPE WALK 2\n", "MOVETYPE FLY\n", "Incomplete entity command [value: MOVETYPE]",
-         [](const EntityDef&, const Entity& t) {
-             EXPECT_EQ(t.moveType, MOVE_FLY);
-             EXPECT_FLOAT_EQ(t.speed, 2.0f);
-         }},
-        {"MOVETYPE WALK 2\n", "MOVETYPE\n", "Incomplete entity command [value: MOVETYPE]",
-         [](const EntityDef&, const Entity& t) {
-             EXPECT_EQ(t.moveType, MOVE_WALK);
-             EXPECT_FLOAT_EQ(t.speed, 2.0f);
-         }},
         {"ITEM medkit 2\n", "ITEM medkit\n", "Incomplete entity command [value: ITEM]",
          [](const EntityDef& d, const Entity&) {
              EXPECT_EQ(d.stats[STAT_ITEM], G_EntityIndex("medkit"));
              EXPECT_EQ(d.stats[STAT_ITEM_DROP_Y], 2);
              EXPECT_EQ(d.stats[STAT_ITEM + 1], -1);
          }},
-        {"DESCRIBE Lamp\n", "DESCRIBE\n", "Incomplete entity command [value: DESCRIBE]",
-         [](const EntityDef& d, const Entity&) { EXPECT_STREQ(d.description, "Lamp"); }},
     };
-    for (const Case& c : cases) {
+    auto run = [&](const ShortBlockLine& c) {
         SCOPED_TRACE(c.shortLine);
         ResetEngineState();
         std::remove("user/log." SYS_PROGRAM_WORD ".txt");
@@ -237,6 +219,12 @@ TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
         }
         EXPECT_EQ(warnings, 1) << ReadLog();
         EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+    };
+    for (const ShortBlockLine& c : ownLines) {
+        run(c);
+    }
+    for (const ShortBlockLine& c : kSharedShortBlockLines) {
+        run(c);
     }
 }
 
