@@ -214,7 +214,7 @@ bool Edit_IsItemEntity(const Entity& e) {
 }
 
 bool Edit_IsFreeAimer(const Entity& e) {
-    return Edit_DefThink(G_DefOf(e)) == AI_AIM && e.moveType == EDIT_MOVE_NONE;
+    return Edit_DefThink(G_DefOf(e)) == AI_AIM && e.moveType == MOVE_NONE;
 }
 
 void Edit_BuildEntityPalette() {

@@ -232,7 +232,7 @@ struct Explosion {
     uint8_t texture;     // 0 fx_explosion, 1 fx_teleport
     uint8_t lightOnly;
     uint8_t grow;
-    uint8_t tinted;
+    uint8_t glowSprite;  // the sprite is the fx_light glow, additive, in the caller's colour
     uint8_t flash;
     uint8_t shockwave;
     float x, y;
@@ -270,7 +270,13 @@ extern int32_t numFxBeams;
 extern float fxScreenFlash;
 // Height ratio of the two smoke pictures; big smoke uses the second.
 extern float fxSmokeScale;
-// Liquid warping: 0 off, 1 full-screen views only, 2 always.
+// Liquid warping (vid_warp): FX_WARP_OFF, FX_WARP_FULL_VIEW (only while one
+// view fills the screen) or FX_WARP_ALWAYS.
+enum FxWarpLevel {
+    FX_WARP_OFF = 0,
+    FX_WARP_FULL_VIEW = 1,
+    FX_WARP_ALWAYS = 2,
+};
 extern int32_t fxWarpLevel;
 extern const char* const fxEffectEventNames[ENTITY_EFFECT_EVENTS];
 extern const char* const fxEffectTypeNames[FX_EFFECT_TYPES];

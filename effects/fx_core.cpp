@@ -111,7 +111,7 @@ void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t shockwave) {
     if (plasma) {
         G_SetColor(e.colour, 0.0f, 1.0f, 1.0f);
         e.texture = 1;
-    } else if (!tmpl.tinted) {
+    } else if (!tmpl.glowSprite) {
         G_SetColor(e.colour, 1.0f, 0.85f, 0.0f);
         e.texture = 0;
     } else {

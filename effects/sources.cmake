@@ -19,7 +19,7 @@ set(EFFECTS_SEQUEL_SOURCES
     effects/sequel/fx_distortion.cpp
     effects/sequel/fx_particles.cpp
     effects/sequel/fx_tables.cpp
-    # The sequel's beams, explosions and placeholders.
+    # The sequel's beams and explosions.
     effects/sequel/fx_beams.cpp
     effects/sequel/fx_explosions.cpp
     # Effect generators, by family.

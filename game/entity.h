@@ -36,6 +36,14 @@ inline bool G_ValidDef(int32_t d) {
 #define HEALTH_DESTROYED -200
 #define HEALTH_CRUSHED -666
 
+// How an entity moves (Entity moveType, the MOVETYPE line), the same in
+// both games.
+enum MoveType {
+    MOVE_NONE = 0,
+    MOVE_WALK = 1,
+    MOVE_FLY = 2,
+};
+
 // Think kinds (a definition's think kind: the sequel's thinkKind, the first
 // game's stat 0) and attack kinds (Entity attackKind) share one numbering
 // in both games.

@@ -87,8 +87,8 @@ set(PLATFORM_SEQUEL_SOURCES
     platform/sys/sequel/sys_thread.cpp
     platform/util/sequel/util_entity.cpp
     platform/util/sequel/util_view.cpp
-    # The sequel's graphics set-up, image loading, texture table, sprites,
-    # scissor, presentation and level polygons, and its placeholders.
+    # The sequel's graphics set-up, font loading, image loading, texture
+    # table, sprites, scissor, presentation and level polygons.
     platform/gl/sequel/gl_font_load.cpp
     platform/gl/sequel/gl_image.cpp
     platform/gl/sequel/gl_init.cpp

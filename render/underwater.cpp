@@ -51,7 +51,7 @@ void G_ScreenCopyCoord(const ImageRecord& image, float x, float y, float* s, flo
 // Warping happens in full-screen views, and in split screen only at the
 // highest level.
 bool G_WarpsThisView() {
-    return fxWarpLevel >= 2 || (fxWarpLevel == 1 && glViewIndex == 0);
+    return fxWarpLevel >= FX_WARP_ALWAYS || (fxWarpLevel == FX_WARP_FULL_VIEW && glViewIndex == 0);
 }
 
 void G_CopyScreen() {

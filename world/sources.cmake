@@ -54,7 +54,7 @@ set(WORLD_SEQUEL_SOURCES
     world/sequel/trigger_spawn.cpp
     world/sequel/trigger_types.cpp
     world/sequel/trigger_use.cpp
-    # The sequel's tables, placeholders and trigger records.
+    # The sequel's tables and trigger records.
     world/sequel/map_tables.cpp
     world/sequel/trigger_records.cpp
 )

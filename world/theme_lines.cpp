@@ -25,7 +25,7 @@ ThemeLineResult G_ApplySharedThemeLine(Theme* t, const char* keyword, const char
     if (strcmp(keyword, "ENVIRONMENT") == 0) {
         char word[SCRIPT_KEYWORD_LENGTH] = "";
         G_ScanLine(line, "s", word, sizeof(word));
-        t->environment = 0;
+        t->environment = ENV_NONE;
         for (int32_t k = 0; k < numThemeEnvironmentWords; k++) {
             if (strcmp(themeEnvironmentWords[k].word, word) == 0) {
                 t->environment = themeEnvironmentWords[k].environment;

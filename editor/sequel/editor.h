@@ -26,7 +26,6 @@ inline int32_t Edit_DefIndex(const Entity& e) { return e.def; }
 inline uint8_t& Edit_Facing(Entity& e) { return e.facing; }
 inline uint8_t Edit_Facing(const Entity& e) { return e.facing; }
 inline int32_t Edit_PlayerSlot(const EntityDef& d) { return d.playerSlot; }
-#define EDIT_MOVE_NONE MOVE_NONE
 inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
     return t.type < TRIGGER_TYPE_COUNT && triggerTypes[t.type].entityValue;
 }

@@ -104,7 +104,7 @@ void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, floa
     blast.x = x;
     blast.y = y;
     blast.endTime = 300;
-    blast.tinted = 1;
+    blast.glowSprite = 1;
     blast.flash = plasma ? 1 : 0;
     blast.size = big;
     if (full) {

@@ -58,7 +58,7 @@ void FX_DrawExplosions() {
             uint32_t half = e.duration / 2;
             float centre = half > 0 ? (float)((int64_t)e.endTime - (int64_t)now - (int64_t)half) / (float)half : 0.0f;
             FX_DrawShockwave(e.x, e.y, e.size, f, G_ClampFloat(centre, 0.0f, 1.0f), f, (1.0f - f) * 0.4f + 0.4f,
-                             e.colour[0], e.colour[1], e.colour[2], e.texture == 1 && !e.tinted);
+                             e.colour[0], e.colour[1], e.colour[2], e.texture == 1 && !e.glowSprite);
         }
         if (!e.lightOnly && (e.grow || e.texture == 1)) {
             FX_DrawExplosionSprite(e);
@@ -87,7 +87,7 @@ void FX_DrawExplosionSprite(const Explosion& e) {
     int32_t h = G_FloatToInt((float)fire.height * e.scale);
     const ImageRecord* image;
     float colour[4];
-    if (e.tinted) {
+    if (e.glowSprite) {
         drawLayer.blend(true);
         image = &fxTextures[FX_TEX_LIGHT];
         colour[0] = e.colour[0];

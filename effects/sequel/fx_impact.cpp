@@ -70,7 +70,7 @@ void LightCore(float x, float y, uint32_t life, float size, bool tinted, const f
     Explosion core = {};
     core.endTime = life;
     core.lightOnly = 1;
-    core.tinted = tinted ? 1 : 0;
+    core.glowSprite = tinted ? 1 : 0;
     if (colour) {
         G_SetColor(core.colour, colour[0], colour[1], colour[2]);
     }
@@ -185,7 +185,7 @@ void FX_ShieldImpact(int32_t column, float x, float y, float angle, bool mirrore
     const float glow[3] = {0.1f, 0.5f, 0.8f};
     Explosion core = {};
     core.endTime = 200;
-    core.tinted = 1;
+    core.glowSprite = 1;
     G_SetColor(core.colour, glow[0], glow[1], glow[2]);
     core.size = 0.2f;
     core.x = mirrored ? x + 3.0f : x - 3.0f;

@@ -58,7 +58,7 @@ void FX_Flash(float x, float y, float size) {
     f.size = size;
     f.endTime = 200;
     f.lightOnly = 1;
-    f.tinted = 1;
+    f.glowSprite = 1;
     G_SetColor(f.colour, 0.7f, 0.9f, 1.0f);
     FX_AddExplosion(f, false, 0);
 }

@@ -300,7 +300,7 @@ void FX_GlowLight(const Entity& e, Vec2 point) {
     }
     glow.endTime = 100;
     glow.lightOnly = 1;
-    glow.tinted = 1;
+    glow.glowSprite = 1;
     G_SetColor(glow.colour, 0.8f, 0.8f, 0.8f);
     glow.size = 0.1f;
     FX_AddExplosion(glow, false, 0);

@@ -55,7 +55,7 @@ bool FX_LoadEffects() {
     }
     FX_ClearParticles();
     sysFrameCap = (uint8_t)G_ClampInt(Cfg_GetInt("vid_maxfps"), 30, 60);
-    fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), 0, 2);
+    fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), FX_WARP_OFF, FX_WARP_ALWAYS);
     return true;
 }
 

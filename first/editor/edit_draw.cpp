@@ -101,7 +101,7 @@ void Edit_DrawEntityMarker(const Entity& e, float x, float y, bool selected) {
     if (selected) {
         const EntityDef& def = G_DefOf(e);
         // A free aimer standing still turns with its aim, not its facing.
-        bool aimer = def.stats[STAT_THINK] == AI_AIM && e.moveType == MOVETYPE_NONE;
+        bool aimer = def.stats[STAT_THINK] == AI_AIM && e.moveType == MOVE_NONE;
         float turn = aimer ? e.angle : (e.facingLeft ? 180.0f : 0.0f);
         drawLayer.spriteFrame(PointerSprite(), 0, x, y, turn, 1.0f, false, true, false);
         float extra = s1 != s2 ? s1 : 0.0f;

@@ -11,13 +11,13 @@ Entity Edit_SetupEntityFacing(Entity e, bool facingLeft, bool negative) {
     if (think == AI_ITEM || (Edit_FaceLock(def) && Edit_FaceLockOverride(def) == 0)) {
         e.facingLeft = 0;
         e.lastFacing = 0;
-    } else if (think != AI_AIM || e.moveType != MOVETYPE_NONE) {
+    } else if (think != AI_AIM || e.moveType != MOVE_NONE) {
         e.facingLeft = facingLeft ? 1 : 0;
         e.lastFacing = e.facingLeft;
         // Gunless flyers that follow and walking aimers point where they
         // face; everyone else starts aiming level to the right.
-        bool pointsAhead = e.weaponSlot < 0 && ((think == AI_FOLLOW && e.moveType == MOVETYPE_FLY) ||
-                                                (think == AI_AIM && e.moveType >= MOVETYPE_WALK));
+        bool pointsAhead = e.weaponSlot < 0 && ((think == AI_FOLLOW && e.moveType == MOVE_FLY) ||
+                                                (think == AI_AIM && e.moveType >= MOVE_WALK));
         e.angle = pointsAhead && facingLeft ? -180.0f : 0.0f;
     } else {
         e.facingLeft = 0;

@@ -27,7 +27,6 @@ inline uint8_t& Edit_Facing(Entity& e) { return e.facingLeft; }
 inline uint8_t Edit_Facing(const Entity& e) { return e.facingLeft; }
 // One start point.
 inline int32_t Edit_PlayerSlot(const EntityDef&) { return 0; }
-#define EDIT_MOVE_NONE MOVETYPE_NONE
 inline bool Edit_TriggerCarriesEntity(const Trigger& t) {
     return t.type == TRIGGER_FISHTANK || t.type == TRIGGER_GUIDE || t.type == TRIGGER_HOLOGRAM ||
            t.type == TRIGGER_MONITOR || t.type == TRIGGER_SPAWNER;

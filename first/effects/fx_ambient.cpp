@@ -95,7 +95,7 @@ void FX_GlowLight(const Entity& e, Vec2) {
     Explosion x = {};
     x.endTime = 100;
     x.lightOnly = 1;
-    x.tinted = 1;
+    x.glowSprite = 1;
     G_SetColor(x.colour, 0.8f, 0.8f, 0.8f);
     x.size = 0.1f;
     x.x = e.x - (float)(w / 2) + (float)FX_Random(w);
@@ -453,7 +453,7 @@ void FX_DrawTankBubbles(int32_t x, int32_t y, float phase, int32_t trigger) {
     p.alpha = 1.0f;
     int32_t o = t.object;
     bool on = o >= 0 && o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS &&
-              mapTriggerObjects[o].state == OBJECT_PLAIN;
+              mapTriggerObjects[o].state == OBJECT_ON;
     if (G_ValidDef(t.number) && entityTemplates[t.number].takeDamage == TAKEDAMAGE_BLEED && !on) {
         p.kind = FX_TEX_GIBS2;
         p.size = 1.0f;
@@ -515,7 +515,7 @@ void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.extra < 1) {
+    if (Map_BreakValue(t) < 1) {
         return;
     }
     // The top edge of the object: the end of its third line.
@@ -527,7 +527,7 @@ void FX_BreakTrigger(int32_t trigger, bool heavy, bool) {
             top = mapLinedefs[l].y2;
         }
     }
-    bool blast = t.extra == 1 && !heavy;
+    bool blast = Map_BreakValue(t) == 1 && !heavy;
     if (heavy) {
         Snd_PlaySampleAt(t.centerX, top, Snd_GetSample("world/fall", false, false), 1.5f);
         if (sysPromo != 2) {

@@ -130,7 +130,7 @@ void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, floa
     e.x = x;
     e.y = y;
     e.endTime = 300;
-    e.tinted = 1;
+    e.glowSprite = 1;
     e.flash = flash ? 1 : 0;
     G_SetColor(e.colour, r, g, b);
     if (s >= 2.0f) {

@@ -41,7 +41,7 @@ DrawVertex CopyVertex(const ImageRecord& image, float x, float y, float sx, floa
 void DrawSwirl(float level) {
     const Entity& p = players[0];
     float cx = (float)cameraX + 400.0f - p.x - 2.0f * cameraLookOffset[0];
-    float rise = p.moveType == MOVETYPE_FLY ? 300.0f : 150.0f;
+    float rise = p.moveType == MOVE_FLY ? 300.0f : 150.0f;
     float cy = (float)cameraY + rise - p.y - 2.0f * cameraLookOffset[1];
     if (!std::isfinite(cx) || !std::isfinite(cy)) {
         return;

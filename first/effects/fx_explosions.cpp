@@ -33,7 +33,7 @@ void FX_DrawExplosionSprite(const Explosion& e) {
     const ImageRecord* image = &fire;
     float colour[3] = {1.0f, 1.0f, 1.0f};
     float alpha = e.fade * e.fade;
-    if (e.tinted) {
+    if (e.glowSprite) {
         drawLayer.blend(true);
         image = &fxTextures[FX_TEX_LIGHT];
         G_SetColor(colour, e.colour[0], e.colour[1], e.colour[2]);

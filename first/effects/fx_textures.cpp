@@ -50,7 +50,8 @@ bool FX_LoadEffects() {
     }
     FX_ClearParticles();
     sysFrameCap = FX_FrameCapOf(Cfg_GetInt("vid_maxfps"));
-    fxWarpLevel = Cfg_GetInt("vid_warp") > 0 ? 1 : 0;
+    // A switch here: the one view always fills the screen.
+    fxWarpLevel = Cfg_GetInt("vid_warp") > 0 ? FX_WARP_FULL_VIEW : FX_WARP_OFF;
     return true;
 }
 

@@ -62,7 +62,7 @@ float TargetAngle(const Entity& e, const EntityDef& d) {
     float mx = e.x + (float)d.stats[STAT_WEAPON_MISSILE];
     float my = e.y + (float)d.stats[STAT_WEAPON_MISSILE + 1];
     float tx = p.x;
-    float ty = p.y + (p.moveType == MOVETYPE_WALK ? G_DefOf(p).centreOffset : 0.0f);
+    float ty = p.y + (p.moveType == MOVE_WALK ? G_DefOf(p).centreOffset : 0.0f);
     if (d.flags[DEF_AI_AIM_OWNER] && G_ValidEntity(e.ownerIndex)) {
         tx = entities[e.ownerIndex].x;
         ty = entities[e.ownerIndex].y;

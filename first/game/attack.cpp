@@ -203,7 +203,7 @@ bool G_EntityAttack(int32_t i) {
     const EntityDef& d = G_DefOf(e);
     uint32_t world = G_WorldTime();
     int32_t limit = d.stats[STAT_AI_SPAWNLIMIT];
-    if (world < e.timers[TIMER_SHOW] || world < e.timers[TIMER_NUMB] || (limit > 0 && e.spawnedCount >= limit)) {
+    if (world < e.timers[TIMER_ATTACK_HOLD] || world < e.timers[TIMER_NUMB] || (limit > 0 && e.spawnedCount >= limit)) {
         return true;
     }
     if (e.attackKind == AI_BLOW && d.flags[DEF_AI_FIRE_ON_ACTIVE]) {

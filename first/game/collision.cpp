@@ -67,7 +67,7 @@ float UnderCeiling(const Entity& e, const Linedef& L) {
 void BlowerTail(Entity& e) {
     const EntityDef& d = G_DefOf(e);
     if (e.attackKind == AI_BLOW && e.hitWall &&
-        (e.moveType == MOVETYPE_FLY || d.stats[STAT_THINK] == AI_NONE || d.flags[DEF_AI_NOBOUNCE])) {
+        (e.moveType == MOVE_FLY || d.stats[STAT_THINK] == AI_NONE || d.flags[DEF_AI_NOBOUNCE])) {
         e.childShown = 1;
         e.removeRequest = 1;
     }
@@ -116,7 +116,7 @@ void Land(Entity& e, int32_t l, float vyBefore) {
     const EntityDef& d = G_DefOf(e);
     bool missile = d.stats[STAT_THINK] == AI_MISSILE;
     const Linedef& L = mapLinedefs[l];
-    if (e.moveType == MOVETYPE_WALK && missile) {
+    if (e.moveType == MOVE_WALK && missile) {
         e.velY = -e.velY * 0.9f * Gravity();
         if (e.velY > 0.0f) {
             e.velY = G_ClampFloat(e.velY, 1.0f, 20.0f);
@@ -124,12 +124,12 @@ void Land(Entity& e, int32_t l, float vyBefore) {
         if (e.velY < 3.0f || (L.slope > 0.5f && e.velX > 0.0f) || (L.slope < -0.5f && e.velX < 0.0f)) {
             Settle(e, l);
         }
-    } else if (e.moveType == MOVETYPE_WALK) {
+    } else if (e.moveType == MOVE_WALK) {
         if (vyBefore <= 0.0f && (!IsPlayer(e) || gamePlayerLandTime <= gameClocks[CLOCK_REAL])) {
             Settle(e, l);
         }
     }
-    if (e.moveType == MOVETYPE_WALK && !missile && !e.fxFloat && !e.fxForceWall && !e.fxFade) {
+    if (e.moveType == MOVE_WALK && !missile && !e.fxFloat && !e.fxForceWall && !e.fxFade) {
         HardLanding(e, l);
     }
 }
@@ -157,11 +157,11 @@ void CollideWallInPlace(Entity& e, int32_t l, float x0) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& L = mapLinedefs[l];
     float r = e.width;
-    if (e.moveType == MOVETYPE_NONE) {
+    if (e.moveType == MOVE_NONE) {
         return;
     }
     // A walker steps over a wall whose top is within 0.1 of its foot.
-    if (e.moveType == MOVETYPE_WALK && e.y - r >= L.y2 - 0.1f) {
+    if (e.moveType == MOVE_WALK && e.y - r >= L.y2 - 0.1f) {
         return;
     }
     if (d.flags[DEF_AI_ACID] && LineObject(l) >= 0 && LineTriggerType(l) != TRIGGER_BREAKAWAY) {
@@ -170,7 +170,7 @@ void CollideWallInPlace(Entity& e, int32_t l, float x0) {
     bool ceiling = Map_IsCeilingLine(l);
     float wall = ceiling ? L.x1 + r : L.x1 - r;
     bool nearEnd = r > G_Distance(e.x, e.y, L.x1, L.y1) || r > G_Distance(e.x, e.y, L.x2, L.y2);
-    bool fly = e.moveType == MOVETYPE_FLY && d.stats[STAT_THINK] == AI_MISSILE;
+    bool fly = e.moveType == MOVE_FLY && d.stats[STAT_THINK] == AI_MISSILE;
     if (wall >= x0 || (fly && L.x1 > (float)e.spawnX) || nearEnd) {
         if (!ceiling) {
             StopAtWallInPlace(e, L.x1, 1);
@@ -221,7 +221,7 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
     }
     if (!ceiling && (yB >= s || continues) && approaching && crossing) {
         Land(e, l, vy);
-        if (e.moveType == MOVETYPE_FLY && !missile && yB > s && vy < 0.0f) {
+        if (e.moveType == MOVE_FLY && !missile && yB > s && vy < 0.0f) {
             e.y = s + 5.0f;
         }
         e.hitWall = 1;
@@ -236,7 +236,7 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
     int32_t state = LineObjectState(l);
     if (hits && !d.flags[DEF_AI_ACID] && !(IsPlayer(e) && (state == kMoverClosing || state == kMoverCrushing))) {
         uint32_t world = gameClocks[CLOCK_WORLD];
-        if (e.moveType == MOVETYPE_WALK && missile) {
+        if (e.moveType == MOVE_WALK && missile) {
             if (world > e.timers[TIMER_CEILING_BOUNCE]) {
                 e.y = UnderCeiling(e, L);
                 e.velY = G_ClampFloat(-0.9f * e.velY, -(2.1f * Gravity()), -0.2f);
@@ -249,7 +249,7 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
             e.velY = 0.0f;
             e.y = UnderCeiling(e, L);
         }
-        if (IsPlayer(e) && e.moveType == MOVETYPE_WALK) {
+        if (IsPlayer(e) && e.moveType == MOVE_WALK) {
             gamePlayerLandTime = gameClocks[CLOCK_REAL];
         }
         e.hitWall = 1;
@@ -266,7 +266,7 @@ bool G_EntityCanTurn(const Entity& e) {
     }
     int32_t think = G_ThinkKind(e);
     if (think == AI_ITEM || think == AI_MISSILE || think == AI_FOLLOW || think == AI_WANDER ||
-        (think == AI_AIM && e.moveType == MOVETYPE_FLY)) {
+        (think == AI_AIM && e.moveType == MOVE_FLY)) {
         return false;
     }
     return e.health >= 1 || e.takeDamage == TAKEDAMAGE_NONE;
@@ -288,7 +288,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0,
     if (think == AI_MISSILE || e.attackKind == AI_BLOW) {
         if (L.vertical) {
             CollideWallInPlace(e, l, x0);
-            if (e.moveType == MOVETYPE_WALK && e.hitWall) {
+            if (e.moveType == MOVE_WALK && e.hitWall) {
                 e.velX = G_ClampFloat(-e.velX, -1.0f, 1.0f);
             }
         } else {
@@ -297,7 +297,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0,
         if (!e.hitWall) {
             return;
         }
-        bool walkMissile = e.moveType == MOVETYPE_WALK && think == AI_MISSILE;
+        bool walkMissile = e.moveType == MOVE_WALK && think == AI_MISSILE;
         if (!d.flags[DEF_AI_ACID] && (!walkMissile || (LineObject(l) >= 0 && e.splashAmount > 16))) {
             if (!e.removeRequest) {
                 e.timers[TIMER_REFIRE] = gameClocks[CLOCK_WORLD] + 1200;
@@ -307,7 +307,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0,
                 e.groundLinedef = l;
             }
         }
-        if (e.moveType != MOVETYPE_WALK && e.attackKind == AI_BLOW) {
+        if (e.moveType != MOVE_WALK && e.attackKind == AI_BLOW) {
             e.removeRequest = 1;
         }
         int32_t t = LineTrigger(l);
@@ -316,7 +316,7 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, float vx, float vy, float x0,
             e.removeRequest = 1;
             return;
         }
-        if (e.moveType == MOVETYPE_WALK && !e.removeRequest && e.bounceCount < 3) {
+        if (e.moveType == MOVE_WALK && !e.removeRequest && e.bounceCount < 3) {
             PlayPhysics(e, d.flags[DEF_FX_GLOBAL_AUDIO] != 0);
             e.bounceCount += 1;
         }

@@ -295,12 +295,12 @@ void G_DamageEntity(int32_t target, int32_t attacker, int32_t def, Vec2 point, i
 }
 
 Entity G_Knockback(Entity e, Vec2 p, int32_t amount) {
-    if ((p.x == e.x && p.y == e.y) || e.fxForceWall || e.moveType == MOVETYPE_NONE) {
+    if ((p.x == e.x && p.y == e.y) || e.fxForceWall || e.moveType == MOVE_NONE) {
         return e;
     }
     const EntityDef& d = G_DefOf(e);
-    if (players[0].moveType == MOVETYPE_FLY) {
-        p.y += 64.0f + (e.moveType == MOVETYPE_FLY ? 16.0f : 0.0f);
+    if (players[0].moveType == MOVE_FLY) {
+        p.y += 64.0f + (e.moveType == MOVE_FLY ? 16.0f : 0.0f);
     }
     int32_t size = d.stats[STAT_AI_SIZE];
     if (size >= 2) {
@@ -316,7 +316,7 @@ Entity G_Knockback(Entity e, Vec2 p, int32_t amount) {
         kx *= 0.7f;
         ky *= 0.9f;
     }
-    bool walkingOnObject = e.moveType == MOVETYPE_WALK && e.onGround && OnTriggerObject(e);
+    bool walkingOnObject = e.moveType == MOVE_WALK && e.onGround && OnTriggerObject(e);
     if (walkingOnObject) {
         if (OnRisingElevator(e)) {
             kx += kx < 0.0f ? -ky * 0.5f : ky * 0.5f;

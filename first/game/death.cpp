@@ -33,7 +33,7 @@ void Corpse(const Entity& e, int32_t i, const EntityDef& d) {
     }
     Entity owner = e;
     owner.tumbling = 1;
-    Vec2 at = {e.x, e.y + (float)d.stats[STAT_CORPSE_COUNT]};
+    Vec2 at = {e.x, e.y + (float)d.stats[STAT_CORPSE_DROP_Y]};
     int32_t before = numEntities;
     G_LaunchEntity(owner, i, c, 0, at, ThrowAngle(e, 85.0f - (float)(OS_Random() % 25)), 1, 0, 0);
     if (numEntities == before || e.attackerIndex < 0) {
@@ -135,7 +135,7 @@ void G_DropItems(const Entity& e, float x, float y, int32_t owner) {
         }
         float side = entityDefs[item].stats[STAT_THINK] == AI_MISSILE ? 75.0f - (float)(OS_Random() % 10)
                                                                         : 85.0f - 10.0f * (float)k;
-        Vec2 at = {x, y + (float)d.stats[STAT_ITEM_COUNT + k]};
+        Vec2 at = {x, y + (float)d.stats[STAT_ITEM_DROP_Y + k]};
         G_LaunchEntity(e, owner, item, 0, at, ThrowAngle(e, side), 1, 0, 0);
     }
 }

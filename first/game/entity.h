@@ -40,12 +40,6 @@ PLIXO_GAME_BEGIN
 
 // The first game has no second player (ENTITY_PLAYER2).
 
-enum MoveType {
-    MOVETYPE_NONE = 0,
-    MOVETYPE_WALK = 1,
-    MOVETYPE_FLY = 2,
-};
-
 enum TakeDamageKind {
     TAKEDAMAGE_NONE = 0,
     TAKEDAMAGE_BLEED = 1,
@@ -119,7 +113,7 @@ enum EntityTimer {
     TIMER_CHARGE = 17,          // charge-up end; the AI attacks not before it
     TIMER_APPEAR = 18,          // appear or freeze time (world clock): teleport-in end, the player's revival
     TIMER_HIDE = 19,            // next hide or show toggle; drawing: the hide timer
-    TIMER_SHOW = 20,            // no attack before it, after a toggle
+    TIMER_ATTACK_HOLD = 20,     // no attack before it, after a hide or show toggle
     TIMER_SHOCK = 21,           // stunned by a shock until it (world clock); drawing: the electric end
     TIMER_SOUND = 22,           // cough and landing sounds wait for it
     TIMER_BREATH_PUFFS = 22,    // FX_BREATHE: breath puffs show until it
@@ -196,7 +190,7 @@ struct Entity {
     uint8_t weaponSwitchPending;
     uint8_t lastFacing;          // facing as placed or last aimed
     uint8_t timedLife;
-    uint8_t simpleSprites;
+    uint8_t simpleSprites;       // every sprite layer fullbright or INACTIVE: the simple drawing path
     uint8_t pickedUp;
     uint8_t attackLatch;
     uint8_t moveForward, moveLeft, moveRight, moveUp, moveDown;
@@ -342,7 +336,8 @@ enum DefStat {
     STAT_AI_KEEPANGLE = 13,          // the kept angle
     STAT_MISSILE_RANDOMIZER = 14,
     STAT_MISSILE_OFFSETRADIUS = 15,
-    STAT_ITEM_COUNT = 16,            // 16..18: the numbers of ITEM 1..3
+    STAT_ITEM_DROP_Y = 16,           // 16..18: the numbers of ITEM 1..3, the height above
+                                     // the body each item is thrown from
     STAT_AI_LIMIT_ANGLE = 19,
     STAT_FLASHLIGHT_OFFSET = 20,     // pair
     STAT_FX_OFFSET = 22,             // pair
@@ -358,7 +353,8 @@ enum DefStat {
     STAT_FX_WADDLE_CONSTANT = 33,
     STAT_FX_WADDLE_AIM = 34,
     STAT_FX_CASING = 35,
-    STAT_CORPSE_COUNT = 36,
+    STAT_CORPSE_DROP_Y = 36,         // the CORPSE number: the height above the body the
+                                     // corpse is thrown from
     STAT_MISSILE_OFFSETWADDLE = 37,
     STAT_SCISSORS = 38,              // 38..41: x offset, y offset, width, height
     STAT_WEAPON_OFFSET = 42,         // pair
@@ -396,21 +392,37 @@ enum DefStat {
 // voiceover; those start at -1.
 #define STAT_FIRST_REFERENCE STAT_MISSILE
 
+// A sprite's dim: none, DIM (a slow dimming) or FLICKER.
+enum SpriteDim {
+    SPRITE_DIM_NONE = 0,
+    SPRITE_DIM_SLOW = 1,
+    SPRITE_DIM_FLICKER = 2,
+};
+// A sprite's face: how its layer follows the entity's facing. FACE n keeps
+// n + 1, so FACE 0 and FACE 1 fix the layer unmirrored or mirrored.
+enum SpriteFace {
+    SPRITE_FACE_NONE = -3,        // NOFACE: starts unmirrored whatever the facing
+    SPRITE_FACE_INVERTED = -1,    // INVERTFACE: mirrored against the facing
+    SPRITE_FACE_FOLLOWS = 0,      // mirrored with the facing
+    SPRITE_FACE_UNMIRRORED = 1,   // FACE 0
+    SPRITE_FACE_MIRRORED = 2,     // FACE 1
+};
+
 // Per-sprite settings of a definition.
 struct EntitySprite {
     int32_t animType;       // SpriteAnimType
     int32_t weaponVariant;  // 1 ANIM_WEAPON, 2 ANIM_WEAPON2
     int32_t activity;       // 1 ACTIVE, 2 INACTIVE
     int32_t aim;
-    int32_t dim;            // 1 DIM, 2 FLICKER
+    int32_t dim;            // SpriteDim
     int32_t angleFactor;
     int32_t animate;        // ANIMATE, or ANIMATE_TO negated
     int32_t bias;
     int32_t hasBias;
     int32_t bob;
     int32_t dynamic;
-    int32_t face;           // FACE + 1, INVERTFACE -1, NOFACE -3
-    int32_t frameMode;      // the drawing's fullbright number
+    int32_t face;           // SpriteFace
+    int32_t frameMode;      // the SPRITE line's number: 0 lit, else drawn fullbright
     int32_t hideMove;
     int32_t noGround;
     int32_t keepFrame;      // KEEPFRAME + 1

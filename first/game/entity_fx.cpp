@@ -20,8 +20,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-const int32_t kEnvRain = 1;
-
 // What one frame's effects work from.
 struct FxFrame {
     uint32_t world;
@@ -38,11 +36,11 @@ struct FxFrame {
 int32_t Environment() {
     return themeCurrent >= 0 && themeCurrent < numThemes && themeCurrent <= THEME_MAX
                ? themes[themeCurrent].environment
-               : 0;
+               : ENV_NONE;
 }
 
 bool Raining(const FxFrame& f) {
-    return f.environment == kEnvRain || f.world < themeRainEnd;
+    return f.environment == ENV_RAIN || f.world < themeRainEnd;
 }
 
 // The gun model a weapon carrier shows: the GUNENTITY of its slot's fire.
@@ -171,7 +169,7 @@ Entity Sparks(Entity e, const FxFrame& f) {
 }
 
 Entity IdleAndDust(Entity e, const EntityDef& d, const FxFrame& f) {
-    bool flier = e.moveType == MOVETYPE_FLY && d.stats[STAT_THINK] != AI_MISSILE;
+    bool flier = e.moveType == MOVE_FLY && d.stats[STAT_THINK] != AI_MISSILE;
     if (!(f.weaponIdle || d.samples[S_IDLE] >= 0 || flier || f.dust) || f.world < e.timers[TIMER_IDLE_SOUND]) {
         return e;
     }

@@ -19,7 +19,9 @@ const char* const kReporter = "G_LoadEntity";
 
 // The numbers of a block's lines, in the order a line gives them. A line
 // that gives fewer keeps the numbers of the lines before it; a block
-// starts from zeros.
+// starts from zeros. FLASHLIGHT, LIGHT, SCISSORS, DESCRIBE, MOVETYPE and
+// ITEM take no part: a short one of those is warned about and dropped (a
+// MOVETYPE without its speed keeps the speed).
 struct LineNumbers {
     int32_t i[7];
     float f[2];
@@ -91,7 +93,7 @@ void ParseDefAndNumber(const char* line, LoadState* s, int32_t defStat, int32_t 
 }
 
 void ParseCorpse(const char* line, LoadState* s) {
-    ParseDefAndNumber(line, s, STAT_CORPSE, STAT_CORPSE_COUNT, INT32_MIN, INT32_MAX);
+    ParseDefAndNumber(line, s, STAT_CORPSE, STAT_CORPSE_DROP_Y, INT32_MIN, INT32_MAX);
 }
 
 void ParseGib(const char* line, LoadState* s) {
@@ -145,20 +147,18 @@ void ParseGunEntity(const char* line, LoadState* s) {
 }
 
 void ParseFlashlight(const char* line, LoadState* s) {
-    int32_t* v = s->n.i;
-    G_ScanLine(line, "ddddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
-    if (v[2] <= 0 || v[3] <= 0) {
-        Sys_Warning("Invalid flashlight syntax", "FLASHLIGHT", kReporter, s->path);
+    FlashlightLine light;
+    if (!G_ReadFlashlightLine(line, s->path, &light)) {
         return;
     }
     EntityDef* d = s->def;
-    d->stats[STAT_FLASHLIGHT_OFFSET] = v[0];
-    d->stats[STAT_FLASHLIGHT_OFFSET + 1] = v[1];
-    d->flashlightScale1 = (float)v[2] / 100.0f;
-    d->flashlightScale2 = (float)v[3] / 100.0f;
-    d->flashlightRed = (float)v[4] / 255.0f;
-    d->flashlightGreen = (float)v[5] / 255.0f;
-    d->flashlightBlue = (float)v[6] / 255.0f;
+    d->stats[STAT_FLASHLIGHT_OFFSET] = light.offsetX;
+    d->stats[STAT_FLASHLIGHT_OFFSET + 1] = light.offsetY;
+    d->flashlightScale1 = light.glow;
+    d->flashlightScale2 = light.length;
+    d->flashlightRed = light.red;
+    d->flashlightGreen = light.green;
+    d->flashlightBlue = light.blue;
 }
 
 void ParseIcon(const char* line, LoadState* s) {
@@ -166,13 +166,15 @@ void ParseIcon(const char* line, LoadState* s) {
 }
 
 void ParseItem(const char* line, LoadState* s) {
-    char name[ENTITY_NAME_LENGTH] = "";
-    G_ScanLine(line, "sd", name, sizeof(name), &s->n.i[0]);
+    char name[ENTITY_NAME_LENGTH];
+    int32_t dropY = 0;
+    if (G_ScanLine(line, "sd", name, sizeof(name), &dropY) < 2) {
+        return G_WarnIncompleteLine("ITEM", s->path);
+    }
     int32_t* stats = s->def->stats;
-    // Items fill three places; a fourth line replaces the third.
-    int32_t k = (stats[STAT_ITEM] >= 0 ? 1 : 0) + (stats[STAT_ITEM + 1] >= 0 ? 1 : 0);
+    int32_t k = G_NextItemPlace(&stats[STAT_ITEM]);
     stats[STAT_ITEM + k] = G_EntityIndex(name);
-    stats[STAT_ITEM_COUNT + k] = s->n.i[0];
+    stats[STAT_ITEM_DROP_Y + k] = dropY;
 }
 
 void ParseKillFx(const char* line, LoadState* s) {
@@ -180,9 +182,9 @@ void ParseKillFx(const char* line, LoadState* s) {
 }
 
 void ParseLight(const char* line, LoadState* s) {
-    int32_t* v = s->n.i;
-    G_ScanLine(line, "ddddd", &v[0], &v[1], &v[2], &v[3], &v[4]);
-    if (v[0] <= 0 || v[1] <= 0) {
+    int32_t v[5] = {};
+    int read = G_ScanLine(line, "ddddd", &v[0], &v[1], &v[2], &v[3], &v[4]);
+    if (read < 5 || v[0] <= 0 || v[1] <= 0) {
         Sys_Warning("Invalid light syntax", "LIGHT", kReporter, s->path);
         return;
     }
@@ -200,11 +202,7 @@ void ParseMissile(const char* line, LoadState* s) {
 }
 
 void ParseScissors(const char* line, LoadState* s) {
-    int32_t* v = s->n.i;
-    G_ScanLine(line, "dddd", &v[0], &v[1], &v[2], &v[3]);
-    for (int32_t k = 0; k < 4; k++) {
-        s->def->stats[STAT_SCISSORS + k] = v[k];
-    }
+    G_ReadScissorsLine(line, s->path, &s->def->stats[STAT_SCISSORS]);
 }
 
 void ParseSound(const char* line, LoadState* s) {
@@ -242,10 +240,7 @@ void ParseStat(const char* line, LoadState* s) {
 }
 
 void ParseDescribe(const char* line, LoadState* s) {
-    char text[ENTITY_TEXT_LENGTH] = "";
-    G_ScanLine(line, "s", text, sizeof(text));
-    Str_Copy(s->def->description, text, sizeof(s->def->description));
-    GL_TextToGlyphs(s->def->description);
+    G_ParseDescribeLine(line, s->path, s->def);
 }
 
 void ParseTexPoly(const char* line, LoadState* s) {
@@ -255,19 +250,7 @@ void ParseTexPoly(const char* line, LoadState* s) {
 }
 
 void ParseMoveType(const char* line, LoadState* s) {
-    char kind[ENTITY_KEYWORD_LENGTH] = "";
-    G_ScanLine(line, "sf", kind, sizeof(kind), &s->n.f[0]);
-    s->tmpl.speed = s->n.f[0];
-    if (strcmp(kind, "FLY") == 0) {
-        s->tmpl.moveType = MOVETYPE_FLY;
-    } else if (strcmp(kind, "WALK") == 0) {
-        s->tmpl.moveType = MOVETYPE_WALK;
-    } else {
-        s->tmpl.moveType = MOVETYPE_NONE;
-        if (strcmp(kind, "NONE") != 0) {
-            Sys_Warning("Unknown movetype", kind, kReporter, s->path);
-        }
-    }
+    G_ParseMoveTypeLine(line, s->path, &s->tmpl);
 }
 
 struct NamedKind {
@@ -306,9 +289,9 @@ void ParseThink(const char* line, LoadState* s) {
     }
     s->def->stats[STAT_THINK] = kind;
     if (kind == AI_MISSILE || kind == AI_WANDER) {
-        s->tmpl.moveType = MOVETYPE_FLY;
+        s->tmpl.moveType = MOVE_FLY;
     } else if (kind == AI_CONSTANT) {
-        s->tmpl.moveType = MOVETYPE_NONE;
+        s->tmpl.moveType = MOVE_NONE;
     }
     int32_t attackKind = KindOf(kAttackKinds, attack);
     if (attackKind < 0) {
@@ -409,7 +392,7 @@ void G_LoadEntity(const char* line, FILE* file, const char* path) {
     s.tmpl.defIndex = s.index;
     if (G_ScanLine(line, "s", s.def->name, sizeof(s.def->name)) < 1) {
         // A block without a name could never be placed: it is passed over.
-        Sys_Warning("Incomplete entity command", "ENTITY_START", kReporter, path);
+        G_WarnIncompleteLine("ENTITY_START", path);
         G_ClearEntityDef(s.index);
         char buffer[SCRIPT_LINE_SIZE];
         char keyword[SCRIPT_KEYWORD_LENGTH];

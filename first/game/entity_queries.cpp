@@ -21,7 +21,7 @@ bool G_TriggerIsBreakable(int32_t index) {
         case TRIGGER_GUIDE:
             return t.extra > 0;
         case TRIGGER_CLOCK:
-        case TRIGGER_TYPE11:
+        case TRIGGER_UNLINKED_TERMINAL:
             return true;
         case TRIGGER_HOLOGRAM:
             return t.extra > 0 || t.link == 0;

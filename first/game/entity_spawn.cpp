@@ -21,7 +21,7 @@ namespace {
 
 // Facing and angles at placement; a fixed aimer is placed by its angle.
 Entity PlaceFacing(Entity e, const EntityDef& def, int32_t facing) {
-    if (def.stats[STAT_THINK] == AI_AIM && e.moveType == MOVETYPE_NONE) {
+    if (def.stats[STAT_THINK] == AI_AIM && e.moveType == MOVE_NONE) {
         e.angle = (float)facing;
         e.facingLeft = 0;
     } else {

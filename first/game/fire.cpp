@@ -85,7 +85,7 @@ void LobAndOffset(Pull& pull) {
     const EntityDef& w = entityDefs[pull.fire];
     const Entity& wt = entityTemplates[pull.fire];
     bool lobbed = w.stats[STAT_THINK] == AI_MISSILE || w.stats[STAT_AI_LIST_ALIAS] == 5;
-    if (lobbed && wt.moveType == MOVETYPE_WALK) {
+    if (lobbed && wt.moveType == MOVE_WALK) {
         float a = pull.angle;
         if (pull.side) {
             pull.angle -= (1.0f - fabsf(a - 180.0f) / 90.0f) * 25.0f;

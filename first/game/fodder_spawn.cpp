@@ -49,7 +49,7 @@ float FlierY(const Entity& t, float floorY, int32_t side, bool mixed) {
     if (mixed) {
         y += 100.0f;
     }
-    if (p.moveType == MOVETYPE_FLY) {
+    if (p.moveType == MOVE_FLY) {
         y -= (float)(OS_Random() % 100);
     }
     float gap = 3.0f * t.width;
@@ -96,18 +96,18 @@ bool PlaceBeside(Entity* t, float x, float* y, int32_t side, bool mixed) {
     const Entity& p = players[0];
     *t = DropAt(*t, x, p.y + 220.0f);
     *y = t->y;
-    if (t->moveType == MOVETYPE_FLY) {
+    if (t->moveType == MOVE_FLY) {
         *y = FlierY(*t, *y, side, mixed);
     }
     fodderLastY[side] = *y;
     t->visColumn = p.visColumn;
-    if (t->moveType == MOVETYPE_FLY && WallInTheWay(*t, x, *y)) {
+    if (t->moveType == MOVE_FLY && WallInTheWay(*t, x, *y)) {
         return false;
     }
     if (!G_FodderBlocked(x, *y)) {
         return true;
     }
-    if (t->moveType == MOVETYPE_FLY) {
+    if (t->moveType == MOVE_FLY) {
         return false;
     }
     *t = DropAt(*t, x, p.y + 320.0f);
@@ -145,8 +145,8 @@ bool Spawn(int32_t def, int32_t side, uint32_t interval) {
     } else if (!PlaceBeside(&t, x, &y, side, fodderLists[mapFodderList - 1].mixedMoveTypes != 0)) {
         return false;
     }
-    if (t.floorBelow || t.moveType == MOVETYPE_FLY) {
-        if (t.moveType == MOVETYPE_FLY) {
+    if (t.floorBelow || t.moveType == MOVE_FLY) {
+        if (t.moveType == MOVE_FLY) {
             t.timers[TIMER_NO_COLLISION] = world + 600;
         }
         t.liquidTrigger = G_WaterAt(Vec2{x, y}, t.visColumn);

@@ -98,7 +98,7 @@ void Angles(Entity& n, const Entity& o, uint8_t arrival) {
     }
     if (d.flags[DEF_AI_INHERIT_ANGLE]) {
         n.angle = n.startAngle = n.aimAngle = o.angle;
-    } else if (d.flags[DEF_AI_KEEPANGLE] && G_ThinkKind(o) == AI_NONE && o.moveType == MOVETYPE_NONE) {
+    } else if (d.flags[DEF_AI_KEEPANGLE] && G_ThinkKind(o) == AI_NONE && o.moveType == MOVE_NONE) {
         n.angle = n.startAngle = n.aimAngle = (float)d.stats[STAT_AI_KEEPANGLE];
     }
     n.spawnAngle = (int32_t)n.angle;

@@ -151,7 +151,7 @@ void Cosmetics(Entity& e, const EntityDef& d) {
     }
     if (e.fxFloat && d.stats[STAT_THINK] != AI_ITEM) {
         e.floatOffset = sinf((float)(gameClocks[CLOCK_WORLD] + (uint32_t)G_FloatToInt(e.x)) * 0.005f) * 8.0f;
-        if (e.moveType == MOVETYPE_WALK) {
+        if (e.moveType == MOVE_WALK) {
             e.floatOffset += e.width;
         }
         if (d.stats[STAT_FX_CONSTANT_FLOAT] > 0) {
@@ -336,7 +336,7 @@ void G_MoveEntityInPlace(Entity& e) {
     if (exempt) {
         sysFrameMs = sysFrameMsFull;
     }
-    if (e.moveType == MOVETYPE_NONE) {
+    if (e.moveType == MOVE_NONE) {
         e.velX = e.velY = 0.0f;
     }
     float ms = (float)sysFrameMs;
@@ -346,13 +346,13 @@ void G_MoveEntityInPlace(Entity& e) {
     float dy = vy * 0.1f * ms;
     int32_t think = d.stats[STAT_THINK];
     if (e.inLiquid && !(e.simpleSprites && think == AI_MISSILE) &&
-        !(think == AI_AIM && d.flags[DEF_AI_SPINAIM] && e.moveType == MOVETYPE_FLY)) {
+        !(think == AI_AIM && d.flags[DEF_AI_SPINAIM] && e.moveType == MOVE_FLY)) {
         dx *= 0.6f;
         if (dy < 0.0f) {
             dy *= 0.6f;  // sinking is slowed, rising is not
         }
     }
-    if (e.moveType == MOVETYPE_WALK) {
+    if (e.moveType == MOVE_WALK) {
         // A ground line that is gone (or never was) leaves the entity in
         // the air.
         bool off = !Map_ValidLinedef(e.groundLinedef);
@@ -371,13 +371,13 @@ void G_MoveEntityInPlace(Entity& e) {
     float startY = e.y + (e.height > e.width ? e.height : 0.0f);
     CollisionPasses(e, d, dx, dy, vx, vy, wasOnGround);
     Environment(e, d);
-    if (e.moveType == MOVETYPE_WALK && e.onGround && Map_ValidLinedef(e.groundLinedef)) {
+    if (e.moveType == MOVE_WALK && e.onGround && Map_ValidLinedef(e.groundLinedef)) {
         e.groundAngle = mapLinedefs[e.groundLinedef].angle;
     }
     Cosmetics(e, d);
-    if (e.moveType == MOVETYPE_WALK) {
+    if (e.moveType == MOVE_WALK) {
         WalkVelocity(e, d, ms, vy, startX, startY);
-    } else if (e.moveType == MOVETYPE_FLY && think != AI_MISSILE) {
+    } else if (e.moveType == MOVE_FLY && think != AI_MISSILE) {
         FlyVelocity(e, d, ms);
     }
     e.moveForward = e.moveLeft = e.moveRight = e.moveUp = e.moveDown = 0;

@@ -25,7 +25,7 @@ Entity G_EntityWaddle(Entity e) {
         e.waddleAngle = (float)sin((world - base) * 0.001 * constant) * 60.0f;
         return e;
     }
-    if (e.moveType == MOVETYPE_FLY) {
+    if (e.moveType == MOVE_FLY) {
         e.waddleAngle = e.velX * 90.0f;
     } else if ((e.velX <= -0.1f || e.velX >= 0.1f) && e.onGround && !e.tumbling) {
         float change = e.velX * e.velX * ms * 1.15f;

@@ -71,7 +71,7 @@ void Intents(Entity& p) {
     if (Pressed(CONTROL_RIGHT)) {
         p.moveRight = 1;
     }
-    if (p.moveType == MOVETYPE_WALK) {
+    if (p.moveType == MOVE_WALK) {
         Jump(p);
         return;
     }
@@ -163,7 +163,7 @@ void G_PlayerThink() {
         G_PlayerFireTwin();
     }
     if (sysPromo >= 2) {
-        p.moveType = MOVETYPE_FLY;
+        p.moveType = MOVE_FLY;
         p.width = p.height = 0.0f;
         p.onGround = 0;
     } else {

@@ -67,7 +67,7 @@ void G_GiveItem(int32_t itemClass, uint8_t streak, uint8_t feedback) {
         return;
     }
     int32_t n = streak ? G_ClampInt(fragStreak - 5, 1, 5) : 1;
-    bool spread = players[0].moveType != MOVETYPE_NONE;
+    bool spread = players[0].moveType != MOVE_NONE;
     float x = (float)cameraX - (spread ? (float)(n / 2) * kItemSpacing : 0.0f);
     float y = (float)cameraY + 400.0f;
     for (int32_t k = 0; k < n; k++) {

@@ -126,9 +126,9 @@ void WakeAndSleep(int32_t i, float* d) {
 
 // The parent's attack waits after a toggle of the child, as the child's.
 void HoldAttacks(Entity& e, int32_t parent) {
-    e.timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
+    e.timers[TIMER_ATTACK_HOLD] = G_WorldTime() + kToggleAttackHoldMs;
     if (G_ValidEntity(parent)) {
-        entities[parent].timers[TIMER_SHOW] = G_WorldTime() + kToggleAttackHoldMs;
+        entities[parent].timers[TIMER_ATTACK_HOLD] = G_WorldTime() + kToggleAttackHoldMs;
     }
 }
 
@@ -240,7 +240,7 @@ bool ContactSkips(int32_t j, int32_t i) {
            (o.ownerIndex != ENTITY_PLAYER1 && !ownerIsPlayer && o.fxForceWall) ||
            (otherAlias5 && o.ownerDef == e.ownerDef) ||
            (alias5 && (o.ownerDef == e.ownerDef || e.ownerDef == o.defIndex)) || o.defIndex == e.defIndex ||
-           (o.defIndex == ownerDef && o.moveType == MOVETYPE_NONE) || (IsBossOrFinale(od) && !ownerIsPlayer) ||
+           (o.defIndex == ownerDef && o.moveType == MOVE_NONE) || (IsBossOrFinale(od) && !ownerIsPlayer) ||
            j == e.ownerIndex || HiddenInvisibleParent(o) || RelatedTo(j, e);
 }
 

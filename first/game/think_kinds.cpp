@@ -29,7 +29,7 @@ bool CarriesGun(const Entity& e) {
 
 void MoveSoundIfMoving(int32_t i) {
     const Entity& e = entities[i];
-    bool moving = std::fabs(e.velX) >= 0.2f || (e.moveType != MOVETYPE_WALK && std::fabs(e.velY) >= 0.2f);
+    bool moving = std::fabs(e.velX) >= 0.2f || (e.moveType != MOVE_WALK && std::fabs(e.velY) >= 0.2f);
     if (moving) {
         G_EntityMoveSound(i);
     }
@@ -88,10 +88,10 @@ bool ThinkAim(int32_t i, float d) {
     Entity& e = entities[i];
     const Entity& p = players[0];
     if (!e.childShown && G_EntityCanMove(i)) {
-        bool keepAway = CarriesGun(e) && e.moveType == MOVETYPE_FLY && p.moveType == MOVETYPE_WALK;
+        bool keepAway = CarriesGun(e) && e.moveType == MOVE_FLY && p.moveType == MOVE_WALK;
         e.moveForward = keepAway ? (d > 200.0f ? 1 : 0) : 1;
     }
-    if (e.weaponSlot == -1 && def.stats[STAT_AI_RANGE] <= 0 && e.moveType != MOVETYPE_NONE) {
+    if (e.weaponSlot == -1 && def.stats[STAT_AI_RANGE] <= 0 && e.moveType != MOVE_NONE) {
         e.facingLeft = e.x > p.x ? 1 : 0;
     }
     return true;
@@ -101,8 +101,8 @@ bool ThinkAim(int32_t i, float d) {
 float FollowRange(const Entity& e) {
     const Entity& p = players[0];
     if (CarriesGun(e)) {
-        if (p.moveType == MOVETYPE_WALK) {
-            return e.moveType == MOVETYPE_FLY ? 300.0f : 200.0f;
+        if (p.moveType == MOVE_WALK) {
+            return e.moveType == MOVE_FLY ? 300.0f : 200.0f;
         }
         return std::trunc(p.width * 1.5f + 184.0f);
     }
@@ -123,7 +123,7 @@ bool ThinkFollow(int32_t i, bool frozen, float d) {
             e.facingLeft = e.x > p.x ? 1 : 0;
         }
     }
-    bool flies = e.moveType == MOVETYPE_FLY;
+    bool flies = e.moveType == MOVE_FLY;
     float distance = flies ? d : std::fabs(e.x - p.x);
     bool want = distance >= r && !frozen;
     if (G_EntityPatrol(i, flies, want) && G_EntityCanMove(i)) {
@@ -188,7 +188,7 @@ bool G_EntityPatrol(int32_t i, bool patrol, bool want) {
         bool facesPlayer = (e.facingLeft && p.x < e.x) || (!e.facingLeft && p.x > e.x);
         return !(std::fabs(e.x - (float)e.spawnX) > r && facesPlayer) && want;
     }
-    uint8_t a = (e.moveType == MOVETYPE_WALK && !e.onGround) ? 0 : 1;
+    uint8_t a = (e.moveType == MOVE_WALK && !e.onGround) ? 0 : 1;
     float o = (float)e.spawnX - e.x;
     if (e.facingLeft) {
         if (o < r) {
@@ -216,7 +216,7 @@ bool G_EntityReadyToAttack(int32_t i, float d) {
 
 bool G_EntityCanMove(int32_t i) {
     const Entity& e = entities[i];
-    return e.moveType == MOVETYPE_FLY || (e.moveType == MOVETYPE_WALK && e.onGround);
+    return e.moveType == MOVE_FLY || (e.moveType == MOVE_WALK && e.onGround);
 }
 
 void G_EntityMoveSound(int32_t i) {
@@ -224,7 +224,7 @@ void G_EntityMoveSound(int32_t i) {
     const EntityDef& d = G_DefOf(e);
     uint32_t world = G_WorldTime();
     if (d.samples[S_MOVE] < 0 || world < e.timers[TIMER_APPEAR] || world < e.timers[TIMER_MOVE_SOUND] ||
-        (e.moveType == MOVETYPE_WALK && !e.onGround)) {
+        (e.moveType == MOVE_WALK && !e.onGround)) {
         return;
     }
     Snd_PlaySampleAtPoint(Vec2{e.x, e.y}, d.samples[S_MOVE], d.flags[DEF_AI_ACID] != 0, false);

@@ -52,9 +52,7 @@ int32_t gameTimeOfDay = 0;
 
 namespace {
 
-const uint32_t kTripGoal = 1800000;
 const int32_t kKeyLeftAlt = 164;
-const uint32_t kPlayGoal = 18000000;
 
 uint32_t AddSaturating(uint32_t total, uint32_t add) {
     return total > UINT32_MAX - add ? UINT32_MAX : total + add;
@@ -106,8 +104,8 @@ void AdvanceClocks() {
     uint32_t real = gameClocks[CLOCK_REAL];
     if (gameFocusEndTime <= real) {
         if (playerOverdoseEnd() > real) {
-            if (sysChallengesOn && !challengeState.playTimeReached) {
-                challengeState.playTime = AddSaturating(challengeState.playTime, sysFrameMs);
+            if (sysChallengesOn && !challengeState.tripTimeReached) {
+                challengeState.tripTime = AddSaturating(challengeState.tripTime, sysFrameMs);
             }
             float t = G_ClampFloat((float)(playerOverdoseEnd() - real) / 1000.0f, 0.0f, 1.0f);
             p = sysFrameMs / (uint32_t)(1.0f + 1.5f * t);
@@ -127,11 +125,11 @@ void Challenges() {
     if (!sysChallengesOn) {
         return;
     }
-    if (challengeState.playTime >= kTripGoal && !challengeState.playTimeReached) {
-        challengeState.playTimeReached = 1;
-        GUI_NotifyCheckpoint("_x_ove", (int32_t)(challengeState.playTime / 1000));
+    if (challengeState.tripTime >= CHALLENGE_TRIP_TIME && !challengeState.tripTimeReached) {
+        challengeState.tripTimeReached = 1;
+        GUI_NotifyCheckpoint("_x_ove", (int32_t)(challengeState.tripTime / 1000));
     }
-    if (challengeState.longPlayTime >= kPlayGoal && !challengeState.longPlayTimeReached) {
+    if (challengeState.longPlayTime >= CHALLENGE_LONG_PLAY_TIME && !challengeState.longPlayTimeReached) {
         challengeState.longPlayTimeReached = 1;
         GUI_NotifyCheckpoint("_x_add", (int32_t)(challengeState.longPlayTime / 1000));
     }

@@ -269,8 +269,8 @@ void G_EntityDyingEffects(int32_t index) {
     if (e.timers[TIMER_DYING_STEP] >= world || w <= 0 || h <= 0) {
         return;
     }
-    if (e.moveType != MOVETYPE_NONE && d.stats[STAT_THINK] != AI_CONSTANT) {
-        e.moveType = MOVETYPE_WALK;
+    if (e.moveType != MOVE_NONE && d.stats[STAT_THINK] != AI_CONSTANT) {
+        e.moveType = MOVE_WALK;
     }
     e.liftOffY = e.y;
     e.fxFloat = 0;

@@ -37,7 +37,7 @@ void PlaceOnPlayer() {
     cameraX = Truncate(player.x);
     cameraY = Truncate(player.y);
     // The player stands 100 units below the screen centre while walking.
-    if (player.moveType != MOVETYPE_FLY) {
+    if (player.moveType != MOVE_FLY) {
         cameraY += 100;
     }
 }

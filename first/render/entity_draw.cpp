@@ -203,7 +203,7 @@ void G_DrawEntityPart(Entity a, Entity b, float x, float y, float alpha, float s
     // whole units.
     if ((b.hidden || da.stats[STAT_THINK] == AI_ITEM) && b.fxFloat) {
         float offset = (float)sin(((double)clock + (double)x) * 0.005) * 8.0f;
-        if (b.moveType == MOVETYPE_WALK) {
+        if (b.moveType == MOVE_WALK) {
             offset += b.width;
         }
         a.floatOffset = offset;

@@ -128,7 +128,7 @@ void ApplyAnimationKind(const LayerPass& pass, Layer* l) {
     const EntityDef& da = G_DefOf(*pass.a);
     int32_t slot = G_EntityWeaponSlot(b);
     int32_t kind = l->s->animType;
-    int32_t face = l->s->face;  // FACE + 1, INVERTFACE -1, NOFACE -3
+    int32_t face = l->s->face;
     if (kind == ANIM_WEAPON) {
         int32_t weaponFrame = da.stats[STAT_FX_WEAPON_FRAME];
         int32_t w = l->s->weaponVariant == 2 ? 2 : 1;
@@ -163,12 +163,14 @@ void ApplyAnimationKind(const LayerPass& pass, Layer* l) {
         }
     } else if (kind == ANIM_ROLLHIDE) {
         float turn = pass.hidePercent * 0.9f;
-        bool negate = (l->mirrored && (face <= 0 || face == 2)) || (!l->mirrored && (face == -1 || face == 1 || face == 2));
+        bool negate = (l->mirrored && (face <= SPRITE_FACE_FOLLOWS || face == SPRITE_FACE_MIRRORED)) ||
+                      (!l->mirrored && (face == SPRITE_FACE_INVERTED || face == SPRITE_FACE_UNMIRRORED ||
+                                        face == SPRITE_FACE_MIRRORED));
         l->angle += negate ? -turn : turn;
     } else if (kind == ANIM_ROLLVEL) {
         l->angle = b.roll;
     } else if (kind == ANIM_ROLLATT) {
-        bool negate = (l->mirrored && face != 1) || (!l->mirrored && face == 2);
+        bool negate = (l->mirrored && face != SPRITE_FACE_UNMIRRORED) || (!l->mirrored && face == SPRITE_FACE_MIRRORED);
         l->angle += negate ? -b.rollAttack : b.rollAttack;
     } else if (kind == ANIM_CHARGE && !b.weaponSwitchPending) {
         int32_t weapon = WeaponDef(b);
@@ -249,9 +251,9 @@ void ApplyAlpha(const LayerPass& pass, Layer* l) {
         l->alpha = level * fade;
         return;
     }
-    if (l->s->dim == 2) {
+    if (l->s->dim == SPRITE_DIM_FLICKER) {
         l->alpha *= animPulse / 3.0f + 0.3f;
-    } else if (l->s->dim == 1) {
+    } else if (l->s->dim == SPRITE_DIM_SLOW) {
         l->alpha *= 1.0f - animPulseSlow * 0.5f;
     }
     if (a.fxFade || a.fxExpand) {
@@ -303,16 +305,16 @@ void ApplyMotion(const LayerPass& pass, Layer* l) {
         l->frame = l->s->keepFrame - 1;
     }
     int32_t face = l->s->face;
-    if (face == -1) {
+    if (face == SPRITE_FACE_INVERTED) {
         l->mirrored = !l->mirrored;
-    } else if (face == 1) {
+    } else if (face == SPRITE_FACE_UNMIRRORED) {
         l->mirrored = false;
-    } else if (face == 2) {
+    } else if (face == SPRITE_FACE_MIRRORED) {
         l->mirrored = true;
     }
     bool active = !b.hidden || G_DefOf(a).flags[DEF_FX_KEEP_EFFECTS];
     if (l->s->roll && active) {
-        if (l->mirrored && face == 0) {
+        if (l->mirrored && face == SPRITE_FACE_FOLLOWS) {
             // Such a layer turns with the entity's position.
             l->angle += -(pass.x + l->ox);
         } else {
@@ -394,7 +396,7 @@ void DrawOneLayer(const LayerPass& pass, int32_t k, float velocity) {
     if (l.s->scale > 0) {
         l.scale = (float)l.s->scale * 0.01f * pass.scale;
     }
-    l.mirrored = l.s->face == -3 ? false : l.facing;
+    l.mirrored = l.s->face == SPRITE_FACE_NONE ? false : l.facing;
     if (l.weapon || da.flags[DEF_MODELHACK]) {
         ApplyWeapon(pass, &l);
     }

@@ -60,7 +60,7 @@ Entity G_BuildTriggerEntity(int32_t definition, int32_t trigger) {
     if (darkness >= 0) {
         e.hidden = themeDarkness > darkness ? 1 : 0;
     } else {
-        e.hidden = G_TriggerObjectState(t) != OBJECT_PLAIN ? 1 : 0;
+        e.hidden = G_TriggerObjectState(t) != OBJECT_ON ? 1 : 0;
     }
     e.animPhase = AdvancePhase(t, e);
     if (d.phaseToRotation) {
@@ -170,7 +170,7 @@ bool G_FishtankIntact(int32_t trigger) {
     }
     const Trigger& t = mapTriggers[trigger];
     int32_t state = G_TriggerObjectState(t);
-    if (state == OBJECT_PLAIN) {
+    if (state == OBJECT_ON) {
         return true;
     }
     if ((t.link != -1 && t.link != 0) || state == 0 || !G_ValidDef(t.number) || t.number >= ENTITY_MAX_DEFS) {
@@ -200,16 +200,16 @@ void G_DrawTriggerFishtank(int32_t trigger) {
     float water[3] = {1.0f, 0.0f, 1.0f};
     bool linkBubbles = (t.link == -1 || t.link == 0) && state != 0;
     if (drawLayer.scissor(t.xMin, t.yMin + 16, 64, 112, false)) {
-        if (state == OBJECT_PLAIN && valid) {
+        if (state == OBJECT_ON && valid) {
             G_DrawEntity(creature, x0 + 32.0f, y0 + 2.0f * creature.width, 1.0f, 1.0f - animPulseSlow * 0.04f,
                          true);
         }
-        if (state == OBJECT_PLAIN || linkBubbles) {
+        if (state == OBJECT_ON || linkBubbles) {
             FX_DrawTankBubbles((int32_t)lroundf(x0 + 32.0f), (int32_t)lroundf(y0 + 16.0f), t.centerY * 0.15f, trigger);
         }
         drawLayer.scissorOff();
     }
-    if (valid && BleedsInTank(t, creature) && state != OBJECT_PLAIN) {
+    if (valid && BleedsInTank(t, creature) && state != OBJECT_ON) {
         G_SetColor(water, 0.7f, 0.0f, 0.0f);
     }
     int32_t bottom = t.yMin + 16, top = t.yMin + 128, right = t.xMin + 64;

@@ -74,7 +74,7 @@ void G_DrawTriggerWheel(float x, float y, int32_t style, int32_t t) {
     G_DrawWorldFrame(WORLD_SPRITE_FAN, n, x, y, angle, false, shaded);
     G_DrawWorldFrame(WORLD_SPRITE_FAN, n + 1, x, y, 0.0f, false, shaded);
     TriggerObject* o = t >= 0 ? G_TriggerObjectOf(t) : nullptr;
-    if (o == nullptr || o->state != OBJECT_PLAIN) {
+    if (o == nullptr || o->state != OBJECT_ON) {
         return;
     }
     Trigger& r = mapTriggers[t];

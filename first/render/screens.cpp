@@ -265,7 +265,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
         }
         on = true;
         if (broken) {
-            if (monitor || type == TRIGGER_TYPE11) {
+            if (monitor || type == TRIGGER_UNLINKED_TERMINAL) {
                 on = false;
                 if (t.link == 2 || t.link == 3) {
                     G_DrawLargeScreenFrame((int32_t)x, (int32_t)y, true, true, shaded);
@@ -366,7 +366,7 @@ void G_DrawTriggerTicker(int32_t trigger) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if (t.extra <= 0) {
+    if (!Map_TickerHasDial(t)) {
         G_DrawTriggerScreen(t.object, TRIGGER_TICKER);
         return;
     }

@@ -76,7 +76,7 @@ bool DoorOpen(int32_t trigger) {
     if (o == nullptr) {
         return false;
     }
-    return o->state == 1 || o->state == OBJECT_PLAIN || o->state == OBJECT_OPEN || o->state == OBJECT_OPENING;
+    return o->state == 1 || o->state == OBJECT_HELD_OPEN || o->state == OBJECT_OPEN || o->state == OBJECT_OPENING;
 }
 
 void DrawDoorState(const Machine& m) {
@@ -257,7 +257,7 @@ void DrawSwitch(const Machine& m) {
     bool running = G_TimeAhead(t.timer1, now);
     float d = running ? (float)(t.timer1 - now) : 0.0f;
     bool shaded = Map_TriggerShaded(t) != 0;
-    if (mapTriggerObjects[m.object].state == OBJECT_PLAIN) {
+    if (mapTriggerObjects[m.object].state == OBJECT_PUSH_BUTTON) {
         G_DrawWorldFrame(WORLD_SPRITE_TRIGGER, 4, x, m.y1 - 24.0f);
         float glow = 1.0f;
         if (running) {
@@ -379,7 +379,7 @@ void DrawTexblock(const Machine& m) {
     bool sideways = t.extra == 2;
     G_DrawTriggerImage(image, m.x0, m.y0, t.width, t.height, sideways ? s : 0.0f, sideways ? 0.0f : s,
                        sideways ? su + s : su, sideways ? sv : sv + s, 1.0f, Map_TriggerShaded(t) != 0);
-    if (mapTriggerObjects[m.object].state == OBJECT_PLAIN) {
+    if (mapTriggerObjects[m.object].state == OBJECT_ON) {
         s += (float)t.link * (float)sysFrameMs * 0.0005f;
         // The scroll stays within -10..10 however fast a level sets it.
         if (!std::isfinite(s)) {
@@ -500,7 +500,7 @@ void G_DrawTriggerObject(int32_t object, int32_t pass) {
         case TRIGGER_BRICK: G_DrawTriggerBrick(index); return;
         case TRIGGER_CLOCK: G_DrawTriggerClock(index); return;
         case TRIGGER_COUNTER:
-        case TRIGGER_TYPE11:
+        case TRIGGER_UNLINKED_TERMINAL:
         case TRIGGER_MONITOR:
         case TRIGGER_SCREEN: G_DrawTriggerScreen(object, t->type); return;
         case TRIGGER_FAN: G_DrawTriggerWheel(t->centerX, t->centerY, index, index); return;

@@ -73,11 +73,12 @@ inline int32_t Map_FrontPolygonRepeat(const MapPolygon& p) { return p.anchor; }
 inline void Map_SetFrontPolygonRepeat(MapPolygon* p, int32_t repeat) { p->anchor = repeat; }
 
 // Trigger type numbers; level files name them by word, the numbers are the
-// table's order. Slots 0, 4 and 11 have no name.
+// table's order. Slots 0, 4 and 11 have no name: the map build turns a
+// terminal that drives nothing into slot 11, a display without a word.
 enum TriggerTypeNumber {
     TRIGGER_TYPE0 = 0, TRIGGER_ALWAYS, TRIGGER_BREAKAWAY, TRIGGER_BRICK, TRIGGER_TYPE4,
     TRIGGER_CLOCK, TRIGGER_COUNTER, TRIGGER_DELAY, TRIGGER_DOOR, TRIGGER_DOORSTATE,
-    TRIGGER_ELEVATOR, TRIGGER_TYPE11, TRIGGER_ENVDAMAGE, TRIGGER_EXIT, TRIGGER_FAN,
+    TRIGGER_ELEVATOR, TRIGGER_UNLINKED_TERMINAL, TRIGGER_ENVDAMAGE, TRIGGER_EXIT, TRIGGER_FAN,
     TRIGGER_FIELD, TRIGGER_FISHTANK, TRIGGER_FOCUS, TRIGGER_FODDER, TRIGGER_FORBID,
     TRIGGER_FORCEWALL, TRIGGER_GAS, TRIGGER_GUIDE, TRIGGER_HOLOGRAM, TRIGGER_INFOCOMP,
     TRIGGER_LAYER, TRIGGER_LOCK, TRIGGER_MONITOR, TRIGGER_MUSIC, TRIGGER_PLATFORM,
@@ -92,14 +93,16 @@ enum TriggerTypeNumber {
 // Run-time states of trigger objects that the map build gives and the
 // movers and trigger drawers act on.
 enum TriggerObjectState {
-    OBJECT_PLAIN = 4,   // on, or simply there; a held door open
-    OBJECT_OFF = 5,     // off; a held door closed
-    OBJECT_TICKING = 6, // a ticker running
-    OBJECT_OPEN = 8,    // a door or platform open
+    OBJECT_ON = 4,           // on, running, or simply there
+    OBJECT_PUSH_BUTTON = 4,  // a trigger switch that sets off an always trigger
+    OBJECT_HELD_OPEN = 4,    // a door a switch holds, standing open
+    OBJECT_OFF = 5,          // off; a held door closed
+    OBJECT_TICKING = 6,      // a ticker running
+    OBJECT_OPEN = 8,         // a door or platform open
     OBJECT_CLOSED = 9,
     OBJECT_OPENING = 10,
     OBJECT_CLOSING = 11,
-    OBJECT_DRAWN = 14,  // a clock, counter, screen, sign or layer
+    OBJECT_DRAWN = 14,       // a clock, counter, screen, sign or layer
 };
 // A brick's states: resting low or high, rising, falling.
 #define OBJECT_BRICK_LOWERED 0
@@ -136,8 +139,9 @@ struct Trigger {
     int32_t object;               // its TriggerObject, -1 none
     float centerX, centerY;       // the run-time position, the box centre once built
     int32_t linkClass;            // LNK_*
-    int32_t extra;                // the last number of the TRIGGER line
-    int32_t number;               // the value resolved to a number, by type
+    int32_t extra;                // the setting number: the last number of the TRIGGER line, by type
+    int32_t number;               // the index number: the texture, definition, sound loop, layer,
+                                  // voiceover or trigger the value names, by type; -1 none
     int32_t width, height;        // the box's size once built
     uint8_t flag, flag2;          // run-time flags of the trigger actions
     uint32_t timer1, timer2;      // run-time times of the trigger actions
@@ -155,6 +159,13 @@ inline uint8_t& Map_WindowFramed(Trigger& t) { return t.flag; }
 inline uint8_t Map_WindowFramed(const Trigger& t) { return t.flag; }
 inline uint8_t& Map_TriggerBroken(Trigger& t) { return t.flag2; }
 inline uint8_t Map_TriggerBroken(const Trigger& t) { return t.flag2; }
+
+// Roles of the setting number that code beyond its type's own reads: the
+// break value of a trigger that breaks (below 1 it leaves no debris; 1 is
+// a concrete blast when it falls apart quietly), and a ticker's dial
+// switch (above 0 a dial, else digits).
+inline int32_t Map_BreakValue(const Trigger& t) { return t.extra; }
+inline bool Map_TickerHasDial(const Trigger& t) { return t.extra > 0; }
 
 // How the editor's value control changes a trigger of a type.
 #define TRIGGER_FIELD_LINK 0

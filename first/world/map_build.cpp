@@ -76,12 +76,12 @@ void JoinCollectives() {
 // entities); members that hide follow their parents, constant members sit
 // on theirs.
 void SettleEntities() {
-    if (numEntities > 0 && players[0].moveType == MOVETYPE_WALK) {
+    if (numEntities > 0 && players[0].moveType == MOVE_WALK) {
         players[0] = Map_DropToFloor(players[0], true);
     }
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
         Entity& e = entities[i];
-        if (e.moveType == MOVETYPE_WALK && !e.hidden) {
+        if (e.moveType == MOVE_WALK && !e.hidden) {
             e = Map_DropToFloor(e, true);
         }
         int32_t parent = e.parentIndex;

@@ -62,14 +62,14 @@ void BuildSwitch(int32_t t) {
     r.state = startsOff ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
     if (G_TriggerLinkTarget(r.link) < 0) {
         if (r.type == TRIGGER_TERMINAL) {
-            r.type = TRIGGER_TYPE11;
+            r.type = TRIGGER_UNLINKED_TERMINAL;
             r.number = 0;
         }
     } else {
         NoteLinkedBy(t);
         Map_TriggerShaded(r) = 0;
     }
-    if (r.type != TRIGGER_TYPE11) {
+    if (r.type != TRIGGER_UNLINKED_TERMINAL) {
         Edit_FitTriggerBounds(t);
     }
     int32_t target = G_TriggerLinkTarget(r.link);
@@ -77,7 +77,7 @@ void BuildSwitch(int32_t t) {
         mapTriggers[target].type == TRIGGER_ALWAYS) {
         r.state = TRIGGER_STATE_ON;
         r.link = Map_Magnitude(r.link);
-        AddObject(t, OBJECT_PLAIN);
+        AddObject(t, OBJECT_PUSH_BUTTON);
         return;
     }
     AddObject(t, r.type);
@@ -138,7 +138,7 @@ void BuildOther(int32_t t) {
             r.state = (float)G_TriggerLinkTarget(r.link);
             break;
         case TRIGGER_ENVDAMAGE:
-            AddObject(t, OBJECT_PLAIN);
+            AddObject(t, OBJECT_ON);
             r.number = 0;
             r.state = (float)Map_TextureOf(r.value);
             break;
@@ -153,7 +153,7 @@ void BuildOther(int32_t t) {
             int32_t liquid = Map_TriggerAtCorners(t, TRIGGER_WATER);
             r.number = liquid >= 0 ? liquid : Map_TriggerAtCorners(t, TRIGGER_GAS);
             r.extra = r.extra == 0 ? 3 : r.extra;
-            AddObject(t, off ? OBJECT_OFF : OBJECT_PLAIN);
+            AddObject(t, off ? OBJECT_OFF : OBJECT_ON);
             r.linkClass = LNK_NONE;
             r.link = Map_Magnitude(r.link);
             r.state = 45.0f;
@@ -161,7 +161,7 @@ void BuildOther(int32_t t) {
         }
         case TRIGGER_FISHTANK:
             Edit_FitTriggerBounds(t);
-            AddObject(t, OBJECT_PLAIN);
+            AddObject(t, OBJECT_ON);
             r.centerX = r.centerY = 0.0f;
             Preload(r.number);
             break;
@@ -174,12 +174,12 @@ void BuildOther(int32_t t) {
             r.state = Map_TriggerWidth(r) < Map_TriggerHeight(r) ? 1.0f : 0.0f;
             break;
         case TRIGGER_GAS:
-            AddObject(t, off ? OBJECT_OFF : OBJECT_PLAIN);
+            AddObject(t, off ? OBJECT_OFF : OBJECT_ON);
             r.state = off ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
             NoteLiquid(t);
             break;
         case TRIGGER_GUIDE: {
-            AddObject(t, off ? OBJECT_OFF : OBJECT_PLAIN);
+            AddObject(t, off ? OBJECT_OFF : OBJECT_ON);
             int32_t damage = G_ValidDef(r.number) ? entityTemplates[r.number].takeDamage : TAKEDAMAGE_NONE;
             r.extra = damage != TAKEDAMAGE_NONE && damage != TAKEDAMAGE_UNBREAKABLE ? 1 : 0;
             Preload(r.number);
@@ -187,7 +187,7 @@ void BuildOther(int32_t t) {
         }
         case TRIGGER_HOLOGRAM:
             Edit_FitTriggerBounds(t);
-            AddObject(t, OBJECT_PLAIN);
+            AddObject(t, OBJECT_ON);
             Preload(r.number);
             break;
         case TRIGGER_INFOCOMP:
@@ -199,7 +199,7 @@ void BuildOther(int32_t t) {
             break;
         case TRIGGER_MONITOR:
             Edit_FitTriggerBounds(t);
-            AddObject(t, OBJECT_PLAIN);
+            AddObject(t, OBJECT_ON);
             if (r.link == 4) {
                 Preload(r.number);
             }
@@ -221,7 +221,7 @@ void BuildOther(int32_t t) {
             Preload(r.number);
             break;
         case TRIGGER_TEXBLOCK:
-            AddObject(t, r.extra < 0 ? OBJECT_OFF : OBJECT_PLAIN);
+            AddObject(t, r.extra < 0 ? OBJECT_OFF : OBJECT_ON);
             r.number = Map_TextureOf(r.value);
             r.extra = Map_Magnitude(r.extra);
             break;
@@ -238,7 +238,7 @@ void BuildOther(int32_t t) {
             NoteLiquid(t);
             break;
         case TRIGGER_WINDOW:
-            AddObject(t, OBJECT_PLAIN);
+            AddObject(t, OBJECT_ON);
             Map_WindowFramed(r) = r.extra != 0 ? 1 : 0;
             r.number = strcmp(r.value, "NONE") == 0 ? -2 : strcmp(r.value, "NULL") == 0 ? -1 : Map_TextureOf(r.value);
             break;

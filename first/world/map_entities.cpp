@@ -28,12 +28,12 @@ bool Scenery(const Entity& e) {
 }
 
 bool MovingScenery(const Entity& e) {
-    return Scenery(e) && e.moveType != MOVETYPE_NONE;
+    return Scenery(e) && e.moveType != MOVE_NONE;
 }
 
 bool PolygonOrFixedScenery(const Entity& e) {
     bool polygon = G_ValidDef(e.defIndex) && entityDefs[e.defIndex].stats[STAT_TEXPOLY] >= 0;
-    return polygon || (Scenery(e) && e.moveType == MOVETYPE_NONE);
+    return polygon || (Scenery(e) && e.moveType == MOVE_NONE);
 }
 
 bool TextureFilled(const Entity& e) {

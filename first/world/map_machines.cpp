@@ -52,7 +52,7 @@ void BuildBreakaway(int32_t t) {
     r.linkClass = LNK_NONE;
     r.number = Map_TextureOf(r.value);
     // Links 1 and below 0 are no solid block.
-    if (!AddMachine(t, OBJECT_PLAIN, 4, r.link >= 0 && r.link != 1)) {
+    if (!AddMachine(t, OBJECT_ON, 4, r.link >= 0 && r.link != 1)) {
         return;
     }
     float x0 = (float)r.xMin, x1 = (float)r.xMax, y0 = (float)r.yMin, y1 = (float)r.yMax;
@@ -140,7 +140,7 @@ void BuildForceWall(int32_t t) {
     Map_CentreTrigger(r);
     bool off = r.link < 0;
     r.state = off ? TRIGGER_STATE_OFF : TRIGGER_STATE_ON;
-    if (!AddMachine(t, off ? OBJECT_OFF : OBJECT_PLAIN, 2, true)) {
+    if (!AddMachine(t, off ? OBJECT_OFF : OBJECT_ON, 2, true)) {
         return;
     }
     float x = r.centerX, y = r.centerY;
@@ -175,7 +175,7 @@ void BuildPlatform(int32_t t) {
 void BuildTeleport(int32_t t) {
     Trigger& r = mapTriggers[t];
     Edit_FitTriggerBounds(t);
-    if (AddMachine(t, OBJECT_PLAIN, 1, true)) {
+    if (AddMachine(t, OBJECT_ON, 1, true)) {
         Line((float)r.xMin, (float)r.yMin, (float)r.xMin + 64.0f, (float)r.yMin, LINEDEF_FLOOR, false);
     }
     r.state = TRIGGER_STATE_ON;

@@ -60,7 +60,7 @@ EntityLine LineOf(const Entity& e) {
     line.x = G_FloatToInt(e.x);
     line.y = G_FloatToInt(e.y);
     bool valid = e.defIndex >= 0 && e.defIndex < numEntityDefs && e.defIndex < ENTITY_MAX_DEFS;
-    bool fixedAimer = valid && entityDefs[e.defIndex].stats[STAT_THINK] == AI_AIM && e.moveType == MOVETYPE_NONE;
+    bool fixedAimer = valid && entityDefs[e.defIndex].stats[STAT_THINK] == AI_AIM && e.moveType == MOVE_NONE;
     line.fourth = fixedAimer ? G_FloatToInt(e.angle) : e.facingLeft;
     line.hidden = e.hidden;
     return line;

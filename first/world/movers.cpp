@@ -136,7 +136,7 @@ void DoorMoves(TriggerObject* object, Trigger* t, int32_t first, float s) {
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, s, 3, true);
         if ((s > 0.0f && line.y2 >= (float)t->yMax + 128.0f) || (s < 0.0f && line.y2 <= (float)t->yMax - 128.0f)) {
             SnapDoor(first, s > 0.0f ? (float)t->yMax : (float)t->yMin - 128.0f);
-            object->state = HeldDoor(*t) ? OBJECT_PLAIN : OBJECT_OPEN;
+            object->state = HeldDoor(*t) ? OBJECT_HELD_OPEN : OBJECT_OPEN;
             Arrive(t->centerX, line.y1);
         }
     } else {

@@ -105,7 +105,7 @@ void G_ToggleForceWall(int32_t trigger) {
         mapLinedefs[first + 1].open = open;
     }
     G_TriggerSample(*t, open ? SND_WORLD_FORCEWALL_OFF : SND_WORLD_FORCEWALL_ON);
-    o->state = open ? OBJECT_OFF : OBJECT_PLAIN;
+    o->state = open ? OBJECT_OFF : OBJECT_ON;
     int32_t column = Map_VisColumn(t->centerX);
     if (ownsLines && mapLinedefs[first].vertical) {
         FX_BeamSparks(column, t->centerX, (float)(t->yMin + 32), t->centerX, (float)(t->yMax - 32), 0.4f, 1.0f, 1.0f,

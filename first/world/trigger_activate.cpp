@@ -24,7 +24,7 @@ bool Spent(const Trigger& t) {
 void ToggleObject(int32_t trigger) {
     TriggerObject* o = G_TriggerObjectOf(trigger);
     if (o != nullptr) {
-        o->state = o->state == OBJECT_PLAIN ? OBJECT_OFF : OBJECT_PLAIN;
+        o->state = o->state == OBJECT_ON ? OBJECT_OFF : OBJECT_ON;
     }
 }
 
@@ -56,7 +56,7 @@ void ReactDoor(int32_t trigger) {
             case OBJECT_CLOSING:
                 o->state = OBJECT_OPENING;
                 break;
-            case OBJECT_PLAIN:
+            case OBJECT_HELD_OPEN:
             case OBJECT_OPEN:
             case OBJECT_OPENING:
                 o->state = OBJECT_CLOSING;
@@ -91,7 +91,7 @@ void ReactGuide(int32_t trigger) {
     }
     t->timer1 = G_WorldTime();
     TriggerObject* o = G_TriggerObjectOf(trigger);
-    bool wasOn = o != nullptr && o->state == OBJECT_PLAIN;
+    bool wasOn = o != nullptr && o->state == OBJECT_ON;
     ToggleObject(trigger);
     const EntityDef& d = entityDefs[t->number];
     Snd_PlaySampleAtPoint({t->centerX, t->centerY}, d.samples[wasOn ? S_SLEEP : S_WAKE], d.flags[DEF_AI_ACID] != 0,
@@ -107,7 +107,7 @@ void ReactMonitor(int32_t trigger) {
         case 3: t->link = 2; break;
         default: {
             TriggerObject* o = G_TriggerObjectOf(trigger);
-            if (o != nullptr && o->state == OBJECT_PLAIN) {
+            if (o != nullptr && o->state == OBJECT_ON) {
                 o->state = OBJECT_OFF;
             } else {
                 t->link = 0;

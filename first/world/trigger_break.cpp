@@ -90,7 +90,7 @@ void MaterialDebris(const Trigger& t, int32_t m, int32_t column) {
 
 void ScreenGlass(const Trigger& t, int32_t column) {
     bool big = t.type == TRIGGER_SCREEN || (t.type == TRIGGER_MONITOR && (t.link == 2 || t.link == 3));
-    bool sparks = t.type == TRIGGER_TYPE11 || t.type == TRIGGER_MONITOR;
+    bool sparks = t.type == TRIGGER_UNLINKED_TERMINAL || t.type == TRIGGER_MONITOR;
     Play(t, big ? SND_WORLD_BREAK_GLASS_3 : SND_WORLD_BREAK_GLASS_2);
     auto cell = [&](int32_t xoff, int32_t yoff) {
         float x = (float)(t.xMin + 32 + xoff), y = (float)(t.yMax - 32 - yoff);
@@ -176,7 +176,7 @@ void BreakNow(int32_t trigger, bool /*forced*/) {
             Play(*t, SND_WORLD_BREAK_PANEL);
             break;
         case TRIGGER_COUNTER:
-        case TRIGGER_TYPE11:
+        case TRIGGER_UNLINKED_TERMINAL:
         case TRIGGER_MONITOR:
         case TRIGGER_SCREEN: ScreenGlass(*t, column); break;
         case TRIGGER_GUIDE: BreakGuide(t); break;
@@ -190,7 +190,7 @@ void BreakNow(int32_t trigger, bool /*forced*/) {
             Play(*t, SND_WORLD_BREAK_GLASS_1);
             break;
         case TRIGGER_TICKER:
-            if (t->extra > 0) {
+            if (Map_TickerHasDial(*t)) {
                 FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
                 Play(*t, SND_WORLD_BREAK_PANEL);
             } else {

@@ -148,7 +148,7 @@ void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
 void G_BreakFishtank(int32_t trigger) {
     Trigger* t = &mapTriggers[trigger];
     TriggerObject* o = G_TriggerObjectOf(trigger);
-    if (o == nullptr || o->state != OBJECT_PLAIN) {
+    if (o == nullptr || o->state != OBJECT_ON) {
         return;
     }
     o->state = OBJECT_OFF;
@@ -237,7 +237,7 @@ void G_CallElevator(int32_t object, bool forced) {
 
 bool G_ButtonUsable(int32_t trigger) {
     TriggerObject* o = G_TriggerObjectOf(trigger);
-    if (o == nullptr || o->state != OBJECT_PLAIN) {
+    if (o == nullptr || o->state != OBJECT_PUSH_BUTTON) {
         return true;
     }
     // A push button that calls a lift through a relay trigger: usable

@@ -128,7 +128,7 @@ void Edit_FitTriggerBounds(int32_t index) {
             }
             break;
         case TRIGGER_COUNTER:
-        case TRIGGER_TYPE11:
+        case TRIGGER_UNLINKED_TERMINAL:
             FitCells(t);
             break;
         case TRIGGER_MONITOR:

@@ -64,7 +64,7 @@ bool SwitchReady(int32_t ti, int32_t* target) {
     const Trigger& t = mapTriggers[ti];
     int32_t objectState = ObjectState(ti);
     *target = G_TriggerLinkTarget(t.link);
-    if (objectState == OBJECT_PLAIN) {
+    if (objectState == OBJECT_PUSH_BUTTON) {
         if (G_TimeAhead(t.timer1, G_WorldTime())) {
             return false;
         }
@@ -101,7 +101,7 @@ void UseSwitch(int32_t ti) {
         Snd_PlayVoiceover(gameVoNegative);
         return;
     }
-    bool push = ObjectState(ti) == OBJECT_PLAIN;
+    bool push = ObjectState(ti) == OBJECT_PUSH_BUTTON;
     // A use the queue or the tick cannot take now is refused before the
     // switch is spent: it can be used again.
     bool queued = (t->type == TRIGGER_TRIGGER && !push) || t->type == TRIGGER_TERMINAL;

@@ -75,7 +75,7 @@ void ChangeSetting(const GuiItem& item, int32_t direction) {
             Cfg_Set("vid_vsync", vidVsync, "");
             break;
         case GUI_SET_WARP:
-            fxWarpLevel = GUI_StepSetting(GUI_SET_WARP, direction, 2);
+            fxWarpLevel = GUI_StepSetting(GUI_SET_WARP, direction, FX_WARP_ALWAYS);
             Cfg_Set("vid_warp", fxWarpLevel, "");
             break;
         case GUI_SET_UPSCALE:
@@ -145,7 +145,7 @@ void CancelSetup() {
     Cfg_Set("vid_vsync", guiOpenVsync, "");
     GUI_RestoreSoundAndFrameCap();
     vidVsync = Cfg_GetInt("vid_vsync") == 1;
-    fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), 0, 2);
+    fxWarpLevel = G_ClampInt(Cfg_GetInt("vid_warp"), FX_WARP_OFF, FX_WARP_ALWAYS);
     vidFrames = guiSettings[GUI_SET_BORDER];
     // The restored volumes are heard at once.
     Snd_ApplyVolumes();

@@ -41,12 +41,6 @@ PLIXO_GAME_BEGIN
 // The second player's index (the first game has none).
 #define ENTITY_PLAYER2 -3
 
-enum MoveType {
-    MOVE_NONE = 0,
-    MOVE_WALK = 1,
-    MOVE_FLY = 2,
-};
-
 // Entity damageMode.
 enum DamageMode {
     TAKEDAMAGE_NONE = 0,

@@ -26,10 +26,6 @@ struct LoadState {
     const char* path;
 };
 
-void Incomplete(const char* keyword, const LoadState& s) {
-    Sys_Warning("Incomplete entity command", keyword, "G_LoadEntity", s.path);
-}
-
 // A definition named on a line, -1 for "NONE" (without a warning).
 int32_t DefOrNone(const char* name) {
     if (strcmp(name, "NONE") == 0) {
@@ -46,7 +42,7 @@ int32_t Milliseconds(float seconds) {
 void ParseAcid(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("ACID", *s);
+        return G_WarnIncompleteLine("ACID", s->path);
     }
     s->def->acidDef = G_EntityIndex(name);
 }
@@ -54,7 +50,7 @@ void ParseAcid(const char* line, LoadState* s) {
 void ParseAmmo(const char* line, LoadState* s) {
     int32_t slot = 0, amount = 0;
     if (G_ScanLine(line, "dd", &slot, &amount) < 2) {
-        return Incomplete("AMMO", *s);
+        return G_WarnIncompleteLine("AMMO", s->path);
     }
     // Slot 0 is the magazine of the default weapon, set by AMMO of its fire
     // definition's template only through slots 1..9.
@@ -68,7 +64,7 @@ void ParseAmmo(const char* line, LoadState* s) {
 void ParseAutoTrigger(const char* line, LoadState* s) {
     char first[ENTITY_AUTOTRIGGER_LENGTH], second[ENTITY_AUTOTRIGGER_LENGTH];
     if (G_ScanLine(line, "ss", first, sizeof(first), second, sizeof(second)) < 2) {
-        return Incomplete("AUTOTRIGGER", *s);
+        return G_WarnIncompleteLine("AUTOTRIGGER", s->path);
     }
     Str_Copy(s->def->autoTrigger[0], first, ENTITY_AUTOTRIGGER_LENGTH);
     Str_Copy(s->def->autoTrigger[1], second, ENTITY_AUTOTRIGGER_LENGTH);
@@ -77,7 +73,7 @@ void ParseAutoTrigger(const char* line, LoadState* s) {
 void ParseClone(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("CLONE", *s);
+        return G_WarnIncompleteLine("CLONE", s->path);
     }
     int32_t source = G_EntityIndex(name);
     if (source < 0) {
@@ -96,7 +92,7 @@ void ParseClone(const char* line, LoadState* s) {
 void ParseCollective(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("COLLECTIVE", *s);
+        return G_WarnIncompleteLine("COLLECTIVE", s->path);
     }
     s->def->collectiveDef = G_EntityIndex(name);
     if (s->def->collectiveDef >= 0) {
@@ -108,7 +104,7 @@ void ParseCorpse(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     int32_t count = 0;
     if (G_ScanLine(line, "sd", name, sizeof(name), &count) < 2) {
-        return Incomplete("CORPSE", *s);
+        return G_WarnIncompleteLine("CORPSE", s->path);
     }
     int32_t d = G_EntityIndex(name);
     if (d >= 0) {
@@ -126,12 +122,12 @@ void ParseGroup(const char* line, LoadState* s) {
     int32_t x = 0, y = 0, angle = 0;
     int read = G_ScanLine(line, "ssddd", name, sizeof(name), kind, sizeof(kind), &x, &y, &angle);
     if (read < 1) {
-        return Incomplete("GROUP", *s);
+        return G_WarnIncompleteLine("GROUP", s->path);
     }
     // A short line places its member with what it gives: a plain member at
     // the parent's spot unless said otherwise.
     if (read < 5) {
-        Incomplete("GROUP", *s);
+        G_WarnIncompleteLine("GROUP", s->path);
     }
     int32_t k = s->tmpl.groupCount;
     if (k >= ENTITY_MAX_GROUP) {
@@ -171,7 +167,7 @@ void ParseGunEntity(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     int32_t slot = 0;
     if (G_ScanLine(line, "sd", name, sizeof(name), &slot) < 2) {
-        return Incomplete("GUNENTITY", *s);
+        return G_WarnIncompleteLine("GUNENTITY", s->path);
     }
     slot = G_ClampInt(slot, 0, ENTITY_GUN_SLOTS - 1);
     int32_t gun = DefOrNone(name);
@@ -187,7 +183,7 @@ void ParseGib(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     int32_t count = 0;
     if (G_ScanLine(line, "sd", name, sizeof(name), &count) < 2) {
-        return Incomplete("GIB", *s);
+        return G_WarnIncompleteLine("GIB", s->path);
     }
     int32_t d = G_EntityIndex(name);
     if (d >= 0) {
@@ -197,26 +193,24 @@ void ParseGib(const char* line, LoadState* s) {
 }
 
 void ParseFlashlight(const char* line, LoadState* s) {
-    int32_t v[7] = {};
-    int read = G_ScanLine(line, "ddddddd", &v[0], &v[1], &v[2], &v[3], &v[4], &v[5], &v[6]);
-    if (read < 7 || v[2] <= 0 || v[3] <= 0) {
-        Sys_Warning("Invalid flashlight syntax", "", "G_LoadEntity", s->path);
+    FlashlightLine light;
+    if (!G_ReadFlashlightLine(line, s->path, &light)) {
         return;
     }
     EntityDef* d = s->def;
-    d->flashlightOffset[0] = v[0];
-    d->flashlightOffset[1] = v[1];
-    d->flashlight[0] = (float)v[2] / 100.0f;
-    d->flashlight[1] = (float)v[3] / 100.0f;
-    d->flashlight[2] = (float)v[4] / 255.0f;
-    d->flashlight[3] = (float)v[5] / 255.0f;
-    d->flashlight[4] = (float)v[6] / 255.0f;
+    d->flashlightOffset[0] = light.offsetX;
+    d->flashlightOffset[1] = light.offsetY;
+    d->flashlight[0] = light.glow;
+    d->flashlight[1] = light.length;
+    d->flashlight[2] = light.red;
+    d->flashlight[3] = light.green;
+    d->flashlight[4] = light.blue;
 }
 
 void ParseIcon(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("ICON", *s);
+        return G_WarnIncompleteLine("ICON", s->path);
     }
     s->def->iconDef = DefOrNone(name);
 }
@@ -233,9 +227,9 @@ void ParseItem(const char* line, LoadState* s) {
         return;
     }
     if (read < 3) {
-        return Incomplete("ITEM", *s);
+        return G_WarnIncompleteLine("ITEM", s->path);
     }
-    int k = (d->itemDefs[0] >= 0 ? 1 : 0) + (d->itemDefs[1] >= 0 ? 1 : 0);
+    int32_t k = G_NextItemPlace(d->itemDefs);
     d->itemDefs[k] = G_EntityIndex(name);
     d->itemCounts[k] = first;
     d->itemCounts2[k] = second;
@@ -244,7 +238,7 @@ void ParseItem(const char* line, LoadState* s) {
 void ParseKillFx(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("KILLFX", *s);
+        return G_WarnIncompleteLine("KILLFX", s->path);
     }
     s->def->killFxDef = G_EntityIndex(name);
 }
@@ -252,7 +246,7 @@ void ParseKillFx(const char* line, LoadState* s) {
 void ParseLight(const char* line, LoadState* s) {
     int32_t x = 0, y = 0, size = 0, r = 0, g = 0, b = 0, intensity = 0;
     if (G_ScanLine(line, "ddddddd", &x, &y, &size, &r, &g, &b, &intensity) < 7) {
-        return Incomplete("LIGHT", *s);
+        return G_WarnIncompleteLine("LIGHT", s->path);
     }
     Entity* t = &s->tmpl;
     if (size <= 0) {
@@ -277,24 +271,19 @@ void ParseLight(const char* line, LoadState* s) {
 void ParseMissile(const char* line, LoadState* s) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("MISSILE", *s);
+        return G_WarnIncompleteLine("MISSILE", s->path);
     }
     s->def->missileDef = G_EntityIndex(name);
 }
 
 void ParseScissors(const char* line, LoadState* s) {
-    int32_t* v = s->def->scissors;
-    int32_t read[4] = {};
-    if (G_ScanLine(line, "dddd", &read[0], &read[1], &read[2], &read[3]) < 4) {
-        return Incomplete("SCISSORS", *s);
-    }
-    memcpy(v, read, sizeof(read));
+    G_ReadScissorsLine(line, s->path, s->def->scissors);
 }
 
 void ParseSound(const char* line, LoadState* s) {
     char style[ENTITY_KEYWORD_LENGTH], event[ENTITY_KEYWORD_LENGTH], sample[ENTITY_TEXT_LENGTH];
     if (G_ScanLine(line, "sss", style, sizeof(style), event, sizeof(event), sample, sizeof(sample)) < 3) {
-        return Incomplete("SOUND", *s);
+        return G_WarnIncompleteLine("SOUND", s->path);
     }
     bool dynamic = strcmp(style, "DYNAMIC") == 0;
     if (dynamic) {
@@ -308,7 +297,7 @@ void ParseSprite(const char* line, LoadState* s) {
     int32_t mode = 0, rx = 0, ry = 0;
     if (G_ScanLine(line, "sdsdds", style, sizeof(style), &mode, anim, sizeof(anim), &rx, &ry, name,
                    sizeof(name)) < 6) {
-        return Incomplete("SPRITE", *s);
+        return G_WarnIncompleteLine("SPRITE", s->path);
     }
     s->tmpl = G_ParseSprite(s->tmpl, style, mode, anim, rx, ry, name);
 }
@@ -329,7 +318,7 @@ void ParseObject(const char* line, LoadState* s) {
         return;
     }
     if (read < 8) {
-        return Incomplete("OBJECT", *s);
+        return G_WarnIncompleteLine("OBJECT", s->path);
     }
     int32_t d = G_EntityIndex(name);
     if (d < 0) {
@@ -342,7 +331,7 @@ void ParseOffset(const char* line, LoadState* s) {
     char name[ENTITY_KEYWORD_LENGTH];
     float x = 0.0f, y = 0.0f;
     if (G_ScanLine(line, "sff", name, sizeof(name), &x, &y) < 3) {
-        return Incomplete("OFFSET", *s);
+        return G_WarnIncompleteLine("OFFSET", s->path);
     }
     s->tmpl = G_ParseOffset(s->tmpl, name, x, y);
 }
@@ -351,7 +340,7 @@ void ParseSpriteVar(const char* line, LoadState* s) {
     char name[ENTITY_KEYWORD_LENGTH];
     int32_t slot = 0, value = 0;
     if (G_ScanLine(line, "dsd", &slot, name, sizeof(name), &value) < 3) {
-        return Incomplete("SPRITEVAR", *s);
+        return G_WarnIncompleteLine("SPRITEVAR", s->path);
     }
     s->tmpl = G_ParseSpriteVar(s->tmpl, name, slot, value);
 }
@@ -360,7 +349,7 @@ void ParseStat(const char* line, LoadState* s) {
     char name[ENTITY_KEYWORD_LENGTH];
     int32_t value = 0;
     if (G_ScanLine(line, "sd", name, sizeof(name), &value) < 2) {
-        return Incomplete("STAT", *s);
+        return G_WarnIncompleteLine("STAT", s->path);
     }
     s->tmpl = G_ParseStat(s->tmpl, name, value);
 }
@@ -375,7 +364,7 @@ void ParseTransform(const char* line, LoadState* s) {
         return;
     }
     if (read < 2) {
-        return Incomplete("TRANSFORM", *s);
+        return G_WarnIncompleteLine("TRANSFORM", s->path);
     }
     int32_t d = G_EntityIndex(name);
     if (d >= 0) {
@@ -387,7 +376,7 @@ void ParseTransform(const char* line, LoadState* s) {
 void ParseTransformDirect(const char* line, LoadState* s) {
     int32_t offset = 0, delay = 0;
     if (G_ScanLine(line, "dd", &offset, &delay) < 2) {
-        return Incomplete("TRANSFORM_DIRECT", *s);
+        return G_WarnIncompleteLine("TRANSFORM_DIRECT", s->path);
     }
     // The target may be a definition read later, so only the table's room
     // bounds it here; outside it there is no transform.
@@ -403,46 +392,21 @@ void ParseTransformDirect(const char* line, LoadState* s) {
 }
 
 void ParseDescribe(const char* line, LoadState* s) {
-    char text[ENTITY_TEXT_LENGTH];
-    if (G_ScanLine(line, "s", text, sizeof(text)) < 1) {
-        return Incomplete("DESCRIBE", *s);
-    }
-    Str_Copy(s->def->description, text, sizeof(s->def->description));
-    GL_TextToGlyphs(s->def->description);
+    G_ParseDescribeLine(line, s->path, s->def);
 }
 
 void ParseTexPoly(const char* line, LoadState* s) {
     char name[ENTITY_TEXT_LENGTH];
     int32_t number = 0;
     if (G_ScanLine(line, "sd", name, sizeof(name), &number) < 2) {
-        return Incomplete("TEXPOLY", *s);
+        return G_WarnIncompleteLine("TEXPOLY", s->path);
     }
     s->def->polygonTexture = GL_GetTexture(name, false, false, false);
     s->def->polygonTextureIndex = number;
 }
 
 void ParseMoveType(const char* line, LoadState* s) {
-    char word[ENTITY_KEYWORD_LENGTH];
-    float speed = s->tmpl.speed;
-    int read = G_ScanLine(line, "sf", word, sizeof(word), &speed);
-    if (read < 1) {
-        return Incomplete("MOVETYPE", *s);
-    }
-    // Without a number the speed stays as it was.
-    if (read < 2) {
-        Incomplete("MOVETYPE", *s);
-    }
-    if (strcmp(word, "FLY") == 0) {
-        s->tmpl.moveType = MOVE_FLY;
-    } else if (strcmp(word, "NONE") == 0) {
-        s->tmpl.moveType = MOVE_NONE;
-    } else if (strcmp(word, "WALK") == 0) {
-        s->tmpl.moveType = MOVE_WALK;
-    } else {
-        Sys_Warning("Unknown movetype", word, "G_LoadEntity", s->path);
-        s->tmpl.moveType = MOVE_NONE;
-    }
-    s->tmpl.speed = speed;
+    G_ParseMoveTypeLine(line, s->path, &s->tmpl);
 }
 
 struct KindName {
@@ -468,11 +432,11 @@ void ParseThink(const char* line, LoadState* s) {
     float value = 0.0f, interval = 0.0f;
     int read = G_ScanLine(line, "sfsf", think, sizeof(think), &value, attack, sizeof(attack), &interval);
     if (read < 1) {
-        return Incomplete("THINK", *s);
+        return G_WarnIncompleteLine("THINK", s->path);
     }
     // A short line applies the fields it has; the others keep their values.
     if (read < 4) {
-        Incomplete("THINK", *s);
+        G_WarnIncompleteLine("THINK", s->path);
     }
     int32_t kind = -1;
     for (const KindName& k : kThinkKinds) {
@@ -518,7 +482,7 @@ void ParseThink(const char* line, LoadState* s) {
 void ParseUnlock(const char* line, LoadState* s) {
     char name[ENTITY_TEXT_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        return Incomplete("UNLOCK", *s);
+        return G_WarnIncompleteLine("UNLOCK", s->path);
     }
     if (name[0] != '_') {
         s->def->unlockable = Cfg_UnlockableIndex(name);
@@ -534,7 +498,7 @@ void ParseUnlock(const char* line, LoadState* s) {
 void ParseWeakPoint(const char* line, LoadState* s) {
     int32_t v[3] = {};
     if (G_ScanLine(line, "ddd", &v[0], &v[1], &v[2]) < 3) {
-        return Incomplete("WEAKPOINT", *s);
+        return G_WarnIncompleteLine("WEAKPOINT", s->path);
     }
     if (v[2] >= 1) {
         memcpy(s->def->weakPoint, v, sizeof(v));
@@ -544,7 +508,7 @@ void ParseWeakPoint(const char* line, LoadState* s) {
 void ParseWeaponResponse(const char* line, LoadState* s) {
     int32_t slot = 0, response = 0;
     if (G_ScanLine(line, "dd", &slot, &response) < 2) {
-        return Incomplete("WEAPON_RESPONSE", *s);
+        return G_WarnIncompleteLine("WEAPON_RESPONSE", s->path);
     }
     slot = G_ClampInt(slot, 0, ENTITY_WEAPON_RESPONSES - 1);
     s->def->weaponResponse[slot] = response;
@@ -627,7 +591,7 @@ void FinishDefinition(LoadState* s) {
 void G_LoadEntity(const char* line, FILE* file, const char* path) {
     char name[ENTITY_NAME_LENGTH];
     if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        Sys_Warning("Incomplete entity command", "ENTITY", "G_LoadEntity", path);
+        G_WarnIncompleteLine("ENTITY", path);
         Script_SkipBlock(file);
         return;
     }

@@ -49,11 +49,11 @@ TEST_F(ExplosionTest, TheTableHolds64AndTakesMoreOnceOneHasGone) {
 }
 
 TEST_F(ExplosionTest, ColourAndTextureFollowTheKind) {
-    Explosion tinted = Template(500);
-    tinted.tinted = 1;
-    G_SetColor(tinted.colour, 0.2f, 0.3f, 0.4f);
-    FX_AddExplosion(tinted, false, 0);
-    FX_AddExplosion(tinted, true, 0);
+    Explosion glowing = Template(500);
+    glowing.glowSprite = 1;
+    G_SetColor(glowing.colour, 0.2f, 0.3f, 0.4f);
+    FX_AddExplosion(glowing, false, 0);
+    FX_AddExplosion(glowing, true, 0);
     FX_AddExplosion(Template(500), false, 0);
     struct {
         float r, g, b;
@@ -87,7 +87,7 @@ TEST_F(ExplosionTest, APlasmaRingRunsItsTextureTheOtherWay) {
 TEST_F(ExplosionTest, SpritesByKind) {
     struct Case {
         const char* what;
-        uint8_t tinted, grow, lightOnly;
+        uint8_t glowSprite, grow, lightOnly;
         bool plasma;
         int32_t slot;  // -1: no sprite
         bool additive;
@@ -103,7 +103,7 @@ TEST_F(ExplosionTest, SpritesByKind) {
         FX_ClearParticles();
         DrawRecorder::Clear();
         Explosion e = Template(500);
-        e.tinted = c.tinted;
+        e.glowSprite = c.glowSprite;
         e.grow = c.grow;
         e.lightOnly = c.lightOnly;
         e.x = 10.0f;

@@ -252,7 +252,7 @@ TEST_F(GeneratorTest, BlastsAndFlashesAddTheirCoreRecords) {
     struct Core {
         float size;
         uint32_t duration;
-        uint8_t grow, shockwave, tinted, lightOnly, texture;
+        uint8_t grow, shockwave, glowSprite, lightOnly, texture;
     };
     struct Case {
         const char* name;
@@ -290,7 +290,7 @@ TEST_F(GeneratorTest, BlastsAndFlashesAddTheirCoreRecords) {
             EXPECT_EQ(records[k].duration, c.cores[k].duration);
             EXPECT_EQ(records[k].grow, c.cores[k].grow);
             EXPECT_EQ(records[k].shockwave, c.cores[k].shockwave);
-            EXPECT_EQ(records[k].tinted, c.cores[k].tinted);
+            EXPECT_EQ(records[k].glowSprite, c.cores[k].glowSprite);
             EXPECT_EQ(records[k].lightOnly, c.cores[k].lightOnly);
             EXPECT_EQ(records[k].texture, c.cores[k].texture);
         }

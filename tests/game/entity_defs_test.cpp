@@ -12,6 +12,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/short_block_lines.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -232,6 +233,56 @@ TEST_F(EntityDefsTest, ShortThinkMoveTypeAndGroupLinesApplyWhatTheyHave) {
     int32_t walker = LoadBlock("ENTITY walker\nMOVETYPE WALK 2\nMOVETYPE NONE\nEND\n");
     EXPECT_EQ(entityTemplates[walker].moveType, MOVE_NONE);
     EXPECT_FLOAT_EQ(entityTemplates[walker].speed, 2.0f);
+}
+
+// A line short of its values is warned about and changes nothing: it never
+// takes the numbers of the lines before it (here an AMMO and an OFFSET line
+// sit between the good line and the short one).
+TEST_F(EntityDefsTest, AShortLineOfTheCheckedKeywordsIsDropped) {
+    const ShortBlockLine ownLines[] = {
+        {"SCISSORS 1 2 3 4\n", "SCISSORS 9\n", "Incomplete entity command [value: SCISSORS]",
+         [](const EntityDef& d, const Entity&) {
+             for (int32_t k = 0; k < 4; k++) {
+                 EXPECT_EQ(d.scissors[k], k + 1) << k;
+             }
+         }},
+        {"FLASHLIGHT 4 -2 150 300 255 255 0\n", "FLASHLIGHT 1 2 50\n", "Invalid flashlight syntax",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.flashlightOffset[0], 4);
+             EXPECT_EQ(d.flashlightOffset[1], -2);
+             EXPECT_FLOAT_EQ(d.flashlight[0], 1.5f);
+             EXPECT_FLOAT_EQ(d.flashlight[1], 3.0f);
+             EXPECT_FLOAT_EQ(d.flashlight[4], 0.0f);
+         }},
+        {"LIGHT 0 8 150 255 0 0 50\n", "LIGHT 0 8 80\n", "Incomplete entity command [value: LIGHT]",
+         [](const EntityDef&, const Entity& t) {
+             ASSERT_EQ(t.lightCount, 1);
+             EXPECT_FLOAT_EQ(t.lights[0].size, 1.5f);
+         }},
+        {"ITEM medkit 2 3\n", "ITEM medkit 4\n", "Incomplete entity command [value: ITEM]",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.itemDefs[0], G_EntityIndex("medkit"));
+             EXPECT_EQ(d.itemCounts2[0], 3);
+             EXPECT_EQ(d.itemDefs[1], -1);
+         }},
+    };
+    auto run = [&](const ShortBlockLine& c) {
+        SCOPED_TRACE(c.shortLine);
+        ResetEngineState();
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        LoadBlock("ENTITY medkit\nEND\n");
+        int32_t d = LoadBlock(std::string("ENTITY it\n") + c.good + "AMMO 6 7\nOFFSET SIZE 32 48\n" + c.shortLine +
+                              "END\n");
+        c.check(entityDefs[d], entityTemplates[d]);
+        EXPECT_EQ(CountAllWarnings(), 1) << ReadLog();
+        EXPECT_NE(ReadLog().find(c.warning), std::string::npos) << ReadLog();
+    };
+    for (const ShortBlockLine& c : ownLines) {
+        run(c);
+    }
+    for (const ShortBlockLine& c : kSharedShortBlockLines) {
+        run(c);
+    }
 }
 
 TEST_F(EntityDefsTest, ItemSlotsFillInOrderAndNoneClearsThem) {

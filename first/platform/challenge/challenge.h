@@ -15,8 +15,9 @@ PLIXO_GAME_BEGIN
 // The best score must pass this for its achievement; a fresh progress file
 // starts there.
 #define CHALLENGE_SCORE_TARGET 150000
-// Play time for the two play-time achievements, in milliseconds.
-#define CHALLENGE_PLAY_TIME 1800000u
+// The time under the drug trip and the total play time their achievements
+// ask for, in milliseconds.
+#define CHALLENGE_TRIP_TIME 1800000u
 #define CHALLENGE_LONG_PLAY_TIME 18000000u
 // Achievements besides the collector's, which all of them earn.
 #define CHALLENGE_OTHERS 19
@@ -27,13 +28,13 @@ struct ChallengeState {
     int32_t scoreReached;          // best score above the target
     int32_t spi;                   // _x_spi as stored
     int32_t frg;                   // _x_frg
-    int32_t playTimeReached;       // _x_ove
+    int32_t tripTimeReached;       // _x_ove
     int32_t longPlayTimeReached;   // _x_add
     int32_t col;                   // _x_col: every other achievement
     int32_t kam;                   // _x_kam
     int32_t dis;                   // _x_dis
     int32_t bestScore;             // _x_sco
-    uint32_t playTime;             // ms towards _x_ove (stored in seconds)
+    uint32_t tripTime;             // ms under the drug trip towards _x_ove (stored in seconds)
     uint32_t longPlayTime;         // ms towards _x_add (stored in seconds)
     int32_t gun, kil, rew, ite, dea;  // statistics counters
 };

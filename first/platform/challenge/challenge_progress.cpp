@@ -36,7 +36,7 @@ int32_t Earned(int32_t value) {
 int32_t EarnedCount() {
     const ChallengeState& s = challengeState;
     int32_t count = Earned(Cfg_GetInt("_x_dmc")) + (s.bestScore > CHALLENGE_SCORE_TARGET ? 1 : 0) +
-                    Earned(s.phaReached) + Earned(s.longPlayTimeReached) + Earned(s.playTimeReached) +
+                    Earned(s.phaReached) + Earned(s.longPlayTimeReached) + Earned(s.tripTimeReached) +
                     Earned(s.spi) + Earned(s.kam) + Earned(s.frg) + Earned(s.dis);
     for (int32_t reached : s.chapterReached) {
         count += Earned(reached);
@@ -87,9 +87,9 @@ void Cfg_LoadProgress() {
     s.frg = Cfg_GetInt("_x_frg");
     s.bestScore = Cfg_GetInt("_x_sco");
     s.scoreReached = s.bestScore > CHALLENGE_SCORE_TARGET ? 1 : 0;
-    s.playTime = SecondsToMs("_x_ove");
+    s.tripTime = SecondsToMs("_x_ove");
     s.longPlayTime = SecondsToMs("_x_add");
-    s.playTimeReached = s.playTime >= CHALLENGE_PLAY_TIME ? 1 : 0;
+    s.tripTimeReached = s.tripTime >= CHALLENGE_TRIP_TIME ? 1 : 0;
     s.longPlayTimeReached = s.longPlayTime >= CHALLENGE_LONG_PLAY_TIME ? 1 : 0;
     s.col = Cfg_GetInt("_x_col");
     s.kam = Cfg_GetInt("_x_kam");
@@ -112,7 +112,7 @@ void Cfg_Progress() {
     }
     const ChallengeState& s = challengeState;
     Cfg_Set("_x_add", (int32_t)(s.longPlayTime / 1000), "");
-    Cfg_Set("_x_ove", (int32_t)(s.playTime / 1000), "");
+    Cfg_Set("_x_ove", (int32_t)(s.tripTime / 1000), "");
     Cfg_Set("_x_gun", s.gun, "");
     Cfg_Set("_x_kil", s.kil, "");
     Cfg_Set("_x_rew", s.rew, "");

@@ -141,7 +141,7 @@ void G_PlayerControls() {
         playerPad = inputFirstPad;
         if (playerPad >= 0 && playerPad < INPUT_MAX_PADS) {
             const InputPad& s = inputPads[playerPad];
-            bool flying = players[0].moveType != MOVETYPE_WALK;
+            bool flying = players[0].moveType != MOVE_WALK;
             PadControls(s, flying);
             G_PadAim(playerPad, false);
             if (inputAnalogue) {
@@ -238,7 +238,7 @@ void G_PadAim(int32_t padIndex, bool reset) {
     p.angle = G_ClampedAimAngle(p, originX, originY, targetX, targetY, 89.0f, l, left);
     G_SinCos(p.angle, &p.angleCos, &p.angleSin);
     float r = left ? -200.0f : 200.0f;
-    float base = p.moveType == MOVETYPE_FLY ? 300.0f : 200.0f;
+    float base = p.moveType == MOVE_FLY ? 300.0f : 200.0f;
     inputPadAimX = 400 + (int32_t)(r * p.angleCos);
     inputPadAimY = (int32_t)d.centreOffset + (int32_t)base + (int32_t)(r * p.angleSin);
     if (!(altPressed && slot < 10)) {

@@ -84,7 +84,7 @@ TEST_F(FirstEditorDrawTest, TriggerBoxesAreColouredByType) {
 }
 
 TEST_F(FirstEditorDrawTest, AnUndefinedEntityIsMarkedRed) {
-    int32_t undefined = Define("undefined", AI_NONE, MOVETYPE_NONE, 8.0f);
+    int32_t undefined = Define("undefined", AI_NONE, MOVE_NONE, 8.0f);
     Entity e = G_DefaultEntity();
     e.defIndex = undefined;
     float colour[3];

@@ -25,11 +25,11 @@ class FirstEditorEntityToolsTest : public FirstEditorToolTest, public EditorDriv
 protected:
     void SetUp() override {
         FirstEditorToolTest::SetUp();
-        walker = Define("walker", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
-        gun = Define("gun", AI_AIM, MOVETYPE_NONE, 16.0f);
-        medkit = Define("medkit", AI_ITEM, MOVETYPE_NONE, 16.0f);
-        crate = Define("crate", AI_NONE, MOVETYPE_NONE, 16.0f);
-        hero = Define("hero", AI_USER, MOVETYPE_WALK, 16.0f);
+        walker = Define("walker", AI_ZOMBIE, MOVE_WALK, 16.0f);
+        gun = Define("gun", AI_AIM, MOVE_NONE, 16.0f);
+        medkit = Define("medkit", AI_ITEM, MOVE_NONE, 16.0f);
+        crate = Define("crate", AI_NONE, MOVE_NONE, 16.0f);
+        hero = Define("hero", AI_USER, MOVE_WALK, 16.0f);
         for (int32_t d : {walker, gun}) {
             entityDefs[d].spriteCount = 1;
         }
@@ -183,7 +183,7 @@ TEST_F(FirstEditorEntityToolsTest, OnlyDefinitionsThatMayTurnShowTheFacingButton
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        int32_t d = Define(c.name, c.think, MOVETYPE_WALK, 16.0f);
+        int32_t d = Define(c.name, c.think, MOVE_WALK, 16.0f);
         entityDefs[d].spriteCount = c.sprites;
         entityDefs[d].flags[DEF_FX_NOFACE] = c.faceLock;
         entityDefs[d].stats[STAT_AI_RANGE] = c.override;
@@ -333,13 +333,13 @@ TEST_F(FirstEditorEntityToolsTest, ATriggerThatCarriesAnEntityTakesTheDefinition
 // --- The palette ------------------------------------------------------------
 
 TEST_F(FirstEditorEntityToolsTest, ThePaletteSortsEachCategoryByBytesAndLeavesOutWhatItShould) {
-    Define("rocket", AI_MISSILE, MOVETYPE_FLY, 4.0f);
-    int32_t listedRocket = Define("Rocket_pod", AI_MISSILE, MOVETYPE_FLY, 4.0f);
+    Define("rocket", AI_MISSILE, MOVE_FLY, 4.0f);
+    int32_t listedRocket = Define("Rocket_pod", AI_MISSILE, MOVE_FLY, 4.0f);
     entityDefs[listedRocket].stats[STAT_AI_LIST_ALIAS] = 3;
-    int32_t hidden = Define("secret", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    int32_t hidden = Define("secret", AI_ZOMBIE, MOVE_WALK, 16.0f);
     entityDefs[hidden].flags[DEF_NOLIST] = 1;
-    Define("Zed", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
-    int32_t barrel = Define("barrel", AI_NONE, MOVETYPE_NONE, 16.0f);
+    Define("Zed", AI_ZOMBIE, MOVE_WALK, 16.0f);
+    int32_t barrel = Define("barrel", AI_NONE, MOVE_NONE, 16.0f);
     entityDefs[barrel].stats[STAT_AI_LIST_ALIAS] = 1;
     Edit_BuildEntityPalette();
 
@@ -362,7 +362,7 @@ TEST_F(FirstEditorEntityToolsTest, ACategoryOfMoreThan256DefinitionsWarnsAndKeep
     for (int32_t i = 0; i < 300; i++) {
         char name[32];
         snprintf(name, sizeof(name), "thing_%03d", i);
-        Define(name, AI_NONE, MOVETYPE_NONE, 8.0f);
+        Define(name, AI_NONE, MOVE_NONE, 8.0f);
     }
     Edit_BuildEntityPalette();
     EXPECT_EQ(editPaletteCounts[3], 256);

@@ -142,8 +142,8 @@ TEST_F(FirstEditorMapToolsTest, LinkingTheSelectedTriggerFromTheListNamesTheMult
 }
 
 TEST_F(FirstEditorMapToolsTest, CleanUpDropsUndefinedEntitiesEmptyMultitapsAndMessagesNoComputerShows) {
-    int32_t undefinedDef = Define("undefined", AI_NONE, MOVETYPE_NONE, 16.0f);
-    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t undefinedDef = Define("undefined", AI_NONE, MOVE_NONE, 16.0f);
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     AddEntity(undefinedDef, 10, 0);
     AddEntity(grunt, 20, 0);
     AddMultitap({});                  // 0: empty, goes

@@ -15,7 +15,7 @@ class FirstEditorMapwideTest : public FirstEditorToolTest {
 protected:
     void SetUp() override {
         FirstEditorToolTest::SetUp();
-        grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+        grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     }
     int32_t grunt = 0;
 };

@@ -203,7 +203,7 @@ TEST_F(FirstEditorTriggerPanelTest, TheTypeListHoldsTheFortyNineNamedTypesInSixC
     for (size_t k = 1; k < entries.size(); k++) {
         const GuiItem* e = entries[k];
         EXPECT_NE(e->param, EDIT_CMD_TRIGGER_TYPE0 + TRIGGER_TYPE4);
-        EXPECT_NE(e->param, EDIT_CMD_TRIGGER_TYPE0 + TRIGGER_TYPE11);
+        EXPECT_NE(e->param, EDIT_CMD_TRIGGER_TYPE0 + TRIGGER_UNLINKED_TERMINAL);
         EXPECT_GE(e->y, 18);
         int32_t column = (e->x - 180) / 100;
         ASSERT_TRUE(column >= 0 && column < 6) << e->label;

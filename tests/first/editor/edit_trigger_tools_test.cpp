@@ -216,7 +216,7 @@ TEST_F(FirstEditorTriggerToolsTest, KeyLRelinksANegativeLinkKeepingItsSign) {
 }
 
 TEST_F(FirstEditorTriggerToolsTest, KeyLPrefersAnEntityNearThePointerAndSkipsTypesThatAreNoTargets) {
-    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     AddTrigger(TRIGGER_DOOR, 0, 128, 16, 0);            // 0: a target
     AddTrigger(TRIGGER_WATER, 0, 128, 300, 0);          // 1: never a target
     int32_t lever = AddTrigger(TRIGGER_ALWAYS, 500, 80, 564, 0);
@@ -250,7 +250,7 @@ TEST_F(FirstEditorTriggerToolsTest, KeyLLinksADoorstateToTheDoorUnderThePointerA
 }
 
 TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapPanelAppendsWhatIsUnderThePointerOnce) {
-    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     int32_t e = AddEntity(grunt, 100, 100);
     int32_t door = AddTrigger(TRIGGER_DOOR, 90, 200, 106, 72);
     int32_t m = AddMultitap({});
@@ -270,7 +270,7 @@ TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapPanelAppendsWhatIsUnderThePoi
 // holds it, the trigger under the pointer comes next, not another entity a
 // few units away.
 TEST_F(FirstEditorTriggerToolsTest, KeyLOnAMultitapHoldingTheFirstEntityTakesTheTriggerNotTheNextEntity) {
-    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     int32_t first = AddEntity(grunt, 100, 100);
     int32_t next = AddEntity(grunt, 108, 100);
     int32_t door = AddTrigger(TRIGGER_DOOR, 90, 200, 106, 72);
@@ -314,7 +314,7 @@ TEST_F(FirstEditorTriggerToolsTest, KeyFFollowsALinkAndALinkNamingNothingStaysPu
 }
 
 TEST_F(FirstEditorTriggerToolsTest, KeyOFindsTheOwnerAlsoThroughAMultitapOrSaysThereIsNone) {
-    int32_t grunt = Define("grunt", AI_FOLLOW, MOVETYPE_WALK, 16.0f);
+    int32_t grunt = Define("grunt", AI_FOLLOW, MOVE_WALK, 16.0f);
     int32_t e = AddEntity(grunt, 100, 100);
     AddEntity(grunt, 200, 100);
     AddTrigger(TRIGGER_DOOR, 0, 128, 16, 0);

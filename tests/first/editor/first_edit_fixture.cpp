@@ -26,7 +26,7 @@ const char* const kFirstEditorLevel =
 
 void FirstEditorTest::SetUp() {
     FirstLevelTest::SetUp();
-    Define("crate", AI_NONE, MOVETYPE_NONE, 16.0f);
+    Define("crate", AI_NONE, MOVE_NONE, 16.0f);
     for (float& width : glFontWidths) {
         width = 16.0f;
     }

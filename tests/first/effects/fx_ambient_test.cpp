@@ -29,7 +29,7 @@ protected:
             mapTriggers[t].type = type;
             mapTriggers[t].object = -1;
             int32_t o = numMapTriggerObjects++;
-            mapTriggerObjects[o] = {l, t, OBJECT_PLAIN};
+            mapTriggerObjects[o] = {l, t, OBJECT_ON};
             mapLinedefObjects[l] = o;
         }
         mapVisCurrent.linedefs[mapVisCurrent.numLinedefs++] = l;

@@ -81,7 +81,7 @@ TEST_F(FirstBeamTest, TheExplosionTableHoldsSixtyFour) {
 
 TEST_F(FirstBeamTest, AGlowExplosionKeepsItsColourAndShinesAdditively) {
     Explosion t = Template(1000);
-    t.tinted = 1;
+    t.glowSprite = 1;
     G_SetColor(t.colour, 0.2f, 0.4f, 0.6f);
     FX_AddExplosion(t, false, 0);
     EXPECT_FLOAT_EQ(fxExplosions[0].colour[0], 0.2f);

@@ -314,21 +314,21 @@ TEST_F(FirstDamageTest, KnockbackPushesAwayFromTheHit) {
         uint8_t onGround;
     };
     const Case cases[] = {
-        {"hit from the left", "", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
-        {"hit from the right", "", MOVETYPE_FLY, kAir, 0, {200, 100}, 5, 0, -1.0f, 1.0f, 0},
-        {"hit from above", "", MOVETYPE_FLY, kAir, 0, {100, 200}, 5, 0, 1.0f, -1.0f, 0},
-        {"size 1", "STAT AI_SIZE 1\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.6f, 0.0f, 0},
-        {"size 2", "STAT AI_SIZE 2\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
-        {"a boss", "STAT AI_BOSS 1\n", MOVETYPE_FLY, kAir, 0, {0, 100}, 5, 0, 0.7f, 0.9f, 0},
-        {"walker on flat ground", "", MOVETYPE_WALK, 0, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
-        {"walker on a steep slope", "", MOVETYPE_WALK, 1, 0, {0, 100}, 5, 0, 0.5f, 0.0f, 1},
-        {"walker on a rising elevator", "", MOVETYPE_WALK, 2, 2, {0, 100}, 5, 0, 1.5f, 0.0f, 1},
-        {"walker on a still elevator", "", MOVETYPE_WALK, 2, 0, {0, 100}, 5, 0, 1.0f, 0.0f, 1},
-        {"a hard hit", "", MOVETYPE_FLY, kAir, 0, {0, 100}, 50, 0, 2.0f, 10.0f, 0},
-        {"the player flies", "", MOVETYPE_FLY, kAir, 0, {100, 50}, 5, 1, 1.0f, -1.0f, 0},
-        {"the player walks", "", MOVETYPE_FLY, kAir, 0, {100, 50}, 5, 0, 1.0f, 1.0f, 0},
-        {"a fixed entity", "", MOVETYPE_NONE, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
-        {"a hit at its point", "", MOVETYPE_FLY, kAir, 0, {100, 100}, 5, 0, 0.0f, 0.0f, 0},
+        {"hit from the left", "", MOVE_FLY, kAir, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
+        {"hit from the right", "", MOVE_FLY, kAir, 0, {200, 100}, 5, 0, -1.0f, 1.0f, 0},
+        {"hit from above", "", MOVE_FLY, kAir, 0, {100, 200}, 5, 0, 1.0f, -1.0f, 0},
+        {"size 1", "STAT AI_SIZE 1\n", MOVE_FLY, kAir, 0, {0, 100}, 5, 0, 0.6f, 0.0f, 0},
+        {"size 2", "STAT AI_SIZE 2\n", MOVE_FLY, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
+        {"a boss", "STAT AI_BOSS 1\n", MOVE_FLY, kAir, 0, {0, 100}, 5, 0, 0.7f, 0.9f, 0},
+        {"walker on flat ground", "", MOVE_WALK, 0, 0, {0, 100}, 5, 0, 1.0f, 1.0f, 0},
+        {"walker on a steep slope", "", MOVE_WALK, 1, 0, {0, 100}, 5, 0, 0.5f, 0.0f, 1},
+        {"walker on a rising elevator", "", MOVE_WALK, 2, 2, {0, 100}, 5, 0, 1.5f, 0.0f, 1},
+        {"walker on a still elevator", "", MOVE_WALK, 2, 0, {0, 100}, 5, 0, 1.0f, 0.0f, 1},
+        {"a hard hit", "", MOVE_FLY, kAir, 0, {0, 100}, 50, 0, 2.0f, 10.0f, 0},
+        {"the player flies", "", MOVE_FLY, kAir, 0, {100, 50}, 5, 1, 1.0f, -1.0f, 0},
+        {"the player walks", "", MOVE_FLY, kAir, 0, {100, 50}, 5, 0, 1.0f, 1.0f, 0},
+        {"a fixed entity", "", MOVE_NONE, kAir, 0, {0, 100}, 5, 0, 0.0f, 0.0f, 0},
+        {"a hit at its point", "", MOVE_FLY, kAir, 0, {100, 100}, 5, 0, 0.0f, 0.0f, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -341,7 +341,7 @@ TEST_F(FirstDamageTest, KnockbackPushesAwayFromTheHit) {
         e.onGround = c.ground != kAir ? 1 : 0;
         e.groundLinedef = c.ground != kAir ? c.ground : -1;
         mapTriggerObjects[0].state = c.elevatorState;
-        players[0].moveType = c.playerFlies ? MOVETYPE_FLY : MOVETYPE_WALK;
+        players[0].moveType = c.playerFlies ? MOVE_FLY : MOVE_WALK;
         Entity after = G_Knockback(e, c.point, c.amount);
         EXPECT_NEAR(after.velX, c.velX, 0.0001f);
         EXPECT_NEAR(after.velY, c.velY, 0.0001f);

@@ -12,6 +12,7 @@
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "tests/support/short_block_lines.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;
@@ -144,9 +145,9 @@ TEST_F(FirstEntityScriptTest, ItemsFillThreePlacesAndAFourthReplacesTheThird) {
     EXPECT_EQ(crate.stats[STAT_ITEM], G_EntityIndex("medkit"));
     EXPECT_EQ(crate.stats[STAT_ITEM + 1], G_EntityIndex("clip"));
     EXPECT_EQ(crate.stats[STAT_ITEM + 2], G_EntityIndex("life"));
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT], 1);
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT + 1], 12);
-    EXPECT_EQ(crate.stats[STAT_ITEM_COUNT + 2], 3);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y], 1);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y + 1], 12);
+    EXPECT_EQ(crate.stats[STAT_ITEM_DROP_Y + 2], 3);
 }
 
 TEST_F(FirstEntityScriptTest, AmmunitionIsGivenForSlotsOneToNine) {
@@ -167,9 +168,64 @@ TEST_F(FirstEntityScriptTest, AShortLineKeepsTheNumbersBeforeIt) {
                "ENTITY_START next\nAMMO 3\nENTITY_END\n");
     EXPECT_EQ(Template("box").ammo[4], 7);
     EXPECT_FLOAT_EQ(Template("box").speed, 2.5f);
-    EXPECT_EQ(Template("box").moveType, MOVETYPE_FLY);
+    EXPECT_EQ(Template("box").moveType, MOVE_FLY);
     // Each block starts from zeros.
     EXPECT_EQ(Template("next").ammo[3], 0);
+}
+
+// A line short of its values is warned about and changes nothing: it never
+// takes the numbers of the lines before it (here an AMMO and an OFFSET line
+// sit between the good line and the short one).
+TEST_F(FirstEntityScriptTest, AShortLineOfTheCheckedKeywordsIsDropped) {
+    const ShortBlockLine ownLines[] = {
+        {"SCISSORS 1 2 3 4\n", "SCISSORS 9\n", "Incomplete entity command [value: SCISSORS]",
+         [](const EntityDef& d, const Entity&) {
+             for (int32_t k = 0; k < 4; k++) {
+                 EXPECT_EQ(d.stats[STAT_SCISSORS + k], k + 1) << k;
+             }
+         }},
+        {"FLASHLIGHT 4 -2 150 300 255 255 0\n", "FLASHLIGHT 1 2 50\n", "Invalid flashlight syntax",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.stats[STAT_FLASHLIGHT_OFFSET], 4);
+             EXPECT_EQ(d.stats[STAT_FLASHLIGHT_OFFSET + 1], -2);
+             EXPECT_FLOAT_EQ(d.flashlightScale1, 1.5f);
+             EXPECT_FLOAT_EQ(d.flashlightScale2, 3.0f);
+             EXPECT_FLOAT_EQ(d.flashlightBlue, 0.0f);
+         }},
+        {"LIGHT 150 50 255 0 0\n", "LIGHT 80 40\n", "Invalid light syntax",
+         [](const EntityDef&, const Entity& t) {
+             EXPECT_EQ(t.hasLight, 1);
+             EXPECT_FLOAT_EQ(t.lightSize, 1.5f);
+             EXPECT_FLOAT_EQ(t.lightAlpha, 0.5f);
+             EXPECT_FLOAT_EQ(t.lightRed, 1.0f);
+         }},
+        {"ITEM medkit 2\n", "ITEM medkit\n", "Incomplete entity command [value: ITEM]",
+         [](const EntityDef& d, const Entity&) {
+             EXPECT_EQ(d.stats[STAT_ITEM], G_EntityIndex("medkit"));
+             EXPECT_EQ(d.stats[STAT_ITEM_DROP_Y], 2);
+             EXPECT_EQ(d.stats[STAT_ITEM + 1], -1);
+         }},
+    };
+    auto run = [&](const ShortBlockLine& c) {
+        SCOPED_TRACE(c.shortLine);
+        ResetEngineState();
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        ReadScript(std::string("ENTITY_START medkit\nENTITY_END\nENTITY_START it\n") + c.good +
+                   "AMMO 6 7\nOFFSET SIZE 32 48\n" + c.shortLine + "ENTITY_END\n");
+        c.check(Def("it"), Template("it"));
+        int warnings = 0;
+        for (const std::string& line : ReadLogLines()) {
+            warnings += line.find("WARNING") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(warnings, 1) << ReadLog();
+        EXPECT_THAT(ReadLog(), HasSubstr(c.warning));
+    };
+    for (const ShortBlockLine& c : ownLines) {
+        run(c);
+    }
+    for (const ShortBlockLine& c : kSharedShortBlockLines) {
+        run(c);
+    }
 }
 
 TEST_F(FirstEntityScriptTest, MoveTypeAndThink) {
@@ -181,17 +237,17 @@ TEST_F(FirstEntityScriptTest, MoveTypeAndThink) {
         const char* warning;
     };
     const Case cases[] = {
-        {"MOVETYPE JUMP 3\n", AI_NONE, AI_NONE, MOVETYPE_NONE, 3.0f, 0.0f, 0, "Unknown movetype [value: JUMP]"},
-        {"MOVETYPE WALK 4\nTHINK AI_ZOMBIE 2 AI_MELEE 1.5\n", AI_ZOMBIE, AI_MELEE, MOVETYPE_WALK, 4.0f, 2.0f, 1500,
+        {"MOVETYPE JUMP 3\n", AI_NONE, AI_NONE, MOVE_NONE, 3.0f, 0.0f, 0, "Unknown movetype [value: JUMP]"},
+        {"MOVETYPE WALK 4\nTHINK AI_ZOMBIE 2 AI_MELEE 1.5\n", AI_ZOMBIE, AI_MELEE, MOVE_WALK, 4.0f, 2.0f, 1500,
          nullptr},
         // A missile flies at its think value.
-        {"MOVETYPE WALK 4\nTHINK AI_MISSILE 12 NONE 0\n", AI_MISSILE, AI_NONE, MOVETYPE_FLY, 12.0f, 12.0f, 0, nullptr},
-        {"MOVETYPE WALK 4\nTHINK AI_CONSTANT 0 AI_FIRE 0.25\n", AI_CONSTANT, AI_FIRE, MOVETYPE_NONE, 4.0f, 0.0f, 250,
+        {"MOVETYPE WALK 4\nTHINK AI_MISSILE 12 NONE 0\n", AI_MISSILE, AI_NONE, MOVE_FLY, 12.0f, 12.0f, 0, nullptr},
+        {"MOVETYPE WALK 4\nTHINK AI_CONSTANT 0 AI_FIRE 0.25\n", AI_CONSTANT, AI_FIRE, MOVE_NONE, 4.0f, 0.0f, 250,
          nullptr},
-        {"THINK AI_WANDER 1 AI_BLOW 2\n", AI_WANDER, AI_BLOW, MOVETYPE_FLY, 0.0f, 1.0f, 2000, nullptr},
-        {"THINK AI_DANCE 0 NONE 0\n", AI_NONE, AI_NONE, MOVETYPE_NONE, 0.0f, 0.0f, 0, "Unknown AI reference [value: AI_DANCE]"},
+        {"THINK AI_WANDER 1 AI_BLOW 2\n", AI_WANDER, AI_BLOW, MOVE_FLY, 0.0f, 1.0f, 2000, nullptr},
+        {"THINK AI_DANCE 0 NONE 0\n", AI_NONE, AI_NONE, MOVE_NONE, 0.0f, 0.0f, 0, "Unknown AI reference [value: AI_DANCE]"},
         // An unknown attack leaves the one before.
-        {"THINK AI_AIM 0 AI_FIRE 1\nTHINK AI_AIM 0 AI_KICK 1\n", AI_AIM, AI_FIRE, MOVETYPE_NONE, 0.0f, 0.0f, 1000,
+        {"THINK AI_AIM 0 AI_FIRE 1\nTHINK AI_AIM 0 AI_KICK 1\n", AI_AIM, AI_FIRE, MOVE_NONE, 0.0f, 0.0f, 1000,
          "Unknown attack reference [value: AI_KICK]"},
     };
     for (const Case& c : cases) {
@@ -384,7 +440,7 @@ TEST_F(FirstEntityScriptTest, ReferencesToOtherDefinitions) {
     EXPECT_EQ(boss.stats[STAT_GIB], G_EntityIndex("meat"));
     EXPECT_EQ(boss.stats[STAT_GIB_COUNT], 16);
     EXPECT_EQ(boss.stats[STAT_CORPSE], G_EntityIndex("body"));
-    EXPECT_EQ(boss.stats[STAT_CORPSE_COUNT], 12);
+    EXPECT_EQ(boss.stats[STAT_CORPSE_DROP_Y], 12);
     EXPECT_EQ(boss.stats[STAT_ICON], G_EntityIndex("meat"));
     EXPECT_EQ(boss.stats[STAT_KILLFX], G_EntityIndex("bullet"));
     EXPECT_EQ(boss.stats[STAT_GUNENTITY], -1);
@@ -395,7 +451,7 @@ TEST_F(FirstEntityScriptTest, ReferencesToOtherDefinitions) {
     // Unknown names store nothing.
     const EntityDef& lone = Def("lone");
     EXPECT_EQ(lone.stats[STAT_CORPSE], -1);
-    EXPECT_EQ(lone.stats[STAT_CORPSE_COUNT], 0);
+    EXPECT_EQ(lone.stats[STAT_CORPSE_DROP_Y], 0);
     EXPECT_EQ(Template("lone").parentIndex, -1);
 }
 

@@ -50,7 +50,7 @@ TEST_F(FirstMoveTest, AFloorStopsAFallOnlyForAnEntityWithASize) {
     const Case cases[] = {{16.0f, true}, {4.0f, true}, {0.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.width);
-        Entity e = Run(Mover(MOVETYPE_FLY, c.width, c.width, 0.0f, c.width + 20.0f, 0.0f, -3.0f), 30);
+        Entity e = Run(Mover(MOVE_FLY, c.width, c.width, 0.0f, c.width + 20.0f, 0.0f, -3.0f), 30);
         EXPECT_EQ(e.y >= 0.0f, c.stands) << e.y;
     }
 }
@@ -70,7 +70,7 @@ TEST_F(FirstMoveTest, AnOverdosedPlayerMovesAtFullSpeedWhileItsWeaponSpinsSlowed
         SCOPED_TRACE(c.overdosed);
         gameClocks[CLOCK_REAL] = 1000;
         gameFocusEndTime = 0;
-        Entity e = Mover(MOVETYPE_FLY, 16.0f, 16.0f, 0.0f, 300.0f, 1.0f, 0.0f);
+        Entity e = Mover(MOVE_FLY, 16.0f, 16.0f, 0.0f, 300.0f, 1.0f, 0.0f);
         e.timers[TIMER_REFIRE] = 0xFFFFFFF0u;  // a weapon still busy turns
         e.timers[TIMER_OVERDOSE] = c.overdosed ? 6000 : 0;
         e.spinAngle = 180.0f;
@@ -95,7 +95,7 @@ TEST_F(FirstMoveTest, ATallEntityMeetsAWallWithItsHeadCircle) {
     const Case cases[] = {{64.0f, true}, {16.0f, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.height);
-        Entity e = Mover(MOVETYPE_FLY, 16.0f, c.height, 50.0f, 20.0f, 2.0f, 0.0f);
+        Entity e = Mover(MOVE_FLY, 16.0f, c.height, 50.0f, 20.0f, 2.0f, 0.0f);
         bool hit = false;
         for (int32_t step = 0; step < 30 && !hit; step++) {
             e = Run(e, 1);
@@ -115,7 +115,7 @@ TEST_F(FirstMoveTest, AnEntityFarBeyondTheLevelStillMoves) {
     ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nLINEDEF 100 60 100 300 0\n"));
     for (float far : {3.0e9f, -3.0e9f}) {
         SCOPED_TRACE(far);
-        Entity e = Mover(MOVETYPE_FLY, 16.0f, 16.0f, far, far, 1.0f, 0.0f);
+        Entity e = Mover(MOVE_FLY, 16.0f, 16.0f, far, far, 1.0f, 0.0f);
         e.fxFloat = 1;
         e = Run(e, 3);
         EXPECT_EQ(e.hitWall, 0);
@@ -165,7 +165,7 @@ TEST_F(FirstMoveTest, AFallOutRestartsOnlyAfterGround) {
 // step would have ended; one solid only on the other side lets it on.
 TEST_F(FirstMoveTest, AFastMissileStopsAtAWallItStepsAcross) {
     ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nLINEDEF 300 0 300 400 0\nLINEDEF -300 0 -300 400 1\n"));
-    int32_t bolt = Define("bolt", AI_MISSILE, MOVETYPE_FLY, 5.0f);
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVE_FLY, 5.0f);
     struct Case {
         const char* what;
         float x, velX;
@@ -221,10 +221,10 @@ TEST_F(FirstMoveTest, AClosingDoorCrushesOrIsStopped) {
     }
     ASSERT_GE(side, 0);
     ASSERT_GE(bottom, 0);
-    int32_t walker = Define("walker", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
-    int32_t boss = Define("boss", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    int32_t walker = Define("walker", AI_ZOMBIE, MOVE_WALK, 16.0f);
+    int32_t boss = Define("boss", AI_ZOMBIE, MOVE_WALK, 16.0f);
     entityDefs[boss].flags[DEF_AI_BOSS] = 1;
-    int32_t big = Define("big", AI_ZOMBIE, MOVETYPE_WALK, 16.0f);
+    int32_t big = Define("big", AI_ZOMBIE, MOVE_WALK, 16.0f);
     entityDefs[big].stats[STAT_AI_SIZE] = 1;
     int32_t hero = G_EntityIndex("player");
     struct Case {

@@ -41,7 +41,7 @@ TEST_F(FirstQueriesTest, WhichTriggersBreak) {
         {TRIGGER_SIGN, 1, 0, 0.0f, false},     {TRIGGER_SIGN, 2, 0, 0.0f, true},
         {TRIGGER_HOLOGRAM, 1, 0, 0.0f, false}, {TRIGGER_HOLOGRAM, 0, 0, 0.0f, true},
         {TRIGGER_HOLOGRAM, 1, 2, 0.0f, true},  {TRIGGER_CLOCK, 0, 0, 0.0f, true},
-        {TRIGGER_COUNTER, 0, 0, 0.0f, true},   {TRIGGER_TYPE11, 0, 0, 0.0f, true},
+        {TRIGGER_COUNTER, 0, 0, 0.0f, true},   {TRIGGER_UNLINKED_TERMINAL, 0, 0, 0.0f, true},
         {TRIGGER_ENVDAMAGE, 0, 0, 0.0f, true}, {TRIGGER_INFOCOMP, 0, 0, 0.0f, true},
         {TRIGGER_MONITOR, 0, 0, 0.0f, true},   {TRIGGER_SCREEN, 0, 0, 0.0f, true},
         {TRIGGER_TERMINAL, 0, 0, 0.0f, true},  {TRIGGER_TICKER, 0, 0, 0.0f, true},

@@ -566,7 +566,7 @@ TEST_F(FirstThinkTest, TheAimTurnsRoundStraightDownWithinItsLimit) {
         {"below the limits untouched", "limited", -100.0f, 100.0f, 100.0f, -110.0f},
     };
     sysFrameMs = 100;
-    players[0].moveType = MOVETYPE_FLY;
+    players[0].moveType = MOVE_FLY;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         numEntities = 0;

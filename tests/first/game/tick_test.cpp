@@ -155,7 +155,7 @@ TEST_F(FirstTickTest, OverhealDecaysInSteps) {
 
 TEST_F(FirstTickTest, JumpWindowHoldsTheClimbAndClosesOnRelease) {
     Entity& p = players[0];
-    p.moveType = MOVETYPE_WALK;
+    p.moveType = MOVE_WALK;
     p.onGround = 1;
     gameJumpLatch = 0;
     gamePlayerLandTime = 0;
@@ -211,7 +211,7 @@ TEST_F(FirstTickTest, DownActsAsUseAndAResetHoldsEveryControl) {
 
 TEST_F(FirstTickTest, AFocusHoldsThePlayer) {
     Entity& p = players[0];
-    p.moveType = MOVETYPE_WALK;
+    p.moveType = MOVE_WALK;
     p.onGround = 1;
     gameJumpLatch = 0;
     gamePlayerLandTime = 0;

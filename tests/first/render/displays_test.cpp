@@ -363,8 +363,8 @@ TEST_F(FirstDisplaysTest, AGuideWhoseMachineStopsGoesInactiveUnlessItsDarknessDe
     const struct {
         int32_t threshold, darkness, state;
         bool hidden;
-    } cases[] = {{-1, 0, OBJECT_PLAIN, false}, {-1, 0, OBJECT_OFF, true}, {2, 1, OBJECT_OFF, false},
-                 {2, 3, OBJECT_PLAIN, true}};
+    } cases[] = {{-1, 0, OBJECT_ON, false}, {-1, 0, OBJECT_OFF, true}, {2, 1, OBJECT_OFF, false},
+                 {2, 3, OBJECT_ON, true}};
     for (const auto& c : cases) {
         entityDefs[d].stats[STAT_AI_DARKNESS_ACTIVE] = c.threshold;
         themeDarkness = (uint8_t)c.darkness;
@@ -429,9 +429,9 @@ TEST_F(FirstDisplaysTest, AFishtankIsIntactByItsStateItsLinkAndItsCreature) {
     const struct {
         int32_t link, creature, state;
         bool intact;
-    } cases[] = {{1, fish, OBJECT_PLAIN, true},      {1, fish, OBJECT_OFF, false},   {0, fish, OBJECT_OFF, true},
+    } cases[] = {{1, fish, OBJECT_ON, true},      {1, fish, OBJECT_OFF, false},   {0, fish, OBJECT_OFF, true},
                  {-1, fish, OBJECT_OFF, true},       {0, fish, 0, false},            {0, splashing, OBJECT_OFF, false},
-                 {0, plain, OBJECT_OFF, false},      {0, 9999, OBJECT_OFF, false},   {-1, -5, OBJECT_PLAIN, true}};
+                 {0, plain, OBJECT_OFF, false},      {0, 9999, OBJECT_OFF, false},   {-1, -5, OBJECT_ON, true}};
     for (const auto& c : cases) {
         t.link = c.link;
         t.number = c.creature;
@@ -447,7 +447,7 @@ TEST_F(FirstDisplaysTest, AFishtankCyclesItsBubblesAndOnlyAnIntactLinkedOneSound
     t.number = fish;
     sysFrameMs = 100;
     // Intact: the phase leaves the box centre at once and keeps cycling.
-    SetObjectState(OBJECT_PLAIN);
+    SetObjectState(OBJECT_ON);
     float low = 1000.0f, high = -1.0f;
     for (int k = 0; k < 20; k++) {
         NextFrame();
@@ -478,7 +478,7 @@ TEST_F(FirstDisplaysTest, AFishtankCyclesItsBubblesAndOnlyAnIntactLinkedOneSound
     auto frames = WorldFrames(WORLD_SPRITE_FISHTANK);
     EXPECT_EQ(frames, (std::vector<int32_t>{1, 2}));
     // A phase no tank can have starts over.
-    SetObjectState(OBJECT_PLAIN);
+    SetObjectState(OBJECT_ON);
     t.centerY = std::numeric_limits<float>::infinity();
     Draw();
     EXPECT_TRUE(std::isfinite(t.centerY));

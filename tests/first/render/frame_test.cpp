@@ -29,7 +29,7 @@ protected:
         int32_t hero = Define("hero", AI_USER, Sprite("hero", 1));
         players[0] = Make(hero, 450.0f, 100.0f);
         players[0].health = 100;
-        players[0].moveType = MOVETYPE_WALK;
+        players[0].moveType = MOVE_WALK;
         gameClocks[CLOCK_REAL] = 10000;
         gameClocks[CLOCK_WORLD] = 10000;
     }
@@ -41,9 +41,9 @@ TEST_F(FirstFrameTest, TheCameraStandsOverTheWalkingPlayer) {
         int32_t moveType;
         int32_t cameraX, cameraY;
     } cases[] = {
-        {450.9f, 100.7f, MOVETYPE_WALK, 450, 200},
-        {-20.9f, -5.5f, MOVETYPE_WALK, -20, 95},
-        {450.9f, 100.7f, MOVETYPE_FLY, 450, 100},
+        {450.9f, 100.7f, MOVE_WALK, 450, 200},
+        {-20.9f, -5.5f, MOVE_WALK, -20, 95},
+        {450.9f, 100.7f, MOVE_FLY, 450, 100},
     };
     for (const auto& c : cases) {
         players[0].x = c.x;

@@ -120,7 +120,7 @@ TEST_F(FirstTriggerObjectsTest, AWheelWithoutATriggerStandsStillAndOneWithoutSpe
     auto frames = DrawRecorder::Find("spriteFrame");
     ASSERT_EQ(frames.size(), 2u);
     EXPECT_EQ(frames[0].args[3], 45.0);
-    ASSERT_EQ(ObjectState(0), OBJECT_PLAIN);
+    ASSERT_EQ(ObjectState(0), OBJECT_ON);
     mapTriggers[0].extra = 0;
     float before = mapTriggers[0].state;
     Step(20);

@@ -23,7 +23,7 @@ void FirstLevelTest::SetUp() {
     Texture("(world-track-door2)", 64, 64);
     Texture("(world-track-elevator)", 64, 64);
     Texture("concrete", 128, 128);
-    Define("player", AI_USER, MOVETYPE_WALK, 16.0f);
+    Define("player", AI_USER, MOVE_WALK, 16.0f);
 }
 
 int32_t FirstLevelTest::Texture(const char* name, int32_t width, int32_t height) {

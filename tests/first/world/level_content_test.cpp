@@ -276,10 +276,10 @@ TEST_F(FirstLevelContentTest, TheEntranceSwitchOpensBothLeavesOfItsDoor) {
     StandIn(button);
     players[0].onGround = 1;
     G_PlayerUse(-1);
-    // A held door stands open as OBJECT_PLAIN.
+    // A held door stands open as OBJECT_HELD_OPEN.
     auto open = [&] {
-        return FirstTriggerTest::ObjectState(upper) == OBJECT_PLAIN &&
-               FirstTriggerTest::ObjectState(lower) == OBJECT_PLAIN;
+        return FirstTriggerTest::ObjectState(upper) == OBJECT_HELD_OPEN &&
+               FirstTriggerTest::ObjectState(lower) == OBJECT_HELD_OPEN;
     };
     EXPECT_GT(FirstTriggerTest::StepUntil(open, 20, 5000), 0)
         << FirstTriggerTest::ObjectState(upper) << " " << FirstTriggerTest::ObjectState(lower);

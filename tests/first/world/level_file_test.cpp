@@ -46,9 +46,9 @@ protected:
         for (const char* texture : {"(black)", "concrete", "dirt"}) {
             GL_GetTexture(texture, false, true, false);
         }
-        DefineEntity("player", AI_USER, MOVETYPE_WALK, 0.0f);
-        DefineEntity("crate", AI_NONE, MOVETYPE_NONE, 0.0f);
-        DefineEntity("turret", AI_AIM, MOVETYPE_NONE, 0.0f);
+        DefineEntity("player", AI_USER, MOVE_WALK, 0.0f);
+        DefineEntity("crate", AI_NONE, MOVE_NONE, 0.0f);
+        DefineEntity("turret", AI_AIM, MOVE_NONE, 0.0f);
         for (const char* theme : {"outside", "cellar"}) {
             Str_Copy(themes[numThemes++].name, theme, THEME_TEXT_LENGTH);
         }
@@ -128,7 +128,7 @@ TEST_F(FirstLevelFileTest, AfterTheMapBuildOnlyWhatWasReadIsWritten) {
     Map_MakeLinedef(&mapLinedefs[numMapLinedefs++], -500, 0, -500, 900, true);
     mapPolygons[numMapPolygons] = mapPolygons[0];
     numMapPolygons++;
-    mapTriggers[6].type = TRIGGER_TYPE11;
+    mapTriggers[6].type = TRIGGER_UNLINKED_TERMINAL;
     mapTriggers[6].xMax += 40;
     mapTriggers[numMapTriggers] = mapTriggers[0];
     numMapTriggers++;

@@ -216,11 +216,11 @@ TEST_F(FirstMapBuildTest, ATerminalWithoutATargetBecomesTypeEleven) {
         "TRIGGER 0 50 30 0 0 terminal NULL NONE 0\n"
         "TRIGGER 100 50 130 0 1 terminal NULL LNK_TRIGGER 0\n"));
     const Trigger& bare = mapTriggers[0];
-    EXPECT_EQ(bare.type, TRIGGER_TYPE11);
+    EXPECT_EQ(bare.type, TRIGGER_UNLINKED_TERMINAL);
     EXPECT_EQ(bare.number, 0);
     EXPECT_EQ(bare.xMax, 30);
     EXPECT_EQ(bare.yMax, 50);
-    EXPECT_EQ(mapTriggerObjects[bare.object].state, TRIGGER_TYPE11);
+    EXPECT_EQ(mapTriggerObjects[bare.object].state, TRIGGER_UNLINKED_TERMINAL);
     const Trigger& linked = mapTriggers[1];
     EXPECT_EQ(linked.type, TRIGGER_TERMINAL);
     EXPECT_EQ(linked.xMax - linked.xMin, 64);
@@ -316,7 +316,7 @@ TEST_F(FirstMapBuildTest, MachinesOwnTheirLines) {
 }
 
 TEST_F(FirstMapBuildTest, APlayerIsSettledOnlyInALevelWithEntities) {
-    Define("crate", AI_NONE, MOVETYPE_WALK, 8.0f);
+    Define("crate", AI_NONE, MOVE_WALK, 8.0f);
     const std::string floor = "LINEDEF 0 0 200 0 0\nENTITY_SET player 50 20 0 0\n";
     ASSERT_TRUE(LoadLevel(floor));
     EXPECT_FLOAT_EQ(players[0].y, 20.0f);
@@ -367,9 +367,9 @@ TEST_F(FirstMapBuildTest, AnEntityMovedToTheFrontTakesItsReferencesAlong) {
 // Texture-filled entities first, then polygon-textured and fixed scenery,
 // then moving scenery, then the rest; each group in reverse.
 TEST_F(FirstMapBuildTest, TheDrawingOrderPutsSceneryFirst) {
-    int32_t gun = Define("gun", AI_AIM, MOVETYPE_NONE, 8.0f);
-    int32_t cart = Define("cart", AI_NONE, MOVETYPE_WALK, 8.0f);
-    int32_t post = Define("post", AI_NONE, MOVETYPE_NONE, 8.0f);
+    int32_t gun = Define("gun", AI_AIM, MOVE_NONE, 8.0f);
+    int32_t cart = Define("cart", AI_NONE, MOVE_WALK, 8.0f);
+    int32_t post = Define("post", AI_NONE, MOVE_NONE, 8.0f);
     const int32_t defs[5] = {gun, cart, post, gun, cart};
     numEntities = 5;
     for (int32_t i = 0; i < 5; i++) {
@@ -388,7 +388,7 @@ TEST_F(FirstMapBuildTest, TheDrawingOrderPutsSceneryFirst) {
 // the picture's size, from the anchor toward the far corner.
 TEST_F(FirstMapBuildTest, ATextureFillPlacesItsEntityOnAGrid) {
     int32_t grass = Texture("grass", 64, 64);
-    int32_t tuft = Define("tuft", AI_AIM, MOVETYPE_NONE, 4.0f);
+    int32_t tuft = Define("tuft", AI_AIM, MOVE_NONE, 4.0f);
     glTextureEntities[grass] = {25, 75, tuft};
     const std::vector<std::pair<float, float>> grid = {{16, -112}, {16, -48}, {80, -112}, {80, -48}};
     for (int anchor : {0, 2}) {
@@ -411,7 +411,7 @@ TEST_F(FirstMapBuildTest, ATextureFillPlacesItsEntityOnAGrid) {
 // level of many huge ones.
 TEST_F(FirstMapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsBudgetIsSpent) {
     int32_t grass = Texture("grass", 32, 32);
-    glTextureEntities[grass] = {25, 75, Define("tuft", AI_AIM, MOVETYPE_NONE, 4.0f)};
+    glTextureEntities[grass] = {25, 75, Define("tuft", AI_AIM, MOVE_NONE, 4.0f)};
     const std::string strip =
         "POLYGON grass 0 0\nPOLYPOINT 0 0\nPOLYPOINT 32 0\nPOLYPOINT 100032 100000\nPOLYPOINT 100000 100000\n"
         "POLYGON_END\n";
@@ -444,8 +444,8 @@ TEST_F(FirstMapBuildTest, AHugeTextureFillLeavesALaterBoxItsCellsUntilTheBuildsB
 // Every entity of a collective's definition joins the first entity of the
 // collective, up to the sixteen places of its member list.
 TEST_F(FirstMapBuildTest, ACollectiveTakesSixteenMembers) {
-    int32_t hive = Define("hive", AI_NONE, MOVETYPE_NONE, 8.0f);
-    int32_t drone = Define("drone", AI_NONE, MOVETYPE_NONE, 8.0f);
+    int32_t hive = Define("hive", AI_NONE, MOVE_NONE, 8.0f);
+    int32_t drone = Define("drone", AI_NONE, MOVE_NONE, 8.0f);
     entityDefs[drone].collectiveDef = hive;
     std::string lines = "ENTITY_SET hive 0 0 0 0\n";
     for (int i = 0; i < 18; i++) {

@@ -123,7 +123,7 @@ TEST_F(FirstVisTest, ObjectsAreListedByHowTheyAreDrawn) {
 // Every entity learns its column and the water it stands in; a theme under
 // water holds everyone.
 TEST_F(FirstVisTest, EntitiesKnowTheirColumnAndLiquid) {
-    Define("fish", AI_AIM, MOVETYPE_NONE, 8.0f);
+    Define("fish", AI_AIM, MOVE_NONE, 8.0f);
     Str_Copy(themes[0].name, "deep", THEME_TEXT_LENGTH);
     themes[0].environment = ENV_UNDERWATER;
     Str_Copy(themes[1].name, "dry", THEME_TEXT_LENGTH);

@@ -75,7 +75,7 @@ TEST_F(FirstMoversTest, ADoorThatATriggerDrivesNeverClosesByItself) {
          "TRIGGER 300 228 316 100 0 door NULL NONE 0\n",
          700.0f, 100.0f);
     G_ActivateTrigger(1, -1, LNK_TRIGGER);
-    ASSERT_GT(StepUntil([] { return ObjectState(1) == OBJECT_OPEN || ObjectState(1) == OBJECT_PLAIN; }, 20, 5000), 0);
+    ASSERT_GT(StepUntil([] { return ObjectState(1) == OBJECT_OPEN || ObjectState(1) == OBJECT_HELD_OPEN; }, 20, 5000), 0);
     int32_t open = ObjectState(1);
     for (int k = 0; k < 200; k++) {
         Step(20);

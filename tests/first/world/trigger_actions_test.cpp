@@ -243,7 +243,7 @@ TEST_F(FirstTriggerActionsTest, ALevelStartRestartsTheWaterEffectsAndTheMonitorC
 // An entity that shows itself with a spark does so at its weapon's muzzle.
 TEST_F(FirstTriggerActionsTest, AnActivationSparkStandsAtTheMuzzle) {
     GL_BuildRotationTable();
-    int32_t d = Define("sentry", AI_NONE, MOVETYPE_NONE, 16.0f);
+    int32_t d = Define("sentry", AI_NONE, MOVE_NONE, 16.0f);
     entityDefs[d].flags[DEF_FX_ACTIVATION_SPARK] = 1;
     entityDefs[d].stats[STAT_WEAPON_OFFSET] = 20;
     entityDefs[d].stats[STAT_WEAPON_OFFSET + 1] = 8;
@@ -294,7 +294,7 @@ TEST_F(FirstTriggerActionsTest, ARowOfExplosiveGuidesGoesOffOneAfterAnotherInOne
     // Each guide's bomb blows up as it breaks and its blast reaches the
     // next: a row as long as a level may have breaks whole, each once,
     // without nesting each break in the last.
-    int32_t bomb = Define("bomb", AI_ZOMBIE, MOVETYPE_WALK, 10.0f);
+    int32_t bomb = Define("bomb", AI_ZOMBIE, MOVE_WALK, 10.0f);
     entityTemplates[bomb].takeDamage = TAKEDAMAGE_SURFACE;
     entityTemplates[bomb].splashAmount = 200;
     entityDefs[bomb].stats[STAT_DAMAGE] = 100;
@@ -342,8 +342,8 @@ TEST_F(FirstTriggerActionsTest, ASongOrStreamOutsideItsFolderChangesNothing) {
 
 TEST_F(FirstTriggerActionsTest, AmmunitionFromAnUnknownSlotIsNotPickedUp) {
     Load("");
-    int32_t good = Define("clip", AI_ITEM, MOVETYPE_WALK, 16.0f);
-    int32_t bad = Define("bad clip", AI_ITEM, MOVETYPE_WALK, 16.0f);
+    int32_t good = Define("clip", AI_ITEM, MOVE_WALK, 16.0f);
+    int32_t bad = Define("bad clip", AI_ITEM, MOVE_WALK, 16.0f);
     entityDefs[good].stats[STAT_AI_AMMO_PICKUP] = 3;
     entityDefs[bad].stats[STAT_AI_AMMO_PICKUP] = 40;
     for (int32_t d : {good, bad}) {

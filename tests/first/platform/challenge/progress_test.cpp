@@ -105,8 +105,8 @@ TEST_F(FirstProgressTest, StoredValuesGiveTheirAchievementsAtStartWithoutNotices
         int32_t ChallengeState::*field;
         int32_t expected;
     } cases[] = {
-        {"CVAR _x_ove 1800\n", &ChallengeState::playTimeReached, 1},
-        {"CVAR _x_ove 1799\n", &ChallengeState::playTimeReached, 0},
+        {"CVAR _x_ove 1800\n", &ChallengeState::tripTimeReached, 1},
+        {"CVAR _x_ove 1799\n", &ChallengeState::tripTimeReached, 0},
         {"CVAR _x_add 18000\n", &ChallengeState::longPlayTimeReached, 1},
         {"CVAR _x_add 17999\n", &ChallengeState::longPlayTimeReached, 0},
         {"CVAR _x_sco 150001\n", &ChallengeState::scoreReached, 1},
@@ -120,9 +120,9 @@ TEST_F(FirstProgressTest, StoredValuesGiveTheirAchievementsAtStartWithoutNotices
         int32_t value = c.field ? challengeState.*c.field : challengeState.chapterReached[3];
         EXPECT_EQ(value, c.expected) << c.line;
     }
-    EXPECT_EQ(challengeState.playTime, 0u);
+    EXPECT_EQ(challengeState.tripTime, 0u);
     StartWith("CVAR _x_ove 1800\nCVAR _x_add -5\n");
-    EXPECT_EQ(challengeState.playTime, 1800000u);
+    EXPECT_EQ(challengeState.tripTime, 1800000u);
     EXPECT_EQ(challengeState.longPlayTime, 0u);
     EXPECT_EQ(numGuiNotices, 0);
 }

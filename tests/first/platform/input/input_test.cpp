@@ -155,7 +155,7 @@ protected:
         memset(playerControlsHeld, 0, sizeof(playerControlsHeld));
         guiActive = editActive = seqActive = 0;
         players[0] = G_DefaultEntity();
-        players[0].moveType = MOVETYPE_WALK;
+        players[0].moveType = MOVE_WALK;
         players[0].health = 100;
     }
 
@@ -179,17 +179,17 @@ TEST_F(FirstGamepadTest, DeadZonesAndTheFlyingPlayersThreshold) {
         uint8_t left, right, down, jump;
     };
     const Case cases[] = {
-        {"just under the dead zone on both axes is centred", 0, MOVETYPE_WALK, 14999, -14999, 0, 0, 0, 0},
-        {"the dead zone's edge moves a walker", 0, MOVETYPE_WALK, 15000, 0, 0, 1, 0, 0},
-        {"one axis out of the zone keeps the other", 0, MOVETYPE_WALK, -200, -15000, 1, 0, 0, 0},
-        {"analogue: a push of 5000 already moves", 1, MOVETYPE_WALK, -5000, 0, 1, 0, 0, 0},
-        {"analogue: under 5000 is centred", 1, MOVETYPE_WALK, 4999, 4999, 0, 0, 0, 0},
-        {"a walker's stick down beyond 19000 is down", 0, MOVETYPE_WALK, 0, -19001, 0, 0, 1, 0},
-        {"a walker's stick up is no jump", 0, MOVETYPE_WALK, 0, 30000, 0, 0, 0, 0},
-        {"a flyer needs more than 19000 sideways", 0, MOVETYPE_FLY, 19000, 0, 0, 0, 0, 0},
-        {"beyond 19000 a flyer moves", 0, MOVETYPE_FLY, -19001, 0, 1, 0, 0, 0},
-        {"a flyer climbs with the stick up", 0, MOVETYPE_FLY, 0, 19001, 0, 0, 0, 1},
-        {"and stays level at 19000", 1, MOVETYPE_FLY, 0, 19000, 0, 0, 0, 0},
+        {"just under the dead zone on both axes is centred", 0, MOVE_WALK, 14999, -14999, 0, 0, 0, 0},
+        {"the dead zone's edge moves a walker", 0, MOVE_WALK, 15000, 0, 0, 1, 0, 0},
+        {"one axis out of the zone keeps the other", 0, MOVE_WALK, -200, -15000, 1, 0, 0, 0},
+        {"analogue: a push of 5000 already moves", 1, MOVE_WALK, -5000, 0, 1, 0, 0, 0},
+        {"analogue: under 5000 is centred", 1, MOVE_WALK, 4999, 4999, 0, 0, 0, 0},
+        {"a walker's stick down beyond 19000 is down", 0, MOVE_WALK, 0, -19001, 0, 0, 1, 0},
+        {"a walker's stick up is no jump", 0, MOVE_WALK, 0, 30000, 0, 0, 0, 0},
+        {"a flyer needs more than 19000 sideways", 0, MOVE_FLY, 19000, 0, 0, 0, 0, 0},
+        {"beyond 19000 a flyer moves", 0, MOVE_FLY, -19001, 0, 1, 0, 0, 0},
+        {"a flyer climbs with the stick up", 0, MOVE_FLY, 0, 19001, 0, 0, 0, 1},
+        {"and stays level at 19000", 1, MOVE_FLY, 0, 19000, 0, 0, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
