@@ -477,6 +477,9 @@ void FX_Impact(int32_t column, float x, float y, float angle, bool mirrored, con
 void FX_BloodBurst(int32_t column, float x, float y, bool mirrored);
 // The sideways speed of one of its gibs (each game's own pick).
 float FX_BurstGibSpeed();
+// Where a thrown piece starts on each axis, from a random 0..22 (each
+// game's own rule: the sequel -12..10, the first game -10..12).
+float FX_ScatterOffset(int32_t random);
 // Sets up one flying gib or clot around the point; returns a copy.
 Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive);
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced);

@@ -45,8 +45,8 @@ void FX_BloodBurst(int32_t column, float x, float y, bool mirrored) {
 }
 
 Particle FX_GoreParticle(Particle* p, float x, float y, int32_t lift, int32_t index, bool explosive) {
-    p->x = x + (float)FX_Random(23) - 12.0f;
-    p->y = y + (float)FX_Random(23) - 12.0f;
+    p->x = x + FX_ScatterOffset(FX_Random(23));
+    p->y = y + FX_ScatterOffset(FX_Random(23));
     p->vx = (float)(FX_Random(511) - 255) * 0.01f;
     float g = G_CurrentTheme().gravity;
     p->vy = (float)FX_Random(G_FloatToInt(g * 200.0f + 511.0f)) / 100.0f + (float)lift;

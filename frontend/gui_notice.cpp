@@ -36,7 +36,14 @@ void Queue(const char* text, uint8_t kind, bool cut) {
     guiNoticeKinds[slot] = kind;
     guiNoticeTimes[slot].end = GUI_NoticeDuration(kind);
     numGuiNotices = slot + 1;
-    if (numGuiNotices == 1) {
+    if (numGuiNotices != 1) {
+        return;
+    }
+    // While loading a line only waits, its duration kept: the end of the
+    // loading starts it, once.
+    if (sysBooting) {
+        guiNoticeTimes[0].start = sysRealClock;
+    } else {
         GUI_StartNotice();
     }
 }

@@ -53,7 +53,7 @@ void G_DrawWaterRefraction(int32_t trigger) {
         return;
     }
     const Trigger& t = mapTriggers[trigger];
-    if ((int64_t)t.yMax - t.yMin < 17) {
+    if ((int64_t)t.yMax - t.yMin < LIQUID_REFRACTION_MIN_HEIGHT) {
         return;
     }
     float ox = ViewOffsetX(), oy = ViewOffsetY(), top = ViewTop();

@@ -212,11 +212,6 @@ int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_
                              int32_t* linedefObjects, int32_t linedefCapacity, int32_t firstLinedef,
                              int32_t trigger, int32_t state, int32_t lines);
 
-// Map queries of triggers. The candidates are the run-time triggers of the
-// visibility column, or every trigger for a negative column; the first of
-// the type whose box holds the point (edges included) wins, -1 when none.
-int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
-
 // Numbers of a level line are kept where sizes, centres, negations and
 // absolute values still fit an integer.
 #define MAP_LARGEST_NUMBER 100000000
@@ -293,6 +288,9 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
 int32_t G_WaterAt(Vec2 point, int32_t column);
 // Whether a multitap relays to the trigger.
 bool Map_MultitapDrivesTrigger(int32_t trigger);
+// Whether the line belongs to the object of a breakaway that is no solid
+// block (link below 3): such lines hold nothing up.
+bool Map_LineOfLooseBreakaway(int32_t line);
 
 // ---------------------------------------------------------------------------
 // Collision lines and trigger objects of both games

@@ -52,6 +52,18 @@ bool Map_MultitapDrivesTrigger(int32_t t) {
     return false;
 }
 
+bool Map_LineOfLooseBreakaway(int32_t line) {
+    if (!Map_ValidLinedef(line)) {
+        return false;
+    }
+    int32_t object = mapLinedefObjects[line];
+    if (object < 0 || object >= numMapTriggerObjects) {
+        return false;
+    }
+    int32_t t = mapTriggerObjects[object].trigger;
+    return G_ValidTrigger(t) && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link < 3;
+}
+
 bool Map_PointInPolygon(float x, float y, int32_t polygon) {
     if (polygon < 0 || polygon >= numMapPolygons || polygon >= MAP_MAX_POLYGONS) {
         return false;

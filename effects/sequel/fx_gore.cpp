@@ -25,6 +25,10 @@ float FX_BurstGibSpeed() {
     return 1.0f + (float)FX_Random(20) * 0.1f;
 }
 
+float FX_ScatterOffset(int32_t random) {
+    return (float)random - 12.0f;
+}
+
 void FX_BloodSplash(int32_t column, float x, float y, bool reduced) {
     Particle p = FX_EmptyParticle();
     G_SetColor(p.colour, 1.0f, 0.0f, 0.0f);

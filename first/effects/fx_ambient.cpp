@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "effects/effects.h"
+#include "first/effects/fx_bubbles.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -48,16 +49,7 @@ void FX_Puff(int32_t column, float x, float y, float size, float alpha, int32_t 
     p.baseSize = size;
     p.water = FX_WaterOf(x, y, column);
     if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        if (!fade) {
-            p.baseSize = 1.0f;
-            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
-            FX_SpawnParticle(&p, layer, alpha, false);
-        }
-        p.baseSize = 0.5f;
-        p.vy = 0.0f;
-        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-        FX_SpawnParticle(&p, layer, alpha, false);
+        FX_SpawnBubbles(p, {!fade, {700, 899}, 1, {1000, 1199}, true, layer, alpha}, [](float vx) { return vx; });
         return;
     }
     p.kind = FX_TEX_SMOKE;
@@ -80,16 +72,9 @@ void FX_SmokeTrail(int32_t column, float x, float y, float angle, int32_t streng
     auto layer = [randomLayer]() { return randomLayer ? FX_RandomBit() : 0; };
     p.water = FX_WaterOf(x, y, column);
     if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        p.baseSize = 1.0f;
-        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-        FX_SpawnParticle(&p, layer(), 1.0f, false);
-        p.baseSize = 0.5f;
-        for (int32_t i = 0; i < 3; i++) {
-            p.vx = (float)(4 - FX_Random(8)) * 0.05f + s * dir[0];
-            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-            FX_SpawnParticle(&p, layer(), 1.0f, false);
-        }
+        // These keep rising with the trail.
+        FxBubbles bubbles = {true, {1000, 1199}, 3, {1000, 1199}, false, randomLayer ? -1 : 0, 1.0f};
+        FX_SpawnBubbles(p, bubbles, [s, dir](float) { return (float)(4 - FX_Random(8)) * 0.05f + s * dir[0]; });
         return;
     }
     p.kind = FX_TEX_SMOKE;
@@ -447,13 +432,7 @@ void FX_TriggerPuff(int32_t trigger, int32_t linked) {
         p.baseSize = 1.0f;
         p.water = FX_WaterOf(p.x, p.y, -1);
         if (G_IsEntityRef(p.water)) {
-            p.kind = FX_TEX_BUBBLE;
-            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
-            FX_SpawnParticle(&p, 1, 1.0f, false);
-            p.baseSize = 0.5f;
-            p.vy = 0.0f;
-            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-            FX_SpawnParticle(&p, 1, 1.0f, false);
+            FX_SpawnBubbles(p, {true, {700, 899}, 1, {1000, 1199}, true, 1, 1.0f}, [](float vx) { return vx; });
         } else {
             p.kind = FX_TEX_SMOKE;
             p.water = -1;

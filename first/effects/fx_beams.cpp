@@ -75,13 +75,11 @@ void FX_DrawLightningStrip(float x, float y, int32_t index, float length) {
     drawLayer.pop();
 }
 
+// A beam that ran out in the last frame is drawn and lit once more with its
+// last values, then removed.
 void FX_DrawBeams() {
     for (int32_t i = 0; i < numFxBeams;) {
         Beam& beam = fxBeams[i];
-        if (!beam.active) {
-            FX_RemoveBeam(i);
-            continue;
-        }
         float a = beam.fade, x1 = (float)beam.x1, y1 = (float)beam.y1;
         drawLayer.blend(true);
         if (beam.mode == kModeTracer) {
@@ -107,6 +105,10 @@ void FX_DrawBeams() {
                 FX_AddFlash(x1, y1, 1.0f, beam.width * 32.0f, c[0], c[1], c[2], animPulse, 1);
                 FX_AddFlash(x2, y2, 1.0f, beam.width * 32.0f, c[0], c[1], c[2], animPulse, 1);
             }
+        }
+        if (!beam.active) {
+            FX_RemoveBeam(i);
+            continue;
         }
         FX_UpdateBeam(i);
         i++;

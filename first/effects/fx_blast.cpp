@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "first/effects/fx_bubbles.h"
 #include "game/damage.h"
 #include "game/game.h"
 #include "platform/snd/snd.h"
@@ -19,13 +20,15 @@ namespace {
 // A strength beyond this only makes sprites larger than any screen.
 const float kMostStrength = 16.0f;
 
-// Glow sparks flying out along random directions.
-void GlowSparks(int32_t count, float x, float y, float r, float g, float b, float size, int32_t lifeLow,
-                int32_t lifeHigh, int32_t layer) {
+// Glow sparks flying out along random directions, in the liquid at the
+// point (so under water they are slowed and stay below the surface).
+void GlowSparks(int32_t column, int32_t count, float x, float y, float r, float g, float b, float size,
+                int32_t lifeLow, int32_t lifeHigh, int32_t layer) {
     Particle p = FX_EmptyParticle();
     p.kind = FX_KIND_STREAK;
     p.x = x;
     p.y = y;
+    p.water = FX_WaterOf(x, y, column);
     G_SetColor(p.colour, r, g, b);
     p.baseSize = size;
     for (int32_t i = 0; i < count; i++) {
@@ -103,6 +106,7 @@ void FX_Explosion(int32_t column, float x, float y, float s) {
     p.kind = FX_KIND_STREAK;
     p.x = x;
     p.y = y;
+    p.water = FX_WaterOf(x, y, column);
     G_SetColor(p.colour, 1.0f, 0.7f, 0.0f);
     for (int32_t i = 0; i < m; i++) {
         p.rotation = (float)FX_Random(360);
@@ -143,7 +147,7 @@ void FX_ExplosionPlasma(int32_t column, float x, float y, float r, float g, floa
         if (smoke) {
             FX_Smoke(column, x, y, s);
         }
-        GlowSparks(FX_CountOf(floorf(s * 10.0f), 96), x, y, r, g, b, s, 400, 599, 1);
+        GlowSparks(column, FX_CountOf(floorf(s * 10.0f), 96), x, y, r, g, b, s, 400, 599, 1);
     }
 }
 
@@ -209,17 +213,8 @@ void FX_Sparks(int32_t column, float x, float y, int32_t layer, bool silent, boo
     p.vx = (float)(FX_Random(6) - 3) * 0.1f;
     p.water = FX_WaterOf(x, y, column);
     if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        p.baseSize = 1.0f;
-        p.endTime = 800;
-        FX_SpawnParticle(&p, layer, 1.0f, false);
-        p.baseSize = 0.5f;
-        p.vy = 0.0f;
-        for (int32_t i = 0; i < 3; i++) {
-            p.vx = (float)(FX_Random(6) - 3) * 0.1f;
-            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-            FX_SpawnParticle(&p, layer, 1.0f, false);
-        }
+        FX_SpawnBubbles(p, {true, {800, 800}, 3, {1000, 1199}, true, layer, 1.0f},
+                        [](float) { return (float)(FX_Random(6) - 3) * 0.1f; });
     } else {
         p.kind = FX_TEX_SMOKE;
         p.baseSize = 2.0f;
@@ -231,6 +226,7 @@ void FX_Sparks(int32_t column, float x, float y, int32_t layer, bool silent, boo
     s.kind = FX_KIND_STREAK;
     s.x = x;
     s.y = y;
+    s.water = FX_WaterOf(x, y, column);
     s.baseSize = 1.0f;
     G_SetColor(s.colour, 1.0f, 1.0f, 0.0f);
     float angle = (float)(FX_Random(360) - 10);

@@ -24,6 +24,10 @@ void Throw(int32_t column, Particle* p) {
 
 }  // namespace
 
+float FX_ScatterOffset(int32_t random) {
+    return 12.0f - (float)random;
+}
+
 Particle FX_ScatterParticle(Particle p, float x, float y, int32_t up, int32_t index, bool large) {
     return FX_GoreParticle(&p, x, y, up, index, large);
 }

@@ -55,13 +55,11 @@ void FX_DrawExplosionSprite(const Explosion& e) {
     drawLayer.pop();
 }
 
+// A record that ran out in the last frame is drawn and lit once more with
+// its last values, then removed.
 void FX_DrawExplosions() {
     for (int32_t i = 0; i < numFxExplosions;) {
         Explosion& e = fxExplosions[i];
-        if (!e.active) {
-            FX_RemoveExplosion(i);
-            continue;
-        }
         if (!e.lightOnly) {
             FX_DrawExplosionSprite(e);
         }
@@ -69,6 +67,10 @@ void FX_DrawExplosions() {
         FX_AddLight(e.x, e.y, e.scale * 1.4f * e.fade, e.colour[0], e.colour[1], e.colour[2], e.fade);
         if (e.flash && !e.lightOnly) {
             FX_AddFlash(e.x, e.y, 1.0f, e.scale * 24.0f, e.colour[0], e.colour[1], e.colour[2], animPulse, 1);
+        }
+        if (!e.active) {
+            FX_RemoveExplosion(i);
+            continue;
         }
         FX_UpdateExplosion(&e);
         i++;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "effects/effects.h"
+#include "first/effects/fx_bubbles.h"
 #include "game/damage.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -50,17 +51,8 @@ void FX_MuzzleFlash(int32_t column, Vec2 muzzle, float vx, float vy, bool behind
     p.vy = vy + Jitter();
     p.water = FX_WaterOf(muzzle.x, muzzle.y, column);
     if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        p.baseSize = 1.0f;
-        p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-        FX_SpawnParticle(&p, layer, 1.0f, false);
-        p.baseSize = 0.5f;
-        p.vy = 0.0f;
-        for (int32_t i = 0; i < 3; i++) {
-            p.vx = Jitter() + 0.4f * vx;
-            p.endTime = (uint32_t)FX_RandomBetween(1000, 1199);
-            FX_SpawnParticle(&p, layer, 1.0f, false);
-        }
+        FX_SpawnBubbles(p, {true, {1000, 1199}, 3, {1000, 1199}, true, layer, 1.0f},
+                        [vx](float) { return Jitter() + 0.4f * vx; });
     } else {
         p.kind = FX_TEX_SMOKE;
         p.water = -1;
@@ -122,6 +114,7 @@ void FX_MuzzleSmoke(int32_t column, Vec2 muzzle, float angle, float vx, float vy
     for (int32_t i = 0; i < 3; i++) {
         s.x -= sv;
         s.y += svy;
+        s.water = FX_WaterOf(s.x, s.y, column);
         s.rotation = angle - 190.0f + 10.0f * (float)i;
         FX_SetParticleVelocity(&s, s.rotation, 1.2f);
         s.endTime = (uint32_t)FX_RandomBetween(200, 299);
@@ -159,16 +152,8 @@ float FX_ImpactPuff(int32_t column, float x, float y, const float* dir, bool mir
     p.baseSize = 1.0f;
     p.water = FX_WaterOf(sx, y, column);
     if (G_IsEntityRef(p.water)) {
-        p.kind = FX_TEX_BUBBLE;
-        p.endTime = (uint32_t)FX_RandomBetween(700, 899);
-        FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-        p.baseSize = 0.5f;
-        p.vy = 0.0f;
-        for (int32_t i = 0; i < 3; i++) {
-            p.vx = jitter() + 0.48f * dir[0];
-            p.endTime = (uint32_t)FX_RandomBetween(700, 899);
-            FX_SpawnParticle(&p, FX_RandomBit(), 1.0f, false);
-        }
+        FX_SpawnBubbles(p, {true, {700, 899}, 3, {700, 899}, true, -1, 1.0f},
+                        [&jitter, dir](float) { return jitter() + 0.48f * dir[0]; });
         return sx;
     }
     p.kind = FX_TEX_SMOKE;
@@ -201,6 +186,7 @@ void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrore
     Particle q = FX_EmptyParticle();
     q.x = sx;
     q.y = y;
+    q.water = FX_WaterOf(sx, y, column);
     if (sparkKind == 1) {
         q.kind = FX_TEX_RUBBLE;
         q.baseSize = 0.5f;
@@ -212,7 +198,6 @@ void FX_BulletImpact(int32_t column, float x, float y, float angle, bool mirrore
             }
             q.endTime = (uint32_t)FX_RandomBetween(800, 999);
             q.flip = (uint8_t)FX_RandomBit();
-            q.water = FX_WaterOf(sx, y, column);
             FX_SpawnParticle(&q, FX_RandomBit(), 1.0f, false);
         }
         return;

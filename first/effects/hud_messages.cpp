@@ -151,7 +151,8 @@ void GL_DrawMessageBox(Entity player) {
 }
 
 void GL_DrawNotification() {
-    if (numGuiNotices <= 0) {
+    // Notices wait, unshown, for the end of the loading.
+    if (numGuiNotices <= 0 || sysBooting) {
         return;
     }
     uint32_t r = sysRealClock;

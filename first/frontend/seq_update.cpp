@@ -3,6 +3,7 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
@@ -20,9 +21,14 @@ void Seq_StartNewGame() {
 // The first game's sequences leave nothing of their look behind.
 void Seq_LeaveLook() {}
 
-// Every type is activated as the game would activate it, terminals and
-// plain triggers too: a timer on one of them is meant to set it off.
+// A terminal or a switch is used as the player would use it; any other
+// trigger is activated.
 void Seq_FireTimedTrigger(int32_t k) {
+    if (k >= 0 && k < numMapTriggers &&
+        (mapTriggers[k].type == TRIGGER_TERMINAL || mapTriggers[k].type == TRIGGER_TRIGGER)) {
+        G_PlayerUse(k);
+        return;
+    }
     G_ActivateTrigger(k, -1, 2);
 }
 

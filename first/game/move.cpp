@@ -387,7 +387,8 @@ void G_MoveEntityInPlace(Entity& e) {
     if (exempt) {
         sysFrameMs = gameScaledFrameMs;
     }
-    Spin(e, d, ms);
+    // The weapon spins with the world's (slowed) time, not the mover's.
+    Spin(e, d, (float)sysFrameMs);
 }
 
 Entity G_MoveEntity(Entity e) {

@@ -32,8 +32,6 @@ extern uint8_t gamePeek;
 // The pointer's aim point on the virtual screen and its world point.
 extern int32_t playerPointerAim[2];
 extern int32_t playerWorldAim[2];
-// Cos and sin of the body's aim angle.
-extern float playerBodyAim[2];
 // The weapon-cycle repeat stamp (sysRealClock).
 extern uint32_t playerCycleTime;
 

@@ -11,7 +11,6 @@ PLIXO_GAME_BEGIN
 
 int32_t playerPointerAim[2] = {400, 300};
 int32_t playerWorldAim[2];
-float playerBodyAim[2] = {1.0f, 0.0f};
 
 namespace {
 
@@ -97,7 +96,7 @@ void G_PlayerMouseAim(bool force) {
         return;
     }
     p.startAngle = G_ClampedAimAngle(p, p.x, p.y + d.centreOffset, worldX, worldY, 90.0f, 90.0f, p.facingLeft != 0);
-    G_SinCos(p.startAngle, &playerBodyAim[0], &playerBodyAim[1]);
+    G_SinCos(p.startAngle, &cameraLookDir[0], &cameraLookDir[1]);
 }
 
 PLIXO_GAME_END

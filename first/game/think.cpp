@@ -2,6 +2,8 @@
 // waking and sleeping by the distance to the player, the hide cycle, the
 // effects, contact damage and repel, the turn delay, then the think kind's
 // behaviour and a pending attack.
+#include <cmath>
+
 #include "effects/effects.h"
 #include "effects/hud.h"
 #include "frontend/seq.h"
@@ -243,20 +245,43 @@ bool ContactSkips(int32_t j, int32_t i) {
 }
 
 // A blower with DAMAGE hurts the player, else the first entity it touches.
+// It is looked for along the way the blower came this frame, in steps no
+// longer than its own width: in a slow frame a fast bolt moves farther than
+// a body is wide and would otherwise pass through it between two looks.
 void BlowContact(int32_t i) {
     const Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     const Entity& p = players[0];
     uint32_t world = G_WorldTime();
-    if ((e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) && world >= p.timers[TIMER_APPEAR] &&
-        p.health > 0 && !G_FocusRuns() && world > gameFinaleTime && G_EntitiesOverlap(e, p)) {
-        G_ContactDamage(p, i, ENTITY_PLAYER1);
-        return;
+    bool playerOpen = (e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) &&
+                      world >= p.timers[TIMER_APPEAR] && p.health > 0 && !G_FocusRuns() && world > gameFinaleTime;
+    float ms = (float)sysFrameMs;
+    float dx = e.velX * 0.1f * ms;
+    float dy = e.velY * 0.1f * ms;
+    int32_t steps = G_ClampInt((int32_t)ceilf(sqrtf(dx * dx + dy * dy) / fmaxf(e.width, 1.0f)), 1, 32);
+    // A copy stands at the points behind; a frame of one step looks only
+    // where the blower is.
+    Entity behind;
+    if (steps > 1) {
+        behind = e;
     }
-    for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
-        if (!ContactSkips(j, i) && G_EntitiesOverlap(entities[j], entities[i])) {
-            G_ContactDamage(entities[j], i, j);
+    // From the farthest point back (the one before it was looked at last
+    // frame) to where the blower stands now.
+    for (int32_t s = steps - 1; s >= 0; s--) {
+        if (s > 0) {
+            behind.x = e.x - dx * (float)s / (float)steps;
+            behind.y = e.y - dy * (float)s / (float)steps;
+        }
+        const Entity& at = s > 0 ? behind : e;
+        if (playerOpen && G_EntitiesOverlap(at, p)) {
+            G_ContactDamage(p, i, ENTITY_PLAYER1);
             return;
+        }
+        for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
+            if (!ContactSkips(j, i) && G_EntitiesOverlap(entities[j], at)) {
+                G_ContactDamage(entities[j], i, j);
+                return;
+            }
         }
     }
 }

@@ -209,8 +209,8 @@ void G_Init() {
     gameVoPositive = Snd_VoiceIndex(Cfg_GetString("user_vo_pos"));
     gameVoNegative = Snd_VoiceIndex(Cfg_GetString("user_vo_neg"));
     gameVoExtra = Snd_VoiceIndex(Cfg_GetString("user_vo_ex"));
-    playerBodyAim[0] = 1.0f;
-    playerBodyAim[1] = 0.0f;
+    cameraLookDir[0] = 1.0f;
+    cameraLookDir[1] = 0.0f;
     playerPointerAim[0] = 400;
     playerPointerAim[1] = 300;
     playerPad = -1;
@@ -244,6 +244,11 @@ void G_StartLevel() {
     gamePlayerLandTime = playerHealthTime = gameOverTime = mapEndTime = gameFocusEndTime = 0;
     fragStreakEnd = acidSpawnTime = 0;
     fodderNextTime = 0;
+    // The trigger pass's water effects and the monitor capture run on the
+    // new level's clocks: a monitor shows its first picture after 550 ms.
+    triggerEffectTime = 0;
+    fxScreenCopyTime = gameClocks[CLOCK_REAL] + 550;
+    fxScreenCopied = 0;
     fodderSide = 0;
     fodderLastY[0] = fodderLastY[1] = 0.0f;
     gameTimeOfDay = 0;

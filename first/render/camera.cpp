@@ -6,7 +6,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
-#include "platform/input/input.h"
+#include "game/player.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/render.h"
@@ -45,7 +45,7 @@ void PlaceOnPlayer() {
 void StepLookAhead() {
     const Entity& player = players[0];
     float ms = (float)sysTickMs;
-    if (player.health > 0 && inputPeek) {
+    if (player.health > 0 && gamePeek) {
         cameraLookAhead = G_ClampFloat(cameraLookAhead + ms, 0.0f, 100.0f);
     } else if (cameraLookAhead > 0.0f) {
         cameraLookAhead -= ms;

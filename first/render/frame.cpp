@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
@@ -20,8 +21,8 @@
 PLIXO_GAME_BEGIN
 
 uint8_t glMonitorWanted = 0;
-uint8_t glMonitorReady = 0;
-uint32_t glMonitorNextCapture = 0;
+uint8_t fxScreenCopied = 0;
+uint32_t fxScreenCopyTime = 0;
 
 namespace {
 
@@ -85,7 +86,11 @@ void DrawRefraction() {
     for (int32_t i = 0; i < mapVisCurrent.numLiquids && i < VIS_MAX_LIQUIDS; i++) {
         int32_t t = LiquidTrigger(mapVisCurrent.liquids[i]);
         if (t >= 0 && mapTriggers[t].type == TRIGGER_WATER) {
+            const Trigger& pool = mapTriggers[t];
             G_DrawWaterRefraction(t);
+            // A pool is heard along its surface: lava by its link, else water.
+            Snd_RequestLoop(t, pool.link == 3 ? SND_WORLD_LOOP_LAVA : SND_WORLD_LOOP_WATER, 0.5f, (float)pool.xMin,
+                            (float)pool.yMax, pool.xMax, pool.yMax, 1);
         }
     }
     G_EndRefraction();
@@ -145,20 +150,20 @@ float G_GasAlpha(int32_t trigger) {
 
 void G_CaptureMonitor() {
     uint32_t now = gameClocks[CLOCK_REAL];
-    if (now >= glMonitorNextCapture) {
+    if (now >= fxScreenCopyTime) {
         if (glMonitorWanted) {
             int32_t x = vidViewportX - (int32_t)cameraLookOffset[0] + 345;
             int32_t y = vidViewportY - (int32_t)cameraLookOffset[1] + 180;
             drawLayer.copyToTexture(glMonitorTexture, x, y, MONITOR_CAPTURE_WIDTH, MONITOR_CAPTURE_HEIGHT);
-            glMonitorReady = 1;
-            glMonitorNextCapture = now + 20;
+            fxScreenCopied = 1;
+            fxScreenCopyTime = now + 20;
         } else {
-            glMonitorReady = 0;
-            glMonitorNextCapture = now + 550;
+            fxScreenCopied = 0;
+            fxScreenCopyTime = now + 550;
         }
     } else if (!glMonitorWanted) {
-        glMonitorReady = 0;
-        glMonitorNextCapture = now + 550;
+        fxScreenCopied = 0;
+        fxScreenCopyTime = now + 550;
     }
 }
 

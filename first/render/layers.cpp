@@ -4,6 +4,7 @@
 
 #include "frontend/seq.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
@@ -11,8 +12,6 @@
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
-
-float sndOutdoorLevel = 0.0f;
 
 namespace {
 
@@ -168,6 +167,10 @@ void G_DrawViewLight(int32_t trigger, float width, float height) {
         if (sndOutdoorLevel < level) {
             sndOutdoorLevel = level;
         }
+        // Rain beyond an indoor exit is heard as loud as it opens.
+        if (G_CurrentTheme().environment == ENV_RAININT) {
+            Snd_RequestLoop(trigger, SND_WORLD_LOOP_RAIN, level, t.centerX, t.centerY, 0, 0, 0);
+        }
     } else if (t.type == TRIGGER_WINDOW) {
         bool broken = Map_TriggerBroken(t) != 0;
         if (broken) {
@@ -175,6 +178,11 @@ void G_DrawViewLight(int32_t trigger, float width, float height) {
         }
         FX_AddGlowLine((float)t.xMin, (float)t.yMin + height * 0.5f, width, height / 36.0f, 0.0f, 1.0f, 1.0f, 1.0f,
                        intensity);
+        // Rain on the glass, or loud through a broken pane.
+        if (G_CurrentTheme().environment == ENV_RAININT && !seqActive) {
+            Snd_RequestLoop(trigger, broken ? SND_WORLD_LOOP_RAIN : SND_WORLD_LOOP_RAIN_INT, broken ? 0.6f : 0.4f,
+                            (float)t.xMin, (float)t.yMax, t.xMax, t.yMax, 1);
+        }
         if (strcmp(G_CurrentTheme().stream, "off") != 0) {
             float d = G_DistanceToBox((float)cameraX, (float)cameraY, (float)t.xMin, (float)t.yMin, (float)t.xMax,
                                       (float)t.yMax);

@@ -5,7 +5,7 @@
 //
 // Names the drawing reads under their owners' names:
 //   camera-focus end             gameFocusEndTime (game/game.h)
-//   peek flag                    inputPeek (platform/input/input.h)
+//   peek flag                    gamePeek (game/player.h)
 //   bounding-box / promo switch  sysShowBoxes, sysPromo (platform/sys/sys.h)
 //   theme environment            G_CurrentTheme().environment (world/theme.h)
 //   theme-transition end         themeRainEnd (world/theme.h)
@@ -14,6 +14,7 @@
 //   player's VIS column          Entity visColumn
 //   real frame time              sysTickMs (platform/sys/sys.h)
 //   camera column, its block     mapVisCurrentColumn, mapVisCurrent
+//   outdoor sound level          sndOutdoorLevel (platform/snd/snd.h)
 #pragma once
 
 #include "first/platform/sys/first_only.h"
@@ -32,7 +33,8 @@ PLIXO_GAME_BEGIN
 
 // Look-ahead distance, 0..100 world units.
 extern float cameraLookAhead;
-// Unit direction of the player's aim, written by the aim code.
+// Unit direction of the player's body aim (cos, sin), written by the mouse
+// and pad aim; (1, 0) until the first aim.
 extern float cameraLookDir[2];
 // cameraLookDir x cameraLookAhead, negated while the player faces left;
 // kept after the frame for the monitor capture and the distortion.
@@ -54,8 +56,8 @@ void G_PlaceCamera();
 // cleared by GL_BeginFrame), a picture is in glMonitorTexture, and the
 // real-clock time of the next capture.
 extern uint8_t glMonitorWanted;
-extern uint8_t glMonitorReady;
-extern uint32_t glMonitorNextCapture;
+extern uint8_t fxScreenCopied;
+extern uint32_t fxScreenCopyTime;
 #define MONITOR_CAPTURE_WIDTH 128
 #define MONITOR_CAPTURE_HEIGHT 105
 
@@ -81,9 +83,6 @@ extern float animPulse;         // sin(clock x 0.08)
 extern float weatherScrollX, weatherScrollY;
 // Per map layer: scroll u, scroll v and rotation in degrees.
 extern float mapLayerScroll[MAP_MAX_LAYERS][3];
-// The volume factor of outdoor sounds: reset by the theme colours each
-// frame, raised by the views to the outside.
-extern float sndOutdoorLevel;
 
 // The first three background layers shifted by (ox, oy); world marks the
 // main world background, which interior levels leave out.
@@ -252,6 +251,8 @@ void FX_AddFlash(float x, float y, float spin, float size, float r, float g, flo
 // A flashlight cone's round glow keeps one strength, whatever the cone's.
 #define FX_CONE_GLOW_BASE 0.15f
 #define FX_CONE_GLOW_SCALE 0.0f
+// Water of any height is refracted.
+#define LIQUID_REFRACTION_MIN_HEIGHT 0
 // The flash table alone.
 void FX_DrawFlashes();
 

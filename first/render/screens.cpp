@@ -143,7 +143,7 @@ void G_DrawMonitorView(int32_t x, int32_t y, float scale, bool tracking) {
     int32_t left = x - w / 2, bottom = y - h / 2;
     if (tracking) {
         glMonitorWanted = 1;
-        if (glMonitorReady && sysPromo < 2) {
+        if (fxScreenCopied && sysPromo < 2) {
             ImageRecord picture = glEmptyImage;
             picture.texture = glMonitorTexture;
             picture.width = MONITOR_CAPTURE_WIDTH;

@@ -144,7 +144,7 @@ void DrawElevator(const Machine& m) {
 void DrawExit(const Machine& m) {
     const Trigger& t = *m.t;
     if (t.link > 1) {
-        G_DrawTriggerView(m.index, 0.0f, t.link == 3);
+        G_DrawTriggerView(m.index, drugTripLevel, t.link == 3);
     }
     if (drawLayer.scissor((int32_t)m.x0, (int32_t)m.y0, 128, 128, false)) {
         G_DrawWorldFrame(WORLD_SPRITE_DOOR, 3, m.x0 + 64.0f, t.centerY - 2.0f);

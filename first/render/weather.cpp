@@ -29,7 +29,8 @@ void G_DrawWeatherOverlay(int32_t kind, float sx, float sy, bool fade) {
     float u = mirrored ? sx - (float)cameraX / W : (float)cameraX / W + sx;
     float uLeft = mirrored ? u + span : u;
     float uRight = mirrored ? u : u + span;
-    float bottomRow = sy * G_CurrentTheme().gravity + (rain ? (float)cameraY / 600.0f : (float)cameraY / H);
+    float rows = rain ? (float)cameraY / 600.0f : (float)cameraY / H;
+    float bottomRow = sy * G_ThemeWeatherFactor(G_CurrentTheme()) + rows;
     float topRow = rain ? bottomRow + 1.0f : bottomRow + (mirrored ? 300.0f : 600.0f) / H;
 
     float a = 0.5f;

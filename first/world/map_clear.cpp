@@ -37,6 +37,7 @@ void ClearLevelValues() {
     // A sequence's whole-view scale must not widen the next level's sky.
     viewInvScale = 1.0f;
     sndThemeVolume = 1.0f;
+    sndOutdoorLevel = 1.0f;
     sndLastVoiceover = -1;
     sndPauseSong = 0;
     sndNoLoop = 0;

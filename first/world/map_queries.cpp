@@ -10,16 +10,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// A breakaway that is no solid block: its lines hold nothing up.
-bool OwnedByLooseBreakaway(int32_t line) {
-    int32_t object = mapLinedefObjects[line];
-    if (object < 0 || object >= numMapTriggerObjects) {
-        return false;
-    }
-    int32_t t = mapTriggerObjects[object].trigger;
-    return t >= 0 && t < numMapTriggers && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link < 3;
-}
-
 // A line that can carry something: no ceiling, not vertical, not switched
 // off.
 bool FloorLine(int32_t line) {
@@ -73,7 +63,7 @@ float Map_FloorDistance(Vec2 point) {
     float best = 999999.0f;
     for (int32_t i = 0; i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
         float d;
-        if (FloorLine(i) && !OwnedByLooseBreakaway(i) && Below(mapLinedefs[i], point.x, point.y, &d) && d < best) {
+        if (FloorLine(i) && !Map_LineOfLooseBreakaway(i) && Below(mapLinedefs[i], point.x, point.y, &d) && d < best) {
             best = d;
         }
     }
@@ -110,7 +100,7 @@ Entity Map_DropToFloor(Entity e, bool allLines) {
         if (i < 0 || i >= numMapLinedefs || !FloorLine(i)) {
             continue;
         }
-        if (!allLines && (mapLinedefObjects[i] < -1 || OwnedByLooseBreakaway(i))) {
+        if (!allLines && (mapLinedefObjects[i] < -1 || Map_LineOfLooseBreakaway(i))) {
             continue;
         }
         float d;

@@ -16,6 +16,10 @@ PLIXO_GAME_BEGIN
 #define THEME_MAX_DRUG_TRIPS 8
 #define THEME_TEXT_LENGTH 128
 #define THEME_SLOTS 2
+// Colour slots: the two that blink or pulse, and a third whose state 0 red
+// is the weather factor.
+#define THEME_COLOR_SLOTS 3
+#define THEME_WEATHER_SLOT 2
 
 enum ThemeEnvironment {
     ENV_NONE = 0,
@@ -35,7 +39,7 @@ struct Theme {
     char name[THEME_TEXT_LENGTH];    // a first "_" marks a drug-trip theme
     char stream[THEME_TEXT_LENGTH];  // ambience stream, "off" none
     // Slot-major: per slot its state 0 and state 1 colour, r, g, b in 0..1.
-    float colors[THEME_SLOTS][2][3];
+    float colors[THEME_COLOR_SLOTS][2][3];
     float gravity;
     int32_t darkness[2];             // 0..3 while slot 0 shows state 0, and state 1
     int32_t shiftMode[THEME_SLOTS];  // ThemeShiftMode
@@ -73,6 +77,12 @@ extern int32_t drugTripTheme;
 extern float drugTripLevel;
 // Colour of the parallax layers and of some trigger visuals.
 extern float glLayerColor[3];
+
+// How fast the rows of rain and snow scroll: "COLOR 2 0 <r> ..." of the
+// theme, 1 by default.
+inline float G_ThemeWeatherFactor(const Theme& t) {
+    return t.colors[THEME_WEATHER_SLOT][0][0];
+}
 
 // The word that ends a THEME block of the game scripts.
 #define THEME_BLOCK_END "THEME_END"

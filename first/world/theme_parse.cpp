@@ -39,7 +39,7 @@ bool ValidSlot(int32_t slot) {
 bool ApplyColor(Theme* t, const char* line) {
     int32_t slot = -1, state = -1, r = 0, g = 0, b = 0;
     G_ScanLine(line, "ddddd", &slot, &state, &r, &g, &b);
-    if (!ValidSlot(slot) || state < 0 || state > 1) {
+    if (slot < 0 || slot >= THEME_COLOR_SLOTS || state < 0 || state > 1) {
         return false;
     }
     G_SetColor(t->colors[slot][state], (float)r / 255.0f, (float)g / 255.0f, (float)b / 255.0f);
@@ -88,7 +88,7 @@ bool G_ApplyThemeLine(Theme* t, const char* keyword, const char* line) {
 
 void G_ThemeDefaults(Theme* t) {
     Str_Copy(t->stream, "off", sizeof(t->stream));
-    for (int32_t slot = 0; slot < THEME_SLOTS; slot++) {
+    for (int32_t slot = 0; slot < THEME_COLOR_SLOTS; slot++) {
         for (int32_t state = 0; state < 2; state++) {
             G_SetColor(t->colors[slot][state], 1.0f, 1.0f, 1.0f);
         }

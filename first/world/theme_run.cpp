@@ -134,6 +134,8 @@ Theme G_ThemeColor(const Theme& theme, bool drugTrip) {
     }
     themeDarkness = (uint8_t)G_ClampInt(theme.darkness[themeShiftOn[0][0] ? 1 : 0], 0, 3);
     sndThemeVolume = theme.shiftSoundMute ? 0.0f : 1.0f;
+    // The views to the outside drawn later in the frame raise it again.
+    sndOutdoorLevel = sndThemeVolume;
     if (playSound) {
         Snd_PlaySample(theme.shiftSound, 1.0f, 1);
     }

@@ -5,6 +5,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/think.h"
+#include "game/weapon.h"
 #include "platform/snd/snd.h"
 #include "world/map.h"
 
@@ -84,7 +85,8 @@ void G_ShowEntity(int32_t index) {
     e.liftOffY = e.y;
     e.hidden = 0;
     if (G_DefOf(e).flags[DEF_FX_ACTIVATION_SPARK]) {
-        FX_Sparks(e.visColumn, e.x, e.y, 0, false, false);
+        Vec2 muzzle = G_WeaponMuzzlePoint(e, WEAPON_POINT_OFFSET, e.angle, e.weaponSlot, 0);
+        FX_Sparks(e.visColumn, muzzle.x, muzzle.y, 0, false, false);
     }
 }
 

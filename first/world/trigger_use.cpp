@@ -191,9 +191,10 @@ void Touch(int32_t ti, uint32_t now) {
     if (!exitPrompt) {
         G_FireTrigger(ti, -1);
     }
-    bool switchPrompt = (t.type == TRIGGER_TRIGGER && G_ButtonUsable(ti)) ||
-                        ((t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK) && t.link != 0 &&
-                         t.state != TRIGGER_STATE_UNLOCKED && t.state != TRIGGER_STATE_SPENT);
+    // A switch, terminal or lock that is linked and not yet used up.
+    bool usable = t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK ||
+                  (t.type == TRIGGER_TRIGGER && G_ButtonUsable(ti));
+    bool switchPrompt = usable && t.link != 0 && t.state != TRIGGER_STATE_UNLOCKED && t.state != TRIGGER_STATE_SPENT;
     if (switchPrompt) {
         G_SetUsePrompt((int32_t)t.centerX, t.yMin, ti);
     } else if (t.type == TRIGGER_INFOCOMP || exitPrompt) {

@@ -195,6 +195,13 @@ bool Input_AnyPadHolds(uint16_t buttons);
 bool Input_PadPauseRequested();
 // Player 1's controls from the pads, for the menus and sequences.
 void Input_GamepadMenuControls();
+// The way a pad points in the menus: by its d-pad, or by its left stick
+// where one axis leads (a stick pushed far up or down is not also left or
+// right).
+struct PadMenuWay {
+    bool up, down, left, right;
+};
+PadMenuWay Input_PadMenuWay(const InputPad& pad);
 // With once: player 1's control newly on, or the key newly pressed (the
 // control is then marked handled). Without: the control on or the key
 // down, unless player one's menu repeat time still runs.

@@ -76,10 +76,12 @@ void Input_TakeMouse(bool pointerLive, int32_t* dx, int32_t* dy, uint8_t* rightB
         inputMouseMove[0] *= 0.5f;
         inputMouseMove[1] *= 0.5f;
     }
-    // In floats: a device may report motion far beyond the screen.
+    // In floats: a device may report motion far beyond the screen. The sum
+    // is cut, not the move, so that a move of less than a unit still
+    // carries the pointer over the next whole unit below it.
     if (pointerLive) {
-        inputPointerX = G_FloatToInt((float)inputPointerX + (float)G_FloatToInt(inputMouseMove[0]));
-        inputPointerY = G_FloatToInt((float)inputPointerY - (float)G_FloatToInt(inputMouseMove[1]));
+        inputPointerX = G_FloatToInt((float)inputPointerX + inputMouseMove[0]);
+        inputPointerY = G_FloatToInt((float)inputPointerY - inputMouseMove[1]);
     }
     inputPointerX = G_ClampInt(inputPointerX, 0, 800);
     inputPointerY = G_ClampInt(inputPointerY, 0, 600);

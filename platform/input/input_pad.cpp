@@ -106,6 +106,18 @@ void Input_PollGamepads() {
     }
 }
 
+PadMenuWay Input_PadMenuWay(const InputPad& pad) {
+    int32_t x = pad.thumbLX;
+    int32_t y = pad.thumbLY;
+    uint16_t b = pad.buttons;
+    PadMenuWay way;
+    way.up = (y > 0 && abs(y) > abs(x)) || (b & PAD_DPAD_UP);
+    way.down = (y < 0 && abs(y) > abs(x)) || (b & PAD_DPAD_DOWN);
+    way.left = (x < 0 && abs(x) > abs(y) && y > -21000) || (b & PAD_DPAD_LEFT);
+    way.right = (x > 0 && abs(x) > abs(y) && y < 21000) || (b & PAD_DPAD_RIGHT);
+    return way;
+}
+
 bool Input_EscapeHeld() {
     if (Input_AnyPadHolds(PAD_START | PAD_BACK) || (guiActive && Input_AnyPadHolds(PAD_B))) {
         return true;

@@ -222,6 +222,8 @@ float G_WeatherCrossfade(int32_t environment);
 // A flashlight cone's round glow is as strong as the cone.
 #define FX_CONE_GLOW_BASE 0.0f
 #define FX_CONE_GLOW_SCALE 0.15f
+// Only water more than 16 units high is refracted.
+#define LIQUID_REFRACTION_MIN_HEIGHT 17
 void FX_AddFlash(float x, float y, float spread, float size, float r, float g, float b, float alpha,
                  int32_t kind);
 void FX_DrawFlashes();

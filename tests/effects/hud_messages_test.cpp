@@ -256,7 +256,15 @@ TEST_F(HudPromptTest, DuringACameraFocusThePromptNeitherUpdatesNorShows) {
     EXPECT_TRUE(Marks().empty());
 }
 
-class HudNotificationTest : public HudTest {};
+// Notices run once the program has started: lines queued during its start
+// wait for the end of it.
+class HudNotificationTest : public HudTest {
+protected:
+    void SetUp() override {
+        HudTest::SetUp();
+        sysBooting = 0;
+    }
+};
 
 TEST_F(HudNotificationTest, ALineIsNotDrawnInItsStartFrameAndIsPoppedOnlyPastItsEnd) {
     GUI_Notice("first", 0);

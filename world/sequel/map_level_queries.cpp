@@ -14,20 +14,10 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Whether a line belongs to the object of a breakaway that is not solid.
-bool OwnedByLooseBreakaway(int32_t line) {
-    int32_t object = mapLinedefObjects[line];
-    if (object < 0 || object >= numMapTriggerObjects) {
-        return false;
-    }
-    int32_t t = mapTriggerObjects[object].trigger;
-    return G_ValidTrigger(t) && mapTriggers[t].type == TRIGGER_BREAKAWAY && mapTriggers[t].link < 3;
-}
-
 // The line's distance from the point, for a floor line under it.
 bool FloorCandidate(int32_t line, float x, float y, float* distance) {
     const Linedef& l = mapLinedefs[line];
-    if (mapLinedefKinds[line] != 0 || l.open || l.vertical || OwnedByLooseBreakaway(line)) {
+    if (mapLinedefKinds[line] != 0 || l.open || l.vertical || Map_LineOfLooseBreakaway(line)) {
         return false;
     }
     if (x < l.x1 || x > l.x2) {

@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 
 PLIXO_GAME_BEGIN
 
@@ -166,15 +167,13 @@ void Input_GamepadMenuControls() {
         if (!inputPadConnected[i]) {
             continue;
         }
-        const InputPad& pad = inputPads[i];
-        int32_t x = pad.thumbLX;
-        int32_t y = pad.thumbLY;
-        uint16_t b = pad.buttons;
+        uint16_t b = inputPads[i].buttons;
+        PadMenuWay way = Input_PadMenuWay(inputPads[i]);
         uint8_t* c = playerControls;
-        c[CONTROL_JUMP] |= (y > 0 && abs(y) > abs(x)) || (b & PAD_DPAD_UP);
-        c[CONTROL_DOWN] |= (y < 0 && abs(y) > abs(x)) || (b & PAD_DPAD_DOWN);
-        c[CONTROL_LEFT] |= (x < 0 && abs(x) > abs(y) && y > -21000) || (b & PAD_DPAD_LEFT);
-        c[CONTROL_RIGHT] |= (x > 0 && abs(x) > abs(y) && y < 21000) || (b & PAD_DPAD_RIGHT);
+        c[CONTROL_JUMP] |= way.up;
+        c[CONTROL_DOWN] |= way.down;
+        c[CONTROL_LEFT] |= way.left;
+        c[CONTROL_RIGHT] |= way.right;
         c[CONTROL_USE] |= (b & (PAD_A | PAD_X)) != 0;
         c[CONTROL_LOAD] |= (b & (PAD_B | PAD_BACK)) != 0;
     }
@@ -250,7 +249,7 @@ void G_PadAim(int32_t padIndex, bool reset) {
     if (!(playerControls[CONTROL_ALT_FIRE] && p.weaponSlot == 0 && p.akimbo >= 1)) {
         p.startAngle = G_ClampedAimAngle(p, p.x, p.y + d.centreOffset, targetX, targetY, 90.0f, 90.0f,
                                          p.facingLeft != 0);
-        G_SinCos(p.startAngle, &playerBodyAim[0], &playerBodyAim[1]);
+        G_SinCos(p.startAngle, &cameraLookDir[0], &cameraLookDir[1]);
     }
     inputMouseShowUntil = sysRealClock;
 }

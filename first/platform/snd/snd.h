@@ -87,8 +87,13 @@ struct SoundChannel {
     OSChannel channel;
 };
 
-// Factor of theme-scaled sounds: 1, or 0 while the theme mutes them.
+// The theme's own factor of theme-scaled (outdoor) sounds: 1, or 0 while
+// the theme mutes them.
 extern float sndThemeVolume;
+// What the sound update applies to theme-scaled sounds: reset to the
+// theme's factor by the theme colours each frame, raised by the views to
+// the outside (exits and windows) drawn after them.
+extern float sndOutdoorLevel;
 
 // The common start of every sample; a voice is never refused by the start
 // limit, and a positional one never starts while the picture is faded out.

@@ -20,6 +20,7 @@ const SndVariantGroup sndVariantGroups[] = {
 const int32_t numSndVariantGroups = sizeof(sndVariantGroups) / sizeof(sndVariantGroups[0]);
 
 float sndThemeVolume = 1.0f;
+float sndOutdoorLevel = 1.0f;
 
 void Snd_ResetLoopSamples() {
     for (SoundLoopInstance& instance : sndLoopInstances) {

@@ -45,7 +45,7 @@ float Snd_Pan(float x) {
 }
 
 float Snd_ThemeVolume() {
-    return sndThemeVolume;
+    return sndOutdoorLevel;
 }
 
 void Snd_UpdateSong() {

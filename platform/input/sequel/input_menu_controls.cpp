@@ -1,6 +1,5 @@
 // The players' controls as the menus read them: the pads' menu controls
 // and their co-op joining, releasing and consuming held controls.
-#include <cstdlib>
 #include <cstring>
 
 #include "frontend/gui.h"
@@ -73,22 +72,12 @@ void Input_GamepadMenuControls() {
         if (!inputPadConnected[i]) {
             continue;
         }
-        const InputPad& pad = inputPads[i];
-        int32_t x = pad.thumbLX;
-        int32_t y = pad.thumbLY;
-        uint16_t b = pad.buttons;
-        if ((y >= 1 && y > abs(x)) || (b & PAD_DPAD_UP)) {
-            ps.controls[CONTROL_JUMP] = 1;
-        }
-        if ((y < 0 && abs(y) > abs(x)) || (b & PAD_DPAD_DOWN)) {
-            ps.controls[CONTROL_DOWN] = 1;
-        }
-        if ((x < 0 && abs(x) > abs(y) && y > -21000) || (b & PAD_DPAD_LEFT)) {
-            ps.controls[CONTROL_LEFT] = 1;
-        }
-        if ((x >= 1 && abs(x) > abs(y) && y < 21000) || (b & PAD_DPAD_RIGHT)) {
-            ps.controls[CONTROL_RIGHT] = 1;
-        }
+        uint16_t b = inputPads[i].buttons;
+        PadMenuWay way = Input_PadMenuWay(inputPads[i]);
+        ps.controls[CONTROL_JUMP] |= way.up;
+        ps.controls[CONTROL_DOWN] |= way.down;
+        ps.controls[CONTROL_LEFT] |= way.left;
+        ps.controls[CONTROL_RIGHT] |= way.right;
         if (b & (PAD_A | PAD_X)) {
             ps.controls[CONTROL_SLIDE] = 1;
         }

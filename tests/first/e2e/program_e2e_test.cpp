@@ -344,12 +344,39 @@ int CountPixels(const std::string& shot, Test test) {
     return count;
 }
 
+// The middle of the pixels that pass the test within the box (window
+// pixels, y down); false when none do.
+template <typename Test>
+bool MiddleOf(const std::string& shot, int left, int top, int right, int bottom, Test test, int* x, int* y) {
+    ScreenshotPixels pixels(shot);
+    long sumX = 0, sumY = 0, count = 0;
+    int height = (int)pixels.Height();
+    for (int row = top; row < bottom && row < height; row++) {
+        for (int column = left; column < right && column < (int)pixels.Width(); column++) {
+            unsigned up = (unsigned)(height - 1 - row);
+            if (test(pixels.Channel(column, up, FI_RGBA_RED), pixels.Channel(column, up, FI_RGBA_GREEN),
+                     pixels.Channel(column, up, FI_RGBA_BLUE))) {
+                sumX += column;
+                sumY += row;
+                count++;
+            }
+        }
+    }
+    if (count == 0) {
+        return false;
+    }
+    *x = (int)(sumX / count);
+    *y = (int)(sumY / count);
+    return true;
+}
+
 // The supply crate's wood as the level's light shades it (nothing else in
 // the first view has that brown).
+bool IsCrateWood(int r, int g, int b) {
+    return abs(r - 112) < 12 && abs(g - 83) < 12 && abs(b - 50) < 12;
+}
 int CrateWood(const std::string& shot) {
-    return CountPixels(shot, [](int r, int g, int b) {
-        return abs(r - 112) < 12 && abs(g - 83) < 12 && abs(b - 50) < 12;
-    });
+    return CountPixels(shot, IsCrateWood);
 }
 
 // Bright cyan: the glow of plasma cells (and the player's visor).
@@ -378,8 +405,7 @@ class FirstShootE2e : public FirstProgramE2e {};
 // The supply crate in front of the player: clicks fire the pistol at it
 // until it breaks, the plasma cells it held fall out, and walking over them
 // picks them up. The pointer is moved (one unit a pixel at this mouse
-// speed) from the middle of the view to the right of the player at the
-// crate's height, so the shots go level.
+// speed) from where the crosshair shows to the middle of the crate.
 TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     WriteTextFile("user/Tester.PLIXO.cfg", "//PLIXO_START\nCVAR vid_windowmode 0\nCVAR vid_width 800\n"
                                            "CVAR vid_height 600\nCVAR vid_frames 0\nCVAR input_mousespeed 50\n"
@@ -396,7 +422,13 @@ TEST_F(FirstShootE2e, ClicksBreakTheCrateAndWalkingOverItsCellsPicksThemUp) {
     ASSERT_GT(CrateWood(standing), 400) << ReadLog().substr(0, 4000);
     int visor = Cyan(standing);
 
-    probe.MovePointer(300, 115);
+    // The crosshair is pure green; the HUD's boxes above and the level's
+    // name below are left out of the search.
+    int crossX = 0, crossY = 0, crateX = 0, crateY = 0;
+    ASSERT_TRUE(MiddleOf(standing, 150, 120, 750, 470, [](int r, int g, int b) { return g > 240 && r < 40 && b < 40; },
+                         &crossX, &crossY));
+    ASSERT_TRUE(MiddleOf(standing, 0, 0, 800, 600, IsCrateWood, &crateX, &crateY));
+    probe.MovePointer(crateX - crossX, crateY - crossY);
     // Clicks until the crate is gone, each click in a frame of its own and
     // some play time after it to fire again; a look every third click.
     std::string broken;

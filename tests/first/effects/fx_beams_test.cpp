@@ -137,6 +137,42 @@ TEST_F(FirstBeamTest, AnExplosionFadesFromAFifthOfItsLifeAndTurnsBySeventyTwoDeg
     EXPECT_EQ(numFxExplosions, 0);
 }
 
+// The draw that finds the end marks the record; the next one draws and
+// lights it once more with its last values, then removes it.
+TEST_F(FirstBeamTest, AFinishedExplosionOrBeamIsDrawnAndLitOnceMoreBeforeItGoes) {
+    FX_AddExplosion(Template(100), false, 0);
+    FX_AddBeam(0.0f, 0.0f, 100.0f, 0.0f, 0.0f, -1, 1.0f, 0.5f, 0.0f, 0.2f, 0, 100);
+    gameClocks[CLOCK_WORLD] += 100;
+    FX_DrawExplosions();
+    FX_DrawBeams();
+    ASSERT_EQ(fxExplosions[0].active, 0);
+    ASSERT_EQ(fxBeams[0].active, 0);
+    float lastFade = fxExplosions[0].fade;
+    float lastAlpha = fxBeams[0].fade;
+
+    numFxLights = 0;
+    DrawRecorder::Clear();
+    FX_DrawExplosions();
+    EXPECT_EQ(numFxExplosions, 0);
+    ASSERT_EQ(DrawRecorder::Find("strip").size(), 1u);
+    ASSERT_EQ(numFxLights, 1);
+    EXPECT_FLOAT_EQ(fxLights[0].intensity, lastFade);
+
+    numFxLights = 0;
+    DrawRecorder::Clear();
+    FX_DrawBeams();
+    EXPECT_EQ(numFxBeams, 0);
+    EXPECT_FALSE(DrawRecorder::Find("strip").empty());
+    ASSERT_EQ(numFxLights, 2);
+    EXPECT_FLOAT_EQ(fxLights[1].intensity, lastAlpha);
+
+    // Nothing is left for a third frame.
+    numFxLights = 0;
+    FX_DrawExplosions();
+    FX_DrawBeams();
+    EXPECT_EQ(numFxLights, 0);
+}
+
 TEST_F(FirstBeamTest, AShortTracerIsDrawnWholeAndALongOneTravels) {
     // A 150-unit tracer (below the 200-unit streak) over its whole length,
     // from its start, whatever its age.

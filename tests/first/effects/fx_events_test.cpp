@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/os/os.h"
 #include "tests/first/effects/fx_fixture.h"
 
 namespace {
@@ -118,6 +119,25 @@ TEST_F(FirstEffectEventTest, AFadingOrDyingEntityIsNotGibbedButItsDyingEffectsPl
         EXPECT_EQ(Total(), 0) << "flag " << flag;
         Play(e, FX_EVENT_DYING);
         EXPECT_EQ(Count(FX_TEX_SMOKE), 12) << "flag " << flag;
+    }
+}
+
+// A thrown piece starts up to ten units left of or below the point and up
+// to twelve right of or above it.
+TEST_F(FirstEffectEventTest, PiecesAreThrownFromTenUnitsBeforeToTwelvePastThePoint) {
+    float low[2] = {100.0f, 100.0f}, high[2] = {-100.0f, -100.0f};
+    OS_SeedRandom(11);
+    for (int k = 0; k < 3000; k++) {
+        Particle p = FX_ScatterParticle(FX_EmptyParticle(), 400.0f, 300.0f, 5, k % 30, false);
+        const float d[2] = {p.x - 400.0f, p.y - 300.0f};
+        for (int axis = 0; axis < 2; axis++) {
+            low[axis] = std::fmin(low[axis], d[axis]);
+            high[axis] = std::fmax(high[axis], d[axis]);
+        }
+    }
+    for (int axis = 0; axis < 2; axis++) {
+        EXPECT_EQ(low[axis], -10.0f) << axis;
+        EXPECT_EQ(high[axis], 12.0f) << axis;
     }
 }
 

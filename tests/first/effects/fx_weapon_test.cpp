@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "tests/first/effects/fx_fixture.h"
 
@@ -19,6 +20,45 @@ TEST_F(FirstWeaponEffectTest, AMuzzleFlashUnderWaterMakesFourBubblesAndStillItsL
     EXPECT_TRUE(fxExplosions[0].lightOnly);
     EXPECT_FLOAT_EQ(fxExplosions[0].size, 1.5f);
     EXPECT_EQ(fxExplosions[0].duration, 100u);
+}
+
+// The glow sparks of blasts, sparks, muzzle smoke and bullet impacts start
+// in the water they are made in: they are slowed there, stay below its
+// surface (never in layer 1) and die when they leave it.
+TEST_F(FirstWeaponEffectTest, GlowSparksMadeUnderWaterBelongToTheWater) {
+    struct Emitter {
+        const char* name;
+        void (*emit)();
+    };
+    const Emitter emitters[] = {
+        {"explosion", [] { FX_Explosion(-1, 400.0f, 300.0f, 1.0f); }},
+        {"plasma", [] { FX_ExplosionPlasma(-1, 400.0f, 300.0f, 1.0f, 0.0f, 0.0f, 1.0f, false, false); }},
+        {"sparks", [] { FX_Sparks(-1, 400.0f, 300.0f, 1, true, false); }},
+        {"muzzle smoke", [] { FX_MuzzleSmoke(-1, Vec2{400.0f, 300.0f}, 0.0f, 1.0f, 0.5f, 1, 1, 1, false); }},
+        {"bullet impact", [] { FX_BulletImpact(-1, 400.0f, 300.0f, 90.0f, false, -1, true); }},
+    };
+    for (bool wet : {true, false}) {
+        numMapTriggers = 0;
+        int32_t water = wet ? Water(0, 0, 800, 600) : -1;
+        for (const Emitter& e : emitters) {
+            SCOPED_TRACE(std::string(e.name) + (wet ? " in water" : " in air"));
+            FX_ClearParticles();
+            e.emit();
+            ASSERT_GT(Count(FX_KIND_STREAK), 0);
+            for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
+                for (int32_t i = 0; i < numFxParticles[layer]; i++) {
+                    const Particle& p = fxParticles[layer][i];
+                    if (p.kind != FX_KIND_STREAK) {
+                        continue;
+                    }
+                    EXPECT_EQ(p.water, water);
+                    if (wet) {
+                        EXPECT_NE(layer, 1);
+                    }
+                }
+            }
+        }
+    }
 }
 
 TEST_F(FirstWeaponEffectTest, AMuzzlePuffGrowsWithStrengthAndGoesBehindWhenAsked) {

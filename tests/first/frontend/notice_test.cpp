@@ -68,21 +68,30 @@ TEST_F(FirstNotices, ALongWarningIsCut) {
     EXPECT_EQ(ReadLogLines().size(), logged);
 }
 
+// The clock may or may not run while the game loads: either way the head
+// starts once, when loading ends, for its full time.
 TEST_F(FirstNotices, StartUpWarningsWaitSilentlyUntilLoadingEnds) {
-    sysBooting = 1;
-    SetRealClock(0);
-    GUI_Notice("missing picture", 2);
-    GUI_Notice("missing sound", 2);
-    EXPECT_EQ(Playing(SND_GUI_WARNING), 0);
-    GL_DrawNotification();
-    EXPECT_EQ(numGuiNotices, 2);
-    // The end of loading starts the head and sounds it.
-    sysBooting = 0;
-    SetRealClock(40000);
-    GUI_StartNotice();
-    EXPECT_EQ(guiNoticeTimes[0].start, 40000u);
-    EXPECT_EQ(guiNoticeTimes[0].end, 42500u);
-    EXPECT_EQ(Playing(SND_GUI_WARNING), 1);
+    for (uint32_t loadingClock : {0u, 5000u}) {
+        SCOPED_TRACE(loadingClock);
+        numGuiNotices = 0;
+        int sounding = Playing(SND_GUI_WARNING);
+        sysBooting = 1;
+        SetRealClock(loadingClock);
+        GUI_Notice("missing picture", 2);
+        GUI_Notice("missing sound", 2);
+        SetRealClock(loadingClock + 3000);
+        GL_DrawNotification();
+        EXPECT_EQ(numGuiNotices, 2);
+        EXPECT_EQ(Playing(SND_GUI_WARNING), sounding);
+        // The end of loading starts the head and sounds it.
+        sysBooting = 0;
+        uint32_t loaded = 40000 + loadingClock;
+        SetRealClock(loaded);
+        GUI_StartNotice();
+        EXPECT_EQ(guiNoticeTimes[0].start, loaded);
+        EXPECT_EQ(guiNoticeTimes[0].end, loaded + 2500);
+        EXPECT_EQ(Playing(SND_GUI_WARNING), sounding + 1);
+    }
 }
 
 class FirstCheckpoints : public FirstNotices {

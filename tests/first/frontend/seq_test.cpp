@@ -345,6 +345,37 @@ TEST_F(FirstSeqTest, ASceneWithoutAThemeTakesTheFirstWithoutAWarning) {
     EXPECT_THAT(ReadLog(), HasSubstr("Unknown theme [value: nowhere]"));
 }
 
+// A sequence's timer on a terminal or a switch uses it as the player would:
+// the terminal answers and both send their target on after their delay.
+TEST_F(FirstSeqTest, ATimerOnATerminalOrASwitchUsesIt) {
+    Script("scene",
+           "TRIGGER 0 100 60 0 3 terminal NULL LNK_TRIGGER 0\n"
+           "TRIGGER 70 100 110 0 4 trigger NULL LNK_TRIGGER 0\n"
+           "TRIGGER 120 228 136 100 0 door NULL NONE 0\n"
+           "TRIGGER 150 228 166 100 0 door NULL NONE 0\n"
+           "SEQTIMER 0 1\n"
+           "SEQTIMER 1 1\n"
+           "SEQUENCE TIMER 60000 SEQ next\n");
+    Seq_Load("scene");
+    ASSERT_EQ(numMapTriggers, 4);
+    ASSERT_EQ(mapTriggers[0].type, TRIGGER_TERMINAL);
+    ASSERT_EQ(mapTriggers[1].type, TRIGGER_TRIGGER);
+    gameClocks[CLOCK_WORLD] = 0;
+    for (uint32_t now = 16; now < 1200; now += 16) {
+        TickAt(now);
+    }
+    EXPECT_EQ(seqTriggerTimers[0], -1);
+    EXPECT_EQ(seqTriggerTimers[1], -1);
+    EXPECT_EQ(mapTriggers[0].extra, 1);  // the terminal shows its answer
+    EXPECT_EQ(mapTriggers[0].state, TRIGGER_STATE_SPENT);
+    EXPECT_EQ(mapTriggers[1].state, TRIGGER_STATE_SPENT);
+    ASSERT_EQ(numTriggerQueue, 2);
+    EXPECT_EQ(triggerQueue[0].target, 2);
+    EXPECT_EQ(triggerQueue[0].source, 0);
+    EXPECT_EQ(triggerQueue[1].target, 3);
+    EXPECT_EQ(triggerQueue[1].source, 1);
+}
+
 // Damage comes with the weapons: the tick's own path from a player without
 // health to the game-over sequence, as the game takes it once damage lands.
 TEST_F(FirstSeqTest, APlayerWithoutHealthLeftGetsTheGameOverFromTheTick) {

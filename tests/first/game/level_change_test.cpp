@@ -18,6 +18,7 @@
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
@@ -238,6 +239,27 @@ TEST_F(FirstLevelChangeTest, ABossBarStaysWithItsLevel) {
     ASSERT_STREQ(Cfg_GetString("map_title"), "Pump_Station");
     RunUntil([] { return !gameLevelStartPending && gameClocks[CLOCK_REAL] >= 1000; });
     EXPECT_EQ(BossBarsShown(), 0);
+}
+
+// The flooded cellar under the street is heard: once the picture has faded
+// in, the frame drawn over its pool asks for the water's loop along the
+// pool's surface.
+TEST_F(FirstLevelChangeTest, TheCellarsPoolIsHeardAlongItsSurface) {
+    Snd_Init();
+    ASSERT_FALSE(sndDisabled);
+    ASSERT_TRUE(Map_Load("Level_1-A", false, false, true));
+    ASSERT_TRUE(RunUntil([] { return !gameLevelStartPending && gameFadeLevel >= 1.0f; }));
+    int32_t pool = TriggerOf(TRIGGER_WATER);
+    ASSERT_GE(pool, 0);
+    const Trigger& water = mapTriggers[pool];
+    FirstTriggerTest::PlacePlayer(water.centerX, (float)water.yMax + 20.0f);
+    sysRealClock += 16;
+    G_DrawFrame(false);
+    const SoundLoopInstance& loop = sndLoopInstances[pool];
+    EXPECT_EQ(loop.requestTime, sysRealClock);
+    EXPECT_EQ(loop.sample, SND_WORLD_LOOP_WATER);
+    EXPECT_FLOAT_EQ(loop.x, (float)water.xMin);
+    EXPECT_FLOAT_EQ(loop.y, (float)water.yMax);
 }
 
 }  // namespace

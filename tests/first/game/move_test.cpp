@@ -55,6 +55,34 @@ TEST_F(FirstMoveTest, AFloorStopsAFallOnlyForAnEntityWithASize) {
     }
 }
 
+// An overdose slows the world but not the player's own motion; the
+// weapon in the player's hands turns with the world's slowed time.
+TEST_F(FirstMoveTest, AnOverdosedPlayerMovesAtFullSpeedWhileItsWeaponSpinsSlowed) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\n"));
+    struct Case {
+        bool overdosed;
+        float moved, turned;
+    };
+    // 40 ms of real time, 10 of world time; the spin rate is 0.5 degrees a
+    // millisecond.
+    const Case cases[] = {{false, 1.0f, 5.0f}, {true, 4.0f, 5.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.overdosed);
+        gameClocks[CLOCK_REAL] = 1000;
+        gameFocusEndTime = 0;
+        Entity e = Mover(MOVETYPE_FLY, 16.0f, 16.0f, 0.0f, 300.0f, 1.0f, 0.0f);
+        e.timers[TIMER_REFIRE] = 0xFFFFFFF0u;  // a weapon still busy turns
+        e.timers[TIMER_OVERDOSE] = c.overdosed ? 6000 : 0;
+        e.spinAngle = 180.0f;
+        sysFrameMsFull = 40;
+        sysFrameMs = gameScaledFrameMs = 10;
+        e = G_MoveEntity(e);
+        EXPECT_FLOAT_EQ(e.x, c.moved);
+        EXPECT_FLOAT_EQ(e.spinAngle, 180.0f - c.turned);
+        EXPECT_EQ(sysFrameMs, 10u);
+    }
+}
+
 // A wall that ends above the foot circle stops only the entity whose head
 // circle (one height above the feet) reaches it: placed against the wall,
 // one radius short of it.

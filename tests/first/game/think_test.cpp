@@ -268,6 +268,37 @@ TEST_F(FirstThinkTest, TouchingMissileIsSpentAndFinishesOnBleedingTargets) {
     EXPECT_EQ(entities[m].removeRequest, 0);
 }
 
+// A bolt in a slow frame moves farther than the player is wide: it hurts
+// the player it passed through on its way, and none it only came near.
+TEST_F(FirstThinkTest, AFastBoltInASlowFrameHitsWhatItPassedThrough) {
+    struct Case {
+        const char* what;
+        uint32_t frameMs;
+        float x;     // where the dart stands after the frame
+        float velX;  // 10.4 carries it 80 units in 77 ms
+        bool hits;
+    };
+    const Case cases[] = {
+        {"slow frame, passed through the player", 77, 1050.0f, 10.4f, true},
+        {"slow frame, coming from beyond the player", 77, 1050.0f, -10.4f, false},
+        {"usual frame, not yet at the player", 16, 1050.0f, 10.4f, false},
+        {"slow frame, standing still beside the player", 77, 1050.0f, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        players[0].health = 100;
+        players[0].takeDamage = TAKEDAMAGE_BLEED;
+        sysFrameMs = c.frameMs;
+        int32_t m = Place("dart", c.x, players[0].y);
+        entities[m].velX = c.velX;
+        entities[m].health = 10;
+        G_EntityThink(m, false);
+        EXPECT_EQ(players[0].health < 100, c.hits);
+        EXPECT_EQ(entities[m].removeRequest, c.hits ? 1 : 0);
+    }
+}
+
 class FirstFodderSpawnTest : public FirstThinkTest {
 protected:
     void SetUp() override {

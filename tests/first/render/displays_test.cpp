@@ -216,7 +216,7 @@ TEST_F(FirstDisplaysTest, ATrackingMonitorAsksForThePictureAndShowsStaticUntilIt
     } cases[] = {{0, 0, false}, {1, 0, true}, {1, 2, false}, {1, 1, true}};
     for (const Case& c : cases) {
         glMonitorWanted = 0;
-        glMonitorReady = c.ready;
+        fxScreenCopied = c.ready;
         sysPromo = c.promo;
         Draw();
         EXPECT_EQ(glMonitorWanted, 1) << (int)c.ready << " " << (int)c.promo;
@@ -228,7 +228,7 @@ TEST_F(FirstDisplaysTest, ATrackingMonitorAsksForThePictureAndShowsStaticUntilIt
         }
     }
     // The static's bar runs down the picture with the 45-step counter.
-    glMonitorReady = 1;
+    fxScreenCopied = 1;
     sysPromo = 2;
     double bars[2];
     for (int k = 0; k < 2; k++) {

@@ -10,6 +10,8 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
+#include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
@@ -80,44 +82,129 @@ TEST_F(FirstFrameTest, TheBlockIsCopiedOnlyWhenTheCameraChangesColumn) {
     EXPECT_EQ(mapVisCurrent.numPolygons, 0);
 }
 
-TEST_F(FirstFrameTest, LookAheadGrowsWithPeekAndDecaysAfter) {
-    inputPeek = 1;
-    sysTickMs = 30;
-    cameraLookDir[0] = 0.6f;
-    cameraLookDir[1] = 0.8f;
+// One pass as the game runs it: the mouse, the aim, the player's controls,
+// then the frame.
+class FirstCameraControlTest : public FirstFrameTest {
+protected:
+    void SetUp() override {
+        FirstFrameTest::SetUp();
+        GL_BuildRotationTable();
+        inputMouseSpeed = 50;  // one pointer unit per count
+        inputBindings[CONTROL_PEEK] = 32;  // the default peek key, space
+        inputPointerX = 400;
+        inputPointerY = 300;
+        G_CameraFollow();
+    }
+    // The pointer moved by (dx, dy) screen units (y up), then one pass of
+    // ms real milliseconds.
+    static void Pass(uint32_t ms, int32_t dx = 0, int32_t dy = 0) {
+        inputMouseDelta[0] += dx;
+        inputMouseDelta[1] -= dy;
+        Input_UpdateMouse();
+        sysTickMs = ms;
+        G_PlayerMouseAim(false);
+        G_PlayerThink();
+        G_DrawFrame(false);
+    }
+    static void Peek(bool down) {
+        inputKeys[inputBindings[CONTROL_PEEK]] = down ? 1 : 0;
+    }
+};
+
+TEST_F(FirstCameraControlTest, StandingCentresThePlayerAndTheHeldPeekKeyLooksAlongTheAim) {
+    inputPeek = 0;  // hold to peek
+    ASSERT_GE(inputBindings[CONTROL_PEEK], 0);
+    // The pointer up and to the right of the player, at 45 degrees.
+    Pass(30, 300, 200);
+    EXPECT_EQ(cameraX, 450);
+    EXPECT_EQ(cameraY, 200);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 0.0f);
+
+    Peek(true);
     const float expected[] = {30.0f, 60.0f, 90.0f, 100.0f};
     for (float ahead : expected) {
-        G_DrawFrame(false);
+        Pass(30);
         EXPECT_FLOAT_EQ(cameraLookAhead, ahead);
     }
-    EXPECT_EQ(cameraX, 450 + 60);
-    EXPECT_EQ(cameraY, 200 + 80);
+    // The aim's angle: the game measures 57 degrees to the radian.
+    const float angle = atanf(1.0f) * 57.0f;
+    EXPECT_NEAR(cameraLookDir[0], cosf(angle * 3.14159265f / 180.0f), 1e-3f);
+    EXPECT_NEAR(cameraLookDir[1], sinf(angle * 3.14159265f / 180.0f), 1e-3f);
+    EXPECT_EQ(cameraX, 450 + (int32_t)(100.0f * cameraLookDir[0]));
+    EXPECT_EQ(cameraY, 200 + (int32_t)(100.0f * cameraLookDir[1]));
+    EXPECT_GT(cameraX, 450 + 60);
+    EXPECT_GT(cameraY, 200 + 60);
 
-    // Facing left turns the offset round.
-    players[0].facingLeft = 1;
-    G_DrawFrame(false);
-    EXPECT_EQ(cameraX, 450 - 60);
-    EXPECT_FLOAT_EQ(cameraLookOffset[1], -80.0f);
+    // Aimed down to the left (100 units left of and below the player) the
+    // player turns round and the view follows.
+    Pass(30, -471, -470);
+    EXPECT_EQ(players[0].facingLeft, 1);
+    EXPECT_LT(cameraX, 450 - 60);
+    EXPECT_LT(cameraY, 200 - 60);
 
-    // A dead player loses it at one unit a millisecond; at 1 or below it
-    // drops to 0.
-    players[0].health = 0;
-    sysTickMs = 98;
-    G_DrawFrame(false);
+    // Let go: one unit a millisecond back to the player.
+    Peek(false);
+    Pass(98);
     EXPECT_FLOAT_EQ(cameraLookAhead, 2.0f);
-    sysTickMs = 1;
-    G_DrawFrame(false);
+    Pass(1);
     EXPECT_FLOAT_EQ(cameraLookAhead, 0.0f);
+    EXPECT_EQ(cameraX, 450);
+    EXPECT_EQ(cameraY, 200);
 }
 
-TEST_F(FirstFrameTest, AFocusHoldsTheCameraAndTheLookAhead) {
+TEST_F(FirstCameraControlTest, WithTheToggleSettingTheViewStaysOnThePlayerUntilThePeekKeyIsPressed) {
+    inputPeek = 1;  // the default: each press turns peeking on or off
+    Pass(30, 300, -100);  // level with the player's middle
+    for (int k = 0; k < 10; k++) {
+        Pass(30);
+    }
+    EXPECT_FLOAT_EQ(cameraLookAhead, 0.0f);
+    EXPECT_EQ(cameraX, 450);
+
+    Peek(true);
+    Pass(30);
+    Peek(false);
+    for (int k = 0; k < 5; k++) {
+        Pass(30);
+    }
+    EXPECT_EQ(gamePeek, 1);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 100.0f);
+    EXPECT_EQ(cameraX, 550);
+    EXPECT_EQ(cameraY, 200);
+
+    // A second press turns it off.
+    Peek(true);
+    Pass(30);
+    Peek(false);
+    for (int k = 0; k < 5; k++) {
+        Pass(30);
+    }
+    EXPECT_EQ(gamePeek, 0);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 0.0f);
+    EXPECT_EQ(cameraX, 450);
+}
+
+TEST_F(FirstCameraControlTest, ADeadPlayerLosesTheLookAhead) {
+    inputPeek = 0;
+    Pass(30, 300, 0);
+    Peek(true);
+    for (int k = 0; k < 4; k++) {
+        Pass(30);
+    }
+    ASSERT_FLOAT_EQ(cameraLookAhead, 100.0f);
+    players[0].health = 0;
+    Pass(60);
+    EXPECT_FLOAT_EQ(cameraLookAhead, 40.0f);
+}
+
+TEST_F(FirstCameraControlTest, AFocusHoldsTheCameraAndTheLookAhead) {
+    inputPeek = 0;
     cameraX = 3000;
     cameraY = 400;
     cameraLookAhead = 50.0f;
     gameFocusEndTime = gameClocks[CLOCK_REAL] + 1000;
-    inputPeek = 1;
-    sysTickMs = 30;
-    G_DrawFrame(false);
+    Peek(true);
+    Pass(30, 300, 0);
     EXPECT_EQ(cameraX, 3000);
     EXPECT_EQ(cameraY, 400);
     EXPECT_FLOAT_EQ(cameraLookAhead, 50.0f);
@@ -239,7 +326,7 @@ TEST_F(FirstFrameTest, GasFadesInAndOutByItsTimer) {
 
 TEST_F(FirstFrameTest, TheMonitorIsCapturedEveryTwentyMillisecondsWhileWanted) {
     glMonitorTexture = 42;
-    glMonitorNextCapture = 10000;
+    fxScreenCopyTime = 10000;
     glMonitorWanted = 1;
     G_CaptureMonitor();
     auto copies = DrawRecorder::Find("copyToTexture");
@@ -247,16 +334,16 @@ TEST_F(FirstFrameTest, TheMonitorIsCapturedEveryTwentyMillisecondsWhileWanted) {
     EXPECT_EQ(copies[0].args[0], 42.0);
     EXPECT_EQ(copies[0].args[3], 128.0);
     EXPECT_EQ(copies[0].args[4], 105.0);
-    EXPECT_EQ(glMonitorReady, 1);
-    EXPECT_EQ(glMonitorNextCapture, 10020u);
+    EXPECT_EQ(fxScreenCopied, 1);
+    EXPECT_EQ(fxScreenCopyTime, 10020u);
     // Before the time, nothing happens while wanted.
     G_CaptureMonitor();
     EXPECT_EQ(DrawRecorder::Find("copyToTexture").size(), 1u);
     // Not wanted: the picture is dropped and the next try waits 550 ms.
     glMonitorWanted = 0;
     G_CaptureMonitor();
-    EXPECT_EQ(glMonitorReady, 0);
-    EXPECT_EQ(glMonitorNextCapture, 10550u);
+    EXPECT_EQ(fxScreenCopied, 0);
+    EXPECT_EQ(fxScreenCopyTime, 10550u);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/render/render_fixture.h"
@@ -148,6 +149,7 @@ TEST_F(FirstLayersTest, DaylightComesThroughExitsAndWindowsOfDaylightLevels) {
     EXPECT_EQ(numFxLights, 0);
 
     mapLayers[1].mode = 2;
+    sndOutdoorLevel = 0.0f;  // a theme that keeps the outside out
     G_DrawViewLight(exit, 100.0f, 200.0f);
     ASSERT_EQ(numFxLights, 1);
     // Opening 100 - 64 = 36 units, lit width 64.

@@ -3,6 +3,7 @@
 // and pools and waterfalls of sizes and phases no level should hold.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,6 +55,15 @@ protected:
     }
     static double X(const DrawCall& c, int v) {
         return c.args[2 + 8 * v];
+    }
+    static double Y(const DrawCall& c, int v) {
+        return c.args[2 + 8 * v + 1];
+    }
+    static double S(const DrawCall& c, int v) {
+        return c.args[2 + 8 * v + 2];
+    }
+    static double T(const DrawCall& c, int v) {
+        return c.args[2 + 8 * v + 3];
     }
 };
 
@@ -177,6 +187,79 @@ TEST_F(FirstLiquidsTest, TheScreenIsCopiedOncePerFrameAndNeverWithoutWarp) {
         G_EndRefraction();
         EXPECT_EQ(DrawRecorder::Find("copyScreen").size(), 1u) << frame;
         EXPECT_FALSE(DrawRecorder::Find("strip").empty());
+    }
+}
+
+// The refraction of a pool seen from a camera at (200, 100): the world lies
+// 200 units further right and up on the screen, and the copy is read in
+// pixels (a rectangle texture).
+TEST_F(FirstLiquidsTest, TheRefractionWobblesThirtyTwoUnitBandsInsideFixedEdges) {
+    Pool(0, 0, 400, 0, 100);
+    fxWarpLevel = 2;
+    glBufferTarget = 0x84F5;  // the rectangle target: the copy is read in pixels
+    gameClocks[CLOCK_WORLD] = 12345;
+    DrawRecorder::Clear();
+    G_DrawWaterRefraction(0);
+    std::vector<DrawCall> bands = DrawRecorder::Find("strip");
+    ASSERT_EQ(bands.size(), 4u);  // 100 units: three whole bands and a cut one
+    const double w = 12345.0;
+    // Row k's sideways shift; the last one below the top eases into it.
+    auto shift = [w](int k) {
+        double y = 32.0 * k;
+        if (k == 0 || y >= 100.0) {
+            return 0.0;
+        }
+        double ease = 1.0 - std::min(std::max((y + 32.0 - 100.0) / 32.0, 0.0), 1.0);
+        return (double)(sinf((float)(w * 0.008 + y * 0.05)) * 3.0f) * ease;
+    };
+    for (int k = 0; k < 4; k++) {
+        const DrawCall& band = bands[(size_t)k];
+        ASSERT_EQ((band.args.size() - 2) / 8, 8u) << k;
+        double bottom = 32.0 * k, top = std::min(32.0 * (k + 1), 100.0);
+        // Outer columns stay on the box's edges.
+        EXPECT_EQ(X(band, 0), 0.0);
+        EXPECT_EQ(X(band, 1), 0.0);
+        EXPECT_EQ(X(band, 6), 400.0);
+        EXPECT_EQ(X(band, 7), 400.0);
+        EXPECT_EQ(Y(band, 0), bottom);
+        EXPECT_EQ(Y(band, 1), top);
+        // Inner columns 16 units in move by the shift of their row edge.
+        EXPECT_NEAR(X(band, 2), 16.0 + shift(k), 1e-3) << k;
+        EXPECT_NEAR(X(band, 3), 16.0 + shift(k + 1), 1e-3) << k;
+        EXPECT_NEAR(X(band, 4), 384.0 + shift(k), 1e-3) << k;
+        EXPECT_NEAR(X(band, 5), 384.0 + shift(k + 1), 1e-3) << k;
+        // The copy is read where the unshifted point lies on the screen.
+        EXPECT_EQ(S(band, 2), 216.0);
+        EXPECT_EQ(T(band, 2), 200.0 + bottom);
+        EXPECT_EQ(T(band, 3), 200.0 + top);
+    }
+    EXPECT_NE(shift(1), 0.0);
+}
+
+TEST_F(FirstLiquidsTest, LowNarrowAndHalfHiddenPoolsAreRefractedToo) {
+    fxWarpLevel = 2;
+    glBufferTarget = 0x84F5;  // the rectangle target: the copy is read in pixels
+    const struct {
+        int32_t left, right, top;
+        size_t bands, columns;
+    } cases[] = {
+        {0, 400, 10, 1, 4},     // ten units high: still refracted
+        {0, 400, 16, 1, 4},
+        {0, 30, 100, 4, 3},     // too narrow for the right inner column
+        {500, 900, 100, 4, 3},  // its right edge lies off the screen
+        {700, 900, 100, 0, 0},  // wholly off the screen
+    };
+    for (const auto& c : cases) {
+        Pool(0, c.left, c.right, 0, c.top);
+        liquidScreenCopied = 0;
+        DrawRecorder::Clear();
+        G_DrawWaterRefraction(0);
+        std::vector<DrawCall> bands = DrawRecorder::Find("strip");
+        ASSERT_EQ(bands.size(), c.bands) << c.left << " " << c.top;
+        EXPECT_EQ(DrawRecorder::Find("copyScreen").size(), c.bands > 0 ? 1u : 0u);
+        for (const DrawCall& band : bands) {
+            EXPECT_EQ((band.args.size() - 2) / 8, 2 * c.columns) << c.left << " " << c.top;
+        }
     }
 }
 

@@ -11,6 +11,8 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/support/test_support.h"
+#include "world/theme.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
@@ -183,6 +185,59 @@ TEST_F(FirstTriggerObjectsTest, ASwitchingTriggerFadesOutAndIn) {
     }
     EXPECT_EQ(G_TriggerFade(-1), 0.0f);
     EXPECT_EQ(G_TriggerFade(numMapTriggers), 0.0f);
+}
+
+// A broken panel whose texture has no damaged look of its own gets the
+// crack texture of the settings drawn over it, without a word in the log.
+TEST_F(FirstTriggerObjectsTest, ABrokenPanelShowsTheCrackTexture) {
+    int32_t concrete = GL_GetTexture("concrete", false, false, false);
+    glTextures[concrete].loaded = 1;
+    glTextureCrack = Texture("crack", 64, 64);
+    glTextures[glTextureCrack].loaded = 1;
+    Load("TRIGGER 100 164 164 100 0 envdamage concrete NONE 0\n");
+    ASSERT_EQ((int32_t)mapTriggers[0].state, concrete);
+    Map_TriggerBroken(mapTriggers[0]) = 1;
+    size_t logged = ReadLogLines().size();
+    for (int frame = 0; frame < 3; frame++) {
+        DrawRecorder::Clear();
+        G_DrawTriggerObject(mapTriggers[0].object, 0);
+        std::vector<DrawCall> boxes = DrawRecorder::Find("polygonDirect");
+        ASSERT_EQ(boxes.size(), 2u);
+        EXPECT_EQ(boxes[0].args[0], concrete);
+        EXPECT_EQ(boxes[1].args[0], glTextureCrack);
+    }
+    EXPECT_EQ(ReadLogLines().size(), logged);
+}
+
+// Exits and windows with a view show the outside through the drug trip's
+// eyes alike: in a rainy theme the sky's lower edge whitens only while no
+// trip is on.
+TEST_F(FirstTriggerObjectsTest, ExitsAndWindowsSeeTheOutsideWithTheCurrentDrugTrip) {
+    for (const char* line : {"TRIGGER 100 228 228 100 3 exit NULL NONE 0\n",
+                             "TRIGGER 100 228 228 100 2 window NULL NONE 0\n"}) {
+        SCOPED_TRACE(line);
+        Load(line, 164.0f, 150.0f);
+        cameraX = 164;
+        cameraY = 150;
+        Outside(ENV_RAIN, 0);
+        mapLayerImages[0].texture = 77;
+        G_SetColor(glLayerColor, 0.2f, 0.3f, 0.4f);
+        for (float trip : {0.0f, 0.5f}) {
+            drugTripLevel = trip;
+            DrawRecorder::Clear();
+            G_DrawTriggerObject(mapTriggers[0].object, 0);
+            std::vector<DrawCall> sky;
+            for (const DrawCall& c : DrawRecorder::Find("strip")) {
+                if (c.args[0] == 77.0) {
+                    sky.push_back(c);
+                }
+            }
+            ASSERT_EQ(sky.size(), 1u) << trip;
+            // The third corner is the strip's lower left.
+            EXPECT_FLOAT_EQ((float)sky[0].args[2 + 8 * 2 + 4], trip > 0.0f ? 0.2f : 1.0f) << trip;
+        }
+    }
+    drugTripLevel = 0.0f;
 }
 
 }  // namespace

@@ -192,8 +192,8 @@ void ResetRenderState() {
     cameraLookOffset[0] = cameraLookOffset[1] = 0.0f;
     fxShake = 0.0f;
     fxShakeOffset[0] = fxShakeOffset[1] = 0;
-    glMonitorWanted = glMonitorReady = 0;
-    glMonitorNextCapture = 0;
+    glMonitorWanted = fxScreenCopied = 0;
+    fxScreenCopyTime = 0;
     animFrame45 = animFrame9 = animSwing = 0;
     animPulse = animPulseSlow = 0.0f;
     weatherScrollX = weatherScrollY = 0.0f;
@@ -203,7 +203,7 @@ void ResetRenderState() {
         image = glEmptyImage;
     }
     numMapLayers = 0;
-    sndOutdoorLevel = 0.0f;
+    sndOutdoorLevel = 1.0f;
     viewInvScale = 1.0f;
     numFxLights = 0;
     numFxFlashes = 0;

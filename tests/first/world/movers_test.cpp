@@ -3,6 +3,8 @@
 // open for a near player, and machines whose lines a level took away.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -95,6 +97,78 @@ TEST_F(FirstMoversTest, AnExitDoorOpensForAPlayerNearItsFoot) {
         Step(20);
         seqActive = 0;
         EXPECT_EQ(ObjectState(0) == OBJECT_OPENING, c.opens) << c.distance;
+    }
+}
+
+// A brick with a positive link stands raised and drops by it when set
+// off, then rises back to its box; its four lines go with it, a
+// twentieth of a unit per millisecond.
+TEST_F(FirstMoversTest, ABrickDropsByItsLinkAndRisesBack) {
+    Load("TRIGGER 500 164 564 100 40 brick concrete NONE 0\n");
+    int32_t first = FirstLine(0);
+    ASSERT_EQ(ObjectState(0), OBJECT_BRICK_RAISED);
+    auto bottom = [first] { return mapLinedefs[first + 1].y1; };
+    // Top, right side, bottom and left side around a bottom at b.
+    auto placedAt = [first](float b) {
+        EXPECT_FLOAT_EQ(mapLinedefs[first].y1, b + 64.0f);
+        EXPECT_FLOAT_EQ(mapLinedefs[first].y2, b + 64.0f);
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 1].y2, b + 64.0f);
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 2].y1, b);
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 3].y1, b);
+        EXPECT_FLOAT_EQ(mapLinedefEnds[first + 2][1], b);
+    };
+    ASSERT_FLOAT_EQ(bottom(), 100.0f);
+    G_ActivateTrigger(0, -1, LNK_TRIGGER);
+    ASSERT_EQ(ObjectState(0), OBJECT_BRICK_FALLING);
+    for (int tick = 1; tick <= 3; tick++) {
+        Step(20);
+        placedAt(100.0f - 4.0f * (float)tick);
+    }
+    EXPECT_GT(StepUntil([] { return ObjectState(0) == OBJECT_BRICK_LOWERED; }, 20, 5000), 0);
+    placedAt(60.0f);
+
+    G_ActivateTrigger(0, -1, LNK_TRIGGER);
+    ASSERT_EQ(ObjectState(0), OBJECT_BRICK_RISING);
+    Step(20);
+    placedAt(64.0f);
+    EXPECT_GT(StepUntil([] { return ObjectState(0) == OBJECT_BRICK_RAISED; }, 20, 5000), 0);
+    placedAt(100.0f);
+}
+
+// A sliding platform moves its three lines sideways by its own width, six
+// units per 20 ms tick, to the right for a positive link and to the left
+// for a negative one, and back.
+TEST_F(FirstMoversTest, APlatformSlidesOutOfItsBoxAndBack) {
+    struct Case {
+        int32_t link;
+        float openLeft, openEnd, closedEnd;
+    };
+    const Case cases[] = {{1, 364.0f, 364.0f, 300.0f}, {-1, 236.0f, 300.0f, 364.0f}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.link);
+        Load("TRIGGER 300 164 364 100 " + std::to_string(c.link) + " platform NULL NONE 1\n");
+        int32_t first = FirstLine(0);
+        ASSERT_EQ(ObjectState(0), OBJECT_CLOSED);
+        ASSERT_FLOAT_EQ(mapLinedefs[first].x1, 300.0f);
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        ASSERT_EQ(ObjectState(0), OBJECT_OPENING);
+        Step(20);
+        EXPECT_FLOAT_EQ(mapLinedefs[first].x1, 300.0f + 6.0f * (float)c.link);
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 1].x2, 364.0f + 6.0f * (float)c.link);
+        EXPECT_GT(StepUntil([] { return ObjectState(0) == OBJECT_OPEN; }, 20, 5000), 0);
+        for (int k = 0; k < 2; k++) {
+            EXPECT_FLOAT_EQ(mapLinedefs[first + k].x1, c.openLeft);
+            EXPECT_FLOAT_EQ(mapLinedefs[first + k].x2, c.openLeft + 64.0f);
+        }
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 2].x1, c.openEnd);
+
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        ASSERT_EQ(ObjectState(0), OBJECT_CLOSING);
+        EXPECT_GT(StepUntil([] { return ObjectState(0) == OBJECT_CLOSED; }, 20, 5000), 0);
+        EXPECT_FLOAT_EQ(mapLinedefs[first].x1, 300.0f);
+        EXPECT_FLOAT_EQ(mapLinedefs[first].x2, 364.0f);
+        EXPECT_FLOAT_EQ(mapLinedefs[first + 2].x1, c.closedEnd);
+        EXPECT_FLOAT_EQ(mapLinedefEnds[first][0], 364.0f);
     }
 }
 

@@ -48,7 +48,7 @@ protected:
 TEST_F(FirstThemeTest, BlockLinesAndTheirDefaults) {
     ReadThemes(
         "THEME dark\nDARKNESS 5 9\nGRAVITY 50\nSHIFT 0 FLASH 100 200\nSHIFT 1 DELAY 300 400\n"
-        "ENVIRONMENT SNOW\nSTREAM wind\nBACKGROUND_TO_DIM\nCOLOR 1 1 255 0 51\nTHEME_END\n"
+        "ENVIRONMENT SNOW\nSTREAM wind\nBACKGROUND_TO_DIM\nCOLOR 1 1 255 0 51\nCOLOR 2 0 102 0 0\nTHEME_END\n"
         "THEME plain\nDARKNESS -1 2\nENVIRONMENT FOG\nTHEME_END\n"
         "THEME _trip\nSHIFT 0 PULSATE 10 20\nSHIFTRAND 1 7 15\nTHEME_END\n");
     ASSERT_EQ(numThemes, 2);
@@ -70,11 +70,14 @@ TEST_F(FirstThemeTest, BlockLinesAndTheirDefaults) {
     EXPECT_FLOAT_EQ(dark.colors[1][1][1], 0.0f);
     EXPECT_FLOAT_EQ(dark.colors[1][1][2], 0.2f);
     EXPECT_FLOAT_EQ(dark.colors[0][0][0], 1.0f);
+    // The third colour's red is how fast its snow scrolls.
+    EXPECT_FLOAT_EQ(G_ThemeWeatherFactor(dark), 0.4f);
 
     const Theme& plain = themes[1];
     EXPECT_EQ(plain.darkness[0], 0);
     EXPECT_EQ(plain.darkness[1], 2);
     EXPECT_FLOAT_EQ(plain.gravity, 1.0f);
+    EXPECT_FLOAT_EQ(G_ThemeWeatherFactor(plain), 1.0f);
     EXPECT_EQ(plain.environment, ENV_NONE);
     EXPECT_STREQ(plain.stream, "off");
     EXPECT_EQ(plain.shiftSound, -1);
@@ -90,7 +93,7 @@ TEST_F(FirstThemeTest, BlockLinesAndTheirDefaults) {
 TEST_F(FirstThemeTest, SlotsOutsideTheRecordAreRefused) {
     Theme neighbour = themes[1];
     ReadThemes(
-        "THEME odd\nCOLOR 2 0 0 0 0\nCOLOR 0 2 0 0 0\nCOLOR -1 0 0 0 0\nSHIFT 5 DELAY 1 2\nSHIFTRAND -3 1 1\n"
+        "THEME odd\nCOLOR 3 0 0 0 0\nCOLOR 0 2 0 0 0\nCOLOR -1 0 0 0 0\nSHIFT 5 DELAY 1 2\nSHIFTRAND -3 1 1\n"
         "FOG 1\nTHEME_END\n");
     ASSERT_EQ(numThemes, 1);
     EXPECT_EQ(memcmp(&themes[1], &neighbour, sizeof(Theme)), 0);
@@ -171,6 +174,9 @@ TEST_F(FirstThemeTest, ABlinkSoundsWhenItsSlotTurnsOn) {
     EXPECT_EQ(themeDarkness, 3);
     EXPECT_FLOAT_EQ(shown.colors[0][0][0], 0.0f);
     EXPECT_FLOAT_EQ(sndThemeVolume, 0.0f);
+    // The frame's outdoor level starts from it again, whatever an opening
+    // raised it to in the frame before.
+    EXPECT_FLOAT_EQ(sndOutdoorLevel, 0.0f);
 }
 
 TEST_F(FirstThemeTest, APulsingSlotBlendsItsTwoColours) {

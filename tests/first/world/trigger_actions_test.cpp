@@ -5,13 +5,17 @@
 
 #include <string>
 
+#include "effects/effects.h"
 #include "effects/hud.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -193,6 +197,71 @@ TEST_F(FirstTriggerActionsTest, AButtonOpensItsDoorAfterTheLeverHasMoved) {
     // The door stands open; its lines are up out of the way.
     int32_t first = mapTriggerObjects[mapTriggers[1].object].firstLinedef;
     EXPECT_FLOAT_EQ(mapLinedefs[first].y1, 228.0f);
+}
+
+// The use key's prompt frames a lever or terminal the player stands at
+// only while using it would still do something.
+TEST_F(FirstTriggerActionsTest, AUsedUpLeverOrTerminalOffersNoUsePrompt) {
+    for (const char* type : {"trigger", "terminal"}) {
+        Load(std::string("TRIGGER 100 164 164 100 2 ") + type + " NULL LNK_TRIGGER 0\n"
+             "TRIGGER 300 228 316 100 0 door NULL NONE 0\n",
+             132.0f, 130.0f);
+        sysRealClock = 10000;
+        hudUsePrompt.target = -1;
+        hudUsePrompt.visibleUntil = 0;
+        Step(20);
+        EXPECT_EQ(hudUsePrompt.target, 0) << type;
+        EXPECT_GT(hudUsePrompt.visibleUntil, sysRealClock) << type;
+
+        G_PlayerUse(-1);
+        ASSERT_EQ(mapTriggers[0].state, TRIGGER_STATE_SPENT) << type;
+        sysRealClock += 1000;
+        Step(20);
+        EXPECT_LE(hudUsePrompt.visibleUntil, sysRealClock) << type;
+    }
+}
+
+// A long level leaves the trigger pass's effect step and the monitor
+// capture timed far ahead; the next level's start puts both on its own
+// clocks, so its waterfall sprays from the first tick.
+TEST_F(FirstTriggerActionsTest, ALevelStartRestartsTheWaterEffectsAndTheMonitorCapture) {
+    Load("TRIGGER 100 300 164 100 0 waterfall NULL NONE 0\n", 132.0f, 130.0f);
+    for (int k = 0; k < 100; k++) {
+        Step(300);
+    }
+    ASSERT_GT(triggerEffectTime, 30000u);
+    fxScreenCopied = 1;
+    fxScreenCopyTime = 99999;
+    G_StartLevel();
+    EXPECT_EQ(fxScreenCopyTime, 550u);
+    EXPECT_EQ(fxScreenCopied, 0);
+    ASSERT_EQ(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
+    Step(20);
+    EXPECT_GT(numFxParticles[0] + numFxParticles[1] + numFxParticles[2], 0);
+}
+
+// An entity that shows itself with a spark does so at its weapon's muzzle.
+TEST_F(FirstTriggerActionsTest, AnActivationSparkStandsAtTheMuzzle) {
+    GL_BuildRotationTable();
+    int32_t d = Define("sentry", AI_NONE, MOVETYPE_NONE, 16.0f);
+    entityDefs[d].flags[DEF_FX_ACTIVATION_SPARK] = 1;
+    entityDefs[d].stats[STAT_WEAPON_OFFSET] = 20;
+    entityDefs[d].stats[STAT_WEAPON_OFFSET + 1] = 8;
+    entityDefs[d].stats[STAT_WEAPON_ORIGIN + 1] = 10;
+    Load("ENTITY_SET sentry 500 100 0 0\n", 132.0f, 130.0f);
+    int32_t sentry = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        sentry = entities[i].defIndex == d ? i : sentry;
+    }
+    ASSERT_GE(sentry, 0);
+    Entity& e = entities[sentry];
+    e.angle = 0.0f;
+    e.facingLeft = 0;
+    FX_ClearParticles();
+    G_ShowEntity(sentry);
+    ASSERT_GT(numFxParticles[0], 0);
+    EXPECT_FLOAT_EQ(fxParticles[0][0].x, e.x + 20.0f);
+    EXPECT_FLOAT_EQ(fxParticles[0][0].y, e.y + e.floatOffset + 18.0f);
 }
 
 TEST_F(FirstTriggerActionsTest, AMultitapFromARestoreReArmsWithoutFiring) {

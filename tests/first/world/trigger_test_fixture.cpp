@@ -4,9 +4,11 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/theme.h"
 
 void FirstTriggerTest::SetUp() {
     FirstLevelTest::SetUp();
@@ -37,6 +39,21 @@ void FirstTriggerTest::Step(uint32_t ms) {
     sysFrameMs = ms;
     G_UpdateMovers();
     G_UpdateTriggers();
+}
+
+void FirstTriggerTest::Outside(int32_t environment, int32_t layerMode) {
+    numThemes = 1;
+    themeCurrent = 0;
+    G_ThemeDefaults(&themes[0]);
+    themes[0].environment = environment;
+    numMapLayers = 1;
+    mapLayers[0] = {};
+    mapLayers[0].mode = layerMode;
+    mapLayers[0].top = 500;
+    mapLayers[0].bottom = 372;
+    mapLayerImages[0] = glEmptyImage;
+    mapLayerImages[0].width = 256;
+    mapLayerImages[0].height = 128;
 }
 
 int32_t FirstTriggerTest::ObjectState(int32_t trigger) {

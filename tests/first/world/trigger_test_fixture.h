@@ -32,5 +32,8 @@ public:
         return -1;
     }
     static int32_t ObjectState(int32_t trigger);
+    // The outside that exits and windows show: one theme of that weather
+    // and one background layer (a 256 x 128 picture) of that mode.
+    static void Outside(int32_t environment, int32_t layerMode);
     static int LogLinesWith(const char* text);
 };

@@ -130,14 +130,15 @@ TEST_F(InputTest, PointerMovesByTheScaledMotionAndStaysOnScreen) {
         bool editor;
         bool menu;
         bool leftDown;
-        int32_t expectedX;
+        int32_t expectedX, expectedY;
     };
-    // Speed (255 + 50) / 100 = 3.05.
+    // Speed (255 + 50) / 100 = 3.05; the position plus the motion is cut
+    // to whole units (300 - 30.5 gives 269).
     const Case cases[] = {
-        {"game", false, false, false, 400 + 30},
-        {"menu", false, true, false, 400 + 30},
-        {"editor", true, false, false, 400 + 24},
-        {"editor dragging", true, false, true, 400 + 12},
+        {"game", false, false, false, 400 + 30, 269},
+        {"menu", false, true, false, 400 + 30, 269},
+        {"editor", true, false, false, 400 + 24, 275},
+        {"editor dragging", true, false, true, 400 + 12, 287},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -148,7 +149,7 @@ TEST_F(InputTest, PointerMovesByTheScaledMotionAndStaysOnScreen) {
         Mouse(10, 10, c.leftDown ? OS_MOUSE_LEFT_DOWN : OS_MOUSE_LEFT_UP);
         Input_Update();
         EXPECT_EQ(inputPointerX, c.expectedX);
-        EXPECT_EQ(inputPointerY, 300 - (c.expectedX - 400));
+        EXPECT_EQ(inputPointerY, c.expectedY);
     }
     editActive = 0;
     guiActive = 0;

@@ -82,6 +82,43 @@ TEST_F(FirstPointerTest, SpeedScalesTheMotionByModeAndThePointerStaysOnScreen) {
     EXPECT_EQ(inputPointerY, 600);
 }
 
+// The pointer takes the whole part of its position plus the scaled motion:
+// slow motion and a one-count drag in the editor still move it across a
+// whole unit.
+TEST_F(FirstPointerTest, MotionOfLessThanAUnitStillCarriesThePointerOver) {
+    struct Case {
+        const char* name;
+        bool editor, leftDown;
+        int32_t dx, dy;
+        int32_t x, y;
+    };
+    // input_mousespeed 0: half a unit a count; 0.4 in the editor, 0.2
+    // while dragging.
+    const Case cases[] = {
+        {"game left", false, false, -1, 0, 399, 300},
+        {"game down the desk", false, false, 0, 1, 400, 299},
+        {"game right", false, false, 1, 0, 400, 300},
+        {"game up the desk", false, false, 0, -1, 400, 300},
+        {"game three counts", false, false, 3, 0, 401, 300},
+        {"editor drag left", true, true, -1, 0, 399, 300},
+        {"editor drag down", true, true, 0, 1, 400, 299},
+    };
+    inputMouseSpeed = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        inputPointerX = 400;
+        inputPointerY = 300;
+        editActive = c.editor;
+        Mouse(c.dx, c.dy, c.leftDown ? OS_MOUSE_LEFT_DOWN : OS_MOUSE_LEFT_UP);
+        Input_Update();
+        EXPECT_EQ(inputPointerX, c.x);
+        EXPECT_EQ(inputPointerY, c.y);
+        Mouse(0, 0, OS_MOUSE_LEFT_UP);
+        Input_Update();
+    }
+    editActive = 0;
+}
+
 TEST_F(FirstPointerTest, DuringACameraFocusThePointerRestsButAClickStillFires) {
     gameClocks[CLOCK_REAL] = 1000;
     gameFocusEndTime = 3000;

@@ -152,9 +152,10 @@ TEST_F(FirstSoundTest, AFadedPictureSilencesWorldSoundsButNotInterfaceSounds) {
     EXPECT_NEAR(Info(Playing(SND_WORLD_COUNTER)->channel).volume, 0.1f, 1e-4f);
     EXPECT_NEAR(Info(Playing(SND_GUI_MENU_UP)->channel).volume, 1.0f, 1e-4f);
     EXPECT_EQ(Info(Playing(SND_GUI_MENU_UP)->channel).group, sndGroups[SND_GROUP_INTERFACE]);
-    // A theme that mutes its sounds mutes the theme-scaled ones only.
+    // A theme that mutes its sounds mutes the theme-scaled ones only (no
+    // opening to the outside raises them this frame).
     gameFadeLevel = 1.0f;
-    sndThemeVolume = 0.0f;
+    sndOutdoorLevel = 0.0f;
     Snd_PlaySample(SND_WORLD_BUTTON, 0.8f, 1);
     Snd_Update();
     EXPECT_NEAR(Info(Playing(SND_WORLD_BUTTON)->channel).volume, 0.0f, 1e-4f);
