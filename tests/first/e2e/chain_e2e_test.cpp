@@ -130,7 +130,9 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
             ASSERT_TRUE(LeaveByFirstButton(probe, window, level + way.next, 1)) << ReadLog();
             order.push_back(level + way.next);
             name = way.next;
+            // A level fades in from black: its first second of play shows it.
             ASSERT_TRUE(WaitForLogCount(layers, (int)visited.size() + 1)) << ReadLog();
+            EXPECT_TRUE(WaitForPlay(1000));
             EXPECT_TRUE(Keep(probe, window, ("first_chain_e2e_" + name + "_start").c_str()));
         }
     }
