@@ -91,6 +91,10 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
     // Tab is only the immortality toggle: it reloads nothing.
     ASSERT_TRUE(TapUntilLogged(probe, window, "Tab", "**CHEATER:  Immortality ON", 1)) << ReadLog();
     EXPECT_EQ(LogLineCount(level + first), 1) << ReadLog();
+    // Each level's start as a player first sees it, kept for a person to
+    // look at: a level's load ends with its layers, which no sequence has.
+    const std::string layers = "\t\t- Loading image layers";
+    EXPECT_TRUE(Keep(probe, window, ("first_chain_e2e_" + first + "_start").c_str()));
 
     std::vector<std::string> order = {sequence + "start", sequence + "intro", level + first};
     std::set<std::string> visited;
@@ -126,6 +130,10 @@ TEST_F(FirstChainE2e, TheTitleLeadsThroughEveryLevelToTheEndAndBackToTheTitle) {
             ASSERT_TRUE(LeaveByFirstButton(probe, window, level + way.next, 1)) << ReadLog();
             order.push_back(level + way.next);
             name = way.next;
+            // A level fades in from black: its first second of play shows it.
+            ASSERT_TRUE(WaitForLogCount(layers, (int)visited.size() + 1)) << ReadLog();
+            EXPECT_TRUE(WaitForPlay(1000));
+            EXPECT_TRUE(Keep(probe, window, ("first_chain_e2e_" + name + "_start").c_str()));
         }
     }
     EXPECT_TRUE(Keep(probe, window, "first_chain_e2e_title_again"));

@@ -2,15 +2,18 @@
 // machines of the first stretch, the pump hall's lockdown and a clean log.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
 
 #include "game/entity.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/script/script.h"
 #include "tests/first/world/trigger_test_fixture.h"
 #include "tests/support/test_support.h"
@@ -283,6 +286,52 @@ TEST_F(FirstLevelContentTest, TheEntranceSwitchOpensBothLeavesOfItsDoor) {
     };
     EXPECT_GT(FirstTriggerTest::StepUntil(open, 20, 5000), 0)
         << FirstTriggerTest::ObjectState(upper) << " " << FirstTriggerTest::ObjectState(lower);
+}
+
+// The demo levels hold what moves in them: a flier and a walker pressing
+// against a level's ends, or against the rock beside the entrance hall's
+// lift shaft, stay on the side they came from. A wall that faces the rock
+// lets them into it, where no shot reaches them and no floor holds them.
+TEST_F(FirstLevelContentTest, TheDemoWallsHoldWhatPressesAgainstThemFromTheLevel) {
+    LoadGame();
+    struct Case {
+        const char* level;
+        float wallX;
+        float floorY;
+        // +1: the level lies right of the wall, -1: left of it.
+        float side;
+    };
+    const Case cases[] = {{"Level_1-A", -400.0f, 0.0f, 1.0f},
+                          {"Level_1-A", 1300.0f, -300.0f, 1.0f},
+                          {"Level_1-A", 2500.0f, -300.0f, -1.0f},
+                          {"Level_1-B", -400.0f, 0.0f, 1.0f},
+                          {"Level_1-B", 2600.0f, 0.0f, -1.0f},
+                          {"Level_1-C", -400.0f, 0.0f, 1.0f},
+                          {"Level_1-C", 3400.0f, 0.0f, -1.0f}};
+    for (const Case& c : cases) {
+        ASSERT_TRUE(Map_Load(c.level, false, false, true));
+        for (const char* kind : {"drone", "grunt"}) {
+            SCOPED_TRACE(std::string(c.level) + " " + kind + " at " + std::to_string((int)c.wallX));
+            gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_PLAYER] = 100000;
+            int32_t before = numEntities;
+            G_SpawnEntity(kind, c.wallX + c.side * 40.0f, c.floorY + 40.0f, 0, 0, 0);
+            ASSERT_EQ(numEntities, before + 1);
+            Entity& e = entities[before];
+            e.timers[TIMER_APPEAR] = 0;
+            float farthest = c.side * (e.x - c.wallX);
+            for (int32_t frame = 0; frame < 100; frame++) {
+                e.moveLeft = c.side > 0.0f;
+                e.moveRight = c.side < 0.0f;
+                sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 20;
+                gameClocks[CLOCK_REAL] += 20;
+                gameClocks[CLOCK_WORLD] += 20;
+                G_MoveEntityInPlace(e);
+                farthest = std::min(farthest, c.side * (e.x - c.wallX));
+            }
+            EXPECT_GT(farthest, 0.0f) << e.x;
+            EXPECT_GT(e.y, c.floorY) << "fell out of the level";
+        }
+    }
 }
 
 }  // namespace
