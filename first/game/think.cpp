@@ -244,6 +244,13 @@ bool ContactSkips(int32_t j, int32_t i) {
            j == e.ownerIndex || HiddenInvisibleParent(o) || RelatedTo(j, e);
 }
 
+// A blower that touched something at a point behind it bursts there: the
+// push of its hit comes from the side it came from.
+void StopAt(int32_t i, const Entity& at) {
+    entities[i].x = at.x;
+    entities[i].y = at.y;
+}
+
 // A blower with DAMAGE hurts the player, else the first entity it touches.
 // It is looked for along the way the blower came this frame, in steps no
 // longer than its own width: in a slow frame a fast bolt moves farther than
@@ -274,11 +281,13 @@ void BlowContact(int32_t i) {
         }
         const Entity& at = s > 0 ? behind : e;
         if (playerOpen && G_EntitiesOverlap(at, p)) {
+            StopAt(i, at);
             G_ContactDamage(p, i, ENTITY_PLAYER1);
             return;
         }
         for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
             if (!ContactSkips(j, i) && G_EntitiesOverlap(entities[j], at)) {
+                StopAt(i, at);
                 G_ContactDamage(entities[j], i, j);
                 return;
             }

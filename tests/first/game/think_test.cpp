@@ -296,6 +296,10 @@ TEST_F(FirstThinkTest, AFastBoltInASlowFrameHitsWhatItPassedThrough) {
         G_EntityThink(m, false);
         EXPECT_EQ(players[0].health < 100, c.hits);
         EXPECT_EQ(entities[m].removeRequest, c.hits ? 1 : 0);
+        // It bursts on the side it came from, so its push follows its way.
+        if (c.hits) {
+            EXPECT_LT(entities[m].x, players[0].x + 20.0f);
+        }
     }
 }
 
