@@ -12,6 +12,7 @@
 #include "game/weapon.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
 
@@ -333,19 +334,25 @@ void G_EntityBlowHit(const Entity& victim, int32_t index, int32_t victimIndex, b
     G_StartDeath(index, true);
 }
 
-bool G_EntityBlowContact(int32_t index) {
-    if (index < 0 || index >= numEntities) {
-        return false;
-    }
+namespace {
+
+// Whether the blower, standing at `at`, touches the player or an entity it
+// may hit; what it touches is hit at once, with the blower moved to `at`.
+bool BlowContactAt(int32_t index, const Entity& at) {
     const Entity& e = entities[index];
+    auto stopThere = [&] {
+        entities[index].x = at.x;
+        entities[index].y = at.y;
+    };
     const EntityDef& d = G_DefOf(e);
-    int32_t p = G_PlayerTwoNearer(e.x, e.y, false) ? 1 : 0;
+    int32_t p = G_PlayerTwoNearer(at.x, at.y, false) ? 1 : 0;
     const Entity& player = players[p];
     uint32_t playerClock = gameClocks[CLOCK_PLAYER];
     bool ownerAllows = !OwnedByPlayer(e) || d.flags[DF_DAMAGE_OWNER];
     if (gameClocks[CLOCK_REAL] > gameLevelEndTime && ownerAllows && player.timers[TIMER_APPEAR] <= playerClock &&
         player.timers[TIMER_DOOR_HOLD] <= playerClock && player.health > 0 && !G_FocusRuns() &&
-        gameClocks[CLOCK_WORLD] > gameFadeOutEnd && G_EntitiesTouch(e, player, false, true)) {
+        gameClocks[CLOCK_WORLD] > gameFadeOutEnd && G_EntitiesTouch(at, player, false, true)) {
+        stopThere();
         G_EntityBlowHit(player, index, -2 - p, false, false);
         return true;
     }
@@ -354,12 +361,41 @@ bool G_EntityBlowContact(int32_t index) {
         if (!BlowTargetAllowed(e, index, t, j)) {
             continue;
         }
-        if (G_EntitiesTouch(e, t, t.damageMode == TAKEDAMAGE_NONE, true)) {
-            G_EntityBlowHit(t, index, j, gameWeakPointHit != 0, e.fromAssist != 0);
+        if (G_EntitiesTouch(at, t, t.damageMode == TAKEDAMAGE_NONE, true)) {
+            bool weak = gameWeakPointHit != 0;
+            stopThere();
+            G_EntityBlowHit(t, index, j, weak, e.fromAssist != 0);
             return true;
         }
     }
     return false;
+}
+
+}  // namespace
+
+// The blower looks along the way it came this frame, in steps no longer
+// than its own width, from the farthest point back to where it stands: in a
+// slow frame a fast shot moves farther than a body is wide and would
+// otherwise pass through it between two looks. It bursts where it touched,
+// so the push of its hit comes from the side it came from.
+bool G_EntityBlowContact(int32_t index) {
+    if (index < 0 || index >= numEntities) {
+        return false;
+    }
+    const Entity& e = entities[index];
+    float ms = (float)sysFrameMs;
+    float dx = e.velocityX * 0.1f * ms;
+    float dy = e.velocityY * 0.1f * ms;
+    int32_t steps = G_ClampInt((int32_t)ceilf(sqrtf(dx * dx + dy * dy) / fmaxf(e.width, 1.0f)), 1, 32);
+    for (int32_t s = steps - 1; s > 0; s--) {
+        Entity behind = entities[index];
+        behind.x -= dx * (float)s / (float)steps;
+        behind.y -= dy * (float)s / (float)steps;
+        if (BlowContactAt(index, behind)) {
+            return true;
+        }
+    }
+    return BlowContactAt(index, entities[index]);
 }
 
 PLIXO_GAME_END

@@ -655,6 +655,38 @@ TEST_F(BlowTest, ABlowerHitsTheFirstEntityItTouchesButNotItsKindOrOwner) {
     EXPECT_EQ(entities[m].health, -1);
 }
 
+TEST_F(BlowTest, AFastShotInASlowFrameHitsWhatItPassedThrough) {
+    struct Case {
+        const char* what;
+        uint32_t frameMs;
+        float velocityX;  // 10 carries it 77 units in 77 ms
+        bool hits;
+    } cases[] = {
+        {"slow frame, passed through the player", 77, 10.0f, true},
+        {"slow frame, coming from beyond the player", 77, -10.0f, false},
+        {"usual frame, not yet at the player", 16, 10.0f, false},
+        {"slow frame, standing still beside the player", 77, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        players[0].health = 100;
+        sysFrameMs = c.frameMs;
+        // Where it stands after the frame: beyond the player's reach.
+        int32_t m = Mine(50, 5, ENTITY_NONE);
+        entities[m].velocityX = c.velocityX;
+        EXPECT_EQ(G_EntityBlowContact(m), c.hits);
+        EXPECT_EQ(entities[m].dying != 0, c.hits);
+        // It bursts on the side it came from, so its push follows its way.
+        if (c.hits) {
+            EXPECT_LT(entities[m].x, players[0].x + 16.0f);
+        } else {
+            EXPECT_EQ(entities[m].x, 50.0f);
+        }
+    }
+    sysFrameMs = 0;
+}
+
 class FireSoundTest : public SoundTest {
 protected:
     void SetUp() override {
