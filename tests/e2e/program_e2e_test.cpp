@@ -630,12 +630,15 @@ protected:
     }
 
     // Whether the menu's band shows: its top edge is a green line across the
-    // screen at y 507 to 510.
+    // screen at y 507 to 510. Only its left part is looked at: a tooltip,
+    // which comes after the pointer has rested a while (so in a slow
+    // machine's shots), stands right of its item and may cover the rest
+    // (the save page's stands on the line).
     static bool MenuShows(const std::string& path) {
         Shot shot(path);
         for (int32_t vy = 504; vy < 512 && !shot.rgb.empty(); vy++) {
             int32_t green = 0;
-            for (int32_t vx = 200; vx < 600; vx++) {
+            for (int32_t vx = 20; vx < 420; vx++) {
                 const uint8_t* p = shot.At(vx, vy);
                 green += p[1] > 110 && p[1] > p[0] + 60 && p[1] > p[2] + 30 ? 1 : 0;
             }

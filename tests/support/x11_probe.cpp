@@ -1,5 +1,7 @@
 #include "tests/support/x11_probe.h"
 
+#include <chrono>
+
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -41,11 +43,26 @@ std::vector<unsigned long> Cardinals(Display* display, Window window, const char
     return values;
 }
 
+// The time stamp of an event sent, later than every one before it, as the
+// X server stamps its own. Events of one stamp would look like a key's
+// auto-repeat: a toolkit drops a release that a press of the same key at
+// the same time follows, so a slow frame that finds two taps of one key
+// waiting would lose one event of them.
+Time NextEventTime() {
+    static Time last = 0;
+    Time now = (Time)std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::steady_clock::now().time_since_epoch())
+                   .count();
+    last = now > last + 10 ? now : last + 10;
+    return last;
+}
+
 // A press or a release of the key sent to the window as the X server would
 // send it; it leaves with the next flush.
 void QueueKey(Display* display, Window window, const char* keyName, bool down) {
     XKeyEvent key = {};
     key.display = display;
+    key.time = NextEventTime();
     key.window = window;
     key.root = DefaultRootWindow(display);
     key.same_screen = True;
@@ -224,6 +241,7 @@ void X11Probe::SendButton(unsigned long window, unsigned int button, bool down) 
     XGetWindowAttributes(display, window, &attributes);
     XButtonEvent event = {};
     event.display = display;
+    event.time = NextEventTime();
     event.window = window;
     event.root = DefaultRootWindow(display);
     event.same_screen = True;
