@@ -398,6 +398,23 @@ void TargetMark(Picture* p, int) {
     Rim(p);
 }
 
+// A lamp post of the cargo yard: a pole on a striped foot with a warm lamp
+// on its arm. Scenery: nothing about it reads as a thing to shoot.
+void YardLamp(Picture* p, int frame) {
+    const Colour steel = {88, 94, 104, 255};
+    AddGlow(p, 22, 20, 12, {255, 214, 130, 90}, 2.0f);
+    FillRect(p, 14, 14, 4, 76, steel);
+    FillRect(p, 15, 14, 1, 76, Shade(steel, 30));
+    FillRect(p, 14, 12, 12, 3, steel);
+    FillEllipse(p, 23, 15, 6, 3, Shade(steel, -30));
+    FillEllipse(p, 23, 18, 4, 2, frame % 2 ? Colour{255, 232, 160, 255} : Colour{255, 214, 130, 255});
+    for (int x = 8; x < 24; x += 4) {
+        FillRect(p, x, 88, 2, 6, {210, 170, 40, 255});
+        FillRect(p, x + 2, 88, 2, 6, {34, 32, 30, 255});
+    }
+    Rim(p);
+}
+
 // The generator the player must blow up: a humming box with a lit core.
 void Generator(Picture* p, int frame) {
     FillRect(p, 4, 10, 40, 36, {70, 80, 70, 255});
@@ -438,6 +455,7 @@ const SpriteSet kSprites[] = {
     {"boss_face", 1, 32, 32, BossFace},
     {"target_mark", 1, 32, 32, TargetMark},
     {"generator", 2, 48, 48, Generator},
+    {"yard_lamp", 2, 32, 96, YardLamp},
 };
 
 }  // namespace

@@ -323,14 +323,15 @@ Picture Hall() {
         }
         return c;
     });
-    // The door's frame, lamps down the ceiling and the light's haze.
+    // The door's frame, unlit lamps down the ceiling and the light's haze.
+    // The sequences write their words over the ceiling: lit lamps there
+    // crossed the letters, so the corridor's light comes from the door.
     Frame(&hall, (int)doorL - 6, (int)doorT - 6, (int)(doorR - doorL) + 12, (int)(doorB - doorT) + 6, 6,
           {26, 44, 32, 255});
     for (double d = 0.15; d < 1.0; d *= 1.5) {
         int y = (int)(farT - d * farT);
         int half = (int)(20.0 + 70.0 * d);
-        FillRect(&hall, 400 - half, y, 2 * half, 2 + (int)(5.0 * d), {150, 210, 170, 255});
-        Glow(&hall, 400, y + 2, (int)(20.0 + 60.0 * d), {50, 120, 80, 255}, 0.5);
+        FillRect(&hall, 400 - half, y, 2 * half, 2 + (int)(5.0 * d), {30, 48, 38, 255});
     }
     Glow(&hall, 400, (int)doorB - 30, 160, {30, 100, 60, 255}, 0.5);
     // The door's leaf, swung in and seen edge on at the doorway's left, its

@@ -31,5 +31,8 @@ void G_RegisterEntitySprites(int32_t d);
 // Registers, once per level, the dynamic sprites of definition d and of
 // the definitions it refers to; the level then loads them.
 void G_PreloadEntity(int32_t d);
+// Preloads every member of fodder list 1..16 (none for another number):
+// fodder comes later, when nothing would load its sprites any more.
+void G_PreloadFodderList(int32_t list);
 
 PLIXO_GAME_END

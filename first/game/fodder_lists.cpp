@@ -84,4 +84,14 @@ void G_PreloadEntity(int32_t d) {
     entityDefs[d].flags[DEF_PRELOADED] = 1;
 }
 
+void G_PreloadFodderList(int32_t list) {
+    if (list < 1 || list > FODDER_MAX_LISTS) {
+        return;
+    }
+    const FodderList& f = fodderLists[list - 1];
+    for (int32_t k = 0; k < f.count && k < FODDER_MAX_MEMBERS; k++) {
+        G_PreloadEntity(f.members[k]);
+    }
+}
+
 PLIXO_GAME_END

@@ -18,7 +18,7 @@
 PLIXO_GAME_BEGIN
 
 uint32_t gameScaledFrameMs = 0;
-uint32_t sysFrameMsFull = 0;
+uint32_t& sysFrameMsFull = sysTickMs;
 
 namespace {
 
@@ -334,7 +334,9 @@ void G_MoveEntityInPlace(Entity& e) {
     e.hitWall = 0;
     bool exempt = Exempt(e);
     if (exempt) {
-        sysFrameMs = sysFrameMsFull;
+        // Unslowed, but a long stall does not throw the body across the
+        // level any more than it does the world.
+        sysFrameMs = sysFrameMsFull < SYS_MAX_TICK_MS ? sysFrameMsFull : SYS_MAX_TICK_MS;
     }
     if (e.moveType == MOVE_NONE) {
         e.velX = e.velY = 0.0f;

@@ -15,8 +15,9 @@ PLIXO_GAME_BEGIN
 // The scaled frame time the tick computed (the world's while a power-up
 // scales it); the movement step restores sysFrameMs to it.
 extern uint32_t gameScaledFrameMs;
-// The pass's unscaled milliseconds.
-extern uint32_t sysFrameMsFull;
+// The pass's unscaled milliseconds: the frame loop's unclamped tick time,
+// under the name the first game's clocks and movement read it by.
+extern uint32_t& sysFrameMsFull;
 
 // One movement step of one entity or the player.
 Entity G_MoveEntity(Entity e);

@@ -6,6 +6,7 @@
 
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/fodder.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
@@ -159,6 +160,7 @@ void Map_BuildMapData(int32_t firstDynamicSprite) {
     GL_UpdatePolygonTexCoords();
     Map_BuildCollisionVectors(mapLinedefs, mapLinedefNormals, mapLinedefEnds, numMapLinedefs);
     Map_BuildVisData();
+    G_PreloadFodderList(mapFodderList);
     GL_LoadDynamicSprites(firstDynamicSprite);
 }
 

@@ -166,6 +166,10 @@ void BuildOther(int32_t t) {
             Preload(r.number);
             break;
         case TRIGGER_FODDER:
+            // The list it switches to sends fodder long after the build.
+            G_PreloadFodderList(r.link);
+            r.state = TRIGGER_STATE_ON;
+            break;
         case TRIGGER_SECRET:
         case TRIGGER_TEMPO:
             r.state = TRIGGER_STATE_ON;

@@ -191,6 +191,9 @@ extern uint8_t sysPriorityRaised;
 // of the last game tick.
 extern uint32_t sysFrameMs;
 extern uint32_t sysTickMs;
+// The game tick never advances more than this in one pass: a long stall
+// slows the world down instead of making it jump.
+#define SYS_MAX_TICK_MS 77u
 // Frames per second of the limiter.
 extern uint8_t sysFrameCap;
 // The frame rate shown in developer mode.

@@ -16,10 +16,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// The game tick never advances more than this in one pass: a long stall
-// slows the world down instead of making it jump.
-const uint32_t kMaxTickMs = 77;
-
 void TickActiveMode() {
     if (guiActive) {
         sysTickMs = 0;
@@ -33,8 +29,8 @@ void TickActiveMode() {
         Snd_MusicTimeStep();
         gameClocks[CLOCK_REAL] += sysFrameMs;
         sysTickMs = sysFrameMs;
-        if (sysFrameMs > kMaxTickMs) {
-            sysFrameMs = kMaxTickMs;
+        if (sysFrameMs > SYS_MAX_TICK_MS) {
+            sysFrameMs = SYS_MAX_TICK_MS;
         }
         sysPlayMs += sysFrameMs;
         G_RunFrame();

@@ -248,4 +248,70 @@ TEST(ContentPictures, NoSpriteIsALetteredBlock) {
     EXPECT_GT(judged, 50);
 }
 
+#if PLIXO_GAME == 1
+// A box of the sequence screen, 800 by 600 with y up, as the sequence
+// lines give it.
+struct ScreenBox {
+    int left, bottom, right, top;
+    std::string what;
+};
+
+// What a sequence over the hall writes: its word pictures (every layer
+// after the hall but the buttons, which are plates of their own) and its
+// centred text lines.
+std::vector<ScreenBox> WordsOverTheHall(const fs::path& file) {
+    std::vector<ScreenBox> boxes;
+    std::ifstream in(file);
+    bool overHall = false;
+    for (std::string line; std::getline(in, line);) {
+        std::vector<std::string> w = Words(line);
+        if (w.size() >= 6 && w[0] == "LAYER") {
+            if (!overHall) {
+                overHall = w[5] == "intro_hall";
+                if (!overHall) {
+                    return boxes;
+                }
+                continue;
+            }
+            if (w[5].find("button") != std::string::npos) {
+                continue;
+            }
+            Pixels words = Load(fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder / kSequenceLayers /
+                                (w[5] + ".tga"));
+            EXPECT_GT(words.width, 0u) << w[5];
+            int x = std::stoi(w[1]), y = std::stoi(w[2]);
+            boxes.push_back({x, y, x + (int)words.width, y + (int)words.height, line});
+        } else if (overHall && w.size() >= 5 && w[0] == "SEQUENCE" && w[1].rfind("TEXT_", 0) == 0) {
+            int x = std::stoi(w[2]), y = std::stoi(w[3]);
+            boxes.push_back({x - 240, y - 4, x + 240, y + 20, line});
+        }
+    }
+    return boxes;
+}
+
+// The sequences write over the hall's ceiling and floor: behind the words
+// the hall stays dark, or its lights cross the letters.
+TEST(ContentPictures, TheHallStaysDarkBehindTheWordsOfItsSequences) {
+    Pixels hall = Load(fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder / kSequenceLayers / "intro_hall.tga");
+    ASSERT_EQ(hall.width, 800u);
+    ASSERT_EQ(hall.height, 600u);
+    int boxes = 0;
+    for (const fs::path& file : TextFiles("script/sequences")) {
+        for (const ScreenBox& box : WordsOverTheHall(file)) {
+            boxes++;
+            int brightest = 0;
+            for (int y = std::max(box.bottom, 0); y < std::min(box.top, 600); y++) {
+                for (int x = std::max(box.left, 0); x < std::min(box.right, 800); x++) {
+                    uint32_t c = hall.rgba[(599 - y) * 800 + x];
+                    brightest = std::max({brightest, (int)(c >> 24), (int)(c >> 16 & 0xff), (int)(c >> 8 & 0xff)});
+                }
+            }
+            EXPECT_LE(brightest, 100) << file.filename().string() << ": " << box.what;
+        }
+    }
+    // The intro, the intermission and the game over write on it.
+    EXPECT_GE(boxes, 8);
+}
+#endif
+
 }  // namespace

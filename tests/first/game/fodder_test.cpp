@@ -8,6 +8,7 @@
 
 #include "game/entity.h"
 #include "game/fodder.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
@@ -124,6 +125,36 @@ TEST_F(FirstFodderTest, PreloadingFollowsOneLevelOfReferences) {
     GL_ClearDynamicSprites();
     G_PreloadEntity(G_EntityIndex("far"));
     EXPECT_EQ(numGlDynamicSprites, 1);
+}
+
+// Fodder comes long after the level is built: a member that no placed
+// entity or trigger names still has its sprites, or it would fly about
+// unseen and shoot. That holds for the level's own list and for a list a
+// fodder trigger switches to.
+TEST_F(FirstFodderTest, ALevelRegistersTheSpritesOfItsFodderLists) {
+    ReadScript("ENTITY_START rat\nMOVETYPE WALK 3\nSPRITE DYNAMIC 1 NONE 0 0 rat_body\nENTITY_END\n"
+               "CANNONFODDER 2 walker\nCANNONFODDER 3 bat\nCANNONFODDER 4 rat\n");
+    Cfg_RegisterVariables();
+    G_InitTriggerTypes();
+    Cfg_Set("user_mapdir", 0, "maps/");
+    struct Case {
+        const char* level;
+        std::set<std::string> sprites;
+    } cases[] = {
+        {"CVAR map_cannonfodder 2\n", {"walker_body"}},
+        {"CVAR map_cannonfodder 0\nTRIGGER 0 64 64 0 3 fodder NULL NONE 0\n", {"bat_wings"}},
+        {"CVAR map_cannonfodder 2\nTRIGGER 0 64 64 0 3 fodder NULL NONE 0\n", {"walker_body", "bat_wings"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        WriteTextFile("maps/Yard.map", std::string("//PLIXO_START\n") + c.level + "LINEDEF -400 0 400 0 0\nPLIXO_END\n");
+        ASSERT_TRUE(Map_Load("Yard", false, false, true));
+        std::set<std::string> names;
+        for (int32_t i = 0; i < numGlDynamicSprites; i++) {
+            names.insert(glDynamicSprites[i].name);
+        }
+        EXPECT_EQ(names, c.sprites);
+    }
 }
 
 // The texture, darkness, trigger and voiceover stats name no definition:

@@ -67,6 +67,20 @@ TEST_F(FirstFrameLoopTest, LongPassAdvancesTheRealClockFullyAndTheTickBy77) {
     EXPECT_EQ(sysFrameMs, 30u);
 }
 
+// While invulnerability runs the world goes twice as fast and the
+// player's clock takes the pass's whole time, as the loop measured it (a
+// clock left at 0 stood the player still).
+TEST_F(FirstFrameLoopTest, AnInvulnerablePlayersClockRunsOnTheWholePass) {
+    Pass();
+    gameFocusEndTime = 0;
+    players[0].timers[TIMER_INVULNERABLE] = gameClocks[CLOCK_REAL] + 100000;
+    uint32_t player = gameClocks[CLOCK_PLAYER];
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    Pass(40);
+    EXPECT_EQ(gameClocks[CLOCK_PLAYER] - player, 40u);
+    EXPECT_EQ(gameClocks[CLOCK_WORLD] - world, 80u);
+}
+
 TEST_F(FirstFrameLoopTest, PassAfterAnInactiveSpellCountsNoTime) {
     Pass();
     Pass(20);
