@@ -119,6 +119,9 @@ void ResetGameState() {
     gameSkill = gameScore = 0;
     gameFocusEndTime = 0;
     gameLevelStartPending = 1;
+    // A level loaded before holds the world until its start ends.
+    mapEndRequest = 0;
+    mapEndTime = 0;
     gameKills = gameKillStreak = 0;
     numThemes = numDrugTripThemes = 0;
     memset(themes, 0, sizeof(themes));
