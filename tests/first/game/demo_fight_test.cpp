@@ -1,0 +1,111 @@
+// The demo's player against what a stranger meets on Normal, without
+// cheats: the spare lives a new game gives.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+
+#include "frontend/gui.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "game/player.h"
+#include "game/think.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
+#include "tests/first/support/demo_game.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// Skill values of the menu's skill page.
+const int32_t kEasy = 0;
+const int32_t kNormal = 1;
+
+// A step of the player's: half as long again as its body is wide (32).
+const float kStep = 48.0f;
+
+class FirstDemoFightTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(LoadDemoGame());
+        GL_BuildRotationTable();
+        Cfg_Set("user_skill", kNormal, "");
+    }
+
+    // A new game on a flat floor between two walls far apart, the player
+    // at 0 and the entity lines given; played until the player stands and
+    // the level's start hold is over.
+    static void StartRange(const std::string& entities) {
+        WriteTextFile("data/script/maps/Range.map",
+                      "//PLIXO_START\nCVAR map_nextmap Range\nCVAR map_cannonfodder 0\n"
+                      "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
+                      "ENTITY_SET player 0 20 0 0\n" + entities + "PLIXO_END\n");
+        Cfg_Set("map_nextmap", 0, "Range");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Range");
+        for (int k = 0; k < 200 && !(players[0].onGround && gameClocks[CLOCK_WORLD] > 1000); k++) {
+            Frame();
+        }
+        ASSERT_TRUE(players[0].onGround);
+    }
+
+    // One frame of the game's tick, and the camera placed as the drawn
+    // frame places it.
+    static void Frame(uint32_t ms = 20) {
+        gameClocks[CLOCK_REAL] += ms;
+        sysFrameMs = sysFrameMsFull = ms;
+        G_RunFrame();
+        G_PlaceCamera();
+    }
+
+    static int32_t Def(const char* name) {
+        int32_t d = G_EntityIndex(name);
+        EXPECT_GE(d, 0) << name;
+        return d;
+    }
+
+    static int32_t CountOf(int32_t def) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            n += entities[i].defIndex == def && !entities[i].removeRequest ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+// A new game on Normal gives the player lives to learn with, Easy more;
+// the first death on Normal takes one of them and play goes on.
+TEST_F(FirstDemoFightTest, ANewGameOnNormalHasSpareLivesAndTheFirstDeathIsNotTheEnd) {
+    int32_t lives[2] = {0, 0};
+    for (int32_t skill : {kEasy, kNormal}) {
+        Cfg_Set("user_skill", skill, "");
+        Cfg_Set("map_nextmap", 0, "Level_1-A");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Level_1-A");
+        lives[skill] = players[0].lives;
+    }
+    EXPECT_GE(lives[kNormal], 2);
+    EXPECT_GT(lives[kEasy], lives[kNormal]);
+
+    StartRange("");
+    int32_t before = players[0].lives;
+    G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
+    EXPECT_EQ(players[0].health, 100);
+    EXPECT_EQ(players[0].lives, before - 1);
+    for (int k = 0; k < 150; k++) {
+        Frame();
+    }
+    EXPECT_EQ(gameOver, 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Player died...")));
+}
+
+}  // namespace
