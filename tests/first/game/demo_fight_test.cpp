@@ -1,5 +1,6 @@
-// The demo's player against what a stranger meets on Normal, without
-// cheats: the spare lives a new game gives.
+// The demo's enemies against a player who meets them as a stranger does,
+// on Normal and without cheats: the spare lives a new game gives and
+// shooters that hold their fire until the player can see them.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -106,6 +107,53 @@ TEST_F(FirstDemoFightTest, ANewGameOnNormalHasSpareLivesAndTheFirstDeathIsNotThe
     }
     EXPECT_EQ(gameOver, 0);
     EXPECT_THAT(ReadLog(), Not(HasSubstr("Player died...")));
+}
+
+// Each of the demo's shooters, standing (not moving) where the table puts
+// it, near enough to the player to shoot: beyond an edge of the 800 x 600
+// view around the camera it holds its fire however long it waits; within
+// the view it fires.
+TEST_F(FirstDemoFightTest, ShootersFireOnlyFromWhereThePlayerSeesThem) {
+    StartRange("");
+    const float px = players[0].x;
+    const float py = players[0].y;
+    // The view: the camera stands 100 above the walking player.
+    ASSERT_EQ(cameraX, (int32_t)px);
+    ASSERT_EQ(cameraY, (int32_t)py + 100);
+    struct Case {
+        const char* kind;
+        float dx, dy;
+        int32_t facing;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"trooper", 420.0f, 0.0f, 1, false},  {"trooper", -420.0f, 0.0f, 0, false},
+        {"trooper", 300.0f, 0.0f, 1, true},   {"turret", 420.0f, 20.0f, 180, false},
+        {"turret", 300.0f, 20.0f, 180, true}, {"drone", 100.0f, 420.0f, 1, false},
+        {"drone", 420.0f, 60.0f, 1, false},   {"drone", 200.0f, 250.0f, 1, true},
+        {"warden", 430.0f, 14.0f, 1, false},  {"warden", 330.0f, 14.0f, 1, true},
+    };
+    int32_t bolt = Def("enemy_bolt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string((int)c.dx) + ", " + std::to_string((int)c.dy));
+        numEntities = 0;
+        G_SpawnEntity(c.kind, px + c.dx, py + c.dy, c.facing, 0, 0);
+        ASSERT_EQ(numEntities, 1);
+        // Near enough to shoot by its distance alone.
+        ASSERT_LT(G_Distance(entities[0].x, entities[0].y, px, py), entities[0].width + 430.0f);
+        bool fired = false;
+        for (int32_t ms = 0; ms < 8000 && !fired; ms += 20) {
+            gameClocks[CLOCK_REAL] += 20;
+            gameClocks[CLOCK_WORLD] += 20;
+            gameClocks[CLOCK_PLAYER] += 20;
+            sysFrameMs = sysFrameMsFull = 20;
+            entities[0].x = px + c.dx;
+            entities[0].y = py + c.dy;
+            G_EntityThink(0, false);
+            fired = CountOf(bolt) > 0;
+        }
+        EXPECT_EQ(fired, c.fires);
+    }
 }
 
 }  // namespace
