@@ -1,6 +1,7 @@
 // The demo's enemies against a player who meets them as a stranger does,
-// on Normal and without cheats: the spare lives a new game gives and
-// shooters that hold their fire until the player can see them.
+// on Normal and without cheats: the spare lives a new game gives, shooters
+// that hold their fire until the player can see them, and hits that shove
+// the player a step and no more.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -153,6 +154,47 @@ TEST_F(FirstDemoFightTest, ShootersFireOnlyFromWhereThePlayerSeesThem) {
             fired = CountOf(bolt) > 0;
         }
         EXPECT_EQ(fired, c.fires);
+    }
+}
+
+// Each of the demo's enemy bolts, from the side as a trooper's, from above
+// as a drone's, or three of the warden's fan at close range, shoves the
+// player a step at most, played out until the player stands again: bolts
+// that pushed it 100 units and more drove it out of rooms and pinned it
+// at walls.
+TEST_F(FirstDemoFightTest, AnEnemysHitShovesThePlayerAStepAtMost) {
+    struct Case {
+        const char* what;
+        float fromDx, fromDy;
+        float angle;
+        int32_t bolts;
+    };
+    const Case cases[] = {
+        {"a bolt from the left", -150.0f, 10.0f, 0.0f, 1},
+        {"a bolt from the right", 150.0f, 10.0f, 180.0f, 1},
+        {"a bolt from above", 40.0f, 200.0f, -100.0f, 1},
+        {"a fan from close by", -80.0f, 10.0f, 0.0f, 3},
+    };
+    int32_t bolt = Def("enemy_bolt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The bolts' owner stands far off, asleep.
+        StartRange("ENTITY_SET turret -1100 20 0 0\n");
+        ASSERT_EQ(numEntities, 1);
+        const float x0 = players[0].x;
+        for (int32_t k = 0; k < c.bolts; k++) {
+            float a = c.angle + (float)(10 * k - 10 * (c.bolts - 1) / 2);
+            G_LaunchEntity(entities[0], 0, bolt, 0, Vec2{x0 + c.fromDx, players[0].y + c.fromDy}, a, 1, 0, 0);
+        }
+        int32_t frames = 0;
+        for (; frames < 100 && players[0].health == 100; frames++) {
+            Frame();
+        }
+        ASSERT_LT(players[0].health, 100) << "no bolt hit";
+        for (int32_t k = 0; k < 200 && !(players[0].onGround && players[0].velX == 0.0f); k++) {
+            Frame();
+        }
+        EXPECT_LE(std::fabs(players[0].x - x0), kStep * (float)c.bolts);
     }
 }
 
