@@ -1,7 +1,8 @@
 // The demo's enemies against a player who meets them as a stranger does,
 // on Normal and without cheats: the spare lives a new game gives, shooters
-// that hold their fire until the player can see them, and hits that shove
-// the player a step and no more.
+// that hold their fire until the player can see them, hits that shove the
+// player a step and no more, and a walker that claws from beside the
+// player, where it is seen and shot.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -195,6 +196,67 @@ TEST_F(FirstDemoFightTest, AnEnemysHitShovesThePlayerAStepAtMost) {
             Frame();
         }
         EXPECT_LE(std::fabs(players[0].x - x0), kStep * (float)c.bolts);
+    }
+}
+
+// A grunt walks up to a player who stands still and claws it: it stays
+// beside the player, never inside its body, however long it claws, in
+// quick frames and in slow ones (where a step is long); each claw shoves
+// the player a step at most; and a pistol shot aimed at its middle hits
+// it.
+TEST_F(FirstDemoFightTest, AClawingGruntStaysBesideThePlayerAndIsHit) {
+    struct Case {
+        float side;
+        uint32_t frameMs;
+    };
+    for (const Case& c : {Case{1.0f, 20}, Case{-1.0f, 20}, Case{1.0f, 70}, Case{-1.0f, 70}}) {
+        const float side = c.side;
+        SCOPED_TRACE(std::string(side > 0.0f ? "from the right" : "from the left") + " in frames of " +
+                     std::to_string(c.frameMs) + " ms");
+        StartRange(std::string("ENTITY_SET grunt ") + (side > 0.0f ? "500" : "-500") + " 0 " +
+                   (side > 0.0f ? "1" : "0") + " 0\n");
+        ASSERT_EQ(numEntities, 1);
+        float nearest = 10000.0f;
+        int32_t clawed = 0;
+        int32_t health = players[0].health;
+        // Where the player stood before the last claw, while its push runs.
+        float restX = players[0].x;
+        bool pushed = false;
+        for (uint32_t ms = 0; ms < 6000 && players[0].health > 0; ms += c.frameMs) {
+            Frame(c.frameMs);
+            ASSERT_EQ(numEntities, 1);
+            if (players[0].health < health) {
+                clawed++;
+                health = players[0].health;
+                pushed = true;
+            }
+            if (clawed > 0) {
+                nearest = std::fmin(nearest, std::fabs(entities[0].x - players[0].x));
+            }
+            if (players[0].onGround && players[0].velX == 0.0f) {
+                if (pushed) {
+                    EXPECT_LE(std::fabs(players[0].x - restX), kStep) << "claw " << clawed;
+                    pushed = false;
+                }
+                restX = players[0].x;
+            }
+        }
+        EXPECT_GE(clawed, 2);
+        EXPECT_GE(nearest, 24.0f) << "the grunt stood inside the player";
+
+        // The player turns to the grunt and shoots at its middle.
+        Entity& p = players[0];
+        const Entity& g = entities[0];
+        p.facingLeft = g.x < p.x ? 1 : 0;
+        float dx = std::fabs(g.x - p.x);
+        float middle = g.y + g.height * 0.5f;
+        // The aim is taken from the side the player faces.
+        float rise = p.facingLeft ? p.y - middle : middle - p.y;
+        p.angle = std::atan2(rise, dx) * 180.0f / 3.14159265f;
+        p.timers[TIMER_REFIRE] = 0;
+        int32_t before = g.health;
+        G_FireWeapon(ENTITY_PLAYER1, 0, 0, 0, 0);
+        EXPECT_LT(entities[0].health, before) << "the shot missed";
     }
 }
 
