@@ -260,4 +260,33 @@ TEST_F(FirstDemoFightTest, AClawingGruntStaysBesideThePlayerAndIsHit) {
     }
 }
 
+// A drone over a player who walks to and fro beneath it turns after the
+// player again and again; each turn holds its next bolt back a moment and
+// never brings it forward, so it drops a bolt once in its attack time
+// (three seconds), not once a turn: two drones that turned with every
+// pass of the player took a third of its health in two seconds.
+TEST_F(FirstDemoFightTest, ADroneOverAWalkingPlayerFiresOnceInItsAttackTime) {
+    StartRange("");
+    int32_t bolt = Def("enemy_bolt");
+    numEntities = 0;
+    G_SpawnEntity("drone", players[0].x + 200.0f, players[0].y + 200.0f, 1, 0, 0);
+    ASSERT_EQ(numEntities, 1);
+    const uint32_t attackMs = (uint32_t)G_DefOf(entities[0]).stats[STAT_THINK_TIME];
+    ASSERT_GE(attackMs, 1000u);
+    const uint32_t lengthMs = 20000;
+    int32_t bolts = 0;
+    int32_t flying = 0;
+    for (uint32_t ms = 0; ms < lengthMs; ms += 20) {
+        // Two seconds each way, as fast as the player walks.
+        players[0].x += (ms / 2000) % 2 == 0 ? 5.0f : -5.0f;
+        players[0].health = 100;
+        Frame();
+        int32_t now = CountOf(bolt);
+        bolts += now > flying ? now - flying : 0;
+        flying = now;
+    }
+    EXPECT_GE(bolts, 2);
+    EXPECT_LE((uint32_t)bolts, lengthMs / attackMs + 1);
+}
+
 }  // namespace
