@@ -59,8 +59,12 @@ int main(int argc, char** argv) {
     // the window creation reports the failure.
     OS_InitVideo(SYS_PROGRAM_WORD);
     OS_SeedRandom(OS_Milliseconds());
-    OS_UserName(sysUserName, sizeof(sysUserName));
-    G_UnderscoresToSpaces(sysUserName);
+    // The account's name passes the same check as one given on the
+    // command line; a refused one leaves the user "System".
+    char account[256];
+    OS_UserName(account, sizeof(account));
+    G_UnderscoresToSpaces(account);
+    Cfg_SetUserName(account, "WinMain");
 
     Sys_Printf("%s (v%d.%d)\n--------------\nUser: %s\n--------------\n", SYS_PROGRAM_WORD, SYS_VERSION_MAJOR,
                SYS_VERSION_MINOR, sysUserName);

@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 PLIXO_GAME_BEGIN
 
@@ -116,14 +117,19 @@ void Sys_Error(const char* message, const char* reporter, bool fatal) {
 namespace {
 
 // A value or event is often a raw script line: one report stays one log
-// line, so it ends at its first line break.
+// line, so it ends at its first line break. It may hold any byte a file
+// holds: the log and the screen get those that are no character escaped.
 void FormatPart(char* out, size_t size, const char* label, const char* text) {
     out[0] = 0;
     int length = text ? (int)strcspn(text, "\r\n") : 0;
     if (length == 0) {
         return;
     }
-    snprintf(out, size, " [%s: %.*s]", label, length, text);
+    char line[kPartLength];
+    snprintf(line, sizeof(line), "%.*s", length, text);
+    char shown[kPartLength];
+    Str_Printable(shown, sizeof(shown), line);
+    snprintf(out, size, " [%s: %s]", label, shown);
 }
 
 }  // namespace

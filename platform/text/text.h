@@ -28,6 +28,13 @@ void G_UnderscoresToSpaces(char* text);
 // Copies at most size - 1 characters and always terminates; returns dest.
 char* Str_Copy(char* dest, const char* source, size_t size);
 
+// Copies a text read from a file for the log or the screen: each byte that
+// is no character (a control byte, or a byte above 127 that neither starts
+// a UTF-8 character nor is a Latin-1 letter) becomes "\xNN". Cut to
+// size - 1 characters, never inside a character or an escape. out and text
+// are different buffers; returns out.
+char* Str_Printable(char* out, size_t size, const char* text);
+
 // Reads the next blank-separated word at *cursor into out (cut to size - 1
 // characters) and moves *cursor past the whole word. False when no word is
 // left.

@@ -113,6 +113,21 @@ void ReadControls(SaveState* state, const char* line) {
     }
 }
 
+// The game saves only while a player lives (a co-op partner may have
+// fallen): a file of none would start in the game-over sequence, and every
+// retry from its checkpoint with it.
+void KeepAPlayerAlive(SaveState* state) {
+    int32_t count = G_ClampInt(state->numPlayers, 1, ENTITY_MAX_PLAYERS);
+    for (int32_t p = 0; p < count; p++) {
+        if (state->players[p].health > 0) {
+            return;
+        }
+    }
+    for (int32_t p = 0; p < count; p++) {
+        state->players[p].health = 1;
+    }
+}
+
 }  // namespace
 
 SaveState Save_ObjectRead(SaveState state, const char* line, FILE* file) {
@@ -163,6 +178,7 @@ SaveState Save_FileRead(const char* path) {
         }
     }
     OS_CloseFile(file);
+    KeepAPlayerAlive(&state);
     // Only a file that names the game's level holds a game.
     state.valid = hasGame ? 1 : 0;
     return state;

@@ -84,6 +84,17 @@ TEST_F(SysLog, AReportIsOneLineWhateverItsParts) {
     EXPECT_STREQ(guiNotices[0], "WARNING: Bad line [value: LINE one]");
 }
 
+// A value is often a word of a file, which may hold any byte: the log and
+// the screen show those that are no character escaped.
+TEST_F(SysLog, AReportEscapesTheBytesOfAFileThatAreNoCharacters) {
+    Sys_Warning("Invalid command", "\x01\x1B[2J\x7F\xC2\x9Bok", "Script_Load", "user/saves/\x07.sav");
+    EXPECT_EQ(ReadLogLines(), (std::vector<std::string>{
+                                  "**WARNING [Script_Load]: Invalid command [value: \\x01\\x1B[2J\\x7F\xC2\\x9Bok] "
+                                  "[event: user/saves/\\x07.sav]",
+                              }));
+    EXPECT_STREQ(guiNotices[0], "WARNING: Invalid command [value: \\x01\\x1B[2J\\x7F\xC2\\x9Bok]");
+}
+
 TEST_F(SysLog, TwoThreadsWriteWholeLines) {
     auto writer = [](char letter) {
         for (int i = 0; i < 200; i++) {
