@@ -174,9 +174,18 @@ void ApplyUserName() {
     }
 }
 
+// The game word ends the names of the progress file and the saves
+// ("Bob.<word>"): with a dot in it those could be a configuration file
+// ("PLIXO2.cfg" makes the progress "Bob.PLIXO2.cfg"), and the other
+// program's word would make this program write over that one's progress.
+bool IsSafeGameWord(const char* game) {
+    return IsSafeFileName(game) && strchr(game, '.') == nullptr &&
+           strcasecmp(game, kOtherProgramWord) != 0;
+}
+
 void ApplyGameWord() {
     const char* game = Cfg_GetString("user_game");
-    if (!IsSafeFileName(game)) {
+    if (!IsSafeGameWord(game)) {
         Sys_Warning("Invalid game name", game, "Cfg_ParseCommandLine", "");
         game = SYS_PROGRAM_WORD;
     }
