@@ -12,6 +12,7 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
@@ -197,6 +198,41 @@ TEST_F(FirstSeqDrawTest, ACounterCountsDownItsSeconds) {
         ASSERT_EQ(texts.size(), 1u) << c.now;
         EXPECT_EQ(texts[0].text, c.text) << c.now;
         EXPECT_EQ(texts[0].args[0], 50.0);
+    }
+}
+
+TEST_F(FirstSeqDrawTest, ItemsAtTheEndsOfTheIntegersAreDrawnAndPointedAtWithoutOverflowing) {
+    // A script may place its items anywhere. Each kind, at both ends of the
+    // integers, is drawn plain and hovered, and the pointer looks for it at
+    // the screen's corners: the sums stay within the integers (the
+    // sanitizer stops any overflow) and nothing far off is hovered.
+    for (const char* x : {"2147483647", "-2147483648"}) {
+        for (const char* y : {"2147483647", "-2147483648"}) {
+            SCOPED_TRACE(std::string(x) + " " + y);
+            Seq_ResetTables();
+            const std::string at = std::string(" ") + x + " " + y + " ";
+            for (const char* item : {"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _", "TEXT%sWords 0 _",
+                                     "TEXT_LARGE%sBig -3 _", "SCORE%sKills 0 _x_kil", "SCORE%sTime 1 _x_add",
+                                     "COUNTER%s9 1 _"}) {
+                char line[128];
+                snprintf(line, sizeof(line), item, at.c_str());
+                Line((std::string("SEQUENCE ") + line).c_str());
+            }
+            ASSERT_GE(numSeqButtons, 4);
+            for (int32_t b = -1; b < numSeqButtons; b++) {
+                guiHovering = b >= 0 ? 1 : 0;
+                guiHoverItem = b >= 0 ? seqButtons[b] : guiItemTemplate;
+                DrawRecorder::Clear();
+                Seq_Draw(true);
+                EXPECT_FALSE(DrawRecorder::Calls().empty());
+            }
+            for (int32_t corner = 0; corner < 4; corner++) {
+                inputPointerX = corner % 2 == 0 ? 0 : 800;
+                inputPointerY = corner < 2 ? 0 : 600;
+                GUI_HoverItems(seqButtons, numSeqButtons);
+                EXPECT_EQ(guiHovering, 0) << corner;
+            }
+        }
     }
 }
 
