@@ -19,7 +19,7 @@
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/platform/snd/snd_fixture.h"
-#include "tests/render/draw_recorder.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -167,46 +167,17 @@ TEST_F(SeqRuntimeTest, APointerOnAButtonFarOffTheScreenStopsAtItsEdge) {
 }
 
 TEST_F(SeqRuntimeTest, ItemsAtTheEndsOfTheIntegersAreDrawnAndPointedAtWithoutOverflowing) {
-    // Each kind of item at both ends of the integers, drawn plain and
-    // hovered, with pictures of two sizes behind a picture button, and
-    // looked for by the pointer at the screen's corners: the sums stay
-    // within the integers (the sanitizer stops any overflow) and nothing
-    // far off is hovered.
-    DrawRecorder::Install();
-    for (const char* x : {"2147483647", "-2147483648"}) {
-        for (const char* y : {"2147483647", "-2147483648"}) {
-            SCOPED_TRACE(std::string(x) + " " + y);
-            Seq_ResetTables();
-            numMapLayers = 2;
-            mapLayerImages[0].fileWidth = mapLayerImages[0].fileHeight = 64;
-            mapLayerImages[1].fileWidth = mapLayerImages[1].fileHeight = 8;
-            const std::string at = std::string(" ") + x + " " + y + " ";
-            for (const char* item : {"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _", "SEQ%sPic 1 _",
-                                     "TEXT%sWords 0 _", "TEXT_LARGE%sBig -3 _", "SCORE%sKills 0 _x_kil",
-                                     "COUNTER%s9 0 _"}) {
-                char line[128];
-                snprintf(line, sizeof(line), item, at.c_str());
-                DispatchScriptLine((std::string("SEQUENCE ") + line).c_str());
-            }
-            DispatchScriptLine("SEQFLAG BUTTON 0 1 3");
-            ASSERT_EQ(numSeqButtons, 5);
-            ASSERT_EQ(seqButtons[3].kind, SEQ_KIND_PICTURE_BUTTON);
-            seqButtons[3].w = seqButtons[3].h = 64;
-            for (int32_t b = -1; b < numSeqButtons; b++) {
-                guiHovering = b >= 0 ? 1 : 0;
-                guiHoverItem = b >= 0 ? seqButtons[b] : guiItemTemplate;
-                DrawRecorder::Clear();
-                Seq_Draw(true);
-                EXPECT_FALSE(DrawRecorder::Calls().empty());
-            }
-            for (int32_t corner = 0; corner < 4; corner++) {
-                inputPointerX = corner % 2 == 0 ? 0 : 800;
-                inputPointerY = corner < 2 ? 0 : 600;
-                GUI_HoverItems(seqButtons, numSeqButtons);
-                EXPECT_EQ(guiHovering, 0) << corner;
-            }
-        }
-    }
+    // A script may place its items anywhere: each kind at both ends of the
+    // integers, a picture button among them whose hover picture is smaller
+    // than its own.
+    numMapLayers = 2;
+    mapLayerImages[0].fileWidth = mapLayerImages[0].fileHeight = 64;
+    mapLayerImages[1].fileWidth = mapLayerImages[1].fileHeight = 8;
+    ExpectItemsAtTheIntegerEndsDrawnAndPointedAt({"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _",
+                                                  "SEQ%sPicture 1 _", "TEXT%sWords 0 _", "TEXT_LARGE%sBig -3 _",
+                                                  "SCORE%sKills 0 _x_kil", "COUNTER%s9 0 _"},
+                                                 "SEQFLAG BUTTON 0 1 3");
+    EXPECT_EQ(seqButtons[3].kind, SEQ_KIND_PICTURE_BUTTON);
 }
 
 TEST_F(SeqRuntimeTest, AnEndTimerChainsToTheNextSequenceWithoutAProgressWriteOrASoundStop) {

@@ -12,10 +12,10 @@
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
-#include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -202,38 +202,13 @@ TEST_F(FirstSeqDrawTest, ACounterCountsDownItsSeconds) {
 }
 
 TEST_F(FirstSeqDrawTest, ItemsAtTheEndsOfTheIntegersAreDrawnAndPointedAtWithoutOverflowing) {
-    // A script may place its items anywhere. Each kind, at both ends of the
-    // integers, is drawn plain and hovered, and the pointer looks for it at
-    // the screen's corners: the sums stay within the integers (the
-    // sanitizer stops any overflow) and nothing far off is hovered.
-    for (const char* x : {"2147483647", "-2147483648"}) {
-        for (const char* y : {"2147483647", "-2147483648"}) {
-            SCOPED_TRACE(std::string(x) + " " + y);
-            Seq_ResetTables();
-            const std::string at = std::string(" ") + x + " " + y + " ";
-            for (const char* item : {"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _", "TEXT%sWords 0 _",
-                                     "TEXT_LARGE%sBig -3 _", "SCORE%sKills 0 _x_kil", "SCORE%sTime 1 _x_add",
-                                     "COUNTER%s9 1 _"}) {
-                char line[128];
-                snprintf(line, sizeof(line), item, at.c_str());
-                Line((std::string("SEQUENCE ") + line).c_str());
-            }
-            ASSERT_GE(numSeqButtons, 4);
-            for (int32_t b = -1; b < numSeqButtons; b++) {
-                guiHovering = b >= 0 ? 1 : 0;
-                guiHoverItem = b >= 0 ? seqButtons[b] : guiItemTemplate;
-                DrawRecorder::Clear();
-                Seq_Draw(true);
-                EXPECT_FALSE(DrawRecorder::Calls().empty());
-            }
-            for (int32_t corner = 0; corner < 4; corner++) {
-                inputPointerX = corner % 2 == 0 ? 0 : 800;
-                inputPointerY = corner < 2 ? 0 : 600;
-                GUI_HoverItems(seqButtons, numSeqButtons);
-                EXPECT_EQ(guiHovering, 0) << corner;
-            }
-        }
-    }
+    // A script may place its items anywhere: each kind at both ends of the
+    // integers, buttons (their bars when hovered), texts, score and time
+    // boxes and a counter.
+    ExpectItemsAtTheIntegerEndsDrawnAndPointedAt({"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _",
+                                                  "TEXT%sWords 0 _", "TEXT_LARGE%sBig -3 _",
+                                                  "SCORE%sKills 0 _x_kil", "SCORE%sTime 1 _x_add", "COUNTER%s9 1 _"},
+                                                 nullptr);
 }
 
 TEST_F(FirstSeqDrawTest, AZoomingViewStartsFromNothingAndGrows) {
