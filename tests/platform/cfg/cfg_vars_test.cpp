@@ -72,12 +72,12 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
         const char* value;
         int32_t kept;
     };
+    // One line a setting: the last line of a file is the one that counts.
     const Case outside[] = {
-        {"vid_windowmode", "9", 2},  {"vid_windowmode", "-1", 0}, {"vid_width", "100000", 16384},
-        {"vid_height", "-5", 480},   {"vid_maxfps", "100000", 120}, {"vid_maxfps", "10", 30},
-        {"snd_soundvol", "-50", 0},  {"snd_musicvol", "1e30", 255}, {"vid_frames", "5", 4},
-        {"vid_upscale", "3", 2},     {"vid_warp", "-2", 0},         {"input_keyjump", "99999", -1},
-        {"input_keyleft", "-2", -1}, {"input_keypeek", "256", -1},
+        {"vid_windowmode", "9", 2},  {"vid_width", "100000", 16384}, {"vid_height", "-5", 480},
+        {"vid_maxfps", "100000", 120}, {"snd_soundvol", "-50", 0},  {"snd_musicvol", "1e30", 255},
+        {"vid_frames", "5", 4},      {"vid_upscale", "-3", 0},      {"vid_warp", "3", 2},
+        {"input_keyjump", "99999", -1}, {"input_keyleft", "-2", -1}, {"input_keypeek", "256", -1},
     };
     const Case inside[] = {
         {"vid_windowmode", "0", 0},   {"vid_windowmode", "2", 2},  {"vid_width", "640", 640},

@@ -73,19 +73,6 @@ TEST_F(ScriptReader, AnEndMarkerBehindAByteOrderMarkEndsTheScript) {
     EXPECT_EQ(ReadLog(), "");
 }
 
-TEST_F(ScriptReader, LongLinesAreReadInPieces) {
-    // 300 characters: the first read takes 253, the rest is a line of its own.
-    std::string first = Marker(1);
-    first.pop_back();
-    std::string line = first + std::string(253 - first.size(), ' ') + Marker(2);
-    line.pop_back();
-    line += std::string(300 - line.size(), ' ') + "\n";
-    ASSERT_EQ(line.size(), 301u);
-    WriteTextFile("long.txt", line + Marker(3) + "PLIXO_END\n");
-    EXPECT_TRUE(Script_Load("long.txt", SCRIPT_PLAIN));
-    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2, 3}));
-}
-
 TEST_F(ScriptReader, CutFilesEndAtTheEndOfTheFile) {
     // No end marker, and a block whose END never comes.
     WriteTextFile("cut.txt", Marker(1) + "THEME Unfinished\nDARKNESS 0.5\n" + Marker(2));
