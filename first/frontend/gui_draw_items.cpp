@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -86,8 +87,11 @@ void Bar(const ImageRecord& picture, int32_t leftX, int32_t rightX, int32_t midd
 }
 
 void ItemBar(const ImageRecord& picture, const GuiItem& item, float brightness) {
-    int32_t s = (int32_t)guiSelectImage.fileWidth / 2;
-    Bar(picture, item.x - 9, item.x + item.w + 9 - s, item.x, item.w, item.y, brightness);
+    // A sequence places its items anywhere: the ends are worked out in 64
+    // bits and held to the integers.
+    int64_t s = (int64_t)guiSelectImage.fileWidth / 2;
+    Bar(picture, G_SaturateInt((int64_t)item.x - 9), G_SaturateInt((int64_t)item.x + item.w + 9 - s), item.x, item.w,
+        item.y, brightness);
 }
 
 bool SelectionBar(const GuiItem& item, bool lit) {

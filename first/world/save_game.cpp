@@ -180,8 +180,9 @@ void Save_ParseSave(const char* line) {
     // The slot picks a weapon: one the player cannot hold is none. The
     // skill is one the menu offers (-1 to 3).
     player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
-    // No higher than the score itself goes, where the score stops counting.
-    gameScore = G_ClampInt(gameScore, INT32_MIN, SCORE_LIMIT);
+    // No higher than the score itself goes, where the score stops counting,
+    // and never below nothing.
+    gameScore = G_ClampInt(gameScore, 0, SCORE_LIMIT);
     gameSkill = G_ClampInt(gameSkill, -1, 3);
     Cfg_Set("user_skill", gameSkill, "");
     // A save names a level below the level folder and nothing else.

@@ -266,9 +266,12 @@ void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float bright
     int32_t h = (int32_t)select.fileHeight;
     float colour[3];
     Tint(brightness, colour);
-    drawLayer.imageRegion(&select, (float)x, (float)(y - 1), w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
-    DrawCentreFade(select, (float)(x - 20), (float)(y - 1), 20, h, colour, 0.0f, alpha);
-    DrawCentreFade(select, (float)(x + w), (float)(y - 1), 20, h, colour, alpha, 0.0f);
+    // A sequence's button may stand anywhere: the ends are held to the
+    // integers.
+    float top = (float)G_SaturateInt((int64_t)y - 1);
+    drawLayer.imageRegion(&select, (float)x, top, w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x - 20), top, 20, h, colour, 0.0f, alpha);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x + w), top, 20, h, colour, alpha, 0.0f);
 }
 
 void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool menu) {

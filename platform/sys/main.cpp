@@ -3,6 +3,7 @@
 // pumps window events until the game thread has ended.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
@@ -32,6 +33,22 @@ void WriteTestState() {
 
 }  // namespace
 #endif
+
+namespace {
+
+bool StartGameThread() {
+#ifdef PLIXO_TEST_HOOKS
+    // The system refuses a thread only when it runs out of room; the tests
+    // ask for the refusal instead.
+    const char* refuse = getenv("PLIXO_TEST_REFUSE_THREAD");
+    if (refuse && strcmp(refuse, "1") == 0) {
+        return false;
+    }
+#endif
+    return OS_StartThread(Sys_InitThread);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // The arguments after the program name, as one command line (cut when
@@ -82,10 +99,11 @@ int main(int argc, char** argv) {
         return Sys_StartFailed(argv[0]);
     }
     Sys_InitTimer();
-    if (!OS_StartThread(Sys_InitThread)) {
+    if (!StartGameThread()) {
         Sys_Error("Creation of game thread failed", "WinMain", false);
-        Sys_StartFailed(argv[0]);
-        return 3;
+        Sys_KillWindow();
+        OS_ShutdownVideo();
+        return Sys_StartFailed(argv[0]);
     }
 
     OS_Sleep(5);

@@ -138,7 +138,20 @@ bool Str_ToInt(const char* word, int32_t* out) {
         *out = 0;
         return false;
     }
-    long long value = strtoll(start, nullptr, 10);
+    char* end = nullptr;
+    long long value = strtoll(start, &end, 10);
+    // A fraction or an exponent belongs to the number: "1e30" is far more
+    // than 1. It is read whole and cut toward zero, as a float field is.
+    if (*end == '.' || *end == 'e' || *end == 'E') {
+        double exact = strtod(start, nullptr);
+        if (exact >= (double)INT_MAX) {
+            value = INT_MAX;
+        } else if (exact <= (double)INT_MIN) {
+            value = INT_MIN;
+        } else {
+            value = (long long)exact;
+        }
+    }
     if (value > INT_MAX) {
         value = INT_MAX;
     } else if (value < INT_MIN) {

@@ -358,6 +358,12 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
 
     EXPECT_EQ(CountWarnings("Save_FileRead", "Invalid savegame syntax"), 1);
     EXPECT_THAT(ReadLog(), HasSubstr("Invalid savegame syntax [value: BOGUS]"));
+
+    // Nor does a score go below nothing.
+    for (const char* score : {"-5", "-2147483648"}) {
+        WriteTextFile("user/saves/negative.sav", std::string("SAVE x y 1\nSAVEGAME Lab_3b 1 1 ") + score + " 0 0\n");
+        EXPECT_EQ(Save_FileRead("user/saves/negative.sav").score, 0) << score;
+    }
     EXPECT_THAT(ReadLog(), HasSubstr("Unknown savegame data entry [value: TELEPORT]"));
     EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
 }

@@ -91,8 +91,9 @@ bool ReadGame(SaveState* state, const char* line) {
     }
     // No higher than the score itself goes: a score past it would stop
     // counting (and gain no more extra lives) however the player scores.
+    // Nor below nothing.
     if (read > 3) {
-        state->score = G_ClampInt(v[2], INT32_MIN, GAME_SCORE_MAX);
+        state->score = G_ClampInt(v[2], 0, GAME_SCORE_MAX);
     }
     // The counters go on counting from what the file gives: kept where
     // they cannot overflow.

@@ -183,7 +183,11 @@ TEST_F(FirstSaveTest, ASaveGivesNoMoreThanTheGameCouldAndNeverADeadPlayer) {
     Save_ParseSave("SAVE label lvl 1 2147483647");
     EXPECT_EQ(gameScore, SCORE_LIMIT);
     Save_ParseSave("SAVE label lvl 1 -5");
-    EXPECT_EQ(gameScore, -5);
+    EXPECT_EQ(gameScore, 0);
+    Save_ParseSave("SAVE label lvl 1 -2147483648");
+    EXPECT_EQ(gameScore, 0);
+    Save_ParseSave("SAVE label lvl 1 1234");
+    EXPECT_EQ(gameScore, 1234);
     // Dual pistols and the unlock flag from a file are kept to counters too.
     Save_ParseSave("SAVE label lvl 1 0 80 2 1 7 7 7 7 7 7 7 7 7 -3 2000000");
     EXPECT_EQ(players[0].akimbo, 0);

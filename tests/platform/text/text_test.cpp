@@ -96,6 +96,18 @@ TEST(TextStrings, WordsAndNumbers) {
     EXPECT_FALSE(Str_ToInt("-", &value));
     EXPECT_TRUE(Str_ToInt("-99999999999", &value));
     EXPECT_EQ(value, INT32_MIN);
+
+    // A fraction or an exponent is part of the number, not the end of it.
+    const struct {
+        const char* word;
+        int32_t value;
+    } numbers[] = {{"1e30", INT32_MAX},  {"-1e30", INT32_MIN}, {"1e999", INT32_MAX}, {"2.5e3", 2500},
+                   {"1E3", 1000},        {"2.9", 2},           {"-2.9", -2},         {"2147483647.5", INT32_MAX},
+                   {"7e", 7},            {"3.x", 3},           {"12", 12}};
+    for (const auto& n : numbers) {
+        EXPECT_TRUE(Str_ToInt(n.word, &value)) << n.word;
+        EXPECT_EQ(value, n.value) << n.word;
+    }
 }
 
 // Text from a file on its way to the log or the screen: characters pass,
