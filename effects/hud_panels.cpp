@@ -22,6 +22,18 @@ void GL_DrawPanel(int32_t x, int32_t y, int32_t width, float alpha, bool dim) {
     int32_t h = (int32_t)box.fileHeight;
     float grey = dim ? 0.5f : 1.0f;
     const float colour[3] = {grey, grey, grey};
+    if (w > 0 && width < w / 2) {
+        // Narrower than one half of the picture: each side shows only its
+        // own outer part, or the left half would reach past the right
+        // border and leave the box open there.
+        int32_t left = G_ClampInt(width, 0, w) / 2;
+        int32_t right = G_ClampInt(width, 0, w) - left;
+        float u = (float)left / (float)w;
+        drawLayer.imageRegion(&box, (float)x, (float)y, left, h, 0.0f, 0.0f, u, 1.0f, colour, alpha);
+        drawLayer.imageRegion(&box, (float)(x + left), (float)y, right, h, 1.0f - (float)right / (float)w, 0.0f,
+                              1.0f, 1.0f, colour, alpha);
+        return;
+    }
     drawLayer.imageRegion(&box, (float)x, (float)y, w / 2, h, 0.0f, 0.0f, 0.5f, 1.0f, colour, alpha);
     // A box narrower than the picture is its two halves overlapping.
     if (width > w) {
