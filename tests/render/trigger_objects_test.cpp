@@ -165,6 +165,26 @@ TEST_F(TriggerObjectsTest, TextureEntitiesOfAHugeBoxAreDrawnOnlyNearTheViews) {
     EXPECT_TRUE(DrawRecorder::Find("G_DrawEntityPart").empty());
 }
 
+// Any number of such boxes draw one frame's entities between them; the
+// next frame draws them again.
+TEST_F(TriggerObjectsTest, TextureEntitiesOfManyHugeBoxesShareOneFrame) {
+    Textures(32, 32);
+    Entity tmpl = G_DefaultEntity();
+    glTextureEntities[5] = {50, 50, AddTestDefinition("tile_light", AI_NONE, tmpl)};
+    cameraX = cameraX2 = 2000;
+    cameraY = cameraY2 = -1000;
+    for (int32_t frame = 0; frame < 2; frame++) {
+        sysRealClock++;
+        DrawRecorder::Clear();
+        for (int32_t k = 0; k < 40; k++) {
+            G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
+        }
+        size_t parts = DrawRecorder::Find("G_DrawEntityPart").size();
+        EXPECT_LE(parts, (size_t)TEXTURE_ENTITY_BUDGET) << frame;
+        EXPECT_GE(parts, (size_t)TEXTURE_ENTITY_BUDGET / 2) << frame;
+    }
+}
+
 TEST_F(TriggerObjectsTest, TheFadeStepRunsOnceInTheObjectsPassForFadingTypesOnly) {
     // A hit lock's fade moves in its pass and not in the other one.
     int32_t t = AddBox(TRIGGER_LOCK, 100, 100, 200, 200);
