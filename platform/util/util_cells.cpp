@@ -1,7 +1,9 @@
 // Grids of points over a box a level sizes (the debris points of a break,
 // the entities a texture repeats): walked whole while small; a larger one
 // only where the views can show it, and never past a fixed number of
-// points, so that no box costs more than a screenful.
+// points, so that no box costs more than a screenful; and the boxes of one
+// kind take their points in a frame from one pool, so that no number of
+// boxes costs more either.
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
