@@ -181,6 +181,7 @@ void ResetSharedPlatformState() {
     sysClosePending = 0;
     sysStartFailed = 0;
     Sys_ForgetLevelReports();
+    G_RefillWorkPools();
     vidWidth = VID_SCREEN_WIDTH;
     vidHeight = VID_SCREEN_HEIGHT;
     vidWindowMode = 0;
