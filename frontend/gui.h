@@ -208,6 +208,8 @@ void GUI_PickLoadingImage();
 #define GUI_KIND_PASSIVE 713
 #define GUI_KIND_TITLE 715
 #define GUI_KIND_TEXT_BOX 719
+// The sequel's achievement list, laid out and framed as a text box.
+#define GUI_KIND_ACHIEVEMENT_BOX 720
 // A tooltip fades out over this long after the pointer leaves its item.
 #define GUI_TOOLTIP_FADE_MS 100
 #define GUI_PAGE_MAIN 100

@@ -29,6 +29,8 @@ const int64_t kBesideGap = 8;
 const int32_t kMaxBesideLines = 16;
 // The large font's letters stand this tall over their line.
 const int64_t kLargeHeight = 36;
+// A sequence button's band reaches this far past its ends.
+const int64_t kButtonBand = 20;
 // A page's text box reaches this far past its record (its frame and its
 // scroll markers).
 const int64_t kTextMargin = 20;
@@ -50,11 +52,17 @@ bool Overlaps(const Area& a, const Area& b) {
 // label that stands before it, and as tall as the large font's letters. A
 // page's text hangs down from its line, a margin wide on each side.
 Area Words(const GuiItem& b) {
-    if (b.kind == GUI_KIND_TEXT_BOX) {
+    if (b.kind == GUI_KIND_TEXT_BOX || b.kind == GUI_KIND_ACHIEVEMENT_BOX) {
         return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h - kTextMargin, (int64_t)b.x + b.w + kTextMargin,
                 (int64_t)b.y + kLargeHeight};
     }
     Area a = {(int64_t)b.x - GUI_LabelReach(b), b.y, (int64_t)b.x + b.w, (int64_t)b.y + b.h};
+    // A running sequence's button stands on a band that fades out past
+    // its ends.
+    if (b.kind == GUI_KIND_BUTTON && seqActive && !guiActive) {
+        a.left -= kButtonBand;
+        a.right += kButtonBand;
+    }
     if (b.kind == SEQ_KIND_TEXT_LARGE || b.kind == SEQ_KIND_TEXT_LARGE_DIM) {
         a.top = std::max(a.top, (int64_t)b.y + kLargeHeight);
     }
@@ -66,10 +74,10 @@ Area Picture(const GuiRect& p) {
 }
 
 // What a tooltip keeps clear of: every other entry's and text's words and
-// a page's text; the other panels (the achievement list, the co-op join)
-// fill the page's middle, where no entry stands beside them.
+// a page's text or achievement list; the co-op join panel fills the page's
+// middle, where no entry stands beside it.
 bool KeptClear(const GuiItem& b) {
-    return b.kind <= GUI_KIND_TEXT_BOX;
+    return b.kind <= GUI_KIND_ACHIEVEMENT_BOX;
 }
 
 struct Scene {
@@ -148,9 +156,12 @@ bool Beside(const GuiTooltipBox& box, const Scene& s, int64_t* dx, int64_t* line
         }
         return numLines < kMaxBesideLines;
     });
-    // The level line first, then the nearest others.
-    std::sort(lines + 1, lines + numLines,
-              [&](int64_t a, int64_t b) { return std::llabs(a - box.beside) < std::llabs(b - box.beside); });
+    // The level line first, then the nearest others (a few: sorted in place).
+    for (int32_t k = 2; k < numLines; k++) {
+        for (int32_t j = k; j > 1 && std::llabs(lines[j] - box.beside) < std::llabs(lines[j - 1] - box.beside); j--) {
+            std::swap(lines[j], lines[j - 1]);
+        }
+    }
     for (int32_t k = 0; k < numLines; k++) {
         const int64_t bottom = lines[k] - box.down;
         const int64_t top = lines[k] + box.up;

@@ -91,7 +91,6 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 #define GUI_KIND_MISSING_ROW 716
 #define GUI_KIND_LARGE_DIM 717
 #define GUI_KIND_DIM 718
-#define GUI_KIND_ACHIEVEMENT_BOX 720
 #define GUI_KIND_COOP_PANEL 721
 
 // Page ids.

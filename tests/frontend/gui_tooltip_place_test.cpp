@@ -57,12 +57,14 @@ TEST(GuiTooltipPlace, LevelWithItsItemBesideWhatStandsOnItsRow) {
         // their records: they are not in the way.
         {"a page's text box is no wall", {Item(2, 455, 250, 300, 288, GUI_KIND_TEXT_BOX)}, {}, {}, 302, 458},
         // Neither side has room: below its entry, or above when below is
-        // taken, or the nearest clear line of its column.
+        // taken, or the nearest clear line of its column (here just under
+        // the entry below: the title's large letters reach higher than
+        // its record).
         {"no room beside: below", {}, {}, {{0, 292, 340, 20}, {460, 292, 340, 20}}, 270, 380},
         {"no room beside, an entry below: above", {Item(2, 350, 262, 100, 18, kButton)}, {},
          {{0, 292, 340, 20}, {460, 292, 340, 20}}, 328, 380},
         {"no room anywhere near: down the column", {Item(2, 350, 262, 100, 18, kButton), Item(3, 300, 330, 200, 24, GUI_KIND_TITLE)},
-         {}, {{0, 292, 340, 20}, {460, 292, 340, 20}}, 330 + 24 + 8 + 6, 380},
+         {}, {{0, 292, 340, 20}, {460, 292, 340, 20}}, 262 - 8 - 20, 380},
     };
     for (const Case& c : cases) {
         std::vector<GuiItem> entries = {kHovered};

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -115,11 +116,30 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
         std::string where = name + " item " + std::to_string(i) + " (" + item.tip1 + ")";
         bool good = true;
         int32_t middle = item.y + item.h / 2;
-        // Beside its item when the screen has room for the box on one side
-        // of what the item draws.
-        const FrameBox& own = boxes[i];
+        // Beside its item wherever its row has room: a box of the
+        // tooltip's size over the item's middle line, a little apart from
+        // the words on its row, on the screen and clear of everything.
         int32_t width = tip.right - tip.left + 1;
-        bool room = own.right < 0 || width <= 799 - own.right || width <= own.left;
+        int32_t height = tip.top - tip.bottom + 1;
+        FrameBox row = boxes[i];
+        for (const FrameBox& b : boxes) {
+            if (b.right >= 0 && b.bottom <= middle && middle <= b.top) {
+                row.left = std::min(row.left, b.left);
+                row.right = std::max(row.right, b.right);
+            }
+        }
+        bool room = false;
+        for (int32_t left : {row.right + 9, row.left - 9 - width}) {
+            FrameBox spot = {left, middle - height / 2, left + width - 1, middle - height / 2 + height - 1};
+            bool clear = spot.left >= 0 && spot.right <= 799 && spot.bottom >= 0 && spot.top <= 599;
+            for (const FrameBox& b : boxes) {
+                clear = clear && !BoxesMeet(spot, b);
+            }
+            for (const KeptClearBox& k : kept) {
+                clear = clear && !BoxesMeet(spot, k.box);
+            }
+            room = room || clear;
+        }
         if (room && (tip.bottom > middle || tip.top < middle)) {
             ADD_FAILURE() << where << ": the tooltip (" << tip.bottom << " to " << tip.top
                           << ") is not level with its item's middle line " << middle;
