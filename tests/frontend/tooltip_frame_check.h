@@ -119,7 +119,9 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
         // Beside its item wherever its row has room: a box of the
         // tooltip's size over the item's middle line, a little apart from
         // the words on its row, on the screen and clear of everything.
-        int32_t width = tip.right - tip.left + 1;
+        // The box reaches 10 units past its words each side, which a dark
+        // box over a dark scene does not show.
+        int32_t width = tip.right - tip.left + 1 + 20;
         int32_t height = tip.top - tip.bottom + 1;
         FrameBox row = boxes[i];
         for (const FrameBox& b : boxes) {
