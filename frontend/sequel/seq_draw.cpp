@@ -360,7 +360,12 @@ void Seq_Draw(bool capture) {
         DrawItem(seqButtons[i], true);
     }
     if (!guiActive && !capture && !sysPromo) {
-        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS), nullptr, 0);
+        GuiTooltipScene around;
+        around.entries = seqButtons;
+        around.entryCount = G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS);
+        around.texts = seqTexts;
+        around.textCount = G_ClampInt(numSeqTexts, 0, SEQ_MAX_TEXTS);
+        GUI_DrawTooltip(around);
         if (inputMouseShowUntil >= sysRealClock) {
             GUI_DrawPointer(0, inputPointerX, inputPointerY);
         }
