@@ -406,6 +406,9 @@ void Edit_FitTriggerBounds(int32_t trigger);
 void Map_BuildVisData();
 // Whether the camera's x lies within x1..x2.
 bool Map_InView(float x1, float x2);
+// Whether a point lies within the picture the player sees: the 800 x 600
+// screen around the camera (every point while a sequence plays).
+bool G_OnScreen(float x, float y);
 // Every list of every block empty.
 void Map_ClearVisBlocks();
 
