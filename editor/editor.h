@@ -281,17 +281,25 @@ Entity* Edit_EntityRecord(int32_t index);
 // cleared by saving and by loading a level into the editor.
 extern uint8_t editUnsaved;
 // Steps that drop the level's unsaved edits: reading its file again,
-// loading another level, clearing it, and leaving the editor for play, a
-// saved game, a sequence or the desktop.
+// loading another level, clearing it, and each way of leaving the editor
+// (closing the window, Control and X, and the menu's new game, loaded
+// game, continue, extras and quit). Each is a way of its own: a warning
+// given for one never lets another go ahead.
 enum EditDiscardStep {
     EDIT_DISCARD_NONE = 0,
     EDIT_DISCARD_RELOAD,
     EDIT_DISCARD_LOAD,
     EDIT_DISCARD_CLEAR,
-    EDIT_DISCARD_LEAVE,
+    EDIT_DISCARD_CLOSE,
+    EDIT_DISCARD_QUIT_KEYS,
+    EDIT_DISCARD_NEW_GAME,
+    EDIT_DISCARD_LOAD_GAME,
+    EDIT_DISCARD_CONTINUE,
+    EDIT_DISCARD_EXTRAS,
+    EDIT_DISCARD_QUIT,
 };
 // The step whose discard the designer was last warned of; any edit after
-// the warning takes it back.
+// the warning, or a warning for another step, takes it back.
 extern int32_t editDiscardWarned;
 // Marks the level as holding edits its file has not.
 void Edit_MarkUnsaved();

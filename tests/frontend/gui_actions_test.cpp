@@ -585,4 +585,50 @@ TEST_F(MenuActionTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
     }
 }
 
+// Each way out is its own: after the warning for one (closing the window,
+// a loaded game, quitting, the extras, a new game), another way warns
+// afresh, and only that way asked again goes ahead.
+TEST_F(MenuActionTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
+    const int32_t kClose = -1;
+    const struct {
+        int32_t warned;
+        int32_t then;
+    } cases[] = {
+        {kClose, GUI_ACTION_NEW_GAME},
+        {GUI_ACTION_LOAD, GUI_ACTION_QUIT},
+        {GUI_ACTION_QUIT, GUI_ACTION_EXTRAS},
+        {GUI_ACTION_EXTRAS, GUI_ACTION_NEW_GAME},
+        {GUI_ACTION_NEW_GAME, GUI_ACTION_QUIT},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.warned << " then " << c.then);
+        Cfg_Set("map_nextmap", 0, "Street");
+        GUI_StartNewGame(1, false, false, true);
+        Open(GUI_PAGE_MAIN);
+        Do(GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
+        ASSERT_EQ(editActive, 1);
+        players[0].x = 640.0f;
+        Edit_MarkUnsaved();
+        numGuiNotices = 0;
+        if (c.warned == kClose) {
+            EXPECT_FALSE(Edit_MayDiscard(EDIT_DISCARD_CLOSE));
+        } else {
+            Open(GUI_PAGE_MAIN);
+            Do(GUI_KIND_BUTTON, c.warned);
+        }
+        ASSERT_EQ(numGuiNotices, 1);
+
+        Open(GUI_PAGE_MAIN);
+        Do(GUI_KIND_BUTTON, c.then);
+        EXPECT_EQ(editActive, 1);
+        EXPECT_EQ(sysQuitRequest, 0);
+        EXPECT_FLOAT_EQ(players[0].x, 640.0f);
+        EXPECT_EQ(numGuiNotices, 2);
+        Do(GUI_KIND_BUTTON, c.then);
+        EXPECT_TRUE(editActive == 0 || sysQuitRequest == 1);
+        sysQuitRequest = 0;
+        editActive = 0;
+    }
+}
+
 }  // namespace
