@@ -94,7 +94,7 @@ void Edit_ChooseFile(const GuiItem& button) {
             if (!file) {
                 return;
             }
-            Cfg_Set("map_nextmap", 0, file);
+            Map_SetNextLevel(file);
             break;
         case EDIT_FIELD_SEQUENCE:
             Cfg_Set("map_sequence", 0, file ? file : "none");

@@ -254,7 +254,7 @@ void SelectedPolygonKeys() {
     }
     if (Key('F') && editFillTexture >= 0) {
         frameEdited = true;
-        q.texture = editFillTexture;
+        Map_SetPolygonTexture(&q, editFillTexture);
         Str_Copy(editStatus, "Texture replaced", sizeof(editStatus));
         Edit_PolygonPanel(editSelPolygon);
     }

@@ -224,6 +224,18 @@ inline float Map_LineYAt(const Linedef& l, float x) {
     return l.y1 + (x - l.x1) * l.slope;
 }
 
+// Gives the polygon a texture of the table: a name kept for a texture the
+// game did not know no longer stands for it.
+inline void Map_SetPolygonTexture(MapPolygon* polygon, int32_t slot) {
+    polygon->texture = slot;
+    polygon->missingTexture[0] = 0;
+}
+// The texture word of the polygon's POLYGON line: the name kept for a
+// texture the game does not know, else its slot's name.
+inline const char* Map_PolygonTextureWord(const MapPolygon& polygon, const char* slotName) {
+    return polygon.missingTexture[0] ? polygon.missingTexture : slotName;
+}
+
 // The points a polygon holds (a hidden one keeps its count negated), within
 // the table's room.
 inline int32_t Map_PolygonPoints(const MapPolygon& p) {
@@ -238,10 +250,10 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // Level names of both games
 // ---------------------------------------------------------------------------
 
-// The LAYER lines of a level file, in slot order up to the last slot with a
-// picture: a slot without one is written "NULL" (read back as an empty
-// slot), so the layers after it keep their numbers. Slots from 3 on are
-// strips (mode 3).
+// The LAYER lines of a level file, in slot order up to the last slot the
+// level read or gave a picture: a slot without one is written "NULL" (read
+// back as an empty slot), so the layers after it keep their numbers. Slots
+// from 3 on are strips (mode 3).
 void Map_WriteLayers(FILE* file);
 // Width and height of a texture slot (a clone's source picture); false when
 // the slot is outside the table or its picture has no size.
@@ -253,8 +265,14 @@ bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 // backslash, a drive's ':'). With a reporter, a refused name is reported
 // as "Name outside its folder" with its value, once a level for each name.
 bool Map_NameInFolder(const char* name, const char* reporter = nullptr);
-// A new level (or sequence) reports its refused names again.
+// A new level (or sequence) reports its refused names again, and has no
+// refused next level.
 void Map_ResetNameReports();
+// The level file's map_nextmap was refused: the variable still names the
+// level it was loaded by, so the level has no next level of its own and
+// its writer writes none. A next level taken by Map_SetNextLevel (the
+// editor's field included) or a new level clears it.
+extern uint8_t mapNextLevelRefused;
 // A level name from a file: false, with a warning, when Map_NameInFolder
 // refuses it, which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);

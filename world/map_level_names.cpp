@@ -55,8 +55,11 @@ bool Map_NameInFolder(const char* name, const char* reporter) {
     return inside;
 }
 
+uint8_t mapNextLevelRefused = 0;
+
 void Map_ResetNameReports() {
     numReportedNames = 0;
+    mapNextLevelRefused = 0;
 }
 
 bool Map_CheckLevelName(const char* name) {
@@ -83,6 +86,7 @@ bool Map_SetNextLevel(const char* name) {
         return false;
     }
     Cfg_Set("map_nextmap", 0, name);
+    mapNextLevelRefused = 0;
     return true;
 }
 

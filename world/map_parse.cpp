@@ -55,7 +55,7 @@ void Map_ParseLevelCvar(const char* line) {
     char value[CFG_STRING_LENGTH] = "";
     G_ScanLine(line, "ss", name, sizeof(name), value, sizeof(value));
     if (strcmp(name, "map_nextmap") == 0) {
-        Map_SetNextLevel(value);
+        mapNextLevelRefused = Map_SetNextLevel(value) ? 0 : 1;
         return;
     }
     bool levelVariable = false;
@@ -131,15 +131,27 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     }
     MapPolygon* p = &mapPolygons[numMapPolygons];
     p->numPoints = 0;
-    p->texture = GL_GetTexture(name, false, false, false);
+    // A texture the game does not know (a typo, a picture not made yet, a
+    // modification's) keeps its name for the writer; the slot it falls
+    // back on only stands in for it.
+    bool known = GL_FindTexture(name) >= 0;
+    Map_SetPolygonTexture(p, GL_GetTexture(name, false, false, false));
+    if (!known) {
+        Str_Copy(p->missingTexture, name, sizeof(p->missingTexture));
+    }
     Map_ReadPolygonLine(line, p);
+    bool pointsDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
         if (strcmp(keyword, "POLYPOINT") != 0) {
             continue;
         }
         if (p->numPoints >= MAP_MAX_POLYGON_POINTS) {
-            Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
+            // Once for the polygon, however many points it drops.
+            if (!pointsDropped) {
+                Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
+            }
+            pointsDropped = true;
             continue;
         }
         float x, y;

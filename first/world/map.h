@@ -50,6 +50,9 @@ struct MapPolygon {
     int32_t numPoints;
     int32_t anchor;      // the point at which the texture's origin lies
     int32_t texture;     // glTextures slot
+    // The name the level gave a texture the game does not know, kept for
+    // the writer (texture is then the slot it falls back on); empty else.
+    char missingTexture[MAP_TEXT_LENGTH];
 };
 
 // The words of a level file: a TRIGGER line's link classes, and the lines

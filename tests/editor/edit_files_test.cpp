@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "platform/gl/gl.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/editor/edit_test_support.h"
@@ -404,6 +405,38 @@ TEST_F(EditFilesTest, ThePropertiesPageShowsTheLevelSettingsAndTheLayerPage) {
     ASSERT_NE(del, -1);
     Edit_ButtonCommand(editButtons[del]);
     EXPECT_STREQ(mapLayerNames[4], "");
+}
+
+// A polygon whose texture the game does not know shows as missing under
+// the name the level gave it, is saved under that name, and takes a
+// texture chosen for it.
+TEST_F(EditFilesTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATextureIsChosen) {
+    const std::string polygon = "POLYGON no_such_texture 0 0 0 0\nPOLYPOINT 100 300\nPOLYPOINT 200 300\n"
+                                "POLYPOINT 200 400\nEND\n";
+    std::string level = kEditorLevel;
+    level.insert(level.find("TRIGGER"), polygon);
+    WriteTextFile("maps/edit.map", level);
+    EnterEditor();
+    ASSERT_EQ(numMapPolygons, 1);
+    Edit_SetMode(EDIT_MODE_POLYGONS);
+    Edit_PolygonPanel(0);
+    EXPECT_THAT(PanelLabels(), HasSubstr("no_such_texture (missing)"));
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr(polygon));
+
+    Edit_PolygonPanel(0);
+    GuiItem metal = {};
+    Str_Copy(metal.label, "metal", sizeof(metal.label));
+    metal.kind = EDIT_KIND_TEXTURE_LIST;
+    metal.param = GL_GetTexture("metal", false, false, false);
+    Edit_SwitchTexture(metal);
+    EXPECT_THAT(PanelLabels(), Not(HasSubstr("missing")));
+    EXPECT_THAT(PanelLabels(), HasSubstr("metal"));
+    Frame({KEY_CONTROL, 'S'});
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_THAT(saved, HasSubstr("POLYGON metal 0 0 0 0\nPOLYPOINT 100 300\n"));
+    EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
 }
 
 }  // namespace

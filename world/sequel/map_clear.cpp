@@ -118,7 +118,7 @@ void ClearRecords() {
         polygon.shade = 0;
         polygon.numPoints = 0;
         polygon.anchor = 0;
-        polygon.texture = 0;
+        Map_SetPolygonTexture(&polygon, 0);
         polygon.rotate = 0;
         polygon.tagged = 0;
     }

@@ -16,6 +16,7 @@
 #include "world/map.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -277,6 +278,37 @@ TEST_F(FirstEditorFrameTest, TypingEndsWithoutStoringOnEscapeOrAPress) {
     Release();
     EXPECT_EQ(guiTyping, 0);
     EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "Old");
+}
+
+// A polygon whose texture the game does not know shows as missing under
+// the name the level gave it, is saved under that name, and takes a
+// texture chosen for it.
+TEST_F(FirstEditorFrameTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATextureIsChosen) {
+    const std::string polygon = "POLYGON no_such_texture 0 0\nPOLYPOINT 100 300\nPOLYPOINT 200 300\n"
+                                "POLYPOINT 200 400\nPOLYGON_END\n";
+    WriteLevel("edit", std::string(kFirstEditorLevel) + polygon);
+    editActive = 0;
+    EnterEditor();
+    ASSERT_EQ(numMapPolygons, 1);
+    Edit_SetMode(EDIT_MODE_POLYGONS);
+    Edit_PolygonPanel(0);
+    EXPECT_THAT(PanelLabels(), HasSubstr("no_such_texture (missing)"));
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr(polygon));
+
+    Edit_PolygonPanel(0);
+    GuiItem concrete = {};
+    Str_Copy(concrete.label, "concrete", sizeof(concrete.label));
+    concrete.kind = EDIT_KIND_TEXTURE_LIST;
+    concrete.param = GL_FindTexture("concrete");
+    Edit_SwitchTexture(concrete);
+    EXPECT_THAT(PanelLabels(), Not(HasSubstr("missing")));
+    EXPECT_THAT(PanelLabels(), HasSubstr("concrete"));
+    Frame({KEY_CONTROL, 'S'});
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_THAT(saved, HasSubstr("POLYGON concrete 0 0\nPOLYPOINT 100 300\n"));
+    EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
 }
 
 }  // namespace

@@ -210,12 +210,12 @@ TEST_F(FirstLevelFileTest, LinedefWithTwoNumbersEndsAtTheOrigin) {
 }
 
 TEST_F(FirstLevelFileTest, PolygonsKeepEightPointsAndNeedThree) {
-    std::string nine = "POLYGON concrete 1 0\n";
-    for (int i = 0; i < 9; i++) {
-        nine += "POLYPOINT " + std::to_string(i * 10) + " " + std::to_string(i) + "\n";
+    std::string twenty = "POLYGON concrete 1 0\n";
+    for (int i = 0; i < 20; i++) {
+        twenty += "POLYPOINT " + std::to_string(i * 10) + " " + std::to_string(i) + "\n";
     }
-    nine += "POLYGON_END\n";
-    ReadLevel(nine + "POLYGON dirt 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYGON_END\n" +
+    twenty += "POLYGON_END\n";
+    ReadLevel(twenty + "POLYGON dirt 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYGON_END\n" +
           "POLYGON dirt 0 3\nPOLYPOINT 0 0\nFOO 1 1\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n");
     ASSERT_EQ(numMapPolygons, 2);
     EXPECT_EQ(mapPolygons[0].numPoints, 8);
@@ -224,9 +224,31 @@ TEST_F(FirstLevelFileTest, PolygonsKeepEightPointsAndNeedThree) {
     EXPECT_EQ(mapPolygons[1].numPoints, 3);
     EXPECT_EQ(mapPolygons[1].shade, 1);
     std::string log = ReadLog();
-    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Texture shape already full [value: concrete]"));
+    // Once for the polygon, however many points it drops.
+    EXPECT_EQ(LogLineCount("**WARNING [Map_ParsePolygon]: Texture shape already full [value: concrete]"), 1);
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Polygon requires minimum of 3 polypoints"));
     EXPECT_THAT(log, Not(HasSubstr("FOO")));
+}
+
+// A texture the game does not know (a typo, a picture not made yet, a
+// modification's) is read as the fallback slot, but the polygon keeps the
+// name the level gave and is written back under it, after the map build
+// too; a known texture is written as before.
+TEST_F(FirstLevelFileTest, APolygonOfAnUnknownTextureIsWrittenBackUnderItsName) {
+    const std::string polygons = "POLYGON no_such_texture 2 1\nPOLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 10 10\n"
+                                 "POLYGON_END\n"
+                                 "POLYGON concrete 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n";
+    WriteTextFile("maps/Odd.map", polygons + "PLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Odd", false, false, true));
+    EXPECT_THAT(ReadLog(), HasSubstr("no_such_texture"));
+    ASSERT_GE(numMapPolygons, 2);
+    EXPECT_EQ(mapPolygons[0].texture, 0);
+    EXPECT_STREQ(mapPolygons[0].missingTexture, "no_such_texture");
+    EXPECT_STREQ(mapPolygons[1].missingTexture, "");
+    Map_Write("Out");
+    std::string written = ReadTextFile("maps/Out.map");
+    EXPECT_THAT(written, HasSubstr(polygons));
+    EXPECT_THAT(written, Not(HasSubstr("(black)")));
 }
 
 TEST_F(FirstLevelFileTest, AnchorBeyondThePolygonCountsAsPointZeroAndIsKept) {
@@ -462,6 +484,10 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     Cfg_Set("map_nextmap", 0, "Level_2");
     ReadLevel("CVAR map_nextmap ../../user/secret\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
+    // Written, the level would lead to the one it was loaded by: it has no
+    // next level of its own, and none is written.
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), Not(HasSubstr("map_nextmap")));
     ReadLevel("CVAR map_nextmap Level_3\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
     WriteTextFile("Outside.map", "LINEDEF 0 0 10 0 0\n");
