@@ -159,6 +159,31 @@ void Map_ParseMessage(const char* line, FILE* file);
 // variables it passes on; any other name is warned about and changes
 // nothing. A next level goes through Map_SetNextLevel.
 void Map_ParseLevelCvar(const char* line);
+// What a level file held past the room of a table is dropped as it is read
+// (with the table's warning) and counted here by kind, so that the level is
+// known to be cut: written back, it would lose those lines. The map clear,
+// and a write of the level over its file, forget the counts.
+enum MapCutKind {
+    MAP_CUT_LINEDEFS,
+    MAP_CUT_POLYGONS,
+    MAP_CUT_POLYGON_POINTS,
+    MAP_CUT_TRIGGERS,
+    MAP_CUT_LAYERS,
+    MAP_CUT_MULTITAPS,
+    MAP_CUT_MULTITAP_LINKS,
+    MAP_CUT_MESSAGES,
+    MAP_CUT_MESSAGE_LINES,
+    MAP_CUT_ENTITIES,
+    MAP_CUT_KINDS
+};
+// Counts one line (or block) of the kind dropped from the level being
+// read (mapName).
+void Map_NoteCut(int32_t kind);
+void Map_ForgetCuts();
+// Whether the level read from the file of that name was cut; text gets
+// what was dropped ("88 triggers past 512, 2 polygon points past 8"), cut
+// to its size.
+bool Map_CutFrom(const char* level, char* text, size_t size);
 // The progress lines of the level being read, kept for its writer
 // (world/map_write.h) until the map clear forgets them: a variable named
 // twice keeps its last value; a value too long for its room is cut.

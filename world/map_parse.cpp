@@ -81,6 +81,7 @@ void Map_ParseLevelCvar(const char* line) {
 void Map_ParseLayer(const char* line) {
     if (numMapLayers >= MAP_MAX_LAYERS) {
         Sys_WarningIntOncePerLevel("Layers full", MAP_MAX_LAYERS, "Map_ParseLayer", "");
+        Map_NoteCut(MAP_CUT_LAYERS);
         return;
     }
     int32_t parallax, offset, driftX, driftY, mode;
@@ -118,6 +119,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     if (numMapPolygons >= MAP_FILE_POLYGONS) {
         // Its POLYPOINT and end lines then reach the script reader.
         Sys_WarningIntOncePerLevel("Texture polygons full", MAP_FILE_POLYGONS, "Map_ParsePolygon", "");
+        Map_NoteCut(MAP_CUT_POLYGONS);
         return;
     }
     char name[MAP_TEXT_LENGTH] = "";
@@ -152,6 +154,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
                 Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
             }
             pointsDropped = true;
+            Map_NoteCut(MAP_CUT_POLYGON_POINTS);
             continue;
         }
         float x, y;
@@ -174,6 +177,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
 void Map_ParseMultitap(const char*, FILE* file) {
     if (numMapMultitaps >= MAP_MAX_MULTITAPS) {
         Sys_WarningIntOncePerLevel("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
+        Map_NoteCut(MAP_CUT_MULTITAPS);
         return;
     }
     Multitap* m = &mapMultitaps[numMapMultitaps];
@@ -191,6 +195,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
         }
         if (m->count >= MAP_MULTITAP_TARGETS) {
             Sys_WarningIntOncePerLevel("Multitap links full", MAP_MULTITAP_TARGETS, "Map_ParseMultitap", "");
+            Map_NoteCut(MAP_CUT_MULTITAP_LINKS);
             continue;
         }
         int32_t target;
@@ -215,6 +220,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
 void Map_ParseMessage(const char*, FILE* file) {
     if (numMapMessages >= MAP_MAX_MESSAGES) {
         Sys_WarningIntOncePerLevel("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
+        Map_NoteCut(MAP_CUT_MESSAGES);
         return;
     }
     MapMessage* m = &mapMessages[numMapMessages];
@@ -231,6 +237,7 @@ void Map_ParseMessage(const char*, FILE* file) {
         }
         if (m->count >= MAP_MESSAGE_LINES) {
             Sys_WarningIntOncePerLevel("Message lines full", MAP_MESSAGE_LINES, "Map_ParseMessage", "");
+            Map_NoteCut(MAP_CUT_MESSAGE_LINES);
             continue;
         }
         char* lineText = m->lines[m->count];

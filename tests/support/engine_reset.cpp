@@ -180,6 +180,7 @@ void ResetWorldState() {
     Map_ForgetLevelRecords();
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
+    Map_ForgetCuts();
     mapName[0] = mapTitle[0] = 0;
     mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;

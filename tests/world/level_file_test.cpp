@@ -532,6 +532,49 @@ TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
     EXPECT_NE(ReadTextFile("maps/loop.map").find("CVAR map_nextmap Street\n"), std::string::npos);
 }
 
+// What a read drops for want of room is counted, so that the level is
+// known to be cut; a level within every table is not.
+TEST_F(LevelFileTest, WhatAReadDropsMarksTheLevelCut) {
+    const std::string point = "POLYPOINT 0 0\n";
+    const std::string triangle = "POLYGON metal 0 0 0 0\n" + Repeat(point, 3) + "END\n";
+    const struct {
+        const char* name;
+        std::string lines;
+        const char* cut;
+    } cases[] = {
+        {"within the tables", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1024) + triangle, ""},
+        {"1100 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1100), "76 triggers past 1024"},
+        {"a polygon of twenty points", "POLYGON metal 0 0 0 0\n" + Repeat(point, 20) + "END\n",
+         "12 polygon points past 8"},
+        {"linedefs and layers", Repeat("LINEDEF 0 0 10 0 0 ground\n", 258) + Repeat("LAYER 1 2 3 4 sky 1\n", 33),
+         "2 linedefs past 256, 1 layers past 32"},
+        {"polygons", Repeat(triangle, 3201), "1 polygons past 3200"},
+        {"multitaps and links", "MULTITAP\n" + Repeat("LINK 3 LNK_ENTITY\n", 10) + "END\n" +
+                                    Repeat("MULTITAP\nEND\n", 70),
+         "1 multitaps past 70, 2 multitap links past 8"},
+        {"messages and lines", "MESSAGE\n" + Repeat("MESSAGE_LINE Hi\n", 9) + "END\n" +
+                                   Repeat("MESSAGE\nEND\n", 32),
+         "1 messages past 32, 1 message lines past 8"},
+        {"entities", Repeat("ENTITY_SET crate 700 40 0 0 0\n", ENTITY_MAX + 2) + "ENTITY_SET hero 150 70 0 0 0\n",
+         "2 entities past 4608"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngineState();
+        LoadTestWorld();
+        editActive = 1;
+        Str_Copy(mapName, "case", sizeof(mapName));
+        ReadLevel(c.lines);
+        char text[256];
+        EXPECT_EQ(Map_CutFrom("case", text, sizeof(text)), c.cut[0] != 0);
+        EXPECT_STREQ(text, c.cut);
+        // Only the file the level was read from lost lines.
+        EXPECT_FALSE(Map_CutFrom("other", text, sizeof(text)));
+        Map_ForgetCuts();
+        EXPECT_FALSE(Map_CutFrom("case", text, sizeof(text)));
+    }
+}
+
 TEST_F(LevelFileTest, FailedWriteKeepsTheOldFile) {
     WriteTextFile("maps/level.map", "//PLIXO_START\nold\nPLIXO_END\n");
     // The temporary file cannot be made: a folder stands in its place.

@@ -186,6 +186,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     Cfg_Set("user_extras", 0, "");
     Cfg_Set("noreload", 0, "");
     Map_ForgetProgressLines();
+    Map_ForgetCuts();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayers();

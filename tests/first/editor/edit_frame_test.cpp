@@ -280,6 +280,42 @@ TEST_F(FirstEditorFrameTest, TypingEndsWithoutStoringOnEscapeOrAPress) {
     EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "Old");
 }
 
+// A level over a table's limit opens cut: the editor says what was cut,
+// and the first Ctrl+S over its file is refused with a notice, as unsaved
+// edits are; asked again, it goes ahead, and from then on the file holds
+// what the editor holds.
+TEST_F(FirstEditorFrameTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
+    std::string lines = kFirstEditorLevel;
+    for (int32_t k = 0; k < 520; k++) {
+        lines += "TRIGGER 100 160 228 0 0 always NULL NONE 0\n";
+    }
+    WriteLevel("edit", lines);
+    const std::string level = ReadTextFile("maps/edit.map");
+    editActive = 0;
+    EnterEditor();
+    ASSERT_EQ(numMapTriggers, 512);
+    EXPECT_STREQ(editStatus, "Level cut on load: 13 triggers past 512");
+
+    numGuiNotices = 0;
+    Hold(KEY_CONTROL, true);
+    Frame({'S'});
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
+    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again writes it over its file"));
+    Frame({'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    std::string saved = ReadTextFile("maps/edit.map");
+    size_t triggers = 0;
+    for (size_t at = saved.find("\nTRIGGER "); at != std::string::npos; at = saved.find("\nTRIGGER ", at + 1)) {
+        triggers++;
+    }
+    EXPECT_EQ(triggers, 512u);
+    Frame({'S'});
+    Hold(KEY_CONTROL, false);
+    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+}
+
 // A polygon whose texture the game does not know shows as missing under
 // the name the level gave it, is saved under that name, and takes a
 // texture chosen for it.

@@ -160,6 +160,7 @@ void ResetWorldState() {
     // Nothing running, kept or reported from the test before.
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
+    Map_ForgetCuts();
 }
 
 // The menu: the shared state, then the first game's own.

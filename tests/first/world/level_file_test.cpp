@@ -406,6 +406,8 @@ TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
          [] { return (int)numMapMultitaps; }, "**WARNING [Map_ParseMultitap]: Multitaps full [value: 70]"},
         {"messages", "MESSAGE\nMESSAGE_LINE Hi\nMESSAGE_END\n", MAP_MAX_MESSAGES, [] { return (int)numMapMessages; },
          "**WARNING [Map_ParseMessage]: Messages full [value: 32]"},
+        {"entities", "ENTITY_SET crate 0 0 0 0\n", ENTITY_MAX_PLACED, [] { return (int)numEntities; },
+         "**WARNING [G_ParseEntitySet]: Entities full [value: 256]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -416,10 +418,39 @@ TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
         for (int i = 0; i < c.count + 10; i++) {
             text += c.line;
         }
+        Str_Copy(mapName, "Full", sizeof(mapName));
         ReadLevel(text);
         EXPECT_EQ(c.counter(), c.count);
         EXPECT_EQ(LogLineCount(c.warning), 1);
+        // The level is known to be cut, and by how much.
+        char cut[128];
+        EXPECT_TRUE(Map_CutFrom("Full", cut, sizeof(cut)));
+        EXPECT_EQ(std::string(cut), "10 " + std::string(c.what) + " past " + std::to_string(c.count));
     }
+    // A polygon's points past eight, and a player past the entities: only
+    // the points are cut.
+    ResetEngineState();
+    Prepare();
+    std::string text = "POLYGON concrete 0 0\n";
+    for (int i = 0; i < 20; i++) {
+        text += "POLYPOINT " + std::to_string(i) + " 0\n";
+    }
+    text += "POLYGON_END\n";
+    for (int i = 0; i < ENTITY_MAX_PLACED; i++) {
+        text += "ENTITY_SET crate 0 0 0 0\n";
+    }
+    Str_Copy(mapName, "Full", sizeof(mapName));
+    ReadLevel(text + "ENTITY_SET player 10 10 0 0\n");
+    char cut[128];
+    EXPECT_TRUE(Map_CutFrom("Full", cut, sizeof(cut)));
+    EXPECT_STREQ(cut, "12 polygon points past 8");
+    EXPECT_FLOAT_EQ(players[0].x, 10.0f);
+    // A level within every table is not cut.
+    ResetEngineState();
+    Prepare();
+    Str_Copy(mapName, "Full", sizeof(mapName));
+    ReadLevel("LINEDEF 0 0 10 10 0\nTRIGGER 0 0 10 10 0 always NULL NONE 0\n");
+    EXPECT_FALSE(Map_CutFrom("Full", cut, sizeof(cut)));
 }
 
 TEST_F(FirstLevelFileTest, BlocksCutShortByTheEndOfTheFileEndThere) {
