@@ -173,6 +173,7 @@ void Edit_DeselectAll(bool clearGroup) {
     editSelTrigger = -1;
     editSelPolygon = -1;
     editSelMultitap = -1;
+    editAddCategory = -1;
     editGrabPoint[0] = 0;
     editGrabPoint[1] = 0;
     editBoxPolygon = 0;

@@ -586,6 +586,10 @@ extern int32_t editPalettePrevStart;
 // The last facing and switched-off state given to a whole group.
 extern uint8_t editGroupFacing;
 extern uint8_t editGroupInactive;
+// The palette category an add key (E, I, D) opened because its default
+// has no type yet, -1 none: the palette's choice is placed where the key
+// was pressed. Dropped with the selections.
+extern int32_t editAddCategory;
 
 // Entities and start points.
 void Edit_BuildEntityPalette();

@@ -225,6 +225,7 @@ void ResetEditorState() {
     numEditGroup = 0;
     editKeepGroup = 0;
     editSelLinedef = editSelPolygon = editSelTrigger = editSelMultitap = -1;
+    editAddCategory = -1;
     editDrawing = editBoxPolygon = 0;
     editGrabPoint[0] = editGrabPoint[1] = 0;
     editGrabbedPart = -1;

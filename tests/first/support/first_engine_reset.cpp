@@ -179,6 +179,7 @@ void ResetPendingState() {
     editActive = 0;
     editUnsaved = 0;
     editDiscardWarned = EDIT_DISCARD_NONE;
+    editAddCategory = -1;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;
 }
