@@ -428,23 +428,7 @@ TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
     ASSERT_EQ(numMapTriggers, 1024);
     EXPECT_STREQ(editStatus, "Level cut on load: 4 polygon points past 8, 8 triggers past 1024");
 
-    numGuiNotices = 0;
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
-    EXPECT_EQ(numGuiNotices, 1);
-    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again writes it over its file"));
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
-    std::string saved = ReadTextFile("maps/edit.map");
-    size_t triggers = 0;
-    for (size_t at = saved.find("\nTRIGGER "); at != std::string::npos; at = saved.find("\nTRIGGER ", at + 1)) {
-        triggers++;
-    }
-    EXPECT_EQ(triggers, 1024u);
-    numGuiNotices = 0;
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_EQ(numGuiNotices, 0);
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    ExpectACutLevelWrittenWhenAskedTwice(level, 1024);
 
     // Read again from the cut file, saved under another name at once.
     WriteTextFile("maps/edit.map", level);
@@ -489,26 +473,7 @@ TEST_F(EditFilesTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATextureIsChose
     level.insert(level.find("TRIGGER"), polygon);
     WriteTextFile("maps/edit.map", level);
     EnterEditor();
-    ASSERT_EQ(numMapPolygons, 1);
-    Edit_SetMode(EDIT_MODE_POLYGONS);
-    Edit_PolygonPanel(0);
-    EXPECT_THAT(PanelLabels(), HasSubstr("no_such_texture (missing)"));
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
-    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr(polygon));
-
-    Edit_PolygonPanel(0);
-    GuiItem metal = {};
-    Str_Copy(metal.label, "metal", sizeof(metal.label));
-    metal.kind = EDIT_KIND_TEXTURE_LIST;
-    metal.param = GL_GetTexture("metal", false, false, false);
-    Edit_SwitchTexture(metal);
-    EXPECT_THAT(PanelLabels(), Not(HasSubstr("missing")));
-    EXPECT_THAT(PanelLabels(), HasSubstr("metal"));
-    Frame({KEY_CONTROL, 'S'});
-    std::string saved = ReadTextFile("maps/edit.map");
-    EXPECT_THAT(saved, HasSubstr("POLYGON metal 0 0 0 0\nPOLYPOINT 100 300\n"));
-    EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
+    ExpectAnUnknownTextureKeptUntilOneIsChosen(polygon, "metal", "POLYGON metal 0 0 0 0\nPOLYPOINT 100 300\n");
 }
 
 }  // namespace

@@ -16,7 +16,6 @@
 #include "world/map.h"
 
 using ::testing::HasSubstr;
-using ::testing::Not;
 
 namespace {
 
@@ -296,24 +295,7 @@ TEST_F(FirstEditorFrameTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwi
     ASSERT_EQ(numMapTriggers, 512);
     EXPECT_STREQ(editStatus, "Level cut on load: 13 triggers past 512");
 
-    numGuiNotices = 0;
-    Hold(KEY_CONTROL, true);
-    Frame({'S'});
-    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
-    EXPECT_EQ(numGuiNotices, 1);
-    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again writes it over its file"));
-    Frame({'S'});
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
-    std::string saved = ReadTextFile("maps/edit.map");
-    size_t triggers = 0;
-    for (size_t at = saved.find("\nTRIGGER "); at != std::string::npos; at = saved.find("\nTRIGGER ", at + 1)) {
-        triggers++;
-    }
-    EXPECT_EQ(triggers, 512u);
-    Frame({'S'});
-    Hold(KEY_CONTROL, false);
-    EXPECT_EQ(numGuiNotices, 1);
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    ExpectACutLevelWrittenWhenAskedTwice(level, 512);
 }
 
 // A polygon whose texture the game does not know shows as missing under
@@ -325,26 +307,7 @@ TEST_F(FirstEditorFrameTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATexture
     WriteLevel("edit", std::string(kFirstEditorLevel) + polygon);
     editActive = 0;
     EnterEditor();
-    ASSERT_EQ(numMapPolygons, 1);
-    Edit_SetMode(EDIT_MODE_POLYGONS);
-    Edit_PolygonPanel(0);
-    EXPECT_THAT(PanelLabels(), HasSubstr("no_such_texture (missing)"));
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
-    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr(polygon));
-
-    Edit_PolygonPanel(0);
-    GuiItem concrete = {};
-    Str_Copy(concrete.label, "concrete", sizeof(concrete.label));
-    concrete.kind = EDIT_KIND_TEXTURE_LIST;
-    concrete.param = GL_FindTexture("concrete");
-    Edit_SwitchTexture(concrete);
-    EXPECT_THAT(PanelLabels(), Not(HasSubstr("missing")));
-    EXPECT_THAT(PanelLabels(), HasSubstr("concrete"));
-    Frame({KEY_CONTROL, 'S'});
-    std::string saved = ReadTextFile("maps/edit.map");
-    EXPECT_THAT(saved, HasSubstr("POLYGON concrete 0 0\nPOLYPOINT 100 300\n"));
-    EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
+    ExpectAnUnknownTextureKeptUntilOneIsChosen(polygon, "concrete", "POLYGON concrete 0 0\nPOLYPOINT 100 300\n");
 }
 
 }  // namespace

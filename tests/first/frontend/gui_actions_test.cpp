@@ -427,43 +427,21 @@ TEST_F(FirstMenuActionsTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
 TEST_F(FirstMenuActionsTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
     WriteTextFile(SYS_DATA_FOLDER "script/sequences/intro.txt", "//PLIXO_START\nPLIXO_END\n");
     Cfg_Set("user_seq_newgame", 0, "intro");
-    const int32_t kClose = -1;
-    const struct {
-        int32_t warned;
-        int32_t then;
-    } cases[] = {
-        {kClose, GUI_ACTION_SKILL_FIRST},
-        {GUI_ACTION_SKILL_FIRST, GUI_ACTION_QUIT},
-        {GUI_ACTION_LOAD_FIRST, GUI_ACTION_QUIT},
-        {GUI_ACTION_EXTRAS, GUI_ACTION_QUIT},
+    const WaysOut cases[] = {
+        {kCloseTheWindow, GUI_ACTION_SKILL_FIRST}, {GUI_ACTION_SKILL_FIRST, GUI_ACTION_QUIT},
+        {GUI_ACTION_LOAD_FIRST, GUI_ACTION_QUIT},  {GUI_ACTION_EXTRAS, GUI_ACTION_QUIT},
         {GUI_ACTION_QUIT, GUI_ACTION_SKILL_FIRST},
     };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << c.warned << " then " << c.then);
+    for (const WaysOut& ways : cases) {
         editActive = 1;
         Edit_MarkUnsaved();
-        numGuiNotices = 0;
-        GuiItem item = guiItemTemplate;
-        item.kind = GUI_KIND_BUTTON;
-        if (c.warned == kClose) {
-            EXPECT_FALSE(Edit_MayDiscard(EDIT_DISCARD_CLOSE));
-        } else {
-            item.param = c.warned;
+        ExpectAnotherWayWarnsAfresh(ways, [](int32_t action) {
+            GuiItem item = guiItemTemplate;
+            item.kind = GUI_KIND_BUTTON;
+            item.param = action;
             guiActive = 1;
             GUI_DoItem(item);
-        }
-        ASSERT_EQ(numGuiNotices, 1);
-
-        item.param = c.then;
-        guiActive = 1;
-        GUI_DoItem(item);
-        EXPECT_EQ(editActive, 1);
-        EXPECT_EQ(sysQuitRequest, 0);
-        EXPECT_EQ(numGuiNotices, 2);
-        GUI_DoItem(item);
-        EXPECT_TRUE(editActive == 0 || sysQuitRequest == 1);
-        sysQuitRequest = 0;
-        editActive = 0;
+        });
     }
 }
 
