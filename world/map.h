@@ -291,13 +291,14 @@ bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 // as "Name outside its folder" with its value, once a level for each name.
 bool Map_NameInFolder(const char* name, const char* reporter = nullptr);
 // A new level (or sequence) reports its refused names again, and has no
-// refused next level.
+// next level of its own yet.
 void Map_ResetNameReports();
-// The level file's map_nextmap was refused: the variable still names the
-// level it was loaded by, so the level has no next level of its own and
-// its writer writes none. A next level taken by Map_SetNextLevel (the
-// editor's field included) or a new level clears it.
-extern uint8_t mapNextLevelRefused;
+// The level has a next level of its own: its file named one that
+// Map_SetNextLevel took, the editor gave it one, or it is a new level
+// ("new"). Only then does its writer write one: else map_nextmap still
+// names another level (the one this one was loaded by, or the one before),
+// and written, the level could lead to itself.
+extern uint8_t mapOwnNextLevel;
 // A level name from a file: false, with a warning, when Map_NameInFolder
 // refuses it, which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);

@@ -55,7 +55,7 @@ void Map_ParseLevelCvar(const char* line) {
     char value[CFG_STRING_LENGTH] = "";
     G_ScanLine(line, "ss", name, sizeof(name), value, sizeof(value));
     if (strcmp(name, "map_nextmap") == 0) {
-        mapNextLevelRefused = Map_SetNextLevel(value) ? 0 : 1;
+        Map_SetNextLevel(value);
         return;
     }
     bool levelVariable = false;

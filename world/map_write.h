@@ -21,8 +21,8 @@ void Map_WriteMessages(FILE* file);
 // the player's progress, kept by Map_KeepProgressLine), as it held them.
 void Map_WriteProgressLines(FILE* file);
 
-// The level's CVAR map_nextmap line; none when the level's own was refused
-// (written, the level would lead to itself).
+// The level's CVAR map_nextmap line; none when the level has no next level
+// of its own (its file named none, or one that was refused).
 void Map_WriteNextLevel(FILE* file);
 
 // One MULTITAP block of a level file: its entity and trigger links up to its

@@ -30,7 +30,7 @@ void Map_WriteLayers(FILE* file) {
 }
 
 void Map_WriteNextLevel(FILE* file) {
-    if (!mapNextLevelRefused) {
+    if (mapOwnNextLevel) {
         fprintf(file, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
     }
 }

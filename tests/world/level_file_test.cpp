@@ -507,10 +507,13 @@ TEST_F(LevelFileTest, APolygonOfAnUnknownTextureIsWrittenBackUnderItsName) {
 
 // A next level refused because its name leaves the level folder leaves
 // the variable naming the level being read: written, the level would lead
-// to itself. Nothing is written for it, until a next level is given.
+// to itself. Nothing is written for it, nor when the file so written is
+// read and written again, until a next level is given.
 TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
+    // Each read is of a new level, as after the map clear.
     auto read = [](const std::string& lines) {
         WriteTextFile("maps/loop.map", "//PLIXO_START\n" + lines + "PLIXO_END\n");
+        Map_ResetNameReports();
         ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
     };
     Cfg_Set("map_nextmap", 0, "loop");
@@ -520,6 +523,10 @@ TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
     std::string text = ReadTextFile("maps/loop.map");
     EXPECT_EQ(text.find("map_nextmap"), std::string::npos) << text;
     EXPECT_NE(text.find("CVAR map_title Loop\n"), std::string::npos) << text;
+    Map_ResetNameReports();
+    ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
+    ASSERT_TRUE(Map_Write("again"));
+    EXPECT_EQ(ReadTextFile("maps/again.map"), text);
 
     ASSERT_TRUE(Map_SetNextLevel("Depot"));
     ASSERT_TRUE(Map_Write("loop"));

@@ -516,7 +516,8 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     ReadLevel("CVAR map_nextmap ../../user/secret\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
     // Written, the level would lead to the one it was loaded by: it has no
-    // next level of its own, and none is written.
+    // next level of its own, and none is written, nor when the file so
+    // written is loaded and written again (below).
     Map_Write("Out");
     EXPECT_THAT(ReadTextFile("maps/Out.map"), Not(HasSubstr("map_nextmap")));
     ReadLevel("CVAR map_nextmap Level_3\n");
@@ -528,6 +529,10 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     }
     EXPECT_EQ(numMapLinedefs, 0);
     EXPECT_THAT(ReadLog(), HasSubstr("Level name outside the level folder"));
+
+    ASSERT_TRUE(Map_Load("Out", false, false, true));
+    Map_Write("Again");
+    EXPECT_THAT(ReadTextFile("maps/Again.map"), Not(HasSubstr("map_nextmap")));
 }
 
 }  // namespace
