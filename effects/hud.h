@@ -7,6 +7,7 @@
 
 #include "platform/sys/program.h"
 
+#include <cstddef>
 #include <cstdint>
 
 #include "effects/effects.h"
@@ -28,6 +29,9 @@ void GL_DrawBoxedText(int32_t x, int32_t y, const char* text, float alpha, bool 
 // A box for a number of text lines (22 units a line): the three-piece box
 // for one, the nine-slice picture for more.
 void GL_DrawPanelLines(int32_t x, int32_t y, int32_t width, int32_t lines, float alpha);
+// The number a counter box shows, held to what fits its width (-99..999:
+// a power-up's seconds may run far past what a box can show).
+void GL_BoxNumberText(char* text, size_t size, int32_t value);
 // Whether a record holds the same lines as a message-box slot.
 bool G_SameMessageBox(const MessageBox& record, int32_t slot);
 

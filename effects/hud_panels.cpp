@@ -1,5 +1,7 @@
 // The boxes every HUD element, pop-up, tooltip and editor label is drawn
-// in, and the comparison of a message with a message-box slot.
+// in, the number a counter box shows, and the comparison of a message
+// with a message-box slot.
+#include <cstdio>
 #include <cstring>
 
 #include "effects/hud.h"
@@ -20,14 +22,28 @@ void GL_DrawPanel(int32_t x, int32_t y, int32_t width, float alpha, bool dim) {
     int32_t h = (int32_t)box.fileHeight;
     float grey = dim ? 0.5f : 1.0f;
     const float colour[3] = {grey, grey, grey};
+    if (w > 0 && width < w / 2) {
+        // Narrower than one half of the picture: each side shows only its
+        // own outer part, or the left half would reach past the right
+        // border and leave the box open there.
+        int32_t left = G_ClampInt(width, 0, w) / 2;
+        int32_t right = G_ClampInt(width, 0, w) - left;
+        float u = (float)left / (float)w;
+        drawLayer.imageRegion(&box, (float)x, (float)y, left, h, 0.0f, 0.0f, u, 1.0f, colour, alpha);
+        drawLayer.imageRegion(&box, (float)(x + left), (float)y, right, h, 1.0f - (float)right / (float)w, 0.0f,
+                              1.0f, 1.0f, colour, alpha);
+        return;
+    }
     drawLayer.imageRegion(&box, (float)x, (float)y, w / 2, h, 0.0f, 0.0f, 0.5f, 1.0f, colour, alpha);
     // A box narrower than the picture is its two halves overlapping.
     if (width > w) {
-        drawLayer.imageRegion(&box, (float)(x + w / 2), (float)y, width - w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour,
-                              alpha);
+        drawLayer.imageRegion(&box, (float)G_SaturateInt((int64_t)x + w / 2), (float)y, width - w, h, 0.5f, 0.0f, 0.5f, 1.0f,
+                              colour, alpha);
     }
-    drawLayer.imageRegion(&box, (float)(x + width - w / 2), (float)y, w / 2, h, 0.5f, 0.0f, 1.0f, 1.0f, colour,
-                          alpha);
+    // A sequence's score box may stand anywhere: its right end is held to
+    // the integers.
+    drawLayer.imageRegion(&box, (float)G_SaturateInt((int64_t)x + width - w / 2), (float)y, w / 2, h, 0.5f, 0.0f, 1.0f,
+                          1.0f, colour, alpha);
 }
 
 void GL_DrawBoxedText(int32_t x, int32_t y, const char* text, float alpha, bool glow) {
@@ -57,6 +73,10 @@ void GL_DrawPanelLines(int32_t x, int32_t y, int32_t width, int32_t lines, float
         return;
     }
     drawLayer.nineSlice(&box, x, y, width, (int32_t)box.fileHeight - 22 + 22 * lines, alpha);
+}
+
+void GL_BoxNumberText(char* text, size_t size, int32_t value) {
+    snprintf(text, size, "%d", G_ClampInt(value, -99, 999));
 }
 
 bool G_SameMessageBox(const MessageBox& record, int32_t slot) {

@@ -208,6 +208,8 @@ void GUI_PickLoadingImage();
 #define GUI_KIND_PASSIVE 713
 #define GUI_KIND_TITLE 715
 #define GUI_KIND_TEXT_BOX 719
+// The sequel's achievement list, laid out and framed as a text box.
+#define GUI_KIND_ACHIEVEMENT_BOX 720
 // A tooltip fades out over this long after the pointer leaves its item.
 #define GUI_TOOLTIP_FADE_MS 100
 #define GUI_PAGE_MAIN 100
@@ -317,14 +319,33 @@ struct GuiTooltipSpot {
     int64_t dx;
     int64_t y;
 };
-// The tooltip's place, clear of the other entries of others, the page's
-// title and the pictures: below its item as a rule; above it when below
-// would leave the screen or cover one of them; else level with its item,
-// right of what stands on its row or, failing that, left of it; else in
-// its column, on the nearest clear line past what is in the way. Below
-// when no place is clear.
-GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count,
-                                const GuiRect* pictures, int32_t pictureCount);
+// What a tooltip keeps clear of: the entries of its page or sequence (the
+// tooltip's own item among them, known by its id), the texts that stand
+// apart from them, the pictures and the decorations (the menu's logo and
+// title), which it covers rather than leave its item's row. Null lists
+// count as empty.
+struct GuiTooltipScene {
+    const GuiItem* entries = nullptr;
+    int32_t entryCount = 0;
+    const GuiItem* texts = nullptr;
+    int32_t textCount = 0;
+    const GuiRect* pictures = nullptr;
+    int32_t pictureCount = 0;
+    const GuiRect* decorations = nullptr;
+    int32_t decorationCount = 0;
+};
+// The tooltip's place, clear of the words of the other entries and texts
+// and of the pictures: level with its item as a rule (the box over the
+// item's middle line), right of what stands on its row or, failing that,
+// left of it, over a decoration only when it must; below its item when
+// neither side has room, above it when below would leave the screen or
+// cover something; else in its column, on the nearest clear line past
+// what is in the way. Below when no place is clear.
+GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiTooltipScene& around);
+// How far left of its x an item's label stands (the label's width and
+// the gap before the item), 0 for an item whose words begin at x. Each
+// game's item drawing says.
+int32_t GUI_LabelReach(const GuiItem& item);
 // The tooltip of guiTooltipItem while it shows: its item, whether it has
 // a second line, the widths of its lines and of its box's text, its lines
 // and its opacity now. False while none shows (not yet due, faded out, no

@@ -11,10 +11,11 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Both ends included, signed comparisons.
+// Both ends included, signed comparisons; the far ends in 64 bits, as a
+// sequence places its buttons anywhere.
 bool PointerOver(const GuiItem& item) {
-    return item.x <= inputPointerX && inputPointerX <= item.x + item.w && item.y <= inputPointerY &&
-           inputPointerY <= item.y + item.h;
+    return item.x <= inputPointerX && inputPointerX <= (int64_t)item.x + item.w && item.y <= inputPointerY &&
+           inputPointerY <= (int64_t)item.y + item.h;
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 // The tooltip hand-over and the slider under the pointer, which the menu,
 // the editor panel and the sequences share.
+#include <algorithm>
 #include <cstdlib>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
@@ -23,6 +25,15 @@ const int64_t kScreenWidth = 800;
 const int64_t kScreenHeight = 600;
 // Between a tooltip set level with its item and what stands on that row.
 const int64_t kBesideGap = 8;
+// The lines a box beside its item is tried on, at most.
+const int32_t kMaxBesideLines = 16;
+// The large font's letters stand this tall over their line.
+const int64_t kLargeHeight = 36;
+// A sequence button's band reaches this far past its ends.
+const int64_t kButtonBand = 20;
+// A page's text box reaches this far past its record (its frame and its
+// scroll markers).
+const int64_t kTextMargin = 20;
 
 // A box of the screen; items placed by a script may stand anywhere an int
 // reaches, so edges are summed wide.
@@ -33,22 +44,78 @@ struct Area {
     int64_t top;
 };
 
-bool Overlaps(const Area& a, int64_t x, int64_t y, int64_t w, int64_t h) {
-    return a.left < x + w && x < a.right && a.bottom < y + h && y < a.top;
+bool Overlaps(const Area& a, const Area& b) {
+    return a.left < b.right && b.left < a.right && a.bottom < b.top && b.bottom < a.top;
 }
 
-// What a tooltip keeps clear of: the entries that may be hovered and the
-// page's title, which the first entry's tooltip would otherwise cover.
+// Where an item's words and widget stand: its box, widened left over a
+// label that stands before it, and as tall as the large font's letters. A
+// page's text hangs down from its line, a margin wide on each side.
+Area Words(const GuiItem& b) {
+    if (b.kind == GUI_KIND_TEXT_BOX || b.kind == GUI_KIND_ACHIEVEMENT_BOX) {
+        return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h - kTextMargin, (int64_t)b.x + b.w + kTextMargin,
+                (int64_t)b.y + kLargeHeight};
+    }
+    Area a = {(int64_t)b.x - GUI_LabelReach(b), b.y, (int64_t)b.x + b.w, (int64_t)b.y + b.h};
+    // A running sequence's button stands on a band that fades out past
+    // its ends.
+    if (b.kind == GUI_KIND_BUTTON && seqActive && !guiActive) {
+        a.left -= kButtonBand;
+        a.right += kButtonBand;
+    }
+    if (b.kind == SEQ_KIND_TEXT_LARGE || b.kind == SEQ_KIND_TEXT_LARGE_DIM) {
+        a.top = std::max(a.top, (int64_t)b.y + kLargeHeight);
+    }
+    return a;
+}
+
+Area Picture(const GuiRect& p) {
+    return {p.x, p.y, (int64_t)p.x + p.w, (int64_t)p.y + p.h};
+}
+
+// What a tooltip keeps clear of: every other entry's and text's words and
+// a page's text or achievement list; the co-op join panel fills the page's
+// middle, where no entry stands beside it.
 bool KeptClear(const GuiItem& b) {
-    return b.kind < GUI_KIND_PASSIVE || b.kind == GUI_KIND_TITLE;
+    return b.kind <= GUI_KIND_ACHIEVEMENT_BOX;
 }
 
 struct Scene {
     const GuiItem& item;
-    const GuiItem* others;
-    int32_t count;
-    const GuiRect* pictures;
-    int32_t pictureCount;
+    const GuiTooltipScene& around;
+
+    // Decorations are kept clear of unless the box must cover one to stand
+    // beside its item.
+    bool decorations;
+
+    // Everything the box keeps clear of, one at a time: the entries (the
+    // tooltip's own among them unless own is false), the texts, the
+    // pictures and the decorations. Stops when visit says so; false then.
+    template <typename Visit>
+    bool Each(bool own, Visit visit) const {
+        for (int32_t i = 0; i < around.entryCount; i++) {
+            const GuiItem& b = around.entries[i];
+            if ((own || b.id != item.id) && KeptClear(b) && !visit(Words(b))) {
+                return false;
+            }
+        }
+        for (int32_t i = 0; i < around.textCount; i++) {
+            if (KeptClear(around.texts[i]) && !visit(Words(around.texts[i]))) {
+                return false;
+            }
+        }
+        for (int32_t i = 0; i < around.pictureCount; i++) {
+            if (!visit(Picture(around.pictures[i]))) {
+                return false;
+            }
+        }
+        for (int32_t i = 0; decorations && i < around.decorationCount; i++) {
+            if (!visit(Picture(around.decorations[i]))) {
+                return false;
+            }
+        }
+        return true;
+    }
 };
 
 // The box on the screen and over nothing it keeps clear of. Its own item
@@ -58,71 +125,72 @@ bool Fits(const Area& a, const Scene& s, bool moved, bool sides) {
     if (a.bottom < 0 || a.top > kScreenHeight || (sides && (a.left < 0 || a.right > kScreenWidth))) {
         return false;
     }
-    for (int32_t i = 0; i < s.count; i++) {
-        const GuiItem& b = s.others[i];
-        if ((moved || b.id != s.item.id) && KeptClear(b) && Overlaps(a, b.x, b.y, b.w, b.h)) {
-            return false;
-        }
+    if (moved && Overlaps(a, Words(s.item))) {
+        return false;
     }
-    for (int32_t i = 0; i < s.pictureCount; i++) {
-        const GuiRect& p = s.pictures[i];
-        if (Overlaps(a, p.x, p.y, p.w, p.h)) {
-            return false;
-        }
-    }
-    return true;
+    return s.Each(false, [&](const Area& b) { return !Overlaps(a, b); });
 }
 
 // Level with its item: the nearest clear place right of what stands on
-// its row, else left of it. False when neither side has room.
-bool Beside(const GuiTooltipBox& box, const Scene& s, int64_t* dx) {
+// its row, else left of it; the box may slide up or down so long as it
+// stays over its item's middle line, just past what is in its way. False
+// when neither side has room.
+bool Beside(const GuiTooltipBox& box, const Scene& s, int64_t* dx, int64_t* line) {
     const int64_t width = box.right - box.left;
-    const int64_t bottom = box.beside - box.down;
-    const int64_t top = box.beside + box.up;
-    const GuiItem& item = s.item;
-    // Each edge of what stands on the row (the item, the entries, the
-    // pictures) is tried; the nearest clear one wins.
-    int64_t bestLeft = -1;
-    auto tryRightOf = [&](int64_t edge) {
-        int64_t left = edge + kBesideGap;
-        bool nearer = bestLeft < 0 || left < bestLeft;
-        if (left >= (int64_t)item.x + item.w + kBesideGap && nearer && Fits({left, bottom, left + width, top}, s, true, true)) {
-            bestLeft = left;
-        }
-    };
-    int64_t bestRight = -1;
-    auto tryLeftOf = [&](int64_t edge) {
-        int64_t right = edge - kBesideGap;
-        bool nearer = bestRight < 0 || right > bestRight;
-        if (right <= (int64_t)item.x - kBesideGap && nearer && Fits({right - width, bottom, right, top}, s, true, true)) {
-            bestRight = right;
-        }
-    };
-    const Area row = {0, bottom, kScreenWidth, top};
-    for (int32_t i = -1; i < s.count + s.pictureCount; i++) {
-        int64_t x = item.x, y = item.y, w = item.w, h = item.h;
-        if (i >= 0 && i < s.count) {
-            const GuiItem& b = s.others[i];
-            if (!KeptClear(b)) {
-                continue;
+    const Area own = Words(s.item);
+    const int64_t middle = (int64_t)s.item.y + s.item.h / 2;
+    // The lines the box is tried on: level, and just under or over each
+    // thing that reaches into its row.
+    int64_t lines[kMaxBesideLines];
+    int32_t numLines = 0;
+    lines[numLines++] = box.beside;
+    // All the box may reach while it stays over the middle line.
+    const Area row = {0, middle - box.up - box.down, kScreenWidth, middle + box.up + box.down};
+    s.Each(true, [&](const Area& b) {
+        if (Overlaps(row, b)) {
+            for (int64_t l : {b.bottom - kBesideGap - box.up, b.top + kBesideGap + box.down}) {
+                if (l - box.down <= middle && middle <= l + box.up && numLines < kMaxBesideLines) {
+                    lines[numLines++] = l;
+                }
             }
-            x = b.x, y = b.y, w = b.w, h = b.h;
-        } else if (i >= s.count) {
-            const GuiRect& p = s.pictures[i - s.count];
-            x = p.x, y = p.y, w = p.w, h = p.h;
         }
-        if (i < 0 || Overlaps(row, x, y, w, h)) {
-            tryRightOf(x + w);
-            tryLeftOf(x);
+        return numLines < kMaxBesideLines;
+    });
+    // The level line first, then the nearest others (a few: sorted in place).
+    for (int32_t k = 2; k < numLines; k++) {
+        for (int32_t j = k; j > 1 && std::llabs(lines[j] - box.beside) < std::llabs(lines[j - 1] - box.beside); j--) {
+            std::swap(lines[j], lines[j - 1]);
         }
     }
-    if (bestLeft >= 0) {
-        *dx = bestLeft - box.left;
-        return true;
-    }
-    if (bestRight >= 0) {
-        *dx = bestRight - width - box.left;
-        return true;
+    for (int32_t k = 0; k < numLines; k++) {
+        const int64_t bottom = lines[k] - box.down;
+        const int64_t top = lines[k] + box.up;
+        const Area band = {0, bottom, kScreenWidth, top};
+        // Each edge of what stands on the row (the item, the entries, the
+        // texts, the pictures) is tried; the nearest clear one wins, the
+        // right side before the left.
+        int64_t bestLeft = -1;
+        int64_t bestRight = -1;
+        auto tryEdges = [&](const Area& b) {
+            int64_t left = b.right + kBesideGap;
+            if (left >= own.right + kBesideGap && (bestLeft < 0 || left < bestLeft) &&
+                Fits({left, bottom, left + width, top}, s, true, true)) {
+                bestLeft = left;
+            }
+            int64_t right = b.left - kBesideGap;
+            if (right <= own.left - kBesideGap && (bestRight < 0 || right > bestRight) &&
+                Fits({right - width, bottom, right, top}, s, true, true)) {
+                bestRight = right;
+            }
+            return true;
+        };
+        tryEdges(own);
+        s.Each(true, [&](const Area& b) { return !Overlaps(band, b) || tryEdges(b); });
+        if (bestLeft >= 0 || bestRight >= 0) {
+            *dx = (bestLeft >= 0 ? bestLeft : bestRight - width) - box.left;
+            *line = lines[k];
+            return true;
+        }
     }
     return false;
 }
@@ -139,39 +207,39 @@ bool InColumn(const GuiTooltipBox& box, const Scene& s, int64_t* y) {
             found = true;
         }
     };
-    for (int32_t i = -1; i < s.count + s.pictureCount; i++) {
-        int64_t bottom = s.item.y, top = (int64_t)s.item.y + s.item.h;
-        if (i >= 0 && i < s.count) {
-            const GuiItem& b = s.others[i];
-            if (!KeptClear(b)) {
-                continue;
-            }
-            bottom = b.y, top = (int64_t)b.y + b.h;
-        } else if (i >= s.count) {
-            const GuiRect& p = s.pictures[i - s.count];
-            bottom = p.y, top = (int64_t)p.y + p.h;
-        }
+    auto tryAround = [&](const Area& b) {
         // The box just under it, and just over it.
-        tryLine(bottom - kBesideGap - box.up);
-        tryLine(top + kBesideGap + box.down);
-    }
+        tryLine(b.bottom - kBesideGap - box.up);
+        tryLine(b.top + kBesideGap + box.down);
+        return true;
+    };
+    tryAround(Words(s.item));
+    s.Each(true, tryAround);
     return found;
 }
 
 }  // namespace
 
-GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiItem* others, int32_t count,
-                                const GuiRect* pictures, int32_t pictureCount) {
-    const Scene scene = {item, others, others ? count : 0, pictures, pictures ? pictureCount : 0};
+GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, const GuiTooltipScene& around) {
+    GuiTooltipScene kept = around;
+    kept.entryCount = around.entries ? around.entryCount : 0;
+    kept.textCount = around.texts ? around.textCount : 0;
+    kept.pictureCount = around.pictures ? around.pictureCount : 0;
+    kept.decorationCount = around.decorations ? around.decorationCount : 0;
+    const Scene scene = {item, kept, true};
+    // Beside it clear of everything; else beside it over a decoration
+    // rather than away from its row.
+    int64_t dx = 0;
+    int64_t line = box.beside;
+    const Scene plain = {item, kept, false};
+    if (Beside(box, scene, &dx, &line) || Beside(box, plain, &dx, &line)) {
+        return {dx, line};
+    }
     if (Fits({box.left, box.below - box.down, box.right, box.below + box.up}, scene, false, false)) {
         return {0, box.below};
     }
     if (Fits({box.left, box.above - box.down, box.right, box.above + box.up}, scene, false, false)) {
         return {0, box.above};
-    }
-    int64_t dx = 0;
-    if (Beside(box, scene, &dx)) {
-        return {dx, box.beside};
     }
     int64_t y = box.below;
     InColumn(box, scene, &y);

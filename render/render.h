@@ -139,13 +139,12 @@ void G_DrawLiquidEdge(int32_t x0, int32_t y0, int32_t x1, int32_t y1, const floa
 // 0..1: the level of a trigger switching on (state 4) or off (state 5).
 float G_TriggerFade(int32_t trigger);
 // The entity a texture carries is drawn once per tile of a box: at most
-// this many a frame (G_WalkGridCells), and this far beyond the view
-// windows, where part of one still shows.
-#define TEXTURE_ENTITY_BUDGET 1024
+// TEXTURE_ENTITY_BUDGET a frame over all boxes (G_WalkPooledCells), and
+// this far beyond the view windows, where part of one still shows.
 #define TEXTURE_ENTITY_MARGIN 128.0
-// The tiles of a wall display (counters, tickers, monitors, screens): at
-// most this many a frame, and this far beyond the view windows.
-#define DISPLAY_CELL_BUDGET 1024
+// The tiles of wall displays (counters, tickers, monitors, screens): at
+// most DISPLAY_CELL_BUDGET a frame over all displays, and this far beyond
+// the view windows.
 #define DISPLAY_CELL_MARGIN 64.0
 
 #if PLIXO_GAME == 1

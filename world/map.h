@@ -442,15 +442,18 @@ bool G_ValidTrigger(int32_t t);
 // entity's blast reached the trigger), once that break and those before it
 // have ended, still in this call of the outermost break.
 void G_RunBreak(int32_t trigger, bool forced, void (*breakNow)(int32_t trigger, bool forced));
-// The most points one break throws debris from.
-#define BREAK_CELL_BUDGET 1024
-// Walks the points of a break (G_WalkGridCells with the breaks' budget):
-// a box of any size breaks in the time of a screenful, where it is seen.
+// Walks the points of a break within the tick's pool of break points
+// (G_WalkPooledCells, BREAK_CELL_BUDGET a tick over all breaks): a box of
+// any size, and any number of boxes, break in the time of a screenful,
+// what is seen first.
 int64_t G_WalkBreakCells(const CellGrid& grid, void (*cell)(const GridCell& cell, void* context), void* context);
 template <typename Fn>
 int64_t G_WalkBreakCells(const CellGrid& grid, Fn& fn) {
     return G_WalkBreakCells(grid, [](const GridCell& cell, void* context) { (*(Fn*)context)(cell); }, &fn);
 }
+// Takes the one point of debris a break throws at (x, y) from the same
+// pool: false when the pool has no room left for it.
+bool G_TakeBreakPoint(float x, float y);
 // The loudness of a shatter over rows of debris: half as loud again for
 // each row.
 float G_ShatterLoudness(int64_t rows);

@@ -1,6 +1,7 @@
-// The points a break throws its debris from. A breakable box may be as
-// large as a level: a larger one than the budget throws debris where it
-// can be seen, so that no break costs more than a screenful.
+// The points breaks throw their debris from. A breakable box may be as
+// large as a level, and a level may break hundreds of them at once: the
+// points of one tick come from one pool, what is seen first, so that no
+// tick's breaks cost more than a screenful.
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
@@ -14,7 +15,12 @@ const double kBreakMargin = 64.0;
 }  // namespace
 
 int64_t G_WalkBreakCells(const CellGrid& grid, void (*cell)(const GridCell& cell, void* context), void* context) {
-    return G_WalkGridCells(grid, BREAK_CELL_BUDGET, kBreakMargin, cell, context);
+    return G_WalkPooledCells(WORK_BREAK_CELLS, grid, kBreakMargin, cell, context);
+}
+
+bool G_TakeBreakPoint(float x, float y) {
+    CellGrid point = {(double)x, 1.0, 1, (double)y, 1.0, 1, true};
+    return G_WalkPooledCells(WORK_BREAK_CELLS, point, kBreakMargin, [](const GridCell&, void*) {}, nullptr) > 0;
 }
 
 float G_ShatterLoudness(int64_t rows) {

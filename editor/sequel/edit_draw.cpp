@@ -133,7 +133,10 @@ void Edit_DrawGamePanelExtras() {}
 
 // The tooltip keeps clear of the panel's other buttons.
 void Edit_DrawTooltip() {
-    GUI_DrawTooltip(editButtons, numEditButtons < EDIT_MAX_BUTTONS ? numEditButtons : EDIT_MAX_BUTTONS, nullptr, 0);
+    GuiTooltipScene around;
+    around.entries = editButtons;
+    around.entryCount = G_ClampInt(numEditButtons, 0, EDIT_MAX_BUTTONS);
+    GUI_DrawTooltip(around);
 }
 
 PLIXO_GAME_END

@@ -50,7 +50,7 @@ void G_DrawStatBox(int32_t x, int32_t y, float scale, float pulse, float alpha, 
         return;
     }
     char text[16];
-    snprintf(text, sizeof(text), "%d", G_ClampInt(value, -99, 999));
+    GL_BoxNumberText(text, sizeof(text), value);
     float colour[3];
     PulseColour(pulse, colour);
     int32_t tx = leftAligned ? x + 5 : x + 108 - GL_TextWidth(text, 1);

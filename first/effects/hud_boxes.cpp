@@ -36,7 +36,7 @@ void GL_DrawNumberBox(int32_t x, int32_t y, float scale, float tint, float alpha
         return;
     }
     char text[16];
-    snprintf(text, sizeof(text), "%d", value);
+    GL_BoxNumberText(text, sizeof(text), value);
     int32_t tx = numberLeft ? x + 5 : x + 108 - GL_TextWidth(text, 1);
     DrawText(tx, y, alpha, scale, text);
 }
@@ -71,11 +71,14 @@ void GL_DrawTimeBox(int32_t x, int32_t y, int32_t seconds, float alpha) {
     char t[40];
     snprintf(t, sizeof(t), "%d:%d%d.", hms[0], hms[1] / 10, hms[1] % 10);
     int32_t w = GL_TextWidth(t, 1) + 32;
-    GL_DrawPanel(x - 10, y, w + 20, alpha, false);
+    // A sequence puts its time boxes anywhere: the places are held to the
+    // integers.
+    GL_DrawPanel(G_SaturateInt((int64_t)x - 10), y, w + 20, alpha, false);
     DrawText(x, y, alpha, 1.0f, t);
     char s[16];
     snprintf(s, sizeof(s), "%d%d", hms[2] / 10, hms[2] % 10);
-    drawLayer.textScaled(x + w - 38, y - 2, kWhite, 1.0f, alpha, 0.75f, 1, s);
+    int32_t sx = G_SaturateInt((int64_t)x + w - 38);
+    drawLayer.textScaled(sx, G_SaturateInt((int64_t)y - 2), kWhite, 1.0f, alpha, 0.75f, 1, s);
 }
 
 void GL_DrawCounterBox(int32_t x, int32_t y, int32_t value, float alpha, bool withKills, bool timeMode) {
@@ -93,21 +96,23 @@ void GL_DrawCounterBox(int32_t x, int32_t y, int32_t value, float alpha, bool wi
     if (withKills) {
         snprintf(k, sizeof(k), "%d", gameKills);
         kw = (int32_t)((float)GL_TextWidth(k, 1) * 0.75f);
-        x0 = x + (800 - w) / 2 - (kw + 24) / 2;
+        x0 = G_SaturateInt((int64_t)x + (800 - w) / 2 - (kw + 24) / 2);
     }
-    GL_DrawPanel(x0 - 10, y, w + 20, alpha, false);
-    int32_t xr = x0 + w;
+    GL_DrawPanel(G_SaturateInt((int64_t)x0 - 10), y, w + 20, alpha, false);
+    int32_t xr = G_SaturateInt((int64_t)x0 + w);
     if (withKills) {
         float p = G_StatPulse(hudStatBlink[HUD_STAT_KILLS].gainTime, -1);
-        GL_DrawPanel(xr + 14, y, kw + 20, alpha, false);
-        drawLayer.textScaled(xr - kw / 4 + 26, y, kWhite, 1.0f, alpha, p * 0.75f, 1, k);
+        GL_DrawPanel(G_SaturateInt((int64_t)xr + 14), y, kw + 20, alpha, false);
+        drawLayer.textScaled(G_SaturateInt((int64_t)xr - kw / 4 + 26), y, kWhite, 1.0f, alpha, p * 0.75f, 1, k);
     }
     // The last digit ends inside the box, one place left of its right end
-    // (starting at the end, it would run into the kill count's box).
-    int32_t cx = xr - 21;
+    // (starting at the end, it would run into the kill count's box). A
+    // sequence puts its score boxes anywhere: the places are held to the
+    // integers.
+    int64_t cx = (int64_t)xr - 21;
     for (int32_t i = n - 1, drawn = 0; i >= 0; i--) {
         char c[2] = {s[i], 0};
-        DrawText(cx, y, alpha, 1.0f, c);
+        DrawText(G_SaturateInt(cx), y, alpha, 1.0f, c);
         drawn++;
         cx -= 21;
         if (drawn % 3 == 0) {

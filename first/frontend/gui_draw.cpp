@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
@@ -51,8 +52,9 @@ void GUI_DrawTooltip() {
     // Summed wide: a script may place an item anywhere an int reaches.
     int32_t x = (int32_t)std::clamp<int64_t>((int64_t)item.x + 32 + item.w / 2, 0, std::max(0, 788 - w));
     int32_t lines = text.lines;
-    // In the menu clear of the page's other entries, its title and the
-    // logo (below its item as a rule); elsewhere below it.
+    // In the menu and in a sequence level with its item, beside what
+    // stands on its row, clear of the other entries' and texts' words, the
+    // page's title and the logo; in the editor below its item.
     GuiTooltipBox box;
     box.left = (int64_t)x - 10;
     box.right = (int64_t)x + w + 10;
@@ -62,10 +64,21 @@ void GUI_DrawTooltip() {
     box.above = (int64_t)item.y + item.h + 4 + box.down;
     box.beside = (int64_t)item.y + item.h / 2 - (box.up - box.down) / 2;
     GuiTooltipSpot spot = {0, box.below};
+    GuiTooltipScene around;
     if (guiActive) {
         GuiRect panel = MenuPanel();
         GuiRect logo = GUI_LogoRect(panel.x, panel.y, panel.w, panel.h);
-        spot = GUI_PlaceTooltip(box, item, guiItems, numGuiItems, &logo, 1);
+        around.entries = guiItems;
+        around.entryCount = G_ClampInt(numGuiItems, 0, GUI_MAX_ITEMS);
+        around.decorations = &logo;
+        around.decorationCount = 1;
+        spot = GUI_PlaceTooltip(box, item, around);
+    } else if (seqActive) {
+        around.entries = seqButtons;
+        around.entryCount = G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS);
+        around.texts = seqTexts;
+        around.textCount = G_ClampInt(numSeqTexts, 0, SEQ_MAX_TEXTS);
+        spot = GUI_PlaceTooltip(box, item, around);
     }
     x = (int32_t)std::clamp<int64_t>((int64_t)x + spot.dx, 0, std::max(0, 788 - w));
     int32_t y = (int32_t)std::clamp<int64_t>(spot.y, text.two ? 34 : 4, 598);

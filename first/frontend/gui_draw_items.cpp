@@ -14,6 +14,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -25,6 +26,13 @@ struct Light {
     float second;  // side labels
     float scale;   // the pulse
 };
+
+// Side labels end this far left of their item: the key fields' and the
+// option arrows', the toggles' and the sliders'; a text field's label
+// starts this far left of it.
+const int32_t kNarrowLabelGap = 11;
+const int32_t kWideLabelGap = 15;
+const int32_t kFieldLabelReach = 150;
 
 const ImageRecord& Picture(GuiPicture picture) {
     return guiPictures[picture];
@@ -86,8 +94,11 @@ void Bar(const ImageRecord& picture, int32_t leftX, int32_t rightX, int32_t midd
 }
 
 void ItemBar(const ImageRecord& picture, const GuiItem& item, float brightness) {
-    int32_t s = (int32_t)guiSelectImage.fileWidth / 2;
-    Bar(picture, item.x - 9, item.x + item.w + 9 - s, item.x, item.w, item.y, brightness);
+    // A sequence places its items anywhere: the ends are worked out in 64
+    // bits and held to the integers.
+    int64_t s = (int64_t)guiSelectImage.fileWidth / 2;
+    Bar(picture, G_SaturateInt((int64_t)item.x - 9), G_SaturateInt((int64_t)item.x + item.w + 9 - s), item.x, item.w,
+        item.y, brightness);
 }
 
 bool SelectionBar(const GuiItem& item, bool lit) {
@@ -113,7 +124,7 @@ int32_t Setting(int32_t param) {
 }
 
 void DrawKey(const GuiItem& item, const Light& light) {
-    SideLabel(item, 11, light);
+    SideLabel(item, kNarrowLabelGap, light);
     if (item.param > 7 || item.param < 0) {
         return;
     }
@@ -132,7 +143,7 @@ void DrawKey(const GuiItem& item, const Light& light) {
 }
 
 void DrawToggle(const GuiItem& item, const Light& light) {
-    SideLabel(item, 15, light);
+    SideLabel(item, kWideLabelGap, light);
     bool on = Setting(item.param) != 0;
     if (light.lit) {
         Bar(guiSelectImage, item.x - 4, item.x + (on ? 21 : 29), item.x + 5, on ? 17 : 25, item.y, light.first);
@@ -142,7 +153,7 @@ void DrawToggle(const GuiItem& item, const Light& light) {
 
 void DrawLeftArrow(const GuiItem& item, const Light& light) {
     if (strlen(item.label) >= 2) {
-        SideLabel(item, 11, light);
+        SideLabel(item, kNarrowLabelGap, light);
     }
     if (light.lit) {
         int32_t s = (int32_t)guiSelectImage.fileWidth / 2;
@@ -167,7 +178,7 @@ void DrawRightArrow(const GuiItem& item, const Light& light) {
 
 void DrawSlider(const GuiItem& item, const Light& light) {
     if (item.label[0] != '_') {
-        SideLabel(item, 15, light);
+        SideLabel(item, kWideLabelGap, light);
     }
     const float* c = cfgGuiColor;
     float b = light.first;
@@ -210,7 +221,7 @@ void DrawKind(const GuiItem& item, const Light& light) {
         Edit_DrawTextField(item, light.lit);
         // A one-character label is a filler, as beside an arrow.
         if (strlen(item.label) >= 2) {
-            GL_Print(item.x - 150, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
+            GL_Print(item.x - kFieldLabelReach, item.y, cfgWhiteColor, light.second, 0, "%s", item.label);
         }
         return;
     case GUI_KIND_WHITE_TEXT: Label(item.x, item.y, cfgWhiteColor, 0.9f, 1.0f, 0, item.label); return;
@@ -222,6 +233,18 @@ void DrawKind(const GuiItem& item, const Light& light) {
 }
 
 }  // namespace
+
+int32_t GUI_LabelReach(const GuiItem& item) {
+    int32_t w = GL_TextWidth(item.label, 0);
+    switch (item.kind) {
+    case GUI_KIND_KEY: return w + kNarrowLabelGap;
+    case GUI_KIND_TOGGLE: return w + kWideLabelGap;
+    case GUI_KIND_ARROW_LEFT: return strlen(item.label) >= 2 ? w + kNarrowLabelGap : 0;
+    case GUI_KIND_SLIDER: return item.label[0] != '_' ? w + kWideLabelGap : 0;
+    case GUI_KIND_TEXT_FIELD: return strlen(item.label) >= 2 ? kFieldLabelReach : 0;
+    default: return 0;
+    }
+}
 
 void GUI_DrawItem(GuiItem item) {
     if (item.kind == GUI_KIND_TEXT_BOX) {

@@ -56,9 +56,10 @@ bool IsProgressName(const char* name) {
 bool TakeItemWord(GuiItem& item, const char* word, const char* label, const char* action) {
     if (strcmp(word, "COUNTER") == 0) {
         // The label's number, kept within range before it is scaled.
-        int64_t n = G_SaturateInt(strtoll(label, nullptr, 10));
+        int32_t n = 0;
+        Str_ToInt(label, &n);
         item.kind = SEQ_KIND_COUNTER;
-        item.param = G_SaturateInt((n + 1) * 1000);
+        item.param = G_SaturateInt(((int64_t)n + 1) * 1000);
         item.aux = 0;
         return true;
     }

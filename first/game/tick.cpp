@@ -24,6 +24,7 @@
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "platform/text/text.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -286,6 +287,7 @@ void G_StartLevel() {
 }
 
 void G_RunFrame() {
+    G_RefillWorkPool(WORK_BREAK_CELLS);
     if (G_TakeStartRequest([] { GUI_StartNewGame(0); }) || G_RunLevelStartOrSequence()) {
         return;
     }

@@ -168,6 +168,7 @@ void G_CaptureMonitor() {
 }
 
 void G_DrawFrame(bool hudFlag) {
+    G_RefillDrawPools();
     if (!seqActive) {
         G_PlaceCamera();
     }

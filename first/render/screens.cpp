@@ -254,7 +254,8 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
         rows = rows < 1 ? rows : 1;
     }
     TileReading reading = {0, 0.0f};
-    // A box of any size draws only the tiles near the view.
+    // A box of any size, and any number of boxes, draw only the tiles near
+    // the view, within the frame's pool of display tiles.
     CellGrid grid = {(double)t.xMin + 34.0, kTileStepX, columns, (double)t.yMax - 32.0, -kTileStepY, rows, false};
     auto tile = [&](const GridCell& c) {
         float x = (float)((double)t.xMin + 34.0 + (double)kTileStepX * (double)c.column);
@@ -334,7 +335,7 @@ void G_DrawTriggerScreen(int32_t object, int32_t type) {
             sound = SND_WORLD_LOOP_COMPUTER_COMPILE;
         }
     };
-    G_WalkGridCells(grid, DISPLAY_CELL_BUDGET, DISPLAY_CELL_MARGIN, tile);
+    G_WalkPooledCells(WORK_DISPLAY_CELLS, grid, DISPLAY_CELL_MARGIN, tile);
     if (type == TRIGGER_COUNTER || type == TRIGGER_SCREEN || type == TRIGGER_TICKER) {
         G_FlickerTrigger(index, 4, 5);
     }

@@ -62,7 +62,7 @@ void DrawTextureEntities(int32_t x, int32_t y, int32_t w, int32_t h, int32_t tex
         float px = (float)(x + startX + c.column * tileWidth), py = (float)(top - startY - c.row * tileHeight);
         G_DrawEntityPart(copy, copy, px, py, 1.0f, 1.0f, false, true);
     };
-    G_WalkGridCells(grid, TEXTURE_ENTITY_BUDGET, TEXTURE_ENTITY_MARGIN, cell);
+    G_WalkPooledCells(WORK_TEXTURE_ENTITIES, grid, TEXTURE_ENTITY_MARGIN, cell);
 }
 
 }  // namespace

@@ -78,6 +78,8 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
     }
     Sys_Printf("\t\t- Clearing map data");
     Sys_ForgetLevelReports();
+    // A new level's first frame gets the whole of each pool of work.
+    G_RefillWorkPools();
     ClearLevelValues();
     Map_EmptyLevelTables(keepGraphics);
     Map_ClearVisBlocks();

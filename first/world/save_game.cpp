@@ -180,8 +180,9 @@ void Save_ParseSave(const char* line) {
     // The slot picks a weapon: one the player cannot hold is none. The
     // skill is one the menu offers (-1 to 3).
     player->weaponSlot = G_ClampInt(player->weaponSlot, -1, ENTITY_AMMO_SLOTS - 1);
-    // No higher than the score itself goes, where the score stops counting.
-    gameScore = G_ClampInt(gameScore, INT32_MIN, SCORE_LIMIT);
+    // No higher than the score itself goes, where the score stops counting,
+    // and never below nothing.
+    gameScore = G_ClampInt(gameScore, 0, SCORE_LIMIT);
     gameSkill = G_ClampInt(gameSkill, -1, 3);
     Cfg_Set("user_skill", gameSkill, "");
     // A save names a level below the level folder and nothing else.
@@ -197,22 +198,30 @@ void Save_SlotDescription(char* out, int32_t slot) {
     char path[512];
     Save_SlotPath(path, sizeof(path), slot);
     FILE* file = OS_OpenFile(path, "rt");
-    if (!file) {
+    char line[SCRIPT_LINE_SIZE] = "";
+    char keyword[SCRIPT_KEYWORD_LENGTH] = "";
+    bool read = false;
+    if (file) {
+        bool first = true;
+        read = Script_ReadCommand(file, line, keyword, sizeof(keyword), &first);
+        OS_CloseFile(file);
+    }
+    // The label and the level to enter after the SAVE word. A file without
+    // them (damaged, or not a save at all) holds no game: its slot is listed
+    // as an empty one, and cannot be loaded.
+    char word[SCRIPT_LINE_SIZE] = "";
+    char level[SCRIPT_LINE_SIZE] = "";
+    const char* cursor = line;
+    if (!read || strcmp(keyword, "SAVE") != 0 || !Str_NextWord(&cursor, word, sizeof(word)) ||
+        !Str_NextWord(&cursor, word, sizeof(word)) || !Str_NextWord(&cursor, level, sizeof(level))) {
         saveSlotUsed[slot] = 0;
         Str_Copy(out, slot == SAVE_AUTOSAVE_SLOT ? "no autosave found" : "unused slot", outSize);
         return;
     }
-    char line[SCRIPT_LINE_SIZE] = "";
-    char keyword[SCRIPT_KEYWORD_LENGTH];
-    bool first = true;
-    bool read = Script_ReadCommand(file, line, keyword, sizeof(keyword), &first);
-    OS_CloseFile(file);
-    // The word after the line's keyword, which in a save file is the label.
-    char label[SAVE_LABEL_SHOWN + 1] = "";
-    const char* cursor = line;
-    if (read && Str_NextWord(&cursor, keyword, sizeof(keyword))) {
-        Str_NextWord(&cursor, label, sizeof(label));
-    }
+    // A hand-edited label may hold any byte: those that are no character
+    // show escaped.
+    char label[SAVE_LABEL_SHOWN + 1];
+    Str_Printable(label, sizeof(label), word);
     GL_TextToGlyphs(label);
     saveSlotUsed[slot] = 1;
     Str_Copy(out, label, outSize);

@@ -92,28 +92,33 @@ void ScreenGlass(const Trigger& t, int32_t column) {
     bool big = t.type == TRIGGER_SCREEN || (t.type == TRIGGER_MONITOR && (t.link == 2 || t.link == 3));
     bool sparks = t.type == TRIGGER_UNLINKED_TERMINAL || t.type == TRIGGER_MONITOR;
     Play(t, big ? SND_WORLD_BREAK_GLASS_3 : SND_WORLD_BREAK_GLASS_2);
-    auto cell = [&](int32_t xoff, int32_t yoff) {
-        float x = (float)(t.xMin + 32 + xoff), y = (float)(t.yMax - 32 - yoff);
+    // A large screen's face is three points across and two down, whatever
+    // the box's size; a small one's grid covers the box.
+    int32_t x0 = big ? 36 : 0, y0 = big ? 8 : 0;
+    int64_t columns = big ? 3 : G_StepCount((int64_t)t.width - 34, 68);
+    int64_t rows = big ? 2 : G_StepCount((int64_t)t.height - 58, 58);
+    CellGrid grid = {(double)t.xMin + 32.0 + x0, 68.0, columns, (double)t.yMax - 32.0 - y0, -58.0, rows, false};
+    auto cell = [&](const GridCell& c) {
+        float x = (float)(t.xMin + 32 + x0 + c.column * 68), y = (float)(t.yMax - 32 - y0 - c.row * 58);
         FX_Smoke(column, x, y, 0.5f);
         FX_DebrisGlass(column, x, y, 1.0f, false, true);
         if (sparks) {
             Spark(x, y);
         }
     };
-    if (big) {
-        const int32_t xoffs[] = {36, 104, 172};
-        const int32_t yoffs[] = {8, 66};
-        for (int32_t xoff : xoffs) {
-            for (int32_t yoff : yoffs) {
-                cell(xoff, yoff);
-            }
-        }
+    G_WalkBreakCells(grid, cell);
+}
+
+// The debris of a small machine, thrown from one point of the tick's breaks.
+void PointDebris(int32_t column, float x, float y, bool glass) {
+    if (!G_TakeBreakPoint(x, y)) {
         return;
     }
-    CellGrid grid = {(double)t.xMin + 32.0, 68.0, G_StepCount((int64_t)t.width - 34, 68), (double)t.yMax - 32.0,
-                     -58.0, G_StepCount((int64_t)t.height - 58, 58), false};
-    auto gridCell = [&](const GridCell& c) { cell((int32_t)(c.column * 68), (int32_t)(c.row * 58)); };
-    G_WalkBreakCells(grid, gridCell);
+    if (glass) {
+        FX_DebrisGlass(column, x, y, 1.0f, false, false);
+    } else {
+        FX_DebrisMetal(column, x, y, 1.0f, true, false);
+    }
 }
 
 void BreakGuide(Trigger* t) {
@@ -141,8 +146,10 @@ void BreakHologram(Trigger* t, int32_t column) {
         return;
     }
     float y = (float)(t->yMin + 8);
-    FX_DebrisGlass(column, t->centerX, y, 0.2f, false, false);
-    FX_Sparks(column, t->centerX, y, 0, false, false);
+    if (G_TakeBreakPoint(t->centerX, y)) {
+        FX_DebrisGlass(column, t->centerX, y, 0.2f, false, false);
+        FX_Sparks(column, t->centerX, y, 0, false, false);
+    }
     Play(*t, SND_WORLD_BREAK_GLASS_1);
     t->timer1 = gameClocks[CLOCK_WORLD];
 }
@@ -172,7 +179,7 @@ void BreakNow(int32_t trigger, bool /*forced*/) {
         case TRIGGER_HOLOGRAM: BreakHologram(t, column); break;
         case TRIGGER_LAYER: MaterialDebris(*t, (int32_t)t->state - 1, column); break;
         case TRIGGER_CLOCK:
-            FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
+            PointDebris(column, t->centerX, t->centerY, false);
             Play(*t, SND_WORLD_BREAK_PANEL);
             break;
         case TRIGGER_COUNTER:
@@ -182,20 +189,22 @@ void BreakNow(int32_t trigger, bool /*forced*/) {
         case TRIGGER_GUIDE: BreakGuide(t); break;
         case TRIGGER_INFOCOMP:
         case TRIGGER_TERMINAL:
-            FX_DebrisGlass(column, (float)(t->xMin + 32), (float)(t->yMax - 24), 1.0f, false, false);
+            PointDebris(column, (float)(t->xMin + 32), (float)(t->yMax - 24), true);
             Play(*t, SND_WORLD_BREAK_GLASS_1);
             break;
         case TRIGGER_SIGN:
-            FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, false);
+            PointDebris(column, t->centerX, t->centerY, true);
             Play(*t, SND_WORLD_BREAK_GLASS_1);
             break;
         case TRIGGER_TICKER:
             if (Map_TickerHasDial(*t)) {
-                FX_DebrisMetal(column, t->centerX, t->centerY, 1.0f, true, false);
+                PointDebris(column, t->centerX, t->centerY, false);
                 Play(*t, SND_WORLD_BREAK_PANEL);
             } else {
                 Play(*t, SND_WORLD_BREAK_GLASS_1);
-                FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, true);
+                if (G_TakeBreakPoint(t->centerX, t->centerY)) {
+                    FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, true);
+                }
             }
             break;
         default: break;

@@ -91,7 +91,6 @@ void GUI_DrawNoticeIcon(int32_t kind, int32_t x, int32_t y, float alpha, float s
 #define GUI_KIND_MISSING_ROW 716
 #define GUI_KIND_LARGE_DIM 717
 #define GUI_KIND_DIM 718
-#define GUI_KIND_ACHIEVEMENT_BOX 720
 #define GUI_KIND_COOP_PANEL 721
 
 // Page ids.
@@ -217,9 +216,9 @@ int32_t GUI_StepListSelection(int32_t direction, int32_t highest, bool anyKind);
 // inside is left as it was unless fill is set.
 void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill);
 // The tooltip of guiTooltipItem, fading in and out with its times; it keeps
-// to the screen and clear of the other buttons it is shown with and of the
-// pictures (none for a null list).
-void GUI_DrawTooltip(const GuiItem* others, int32_t count, const GuiRect* pictures, int32_t pictureCount);
+// to the screen, beside its item, and clear of the other buttons and texts
+// it is shown with and of the pictures.
+void GUI_DrawTooltip(const GuiTooltipScene& around);
 // A hint picture and its text; the y of the next hint line.
 int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const char* text);
 // One light strip of the menu band, fading in over its lowest cap units.

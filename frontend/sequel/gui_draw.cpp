@@ -35,6 +35,8 @@ const int32_t kStripCap = 14;
 const int32_t kRecentX = 583;
 const int32_t kRecentTop = 390;
 const int32_t kRecentStep = 54;
+const int32_t kRecentHeadingX = 591;
+const int32_t kRecentHeadingY = 434;
 
 const ImageRecord& Picture(GuiPicture picture) {
     return guiPictures[picture];
@@ -106,18 +108,23 @@ void DrawBand(uint32_t now) {
     }
 }
 
-// The list page's pictures, or the newest achievements with their heading.
-void DrawPagePictures() {
+// The list page's pictures, or the newest achievements with their heading;
+// where each stands goes to placed (room for GUI_MAX_IMAGES; the
+// achievements as one column), for the tooltip to keep clear of. Returns
+// how many were placed.
+int32_t DrawPagePictures(GuiRect* placed) {
     if (guiTextPage) {
-        return;
+        return 0;
     }
+    int32_t count = 0;
     if (guiListPage) {
         for (const GuiImage& slot : guiImages) {
             if (slot.image.loaded) {
                 drawLayer.image(slot.x, slot.y, &slot.image, 1.0f, true);
+                placed[count++] = GuiRect{slot.x, slot.y, (int32_t)slot.image.fileWidth, (int32_t)slot.image.fileHeight};
             }
         }
-        return;
+        return count;
     }
     int32_t y = kRecentTop;
     int32_t drawn = 0;
@@ -127,9 +134,15 @@ void DrawPagePictures() {
             y -= kRecentStep;
         }
     }
-    if (drawn > 0) {
-        drawLayer.text(591, 434, guiTextColor, 0.3f, 1.0f, 0, "Recent achievements:");
+    if (drawn == 0) {
+        return 0;
     }
+    drawLayer.text(kRecentHeadingX, kRecentHeadingY, guiTextColor, 0.3f, 1.0f, 0, "Recent achievements:");
+    // Each entry is an icon centred on its line with its title beside it,
+    // one step high; the heading stands a text line high over them.
+    int32_t bottom = y + kRecentStep - kRecentStep / 2;
+    placed[0] = GuiRect{kRecentX, bottom, 800 - kRecentX, kRecentHeadingY + GUI_LINE_HEIGHT - bottom};
+    return 1;
 }
 
 const ImageRecord* WorldSpriteFrame(int32_t worldSprite, int32_t frame) {
@@ -280,7 +293,7 @@ void GUI_DrawBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) {
     GreyRegion(box, x + w - hw, y + hh, hw, h - bh, 0.5f, 0.5f, 1.0f, 0.5f);
 }
 
-void GUI_DrawTooltip(const GuiItem* others, int32_t count, const GuiRect* pictures, int32_t pictureCount) {
+void GUI_DrawTooltip(const GuiTooltipScene& around) {
     GuiTooltipText text;
     if (!GUI_ShownTooltip(&text)) {
         return;
@@ -291,10 +304,9 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count, const GuiRect* pictur
     int64_t centre = (int64_t)item.x + 32 + item.w / 2;
     int32_t x = (int32_t)std::clamp<int64_t>(centre, kTooltipMargin, std::max(kTooltipMargin, kTooltipRightEdge - w));
     int32_t lines = text.lines;
-    // Below its item as a rule; above it when the box would leave the
-    // screen there or cover another button (the intro's NEXT beside its
-    // SKIP, the title's PLAY over its MENU) or a picture (the menu's logo
-    // and title); else level with it, beside what stands on its row.
+    // Level with its item, beside what stands on its row, clear of the
+    // other buttons' and texts' words and of the pictures (the menu's logo
+    // and title, its level picture or recent achievements).
     GuiTooltipBox box;
     box.left = (int64_t)x - 10;
     box.right = (int64_t)x + w + 10;
@@ -303,7 +315,7 @@ void GUI_DrawTooltip(const GuiItem* others, int32_t count, const GuiRect* pictur
     box.down = kTooltipBase + 19 * (lines - 1);
     box.up = (int64_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight - 22 + 22 * lines - box.down;
     box.beside = (int64_t)item.y + item.h / 2 - (box.up - box.down) / 2;
-    GuiTooltipSpot spot = GUI_PlaceTooltip(box, item, others, count, pictures, pictureCount);
+    GuiTooltipSpot spot = GUI_PlaceTooltip(box, item, around);
     x = (int32_t)std::clamp<int64_t>((int64_t)x + spot.dx, kTooltipMargin, std::max(kTooltipMargin, kTooltipRightEdge - w));
     int32_t y = (int32_t)std::clamp<int64_t>(spot.y, kTooltipBase + 19 * (lines - 1), 598);
     float alpha = text.alpha;
@@ -318,19 +330,29 @@ void GUI_Draw() {
     uint32_t now = sysRealClock;
     drawLayer.setOrtho(0);
     DrawBackdrop();
+    GuiRect band[2];
+    int32_t bandCount = 0;
+    GuiRect pictures[GUI_MAX_IMAGES];
+    int32_t pictureCount = 0;
     if (guiMessagePage) {
         DrawTerminal(now);
     } else {
         DrawBand(now);
-        DrawPagePictures();
+        bandCount = BandPictures(band);
+        pictureCount = DrawPagePictures(pictures);
     }
     GUI_DrawHintBar();
     for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
         GUI_DrawItem(guiItems[i], true);
     }
-    GuiRect pictures[2];
-    int32_t pictureCount = guiMessagePage ? 0 : BandPictures(pictures);
-    GUI_DrawTooltip(guiItems, numGuiItems, pictures, pictureCount);
+    GuiTooltipScene around;
+    around.entries = guiItems;
+    around.entryCount = G_ClampInt(numGuiItems, 0, GUI_MAX_ITEMS);
+    around.pictures = pictures;
+    around.pictureCount = pictureCount;
+    around.decorations = band;
+    around.decorationCount = bandCount;
+    GUI_DrawTooltip(around);
     if (inputMouseShowUntil >= now) {
         GUI_DrawPointer(0, inputPointerX, inputPointerY);
     }

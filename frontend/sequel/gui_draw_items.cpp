@@ -141,11 +141,37 @@ void DrawSequenceBacking(const GuiItem& item) {
     DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
 }
 
-// A label left of its value, when it is more than a one-letter stand-in;
-// the key boxes and sliders show any label, one letter too (a key named by
-// a letter).
-void DrawSideLabel(const GuiItem& item, int32_t gap, float t, bool anyLength = false) {
-    if (strlen(item.label) > (anyLength ? 0u : 1u)) {
+// An editor text field's label stands this far left of it, a save slot's
+// box this far.
+const int32_t kFieldLabelReach = 150;
+const int32_t kSlotPanelReach = 16;
+
+// The kinds whose label stands left of their value, and the gap between
+// them. Shown when more than a one-letter stand-in; the key boxes and
+// sliders show any label, one letter too (a key named by a letter).
+struct SideLabel {
+    int32_t kind;
+    int32_t gap;
+    bool anyLength;
+};
+const SideLabel kSideLabels[] = {
+    {GUI_KIND_KEY, 20, true},          {GUI_KIND_TOGGLE, 15, false}, {GUI_KIND_ARROW_LEFT, 11, false},
+    {GUI_KIND_SLIDER, 15, true},       {GUI_KIND_VALUE_TOGGLE, 20, false},
+};
+
+// The gap left of the item's x to its label's end; -1 when it shows none.
+int32_t SideLabelGap(const GuiItem& item) {
+    for (const SideLabel& side : kSideLabels) {
+        if (side.kind == item.kind) {
+            return strlen(item.label) > (side.anyLength ? 0u : 1u) ? side.gap : -1;
+        }
+    }
+    return -1;
+}
+
+void DrawSideLabel(const GuiItem& item, float t) {
+    int32_t gap = SideLabelGap(item);
+    if (gap >= 0) {
         int32_t lw = GL_TextWidth(item.label, 0);
         drawLayer.text(item.x - lw - gap, item.y, guiTextColor, t, 1.0f, 0, item.label);
     }
@@ -166,7 +192,7 @@ void DrawOutline(int32_t x, int32_t y, int32_t w, float brightness) {
 }
 
 void DrawKeyBox(const GuiItem& item, const ItemLight& light, uint32_t now) {
-    DrawSideLabel(item, 20, light.t, true);
+    DrawSideLabel(item, light.t);
     if (item.param < 0) {
         return;
     }
@@ -183,7 +209,7 @@ void DrawKeyBox(const GuiItem& item, const ItemLight& light, uint32_t now) {
 }
 
 void DrawToggle(const GuiItem& item, const ItemLight& light) {
-    DrawSideLabel(item, 15, light.t);
+    DrawSideLabel(item, light.t);
     const char* text = Setting(item.param) != 0 ? "ON" : "OFF";
     GUI_DrawValueBox(item.x + 5, item.y, GL_TextWidth(text, 0) - 2, light.f, light.g);
     drawLayer.textScaled(item.x + 4, item.y, cfgGuiColor, light.g, 1.0f, light.s, 0, text);
@@ -208,7 +234,7 @@ GuiItem LeftPartner(const GuiItem& right, bool menu) {
 }
 
 void DrawSlider(const GuiItem& item, const ItemLight& light) {
-    DrawSideLabel(item, 15, light.t, true);
+    DrawSideLabel(item, light.t);
     int32_t v = G_ClampInt(Setting(item.param), 0, 255);
     float c[3];
     Tint(light.g, c);
@@ -220,7 +246,7 @@ void DrawSlider(const GuiItem& item, const ItemLight& light) {
 }
 
 void DrawValueToggle(const GuiItem& item, const ItemLight& light) {
-    DrawSideLabel(item, 20, light.t);
+    DrawSideLabel(item, light.t);
     char text[GUI_STRING_LENGTH] = "";
     GUI_GetString(text, "_stringopt0", Setting(item.param) > 0 ? 3 : 2);
     drawLayer.textScaled(item.x, item.y, cfgGuiColor, light.g, 1.0f, light.s, 0, text);
@@ -251,6 +277,17 @@ void DrawNudge(const GuiItem& item, const ItemLight& light) {
 
 }  // namespace
 
+int32_t GUI_LabelReach(const GuiItem& item) {
+    if (item.kind == EDIT_KIND_TEXT_FIELD) {
+        return strlen(item.label) > 1 ? kFieldLabelReach : 0;
+    }
+    if (item.kind == GUI_KIND_SAVE_SLOT || item.kind == GUI_KIND_LOAD_SLOT) {
+        return kSlotPanelReach;
+    }
+    int32_t gap = SideLabelGap(item);
+    return gap >= 0 ? GL_TextWidth(item.label, 0) + gap : 0;
+}
+
 void GUI_PrintFromLeft(int32_t x, int32_t y, const float* colour, float brightness, float alpha, float scale,
                        const char* text) {
     int32_t width = GL_TextWidth(text, 0);
@@ -266,9 +303,12 @@ void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float bright
     int32_t h = (int32_t)select.fileHeight;
     float colour[3];
     Tint(brightness, colour);
-    drawLayer.imageRegion(&select, (float)x, (float)(y - 1), w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
-    DrawCentreFade(select, (float)(x - 20), (float)(y - 1), 20, h, colour, 0.0f, alpha);
-    DrawCentreFade(select, (float)(x + w), (float)(y - 1), 20, h, colour, alpha, 0.0f);
+    // A sequence's button may stand anywhere: the ends are held to the
+    // integers.
+    float top = (float)G_SaturateInt((int64_t)y - 1);
+    drawLayer.imageRegion(&select, (float)x, top, w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x - 20), top, 20, h, colour, 0.0f, alpha);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x + w), top, 20, h, colour, alpha, 0.0f);
 }
 
 void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool menu) {
@@ -326,7 +366,8 @@ void GUI_DrawSaveSlot(GuiItem item, int32_t slot, float fade, float brightness, 
     // apart, and the box under the pointer is the slot it lights.
     const ImageRecord& box = guiPictures[GUI_PIC_OVERLAY_BASE];
     if (box.loaded) {
-        drawLayer.nineSlice(&box, item.x - 16, item.y, item.w + 16, item.h - 1, 0.2f + 0.8f * fade);
+        drawLayer.nineSlice(&box, item.x - kSlotPanelReach, item.y, item.w + kSlotPanelReach, item.h - 1,
+                            0.2f + 0.8f * fade);
     }
     if (item.kind == GUI_KIND_LOAD_SLOT && !exists) {
         drawLayer.text(item.x, item.y + 8, guiTextColor, textBrightness, 1.0f, 1, number);
@@ -392,7 +433,7 @@ void GUI_DrawItem(GuiItem item, bool menu) {
             DrawToggle(item, light);
             return;
         case GUI_KIND_ARROW_LEFT:
-            DrawSideLabel(item, 11, light.t);
+            DrawSideLabel(item, light.t);
             GUI_DrawValueBox(item.x + 9, item.y, item.aux, light.f, light.g);
             DrawArrow(item.x + 4, item.y + 3, false, light.g);
             return;
@@ -403,7 +444,7 @@ void GUI_DrawItem(GuiItem item, bool menu) {
         case EDIT_KIND_TEXT_FIELD:
             Edit_DrawTextField(item, light.hl);
             if (strlen(item.label) > 1) {
-                drawLayer.text(item.x - 150, item.y, guiTextColor, light.t, 1.0f, 0, item.label);
+                drawLayer.text(item.x - kFieldLabelReach, item.y, guiTextColor, light.t, 1.0f, 0, item.label);
             }
             return;
         case GUI_KIND_SLIDER:

@@ -248,11 +248,12 @@ void Seq_DrawPictureButton(const GuiItem& item) {
     int32_t layer = G_ClampInt(item.aux + (hovered ? 1 : 0), 0, count - 1);
     int32_t x = item.x, y = item.y;
     if (layer != item.aux) {
-        // The hover picture sits centred where the button's picture sits.
+        // The hover picture sits centred where the button's picture sits,
+        // wherever the script put the button.
         const ImageRecord& own = mapLayerImages[item.aux];
         const ImageRecord& shown = mapLayerImages[layer];
-        x += (int32_t)(own.fileWidth / 2) - (int32_t)(shown.fileWidth / 2);
-        y += (int32_t)(own.fileHeight / 2) - (int32_t)(shown.fileHeight / 2);
+        x = G_SaturateInt((int64_t)x + own.fileWidth / 2 - (int64_t)(shown.fileWidth / 2));
+        y = G_SaturateInt((int64_t)y + own.fileHeight / 2 - (int64_t)(shown.fileHeight / 2));
     }
     drawLayer.image(x, y, &mapLayerImages[layer], 1.0f, true);
 }
@@ -359,7 +360,12 @@ void Seq_Draw(bool capture) {
         DrawItem(seqButtons[i], true);
     }
     if (!guiActive && !capture && !sysPromo) {
-        GUI_DrawTooltip(seqButtons, G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS), nullptr, 0);
+        GuiTooltipScene around;
+        around.entries = seqButtons;
+        around.entryCount = G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS);
+        around.texts = seqTexts;
+        around.textCount = G_ClampInt(numSeqTexts, 0, SEQ_MAX_TEXTS);
+        GUI_DrawTooltip(around);
         if (inputMouseShowUntil >= sysRealClock) {
             GUI_DrawPointer(0, inputPointerX, inputPointerY);
         }

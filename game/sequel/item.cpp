@@ -227,21 +227,24 @@ void G_PickUpItem(const Entity& item, int32_t p) {
         }
     }
     Entity source = item;
-    // The weapon slot and the default weapon's magazine are not added.
+    // The weapon slot and the default weapon's magazine are not added. A
+    // pick-up only gives: a count of 0 or less from a script takes nothing
+    // (health taken here would skip the damage path and its death).
     for (int32_t stat = PSTAT_HEALTH; stat <= PSTAT_LAST_AMMO; stat++) {
         if (stat == PSTAT_WEAPON_SLOT || stat == PSTAT_AMMO) {
             continue;
         }
-        int32_t receiver = (stat == PSTAT_LIVES || stat == PSTAT_KEYS) ? 0 : p;
         int32_t value = *G_PlayerStatField(&source, stat);
+        if (value <= 0) {
+            continue;
+        }
+        int32_t receiver = (stat == PSTAT_LIVES || stat == PSTAT_KEYS) ? 0 : p;
         int32_t* field = G_PlayerStatField(&players[receiver], stat);
         int32_t cap = (stat == PSTAT_LIVES || stat == PSTAT_GRENADES) ? 99 : 999;
         int64_t sum = (int64_t)*field + value;
-        *field = (int32_t)(sum < 0 ? 0 : (sum > cap ? cap : sum));
-        if (value > 0) {
-            G_PlayerStat(receiver, stat, 0, false);
-        }
-        if (stat > PSTAT_AMMO && value >= 1) {
+        *field = (int32_t)(sum > cap ? cap : sum);
+        G_PlayerStat(receiver, stat, 0, false);
+        if (stat > PSTAT_AMMO) {
             G_AutoSwitchWeapon(receiver, stat - PSTAT_AMMO);
         }
     }

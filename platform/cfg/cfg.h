@@ -119,6 +119,11 @@ bool Cfg_ReadDefaultsFile();
 void Cfg_ReadUserFile();
 // Applies "+name value" items, then the user profile and the data folder.
 void Cfg_ParseCommandLine(const char* commandLine);
+// Makes the name the user's, from the account or the command line. A name
+// that would leave user/, name a file the programs keep there or not fit
+// sysUserName whole is refused with the "Invalid user name" warning, and
+// the user stays who it was.
+bool Cfg_SetUserName(const char* name, const char* reporter);
 // Deletes the files of a folder that match the mask, except the kept name.
 void Cfg_DeleteFiles(const char* mask, const char* folder, const char* kept);
 // Renames the files of a folder that belong to a user so that they belong

@@ -1,6 +1,7 @@
 // The command line, the user profile, account takeover and the data folder.
 #include <cstdio>
 #include <cstring>
+#include <strings.h>
 
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
@@ -26,6 +27,23 @@ bool IsSafeFileName(const char* name) {
         return false;
     }
     return strchr(name, '/') == nullptr && strchr(name, '\\') == nullptr;
+}
+
+// The files and folders both programs keep in user/ beside the users'
+// own: a user of one of these names, or of one up to its first dot, would
+// write them or pass for their owner ("default" rewrites the defaults file
+// for everyone). Compared without case, as a file system that ignores
+// case would open "Default.PLIXO2.cfg" as the defaults file.
+const char* const kKeptNames[] = {"default", "log", "boot", "saves", "screens"};
+
+bool IsKeptName(const char* name) {
+    size_t stem = strcspn(name, ".");
+    for (const char* kept : kKeptNames) {
+        if (strlen(kept) == stem && strncasecmp(name, kept, stem) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Whether a file is one of the user's: the user's name, a dot and a game
@@ -151,17 +169,23 @@ void ApplyUserName() {
     if (strcmp(name, "_") == 0) {
         return;
     }
-    if (!IsSafeFileName(name)) {
-        Sys_Warning("Invalid user name", name, "Cfg_ParseCommandLine", "");
-        return;
+    if (Cfg_SetUserName(name, "Cfg_ParseCommandLine")) {
+        Sys_Printf("\t\t- Using non-default user name %s", sysUserName);
     }
-    Str_Copy(sysUserName, name, sizeof(sysUserName));
-    Sys_Printf("\t\t- Using non-default user name %s", sysUserName);
+}
+
+// The game word ends the names of the progress file and the saves
+// ("Bob.<word>"): with a dot in it those could be a configuration file
+// ("PLIXO2.cfg" makes the progress "Bob.PLIXO2.cfg"), and the other
+// program's word would make this program write over that one's progress.
+bool IsSafeGameWord(const char* game) {
+    return IsSafeFileName(game) && strchr(game, '.') == nullptr &&
+           strcasecmp(game, kOtherProgramWord) != 0;
 }
 
 void ApplyGameWord() {
     const char* game = Cfg_GetString("user_game");
-    if (!IsSafeFileName(game)) {
+    if (!IsSafeGameWord(game)) {
         Sys_Warning("Invalid game name", game, "Cfg_ParseCommandLine", "");
         game = SYS_PROGRAM_WORD;
     }
@@ -206,6 +230,17 @@ void Cfg_ParseCommandLine(const char* commandLine) {
         ApplyUserName();
     }
     ApplyGameWord();
+}
+
+bool Cfg_SetUserName(const char* name, const char* reporter) {
+    // A longer name would be cut, and two names alike in their first 63
+    // characters would share one profile.
+    if (!IsSafeFileName(name) || IsKeptName(name) || strlen(name) >= sizeof(sysUserName)) {
+        Sys_Warning("Invalid user name", name, reporter, "");
+        return false;
+    }
+    Str_Copy(sysUserName, name, sizeof(sysUserName));
+    return true;
 }
 
 void Cfg_DeleteFiles(const char* mask, const char* folder, const char* kept) {

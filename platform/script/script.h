@@ -74,8 +74,9 @@ bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* 
                           FILE* file, const char* path);
 
 // Reads the next significant line (not starting with "/", a blank or a line
-// break) into a buffer of SCRIPT_LINE_SIZE. False at the end of the file;
-// block parsers then treat their block as ended.
+// break) into a buffer of SCRIPT_LINE_SIZE; a longer one is dropped whole
+// with a warning. False at the end of the file; block parsers then treat
+// their block as ended.
 bool Script_ReadLine(FILE* file, char* buffer);
 
 // Reads the next command of a whole script into buffer (SCRIPT_LINE_SIZE)

@@ -30,6 +30,25 @@ bool HasBOM(const char* text) {
     return (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF;
 }
 
+// A line that filled the buffer without its break goes on in the file: the
+// rest is read through its end. True when more than the break was there.
+bool SkipRestOfLine(FILE* file, const char* line) {
+    size_t length = strlen(line);
+    if (length < SCRIPT_LINE_SIZE - 1 || line[length - 1] == '\n') {
+        return false;
+    }
+    bool cut = false;
+    char piece[SCRIPT_LINE_SIZE];
+    while (OS_ReadLine(file, piece, sizeof(piece))) {
+        length = strlen(piece);
+        cut = cut || piece[0] != '\n';
+        if (length < sizeof(piece) - 1 || piece[length - 1] == '\n') {
+            break;
+        }
+    }
+    return cut;
+}
+
 FILE* OpenScript(const char* path, int mode) {
     switch (mode) {
         case SCRIPT_DATA:
@@ -56,7 +75,14 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
 
 bool Script_ReadLine(FILE* file, char* buffer) {
     while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
+        bool cut = SkipRestOfLine(file, buffer);
         if (IsSkipped(buffer)) {
+            continue;
+        }
+        // A command longer than the buffer is dropped whole: pieces of it
+        // would each be read as a command of their own.
+        if (cut) {
+            Sys_Warning("Line too long", buffer, "Script_ReadLine", "");
             continue;
         }
         if (!IsEndMarker(buffer)) {
@@ -147,11 +173,41 @@ bool RefuseInLevel(const char* keyword, FILE* file, const char* path) {
 
 }  // namespace
 
+namespace {
+
+// The scripts being read, outermost first: a parser may load another
+// script while its own is open.
+const int kReadingDepth = 8;
+const char* scriptsReading[kReadingDepth];
+int numScriptsReading = 0;
+
+// Whether an include names a script already listed or being read: taking
+// it would read every listed script again, and again.
+bool AlreadyIncluded(const char* path) {
+    for (int i = 0; i < numScriptIncludes; i++) {
+        if (strcmp(scriptIncludes[i], path) == 0) {
+            return true;
+        }
+    }
+    for (int i = 0; i < numScriptsReading && i < kReadingDepth; i++) {
+        if (strcmp(scriptsReading[i], path) == 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
 bool Script_Load(const char* path, int mode) {
     FILE* file = OpenScript(path, mode);
     if (!file) {
         return false;
     }
+    if (numScriptsReading < kReadingDepth) {
+        scriptsReading[numScriptsReading] = path;
+    }
+    numScriptsReading++;
     char line[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
@@ -167,6 +223,7 @@ bool Script_Load(const char* path, int mode) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
         }
     }
+    numScriptsReading--;
     OS_CloseFile(file);
     return true;
 }
@@ -184,14 +241,20 @@ void Script_ParseInclude(const char* line) {
         Sys_Warning("Include name too long", name, "Script_ParseInclude", "");
         return;
     }
+    if (!Map_NameInFolder(name, "Script_ParseInclude")) {
+        return;
+    }
+    char path[SCRIPT_INCLUDE_LENGTH];
+    snprintf(path, sizeof(path), "script/game/%s.txt", name);
+    if (AlreadyIncluded(path)) {
+        Sys_Warning("Script already included", name, "Script_ParseInclude", "");
+        return;
+    }
     if (numScriptIncludes >= SCRIPT_MAX_INCLUDES) {
         Sys_Warning("Too many includes", name, "Script_ParseInclude", "");
         return;
     }
-    if (!Map_NameInFolder(name, "Script_ParseInclude")) {
-        return;
-    }
-    snprintf(scriptIncludes[numScriptIncludes++], SCRIPT_INCLUDE_LENGTH, "script/game/%s.txt", name);
+    Str_Copy(scriptIncludes[numScriptIncludes++], path, SCRIPT_INCLUDE_LENGTH);
 }
 
 bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,

@@ -3,6 +3,7 @@
 // pumps window events until the game thread has ended.
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
@@ -33,6 +34,22 @@ void WriteTestState() {
 }  // namespace
 #endif
 
+namespace {
+
+bool StartGameThread() {
+#ifdef PLIXO_TEST_HOOKS
+    // The system refuses a thread only when it runs out of room; the tests
+    // ask for the refusal instead.
+    const char* refuse = getenv("PLIXO_TEST_REFUSE_THREAD");
+    if (refuse && strcmp(refuse, "1") == 0) {
+        return false;
+    }
+#endif
+    return OS_StartThread(Sys_InitThread);
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     // The arguments after the program name, as one command line (cut when
     // longer than the buffer).
@@ -59,8 +76,12 @@ int main(int argc, char** argv) {
     // the window creation reports the failure.
     OS_InitVideo(SYS_PROGRAM_WORD);
     OS_SeedRandom(OS_Milliseconds());
-    OS_UserName(sysUserName, sizeof(sysUserName));
-    G_UnderscoresToSpaces(sysUserName);
+    // The account's name passes the same check as one given on the
+    // command line; a refused one leaves the user "System".
+    char account[256];
+    OS_UserName(account, sizeof(account));
+    G_UnderscoresToSpaces(account);
+    Cfg_SetUserName(account, "WinMain");
 
     Sys_Printf("%s (v%d.%d)\n--------------\nUser: %s\n--------------\n", SYS_PROGRAM_WORD, SYS_VERSION_MAJOR,
                SYS_VERSION_MINOR, sysUserName);
@@ -78,10 +99,11 @@ int main(int argc, char** argv) {
         return Sys_StartFailed(argv[0]);
     }
     Sys_InitTimer();
-    if (!OS_StartThread(Sys_InitThread)) {
+    if (!StartGameThread()) {
         Sys_Error("Creation of game thread failed", "WinMain", false);
-        Sys_StartFailed(argv[0]);
-        return 3;
+        Sys_KillWindow();
+        OS_ShutdownVideo();
+        return Sys_StartFailed(argv[0]);
     }
 
     OS_Sleep(5);

@@ -19,7 +19,10 @@ struct OSEvent;
 // replaces the previous run's log.
 extern uint8_t sysLogStarted;
 
-// Appends one formatted line to "user/log.<program word>.txt".
+// Appends one formatted line to "user/log.<program word>.txt". A line that
+// keeps coming (again within a second, more than a few times) is counted
+// instead; the count is written as "<line> [N more like it]" once a second,
+// and before any other line.
 void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // An error: a marked block in the log and, unless fatal, an on-screen notice.

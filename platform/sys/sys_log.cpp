@@ -8,6 +8,7 @@
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 
 PLIXO_GAME_BEGIN
 
@@ -74,6 +75,104 @@ void KeepStartError(const char* message, bool fatal) {
     }
 }
 
+// What a level keeps making the log say is bounded: a line that comes
+// again within a second of its last coming, after the first few, is
+// counted instead of written (a ring of triggers may switch the song every
+// tick for as long as the level runs). The count is written once a second,
+// and before any line not counted, so the log keeps its order. A start,
+// whose repeats are few, writes every line.
+const int kRepeatsWritten = 8;
+const uint32_t kRepeatWindowMs = 1000;
+const int kRecentLines = 32;
+const int kRecentTextLength = 256;
+
+struct RecentLine {
+    uint32_t hash;
+    uint32_t lastSeen;     // when it last came
+    uint32_t countStart;   // when its count began
+    int32_t written;       // times written since it began coming
+    int32_t counted;       // times counted and not yet written
+    char text[kRecentTextLength];
+};
+
+RecentLine recentLines[kRecentLines];
+int numRecentLines = 0;
+
+void WriteLogText(const char* text) {
+    char line[4096 + 2];
+    snprintf(line, sizeof(line), "%s\n", text);
+    if (OS_AppendText(kLogPath, line)) {
+        sysLogStarted = 1;
+    }
+}
+
+void WriteCount(RecentLine& recent, uint32_t now) {
+    if (recent.counted > 0) {
+        char line[kRecentTextLength + 48];
+        snprintf(line, sizeof(line), "%s [%d more like it]", recent.text, (int)recent.counted);
+        WriteLogText(line);
+    }
+    recent.counted = 0;
+    recent.countStart = now;
+}
+
+// Writes the counts whose second is up, or every count (all), and forgets
+// the lines that have stopped coming.
+void WriteDueCounts(uint32_t now, bool all) {
+    int kept = 0;
+    for (int i = 0; i < numRecentLines; i++) {
+        RecentLine& recent = recentLines[i];
+        if (all || now - recent.countStart >= kRepeatWindowMs) {
+            WriteCount(recent, now);
+        }
+        if (now - recent.lastSeen < kRepeatWindowMs) {
+            recentLines[kept++] = recent;
+        }
+    }
+    numRecentLines = kept;
+}
+
+// True when the line is to be written, false when it was counted.
+bool TakeRepeat(const char* text, uint32_t now) {
+    WriteDueCounts(now, false);
+    uint32_t hash = HashWords(2166136261u, text);
+    for (int i = 0; i < numRecentLines; i++) {
+        RecentLine& recent = recentLines[i];
+        if (recent.hash == hash && strncmp(recent.text, text, sizeof(recent.text) - 1) == 0) {
+            recent.lastSeen = now;
+            if (recent.written >= kRepeatsWritten) {
+                if (recent.counted == 0) {
+                    recent.countStart = now;
+                }
+                recent.counted++;
+                return false;
+            }
+            recent.written++;
+            WriteDueCounts(now, true);
+            return true;
+        }
+    }
+    WriteDueCounts(now, true);
+    if (numRecentLines == kRecentLines) {
+        // The line that came longest ago gives its place.
+        int oldest = 0;
+        for (int i = 1; i < numRecentLines; i++) {
+            if (now - recentLines[i].lastSeen > now - recentLines[oldest].lastSeen) {
+                oldest = i;
+            }
+        }
+        WriteCount(recentLines[oldest], now);
+        recentLines[oldest] = recentLines[--numRecentLines];
+    }
+    RecentLine& added = recentLines[numRecentLines++];
+    added.hash = hash;
+    added.lastSeen = added.countStart = now;
+    added.written = 1;
+    added.counted = 0;
+    snprintf(added.text, sizeof(added.text), "%s", text);
+    return true;
+}
+
 void AppendLogLine(const char* text) {
     std::lock_guard<std::mutex> guard(logLock);
     if (!sysLogStarted) {
@@ -81,11 +180,10 @@ void AppendLogLine(const char* text) {
         // lines come before the configuration creates it.
         OS_CreateFolder(kLogFolder);
         OS_DeleteFile(kLogPath);
+        numRecentLines = 0;
     }
-    char line[4096 + 2];
-    snprintf(line, sizeof(line), "%s\n", text);
-    if (OS_AppendText(kLogPath, line)) {
-        sysLogStarted = 1;
+    if (TakeRepeat(text, OS_Milliseconds())) {
+        WriteLogText(text);
     }
 }
 
@@ -116,14 +214,19 @@ void Sys_Error(const char* message, const char* reporter, bool fatal) {
 namespace {
 
 // A value or event is often a raw script line: one report stays one log
-// line, so it ends at its first line break.
+// line, so it ends at its first line break. It may hold any byte a file
+// holds: the log and the screen get those that are no character escaped.
 void FormatPart(char* out, size_t size, const char* label, const char* text) {
     out[0] = 0;
     int length = text ? (int)strcspn(text, "\r\n") : 0;
     if (length == 0) {
         return;
     }
-    snprintf(out, size, " [%s: %.*s]", label, length, text);
+    char line[kPartLength];
+    snprintf(line, sizeof(line), "%.*s", length, text);
+    char shown[kPartLength];
+    Str_Printable(shown, sizeof(shown), line);
+    snprintf(out, size, " [%s: %s]", label, shown);
 }
 
 }  // namespace

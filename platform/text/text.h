@@ -28,13 +28,21 @@ void G_UnderscoresToSpaces(char* text);
 // Copies at most size - 1 characters and always terminates; returns dest.
 char* Str_Copy(char* dest, const char* source, size_t size);
 
+// Copies a text read from a file for the log or the screen: each byte that
+// is no character (a control byte, or a byte above 127 that neither starts
+// a UTF-8 character nor is a Latin-1 letter) becomes "\xNN". Cut to
+// size - 1 characters, never inside a character or an escape. out and text
+// are different buffers; returns out.
+char* Str_Printable(char* out, size_t size, const char* text);
+
 // Reads the next blank-separated word at *cursor into out (cut to size - 1
 // characters) and moves *cursor past the whole word. False when no word is
 // left.
 bool Str_NextWord(const char** cursor, char* out, size_t size);
-// The integer at the start of a word, as a "%d" scan reads it: optional
-// blanks and sign, then digits; 0 (and false) when there are none. Values
-// beyond the i32 range are clamped.
+// The integer at the start of a word: optional blanks and sign, then
+// digits, with a fraction or exponent after them taken as part of the
+// number and cut toward zero ("1e3" is 1000, "2.9" is 2); 0 (and false)
+// when there are no digits. Values beyond the i32 range are clamped.
 bool Str_ToInt(const char* word, int32_t* out);
 
 PLIXO_GAME_END

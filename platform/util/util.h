@@ -118,6 +118,42 @@ int64_t G_WalkGridCells(const CellGrid& grid, int64_t budget, double margin, Fn&
                            &fn);
 }
 
+// Work pools: what a level's sizes ask for is bounded per frame across all
+// the objects of a kind, not per object, so that a level of hundreds of the
+// largest objects still costs what one does. The drawing pools are filled
+// when the world's frame starts to draw, the breaks' pool when the game
+// tick starts, all of them when a level is cleared, and each again when
+// the frame clock (sysRealClock) has moved on since it last gave out work
+// (the editor and the sequences draw the world too).
+enum WorkPool {
+    WORK_DISPLAY_CELLS,     // the tiles of wall displays drawn in a frame
+    WORK_TEXTURE_ENTITIES,  // the entities textures repeat, drawn in a frame
+    WORK_BREAK_CELLS,       // the points breaks throw their debris from, in a tick
+    NUM_WORK_POOLS,
+};
+#define DISPLAY_CELL_BUDGET 1024
+#define TEXTURE_ENTITY_BUDGET 1024
+#define BREAK_CELL_BUDGET 1024
+// A pool's whole size, one of the budgets above.
+int64_t G_WorkPoolSize(int32_t pool);
+void G_RefillWorkPool(int32_t pool);
+// Fills the pools of the world's drawing (display cells, texture entities),
+// or every pool.
+void G_RefillDrawPools();
+void G_RefillWorkPools();
+int64_t G_WorkPoolLeft(int32_t pool);
+// Walks a grid (G_WalkGridCells) within what the pool has left, and takes
+// what it walked from it. A grid no view window shows (widened by margin)
+// may take only what the pool holds beyond half its size: whatever a level
+// puts out of sight first, the half is kept for what the views show.
+int64_t G_WalkPooledCells(int32_t pool, const CellGrid& grid, double margin,
+                          void (*cell)(const GridCell& cell, void* context), void* context);
+template <typename Fn>
+int64_t G_WalkPooledCells(int32_t pool, const CellGrid& grid, double margin, Fn& fn) {
+    return G_WalkPooledCells(pool, grid, margin, [](const GridCell& cell, void* context) { (*(Fn*)context)(cell); },
+                             &fn);
+}
+
 // Time ramps over unsigned millisecond stamps. A stamp of 500 ms or less
 // (10 while a sequence plays) is unset. FadeIn rises to 1 over the last
 // length milliseconds before t + delay; FadeOut falls to 0 over the last

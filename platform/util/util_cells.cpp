@@ -1,7 +1,10 @@
 // Grids of points over a box a level sizes (the debris points of a break,
 // the entities a texture repeats): walked whole while small; a larger one
 // only where the views can show it, and never past a fixed number of
-// points, so that no box costs more than a screenful.
+// points, so that no box costs more than a screenful; and the boxes of one
+// kind take their points in a frame from one pool, so that no number of
+// boxes costs more either.
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
@@ -29,6 +32,42 @@ int64_t Aligned(int64_t value, int64_t stride) {
 
 int64_t Number(const CellGrid& g, int64_t column, int64_t row) {
     return g.rowsOuter ? row * g.columns + column : column * g.rows + row;
+}
+
+struct Pool {
+    int64_t spent;
+    uint32_t frame;  // the frame clock when it last gave out work
+};
+Pool pools[NUM_WORK_POOLS];
+
+Pool* PoolOf(int32_t pool) {
+    if (pool < 0 || pool >= NUM_WORK_POOLS) {
+        return nullptr;
+    }
+    Pool* p = &pools[pool];
+    if (p->frame != sysRealClock) {
+        p->frame = sysRealClock;
+        p->spent = 0;
+    }
+    return p;
+}
+
+// Whether any point of the grid lies where a view window (widened by
+// margin) can show it.
+bool GridInView(const CellGrid& g, double margin) {
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    if (windows.everywhere) {
+        return true;
+    }
+    for (int32_t k = 0; k < windows.count && k < 2; k++) {
+        CellRect r;
+        if (RectOfWindow(g, windows.cameras[k][0], windows.cameras[k][1], G_VIEW_REACH_X + margin,
+                         G_VIEW_REACH_Y + margin, &r)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace
@@ -98,6 +137,52 @@ int64_t G_WalkGridCells(const CellGrid& g, int64_t budget, double margin,
             }
         }
     }
+    return walked;
+}
+
+int64_t G_WorkPoolSize(int32_t pool) {
+    switch (pool) {
+        case WORK_DISPLAY_CELLS: return DISPLAY_CELL_BUDGET;
+        case WORK_TEXTURE_ENTITIES: return TEXTURE_ENTITY_BUDGET;
+        case WORK_BREAK_CELLS: return BREAK_CELL_BUDGET;
+        default: return 0;
+    }
+}
+
+void G_RefillWorkPool(int32_t pool) {
+    Pool* p = PoolOf(pool);
+    if (p != nullptr) {
+        p->spent = 0;
+    }
+}
+
+void G_RefillWorkPools() {
+    for (int32_t pool = 0; pool < NUM_WORK_POOLS; pool++) {
+        G_RefillWorkPool(pool);
+    }
+}
+
+void G_RefillDrawPools() {
+    G_RefillWorkPool(WORK_DISPLAY_CELLS);
+    G_RefillWorkPool(WORK_TEXTURE_ENTITIES);
+}
+
+int64_t G_WorkPoolLeft(int32_t pool) {
+    const Pool* p = PoolOf(pool);
+    return p != nullptr ? G_WorkPoolSize(pool) - p->spent : 0;
+}
+
+int64_t G_WalkPooledCells(int32_t pool, const CellGrid& grid, double margin,
+                          void (*cell)(const GridCell& cell, void* context), void* context) {
+    int64_t left = G_WorkPoolLeft(pool);
+    if (left <= 0 || grid.columns <= 0 || grid.rows <= 0) {
+        return 0;
+    }
+    if (!GridInView(grid, margin)) {
+        left -= G_WorkPoolSize(pool) / 2;
+    }
+    int64_t walked = left > 0 ? G_WalkGridCells(grid, left, margin, cell, context) : 0;
+    PoolOf(pool)->spent += walked;
     return walked;
 }
 

@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -168,6 +169,7 @@ int32_t PlayerSlot(const Entity& e) {
 }  // namespace
 
 void G_DrawFrame(bool skipPointers) {
+    G_RefillDrawPools();
     G_UpdateWorldAnimation();
     if (!seqActive) {
         G_UpdateThemeColors();

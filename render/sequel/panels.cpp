@@ -221,7 +221,8 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
         G_TriggerEntitySound(trigger);
     }
 
-    // A box of any size draws only the cells near the views.
+    // A box of any size, and any number of boxes, draw only the cells near
+    // the views, within the frame's pool of display cells.
     int64_t columns = big ? 1 : G_StepCount((int64_t)t.width - 34, 68);
     int64_t rows = big ? 1 : G_StepCount((int64_t)t.height - 58, 58);
     CellGrid grid = {(double)t.xMin + (big ? 12.0 : 34.0), 68.0, columns, (double)t.yMax - 32.0, -58.0, rows, false};
@@ -256,7 +257,7 @@ void G_DrawDisplayPanel(int32_t trigger, int32_t object, int32_t type, float fad
                 break;
         }
     };
-    G_WalkGridCells(grid, DISPLAY_CELL_BUDGET, DISPLAY_CELL_MARGIN, cell);
+    G_WalkPooledCells(WORK_DISPLAY_CELLS, grid, DISPLAY_CELL_MARGIN, cell);
 
     if (t.drawStamp != sysRealClock) {
         if (big || type == TRIGGER_COUNTER || type == TRIGGER_TICKER) {

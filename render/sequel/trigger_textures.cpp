@@ -138,7 +138,7 @@ void G_DrawTriggerTexture(int32_t x, int32_t y, int32_t w, int32_t h, int32_t te
         drawLayer.mark("G_DrawEntityPart", G_SaturateInt(px), G_SaturateInt(py));
         G_DrawEntityPart(e, e, (float)px, (float)py, 1.0f, 1.0f, 0, true);
     };
-    G_WalkGridCells(grid, TEXTURE_ENTITY_BUDGET, TEXTURE_ENTITY_MARGIN, cell);
+    G_WalkPooledCells(WORK_TEXTURE_ENTITIES, grid, TEXTURE_ENTITY_MARGIN, cell);
 }
 
 void G_DrawBreakableTrigger(int32_t t, int32_t x, int32_t y, int32_t w, int32_t h, bool edges, bool shaded) {

@@ -156,12 +156,23 @@ TEST_F(ProgramE2e, WithoutADisplayTheWindowErrorEndsTheProgram) {
     // whoever started it.
     int status = RunWithStderr(PLIXO_BINARY_DIR "/plixo2", {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
                                kProgramPatience);
-    EXPECT_NE(status, 0);
-    EXPECT_NE(status, -1);
+    EXPECT_EQ(status, 1);
     std::string log = ReadLog();
     EXPECT_THAT(log, HasSubstr("** ERROR [Sys_CreateWindow]: Failed to create application window"));
     EXPECT_THAT(log, Not(HasSubstr("Starting game thread")));
     EXPECT_THAT(ReadTextFile("stderr.txt"), HasSubstr("Failed to create application window (see user/log.PLIXO2.txt)"));
+}
+
+TEST_F(ProgramE2e, AGameThreadTheSystemRefusesEndsTheStartWithStatusOne) {
+    // The window is up when the thread is refused: the start still ends
+    // as every failed start does.
+    setenv("PLIXO_TEST_REFUSE_THREAD", "1", 1);
+    Start({});
+    unsetenv("PLIXO_TEST_REFUSE_THREAD");
+    EXPECT_EQ(WaitForExit(), 1);
+    std::string log = ReadLog();
+    EXPECT_THAT(log, HasSubstr("** ERROR [WinMain]: Creation of game thread failed"));
+    EXPECT_THAT(log, Not(HasSubstr("Starting game thread")));
 }
 
 TEST_F(ProgramE2e, NoSoundRunsSilent) {

@@ -6,6 +6,7 @@
 
 #include <cstring>
 #include <functional>
+#include <string>
 
 #include "effects/hud.h"
 #include "frontend/gui.h"
@@ -116,6 +117,27 @@ TEST_F(HudGl, OnePlayersHudShowsHealthWeaponAmmunitionScoreAndCounts) {
     EXPECT_GT(CountPixels(630, 496, 144, 40, Rim), 150);
     // The notice pop-up at the lower left.
     EXPECT_GT(CountPixels(30, 40, 300, 40, Rim), 100);
+}
+
+// The kill count's box ends at its right border, beside a score of three
+// digits or more: a count as narrow as "1" makes a box narrower than half
+// the box picture, and none of the picture may spill past that border.
+TEST_F(HudGl, TheKillBoxEndsAtItsRightBorderBesideALongScore) {
+    StartDemo();
+    players[0].health = 87;
+    gameKills = 1;
+    for (int32_t score : {100, 12500}) {
+        SCOPED_TRACE(score);
+        gameScore = score;
+        G_DrawFrame(false);
+        SaveArtifact("hud_kill_box_" + std::to_string(score));
+        // The box spans to ten units right of the score's anchor at 760:
+        // its rim closes it there, and nothing of it lies beyond.
+        EXPECT_GT(CountPixels(764, 544, 6, 24, Rim), 10);
+        EXPECT_EQ(CountPixels(771, 530, 20, 52, Rim), 0);
+        // The kills' "1" stands inside it.
+        EXPECT_GT(CountPixels(740, 540, 30, 32, Green), 5);
+    }
 }
 
 TEST_F(HudGl, TwoPlayersHaveASmallerHudInEachHalf) {

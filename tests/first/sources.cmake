@@ -58,6 +58,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_tooltip_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/cfg/cfg_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/platform/challenge/progress_test.cpp

@@ -211,6 +211,53 @@ TEST_F(MenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
     }
 }
 
+// Every page of the menu, with two achievements unlocked so that the main
+// screen's column of recent ones shows: each entry's tooltip stands level
+// with its entry and covers no words of the page, no achievement of the
+// column and no level picture.
+TEST_F(MenuDrawGl, EveryTooltipStandsBesideItsOwnEntry) {
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysChallengesOn = 1;
+    challenges[20].unlocked = 1;
+    challenges[25].unlocked = 1;
+    challengeRecent[0] = 25;
+    challengeRecent[1] = 20;
+    int32_t looked = 0;
+    for (int32_t page = GUI_PAGE_MAIN; page <= GUI_PAGE_SKILL_COOP; page++) {
+        guiPage = GUI_PAGE_MAIN;
+        GUI_OpenMenu(page, true, true, false);
+        guiHovering = 0;
+        const std::string name = "menu_tooltips_" + std::to_string(page);
+        std::vector<FrameBox> boxes = DrawnBoxes(GUI_Draw, guiItems, numGuiItems);
+        std::vector<KeptClearBox> kept;
+        // The column of recent achievements, or the page's level picture.
+        GUI_Draw();
+        const std::vector<uint8_t> all = ReadFrame();
+        int32_t recent[CHALLENGE_RECENT];
+        std::copy(std::begin(challengeRecent), std::end(challengeRecent), recent);
+        std::fill(std::begin(challengeRecent), std::end(challengeRecent), -1);
+        uint8_t loaded[GUI_MAX_IMAGES];
+        for (int32_t k = 0; k < GUI_MAX_IMAGES; k++) {
+            loaded[k] = guiImages[k].image.loaded;
+            guiImages[k].image.loaded = 0;
+        }
+        GUI_Draw();
+        kept.push_back({"the page's pictures or the recent achievements", ChangedBox(all, ReadFrame())});
+        std::copy(std::begin(recent), std::end(recent), challengeRecent);
+        for (int32_t k = 0; k < GUI_MAX_IMAGES; k++) {
+            guiImages[k].image.loaded = loaded[k];
+        }
+        looked += ExpectTooltipsBesideTheirItems(
+            GUI_Draw,
+            [](int32_t i) {
+                Hover(i);
+                return guiHovering && guiHoverItem.id == guiItems[i].id;
+            },
+            guiItems, numGuiItems, boxes, kept, name);
+    }
+    EXPECT_GT(looked, 40);
+}
+
 TEST_F(MenuDrawGl, AScrolledTextPageShowsItsMarkersBothWays) {
     std::string text = "<i gui/menu_logo 300 36\n";
     for (int32_t i = 0; i < 40; i++) {

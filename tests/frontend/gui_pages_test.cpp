@@ -316,6 +316,38 @@ TEST_F(MenuPagesTest, EveryPageListsItsItemsUnderTheSwitchesThatChangeIt) {
     sysUglyHack = 0;
 }
 
+// The keyboard page calls each key's action by the name the README's keys
+// and the help pages give it: a player who reads one and rebinds in the
+// other must find the same action under the same word.
+TEST_F(MenuPagesTest, TheKeyboardPageNamesWhatEachDefaultKeyDoes) {
+    Input_LoadBindings();
+    Apply(Switches());
+    guiActive = 1;
+    guiPage = 100;
+    GUI_OpenMenu(122, false, true, true);
+    const struct {
+        int32_t key;
+        const char* action;
+    } keys[] = {{'A', "Left"},        {'D', "Right"},          {'W', "Jump"},       {'S', "Slide"},
+                {'R', "Use"},         {'E', "Next weapon"},    {'Q', "Previous weapon"},
+                {'F', "Grenade"},     {'C', "Use item"},       {' ', "Peek"},       {'Z', "Favourite 1"},
+                {'X', "Favourite 2"}};
+    for (const auto& k : keys) {
+        SCOPED_TRACE(k.action);
+        int32_t control = -1;
+        for (int32_t c = 0; c < INPUT_ACTIONS; c++) {
+            control = inputBindings[c] == k.key ? c : control;
+        }
+        ASSERT_GE(control, 0) << "the key is bound by default";
+        int32_t item = -1;
+        for (int32_t i = 0; i < numGuiItems; i++) {
+            item = guiItems[i].kind == GUI_KIND_KEY && guiItems[i].param == control ? i : item;
+        }
+        ASSERT_GE(item, 0) << "the page has a row for it";
+        EXPECT_STREQ(guiItems[item].label, k.action);
+    }
+}
+
 TEST_F(MenuPagesTest, TheMainPageGroupsStandCloserWhenEverythingShows) {
     Switches all;
     all.developer = true;

@@ -288,6 +288,14 @@ TEST_F(GuiScreenTest, TheBoxKeepsItsCornersAndWithoutFillLeavesTheInside) {
               (std::vector<double>{116, 66, 168, 88}));
 }
 
+// The tooltip of guiTooltipItem drawn among items.
+void DrawTooltipAmong(const GuiItem* items, int32_t count) {
+    GuiTooltipScene around;
+    around.entries = items;
+    around.entryCount = count;
+    GUI_DrawTooltip(around);
+}
+
 TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
     // Glyphs 8 units wide: the first line is 96 units, the second 200.
     const char* kSecond = "A much longer second line";
@@ -303,15 +311,19 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
         std::vector<double> panel;      // the two-line box; empty: the one-line panel at
         double panelX, panelY, panelW;  // ... this place
     } cases[] = {
-        {"middle: below its item", 100, 300, 50, "", false, 157, 270, {}, 147, 261, 116},
-        // Below, the box would leave the screen: above its item instead.
+        // Level with its item (the 40-unit box centred on the item's 18),
+        // 8 units right of it.
+        {"middle: beside its item", 100, 300, 50, "", false, 168, 298, {}, 158, 289, 116},
+        // Beside and below, the box would leave the screen: above its item
+        // instead.
         {"low one line", 100, 10, 50, "", false, 157, 41, {}, 147, 32, 116},
-        {"right edge", 780, 300, 50, "", false, 692, 270, {}, 682, 261, 116},
+        // No room right of it: left of it.
+        {"right edge", 780, 300, 50, "", false, 666, 298, {}, 656, 289, 116},
         {"low two lines", 100, 10, 50, kSecond, false, 209, 60, {147, 32, 220, 62, 1}, 0, 0, 0},
-        // The wider second line keeps the box on the screen too.
-        {"right edge two lines", 780, 300, 50, kSecond, false, 640, 270, {578, 242, 220, 62, 1}, 0, 0, 0},
-        // High on the screen, but below it would cover the button beside.
-        {"a button beside", 100, 40, 50, "", true, 157, 71, {}, 147, 62, 116},
+        // The wider second line keeps the box clear of the item too.
+        {"right edge two lines", 780, 300, 50, kSecond, false, 614, 306, {552, 278, 220, 62, 1}, 0, 0, 0},
+        // The button beside it on its row: right of that button.
+        {"a button beside", 100, 40, 50, "", true, 308, 38, {}, 298, 29, 116},
     };
     guiHovering = 1;
     guiTooltipShowTime = 9000;
@@ -323,7 +335,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
         items[1].y = c.y - 20;
         guiTooltipItem = items[0];
         DrawRecorder::Clear();
-        GUI_DrawTooltip(items, c.withBeside ? 2 : 1, nullptr, 0);
+        DrawTooltipAmong(items, c.withBeside ? 2 : 1);
         DrawCall first = TextCall("Hello there!");
         ASSERT_EQ(first.name, "text");
         EXPECT_EQ(first.args[0], c.tx);
@@ -355,7 +367,7 @@ TEST_F(GuiScreenTest, TheTooltipStaysOnTheScreenAndClearOfTheOtherButtons) {
         items[0].h = items[1].h = INT32_MAX;
         guiTooltipItem = items[0];
         DrawRecorder::Clear();
-        GUI_DrawTooltip(items, 2, nullptr, 0);
+        DrawTooltipAmong(items, 2);
         DrawCall first = TextCall("Hello there!");
         ASSERT_EQ(first.name, "text");
         EXPECT_GE(first.args[0], 0);
@@ -386,7 +398,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiTooltipShowTime = c.show;
         guiTooltipHideTime = c.hide;
         DrawRecorder::Clear();
-        GUI_DrawTooltip(&guiTooltipItem, 1, nullptr, 0);
+        DrawTooltipAmong(&guiTooltipItem, 1);
         DrawCall text = TextCall("Hello");
         if (c.alpha < 0) {
             EXPECT_TRUE(DrawRecorder::Calls().empty());
@@ -416,7 +428,7 @@ TEST_F(GuiScreenTest, TheTooltipFadesInAndOutAndHidesWhileTypingOrBinding) {
         guiKeyCapture = h.capture;
         guiTooltipItem = TipItem(h.id, 100, 300, 50, h.tip1, "");
         DrawRecorder::Clear();
-        GUI_DrawTooltip(&guiTooltipItem, 1, nullptr, 0);
+        DrawTooltipAmong(&guiTooltipItem, 1);
         EXPECT_TRUE(DrawRecorder::Calls().empty());
     }
 }

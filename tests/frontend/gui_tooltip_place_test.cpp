@@ -1,8 +1,11 @@
-// Where both games put a tooltip: below its item as a rule, above it when
-// the box would leave the screen or cover another entry, the page title
-// or a picture there; level with its item, beside what stands on its row,
-// when neither is clear.
+// Where both games put a tooltip: level with its item, right of what stands
+// on its row or else left of it, clear of the other entries' and texts'
+// words and of the pictures; below or above its item only when neither
+// side has room, and else on the nearest clear line of its column.
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "frontend/gui.h"
 
@@ -21,66 +24,84 @@ GuiItem Item(int32_t id, int32_t x, int32_t y, int32_t w, int32_t h, int32_t kin
 
 const int32_t kButton = 0;
 
-TEST(GuiTooltipPlace, BelowUnlessOnlyAboveIsFree) {
-    // The hovered entry at y 300; a box 200 wide to its right reaching 6
-    // down and 20 up from its line.
-    const GuiItem hovered = Item(1, 350, 300, 100, 18, kButton);
-    GuiTooltipBox box{380, 580, 270, 328, 302, 6, 20};
-    const GuiItem far = Item(9, 0, 580, 10, 10, kButton);
-    struct Case {
-        const char* what;
-        GuiItem under;
-        GuiItem over;
-        int64_t below;
-        int64_t y;
-    };
+// The hovered entry at (350, 300), 100 wide; a box 200 wide starting right
+// of its middle, reaching 6 down and 20 up from its line; level with the
+// entry that line is 302.
+const GuiItem kHovered = Item(1, 350, 300, 100, 18, kButton);
+const GuiTooltipBox kBox{380, 580, 270, 328, 302, 6, 20};
+
+struct Case {
+    const char* what;
+    std::vector<GuiItem> entries;
+    std::vector<GuiItem> texts;
+    std::vector<GuiRect> pictures;
+    int64_t y;
+    int64_t left;  // the box's left edge
+};
+
+TEST(GuiTooltipPlace, LevelWithItsItemBesideWhatStandsOnItsRow) {
     const Case cases[] = {
-        {"nothing near", far, far, 270, 270},
-        {"an entry under the box", Item(2, 350, 262, 100, 18, kButton), far, 270, 328},
-        {"a text under the box is not covered", Item(2, 350, 262, 100, 18, GUI_KIND_PASSIVE), far, 270, 270},
-        {"below the screen's edge", far, far, 2, 328},
-        {"the page title under the box", Item(2, 350, 262, 100, 18, GUI_KIND_TITLE), far, 270, 328},
+        {"nothing near: just right of its entry", {}, {}, {}, 302, 458},
+        {"entries above and below are not on its row", {Item(2, 300, 323, 300, 18, kButton), Item(3, 300, 262, 300, 18, kButton)},
+         {}, {}, 302, 458},
+        // The next entry is wider and its row reaches into the box's.
+        {"right of a wider next entry", {Item(2, 340, 281, 130, 18, kButton)}, {}, {}, 302, 478},
+        {"right of the page title", {Item(2, 300, 310, 220, 36, GUI_KIND_TITLE)}, {}, {}, 302, 528},
+        // A text's words count as much as an entry's: the key hint beside
+        // a sequence's button.
+        {"right of a text on its row", {}, {Item(7, 470, 296, 60, 18, GUI_KIND_PASSIVE)}, {}, 302, 538},
+        {"left of a picture that fills the right", {}, {}, {{470, 260, 330, 80}}, 302, 350 - 8 - 200},
+        {"left of a text that fills the right", {}, {Item(7, 470, 296, 330, 18, GUI_KIND_PASSIVE + 1)}, {}, 302,
+         350 - 8 - 200},
+        // The panels of a page draw where their own drawing says, not by
+        // their records: they are not in the way.
+        {"a page's text box is no wall", {Item(2, 455, 250, 300, 288, GUI_KIND_TEXT_BOX)}, {}, {}, 302, 458},
+        // Neither side has room: below its entry, or above when below is
+        // taken, or the nearest clear line of its column (here just under
+        // the entry below: the title's large letters reach higher than
+        // its record).
+        {"no room beside: below", {}, {}, {{0, 292, 340, 20}, {460, 292, 340, 20}}, 270, 380},
+        {"no room beside, an entry below: above", {Item(2, 350, 262, 100, 18, kButton)}, {},
+         {{0, 292, 340, 20}, {460, 292, 340, 20}}, 328, 380},
+        {"no room anywhere near: down the column", {Item(2, 350, 262, 100, 18, kButton), Item(3, 300, 330, 200, 24, GUI_KIND_TITLE)},
+         {}, {{0, 292, 340, 20}, {460, 292, 340, 20}}, 262 - 8 - 20, 380},
     };
     for (const Case& c : cases) {
-        const GuiItem items[3] = {hovered, c.under, c.over};
-        box.below = c.below;
-        GuiTooltipSpot spot = GUI_PlaceTooltip(box, hovered, items, 3, nullptr, 0);
+        std::vector<GuiItem> entries = {kHovered};
+        entries.insert(entries.end(), c.entries.begin(), c.entries.end());
+        GuiTooltipScene around;
+        around.entries = entries.data();
+        around.entryCount = (int32_t)entries.size();
+        around.texts = c.texts.data();
+        around.textCount = (int32_t)c.texts.size();
+        around.pictures = c.pictures.data();
+        around.pictureCount = (int32_t)c.pictures.size();
+        GuiTooltipSpot spot = GUI_PlaceTooltip(kBox, kHovered, around);
         EXPECT_EQ(spot.y, c.y) << c.what;
-        EXPECT_EQ(spot.dx, 0) << c.what;
+        EXPECT_EQ(kBox.left + spot.dx, c.left) << c.what;
     }
 }
 
-// A page's first entry: the next entry under it and the title (or a
-// picture) over it. Below and above would each cover one: the box goes
-// level with the entry, right of everything on its row, or left of it
-// when the right has no room, or else up or down its column to the
-// nearest clear line.
-TEST(GuiTooltipPlace, BetweenAnEntryAndTheTitleTheBoxStandsBeside) {
-    const GuiItem first = Item(1, 350, 300, 100, 18, kButton);
-    const GuiItem next = Item(2, 340, 281, 130, 18, kButton);  // wider than the first
-    const GuiItem title = Item(3, 300, 330, 200, 24, GUI_KIND_TITLE);
-    const GuiItem items[3] = {first, next, title};
-    GuiTooltipBox box{382, 582, 270, 328, 302, 6, 20};
-    GuiTooltipSpot spot = GUI_PlaceTooltip(box, first, items, 3, nullptr, 0);
+// Ids count within their own list: a text whose id is the hovered entry's
+// is still kept clear of, and null lists are empty.
+TEST(GuiTooltipPlace, TextsAreKeptClearWhateverTheirIdsAndNullListsAreEmpty) {
+    const GuiItem text = Item(kHovered.id, 458, 296, 60, 18, GUI_KIND_PASSIVE);
+    GuiTooltipScene around;
+    around.entries = &kHovered;
+    around.entryCount = 1;
+    around.texts = &text;
+    around.textCount = 1;
+    GuiTooltipSpot spot = GUI_PlaceTooltip(kBox, kHovered, around);
     EXPECT_EQ(spot.y, 302);
-    // Right of the wider next entry, whose row the box reaches into.
-    EXPECT_EQ(box.left + spot.dx, 340 + 130 + 8);
+    EXPECT_EQ(kBox.left + spot.dx, 458 + 60 + 8);
 
-    // A picture in place of the title, and one right of the entries: the
-    // box goes left of the row.
-    const GuiRect pictures[2] = {{300, 330, 200, 60}, {480, 270, 300, 60}};
-    const GuiItem entries[2] = {first, next};
-    spot = GUI_PlaceTooltip(box, first, entries, 2, pictures, 2);
+    GuiTooltipScene none;
+    none.entryCount = 5;
+    none.textCount = 5;
+    none.pictureCount = 5;
+    spot = GUI_PlaceTooltip(kBox, kHovered, none);
     EXPECT_EQ(spot.y, 302);
-    EXPECT_EQ(box.left + spot.dx + 200, 340 - 8);
-
-    // No room on either side (a save page's wide slots): in its own
-    // column, on the nearest line clear of everything, here just under the
-    // row's pictures.
-    const GuiRect walls[3] = {{300, 330, 200, 60}, {480, 270, 300, 60}, {0, 270, 330, 60}};
-    spot = GUI_PlaceTooltip(box, first, entries, 2, walls, 3);
-    EXPECT_EQ(spot.y, 270 - 8 - 20);
-    EXPECT_EQ(spot.dx, 0);
+    EXPECT_EQ(kBox.left + spot.dx, 458);
 }
 
 }  // namespace

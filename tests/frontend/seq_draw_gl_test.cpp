@@ -3,6 +3,7 @@
 // look of a picture button, and the counter's text.
 #include <gmock/gmock.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
@@ -281,6 +283,45 @@ TEST_F(SeqDrawGl, AScreenFlashWithoutGlareDrawsNothingAndDecays) {
     GL_SetOrtho(0);
     Seq_DrawFlash(0.5f);
     EXPECT_TRUE(PixelNear(ReadPixel(100, 100), 128, 128, 128, 6));
+}
+
+// Every sequence of the demo, a while after it began: each button's
+// tooltip stands level with its button and covers no words of the other
+// buttons and texts (the game over's TRY AGAIN beside its MENU, the
+// title's PLAY over its MENU).
+TEST_F(SeqDrawGl, EveryButtonsTooltipInTheDemoSequencesStandsBesideIt) {
+    guiActive = 0;
+    sysPromo = 0;
+    const auto draw = [] {
+        gameClocks[CLOCK_REAL] = 9000;
+        sysFrameMs = 0;
+        Seq_Draw(false);
+    };
+    int32_t looked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SYS_DATA_FOLDER "script/sequences")) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        Seq_Load(name.c_str());
+        std::vector<FrameBox> boxes = DrawnBoxes(draw, seqButtons, numSeqButtons);
+        std::vector<FrameBox> texts = DrawnBoxes(draw, seqTexts, numSeqTexts);
+        std::vector<KeptClearBox> kept;
+        for (int32_t i = 0; i < (int32_t)texts.size(); i++) {
+            kept.push_back({std::string("the text ") + seqTexts[i].label, texts[i]});
+        }
+        looked += ExpectTooltipsBesideTheirItems(
+            draw,
+            [](int32_t i) {
+                inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;
+                inputPointerY = seqButtons[i].y + seqButtons[i].h / 2;
+                GUI_HoverItems(seqButtons, numSeqButtons);
+                return guiHovering && guiHoverItem.id == seqButtons[i].id;
+            },
+            seqButtons, numSeqButtons, boxes, kept, "sequence_tooltips_" + name);
+    }
+    EXPECT_GT(looked, 8);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
 #include "tests/platform/snd/snd_fixture.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -163,6 +164,20 @@ TEST_F(SeqRuntimeTest, APointerOnAButtonFarOffTheScreenStopsAtItsEdge) {
     Seq_SetButtonCursor(false);
     EXPECT_GE(inputPointerY, 0);
     EXPECT_LE(inputPointerY, 600);
+}
+
+TEST_F(SeqRuntimeTest, ItemsAtTheEndsOfTheIntegersAreDrawnAndPointedAtWithoutOverflowing) {
+    // A script may place its items anywhere: each kind at both ends of the
+    // integers, a picture button among them whose hover picture is smaller
+    // than its own.
+    numMapLayers = 2;
+    mapLayerImages[0].fileWidth = mapLayerImages[0].fileHeight = 64;
+    mapLayerImages[1].fileWidth = mapLayerImages[1].fileHeight = 8;
+    ExpectItemsAtTheIntegerEndsDrawnAndPointedAt({"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _",
+                                                  "SEQ%sPicture 1 _", "TEXT%sWords 0 _", "TEXT_LARGE%sBig -3 _",
+                                                  "SCORE%sKills 0 _x_kil", "COUNTER%s9 0 _"},
+                                                 "SEQFLAG BUTTON 0 1 3");
+    EXPECT_EQ(seqButtons[3].kind, SEQ_KIND_PICTURE_BUTTON);
 }
 
 TEST_F(SeqRuntimeTest, AnEndTimerChainsToTheNextSequenceWithoutAProgressWriteOrASoundStop) {

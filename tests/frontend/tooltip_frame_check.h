@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -23,22 +24,32 @@ inline int32_t FirstEntryWithTooltip() {
     return -1;
 }
 
+// Shows the hovered entry's tooltip at once and draws the screen with it
+// (kept as the artifact when one is named) and without it, which goes to
+// plain; gives the box where the tooltip changed the frame.
+inline FrameBox ShownTooltipBox(const std::function<void()>& draw, const std::string& artifact,
+                                std::vector<uint8_t>* plain) {
+    guiTooltipShowTime = sysRealClock - 1000;
+    guiTooltipHideTime = 0;
+    GUI_UpdateTooltip();
+    draw();
+    if (!artifact.empty()) {
+        SaveArtifact(artifact);
+    }
+    const std::vector<uint8_t> shown = ReadFrame();
+    guiTooltipItem.id = -1;
+    draw();
+    *plain = ReadFrame();
+    return ChangedBox(shown, *plain);
+}
+
 // Shows the hovered entry's tooltip at once, draws the page (kept as the
 // artifact), and gives the box where the tooltip changed the frame and, in
 // plain, the frame without it. A failure for each entry or title of the
 // page the box meets.
 inline FrameBox TooltipClearOfEntries(const std::function<void()>& draw, const std::string& artifact,
                                       std::vector<uint8_t>* plain) {
-    guiTooltipShowTime = sysRealClock - 1000;
-    guiTooltipHideTime = 0;
-    GUI_UpdateTooltip();
-    draw();
-    SaveArtifact(artifact);
-    const std::vector<uint8_t> shown = ReadFrame();
-    guiTooltipItem.id = -1;
-    draw();
-    *plain = ReadFrame();
-    FrameBox tip = ChangedBox(shown, *plain);
+    FrameBox tip = ShownTooltipBox(draw, artifact, plain);
     EXPECT_GE(tip.right, 0) << "no tooltip drawn";
     for (int32_t i = 0; i < numGuiItems && i < GUI_MAX_ITEMS; i++) {
         const GuiItem& item = guiItems[i];
@@ -49,4 +60,112 @@ inline FrameBox TooltipClearOfEntries(const std::function<void()>& draw, const s
         EXPECT_FALSE(BoxesMeet(tip, rect)) << item.label;
     }
     return tip;
+}
+
+// Where each item draws on the screen: the box that changes when it is
+// moved off the screen (empty for one that draws nothing). Nothing is
+// hovered meanwhile, so each is measured in its resting look.
+inline std::vector<FrameBox> DrawnBoxes(const std::function<void()>& draw, GuiItem* items, int32_t count) {
+    guiHovering = 0;
+    guiHoverItem.id = -1;
+    guiTooltipItem.id = -1;
+    draw();
+    const std::vector<uint8_t> all = ReadFrame();
+    std::vector<FrameBox> boxes;
+    for (int32_t i = 0; i < count; i++) {
+        const GuiItem kept = items[i];
+        items[i].x = -5000;
+        items[i].y = -5000;
+        draw();
+        boxes.push_back(ChangedBox(all, ReadFrame()));
+        items[i] = kept;
+    }
+    return boxes;
+}
+
+// A box on the screen that tooltips keep clear of, and what it is.
+struct KeptClearBox {
+    std::string what;
+    FrameBox box;
+};
+
+// Each item with a tooltip, hovered in turn (hover says whether it took):
+// its tooltip stands level with the item, the box reaching over the
+// item's middle line, where the screen has room for the box beside the
+// item; and it meets neither the item's own drawn box nor another's
+// (boxes, from DrawnBoxes) nor anything of kept. The screen of
+// a tooltip that fails is kept as an artifact. Returns how many tooltips
+// were looked at.
+inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
+                                              const std::function<bool(int32_t)>& hover, const GuiItem* items,
+                                              int32_t count, const std::vector<FrameBox>& boxes,
+                                              const std::vector<KeptClearBox>& kept, const std::string& name) {
+    int32_t looked = 0;
+    for (int32_t i = 0; i < count; i++) {
+        const GuiItem& item = items[i];
+        if (item.kind >= GUI_KIND_PASSIVE || !item.tip1[0] || !hover(i)) {
+            continue;
+        }
+        std::vector<uint8_t> plain;
+        FrameBox tip = ShownTooltipBox(draw, "", &plain);
+        if (tip.right < 0) {
+            ADD_FAILURE() << name << ": no tooltip for item " << i;
+            continue;
+        }
+        looked++;
+        std::string where = name + " item " + std::to_string(i) + " (" + item.tip1 + ")";
+        bool good = true;
+        int32_t middle = item.y + item.h / 2;
+        // Beside its item wherever its row has room: a box of the
+        // tooltip's size over the item's middle line, a little apart from
+        // the words on its row, on the screen and clear of everything.
+        // The box reaches 10 units past its words each side, which a dark
+        // box over a dark scene does not show.
+        int32_t width = tip.right - tip.left + 1 + 20;
+        int32_t height = tip.top - tip.bottom + 1;
+        FrameBox row = boxes[i];
+        for (const FrameBox& b : boxes) {
+            if (b.right >= 0 && b.bottom <= middle && middle <= b.top) {
+                row.left = std::min(row.left, b.left);
+                row.right = std::max(row.right, b.right);
+            }
+        }
+        bool room = false;
+        for (int32_t left : {row.right + 9, row.left - 9 - width}) {
+            FrameBox spot = {left, middle - height / 2, left + width - 1, middle - height / 2 + height - 1};
+            bool clear = spot.left >= 0 && spot.right <= 799 && spot.bottom >= 0 && spot.top <= 599;
+            for (const FrameBox& b : boxes) {
+                clear = clear && !BoxesMeet(spot, b);
+            }
+            for (const KeptClearBox& k : kept) {
+                clear = clear && !BoxesMeet(spot, k.box);
+            }
+            room = room || clear;
+        }
+        if (room && (tip.bottom > middle || tip.top < middle)) {
+            ADD_FAILURE() << where << ": the tooltip (" << tip.bottom << " to " << tip.top
+                          << ") is not level with its item's middle line " << middle;
+            good = false;
+        }
+        for (int32_t j = 0; j < count && j < (int32_t)boxes.size(); j++) {
+            if (BoxesMeet(tip, boxes[j])) {
+                ADD_FAILURE() << where << ": the tooltip covers item " << j << " (" << items[j].label << ")";
+                good = false;
+            }
+        }
+        for (const KeptClearBox& k : kept) {
+            if (BoxesMeet(tip, k.box)) {
+                ADD_FAILURE() << where << ": the tooltip covers " << k.what;
+                good = false;
+            }
+        }
+        if (!good) {
+            guiTooltipShowTime = sysRealClock - 1000;
+            guiTooltipHideTime = 0;
+            GUI_UpdateTooltip();
+            draw();
+            SaveArtifact(name + "_item" + std::to_string(i));
+        }
+    }
+    return looked;
 }

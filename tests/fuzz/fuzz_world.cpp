@@ -56,10 +56,13 @@ void Fuzz_DrawAndBreak(int frames) {
     int32_t next = 0;
     for (int f = 0; f < frames; f++) {
         LookAtTrigger(numMapTriggers > 0 ? f % numMapTriggers : -1);
+        G_RefillDrawPools();
         DrawEverything();
+        G_RefillWorkPool(WORK_BREAK_CELLS);
         for (int32_t k = 0; k < kBreaksPerFrame && next < numMapTriggers; k++, next++) {
             Break(next, f % 2 == 1);
         }
     }
+    G_RefillDrawPools();
     DrawEverything();
 }

@@ -465,3 +465,29 @@ TEST_F(ContentTickTest, EveryDemoEnemyWorthAScoreCanBeHurt) {
 }
 
 }  // namespace
+
+namespace {
+
+// Each chapter gives its player the first seconds: standing at the start on
+// Normal for ten seconds of play, nobody, cannon fodder included, comes
+// near enough to hurt the player.
+TEST_F(ContentTickTest, EachChapterGivesItsPlayerTheFirstSecondsInPeace) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    gameSkill = 1;
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(Map_Load(level, false, false, true, false));
+        sysStartRequest = 0;
+        ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+        int32_t health = players[0].health;
+        ASSERT_GT(health, 0);
+        for (int k = 0; k < 10000 / 16; k++) {
+            RunWorldTick(16);
+        }
+        EXPECT_EQ(players[0].health, health);
+    }
+    EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace

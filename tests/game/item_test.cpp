@@ -98,7 +98,13 @@ TEST_F(ItemTest, PickedStatsAreCappedAndKeysAndLivesGoToPlayerOne) {
         {9, 97, 5, 99},       // grenades
         {12, 10, 1500, 999},  // ammunition of slot 1
         {4, 0, 2000, 999},    // speed-up
-        {9, 5, -10, 0},       // never below 0
+        // A pick-up only gives: a script's negative count takes nothing,
+        // not health outside the damage path, nor lives or keys.
+        {9, 5, -10, 5},
+        {0, 60, INT32_MIN, 60},
+        {1, 3, -2, 3},
+        {5, 2, -1, 2},
+        {12, 10, 0, 10},
     };
     for (const Case& c : cases) {
         *G_PlayerStatField(&players[0], c.stat) = c.before;

@@ -2,6 +2,7 @@
 #include <climits>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -150,6 +151,59 @@ TEST_F(PanelTest, AHugePanelDrawsOnlyTheCellsNearTheViews) {
             EXPECT_LT(std::fabs(f.args[2] + 2000.0), G_VIEW_REACH_Y + DISPLAY_CELL_MARGIN + 64.0) << type;
         }
     }
+}
+
+// Any number of level-wide panels draw one frame's cells between them,
+// where each used to draw a screenful of its own; a panel the view shows
+// is not starved by panels out of it.
+TEST_F(PanelTest, ManyPanelsShareOneFrameOfCellsWhatTheViewShowsFirst) {
+    auto cells = [] {
+        size_t n = 0;
+        for (const DrawCall& c : DrawRecorder::Find("rect")) {
+            n += c.args[2] == 56.0 && c.args[3] == 46.0 ? 1 : 0;
+        }
+        return n;
+    };
+    auto counter = [](int32_t x0, int32_t y0, int32_t x1, int32_t y1) {
+        int32_t t = AddBox(TRIGGER_COUNTER, x0, y0, x1, y1);
+        mapTriggers[t].link = -5;
+        mapTriggers[t].state = TRIGGER_STATE_ON;
+        return t;
+    };
+    auto draw = [](int32_t t) { G_DrawDisplayPanel(t, mapTriggers[t].object, TRIGGER_COUNTER, 1.0f, false); };
+    cameraX = cameraX2 = 3000;
+    cameraY = cameraY2 = -2000;
+    std::vector<int32_t> huge;
+    for (int32_t k = 0; k < 40; k++) {
+        huge.push_back(counter(-100000000, -100000000, 100000000, 100000000));
+    }
+    for (int32_t frame = 0; frame < 2; frame++) {
+        sysRealClock++;
+        DrawRecorder::Clear();
+        for (int32_t t : huge) {
+            draw(t);
+        }
+        EXPECT_LE(cells(), (size_t)DISPLAY_CELL_BUDGET) << frame;
+        EXPECT_GE(cells(), (size_t)DISPLAY_CELL_BUDGET / 2) << frame;
+    }
+
+    // Thirty panels of 400 cells each far to the left, then one of two
+    // cells in the view: it shows both.
+    std::vector<int32_t> far;
+    for (int32_t k = 0; k < 30; k++) {
+        far.push_back(counter(-90000 + 2000 * k, 0, -90000 + 2000 * k + 1394, 1218));
+    }
+    int32_t seen = counter(2900, -2100, 3050, -1984);
+    sysRealClock++;
+    DrawRecorder::Clear();
+    for (int32_t t : far) {
+        draw(t);
+    }
+    size_t farCells = cells();
+    EXPECT_GE(farCells, 400u);
+    EXPECT_LE(farCells, (size_t)DISPLAY_CELL_BUDGET / 2);
+    draw(seen);
+    EXPECT_EQ(cells() - farCells, 2u);
 }
 
 TEST_F(PanelTest, NarrowBoxHasNoCellsAndScreenIsOneBigCell) {

@@ -98,6 +98,15 @@ protected:
         }
         return out;
     }
+    // Texture 5 of 32 x 32 carries a light entity at its middle; the views
+    // look at (2000, -1000).
+    static void LightTextureInView() {
+        Textures(32, 32);
+        Entity tmpl = G_DefaultEntity();
+        glTextureEntities[5] = {50, 50, AddTestDefinition("tile_light", AI_NONE, tmpl)};
+        cameraX = cameraX2 = 2000;
+        cameraY = cameraY2 = -1000;
+    }
     // A loaded texture of the size in slot 5, its damage texture slot 6.
     static void Textures(uint32_t w, uint32_t h) {
         for (int32_t slot : {5, 6}) {
@@ -141,11 +150,7 @@ TEST_F(TriggerObjectsTest, EachObjectIsDrawnInItsOwnPassAndUnknownTypesNotAtAll)
 // A box as large as a level draws its texture's entity near the views
 // only, never more than the budget a frame.
 TEST_F(TriggerObjectsTest, TextureEntitiesOfAHugeBoxAreDrawnOnlyNearTheViews) {
-    Textures(32, 32);
-    Entity tmpl = G_DefaultEntity();
-    glTextureEntities[5] = {50, 50, AddTestDefinition("tile_light", AI_NONE, tmpl)};
-    cameraX = cameraX2 = 2000;
-    cameraY = cameraY2 = -1000;
+    LightTextureInView();
     DrawRecorder::Clear();
     G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
     std::vector<DrawCall> parts = DrawRecorder::Find("G_DrawEntityPart");
@@ -163,6 +168,22 @@ TEST_F(TriggerObjectsTest, TextureEntitiesOfAHugeBoxAreDrawnOnlyNearTheViews) {
     DrawRecorder::Clear();
     G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
     EXPECT_TRUE(DrawRecorder::Find("G_DrawEntityPart").empty());
+}
+
+// Any number of such boxes draw one frame's entities between them; the
+// next frame draws them again.
+TEST_F(TriggerObjectsTest, TextureEntitiesOfManyHugeBoxesShareOneFrame) {
+    LightTextureInView();
+    for (int32_t frame = 0; frame < 2; frame++) {
+        sysRealClock++;
+        DrawRecorder::Clear();
+        for (int32_t k = 0; k < 40; k++) {
+            G_DrawTriggerTexture(-20000, -20000, 40000, 40000, 5, false, false, -1, -1);
+        }
+        size_t parts = DrawRecorder::Find("G_DrawEntityPart").size();
+        EXPECT_LE(parts, (size_t)TEXTURE_ENTITY_BUDGET) << frame;
+        EXPECT_GE(parts, (size_t)TEXTURE_ENTITY_BUDGET / 2) << frame;
+    }
 }
 
 TEST_F(TriggerObjectsTest, TheFadeStepRunsOnceInTheObjectsPassForFadingTypesOnly) {

@@ -120,6 +120,8 @@ void ResetGameState() {
     entityTemplates[0] = entityDefaultRecord;
     entityTemplates[0].def = 0;
     numEntityDefs = 1;
+    // Lists past the count read as empty.
+    memset(fodderLists, 0, sizeof(fodderLists));
     numFodderLists = 0;
     for (int32_t& option : mapFodderOptions) {
         option = -1;
@@ -178,6 +180,8 @@ void ResetWorldState() {
         G_ClearTrigger(&t);
     }
     Map_ForgetLevelRecords();
+    // A level's progress lines go back into the next file written.
+    Map_ForgetProgressLines();
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
     Map_ForgetCuts();
@@ -308,6 +312,7 @@ void ResetEffectsState() {
     fxWarpLevel = 0;
     // The HUD: its timers, boxes, icons and pictures.
     memset(hudWeaponTime, 0, sizeof(hudWeaponTime));
+    memset(playerStatBlinks, 0, sizeof(playerStatBlinks));
     memset(hudMessageBoxes, 0, sizeof(hudMessageBoxes));
     for (HudBossBar& bar : hudBossBars) {
         bar = HudBossBar();

@@ -55,6 +55,17 @@ std::string ReadLog() {
     return ReadTextFile("user/log." SYS_PROGRAM_WORD ".txt");
 }
 
+std::string NoiseBytes(size_t count, uint32_t seed) {
+    std::string bytes;
+    uint32_t state = seed;
+    for (size_t i = 0; i < count; i++) {
+        state = state * 1103515245u + 12345u;
+        // Every value once in the first 256, then what the generator gives.
+        bytes.push_back((char)(i < 256 ? (i * 167 + seed) & 0xFF : (state >> 16) & 0xFF));
+    }
+    return bytes;
+}
+
 std::vector<std::string> ReadLogLines() {
     std::vector<std::string> lines;
     std::stringstream text(ReadLog());
@@ -170,6 +181,7 @@ void ResetSharedPlatformState() {
     sysClosePending = 0;
     sysStartFailed = 0;
     Sys_ForgetLevelReports();
+    G_RefillWorkPools();
     vidWidth = VID_SCREEN_WIDTH;
     vidHeight = VID_SCREEN_HEIGHT;
     vidWindowMode = 0;

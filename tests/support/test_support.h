@@ -18,6 +18,9 @@ std::vector<std::string> ReadLogLines();
 // How many lines of the current log are exactly this line.
 int LogLineCount(const std::string& line);
 std::string ReadLog();
+// Bytes of every value, 0 and line breaks among them, the same for one seed:
+// a file that was never a text.
+std::string NoiseBytes(size_t count, uint32_t seed);
 // The particles run throws, from empty tables and one seed, one line each
 // (kind, place, speed, size, life): two runs that threw the same pieces
 // read the same.

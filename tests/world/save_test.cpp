@@ -358,6 +358,12 @@ TEST_F(SaveTest, NumbersOutOfRangeAndUnknownWordsAreCheckedAndWarned) {
 
     EXPECT_EQ(CountWarnings("Save_FileRead", "Invalid savegame syntax"), 1);
     EXPECT_THAT(ReadLog(), HasSubstr("Invalid savegame syntax [value: BOGUS]"));
+
+    // Nor does a score go below nothing.
+    for (const char* score : {"-5", "-2147483648"}) {
+        WriteTextFile("user/saves/negative.sav", std::string("SAVE x y 1\nSAVEGAME Lab_3b 1 1 ") + score + " 0 0\n");
+        EXPECT_EQ(Save_FileRead("user/saves/negative.sav").score, 0) << score;
+    }
     EXPECT_THAT(ReadLog(), HasSubstr("Unknown savegame data entry [value: TELEPORT]"));
     EXPECT_EQ(CountWarnings("G_EntityIndex", "Unknown entity"), 1);
 }
@@ -393,6 +399,63 @@ TEST_F(SaveTest, SlotListShowsLabelsDatesAndTheAutosave) {
     Save_SlotDescription(label, 3);
     EXPECT_STREQ(label, "Empty save slot");
     EXPECT_EQ(saveSlotUsed[3], 0);
+}
+
+// A hand-edited label and date may hold any byte: the list shows those
+// that are no characters escaped. A file of noise is no save.
+TEST_F(SaveTest, SlotListEscapesWhatIsNoCharacterAndTakesNoiseForAnEmptySlot) {
+    char label[MAP_TEXT_LENGTH];
+    WriteTextFile(SlotFile(4), "SAVE \x01\x1B[31m_x 2024/03/07__09:05\x07 0\nSAVEGAME Lab_3 1 1 0 0 0\nPLIXO_END\n");
+    Save_SlotDescription(label, 4);
+    EXPECT_STREQ(label, "\\x01\\x1B[31m x");
+    EXPECT_STREQ(guiTextBuffer[0][4], "2024/03/07  09:05\\x07");
+    EXPECT_EQ(saveSlotUsed[4], 1);
+    for (int32_t slot : {2, 5}) {
+        WriteTextFile(SlotFile(slot), NoiseBytes(2000, (uint32_t)slot));
+        Save_SlotDescription(label, slot);
+        EXPECT_STREQ(label, slot == 5 ? "No autosave found" : "Empty save slot");
+        EXPECT_EQ(saveSlotUsed[slot], 0);
+    }
+}
+
+// A save of no living player would start in the game-over sequence, and
+// every retry from its checkpoint with it: the player comes back with the
+// least health. A co-op partner who has fallen is a game the game itself
+// saves, and stays fallen.
+TEST_F(SaveTest, ASaveOfNoLivingPlayerLoadsTheGameWithOneAlive) {
+    struct Case {
+        const char* name;
+        int32_t players;
+        const char* stats[2];
+        int32_t health[2];
+    };
+    const Case cases[] = {
+        {"one player at 0", 1, {"STATS 0 0 0", nullptr}, {1, 0}},
+        {"one player below 0", 1, {"STATS -2147483648 3 0", nullptr}, {1, 0}},
+        {"one player of no stats", 1, {nullptr, nullptr}, {1, 0}},
+        {"both co-op players at 0", 2, {"STATS 0 1 0", "STATS 0 0 0"}, {1, 1}},
+        {"a fallen co-op partner", 2, {"STATS 40 1 0", "STATS 0 0 0"}, {40, 0}},
+        {"a fallen first player", 2, {"STATS 0 0 0", "STATS 25 2 0"}, {0, 25}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string text = "SAVE Lab_3 2024/03/07__09:05 0\nSAVEGAME Lab_3 " + std::to_string(c.players) + " 1 0 0 0\n";
+        for (int32_t p = 0; p < c.players; p++) {
+            text += "SAVEOBJECT " + std::to_string(p) + "\n" + (c.stats[p] ? std::string(c.stats[p]) + "\n" : "") +
+                    "END\n";
+        }
+        WriteTextFile(SlotFile(1), text + "PLIXO_END\n");
+        players[0].health = players[1].health = 0;
+        ASSERT_TRUE(Save_Load(SlotFile(1).c_str()));
+        EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
+        for (int32_t p = 0; p < c.players; p++) {
+            EXPECT_EQ(players[p].health, c.health[p]) << "player " << p;
+            // Trying again restores the checkpoint the load stored.
+            players[p].health = 0;
+            Save_RestoreCheckpoint(0);
+            EXPECT_EQ(players[p].health, c.health[p]) << "player " << p << " after trying again";
+        }
+    }
 }
 
 TEST_F(SaveTest, AFolderInTheWayWritesNothing) {

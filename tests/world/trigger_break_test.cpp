@@ -5,13 +5,16 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/render.h"
+#include "tests/game/game_test_support.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -133,6 +136,43 @@ TEST_F(TriggerBreakTest, ABreakableLargerThanTheViewThrowsItsDebrisWhereTheViewI
     G_ActivateTrigger(breakaway, -1, LNK_TRIGGER);
     EXPECT_EQ(mapTriggers[breakaway].state, TRIGGER_STATE_SPENT);
     ExpectParticlesNear((float)cameraX, (float)cameraY, G_VIEW_REACH_X + 200.0f, G_VIEW_REACH_Y + 200.0f);
+}
+
+// Any number of breaks in one tick throw their debris from one pool of
+// points, what the views show first: each point of a sparking wall
+// launches a spark, and forty level-wide walls launched a screenful each.
+TEST_F(TriggerBreakTest, ManyBreaksInOneTickShareOnePoolOfPointsWhatTheViewShowsFirst) {
+    gameSparkDef = AddTestDefinition("spark", AI_NONE, G_DefaultEntity());
+    std::vector<int32_t> huge, far;
+    for (int32_t k = 0; k < 40; k++) {
+        huge.push_back(AddTestTrigger(TRIGGER_ENVDAMAGE, -30000, 100, 30000, 3000, 4, 0, "metal"));
+    }
+    // Walls of 320 points far to the left, and a small one in the view.
+    for (int32_t k = 0; k < 10; k++) {
+        far.push_back(AddTestTrigger(TRIGGER_ENVDAMAGE, -90000 + 1000 * k, 100, -89360 + 1000 * k, 612, 4, 0, "metal"));
+    }
+    int32_t seen = AddTestTrigger(TRIGGER_ENVDAMAGE, 2900, 100, 3028, 160, 4, 0, "metal");
+    Build();
+    LookAt(3000.0f, 200.0f);
+    auto sparks = [](const std::vector<int32_t>& walls) {
+        int32_t before = numEntities;
+        for (int32_t t : walls) {
+            G_BreakTrigger(t, false);
+            EXPECT_EQ(Map_Broken(mapTriggers[t]), 1);
+        }
+        return numEntities - before;
+    };
+    int32_t thrown = sparks(huge);
+    EXPECT_LE(thrown, BREAK_CELL_BUDGET);
+    EXPECT_GE(thrown, BREAK_CELL_BUDGET / 2);
+
+    // The next tick: the far walls first, and still the whole of the one
+    // in the view (four points across, one down).
+    sysRealClock++;
+    thrown = sparks(far);
+    EXPECT_GE(thrown, 320);
+    EXPECT_LE(thrown, BREAK_CELL_BUDGET / 2);
+    EXPECT_EQ(sparks({seen}), 4);
 }
 
 }  // namespace

@@ -170,6 +170,8 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     }
     Sys_Printf("\t\t- Clearing map data");
     Sys_ForgetLevelReports();
+    // A new level's first frame gets the whole of each pool of work.
+    G_RefillWorkPools();
     ClearLevelValues();
     ClearRecords();
     if (!keepResources) {

@@ -91,8 +91,9 @@ bool ReadGame(SaveState* state, const char* line) {
     }
     // No higher than the score itself goes: a score past it would stop
     // counting (and gain no more extra lives) however the player scores.
+    // Nor below nothing.
     if (read > 3) {
-        state->score = G_ClampInt(v[2], INT32_MIN, GAME_SCORE_MAX);
+        state->score = G_ClampInt(v[2], 0, GAME_SCORE_MAX);
     }
     // The counters go on counting from what the file gives: kept where
     // they cannot overflow.
@@ -110,6 +111,21 @@ void ReadControls(SaveState* state, const char* line) {
     int read = G_ScanLine(line, "dd", &devices[0], &devices[1]);
     for (int32_t p = 0; p < read; p++) {
         state->devices[p] = DeviceOrNone(devices[p]);
+    }
+}
+
+// The game saves only while a player lives (a co-op partner may have
+// fallen): a file of none would start in the game-over sequence, and every
+// retry from its checkpoint with it.
+void KeepAPlayerAlive(SaveState* state) {
+    int32_t count = G_ClampInt(state->numPlayers, 1, ENTITY_MAX_PLAYERS);
+    for (int32_t p = 0; p < count; p++) {
+        if (state->players[p].health > 0) {
+            return;
+        }
+    }
+    for (int32_t p = 0; p < count; p++) {
+        state->players[p].health = 1;
     }
 }
 
@@ -163,6 +179,7 @@ SaveState Save_FileRead(const char* path) {
         }
     }
     OS_CloseFile(file);
+    KeepAPlayerAlive(&state);
     // Only a file that names the game's level holds a game.
     state.valid = hasGame ? 1 : 0;
     return state;

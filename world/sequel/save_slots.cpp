@@ -68,17 +68,23 @@ void Save_SlotDescription(char* out, int32_t slot) {
         row[0] = 0;
         return;
     }
-    // Longer labels do not fit the slot's row: they end in "...".
-    G_TruncateString(label, SAVE_LABEL_SHOWN);
-    G_UnderscoresToSpaces(label);
-    G_UnderscoresToSpaces(date);
+    // A hand-edited file may hold any byte: those that are no character
+    // show escaped. Longer labels do not fit the slot's row: they end in
+    // "...".
+    char shownLabel[MAP_TEXT_LENGTH];
+    char shownDate[kDateLength];
+    Str_Printable(shownLabel, sizeof(shownLabel), label);
+    Str_Printable(shownDate, sizeof(shownDate), date);
+    G_TruncateString(shownLabel, SAVE_LABEL_SHOWN);
+    G_UnderscoresToSpaces(shownLabel);
+    G_UnderscoresToSpaces(shownDate);
     if (slot == SAVE_AUTOSAVE_SLOT) {
-        snprintf(row, GUI_TEXT_LINE_LENGTH, "%s  (Autosave)", date);
+        snprintf(row, GUI_TEXT_LINE_LENGTH, "%s  (Autosave)", shownDate);
     } else {
-        Str_Copy(row, date, GUI_TEXT_LINE_LENGTH);
+        Str_Copy(row, shownDate, GUI_TEXT_LINE_LENGTH);
     }
     saveSlotUsed[slot] = 1;
-    Str_Copy(out, label, outSize);
+    Str_Copy(out, shownLabel, outSize);
 }
 
 PLIXO_GAME_END

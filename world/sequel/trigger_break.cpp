@@ -58,6 +58,20 @@ void Spark(float x, float y) {
     }
 }
 
+// A spark of its own, one point of the tick's breaks.
+void BreakSpark(float x, float y) {
+    if (G_TakeBreakPoint(x, y)) {
+        Spark(x, y);
+    }
+}
+
+// Glass from one point, the whole debris of a small machine.
+void GlassPoint(int32_t column, float x, float y) {
+    if (G_TakeBreakPoint(x, y)) {
+        FX_DebrisGlass(column, x, y, 1.0f, false, false);
+    }
+}
+
 // The debris of one grid point of a material; n counts the points.
 void MaterialDebris(int32_t m, int32_t column, float x, float y, bool small, int64_t n, int32_t width) {
     switch (m) {
@@ -107,7 +121,9 @@ void BreakPane(const Trigger& t, int32_t column) {
         G_TriggerSound(SND_WORLD_BREAK_GLASS_4, t.centerX, t.centerY);
         return;
     }
-    FX_DebrisGlass(column, t.centerX, t.centerY, 2.0f, false, false);
+    if (G_TakeBreakPoint(t.centerX, t.centerY)) {
+        FX_DebrisGlass(column, t.centerX, t.centerY, 2.0f, false, false);
+    }
     G_TriggerSound((OS_Random() & 1) ? SND_WORLD_BREAK_GLASS_4 : SND_WORLD_BREAK_GLASS_3, t.centerX, t.centerY);
 }
 
@@ -143,20 +159,19 @@ void BreakMaterial(int32_t trigger, bool bigConcrete, int32_t column) {
 
 void BreakCrackedScreen(const Trigger& t, int32_t column) {
     G_TriggerSound(SND_WORLD_BREAK_GLASS_4, t.centerX, t.centerY);
-    for (int32_t row = 0; row < 3; row++) {
-        for (int32_t col = 0; col < 3; col++) {
-            int32_t n = row * 3 + col;
-            float x = (float)(t.xMin + 60 + col * 68);
-            float y = (float)(t.yMax - 32 - row * 59);
-            if (n == Map_ScreenPicture1(t) || n == Map_ScreenPicture2(t)) {
-                FX_Smoke(column, x, y, 0.5f);
-                FX_DebrisGlass(column, x, y, 1.0f, false, true);
-                Spark(x, y);
-            } else {
-                FX_DebrisGlass(column, x, y, 1.0f, false, true);
-            }
+    CellGrid grid = {(double)t.xMin + 60.0, 68.0, 3, (double)t.yMax - 32.0, -59.0, 3, true};
+    auto cell = [&](const GridCell& c) {
+        float x = (float)(t.xMin + 60 + c.column * 68);
+        float y = (float)(t.yMax - 32 - c.row * 59);
+        if (c.number == Map_ScreenPicture1(t) || c.number == Map_ScreenPicture2(t)) {
+            FX_Smoke(column, x, y, 0.5f);
+            FX_DebrisGlass(column, x, y, 1.0f, false, true);
+            Spark(x, y);
+        } else {
+            FX_DebrisGlass(column, x, y, 1.0f, false, true);
         }
-    }
+    };
+    G_WalkBreakCells(grid, cell);
 }
 
 // Counters, monitors and screens: glass over a grid of points 68 apart
@@ -181,8 +196,8 @@ void GlassGrid(const Trigger& t, int32_t column, int32_t x0, int32_t xLimit, int
 // A screen's face: two sparks and glass over its fixed area.
 void BreakScreenFace(const Trigger& t, int32_t column) {
     G_TriggerSound(SND_WORLD_BREAK_GLASS_3, t.centerX, t.centerY);
-    Spark(t.centerX - 65.0f, t.centerY + 55.0f);
-    Spark(t.centerX + 68.0f, t.centerY - 61.0f);
+    BreakSpark(t.centerX - 65.0f, t.centerY + 55.0f);
+    BreakSpark(t.centerX + 68.0f, t.centerY - 61.0f);
     GlassGrid(t, column, 36, 173, 8, 125, false);
 }
 
@@ -270,18 +285,18 @@ void BreakNow(int32_t trigger, bool forced) {
                 afterGlass = true;
                 break;
             case TRIGGER_DISPENSER:
-                FX_DebrisGlass(column, t->centerX, (float)(t->yMin + 144), 1.0f, false, false);
-                FX_DebrisGlass(column, t->centerX, (float)(t->yMin + 84), 1.0f, false, false);
+                GlassPoint(column, t->centerX, (float)(t->yMin + 144));
+                GlassPoint(column, t->centerX, (float)(t->yMin + 84));
                 G_TriggerSound(SND_WORLD_BREAK_GLASS_1, t->centerX, t->centerY);
                 break;
             case TRIGGER_INFOCOMP:
             case TRIGGER_TERMINAL:
             case TRIGGER_TICKER:
-                FX_DebrisGlass(column, t->centerX, (float)(t->yMax - 24), 1.0f, false, false);
+                GlassPoint(column, t->centerX, (float)(t->yMax - 24));
                 G_TriggerSound(SND_WORLD_BREAK_GLASS_1, t->centerX, t->centerY);
                 break;
             case TRIGGER_SIGN:
-                FX_DebrisGlass(column, t->centerX, t->centerY, 1.0f, false, false);
+                GlassPoint(column, t->centerX, t->centerY);
                 G_TriggerSound(SND_WORLD_BREAK_GLASS_1, t->centerX, t->centerY);
                 break;
             default:

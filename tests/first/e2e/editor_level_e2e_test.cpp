@@ -102,7 +102,7 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
         click(x + 8, y + 5);
     };
 
-    // The level has 25 triggers: the door is 25, the button 26.
+    // The level has 29 triggers: the door is 29, the button 30.
     trigger(-160, 128, -144, 0, TRIGGER_DOOR);
     trigger(-272, 80, -208, 0, TRIGGER_TRIGGER);
     // The button still selected, L on the door links them.
@@ -152,11 +152,11 @@ TEST_F(FirstEditorLevelE2e, ALevelEditedInTheEditorIsSavedAndPlayedThrough) {
     std::string editLog = ReadLog();
 
     EXPECT_THAT(written, HasSubstr("TRIGGER -160 128 -144 0 1 door NULL NONE 0\n")) << written;
-    EXPECT_THAT(written, HasSubstr("TRIGGER -272 80 -208 0 26 trigger NULL LNK_TRIGGER 0\n")) << written;
+    EXPECT_THAT(written, HasSubstr("TRIGGER -272 80 -208 0 30 trigger NULL LNK_TRIGGER 0\n")) << written;
     EXPECT_THAT(written, HasSubstr("TRIGGER -128 128 0 0 1 exit NULL NONE ")) << written;
     EXPECT_THAT(written, HasSubstr("TRIGGER -384 112 -320 0 2 infocomp ")) << written;
     EXPECT_THAT(written, ContainsRegex("MESSAGE_LINE [Hh][Ee][Ll][Ll][Oo]\n")) << written;
-    EXPECT_THAT(written, HasSubstr("MULTITAP\nLINK 25 LNK_TRIGGER\nLINK 0 LNK_TRIGGER\nMULTITAP_END\n")) << written;
+    EXPECT_THAT(written, HasSubstr("MULTITAP\nLINK 29 LNK_TRIGGER\nLINK 0 LNK_TRIGGER\nMULTITAP_END\n")) << written;
     EXPECT_THAT(written, HasSubstr("CVAR map_nextmap Level_1-C\n")) << written;
     EXPECT_THAT(written, HasSubstr("CVAR map_scheme ")) << written;
     EXPECT_THAT(written, Not(HasSubstr("CVAR map_scheme outside\n"))) << written;

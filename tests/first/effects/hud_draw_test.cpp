@@ -154,6 +154,21 @@ TEST_F(FirstHudDraw, TheRightColumnHasNoGaps) {
     EXPECT_EQ(CallsWith("image", GUI_PIC_OVERLAY_OVERDOSE).size(), 1u);
 }
 
+TEST_F(FirstHudDraw, APowerUpLongerThanItsBoxCanShowShowsWhatFits) {
+    // A quad of INT_MAX seconds lasts to the end of the clock: its box in
+    // the right column (numbers from x 663) shows three digits at most.
+    players[0].quad = 1;
+    players[0].timers[TIMER_QUAD] = UINT32_MAX;
+    G_DrawHud(false);
+    std::vector<std::string> shown;
+    for (const DrawCall& call : DrawRecorder::Calls()) {
+        if ((call.name == "text" || call.name == "textScaled") && call.args[0] == 658 + 5) {
+            shown.push_back(call.text);
+        }
+    }
+    EXPECT_EQ(shown, (std::vector<std::string>{"999"}));
+}
+
 TEST_F(FirstHudDraw, TheWeaponListSkipsMissingAndEmptySlotsWithoutGaps) {
     for (WeaponSlot& slot : weaponSlots) {
         slot.primary = slot.alternate = -1;

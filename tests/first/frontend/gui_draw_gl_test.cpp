@@ -100,6 +100,30 @@ TEST_F(FirstMenuDrawGl, TheFirstEntrysTooltipStandsClearOfTheRestOfItsPage) {
     }
 }
 
+// Every page of the menu: each entry's tooltip stands level with its entry
+// and covers no words of the page.
+TEST_F(FirstMenuDrawGl, EveryTooltipStandsBesideItsOwnEntry) {
+    sysChallengesOn = 1;
+    GUI_Toggle();
+    int32_t looked = 0;
+    for (int32_t page = GUI_PAGE_MAIN; page <= GUI_PAGE_EXTRAS; page++) {
+        GUI_OpenMenu(page, 0, 0);
+        const std::string name = "first_menu_tooltips_" + std::to_string(page);
+        const auto draw = [this] { Draw(); };
+        std::vector<FrameBox> boxes = DrawnBoxes(draw, guiItems, numGuiItems);
+        looked += ExpectTooltipsBesideTheirItems(
+            draw,
+            [](int32_t i) {
+                inputPointerX = guiItems[i].x + guiItems[i].w / 2;
+                inputPointerY = guiItems[i].y + 1;
+                GUI_UpdateHover();
+                return guiHovering && guiHoverItem.id == guiItems[i].id;
+            },
+            guiItems, numGuiItems, boxes, {}, name);
+    }
+    EXPECT_GT(looked, 20);
+}
+
 TEST_F(FirstMenuDrawGl, ThePointerShowsWhileTheMouseIsInUse) {
     GUI_Toggle();
     inputPointerX = 120;

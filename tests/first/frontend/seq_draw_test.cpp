@@ -15,6 +15,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/frontend/seq_test_support.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -198,6 +199,16 @@ TEST_F(FirstSeqDrawTest, ACounterCountsDownItsSeconds) {
         EXPECT_EQ(texts[0].text, c.text) << c.now;
         EXPECT_EQ(texts[0].args[0], 50.0);
     }
+}
+
+TEST_F(FirstSeqDrawTest, ItemsAtTheEndsOfTheIntegersAreDrawnAndPointedAtWithoutOverflowing) {
+    // A script may place its items anywhere: each kind at both ends of the
+    // integers, buttons (their bars when hovered), texts, score and time
+    // boxes and a counter.
+    ExpectItemsAtTheIntegerEndsDrawnAndPointedAt({"MAP%sGo 1 _", "MENU%sMenu -2 _", "RESTART%sAgain -1 _",
+                                                  "TEXT%sWords 0 _", "TEXT_LARGE%sBig -3 _",
+                                                  "SCORE%sKills 0 _x_kil", "SCORE%sTime 1 _x_add", "COUNTER%s9 1 _"},
+                                                 nullptr);
 }
 
 TEST_F(FirstSeqDrawTest, AZoomingViewStartsFromNothingAndGrows) {

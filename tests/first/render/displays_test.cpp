@@ -176,6 +176,32 @@ TEST_F(FirstDisplaysTest, AHugeCounterDrawsOnlyTheTilesNearTheView) {
     EXPECT_EQ(Tiles(), 0u);
 }
 
+// Any number of level-wide displays draw one frame's tiles between them,
+// where each used to draw a screenful of its own; the next frame draws
+// them again.
+TEST_F(FirstDisplaysTest, ManyHugeDisplaysShareOneFrameOfTiles) {
+    std::string lines;
+    for (int32_t k = 0; k < 40; k++) {
+        lines += "TRIGGER 100 300 202 184 3 counter NULL NONE 0\n";
+    }
+    Load(lines);
+    ASSERT_EQ(numMapTriggers, 40);
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        Box(mapTriggers[t], -100000000, 100000000, 200000000, 200000000);
+    }
+    cameraX = 5000;
+    cameraY = -7000;
+    for (int32_t frame = 0; frame < 2; frame++) {
+        NextFrame();
+        DrawRecorder::Clear();
+        for (int32_t t = 0; t < numMapTriggers; t++) {
+            G_DrawTriggerObject(mapTriggers[t].object, 0);
+        }
+        EXPECT_LE(Tiles(), (size_t)DISPLAY_CELL_BUDGET) << frame;
+        EXPECT_GE(Tiles(), (size_t)DISPLAY_CELL_BUDGET / 2) << frame;
+    }
+}
+
 // Every display, not only counters and tickers: a box far larger than the
 // view draws the tiles near the view, and a tile drawn in one place once.
 TEST_F(FirstDisplaysTest, AHugeMonitorOrScreenDrawsOnlyTheTilesNearTheView) {

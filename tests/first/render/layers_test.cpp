@@ -293,6 +293,23 @@ TEST_F(FirstTriggerTextureTest, TheEntitiesOfAHugeBoxAreDrawnOnlyNearTheView) {
     EXPECT_TRUE(DrawRecorder::Find("spriteFrame").empty());
 }
 
+// Any number of such boxes draw one frame's entities between them; the
+// next frame draws them again.
+TEST_F(FirstTriggerTextureTest, TheEntitiesOfManyHugeBoxesShareOneFrame) {
+    cameraX = 2000;
+    cameraY = -1000;
+    for (int32_t frame = 0; frame < 2; frame++) {
+        sysRealClock += 1000;
+        DrawRecorder::Clear();
+        for (int32_t k = 0; k < 40; k++) {
+            G_DrawTriggerTexture(-20000, -20000, 40000, 40000, brick, 0, false, false);
+        }
+        size_t lamps = DrawRecorder::Find("spriteFrame").size();
+        EXPECT_LE(lamps, (size_t)TEXTURE_ENTITY_BUDGET) << frame;
+        EXPECT_GE(lamps, (size_t)TEXTURE_ENTITY_BUDGET / 2) << frame;
+    }
+}
+
 TEST_F(FirstTriggerTextureTest, AnUnloadedOrSizelessTextureDrawsSafely) {
     glTextures[brick].loaded = 0;
     G_DrawTriggerTexture(0, 0, 128, 64, brick, 1, false, false);

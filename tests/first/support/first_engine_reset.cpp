@@ -12,6 +12,7 @@
 #include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "game/weapon.h"
@@ -54,6 +55,10 @@ void ResetPlatformState() {
     numTextureNames = 0;
     numEditTextures = 0;
     postSplashEnd = 0;
+    // The font as before any FONTW line.
+    memset(glFontWidths, 0, sizeof(glFontWidths));
+    glFontBase = 0;
+    glFontTexture = 0;
 }
 
 // Sound: the shared tables, then the first game's loop slots, theme factor
@@ -119,6 +124,15 @@ void ResetGameState() {
     gameSkill = gameScore = 0;
     gameFocusEndTime = 0;
     gameLevelStartPending = 1;
+    // What a level start sets and the tick reads: a level end asked for, or
+    // its fade, holds the world; the rest are the tick's own stamps.
+    mapEndRequest = 0;
+    mapEndTime = 0;
+    playerHealthTime = gamePlayerLandTime = acidSpawnTime = 0;
+    playerGroundSeen = playerFallWarned = gameJumpLatch = 0;
+    gameScaledFrameMs = 0;
+    triggerEffectTime = fxScreenCopyTime = 0;
+    gameTimeOfDay = 0;
     gameKills = gameKillStreak = 0;
     numThemes = numDrugTripThemes = 0;
     memset(themes, 0, sizeof(themes));
@@ -139,6 +153,8 @@ void ResetGameState() {
 
 void ResetWorldState() {
     Map_EmptyLevelTables(false);
+    // A level's progress lines go back into the next file written.
+    Map_ForgetProgressLines();
     memset(mapPolygons, 0, sizeof(mapPolygons));
     memset(mapTriggers, 0, sizeof(mapTriggers));
     mapName[0] = mapTitle[0] = 0;
@@ -207,6 +223,8 @@ void ResetRenderState() {
     numMapLayers = 0;
     sndOutdoorLevel = 1.0f;
     viewInvScale = 1.0f;
+    // No particles, beams or explosions left from the last test's frames.
+    FX_ClearParticles();
     numFxLights = 0;
     numFxFlashes = 0;
     fxScreenFlash = 0.0f;

@@ -7,6 +7,7 @@
 #include <string>
 #include <utility>
 
+#include "frontend/gui.h"
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -182,7 +183,11 @@ TEST_F(FirstSaveTest, ASaveGivesNoMoreThanTheGameCouldAndNeverADeadPlayer) {
     Save_ParseSave("SAVE label lvl 1 2147483647");
     EXPECT_EQ(gameScore, SCORE_LIMIT);
     Save_ParseSave("SAVE label lvl 1 -5");
-    EXPECT_EQ(gameScore, -5);
+    EXPECT_EQ(gameScore, 0);
+    Save_ParseSave("SAVE label lvl 1 -2147483648");
+    EXPECT_EQ(gameScore, 0);
+    Save_ParseSave("SAVE label lvl 1 1234");
+    EXPECT_EQ(gameScore, 1234);
     // Dual pistols and the unlock flag from a file are kept to counters too.
     Save_ParseSave("SAVE label lvl 1 0 80 2 1 7 7 7 7 7 7 7 7 7 -3 2000000");
     EXPECT_EQ(players[0].akimbo, 0);
@@ -218,6 +223,60 @@ TEST_F(FirstSaveTest, TheSlotListShowsLabelsAndTheWordsForEmptySlots) {
     ASSERT_TRUE(Script_Load(SlotFile(2).c_str(), SCRIPT_PLAIN));
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "level3");
     EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos) << ReadLog();
+}
+
+// A slot file that holds no save (noise, another kind of file, a SAVE line
+// without its label and level) lists as an empty slot does and cannot be
+// chosen to load; a label's bytes that are no characters show escaped.
+TEST_F(FirstSaveTest, ADamagedSlotListsAsAnEmptyOneAndALabelShowsNoRawBytes) {
+    const std::string damaged[] = {
+        NoiseBytes(2000, 1),
+        NoiseBytes(2000, 7),
+        "",
+        "//PLIXO_START\nCVAR user_developer 1\nPLIXO_END\n",
+        "//PLIXO_START\nSAVE\nPLIXO_END\n",
+        "//PLIXO_START\nSAVE Level3_____26/12/08_09:05\nPLIXO_END\n",
+    };
+    for (const std::string& text : damaged) {
+        SCOPED_TRACE(text.substr(0, 40));
+        for (int32_t slot : {0, 5}) {
+            char shown[MAP_TEXT_LENGTH] = "";
+            WriteTextFile(SlotFile(slot), text);
+            saveSlotUsed[slot] = 1;
+            Save_SlotDescription(shown, slot);
+            EXPECT_STREQ(shown, slot == 5 ? "no autosave found" : "unused slot");
+            EXPECT_EQ(saveSlotUsed[slot], 0);
+        }
+    }
+
+    char shown[MAP_TEXT_LENGTH];
+    WriteTextFile(SlotFile(1), "//PLIXO_START\nSAVE \x01\x1B[31m_x level3 1 0\nPLIXO_END\n");
+    Save_SlotDescription(shown, 1);
+    // In glyph codes, with the underscore a blank.
+    EXPECT_STREQ(shown, "\\x01\\x1B[31m x");
+    EXPECT_EQ(saveSlotUsed[1], 1);
+}
+
+// Read as a save all the same, a file of noise puts none of its bytes that
+// are no characters into the log or onto the screen.
+TEST_F(FirstSaveTest, ReadingNoiseLogsAndShowsNoRawBytes) {
+    WriteTextFile(SlotFile(2), NoiseBytes(4000, 3));
+    Script_Load(SlotFile(2).c_str(), SCRIPT_PLAIN);
+    auto control = [](const std::string& text, bool lineBreaks) {
+        for (unsigned char c : text) {
+            if ((c < 0x20 && !(lineBreaks && (c == '\n' || c == '\t'))) || c == 0x7F) {
+                return true;
+            }
+        }
+        return false;
+    };
+    std::string log = ReadLog();
+    EXPECT_NE(log.find("Invalid command"), std::string::npos);
+    EXPECT_FALSE(control(log, true)) << log;
+    ASSERT_GT(numGuiNotices, 0);
+    for (int i = 0; i < numGuiNotices; i++) {
+        EXPECT_FALSE(control(guiNotices[i], false)) << guiNotices[i];
+    }
 }
 
 TEST_F(FirstSaveTest, TheLevelStartOrTheRunningGameIsSaved) {

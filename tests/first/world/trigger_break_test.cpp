@@ -7,9 +7,11 @@
 #include <string>
 
 #include "effects/effects.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
@@ -131,6 +133,35 @@ TEST_F(FirstTriggerBreakTest, ABreakableLargerThanTheViewThrowsItsDebrisWhereThe
     G_ActivateTrigger(2, -1, LNK_TRIGGER);
     EXPECT_EQ(mapTriggers[2].state, TRIGGER_STATE_SPENT);
     ExpectParticlesNear((float)cameraX, (float)cameraY, G_VIEW_REACH_X + 200.0f, G_VIEW_REACH_Y + 200.0f);
+}
+
+// Any number of breaks in one tick throw their debris from one pool of
+// points: each point of a sparking wall launches a spark, and forty
+// level-wide walls launched a screenful each.
+TEST_F(FirstTriggerBreakTest, ManyBreaksInOneTickShareOnePoolOfPoints) {
+    std::string lines;
+    for (int32_t k = 0; k < 40; k++) {
+        lines += "TRIGGER -30000 3000 30000 100 4 envdamage concrete NONE 0\n";
+    }
+    Load(lines, 3000.0f, 100.0f);
+    ASSERT_EQ(numMapTriggers, 40);
+    gameSparkDef = numEntityDefs++;
+    G_ClearEntityDef(gameSparkDef);
+    entityTemplates[gameSparkDef] = G_DefaultEntity();
+    entityTemplates[gameSparkDef].defIndex = gameSparkDef;
+    cameraX = 3000;
+    cameraY = 1000;
+    for (int32_t tick = 0; tick < 2; tick++) {
+        sysRealClock += 1000;
+        int32_t before = numEntities;
+        for (int32_t t = tick * 20; t < tick * 20 + 20; t++) {
+            G_BreakTrigger(t);
+            EXPECT_EQ(Map_TriggerBroken(mapTriggers[t]), 1);
+        }
+        int32_t sparks = numEntities - before;
+        EXPECT_LE(sparks, BREAK_CELL_BUDGET) << tick;
+        EXPECT_GE(sparks, BREAK_CELL_BUDGET / 2) << tick;
+    }
 }
 
 TEST_F(FirstTriggerBreakTest, AShatterGrowsLouderRowByRowUpToAFiniteRange) {

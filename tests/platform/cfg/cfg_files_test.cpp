@@ -185,6 +185,20 @@ TEST_F(CfgFilesTest, NamesThatLeaveTheUserFolderAreRefused) {
     EXPECT_THAT(ReadLog(), HasSubstr("Invalid user name [value: ../../escape]"));
 }
 
+TEST_F(CfgFilesTest, AGameWordThatWouldNameAnotherFileIsRefused) {
+    // The progress file is "user/<user>.<word>": these would make it the
+    // user's configuration, or the first game's progress.
+    for (const char* word : {"PLIXO2.cfg", "my.mod", "PLIXO", "plixo"}) {
+        SCOPED_TRACE(word);
+        Cfg_RegisterVariables();
+        std::string line = std::string("+user_game ") + word;
+        Cfg_ParseCommandLine(line.c_str());
+        EXPECT_STREQ(sysGameWord, "PLIXO2");
+        EXPECT_STREQ(sysDataDir, "plixo2/");
+        EXPECT_THAT(ReadLog(), HasSubstr(std::string("Invalid game name [value: ") + word + "]"));
+    }
+}
+
 class CfgUserTest : public CfgFilesTest {
 protected:
     void SetUp() override {

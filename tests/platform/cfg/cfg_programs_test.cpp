@@ -84,6 +84,49 @@ TEST_F(CfgProgramsTest, ATakeOverMovesOnlyTheRunningProgramsFiles) {
     ExpectOtherProgramsFilesKept();
 }
 
+// A user named like a file the programs keep in user/ would write it or
+// pass for its owner ("default" rewrites the defaults file for every later
+// user), and a name longer than a user name holds would be cut to share a
+// profile with every name that starts alike: both are refused, from the
+// command line and from the account, and the user stays who it was.
+TEST_F(CfgProgramsTest, UserNamesThatWouldShareAFileAreRefused) {
+    const std::string defaults = "user/default." + kOwn + ".cfg";
+    const std::string defaultsText = "//PLIXO_START\nCVAR snd_soundvol 255\nPLIXO_END\n";
+    const std::string refused[] = {
+        "default", "Default", "DEFAULT", "default." + kOwn, "log", "LOG", "log." + kOwn + ".txt", "boot", "boot.me",
+        "saves", "screens", std::string(64, 'n'), std::string(100, 'n'),
+    };
+    for (const std::string& name : refused) {
+        SCOPED_TRACE(name);
+        ResetEngineState();
+        WriteTextFile(defaults, defaultsText);
+        ASSERT_TRUE(Cfg_Init(("+user_name " + name).c_str()));
+        EXPECT_STREQ(sysUserName, "System");
+        EXPECT_EQ(LogLineCount("**WARNING [Cfg_ParseCommandLine]: Invalid user name [value: " + name + "]"), 1)
+            << ReadLog();
+        // Accepting the setup page writes the user's own file.
+        Cfg_Set("snd_soundvol", 178, "");
+        Cfg_WriteConfig(sysUserName);
+        EXPECT_EQ(ReadTextFile(defaults), defaultsText);
+
+        snprintf(sysUserName, sizeof(sysUserName), "Bob");
+        EXPECT_FALSE(Cfg_SetUserName(name.c_str(), "WinMain"));
+        EXPECT_STREQ(sysUserName, "Bob");
+        EXPECT_EQ(LogLineCount("**WARNING [WinMain]: Invalid user name [value: " + name + "]"), 1);
+    }
+    // Names that only start or end like those files are users' names.
+    const std::string accepted[] = {"defaults", "Logan", "Bob.log", "boot_me", std::string(63, 'n')};
+    for (const std::string& name : accepted) {
+        SCOPED_TRACE(name);
+        ResetEngineState();
+        ASSERT_TRUE(Cfg_Init(("+user_name " + name).c_str()));
+        EXPECT_EQ(std::string(sysUserName), name);
+        EXPECT_TRUE(FileExists("user/" + name + "." + kOwn + ".cfg"));
+        EXPECT_TRUE(Cfg_SetUserName(name.c_str(), "WinMain"));
+        EXPECT_EQ(ReadLog().find("Invalid user name"), std::string::npos) << ReadLog();
+    }
+}
+
 TEST_F(CfgProgramsTest, AFirstStartWithAchievementsOffWritesNoProgressFile) {
     const char* const commandLines[] = {"+user_developer 1", "+user_cheats 1"};
     for (const char* commandLine : commandLines) {

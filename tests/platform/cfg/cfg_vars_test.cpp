@@ -4,6 +4,7 @@
 
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/support/test_support.h"
 
@@ -47,10 +48,10 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
         const char* string;
     };
     const Case cases[] = {
-        {"CVAR vid_width 1280\n", "vid_width", 1280, ""},
-        {"CVAR vid_width abc\n", "vid_width", 0, ""},
-        {"CVAR vid_width -7x\n", "vid_width", -7, ""},
-        {"CVAR vid_height 99999999999\n", "vid_height", 2147483647, ""},
+        {"CVAR input_mousesens 1280\n", "input_mousesens", 1280, ""},
+        {"CVAR input_mousesens abc\n", "input_mousesens", 0, ""},
+        {"CVAR input_mousesens -7x\n", "input_mousesens", -7, ""},
+        {"CVAR input_mousesens 99999999999\n", "input_mousesens", 2147483647, ""},
         {"CVAR snd_song boss\n", "snd_song", 0, "boss"},
         {"CVAR snd_stream rain storm\n", "snd_stream", 0, "rain"},
         {"CVAR map_title\n", "map_title", 0, ""},
@@ -63,6 +64,59 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
         }
     }
     EXPECT_EQ(numGuiNotices, 0);
+}
+
+TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
+    struct Case {
+        const char* name;
+        const char* value;
+        int32_t kept;
+    };
+    // One line a setting: the last line of a file is the one that counts.
+    const Case outside[] = {
+        {"vid_windowmode", "9", 2},  {"vid_width", "100000", 16384}, {"vid_height", "-5", 480},
+        {"vid_maxfps", "100000", 120}, {"snd_soundvol", "-50", 0},  {"snd_musicvol", "1e30", 255},
+        {"vid_frames", "5", 4},      {"vid_upscale", "-3", 0},      {"vid_warp", "3", 2},
+        {"input_keyjump", "99999", -1}, {"input_keyleft", "-2", -1}, {"input_keypeek", "256", -1},
+    };
+    const Case inside[] = {
+        {"vid_windowmode", "0", 0},   {"vid_windowmode", "2", 2},  {"vid_width", "640", 640},
+        {"vid_height", "16384", 16384}, {"vid_maxfps", "30", 30},  {"vid_maxfps", "120", 120},
+        {"snd_soundvol", "0", 0},     {"snd_musicvol", "255", 255}, {"vid_frames", "4", 4},
+        {"input_keyjump", "-1", -1},  {"input_keyjump", "255", 255}, {"input_keyleft", "65", 65},
+        {"input_mousesens", "100000", 100000},
+    };
+    // Read from a user's file as at start-up, and from the command line.
+    for (bool commandLine : {false, true}) {
+        SCOPED_TRACE(commandLine ? "command line" : "file");
+        std::string file = "//PLIXO_START\n";
+        for (const Case& c : outside) {
+            std::string line = std::string("CVAR ") + c.name + " " + c.value + "\n";
+            if (commandLine) {
+                Cfg_ParseCvar(line.c_str(), true);
+            } else {
+                file += line;
+            }
+        }
+        if (!commandLine) {
+            WriteTextFile("user/Someone.cfg", file + "PLIXO_END\n");
+            ASSERT_TRUE(Script_Load("user/Someone.cfg", SCRIPT_PLAIN));
+        }
+        for (const Case& c : outside) {
+            EXPECT_EQ(Cfg_GetInt(c.name), c.kept) << c.name << " " << c.value;
+            EXPECT_EQ(LogLineCount(std::string("**WARNING [Cfg_ParseCvar]: Setting out of range [value: ") + c.name +
+                                   "] [event: " + c.value + "]"),
+                      commandLine ? 2 : 1)
+                << c.name << " " << c.value;
+        }
+    }
+    // Values within range are kept as they are, without a word.
+    int warnings = (int)ReadLogLines().size();
+    for (const Case& c : inside) {
+        Cfg_ParseCvar((std::string("CVAR ") + c.name + " " + c.value + "\n").c_str(), false);
+        EXPECT_EQ(Cfg_GetInt(c.name), c.kept) << c.name << " " << c.value;
+    }
+    EXPECT_EQ((int)ReadLogLines().size(), warnings) << ReadLog();
 }
 
 TEST_F(CfgVars, LongValuesAreCutToTheirField) {

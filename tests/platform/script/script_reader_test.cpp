@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -72,19 +73,6 @@ TEST_F(ScriptReader, AnEndMarkerBehindAByteOrderMarkEndsTheScript) {
     EXPECT_EQ(ReadLog(), "");
 }
 
-TEST_F(ScriptReader, LongLinesAreReadInPieces) {
-    // 300 characters: the first read takes 253, the rest is a line of its own.
-    std::string first = Marker(1);
-    first.pop_back();
-    std::string line = first + std::string(253 - first.size(), ' ') + Marker(2);
-    line.pop_back();
-    line += std::string(300 - line.size(), ' ') + "\n";
-    ASSERT_EQ(line.size(), 301u);
-    WriteTextFile("long.txt", line + Marker(3) + "PLIXO_END\n");
-    EXPECT_TRUE(Script_Load("long.txt", SCRIPT_PLAIN));
-    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2, 3}));
-}
-
 TEST_F(ScriptReader, CutFilesEndAtTheEndOfTheFile) {
     // No end marker, and a block whose END never comes.
     WriteTextFile("cut.txt", Marker(1) + "THEME Unfinished\nDARKNESS 0.5\n" + Marker(2));
@@ -132,6 +120,56 @@ TEST_F(ScriptReader, UnknownKeywordsWarnWithThePath) {
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{5}));
     EXPECT_EQ(CountLogLinesWith("Invalid command [value: TEXLIT] [event: bad.txt]"), 1);
     EXPECT_EQ(CountLogLinesWith("Invalid command [value: rez] [event: bad.txt]"), 1);
+}
+
+TEST_F(ScriptReader, AnIncludeOfAScriptAlreadyReadOrListedIsRefusedOnce) {
+    // The main script includes itself, and two included scripts include
+    // each other: each script is read once, each refusal warned once.
+    const std::string folder = std::string(SYS_DATA_FOLDER) + "script/game/";
+    WriteTextFile(folder + "game.txt", "INCLUDE game\nINCLUDE first\nPLIXO_END\n");
+    WriteTextFile(folder + "first.txt", Marker(1) + "INCLUDE second\nPLIXO_END\n");
+    WriteTextFile(folder + "second.txt", Marker(2) + "INCLUDE first\nINCLUDE second\nPLIXO_END\n");
+    EXPECT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY));
+    Script_LoadGameScripts();
+    ASSERT_EQ(numScriptIncludes, 2);
+    EXPECT_STREQ(scriptIncludes[0], "script/game/first.txt");
+    EXPECT_STREQ(scriptIncludes[1], "script/game/second.txt");
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2}));
+    for (const char* name : {"game", "first", "second"}) {
+        EXPECT_EQ(CountLogLinesWith("**WARNING [Script_ParseInclude]: Script already included [value: " +
+                                    std::string(name) + "]"),
+                  1)
+            << name;
+    }
+    EXPECT_EQ(CountLogLinesWith("WARNING"), 3) << ReadLog();
+}
+
+TEST_F(ScriptReader, ALineLongerThanTheBufferIsDroppedWholeWithOneWarning) {
+    // Its second piece would start with a command of its own; a line that
+    // fills the buffer exactly, and long comments, are read as ever.
+    const size_t piece = SCRIPT_LINE_SIZE - 1;
+    std::string longLine = "CVAR user_name " + std::string(piece - 15, 'x');
+    longLine += Marker(7).substr(0, Marker(7).size() - 1) + " " + std::string(5000 - longLine.size() - 10, 'y') + "\n";
+    std::string exact = Marker(3).substr(0, Marker(3).size() - 1);
+    exact += std::string(piece - exact.size(), ' ') + "\n";
+    ASSERT_EQ(exact.size(), piece + 1);
+    const std::string comment = "// " + std::string(600, 'c') + "\n";
+    for (const char* end : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(end[1] ? "CR-LF" : end[0] == '\r' ? "CR" : "LF");
+        numVidModes = 1;
+        std::string text = Marker(1) + longLine + exact + comment + Marker(2);
+        for (size_t at = text.find('\n'); at != std::string::npos; at = text.find('\n', at + strlen(end))) {
+            text.replace(at, 1, end);
+        }
+        WriteTextFile("long.txt", text);
+        sysLogStarted = 0;  // the next line starts the log anew
+        EXPECT_TRUE(Script_Load("long.txt", SCRIPT_PLAIN));
+        EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 3, 2}));
+        std::vector<std::string> log = ReadLogLines();
+        ASSERT_EQ(log.size(), 1u) << ReadLog();
+        EXPECT_EQ(log[0].rfind("**WARNING [Script_ReadLine]: Line too long [value: CVAR user_name xxx", 0), 0u)
+            << log[0];
+    }
 }
 
 #if PLIXO_GAME == 2  // the sequel's folders, keywords and include limit

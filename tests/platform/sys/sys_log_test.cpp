@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -84,10 +85,21 @@ TEST_F(SysLog, AReportIsOneLineWhateverItsParts) {
     EXPECT_STREQ(guiNotices[0], "WARNING: Bad line [value: LINE one]");
 }
 
+// A value is often a word of a file, which may hold any byte: the log and
+// the screen show those that are no character escaped.
+TEST_F(SysLog, AReportEscapesTheBytesOfAFileThatAreNoCharacters) {
+    Sys_Warning("Invalid command", "\x01\x1B[2J\x7F\xC2\x9Bok", "Script_Load", "user/saves/\x07.sav");
+    EXPECT_EQ(ReadLogLines(), (std::vector<std::string>{
+                                  "**WARNING [Script_Load]: Invalid command [value: \\x01\\x1B[2J\\x7F\xC2\\x9Bok] "
+                                  "[event: user/saves/\\x07.sav]",
+                              }));
+    EXPECT_STREQ(guiNotices[0], "WARNING: Invalid command [value: \\x01\\x1B[2J\\x7F\xC2\\x9Bok]");
+}
+
 TEST_F(SysLog, TwoThreadsWriteWholeLines) {
     auto writer = [](char letter) {
         for (int i = 0; i < 200; i++) {
-            Sys_Printf("%s", std::string(60, letter).c_str());
+            Sys_Printf("%s %03d", std::string(60, letter).c_str(), i);
         }
     };
     std::thread a(writer, 'a');
@@ -97,6 +109,83 @@ TEST_F(SysLog, TwoThreadsWriteWholeLines) {
     std::vector<std::string> lines = ReadLogLines();
     ASSERT_EQ(lines.size(), 400u);
     for (const std::string& line : lines) {
-        ASSERT_TRUE(line == std::string(60, 'a') || line == std::string(60, 'b')) << line;
+        ASSERT_EQ(line.size(), 64u) << line;
+        ASSERT_TRUE(line.compare(0, 60, std::string(60, 'a')) == 0 || line.compare(0, 60, std::string(60, 'b')) == 0)
+            << line;
     }
+}
+
+TEST_F(SysLog, ALineThatKeepsComingIsCountedAndTheCountWrittenWhenItsSecondIsUp) {
+    FakeClock::Install(100000);
+    for (int i = 0; i < 12; i++) {
+        Sys_Printf("same");
+    }
+    FakeClock::Advance(500);
+    Sys_Printf("same");
+    FakeClock::Advance(499);
+    Sys_Printf("same");
+    EXPECT_EQ(ReadLogLines(), std::vector<std::string>(8, "same"));
+    // A second after counting began, the count is written.
+    FakeClock::Advance(1);
+    Sys_Printf("same");
+    Sys_Printf("same");
+    // Another line comes after the count of what came before it.
+    Sys_Printf("other");
+    // Quiet for a second, the line is written again as new.
+    FakeClock::Advance(1000);
+    Sys_Printf("same");
+    Sys_Printf("same");
+    std::vector<std::string> expected(8, "same");
+    expected.insert(expected.end(),
+                    {"same [6 more like it]", "same [2 more like it]", "other", "same", "same"});
+    EXPECT_EQ(ReadLogLines(), expected);
+}
+
+TEST_F(SysLog, ARingOfLinesEveryTickIsBoundedAndEveryLineAccountedFor) {
+    // Two music triggers switching the song every tick for twelve seconds:
+    // four lines a switch, round and round.
+    FakeClock::Install(100000);
+    const std::vector<std::string> ring = {"\t\t- Attempting to stream music", "\t\t- Streaming soundtrack music",
+                                           "\t\t- Attempting to stream title", "\t\t- Streaming soundtrack title"};
+    const int ticks = 12000 / 16;
+    for (int tick = 0; tick < ticks; tick++) {
+        for (const std::string& line : ring) {
+            Sys_Printf("%s", line.c_str());
+        }
+        FakeClock::Advance(16);
+    }
+    Sys_Printf("end of session");
+    std::vector<std::string> lines = ReadLogLines();
+    EXPECT_LT(lines.size(), 100u);
+    for (const std::string& line : ring) {
+        int written = 0, counted = 0, counts = 0;
+        const std::string countStart = line + " [";
+        for (const std::string& logged : lines) {
+            if (logged == line) {
+                written++;
+            } else if (logged.compare(0, countStart.size(), countStart) == 0) {
+                counts++;
+                counted += atoi(logged.c_str() + countStart.size());
+                EXPECT_EQ(logged.substr(logged.size() - 14), " more like it]") << logged;
+            }
+        }
+        EXPECT_EQ(written + counted, ticks) << line;
+        // A count a second, and the last one at the end.
+        EXPECT_GE(counts, 11) << line;
+        EXPECT_LE(counts, 13) << line;
+    }
+}
+
+TEST_F(SysLog, AStartsManyDifferentLinesAndFewRepeatsAreAllWritten) {
+    FakeClock::Install(100000);
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; i++) {
+        std::string line = "\t\t- Loading sprite " + std::to_string(i % 100);
+        // Up to a few of the same within a second are a start's own.
+        if (i % 100 < 8 || i < 100) {
+            Sys_Printf("%s", line.c_str());
+            expected.push_back(line);
+        }
+    }
+    EXPECT_EQ(ReadLogLines(), expected);
 }

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "platform/cfg/cfg.h"
@@ -95,6 +96,49 @@ TEST(TextStrings, WordsAndNumbers) {
     EXPECT_FALSE(Str_ToInt("-", &value));
     EXPECT_TRUE(Str_ToInt("-99999999999", &value));
     EXPECT_EQ(value, INT32_MIN);
+
+    // A fraction or an exponent is part of the number, not the end of it.
+    const struct {
+        const char* word;
+        int32_t value;
+    } numbers[] = {{"1e30", INT32_MAX},  {"-1e30", INT32_MIN}, {"1e999", INT32_MAX}, {"2.5e3", 2500},
+                   {"1E3", 1000},        {"2.9", 2},           {"-2.9", -2},         {"2147483647.5", INT32_MAX},
+                   {"7e", 7},            {"3.x", 3},           {"12", 12}};
+    for (const auto& n : numbers) {
+        EXPECT_TRUE(Str_ToInt(n.word, &value)) << n.word;
+        EXPECT_EQ(value, n.value) << n.word;
+    }
+}
+
+// Text from a file on its way to the log or the screen: characters pass,
+// bytes that are none are escaped, and a cut never splits either.
+TEST(TextStrings, PrintableCopiesEscapeWhatIsNoCharacter) {
+    struct Case {
+        const char* text;
+        size_t size;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Level_2 (b)~", 64, "Level_2 (b)~"},
+        {"a\x01" "b\x1B[2Jc\x7F", 64, "a\\x01b\\x1B[2Jc\\x7F"},
+        {"tab\there", 64, "tab\\x09here"},
+        // Latin-1 letters, UTF-8 Cyrillic and other UTF-8 characters stay.
+        {"caf\xE9 \xD0\x9F\xD1\x80\xD0\xB8 \xE2\x80\x94", 64, "caf\xE9 \xD0\x9F\xD1\x80\xD0\xB8 \xE2\x80\x94"},
+        // C1 controls and stray continuation bytes. A byte that starts a
+        // UTF-8 character it does not finish is a Latin-1 letter.
+        {"\x9B" "1m \xC2\x9B \x80", 64, "\\x9B" "1m \xC2\\x9B \\x80"},
+        {"\xE2\x80", 64, "\xE2\\x80"},
+        {"ab\x01", 6, "ab"},
+        {"ab\x01", 7, "ab\\x01"},
+        {"a\xD0\x9F", 3, "a"},
+        {nullptr, 8, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        char out[64];
+        memset(out, 'z', sizeof(out));
+        EXPECT_STREQ(Str_Printable(out, c.size, c.text), c.shown);
+    }
 }
 
 class VideoModes : public EngineTest {};

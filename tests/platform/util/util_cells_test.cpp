@@ -10,6 +10,7 @@
 
 #include "frontend/seq.h"
 #include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/support/test_support.h"
@@ -116,6 +117,74 @@ TEST_F(GridCellsTest, ALargeGridIsWalkedWhereTheViewIsEvenlyAndWithinItsBudget) 
     cells = Walk(grid, 1024, 64.0);
     EXPECT_GT(cells.size(), 256u);
     EXPECT_LE(cells.size(), 1024u);
+}
+
+// The work of one frame comes from one pool, whatever the number of
+// grids; the next frame has the whole pool again.
+TEST_F(GridCellsTest, PooledWalksShareOneFrameOfWork) {
+    cameraX = 0;
+    cameraY = 0;
+    sysRealClock = 5000;
+    const int64_t size = G_WorkPoolSize(WORK_DISPLAY_CELLS);
+    ASSERT_EQ(size, DISPLAY_CELL_BUDGET);
+    int64_t walked = 0;
+    auto take = [&](const GridCell&) { walked++; };
+    // Grids as large as a level, one over another: each alone would walk
+    // all the view shows.
+    CellGrid huge = {-1.6e9, 32.0, 100000000, 1.6e9, -32.0, 100000000, true};
+    for (int32_t k = 0; k < 50; k++) {
+        G_WalkPooledCells(WORK_DISPLAY_CELLS, huge, 64.0, take);
+    }
+    EXPECT_LE(walked, size);
+    EXPECT_GE(walked, size / 2);
+    EXPECT_EQ(G_WorkPoolLeft(WORK_DISPLAY_CELLS), size - walked);
+    // The other pools are untouched.
+    EXPECT_EQ(G_WorkPoolLeft(WORK_BREAK_CELLS), G_WorkPoolSize(WORK_BREAK_CELLS));
+
+    // A new frame of the frame loop, or the frame's own start, fills it.
+    sysRealClock++;
+    EXPECT_EQ(G_WorkPoolLeft(WORK_DISPLAY_CELLS), size);
+    walked = 0;
+    G_WalkPooledCells(WORK_DISPLAY_CELLS, huge, 64.0, take);
+    EXPECT_GT(walked, 100);
+    EXPECT_LT(G_WorkPoolLeft(WORK_DISPLAY_CELLS), size);
+    G_RefillDrawPools();
+    EXPECT_EQ(G_WorkPoolLeft(WORK_DISPLAY_CELLS), size);
+}
+
+// Grids out of every view may take only half the pool, in any order: the
+// rest is kept for what the views show.
+TEST_F(GridCellsTest, WhatNoViewShowsLeavesHalfThePoolToWhatIsSeen) {
+    cameraX = 0;
+    cameraY = 0;
+    const int64_t size = G_WorkPoolSize(WORK_BREAK_CELLS);
+    std::vector<GridCell> cells;
+    auto take = [&](const GridCell& c) { cells.push_back(c); };
+    // Forty grids of 100 points far to the right, each small enough to be
+    // walked whole.
+    for (int32_t k = 0; k < 40; k++) {
+        CellGrid far = {100000.0 + 1000.0 * k, 32.0, 10, 0.0, 32.0, 10, true};
+        G_WalkPooledCells(WORK_BREAK_CELLS, far, 64.0, take);
+    }
+    EXPECT_LE((int64_t)cells.size(), size / 2);
+    EXPECT_GT((int64_t)cells.size(), size / 4);
+    // A grid of the view's own, after them: walked whole, in its order.
+    cells.clear();
+    CellGrid seen = {-300.0, 32.0, 20, 300.0, -32.0, 20, true};
+    EXPECT_EQ(G_WalkPooledCells(WORK_BREAK_CELLS, seen, 64.0, take), 400);
+    ASSERT_EQ(cells.size(), 400u);
+    EXPECT_EQ(cells[21].column, 1);
+    EXPECT_EQ(cells[21].row, 1);
+    // One larger than what is left: the part the view shows, within it.
+    cells.clear();
+    int64_t left = G_WorkPoolLeft(WORK_BREAK_CELLS);
+    CellGrid wide = {-1000.0, 16.0, 200, 1000.0, -16.0, 200, true};
+    G_WalkPooledCells(WORK_BREAK_CELLS, wide, 64.0, take);
+    EXPECT_GT(cells.size(), 0u);
+    EXPECT_LE((int64_t)cells.size(), left);
+    for (const GridCell& c : cells) {
+        EXPECT_LE(std::fabs(-1000.0 + 16.0 * (double)c.column), G_VIEW_REACH_X + 64.0);
+    }
 }
 
 #if PLIXO_GAME == 2

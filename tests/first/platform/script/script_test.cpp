@@ -73,19 +73,19 @@ TEST_F(FirstScriptTest, MissingFileIsNoScript) {
 }
 
 TEST_F(FirstScriptTest, DataFolderModes) {
-    WriteTextFile("data/script/a.txt", "CVAR vid_warp 5\n");
-    WriteTextFile("mods/Mine/script/b.txt", "CVAR vid_warp 6\n");
+    WriteTextFile("data/script/a.txt", "CVAR input_mousesens 5\n");
+    WriteTextFile("mods/Mine/script/b.txt", "CVAR input_mousesens 6\n");
     EXPECT_TRUE(Script_Load("script/a.txt", SCRIPT_DATA_ONLY));
-    EXPECT_EQ(Cfg_GetInt("vid_warp"), 5);
+    EXPECT_EQ(Cfg_GetInt("input_mousesens"), 5);
 
     // A modification reads its own folder, and falls back to data/ only in
     // mode 1.
     snprintf(sysDataDir, sizeof(sysDataDir), "mods/Mine/");
     EXPECT_TRUE(Script_Load("script/b.txt", SCRIPT_DATA_ONLY));
-    EXPECT_EQ(Cfg_GetInt("vid_warp"), 6);
+    EXPECT_EQ(Cfg_GetInt("input_mousesens"), 6);
     EXPECT_FALSE(Script_Load("script/a.txt", SCRIPT_DATA_ONLY));
     EXPECT_TRUE(Script_Load("script/a.txt", SCRIPT_DATA));
-    EXPECT_EQ(Cfg_GetInt("vid_warp"), 5);
+    EXPECT_EQ(Cfg_GetInt("input_mousesens"), 5);
 }
 
 // Every word of the table reaches a parser: none is reported.

@@ -1,0 +1,258 @@
+// Every lift of every demo level comes when it is called: with the lift
+// resting at one of its stops, a player standing at the other presses the
+// use key, and the lift arrives where the player is. A player who is pushed
+// back down into a lift's pit after riding it up must be able to call it
+// down again, or the level traps them until every life is lost.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+#if PLIXO_GAME == 1
+#include "tests/first/support/demo_game.h"
+#else
+#include "tests/support/demo_content.h"
+#endif
+
+namespace {
+
+#if PLIXO_GAME == 1
+const char* const kMapFolder = "/content/data/script/maps/";
+#else
+const char* const kMapFolder = "/content/plixo2/script/maps/";
+#endif
+
+// The key the game uses with, as the demo binds it: the first game's down
+// key doubles as its use key.
+int32_t UseKey() {
+#if PLIXO_GAME == 1
+    return inputBindings[CONTROL_DOWN];
+#else
+    return inputBindings[CONTROL_USE];
+#endif
+}
+
+::testing::AssertionResult StartLevel(const std::string& level) {
+#if PLIXO_GAME == 1
+    if (!LoadDemoGame()) {
+        return ::testing::AssertionFailure() << "the game's script did not load";
+    }
+    if (!Map_Load(level.c_str(), false, false, true)) {
+        return ::testing::AssertionFailure() << level << " did not load";
+    }
+#else
+    ::testing::AssertionResult loaded = LoadDemoLevel(level.c_str());
+    if (!loaded) {
+        return loaded;
+    }
+#endif
+    sysStartRequest = 0;
+    return ::testing::AssertionSuccess();
+}
+
+void StopPlayer(Entity& p) {
+#if PLIXO_GAME == 1
+    p.velX = p.velY = 0.0f;
+#else
+    p.velocityX = p.velocityY = 0.0f;
+#endif
+}
+
+// One game frame of 16 ms as the frame loop runs it; the first game's
+// camera, placed as each drawn frame places it, chooses the triggers the
+// player meets.
+void Frame() {
+    const uint32_t dt = 16;
+    gameClocks[CLOCK_REAL] += dt;
+    sysRealClock += dt;
+    sysTickMs = dt;
+    sysFrameMs = dt;
+    G_RunFrame();
+#if PLIXO_GAME == 1
+    G_PlaceCamera();
+#endif
+}
+
+template <typename Done>
+bool FramesUntil(Done done, int frames) {
+    for (int k = 0; k < frames && !done(); k++) {
+        Frame();
+    }
+    return done();
+}
+
+int32_t LiftState(int32_t lift) {
+    const TriggerObject* o = G_TriggerObjectOf(lift);
+    return o != nullptr ? o->state : -1;
+}
+
+float PlatformY(int32_t lift) {
+    return mapLinedefs[G_TriggerObjectOf(lift)->firstLinedef].y1;
+}
+
+// The lift's resting states: at its low end and at its high end.
+const int kBottom = 0;
+const int kTop = 1;
+
+float StopY(int32_t lift, int stop) {
+    return (float)(stop == kTop ? mapTriggers[lift].yMax : mapTriggers[lift].yMin);
+}
+
+// Sets player 1 down above (x, feet) and lets it fall to what lies below,
+// lifts and all; whether it came to stand within a few units of feet.
+bool StandAt(float x, float feet) {
+    Entity& p = players[0];
+    p.x = x;
+    p.y = feet + p.width + 2.0f;
+    StopPlayer(p);
+    p.onGround = 0;
+    p.visColumn = Map_VisColumn(x);
+    FramesUntil([&] { return players[0].onGround != 0; }, 120);
+    // A few frames more: a landing settles, and the contact pass and the use
+    // prompt see the player where it stands.
+    for (int k = 0; k < 5; k++) {
+        Frame();
+    }
+    return players[0].onGround && fabsf(players[0].y - players[0].width - feet) <= 20.0f;
+}
+
+// The use key pressed for a frame and let go, then frames until the lift
+// rests at the stop; whether it came.
+bool UseAndWaitForLift(int32_t lift, int stop) {
+    int32_t key = UseKey();
+    inputKeys[key] = 1;
+    Frame();
+    inputKeys[key] = 0;
+    // A lift takes a few seconds from one end to the other; ten times that
+    // of game frames.
+    return FramesUntil([&] { return LiftState(lift) == stop; }, 4000) && PlatformY(lift) == StopY(lift, stop);
+}
+
+float CentreX(int32_t lift) {
+    return (float)(mapTriggers[lift].xMin + mapTriggers[lift].xMax) * 0.5f;
+}
+
+// Where a player waits for the lift at a stop it has left: at the bottom,
+// the floor of the shaft under it; at the top, the landings on either side
+// of the shaft. A stop without one (a lift that rides up into the open) is
+// reached on the lift alone.
+std::vector<float> WaitingPlaces(int32_t lift, int stop) {
+    const Trigger& t = mapTriggers[lift];
+    float y = StopY(lift, stop);
+    std::vector<float> xs;
+    if (stop == kBottom) {
+        // The floor of a pit lies a little below the lowest stop.
+        if (StandAt(CentreX(lift), y) && players[0].y - players[0].width <= y + 1.0f) {
+            xs.push_back(CentreX(lift));
+        }
+        return xs;
+    }
+    for (float x : {(float)t.xMax + 24.0f, (float)t.xMin - 24.0f}) {
+        if (StandAt(x, y) && fabsf(players[0].y - players[0].width - y) <= 1.0f) {
+            xs.push_back(x);
+        }
+    }
+    return xs;
+}
+
+// Rides the lift from where it rests to the other stop, as a player on it
+// does with the use key.
+::testing::AssertionResult RideAway(int32_t lift) {
+    int from = LiftState(lift);
+    int to = from == kTop ? kBottom : kTop;
+    if (!StandAt(CentreX(lift), StopY(lift, from))) {
+        return ::testing::AssertionFailure() << "nowhere to stand on the lift";
+    }
+    if (!UseAndWaitForLift(lift, to)) {
+        return ::testing::AssertionFailure() << "the lift did not carry the player standing on line "
+                                             << players[0].groundLinedef << " (the lift's is "
+                                             << G_TriggerObjectOf(lift)->firstLinedef << ")";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+std::vector<std::string> DemoLevels() {
+    std::vector<std::string> levels;
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(PLIXO_SOURCE_DIR) + kMapFolder)) {
+        if (entry.path().extension() == ".map") {
+            levels.push_back(entry.path().stem().string());
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
+using DemoLiftsTest = EngineTest;
+
+TEST_F(DemoLiftsTest, EveryLiftComesToAPlayerCallingItAtEitherStop) {
+    std::vector<std::string> levels = DemoLevels();
+    ASSERT_GE(levels.size(), 3u);
+    int lifts = 0;
+    for (const std::string& level : levels) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(StartLevel(level));
+        Input_LoadBindings();
+        ASSERT_GE(UseKey(), 0);
+        memset(inputKeys, 0, sizeof(inputKeys));
+        ASSERT_TRUE(FramesUntil([] { return gameLevelStartPending == 0; }, 200));
+        // What the start sets going (a switch that sends a lift up after a
+        // delay, a camera focus) has run its course.
+        for (int k = 0; k < 250; k++) {
+            Frame();
+        }
+        // Nobody fights or spawns: the lifts are what is tried here.
+        sysLobotomy = 1;
+        for (int32_t lift = 0; lift < numMapTriggers; lift++) {
+            if (mapTriggers[lift].type != TRIGGER_ELEVATOR) {
+                continue;
+            }
+            lifts++;
+            SCOPED_TRACE("the lift at x " + std::to_string(mapTriggers[lift].xMin));
+            ASSERT_NE(G_TriggerObjectOf(lift), nullptr);
+            // A lift that a switch at the start sets going comes to rest.
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kBottom || LiftState(lift) == kTop; }, 4000));
+            int places = 0;
+            // First from the stop the lift is not at, then back from the one
+            // it started at; each further place at a stop has the lift
+            // ridden away first.
+            int start = LiftState(lift);
+            for (int stop : {start == kTop ? kBottom : kTop, start}) {
+                SCOPED_TRACE(stop == kTop ? "called at its top" : "called at its bottom");
+                if (LiftState(lift) == stop) {
+                    ASSERT_TRUE(RideAway(lift));
+                }
+                std::vector<float> xs = WaitingPlaces(lift, stop);
+                for (size_t i = 0; i < xs.size(); i++) {
+                    SCOPED_TRACE("waiting at x " + std::to_string((int)xs[i]));
+                    if (i > 0) {
+                        ASSERT_TRUE(RideAway(lift));
+                    }
+                    ASSERT_TRUE(StandAt(xs[i], StopY(lift, stop)));
+                    places++;
+                    ASSERT_TRUE(UseAndWaitForLift(lift, stop))
+                        << "the player at (" << players[0].x << ", " << players[0].y << ") pressed use; the lift "
+                        << "rests in state " << LiftState(lift) << " at y " << PlatformY(lift);
+                    EXPECT_GT(players[0].health, 0);
+                }
+            }
+            EXPECT_GT(places, 0) << "somewhere off the lift a player can wait for it";
+        }
+        sysLobotomy = 0;
+    }
+    EXPECT_GT(lifts, 0) << "the demo has lifts to try";
+}
+
+}  // namespace
