@@ -310,13 +310,14 @@ protected:
 
     // In the editor: Ctrl+S, then the level file once it differs from what
     // it was (the log line comes before the file, which replaces the old
-    // one once whole).
+    // one once whole). Control stays down until the save is logged: a slow
+    // frame that takes the whole tap with Control's release sees Control up.
     std::string SaveInEditor(X11Probe& probe, unsigned long window, const std::string& level,
                              const std::string& path, const std::string& before) {
         probe.SendKey(window, "Control_L", true);
-        probe.TapKey(window, "s");
+        bool logged = TapUntilLogged(probe, window, "s", "\t- Writing level " + level, 1);
         probe.SendKey(window, "Control_L", false);
-        if (!WaitForLogLine("\t- Writing level " + level)) {
+        if (!logged) {
             return before;
         }
         std::string saved = before;
