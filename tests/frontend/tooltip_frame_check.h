@@ -2,6 +2,8 @@
 // on the screen, found by drawing the page with it and without it.
 #pragma once
 
+#include <GL/gl.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -24,14 +26,35 @@ inline int32_t FirstEntryWithTooltip() {
     return -1;
 }
 
+// The hovered entry's tooltip shows at once.
+inline void ShowHoveredTooltip() {
+    guiTooltipShowTime = sysRealClock - 1000;
+    guiTooltipHideTime = 0;
+    GUI_UpdateTooltip();
+}
+
+// The box the hovered entry's tooltip fills, drawn by itself (alone) over
+// a grey screen: a dark box over a dark scene shows only its words.
+inline FrameBox TooltipBoxAlone(const std::function<void()>& alone) {
+    GLfloat clear[4];
+    glGetFloatv(GL_COLOR_CLEAR_VALUE, clear);
+    glClearColor(0.5f, 0.5f, 0.5f, 1.0f);
+    ShowHoveredTooltip();
+    alone();
+    const std::vector<uint8_t> shown = ReadFrame();
+    guiTooltipItem.id = -1;
+    alone();
+    const FrameBox box = ChangedBox(shown, ReadFrame());
+    glClearColor(clear[0], clear[1], clear[2], clear[3]);
+    return box;
+}
+
 // Shows the hovered entry's tooltip at once and draws the screen with it
 // (kept as the artifact when one is named) and without it, which goes to
 // plain; gives the box where the tooltip changed the frame.
 inline FrameBox ShownTooltipBox(const std::function<void()>& draw, const std::string& artifact,
                                 std::vector<uint8_t>* plain) {
-    guiTooltipShowTime = sysRealClock - 1000;
-    guiTooltipHideTime = 0;
-    GUI_UpdateTooltip();
+    ShowHoveredTooltip();
     draw();
     if (!artifact.empty()) {
         SaveArtifact(artifact);
@@ -93,13 +116,16 @@ struct KeptClearBox {
 // its tooltip stands level with the item, the box reaching over the
 // item's middle line, where the screen has room for the box beside the
 // item; and it meets neither the item's own drawn box nor another's
-// (boxes, from DrawnBoxes) nor anything of kept. The screen of
-// a tooltip that fails is kept as an artifact. Returns how many tooltips
-// were looked at.
+// (boxes, from DrawnBoxes) nor anything of kept. Where the game's
+// tooltip box is dark, alone draws the tooltip by itself and its box is
+// measured so (TooltipBoxAlone); else as it shows on the screen. The
+// screen of a tooltip that fails is kept as an artifact. Returns how many
+// tooltips were looked at.
 inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
                                               const std::function<bool(int32_t)>& hover, const GuiItem* items,
                                               int32_t count, const std::vector<FrameBox>& boxes,
-                                              const std::vector<KeptClearBox>& kept, const std::string& name) {
+                                              const std::vector<KeptClearBox>& kept, const std::string& name,
+                                              const std::function<void()>& alone = nullptr) {
     int32_t looked = 0;
     for (int32_t i = 0; i < count; i++) {
         const GuiItem& item = items[i];
@@ -112,6 +138,9 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
             ADD_FAILURE() << name << ": no tooltip for item " << i;
             continue;
         }
+        if (alone) {
+            tip = TooltipBoxAlone(alone);
+        }
         looked++;
         std::string where = name + " item " + std::to_string(i) + " (" + item.tip1 + ")";
         bool good = true;
@@ -119,9 +148,7 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
         // Beside its item wherever its row has room: a box of the
         // tooltip's size over the item's middle line, a little apart from
         // the words on its row, on the screen and clear of everything.
-        // The box reaches 10 units past its words each side, which a dark
-        // box over a dark scene does not show.
-        int32_t width = tip.right - tip.left + 1 + 20;
+        int32_t width = tip.right - tip.left + 1;
         int32_t height = tip.top - tip.bottom + 1;
         FrameBox row = boxes[i];
         for (const FrameBox& b : boxes) {
@@ -160,9 +187,7 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
             }
         }
         if (!good) {
-            guiTooltipShowTime = sysRealClock - 1000;
-            guiTooltipHideTime = 0;
-            GUI_UpdateTooltip();
+            ShowHoveredTooltip();
             draw();
             SaveArtifact(name + "_item" + std::to_string(i));
         }

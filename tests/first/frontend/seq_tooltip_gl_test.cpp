@@ -69,7 +69,10 @@ TEST_F(FirstSequenceTooltipGl, EveryButtonsTooltipStandsBesideIt) {
                 GUI_HoverItems(seqButtons, numSeqButtons);
                 return guiHovering && guiHoverItem.id == seqButtons[i].id;
             },
-            seqButtons, numSeqButtons, boxes, kept, "first_sequence_tooltips_" + name);
+            seqButtons, numSeqButtons, boxes, kept, "first_sequence_tooltips_" + name, [] {
+                GL_BeginFrame();
+                GUI_DrawTooltip();
+            });
     }
     EXPECT_GT(looked, 5);
 }
