@@ -31,8 +31,8 @@ const int32_t kMaxBesideLines = 16;
 const int64_t kLargeHeight = 36;
 // A sequence button's band reaches this far past its ends.
 const int64_t kButtonBand = 20;
-// A page's text box reaches this far past its record (its frame and its
-// scroll markers).
+// A page's text box reaches this far past its record at the sides (its
+// shaded frame); its scroll markers stand inside the record.
 const int64_t kTextMargin = 20;
 
 // A box of the screen; items placed by a script may stand anywhere an int
@@ -50,10 +50,11 @@ bool Overlaps(const Area& a, const Area& b) {
 
 // Where an item's words and widget stand: its box, widened left over a
 // label that stands before it, and as tall as the large font's letters. A
-// page's text hangs down from its line, a margin wide on each side.
+// page's text hangs down from its line to the record's foot, a margin
+// wide on each side: the row below it (Back, Resume) has room beside.
 Area Words(const GuiItem& b) {
     if (b.kind == GUI_KIND_TEXT_BOX || b.kind == GUI_KIND_ACHIEVEMENT_BOX) {
-        return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h - kTextMargin, (int64_t)b.x + b.w + kTextMargin,
+        return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h, (int64_t)b.x + b.w + kTextMargin,
                 (int64_t)b.y + kLargeHeight};
     }
     Area a = {(int64_t)b.x - GUI_LabelReach(b), b.y, (int64_t)b.x + b.w, (int64_t)b.y + b.h};

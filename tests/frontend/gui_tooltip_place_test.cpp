@@ -56,6 +56,11 @@ TEST(GuiTooltipPlace, LevelWithItsItemBesideWhatStandsOnItsRow) {
         // The panels of a page draw where their own drawing says, not by
         // their records: they are not in the way.
         {"a page's text box is no wall", {Item(2, 455, 250, 300, 288, GUI_KIND_TEXT_BOX)}, {}, {}, 302, 458},
+        // A page's text reaches down to its record's foot, no further: the
+        // row just below keeps its room beside (Resume beside Back on a
+        // database page).
+        {"just under a page's text box across the screen: slid down beside it",
+         {Item(2, 20, 320 + 288, 760, 288, GUI_KIND_TEXT_BOX)}, {}, {}, 320 - 8 - 20, 458},
         // Neither side has room: below its entry, or above when below is
         // taken, or the nearest clear line of its column (here just under
         // the entry below: the title's large letters reach higher than
