@@ -115,12 +115,13 @@ struct KeptClearBox {
 // Each item with a tooltip, hovered in turn (hover says whether it took):
 // its tooltip stands level with the item, the box reaching over the
 // item's middle line, where the screen has room for the box beside the
-// item; and it meets neither the item's own drawn box nor another's
-// (boxes, from DrawnBoxes) nor anything of kept. Where the game's
-// tooltip box is dark, alone draws the tooltip by itself and its box is
-// measured so (TooltipBoxAlone); else as it shows on the screen. The
-// screen of a tooltip that fails is kept as an artifact. Returns how many
-// tooltips were looked at.
+// item, with no other item of its row between them where there is room
+// right next to it; and it meets neither the item's own drawn box nor
+// another's (boxes, from DrawnBoxes) nor anything of kept. Where the
+// game's tooltip box is dark, alone draws the tooltip by itself and its
+// box is measured so (TooltipBoxAlone); else as it shows on the screen.
+// The screen of a tooltip that fails is kept as an artifact. Returns how
+// many tooltips were looked at.
 inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
                                               const std::function<bool(int32_t)>& hover, const GuiItem* items,
                                               int32_t count, const std::vector<FrameBox>& boxes,
@@ -147,18 +148,19 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
         int32_t middle = item.y + item.h / 2;
         // Beside its item wherever its row has room: a box of the
         // tooltip's size over the item's middle line, a little apart from
-        // the words on its row, on the screen and clear of everything.
+        // the item or from all that stands on its row, on the screen and
+        // clear of everything.
         int32_t width = tip.right - tip.left + 1;
         int32_t height = tip.top - tip.bottom + 1;
+        auto onRow = [&](const FrameBox& b) { return b.right >= 0 && b.bottom <= middle && middle <= b.top; };
         FrameBox row = boxes[i];
         for (const FrameBox& b : boxes) {
-            if (b.right >= 0 && b.bottom <= middle && middle <= b.top) {
+            if (onRow(b)) {
                 row.left = std::min(row.left, b.left);
                 row.right = std::max(row.right, b.right);
             }
         }
-        bool room = false;
-        for (int32_t left : {row.right + 9, row.left - 9 - width}) {
+        auto roomAt = [&](int32_t left) {
             FrameBox spot = {left, middle - height / 2, left + width - 1, middle - height / 2 + height - 1};
             bool clear = spot.left >= 0 && spot.right <= 799 && spot.bottom >= 0 && spot.top <= 599;
             for (const FrameBox& b : boxes) {
@@ -167,12 +169,25 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
             for (const KeptClearBox& k : kept) {
                 clear = clear && !BoxesMeet(spot, k.box);
             }
-            room = room || clear;
-        }
+            return clear;
+        };
+        const FrameBox& own = boxes[i];
+        bool nextToIt = roomAt(own.right + 9) || roomAt(own.left - 9 - width);
+        bool room = nextToIt || roomAt(row.right + 9) || roomAt(row.left - 9 - width);
         if (room && (tip.bottom > middle || tip.top < middle)) {
             ADD_FAILURE() << where << ": the tooltip (" << tip.bottom << " to " << tip.top
                           << ") is not level with its item's middle line " << middle;
             good = false;
+        }
+        // Where it has room right next to its item, no other item of its
+        // row stands between them: there it reads as that item's tooltip.
+        for (int32_t j = 0; nextToIt && j < count && j < (int32_t)boxes.size(); j++) {
+            const FrameBox& b = boxes[j];
+            if (j != i && onRow(b) &&
+                ((b.left > own.right && b.right < tip.left) || (b.right < own.left && b.left > tip.right))) {
+                ADD_FAILURE() << where << ": the tooltip stands past item " << j << " (" << items[j].label << ")";
+                good = false;
+            }
         }
         for (int32_t j = 0; j < count && j < (int32_t)boxes.size(); j++) {
             if (BoxesMeet(tip, boxes[j])) {
