@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/support/gl_fixture.h"
 
@@ -206,6 +209,40 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
             draw();
             SaveArtifact(name + "_item" + std::to_string(i));
         }
+    }
+    return looked;
+}
+
+// Every sequence of the demo, loaded in turn and drawn by draw: each
+// button's tooltip, the pointer on the button, as
+// ExpectTooltipsBesideTheirItems asks, the sequence's texts kept clear of
+// (alone as there). The screens of failures are named after prefix and
+// the sequence. Returns how many tooltips were looked at.
+inline int32_t ExpectSequenceTooltipsBesideTheirButtons(const std::function<void()>& draw, const std::string& prefix,
+                                                        const std::function<void()>& alone = nullptr) {
+    int32_t looked = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(SYS_DATA_FOLDER "script/sequences")) {
+        if (entry.path().extension() != ".txt") {
+            continue;
+        }
+        const std::string name = entry.path().stem().string();
+        SCOPED_TRACE(name);
+        Seq_Load(name.c_str());
+        std::vector<FrameBox> boxes = DrawnBoxes(draw, seqButtons, numSeqButtons);
+        std::vector<FrameBox> texts = DrawnBoxes(draw, seqTexts, numSeqTexts);
+        std::vector<KeptClearBox> kept;
+        for (int32_t i = 0; i < (int32_t)texts.size(); i++) {
+            kept.push_back({std::string("the text ") + seqTexts[i].label, texts[i]});
+        }
+        looked += ExpectTooltipsBesideTheirItems(
+            draw,
+            [](int32_t i) {
+                inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;
+                inputPointerY = seqButtons[i].y + seqButtons[i].h / 2;
+                GUI_HoverItems(seqButtons, numSeqButtons);
+                return guiHovering && guiHoverItem.id == seqButtons[i].id;
+            },
+            seqButtons, numSeqButtons, boxes, kept, prefix + name, alone);
     }
     return looked;
 }
