@@ -23,6 +23,10 @@ void BackToPanel() {
         }
     } else if (Edit_TriggerChosen()) {
         Edit_TriggerPanel(editSelTrigger);
+    } else {
+        // The palette of an add key: nothing is placed.
+        editAddCategory = -1;
+        Edit_CutPanel();
     }
 }
 

@@ -94,7 +94,7 @@ void Edit_ChooseFile(const GuiItem& button) {
             if (!file) {
                 return;
             }
-            Cfg_Set("map_nextmap", 0, file);
+            Map_SetNextLevel(file);
             break;
         case EDIT_FIELD_SEQUENCE:
             Cfg_Set("map_sequence", 0, file ? file : "none");
@@ -128,14 +128,7 @@ void Edit_LoadChosenLevel(const GuiItem& button) {
     if (!file || !Edit_MayDiscard(EDIT_DISCARD_LOAD)) {
         return;
     }
-    char name[EDIT_FILE_NAME_LENGTH];
-    Str_Copy(name, file, sizeof(name));
-    if (Edit_ReadLevel(name)) {
-        editUnsaved = 0;
-        snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", name);
-    } else {
-        snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", name);
-    }
+    Edit_OpenLevel(file);
     Edit_SetMode(editPrevMode);
 }
 

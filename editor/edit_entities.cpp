@@ -19,6 +19,7 @@ int32_t editPaletteStart = 0;
 int32_t editPalettePrevStart = 0;
 uint8_t editGroupFacing = 0;
 uint8_t editGroupInactive = 0;
+int32_t editAddCategory = -1;
 
 namespace {
 
@@ -27,6 +28,9 @@ const int32_t kPageEntries = 36;
 const int32_t kPaletteLabelChars = 12;
 // Category 4 opens categories 1 to 3 one after another.
 const int32_t kAllButPlayers = 4;
+
+// Where the add key waiting for its palette choice was pressed.
+int32_t addPoint[2];
 
 bool IsUndefined(const EntityDef& d) {
     return strcmp(d.name, "undefined") == 0;
@@ -160,6 +164,35 @@ void SetTriggerEntity(Trigger& t, int32_t d, bool keepOption) {
     Edit_TriggerPanel(editSelTrigger);
 }
 
+// The category's default entity placed at the point and selected.
+void PlaceEntity(int32_t category, int32_t x, int32_t y) {
+    Entity e = editEntityDefaults[category];
+    const EntityDef& def = G_DefOf(e);
+    if (Edit_IsFreeAimer(e) || category == 2 || category == 3 || Edit_FaceLock(def)) {
+        Edit_Facing(e) = 0;
+    }
+    e.x = (float)x;
+    e.y = (float)y;
+    snprintf(editStatus, sizeof(editStatus), "Added entity %s", def.name);
+    int32_t index = numEntities;
+    entities[index] = e;
+    numEntities++;
+    Edit_EntityPlaced(index);
+    Edit_EntityPanel(e, index);
+}
+
+// The palette an add key opened chose the type: it becomes the category's
+// default, placed where the key was pressed.
+void PlaceChosenType(int32_t d) {
+    int32_t category = editAddCategory;
+    editAddCategory = -1;
+    if (category < 0 || category >= EDIT_PALETTE_LISTS || numEntities >= EDIT_MAX_ENTITIES) {
+        return;
+    }
+    editEntityDefaults[category] = Edit_DefaultEntityOf(Edit_EntityFromType(d, 0.0f, 0.0f, true));
+    PlaceEntity(category, addPoint[0], addPoint[1]);
+}
+
 // The definition applied to the selected entity, start point or group.
 void ApplyEntityType(int32_t d) {
     const EntityDef& def = entityDefs[d];
@@ -176,6 +209,7 @@ void ApplyEntityType(int32_t d) {
         // Anything else is for a map entity: a start point stays a player.
         Entity* e = editSelEntity >= 0 ? Edit_EntityRecord(editSelEntity) : nullptr;
         if (!e) {
+            PlaceChosenType(d);
             return;
         }
         *e = Edit_EntityFromType(d, e->x, e->y, Edit_Facing(*e) != 0);
@@ -296,27 +330,17 @@ void Edit_AddEntity(int32_t category) {
         return;
     }
     Edit_DeselectAll(true);
-    Entity e = editEntityDefaults[category];
-    const EntityDef& def = G_DefOf(e);
-    if (Edit_IsFreeAimer(e) || category == 2 || category == 3 || Edit_FaceLock(def)) {
-        Edit_Facing(e) = 0;
-    } else if (IsUndefined(def)) {
-        Edit_Facing(e) = 1;
+    // An entity of no type would be left out of the saved level: its type
+    // is chosen from the palette first, then it is placed here.
+    if (IsUndefined(G_DefOf(editEntityDefaults[category]))) {
+        Edit_EntityPalettePanel(category, EDIT_CMD_PALETTE_OPEN);
+        editAddCategory = category;
+        addPoint[0] = editMouseMap[0];
+        addPoint[1] = editMouseMap[1];
+        Str_Copy(editStatus, "Choose the entity from the palette first", sizeof(editStatus));
+        return;
     }
-    e.x = (float)editMouseMap[0];
-    e.y = (float)editMouseMap[1];
-    if (IsUndefined(def)) {
-        // The entity falls into the category it was placed from. The empty
-        // definition is shared by every untyped entity, so the category is
-        // the entity's own.
-        Edit_UntypedCategory(e) = category;
-    }
-    snprintf(editStatus, sizeof(editStatus), "Added entity %s", def.name);
-    int32_t index = numEntities;
-    entities[index] = e;
-    numEntities++;
-    Edit_EntityPlaced(index);
-    Edit_EntityPanel(e, index);
+    PlaceEntity(category, editMouseMap[0], editMouseMap[1]);
 }
 
 void Edit_DeleteEntity() {

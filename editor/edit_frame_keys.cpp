@@ -131,15 +131,7 @@ bool Reload() {
         return false;
     }
     Edit_DeselectAll(true);
-    // The load clears the name it reads by.
-    char name[MAP_TEXT_LENGTH];
-    Str_Copy(name, mapName, sizeof(name));
-    if (Edit_ReadLevel(name)) {
-        editUnsaved = 0;
-        snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", name);
-    } else {
-        snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", name);
-    }
+    Edit_OpenLevel(mapName);
     if (!LeaveLayerPage() && (editMode == EDIT_MODE_FILES || editMode == EDIT_MODE_SAVEAS)) {
         Edit_SetMode(editPrevMode);
     }
@@ -254,7 +246,7 @@ void SelectedPolygonKeys() {
     }
     if (Key('F') && editFillTexture >= 0) {
         frameEdited = true;
-        q.texture = editFillTexture;
+        Map_SetPolygonTexture(&q, editFillTexture);
         Str_Copy(editStatus, "Texture replaced", sizeof(editStatus));
         Edit_PolygonPanel(editSelPolygon);
     }

@@ -1,6 +1,8 @@
 // The panels of the selected polygon and linedef: the buttons both games
 // show, with each game's own rows through its hooks; and the nudge arrows
 // of every object panel.
+#include <cstdio>
+
 #include "editor/editor.h"
 #include "platform/gl/gl.h"
 
@@ -25,8 +27,12 @@ void Edit_PolygonPanel(int32_t polygon) {
     }
     bool named = p->texture >= 0 && p->texture < numGlTextures && p->texture < TEX_MAX_SLOTS &&
                  glTextures[p->texture].name[0];
-    Edit_AddButton(180, 170, named ? glTextures[p->texture].name : "*texbrowse", EDIT_KIND_HEADER,
-                   EDIT_CMD_TEXTURES);
+    char missing[GUI_STRING_LENGTH];
+    // A texture the game does not know shows as missing, under the name
+    // the level gave it (and saves under it), not as its stand-in.
+    snprintf(missing, sizeof(missing), "%s (missing)", p->missingTexture);
+    const char* header = p->missingTexture[0] ? missing : (named ? glTextures[p->texture].name : "*texbrowse");
+    Edit_AddButton(180, 170, header, EDIT_KIND_HEADER, EDIT_CMD_TEXTURES);
     Edit_AddButton(180, 150, "*polyorder", EDIT_KIND_STEP_DOWN, EDIT_CMD_ORDER_BACK);
     Edit_AddButton(60, 150, "*polyorder", EDIT_KIND_STEP_UP, EDIT_CMD_ORDER_FRONT);
     Edit_AddButton(330, 150, "*polyback", EDIT_KIND_PLAIN, EDIT_CMD_ORDER_BACK);

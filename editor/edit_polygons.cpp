@@ -45,7 +45,7 @@ void StartPolygon(bool box) {
     p.points[0][1] = (float)editMouseMap[1];
     p.numPoints = 1;
     p.anchor = 0;
-    p.texture = Edit_NewPolygonTexture();
+    Map_SetPolygonTexture(&p, Edit_NewPolygonTexture());
     editBoxPolygon = box ? 1 : 0;
     editDrawing = 1;
     Edit_PolygonPanel(n);

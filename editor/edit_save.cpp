@@ -1,4 +1,5 @@
-// Saving the level being edited, and clearing it.
+// Saving the level being edited, reading a level into the editor, and
+// clearing it.
 #include <cstdio>
 
 #include "editor/editor.h"
@@ -24,12 +25,21 @@ bool Edit_SaveMap(bool useTypedName) {
         }
         Str_Copy(mapName, typed, sizeof(mapName));
     }
+    // A level cut on load is written over its file only when asked twice.
+    if (!Edit_MayWriteOver(mapName)) {
+        Str_Copy(mapName, previousName, sizeof(mapName));
+        return false;
+    }
     Edit_DeselectAll(true);
     Edit_CleanUp();
     bool written = Map_Write(mapName);
     if (written) {
         snprintf(editStatus, sizeof(editStatus), "Map saved to \"%s\"", mapName);
         editUnsaved = 0;
+        // The file now holds what the tables hold: nothing more is cut.
+        if (Map_CutFrom(mapName, nullptr, 0)) {
+            Map_ForgetCuts();
+        }
     } else {
         snprintf(editStatus, sizeof(editStatus), "Unable to write map \"%s\"", mapName);
         Str_Copy(mapName, previousName, sizeof(mapName));
@@ -39,6 +49,23 @@ bool Edit_SaveMap(bool useTypedName) {
         Edit_SetMode(back ? EDIT_MODE_OBJECTS : editPrevMode);
     }
     return written;
+}
+
+bool Edit_OpenLevel(const char* level) {
+    // The load clears the name it reads by.
+    char name[MAP_TEXT_LENGTH];
+    Str_Copy(name, level, sizeof(name));
+    bool read = Edit_ReadLevel(name);
+    if (read) {
+        editUnsaved = 0;
+        snprintf(editStatus, sizeof(editStatus), "Loaded map \"%s\"", name);
+        Edit_SayWhatWasCut();
+    } else {
+        snprintf(editStatus, sizeof(editStatus), "Unable to load map \"%s\"", name);
+    }
+    // A warning given for the level before is none for this one.
+    editDiscardWarned = EDIT_DISCARD_NONE;
+    return read;
 }
 
 bool Edit_ClearMap() {

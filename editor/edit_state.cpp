@@ -1,5 +1,7 @@
 // The editor's state, its start-up, entering it, dropping the selections
-// and switching modes.
+// and switching modes; the guards before edits or the level's file are
+// dropped.
+#include <cstdio>
 #include <cstring>
 
 #include "editor/editor.h"
@@ -94,6 +96,19 @@ bool FullScreenMode(int32_t mode) {
     return mode == EDIT_MODE_FILES || mode == EDIT_MODE_SAVEAS;
 }
 
+// The step is refused once with the notice; asked for again, it goes
+// ahead. A warning armed for one step lets no other go ahead.
+bool AskedTwice(int32_t step, const char* notice) {
+    if (editDiscardWarned == step) {
+        editDiscardWarned = EDIT_DISCARD_NONE;
+        return true;
+    }
+    editDiscardWarned = step;
+    Str_Copy(editStatus, notice, sizeof(editStatus));
+    GUI_Notice(notice, 1);
+    return false;
+}
+
 }  // namespace
 
 void Edit_Init() {
@@ -134,6 +149,7 @@ void Edit_Activate() {
     editUnsaved = 0;
     editDiscardWarned = EDIT_DISCARD_NONE;
     Str_Copy(editStatus, "Editor activated", sizeof(editStatus));
+    Edit_SayWhatWasCut();
     Edit_UpdateMouse();
 }
 
@@ -157,6 +173,7 @@ void Edit_DeselectAll(bool clearGroup) {
     editSelTrigger = -1;
     editSelPolygon = -1;
     editSelMultitap = -1;
+    editAddCategory = -1;
     editGrabPoint[0] = 0;
     editGrabPoint[1] = 0;
     editBoxPolygon = 0;
@@ -220,7 +237,10 @@ void Edit_PlayLevel() {
     // would be lost, and a level never saved is no level at all.
     if (Cfg_GetInt("user_startsave") > 0) {
         if (!Edit_SaveMap(false)) {
-            GUI_Notice("The level could not be saved, so it is not played", 1);
+            // A level cut on load has said why with its own notice.
+            if (editDiscardWarned != EDIT_DISCARD_CUT_LEVEL) {
+                GUI_Notice("The level could not be saved, so it is not played", 1);
+            }
             return;
         }
     } else if (editUnsaved) {
@@ -241,15 +261,24 @@ bool Edit_MayDiscard(int32_t step) {
     if (!editActive || !editUnsaved || step == EDIT_DISCARD_NONE) {
         return true;
     }
-    if (editDiscardWarned == step) {
-        editDiscardWarned = EDIT_DISCARD_NONE;
+    return AskedTwice(step, "Unsaved changes: save them (Ctrl+S), or do that again to drop them");
+}
+
+bool Edit_MayWriteOver(const char* level) {
+    char cut[EDIT_STATUS_LENGTH];
+    if (!editActive || !Map_CutFrom(level, cut, sizeof(cut))) {
         return true;
     }
-    editDiscardWarned = step;
-    const char* text = "Unsaved changes: save them (Ctrl+S), or do that again to drop them";
-    Str_Copy(editStatus, text, sizeof(editStatus));
-    GUI_Notice(text, 1);
-    return false;
+    char notice[EDIT_STATUS_LENGTH];
+    snprintf(notice, sizeof(notice), "Level cut on load: Ctrl+S again writes it over its file (%s)", cut);
+    return AskedTwice(EDIT_DISCARD_CUT_LEVEL, notice);
+}
+
+void Edit_SayWhatWasCut() {
+    char cut[EDIT_STATUS_LENGTH];
+    if (Map_CutFrom(mapName, cut, sizeof(cut))) {
+        snprintf(editStatus, sizeof(editStatus), "Level cut on load: %s", cut);
+    }
 }
 
 bool Edit_ResumeUnsaved() {

@@ -93,7 +93,7 @@ void Edit_SwitchTexture(GuiItem button) {
         if (!p) {
             return;
         }
-        p->texture = GL_GetTexture(button.label, false, false, false);
+        Map_SetPolygonTexture(p, GL_GetTexture(button.label, false, false, false));
         Edit_PolygonPanel(editSelPolygon);
     } else {
         return;
@@ -124,7 +124,7 @@ void Edit_StepPolygonTexture(int32_t step) {
     if (next == position || next > 255) {
         return;
     }
-    p->texture = editTextures[next];
+    Map_SetPolygonTexture(p, editTextures[next]);
     Str_Copy(editStatus, "Texture switched", sizeof(editStatus));
     Edit_PolygonPanel(editSelPolygon);
 }

@@ -281,17 +281,27 @@ Entity* Edit_EntityRecord(int32_t index);
 // cleared by saving and by loading a level into the editor.
 extern uint8_t editUnsaved;
 // Steps that drop the level's unsaved edits: reading its file again,
-// loading another level, clearing it, and leaving the editor for play, a
-// saved game, a sequence or the desktop.
+// loading another level, clearing it, and each way of leaving the editor
+// (closing the window, Control and X, and the menu's new game, loaded
+// game, continue, extras and quit); and writing a level cut on load over
+// its file, which drops what the file held past the tables. Each is a way
+// of its own: a warning given for one never lets another go ahead.
 enum EditDiscardStep {
     EDIT_DISCARD_NONE = 0,
     EDIT_DISCARD_RELOAD,
     EDIT_DISCARD_LOAD,
     EDIT_DISCARD_CLEAR,
-    EDIT_DISCARD_LEAVE,
+    EDIT_DISCARD_CLOSE,
+    EDIT_DISCARD_QUIT_KEYS,
+    EDIT_DISCARD_NEW_GAME,
+    EDIT_DISCARD_LOAD_GAME,
+    EDIT_DISCARD_CONTINUE,
+    EDIT_DISCARD_EXTRAS,
+    EDIT_DISCARD_QUIT,
+    EDIT_DISCARD_CUT_LEVEL,
 };
 // The step whose discard the designer was last warned of; any edit after
-// the warning takes it back.
+// the warning, or a warning for another step, takes it back.
 extern int32_t editDiscardWarned;
 // Marks the level as holding edits its file has not.
 void Edit_MarkUnsaved();
@@ -299,6 +309,14 @@ void Edit_MarkUnsaved();
 // editor is off); otherwise it is refused once with a notice that says how
 // to save, and the same step asked for again goes ahead.
 bool Edit_MayDiscard(int32_t step);
+// Whether the level may be written to the file of that name: at once
+// unless the level was read from that file and cut on load
+// (Map_CutFrom); then refused once with a notice of what was cut, and
+// going ahead when asked again, as Edit_MayDiscard does.
+bool Edit_MayWriteOver(const char* level);
+// The status line says what the level's file held past the tables, when
+// the level was cut on load.
+void Edit_SayWhatWasCut();
 // The menu's way into the editor while it holds unsaved edits goes back to
 // them instead of reading the level's file again: true when it did.
 bool Edit_ResumeUnsaved();
@@ -321,6 +339,10 @@ bool Edit_PolygonPickable(const MapPolygon& polygon);
 void Edit_CommitTriggerText();
 // Reads a level into the editor; false when it could not be read.
 bool Edit_ReadLevel(const char* name);
+// Reads a level into the editor as Ctrl+L and the level list do: the
+// status line says whether it was read (and what was cut on load), and
+// the level holds no unsaved edits.
+bool Edit_OpenLevel(const char* level);
 
 // ---------------------------------------------------------------------------
 // Panel buttons and text fields
@@ -564,6 +586,10 @@ extern int32_t editPalettePrevStart;
 // The last facing and switched-off state given to a whole group.
 extern uint8_t editGroupFacing;
 extern uint8_t editGroupInactive;
+// The palette category an add key (E, I, D) opened because its default
+// has no type yet, -1 none: the palette's choice is placed where the key
+// was pressed. Dropped with the selections.
+extern int32_t editAddCategory;
 
 // Entities and start points.
 void Edit_BuildEntityPalette();

@@ -141,8 +141,9 @@ bool G_EntityNearCamera(const Entity& e, float margin);
 // "undefined", description " ", idle distance 0.4, then the game's own.
 void G_ClearEntityDef(int32_t index);
 // Index of the first definition of that exact name; -1 with the warning
-// "Unknown entity" when none has it.
+// "Unknown entity" when none has it (G_FindEntity: without the warning).
 int32_t G_EntityIndex(const char* name);
+int32_t G_FindEntity(const char* name);
 // Reads the fields of a script line after its first word as a scan with the
 // format would: 's' a word (arguments: char* and its size; a longer word is
 // cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the

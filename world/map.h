@@ -159,6 +159,31 @@ void Map_ParseMessage(const char* line, FILE* file);
 // variables it passes on; any other name is warned about and changes
 // nothing. A next level goes through Map_SetNextLevel.
 void Map_ParseLevelCvar(const char* line);
+// What a level file held past the room of a table is dropped as it is read
+// (with the table's warning) and counted here by kind, so that the level is
+// known to be cut: written back, it would lose those lines. The map clear,
+// and a write of the level over its file, forget the counts.
+enum MapCutKind {
+    MAP_CUT_LINEDEFS,
+    MAP_CUT_POLYGONS,
+    MAP_CUT_POLYGON_POINTS,
+    MAP_CUT_TRIGGERS,
+    MAP_CUT_LAYERS,
+    MAP_CUT_MULTITAPS,
+    MAP_CUT_MULTITAP_LINKS,
+    MAP_CUT_MESSAGES,
+    MAP_CUT_MESSAGE_LINES,
+    MAP_CUT_ENTITIES,
+    MAP_CUT_KINDS
+};
+// Counts one line (or block) of the kind dropped from the level being
+// read (mapName).
+void Map_NoteCut(int32_t kind);
+void Map_ForgetCuts();
+// Whether the level read from the file of that name was cut; text gets
+// what was dropped ("88 triggers past 512, 2 polygon points past 8"), cut
+// to its size.
+bool Map_CutFrom(const char* level, char* text, size_t size);
 // The progress lines of the level being read, kept for its writer
 // (world/map_write.h) until the map clear forgets them: a variable named
 // twice keeps its last value; a value too long for its room is cut.
@@ -224,6 +249,18 @@ inline float Map_LineYAt(const Linedef& l, float x) {
     return l.y1 + (x - l.x1) * l.slope;
 }
 
+// Gives the polygon a texture of the table: a name kept for a texture the
+// game did not know no longer stands for it.
+inline void Map_SetPolygonTexture(MapPolygon* polygon, int32_t slot) {
+    polygon->texture = slot;
+    polygon->missingTexture[0] = 0;
+}
+// The texture word of the polygon's POLYGON line: the name kept for a
+// texture the game does not know, else its slot's name.
+inline const char* Map_PolygonTextureWord(const MapPolygon& polygon, const char* slotName) {
+    return polygon.missingTexture[0] ? polygon.missingTexture : slotName;
+}
+
 // The points a polygon holds (a hidden one keeps its count negated), within
 // the table's room.
 inline int32_t Map_PolygonPoints(const MapPolygon& p) {
@@ -238,10 +275,10 @@ inline int32_t Map_PolygonPoints(const MapPolygon& p) {
 // Level names of both games
 // ---------------------------------------------------------------------------
 
-// The LAYER lines of a level file, in slot order up to the last slot with a
-// picture: a slot without one is written "NULL" (read back as an empty
-// slot), so the layers after it keep their numbers. Slots from 3 on are
-// strips (mode 3).
+// The LAYER lines of a level file, in slot order up to the last slot the
+// level read or gave a picture: a slot without one is written "NULL" (read
+// back as an empty slot), so the layers after it keep their numbers. Slots
+// from 3 on are strips (mode 3).
 void Map_WriteLayers(FILE* file);
 // Width and height of a texture slot (a clone's source picture); false when
 // the slot is outside the table or its picture has no size.
@@ -253,8 +290,15 @@ bool Map_TextureSize(int32_t slot, int32_t* width, int32_t* height);
 // backslash, a drive's ':'). With a reporter, a refused name is reported
 // as "Name outside its folder" with its value, once a level for each name.
 bool Map_NameInFolder(const char* name, const char* reporter = nullptr);
-// A new level (or sequence) reports its refused names again.
+// A new level (or sequence) reports its refused names again, and has no
+// next level of its own yet.
 void Map_ResetNameReports();
+// The level has a next level of its own: its file named one that
+// Map_SetNextLevel took, the editor gave it one, or it is a new level
+// ("new"). Only then does its writer write one: else map_nextmap still
+// names another level (the one this one was loaded by, or the one before),
+// and written, the level could lead to itself.
+extern uint8_t mapOwnNextLevel;
 // A level name from a file: false, with a warning, when Map_NameInFolder
 // refuses it, which would reach outside the level folder.
 bool Map_CheckLevelName(const char* name);

@@ -55,8 +55,11 @@ bool Map_NameInFolder(const char* name, const char* reporter) {
     return inside;
 }
 
+uint8_t mapOwnNextLevel = 0;
+
 void Map_ResetNameReports() {
     numReportedNames = 0;
+    mapOwnNextLevel = 0;
 }
 
 bool Map_CheckLevelName(const char* name) {
@@ -71,6 +74,7 @@ void Map_ResetLevelVariables(bool forSequence) {
     if (!forSequence) {
         Str_Copy(mapName, "new", sizeof(mapName));
         Cfg_Set("map_nextmap", 0, "new");
+        mapOwnNextLevel = 1;
     }
     Cfg_Set("map_title", 0, "Untitled");
     Cfg_Set("map_sequence", 0, "intermission");
@@ -83,6 +87,7 @@ bool Map_SetNextLevel(const char* name) {
         return false;
     }
     Cfg_Set("map_nextmap", 0, name);
+    mapOwnNextLevel = 1;
     return true;
 }
 

@@ -81,6 +81,7 @@ void Map_ParseLevelCvar(const char* line) {
 void Map_ParseLayer(const char* line) {
     if (numMapLayers >= MAP_MAX_LAYERS) {
         Sys_WarningIntOncePerLevel("Layers full", MAP_MAX_LAYERS, "Map_ParseLayer", "");
+        Map_NoteCut(MAP_CUT_LAYERS);
         return;
     }
     int32_t parallax, offset, driftX, driftY, mode;
@@ -118,6 +119,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     if (numMapPolygons >= MAP_FILE_POLYGONS) {
         // Its POLYPOINT and end lines then reach the script reader.
         Sys_WarningIntOncePerLevel("Texture polygons full", MAP_FILE_POLYGONS, "Map_ParsePolygon", "");
+        Map_NoteCut(MAP_CUT_POLYGONS);
         return;
     }
     char name[MAP_TEXT_LENGTH] = "";
@@ -131,15 +133,28 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     }
     MapPolygon* p = &mapPolygons[numMapPolygons];
     p->numPoints = 0;
-    p->texture = GL_GetTexture(name, false, false, false);
+    // A texture the game does not know (a typo, a picture not made yet, a
+    // modification's) keeps its name for the writer; the slot it falls
+    // back on only stands in for it.
+    bool known = GL_FindTexture(name) >= 0;
+    Map_SetPolygonTexture(p, GL_GetTexture(name, false, false, false));
+    if (!known) {
+        Str_Copy(p->missingTexture, name, sizeof(p->missingTexture));
+    }
     Map_ReadPolygonLine(line, p);
+    bool pointsDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
         if (strcmp(keyword, "POLYPOINT") != 0) {
             continue;
         }
         if (p->numPoints >= MAP_MAX_POLYGON_POINTS) {
-            Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
+            // Once for the polygon, however many points it drops.
+            if (!pointsDropped) {
+                Sys_Warning("Texture shape already full", name, "Map_ParsePolygon", "");
+            }
+            pointsDropped = true;
+            Map_NoteCut(MAP_CUT_POLYGON_POINTS);
             continue;
         }
         float x, y;
@@ -162,6 +177,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
 void Map_ParseMultitap(const char*, FILE* file) {
     if (numMapMultitaps >= MAP_MAX_MULTITAPS) {
         Sys_WarningIntOncePerLevel("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
+        Map_NoteCut(MAP_CUT_MULTITAPS);
         return;
     }
     Multitap* m = &mapMultitaps[numMapMultitaps];
@@ -179,6 +195,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
         }
         if (m->count >= MAP_MULTITAP_TARGETS) {
             Sys_WarningIntOncePerLevel("Multitap links full", MAP_MULTITAP_TARGETS, "Map_ParseMultitap", "");
+            Map_NoteCut(MAP_CUT_MULTITAP_LINKS);
             continue;
         }
         int32_t target;
@@ -203,6 +220,7 @@ void Map_ParseMultitap(const char*, FILE* file) {
 void Map_ParseMessage(const char*, FILE* file) {
     if (numMapMessages >= MAP_MAX_MESSAGES) {
         Sys_WarningIntOncePerLevel("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
+        Map_NoteCut(MAP_CUT_MESSAGES);
         return;
     }
     MapMessage* m = &mapMessages[numMapMessages];
@@ -219,6 +237,7 @@ void Map_ParseMessage(const char*, FILE* file) {
         }
         if (m->count >= MAP_MESSAGE_LINES) {
             Sys_WarningIntOncePerLevel("Message lines full", MAP_MESSAGE_LINES, "Map_ParseMessage", "");
+            Map_NoteCut(MAP_CUT_MESSAGE_LINES);
             continue;
         }
         char* lineText = m->lines[m->count];

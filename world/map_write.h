@@ -21,6 +21,10 @@ void Map_WriteMessages(FILE* file);
 // the player's progress, kept by Map_KeepProgressLine), as it held them.
 void Map_WriteProgressLines(FILE* file);
 
+// The level's CVAR map_nextmap line; none when the level has no next level
+// of its own (its file named none, or one that was refused).
+void Map_WriteNextLevel(FILE* file);
+
 // One MULTITAP block of a level file: its entity and trigger links up to its
 // count (held within the record), then the game's block end word.
 void Map_WriteMultitap(FILE* file, const Multitap& multitap);

@@ -1,6 +1,8 @@
-// The LAYER lines and MULTITAP blocks both games' level writers write.
+// The LAYER lines, the next level and the MULTITAP blocks both games'
+// level writers write.
 #include <cstdio>
 
+#include "platform/cfg/cfg.h"
 #include "platform/util/util.h"
 #include "world/map.h"
 #include "world/map_write.h"
@@ -8,8 +10,10 @@
 PLIXO_GAME_BEGIN
 
 void Map_WriteLayers(FILE* file) {
-    int32_t last = -1;
-    for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
+    // Every layer the level read keeps its place, one whose picture was
+    // refused included; past them, up to the last slot given a picture.
+    int32_t last = G_ClampInt(numMapLayers, 0, MAP_MAX_LAYERS) - 1;
+    for (int32_t i = last + 1; i < MAP_MAX_LAYERS; i++) {
         if (mapLayerNames[i][0]) {
             last = i;
         }
@@ -22,6 +26,12 @@ void Map_WriteLayers(FILE* file) {
         const char* name = mapLayerNames[i][0] ? mapLayerNames[i] : "NULL";
         fprintf(file, "LAYER %d %d %d %d %s %d\n", layer.parallax, layer.offset, layer.driftX, layer.driftY, name,
                 layer.mode);
+    }
+}
+
+void Map_WriteNextLevel(FILE* file) {
+    if (mapOwnNextLevel) {
+        fprintf(file, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
     }
 }
 

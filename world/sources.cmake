@@ -2,6 +2,7 @@
 set(WORLD_SHARED_SOURCES
     world/map_build_steps.cpp
     world/map_collision.cpp
+    world/map_cuts.cpp
     world/map_fill.cpp
     world/map_level_names.cpp
     world/map_parse.cpp

@@ -32,6 +32,8 @@ void OpenPalette(int32_t command) {
     } else if (Edit_TriggerChosen() && mapTriggers[editSelTrigger].type < TRIGGER_TYPE_COUNT &&
                triggerTypes[mapTriggers[editSelTrigger].type].entityValue) {
         category = mapTriggers[editSelTrigger].type == TRIGGER_TRANSFORM ? 0 : 4;
+    } else {
+        category = editAddCategory;
     }
     if (category < 0) {
         return;

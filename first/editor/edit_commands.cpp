@@ -109,6 +109,8 @@ void OpenPalette(int32_t command) {
                              t->type == TRIGGER_HOLOGRAM || t->type == TRIGGER_MONITOR ||
                              t->type == TRIGGER_SPAWNER;
         category = carriesEntity ? 4 : -1;
+    } else {
+        category = editAddCategory;
     }
     if (category < 0) {
         return;

@@ -210,17 +210,24 @@ void NewGame(int32_t skill) {
     GUI_StartNewGameSequence();
 }
 
-// The actions that end what the editor holds: a new game, a loaded one,
-// the extras and quitting.
-bool LeavesTheLevel(int32_t id) {
-    return (id >= GUI_ACTION_SKILL_FIRST && id <= GUI_ACTION_SKILL_LAST) ||
-           (id >= GUI_ACTION_LOAD_FIRST && id <= GUI_ACTION_LOAD_AUTOSAVE) || id == GUI_ACTION_QUIT ||
-           id == GUI_ACTION_EXTRAS;
+// The way an action ends what the editor holds (a new game, a loaded one,
+// the extras, quitting), or none.
+int32_t LeavingWay(int32_t id) {
+    if (id >= GUI_ACTION_SKILL_FIRST && id <= GUI_ACTION_SKILL_LAST) {
+        return EDIT_DISCARD_NEW_GAME;
+    }
+    if (id >= GUI_ACTION_LOAD_FIRST && id <= GUI_ACTION_LOAD_AUTOSAVE) {
+        return EDIT_DISCARD_LOAD_GAME;
+    }
+    if (id == GUI_ACTION_EXTRAS) {
+        return EDIT_DISCARD_EXTRAS;
+    }
+    return id == GUI_ACTION_QUIT ? EDIT_DISCARD_QUIT : EDIT_DISCARD_NONE;
 }
 
 void DoAction(const GuiItem& item) {
     int32_t id = item.param;
-    if (LeavesTheLevel(id) && !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+    if (!Edit_MayDiscard(LeavingWay(id))) {
         return;
     }
     if (id >= GUI_ACTION_SKILL_FIRST && id <= GUI_ACTION_SKILL_LAST) {

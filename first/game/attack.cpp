@@ -54,6 +54,13 @@ bool CarriesGun(const Entity& e) {
     return e.weaponSlot >= 0;
 }
 
+// An enemy shoots only from where the player sees it: shots from beyond
+// the screen's edge came without warning, and a player could neither dodge
+// nor answer them. What the player owns fires as it will.
+bool HoldsFireOutOfView(const Entity& e) {
+    return e.ownerIndex != ENTITY_PLAYER1 && !G_OnScreen(e.x, e.y);
+}
+
 // Whether the entity's own shots wait this time.
 bool FireWaits(const Entity& e, const EntityDef& d) {
     if (d.flags[DEF_AI_FIRE_ON_ACTIVE]) {
@@ -210,15 +217,16 @@ bool G_EntityAttack(int32_t i) {
         G_EntityDeath(i, true);
         return true;
     }
+    bool unseen = HoldsFireOutOfView(e);
     if (e.attackKind == AI_MELEE) {
         StrikePlayer(i);
-    } else if (e.attackKind == AI_FIRE && !FireWaits(e, d)) {
+    } else if (e.attackKind == AI_FIRE && !unseen && !FireWaits(e, d)) {
         int32_t m = MissileOf(d);
         if (m >= 0 && !FireOwn(i, m)) {
             return true;
         }
     }
-    return FireSlot(i);
+    return unseen || FireSlot(i);
 }
 
 void G_ContactDamage(const Entity& target, int32_t i, int32_t targetIndex) {

@@ -9,6 +9,7 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "world/map.h"
 
 PLIXO_GAME_BEGIN
 
@@ -166,6 +167,13 @@ void G_ParseEntitySet(const char* line) {
     int32_t facing = 0, hidden = 0;
     if (G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden) < 5) {
         Sys_Warning("Incomplete entity placement", "ENTITY_SET", "G_ParseEntitySet", "");
+        return;
+    }
+    // A placement past the table's room is dropped: the level is cut.
+    int32_t d = G_FindEntity(name);
+    if (d >= 0 && entityDefs[d].stats[STAT_THINK] != AI_USER && numEntities >= MAP_FILE_ENTITIES) {
+        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
+        Map_NoteCut(MAP_CUT_ENTITIES);
         return;
     }
     G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, 1);

@@ -324,8 +324,10 @@ void TurnDelay(int32_t i) {
     }
     bool hard = gameSkill > 1;
     e.timers[TIMER_TURN] = G_WorldTime() + (hard ? 200 : 300);
-    if (!G_BurstUnderWay(e)) {
-        e.timers[TIMER_REFIRE] = G_EntityClock(e) + (hard ? 350 : 450);
+    // The turn holds the next attack back; it never brings one forward.
+    uint32_t hold = G_EntityClock(e) + (hard ? 350 : 450);
+    if (!G_BurstUnderWay(e) && e.timers[TIMER_REFIRE] < hold) {
+        e.timers[TIMER_REFIRE] = hold;
     }
     e.turning = 1;
 }

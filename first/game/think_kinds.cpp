@@ -10,6 +10,7 @@
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/snd/snd.h"
+#include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
 
@@ -53,12 +54,41 @@ void ThinkMissile(int32_t i) {
     e.velY = e.speed * e.angleSin;
 }
 
+// Whether the walker faces the player with more than a margin between them.
+bool FacesPlayerAhead(const Entity& e) {
+    const Entity& p = players[0];
+    return (e.facingLeft && e.x - 8.0f > p.x) || (!e.facingLeft && e.x + 8.0f < p.x);
+}
+
+// A clawing walker that comes within a step of the player it faces plants
+// its feet beside the player: its last step ends just within reach, and
+// there it stands and claws. Walking on, it stood inside the player's body,
+// drawn behind it and out of reach of the player's shots; a whole step in
+// a slow frame would carry it halfway in.
+void HoldBesidePlayer(int32_t i, bool frozen) {
+    Entity& e = entities[i];
+    const Entity& p = players[0];
+    if (e.attackKind != AI_MELEE || frozen || !PlayerPresent() || !G_EntityCanMove(i) || !FacesPlayerAhead(e)) {
+        return;
+    }
+    float ms = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
+    float beside = e.width + p.width - 1.0f;
+    float gap = G_Distance(e.x, e.y, p.x, p.y) - beside;
+    if (gap > std::fabs(e.velX) * 0.1f * ms) {
+        return;
+    }
+    e.moveForward = e.moveLeft = e.moveRight = 0;
+    float last = gap > 0.0f ? gap / (0.1f * ms) : 0.0f;
+    e.velX = e.facingLeft ? -last : last;
+}
+
 bool ThinkZombie(int32_t i, bool frozen, float d) {
     const EntityDef& def = G_DefOf(entities[i]);
     if (!entities[i].childShown && G_EntityCanMove(i) && def.stats[STAT_AI_RANGE] <= 0) {
         entities[i].moveForward = 1;
     }
     G_EntityPatrol(i, true, false);
+    HoldBesidePlayer(i, frozen);
     if (def.flags[DEF_AI_SPINAIM] || def.flags[DEF_AI_KEEPANGLE] || def.stats[STAT_FX_WADDLE_AIM] != 0) {
         G_EntityAim(i);
     } else {
@@ -69,9 +99,7 @@ bool ThinkZombie(int32_t i, bool frozen, float d) {
     if (G_WorldTime() <= e.timers[TIMER_REFIRE] || frozen || e.childShown) {
         return true;
     }
-    const Entity& p = players[0];
-    bool facing = (e.facingLeft && e.x - 8.0f > p.x) || (!e.facingLeft && e.x + 8.0f < p.x);
-    return !(e.keepActive || (d < e.width + 300.0f && facing)) || G_EntityAttack(i);
+    return !(e.keepActive || (d < e.width + 300.0f && FacesPlayerAhead(e))) || G_EntityAttack(i);
 }
 
 bool ThinkAim(int32_t i, float d) {

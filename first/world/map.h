@@ -23,6 +23,7 @@ PLIXO_GAME_BEGIN
 #define MAP_MAX_FRONT_POLYGONS 256
 #define MAP_MAX_TRIGGERS 512
 #define MAP_FILE_TRIGGERS 512
+#define MAP_FILE_ENTITIES ENTITY_MAX_PLACED
 #define MAP_MAX_TRIGGER_OBJECTS 512
 #define MAP_MAX_MULTITAPS 70
 #define MAP_MAX_MESSAGES 32
@@ -50,6 +51,9 @@ struct MapPolygon {
     int32_t numPoints;
     int32_t anchor;      // the point at which the texture's origin lies
     int32_t texture;     // glTextures slot
+    // The name the level gave a texture the game does not know, kept for
+    // the writer (texture is then the slot it falls back on); empty else.
+    char missingTexture[MAP_TEXT_LENGTH];
 };
 
 // The words of a level file: a TRIGGER line's link classes, and the lines
@@ -406,6 +410,9 @@ void Edit_FitTriggerBounds(int32_t trigger);
 void Map_BuildVisData();
 // Whether the camera's x lies within x1..x2.
 bool Map_InView(float x1, float x2);
+// Whether a point lies within the picture the player sees: the 800 x 600
+// screen around the camera (every point while a sequence plays).
+bool G_OnScreen(float x, float y);
 // Every list of every block empty.
 void Map_ClearVisBlocks();
 

@@ -110,6 +110,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
         Cfg_Set(name, 0, "");
     }
     Map_ForgetProgressLines();
+    Map_ForgetCuts();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayer();

@@ -87,6 +87,7 @@ int32_t Map_PolygonAnchor(const MapPolygon* polygon) {
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
         Sys_WarningIntOncePerLevel("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
+        Map_NoteCut(MAP_CUT_LINEDEFS);
         return;
     }
     // Numbers the line lacks are 0.
@@ -111,6 +112,7 @@ void Map_ReadPolygonLine(const char* line, MapPolygon* polygon) {
 void Map_ParseTrigger(const char* line) {
     if (numMapTriggers >= MAP_FILE_TRIGGERS) {
         Sys_WarningIntOncePerLevel("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
+        Map_NoteCut(MAP_CUT_TRIGGERS);
         return;
     }
     int32_t x1 = 0, y1 = 0, x2 = 0, y2 = 0, link = 0, extra = 0;

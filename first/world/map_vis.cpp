@@ -1,6 +1,7 @@
 // The first game's visibility blocks: per 200-unit column of the level,
 // what a camera standing there can see or touch, and the small view tests
 // around them.
+#include <cmath>
 #include <cstring>
 
 #include "frontend/seq.h"
@@ -181,6 +182,14 @@ void G_TakeViewWindows(ViewWindows* windows) {
     windows->cameras[0][1] = (float)cameraY;
     windows->cameras[1][0] = (float)cameraX;
     windows->cameras[1][1] = (float)cameraY;
+}
+
+bool G_OnScreen(float x, float y) {
+    if (seqActive) {
+        return true;
+    }
+    return std::fabs(x - (float)cameraX) < VID_SCREEN_WIDTH * 0.5f &&
+           std::fabs(y - (float)cameraY) < VID_SCREEN_HEIGHT * 0.5f;
 }
 
 bool Map_InView(float x1, float x2) {

@@ -79,7 +79,7 @@ void WriteTrigger(FILE* file, const Trigger& t) {
 
 void WriteLevelValues(FILE* file) {
     fprintf(file, "CVAR map_title %s\n", Cfg_GetString("map_title"));
-    fprintf(file, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
+    Map_WriteNextLevel(file);
     fprintf(file, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
     fprintf(file, "CVAR map_cannonfodder %d\n", mapFodderList);
     fprintf(file, "CVAR map_fodderrain %d\n", mapFodderRain);
@@ -122,7 +122,7 @@ void WriteGeometry(FILE* file) {
     int32_t polygons = levelKept && keptPolygons < numMapPolygons ? keptPolygons : numMapPolygons;
     for (int32_t i = 0; i < polygons && i < MAP_MAX_POLYGONS; i++) {
         const MapPolygon& p = mapPolygons[i];
-        fprintf(file, "POLYGON %s %d %d\n", TextureName(p.texture), p.anchor, p.shade);
+        fprintf(file, "POLYGON %s %d %d\n", Map_PolygonTextureWord(p, TextureName(p.texture)), p.anchor, p.shade);
         for (int32_t k = 0; k < p.numPoints && k < MAP_MAX_POLYGON_POINTS; k++) {
             fprintf(file, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
         }

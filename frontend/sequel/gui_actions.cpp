@@ -247,17 +247,30 @@ void PlayItemSound(int32_t kind) {
     }
 }
 
-// The actions that end what the editor holds: a new game, a loaded one,
-// the extras and quitting.
-bool LeavesTheLevel(int32_t param) {
-    return (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_DEVELOPER) ||
-           (param >= GUI_ACTION_LOAD && param <= GUI_ACTION_LOAD_AUTOSAVE) || param == GUI_ACTION_QUIT ||
-           param == GUI_ACTION_CONTINUE || param == GUI_ACTION_EXTRAS;
+// The way an action ends what the editor holds (a new game, a loaded one,
+// continuing, the extras, quitting), or none.
+int32_t LeavingWay(int32_t param) {
+    if (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_DEVELOPER) {
+        return EDIT_DISCARD_NEW_GAME;
+    }
+    if (param >= GUI_ACTION_LOAD && param <= GUI_ACTION_LOAD_AUTOSAVE) {
+        return EDIT_DISCARD_LOAD_GAME;
+    }
+    switch (param) {
+        case GUI_ACTION_CONTINUE:
+            return EDIT_DISCARD_CONTINUE;
+        case GUI_ACTION_EXTRAS:
+            return EDIT_DISCARD_EXTRAS;
+        case GUI_ACTION_QUIT:
+            return EDIT_DISCARD_QUIT;
+        default:
+            return EDIT_DISCARD_NONE;
+    }
 }
 
 void DoAction(const GuiItem& item) {
     int32_t param = item.param;
-    if (LeavesTheLevel(param) && !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+    if (!Edit_MayDiscard(LeavingWay(param))) {
         return;
     }
     if (param >= GUI_ACTION_NEW_GAME && param < GUI_ACTION_NEW_COOP) {

@@ -232,6 +232,13 @@ void G_ParseEntitySet(const char* line) {
         Sys_Warning("Incomplete entity placement", "ENTITY_SET", "G_ParseEntitySet", "");
         return;
     }
+    // A placement past the table's room is dropped: the level is cut.
+    int32_t d = G_FindEntity(name);
+    if (d >= 0 && entityDefs[d].thinkKind != AI_USER && numEntities >= MAP_FILE_ENTITIES) {
+        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
+        Map_NoteCut(MAP_CUT_ENTITIES);
+        return;
+    }
     G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, link, true);
 }
 

@@ -21,7 +21,7 @@ bool QuitAsked() {
     bool pressed = held && !quitKeysDown;
     quitKeysDown = held;
     bool closed = sysClosePending.exchange(0) != 0;
-    if (!(pressed || closed) || !Edit_MayDiscard(EDIT_DISCARD_LEAVE)) {
+    if (!(pressed || closed) || !Edit_MayDiscard(closed ? EDIT_DISCARD_CLOSE : EDIT_DISCARD_QUIT_KEYS)) {
         return false;
     }
     // The loop ends: a loop run again starts with nothing held.

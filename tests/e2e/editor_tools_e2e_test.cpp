@@ -86,9 +86,10 @@ TEST_F(EditorToolsE2e, ALevelBuiltFromNothingIsSavedAndPlayed) {
     TapAtMap("space", -288, 0);
     TapAtMap("space", 352, 0);
     PointAtMap(96, 16);
-    // An item of no type yet; the period key gives it the first one.
+    // An item: with no type chosen yet, the key opens the palette of
+    // items, and its first entry (at (180, 170)) is placed there.
     Tap("i");
-    Tap("period");
+    Click(190, 176);
     trigger(192, 96, 224, 0, 257, 26);
     trigger(-96, 48, -64, 16, 180, 10);
     // The button selected, the pointer on the door: L links them.

@@ -1,10 +1,18 @@
 #include "tests/editor/edit_driver.h"
 
+#include <gmock/gmock.h>
+
 #include <string>
 
 #include "editor/editor.h"
+#include "platform/gl/gl.h"
 #include "platform/input/input.h"
+#include "platform/text/text.h"
 #include "render/render.h"
+#include "tests/support/test_support.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
 
 std::string EditorDriver::PanelLabels() {
     std::string all;
@@ -62,4 +70,48 @@ int32_t EditorDriver::ButtonOf(int32_t command, int32_t kind) {
         }
     }
     return -1;
+}
+
+void EditorDriver::ExpectAnUnknownTextureKeptUntilOneIsChosen(const std::string& polygonLines, const char* chosen,
+                                                             const std::string& chosenLines) {
+    ASSERT_GE(numMapPolygons, 1);
+    Edit_SetMode(EDIT_MODE_POLYGONS);
+    Edit_PolygonPanel(0);
+    EXPECT_THAT(PanelLabels(), HasSubstr("no_such_texture (missing)"));
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_THAT(ReadTextFile("maps/edit.map"), HasSubstr(polygonLines));
+
+    // The texture list's entry, as its panel offers it.
+    Edit_PolygonPanel(0);
+    GuiItem entry = {};
+    Str_Copy(entry.label, chosen, sizeof(entry.label));
+    entry.kind = EDIT_KIND_TEXTURE_LIST;
+    entry.param = GL_FindTexture(chosen);
+    Edit_ButtonCommand(entry);
+    EXPECT_THAT(PanelLabels(), Not(HasSubstr("missing")));
+    EXPECT_THAT(PanelLabels(), HasSubstr(chosen));
+    Frame({KEY_CONTROL, 'S'});
+    std::string saved = ReadTextFile("maps/edit.map");
+    EXPECT_THAT(saved, HasSubstr(chosenLines));
+    EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
+}
+
+void EditorDriver::ExpectACutLevelWrittenWhenAskedTwice(const std::string& file, int32_t triggers) {
+    numGuiNotices = 0;
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), file);
+    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again writes it over its file"));
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    std::string saved = ReadTextFile("maps/edit.map");
+    int32_t written = 0;
+    for (size_t at = saved.find("\nTRIGGER "); at != std::string::npos; at = saved.find("\nTRIGGER ", at + 1)) {
+        written++;
+    }
+    EXPECT_EQ(written, triggers);
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
 }

@@ -29,4 +29,17 @@ protected:
     // Index of the panel button (not a persistent one) with that command
     // and kind, -1 none.
     static int32_t ButtonOf(int32_t command, int32_t kind);
+
+    // Checks shared by both games' editors, on the level maps/edit.map that
+    // the editor was entered on.
+    // Its polygon 0, whose texture (named in polygonLines, its block as
+    // written) the game does not know, shows as missing on its panel, is
+    // saved under that name, and takes the texture chosen for it, whose
+    // block then begins with chosenLines.
+    static void ExpectAnUnknownTextureKeptUntilOneIsChosen(const std::string& polygonLines, const char* chosen,
+                                                         const std::string& chosenLines);
+    // The level was cut on load: the first Ctrl+S leaves its file (file)
+    // as it was, with one notice; the second writes the level, which then
+    // holds the trigger table's room of triggers; a third asks nothing.
+    static void ExpectACutLevelWrittenWhenAskedTwice(const std::string& file, int32_t triggers);
 };

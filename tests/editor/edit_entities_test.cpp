@@ -298,30 +298,83 @@ TEST_F(EditEntitiesTest, AddingPlacesTheCategoryDefaultAtThePointerUntil256Entit
     EXPECT_STREQ(editStatus, "Added entity coin");
     EXPECT_EQ(editSelEntity, before);
 
-    // An entity of no type falls into the category it was placed from, and
-    // stays there when others of no type are placed from other ones.
-    for (int32_t c = 1; c <= 3; c++) {
-        editEntityDefaults[c] = G_DefaultEntity();
-    }
-    int32_t enemy = numEntities;
-    Edit_AddEntity(1);
-    Edit_AddEntity(2);
-    Edit_AddEntity(3);
-    EXPECT_EQ(Edit_EntityCategory(entities[enemy]), 1);
-    EXPECT_EQ(Edit_EntityCategory(entities[enemy + 1]), 2);
-    EXPECT_EQ(Edit_EntityCategory(entities[enemy + 2]), 3);
-    // The first one's palette lists enemies, not items.
-    Edit_BuildEntityPalette();
-    Edit_EntityPanel(entities[enemy], enemy);
-    Edit_ButtonCommand(editButtons[ButtonOf(404, EDIT_KIND_HEADER)]);
-    EXPECT_THAT(PaletteEntries(), ::testing::Contains("grunt"));
-    EXPECT_THAT(PaletteEntries(), Not(::testing::Contains("coin")));
-
     numEntities = EDIT_MAX_ENTITIES;
     Str_Copy(editStatus, "", sizeof(editStatus));
     Edit_AddEntity(1);
     EXPECT_EQ(numEntities, EDIT_MAX_ENTITIES);
     EXPECT_STREQ(editStatus, "");
+}
+
+// A category whose type was never chosen places no entity of no type
+// (which the next save would drop): the key opens the category's palette,
+// and the type chosen there is placed where the key was pressed and is
+// what the key places from then on. Cancelled, the palette places nothing.
+TEST_F(EditEntitiesTest, AnAddKeyWithoutATypeOpensThePaletteFirst) {
+    EnterEditor();
+    AddTestDefinition("coin", AI_ITEM, G_DefaultEntity());
+    // Enough enemies for a second page.
+    for (int32_t k = 0; k < 40; k++) {
+        Define(("z" + std::to_string(10 + k)).c_str(), AI_ZOMBIE);
+    }
+    Edit_BuildEntityPalette();
+    for (int32_t c = 1; c <= 3; c++) {
+        editEntityDefaults[c] = G_DefaultEntity();
+    }
+    auto press = [](int32_t command) {
+        int32_t b = ButtonOf(command, EDIT_KIND_PLAIN);
+        ASSERT_GE(b, 0) << command << "\n" << PanelLabels();
+        Edit_ButtonCommand(editButtons[b]);
+    };
+    int32_t count = numEntities;
+    PointAtMap(640, 32);
+    const int32_t pressedAt[2] = {editMouseMap[0], editMouseMap[1]};
+    Edit_AddEntity(1);
+    EXPECT_EQ(numEntities, count);
+    EXPECT_STREQ(editStatus, "Choose the entity from the palette first");
+    EXPECT_THAT(PaletteEntries(), ::testing::Contains("grunt"));
+    EXPECT_THAT(PaletteEntries(), Not(::testing::Contains("coin")));
+
+    // Its pages turn as any palette's do.
+    std::vector<std::string> first = PaletteEntries();
+    press(EDIT_CMD_PALETTE_MORE);
+    EXPECT_NE(PaletteEntries(), first);
+    EXPECT_THAT(PaletteEntries(), ::testing::Contains("z49"));
+    press(EDIT_CMD_PALETTE_BACK);
+    EXPECT_EQ(PaletteEntries(), first);
+    int32_t grunt = G_EntityIndex("grunt");
+    int32_t entry = ButtonOf(grunt, EDIT_KIND_PALETTE);
+    ASSERT_GE(entry, 0) << PanelLabels();
+    PointAtScreen(editButtons[entry].x + 2, editButtons[entry].y + 2);
+    Edit_ButtonCommand(editButtons[entry]);
+    ASSERT_EQ(numEntities, count + 1);
+    EXPECT_EQ(entities[count].def, grunt);
+    EXPECT_FLOAT_EQ(entities[count].x, (float)pressedAt[0]);
+    EXPECT_FLOAT_EQ(entities[count].y, (float)pressedAt[1]);
+    EXPECT_STREQ(editStatus, "Added entity grunt");
+    EXPECT_EQ(editSelEntity, count);
+
+    // The key now places the chosen type at once.
+    PointAtMap(720, 32);
+    Edit_AddEntity(1);
+    ASSERT_EQ(numEntities, count + 2);
+    EXPECT_EQ(entities[count + 1].def, grunt);
+
+    // A palette closed without a choice places nothing, and neither does a
+    // later palette choice for a selected entity.
+    for (int32_t category : {2, 3}) {
+        PointAtMap(560, 32);
+        Edit_AddEntity(category);
+        EXPECT_EQ(numEntities, count + 2);
+        press(EDIT_CMD_BACK_TO_PANEL);
+        EXPECT_EQ(numEditButtons, editBaseButtons);
+        EXPECT_EQ(numEntities, count + 2);
+    }
+    Edit_EntityPanel(entities[count], count);
+    Edit_SetEntityType(grunt, false);
+    EXPECT_EQ(numEntities, count + 2);
+    for (int32_t i = 0; i < numEntities; i++) {
+        EXPECT_STRNE(G_DefOf(entities[i]).name, "undefined") << i;
+    }
 }
 
 TEST_F(EditEntitiesTest, TheInactiveToggleLeavesItemsActiveAndTheGroupSharesOneValue) {

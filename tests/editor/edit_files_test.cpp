@@ -10,6 +10,7 @@
 #include "editor/editor.h"
 #include "platform/gl/gl.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/editor/edit_test_support.h"
@@ -404,6 +405,75 @@ TEST_F(EditFilesTest, ThePropertiesPageShowsTheLevelSettingsAndTheLayerPage) {
     ASSERT_NE(del, -1);
     Edit_ButtonCommand(editButtons[del]);
     EXPECT_STREQ(mapLayerNames[4], "");
+}
+
+// A level over a table's limit opens cut: the editor says what was cut,
+// and the first save over its file (Ctrl+S, or F6 saving before play) is
+// refused with a notice, as unsaved edits are; asked again, it goes ahead,
+// and from then on the file holds what the editor holds. Saved under
+// another name, the file it came from is no concern of the save.
+TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
+    std::string level = kEditorLevel;
+    std::string extra = "POLYGON metal 0 0 0 0\n";
+    for (int32_t k = 0; k < 12; k++) {
+        extra += "POLYPOINT " + std::to_string(k * 10) + " 300\n";
+    }
+    extra += "END\n";
+    for (int32_t k = 0; k < 1030; k++) {
+        extra += "TRIGGER 100 160 228 0 0 area NULL NONE 0\n";
+    }
+    level.insert(level.find("ENTITY_SET"), extra);
+    WriteTextFile("maps/edit.map", level);
+    EnterEditor();
+    ASSERT_EQ(numMapTriggers, 1024);
+    EXPECT_STREQ(editStatus, "Level cut on load: 4 polygon points past 8, 8 triggers past 1024");
+
+    ExpectACutLevelWrittenWhenAskedTwice(level, 1024);
+
+    // Read again from the cut file, saved under another name at once.
+    WriteTextFile("maps/edit.map", level);
+    Frame({KEY_CONTROL, 'L'});
+    EXPECT_THAT(editStatus, HasSubstr("Level cut on load"));
+    numGuiNotices = 0;
+    Str_Copy(editTextFields[EDIT_FIELD_SAVEAS], "copy", sizeof(editTextFields[EDIT_FIELD_SAVEAS]));
+    editActiveFieldId = -1;
+    EXPECT_TRUE(Edit_SaveMap(true));
+    EXPECT_EQ(numGuiNotices, 0);
+    EXPECT_TRUE(FileExists("maps/copy.map"));
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_EQ(numGuiNotices, 0);
+    EXPECT_STREQ(editStatus, "Map saved to \"copy\"");
+
+    // F6, saving before play, writes it over its file too: asked once with
+    // the same notice (not as a level that could not be saved), it goes
+    // ahead when asked again.
+    Str_Copy(mapName, "edit", sizeof(mapName));
+    Frame({KEY_CONTROL, 'L'});
+    numGuiNotices = 0;
+    Cfg_Set("user_startsave", 1, "");
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 1);
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
+    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again"));
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("could not be saved")));
+    Frame({KEY_F6});
+    EXPECT_EQ(editActive, 0);
+    EXPECT_NE(ReadTextFile("maps/edit.map"), level);
+}
+
+// A polygon whose texture the game does not know shows as missing under
+// the name the level gave it, is saved under that name, and takes a
+// texture chosen for it.
+TEST_F(EditFilesTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATextureIsChosen) {
+    const std::string polygon = "POLYGON no_such_texture 0 0 0 0\nPOLYPOINT 100 300\nPOLYPOINT 200 300\n"
+                                "POLYPOINT 200 400\nEND\n";
+    std::string level = kEditorLevel;
+    level.insert(level.find("TRIGGER"), polygon);
+    WriteTextFile("maps/edit.map", level);
+    EnterEditor();
+    ExpectAnUnknownTextureKeptUntilOneIsChosen(polygon, "metal", "POLYGON metal 0 0 0 0\nPOLYPOINT 100 300\n");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/area_damage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/combat_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/damage_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/demo_fight_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_instance_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/level_change_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp

@@ -71,6 +71,17 @@ protected:
         GUI_OpenMenu(page, false, true, true);
     }
 
+    // A game on Street, the editor entered from the menu, and an unsaved
+    // edit in it: the start point moved to x 640.
+    static void EditStreet() {
+        Cfg_Set("map_nextmap", 0, "Street");
+        GUI_StartNewGame(1, false, false, true);
+        Open(GUI_PAGE_MAIN);
+        Do(GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
+        players[0].x = 640.0f;
+        Edit_MarkUnsaved();
+    }
+
     static void Do(int32_t kind, int32_t param) {
         GuiItem item = guiItemTemplate;
         item.kind = kind;
@@ -555,13 +566,8 @@ TEST_F(MenuActionTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
     const int32_t ways[] = {GUI_ACTION_NEW_GAME, GUI_ACTION_EXTRAS, GUI_ACTION_QUIT};
     for (int32_t way : ways) {
         SCOPED_TRACE(way);
-        Cfg_Set("map_nextmap", 0, "Street");
-        GUI_StartNewGame(1, false, false, true);
-        Open(GUI_PAGE_MAIN);
-        Do(GUI_KIND_BUTTON, GUI_ACTION_DEVELOPER);
+        EditStreet();
         ASSERT_EQ(editActive, 1);
-        players[0].x = 640.0f;
-        Edit_MarkUnsaved();
 
         // Back into the editor from the menu: the edit is still there.
         Open(GUI_PAGE_MAIN);
@@ -582,6 +588,25 @@ TEST_F(MenuActionTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
         EXPECT_TRUE(editActive == 0 || sysQuitRequest == 1);
         sysQuitRequest = 0;
         editActive = 0;
+    }
+}
+
+// Each way out is its own: after the warning for one (closing the window,
+// a loaded game, quitting, the extras, a new game), another way warns
+// afresh, and only that way asked again goes ahead.
+TEST_F(MenuActionTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
+    const WaysOut cases[] = {
+        {kCloseTheWindow, GUI_ACTION_NEW_GAME}, {GUI_ACTION_LOAD, GUI_ACTION_QUIT},
+        {GUI_ACTION_QUIT, GUI_ACTION_EXTRAS},   {GUI_ACTION_EXTRAS, GUI_ACTION_NEW_GAME},
+        {GUI_ACTION_NEW_GAME, GUI_ACTION_QUIT},
+    };
+    for (const WaysOut& ways : cases) {
+        EditStreet();
+        ASSERT_EQ(editActive, 1);
+        ExpectAnotherWayWarnsAfresh(ways, [](int32_t action) {
+            Open(GUI_PAGE_MAIN);
+            Do(GUI_KIND_BUTTON, action);
+        });
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "editor/editor.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
@@ -106,4 +107,23 @@ void ActivateItemOf(int32_t kind, int32_t param) {
         }
     }
     ADD_FAILURE() << "no item of kind " << kind << " and param " << param;
+}
+
+void MenuTest::ExpectAnotherWayWarnsAfresh(const WaysOut& ways, const std::function<void(int32_t)>& choose) {
+    SCOPED_TRACE(testing::Message() << ways.warned << " then " << ways.then);
+    numGuiNotices = 0;
+    if (ways.warned == kCloseTheWindow) {
+        EXPECT_FALSE(Edit_MayDiscard(EDIT_DISCARD_CLOSE));
+    } else {
+        choose(ways.warned);
+    }
+    ASSERT_EQ(numGuiNotices, 1);
+    choose(ways.then);
+    EXPECT_EQ(editActive, 1);
+    EXPECT_EQ(sysQuitRequest, 0);
+    EXPECT_EQ(numGuiNotices, 2);
+    choose(ways.then);
+    EXPECT_TRUE(editActive == 0 || sysQuitRequest == 1);
+    sysQuitRequest = 0;
+    editActive = 0;
 }

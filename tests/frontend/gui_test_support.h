@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "frontend/gui.h"
@@ -29,6 +30,17 @@ protected:
     // The menu key on the main page closes the menu, forgetting its pages,
     // with the menu-down sound.
     static void ExpectMenuKeyCloses();
+    // A way out of the editor warned of, then another asked for: menu
+    // actions that choose runs, or kCloseTheWindow.
+    struct WaysOut {
+        int32_t warned;
+        int32_t then;
+    };
+    static constexpr int32_t kCloseTheWindow = -1;
+    // With unsaved edits in the editor: after the warning for one way out,
+    // another is refused with a notice of its own, and goes ahead asked
+    // again (the editor is left or the program ends).
+    static void ExpectAnotherWayWarnsAfresh(const WaysOut& ways, const std::function<void(int32_t)>& choose);
 
     static constexpr uint32_t kNow = 100000;
 };

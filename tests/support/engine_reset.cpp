@@ -184,6 +184,7 @@ void ResetWorldState() {
     Map_ForgetProgressLines();
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
+    Map_ForgetCuts();
     mapName[0] = mapTitle[0] = 0;
     mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;
@@ -228,6 +229,7 @@ void ResetEditorState() {
     numEditGroup = 0;
     editKeepGroup = 0;
     editSelLinedef = editSelPolygon = editSelTrigger = editSelMultitap = -1;
+    editAddCategory = -1;
     editDrawing = editBoxPolygon = 0;
     editGrabPoint[0] = editGrabPoint[1] = 0;
     editGrabbedPart = -1;

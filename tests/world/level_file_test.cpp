@@ -141,9 +141,15 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
              EXPECT_EQ(numMapPolygons, 1);
              EXPECT_EQ(mapPolygons[0].texture, GL_GetTexture("metal", false, false, false));
          }},
-        {"nine points", "POLYGON metal 0 0 0 0\n" + Repeat(point, 9) + "END\n",
-         {"**WARNING [Map_ParsePolygon]: Texture shape already full [value: metal]"},
-         [] { EXPECT_EQ(mapPolygons[0].numPoints, 8); }},
+        // However many points a polygon drops, it is reported once.
+        {"twenty points and twelve", "POLYGON metal 0 0 0 0\n" + Repeat(point, 20) + "END\n" +
+                                         "POLYGON brick_wall 0 0 0 0\n" + Repeat(point, 12) + "END\n",
+         {"**WARNING [Map_ParsePolygon]: Texture shape already full [value: metal]",
+          "**WARNING [Map_ParsePolygon]: Texture shape already full [value: brick_wall]"},
+         [] {
+             EXPECT_EQ(mapPolygons[0].numPoints, 8);
+             EXPECT_EQ(mapPolygons[1].numPoints, 8);
+         }},
         {"3201 polygons", Repeat(triangle, 3201),
          {"**WARNING [Map_ParsePolygon]: Texture polygons full [value: 3200]",
           "**WARNING [Script_Load]: Invalid command [value: POLYPOINT] [event: case.map]",
@@ -469,6 +475,111 @@ TEST_F(LevelFileTest, BuiltLevelWritesOnlyWhatTheFileHeld) {
     Map_ForgetLevelRecords();
     ASSERT_TRUE(Map_Write("unbuilt"));
     EXPECT_NE(ReadTextFile("maps/unbuilt.map"), plain);
+}
+
+// A texture the game does not know (a typo, a picture not made yet, a
+// modification's) is read as the fallback slot, but the polygon keeps the
+// name the level gave and is written back under it; a known texture is
+// written as before.
+TEST_F(LevelFileTest, APolygonOfAnUnknownTextureIsWrittenBackUnderItsName) {
+    const std::string polygons =
+        "POLYGON no_such_texture 2 1 0 1\nPOLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 10 10\nEND\n"
+        "POLYGON metal 0 0 1 0\nPOLYPOINT 0 0\nPOLYPOINT 1 0\nPOLYPOINT 0 1\nEND\n";
+    for (bool editor : {true, false}) {
+        SCOPED_TRACE(editor ? "editor" : "game");
+        ResetEngineState();
+        LoadTestWorld();
+        editActive = editor ? 1 : 0;
+        Cfg_Set("user_mapdir", 0, "maps/");
+        std::vector<std::string> warnings = ReadLevel(polygons);
+        ASSERT_EQ(warnings.size(), 1u);
+        EXPECT_NE(warnings[0].find("no_such_texture"), std::string::npos) << warnings[0];
+        ASSERT_EQ(numMapPolygons, 2);
+        EXPECT_EQ(mapPolygons[0].texture, 0);
+        EXPECT_STREQ(mapPolygons[0].missingTexture, "no_such_texture");
+        EXPECT_STREQ(mapPolygons[1].missingTexture, "");
+        ASSERT_TRUE(Map_Write("kept"));
+        std::string text = ReadTextFile("maps/kept.map");
+        EXPECT_NE(text.find(polygons), std::string::npos) << text;
+        EXPECT_EQ(text.find("(fade)"), std::string::npos) << text;
+    }
+}
+
+// A next level refused because its name leaves the level folder leaves
+// the variable naming the level being read: written, the level would lead
+// to itself. Nothing is written for it, nor when the file so written is
+// read and written again, until a next level is given.
+TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
+    // Each read is of a new level, as after the map clear.
+    auto read = [](const std::string& lines) {
+        WriteTextFile("maps/loop.map", "//PLIXO_START\n" + lines + "PLIXO_END\n");
+        Map_ResetNameReports();
+        ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
+    };
+    Cfg_Set("map_nextmap", 0, "loop");
+    read("CVAR map_title Loop\nCVAR map_nextmap ../../elsewhere\n");
+    EXPECT_STREQ(Cfg_GetString("map_nextmap"), "loop");
+    ASSERT_TRUE(Map_Write("loop"));
+    std::string text = ReadTextFile("maps/loop.map");
+    EXPECT_EQ(text.find("map_nextmap"), std::string::npos) << text;
+    EXPECT_NE(text.find("CVAR map_title Loop\n"), std::string::npos) << text;
+    Map_ResetNameReports();
+    ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
+    ASSERT_TRUE(Map_Write("again"));
+    EXPECT_EQ(ReadTextFile("maps/again.map"), text);
+
+    ASSERT_TRUE(Map_SetNextLevel("Depot"));
+    ASSERT_TRUE(Map_Write("loop"));
+    EXPECT_NE(ReadTextFile("maps/loop.map").find("CVAR map_nextmap Depot\n"), std::string::npos);
+
+    // A level whose next level is taken writes it.
+    read("CVAR map_nextmap ../x\n");
+    read("CVAR map_nextmap Street\n");
+    ASSERT_TRUE(Map_Write("loop"));
+    EXPECT_NE(ReadTextFile("maps/loop.map").find("CVAR map_nextmap Street\n"), std::string::npos);
+}
+
+// What a read drops for want of room is counted, so that the level is
+// known to be cut; a level within every table is not.
+TEST_F(LevelFileTest, WhatAReadDropsMarksTheLevelCut) {
+    const std::string point = "POLYPOINT 0 0\n";
+    const std::string triangle = "POLYGON metal 0 0 0 0\n" + Repeat(point, 3) + "END\n";
+    const struct {
+        const char* name;
+        std::string lines;
+        const char* cut;
+    } cases[] = {
+        {"within the tables", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1024) + triangle, ""},
+        {"1100 triggers", Repeat("TRIGGER 0 0 10 10 0 always NULL NONE 0\n", 1100), "76 triggers past 1024"},
+        {"a polygon of twenty points", "POLYGON metal 0 0 0 0\n" + Repeat(point, 20) + "END\n",
+         "12 polygon points past 8"},
+        {"linedefs and layers", Repeat("LINEDEF 0 0 10 0 0 ground\n", 258) + Repeat("LAYER 1 2 3 4 sky 1\n", 33),
+         "2 linedefs past 256, 1 layers past 32"},
+        {"polygons", Repeat(triangle, 3201), "1 polygons past 3200"},
+        {"multitaps and links", "MULTITAP\n" + Repeat("LINK 3 LNK_ENTITY\n", 10) + "END\n" +
+                                    Repeat("MULTITAP\nEND\n", 70),
+         "1 multitaps past 70, 2 multitap links past 8"},
+        {"messages and lines", "MESSAGE\n" + Repeat("MESSAGE_LINE Hi\n", 9) + "END\n" +
+                                   Repeat("MESSAGE\nEND\n", 32),
+         "1 messages past 32, 1 message lines past 8"},
+        {"entities", Repeat("ENTITY_SET crate 700 40 0 0 0\n", ENTITY_MAX + 2) + "ENTITY_SET hero 150 70 0 0 0\n",
+         "2 entities past 4608"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetEngineState();
+        LoadTestWorld();
+        editActive = 1;
+        Str_Copy(mapName, "case", sizeof(mapName));
+        ReadLevel(c.lines);
+        char text[256];
+        EXPECT_EQ(Map_CutFrom("case", text, sizeof(text)), c.cut[0] != 0);
+        EXPECT_STREQ(text, c.cut);
+        // Only the file the level was read from lost lines.
+        EXPECT_FALSE(Map_CutFrom("other", text, sizeof(text)));
+        Map_ForgetCuts();
+        EXPECT_FALSE(Map_CutFrom("case", text, sizeof(text)));
+    }
 }
 
 TEST_F(LevelFileTest, FailedWriteKeepsTheOldFile) {

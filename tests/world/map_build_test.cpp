@@ -353,4 +353,24 @@ TEST_F(MapBuildTest, ABuiltLevelIsWrittenBackAsItWasRead) {
     EXPECT_EQ(ReadTextFile("maps/copy.map"), ReadTextFile(fixture));
 }
 
+// A polygon whose texture the game does not know keeps the level's name
+// for it through the map build, even where a textag trigger shows a layer
+// picture on it.
+TEST_F(MapBuildTest, ABuiltLevelKeepsTheNameOfATextureTheGameLacks) {
+    std::string text = ReadTextFile(WorldFixture("built_roundtrip.map"));
+    const std::string known = "POLYGON brick_wall -1 1 0 1\n";
+    size_t at = text.find(known);
+    ASSERT_NE(at, std::string::npos);
+    text.replace(at, known.size(), "POLYGON brick_tile -1 1 0 1\n");
+    WriteTextFile("unknown.map", text);
+    ASSERT_TRUE(LoadTestLevel("unknown.map"));
+    Map_BuildMapData(0, 2);
+    EXPECT_EQ(mapPolygons[0].texture, -1);
+    EXPECT_STREQ(mapPolygons[0].missingTexture, "brick_tile");
+    Cfg_Set("user_mapdir", 0, "maps/");
+    WriteTextFile("maps/.keep", "");
+    ASSERT_TRUE(Map_Write("copy"));
+    EXPECT_EQ(ReadTextFile("maps/copy.map"), text);
+}
+
 }  // namespace

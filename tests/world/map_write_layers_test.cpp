@@ -54,6 +54,41 @@ TEST_F(MapWriteLayersTest, ASlotWithoutAPictureIsWrittenAndReadBackEmpty) {
     EXPECT_EQ(ReadLog().find("WARNING"), std::string::npos) << ReadLog();
 }
 
+// A layer whose picture was refused (a name that leaves the layer folder)
+// keeps its place with no picture, the last one too: written as a slot
+// without a picture, it reads back the same.
+TEST_F(MapWriteLayersTest, ALayerWhosePictureWasRefusedKeepsItsPlace) {
+    Cfg_RegisterVariables();
+    WriteTextFile("refused.map", "//PLIXO_START\n"
+                                 "LAYER 10 0 0 0 ../outside 0\n"
+                                 "LAYER 20 1 0 0 sky 1\n"
+                                 "LAYER 30 2 0 0 ../../secret 0\n"
+                                 "PLIXO_END\n");
+    ASSERT_TRUE(Script_Load("refused.map", SCRIPT_LEVEL));
+    ASSERT_EQ(numMapLayers, 3);
+    const char* const written =
+        "//PLIXO_START\n"
+        "LAYER 10 0 0 0 NULL 0\n"
+        "LAYER 20 1 0 0 sky 1\n"
+        "LAYER 30 2 0 0 NULL 0\n"
+        "PLIXO_END\n";
+    for (const char* name : {"once.map", "twice.map"}) {
+        FILE* file = fopen(name, "w");
+        ASSERT_NE(file, nullptr);
+        fputs("//PLIXO_START\n", file);
+        Map_WriteLayers(file);
+        fputs("PLIXO_END\n", file);
+        fclose(file);
+        EXPECT_EQ(ReadTextFile(name), written) << name;
+        for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
+            mapLayerNames[i][0] = 0;
+        }
+        numMapLayers = 0;
+        ASSERT_TRUE(Script_Load(name, SCRIPT_LEVEL));
+        ASSERT_EQ(numMapLayers, 3);
+    }
+}
+
 TEST_F(MapWriteLayersTest, NoLayersWriteNothing) {
     for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
         mapLayerNames[i][0] = 0;

@@ -27,6 +27,7 @@ extern uint32_t mapFocusEase;
 #define MAP_MAX_FRONT_POLYGONS 768
 #define MAP_MAX_TRIGGERS 1280
 #define MAP_FILE_TRIGGERS 1024
+#define MAP_FILE_ENTITIES ENTITY_MAX
 #define MAP_MAX_TRIGGER_OBJECTS 1280
 #define MAP_MAX_MULTITAPS 70
 #define MAP_MAX_MESSAGES 32
@@ -47,6 +48,9 @@ struct MapPolygon {
     int32_t numPoints;   // negative: hidden (tagged by a textag trigger)
     int32_t anchor;      // -16 keeps texCoords; other negatives align to world; k anchors at point k
     int32_t texture;     // glTextures slot; negative n names layer picture -n - 1
+    // The name the level gave a texture the game does not know, kept for
+    // the writer (texture is then the slot it falls back on); empty else.
+    char missingTexture[MAP_TEXT_LENGTH];
     uint8_t rotate;      // texture turned to the first edge's direction
     uint8_t tagged;      // belongs to the textag trigger around one of its points
 };

@@ -118,7 +118,7 @@ void ClearRecords() {
         polygon.shade = 0;
         polygon.numPoints = 0;
         polygon.anchor = 0;
-        polygon.texture = 0;
+        Map_SetPolygonTexture(&polygon, 0);
         polygon.rotate = 0;
         polygon.tagged = 0;
     }
@@ -188,6 +188,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     Cfg_Set("user_extras", 0, "");
     Cfg_Set("noreload", 0, "");
     Map_ForgetProgressLines();
+    Map_ForgetCuts();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayers();

@@ -20,6 +20,7 @@ bool Map_LevelPassesOn(const char* name) {
 void Map_ParseLinedef(const char* line) {
     if (numMapLinedefs >= MAP_FILE_LINEDEFS) {
         Sys_WarningIntOncePerLevel("Linedefs full", MAP_FILE_LINEDEFS, "Map_ParseLinedef", "");
+        Map_NoteCut(MAP_CUT_LINEDEFS);
         return;
     }
     float x1, y1, x2, y2;

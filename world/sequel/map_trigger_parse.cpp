@@ -32,6 +32,7 @@ int32_t DecimalValue(const char* text) {
 void Map_ParseTrigger(const char* line) {
     if (numMapTriggers >= MAP_FILE_TRIGGERS) {
         Sys_WarningIntOncePerLevel("Triggers full", MAP_FILE_TRIGGERS, "Map_ParseTrigger", "");
+        Map_NoteCut(MAP_CUT_TRIGGERS);
         return;
     }
     int32_t xa, ya, xb, yb, link, extra;

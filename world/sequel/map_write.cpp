@@ -111,7 +111,7 @@ EntityLine EntityLineOf(const Entity& e) {
 void WriteSettings(FILE* f) {
     char text[128];
     fprintf(f, "CVAR map_title %s\n", Cfg_GetString("map_title"));
-    fprintf(f, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
+    Map_WriteNextLevel(f);
     fprintf(f, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
     G_FodderName(text, mapFodderList);
     fprintf(f, "CVAR map_cannonfodder %s\n", text);
@@ -147,10 +147,11 @@ void WriteGeometry(FILE* f) {
         int32_t texture = Built() && i < MAP_MAX_POLYGONS ? keptPolygonTextures[i] : p.texture;
         // A layer picture has no texture name: the polygon comes back with
         // another texture.
-        if (texture < 0) {
+        if (texture < 0 && !p.missingTexture[0]) {
             Sys_WarningInt("Polygon texture is a layer picture", i, "Map_Write", "");
         }
-        fprintf(f, "POLYGON %s %d %d %d %d\n", TextureName(texture), p.anchor, p.shade, p.rotate, p.tagged);
+        fprintf(f, "POLYGON %s %d %d %d %d\n", Map_PolygonTextureWord(p, TextureName(texture)), p.anchor, p.shade,
+                p.rotate, p.tagged);
         // A hidden polygon keeps its points.
         int32_t points = Map_PolygonPoints(p);
         for (int32_t k = 0; k < points; k++) {

@@ -55,7 +55,8 @@ void DrawPolygon(const MapPolygon* polygon, bool direct) {
     // A clone draws the texture it shows; a slot outside the table draws
     // slot 0.
     int32_t shown = GL_TextureIndex(own);
-    if (polygon->numPoints < 3 || numGlTextures <= 0) {
+    // A texture the game does not know has no picture, as a missing one.
+    if (polygon->numPoints < 3 || numGlTextures <= 0 || polygon->missingTexture[0]) {
         return;
     }
     if (shown == glTextureFade) {

@@ -157,6 +157,10 @@ void GL_DrawPolygon(MapPolygon* polygon, bool recompute) {
         }
     }
 
+    // A texture the game does not know has no picture, as a missing one.
+    if (polygon->missingTexture[0]) {
+        return;
+    }
     // A layer picture that cannot be shown stands in as the picture of
     // slot 0, never as a gradient.
     int32_t ownSlot = polygon->texture < 0 ? -1 : SlotOrFirst(polygon->texture);

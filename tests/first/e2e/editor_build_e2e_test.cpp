@@ -43,9 +43,10 @@ TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     // The selection's header (its definition's name at (180, 170)) opens
     // the palette of its category; entries stand 19 apart from (180, 170)
     // down.
+    auto choose = [&](int row) { Click(190, 176 - 19 * row); };
     auto fromPalette = [&](int row) {
         Click(190, 176);
-        Click(190, 176 - 19 * row);
+        choose(row);
     };
 
     // The start point, moved and given the player from its palette.
@@ -56,11 +57,12 @@ TEST_F(FirstEditorBuildE2e, ALevelBuiltFromNothingIsSavedReloadedAndPlayed) {
     TapAtMap("space", -288, 0);
     TapAtMap("space", 352, 0);
     // An item (the palette's first, ammo_cell) and an enemy (its second
-    // one, grunt), each placed untyped and typed from the palette.
+    // one, grunt): with no type chosen yet, each key opens the palette of
+    // its kind, and the choice is placed where the key was pressed.
     TapAtMap("i", 96, 16);
-    fromPalette(0);
+    choose(0);
     TapAtMap("e", 320, 16);
-    fromPalette(1);
+    choose(1);
     // The ground under the floor, a box polygon.
     Tap("F2");
     TapAtMap("t", -288, 0);

@@ -72,10 +72,12 @@ TEST_F(FirstEnemiesE2e, AMinuteAmongTheEnemiesEndsCleanly) {
 class FirstFightE2e : public FirstEnemiesE2e {
 protected:
     // Writes the level and starts the program on it for a player without
-    // cheats; the window, 0 when it did not come.
-    unsigned long StartFight(X11Probe& probe, const std::string& name, const std::string& entities) {
+    // cheats, at the skill given (Normal unless asked); the window, 0 when
+    // it did not come.
+    unsigned long StartFight(X11Probe& probe, const std::string& name, const std::string& entities,
+                             const std::string& skill = "1") {
         WriteFightLevel(name, entities);
-        return StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", name});
+        return StartWithWindow(probe, {"+user_name", "Tester", "+user_skill", skill, "+map_nextmap", name});
     }
 
     void WriteFightLevel(const std::string& name, const std::string& entities) {
@@ -133,13 +135,15 @@ TEST_F(FirstFightE2e, ThePistolShootsAWalkerDeadAndTheScoreBoxChanges) {
     EXPECT_EQ(EndWithControlX(), 0);
 }
 
-// A wall gun 380 units ahead of the player, aimed at it: its bolts hurt
-// the player, who stands still and without any cheat dies of them (each
-// hit pushes the player back against the wall behind, or at most a little
-// toward the gun, never out of its line of fire).
+// A wall gun 300 units ahead of the player, aimed at it and on its screen:
+// its bolts hurt the player, who stands still and without any cheat dies
+// of them (each hit pushes the player back against the wall behind, never
+// out of the gun's line of fire nor off the screen the gun shoots from).
+// On Insane, where a new game gives no spare life, the first death ends
+// the game.
 TEST_F(FirstFightE2e, AWallGunsBoltsKillAPlayerWhoStandsStill) {
     X11Probe probe;
-    ASSERT_NE(StartFight(probe, "Bolts", "ENTITY_SET turret 180 20 180 0\n"), 0u) << ReadLog();
+    ASSERT_NE(StartFight(probe, "Bolts", "ENTITY_SET turret 100 20 180 0\n", "3"), 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("Player died...")) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
 }

@@ -99,29 +99,41 @@ TEST_F(FirstEditorEntityToolsTest, EPlacesTheCategoryDefaultAtThePointerUntil256
     EXPECT_STREQ(editStatus, "");
 }
 
-TEST_F(FirstEditorEntityToolsTest, AnUntypedEntityBelongsToTheCategoryItWasPlacedFrom) {
-    // Items (2) and scenery (3) face right; the untyped of category 1 faces
-    // left. Each keeps its own category: the empty definition is shared.
-    const struct {
-        int32_t category;
-        int32_t facing;
-    } cases[] = {{1, 1}, {2, 0}, {3, 0}};
-    for (const auto& c : cases) {
-        Edit_AddEntity(c.category);
+// A category whose type was never chosen places no entity of no type
+// (which the next save would drop): the key opens the category's palette,
+// and the type chosen there is placed where the key was pressed and is
+// what the key places from then on. Cancelled, the palette places nothing.
+TEST_F(FirstEditorEntityToolsTest, AnAddKeyWithoutATypeOpensThePaletteFirst) {
+    Edit_BuildEntityPalette();
+    PointAt(96, 48);
+    Edit_AddEntity(2);
+    EXPECT_EQ(numEntities, 0);
+    EXPECT_STREQ(editStatus, "Choose the entity from the palette first");
+    int32_t entry = ButtonOf(medkit, EDIT_KIND_PALETTE);
+    ASSERT_GE(entry, 0);
+    EXPECT_EQ(ButtonOf(walker, EDIT_KIND_PALETTE), -1);
+    PointAt(400, 300);
+    Edit_ButtonCommand(editButtons[entry]);
+    ASSERT_EQ(numEntities, 1);
+    EXPECT_EQ(entities[0].defIndex, medkit);
+    EXPECT_FLOAT_EQ(entities[0].x, 96.0f);
+    EXPECT_FLOAT_EQ(entities[0].y, 48.0f);
+    EXPECT_STREQ(editStatus, "Added entity medkit");
+    EXPECT_EQ(editSelEntity, 0);
+    Edit_AddEntity(2);
+    ASSERT_EQ(numEntities, 2);
+    EXPECT_EQ(entities[1].defIndex, medkit);
+    EXPECT_FLOAT_EQ(entities[1].x, 400.0f);
+
+    // Closed without a choice, the palette places nothing.
+    Edit_AddEntity(1);
+    ASSERT_GE(ButtonOf(walker, EDIT_KIND_PALETTE), 0);
+    Edit_ButtonCommand(Button(EDIT_CMD_BACK_TO_PANEL, EDIT_KIND_PLAIN));
+    EXPECT_EQ(numEditButtons, editBaseButtons);
+    EXPECT_EQ(numEntities, 2);
+    for (int32_t i = 0; i < numEntities; i++) {
+        EXPECT_NE(entities[i].defIndex, 0) << i;
     }
-    ASSERT_EQ(numEntities, 3);
-    for (int32_t i = 0; i < 3; i++) {
-        SCOPED_TRACE(i);
-        EXPECT_EQ(Edit_EntityCategory(entities[i]), cases[i].category);
-        EXPECT_EQ(entities[i].facingLeft, cases[i].facing);
-    }
-    EXPECT_STREQ(entityDefs[0].name, "undefined");
-    EXPECT_EQ(entityDefs[0].stats[STAT_THINK], AI_NONE);
-    // The one placed as an item takes no activity flag.
-    SelectEntity(1);
-    EXPECT_EQ(ButtonOf(EDIT_CMD_ENTITY_FLAG, EDIT_KIND_PLAIN), -1);
-    Edit_ToggleEntityFlag();
-    EXPECT_EQ(entities[1].hidden, 0);
 }
 
 // --- Turning and aiming ----------------------------------------------------

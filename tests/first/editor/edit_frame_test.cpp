@@ -279,4 +279,35 @@ TEST_F(FirstEditorFrameTest, TypingEndsWithoutStoringOnEscapeOrAPress) {
     EXPECT_STREQ(editTextFields[EDIT_FIELD_TITLE], "Old");
 }
 
+// A level over a table's limit opens cut: the editor says what was cut,
+// and the first Ctrl+S over its file is refused with a notice, as unsaved
+// edits are; asked again, it goes ahead, and from then on the file holds
+// what the editor holds.
+TEST_F(FirstEditorFrameTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
+    std::string lines = kFirstEditorLevel;
+    for (int32_t k = 0; k < 520; k++) {
+        lines += "TRIGGER 100 160 228 0 0 always NULL NONE 0\n";
+    }
+    WriteLevel("edit", lines);
+    const std::string level = ReadTextFile("maps/edit.map");
+    editActive = 0;
+    EnterEditor();
+    ASSERT_EQ(numMapTriggers, 512);
+    EXPECT_STREQ(editStatus, "Level cut on load: 13 triggers past 512");
+
+    ExpectACutLevelWrittenWhenAskedTwice(level, 512);
+}
+
+// A polygon whose texture the game does not know shows as missing under
+// the name the level gave it, is saved under that name, and takes a
+// texture chosen for it.
+TEST_F(FirstEditorFrameTest, APolygonOfAnUnknownTextureKeepsItsNameUntilATextureIsChosen) {
+    const std::string polygon = "POLYGON no_such_texture 0 0\nPOLYPOINT 100 300\nPOLYPOINT 200 300\n"
+                                "POLYPOINT 200 400\nPOLYGON_END\n";
+    WriteLevel("edit", std::string(kFirstEditorLevel) + polygon);
+    editActive = 0;
+    EnterEditor();
+    ExpectAnUnknownTextureKeptUntilOneIsChosen(polygon, "concrete", "POLYGON concrete 0 0\nPOLYPOINT 100 300\n");
+}
+
 }  // namespace

@@ -421,4 +421,28 @@ TEST_F(FirstMenuActionsTest, TheMenuNeverDropsTheEditorsUnsavedEditsUnasked) {
     sysQuitRequest = 0;
 }
 
+// Each way out is its own: after the warning for one (closing the window,
+// a new game, a loaded game, the extras, quitting), another way warns
+// afresh, and only that way asked again goes ahead.
+TEST_F(FirstMenuActionsTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
+    WriteTextFile(SYS_DATA_FOLDER "script/sequences/intro.txt", "//PLIXO_START\nPLIXO_END\n");
+    Cfg_Set("user_seq_newgame", 0, "intro");
+    const WaysOut cases[] = {
+        {kCloseTheWindow, GUI_ACTION_SKILL_FIRST}, {GUI_ACTION_SKILL_FIRST, GUI_ACTION_QUIT},
+        {GUI_ACTION_LOAD_FIRST, GUI_ACTION_QUIT},  {GUI_ACTION_EXTRAS, GUI_ACTION_QUIT},
+        {GUI_ACTION_QUIT, GUI_ACTION_SKILL_FIRST},
+    };
+    for (const WaysOut& ways : cases) {
+        editActive = 1;
+        Edit_MarkUnsaved();
+        ExpectAnotherWayWarnsAfresh(ways, [](int32_t action) {
+            GuiItem item = guiItemTemplate;
+            item.kind = GUI_KIND_BUTTON;
+            item.param = action;
+            guiActive = 1;
+            GUI_DoItem(item);
+        });
+    }
+}
+
 }  // namespace

@@ -176,6 +176,7 @@ void ResetWorldState() {
     // Nothing running, kept or reported from the test before.
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
+    Map_ForgetCuts();
 }
 
 // The menu: the shared state, then the first game's own.
@@ -194,6 +195,7 @@ void ResetPendingState() {
     editActive = 0;
     editUnsaved = 0;
     editDiscardWarned = EDIT_DISCARD_NONE;
+    editAddCategory = -1;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;
 }

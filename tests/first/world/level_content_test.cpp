@@ -334,4 +334,35 @@ TEST_F(FirstLevelContentTest, TheDemoWallsHoldWhatPressesAgainstThemFromTheLevel
     }
 }
 
+// Every pool of the demo's levels lies where a player meets it: the first
+// line above the middle of its surface is a room's ceiling or none (the
+// open sky), never a floor. Under a floor a pool lies inside the ground:
+// out of every player's reach, and drawn glowing through the concrete.
+TEST_F(FirstLevelContentTest, EveryPoolLiesWhereAPlayerMeetsIt) {
+    LoadGame();
+    for (const char* level : {"Level_1-A", "Level_1-B", "Level_1-C"}) {
+        ASSERT_TRUE(Map_Load(level, false, false, true));
+        for (int32_t k = 0; k < numMapLiquidTriggers; k++) {
+            const Trigger& t = mapTriggers[mapLiquidTriggers[k]];
+            float x = (float)(t.xMin + t.xMax) * 0.5f;
+            float surface = (float)t.yMax;
+            int32_t above = -1;
+            float gap = 0.0f;
+            for (int32_t i = 0; i < numMapLinedefs; i++) {
+                const Linedef& l = mapLinedefs[i];
+                if (l.vertical || x < l.x1 || x > l.x2) {
+                    continue;
+                }
+                float y = l.y1 + (x - l.x1) * l.slope;
+                if (y >= surface && (above < 0 || y - surface < gap)) {
+                    above = i;
+                    gap = y - surface;
+                }
+            }
+            EXPECT_TRUE(above < 0 || Map_IsCeiling(above))
+                << level << ": the pool at " << t.xMin << ".." << t.xMax << " lies " << gap << " under a floor";
+        }
+    }
+}
+
 }  // namespace

@@ -210,12 +210,12 @@ TEST_F(FirstLevelFileTest, LinedefWithTwoNumbersEndsAtTheOrigin) {
 }
 
 TEST_F(FirstLevelFileTest, PolygonsKeepEightPointsAndNeedThree) {
-    std::string nine = "POLYGON concrete 1 0\n";
-    for (int i = 0; i < 9; i++) {
-        nine += "POLYPOINT " + std::to_string(i * 10) + " " + std::to_string(i) + "\n";
+    std::string twenty = "POLYGON concrete 1 0\n";
+    for (int i = 0; i < 20; i++) {
+        twenty += "POLYPOINT " + std::to_string(i * 10) + " " + std::to_string(i) + "\n";
     }
-    nine += "POLYGON_END\n";
-    ReadLevel(nine + "POLYGON dirt 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYGON_END\n" +
+    twenty += "POLYGON_END\n";
+    ReadLevel(twenty + "POLYGON dirt 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYGON_END\n" +
           "POLYGON dirt 0 3\nPOLYPOINT 0 0\nFOO 1 1\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n");
     ASSERT_EQ(numMapPolygons, 2);
     EXPECT_EQ(mapPolygons[0].numPoints, 8);
@@ -224,9 +224,31 @@ TEST_F(FirstLevelFileTest, PolygonsKeepEightPointsAndNeedThree) {
     EXPECT_EQ(mapPolygons[1].numPoints, 3);
     EXPECT_EQ(mapPolygons[1].shade, 1);
     std::string log = ReadLog();
-    EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Texture shape already full [value: concrete]"));
+    // Once for the polygon, however many points it drops.
+    EXPECT_EQ(LogLineCount("**WARNING [Map_ParsePolygon]: Texture shape already full [value: concrete]"), 1);
     EXPECT_THAT(log, HasSubstr("**WARNING [Map_ParsePolygon]: Polygon requires minimum of 3 polypoints"));
     EXPECT_THAT(log, Not(HasSubstr("FOO")));
+}
+
+// A texture the game does not know (a typo, a picture not made yet, a
+// modification's) is read as the fallback slot, but the polygon keeps the
+// name the level gave and is written back under it, after the map build
+// too; a known texture is written as before.
+TEST_F(FirstLevelFileTest, APolygonOfAnUnknownTextureIsWrittenBackUnderItsName) {
+    const std::string polygons = "POLYGON no_such_texture 2 1\nPOLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 10 10\n"
+                                 "POLYGON_END\n"
+                                 "POLYGON concrete 0 0\nPOLYPOINT 0 0\nPOLYPOINT 5 5\nPOLYPOINT 5 0\nPOLYGON_END\n";
+    WriteTextFile("maps/Odd.map", polygons + "PLIXO_END\n");
+    ASSERT_TRUE(Map_Load("Odd", false, false, true));
+    EXPECT_THAT(ReadLog(), HasSubstr("no_such_texture"));
+    ASSERT_GE(numMapPolygons, 2);
+    EXPECT_EQ(mapPolygons[0].texture, 0);
+    EXPECT_STREQ(mapPolygons[0].missingTexture, "no_such_texture");
+    EXPECT_STREQ(mapPolygons[1].missingTexture, "");
+    Map_Write("Out");
+    std::string written = ReadTextFile("maps/Out.map");
+    EXPECT_THAT(written, HasSubstr(polygons));
+    EXPECT_THAT(written, Not(HasSubstr("(black)")));
 }
 
 TEST_F(FirstLevelFileTest, AnchorBeyondThePolygonCountsAsPointZeroAndIsKept) {
@@ -384,6 +406,8 @@ TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
          [] { return (int)numMapMultitaps; }, "**WARNING [Map_ParseMultitap]: Multitaps full [value: 70]"},
         {"messages", "MESSAGE\nMESSAGE_LINE Hi\nMESSAGE_END\n", MAP_MAX_MESSAGES, [] { return (int)numMapMessages; },
          "**WARNING [Map_ParseMessage]: Messages full [value: 32]"},
+        {"entities", "ENTITY_SET crate 0 0 0 0\n", ENTITY_MAX_PLACED, [] { return (int)numEntities; },
+         "**WARNING [G_ParseEntitySet]: Entities full [value: 256]"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -394,10 +418,39 @@ TEST_F(FirstLevelFileTest, FullTablesDropFurtherLines) {
         for (int i = 0; i < c.count + 10; i++) {
             text += c.line;
         }
+        Str_Copy(mapName, "Full", sizeof(mapName));
         ReadLevel(text);
         EXPECT_EQ(c.counter(), c.count);
         EXPECT_EQ(LogLineCount(c.warning), 1);
+        // The level is known to be cut, and by how much.
+        char cut[128];
+        EXPECT_TRUE(Map_CutFrom("Full", cut, sizeof(cut)));
+        EXPECT_EQ(std::string(cut), "10 " + std::string(c.what) + " past " + std::to_string(c.count));
     }
+    // A polygon's points past eight, and a player past the entities: only
+    // the points are cut.
+    ResetEngineState();
+    Prepare();
+    std::string text = "POLYGON concrete 0 0\n";
+    for (int i = 0; i < 20; i++) {
+        text += "POLYPOINT " + std::to_string(i) + " 0\n";
+    }
+    text += "POLYGON_END\n";
+    for (int i = 0; i < ENTITY_MAX_PLACED; i++) {
+        text += "ENTITY_SET crate 0 0 0 0\n";
+    }
+    Str_Copy(mapName, "Full", sizeof(mapName));
+    ReadLevel(text + "ENTITY_SET player 10 10 0 0\n");
+    char cut[128];
+    EXPECT_TRUE(Map_CutFrom("Full", cut, sizeof(cut)));
+    EXPECT_STREQ(cut, "12 polygon points past 8");
+    EXPECT_FLOAT_EQ(players[0].x, 10.0f);
+    // A level within every table is not cut.
+    ResetEngineState();
+    Prepare();
+    Str_Copy(mapName, "Full", sizeof(mapName));
+    ReadLevel("LINEDEF 0 0 10 10 0\nTRIGGER 0 0 10 10 0 always NULL NONE 0\n");
+    EXPECT_FALSE(Map_CutFrom("Full", cut, sizeof(cut)));
 }
 
 TEST_F(FirstLevelFileTest, BlocksCutShortByTheEndOfTheFileEndThere) {
@@ -462,6 +515,11 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     Cfg_Set("map_nextmap", 0, "Level_2");
     ReadLevel("CVAR map_nextmap ../../user/secret\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
+    // Written, the level would lead to the one it was loaded by: it has no
+    // next level of its own, and none is written, nor when the file so
+    // written is loaded and written again (below).
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), Not(HasSubstr("map_nextmap")));
     ReadLevel("CVAR map_nextmap Level_3\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
     WriteTextFile("Outside.map", "LINEDEF 0 0 10 0 0\n");
@@ -471,6 +529,10 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     }
     EXPECT_EQ(numMapLinedefs, 0);
     EXPECT_THAT(ReadLog(), HasSubstr("Level name outside the level folder"));
+
+    ASSERT_TRUE(Map_Load("Out", false, false, true));
+    Map_Write("Again");
+    EXPECT_THAT(ReadTextFile("maps/Again.map"), Not(HasSubstr("map_nextmap")));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "platform/util/util.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
@@ -164,6 +165,27 @@ TEST_F(PolygonGl, LayerPicturesShowOnlyOnTaggedPolygons) {
         GL_DrawPolygon(&square, true);
         EXPECT_TRUE(PixelNear(ReadPixel(320, 320), 255, 255, 0)) << c.texture;
     }
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// A texture the game does not know has no picture: its polygon is drawn as
+// one whose picture is missing (not at all), in play and in the editor,
+// not as the slot it falls back on.
+TEST_F(PolygonGl, APolygonOfAnUnknownTextureDrawsNoPicture) {
+    WriteTextFile("odd.map", "POLYGON no_such_texture 0 0 0 0\nPOLYPOINT 300 300\nPOLYPOINT 364 300\n"
+                             "POLYPOINT 364 364\nPOLYPOINT 300 364\nEND\n");
+    ASSERT_TRUE(Script_Load("odd.map", SCRIPT_LEVEL));
+    ASSERT_EQ(numMapPolygons, 1);
+    for (uint8_t editor : {0, 1}) {
+        editActive = editor;
+        GL_SetOrtho(0);
+        MapPolygon under = SquarePolygon(300.0f, 300.0f, 64.0f, plain, 0);
+        GL_DrawPolygon(&under, true);
+        GL_DrawPolygon(&mapPolygons[0], true);
+        EXPECT_TRUE(PixelNear(ReadPixel(332, 332), 0, 0, 255)) << (int)editor;
+        EXPECT_TRUE(PixelNear(ReadPixel(302, 302), 0, 0, 255)) << (int)editor;
+    }
+    editActive = 0;
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -152,6 +152,54 @@ TEST_F(WindowProcTest, QuittingWithUnsavedEditorEditsAsksTwice) {
     sysFrameCap = frameCap;
 }
 
+// Closing the window and Control and X are two ways out: the warning one
+// gave lets only that one go ahead, the other warns afresh.
+TEST_F(WindowProcTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
+    sysReady = 1;
+    editActive = 1;
+    uint8_t frameCap = sysFrameCap;
+    sysFrameCap = 0;
+    Edit_MarkUnsaved();
+    numGuiNotices = 0;
+    auto controlAndX = [this] {
+        Send(Key(KEY_CONTROL, true));
+        Send(Key('X', true));
+        sysSkipDraw = 1;
+        bool goesOn = Sys_GameLoopPass();
+        // Let go, and seen let go, so that the next press is a new one.
+        Send(Key('X', false));
+        Send(Key(KEY_CONTROL, false));
+        if (goesOn) {
+            sysSkipDraw = 1;
+            Sys_GameLoopPass();
+        }
+        return goesOn;
+    };
+    auto close = [this] {
+        Send(Event(OS_EVENT_CLOSE));
+        sysSkipDraw = 1;
+        return Sys_GameLoopPass();
+    };
+    EXPECT_TRUE(close());
+    EXPECT_TRUE(controlAndX());
+    EXPECT_EQ(numGuiNotices, 2);
+    EXPECT_EQ(sysQuitRequest, 0);
+    EXPECT_FALSE(controlAndX());
+    EXPECT_EQ(sysQuitRequest, 1);
+
+    sysQuitRequest = 0;
+    Edit_MarkUnsaved();
+    EXPECT_TRUE(controlAndX());
+    EXPECT_TRUE(close());
+    EXPECT_EQ(numGuiNotices, 4);
+    EXPECT_EQ(sysQuitRequest, 0);
+    EXPECT_FALSE(close());
+    EXPECT_EQ(sysQuitRequest, 1);
+    editActive = 0;
+    editUnsaved = 0;
+    sysFrameCap = frameCap;
+}
+
 TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
     sysReady = 1;
     Send(Event(OS_EVENT_ACTIVATE, 1));

@@ -8,6 +8,7 @@
 #include "effects/effects.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
@@ -159,6 +160,28 @@ TEST_F(FirstDrawGl, APolygonDrawsItsTextureFromItsAnchor) {
     DrawStored(Rectangle(300, 100, 64, 64, GL_FindTexture("hollow")));
     EXPECT_TRUE(PixelNear(ReadPixel(130, 130), 255, 255, 255));
     EXPECT_TRUE(PixelNear(ReadPixel(330, 130), 255, 255, 255));
+    EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
+}
+
+// A texture the game does not know has no picture: its polygon is drawn as
+// one whose picture is missing (not at all), not as the slot it falls back
+// on, which here has a picture as "(black)" has in the game.
+TEST_F(FirstDrawGl, APolygonOfAnUnknownTextureDrawsNoPicture) {
+    glTextures[0] = glTextures[GL_FindTexture("base")];
+    glTextureOverlay[0] = 0;
+    WriteTextFile("odd.map", "POLYGON no_such_texture 0 0\nPOLYPOINT 100 100\nPOLYPOINT 164 100\n"
+                             "POLYPOINT 164 164\nPOLYPOINT 100 164\nPOLYGON_END\n");
+    ASSERT_TRUE(Script_Load("odd.map", SCRIPT_LEVEL));
+    ASSERT_EQ(numMapPolygons, 1);
+    ASSERT_EQ(mapPolygons[0].texture, 0);
+    White();
+    GL_UpdatePolygonTexCoords();
+    GL_DrawPolygon(&mapPolygons[0]);
+    EXPECT_TRUE(PixelNear(ReadPixel(130, 130), 255, 255, 255));
+    // The same polygon given a texture is drawn.
+    Map_SetPolygonTexture(&mapPolygons[0], 0);
+    GL_DrawPolygon(&mapPolygons[0]);
+    EXPECT_TRUE(PixelNear(ReadPixel(130, 130), 255, 0, 0));
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 

@@ -3,6 +3,8 @@
 // ends the program, and the video variables.
 #include <gmock/gmock.h>
 
+#include <functional>
+
 #include "editor/editor.h"
 #include "frontend/gui.h"
 #include "game/entity.h"
@@ -182,6 +184,59 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
         sysActive = 1;
         Pass();
     }
+}
+
+// With unsaved edits in the editor, closing the window and Control and X
+// are two ways out: the warning one gave lets only that one go ahead, the
+// other warns afresh.
+TEST_F(FirstFrameLoopTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
+    sysActive = 1;
+    editActive = 1;
+    numGuiNotices = 0;
+    auto pass = [] {
+        sysSkipDraw = 1;
+        return Sys_GameLoopPass();
+    };
+    // Held for two passes (the first copies the keys into the game
+    // thread's table), then let go and seen let go.
+    auto controlAndX = [&] {
+        inputKeysRaw[KEY_CONTROL] = inputKeysRaw[(int)'X'] = 1;
+        bool goesOn = pass() && pass();
+        inputKeysRaw[KEY_CONTROL] = inputKeysRaw[(int)'X'] = 0;
+        if (goesOn) {
+            pass();
+            pass();
+        }
+        return goesOn;
+    };
+    auto close = [&] {
+        sysClosePending = 1;
+        return pass();
+    };
+    const struct {
+        const char* what;
+        std::function<bool()> warned;
+        std::function<bool()> then;
+    } cases[] = {
+        {"close, then Control and X", close, controlAndX},
+        {"Control and X, then close", controlAndX, close},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sysQuitRequest = 0;
+        Edit_MarkUnsaved();
+        EXPECT_TRUE(c.warned());
+        EXPECT_EQ(numGuiNotices, 1);
+        EXPECT_TRUE(c.then());
+        EXPECT_EQ(numGuiNotices, 2);
+        EXPECT_EQ(sysQuitRequest, 0);
+        EXPECT_FALSE(c.then());
+        EXPECT_EQ(sysQuitRequest, 1);
+        numGuiNotices = 0;
+    }
+    sysQuitRequest = 0;
+    editActive = 0;
+    editUnsaved = 0;
 }
 
 TEST_F(FirstFrameLoopTest, InactiveWindowSleepsASecondAndResumes) {

@@ -1,0 +1,292 @@
+// The demo's enemies against a player who meets them as a stranger does,
+// on Normal and without cheats: the spare lives a new game gives, shooters
+// that hold their fire until the player can see them, hits that shove the
+// player a step and no more, and a walker that claws from beside the
+// player, where it is seen and shot.
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <string>
+
+#include "frontend/gui.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/move.h"
+#include "game/player.h"
+#include "game/think.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
+#include "tests/first/support/demo_game.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+// Skill values of the menu's skill page.
+const int32_t kEasy = 0;
+const int32_t kNormal = 1;
+
+// A step of the player's: half as long again as its body is wide (32).
+const float kStep = 48.0f;
+
+class FirstDemoFightTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(LoadDemoGame());
+        GL_BuildRotationTable();
+        Cfg_Set("user_skill", kNormal, "");
+    }
+
+    // A new game on a flat floor between two walls far apart, the player
+    // at 0 and the entity lines given; played until the player stands and
+    // the level's start hold is over.
+    static void StartRange(const std::string& entities) {
+        WriteTextFile("data/script/maps/Range.map",
+                      "//PLIXO_START\nCVAR map_nextmap Range\nCVAR map_cannonfodder 0\n"
+                      "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
+                      "ENTITY_SET player 0 20 0 0\n" + entities + "PLIXO_END\n");
+        Cfg_Set("map_nextmap", 0, "Range");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Range");
+        for (int k = 0; k < 200 && !(players[0].onGround && gameClocks[CLOCK_WORLD] > 1000); k++) {
+            Frame();
+        }
+        ASSERT_TRUE(players[0].onGround);
+    }
+
+    // One frame of the game's tick, and the camera placed as the drawn
+    // frame places it.
+    static void Frame(uint32_t ms = 20) {
+        gameClocks[CLOCK_REAL] += ms;
+        sysFrameMs = sysFrameMsFull = ms;
+        G_RunFrame();
+        G_PlaceCamera();
+    }
+
+    static int32_t Def(const char* name) {
+        int32_t d = G_EntityIndex(name);
+        EXPECT_GE(d, 0) << name;
+        return d;
+    }
+
+    static int32_t CountOf(int32_t def) {
+        int32_t n = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            n += entities[i].defIndex == def && !entities[i].removeRequest ? 1 : 0;
+        }
+        return n;
+    }
+};
+
+// A new game on Normal gives the player lives to learn with, Easy more;
+// the first death on Normal takes one of them and play goes on.
+TEST_F(FirstDemoFightTest, ANewGameOnNormalHasSpareLivesAndTheFirstDeathIsNotTheEnd) {
+    int32_t lives[2] = {0, 0};
+    for (int32_t skill : {kEasy, kNormal}) {
+        Cfg_Set("user_skill", skill, "");
+        Cfg_Set("map_nextmap", 0, "Level_1-A");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Level_1-A");
+        lives[skill] = players[0].lives;
+    }
+    EXPECT_GE(lives[kNormal], 2);
+    EXPECT_GT(lives[kEasy], lives[kNormal]);
+
+    StartRange("");
+    int32_t before = players[0].lives;
+    G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
+    EXPECT_EQ(players[0].health, 100);
+    EXPECT_EQ(players[0].lives, before - 1);
+    for (int k = 0; k < 150; k++) {
+        Frame();
+    }
+    EXPECT_EQ(gameOver, 0);
+    EXPECT_THAT(ReadLog(), Not(HasSubstr("Player died...")));
+}
+
+// Each of the demo's shooters, standing (not moving) where the table puts
+// it, near enough to the player to shoot: beyond an edge of the 800 x 600
+// view around the camera it holds its fire however long it waits; within
+// the view it fires.
+TEST_F(FirstDemoFightTest, ShootersFireOnlyFromWhereThePlayerSeesThem) {
+    StartRange("");
+    const float px = players[0].x;
+    const float py = players[0].y;
+    // The view: the camera stands 100 above the walking player.
+    ASSERT_EQ(cameraX, (int32_t)px);
+    ASSERT_EQ(cameraY, (int32_t)py + 100);
+    struct Case {
+        const char* kind;
+        float dx, dy;
+        int32_t facing;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"trooper", 420.0f, 0.0f, 1, false},  {"trooper", -420.0f, 0.0f, 0, false},
+        {"trooper", 300.0f, 0.0f, 1, true},   {"turret", 420.0f, 20.0f, 180, false},
+        {"turret", 300.0f, 20.0f, 180, true}, {"drone", 100.0f, 420.0f, 1, false},
+        {"drone", 420.0f, 60.0f, 1, false},   {"drone", 200.0f, 250.0f, 1, true},
+        {"warden", 430.0f, 14.0f, 1, false},  {"warden", 330.0f, 14.0f, 1, true},
+    };
+    int32_t bolt = Def("enemy_bolt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.kind) + " at " + std::to_string((int)c.dx) + ", " + std::to_string((int)c.dy));
+        numEntities = 0;
+        G_SpawnEntity(c.kind, px + c.dx, py + c.dy, c.facing, 0, 0);
+        ASSERT_EQ(numEntities, 1);
+        // Near enough to shoot by its distance alone.
+        ASSERT_LT(G_Distance(entities[0].x, entities[0].y, px, py), entities[0].width + 430.0f);
+        bool fired = false;
+        for (int32_t ms = 0; ms < 8000 && !fired; ms += 20) {
+            gameClocks[CLOCK_REAL] += 20;
+            gameClocks[CLOCK_WORLD] += 20;
+            gameClocks[CLOCK_PLAYER] += 20;
+            sysFrameMs = sysFrameMsFull = 20;
+            entities[0].x = px + c.dx;
+            entities[0].y = py + c.dy;
+            G_EntityThink(0, false);
+            fired = CountOf(bolt) > 0;
+        }
+        EXPECT_EQ(fired, c.fires);
+    }
+}
+
+// Each of the demo's enemy bolts, from the side as a trooper's, from above
+// as a drone's, or three of the warden's fan at close range, shoves the
+// player a step at most, played out until the player stands again: bolts
+// that pushed it 100 units and more drove it out of rooms and pinned it
+// at walls.
+TEST_F(FirstDemoFightTest, AnEnemysHitShovesThePlayerAStepAtMost) {
+    struct Case {
+        const char* what;
+        float fromDx, fromDy;
+        float angle;
+        int32_t bolts;
+    };
+    const Case cases[] = {
+        {"a bolt from the left", -150.0f, 10.0f, 0.0f, 1},
+        {"a bolt from the right", 150.0f, 10.0f, 180.0f, 1},
+        {"a bolt from above", 40.0f, 200.0f, -100.0f, 1},
+        {"a fan from close by", -80.0f, 10.0f, 0.0f, 3},
+    };
+    int32_t bolt = Def("enemy_bolt");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The bolts' owner stands far off, asleep.
+        StartRange("ENTITY_SET turret -1100 20 0 0\n");
+        ASSERT_EQ(numEntities, 1);
+        const float x0 = players[0].x;
+        for (int32_t k = 0; k < c.bolts; k++) {
+            float a = c.angle + (float)(10 * k - 10 * (c.bolts - 1) / 2);
+            G_LaunchEntity(entities[0], 0, bolt, 0, Vec2{x0 + c.fromDx, players[0].y + c.fromDy}, a, 1, 0, 0);
+        }
+        int32_t frames = 0;
+        for (; frames < 100 && players[0].health == 100; frames++) {
+            Frame();
+        }
+        ASSERT_LT(players[0].health, 100) << "no bolt hit";
+        for (int32_t k = 0; k < 200 && !(players[0].onGround && players[0].velX == 0.0f); k++) {
+            Frame();
+        }
+        EXPECT_LE(std::fabs(players[0].x - x0), kStep * (float)c.bolts);
+    }
+}
+
+// A grunt walks up to a player who stands still and claws it: it stays
+// beside the player, never inside its body, however long it claws, in
+// quick frames and in slow ones (where a step is long); each claw shoves
+// the player a step at most; and a pistol shot aimed at its middle hits
+// it.
+TEST_F(FirstDemoFightTest, AClawingGruntStaysBesideThePlayerAndIsHit) {
+    struct Case {
+        float side;
+        uint32_t frameMs;
+    };
+    for (const Case& c : {Case{1.0f, 20}, Case{-1.0f, 20}, Case{1.0f, 70}, Case{-1.0f, 70}}) {
+        const float side = c.side;
+        SCOPED_TRACE(std::string(side > 0.0f ? "from the right" : "from the left") + " in frames of " +
+                     std::to_string(c.frameMs) + " ms");
+        StartRange(std::string("ENTITY_SET grunt ") + (side > 0.0f ? "500" : "-500") + " 0 " +
+                   (side > 0.0f ? "1" : "0") + " 0\n");
+        ASSERT_EQ(numEntities, 1);
+        float nearest = 10000.0f;
+        int32_t clawed = 0;
+        int32_t health = players[0].health;
+        // Where the player stood before the last claw, while its push runs.
+        float restX = players[0].x;
+        bool pushed = false;
+        for (uint32_t ms = 0; ms < 6000 && players[0].health > 0; ms += c.frameMs) {
+            Frame(c.frameMs);
+            ASSERT_EQ(numEntities, 1);
+            if (players[0].health < health) {
+                clawed++;
+                health = players[0].health;
+                pushed = true;
+            }
+            if (clawed > 0) {
+                nearest = std::fmin(nearest, std::fabs(entities[0].x - players[0].x));
+            }
+            if (players[0].onGround && players[0].velX == 0.0f) {
+                if (pushed) {
+                    EXPECT_LE(std::fabs(players[0].x - restX), kStep) << "claw " << clawed;
+                    pushed = false;
+                }
+                restX = players[0].x;
+            }
+        }
+        EXPECT_GE(clawed, 2);
+        EXPECT_GE(nearest, 24.0f) << "the grunt stood inside the player";
+
+        // The player turns to the grunt and shoots at its middle.
+        Entity& p = players[0];
+        const Entity& g = entities[0];
+        p.facingLeft = g.x < p.x ? 1 : 0;
+        float dx = std::fabs(g.x - p.x);
+        float middle = g.y + g.height * 0.5f;
+        // The aim is taken from the side the player faces.
+        float rise = p.facingLeft ? p.y - middle : middle - p.y;
+        p.angle = std::atan2(rise, dx) * 180.0f / 3.14159265f;
+        p.timers[TIMER_REFIRE] = 0;
+        int32_t before = g.health;
+        G_FireWeapon(ENTITY_PLAYER1, 0, 0, 0, 0);
+        EXPECT_LT(entities[0].health, before) << "the shot missed";
+    }
+}
+
+// A drone over a player who walks to and fro beneath it turns after the
+// player again and again; each turn holds its next bolt back a moment and
+// never brings it forward, so it drops a bolt once in its attack time
+// (three seconds), not once a turn: two drones that turned with every
+// pass of the player took a third of its health in two seconds.
+TEST_F(FirstDemoFightTest, ADroneOverAWalkingPlayerFiresOnceInItsAttackTime) {
+    StartRange("");
+    int32_t bolt = Def("enemy_bolt");
+    numEntities = 0;
+    G_SpawnEntity("drone", players[0].x + 200.0f, players[0].y + 200.0f, 1, 0, 0);
+    ASSERT_EQ(numEntities, 1);
+    const uint32_t attackMs = (uint32_t)G_DefOf(entities[0]).stats[STAT_THINK_TIME];
+    ASSERT_GE(attackMs, 1000u);
+    const uint32_t lengthMs = 20000;
+    int32_t bolts = 0;
+    int32_t flying = 0;
+    for (uint32_t ms = 0; ms < lengthMs; ms += 20) {
+        // Two seconds each way, as fast as the player walks.
+        players[0].x += (ms / 2000) % 2 == 0 ? 5.0f : -5.0f;
+        players[0].health = 100;
+        Frame();
+        int32_t now = CountOf(bolt);
+        bolts += now > flying ? now - flying : 0;
+        flying = now;
+    }
+    EXPECT_GE(bolts, 2);
+    EXPECT_LE((uint32_t)bolts, lengthMs / attackMs + 1);
+}
+
+}  // namespace
