@@ -336,8 +336,9 @@ struct GuiTooltipScene {
 };
 // The tooltip's place, clear of the words of the other entries and texts
 // and of the pictures: level with its item as a rule (the box over the
-// item's middle line), right of what stands on its row or, failing that,
-// left of it, over a decoration only when it must; below its item when
+// item's middle line), right of it or, failing that, left of it, with no
+// other words of its row between (past them only when neither side has
+// room else), over a decoration only when it must; below its item when
 // neither side has room, above it when below would leave the screen or
 // cover something; else in its column, on the nearest clear line past
 // what is in the way. Below when no place is clear.

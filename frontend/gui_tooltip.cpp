@@ -31,8 +31,8 @@ const int32_t kMaxBesideLines = 16;
 const int64_t kLargeHeight = 36;
 // A sequence button's band reaches this far past its ends.
 const int64_t kButtonBand = 20;
-// A page's text box reaches this far past its record (its frame and its
-// scroll markers).
+// A page's text box reaches this far past its record at the sides (its
+// shaded frame); its scroll markers stand inside the record.
 const int64_t kTextMargin = 20;
 
 // A box of the screen; items placed by a script may stand anywhere an int
@@ -50,10 +50,11 @@ bool Overlaps(const Area& a, const Area& b) {
 
 // Where an item's words and widget stand: its box, widened left over a
 // label that stands before it, and as tall as the large font's letters. A
-// page's text hangs down from its line, a margin wide on each side.
+// page's text hangs down from its line to the record's foot, a margin
+// wide on each side: the row below it (Back, Resume) has room beside.
 Area Words(const GuiItem& b) {
     if (b.kind == GUI_KIND_TEXT_BOX || b.kind == GUI_KIND_ACHIEVEMENT_BOX) {
-        return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h - kTextMargin, (int64_t)b.x + b.w + kTextMargin,
+        return {(int64_t)b.x - kTextMargin, (int64_t)b.y - b.h, (int64_t)b.x + b.w + kTextMargin,
                 (int64_t)b.y + kLargeHeight};
     }
     Area a = {(int64_t)b.x - GUI_LabelReach(b), b.y, (int64_t)b.x + b.w, (int64_t)b.y + b.h};
@@ -88,11 +89,11 @@ struct Scene {
     // beside its item.
     bool decorations;
 
-    // Everything the box keeps clear of, one at a time: the entries (the
-    // tooltip's own among them unless own is false), the texts, the
-    // pictures and the decorations. Stops when visit says so; false then.
+    // The words of the entries (the tooltip's own among them unless own is
+    // false) and of the texts, one at a time. Stops when visit says so;
+    // false then.
     template <typename Visit>
-    bool Each(bool own, Visit visit) const {
+    bool EachWords(bool own, Visit visit) const {
         for (int32_t i = 0; i < around.entryCount; i++) {
             const GuiItem& b = around.entries[i];
             if ((own || b.id != item.id) && KeptClear(b) && !visit(Words(b))) {
@@ -103,6 +104,16 @@ struct Scene {
             if (KeptClear(around.texts[i]) && !visit(Words(around.texts[i]))) {
                 return false;
             }
+        }
+        return true;
+    }
+
+    // Everything the box keeps clear of, one at a time: the words, the
+    // pictures and the decorations. Stops when visit says so; false then.
+    template <typename Visit>
+    bool Each(bool own, Visit visit) const {
+        if (!EachWords(own, visit)) {
+            return false;
         }
         for (int32_t i = 0; i < around.pictureCount; i++) {
             if (!visit(Picture(around.pictures[i]))) {
@@ -131,11 +142,31 @@ bool Fits(const Area& a, const Scene& s, bool moved, bool sides) {
     return s.Each(false, [&](const Area& b) { return !Overlaps(a, b); });
 }
 
+// Whether another entry's or text's words stand on the item's row between
+// the item (own, its middle line at middle) and a box whose near edge is
+// edge, right of the item when right is set: there the box reads as that
+// one's tooltip.
+bool PastOtherWords(const Scene& s, const Area& own, int64_t middle, int64_t edge, bool right) {
+    return !s.EachWords(false, [&](const Area& b) {
+        bool onRow = b.bottom <= middle && middle <= b.top;
+        bool between = right ? b.left >= own.right && b.right <= edge : b.right <= own.left && b.left >= edge;
+        return !(onRow && between);
+    });
+}
+
+// A place beside the item: moved across by dx, its first line at line.
+struct Place {
+    bool found = false;
+    int64_t dx = 0;
+    int64_t line = 0;
+};
+
 // Level with its item: the nearest clear place right of what stands on
 // its row, else left of it; the box may slide up or down so long as it
-// stays over its item's middle line, just past what is in its way. False
-// when neither side has room.
-bool Beside(const GuiTooltipBox& box, const Scene& s, int64_t* dx, int64_t* line) {
+// stays over its item's middle line, just past what is in its way. next
+// gets the first such place with no other words of the row between it
+// and the item; past, unless it has one, the first place past them.
+void Beside(const GuiTooltipBox& box, const Scene& s, Place* next, Place* past) {
     const int64_t width = box.right - box.left;
     const Area own = Words(s.item);
     const int64_t middle = (int64_t)s.item.y + s.item.h / 2;
@@ -186,13 +217,22 @@ bool Beside(const GuiTooltipBox& box, const Scene& s, int64_t* dx, int64_t* line
         };
         tryEdges(own);
         s.Each(true, [&](const Area& b) { return !Overlaps(band, b) || tryEdges(b); });
-        if (bestLeft >= 0 || bestRight >= 0) {
-            *dx = (bestLeft >= 0 ? bestLeft : bestRight - width) - box.left;
-            *line = lines[k];
-            return true;
+        // The nearest place on a side is past other words only when every
+        // place on that side is.
+        bool rightNext = bestLeft >= 0 && !PastOtherWords(s, own, middle, bestLeft, true);
+        bool leftNext = bestRight >= 0 && !PastOtherWords(s, own, middle, bestRight, false);
+        if (rightNext || leftNext) {
+            next->found = true;
+            next->dx = (rightNext ? bestLeft : bestRight - width) - box.left;
+            next->line = lines[k];
+            return;
+        }
+        if (!past->found && (bestLeft >= 0 || bestRight >= 0)) {
+            past->found = true;
+            past->dx = (bestLeft >= 0 ? bestLeft : bestRight - width) - box.left;
+            past->line = lines[k];
         }
     }
-    return false;
 }
 
 // In its own column, the nearest line below or above its item where the
@@ -227,13 +267,21 @@ GuiTooltipSpot GUI_PlaceTooltip(const GuiTooltipBox& box, const GuiItem& item, c
     kept.pictureCount = around.pictures ? around.pictureCount : 0;
     kept.decorationCount = around.decorations ? around.decorationCount : 0;
     const Scene scene = {item, kept, true};
-    // Beside it clear of everything; else beside it over a decoration
+    // Beside it with no other words of its row between, clear of
+    // everything, else over a decoration; only then past those words
     // rather than away from its row.
-    int64_t dx = 0;
-    int64_t line = box.beside;
     const Scene plain = {item, kept, false};
-    if (Beside(box, scene, &dx, &line) || Beside(box, plain, &dx, &line)) {
-        return {dx, line};
+    Place next;
+    Place past;
+    Place pastPlain;
+    Beside(box, scene, &next, &past);
+    if (!next.found) {
+        Beside(box, plain, &next, &pastPlain);
+    }
+    for (const Place& p : {next, past, pastPlain}) {
+        if (p.found) {
+            return {p.dx, p.line};
+        }
     }
     if (Fits({box.left, box.below - box.down, box.right, box.below + box.up}, scene, false, false)) {
         return {0, box.below};

@@ -3,7 +3,6 @@
 // look of a picture button, and the counter's text.
 #include <gmock/gmock.h>
 
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -297,30 +296,7 @@ TEST_F(SeqDrawGl, EveryButtonsTooltipInTheDemoSequencesStandsBesideIt) {
         sysFrameMs = 0;
         Seq_Draw(false);
     };
-    int32_t looked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(SYS_DATA_FOLDER "script/sequences")) {
-        if (entry.path().extension() != ".txt") {
-            continue;
-        }
-        const std::string name = entry.path().stem().string();
-        SCOPED_TRACE(name);
-        Seq_Load(name.c_str());
-        std::vector<FrameBox> boxes = DrawnBoxes(draw, seqButtons, numSeqButtons);
-        std::vector<FrameBox> texts = DrawnBoxes(draw, seqTexts, numSeqTexts);
-        std::vector<KeptClearBox> kept;
-        for (int32_t i = 0; i < (int32_t)texts.size(); i++) {
-            kept.push_back({std::string("the text ") + seqTexts[i].label, texts[i]});
-        }
-        looked += ExpectTooltipsBesideTheirItems(
-            draw,
-            [](int32_t i) {
-                inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;
-                inputPointerY = seqButtons[i].y + seqButtons[i].h / 2;
-                GUI_HoverItems(seqButtons, numSeqButtons);
-                return guiHovering && guiHoverItem.id == seqButtons[i].id;
-            },
-            seqButtons, numSeqButtons, boxes, kept, "sequence_tooltips_" + name);
-    }
+    int32_t looked = ExpectSequenceTooltipsBesideTheirButtons(draw, "sequence_tooltips_");
     EXPECT_GT(looked, 8);
 }
 

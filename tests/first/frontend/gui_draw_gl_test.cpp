@@ -119,7 +119,10 @@ TEST_F(FirstMenuDrawGl, EveryTooltipStandsBesideItsOwnEntry) {
                 GUI_UpdateHover();
                 return guiHovering && guiHoverItem.id == guiItems[i].id;
             },
-            guiItems, numGuiItems, boxes, {}, name);
+            guiItems, numGuiItems, boxes, {}, name, [] {
+                GL_BeginFrame();
+                GUI_DrawTooltip();
+            });
     }
     EXPECT_GT(looked, 20);
 }

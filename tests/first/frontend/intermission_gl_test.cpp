@@ -9,12 +9,11 @@
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
-#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
-#include "tests/first/support/demo_game.h"
+#include "tests/first/support/first_gl_game.h"
 #include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
@@ -25,12 +24,8 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         StartDemoGraphics();
-        ASSERT_TRUE(LoadDemoGame());
-        GUI_Init();
         // The mouse idle: the sequence puts the pointer on its first button.
-        sysRealClock = 100000;
-        inputMouseShowUntil = 0;
-        Cfg_Set("map_nextmap", 0, "Level_1-B");
+        ASSERT_TRUE(StartFirstDemoSequences());
         Seq_Load("intermission");
         Seq_SetButtonCursor(true);
     }

@@ -6,18 +6,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <string>
-#include <vector>
-
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
-#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
-#include "platform/input/input.h"
 #include "platform/sys/sys.h"
-#include "tests/first/support/demo_game.h"
+#include "tests/first/support/first_gl_game.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
@@ -28,13 +22,9 @@ protected:
     void SetUp() override {
         GlTest::SetUp();
         StartDemoGraphics();
-        ASSERT_TRUE(LoadDemoGame());
-        GUI_Init();
-        sysRealClock = 100000;
-        inputMouseShowUntil = 0;
+        ASSERT_TRUE(StartFirstDemoSequences());
         guiActive = 0;
         sysPromo = 0;
-        Cfg_Set("map_nextmap", 0, "Level_1-B");
     }
 
     // A frame a while into the sequence, its ramps standing still.
@@ -47,30 +37,10 @@ protected:
 };
 
 TEST_F(FirstSequenceTooltipGl, EveryButtonsTooltipStandsBesideIt) {
-    int32_t looked = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(SYS_DATA_FOLDER "script/sequences")) {
-        if (entry.path().extension() != ".txt") {
-            continue;
-        }
-        const std::string name = entry.path().stem().string();
-        SCOPED_TRACE(name);
-        Seq_Load(name.c_str());
-        std::vector<FrameBox> boxes = DrawnBoxes(Draw, seqButtons, numSeqButtons);
-        std::vector<FrameBox> texts = DrawnBoxes(Draw, seqTexts, numSeqTexts);
-        std::vector<KeptClearBox> kept;
-        for (int32_t i = 0; i < (int32_t)texts.size(); i++) {
-            kept.push_back({std::string("the text ") + seqTexts[i].label, texts[i]});
-        }
-        looked += ExpectTooltipsBesideTheirItems(
-            Draw,
-            [](int32_t i) {
-                inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;
-                inputPointerY = seqButtons[i].y + seqButtons[i].h / 2;
-                GUI_HoverItems(seqButtons, numSeqButtons);
-                return guiHovering && guiHoverItem.id == seqButtons[i].id;
-            },
-            seqButtons, numSeqButtons, boxes, kept, "first_sequence_tooltips_" + name);
-    }
+    int32_t looked = ExpectSequenceTooltipsBesideTheirButtons(Draw, "first_sequence_tooltips_", [] {
+        GL_BeginFrame();
+        GUI_DrawTooltip();
+    });
     EXPECT_GT(looked, 5);
 }
 

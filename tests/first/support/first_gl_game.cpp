@@ -4,9 +4,11 @@
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/first/support/demo_game.h"
 #include "world/map.h"
 
 bool StartFirstDemoLevel() {
@@ -21,4 +23,15 @@ bool StartFirstDemoLevel() {
     bool loaded = Map_Load(Cfg_GetString("map_nextmap"), false, false, true);
     sysBooting = 0;
     return loaded;
+}
+
+bool StartFirstDemoSequences() {
+    if (!LoadDemoGame()) {
+        return false;
+    }
+    GUI_Init();
+    sysRealClock = 100000;
+    inputMouseShowUntil = 0;
+    Cfg_Set("map_nextmap", 0, "Level_1-B");
+    return true;
 }

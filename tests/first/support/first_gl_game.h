@@ -5,3 +5,9 @@
 
 // False when the game data or the level could not be read.
 bool StartFirstDemoLevel();
+
+// The demo's game and menu strings for its sequences drawn in a window: the
+// mouse idle (a sequence puts the pointer on its first button) and the
+// level after the first set for the ways on. Call after
+// StartDemoGraphics(); false when the game's script cannot be read.
+bool StartFirstDemoSequences();
