@@ -148,7 +148,7 @@ TEST_F(ScriptReader, ALineLongerThanTheBufferIsDroppedWholeWithOneWarning) {
     // Its second piece would start with a command of its own; a line that
     // fills the buffer exactly, and long comments, are read as ever.
     const size_t piece = SCRIPT_LINE_SIZE - 1;
-    std::string longLine = "CVAR user_name " + std::string(piece - 15, 'x');
+    std::string longLine = "CVAR user_name " + std::string(piece - 15, 'n');
     longLine += Marker(7).substr(0, Marker(7).size() - 1) + " " + std::string(5000 - longLine.size() - 10, 'y') + "\n";
     std::string exact = Marker(3).substr(0, Marker(3).size() - 1);
     exact += std::string(piece - exact.size(), ' ') + "\n";
@@ -167,7 +167,7 @@ TEST_F(ScriptReader, ALineLongerThanTheBufferIsDroppedWholeWithOneWarning) {
         EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 3, 2}));
         std::vector<std::string> log = ReadLogLines();
         ASSERT_EQ(log.size(), 1u) << ReadLog();
-        EXPECT_EQ(log[0].rfind("**WARNING [Script_ReadLine]: Line too long [value: CVAR user_name xxx", 0), 0u)
+        EXPECT_EQ(log[0].rfind("**WARNING [Script_ReadLine]: Line too long [value: CVAR user_name nnn", 0), 0u)
             << log[0];
     }
 }
