@@ -12,9 +12,13 @@ if(PLIXO_SANITIZE)
 endif()
 # The fuzz build (clang): every source gets libFuzzer's coverage hooks; only
 # the fuzz targets link its driver.
+# The list is named from the build folder, where every compile runs, so that
+# the command line does not name the clone's folder (scripts/lib/common.sh).
 if(PLIXO_FUZZ)
+    file(RELATIVE_PATH plixo_coverage_ignore ${PROJECT_BINARY_DIR}
+        ${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
     target_compile_options(plixo_options INTERFACE -fsanitize=fuzzer-no-link
-        -fsanitize-coverage-ignorelist=${PROJECT_SOURCE_DIR}/tests/fuzz/coverage_ignore.txt)
+        -fsanitize-coverage-ignorelist=${plixo_coverage_ignore})
 endif()
 
 # plixo_add_engine(<name> <game> <sources...>)

@@ -34,9 +34,21 @@ plixo_install_packages() {
 }
 
 # plixo_configure <build folder> <cmake options...>
+#
+# The compiler cache serves a clone at any path: it names the clone's files
+# relative to the build folder (its base folder is the clone), leaves the
+# working folder out of its hash, and the debug information names the
+# build folder ".", so that no object depends on where the clone lies. A
+# debugger started in the build folder finds the sources of its own clone
+# (see the README).
 plixo_configure() {
     local folder=$1
     shift
+    mkdir -p "$folder"
+    folder=$(cd "$folder" && pwd)
+    local launcher="env;CCACHE_BASEDIR=$plixo_root;CCACHE_NOHASHDIR=true;ccache"
+    local prefix_map="-fdebug-prefix-map=$folder=."
     cmake -S "$plixo_root" -B "$folder" -G Ninja \
-        -DCMAKE_C_COMPILER_LAUNCHER=ccache -DCMAKE_CXX_COMPILER_LAUNCHER=ccache "$@"
+        "-DCMAKE_C_COMPILER_LAUNCHER=$launcher" "-DCMAKE_CXX_COMPILER_LAUNCHER=$launcher" \
+        "-DCMAKE_C_FLAGS=$prefix_map" "-DCMAKE_CXX_FLAGS=$prefix_map" "$@"
 }

@@ -13,6 +13,7 @@
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -59,8 +60,8 @@ bool Bench_StartGraphics(const char* title) {
     }
     benchRunFolder = pattern;
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
-    fs::copy(fs::path(PLIXO_BINARY_DIR) / "generated", ".", options);
+    fs::copy(fs::path(testSourceDir) / "content", ".", options);
+    fs::copy(fs::path(testBinaryDir) / "generated", ".", options);
     fs::create_directories("user");
 
     Cfg_RegisterVariables();

@@ -17,8 +17,9 @@
 #include "platform/cfg/cfg.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/stderr_run.h"
-#include "tests/support/x11_probe.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
+#include "tests/support/x11_probe.h"
 
 namespace fs = std::filesystem;
 using ::testing::HasSubstr;
@@ -154,7 +155,7 @@ TEST_F(ProgramE2e, WithoutADisplayTheWindowErrorEndsTheProgram) {
     // Without a display SDL picks a driver that only pretends to show
     // windows; the game must end instead of running unseen, and say so to
     // whoever started it.
-    int status = RunWithStderr(PLIXO_BINARY_DIR "/plixo2", {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
+    int status = RunWithStderr((std::string(testBinaryDir) + "/plixo2").c_str(), {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
                                kProgramPatience);
     EXPECT_EQ(status, 1);
     std::string log = ReadLog();
@@ -351,7 +352,7 @@ ShotCounts CountShot(const std::string& path) {
         }
     }
     // Kept for a person to look at.
-    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+    std::string folder = std::string(testBinaryDir) + "/artifacts";
     fs::create_directories(folder);
     FreeImage_Save(FIF_PNG, bitmap, (folder + "/demo_street_screenshot.png").c_str(), 0);
     FreeImage_Unload(bitmap);

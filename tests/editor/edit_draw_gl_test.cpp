@@ -16,6 +16,7 @@
 #include "platform/text/text.h"
 #include "render/render.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/test_paths.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
 
@@ -30,7 +31,7 @@ protected:
         ASSERT_TRUE(Script_Load("script/game/graphics.txt", SCRIPT_DATA));
         GL_LoadFont();
         GUI_LoadPictures();
-        std::string strings = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/gui/gui_editor.txt";
+        std::string strings = std::string(testSourceDir) + "/content/plixo2/script/gui/gui_editor.txt";
         ASSERT_TRUE(Script_Load(strings.c_str(), SCRIPT_PLAIN));
         G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
         Edit_Init();

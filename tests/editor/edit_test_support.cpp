@@ -10,6 +10,7 @@
 #include "platform/script/script.h"
 #include "platform/text/text.h"
 #include "render/render.h"
+#include "tests/support/test_paths.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
 
@@ -34,7 +35,7 @@ void EditorTest::SetUp() {
     for (float& width : glFontWidths) {
         width = 16.0f;
     }
-    std::string strings = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/gui/gui_editor.txt";
+    std::string strings = std::string(testSourceDir) + "/content/plixo2/script/gui/gui_editor.txt";
     ASSERT_TRUE(Script_Load(strings.c_str(), SCRIPT_PLAIN));
     Cfg_Set("user_mapdir", 0, "maps/");
     WriteTextFile("maps/edit.map", kEditorLevel);

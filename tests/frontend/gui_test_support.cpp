@@ -12,14 +12,15 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "tests/platform/snd/snd_fixture.h"
+#include "tests/support/test_paths.h"
 
 void MenuTest::SetUp() {
     EngineTest::SetUp();
     Cfg_RegisterVariables();
 #if PLIXO_GAME == 1
-    Script_Load(PLIXO_SOURCE_DIR "/content/data/script/gui/menu.txt", SCRIPT_PLAIN);
+    Script_Load((std::string(testSourceDir) + "/content/data/script/gui/menu.txt").c_str(), SCRIPT_PLAIN);
 #else
-    Script_Load(PLIXO_SOURCE_DIR "/content/plixo2/script/gui/gui_menu.txt", SCRIPT_PLAIN);
+    Script_Load((std::string(testSourceDir) + "/content/plixo2/script/gui/gui_menu.txt").c_str(), SCRIPT_PLAIN);
 #endif
     for (float& width : glFontWidths) {
         width = 20.0f;  // 10 units a glyph at size 0, 20 at size 1

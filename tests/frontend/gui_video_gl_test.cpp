@@ -11,6 +11,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/frontend/gui_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;
@@ -27,7 +28,7 @@ protected:
         }
         ASSERT_TRUE(OS_InitVideo());
         Cfg_RegisterVariables();
-        Script_Load(PLIXO_SOURCE_DIR "/content/plixo2/script/gui/gui_menu.txt", SCRIPT_PLAIN);
+        Script_Load((std::string(testSourceDir) + "/content/plixo2/script/gui/gui_menu.txt").c_str(), SCRIPT_PLAIN);
         Cfg_Set("vid_windowmode", 0, "");
         Cfg_Set("vid_width", 800, "");
         Cfg_Set("vid_height", 600, "");

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/cfg/cfg.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 
 namespace fs = std::filesystem;
@@ -17,7 +18,7 @@ namespace {
 
 using SeqContentTest = EngineTest;
 
-const std::string kData = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/";
+const std::string kData = std::string(testSourceDir) + "/content/plixo2/script/";
 
 // What a "CVAR map_sequence" line, a SEQ button or a timed end naming a
 // sequence names, in one file.

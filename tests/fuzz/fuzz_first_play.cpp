@@ -28,6 +28,7 @@
 #include "tests/fuzz/fuzz_support.h"
 #include "tests/fuzz/fuzz_world.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -81,7 +82,7 @@ void RestoreBaseline() {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     Fuzz_StartEngine();
     GL_BuildRotationTable();
-    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/data/", PLIXO_SOURCE_DIR);
+    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/data/", testSourceDir);
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
         fprintf(stderr, "fuzz: no demo game below %s\n", sysDataDir);
         abort();

@@ -11,6 +11,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -50,7 +51,7 @@ size_t DatabaseLength(const uint8_t* data, size_t size) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     Fuzz_Start(argc, argv);
     // The challenges take their texts from the demo's GUI strings.
-    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", PLIXO_SOURCE_DIR);
+    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", testSourceDir);
     Challenge_Init();
     snprintf(sysDataDir, sizeof(sysDataDir), "data/");
     snprintf(progressPath, sizeof(progressPath), "user/%s.%s", sysUserName, sysGameWord);

@@ -25,6 +25,7 @@
 #include "platform/script/script.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/save.h"
@@ -282,7 +283,7 @@ void Fuzz_Start(int* argc, char*** argv) {
 }
 
 void Fuzz_LoadDemoGame() {
-    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", PLIXO_SOURCE_DIR);
+    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", testSourceDir);
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
         fprintf(stderr, "fuzz: no demo game below %s\n", sysDataDir);
         abort();

@@ -11,6 +11,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -159,8 +160,8 @@ TEST_F(DynamicTest, AGroupMemberThatLeadsBackToItsLeaderIsWalkedOnce) {
     // fixtures/group_cycle.txt: the hive is made with a larva, and the larva
     // turns into a hive; group_cycle.map places a hive.
     LoadTestWorld();
-    ASSERT_TRUE(Script_Load(PLIXO_SOURCE_DIR "/tests/game/fixtures/group_cycle.txt", SCRIPT_PLAIN));
-    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    ASSERT_TRUE(Script_Load((std::string(testSourceDir) + "/tests/game/fixtures/group_cycle.txt").c_str(), SCRIPT_PLAIN));
+    Cfg_Set("user_mapdir", 0, (std::string(testSourceDir) + "/tests/game/fixtures/").c_str());
     ASSERT_TRUE(Map_Load("group_cycle", false, false, false, false));
     int32_t larva = G_EntityIndex("larva");
     int32_t hive = G_EntityIndex("hive");

@@ -3,10 +3,11 @@
 #include "effects/effects.h"
 #include "platform/script/script.h"
 #include "platform/text/text.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 
 bool LoadGameFixture(const std::string& name) {
-    std::string path = std::string(PLIXO_SOURCE_DIR) + "/tests/game/fixtures/" + name;
+    std::string path = std::string(testSourceDir) + "/tests/game/fixtures/" + name;
     bool loaded = Script_Load(path.c_str(), SCRIPT_PLAIN);
     // As the game start does once its scripts are read.
     G_InitHudIcons();

@@ -12,6 +12,7 @@
 #include "render/render.h"
 #include "tests/game/move_test_support.h"
 #include "tests/platform/snd/snd_fixture.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -28,7 +29,7 @@ namespace {
 //   ceiling      (700, 150) - (900, 150) over the lower floor
 void BuildLevel() {
     LoadTestWorld();
-    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    Cfg_Set("user_mapdir", 0, (std::string(testSourceDir) + "/tests/game/fixtures/").c_str());
     ASSERT_TRUE(Map_Load("move", false, false, false, false));
     sysStartRequest = 0;
     sysFrameCap = 60;

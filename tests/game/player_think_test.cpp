@@ -12,6 +12,7 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -29,7 +30,7 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         LoadTestWorld();
-        Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+        Cfg_Set("user_mapdir", 0, (std::string(testSourceDir) + "/tests/game/fixtures/").c_str());
         ASSERT_TRUE(Map_Load("move", false, false, false, false));
         sysStartRequest = 0;
         sysFrameCap = 60;

@@ -11,6 +11,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -120,7 +121,7 @@ TEST_F(StatusTest, ALevelThatCannotLoadIsTriedOnceUntilThePlayerStandsAgain) {
 TEST_F(StatusTest, ALevelWhosePlayerStartsBelowItLoadsOnceWithOneWarning) {
     LoadTestWorld();
     gamePlayerDef = G_EntityIndex("hero");
-    Cfg_Set("user_mapdir", 0, PLIXO_SOURCE_DIR "/tests/game/fixtures/");
+    Cfg_Set("user_mapdir", 0, (std::string(testSourceDir) + "/tests/game/fixtures/").c_str());
     ASSERT_TRUE(Map_Load("start_below", false, false, true, false));
     players[0].health = 100;
     for (int k = 0; k < 60; k++) {

@@ -10,6 +10,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/test_paths.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
 
@@ -118,7 +119,7 @@ TEST_F(FrameGl, ABuiltLevelShowsItsBandsAndPolygons) {
     players[0] = G_DefaultEntity();
     // Alive: the HUD darkens a dead player's view.
     players[0].health = 100;
-    ASSERT_TRUE(LoadTestLevel(std::string(PLIXO_SOURCE_DIR) + "/tests/render/fixtures/bands.map"));
+    ASSERT_TRUE(LoadTestLevel(std::string(testSourceDir) + "/tests/render/fixtures/bands.map"));
     Map_BuildMapData(0, 0);
     ASSERT_EQ(numMapLayers, 2);
     EXPECT_EQ(mapLayers[0].top, 500);

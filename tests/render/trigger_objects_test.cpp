@@ -19,6 +19,7 @@
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/render/render_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -723,7 +724,7 @@ TEST_F(TriggerObjectsTest, AShadowEdgeOfAnySizeKeepsItsCornersInTheIntegerRange)
 
 TEST_F(TriggerObjectsTest, ALevelOfNumbersAtTheEndsOfTheirRangesBuildsAndDraws) {
     LoadTestWorld();
-    ASSERT_TRUE(LoadTestLevel(PLIXO_SOURCE_DIR "/tests/render/fixtures/extremes.map"));
+    ASSERT_TRUE(LoadTestLevel((std::string(testSourceDir) + "/tests/render/fixtures/extremes.map").c_str()));
     Map_BuildMapData(0, 0);
     EXPECT_EQ(mapLayers[0].top, INT32_MAX);
     DrawRecorder::Clear();

@@ -15,6 +15,7 @@
 #include "platform/gl/gl.h"
 #include "platform/sys/program.h"
 #include "platform/sys/sys.h"
+#include "tests/support/test_paths.h"
 #include "world/map.h"
 
 namespace fs = std::filesystem;
@@ -195,7 +196,7 @@ std::string SaveArtifact(const std::string& name) {
     glPixelStorei(GL_PACK_ALIGNMENT, 4);
     FIBITMAP* bitmap = FreeImage_ConvertFromRawBits(pixels.data(), width, height, width * 3, 24,
                                                     0xFF0000, 0x00FF00, 0x0000FF, FALSE);
-    std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+    std::string folder = std::string(testBinaryDir) + "/artifacts";
     fs::create_directories(folder);
     std::string path = folder + "/" + name + ".png";
     FreeImage_Save(FIF_PNG, bitmap, path.c_str(), 0);
@@ -277,8 +278,8 @@ void GlTest::InstallDemoData() {
     // The program's own data folder: "plixo2" or "data".
     std::string folder = SYS_DATA_FOLDER;
     folder.pop_back();
-    fs::copy(std::string(PLIXO_SOURCE_DIR) + "/content/" + folder, folder, options);
-    fs::copy(std::string(PLIXO_BINARY_DIR) + "/generated/" + folder, folder, options);
+    fs::copy(std::string(testSourceDir) + "/content/" + folder, folder, options);
+    fs::copy(std::string(testBinaryDir) + "/generated/" + folder, folder, options);
 }
 
 void GlTest::StartDemoGraphics() {

@@ -19,6 +19,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
@@ -55,9 +56,9 @@ protected:
         if (!getenv("DISPLAY")) {
             GTEST_SKIP() << "no display";
         }
-        fs::copy(PLIXO_SOURCE_DIR "/content", ".", fs::copy_options::recursive);
-        if (fs::exists(PLIXO_BINARY_DIR "/generated")) {
-            fs::copy(PLIXO_BINARY_DIR "/generated", ".",
+        fs::copy(fs::path(testSourceDir) / "content", ".", fs::copy_options::recursive);
+        if (fs::exists(fs::path(testBinaryDir) / "generated")) {
+            fs::copy(fs::path(testBinaryDir) / "generated", ".",
                      fs::copy_options::recursive | fs::copy_options::overwrite_existing);
         }
     }
@@ -83,7 +84,7 @@ protected:
                 unsetenv(name.c_str());
             }
             std::vector<char*> argv;
-            std::string program = std::string(PLIXO_BINARY_DIR "/") + programName;
+            std::string program = std::string(testBinaryDir) + "/" + programName;
             argv.push_back(program.data());
             std::vector<std::string> copies = arguments;
             for (std::string& argument : copies) {
@@ -450,7 +451,7 @@ protected:
             return;
         }
         FIBITMAP* bitmap = FreeImage_ConvertTo24Bits(loaded);
-        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+        std::string folder = std::string(testBinaryDir) + "/artifacts";
         fs::create_directories(folder);
         FreeImage_Save(FIF_PNG, bitmap, (folder + "/" + name + ".png").c_str(), 0);
         FreeImage_Unload(bitmap);

@@ -20,6 +20,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -84,8 +85,8 @@ void DispatchScriptLine(const char* line) {
 
 void AssembleRunFolder() {
     const auto options = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
-    fs::copy(fs::path(PLIXO_SOURCE_DIR) / "content", ".", options);
-    fs::path generated = fs::path(PLIXO_BINARY_DIR) / "generated";
+    fs::copy(fs::path(testSourceDir) / "content", ".", options);
+    fs::path generated = fs::path(testBinaryDir) / "generated";
     if (fs::exists(generated)) {
         fs::copy(generated, ".", options);
     }

@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/demo_content.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -24,7 +25,7 @@ namespace {
 class ContentLevelTest : public EngineTest {};
 
 TEST_F(ContentLevelTest, DemoLevelReadsCleanlyAndWritesBackUnchanged) {
-    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
+    std::string data = std::string(testSourceDir) + "/content/plixo2/";
     ASSERT_TRUE(LoadDemoScripts());
     EXPECT_EQ(CountAllWarnings(), 0) << ReadLog();
 
@@ -88,7 +89,7 @@ std::vector<std::string> SinglePlayerLevels(const std::string& data) {
 // sequence that loads the next level, the last to the end sequence, which
 // goes back to the title and loads no level.
 TEST_F(ContentLevelTest, TheLevelListChainsItsLevelsToTheEndSequence) {
-    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
+    std::string data = std::string(testSourceDir) + "/content/plixo2/";
     ASSERT_TRUE(LoadDemoScripts());
     std::vector<std::string> levels = SinglePlayerLevels(data);
     ASSERT_GE(levels.size(), 2u);
@@ -126,7 +127,7 @@ TEST_F(ContentLevelTest, TheLevelListChainsItsLevelsToTheEndSequence) {
 // they move slower, and each one nearer than the one before it at least as
 // fast, or the depth would read backwards.
 TEST_F(ContentLevelTest, DemoLayersMoveSlowerTheFartherTheyLie) {
-    std::string data = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/";
+    std::string data = std::string(testSourceDir) + "/content/plixo2/";
     ASSERT_TRUE(LoadDemoScripts());
     editActive = 1;
     ASSERT_TRUE(LoadTestLevel(data + "script/maps/Level_1.map"));

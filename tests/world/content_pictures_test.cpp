@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/sys/program.h"
+#include "tests/support/test_paths.h"
 
 namespace fs = std::filesystem;
 
@@ -33,8 +34,8 @@ const char* const kSequencePictureWord = "LAYER";
 // Where a picture is looked for: the game's content and the generated
 // pictures, as scripts/play lays them into the run folder.
 std::vector<fs::path> Roots() {
-    return {fs::path(PLIXO_SOURCE_DIR) / "content" / kDataFolder,
-            fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder};
+    return {fs::path(testSourceDir) / "content" / kDataFolder,
+            fs::path(testBinaryDir) / "generated" / kDataFolder};
 }
 
 bool PictureExists(const std::string& name) {
@@ -60,7 +61,7 @@ std::vector<std::string> Words(const std::string& line) {
 
 std::vector<fs::path> TextFiles(const std::string& folder) {
     std::vector<fs::path> files;
-    fs::path at = fs::path(PLIXO_SOURCE_DIR) / "content" / kDataFolder / folder;
+    fs::path at = fs::path(testSourceDir) / "content" / kDataFolder / folder;
     if (!fs::is_directory(at)) {
         return files;
     }
@@ -233,7 +234,7 @@ TEST(ContentPictures, EveryPictureTheDemoNamesIsThere) {
 }
 
 TEST(ContentPictures, NoSpriteIsALetteredBlock) {
-    fs::path sprites = fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder / "art" / "sprites";
+    fs::path sprites = fs::path(testBinaryDir) / "generated" / kDataFolder / "art" / "sprites";
     ASSERT_TRUE(fs::is_directory(sprites)) << sprites;
     int judged = 0;
     for (const auto& entry : fs::recursive_directory_iterator(sprites)) {
@@ -276,7 +277,7 @@ std::vector<ScreenBox> WordsOverTheHall(const fs::path& file) {
             if (w[5].find("button") != std::string::npos) {
                 continue;
             }
-            Pixels words = Load(fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder / kSequenceLayers /
+            Pixels words = Load(fs::path(testBinaryDir) / "generated" / kDataFolder / kSequenceLayers /
                                 (w[5] + ".tga"));
             EXPECT_GT(words.width, 0u) << w[5];
             int x = std::stoi(w[1]), y = std::stoi(w[2]);
@@ -292,7 +293,7 @@ std::vector<ScreenBox> WordsOverTheHall(const fs::path& file) {
 // The sequences write over the hall's ceiling and floor: behind the words
 // the hall stays dark, or its lights cross the letters.
 TEST(ContentPictures, TheHallStaysDarkBehindTheWordsOfItsSequences) {
-    Pixels hall = Load(fs::path(PLIXO_BINARY_DIR) / "generated" / kDataFolder / kSequenceLayers / "intro_hall.tga");
+    Pixels hall = Load(fs::path(testBinaryDir) / "generated" / kDataFolder / kSequenceLayers / "intro_hall.tga");
     ASSERT_EQ(hall.width, 800u);
     ASSERT_EQ(hall.height, 600u);
     int boxes = 0;

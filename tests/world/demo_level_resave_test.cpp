@@ -19,6 +19,7 @@
 #include "tests/first/support/demo_game.h"
 #else
 #include "tests/support/demo_content.h"
+#include "tests/support/test_paths.h"
 #endif
 
 namespace {
@@ -28,10 +29,10 @@ using DemoLevelResaveTest = EngineTest;
 TEST_F(DemoLevelResaveTest, EveryDemoLevelSavedUneditedIsWrittenBackByteForByte) {
 #if PLIXO_GAME == 1
     ASSERT_TRUE(LoadDemoGame());
-    const std::string folder = std::string(PLIXO_SOURCE_DIR) + "/content/data/script/maps/";
+    const std::string folder = std::string(testSourceDir) + "/content/data/script/maps/";
 #else
     ASSERT_TRUE(LoadDemoScripts());
-    const std::string folder = std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/maps/";
+    const std::string folder = std::string(testSourceDir) + "/content/plixo2/script/maps/";
 #endif
     Edit_Init();
     std::vector<std::string> levels;

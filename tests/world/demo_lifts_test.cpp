@@ -25,6 +25,7 @@
 #include "tests/first/support/demo_game.h"
 #else
 #include "tests/support/demo_content.h"
+#include "tests/support/test_paths.h"
 #endif
 
 namespace {
@@ -186,7 +187,7 @@ std::vector<float> WaitingPlaces(int32_t lift, int stop) {
 
 std::vector<std::string> DemoLevels() {
     std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(PLIXO_SOURCE_DIR) + kMapFolder)) {
+    for (const auto& entry : std::filesystem::directory_iterator(std::string(testSourceDir) + kMapFolder)) {
         if (entry.path().extension() == ".map") {
             levels.push_back(entry.path().stem().string());
         }

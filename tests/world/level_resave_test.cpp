@@ -14,6 +14,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -26,7 +27,7 @@ protected:
     // name, and the level read in one mode and saved as maps/<name>.map.
     std::string ReadAndSave(const std::string& path, bool editor, const std::string& name) {
         ResetEngineState();
-        snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", PLIXO_SOURCE_DIR);
+        snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", testSourceDir);
         Cfg_RegisterVariables();
         GL_BuildRotationTable();
         EXPECT_TRUE(Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY));

@@ -8,10 +8,11 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/text/text.h"
+#include "tests/support/test_paths.h"
 #include "world/map.h"
 
 std::string WorldFixture(const std::string& name) {
-    return std::string(PLIXO_SOURCE_DIR) + "/tests/world/fixtures/" + name;
+    return std::string(testSourceDir) + "/tests/world/fixtures/" + name;
 }
 
 void LoadTestWorld() {

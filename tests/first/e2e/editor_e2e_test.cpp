@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "tests/support/program_fixture.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
@@ -64,7 +65,7 @@ TEST_F(FirstEditorE2e, F6OpensTheDrawnEditorAndF6PlaysAgain) {
 
 TEST_F(FirstEditorE2e, SavingTheUneditedDemoLevelWritesItBackByteForByte) {
     const std::string path = "data/script/maps/Level_1-A.map";
-    const std::string original = ReadTextFile(std::string(PLIXO_SOURCE_DIR) + "/content/" + path);
+    const std::string original = ReadTextFile(std::string(testSourceDir) + "/content/" + path);
     ASSERT_FALSE(original.empty());
     X11Probe probe;
     unsigned long window = StartInEditor(probe, "Level_1-A");

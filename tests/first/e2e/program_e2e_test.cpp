@@ -13,6 +13,7 @@
 #include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
 #include "tests/support/stderr_run.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
 
@@ -112,7 +113,7 @@ TEST_F(FirstProgramE2e, AMissingLevelIsReportedOnceAndTheTitleFollows) {
 // Started without a display the program ends at once, with a failure status
 // and the reason on standard error as well as in its log.
 TEST_F(FirstProgramE2e, WithoutADisplayTheStartFailsAndSaysSo) {
-    int status = RunWithStderr(PLIXO_BINARY_DIR "/plixo", {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
+    int status = RunWithStderr((std::string(testBinaryDir) + "/plixo").c_str(), {"DISPLAY", "WAYLAND_DISPLAY"}, "stderr.txt",
                                kProgramPatience);
     EXPECT_NE(status, 0);
     EXPECT_NE(status, -1);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "tests/support/targa_bitmap.h"
+#include "tests/support/test_paths.h"
 
 // A screenshot's pixel (x, y) counted from the lower left, as red, green
 // and blue; the picture is also kept for a person to look at.
@@ -18,7 +19,7 @@ struct ScreenshotPixels {
         return FreeImage_GetScanLine(shot.Get(), y)[x * 3 + channel];
     }
     void Keep(const std::string& name) const {
-        std::string folder = std::string(PLIXO_BINARY_DIR) + "/artifacts";
+        std::string folder = std::string(testBinaryDir) + "/artifacts";
         std::filesystem::create_directories(folder);
         FreeImage_Save(FIF_PNG, shot.Get(), (folder + "/" + name + ".png").c_str(), 0);
     }

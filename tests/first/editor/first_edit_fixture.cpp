@@ -7,6 +7,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/text/text.h"
+#include "tests/support/test_paths.h"
 #include "world/map.h"
 
 const char* const kFirstEditorLevel =
@@ -30,7 +31,7 @@ void FirstEditorTest::SetUp() {
     for (float& width : glFontWidths) {
         width = 16.0f;
     }
-    std::string strings = std::string(PLIXO_SOURCE_DIR) + "/content/data/script/gui/editor.txt";
+    std::string strings = std::string(testSourceDir) + "/content/data/script/gui/editor.txt";
     ASSERT_TRUE(Script_Load(strings.c_str(), SCRIPT_PLAIN));
     WriteLevel("edit", kFirstEditorLevel);
     Edit_Init();

@@ -16,6 +16,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/support/level_fixture.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -25,7 +26,7 @@ using ::testing::Not;
 
 namespace {
 
-const std::string kFixtures = PLIXO_SOURCE_DIR "/tests/first/world/fixtures/";
+const std::string kFixtures = std::string(testSourceDir) + "/tests/first/world/fixtures/";
 
 class FirstLevelFileTest : public EngineTest {
 protected:

@@ -7,6 +7,7 @@
 #include "platform/challenge/challenge.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 
 using ::testing::HasSubstr;
@@ -304,7 +305,7 @@ TEST_F(ChallengeTest, FoundProgressFilesSettleAfterOneSave) {
     // database up to the first PLIXO_END line (or all of it), the progress
     // file after it.
     // The progress file written from them reads back to the same file.
-    std::string folder = std::string(PLIXO_SOURCE_DIR) + "/tests/platform/challenge/fixtures/";
+    std::string folder = std::string(testSourceDir) + "/tests/platform/challenge/fixtures/";
     for (const char* name : {"resave_duplicate_unlockable.txt"}) {
         std::string input = ReadTextFile(folder + name);
         size_t end = input.find("\nPLIXO_END");

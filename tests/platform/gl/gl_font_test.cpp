@@ -9,6 +9,7 @@
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/support/gl_fixture.h"
+#include "tests/support/test_paths.h"
 
 namespace {
 
@@ -88,9 +89,9 @@ std::vector<std::string> FontRows(const std::string& path) {
 
 TEST(DemoFont, TheScriptRowsMatchTheGeneratedPicture) {
     std::vector<std::string> script =
-        FontRows(std::string(PLIXO_SOURCE_DIR) + "/content/plixo2/script/game/graphics.txt");
+        FontRows(std::string(testSourceDir) + "/content/plixo2/script/game/graphics.txt");
     std::vector<std::string> generated =
-        FontRows(std::string(PLIXO_BINARY_DIR) + "/generated/font_widths.txt");
+        FontRows(std::string(testBinaryDir) + "/generated/font_widths.txt");
     EXPECT_EQ(script.size(), 16u);
     EXPECT_EQ(script, generated);
 }

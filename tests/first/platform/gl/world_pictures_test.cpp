@@ -7,12 +7,14 @@
 #include <cstdio>
 #include <string>
 
+#include "tests/support/test_paths.h"
+
 namespace {
 
 std::string FramePath(const char* name, int frame) {
     char file[64];
     snprintf(file, sizeof(file), "_%02d.tga", frame);
-    return std::string(PLIXO_BINARY_DIR) + "/generated/data/art/sprites/world/" + name + file;
+    return std::string(testBinaryDir) + "/generated/data/art/sprites/world/" + name + file;
 }
 
 // A sprite's frames run from _00 to the first missing number.
