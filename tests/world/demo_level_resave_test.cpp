@@ -13,13 +13,13 @@
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/text/text.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #if PLIXO_GAME == 1
 #include "tests/first/support/demo_game.h"
 #else
 #include "tests/support/demo_content.h"
-#include "tests/support/test_paths.h"
 #endif
 
 namespace {

@@ -19,13 +19,13 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #if PLIXO_GAME == 1
 #include "tests/first/support/demo_game.h"
 #else
 #include "tests/support/demo_content.h"
-#include "tests/support/test_paths.h"
 #endif
 
 namespace {
