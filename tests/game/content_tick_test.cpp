@@ -19,6 +19,7 @@
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/demo_content.h"
@@ -617,6 +618,62 @@ TEST_F(ContentTickTest, EachChapterGivesItsPlayerTheFirstSecondsInPeace) {
         EXPECT_EQ(players[0].health, health);
     }
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace
+
+namespace {
+
+// The Rooftops gunner and hound hold the high roof: a player who stands up
+// to their bursts and bites on Normal is hurt but stays on the roof, not
+// thrown off it back into the lift's pit or beyond.
+TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRoof) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    ASSERT_TRUE(Map_Load("Level_2", false, false, true, false));
+    sysStartRequest = 0;
+    ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+    ASSERT_EQ(gameSkill, 1);
+    const int32_t gunnerDef = G_EntityIndex("gunner");
+    int32_t gunner = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (entities[i].def == gunnerDef) {
+            gunner = i;
+        }
+    }
+    ASSERT_GE(gunner, 0);
+    // The roof the lift rises to, and the edge above the pit.
+    const float roof = 300.0f, edge = 1764.0f;
+    const float xs[] = {1800.0f, 1900.0f, 2000.0f, 2100.0f, 2200.0f};
+    float westmost = 99999.0f, lowest = 99999.0f;
+    int32_t hurt = 0;
+    for (float x : xs) {
+        SCOPED_TRACE("standing at x " + std::to_string((int)x));
+        Entity& p = players[0];
+        p.x = x;
+        p.y = roof + p.width + 2.0f;
+        p.velocityX = p.velocityY = 0.0f;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(x);
+        // Five seconds of its bursts: the player is kept alive to take them.
+        for (int k = 0; k < 5000 / 16; k++) {
+            if (p.health < 100) {
+                hurt++;
+                p.health = 100;
+            }
+            // The enemies fire at what the camera shows.
+            G_CameraFollow(p, true);
+            RunWorldTick(16);
+            westmost = std::min(westmost, p.x);
+            if (p.onGround) {
+                lowest = std::min(lowest, p.y - p.width);
+            }
+        }
+    }
+    EXPECT_GT(hurt, 0) << "the roof's enemies hit the player";
+    EXPECT_GE(westmost, edge) << "a hit threw the player off the roof";
+    EXPECT_GE(lowest, roof - 2.0f);
 }
 
 }  // namespace
