@@ -470,7 +470,6 @@ std::vector<int32_t> NewGameRows(int32_t list) {
             return ::testing::AssertionFailure() << script << " did not load";
         }
     }
-    Challenge_Init();
     sysBooting = 0;
     sysChallengesOn = 1;
     return ::testing::AssertionSuccess();

@@ -175,15 +175,17 @@ TEST_F(SaveTest, LabelsNameTheSectionAndDatesKeepTheirYearInRange) {
 
     // A level the New Game page lists goes by its chapter's name there, in
     // either list; a label the slot list could not show keeps the level's.
+    // The rows hold their labels as glyphs, as the list's reader keeps them.
     auto addRow = [](int32_t list, const char* map, const char* label) {
         GuiList& l = guiLists[list];
         Str_Copy(l.maps[l.count], map, sizeof(l.maps[l.count]));
         Str_Copy(l.labels[l.count], label, sizeof(l.labels[l.count]));
+        GL_TextToGlyphs(l.labels[l.count]);
         l.count++;
     };
     addRow(0, "Level_1", "Chapter_1:_The_Street");
     addRow(1, "Coop_2b", "Chapter_2:_Rooftops");
-    addRow(0, "Odd_3", "Chapter_3\x81");
+    addRow(0, "Odd_3", "Chapter_3_\xc3\xa9t\xc3\xa9");
     const Case listed[] = {{"Level_1", "Chapter_1:_The_Street"},
                            {"Coop_2b", "Chapter_2:_Rooftops"},
                            {"Odd_3", "Odd_3"},

@@ -22,24 +22,29 @@ const char* LevelWord(const SaveState& state) {
     return state.level[0] ? state.level : "new";
 }
 
-// The label of the New Game page's row that starts the level, nullptr when
-// no list names it. Only a label of plain letters is taken: the slot list
-// shows any other byte escaped.
-const char* ListedLabel(const char* level) {
+// The label of the New Game page's row that starts the level, as a save
+// line's word (blanks as underscores); false when no list names the level.
+// The rows hold glyphs: a label with any glyph past plain letters is not
+// taken, as the slot list would show it escaped.
+bool ListedLabel(char* out, size_t size, const char* level) {
     for (const GuiList& list : guiLists) {
         for (int32_t row = 0; row < list.count && row < GUI_LIST_ROWS; row++) {
             if (strcmp(list.maps[row], level) != 0 || !list.labels[row][0]) {
                 continue;
             }
             for (const char* c = list.labels[row]; *c; c++) {
-                if ((unsigned char)*c <= ' ' || (unsigned char)*c >= 127) {
-                    return nullptr;
+                if ((unsigned char)*c < ' ' || (unsigned char)*c >= 127) {
+                    return false;
                 }
             }
-            return list.labels[row];
+            Str_Copy(out, list.labels[row], size);
+            for (char* c = out; *c; c++) {
+                *c = *c == ' ' ? '_' : *c;
+            }
+            return true;
         }
     }
-    return nullptr;
+    return false;
 }
 
 }  // namespace
@@ -50,9 +55,7 @@ void Save_SlotPath(char* out, size_t size, int32_t slot) {
 
 void Save_LevelLabel(char* out, size_t size, const char* level) {
     // A chapter is known by the name the New Game page gives it.
-    const char* listed = ListedLabel(level);
-    if (listed) {
-        Str_Copy(out, listed, size);
+    if (ListedLabel(out, size, level)) {
         return;
     }
     size_t length = strlen(level);
