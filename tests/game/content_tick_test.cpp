@@ -8,21 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "render/render.h"
 #include "tests/game/game_test_support.h"
 #include "tests/game/move_test_support.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+#include "world/save.h"
 
 namespace {
 
@@ -445,6 +449,131 @@ TEST_F(ContentTickTest, TheDemoGameRunsItsLevelsThroughTheirSequencesToTheEnd) {
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
 }
 
+// The kinds of the New Game page's rows, open or locked, as the menu would
+// list them now.
+std::vector<int32_t> NewGameRows(int32_t list) {
+    numGuiItems = 0;
+    GUI_BuildLevelList(list);
+    std::vector<int32_t> kinds;
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        kinds.push_back(guiItems[i].kind);
+    }
+    numGuiItems = 0;
+    return kinds;
+}
+
+// The demo's menu texts and level lists, with progress counting as in a
+// game played without cheats.
+::testing::AssertionResult LoadDemoProgress() {
+    for (const char* script : {"script/gui/gui_sequences.txt", "script/gui/gui_levels.txt"}) {
+        if (!Script_Load(script, SCRIPT_DATA)) {
+            return ::testing::AssertionFailure() << script << " did not load";
+        }
+    }
+    sysBooting = 0;
+    sysChallengesOn = 1;
+    return ::testing::AssertionSuccess();
+}
+
+// Each chapter, finished through its exit, counts as done at once: its
+// achievement is earned and kept in the progress file, and the New Game
+// page opens the next chapter, for one player and for two.
+TEST_F(ContentTickTest, EachFinishedChapterOpensTheNextOnTheNewGamePage) {
+    ASSERT_TRUE(LoadDemoLevel("Level_1"));
+    ASSERT_TRUE(LoadDemoProgress());
+    ASSERT_EQ(guiLists[0].count, 3);
+    const int32_t open = GUI_KIND_LIST_OPTION, locked = GUI_KIND_DIM;
+    for (int32_t list : {0, 1}) {
+        EXPECT_EQ(NewGameRows(list), (std::vector<int32_t>{open, locked, locked}));
+    }
+    const std::string progress = std::string("user/") + sysUserName + "." + sysGameWord;
+    const struct {
+        const char* level;
+        std::vector<int32_t> rows;  // the New Game page once it is done
+    } chapters[] = {
+        {"Level_1", {open, open, locked}},
+        {"Level_2", {open, open, open}},
+        {"Level_3", {open, open, open}},
+    };
+    RunWorldTick(16);
+    for (int32_t k = 0; k < 3; k++) {
+        SCOPED_TRACE(chapters[k].level);
+        ASSERT_STREQ(mapName, chapters[k].level) << ReadLog();
+        EXPECT_FALSE(Challenge_IsUnlocked(k));
+        gameLevelEnding = 1;
+        gameLevelEndTime = gameClocks[CLOCK_REAL];
+        ASSERT_TRUE(TickUntil([] { return seqActive == 1; }, 1000));
+        std::string variable = "_x_cp" + std::to_string(k + 1);
+        EXPECT_TRUE(Challenge_IsUnlocked(k));
+        EXPECT_EQ(Cfg_GetInt(variable.c_str()), 1);
+        EXPECT_NE(ReadTextFile(progress).find("CVAR " + variable + " 1\n"), std::string::npos)
+            << "the progress file keeps " << variable;
+        for (int32_t list : {0, 1}) {
+            EXPECT_EQ(NewGameRows(list), chapters[k].rows) << "list " << list;
+        }
+        // Only this chapter: the ones after it wait for their own ends.
+        for (int32_t later = k + 1; later < 3; later++) {
+            EXPECT_FALSE(Challenge_IsUnlocked(later));
+        }
+        if (k < 2) {
+            ASSERT_TRUE(TickUntil([] { return seqActive == 0; }, 2000));
+            RunWorldTick(16);
+        }
+    }
+}
+
+// Co-op from Chapter 1 as the menu starts it, and a two-player game saved
+// on it and loaded again: the story's two parts play, then the first level
+// with both players; the co-op game then runs on through every level, and
+// its chapters count as finished in co-op.
+TEST_F(ContentTickTest, ACoopGameFromChapterOneReachesTheLevelAndPlaysOnToTheEnd) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(LoadDemoProgress());
+    ASSERT_GT(guiLists[1].count, 0);
+    ASSERT_STREQ(guiLists[1].maps[0], "Level_1");
+    auto playing = [] { return seqActive == 0 && gameLevelStartPending == 0; };
+
+    // The menu's co-op game on the list's first row.
+    ASSERT_TRUE(Map_SetNextLevel(guiLists[1].maps[0]));
+    GUI_StartNewGame(2, false, true, true);
+    ASSERT_EQ(seqActive, 1);
+    ASSERT_TRUE(TickUntil(playing, 3000)) << ReadLog();
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_EQ(numPlayers, 2);
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 0) << ReadLog();
+
+    // Saved there and loaded from the menu.
+    ASSERT_TRUE(Save_Save(1, 0));
+    GUI_StartNewGame(1, false, false, true);
+    ASSERT_EQ(numPlayers, 1);
+    guiActive = 1;
+    GUI_LoadSavedGame(1);
+    EXPECT_EQ(numPlayers, 2);
+    ASSERT_TRUE(TickUntil(playing, 3000)) << ReadLog();
+    EXPECT_STREQ(mapName, "Level_1");
+    EXPECT_EQ(numPlayers, 2);
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 0) << ReadLog();
+
+    // On through the levels, each left through its exit.
+    for (const char* level : {"Level_1", "Level_2", "Level_3"}) {
+        SCOPED_TRACE(level);
+        ASSERT_STREQ(mapName, level) << ReadLog();
+        ASSERT_EQ(numPlayers, 2);
+        gameLevelEnding = 1;
+        gameLevelEndTime = gameClocks[CLOCK_REAL];
+        ASSERT_TRUE(TickUntil([] { return seqActive == 1; }, 1000));
+        if (strcmp(level, "Level_3") != 0) {
+            ASSERT_TRUE(TickUntil([level] { return seqActive == 0 && strcmp(mapName, level) != 0; }, 2000));
+            RunWorldTick(16);
+        }
+    }
+    EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 0) << ReadLog();
+    for (int32_t chapter = 0; chapter < 3; chapter++) {
+        EXPECT_EQ(challengeCoopFlags[chapter], 1) << chapter;
+    }
+    EXPECT_TRUE(Challenge_IsUnlocked(Challenge_Index("_x_duo")));
+}
+
 }  // namespace
 
 namespace {
@@ -488,6 +617,62 @@ TEST_F(ContentTickTest, EachChapterGivesItsPlayerTheFirstSecondsInPeace) {
         EXPECT_EQ(players[0].health, health);
     }
     EXPECT_EQ(CountWarningsBesideGlAndSound(), 0) << ReadLog();
+}
+
+}  // namespace
+
+namespace {
+
+// The Rooftops gunner and hound hold the high roof: a player who stands up
+// to their bursts and bites on Normal is hurt but stays on the roof, not
+// thrown off it back into the lift's pit or beyond.
+TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRoof) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    ASSERT_TRUE(Map_Load("Level_2", false, false, true, false));
+    sysStartRequest = 0;
+    ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+    ASSERT_EQ(gameSkill, 1);
+    const int32_t gunnerDef = G_EntityIndex("gunner");
+    int32_t gunner = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (entities[i].def == gunnerDef) {
+            gunner = i;
+        }
+    }
+    ASSERT_GE(gunner, 0);
+    // The roof the lift rises to, and the edge above the pit.
+    const float roof = 300.0f, edge = 1764.0f;
+    const float xs[] = {1800.0f, 1900.0f, 2000.0f, 2100.0f, 2200.0f};
+    float westmost = 99999.0f, lowest = 99999.0f;
+    int32_t hurt = 0;
+    for (float x : xs) {
+        SCOPED_TRACE("standing at x " + std::to_string((int)x));
+        Entity& p = players[0];
+        p.x = x;
+        p.y = roof + p.width + 2.0f;
+        p.velocityX = p.velocityY = 0.0f;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(x);
+        // Five seconds of its bursts: the player is kept alive to take them.
+        for (int k = 0; k < 5000 / 16; k++) {
+            if (p.health < 100) {
+                hurt++;
+                p.health = 100;
+            }
+            // The enemies fire at what the camera shows.
+            G_CameraFollow(p, true);
+            RunWorldTick(16);
+            westmost = std::min(westmost, p.x);
+            if (p.onGround) {
+                lowest = std::min(lowest, p.y - p.width);
+            }
+        }
+    }
+    EXPECT_GT(hurt, 0) << "the roof's enemies hit the player";
+    EXPECT_GE(westmost, edge) << "a hit threw the player off the roof";
+    EXPECT_GE(lowest, roof - 2.0f);
 }
 
 }  // namespace

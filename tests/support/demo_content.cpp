@@ -3,6 +3,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "tests/game/game_test_support.h"
@@ -12,6 +13,8 @@
 ::testing::AssertionResult LoadDemoScripts() {
     AssembleRunFolder();
     Cfg_RegisterVariables();
+    // The chapters' variables, which the sequences between levels set.
+    Challenge_Init();
     GL_BuildRotationTable();
     GL_BuildTextureTable();
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {

@@ -4,8 +4,9 @@
 
 #include <gtest/gtest.h>
 
-// Assembles the run folder, registers the variables and reads the demo's
-// game scripts as the game does at start, then builds the trigger types.
+// Assembles the run folder, registers the variables and the challenges and
+// reads the demo's game scripts as the game does at start, then builds the
+// trigger types.
 // Fails when the main game script cannot be read.
 ::testing::AssertionResult LoadDemoScripts();
 // The level that keeps the scenes the tests need side by side (every kind

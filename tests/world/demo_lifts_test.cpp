@@ -2,7 +2,9 @@
 // resting at one of its stops, a player standing at the other presses the
 // use key, and the lift arrives where the player is. A player who is pushed
 // back down into a lift's pit after riding it up must be able to call it
-// down again, or the level traps them until every life is lost.
+// down again, or the level traps them until every life is lost. A lift
+// called down into its pit leaves the player on it, free to ride it up or
+// walk away, and a raised lift is left on foot onto its landings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -196,6 +198,57 @@ std::vector<std::string> DemoLevels() {
     return levels;
 }
 
+// Holds a key down until done or for the frames given, then lets it go.
+template <typename Done>
+void HoldUntil(int32_t key, Done done, int frames) {
+    inputKeys[key] = 1;
+    FramesUntil(done, frames);
+    inputKeys[key] = 0;
+}
+
+// Starts a demo level for the lifts: the bindings loaded, the start run
+// its course, nobody fighting or spawning.
+::testing::AssertionResult StartQuietLevel(const std::string& level) {
+    ::testing::AssertionResult started = StartLevel(level);
+    if (!started) {
+        return started;
+    }
+    Input_LoadBindings();
+    memset(inputKeys, 0, sizeof(inputKeys));
+    if (!FramesUntil([] { return gameLevelStartPending == 0; }, 200)) {
+        return ::testing::AssertionFailure() << level << " never started";
+    }
+    // What the start sets going (a switch that sends a lift up after a
+    // delay, a camera focus) has run its course.
+    for (int k = 0; k < 250; k++) {
+        Frame();
+    }
+    sysLobotomy = 1;
+    return ::testing::AssertionSuccess();
+}
+
+// Each lift of each demo level, sent up to its top stop first, handed to
+// what is tried with it.
+template <typename Try>
+void ForEachRaisedDemoLift(Try tryLift) {
+    for (const std::string& level : DemoLevels()) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(StartQuietLevel(level));
+        for (int32_t lift = 0; lift < numMapTriggers; lift++) {
+            if (mapTriggers[lift].type != TRIGGER_ELEVATOR) {
+                continue;
+            }
+            SCOPED_TRACE("the lift at x " + std::to_string(mapTriggers[lift].xMin));
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kBottom || LiftState(lift) == kTop; }, 4000));
+            if (LiftState(lift) == kBottom) {
+                ASSERT_TRUE(RideAway(lift));
+            }
+            tryLift(lift);
+        }
+        sysLobotomy = 0;
+    }
+}
+
 using DemoLiftsTest = EngineTest;
 
 TEST_F(DemoLiftsTest, EveryLiftComesToAPlayerCallingItAtEitherStop) {
@@ -254,6 +307,99 @@ TEST_F(DemoLiftsTest, EveryLiftComesToAPlayerCallingItAtEitherStop) {
         sysLobotomy = 0;
     }
     EXPECT_GT(lifts, 0) << "the demo has lifts to try";
+}
+
+// A player who walked into a lift's pit while the lift was up and called it
+// down is where the lift stops: it must be able to ride it up with the use
+// key, and to walk out of the pit again, without a jump.
+TEST_F(DemoLiftsTest, ALiftCalledFromItsPitLeavesThePlayerFreeToRideOrWalkAway) {
+    int pits = 0;
+    ForEachRaisedDemoLift([&](int32_t lift) {
+        // A pit: the floor under the raised lift lies below its lowest
+        // stop, so that the lift comes down into a player waiting there.
+        if (WaitingPlaces(lift, kBottom).empty() ||
+            players[0].y - players[0].width >= StopY(lift, kBottom) - 1.0f) {
+            return;
+        }
+        pits++;
+        const float centre = CentreX(lift);
+        const float xMin = (float)mapTriggers[lift].xMin;
+        const float xMax = (float)mapTriggers[lift].xMax;
+        const float pitFloor = players[0].y - players[0].width;
+        for (const char* then : {"walks away", "rides up"}) {
+            SCOPED_TRACE(then);
+            if (LiftState(lift) == kBottom) {
+                ASSERT_TRUE(RideAway(lift));
+            }
+            ASSERT_TRUE(StandAt(centre, pitFloor));
+            ASSERT_TRUE(UseAndWaitForLift(lift, kBottom));
+            // The lift settles; the player stands on what it stops at.
+            for (int k = 0; k < 30; k++) {
+                Frame();
+            }
+            const float startX = players[0].x;
+            const float startY = players[0].y;
+            if (strcmp(then, "rides up") == 0) {
+                EXPECT_TRUE(UseAndWaitForLift(lift, kTop))
+                    << "the use key from (" << startX << ", " << startY << ") did not send the lift up";
+                for (int k = 0; k < 30; k++) {
+                    Frame();
+                }
+                EXPECT_NEAR(players[0].y - players[0].width, StopY(lift, kTop), 2.0f)
+                    << "the player stayed behind at (" << players[0].x << ", " << players[0].y << ")";
+                continue;
+            }
+            // Out of the pit to one side or the other, as far as a walk of
+            // a second and a half takes it.
+            auto outside = [&] { return players[0].x < xMin - 8.0f || players[0].x > xMax + 8.0f; };
+            bool out = false;
+            for (int32_t control : {CONTROL_LEFT, CONTROL_RIGHT}) {
+                players[0].x = startX;
+                players[0].y = startY;
+                StopPlayer(players[0]);
+                HoldUntil(inputBindings[control], outside, 90);
+                if (outside()) {
+                    out = true;
+                    break;
+                }
+            }
+            EXPECT_TRUE(out) << "the player at (" << startX << ", " << startY
+                             << ") walked neither way out of the pit; it ends at (" << players[0].x << ", "
+                             << players[0].y << ")";
+        }
+    });
+#if PLIXO_GAME == 2
+    // The first game's lifts are called from beside their shafts.
+    EXPECT_GT(pits, 0) << "the demo has lifts with a pit to call them from";
+#else
+    (void)pits;
+#endif
+}
+
+// A player carried up walks off the lift onto the landing beside its top,
+// as onto the roof from the raised lift, without a jump.
+TEST_F(DemoLiftsTest, APlayerWalksFromARaisedLiftOntoEachLanding) {
+    int landings = 0;
+    ForEachRaisedDemoLift([&](int32_t lift) {
+        const float top = StopY(lift, kTop);
+        for (float landing : WaitingPlaces(lift, kTop)) {
+            SCOPED_TRACE("the landing at x " + std::to_string((int)landing));
+            landings++;
+            ASSERT_TRUE(StandAt(CentreX(lift), top));
+            int32_t control = landing < CentreX(lift) ? CONTROL_LEFT : CONTROL_RIGHT;
+            // Off the lift's span, its whole body on the landing.
+            auto there = [&] {
+                const Trigger& t = mapTriggers[lift];
+                float x = players[0].x;
+                return control == CONTROL_LEFT ? x < (float)t.xMin - players[0].width
+                                               : x > (float)t.xMax + players[0].width;
+            };
+            HoldUntil(inputBindings[control], there, 120);
+            EXPECT_TRUE(there()) << "the walk ends at (" << players[0].x << ", " << players[0].y << ")";
+            EXPECT_NEAR(players[0].y - players[0].width, top, 2.0f);
+        }
+    });
+    EXPECT_GT(landings, 0);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
@@ -171,6 +172,36 @@ TEST_F(SaveTest, LabelsNameTheSectionAndDatesKeepTheirYearInRange) {
         Save_LevelLabel(label, sizeof(label), c.level);
         EXPECT_STREQ(label, c.label) << c.level;
     }
+
+    // A level the New Game page lists goes by its chapter's name there, in
+    // either list; a label the slot list could not show keeps the level's.
+    // The rows hold their labels as glyphs, as the list's reader keeps them.
+    auto addRow = [](int32_t list, const char* map, const char* label) {
+        GuiList& l = guiLists[list];
+        Str_Copy(l.maps[l.count], map, sizeof(l.maps[l.count]));
+        Str_Copy(l.labels[l.count], label, sizeof(l.labels[l.count]));
+        GL_TextToGlyphs(l.labels[l.count]);
+        l.count++;
+    };
+    addRow(0, "Level_1", "Chapter_1:_The_Street");
+    addRow(1, "Coop_2b", "Chapter_2:_Rooftops");
+    addRow(0, "Odd_3", "Chapter_3_\xc3\xa9t\xc3\xa9");
+    const Case listed[] = {{"Level_1", "Chapter_1:_The_Street"},
+                           {"Coop_2b", "Chapter_2:_Rooftops"},
+                           {"Odd_3", "Odd_3"},
+                           {"Level_4b", "Level_4,_Section_B"}};
+    for (const Case& c : listed) {
+        char label[160];
+        Save_LevelLabel(label, sizeof(label), c.level);
+        EXPECT_STREQ(label, c.label) << c.level;
+    }
+    // As the load page lists the autosave.
+    snprintf(mapName, sizeof(mapName), "Level_1");
+    Save_StoreCheckpoint(1);
+    ASSERT_TRUE(Save_Save(SAVE_AUTOSAVE_SLOT, 1));
+    char shown[MAP_TEXT_LENGTH];
+    Save_SlotDescription(shown, SAVE_AUTOSAVE_SLOT);
+    EXPECT_STREQ(shown, "Chapter 1: The Street");
 
     struct Year {
         int year;

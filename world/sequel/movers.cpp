@@ -5,6 +5,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -218,6 +219,26 @@ void MoveDoor(int32_t index, TriggerObject* o, const Step& s) {
     cap->open = 1;
 }
 
+// A lift that comes to rest in a standing player (one that called it down
+// into its pit, or waits on a floor flush with its stop) takes the player
+// on. Left with the lift's line through its legs, the player could neither
+// use the lift, which it does not stand on, nor walk out of the pit.
+void TakeOnPlayers(int32_t line) {
+    const Linedef& l = mapLinedefs[line];
+    for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+        Entity& e = players[p];
+        if (e.health <= 0 || !e.onGround || e.groundLinedef == line || e.x < l.x1 || e.x > l.x2) {
+            continue;
+        }
+        float feet = e.y - e.width;
+        if (feet > l.y1 + 1.0f || G_EntityTop(e) <= l.y1) {
+            continue;
+        }
+        e = G_SetGround(e, line);
+        e.y = l.y1 + e.width - 1.0f;
+    }
+}
+
 void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
     Trigger* t = &mapTriggers[index];
     if ((o->state != OBJECT_STATE_RISING && o->state != OBJECT_STATE_FALLING) || !OwnsLines(*o, 1)) {
@@ -238,6 +259,9 @@ void MoveLift(int32_t index, TriggerObject* o, const Step& s) {
             G_TriggerSound(SND_WORLD_ELEVATOR_OFF, t->centerX, stop);
         }
         t->entity.timers[TIMER_MOVED] = s.now;
+        if (!cycle && !seqActive) {
+            TakeOnPlayers(o->firstLinedef);
+        }
     }
     SaveEnds(o->firstLinedef, 1, -1);
     t->timer1 = s.now + 110;

@@ -100,7 +100,9 @@ SaveState Save_FileRead(const char* path);
 void Save_ObjectWrite(const SaveState& state, int32_t player, FILE* file);
 // Reads the block of a "SAVEOBJECT <player>" line up to its END.
 SaveState Save_ObjectRead(SaveState state, const char* line, FILE* file);
-// The slot list's name of a level: "Lab_3b" becomes "Lab_3,_Section_B".
+// The slot list's name of a level: the label of the New Game page's row
+// that starts it, else the level's name, where "Lab_3b" becomes
+// "Lab_3,_Section_B".
 void Save_LevelLabel(char* out, size_t size, const char* level);
 // The local time as "2024/03/07__09:05" (year clamped to 2010..9999).
 void Save_DateText(char* out, size_t size);

@@ -3,6 +3,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "frontend/gui.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/os/os.h"
@@ -21,6 +22,31 @@ const char* LevelWord(const SaveState& state) {
     return state.level[0] ? state.level : "new";
 }
 
+// The label of the New Game page's row that starts the level, as a save
+// line's word (blanks as underscores); false when no list names the level.
+// The rows hold glyphs: a label with any glyph past plain letters is not
+// taken, as the slot list would show it escaped.
+bool ListedLabel(char* out, size_t size, const char* level) {
+    for (const GuiList& list : guiLists) {
+        for (int32_t row = 0; row < list.count && row < GUI_LIST_ROWS; row++) {
+            if (strcmp(list.maps[row], level) != 0 || !list.labels[row][0]) {
+                continue;
+            }
+            for (const char* c = list.labels[row]; *c; c++) {
+                if ((unsigned char)*c < ' ' || (unsigned char)*c >= 127) {
+                    return false;
+                }
+            }
+            Str_Copy(out, list.labels[row], size);
+            for (char* c = out; *c; c++) {
+                *c = *c == ' ' ? '_' : *c;
+            }
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void Save_SlotPath(char* out, size_t size, int32_t slot) {
@@ -28,6 +54,10 @@ void Save_SlotPath(char* out, size_t size, int32_t slot) {
 }
 
 void Save_LevelLabel(char* out, size_t size, const char* level) {
+    // A chapter is known by the name the New Game page gives it.
+    if (ListedLabel(out, size, level)) {
+        return;
+    }
     size_t length = strlen(level);
     if (length >= 3 && isdigit((unsigned char)level[length - 2]) && !isdigit((unsigned char)level[length - 1])) {
         snprintf(out, size, "%.*s,_Section_%c", (int)(length - 1), level, toupper((unsigned char)level[length - 1]));
