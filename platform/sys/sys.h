@@ -130,6 +130,14 @@ extern int32_t vidViewportY;
 
 // Reads the video variables into the video state and places the viewport.
 void Sys_ReadVideoCvars();
+// The 800 x 600 virtual screen in the middle of the window.
+void Sys_PlaceViewport();
+// A window (not an exclusive full-screen mode, which takes one of the
+// display's own sizes or is refused) larger than the display it opens on
+// would cost more to draw the larger it is, and show nothing more: its
+// size is held to the display's with the "Setting out of range" warning
+// naming the side's variable, which keeps its value for a larger display.
+void Sys_HoldWindowToDisplay(const char* reporter);
 // Creates the window in the mode of the video variables.
 bool Sys_CreateWindow();
 // Applies the video variables to the existing window; game thread.
