@@ -22,8 +22,14 @@ extern uint8_t sysLogStarted;
 // Appends one formatted line to "user/log.<program word>.txt". A line that
 // keeps coming (again within a second, more than a few times) is counted
 // instead; the count is written as "<line> [N more like it]" once a second,
-// and before any other line.
+// and before any other line. Whatever the lines, the log says a few a
+// second once past a burst (a start's and level loads' lines fit in it):
+// lines past that are left out, and "[N lines left out]" is written once a
+// second, before a new line after a quiet second, and by Sys_FlushLog.
 void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes the counts and the lines left out that are still to be written:
+// the session's end.
+void Sys_FlushLog();
 
 // An error: a marked block in the log and, unless fatal, an on-screen notice.
 // The fatal form releases the pointer and closes the window; the caller then
