@@ -4,6 +4,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/cfg/cfg_defaults.cpp
     platform/cfg/cfg_files.cpp
     platform/cfg/cfg_init.cpp
+    platform/cfg/cfg_ranges.cpp
     platform/cfg/cfg_user.cpp
     platform/cfg/cfg_vars.cpp
     platform/cfg/cfg_video.cpp

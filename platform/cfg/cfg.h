@@ -68,8 +68,24 @@ void Cfg_Set(const char* name, int32_t integer, const char* string);
 uint8_t Cfg_IsString(const char* name);
 
 // The "CVAR <name> <value>" line of every text file and of each
-// command-line item.
+// command-line item. A numeric value outside its setting's range is held
+// to it (Cfg_HoldInRange).
 void Cfg_ParseCvar(const char* line, bool fromCommandLine);
+
+// The values a numeric setting takes when it is read, min to max. Outside
+// them a value is held at the nearer end, or, for an index (a key, a
+// weapon slot), becomes -1, none, which it may also hold.
+struct CVarRange {
+    const char* name;  // ending in '*': every name that begins so
+    int32_t min;
+    int32_t max;
+    bool index;
+};
+// The range of a variable; null for one that has none (a string).
+const CVarRange* Cfg_FindRange(const char* name);
+// The value a variable keeps of what was read (word, the value's text);
+// the warning "Setting out of range" names the variable when it differs.
+int32_t Cfg_HoldInRange(const char* name, int32_t value, const char* word);
 
 // ---------------------------------------------------------------------------
 // Video modes: the desktop's size first, then the sizes of REZ lines.

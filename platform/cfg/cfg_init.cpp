@@ -41,7 +41,7 @@ bool Cfg_Init(const char* commandLine) {
     Sys_ReadSwitches();
     Cfg_LoadProgress();
 
-    if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
+    if (!Script_Load(SCRIPT_MAIN_GAME, SCRIPT_DATA_ONLY)) {
         Sys_Error("Game cannot be identified", "Cfg_Init", false);
         return false;
     }

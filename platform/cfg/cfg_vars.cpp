@@ -43,44 +43,6 @@ CVar* FindVar(const char* name) {
     return nullptr;
 }
 
-// The settings a user edits whose values mean something only within a
-// range: a value read outside it is held at its nearer end.
-struct CVarRange {
-    const char* name;
-    int32_t min;
-    int32_t max;
-};
-
-const CVarRange kRanges[] = {
-    {"snd_musicvol", 0, 255},  {"snd_soundvol", 0, 255},    {"vid_frames", 0, 4},
-    {"vid_height", 480, 16384}, {"vid_maxfps", 30, 120},     {"vid_upscale", 0, 2},
-    {"vid_warp", 0, 2},         {"vid_width", 640, 16384},   {"vid_windowmode", 0, 2},
-};
-
-// The key settings hold a key's code, or -1 for none; a code no key has
-// binds nothing.
-const char kKeyPrefix[] = "input_key";
-const int32_t kLastKeyCode = 255;
-
-// The value a setting keeps of what was read, warned about when it differs.
-int32_t KeepInRange(const char* name, int32_t value, const char* word) {
-    int32_t kept = value;
-    if (strncmp(name, kKeyPrefix, sizeof(kKeyPrefix) - 1) == 0) {
-        kept = value < -1 || value > kLastKeyCode ? -1 : value;
-    } else {
-        for (const CVarRange& range : kRanges) {
-            if (strcmp(range.name, name) == 0) {
-                kept = value < range.min ? range.min : (value > range.max ? range.max : value);
-                break;
-            }
-        }
-    }
-    if (kept != value) {
-        Sys_Warning("Setting out of range", name, "Cfg_ParseCvar", word);
-    }
-    return kept;
-}
-
 }  // namespace
 
 void Cfg_Register(const char* name, int32_t integer, const char* string, uint8_t write) {
@@ -151,7 +113,7 @@ void Cfg_ParseCvar(const char* line, bool fromCommandLine) {
     } else {
         Str_ToInt(value, &integer);
         if (var) {
-            integer = KeepInRange(var->name, integer, value);
+            integer = Cfg_HoldInRange(var->name, integer, value);
         }
     }
 

@@ -357,6 +357,10 @@ void OS_ShowCursor(bool show);
 void OS_ConfineCursor(bool confine);
 // The client area on the desktop: x, y, width, height (zeros without a window).
 void OS_WindowClientRect(int32_t rect[4]);
+// The size of the display the window is on, or before there is a window,
+// of the one a window opens on (the first). False while the window system
+// is not started or shows nothing on a screen.
+bool OS_WindowDisplaySize(int* width, int* height);
 
 // The OpenGL compatibility context, created on and made current to the
 // calling thread (the game thread).

@@ -253,6 +253,25 @@ void ClientRectOnMain(void* context) {
     }
 }
 
+struct DisplaySizeRequest {
+    int width;
+    int height;
+    bool found;
+};
+
+void DisplaySizeOnMain(void* context) {
+    DisplaySizeRequest* request = (DisplaySizeRequest*)context;
+    SDL_Window* window = osWindow.load();
+    int display = window ? SDL_GetWindowDisplayIndex(window) : 0;
+    SDL_Rect bounds;
+    request->found = OS_HasDisplay() && SDL_GetDisplayBounds(display < 0 ? 0 : display, &bounds) == 0 &&
+                     bounds.w > 0 && bounds.h > 0;
+    if (request->found) {
+        request->width = bounds.w;
+        request->height = bounds.h;
+    }
+}
+
 }  // namespace
 
 SDL_Window* OS_SdlWindow() {
@@ -377,6 +396,16 @@ void OS_WindowClientRect(int32_t rect[4]) {
     for (int i = 0; i < 4; i++) {
         rect[i] = values[i];
     }
+}
+
+bool OS_WindowDisplaySize(int* width, int* height) {
+    DisplaySizeRequest request = {0, 0, false};
+    RunOnMainThread(DisplaySizeOnMain, &request);
+    if (request.found) {
+        *width = request.width;
+        *height = request.height;
+    }
+    return request.found;
 }
 
 bool OS_GL_CreateContext() {

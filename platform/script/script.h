@@ -25,6 +25,10 @@ PLIXO_GAME_BEGIN
 #define SCRIPT_INCLUDE_NAME_LENGTH 64
 #define SCRIPT_INCLUDE_LENGTH (SCRIPT_INCLUDE_NAME_LENGTH + 16)
 
+// The main game script, which the configuration's start reads before any
+// other: it counts as listed, so an INCLUDE of it is refused.
+#define SCRIPT_MAIN_GAME "script/game/game.txt"
+
 // Game scripts named by INCLUDE lines, in the order met.
 extern char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
 extern int32_t numScriptIncludes;

@@ -182,8 +182,12 @@ const char* scriptsReading[kReadingDepth];
 int numScriptsReading = 0;
 
 // Whether an include names a script already listed or being read: taking
-// it would read every listed script again, and again.
+// it would read every listed script again, and again. The main game script
+// has been read by the time any include is.
 bool AlreadyIncluded(const char* path) {
+    if (strcmp(path, SCRIPT_MAIN_GAME) == 0) {
+        return true;
+    }
     for (int i = 0; i < numScriptIncludes; i++) {
         if (strcmp(scriptIncludes[i], path) == 0) {
             return true;

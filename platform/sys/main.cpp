@@ -113,6 +113,7 @@ int main(int argc, char** argv) {
     Sys_KillWindow();
     Cfg_Progress();
     Sys_Printf("\n--------------\nend of session");
+    Sys_FlushLog();
     OS_ShutdownVideo();
     return sysStartFailed ? Sys_StartFailed(argv[0]) : 0;
 }

@@ -22,8 +22,14 @@ extern uint8_t sysLogStarted;
 // Appends one formatted line to "user/log.<program word>.txt". A line that
 // keeps coming (again within a second, more than a few times) is counted
 // instead; the count is written as "<line> [N more like it]" once a second,
-// and before any other line.
+// and before any other line. Whatever the lines, the log says a few a
+// second once past a burst (a start's and level loads' lines fit in it):
+// lines past that are left out, and "[N lines left out]" is written once a
+// second, before a new line after a quiet second, and by Sys_FlushLog.
 void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
+// Writes the counts and the lines left out that are still to be written:
+// the session's end.
+void Sys_FlushLog();
 
 // An error: a marked block in the log and, unless fatal, an on-screen notice.
 // The fatal form releases the pointer and closes the window; the caller then
@@ -130,6 +136,14 @@ extern int32_t vidViewportY;
 
 // Reads the video variables into the video state and places the viewport.
 void Sys_ReadVideoCvars();
+// The 800 x 600 virtual screen in the middle of the window.
+void Sys_PlaceViewport();
+// A window (not an exclusive full-screen mode, which takes one of the
+// display's own sizes or is refused) larger than the display it opens on
+// would cost more to draw the larger it is, and show nothing more: its
+// size is held to the display's with the "Setting out of range" warning
+// naming the side's variable, which keeps its value for a larger display.
+void Sys_HoldWindowToDisplay(const char* reporter);
 // Creates the window in the mode of the video variables.
 bool Sys_CreateWindow();
 // Applies the video variables to the existing window; game thread.

@@ -75,16 +75,43 @@ void KeepStartError(const char* message, bool fatal) {
     }
 }
 
-// What a level keeps making the log say is bounded: a line that comes
-// again within a second of its last coming, after the first few, is
+// What a level keeps making the log say is bounded two ways. A line that
+// comes again within a second of its last coming, after the first few, is
 // counted instead of written (a ring of triggers may switch the song every
-// tick for as long as the level runs). The count is written once a second,
+// tick for as long as the level runs); the count is written once a second,
 // and before any line not counted, so the log keeps its order. A start,
 // whose repeats are few, writes every line.
 const int kRepeatsWritten = 8;
 const uint32_t kRepeatWindowMs = 1000;
-const int kRecentLines = 32;
+// More than the lines a ring of many songs makes, so that they are known
+// as repeats.
+const int kRecentLines = 256;
 const int kRecentTextLength = 256;
+
+// And overall, whatever the lines: a line written spends credit that comes
+// back at a few lines a second, up to a burst. A line that came within the
+// last second spends the repeats' credit, which holds a level loaded twice
+// in a second but not many songs' lines eight times each; any other spends
+// the new lines' credit, which holds a start's and a few level loads'
+// hundreds of lines at once. A line without credit is left out and
+// counted, and how many were left out is written once a second, before a
+// new line written after a quiet second (an error after a flood of
+// repeats), and at the session's end, so that nothing is left out without
+// a word.
+struct LogBudget {
+    int32_t burst;      // lines
+    int32_t perSecond;  // lines coming back a second
+    int64_t credit;     // thousandths of a line
+    uint32_t stamp;     // when the credit was last topped up
+};
+LogBudget newLines = {1024, 16, 0, 0};
+LogBudget knownLines = {160, 4, 0, 0};
+const int64_t kLineCost = 1000;
+const uint32_t kLeftOutWindowMs = 1000;
+
+int64_t linesLeftOut = 0;
+uint32_t leftOutSince = 0;
+uint32_t lastLeftOutWritten = 0;
 
 struct RecentLine {
     uint32_t hash;
@@ -97,6 +124,8 @@ struct RecentLine {
 
 RecentLine recentLines[kRecentLines];
 int numRecentLines = 0;
+// No count falls due and no line is forgotten before then.
+uint32_t recentLinesDue = 0;
 
 void WriteLogText(const char* text) {
     char line[4096 + 2];
@@ -106,19 +135,75 @@ void WriteLogText(const char* text) {
     }
 }
 
+void StartBudget(LogBudget& budget, uint32_t now) {
+    budget.credit = (int64_t)budget.burst * kLineCost;
+    budget.stamp = now;
+}
+
+bool Spend(LogBudget& budget, uint32_t now) {
+    int64_t back = (int64_t)(uint32_t)(now - budget.stamp) * budget.perSecond;
+    budget.stamp = now;
+    int64_t most = (int64_t)budget.burst * kLineCost;
+    budget.credit = budget.credit + back < most ? budget.credit + back : most;
+    if (budget.credit < kLineCost) {
+        return false;
+    }
+    budget.credit -= kLineCost;
+    return true;
+}
+
+void WriteLeftOut(uint32_t now) {
+    if (linesLeftOut > 0) {
+        char line[48];
+        snprintf(line, sizeof(line), "[%lld lines left out]", (long long)linesLeftOut);
+        WriteLogText(line);
+        lastLeftOutWritten = now;
+    }
+    linesLeftOut = 0;
+}
+
+// Writes a line the budget has credit for; lines is how many lines of the
+// game it stands for, which are left out without it.
+void WriteBounded(const char* text, bool known, int32_t lines, uint32_t now) {
+    if (!Spend(known ? knownLines : newLines, now)) {
+        if (linesLeftOut == 0) {
+            leftOutSince = now;
+        }
+        linesLeftOut += lines;
+        return;
+    }
+    if (!known && now - lastLeftOutWritten >= kLeftOutWindowMs) {
+        WriteLeftOut(now);
+    }
+    WriteLogText(text);
+}
+
 void WriteCount(RecentLine& recent, uint32_t now) {
     if (recent.counted > 0) {
         char line[kRecentTextLength + 48];
         snprintf(line, sizeof(line), "%s [%d more like it]", recent.text, (int)recent.counted);
-        WriteLogText(line);
+        WriteBounded(line, true, recent.counted, now);
     }
     recent.counted = 0;
     recent.countStart = now;
 }
 
+// When a line's count is to be written (a second after it began), or the
+// line forgotten (a second after it last came).
+void NoteDue(const RecentLine& recent, uint32_t now) {
+    uint32_t due = (recent.counted > 0 ? recent.countStart : recent.lastSeen) + kRepeatWindowMs;
+    if ((int32_t)(due - now) < (int32_t)(recentLinesDue - now)) {
+        recentLinesDue = due;
+    }
+}
+
 // Writes the counts whose second is up, or every count (all), and forgets
 // the lines that have stopped coming.
 void WriteDueCounts(uint32_t now, bool all) {
+    if (!all && (int32_t)(recentLinesDue - now) > 0) {
+        return;
+    }
+    recentLinesDue = now + kRepeatWindowMs;
     int kept = 0;
     for (int i = 0; i < numRecentLines; i++) {
         RecentLine& recent = recentLines[i];
@@ -126,14 +211,19 @@ void WriteDueCounts(uint32_t now, bool all) {
             WriteCount(recent, now);
         }
         if (now - recent.lastSeen < kRepeatWindowMs) {
-            recentLines[kept++] = recent;
+            if (kept != i) {
+                recentLines[kept] = recent;
+            }
+            NoteDue(recentLines[kept++], now);
         }
     }
     numRecentLines = kept;
 }
 
-// True when the line is to be written, false when it was counted.
-bool TakeRepeat(const char* text, uint32_t now) {
+enum Repeat { REPEAT_COUNTED, REPEAT_WRITTEN, REPEAT_NEW };
+
+// Whether the line is counted, written as a repeat or written as new.
+Repeat TakeRepeat(const char* text, uint32_t now) {
     WriteDueCounts(now, false);
     uint32_t hash = HashWords(2166136261u, text);
     for (int i = 0; i < numRecentLines; i++) {
@@ -145,11 +235,12 @@ bool TakeRepeat(const char* text, uint32_t now) {
                     recent.countStart = now;
                 }
                 recent.counted++;
-                return false;
+                NoteDue(recent, now);
+                return REPEAT_COUNTED;
             }
             recent.written++;
             WriteDueCounts(now, true);
-            return true;
+            return REPEAT_WRITTEN;
         }
     }
     WriteDueCounts(now, true);
@@ -170,24 +261,44 @@ bool TakeRepeat(const char* text, uint32_t now) {
     added.written = 1;
     added.counted = 0;
     snprintf(added.text, sizeof(added.text), "%s", text);
-    return true;
+    NoteDue(added, now);
+    return REPEAT_NEW;
 }
 
 void AppendLogLine(const char* text) {
     std::lock_guard<std::mutex> guard(logLock);
+    uint32_t now = OS_Milliseconds();
     if (!sysLogStarted) {
         // On a first start the folder does not exist yet; the log's first
         // lines come before the configuration creates it.
         OS_CreateFolder(kLogFolder);
         OS_DeleteFile(kLogPath);
         numRecentLines = 0;
+        recentLinesDue = now;
+        StartBudget(newLines, now);
+        StartBudget(knownLines, now);
+        linesLeftOut = 0;
+        lastLeftOutWritten = now - kLeftOutWindowMs;
     }
-    if (TakeRepeat(text, OS_Milliseconds())) {
-        WriteLogText(text);
+    if (linesLeftOut > 0 && now - leftOutSince >= kLeftOutWindowMs) {
+        WriteLeftOut(now);
+    }
+    Repeat repeat = TakeRepeat(text, now);
+    if (repeat != REPEAT_COUNTED) {
+        WriteBounded(text, repeat == REPEAT_WRITTEN, 1, now);
     }
 }
 
 }  // namespace
+
+void Sys_FlushLog() {
+    std::lock_guard<std::mutex> guard(logLock);
+    if (sysLogStarted) {
+        uint32_t now = OS_Milliseconds();
+        WriteDueCounts(now, true);
+        WriteLeftOut(now);
+    }
+}
 
 void Sys_Printf(const char* format, ...) {
     char text[4096];

@@ -1,4 +1,6 @@
 // Reading the video variables into the window's video state.
+#include <cstdio>
+
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
@@ -20,8 +22,36 @@ void Sys_ReadVideoCvars() {
         vidWidth = VID_SCREEN_WIDTH;
         vidHeight = VID_SCREEN_HEIGHT;
     }
+    Sys_PlaceViewport();
+}
+
+void Sys_PlaceViewport() {
     vidViewportX = (vidWidth - VID_SCREEN_WIDTH) / 2;
     vidViewportY = (vidHeight - VID_SCREEN_HEIGHT) / 2;
+}
+
+namespace {
+
+void HoldSide(int32_t* side, int32_t display, const char* name, const char* reporter) {
+    if (*side > display) {
+        char read[16];
+        snprintf(read, sizeof(read), "%d", (int)*side);
+        Sys_Warning("Setting out of range", name, reporter, read);
+        *side = display;
+    }
+}
+
+}  // namespace
+
+void Sys_HoldWindowToDisplay(const char* reporter) {
+    int width = 0;
+    int height = 0;
+    if (vidWindowMode == OS_FULLSCREEN || !OS_WindowDisplaySize(&width, &height)) {
+        return;
+    }
+    HoldSide(&vidWidth, width, "vid_width", reporter);
+    HoldSide(&vidHeight, height, "vid_height", reporter);
+    Sys_PlaceViewport();
 }
 
 PLIXO_GAME_END

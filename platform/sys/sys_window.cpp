@@ -112,6 +112,7 @@ bool Sys_CreateWindow() {
         return false;
     }
     windowClassRegistered = true;
+    Sys_HoldWindowToDisplay("Sys_CreateWindow");
     Sys_Printf("Creating application window...");
     OS_ShowCursor(false);
 
@@ -136,6 +137,7 @@ bool Sys_CreateWindow() {
 
 void Sys_Resize() {
     Sys_ReadVideoCvars();
+    Sys_HoldWindowToDisplay("Sys_Resize");
     OS_ShowCursor(false);
     if (vidWindowMode == OS_FULLSCREEN &&
         OS_SetWindowMode(OS_FULLSCREEN, vidWidth, vidHeight) != OS_WINDOW_OK) {

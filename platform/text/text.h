@@ -41,7 +41,8 @@ char* Str_Printable(char* out, size_t size, const char* text);
 bool Str_NextWord(const char** cursor, char* out, size_t size);
 // The integer at the start of a word: optional blanks and sign, then
 // digits, with a fraction or exponent after them taken as part of the
-// number and cut toward zero ("1e3" is 1000, "2.9" is 2); 0 (and false)
+// number and cut toward zero ("1e3" is 1000, "2.9" is 2); a hexadecimal
+// number is read as a float field reads it ("0x10" is 16). 0 (and false)
 // when there are no digits. Values beyond the i32 range are clamped.
 bool Str_ToInt(const char* word, int32_t* out);
 

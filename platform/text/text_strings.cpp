@@ -141,8 +141,11 @@ bool Str_ToInt(const char* word, int32_t* out) {
     char* end = nullptr;
     long long value = strtoll(start, &end, 10);
     // A fraction or an exponent belongs to the number: "1e30" is far more
-    // than 1. It is read whole and cut toward zero, as a float field is.
-    if (*end == '.' || *end == 'e' || *end == 'E') {
+    // than 1. It is read whole and cut toward zero, as a float field is;
+    // so is a hexadecimal number, which a float field reads as well
+    // ("0x7fffffff" is not 0).
+    bool hexadecimal = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
+    if (hexadecimal || *end == '.' || *end == 'e' || *end == 'E') {
         double exact = strtod(start, nullptr);
         if (exact >= (double)INT_MAX) {
             value = INT_MAX;

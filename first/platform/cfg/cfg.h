@@ -10,6 +10,11 @@ PLIXO_GAME_BEGIN
 #define CFG_MOUSE_SPEED 170
 #define CFG_FIRST_PROGRESS "_x_cp1"
 
+// The lowest skill (the first game has one below its easy) and the last
+// of the ways cannon fodder comes in, for their settings' ranges.
+#define CFG_LOWEST_SKILL -1
+#define CFG_LAST_FODDER_RAIN 2
+
 // The first game's steps of Cfg_Init: its achievements are fixed and it has
 // no database, and the game script may set the loading screen's text
 // (user_info), which is then shown in the font's glyph codes.

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "tests/support/test_support.h"
 
 class CfgVars : public EngineTest {
@@ -48,10 +51,10 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
         const char* string;
     };
     const Case cases[] = {
-        {"CVAR input_mousesens 1280\n", "input_mousesens", 1280, ""},
+        {"CVAR input_mousesens 128\n", "input_mousesens", 128, ""},
         {"CVAR input_mousesens abc\n", "input_mousesens", 0, ""},
-        {"CVAR input_mousesens -7x\n", "input_mousesens", -7, ""},
-        {"CVAR input_mousesens 99999999999\n", "input_mousesens", 2147483647, ""},
+        {"CVAR input_mousesens 7x\n", "input_mousesens", 7, ""},
+        {"CVAR input_mousesens 0x7f\n", "input_mousesens", 127, ""},
         {"CVAR snd_song boss\n", "snd_song", 0, "boss"},
         {"CVAR snd_stream rain storm\n", "snd_stream", 0, "rain"},
         {"CVAR map_title\n", "map_title", 0, ""},
@@ -78,13 +81,21 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
         {"vid_maxfps", "100000", 120}, {"snd_soundvol", "-50", 0},  {"snd_musicvol", "1e30", 255},
         {"vid_frames", "5", 4},      {"vid_upscale", "-3", 0},      {"vid_warp", "3", 2},
         {"input_keyjump", "99999", -1}, {"input_keyleft", "-2", -1}, {"input_keypeek", "256", -1},
+        // A word that is no number reads 0, which is no key.
+        {"input_keyload", "nan", -1},  {"input_keyright", "0", -1},
+        // A number beyond the integer's range is read at its end first.
+        {"input_mousesens", "-2147483648", 0}, {"input_mousespeed", "99999999999", 255},
+        {"user_sfx_master", "100000", 100}, {"vid_vsync", "9", 1},  {"user_fps", "7", 1},
+        {"snd_voiceover", "50", 1},    {"input_peek", "-9", 0},     {"input_analogue", "99", 1},
+        {"user_startsave", "-4", 0},   {"user_skill", "4", 3},
+        {"user_color_gui_r", "256", 255}, {"user_color_text_b", "0x7fffffff", 255},
     };
     const Case inside[] = {
         {"vid_windowmode", "0", 0},   {"vid_windowmode", "2", 2},  {"vid_width", "640", 640},
         {"vid_height", "16384", 16384}, {"vid_maxfps", "30", 30},  {"vid_maxfps", "120", 120},
         {"snd_soundvol", "0", 0},     {"snd_musicvol", "255", 255}, {"vid_frames", "4", 4},
         {"input_keyjump", "-1", -1},  {"input_keyjump", "255", 255}, {"input_keyleft", "65", 65},
-        {"input_mousesens", "100000", 100000},
+        {"input_mousesens", "255", 255}, {"input_mousespeed", "0", 0}, {"user_sfx_master", "100", 100},
     };
     // Read from a user's file as at start-up, and from the command line.
     for (bool commandLine : {false, true}) {
@@ -117,6 +128,56 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
         EXPECT_EQ(Cfg_GetInt(c.name), c.kept) << c.name << " " << c.value;
     }
     EXPECT_EQ((int)ReadLogLines().size(), warnings) << ReadLog();
+}
+
+// Every integer variable of the game's set, its challenges' included, has
+// its range, and the default lies within it.
+TEST_F(CfgVars, EveryNumericSettingHasARangeHoldingItsDefault) {
+    Cfg_ReadChallenges();
+    int numeric = 0;
+    for (int i = 0; i < numCfgVars; i++) {
+        const CVar& var = cfgVars[i];
+        if (var.isString) {
+            continue;
+        }
+        numeric++;
+        const CVarRange* range = Cfg_FindRange(var.name);
+        ASSERT_NE(range, nullptr) << var.name;
+        EXPECT_TRUE((var.intValue >= range->min && var.intValue <= range->max) ||
+                    (range->index && var.intValue == -1))
+            << var.name << " " << var.intValue;
+    }
+    EXPECT_GT(numeric, 60);
+    EXPECT_EQ(Cfg_FindRange("snd_song"), Cfg_FindRange("no_such_setting"));
+}
+
+// The values the demo's scripts, levels and sequences give settings are
+// ones they take.
+TEST_F(CfgVars, TheDemoSetsEverySettingWithinItsRange) {
+    AssembleRunFolder();
+    int lines = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(SYS_DATA_FOLDER)) {
+        if (!entry.is_regular_file() || entry.path().extension() == ".tga" || entry.path().extension() == ".ogg") {
+            continue;
+        }
+        std::istringstream text(ReadTextFile(entry.path().string()));
+        for (std::string line; std::getline(text, line);) {
+            std::istringstream words(line);
+            std::string keyword, name, value;
+            words >> keyword >> name >> value;
+            // A name that is not registered reads back as itself.
+            if (keyword != "CVAR" || Cfg_IsString(name.c_str()) || Cfg_GetString(name.c_str()) == name.c_str()) {
+                continue;
+            }
+            lines++;
+            int32_t number = 0;
+            Str_ToInt(value.c_str(), &number);
+            EXPECT_EQ(Cfg_HoldInRange(name.c_str(), number, value.c_str()), number)
+                << entry.path().string() << ": " << line;
+        }
+    }
+    EXPECT_GT(lines, 10);
+    EXPECT_EQ(numGuiNotices, 0);
 }
 
 TEST_F(CfgVars, LongValuesAreCutToTheirField) {

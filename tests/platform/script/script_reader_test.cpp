@@ -144,6 +144,21 @@ TEST_F(ScriptReader, AnIncludeOfAScriptAlreadyReadOrListedIsRefusedOnce) {
     EXPECT_EQ(CountLogLinesWith("WARNING"), 3) << ReadLog();
 }
 
+TEST_F(ScriptReader, AnIncludedScriptThatIncludesTheMainScriptDoesNotReadItAgain) {
+    // Read again, the main script would run its commands twice and warn
+    // about each of its includes.
+    const std::string folder = std::string(SYS_DATA_FOLDER) + "script/game/";
+    WriteTextFile(folder + "game.txt", Marker(1) + "INCLUDE first\nINCLUDE second\nPLIXO_END\n");
+    WriteTextFile(folder + "first.txt", Marker(2) + "INCLUDE game\nPLIXO_END\n");
+    WriteTextFile(folder + "second.txt", Marker(3) + "PLIXO_END\n");
+    EXPECT_TRUE(Script_Load(SCRIPT_MAIN_GAME, SCRIPT_DATA_ONLY));
+    Script_LoadGameScripts();
+    EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(numScriptIncludes, 2);
+    EXPECT_EQ(CountLogLinesWith("**WARNING [Script_ParseInclude]: Script already included [value: game]"), 1);
+    EXPECT_EQ(CountLogLinesWith("WARNING"), 1) << ReadLog();
+}
+
 TEST_F(ScriptReader, ALineLongerThanTheBufferIsDroppedWholeWithOneWarning) {
     // Its second piece would start with a command of its own; a line that
     // fills the buffer exactly, and long comments, are read as ever.

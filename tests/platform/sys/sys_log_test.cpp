@@ -189,3 +189,130 @@ TEST_F(SysLog, AStartsManyDifferentLinesAndFewRepeatsAreAllWritten) {
     }
     EXPECT_EQ(ReadLogLines(), expected);
 }
+
+namespace {
+
+// How many lines of the game a log stands for: a line, the lines its
+// "[N more like it]" counted, and the lines a "[N lines left out]" left out.
+struct LogTally {
+    int lines = 0;
+    int accounted = 0;
+    int summaries = 0;
+};
+
+LogTally TallyLog() {
+    LogTally tally;
+    const std::string more = " more like it]";
+    const std::string leftOut = " lines left out]";
+    for (const std::string& line : ReadLogLines()) {
+        tally.lines++;
+        size_t open = line.rfind('[');
+        if (line.size() > leftOut.size() && line.compare(line.size() - leftOut.size(), leftOut.size(), leftOut) == 0) {
+            tally.summaries++;
+            tally.accounted += atoi(line.c_str() + 1);
+        } else if (open != std::string::npos && line.size() > more.size() &&
+                   line.compare(line.size() - more.size(), more.size(), more) == 0) {
+            tally.accounted += atoi(line.c_str() + open + 1);
+        } else {
+            tally.accounted++;
+        }
+    }
+    return tally;
+}
+
+}  // namespace
+
+TEST_F(SysLog, ManyDifferentLinesKeepingComingAreBoundedOverallAndEveryLineAccountedFor) {
+    // Rings of music triggers with their own songs, each switch two lines,
+    // for a level's first seconds at sixty ticks a second: one switch a
+    // tick round forty songs, forty switches a tick (pulses fanning out to
+    // them), two songs, and lines that never come twice.
+    struct Case {
+        const char* name;
+        int songs;
+        int switchesPerTick;
+        int seconds;
+        int mostLines;
+    };
+    // Lines that never come twice have the new lines' burst, which a start
+    // and a few level loads fit in, and a few a second after it.
+    const Case cases[] = {
+        {"a ring of forty songs", 40, 1, 15, 400},
+        {"pulses to forty songs", 40, 40, 15, 400},
+        {"a ring of two songs", 2, 1, 12, 200},
+        {"a new song every switch", 0, 4, 15, 1400},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sysLogStarted = 0;
+        FakeClock::Install(100000);
+        int made = 0;
+        int song = 0;
+        int linesAtFiveSeconds = 0;
+        for (int tick = 0; tick < c.seconds * 60; tick++) {
+            if (tick == 5 * 60) {
+                linesAtFiveSeconds = (int)ReadLogLines().size();
+            }
+            for (int k = 0; k < c.switchesPerTick; k++) {
+                std::string name = "song" + std::to_string(c.songs ? song % c.songs : song);
+                song++;
+                Sys_Printf("\t\t- Attempting to stream %s", name.c_str());
+                Sys_Printf("\t\t- Streaming soundtrack %s", name.c_str());
+                made += 2;
+            }
+            FakeClock::Advance(tick % 3 == 2 ? 16 : 17);
+        }
+        LogTally during = TallyLog();
+        EXPECT_LT(during.lines, c.mostLines);
+        // Once the bursts are spent, a few lines and a summary a second.
+        EXPECT_LE(during.lines - linesAtFiveSeconds, (c.seconds - 5) * 20);
+        EXPECT_LE(during.summaries, c.seconds + 1);
+        // A new line after a quiet second is written; what is left out is
+        // said by the session's end.
+        FakeClock::Advance(1000);
+        Sys_Printf("Terminating application...");
+        EXPECT_EQ(ReadLogLines().back(), "Terminating application...");
+        Sys_FlushLog();
+        EXPECT_EQ(TallyLog().accounted, made + 1);
+        FakeClock::Uninstall();
+    }
+}
+
+TEST_F(SysLog, AStartAndTheLevelLoadsAfterItAreWrittenWhole) {
+    // More lines at once than a start and a level load write, then a level
+    // load a few seconds later, and one after that.
+    FakeClock::Install(100000);
+    std::vector<std::string> expected;
+    auto load = [&](const std::string& what, int lines) {
+        for (int i = 0; i < lines; i++) {
+            expected.push_back("\t\t- Loading " + what + " " + std::to_string(i));
+            Sys_Printf("%s", expected.back().c_str());
+        }
+    };
+    load("start", 450);
+    FakeClock::Advance(5000);
+    load("level", 120);
+    FakeClock::Advance(10000);
+    load("next level", 200);
+    EXPECT_EQ(ReadLogLines(), expected);
+    FakeClock::Uninstall();
+}
+
+TEST_F(SysLog, AnErrorInAFloodIsWrittenAndWhatIsLeftOutIsSaid) {
+    // Once the repeats' share is spent, repeats are left out; an error that
+    // comes meanwhile is a new line and is written, after the summary of
+    // what was left out before it.
+    FakeClock::Install(100000);
+    for (int i = 0; i < 400; i++) {
+        Sys_Printf("line %d", i % 100);
+    }
+    Sys_Error("Unable to load song", "Snd_LoadMusic", false);
+    std::vector<std::string> lines = ReadLogLines();
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[lines.size() - 3], "--------------");
+    EXPECT_EQ(lines[lines.size() - 2], "** ERROR [Snd_LoadMusic]: Unable to load song");
+    EXPECT_EQ(lines[lines.size() - 4].substr(0, 1), "[");
+    EXPECT_NE(lines[lines.size() - 4].find(" lines left out]"), std::string::npos) << lines[lines.size() - 4];
+    EXPECT_EQ(TallyLog().accounted, 400 + 3);
+    FakeClock::Uninstall();
+}

@@ -111,6 +111,42 @@ TEST_F(SysWindowGl, ContextDrawsAndResizeMovesTheVirtualScreen) {
     EXPECT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
 }
 
+TEST_F(SysWindowGl, AWindowLargerThanTheDisplayIsHeldToIt) {
+    // Each test's own screen is 1920 x 1080.
+    int displayWidth = 0;
+    int displayHeight = 0;
+    ASSERT_TRUE(OS_WindowDisplaySize(&displayWidth, &displayHeight));
+    ASSERT_EQ(displayWidth, 1920);
+    ASSERT_EQ(displayHeight, 1080);
+
+    UseMode(2, 16384, 600);
+    ASSERT_TRUE(Sys_CreateWindow());
+    EXPECT_EQ(ClientRect(), (std::vector<int32_t>{0, 0, 1920, 600}));
+    EXPECT_EQ(vidViewportX, 560);
+    EXPECT_EQ(LogLineCount("**WARNING [Sys_CreateWindow]: Setting out of range [value: vid_width] [event: 16384]"), 1);
+    // The setting keeps its value for a larger display.
+    EXPECT_EQ(Cfg_GetInt("vid_width"), 16384);
+    OS_ShowWindow();
+    ASSERT_TRUE(OS_GL_CreateContext());
+    ASSERT_TRUE(OS_GL_MakeCurrent());
+
+    UseMode(0, 1024, 2000);
+    Sys_Resize();
+    EXPECT_EQ(ClientRect(), (std::vector<int32_t>{25, 70, 1024, 1080}));
+    EXPECT_EQ(vidViewportY, 240);
+    EXPECT_EQ(LogLineCount("**WARNING [Sys_Resize]: Setting out of range [value: vid_height] [event: 2000]"), 1);
+
+    // A window that fits the display is left as it is.
+    UseMode(2, 1920, 1080);
+    Sys_Resize();
+    EXPECT_EQ(ClientRect(), (std::vector<int32_t>{0, 0, 1920, 1080}));
+    int warnings = 0;
+    for (const std::string& line : ReadLogLines()) {
+        warnings += line.find("Setting out of range") != std::string::npos ? 1 : 0;
+    }
+    EXPECT_EQ(warnings, 2) << ReadLog();
+}
+
 TEST_F(SysWindowGl, RegainingTheFocusRestoresAMinimisedWindow) {
     X11Probe probe;
     ASSERT_TRUE(probe.Connected());

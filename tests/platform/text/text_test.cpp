@@ -103,7 +103,10 @@ TEST(TextStrings, WordsAndNumbers) {
         int32_t value;
     } numbers[] = {{"1e30", INT32_MAX},  {"-1e30", INT32_MIN}, {"1e999", INT32_MAX}, {"2.5e3", 2500},
                    {"1E3", 1000},        {"2.9", 2},           {"-2.9", -2},         {"2147483647.5", INT32_MAX},
-                   {"7e", 7},            {"3.x", 3},           {"12", 12}};
+                   {"7e", 7},            {"3.x", 3},           {"12", 12},
+                   // Hexadecimal, as a float field reads it.
+                   {"0x7fffffff", INT32_MAX}, {"0x10", 16},        {"-0X1f", -31},       {"0x1.8p1", 3},
+                   {"0x123456789", INT32_MAX}, {"0x", 0}};
     for (const auto& n : numbers) {
         EXPECT_TRUE(Str_ToInt(n.word, &value)) << n.word;
         EXPECT_EQ(value, n.value) << n.word;

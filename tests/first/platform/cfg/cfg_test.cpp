@@ -122,17 +122,17 @@ TEST_F(FirstCfgTest, SafemodeOrTheBootMarkerDeletesEveryConfigurationButTheDefau
 
 TEST_F(FirstCfgTest, LaterSourcesOverrideEarlierOnes) {
     WriteTextFile("user/default.PLIXO.cfg",
-                  "//PLIXO_START\nCVAR vid_maxfps 90\nCVAR vid_frames 2\nCVAR vid_warp 0\nCVAR input_peek 0\n"
+                  "//PLIXO_START\nCVAR vid_maxfps 90\nCVAR vid_frames 2\nCVAR vid_warp 0\nCVAR snd_soundvol 10\n"
                   "PLIXO_END\n");
     WriteTextFile("user/Tester.PLIXO.cfg",
-                  "//PLIXO_START\nCVAR vid_frames 3\nCVAR vid_warp 2\nCVAR input_peek 3\nPLIXO_END\n");
-    WriteTextFile("data/script/game/game.txt", "//PLIXO_START\nCVAR input_peek 4\nPLIXO_END\n");
+                  "//PLIXO_START\nCVAR vid_frames 3\nCVAR vid_warp 2\nCVAR snd_soundvol 30\nPLIXO_END\n");
+    WriteTextFile("data/script/game/game.txt", "//PLIXO_START\nCVAR snd_soundvol 40\nPLIXO_END\n");
 
-    ASSERT_TRUE(Cfg_Init("+user_name Tester +vid_maxfps 100 +vid_frames 2 +input_peek 2"));
+    ASSERT_TRUE(Cfg_Init("+user_name Tester +vid_maxfps 100 +vid_frames 2 +snd_soundvol 20"));
     EXPECT_EQ(Cfg_GetInt("vid_maxfps"), 100);  // the command line over the defaults file
     EXPECT_EQ(Cfg_GetInt("vid_frames"), 3);    // the user's file over the command line
     EXPECT_EQ(Cfg_GetInt("vid_warp"), 2);
-    EXPECT_EQ(Cfg_GetInt("input_peek"), 4);    // the game script over all
+    EXPECT_EQ(Cfg_GetInt("snd_soundvol"), 40);  // the game script over all
 }
 
 TEST_F(FirstCfgTest, GameScriptTextAndColoursAreSetUpLast) {

@@ -124,7 +124,9 @@ TEST_F(FirstProgressTest, StoredValuesGiveTheirAchievementsAtStartWithoutNotices
     StartWith("CVAR _x_ove 1800\nCVAR _x_add -5\n");
     EXPECT_EQ(challengeState.tripTime, 1800000u);
     EXPECT_EQ(challengeState.longPlayTime, 0u);
-    EXPECT_EQ(numGuiNotices, 0);
+    // No time is below 0: the file's -5 is held to it, with a word.
+    ASSERT_EQ(numGuiNotices, 1);
+    EXPECT_STREQ(guiNotices[0], "WARNING: Setting out of range [value: _x_add]");
 }
 
 TEST_F(FirstProgressTest, AChapterIsRecordedOnceAndTheLastOneOnTheHardestSkillAgainEarnsItsOwn) {
