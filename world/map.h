@@ -174,6 +174,11 @@ enum MapCutKind {
     MAP_CUT_MESSAGES,
     MAP_CUT_MESSAGE_LINES,
     MAP_CUT_ENTITIES,
+    // Lines the level could not use or give back as read, past the room
+    // kept for them (world/map_kept.h), and lines longer than the reader
+    // takes.
+    MAP_CUT_KEPT_LINES,
+    MAP_CUT_LONG_LINES,
     MAP_CUT_KINDS
 };
 // Counts one line (or block) of the kind dropped from the level being
