@@ -277,6 +277,12 @@ bool Edit_MayWriteOver(const char* level, int32_t step) {
     return AskedTwice(step, notice);
 }
 
+int32_t Edit_NoticeLift() {
+    // A notice's foot stands above the column's top button by as much as
+    // it stands above the screen's foot in a game.
+    return editActive ? kBaseButtons[0].y : 0;
+}
+
 void Edit_SayWhatWasCut() {
     char cut[EDIT_STATUS_LENGTH];
     if (Map_CutFrom(mapName, cut, sizeof(cut))) {
