@@ -141,9 +141,9 @@ extern uint8_t mapInterior;
 // Level files of both games
 // ---------------------------------------------------------------------------
 
-// The lines of a level file. Each warns about a bad line or a full table
-// and drops it; the block parsers read their block from the open file up
-// to its end line (MAP_BLOCK_END_*). Linedefs, polygons and triggers are
+// The lines of a level file. Each warns about a bad line, kept for the
+// writer (world/map_kept.h), or a full table, dropped; block parsers read
+// to their end line (MAP_BLOCK_END_*). Linedefs, polygons and triggers are
 // each game's own (world/sequel/, first/world/); layers, multitaps and
 // messages are read alike (world/map_parse.cpp).
 void Map_ParseLinedef(const char* line);

@@ -63,8 +63,10 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word
-// of it: the line itself is its value.
+// of it: the line itself is its value. Map_RefuseLine warns so and keeps
+// the line (Map_KeepUnusedLine).
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line);
+void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int32_t place, const char* line);
 
 // The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelRecord
 // writes the unused lines kept before record `index` of the kind, then the

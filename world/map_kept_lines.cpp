@@ -160,6 +160,11 @@ void Map_WarnUnusedLine(const char* message, const char* reporter, const char* l
     Sys_Warning(message, shown, reporter, "");
 }
 
+void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int32_t place, const char* line) {
+    Map_WarnUnusedLine(message, reporter, line);
+    Map_KeepUnusedLine(kind, place, line);
+}
+
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;

@@ -121,8 +121,7 @@ void Map_ParseLayer(const char* line) {
     int32_t parallax, offset, driftX, driftY, mode;
     char name[MAP_TEXT_LENGTH];
     if (G_ScanLine(line, "ddddsd", &parallax, &offset, &driftX, &driftY, name, sizeof(name), &mode) < 6) {
-        Map_WarnUnusedLine("Incomplete layer", "Map_ParseLayer", line);
-        Map_KeepUnusedLine(MAP_KEPT_LAYER, numMapLayers, line);
+        Map_RefuseLine("Incomplete layer", "Map_ParseLayer", MAP_KEPT_LAYER, numMapLayers, line);
         return;
     }
     // A picture is looked up in the layer folder; a name that leaves it

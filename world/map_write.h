@@ -44,6 +44,11 @@ void Map_FormatPolygon(MapBlockText* block, int32_t i);
 void Map_FormatLinedef(char* out, size_t size, int32_t i);
 void Map_FormatTrigger(char* out, size_t size, const Trigger& trigger);
 void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player);
+// The ends of linedef i (valid) as the writer writes them, x1 y1 x2 y2:
+// whole numbers, and ends that truncate to one x make a vertical line,
+// which the reader orders by y, written in that order so that the next
+// save matches.
+void Map_WrittenLinedefEnds(int32_t i, int32_t ends[4]);
 // Room for one line the writer writes.
 #define MAP_WRITTEN_LINE_SIZE 512
 

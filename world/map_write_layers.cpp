@@ -1,5 +1,5 @@
-// The LAYER lines, the next level and the MULTITAP blocks both games'
-// level writers write.
+// The LAYER lines, the next level, the MULTITAP blocks and the linedef ends
+// both games' level writers write.
 #include <cstdio>
 
 #include "platform/cfg/cfg.h"
@@ -44,6 +44,17 @@ void Map_WriteLayers(FILE* file) {
         Map_WriteLevelRecord(file, MAP_KEPT_LAYER, i, line);
     }
     Map_WriteKeptLines(file, MAP_KEPT_LAYER, last + 1);
+}
+
+void Map_WrittenLinedefEnds(int32_t i, int32_t ends[4]) {
+    const Linedef& read = mapLinedefs[G_ClampInt(i, 0, MAP_MAX_LINEDEFS - 1)];
+    Linedef l;
+    Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
+                    (float)G_FloatToInt(read.y2), false);
+    ends[0] = G_FloatToInt(l.x1);
+    ends[1] = G_FloatToInt(l.y1);
+    ends[2] = G_FloatToInt(l.x2);
+    ends[3] = G_FloatToInt(l.y2);
 }
 
 void Map_WriteNextLevel(FILE* file) {

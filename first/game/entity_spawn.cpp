@@ -4,6 +4,7 @@
 #include "editor/editor.h"
 #include "effects/hud.h"
 #include "game/entity.h"
+#include "game/entity_placement.h"
 #include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "platform/gl/gl.h"
@@ -167,23 +168,13 @@ void G_ParseEntitySet(const char* line) {
     char name[ENTITY_NAME_LENGTH] = "";
     float x = 0.0f, y = 0.0f;
     int32_t facing = 0, hidden = 0;
-    // A line the level cannot use is kept, in its place among the
-    // entities, for the level writer.
-    if (G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden) < 5) {
-        Map_WarnUnusedLine("Incomplete entity placement", "G_ParseEntitySet", line);
-        Map_KeepUnusedLine(MAP_KEPT_ENTITY, numEntities, line);
-        return;
-    }
-    int32_t d = G_EntityIndex(name);
+    bool complete = G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden) >= 5;
+    int32_t d = G_PlacedDefinition(line, complete, name);
     if (d < 0) {
-        Map_KeepUnusedLine(MAP_KEPT_ENTITY, numEntities, line);
         return;
     }
-    // A placement past the table's room is dropped: the level is cut.
     bool player = entityDefs[d].stats[STAT_THINK] == AI_USER;
-    if (!player && numEntities >= MAP_FILE_ENTITIES) {
-        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
-        Map_NoteCut(MAP_CUT_ENTITIES);
+    if (!G_PlacementHasRoom(player)) {
         return;
     }
     int32_t placed = numEntities;

@@ -138,8 +138,7 @@ void Map_ParseTrigger(const char* line) {
     // A line without a type word would take the unnamed type 0, which no
     // line can name again.
     if (!typeName[0]) {
-        Map_WarnUnusedLine("Unknown trigger", "Map_ParseTrigger", line);
-        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
+        Map_RefuseLine("Unknown trigger", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     // A word that names no type is reported by the look-up.
@@ -154,8 +153,7 @@ void Map_ParseTrigger(const char* line) {
     x2 = Map_BoundNumber(x2);
     y2 = Map_BoundNumber(y2);
     if (x1 == x2 || y1 == y2) {
-        Map_WarnUnusedLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", line);
-        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
+        Map_RefuseLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     t->type = type;

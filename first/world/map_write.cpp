@@ -177,14 +177,9 @@ void Map_FormatLinedef(char* out, size_t size, int32_t i) {
     if (!Map_ValidLinedef(i)) {
         return;
     }
-    const Linedef& read = mapLinedefs[i];
-    // Ends that truncate to one x make a vertical line, which the reader
-    // orders by y: write them in that order, so the next save matches.
-    Linedef l;
-    Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
-                    (float)G_FloatToInt(read.y2), false);
-    snprintf(out, size, "LINEDEF %d %d %d %d %d\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
-             G_FloatToInt(l.y2), mapLinedefKinds[i]);
+    int32_t e[4];
+    Map_WrittenLinedefEnds(i, e);
+    snprintf(out, size, "LINEDEF %d %d %d %d %d\n", e[0], e[1], e[2], e[3], mapLinedefKinds[i]);
 }
 
 void Map_FormatPolygon(MapBlockText* block, int32_t i) {

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_placement.h"
 #include "game/entity_grid.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
@@ -230,22 +231,9 @@ void G_ParseEntitySet(const char* line) {
     char name[ENTITY_NAME_LENGTH];
     float x = 0.0f, y = 0.0f;
     int32_t facing = 0, hidden = 0, link = 0;
-    // A line the level cannot use is kept, in its place among the
-    // entities, for the level writer.
-    if (G_ScanLine(line, "sffddd", name, sizeof(name), &x, &y, &facing, &hidden, &link) < 6) {
-        Map_WarnUnusedLine("Incomplete entity placement", "G_ParseEntitySet", line);
-        Map_KeepUnusedLine(MAP_KEPT_ENTITY, numEntities, line);
-        return;
-    }
-    int32_t d = G_EntityIndex(name);
-    if (d < 0) {
-        Map_KeepUnusedLine(MAP_KEPT_ENTITY, numEntities, line);
-        return;
-    }
-    // A placement past the table's room is dropped: the level is cut.
-    if (entityDefs[d].thinkKind != AI_USER && numEntities >= MAP_FILE_ENTITIES) {
-        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
-        Map_NoteCut(MAP_CUT_ENTITIES);
+    bool complete = G_ScanLine(line, "sffddd", name, sizeof(name), &x, &y, &facing, &hidden, &link) >= 6;
+    int32_t d = G_PlacedDefinition(line, complete, name);
+    if (d < 0 || !G_PlacementHasRoom(entityDefs[d].thinkKind == AI_USER)) {
         return;
     }
     int32_t placed = G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, link, true);

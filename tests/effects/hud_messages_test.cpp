@@ -306,11 +306,7 @@ TEST_F(HudNotificationTest, ALineIsNotDrawnInItsStartFrameAndIsPoppedOnlyPastIts
 // when the menu was open: it stands above the column, box and words. In
 // a game it stands where it did.
 TEST_F(HudNotificationTest, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
-    Edit_Init();
-    int32_t columnTop = 0;
-    for (int32_t i = 0; i < editBaseButtons; i++) {
-        columnTop = std::max(columnTop, editButtons[i].y + editButtons[i].h);
-    }
+    int32_t columnTop = EditorBaseColumnTop();
     ASSERT_GT(columnTop, 100);
     auto foot = [](bool editing) {
         editActive = editing ? 1 : 0;

@@ -30,8 +30,7 @@ void Map_ParseLinedef(const char* line) {
     int32_t flag = 0;
     char name[MAP_TEXT_LENGTH] = "";
     if (G_ScanLine(line, "ffffds", &x1, &y1, &x2, &y2, &flag, name, sizeof(name)) < 4) {
-        Map_WarnUnusedLine("Incomplete linedef", "Map_ParseLinedef", line);
-        Map_KeepUnusedLine(MAP_KEPT_LINEDEF, numMapLinedefs, line);
+        Map_RefuseLine("Incomplete linedef", "Map_ParseLinedef", MAP_KEPT_LINEDEF, numMapLinedefs, line);
         return;
     }
     int32_t n = numMapLinedefs;

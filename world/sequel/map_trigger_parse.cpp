@@ -46,8 +46,7 @@ void Map_ParseTrigger(const char* line) {
     int32_t n = numMapTriggers;
     if (G_ScanLine(line, "dddddsssd", &xa, &ya, &xb, &yb, &link, typeName, sizeof(typeName), value, sizeof(value),
                    word, sizeof(word), &extra) < 9) {
-        Map_WarnUnusedLine("Incomplete trigger", "Map_ParseTrigger", line);
-        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
+        Map_RefuseLine("Incomplete trigger", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     Trigger* t = &mapTriggers[n];
@@ -64,8 +63,7 @@ void Map_ParseTrigger(const char* line) {
     ya = Map_BoundNumber(ya);
     yb = Map_BoundNumber(yb);
     if (xa == xb || ya == yb) {
-        Map_WarnUnusedLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", line);
-        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
+        Map_RefuseLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     t->xMin = xa < xb ? xa : xb;

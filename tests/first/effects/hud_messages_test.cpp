@@ -172,11 +172,7 @@ TEST_F(FirstHudMessages, TheNoticeFadesInAndOutAndTheNextStartsWhenItEnds) {
 // In a game it stands where it did.
 TEST_F(FirstHudMessages, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
     sysBooting = 0;
-    Edit_Init();
-    int32_t columnTop = 0;
-    for (int32_t i = 0; i < editBaseButtons; i++) {
-        columnTop = std::max(columnTop, editButtons[i].y + editButtons[i].h);
-    }
+    int32_t columnTop = EditorBaseColumnTop();
     ASSERT_GT(columnTop, 100);
     auto foot = [](bool editing) {
         editActive = editing ? 1 : 0;
