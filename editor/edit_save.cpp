@@ -8,9 +8,12 @@
 
 PLIXO_GAME_BEGIN
 
+namespace {
+
 // Saves under the current name, or the save-as prompt's name; a name that
-// would write outside the level folder is refused.
-bool Edit_SaveMap(bool useTypedName) {
+// would write outside the level folder is refused. A level cut on load is
+// written over its file only when the step asks twice.
+bool SaveMap(bool useTypedName, int32_t cutStep) {
     // A level that could not be written under a new name keeps the name of
     // the file it is in.
     char previousName[MAP_TEXT_LENGTH];
@@ -25,8 +28,7 @@ bool Edit_SaveMap(bool useTypedName) {
         }
         Str_Copy(mapName, typed, sizeof(mapName));
     }
-    // A level cut on load is written over its file only when asked twice.
-    if (!Edit_MayWriteOver(mapName)) {
+    if (!Edit_MayWriteOver(mapName, cutStep)) {
         Str_Copy(mapName, previousName, sizeof(mapName));
         return false;
     }
@@ -49,6 +51,16 @@ bool Edit_SaveMap(bool useTypedName) {
         Edit_SetMode(back ? EDIT_MODE_OBJECTS : editPrevMode);
     }
     return written;
+}
+
+}  // namespace
+
+bool Edit_SaveMap(bool useTypedName) {
+    return SaveMap(useTypedName, EDIT_DISCARD_CUT_LEVEL);
+}
+
+bool Edit_SaveMapToPlay() {
+    return SaveMap(false, EDIT_DISCARD_CUT_PLAY);
 }
 
 bool Edit_OpenLevel(const char* level) {

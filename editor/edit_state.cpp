@@ -236,9 +236,9 @@ void Edit_PlayLevel() {
     // The game loads the level from its file: what is not written there
     // would be lost, and a level never saved is no level at all.
     if (Cfg_GetInt("user_startsave") > 0) {
-        if (!Edit_SaveMap(false)) {
+        if (!Edit_SaveMapToPlay()) {
             // A level cut on load has said why with its own notice.
-            if (editDiscardWarned != EDIT_DISCARD_CUT_LEVEL) {
+            if (editDiscardWarned != EDIT_DISCARD_CUT_PLAY) {
                 GUI_Notice("The level could not be saved, so it is not played", 1);
             }
             return;
@@ -264,14 +264,23 @@ bool Edit_MayDiscard(int32_t step) {
     return AskedTwice(step, "Unsaved changes: save them (Ctrl+S), or do that again to drop them");
 }
 
-bool Edit_MayWriteOver(const char* level) {
+bool Edit_MayWriteOver(const char* level, int32_t step) {
     char cut[EDIT_STATUS_LENGTH];
     if (!editActive || !Map_CutFrom(level, cut, sizeof(cut))) {
         return true;
     }
+    // Each way of writing says how to go ahead its own way.
+    const char* again = step == EDIT_DISCARD_CUT_PLAY ? "F6 again writes it over its file and plays it"
+                                                      : "Ctrl+S again writes it over its file";
     char notice[EDIT_STATUS_LENGTH];
-    snprintf(notice, sizeof(notice), "Level cut on load: Ctrl+S again writes it over its file (%s)", cut);
-    return AskedTwice(EDIT_DISCARD_CUT_LEVEL, notice);
+    snprintf(notice, sizeof(notice), "Level cut on load: %s (%s)", again, cut);
+    return AskedTwice(step, notice);
+}
+
+int32_t Edit_NoticeLift() {
+    // A notice's foot stands above the column's top button by as much as
+    // it stands above the screen's foot in a game.
+    return editActive ? kBaseButtons[0].y : 0;
 }
 
 void Edit_SayWhatWasCut() {

@@ -284,8 +284,9 @@ extern uint8_t editUnsaved;
 // loading another level, clearing it, and each way of leaving the editor
 // (closing the window, Control and X, and the menu's new game, loaded
 // game, continue, extras and quit); and writing a level cut on load over
-// its file, which drops what the file held past the tables. Each is a way
-// of its own: a warning given for one never lets another go ahead.
+// its file, which drops what the file held past the tables, by saving it
+// (Ctrl+S) or by playing it (F6), which saves it first. Each is a way of
+// its own: a warning given for one never lets another go ahead.
 enum EditDiscardStep {
     EDIT_DISCARD_NONE = 0,
     EDIT_DISCARD_RELOAD,
@@ -299,6 +300,7 @@ enum EditDiscardStep {
     EDIT_DISCARD_EXTRAS,
     EDIT_DISCARD_QUIT,
     EDIT_DISCARD_CUT_LEVEL,
+    EDIT_DISCARD_CUT_PLAY,
 };
 // The step whose discard the designer was last warned of; any edit after
 // the warning, or a warning for another step, takes it back.
@@ -309,14 +311,20 @@ void Edit_MarkUnsaved();
 // editor is off); otherwise it is refused once with a notice that says how
 // to save, and the same step asked for again goes ahead.
 bool Edit_MayDiscard(int32_t step);
-// Whether the level may be written to the file of that name: at once
-// unless the level was read from that file and cut on load
-// (Map_CutFrom); then refused once with a notice of what was cut, and
-// going ahead when asked again, as Edit_MayDiscard does.
-bool Edit_MayWriteOver(const char* level);
+// Whether the level may be written to the file of that name by the step
+// (EDIT_DISCARD_CUT_LEVEL or EDIT_DISCARD_CUT_PLAY): at once unless the
+// level was read from that file and cut on load (Map_CutFrom); then
+// refused once with a notice of what was cut, and going ahead when the
+// same step is asked for again, as Edit_MayDiscard does.
+bool Edit_MayWriteOver(const char* level, int32_t step);
 // The status line says what the level's file held past the tables, when
 // the level was cut on load.
 void Edit_SayWhatWasCut();
+// How far above their place in a game notices stand while the editor is
+// on: clear of the panel and its base column of buttons, whose Settings
+// and Load they would cover, and of the menu's hint bar over it. 0 outside
+// the editor.
+int32_t Edit_NoticeLift();
 // The menu's way into the editor while it holds unsaved edits goes back to
 // them instead of reading the level's file again: true when it did.
 bool Edit_ResumeUnsaved();
@@ -732,8 +740,11 @@ void Edit_LoadPropertyFields();
 // then the page button with the label.
 void Edit_LayersPanel(int32_t y0, int32_t last, const char* label, bool detailed);
 bool Edit_FileListed(const char* name);
-// False when nothing was written (a refused name, a failed write).
+// False when nothing was written (a refused name, a failed write, a cut
+// level asked for once). Edit_SaveMapToPlay is F6's save before the level
+// is played, which warns of a cut level for itself.
 bool Edit_SaveMap(bool useTypedName);
+bool Edit_SaveMapToPlay();
 // False when refused: unsaved edits, and the first time it is asked for.
 bool Edit_ClearMap();
 // Lists the folder's files of the extension by name without it; with

@@ -141,9 +141,9 @@ extern uint8_t mapInterior;
 // Level files of both games
 // ---------------------------------------------------------------------------
 
-// The lines of a level file. Each warns about a bad line or a full table
-// and drops it; the block parsers read their block from the open file up
-// to its end line (MAP_BLOCK_END_*). Linedefs, polygons and triggers are
+// The lines of a level file. Each warns about a bad line, kept for the
+// writer (world/map_kept.h), or a full table, dropped; block parsers read
+// to their end line (MAP_BLOCK_END_*). Linedefs, polygons and triggers are
 // each game's own (world/sequel/, first/world/); layers, multitaps and
 // messages are read alike (world/map_parse.cpp).
 void Map_ParseLinedef(const char* line);
@@ -174,6 +174,11 @@ enum MapCutKind {
     MAP_CUT_MESSAGES,
     MAP_CUT_MESSAGE_LINES,
     MAP_CUT_ENTITIES,
+    // Lines the level could not use or give back as read, past the room
+    // kept for them (world/map_kept.h), and lines longer than the reader
+    // takes.
+    MAP_CUT_KEPT_LINES,
+    MAP_CUT_LONG_LINES,
     MAP_CUT_KINDS
 };
 // Counts one line (or block) of the kind dropped from the level being

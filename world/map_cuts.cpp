@@ -1,34 +1,40 @@
-// What a level file held past the room of a table: dropped as it is read,
+// What a level file held past the room of a table (or of the lines kept
+// as read, or a line past what the reader takes): dropped as it is read,
 // and counted, so that the editor can say what is missing before the cut
 // level is written over its file.
 #include <cstdio>
 #include <cstring>
 
+#include "platform/script/script.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
 namespace {
 
+// What was dropped, from its count and the room it was dropped past.
 struct CutKind {
-    const char* words;
+    const char* format;
     int32_t room;
 };
 
 // In MapCutKind's order.
 const CutKind kCutKinds[MAP_CUT_KINDS] = {
-    {"linedefs", MAP_FILE_LINEDEFS},
-    {"polygons", MAP_FILE_POLYGONS},
-    {"polygon points", MAP_MAX_POLYGON_POINTS},
-    {"triggers", MAP_FILE_TRIGGERS},
-    {"layers", MAP_MAX_LAYERS},
-    {"multitaps", MAP_MAX_MULTITAPS},
-    {"multitap links", MAP_MULTITAP_TARGETS},
-    {"messages", MAP_MAX_MESSAGES},
-    {"message lines", MAP_MESSAGE_LINES},
-    {"entities", MAP_FILE_ENTITIES},
+    {"%d linedefs past %d", MAP_FILE_LINEDEFS},
+    {"%d polygons past %d", MAP_FILE_POLYGONS},
+    {"%d polygon points past %d", MAP_MAX_POLYGON_POINTS},
+    {"%d triggers past %d", MAP_FILE_TRIGGERS},
+    {"%d layers past %d", MAP_MAX_LAYERS},
+    {"%d multitaps past %d", MAP_MAX_MULTITAPS},
+    {"%d multitap links past %d", MAP_MULTITAP_TARGETS},
+    {"%d messages past %d", MAP_MAX_MESSAGES},
+    {"%d message lines past %d", MAP_MESSAGE_LINES},
+    {"%d entities past %d", MAP_FILE_ENTITIES},
+    {"%d lines kept as read past %d", MAP_MAX_KEPT_LINES},
+    {"%d lines longer than %d characters", SCRIPT_LINE_SIZE - 2},
 };
 
 int32_t cutCounts[MAP_CUT_KINDS];
@@ -70,8 +76,9 @@ bool Map_CutFrom(const char* level, char* text, size_t size) {
         }
         cut = true;
         if (used < size) {
-            int written = snprintf(text + used, size - used, "%s%d %s past %d", used > 0 ? ", " : "",
-                                   cutCounts[k], kCutKinds[k].words, kCutKinds[k].room);
+            char one[96];
+            snprintf(one, sizeof(one), kCutKinds[k].format, cutCounts[k], kCutKinds[k].room);
+            int written = snprintf(text + used, size - used, "%s%s", used > 0 ? ", " : "", one);
             used += written > 0 ? (size_t)written : 0;
         }
     }

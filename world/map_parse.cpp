@@ -13,6 +13,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 
@@ -29,6 +31,37 @@ struct LinkWord {
 const LinkWord kLinkWords[] = {MAP_LINK_WORDS};
 
 const char* const kLevelVariables[] = {MAP_LEVEL_VARIABLES};
+
+// A block the level does not use, kept whole up to its end line. One too
+// long to keep is cut.
+void KeepUnusedBlock(int32_t kind, int32_t place, MapBlockText* block, const char* lastLine, const char* endWord) {
+    Map_EndBlockText(block, lastLine, endWord);
+    if (block->overflowed) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return;
+    }
+    Map_KeepUnusedLine(kind, place, block->text);
+}
+
+// The block of record n as read, kept when the writer would write it
+// otherwise.
+void KeepBlockAsRead(int32_t kind, int32_t n, MapBlockText* block, const char* lastLine, const char* endWord) {
+    Map_EndBlockText(block, lastLine, endWord);
+    MapBlockText written;
+    if (kind == MAP_KEPT_POLYGON) {
+        Map_FormatPolygon(&written, n);
+    } else if (kind == MAP_KEPT_MULTITAP) {
+        Map_FormatMultitap(&written, mapMultitaps[n]);
+    } else {
+        Map_FormatMessage(&written, mapMessages[n]);
+    }
+    if (block->overflowed) {
+        // Too long to keep: what the writer writes is all there is.
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return;
+    }
+    Map_KeepLineAsRead(kind, n, written.text, block->text);
+}
 
 }  // namespace
 
@@ -65,6 +98,7 @@ void Map_ParseLevelCvar(const char* line) {
     // Levels travel between players: one must not reach the user's settings.
     if (!levelVariable && !Map_LevelPassesOn(name)) {
         Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
+        Map_KeepUnusedLine(MAP_KEPT_CVAR, 0, line);
         return;
     }
     if (!levelVariable) {
@@ -87,12 +121,13 @@ void Map_ParseLayer(const char* line) {
     int32_t parallax, offset, driftX, driftY, mode;
     char name[MAP_TEXT_LENGTH];
     if (G_ScanLine(line, "ddddsd", &parallax, &offset, &driftX, &driftY, name, sizeof(name), &mode) < 6) {
-        Sys_Warning("Incomplete layer", "", "Map_ParseLayer", "");
+        Map_RefuseLine("Incomplete layer", "Map_ParseLayer", MAP_KEPT_LAYER, numMapLayers, line);
         return;
     }
     // A picture is looked up in the layer folder; a name that leaves it
-    // keeps the layer's place, with no picture.
-    if (!Map_NameInFolder(name, "Map_ParseLayer")) {
+    // keeps the layer's place, with no picture, and is not written back.
+    bool refused = !Map_NameInFolder(name, "Map_ParseLayer");
+    if (refused) {
         name[0] = 0;
     }
     // "NULL" is what the writer writes for a slot without a picture.
@@ -113,6 +148,11 @@ void Map_ParseLayer(const char* line) {
     }
     Map_LayerRead(n);
     numMapLayers++;
+    if (!refused) {
+        char written[MAP_WRITTEN_LINE_SIZE];
+        Map_FormatLayer(written, sizeof(written), n);
+        Map_KeepLineAsRead(MAP_KEPT_LAYER, n, written, line);
+    }
 }
 
 void Map_ParsePolygon(const char* line, FILE* file) {
@@ -122,13 +162,24 @@ void Map_ParsePolygon(const char* line, FILE* file) {
         Map_NoteCut(MAP_CUT_POLYGONS);
         return;
     }
-    char name[MAP_TEXT_LENGTH] = "";
+    // Read whole: a texture name longer than a name's room is refused, not
+    // cut into another name.
+    char name[SCRIPT_LINE_SIZE] = "";
     char text[SCRIPT_LINE_SIZE];
     char keyword[kBlockWordLength];
-    if (G_ScanLine(line, "s", name, sizeof(name)) < 1) {
-        Sys_Warning("Incomplete polygon", "", "Map_ParsePolygon", "");
-        while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
+    MapBlockText block;
+    Map_BeginBlockText(&block, line);
+    bool named = G_ScanLine(line, "s", name, sizeof(name)) >= 1;
+    if (!named || strlen(name) >= MAP_TEXT_LENGTH) {
+        if (named) {
+            Sys_Warning("Texture name too long", name, "Map_ParsePolygon", "");
+        } else {
+            Map_WarnUnusedLine("Incomplete polygon", "Map_ParsePolygon", line);
         }
+        while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
+            Map_AddBlockLine(&block, text);
+        }
+        KeepUnusedBlock(MAP_KEPT_POLYGON, numMapPolygons, &block, text, MAP_BLOCK_END_POLYGON);
         return;
     }
     MapPolygon* p = &mapPolygons[numMapPolygons];
@@ -145,6 +196,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     bool pointsDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
+        Map_AddBlockLine(&block, text);
         if (strcmp(keyword, "POLYPOINT") != 0) {
             continue;
         }
@@ -169,12 +221,16 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     if (p->numPoints < 3) {
         // The slot is left for the next polygon.
         Sys_Warning("Polygon requires minimum of 3 polypoints", name, "Map_ParsePolygon", "");
+        KeepUnusedBlock(MAP_KEPT_POLYGON, numMapPolygons, &block, text, MAP_BLOCK_END_POLYGON);
         return;
     }
-    numMapPolygons++;
+    int32_t n = numMapPolygons++;
+    if (!pointsDropped) {
+        KeepBlockAsRead(MAP_KEPT_POLYGON, n, &block, text, MAP_BLOCK_END_POLYGON);
+    }
 }
 
-void Map_ParseMultitap(const char*, FILE* file) {
+void Map_ParseMultitap(const char* line, FILE* file) {
     if (numMapMultitaps >= MAP_MAX_MULTITAPS) {
         Sys_WarningIntOncePerLevel("Multitaps full", MAP_MAX_MULTITAPS, "Map_ParseMultitap", "");
         Map_NoteCut(MAP_CUT_MULTITAPS);
@@ -188,14 +244,19 @@ void Map_ParseMultitap(const char*, FILE* file) {
     }
     char text[SCRIPT_LINE_SIZE];
     char keyword[kBlockWordLength];
+    MapBlockText block;
+    Map_BeginBlockText(&block, line);
+    bool linksDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_MULTITAP)) {
+        Map_AddBlockLine(&block, text);
         if (strcmp(keyword, "LINK") != 0) {
             continue;
         }
         if (m->count >= MAP_MULTITAP_TARGETS) {
             Sys_WarningIntOncePerLevel("Multitap links full", MAP_MULTITAP_TARGETS, "Map_ParseMultitap", "");
             Map_NoteCut(MAP_CUT_MULTITAP_LINKS);
+            linksDropped = true;
             continue;
         }
         int32_t target;
@@ -214,10 +275,13 @@ void Map_ParseMultitap(const char*, FILE* file) {
         m->kinds[m->count] = kind;
         m->count++;
     }
-    numMapMultitaps++;
+    int32_t n = numMapMultitaps++;
+    if (!linksDropped) {
+        KeepBlockAsRead(MAP_KEPT_MULTITAP, n, &block, text, MAP_BLOCK_END_MULTITAP);
+    }
 }
 
-void Map_ParseMessage(const char*, FILE* file) {
+void Map_ParseMessage(const char* line, FILE* file) {
     if (numMapMessages >= MAP_MAX_MESSAGES) {
         Sys_WarningIntOncePerLevel("Messages full", MAP_MAX_MESSAGES, "Map_ParseMessage", "");
         Map_NoteCut(MAP_CUT_MESSAGES);
@@ -230,7 +294,11 @@ void Map_ParseMessage(const char*, FILE* file) {
     m->converted = editActive ? 0 : 1;
     char text[SCRIPT_LINE_SIZE];
     char keyword[kBlockWordLength];
+    MapBlockText block;
+    Map_BeginBlockText(&block, line);
+    bool linesDropped = false;
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_MESSAGE)) {
+        Map_AddBlockLine(&block, text);
         if (strcmp(keyword, "MESSAGE_LINE") != 0) {
             Sys_Warning("Invalid message function", keyword, "Map_ParseMessage", "");
             continue;
@@ -238,6 +306,7 @@ void Map_ParseMessage(const char*, FILE* file) {
         if (m->count >= MAP_MESSAGE_LINES) {
             Sys_WarningIntOncePerLevel("Message lines full", MAP_MESSAGE_LINES, "Map_ParseMessage", "");
             Map_NoteCut(MAP_CUT_MESSAGE_LINES);
+            linesDropped = true;
             continue;
         }
         char* lineText = m->lines[m->count];
@@ -248,7 +317,10 @@ void Map_ParseMessage(const char*, FILE* file) {
         }
         m->count++;
     }
-    numMapMessages++;
+    int32_t n = numMapMessages++;
+    if (!linesDropped) {
+        KeepBlockAsRead(MAP_KEPT_MESSAGE, n, &block, text, MAP_BLOCK_END_MESSAGE);
+    }
 }
 
 PLIXO_GAME_END

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -26,7 +27,29 @@ void Map_WriteProgressLines(FILE* file);
 void Map_WriteNextLevel(FILE* file);
 
 // One MULTITAP block of a level file: its entity and trigger links up to its
-// count (held within the record), then the game's block end word.
-void Map_WriteMultitap(FILE* file, const Multitap& multitap);
+// count (held within the record), then the game's block end word. Written
+// as multitap `index` of the level (world/map_kept.h).
+void Map_FormatMultitap(MapBlockText* block, const Multitap& multitap);
+void Map_WriteMultitap(FILE* file, int32_t index, const Multitap& multitap);
+
+// What the writer writes for each record of a level file, one line or one
+// block, each line ending in a break: the readers keep a line as read when
+// it differs (world/map_kept.h). A message block and a LAYER line alike in
+// both games; a POLYGON block (polygon `i` of the table), a LINEDEF line,
+// a TRIGGER line and an ENTITY_SET line in each game's own form. A
+// player's line links nothing.
+void Map_FormatMessage(MapBlockText* block, const MapMessage& message);
+void Map_FormatLayer(char* out, size_t size, int32_t i);
+void Map_FormatPolygon(MapBlockText* block, int32_t i);
+void Map_FormatLinedef(char* out, size_t size, int32_t i);
+void Map_FormatTrigger(char* out, size_t size, const Trigger& trigger);
+void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player);
+// The ends of linedef i (valid) as the writer writes them, x1 y1 x2 y2:
+// whole numbers, and ends that truncate to one x make a vertical line,
+// which the reader orders by y, written in that order so that the next
+// save matches.
+void Map_WrittenLinedefEnds(int32_t i, int32_t ends[4]);
+// Room for one line the writer writes.
+#define MAP_WRITTEN_LINE_SIZE 512
 
 PLIXO_GAME_END

@@ -2,8 +2,11 @@
 // ends a message block.
 #include "world/map_write.h"
 
+#include <cstdio>
+
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -36,22 +39,26 @@ int32_t MessageLinesUsed(const MapMessage& m) {
 
 }  // namespace
 
+void Map_FormatMessage(MapBlockText* block, const MapMessage& m) {
+    Map_BeginBlockText(block, "MESSAGE");
+    int32_t lines = MessageLinesUsed(m);
+    for (int32_t k = 0; k < lines; k++) {
+        const char* text = MessageText(m, k);
+        char line[MAP_TEXT_LENGTH + 16];
+        snprintf(line, sizeof(line), "MESSAGE_LINE%s%s", text[0] ? " " : "", text);
+        Map_AddBlockLine(block, line);
+    }
+    Map_AddBlockLine(block, MAP_BLOCK_END_MESSAGE);
+}
+
 void Map_WriteMessages(FILE* file) {
     int32_t messages = MessagesUsed();
     for (int32_t i = 0; i < messages; i++) {
-        const MapMessage& m = mapMessages[i];
-        fprintf(file, "MESSAGE\n");
-        int32_t lines = MessageLinesUsed(m);
-        for (int32_t k = 0; k < lines; k++) {
-            const char* text = MessageText(m, k);
-            if (text[0]) {
-                fprintf(file, "MESSAGE_LINE %s\n", text);
-            } else {
-                fprintf(file, "MESSAGE_LINE\n");
-            }
-        }
-        fprintf(file, "%s\n", MAP_BLOCK_END_MESSAGE);
+        MapBlockText block;
+        Map_FormatMessage(&block, mapMessages[i]);
+        Map_WriteLevelRecord(file, MAP_KEPT_MESSAGE, i, block.text);
     }
+    Map_WriteKeptLines(file, MAP_KEPT_MESSAGE, messages);
 }
 
 PLIXO_GAME_END

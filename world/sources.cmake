@@ -4,6 +4,7 @@ set(WORLD_SHARED_SOURCES
     world/map_collision.cpp
     world/map_cuts.cpp
     world/map_fill.cpp
+    world/map_kept_lines.cpp
     world/map_level_names.cpp
     world/map_parse.cpp
     world/map_progress_lines.cpp

@@ -1,5 +1,7 @@
 // The notification pop-up: the head line of the notice queue in the lower
-// left corner, over whatever the frame shows.
+// left corner (in the editor above its panel), over whatever the frame
+// shows.
+#include "editor/editor.h"
 #include "effects/hud.h"
 #include "frontend/gui.h"
 #include "platform/sys/sys.h"
@@ -28,11 +30,13 @@ void GL_DrawNotification() {
     float fade = G_TimeFadeOut(end, now, 0, 250);
     const char* text = guiNotices[0];
     int32_t w = GL_TextWidth(text, 0);
-    GL_DrawPanel(30, 40, (int32_t)((float)(w + 15) * widen) + 74, grow * fade, false);
+    int32_t y = 40 + Edit_NoticeLift();
+    GL_DrawPanel(30, y, (int32_t)((float)(w + 15) * widen) + 74, grow * fade, false);
     float turn = (float)((int32_t)((float)(now - start) * 0.1f) % 360);
-    drawLayer.sprite(&guiPictures[GUI_PIC_OVERLAY_MESSAGE], 67.0f, 57.0f, 0, 0, turn, fade, grow, false, true, false);
-    GUI_DrawNoticeIcon(guiNoticeKinds[0], 67, 57, fade, grow);
-    drawLayer.text(104, 48, guiTextColor, 0.5f, show * fade, 0, text);
+    drawLayer.sprite(&guiPictures[GUI_PIC_OVERLAY_MESSAGE], 67.0f, (float)(y + 17), 0, 0, turn, fade, grow, false, true,
+                     false);
+    GUI_DrawNoticeIcon(guiNoticeKinds[0], 67, y + 17, fade, grow);
+    drawLayer.text(104, y + 8, guiTextColor, 0.5f, show * fade, 0, text);
 }
 
 PLIXO_GAME_END

@@ -3,6 +3,7 @@
 // the notice queue.
 #include <cstring>
 
+#include "editor/editor.h"
 #include "effects/hud.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
@@ -166,8 +167,10 @@ void GL_DrawNotification() {
             alpha = (float)(r - s) / 100.0f;
         }
         int32_t w = GL_TextWidth(guiNotices[0], 0);
-        GL_DrawPanel(30, 40, w + 20, alpha, false);
-        drawLayer.text(40, 48, kWhite, 1.0f, alpha, 0, guiNotices[0]);
+        // In the editor above its panel.
+        int32_t y = 40 + Edit_NoticeLift();
+        GL_DrawPanel(30, y, w + 20, alpha, false);
+        drawLayer.text(40, y + 8, kWhite, 1.0f, alpha, 0, guiNotices[0]);
     } else if (e < r) {
         GUI_PopNotice();  // the next one starts now
     }

@@ -4,12 +4,15 @@
 #include "editor/editor.h"
 #include "effects/hud.h"
 #include "game/entity.h"
+#include "game/entity_placement.h"
 #include "game/entity_grid.h"
 #include "game/fodder.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 
@@ -165,18 +168,23 @@ void G_ParseEntitySet(const char* line) {
     char name[ENTITY_NAME_LENGTH] = "";
     float x = 0.0f, y = 0.0f;
     int32_t facing = 0, hidden = 0;
-    if (G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden) < 5) {
-        Sys_Warning("Incomplete entity placement", "ENTITY_SET", "G_ParseEntitySet", "");
+    bool complete = G_ScanLine(line, "sffdd", name, sizeof(name), &x, &y, &facing, &hidden) >= 5;
+    int32_t d = G_PlacedDefinition(line, complete, name);
+    if (d < 0) {
         return;
     }
-    // A placement past the table's room is dropped: the level is cut.
-    int32_t d = G_FindEntity(name);
-    if (d >= 0 && entityDefs[d].stats[STAT_THINK] != AI_USER && numEntities >= MAP_FILE_ENTITIES) {
-        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
-        Map_NoteCut(MAP_CUT_ENTITIES);
+    bool player = entityDefs[d].stats[STAT_THINK] == AI_USER;
+    if (!G_PlacementHasRoom(player)) {
         return;
     }
+    int32_t placed = numEntities;
     G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, 1);
+    // A field past the five is given back as read.
+    if (player || numEntities > placed) {
+        char written[MAP_WRITTEN_LINE_SIZE];
+        Map_FormatEntity(written, sizeof(written), player ? players[0] : entities[placed], player);
+        Map_KeepLineAsRead(MAP_KEPT_ENTITY, player ? -1 : placed, written, line);
+    }
 }
 
 PLIXO_GAME_END

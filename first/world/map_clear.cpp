@@ -18,6 +18,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -111,6 +112,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
     }
     Map_ForgetProgressLines();
     Map_ForgetCuts();
+    Map_ForgetKeptLines();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayer();

@@ -1,7 +1,8 @@
 // The first game's level file lines: linedefs, the numbers of a texture
 // polygon, and triggers. Each parser fills the next free slot of its
-// table; a bad line or a full table is warned about and dropped. A number
-// the line lacks keeps 0.
+// table; a full table is warned about and the line dropped, a line the
+// level cannot use warned about and kept for the writer. A number the
+// line lacks keeps 0.
 #include <cstdlib>
 #include <cstring>
 
@@ -15,6 +16,8 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 
@@ -99,6 +102,10 @@ void Map_ParseLinedef(const char* line) {
     mapLinedefKinds[n] = kind;
     mapLinedefObjects[n] = -1;
     numMapLinedefs++;
+    // A line missing its numbers, or with more, is given back as read.
+    char written[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatLinedef(written, sizeof(written), n);
+    Map_KeepLineAsRead(MAP_KEPT_LINEDEF, n, written, line);
 }
 
 void Map_ReadPolygonLine(const char* line, MapPolygon* polygon) {
@@ -123,17 +130,21 @@ void Map_ParseTrigger(const char* line) {
     G_ScanLine(line, "dddddsssd", &x1, &y1, &x2, &y2, &link, typeName, sizeof(typeName), value, sizeof(value),
                linkClass, sizeof(linkClass), &extra);
 
-    Trigger* t = &mapTriggers[numMapTriggers];
+    // A line the level cannot use is kept, in its place among the
+    // triggers, for the writer.
+    int32_t n = numMapTriggers;
+    Trigger* t = &mapTriggers[n];
     *t = G_ClearTrigger(*t);
     // A line without a type word would take the unnamed type 0, which no
-    // line can name again: the written level would lose it.
+    // line can name again.
     if (!typeName[0]) {
-        Sys_Warning("Unknown trigger", "", "Map_ParseTrigger", "");
+        Map_RefuseLine("Unknown trigger", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     // A word that names no type is reported by the look-up.
     int32_t type = G_TriggerIndex(typeName);
     if (type < 0) {
+        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
         return;
     }
     // Corners beyond the bounds meet there: the box is checked as kept.
@@ -142,7 +153,7 @@ void Map_ParseTrigger(const char* line) {
     x2 = Map_BoundNumber(x2);
     y2 = Map_BoundNumber(y2);
     if (x1 == x2 || y1 == y2) {
-        Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
+        Map_RefuseLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     t->type = type;
@@ -160,6 +171,11 @@ void Map_ParseTrigger(const char* line) {
     t->extra = Map_BoundNumber(extra);
     ResolveTriggerValue(t);
     numMapTriggers++;
+    // A line cut short after its type word, or with a field past the nine,
+    // or an unknown class word, is given back as read.
+    char written[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatTrigger(written, sizeof(written), *t);
+    Map_KeepLineAsRead(MAP_KEPT_TRIGGER, n, written, line);
 }
 
 PLIXO_GAME_END

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -31,6 +32,7 @@ void Map_EmptyLevelTables(bool keepLayers) {
         mapLinedefObjects[i] = -1;
     }
     Map_ForgetLevelRecords();
+    Map_ForgetKeptLines();
 }
 
 PLIXO_GAME_END

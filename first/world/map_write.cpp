@@ -14,6 +14,7 @@
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/map_write.h"
 #include "world/theme.h"
 
@@ -66,15 +67,22 @@ EntityLine LineOf(const Entity& e) {
     return line;
 }
 
-void WriteEntityLine(FILE* file, const EntityLine& line) {
-    fprintf(file, "ENTITY_SET %s %d %d %d %d\n", DefName(line.def), line.x, line.y, line.fourth, line.hidden);
+void FormatEntityLine(char* out, size_t size, const EntityLine& line) {
+    snprintf(out, size, "ENTITY_SET %s %d %d %d %d\n", DefName(line.def), line.x, line.y, line.fourth, line.hidden);
+}
+
+void WriteEntityLine(FILE* file, int32_t index, const EntityLine& line) {
+    char text[MAP_WRITTEN_LINE_SIZE];
+    FormatEntityLine(text, sizeof(text), line);
+    Map_WriteLevelRecord(file, MAP_KEPT_ENTITY, index, text);
 }
 
 // A trigger's type word as read: a type the build gave a trigger has no
 // word of its own.
-void WriteTrigger(FILE* file, const Trigger& t) {
-    fprintf(file, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
-            t.value, Map_LinkWord(t.linkClass), t.extra);
+void WriteTrigger(FILE* file, int32_t index, const Trigger& t) {
+    char line[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatTrigger(line, sizeof(line), t);
+    Map_WriteLevelRecord(file, MAP_KEPT_TRIGGER, index, line);
 }
 
 void WriteLevelValues(FILE* file) {
@@ -105,72 +113,96 @@ void WriteLevelValues(FILE* file) {
         fprintf(file, "CVAR snd_stream %s\n", stream);
     }
     Map_WriteProgressLines(file);
+    Map_WriteKeptLines(file, MAP_KEPT_CVAR, 0);
 }
 
 void WriteGeometry(FILE* file) {
     int32_t linedefs = levelKept && keptLinedefs < numMapLinedefs ? keptLinedefs : numMapLinedefs;
-    for (int32_t i = 0; i < linedefs && i < MAP_MAX_LINEDEFS; i++) {
-        const Linedef& read = mapLinedefs[i];
-        // Ends that truncate to one x make a vertical line, which the reader
-        // orders by y: write them in that order, so the next save matches.
-        Linedef l;
-        Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
-                        (float)G_FloatToInt(read.y2), false);
-        fprintf(file, "LINEDEF %d %d %d %d %d\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
-                G_FloatToInt(l.y2), mapLinedefKinds[i]);
+    linedefs = G_ClampInt(linedefs, 0, MAP_MAX_LINEDEFS);
+    for (int32_t i = 0; i < linedefs; i++) {
+        char line[MAP_WRITTEN_LINE_SIZE];
+        Map_FormatLinedef(line, sizeof(line), i);
+        Map_WriteLevelRecord(file, MAP_KEPT_LINEDEF, i, line);
     }
+    Map_WriteKeptLines(file, MAP_KEPT_LINEDEF, linedefs);
     int32_t polygons = levelKept && keptPolygons < numMapPolygons ? keptPolygons : numMapPolygons;
-    for (int32_t i = 0; i < polygons && i < MAP_MAX_POLYGONS; i++) {
-        const MapPolygon& p = mapPolygons[i];
-        fprintf(file, "POLYGON %s %d %d\n", Map_PolygonTextureWord(p, TextureName(p.texture)), p.anchor, p.shade);
-        for (int32_t k = 0; k < p.numPoints && k < MAP_MAX_POLYGON_POINTS; k++) {
-            fprintf(file, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
-        }
-        fprintf(file, "POLYGON_END\n");
+    polygons = G_ClampInt(polygons, 0, MAP_MAX_POLYGONS);
+    for (int32_t i = 0; i < polygons; i++) {
+        MapBlockText block;
+        Map_FormatPolygon(&block, i);
+        Map_WriteLevelRecord(file, MAP_KEPT_POLYGON, i, block.text);
     }
+    Map_WriteKeptLines(file, MAP_KEPT_POLYGON, polygons);
 }
 
 void WriteMultitaps(FILE* file) {
-    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        Map_WriteMultitap(file, mapMultitaps[i]);
+    int32_t count = G_ClampInt(numMapMultitaps, 0, MAP_MAX_MULTITAPS);
+    for (int32_t i = 0; i < count; i++) {
+        Map_WriteMultitap(file, i, mapMultitaps[i]);
     }
+    Map_WriteKeptLines(file, MAP_KEPT_MULTITAP, count);
 }
 
 void WriteTriggers(FILE* file) {
-    if (levelKept) {
-        for (int32_t i = 0; i < keptTriggers; i++) {
-            WriteTrigger(file, keptTriggerRecords[i]);
-        }
-        return;
+    int32_t count = levelKept ? keptTriggers : G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
+    for (int32_t i = 0; i < count; i++) {
+        WriteTrigger(file, i, levelKept ? keptTriggerRecords[i] : mapTriggers[i]);
     }
-    for (int32_t i = 0; i < numMapTriggers && i < MAP_MAX_TRIGGERS; i++) {
-        WriteTrigger(file, mapTriggers[i]);
-    }
+    Map_WriteKeptLines(file, MAP_KEPT_TRIGGER, count);
 }
 
 // A level that placed no player has the undefined definition 0 there:
 // written, it would come back as an entity of that definition.
 void WritePlayerLine(FILE* file, const EntityLine& line) {
     if (line.def >= 1) {
-        WriteEntityLine(file, line);
+        WriteEntityLine(file, -1, line);
     }
 }
 
 void WriteEntities(FILE* file) {
-    if (levelKept) {
-        WritePlayerLine(file, keptPlayerLine);
-        for (int32_t i = 0; i < keptEntities; i++) {
-            WriteEntityLine(file, keptEntityLines[i]);
-        }
-        return;
+    WritePlayerLine(file, levelKept ? keptPlayerLine : LineOf(players[0]));
+    int32_t count = levelKept ? keptEntities : G_ClampInt(numEntities, 0, ENTITY_MAX);
+    for (int32_t i = 0; i < count; i++) {
+        WriteEntityLine(file, i, levelKept ? keptEntityLines[i] : LineOf(entities[i]));
     }
-    WritePlayerLine(file, LineOf(players[0]));
-    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
-        WriteEntityLine(file, LineOf(entities[i]));
-    }
+    Map_WriteKeptLines(file, MAP_KEPT_ENTITY, count);
 }
 
 }  // namespace
+
+void Map_FormatLinedef(char* out, size_t size, int32_t i) {
+    if (size > 0) {
+        out[0] = 0;
+    }
+    if (!Map_ValidLinedef(i)) {
+        return;
+    }
+    int32_t e[4];
+    Map_WrittenLinedefEnds(i, e);
+    snprintf(out, size, "LINEDEF %d %d %d %d %d\n", e[0], e[1], e[2], e[3], mapLinedefKinds[i]);
+}
+
+void Map_FormatPolygon(MapBlockText* block, int32_t i) {
+    const MapPolygon& p = mapPolygons[G_ClampInt(i, 0, MAP_MAX_POLYGONS - 1)];
+    char line[MAP_WRITTEN_LINE_SIZE];
+    snprintf(line, sizeof(line), "POLYGON %s %d %d", Map_PolygonTextureWord(p, TextureName(p.texture)), p.anchor,
+             p.shade);
+    Map_BeginBlockText(block, line);
+    for (int32_t k = 0; k < p.numPoints && k < MAP_MAX_POLYGON_POINTS; k++) {
+        snprintf(line, sizeof(line), "POLYPOINT %d %d", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
+        Map_AddBlockLine(block, line);
+    }
+    Map_AddBlockLine(block, MAP_BLOCK_END_POLYGON);
+}
+
+void Map_FormatTrigger(char* out, size_t size, const Trigger& t) {
+    snprintf(out, size, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link,
+             TypeName(t.type), t.value, Map_LinkWord(t.linkClass), t.extra);
+}
+
+void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool) {
+    FormatEntityLine(out, size, LineOf(entity));
+}
 
 void Map_MarkLevelRecords() {
     levelKept = true;
@@ -200,6 +232,7 @@ bool Map_Write(const char* name) {
         return false;
     }
     FILE* file = out.file;
+    Map_BeginKeptWrite();
     fprintf(file, "//%s\n", "PLIXO_START");
     WriteLevelValues(file);
     Map_WriteMessages(file);
@@ -208,6 +241,7 @@ bool Map_Write(const char* name) {
     WriteMultitaps(file);
     WriteTriggers(file);
     WriteEntities(file);
+    Map_WriteKeptLines(file, MAP_KEPT_OTHER, 0);
     fprintf(file, "%s\n", "PLIXO_END");
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");

@@ -5,6 +5,7 @@
 #include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/entity_placement.h"
 #include "game/entity_grid.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
@@ -12,6 +13,8 @@
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 
@@ -228,18 +231,23 @@ void G_ParseEntitySet(const char* line) {
     char name[ENTITY_NAME_LENGTH];
     float x = 0.0f, y = 0.0f;
     int32_t facing = 0, hidden = 0, link = 0;
-    if (G_ScanLine(line, "sffddd", name, sizeof(name), &x, &y, &facing, &hidden, &link) < 6) {
-        Sys_Warning("Incomplete entity placement", "ENTITY_SET", "G_ParseEntitySet", "");
+    bool complete = G_ScanLine(line, "sffddd", name, sizeof(name), &x, &y, &facing, &hidden, &link) >= 6;
+    int32_t d = G_PlacedDefinition(line, complete, name);
+    if (d < 0 || !G_PlacementHasRoom(entityDefs[d].thinkKind == AI_USER)) {
         return;
     }
-    // A placement past the table's room is dropped: the level is cut.
-    int32_t d = G_FindEntity(name);
-    if (d >= 0 && entityDefs[d].thinkKind != AI_USER && numEntities >= MAP_FILE_ENTITIES) {
-        Sys_WarningIntOncePerLevel("Entities full", MAP_FILE_ENTITIES, "G_ParseEntitySet", "");
-        Map_NoteCut(MAP_CUT_ENTITIES);
-        return;
+    int32_t placed = G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, link, true);
+    // A field past the six is given back as read.
+    bool player = placed == ENTITY_PLAYER1 || placed == ENTITY_PLAYER2;
+    const Entity* e = player ? &players[placed == ENTITY_PLAYER1 ? 0 : 1] : nullptr;
+    if (!player && placed >= 0 && placed < numEntities) {
+        e = &entities[placed];
     }
-    G_SpawnEntity(name, x, y, facing, hidden == 1 ? 1 : 0, link, true);
+    if (e) {
+        char written[MAP_WRITTEN_LINE_SIZE];
+        Map_FormatEntity(written, sizeof(written), *e, player);
+        Map_KeepLineAsRead(MAP_KEPT_ENTITY, player ? (placed == ENTITY_PLAYER1 ? -1 : -2) : placed, written, line);
+    }
 }
 
 PLIXO_GAME_END

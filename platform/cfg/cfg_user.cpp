@@ -1,4 +1,5 @@
 // The command line, the user profile, account takeover and the data folder.
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <strings.h>
@@ -164,6 +165,29 @@ void DeleteUserFiles(const char* user, const char* folder) {
     OS_ListFolder(folder, "*", DeleteUserFile, &visit);
 }
 
+// A user name may hold blanks, as an account's does ("+user_name John
+// Smith"): read as one word, "John Smith" and "John Doe" would both be the
+// user "John", sharing one profile, progress and saves. The whole value is
+// the name, without the blanks around it. False for any other item.
+bool TakeWholeUserName(const char* item) {
+    const char* cursor = item;
+    char name[CFG_NAME_LENGTH];
+    if (!Str_NextWord(&cursor, name, sizeof(name)) || strcmp(name, "user_name") != 0) {
+        return false;
+    }
+    while (*cursor && isspace((unsigned char)*cursor)) {
+        cursor++;
+    }
+    char value[kItemLength];
+    Str_Copy(value, cursor, sizeof(value));
+    size_t length = strlen(value);
+    while (length > 0 && isspace((unsigned char)value[length - 1])) {
+        value[--length] = 0;
+    }
+    Cfg_Set("user_name", 0, value);
+    return true;
+}
+
 void ApplyUserName() {
     const char* name = Cfg_GetString("user_name");
     if (strcmp(name, "_") == 0) {
@@ -217,10 +241,13 @@ void Cfg_ParseCommandLine(const char* commandLine) {
         char item[kItemLength];
         memcpy(item, start, length);
         item[length] = 0;
+        cursor = end;
+        if (TakeWholeUserName(item)) {
+            continue;
+        }
         char line[kItemLength + 8];
         snprintf(line, sizeof(line), "CVAR %s", item);
         Cfg_ParseCvar(line, true);
-        cursor = end;
     }
 
     const char* hijack = Cfg_GetString("user_hijack");

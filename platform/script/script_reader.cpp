@@ -8,6 +8,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -15,6 +16,10 @@ char scriptIncludes[SCRIPT_MAX_INCLUDES][SCRIPT_INCLUDE_LENGTH];
 int32_t numScriptIncludes = 0;
 
 namespace {
+
+// Level files being read: a line the level reader drops is kept for the
+// level writer, or counts as cut.
+int levelsReading = 0;
 
 bool IsSkipped(const char* line) {
     return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
@@ -83,6 +88,9 @@ bool Script_ReadLine(FILE* file, char* buffer) {
         // would each be read as a command of their own.
         if (cut) {
             Sys_Warning("Line too long", buffer, "Script_ReadLine", "");
+            if (levelsReading > 0) {
+                Map_NoteCut(MAP_CUT_LONG_LINES);
+            }
             continue;
         }
         if (!IsEndMarker(buffer)) {
@@ -151,21 +159,37 @@ void Script_StripBOM(char* text) {
 
 namespace {
 
+// A line of no kind, in a level: written back after the level's records.
+// One too long to keep is cut.
+void KeepInLevel(const MapBlockText& block) {
+    if (block.overflowed) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return;
+    }
+    Map_KeepUnusedLine(MAP_KEPT_OTHER, 0, block.text);
+}
+
 // Levels travel between players: a line that would reach beyond the level
 // is warned about and skipped with its block; the lines after it are read.
-bool RefuseInLevel(const char* keyword, FILE* file, const char* path) {
+// The level writer gives it back as read.
+bool RefuseInLevel(const char* keyword, const char* line, FILE* file, const char* path) {
     for (size_t i = 0; i < numScriptLevelRefused; i++) {
         const ScriptRefusedKeyword& refused = scriptLevelRefused[i];
         if (strcmp(refused.keyword, keyword) != 0) {
             continue;
         }
         Sys_Warning("Not allowed in a level", keyword, "Script_Load", path);
+        MapBlockText block;
+        Map_BeginBlockText(&block, line);
         if (refused.blockEnd != nullptr) {
             char text[SCRIPT_LINE_SIZE];
             char word[SCRIPT_KEYWORD_LENGTH];
             while (Script_ReadBlockLineUntil(file, text, word, sizeof(word), refused.blockEnd)) {
+                Map_AddBlockLine(&block, text);
             }
+            Map_EndBlockText(&block, text, refused.blockEnd);
         }
+        KeepInLevel(block);
         return true;
     }
     return false;
@@ -212,6 +236,9 @@ bool Script_Load(const char* path, int mode) {
         scriptsReading[numScriptsReading] = path;
     }
     numScriptsReading++;
+    if (mode == SCRIPT_LEVEL) {
+        levelsReading++;
+    }
     char line[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
@@ -220,12 +247,20 @@ bool Script_Load(const char* path, int mode) {
             Map_ParseLevelCvar(line);
             continue;
         }
-        if (mode == SCRIPT_LEVEL && RefuseInLevel(keyword, file, path)) {
+        if (mode == SCRIPT_LEVEL && RefuseInLevel(keyword, line, file, path)) {
             continue;
         }
         if (!Script_Dispatch(keyword, line, file, path)) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
+            if (mode == SCRIPT_LEVEL) {
+                MapBlockText block;
+                Map_BeginBlockText(&block, line);
+                KeepInLevel(block);
+            }
         }
+    }
+    if (mode == SCRIPT_LEVEL) {
+        levelsReading--;
     }
     numScriptsReading--;
     OS_CloseFile(file);

@@ -446,17 +446,19 @@ TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
     EXPECT_STREQ(editStatus, "Map saved to \"copy\"");
 
     // F6, saving before play, writes it over its file too: asked once with
-    // the same notice (not as a level that could not be saved), it goes
-    // ahead when asked again.
+    // a notice of its own (not as a level that could not be saved), even
+    // right after Ctrl+S's notice, it goes ahead when asked again.
     Str_Copy(mapName, "edit", sizeof(mapName));
     Frame({KEY_CONTROL, 'L'});
     numGuiNotices = 0;
     Cfg_Set("user_startsave", 1, "");
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_EQ(numGuiNotices, 1);
     Frame({KEY_F6});
     EXPECT_EQ(editActive, 1);
     EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
-    EXPECT_EQ(numGuiNotices, 1);
-    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again"));
+    EXPECT_EQ(numGuiNotices, 2);
+    EXPECT_THAT(editStatus, HasSubstr("Level cut on load: F6 again writes it over its file and plays it"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("could not be saved")));
     Frame({KEY_F6});
     EXPECT_EQ(editActive, 0);

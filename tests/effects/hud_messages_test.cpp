@@ -2,10 +2,12 @@
 // what a post keeps or refuses, and where they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
 
+#include "editor/editor.h"
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -297,6 +299,36 @@ TEST_F(HudNotificationTest, ALineIsNotDrawnInItsStartFrameAndIsPoppedOnlyPastIts
     SetNow(start + 2502);
     GL_DrawNotification();
     EXPECT_EQ(Texts(), std::vector<std::string>{"second"});
+}
+
+// In the editor a notice stood over the panel's base column of buttons,
+// covering Settings and Load, and over the menu's hint bar below them
+// when the menu was open: it stands above the column, box and words. In
+// a game it stands where it did.
+TEST_F(HudNotificationTest, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
+    int32_t columnTop = EditorBaseColumnTop();
+    ASSERT_GT(columnTop, 100);
+    auto foot = [](bool editing) {
+        editActive = editing ? 1 : 0;
+        GUI_Notice("Unsaved changes: save them (Ctrl+S), or do that again to drop them", 2);
+        SetNow(sysRealClock + 1);
+        GL_DrawNotification();
+        DrawRecorder::Clear();
+        SetNow(sysRealClock + 1000);
+        GL_DrawNotification();
+        double lowest = 1e9;
+        for (const DrawCall& box : CallsWith("imageRegion", GUI_PIC_OVERLAY_BASE)) {
+            lowest = std::min(lowest, box.args[2]);
+        }
+        for (const DrawCall& words : DrawRecorder::Find("text")) {
+            lowest = std::min(lowest, words.args[1]);
+        }
+        numGuiNotices = 0;
+        return lowest;
+    };
+    EXPECT_GT(foot(true), columnTop);
+    EXPECT_EQ(foot(false), 40.0);
+    editActive = 0;
 }
 
 TEST_F(HudNotificationTest, AnEmptyQueueDrawsNothingHoweverLongAgoItsLastLineEnded) {

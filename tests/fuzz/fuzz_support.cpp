@@ -28,6 +28,7 @@
 #include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/save.h"
 #include "world/theme.h"
 
@@ -134,6 +135,8 @@ void AddCounts() {
     KeepCount(&numMapMessages);
     KeepCount(&numMapLayers);
     KeepCount(&numMapLiquidTriggers);
+    KeepCount(&numMapKeptLines);
+    KeepCount(&mapKeptTextUsed);
     KeepCount(&numTriggerQueue);
     KeepCount(&numPlayers);
     KeepCount(&mapLevelLinedefs);

@@ -27,6 +27,7 @@
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/save.h"
 #include "world/theme.h"
 
@@ -185,6 +186,7 @@ void ResetWorldState() {
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
     Map_ForgetCuts();
+    Map_ForgetKeptLines();
     mapName[0] = mapTitle[0] = 0;
     mapHasTitle = mapInterior = 0;
     mapFodderList = mapFodderRain = mapAssist = mapGuide = 0;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "editor/editor.h"
 #include "effects/effects.h"
 #include "frontend/gui.h"
 #include "platform/cfg/cfg.h"
@@ -345,4 +347,13 @@ void ExpectParticlesNear(float x, float y, float reachX, float reachY) {
         }
     }
     EXPECT_GT(thrown, 0);
+}
+
+int32_t EditorBaseColumnTop() {
+    Edit_Init();
+    int32_t top = 0;
+    for (int32_t i = 0; i < editBaseButtons && i < EDIT_MAX_BUTTONS; i++) {
+        top = std::max(top, editButtons[i].y + editButtons[i].h);
+    }
+    return top;
 }

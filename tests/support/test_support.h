@@ -32,6 +32,10 @@ void ExpectParticlesNear(float x, float y, float reachX, float reachY);
 // reader does; fails the test when no parser takes the word.
 void DispatchScriptLine(const char* line);
 
+// The editor started (Edit_Init) and the top of its panel's base column of
+// buttons, the highest of them: what notices must stand clear of.
+int32_t EditorBaseColumnTop();
+
 // Copies the demo content and the generated pictures and sounds into the
 // current folder, laid out as the game's run folder.
 void AssembleRunFolder();

@@ -158,8 +158,10 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
           "**WARNING [Script_Load]: Invalid command [value: END] [event: case.map]"},
          [] { EXPECT_EQ(numMapPolygons, 3200); }},
         {"zero width", "TRIGGER 10 0 10 50 1 exit NULL NONE 0\nTRIGGER 0 10 50 10 1 exit NULL NONE 0\n",
-         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined",
-          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined"},
+         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined [value: TRIGGER 10 0 10 "
+          "50 1 exit NULL NONE 0]",
+          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined [value: TRIGGER 0 10 50 10 "
+          "1 exit NULL NONE 0]"},
          [] { EXPECT_EQ(numMapTriggers, 0); }},
         {"corners in any order",
          "TRIGGER 100 200 228 72 0 exit NULL NONE 0\nTRIGGER 228 72 100 200 0 exit NULL NONE 0\n"
@@ -209,8 +211,10 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
          }},
         {"corners that meet once bounded",
          "TRIGGER 200000000 0 300000000 10 0 always NULL NONE 0\nTRIGGER 0 -200000000 10 -2147483648 0 always NULL NONE 0\n",
-         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined",
-          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined"},
+         {"**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined [value: TRIGGER "
+          "200000000 0 300000000 10 0 always NULL NONE 0]",
+          "**WARNING [Map_ParseTrigger]: Invalid trigger; Width and height must be defined [value: TRIGGER 0 "
+          "-200000000 10 -2147483648 0 always NULL NONE 0]"},
          [] { EXPECT_EQ(numMapTriggers, 0); }},
         // Each table's full report is made once a level, however many lines
         // it drops.
@@ -264,8 +268,10 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
         {"incomplete lines",
          "LINEDEF 1 2 3\nLAYER 1 2 3 4\nTRIGGER 0 0 10 10 1 exit NULL\nPOLYGON\nPOLYPOINT 1 2\nEND\n"
          "POLYGON metal 0 0 0 0\nPOLYPOINT 1\n" + Repeat(point, 3) + "END\nMULTITAP\nLINK\nEND\n",
-         {"**WARNING [Map_ParseLinedef]: Incomplete linedef", "**WARNING [Map_ParseLayer]: Incomplete layer",
-          "**WARNING [Map_ParseTrigger]: Incomplete trigger", "**WARNING [Map_ParsePolygon]: Incomplete polygon",
+         {"**WARNING [Map_ParseLinedef]: Incomplete linedef [value: LINEDEF 1 2 3]",
+          "**WARNING [Map_ParseLayer]: Incomplete layer [value: LAYER 1 2 3 4]",
+          "**WARNING [Map_ParseTrigger]: Incomplete trigger [value: TRIGGER 0 0 10 10 1 exit NULL]",
+          "**WARNING [Map_ParsePolygon]: Incomplete polygon [value: POLYGON]",
           "**WARNING [Map_ParsePolygon]: Incomplete polygon point [value: metal]",
           "**WARNING [Map_ParseMultitap]: Incomplete multitap link"},
          [] {
@@ -333,10 +339,11 @@ TEST_F(LevelFileTest, TriggerValuesResolveByType) {
     EXPECT_EQ(mapTriggers[8].number, 0);
 }
 
-TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndDropsUnknownLinks) {
+TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndUnknownLinks) {
     // Empty messages and empty lines keep their places, so that triggers
     // still name the right message and lines keep their positions; a link
-    // of neither class is counted but not written.
+    // of neither class is counted, and written back as read while its
+    // multitap is unchanged.
     ReadLevel(
         "MESSAGE\nMESSAGE_LINE First\nEND\n"
         "MESSAGE\nEND\n"
@@ -355,7 +362,7 @@ TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndDropsUnknownLinks) {
                         "MESSAGE\nMESSAGE_LINE\nEND\n"),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find("MULTITAP\nLINK 2 LNK_ENTITY\nEND\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("MULTITAP\nLINK 1 LNK_MTAP\nLINK 2 LNK_ENTITY\nEND\n"), std::string::npos) << text;
     // The ends are ordered by x and truncated toward zero; ends that
     // truncate to one x make a vertical line, lower end first.
     EXPECT_NE(text.find("LINEDEF -20 4 10 -3 0 ground\n"), std::string::npos) << text;
@@ -373,10 +380,14 @@ TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndDropsUnknownLinks) {
         EXPECT_EQ(mapMessages[1].count, 0);
         EXPECT_STREQ(mapMessages[2].texts[2], "After_a_blank");
         EXPECT_EQ(mapMessages[3].count, 1);
-        EXPECT_EQ(mapMultitaps[0].count, 1);
+        EXPECT_EQ(mapMultitaps[0].count, 2);
         ASSERT_TRUE(Map_Write("again"));
         EXPECT_EQ(ReadTextFile("maps/again.map"), text) << "editor " << editor;
     }
+    // Changed, the multitap is written as the table holds it.
+    mapMultitaps[0].targets[1] = 3;
+    ASSERT_TRUE(Map_Write("changed"));
+    EXPECT_NE(ReadTextFile("maps/changed.map").find("MULTITAP\nLINK 3 LNK_ENTITY\nEND\n"), std::string::npos);
 }
 
 TEST_F(LevelFileTest, WriterLeavesOutWhatCannotBeReadBack) {

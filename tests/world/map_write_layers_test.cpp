@@ -124,7 +124,7 @@ TEST_F(MapWriteLayersTest, AMultitapBlockEndsWithTheGamesWordAndKeepsItsLinks) {
         m.count = c.count;
         FILE* file = fopen("multitap.map", "w");
         ASSERT_NE(file, nullptr);
-        Map_WriteMultitap(file, m);
+        Map_WriteMultitap(file, 0, m);
         fclose(file);
         EXPECT_EQ(ReadTextFile("multitap.map"), c.text + MAP_BLOCK_END_MULTITAP + "\n") << c.count;
     }

@@ -12,10 +12,13 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -447,6 +450,32 @@ TEST_F(SaveTest, SlotListEscapesWhatIsNoCharacterAndTakesNoiseForAnEmptySlot) {
         EXPECT_STREQ(label, slot == 5 ? "No autosave found" : "Empty save slot");
         EXPECT_EQ(saveSlotUsed[slot], 0);
     }
+}
+
+// An escaped byte takes four characters, most of them wider than a
+// letter: a label of escapes within the character limit still runs past
+// its slot's panel. What is drawn is cut, with dots, to the panel: the
+// label from the slot number's 42 units to the panel's 264, grown by a
+// twentieth when lit; the date row, at three quarters, alike.
+TEST_F(SaveTest, SlotListCutsAnEscapedLabelToItsPanel) {
+    ASSERT_TRUE(Script_Load((std::string(testSourceDir) + "/content/plixo2/script/game/graphics.txt").c_str(),
+                            SCRIPT_PLAIN));
+    auto drawnLabel = [](const char* text) { return 42.0f + (float)GL_TextWidth(text, 0) * 1.05f; };
+    auto drawnDate = [](const char* text) { return 42.0f + (float)GL_TextWidth(text, 0) * 0.75f; };
+    char label[MAP_TEXT_LENGTH];
+    const std::string escapes(40, '\x01');
+    WriteTextFile(SlotFile(2), "SAVE " + escapes + " " + escapes + " 0\nSAVEGAME Lab_3 1 1 0 0 0\nPLIXO_END\n");
+    Save_SlotDescription(label, 2);
+    EXPECT_EQ(saveSlotUsed[2], 1);
+    EXPECT_EQ(std::string(label).compare(0, 8, "\\x01\\x01"), 0) << label;
+    EXPECT_EQ(std::string(label).substr(std::string(label).size() - 3), "...");
+    EXPECT_LE(drawnLabel(label), 264.0f) << label;
+    EXPECT_LE(drawnDate(guiTextBuffer[0][2]), 264.0f) << guiTextBuffer[0][2];
+    // A label that fits is shown whole.
+    WriteTextFile(SlotFile(2), "SAVE Lab_3,_Section_B 2024/03/07__09:05 0\nSAVEGAME Lab_3 1 1 0 0 0\nPLIXO_END\n");
+    Save_SlotDescription(label, 2);
+    EXPECT_STREQ(label, "Lab 3, Section B");
+    EXPECT_STREQ(guiTextBuffer[0][2], "2024/03/07  09:05");
 }
 
 // A save of no living player would start in the game-over sequence, and

@@ -19,6 +19,7 @@
 #include "platform/text/text.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -189,6 +190,7 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     Cfg_Set("noreload", 0, "");
     Map_ForgetProgressLines();
     Map_ForgetCuts();
+    Map_ForgetKeptLines();
     if (!forSequence) {
         if (!editActive) {
             TidyPlayers();

@@ -1,5 +1,6 @@
 // The sequel's level file lines: linedefs with their floor styles, and the
-// numbers of a texture polygon. A bad line is warned about and dropped.
+// numbers of a texture polygon. A bad line is warned about and kept for
+// the writer (world/map_kept.h).
 #include <cstring>
 
 #include "game/entity.h"
@@ -9,6 +10,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -27,7 +30,7 @@ void Map_ParseLinedef(const char* line) {
     int32_t flag = 0;
     char name[MAP_TEXT_LENGTH] = "";
     if (G_ScanLine(line, "ffffds", &x1, &y1, &x2, &y2, &flag, name, sizeof(name)) < 4) {
-        Sys_Warning("Incomplete linedef", "", "Map_ParseLinedef", "");
+        Map_RefuseLine("Incomplete linedef", "Map_ParseLinedef", MAP_KEPT_LINEDEF, numMapLinedefs, line);
         return;
     }
     int32_t n = numMapLinedefs;
@@ -37,6 +40,11 @@ void Map_ParseLinedef(const char* line) {
     mapLinedefFloors[n] = 0;
     G_FloorStyle(name, n);
     numMapLinedefs++;
+    // A floor style the game does not know is read as the first: the name
+    // is given back as read.
+    char written[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatLinedef(written, sizeof(written), n);
+    Map_KeepLineAsRead(MAP_KEPT_LINEDEF, n, written, line);
 }
 
 void Map_ReadPolygonLine(const char* line, MapPolygon* polygon) {

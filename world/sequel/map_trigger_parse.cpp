@@ -7,6 +7,8 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -39,17 +41,20 @@ void Map_ParseTrigger(const char* line) {
     char typeName[MAP_TEXT_LENGTH];
     char value[MAP_TEXT_LENGTH];
     char word[32];
+    // A line the level cannot use is kept, in its place among the
+    // triggers, for the writer.
+    int32_t n = numMapTriggers;
     if (G_ScanLine(line, "dddddsssd", &xa, &ya, &xb, &yb, &link, typeName, sizeof(typeName), value, sizeof(value),
                    word, sizeof(word), &extra) < 9) {
-        Sys_Warning("Incomplete trigger", "", "Map_ParseTrigger", "");
+        Map_RefuseLine("Incomplete trigger", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
-    int32_t n = numMapTriggers;
     Trigger* t = &mapTriggers[n];
     G_ClearTrigger(t);
     t->type = G_TriggerIndex(typeName);
     if (t->type == TRIGGER_TYPE_NONE) {
         Sys_Warning("Unknown trigger", typeName, "Map_ParseTrigger", "");
+        Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);
         return;
     }
     // Corners beyond the bounds meet there: the box is checked as kept.
@@ -58,7 +63,7 @@ void Map_ParseTrigger(const char* line) {
     ya = Map_BoundNumber(ya);
     yb = Map_BoundNumber(yb);
     if (xa == xb || ya == yb) {
-        Sys_Warning("Invalid trigger; Width and height must be defined", "", "Map_ParseTrigger", "");
+        Map_RefuseLine("Invalid trigger; Width and height must be defined", "Map_ParseTrigger", MAP_KEPT_TRIGGER, n, line);
         return;
     }
     t->xMin = xa < xb ? xa : xb;
@@ -79,6 +84,11 @@ void Map_ParseTrigger(const char* line) {
     t->extra = Map_BoundNumber(extra);
     Map_ResolveTriggerValue(n);
     numMapTriggers++;
+    // A field past the nine, an unknown class word or a text past its room
+    // is given back as read.
+    char written[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatTrigger(written, sizeof(written), *t);
+    Map_KeepLineAsRead(MAP_KEPT_TRIGGER, n, written, line);
 }
 
 void Map_ResolveTriggerValue(int32_t n) {

@@ -12,6 +12,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/map_write.h"
 #include "world/theme.h"
 
@@ -75,6 +76,15 @@ bool Built() {
     return mapLevelTriggers >= 0;
 }
 
+// The texture a level polygon was read with: the map build may give it
+// another.
+int32_t PolygonTexture(int32_t i) {
+    if (i < 0 || i >= MAP_MAX_POLYGONS) {
+        return -1;
+    }
+    return Built() ? keptPolygonTextures[i] : mapPolygons[i].texture;
+}
+
 TriggerLine TriggerLineOf(const Trigger& t) {
     TriggerLine line;
     Str_Copy(line.value, t.value, sizeof(line.value));
@@ -127,44 +137,53 @@ void WriteSettings(FILE* f) {
     fprintf(f, "CVAR map_scheme %s\n", text);
     fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
     Map_WriteProgressLines(f);
+    Map_WriteKeptLines(f, MAP_KEPT_CVAR, 0);
+}
+
+void FormatTriggerLine(char* out, size_t size, const TriggerLine& t) {
+    char word[16];
+    if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
+        snprintf(word, sizeof(word), "%d", t.aux);
+    } else {
+        Str_Copy(word, Map_LinkWord(t.linkClass), sizeof(word));
+    }
+    snprintf(out, size, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link,
+             TypeName(t.type), t.value, word, t.extra);
+}
+
+void FormatEntityLine(char* out, size_t size, const EntityLine& e) {
+    snprintf(out, size, "ENTITY_SET %s %d %d %d %d %d\n", DefName(e.def), e.x, e.y, e.fourth, e.hidden, e.link);
 }
 
 void WriteGeometry(FILE* f) {
     int32_t linedefs = LevelCount(numMapLinedefs, mapLevelLinedefs);
     for (int32_t i = 0; i < linedefs; i++) {
-        const Linedef& read = mapLinedefs[i];
-        // Ends that truncate to one x make a vertical line, which the reader
-        // orders by y: write them in that order, so the next save matches.
-        Linedef l;
-        Map_MakeLinedef(&l, (float)G_FloatToInt(read.x1), (float)G_FloatToInt(read.y1), (float)G_FloatToInt(read.x2),
-                        (float)G_FloatToInt(read.y2), false);
-        fprintf(f, "LINEDEF %d %d %d %d %d %s\n", G_FloatToInt(l.x1), G_FloatToInt(l.y1), G_FloatToInt(l.x2),
-                G_FloatToInt(l.y2), mapLinedefKinds[i] == 1 ? 1 : 0, FloorName(mapLinedefFloors[i]));
+        char line[MAP_WRITTEN_LINE_SIZE];
+        Map_FormatLinedef(line, sizeof(line), i);
+        Map_WriteLevelRecord(f, MAP_KEPT_LINEDEF, i, line);
     }
+    Map_WriteKeptLines(f, MAP_KEPT_LINEDEF, linedefs);
     int32_t polygons = LevelCount(numMapPolygons, mapLevelPolygons);
     for (int32_t i = 0; i < polygons; i++) {
         const MapPolygon& p = mapPolygons[i];
-        int32_t texture = Built() && i < MAP_MAX_POLYGONS ? keptPolygonTextures[i] : p.texture;
         // A layer picture has no texture name: the polygon comes back with
         // another texture.
-        if (texture < 0 && !p.missingTexture[0]) {
+        if (PolygonTexture(i) < 0 && !p.missingTexture[0]) {
             Sys_WarningInt("Polygon texture is a layer picture", i, "Map_Write", "");
         }
-        fprintf(f, "POLYGON %s %d %d %d %d\n", Map_PolygonTextureWord(p, TextureName(texture)), p.anchor, p.shade,
-                p.rotate, p.tagged);
-        // A hidden polygon keeps its points.
-        int32_t points = Map_PolygonPoints(p);
-        for (int32_t k = 0; k < points; k++) {
-            fprintf(f, "POLYPOINT %d %d\n", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
-        }
-        fprintf(f, "END\n");
+        MapBlockText block;
+        Map_FormatPolygon(&block, i);
+        Map_WriteLevelRecord(f, MAP_KEPT_POLYGON, i, block.text);
     }
+    Map_WriteKeptLines(f, MAP_KEPT_POLYGON, polygons);
 }
 
 void WriteMultitaps(FILE* f) {
-    for (int32_t i = 0; i < numMapMultitaps && i < MAP_MAX_MULTITAPS; i++) {
-        Map_WriteMultitap(f, Built() ? keptMultitaps[i] : mapMultitaps[i]);
+    int32_t count = G_ClampInt(numMapMultitaps, 0, MAP_MAX_MULTITAPS);
+    for (int32_t i = 0; i < count; i++) {
+        Map_WriteMultitap(f, i, Built() ? keptMultitaps[i] : mapMultitaps[i]);
     }
+    Map_WriteKeptLines(f, MAP_KEPT_MULTITAP, count);
 }
 
 void WriteTriggers(FILE* f) {
@@ -174,21 +193,14 @@ void WriteTriggers(FILE* f) {
         // A type without a name (0 and 24) has no line the reader takes.
         if (!TypeName(t.type)[0]) {
             Sys_WarningInt("Trigger of a type without a name not written", i, "Map_Write", "");
+            Map_WriteLevelRecord(f, MAP_KEPT_TRIGGER, i, nullptr);
             continue;
         }
-        char word[16];
-        if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
-            snprintf(word, sizeof(word), "%d", t.aux);
-        } else {
-            Str_Copy(word, Map_LinkWord(t.linkClass), sizeof(word));
-        }
-        fprintf(f, "TRIGGER %d %d %d %d %d %s %s %s %d\n", t.xMin, t.yMax, t.xMax, t.yMin, t.link, TypeName(t.type),
-                t.value, word, t.extra);
+        char line[MAP_WRITTEN_LINE_SIZE];
+        FormatTriggerLine(line, sizeof(line), t);
+        Map_WriteLevelRecord(f, MAP_KEPT_TRIGGER, i, line);
     }
-}
-
-void WriteEntityLine(FILE* f, const EntityLine& e) {
-    fprintf(f, "ENTITY_SET %s %d %d %d %d %d\n", DefName(e.def), e.x, e.y, e.fourth, e.hidden, e.link);
+    Map_WriteKeptLines(f, MAP_KEPT_TRIGGER, triggers);
 }
 
 void WriteEntities(FILE* f) {
@@ -196,13 +208,18 @@ void WriteEntities(FILE* f) {
         EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
         if (line.written) {
             line.link = 0;
-            WriteEntityLine(f, line);
+            char text[MAP_WRITTEN_LINE_SIZE];
+            FormatEntityLine(text, sizeof(text), line);
+            Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, -1 - p, text);
         }
     }
     int32_t count = Built() ? numKeptEntities : numEntities;
     for (int32_t i = 0; i < count; i++) {
-        WriteEntityLine(f, Built() ? keptEntities[i] : EntityLineOf(entities[i]));
+        char text[MAP_WRITTEN_LINE_SIZE];
+        FormatEntityLine(text, sizeof(text), Built() ? keptEntities[i] : EntityLineOf(entities[i]));
+        Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, i, text);
     }
+    Map_WriteKeptLines(f, MAP_KEPT_ENTITY, count);
 }
 
 }  // namespace
@@ -217,6 +234,7 @@ bool Map_Write(const char* name) {
         return false;
     }
     FILE* f = out.file;
+    Map_BeginKeptWrite();
     fprintf(f, "//PLIXO_START\n");
     WriteSettings(f);
     Map_WriteMessages(f);
@@ -225,12 +243,53 @@ bool Map_Write(const char* name) {
     WriteMultitaps(f);
     WriteTriggers(f);
     WriteEntities(f);
+    Map_WriteKeptLines(f, MAP_KEPT_OTHER, 0);
     fprintf(f, "PLIXO_END\n");
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
         return false;
     }
     return true;
+}
+
+void Map_FormatLinedef(char* out, size_t size, int32_t i) {
+    if (size > 0) {
+        out[0] = 0;
+    }
+    if (!Map_ValidLinedef(i)) {
+        return;
+    }
+    int32_t e[4];
+    Map_WrittenLinedefEnds(i, e);
+    snprintf(out, size, "LINEDEF %d %d %d %d %d %s\n", e[0], e[1], e[2], e[3], mapLinedefKinds[i] == 1 ? 1 : 0,
+             FloorName(mapLinedefFloors[i]));
+}
+
+void Map_FormatPolygon(MapBlockText* block, int32_t i) {
+    const MapPolygon& p = mapPolygons[G_ClampInt(i, 0, MAP_MAX_POLYGONS - 1)];
+    char line[MAP_WRITTEN_LINE_SIZE];
+    snprintf(line, sizeof(line), "POLYGON %s %d %d %d %d", Map_PolygonTextureWord(p, TextureName(PolygonTexture(i))),
+             p.anchor, p.shade, p.rotate, p.tagged);
+    Map_BeginBlockText(block, line);
+    // A hidden polygon keeps its points.
+    int32_t points = Map_PolygonPoints(p);
+    for (int32_t k = 0; k < points; k++) {
+        snprintf(line, sizeof(line), "POLYPOINT %d %d", G_FloatToInt(p.points[k][0]), G_FloatToInt(p.points[k][1]));
+        Map_AddBlockLine(block, line);
+    }
+    Map_AddBlockLine(block, MAP_BLOCK_END_POLYGON);
+}
+
+void Map_FormatTrigger(char* out, size_t size, const Trigger& trigger) {
+    FormatTriggerLine(out, size, TriggerLineOf(trigger));
+}
+
+void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player) {
+    EntityLine line = EntityLineOf(entity);
+    if (player) {
+        line.link = 0;
+    }
+    FormatEntityLine(out, size, line);
 }
 
 void Map_KeepLevelLines() {

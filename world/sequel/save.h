@@ -16,8 +16,13 @@ PLIXO_GAME_BEGIN
 #define SAVE_SLOTS 6
 #define SAVE_AUTOSAVE_SLOT 5
 #define SAVE_CHECKPOINTS 2
-// The slot list shows labels of at most this many characters.
+// The slot list shows labels of at most this many characters, and no wider
+// than the room a slot's panel gives its label and date (in font pixels
+// as drawn: the panel's 264 less the slot number's 42, the label grown by
+// a twentieth when lit, the date drawn at three quarters).
 #define SAVE_LABEL_SHOWN 31
+#define SAVE_LABEL_ROOM 205
+#define SAVE_DATE_ROOM 285
 // What a save file may give a player: the caps of the item pick-up, and
 // followers enough for any game (each is an entity at the next level start).
 #define SAVE_MAX_HEALTH 999

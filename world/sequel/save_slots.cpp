@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frontend/gui.h"
+#include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/script/script.h"
 #include "platform/text/text.h"
@@ -40,6 +41,16 @@ bool ReadSaveHeader(int32_t slot, char* label, size_t labelSize, char* date, int
     return true;
 }
 
+// Cuts a text, ending it in "...", until it is no wider than room: an
+// escaped byte takes four characters, wider than most.
+void FitToRoom(char* text, int32_t room) {
+    int32_t length = (int32_t)strlen(text);
+    while (length > 3 && GL_TextWidth(text, 0) > room) {
+        length--;
+        G_TruncateString(text, length);
+    }
+}
+
 }  // namespace
 
 int32_t Save_AutosaveInfo() {
@@ -69,8 +80,8 @@ void Save_SlotDescription(char* out, int32_t slot) {
         return;
     }
     // A hand-edited file may hold any byte: those that are no character
-    // show escaped. Longer labels do not fit the slot's row: they end in
-    // "...".
+    // show escaped. Longer labels do not fit the slot's panel: they end in
+    // "...", cut to what the panel shows once escaped.
     char shownLabel[MAP_TEXT_LENGTH];
     char shownDate[kDateLength];
     Str_Printable(shownLabel, sizeof(shownLabel), label);
@@ -78,11 +89,13 @@ void Save_SlotDescription(char* out, int32_t slot) {
     G_TruncateString(shownLabel, SAVE_LABEL_SHOWN);
     G_UnderscoresToSpaces(shownLabel);
     G_UnderscoresToSpaces(shownDate);
+    FitToRoom(shownLabel, SAVE_LABEL_ROOM);
     if (slot == SAVE_AUTOSAVE_SLOT) {
         snprintf(row, GUI_TEXT_LINE_LENGTH, "%s  (Autosave)", shownDate);
     } else {
         Str_Copy(row, shownDate, GUI_TEXT_LINE_LENGTH);
     }
+    FitToRoom(row, SAVE_DATE_ROOM);
     saveSlotUsed[slot] = 1;
     Str_Copy(out, shownLabel, outSize);
 }

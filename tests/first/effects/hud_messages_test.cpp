@@ -4,8 +4,10 @@
 // notice fades in and out and gives way to the next.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
+#include "editor/editor.h"
 #include "effects/hud.h"
 #include "frontend/gui.h"
 #include "game/game.h"
@@ -163,6 +165,36 @@ TEST_F(FirstHudMessages, TheNoticeFadesInAndOutAndTheNextStartsWhenItEnds) {
     EXPECT_EQ(guiNoticeTimes[0].start, 12600u);
     EXPECT_EQ(guiNoticeTimes[0].end, 15100u);
     EXPECT_NEAR(alpha(13000), 1.0, 1e-6);
+}
+
+// In the editor a notice stood over the panel's base column of buttons,
+// covering Settings and Load: it stands above the column, box and words.
+// In a game it stands where it did.
+TEST_F(FirstHudMessages, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
+    sysBooting = 0;
+    int32_t columnTop = EditorBaseColumnTop();
+    ASSERT_GT(columnTop, 100);
+    auto foot = [](bool editing) {
+        editActive = editing ? 1 : 0;
+        GUI_Notice("Level cut on load: F6 again writes it over its file and plays it", 2);
+        sysRealClock += 1;
+        GL_DrawNotification();
+        DrawRecorder::Clear();
+        sysRealClock += 1000;
+        GL_DrawNotification();
+        double lowest = 1e9;
+        for (const Panel& panel : Panels()) {
+            lowest = std::min(lowest, (double)panel.y);
+        }
+        for (const DrawCall& words : DrawRecorder::Find("text")) {
+            lowest = std::min(lowest, words.args[1]);
+        }
+        numGuiNotices = 0;
+        return lowest;
+    };
+    EXPECT_GT(foot(true), columnTop);
+    EXPECT_EQ(foot(false), 40.0);
+    editActive = 0;
 }
 
 }  // namespace

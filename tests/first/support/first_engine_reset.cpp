@@ -29,6 +29,7 @@
 #include "render/render.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/save.h"
 #include "world/theme.h"
 
@@ -177,6 +178,7 @@ void ResetWorldState() {
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
     Map_ForgetCuts();
+    Map_ForgetKeptLines();
 }
 
 // The menu: the shared state, then the first game's own.

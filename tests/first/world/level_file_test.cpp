@@ -281,7 +281,7 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
         {"TRIGGER 0 0 10 10 0 fishtank NULL NONE 0", true, ""},
         {"TRIGGER 0 0 10 10 0 spawner ghost NONE 0", true, "**WARNING [G_EntityIndex]: Unknown entity [value: ghost]"},
         {"TRIGGER 0 0 10 10 0 rotaway 3x NONE 0", true, ""},
-        {"TRIGGER 0 0 10 10 0", false, "**WARNING [Map_ParseTrigger]: Unknown trigger\n"},
+        {"TRIGGER 0 0 10 10 0", false, "**WARNING [Map_ParseTrigger]: Unknown trigger [value: TRIGGER 0 0 10 10 0]\n"},
         {"TRIGGER 0 0 10 10 0 always", true, "**WARNING [Map_ParseTrigger]: Unknown trigger link class\n"},
         {"TRIGGER 0 0 10 10 0 layer high NONE 0", true, ""},
     };
@@ -312,11 +312,19 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
     EXPECT_EQ(mapTriggers[3].number, G_EntityIndex("crate"));
     EXPECT_EQ(mapTriggers[3].object, -1);
     EXPECT_STREQ(mapTriggers[3].value, "crate");
-    // A line cut short after its type word is written back whole.
+    // A line cut short after its type word reads with no value. It is
+    // written back as read, as is the lower-case class word, while the
+    // trigger is unchanged; changed, it is written whole.
     EXPECT_STREQ(mapTriggers[4].value, "NULL");
     Map_Write("Out");
     // No player was placed: none is written.
-    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("TRIGGER 0 10 10 0 0 always NULL NONE 0\nPLIXO_END\n"));
+    std::string written = ReadTextFile("maps/Out.map");
+    EXPECT_THAT(written, HasSubstr("TRIGGER 0 0 10 10 0 always NULL none 0\n"));
+    EXPECT_THAT(written, HasSubstr("TRIGGER 0 10 10 0 0 fishtank NULL NONE 0\n"));
+    EXPECT_THAT(written, HasSubstr("TRIGGER 0 0 10 10 0 always\nPLIXO_END\n"));
+    mapTriggers[4].extra = 2;
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("TRIGGER 0 10 10 0 0 always NULL NONE 2\nPLIXO_END\n"));
 }
 
 TEST_F(FirstLevelFileTest, FromTheFourthLayerOnTheModeIsThreeUnlessASequencePlays) {

@@ -127,6 +127,37 @@ TEST_F(CfgProgramsTest, UserNamesThatWouldShareAFileAreRefused) {
     }
 }
 
+// A user name may hold blanks, as an account's does: read as one word,
+// "John Smith" and "John Doe" would both be the user "John", sharing one
+// profile, progress and saves. The whole value is the name; one too long
+// for a name is refused whole, never cut to its first word.
+TEST_F(CfgProgramsTest, AUserNameWithBlanksIsReadWhole) {
+    const struct {
+        std::string commandLine;
+        std::string user;
+    } cases[] = {
+        {"+user_name John Smith", "John Smith"},
+        {"+user_name John Doe +user_developer 1", "John Doe"},
+        {"+user_name   Jane  Roe  ", "Jane  Roe"},
+        {"+user_name " + std::string(60, 'n') + " Smith", "System"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.commandLine);
+        ResetEngineState();
+        ASSERT_TRUE(Cfg_Init(c.commandLine.c_str()));
+        EXPECT_EQ(std::string(sysUserName), c.user);
+        EXPECT_TRUE(FileExists("user/" + c.user + "." + kOwn + ".cfg"));
+    }
+    EXPECT_EQ(LogLineCount("**WARNING [Cfg_ParseCommandLine]: Invalid user name [value: " + std::string(60, 'n') +
+                           " Smith]"),
+              1)
+        << ReadLog();
+    EXPECT_EQ(Cfg_GetInt("user_developer"), 0);
+    ResetEngineState();
+    ASSERT_TRUE(Cfg_Init("+user_name John Doe +user_developer 1"));
+    EXPECT_EQ(Cfg_GetInt("user_developer"), 1);
+}
+
 TEST_F(CfgProgramsTest, AFirstStartWithAchievementsOffWritesNoProgressFile) {
     const char* const commandLines[] = {"+user_developer 1", "+user_cheats 1"};
     for (const char* commandLine : commandLines) {

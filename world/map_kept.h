@@ -1,0 +1,94 @@
+// The lines of a level file kept as they were read, for the level writer
+// of both games: a line the level cannot use (an unknown trigger type or
+// entity, a line of too few fields, a word of no kind), and the line of a
+// record the writer would not give back as read (a field too many, a name
+// it does not know). Saving the level loses neither; the map clear forgets
+// them.
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+#include <cstdio>
+
+PLIXO_GAME_BEGIN
+
+// What a kept line is among: the records of its kind, in the level's
+// order. Lines of no kind (an unknown keyword, a block the level may not
+// hold) are written last.
+enum MapKeptKind {
+    MAP_KEPT_CVAR,
+    MAP_KEPT_MESSAGE,
+    MAP_KEPT_LAYER,
+    MAP_KEPT_LINEDEF,
+    MAP_KEPT_POLYGON,
+    MAP_KEPT_MULTITAP,
+    MAP_KEPT_TRIGGER,
+    MAP_KEPT_ENTITY,
+    MAP_KEPT_OTHER,
+    MAP_KEPT_KINDS
+};
+
+// A block of lines as read or as written (a message of eight long lines
+// fits); a longer one is not kept.
+#define MAP_KEPT_BLOCK_SIZE 4096
+#define MAP_MAX_KEPT_LINES 1024
+#define MAP_KEPT_TEXT_SIZE (128 * 1024)
+
+struct MapKeptLine {
+    int32_t kind;
+    // Unused line: the records of its kind read before it, before whose
+    // record of that number it is written. Line as read: its record's
+    // number when read (players count down from -1).
+    int32_t place;
+    int32_t text;     // offset in mapKeptText of the lines as read, each ending in a line break
+    int32_t written;  // offset of the lines the writer gives the record; -1 for an unused line
+    uint8_t used;     // given back by the write under way
+};
+
+extern MapKeptLine mapKeptLines[MAP_MAX_KEPT_LINES];
+extern int32_t numMapKeptLines;
+extern char mapKeptText[MAP_KEPT_TEXT_SIZE];
+extern int32_t mapKeptTextUsed;
+
+// Keeps a line (or a block's lines) the level does not use; the reader has
+// warned about it. With no room left it is not kept and the level counts
+// as cut (Map_NoteCut): false.
+bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
+// After a record was read from `read`: when what the writer would write
+// for it (`written`) differs from it in more than how its numbers are
+// written, the lines as read are kept for the writer, which gives them
+// back while the record writes as it did. A record the read cut (a table
+// within it full) keeps nothing: the level is cut already.
+void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
+void Map_ForgetKeptLines();
+// The warning of a line the level does not use whose reason names no word
+// of it: the line itself is its value. Map_RefuseLine warns so and keeps
+// the line (Map_KeepUnusedLine).
+void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line);
+void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int32_t place, const char* line);
+
+// The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelRecord
+// writes the unused lines kept before record `index` of the kind, then the
+// record's lines (none when `written` is null): as read, when a line as
+// read was kept for what it writes now. Map_WriteKeptLines writes the
+// unused lines of the kind from place `from` on, after its last record.
+void Map_BeginKeptWrite();
+void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* written);
+void Map_WriteKeptLines(FILE* file, int32_t kind, int32_t from);
+
+// The lines of a block as a block reader reads them, each ending in a line
+// break; past MAP_KEPT_BLOCK_SIZE it is marked too long to keep.
+struct MapBlockText {
+    char text[MAP_KEPT_BLOCK_SIZE];
+    int32_t length;
+    bool overflowed;
+};
+void Map_BeginBlockText(MapBlockText* block, const char* line);
+void Map_AddBlockLine(MapBlockText* block, const char* line);
+// Ends a block whose reading ended: the end word's line is added when the
+// file ended it instead (an empty last line read), so that the block
+// written back ends where it ended when read.
+void Map_EndBlockText(MapBlockText* block, const char* lastLine, const char* endWord);
+
+PLIXO_GAME_END
