@@ -176,6 +176,7 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
     G_StartLevel();
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
+    GUI_HoldNoticeForLoad();
     return true;
 }
 
