@@ -281,6 +281,14 @@ void GUI_UpdateHover();
 void GUI_HoverItems(const GuiItem* items, int32_t count);
 // Whether the pointer may hover the item (the games differ on save slots).
 bool GUI_IsHoverable(const GuiItem& item);
+// How far past its box the pointer hovers an item: past each end (side)
+// and above its top (top). The games differ on the first game's sequence
+// buttons, drawn on a band wider and taller than their words.
+struct GuiReach {
+    int32_t side;
+    int32_t top;
+};
+GuiReach GUI_HoverReach(const GuiItem& item);
 // One frame of typing into guiTypeBuffer: Escape ends it with the
 // previous text back, Enter keeps what was typed.
 void GUI_TypeText(const char* previous);
