@@ -43,6 +43,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_distortion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_ammo_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_messages_test.cpp
