@@ -33,6 +33,9 @@ extern char guiNotices[GUI_MAX_NOTICES][GUI_NOTICE_LENGTH];
 extern int32_t numGuiNotices;
 extern uint8_t guiNoticeKinds[GUI_MAX_NOTICES];
 extern GuiNoticeTime guiNoticeTimes[GUI_MAX_NOTICES];
+// The head line waits for the first frame after a load (its end field
+// holds its duration meanwhile).
+extern uint8_t guiNoticeHeld;
 
 // Queues a notice. Kinds: 0 a message, 1 a new database entry, 2 a warning
 // or error, 2 + n a challenge of kind n. Kinds 0 and 1 are also logged. The
@@ -44,6 +47,14 @@ void GUI_PushNotice(const char* text, uint8_t kind);
 void GUI_StartNotice();
 // Drops the head line and starts the next one.
 void GUI_PopNotice();
+// At the end of a level's or a sequence's load: a head line that started
+// during it (no frame has been drawn since) has not been seen, and the load
+// may have taken seconds of its time. It waits, and starts again with the
+// first frame after the load: GUI_NoticeWaits, called by the pop-up, starts
+// it then and is true while it still waits (a loading screen draws on the
+// clock the load stopped).
+void GUI_HoldNoticeForLoad();
+bool GUI_NoticeWaits();
 #if PLIXO_GAME == 1
 // A new achievement of the first game: the variable set, the progress file
 // written and the notice shown; earns the collector's when it completes
@@ -270,6 +281,14 @@ void GUI_UpdateHover();
 void GUI_HoverItems(const GuiItem* items, int32_t count);
 // Whether the pointer may hover the item (the games differ on save slots).
 bool GUI_IsHoverable(const GuiItem& item);
+// How far past its box the pointer hovers an item: past each end (side)
+// and above its top (top). The games differ on the first game's sequence
+// buttons, drawn on a band wider and taller than their words.
+struct GuiReach {
+    int32_t side;
+    int32_t top;
+};
+GuiReach GUI_HoverReach(const GuiItem& item);
 // One frame of typing into guiTypeBuffer: Escape ends it with the
 // previous text back, Enter keeps what was typed.
 void GUI_TypeText(const char* previous);

@@ -11,11 +11,13 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Both ends included, signed comparisons; the far ends in 64 bits, as a
+// Both ends included, signed comparisons; the edges in 64 bits, as a
 // sequence places its buttons anywhere.
 bool PointerOver(const GuiItem& item) {
-    return item.x <= inputPointerX && inputPointerX <= (int64_t)item.x + item.w && item.y <= inputPointerY &&
-           inputPointerY <= (int64_t)item.y + item.h;
+    GuiReach reach = GUI_HoverReach(item);
+    return (int64_t)item.x - reach.side <= inputPointerX &&
+           inputPointerX <= (int64_t)item.x + item.w + reach.side && item.y <= inputPointerY &&
+           inputPointerY <= (int64_t)item.y + item.h + reach.top;
 }
 
 }  // namespace

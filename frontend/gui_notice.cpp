@@ -12,6 +12,7 @@ char guiNotices[GUI_MAX_NOTICES][GUI_NOTICE_LENGTH];
 int32_t numGuiNotices = 0;
 uint8_t guiNoticeKinds[GUI_MAX_NOTICES];
 GuiNoticeTime guiNoticeTimes[GUI_MAX_NOTICES];
+uint8_t guiNoticeHeld = 0;
 
 namespace {
 
@@ -39,6 +40,7 @@ void Queue(const char* text, uint8_t kind, bool cut) {
     if (numGuiNotices != 1) {
         return;
     }
+    guiNoticeHeld = 0;
     // While loading a line only waits, its duration kept: the end of the
     // loading starts it, once.
     if (sysBooting) {
@@ -66,6 +68,28 @@ void GUI_StartNotice() {
         return;
     }
     StartHead();
+}
+
+void GUI_HoldNoticeForLoad() {
+    if (numGuiNotices <= 0 || sysBooting || guiNoticeHeld || guiNoticeTimes[0].start != sysRealClock) {
+        return;
+    }
+    guiNoticeTimes[0].end -= guiNoticeTimes[0].start;
+    guiNoticeHeld = 1;
+}
+
+bool GUI_NoticeWaits() {
+    if (!guiNoticeHeld || numGuiNotices <= 0) {
+        guiNoticeHeld = 0;
+        return false;
+    }
+    if (sysRealClock == guiNoticeTimes[0].start) {
+        return true;
+    }
+    guiNoticeHeld = 0;
+    guiNoticeTimes[0].end += sysRealClock;
+    guiNoticeTimes[0].start = sysRealClock;
+    return false;
 }
 
 void GUI_PopNotice() {

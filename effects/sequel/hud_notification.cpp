@@ -11,6 +11,9 @@
 PLIXO_GAME_BEGIN
 
 void GL_DrawNotification() {
+    if (GUI_NoticeWaits()) {
+        return;
+    }
     uint32_t now = sysRealClock;
     uint32_t start = guiNoticeTimes[0].start;
     uint32_t end = guiNoticeTimes[0].end;

@@ -153,7 +153,7 @@ void GL_DrawMessageBox(Entity player) {
 
 void GL_DrawNotification() {
     // Notices wait, unshown, for the end of the loading.
-    if (numGuiNotices <= 0 || sysBooting) {
+    if (numGuiNotices <= 0 || sysBooting || GUI_NoticeWaits()) {
         return;
     }
     uint32_t r = sysRealClock;

@@ -46,7 +46,9 @@ void G_DrawWeaponSlotBox(int32_t x, int32_t y, int32_t slot, float alpha) {
     bool dim = slot != p.weaponSlot;
     if (slot == 0) {
         float pulse = G_StatPulse(hudStatBlink[HUD_STAT_AMMO].gainTime, HUD_STAT_AMMO);
-        bool ready = p.timers[TIMER_REFIRE] <= gameClocks[CLOCK_PLAYER];
+        // The number goes while the pistol reloads, not with every shot's
+        // refire hold.
+        bool ready = p.timers[TIMER_RELOAD] <= gameClocks[CLOCK_PLAYER];
         GL_DrawNumberBox(x, y, pulse, 1.0f, alpha, p.ammo[0], false, ready, false, dim);
         const ImageRecord& mark = guiPictures[p.akimbo > 0 ? GUI_PIC_OVERLAY_AKIMBO : GUI_PIC_OVERLAY_AMMO];
         drawLayer.image(x - 4, y + 3, &mark, alpha, false);

@@ -48,6 +48,9 @@ inline uint32_t GUI_NoticeDuration(uint8_t kind) {
 // Tooltips wait this long on a newly hovered item (longer over editor
 // buttons).
 #define GUI_TOOLTIP_DELAY_MS 500
+// An item's selection bar, and a running sequence's button's band, reach
+// this far past the item's ends.
+#define GUI_BAR_REACH 9
 #define GUI_EDITOR_TOOLTIP_DELAY_MS 800
 // Enter, like Esc and a click, only cancels a waiting key capture.
 #define GUI_CAPTURE_ENTER_CANCELS 1

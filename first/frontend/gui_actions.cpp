@@ -179,8 +179,19 @@ void CancelControls() {
 }
 
 void LoadSlot(int32_t slot) {
+    // A slot without a game (gone since the page listed it), or whose
+    // level is refused, would start whatever level was next: the menu
+    // stays open under the warning, for another choice.
     char path[512];
     Save_SlotPath(path, sizeof(path), slot);
+    char level[MAP_TEXT_LENGTH];
+    if (!Save_SlotLevel(slot, level, sizeof(level))) {
+        Sys_Warning("No game in savegame", path, "GUI_DoItem", "");
+        return;
+    }
+    if (!Map_CheckLevelName(level)) {
+        return;
+    }
     Script_Load(path, SCRIPT_PLAIN);
     GUI_Toggle();
     GUI_StartLoadedGame();

@@ -97,8 +97,8 @@ void ItemBar(const ImageRecord& picture, const GuiItem& item, float brightness) 
     // A sequence places its items anywhere: the ends are worked out in 64
     // bits and held to the integers.
     int64_t s = (int64_t)guiSelectImage.fileWidth / 2;
-    Bar(picture, G_SaturateInt((int64_t)item.x - 9), G_SaturateInt((int64_t)item.x + item.w + 9 - s), item.x, item.w,
-        item.y, brightness);
+    Bar(picture, G_SaturateInt((int64_t)item.x - GUI_BAR_REACH),
+        G_SaturateInt((int64_t)item.x + item.w + GUI_BAR_REACH - s), item.x, item.w, item.y, brightness);
 }
 
 bool SelectionBar(const GuiItem& item, bool lit) {

@@ -140,6 +140,7 @@ bool Seq_Load(const char* name) {
     gameLevelStartPending = 1;
     Seq_StartSound();
     Seq_SetButtonCursor(true);
+    GUI_HoldNoticeForLoad();
     return true;
 }
 

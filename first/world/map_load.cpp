@@ -84,7 +84,9 @@ void ApplySkill(bool keepPlayer) {
 }
 
 // The first slot of 0..9 with an unlockable weapon the player holds (or
-// all are unlocked) unlocks; a fresh entry fills its ammunition.
+// all are unlocked) unlocks; a fresh entry fills its ammunition with the
+// weapon's own count, where it has one: a pistol counted by its clip keeps
+// the clip the refill gave it, rather than entering empty and reloading.
 void UnlockWeapon(bool fresh) {
     Entity& player = players[0];
     bool allUnlocked = Cfg_GetInt("_x_dis") > 0;
@@ -97,7 +99,7 @@ void UnlockWeapon(bool fresh) {
             continue;
         }
         player.unlockable = 1;
-        if (fresh) {
+        if (fresh && entityTemplates[primary].ammo[s] > 0) {
             player.ammo[s] = entityTemplates[primary].ammo[s];
         }
         return;
@@ -176,6 +178,7 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
     G_StartLevel();
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
+    GUI_HoldNoticeForLoad();
     return true;
 }
 

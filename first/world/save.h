@@ -61,5 +61,8 @@ void Save_ParseSave(const char* line);
 // The slot's label (128 characters, glyph codes) for the slot list, and
 // whether the slot is used.
 void Save_SlotDescription(char* out, int32_t slot);
+// The level the slot's game enters, cut to size; false when the slot holds
+// no game.
+bool Save_SlotLevel(int32_t slot, char* out, size_t size);
 
 PLIXO_GAME_END

@@ -189,11 +189,15 @@ void Save_ParseSave(const char* line) {
     Map_SetNextLevel(level);
 }
 
-void Save_SlotDescription(char* out, int32_t slot) {
-    const size_t outSize = MAP_TEXT_LENGTH;
+namespace {
+
+// The label and the level to enter after the SAVE word of the slot's file
+// (each SCRIPT_LINE_SIZE long). A file without them (damaged, or not a save
+// at all) holds no game: false.
+bool ReadSlot(int32_t slot, char* label, char* level) {
+    label[0] = level[0] = 0;
     if (slot < 0 || slot >= SAVE_SLOTS) {
-        Str_Copy(out, "unused slot", outSize);
-        return;
+        return false;
     }
     char path[512];
     Save_SlotPath(path, sizeof(path), slot);
@@ -206,14 +210,32 @@ void Save_SlotDescription(char* out, int32_t slot) {
         read = Script_ReadCommand(file, line, keyword, sizeof(keyword), &first);
         OS_CloseFile(file);
     }
-    // The label and the level to enter after the SAVE word. A file without
-    // them (damaged, or not a save at all) holds no game: its slot is listed
-    // as an empty one, and cannot be loaded.
-    char word[SCRIPT_LINE_SIZE] = "";
-    char level[SCRIPT_LINE_SIZE] = "";
     const char* cursor = line;
-    if (!read || strcmp(keyword, "SAVE") != 0 || !Str_NextWord(&cursor, word, sizeof(word)) ||
-        !Str_NextWord(&cursor, word, sizeof(word)) || !Str_NextWord(&cursor, level, sizeof(level))) {
+    return read && strcmp(keyword, "SAVE") == 0 && Str_NextWord(&cursor, label, SCRIPT_LINE_SIZE) &&
+           Str_NextWord(&cursor, label, SCRIPT_LINE_SIZE) && Str_NextWord(&cursor, level, SCRIPT_LINE_SIZE);
+}
+
+}  // namespace
+
+bool Save_SlotLevel(int32_t slot, char* out, size_t size) {
+    char label[SCRIPT_LINE_SIZE];
+    char level[SCRIPT_LINE_SIZE];
+    bool read = ReadSlot(slot, label, level);
+    Str_Copy(out, level, size);
+    return read;
+}
+
+void Save_SlotDescription(char* out, int32_t slot) {
+    const size_t outSize = MAP_TEXT_LENGTH;
+    if (slot < 0 || slot >= SAVE_SLOTS) {
+        Str_Copy(out, "unused slot", outSize);
+        return;
+    }
+    // A slot without a game is listed as an empty one, and cannot be
+    // loaded.
+    char word[SCRIPT_LINE_SIZE];
+    char level[SCRIPT_LINE_SIZE];
+    if (!ReadSlot(slot, word, level)) {
         saveSlotUsed[slot] = 0;
         Str_Copy(out, slot == SAVE_AUTOSAVE_SLOT ? "no autosave found" : "unused slot", outSize);
         return;

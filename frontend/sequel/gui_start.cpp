@@ -152,9 +152,9 @@ void GUI_LoadSavedGame(int32_t slot) {
     }
     char path[512];
     Save_SlotPath(path, sizeof(path), slot);
-    GUI_Toggle();
-    // A slot without a game leaves the running game as it is, instead of
-    // ending it and starting whatever level was next.
+    // A slot without a game, or whose level is refused, leaves the running
+    // game as it is, instead of ending it and starting whatever level was
+    // next; the menu stays open under the warning, for another choice.
     SaveState saved = Save_FileRead(path);
     if (!saved.valid) {
         Sys_Warning("No game in savegame", path, "GUI_LoadSavedGame", "");
@@ -163,6 +163,7 @@ void GUI_LoadSavedGame(int32_t slot) {
     if (!Map_CheckLevelName(saved.level)) {
         return;
     }
+    GUI_Toggle();
     LeaveEditorLine();
     G_ResetPlayers(true);
     Save_Load(path);

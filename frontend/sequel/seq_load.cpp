@@ -143,6 +143,7 @@ bool Seq_Load(const char* name) {
     Seq_StartSound();
     Seq_SetButtonCursor(true);
     guiTooltipShowTime = sysRealClock + 750;
+    GUI_HoldNoticeForLoad();
     return true;
 }
 

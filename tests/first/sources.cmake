@@ -43,6 +43,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_distortion_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/fx_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_fixture.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/effects/hud_ammo_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/effects/hud_messages_test.cpp
@@ -56,6 +57,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/intermission_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/loading_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/missing_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_draw_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/seq_test.cpp

@@ -79,3 +79,28 @@ TEST_F(GuiNotices, StartUpNoticesWaitForTheClock) {
     EXPECT_EQ(guiNoticeTimes[0].start, 20000u);
     EXPECT_EQ(guiNoticeTimes[0].end, 20000u + kWarningMs);
 }
+
+// A line that arrives while a level or a sequence loads has not been seen
+// when the load ends (no frame was drawn since): it waits for the first
+// frame of the loop, a loading screen drawn on the clock the load stopped
+// leaving it waiting, and then shows for its whole time. A line a frame has
+// shown already goes on as it was.
+TEST_F(GuiNotices, ALineFromALoadStartsWithTheFirstFrameAfterIt) {
+    sysBooting = 0;
+    sysRealClock = 10000;
+    GUI_Notice("level gone", 2);
+    GUI_HoldNoticeForLoad();
+    EXPECT_TRUE(GUI_NoticeWaits());
+    EXPECT_EQ(numGuiNotices, 1);
+    // The first frame, six seconds on.
+    sysRealClock = 16000;
+    EXPECT_FALSE(GUI_NoticeWaits());
+    EXPECT_EQ(guiNoticeTimes[0].start, 16000u);
+    EXPECT_EQ(guiNoticeTimes[0].end, 16000u + kWarningMs);
+    // Shown by then: a later load leaves it alone.
+    sysRealClock = 16500;
+    GUI_HoldNoticeForLoad();
+    EXPECT_FALSE(GUI_NoticeWaits());
+    EXPECT_EQ(guiNoticeTimes[0].start, 16000u);
+    EXPECT_EQ(guiNoticeTimes[0].end, 16000u + kWarningMs);
+}

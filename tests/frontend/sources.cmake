@@ -23,6 +23,7 @@ set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/gui_strings_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/gui_video_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/missing_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_parse_test.cpp

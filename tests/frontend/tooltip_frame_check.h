@@ -123,13 +123,16 @@ struct KeptClearBox {
 // another's (boxes, from DrawnBoxes) nor anything of kept. Where the
 // game's tooltip box is dark, alone draws the tooltip by itself and its
 // box is measured so (TooltipBoxAlone); else as it shows on the screen.
-// The screen of a tooltip that fails is kept as an artifact. Returns how
-// many tooltips were looked at.
+// With alwaysLevel, the tooltip stands level with its item even where a
+// box of its size centred on the item's middle line finds no room (it may
+// slide up or down so long as it stays over that line). The screen of a tooltip that fails is kept as an
+// artifact. Returns how many tooltips were looked at.
 inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
                                               const std::function<bool(int32_t)>& hover, const GuiItem* items,
                                               int32_t count, const std::vector<FrameBox>& boxes,
                                               const std::vector<KeptClearBox>& kept, const std::string& name,
-                                              const std::function<void()>& alone = nullptr) {
+                                              const std::function<void()>& alone = nullptr,
+                                              bool alwaysLevel = false) {
     int32_t looked = 0;
     for (int32_t i = 0; i < count; i++) {
         const GuiItem& item = items[i];
@@ -177,7 +180,7 @@ inline int32_t ExpectTooltipsBesideTheirItems(const std::function<void()>& draw,
         const FrameBox& own = boxes[i];
         bool nextToIt = roomAt(own.right + 9) || roomAt(own.left - 9 - width);
         bool room = nextToIt || roomAt(row.right + 9) || roomAt(row.left - 9 - width);
-        if (room && (tip.bottom > middle || tip.top < middle)) {
+        if ((room || alwaysLevel) && (tip.bottom > middle || tip.top < middle)) {
             ADD_FAILURE() << where << ": the tooltip (" << tip.bottom << " to " << tip.top
                           << ") is not level with its item's middle line " << middle;
             good = false;

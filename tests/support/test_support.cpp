@@ -165,6 +165,7 @@ void ResetSharedPlatformState() {
     numVidModes = 1;
     numScriptIncludes = 0;
     numGuiNotices = 0;
+    guiNoticeHeld = 0;
     OS_SetTimeHooks(nullptr);
     OS_SetRandomHook(nullptr);
     OS_GL_SetHooks(nullptr);

@@ -211,6 +211,7 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     }
     sysSkipDraw = 1;
     gameLevelStartPending = 1;
+    GUI_HoldNoticeForLoad();
     return true;
 }
 

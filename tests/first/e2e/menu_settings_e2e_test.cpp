@@ -46,6 +46,19 @@ protected:
         return false;
     }
 
+    // The notice pop-up's words at the lower left, white over whatever is
+    // behind them (the menu's dimmed backdrop, the title's night).
+    static bool NoticeShown(const MenuShot& s) {
+        int white = 0;
+        for (int y = 48; y < 64; y++) {
+            for (int x = 40; x < 230; x++) {
+                Rgb p = s.At(x, y);
+                white += p.r > 200 && p.g > 200 && p.b > 200 ? 1 : 0;
+            }
+        }
+        return white > 60;
+    }
+
     bool OpenSliderPage(X11Probe& probe, unsigned long window, const char* key, const char* name) {
         return OpenPage(probe, window, key, name, SliderShown);
     }
@@ -154,6 +167,44 @@ TEST_F(FirstMenuSettingsE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
 
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
+}
+
+// A saved game whose level the game refuses to read (it lies outside the
+// level folder): F3 and Enter on it keep the load page open, and the
+// notice at the lower left says so; no level starts in its place.
+TEST_F(FirstMenuSettingsE2e, ASaveOfARefusedLevelKeepsTheLoadPageOpenUnderItsNotice) {
+    WriteTextFile("user/saves/Tester.PLIXO0.sav",
+                  "//PLIXO_START\nSAVE Elsewhere_________24/01/01_00:00 ../Elsewhere 1 0 100 3 0 0 12 0 0 0 0 0 0 0 0 "
+                  "0\nPLIXO_END\n");
+    X11Probe probe;
+    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    ASSERT_NE(window, 0u) << ReadLog();
+    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
+    probe.Focus(window);
+    const std::string level = "\t- Loading level Level_1-A";
+
+    ASSERT_TRUE(OpenPage(probe, window, "F3", "first_refused_e2e_load", PanelShown)) << ReadLog();
+    // The screenshot in the frames right after Enter: a warning shows for
+    // two and a half seconds. A level started in its place would let go of
+    // the key: F12 again then.
+    size_t shots = Screenshots().size();
+    auto shotCame = [&] { return Screenshots().size() > shots; };
+    probe.TapKey(window, "Return");
+    probe.TapKey(window, "F12");
+    WaitForTaken(probe);
+    std::string shot = WaitForPassesOr(kPassesForKey, shotCame) ? Screenshots().back() : TakeScreenshot(probe, window);
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    KeepShot(shot, "first_refused_e2e_notice");
+    EXPECT_EQ(LogLineCount("**WARNING [Map_CheckLevelName]: Level name outside the level folder "
+                           "[value: ../Elsewhere]"),
+              1)
+        << ReadLog();
+    MenuShot s(shot);
+    EXPECT_TRUE(s.PanelShown());
+    EXPECT_TRUE(NoticeShown(s));
+    EXPECT_EQ(LogLineCount(level), 1) << ReadLog();
+
+    EXPECT_EQ(EndWithControlX(), 0) << ReadLog();
 }
 
 }  // namespace

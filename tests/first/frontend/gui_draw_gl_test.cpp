@@ -47,6 +47,28 @@ protected:
     static bool Green(TestPixel p, int least) {
         return p.g >= least && p.r < 20 && p.b < 20;
     }
+
+    // Opens the page and hovers each entry with a tooltip in turn, as
+    // ExpectTooltipsBesideTheirItems asks; how many it looked at.
+    int32_t ExpectPageTooltipsBeside(int32_t page, const std::string& name, bool alwaysLevel) {
+        GUI_OpenMenu(page, 0, 0);
+        const auto draw = [this] { Draw(); };
+        std::vector<FrameBox> boxes = DrawnBoxes(draw, guiItems, numGuiItems);
+        return ExpectTooltipsBesideTheirItems(
+            draw,
+            [](int32_t i) {
+                inputPointerX = guiItems[i].x + guiItems[i].w / 2;
+                inputPointerY = guiItems[i].y + 1;
+                GUI_UpdateHover();
+                return guiHovering && guiHoverItem.id == guiItems[i].id;
+            },
+            guiItems, numGuiItems, boxes, {}, name,
+            [] {
+                GL_BeginFrame();
+                GUI_DrawTooltip();
+            },
+            alwaysLevel);
+    }
 };
 
 TEST_F(FirstMenuDrawGl, TheMainPageStandsOnTheNarrowPanelWithItsEntryLit) {
@@ -107,22 +129,20 @@ TEST_F(FirstMenuDrawGl, EveryTooltipStandsBesideItsOwnEntry) {
     GUI_Toggle();
     int32_t looked = 0;
     for (int32_t page = GUI_PAGE_MAIN; page <= GUI_PAGE_EXTRAS; page++) {
-        GUI_OpenMenu(page, 0, 0);
-        const std::string name = "first_menu_tooltips_" + std::to_string(page);
-        const auto draw = [this] { Draw(); };
-        std::vector<FrameBox> boxes = DrawnBoxes(draw, guiItems, numGuiItems);
-        looked += ExpectTooltipsBesideTheirItems(
-            draw,
-            [](int32_t i) {
-                inputPointerX = guiItems[i].x + guiItems[i].w / 2;
-                inputPointerY = guiItems[i].y + 1;
-                GUI_UpdateHover();
-                return guiHovering && guiHoverItem.id == guiItems[i].id;
-            },
-            guiItems, numGuiItems, boxes, {}, name, [] {
-                GL_BeginFrame();
-                GUI_DrawTooltip();
-            });
+        looked += ExpectPageTooltipsBeside(page, "first_menu_tooltips_" + std::to_string(page), false);
+    }
+    EXPECT_GT(looked, 20);
+}
+
+// The settings pages' tooltips are short enough to stand level with their
+// entries: Screen border's, too wide for either side of its row, stood
+// rows below it beside Cancel, and read as Cancel's.
+TEST_F(FirstMenuDrawGl, EverySettingsTooltipStandsLevelWithItsEntry) {
+    glHasSwapControl = 1;
+    GUI_Toggle();
+    int32_t looked = 0;
+    for (int32_t page : {GUI_PAGE_SETUP, GUI_PAGE_CONTROLS, GUI_PAGE_DEVELOPER}) {
+        looked += ExpectPageTooltipsBeside(page, "first_settings_tooltips_" + std::to_string(page), true);
     }
     EXPECT_GT(looked, 20);
 }
