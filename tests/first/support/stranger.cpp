@@ -19,6 +19,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "render/render.h"
+#include "tests/support/input_driver.h"
 #include "world/map.h"
 
 namespace {
@@ -85,27 +86,6 @@ Snapshot Look(uint32_t ms) {
     return s;
 }
 
-// Key and mouse packets as the window thread hands them to the game.
-void KeyPacket(int32_t key, bool down) {
-    if (key < 0 || key >= INPUT_KEYS) {
-        return;
-    }
-    OSEvent event = {};
-    event.type = OS_EVENT_KEY;
-    event.key = key;
-    event.keyFlags = down ? 0 : OS_KEY_BREAK;
-    Input_RawInput(&event);
-}
-
-void MousePacket(int32_t dx, int32_t dy, int32_t buttons) {
-    OSEvent event = {};
-    event.type = OS_EVENT_MOUSE;
-    event.dx = dx;
-    event.dy = dy;
-    event.buttonFlags = buttons;
-    Input_RawInput(&event);
-}
-
 enum { ACT_LEFT = 0, ACT_RIGHT = 1, ACT_DOWN = 2, ACT_JUMP = 3, ACT_COUNT = 4 };
 
 // The keys the player's bindings name, pressed and released only when
@@ -114,7 +94,9 @@ struct Keys {
     bool down[ACT_COUNT] = {false, false, false, false};
     void Set(int32_t action, bool on) {
         if (down[action] != on) {
-            KeyPacket(inputBindings[action], on);
+            if (inputBindings[action] >= 0) {
+                Test_KeyPacket(inputBindings[action], on);
+            }
             down[action] = on;
         }
     }
@@ -207,7 +189,7 @@ void Stranger::Fight() {
     }
     if (target == nullptr) {
         if (buttons != 0) {
-            MousePacket(0, 0, buttons);
+            Test_MousePacket(0, 0, buttons);
         }
         return;
     }
@@ -235,7 +217,7 @@ void Stranger::Fight() {
     int32_t mdx = (int32_t)std::lround((sx - (float)inputPointerX) / speed);
     int32_t mdy = (int32_t)std::lround(-(sy - (float)inputPointerY) / speed);
     if (mdx != 0 || mdy != 0 || buttons != 0) {
-        MousePacket(mdx, mdy, buttons);
+        Test_MousePacket(mdx, mdy, buttons);
     }
 }
 
@@ -416,7 +398,7 @@ StrangerResult Stranger::Play(uint32_t patienceMs) {
         keys_.Set(a, false);
     }
     if (buttonDown_) {
-        MousePacket(0, 0, OS_MOUSE_LEFT_UP);
+        Test_MousePacket(0, 0, OS_MOUSE_LEFT_UP);
     }
     result_.livesLeft = players[0].lives;
     result_.health = players[0].health;
