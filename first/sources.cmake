@@ -92,6 +92,7 @@ set(FIRST_SOURCES
     first/game/collision.cpp
     first/game/entity_finish.cpp
     first/game/move.cpp
+    first/game/move_bodies.cpp
     first/game/player_aim.cpp
     first/game/player_think.cpp
     first/game/tick.cpp

@@ -42,6 +42,7 @@ set(GAME_SEQUEL_SOURCES
     # The tick and movement.
     game/sequel/collision.cpp
     game/sequel/move.cpp
+    game/sequel/move_bodies.cpp
     game/sequel/move_visual.cpp
     game/sequel/tick.cpp
     game/sequel/tick_entities.cpp

@@ -24,6 +24,11 @@ Entity G_MoveEntity(Entity e);
 // The same step on a record in place: the entity pass moves its table
 // entries without copying them.
 void G_MoveEntityInPlace(Entity& e);
+// The player's step (from beforeX to where p stands) stops at the side of a walking
+// creature's body it would go into: a player who walked into a grunt stood
+// inside it, drawn under it and shooting out past it. A step that leads
+// out of a body is free.
+Entity G_StopBesideBodies(float beforeX, Entity p);
 // The response to one linedef a step touches: the velocity before the
 // move, the pass's start and end points, the pass (0 feet, 1 head) and
 // whether the entity stood on ground at the start of the step.

@@ -60,25 +60,48 @@ bool FacesPlayerAhead(const Entity& e) {
     return (e.facingLeft && e.x - 8.0f > p.x) || (!e.facingLeft && e.x + 8.0f < p.x);
 }
 
-// A clawing walker that comes within a step of the player it faces plants
-// its feet beside the player: its last step ends just within reach, and
-// there it stands and claws. Walking on, it stood inside the player's body,
-// drawn behind it and out of reach of the player's shots; a whole step in
-// a slow frame would carry it halfway in.
+// The bodies of the walker and the player share some height.
+bool LevelWithPlayer(const Entity& e) {
+    const Entity& p = players[0];
+    return e.y - e.width < p.y + p.height && p.y - p.width < e.y + e.height;
+}
+
+// A walker that closes in plants its feet beside the player: its last step
+// ends just within reach, and there it stands (and claws). Walking on, it
+// stood inside the player's body, drawn over it and out of reach of the
+// player's shots; a whole step in a slow frame would carry it halfway in.
+// A player who walks into it shoves it back out on its own side, where it
+// turns to face the player: the step goes through the walls' collision,
+// so a wall behind it holds it.
 void HoldBesidePlayer(int32_t i, bool frozen) {
     Entity& e = entities[i];
     const Entity& p = players[0];
-    if (e.attackKind != AI_MELEE || frozen || !PlayerPresent() || !G_EntityCanMove(i) || !FacesPlayerAhead(e)) {
+    if (frozen || !PlayerPresent() || !G_EntityCanMove(i) || e.moveType != MOVE_WALK || !LevelWithPlayer(e)) {
         return;
     }
     float ms = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
     float beside = e.width + p.width - 1.0f;
-    float gap = G_Distance(e.x, e.y, p.x, p.y) - beside;
-    if (gap > std::fabs(e.velX) * 0.1f * ms) {
+    float dx = p.x - e.x;
+    if (std::fabs(dx) < beside - 1.0f) {
+        float away = dx > 0.0f ? -1.0f : dx < 0.0f ? 1.0f : (e.facingLeft ? 1.0f : -1.0f);
+        e.moveForward = e.moveLeft = e.moveRight = 0;
+        e.velX = away * (beside - std::fabs(dx)) / (0.1f * ms);
+        e.facingLeft = away > 0.0f ? 1 : 0;
         return;
     }
+    if (!FacesPlayerAhead(e)) {
+        return;
+    }
+    // Both may close the gap this frame: its step and the player's.
+    float gap = std::fabs(dx) - beside;
+    float toward = dx > 0.0f ? -p.velX : p.velX;
+    if (gap > (std::fabs(e.velX) + std::fmax(toward, 0.0f)) * 0.1f * ms) {
+        return;
+    }
+    // Its step leaves the player's own step toward it to the player.
     e.moveForward = e.moveLeft = e.moveRight = 0;
-    float last = gap > 0.0f ? gap / (0.1f * ms) : 0.0f;
+    float rest = gap - std::fmax(toward, 0.0f) * 0.1f * ms;
+    float last = rest > 0.0f ? rest / (0.1f * ms) : 0.0f;
     e.velX = e.facingLeft ? -last : last;
 }
 

@@ -244,7 +244,8 @@ void G_RunEntities() {
     }
     passRunning = false;
     if (!seqActive && players[0].health > 0) {
-        players[0] = G_MoveEntity(players[0]);
+        float beforeX = players[0].x;
+        players[0] = G_StopBesideBodies(beforeX, G_MoveEntity(players[0]));
         if (players[0].onGround) {
             playerGroundSeen = 1;
         }

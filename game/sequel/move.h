@@ -25,6 +25,12 @@ Entity G_MoveEntity(Entity e);
 // a record is 1.6 KB, and the step deletes nothing.
 void G_MoveEntityInPlace(Entity& e);
 
+// A player's step (from beforeX to where p stands) stops at the side of a walking
+// creature's body it would go into: a player who walked into the brute
+// stood inside it, and a rocket fired from in there flew out past it. A
+// step that leads out of a body is free.
+void G_StopBesideBodies(float beforeX, Entity& p);
+
 // What a movement pass hands to a linedef contact.
 struct MoveContact {
     Vec2 motion;     // velocity plus wind

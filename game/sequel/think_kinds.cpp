@@ -24,6 +24,51 @@ int32_t RandomBelow(int32_t n) {
     return n >= 1 ? OS_Random() % n : 0;
 }
 
+// The bodies of the walker and the player share some height.
+bool LevelWith(const Entity& e, const Entity& p) {
+    return e.y - e.width < p.y + p.height && p.y - p.width < e.y + e.height;
+}
+
+// A walker that closes in on its player plants its feet beside the
+// player: its last step ends there, and there it stands and fights. Walking
+// on, the brute stood on the player, and a rocket fired from inside its
+// body flew out past it. A player who walks into a walker shoves it back
+// out on its own side, where it turns to face the player; the step goes
+// through the walls' collision, so a wall behind it holds it.
+void HoldBesideTarget(int32_t i, int32_t target, bool playersDown) {
+    Entity& e = entities[i];
+    const Entity& p = G_TargetPlayer(target);
+    if (playersDown || e.held || e.moveType != MOVE_WALK || !e.onGround || p.health <= 0 || !LevelWith(e, p)) {
+        return;
+    }
+    float dt = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
+    float beside = e.width + p.width - 1.0f;
+    float dx = p.x - e.x;
+    if (fabsf(dx) < beside - 1.0f) {
+        float away = dx > 0.0f ? -1.0f : dx < 0.0f ? 1.0f : (e.facing ? 1.0f : -1.0f);
+        e.mayMove = e.moveLeft = e.moveRight = 0;
+        e.velocityX = away * (beside - fabsf(dx)) / (0.1f * dt);
+        uint8_t facing = away > 0.0f ? 1 : 0;
+        if (e.facing != facing) {
+            G_SetFacing(i, facing);
+        }
+        return;
+    }
+    bool left = dx < 0.0f;
+    float gap = fabsf(dx) - beside;
+    // Out again after a step out, it goes on at its own pace.
+    if (gap < 8.0f && e.velocityX * dx < 0.0f && fabsf(e.velocityX) > e.speed) {
+        e.velocityX = left ? e.speed : -e.speed;
+    }
+    bool closing = left ? (e.moveLeft || (e.mayMove && e.facing)) : (e.moveRight || (e.mayMove && !e.facing));
+    if (!closing || gap > fmaxf(fabsf(e.velocityX), e.speed) * 0.1f * dt) {
+        return;
+    }
+    e.mayMove = e.moveLeft = e.moveRight = 0;
+    float last = gap > 0.0f ? gap / (0.1f * dt) : 0.0f;
+    e.velocityX = left ? -last : last;
+}
+
 }  // namespace
 
 void G_ThinkItem(int32_t i, bool playersDown) {
@@ -70,6 +115,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
 
 void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     G_EntityRange(i, target, d);
+    HoldBesideTarget(i, target, playersDown);
     {
         const EntityDef& def = G_DefOf(entities[i]);
         if (!def.flags[DF_AI_SPINAIM] && !def.flags[DF_AI_KEEPANGLE] && def.values[DV_FX_WADDLE_AIM] == 0 &&

@@ -242,7 +242,9 @@ void G_RunEntities() {
     }
     for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
         if (players[p].health > 0) {
+            float beforeX = players[p].x;
             G_MoveEntityInPlace(players[p]);
+            G_StopBesideBodies(beforeX, players[p]);
             G_UpdateEntityObjectsInPlace(players[p], false, false);
         }
     }

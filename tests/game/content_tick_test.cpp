@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -673,6 +674,67 @@ TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRo
     EXPECT_GT(hurt, 0) << "the roof's enemies hit the player";
     EXPECT_GE(westmost, edge) << "a hit threw the player off the roof";
     EXPECT_GE(lowest, roof - 2.0f);
+}
+
+// The Antenna's brute walks its beat back and forth past a player who
+// stands in its way: it stops beside the player and fights from there,
+// never standing on it, whether it walks up to the player or the player
+// finds itself inside it.
+TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
+    ASSERT_TRUE(LoadDemoLevel("Level_3"));
+    ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+    const int32_t def = G_EntityIndex("brute");
+    auto Brute = [def] {
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].def == def) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    int32_t b = Brute();
+    ASSERT_GE(b, 0);
+    struct Case {
+        const char* what;
+        float playerX;
+        bool walksRight;
+    };
+    // From where it was placed: 10 to its left, inside it; on its beat
+    // toward the force wall, 120 to its right, where it ends beside the
+    // player; and 200 to its left, the player walking right into it as it
+    // stands at the force wall.
+    const Case cases[] = {
+        {"the player is inside it", -10.0f, false},
+        {"it walks up to the player", 120.0f, false},
+        {"the player walks into it", -200.0f, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        entities[b].x = (float)entities[b].spawnXi;
+        entities[b].velocityX = 0.0f;
+        Entity& p = players[0];
+        p.x = entities[b].x + c.playerX;
+        p.y = entities[b].y - entities[b].width + p.width;
+        p.velocityX = 0.0f;
+        entities[b].keepActive = 1;
+        const float beside = entities[b].width + p.width - 1.0f;
+        float nearest = 10000.0f;
+        bool met = false;
+        for (int k = 0; k < 6000 / 16; k++) {
+            players[0].health = 100;
+            players[0].moveRight = c.walksRight ? 1 : 0;
+            RunWorldTick(16);
+            b = Brute();
+            ASSERT_GE(b, 0);
+            float apart = fabsf(entities[b].x - players[0].x);
+            met = met || apart < beside + 8.0f;
+            if (met && k >= 2) {
+                nearest = fminf(nearest, apart);
+            }
+        }
+        ASSERT_TRUE(met);
+        EXPECT_GE(nearest, beside - 2.0f) << "the brute stood on the player";
+    }
 }
 
 }  // namespace

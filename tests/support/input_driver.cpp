@@ -15,6 +15,14 @@ void Test_MousePacket(int32_t dx, int32_t dy, int32_t buttons) {
     Input_RawInput(&event);
 }
 
+void Test_KeyPacket(int32_t key, bool down) {
+    OSEvent event = {};
+    event.type = OS_EVENT_KEY;
+    event.key = key;
+    event.keyFlags = down ? 0 : OS_KEY_BREAK;
+    Input_RawInput(&event);
+}
+
 bool VirtualPad::Plug() {
     Cfg_Set("input_gamepad", 1, "");
     Cfg_Set("input_analogue", 0, "");

@@ -11,6 +11,8 @@
 
 // One raw mouse packet: motion and the OS layer's button flags.
 void Test_MousePacket(int32_t dx, int32_t dy, int32_t buttons = 0);
+// One raw key packet: a key by its virtual-key code, down or up.
+void Test_KeyPacket(int32_t key, bool down);
 
 // A virtual controller. Plug switches the pads on (analogue off), attaches
 // it and polls once; it returns false where SDL has no controller support,

@@ -260,6 +260,53 @@ TEST_F(FirstDemoFightTest, AClawingGruntStaysBesideThePlayerAndIsHit) {
     }
 }
 
+// A grunt never stands inside the player, whoever closes in: a player who
+// walks into it, from either side, stops beside it; one it lands on (as
+// fodder dropped from above does) sees it step out to its side. Each is
+// played in quick frames and in slow ones, the grunt clawing throughout.
+TEST_F(FirstDemoFightTest, AGruntAndThePlayerStandBesideEachOtherNeverInside) {
+    struct Case {
+        const char* what;
+        float gruntDx;
+        int32_t gruntFacing;
+        float walk;
+        uint32_t frameMs;
+    };
+    const Case cases[] = {
+        {"the player walks into its left side", 200.0f, 1, 1.0f, 16},
+        {"the player walks into its right side", -200.0f, 0, -1.0f, 16},
+        {"the player walks into its left side", 200.0f, 1, 1.0f, 40},
+        {"the player walks into its right side", -200.0f, 0, -1.0f, 40},
+        {"it lands on a standing player", 6.0f, 1, 0.0f, 16},
+        {"it lands on a standing player", -6.0f, 0, 0.0f, 40},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.what) + " in frames of " + std::to_string(c.frameMs) + " ms");
+        StartRange("");
+        numEntities = 0;
+        G_SpawnEntity("grunt", players[0].x + c.gruntDx, players[0].y, c.gruntFacing, 0, 0);
+        ASSERT_EQ(numEntities, 1);
+        const float beside = entities[0].width + players[0].width - 1.0f;
+        float nearest = 10000.0f;
+        bool met = false;
+        for (uint32_t ms = 0; ms < 4000; ms += c.frameMs) {
+            players[0].health = 100;
+            players[0].moveRight = c.walk > 0.0f ? 1 : 0;
+            players[0].moveLeft = c.walk < 0.0f ? 1 : 0;
+            Frame(c.frameMs);
+            ASSERT_EQ(numEntities, 1);
+            float apart = std::fabs(entities[0].x - players[0].x);
+            met = met || apart < beside + 8.0f;
+            // A grunt placed inside has a frame to step out.
+            if (met && ms >= 2 * c.frameMs) {
+                nearest = std::fmin(nearest, apart);
+            }
+        }
+        ASSERT_TRUE(met);
+        EXPECT_GE(nearest, beside - 1.0f) << "the grunt stood inside the player";
+    }
+}
+
 // A drone over a player who walks to and fro beneath it turns after the
 // player again and again; each turn holds its next bolt back a moment and
 // never brings it forward, so it drops a bolt once in its attack time

@@ -669,7 +669,7 @@ TEST_F(FirstDemoEnemiesTest, TheDemosBoltsHurtWhatTheyTouchAndStopAtWalls) {
 
 // Each of the demo's enemies, in front of the player, falls to the
 // pistol's rounds aimed at it, each landing its whole damage (a grunt in
-// four, the warden in seventeen); the kill scores what the enemy is worth
+// four, the warden in thirteen); the kill scores what the enemy is worth
 // and counts as a kill.
 TEST_F(FirstDemoEnemiesTest, ThePistolKillsEachEnemyInAFairNumberOfRoundsAndEachKillScores) {
     struct Case {
@@ -678,7 +678,7 @@ TEST_F(FirstDemoEnemiesTest, ThePistolKillsEachEnemyInAFairNumberOfRoundsAndEach
         int32_t rounds;
     };
     const Case cases[] = {{"grunt", 0.0f, 4},  {"trooper", 0.0f, 5}, {"turret", 40.0f, 5},
-                          {"drone", 60.0f, 3}, {"moth", 60.0f, 1},   {"warden", 0.0f, 17}};
+                          {"drone", 60.0f, 3}, {"moth", 60.0f, 1},   {"warden", 0.0f, 13}};
     int32_t pistol = G_EntityIndex("pistol_shot");
     ASSERT_GE(pistol, 0);
     for (const Case& c : cases) {

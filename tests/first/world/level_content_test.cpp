@@ -139,7 +139,9 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     StandIn(field);
     FirstTriggerTest::Step(20);
     EXPECT_STREQ(G_CurrentTheme().name, "alarm");
-    EXPECT_EQ(mapFodderList, 1);
+    // Grunts alone: troopers that joined them from the screen's edges
+    // fired from every side at once.
+    EXPECT_EQ(mapFodderList, 4);
     EXPECT_EQ(mapFodderSpeed, 20);
     EXPECT_GT(gameFocusEndTime, gameClocks[CLOCK_REAL]);
     EXPECT_EQ(numEntities, entitiesBefore + 2) << "a grunt and a trooper from the hatches";

@@ -1,0 +1,54 @@
+// A player's step against the bodies of the creatures that walk.
+#include <cmath>
+
+#include "game/entity.h"
+#include "game/move.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+// A live creature that walks has a body a player cannot walk into.
+bool HasSolidBody(const Entity& e) {
+    if (!G_ValidDef(e.def)) {
+        return false;
+    }
+    int32_t kind = G_DefOf(e).thinkKind;
+    return e.moveType == MOVE_WALK && e.health > 0 && !e.hidden && !e.dying && e.damageMode != TAKEDAMAGE_NONE &&
+           e.width > 0.0f && (kind == AI_ZOMBIE || kind == AI_AIM || kind == AI_FOLLOW);
+}
+
+// The two bodies share some height.
+bool Level(const Entity& a, const Entity& b) {
+    return a.y - a.width < b.y + b.height && b.y - b.width < a.y + a.height;
+}
+
+}  // namespace
+
+void G_StopBesideBodies(float beforeX, Entity& p) {
+    if (p.x == beforeX || p.width <= 0.0f) {
+        return;
+    }
+    for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
+        const Entity& e = entities[i];
+        if (!HasSolidBody(e) || !Level(e, p)) {
+            continue;
+        }
+        float beside = e.width + p.width - 1.0f;
+        float was = beforeX - e.x;
+        float now = p.x - e.x;
+        if (fabsf(now) >= beside || fabsf(now) >= fabsf(was)) {
+            continue;
+        }
+        // A step that went deeper in ends at the body's side, or where it
+        // started when it started inside.
+        if (fabsf(was) >= beside) {
+            p.x = e.x + (was > 0.0f ? beside : -beside);
+        } else {
+            p.x = beforeX;
+        }
+        p.velocityX = 0.0f;
+    }
+}
+
+PLIXO_GAME_END

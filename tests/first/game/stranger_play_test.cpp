@@ -1,0 +1,127 @@
+// The first game as strangers play it on Normal: a new game from the first
+// level, each next level entered as the intermission's CONTINUE enters it,
+// with all the player carries. Each stranger reacts late, aims a second
+// late with a spread, clicks at its own pace and looks about before each
+// step of the way; each must reach every exit with a spare life, lose no
+// more than one life in the game, and a death must give it a new try, not
+// a second death straight after.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
+#include "tests/first/support/demo_game.h"
+#include "tests/first/support/stranger.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+namespace {
+
+// Skill value of the menu's Normal.
+const int32_t kNormal = 1;
+// Patience with one level, in game time.
+const uint32_t kLevelPatienceMs = 5 * 60 * 1000;
+// After a death the player has at least this long before the next one.
+const uint32_t kNewTryMs = 10000;
+// Lives a stranger may lose in the whole game: the spare lives are there
+// to learn with, and a level fought as it goes takes at most one.
+const int32_t kLivesLost = 1;
+
+struct Level {
+    const char* name;
+    std::vector<StrangerStep> route;
+};
+
+// Where a stranger goes in each level, as its messages, signs and use
+// prompts lead: the information terminals it passes, what lies on the way
+// (the yard's catwalk), the switches, terminals, lifts and teleports, and
+// the exit, used until it opens.
+std::vector<Level> Levels() {
+    return {
+        // The information terminals before the hall's door and in the
+        // hall; the switch opens the hall's door; the switch by the shaft calls the lift up; on the
+        // lift, use takes it down to the cellar; the teleport at the
+        // cellar's end leads up to the exit.
+        {"Level_1-A",
+         {StrangerWalk(450.0f), StrangerUse(440.0f, 504.0f), StrangerUse(560.0f, 624.0f), StrangerWait(1000),
+          StrangerUse(960.0f, 1024.0f), StrangerUse(1236.0f, 1300.0f), StrangerWait(2500),
+          StrangerUseUntil(1330.0f, 1398.0f, -200.0f, false), StrangerWalk(2432.0f),
+          StrangerUseUntil(2400.0f, 2464.0f, 50.0f, true), StrangerUseExit(1900.0f, 2028.0f)}},
+        // The information terminal at the start; the switch opens the
+        // door; up on the catwalk with its speed-up; the terminal drops the
+        // force wall before the warden and the gate.
+        {"Level_1-B",
+         {StrangerUse(-180.0f, -116.0f), StrangerUse(516.0f, 580.0f), StrangerWalk(820.0f),
+          StrangerJump(870.0f, 1180.0f), StrangerWalk(1250.0f), StrangerUse(1640.0f, 1704.0f),
+          StrangerUseExit(2420.0f, 2548.0f)}},
+        // The information terminal at the start, the keycard, the card
+        // reader's door, the blasting lever and the cracked wall; into the
+        // pump hall, whose second terminal tells how the lockdown ends; the
+        // exit, which opens when the lockdown is over.
+        {"Level_1-C",
+         {StrangerUse(-120.0f, -56.0f), StrangerWalk(420.0f), StrangerUse(536.0f, 600.0f), StrangerWait(1000),
+          StrangerUse(1136.0f, 1200.0f), StrangerWait(3000), StrangerUse(2700.0f, 2764.0f),
+          StrangerUseExit(3280.0f, 3400.0f)}},
+    };
+}
+
+// Strangers from quick to slow: a wider spread, slower clicks and longer
+// looks about before each step; the last two on a busy machine, at 25
+// frames a second.
+const StrangerLimits kStrangers[] = {
+    {1, 300, 1000, 32.0f, 300, 4000, 16},  {2, 300, 1000, 48.0f, 400, 8000, 16},
+    {3, 300, 1000, 64.0f, 600, 10000, 16}, {4, 300, 1000, 80.0f, 700, 12000, 16},
+    {5, 300, 1000, 96.0f, 800, 12000, 40}, {6, 300, 1000, 48.0f, 400, 8000, 40},
+};
+// Deaths, lives and health at the end, and the game time the level took.
+std::string Summary(const StrangerResult& r) {
+    char line[128];
+    snprintf(line, sizeof(line), "%d deaths, %d lives, health %d, %.0f s", (int)r.deaths, (int)r.livesLeft,
+             (int)r.health, (double)r.gameMs / 1000.0);
+    return line;
+}
+
+class FirstStrangerTest : public EngineTest, public ::testing::WithParamInterface<StrangerLimits> {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        ASSERT_TRUE(LoadDemoGame());
+        GL_BuildRotationTable();
+        Cfg_Set("user_skill", kNormal, "");
+    }
+};
+
+TEST_P(FirstStrangerTest, FinishesTheGameWithASpareLifeAtEachExit) {
+    const StrangerLimits& limits = GetParam();
+    std::vector<Level> levels = Levels();
+    Stranger_NewGame(levels[0].name);
+    int32_t deaths = 0;
+    for (size_t k = 0; k < levels.size(); k++) {
+        ASSERT_STREQ(mapName, levels[k].name);
+        StrangerResult r = Stranger_Play(levels[k].route, limits, kLevelPatienceMs);
+        SCOPED_TRACE(std::string(levels[k].name) + ":\n" + r.trace);
+        RecordProperty(levels[k].name, Summary(r));
+        ASSERT_TRUE(r.reachedExit) << (r.gameOver ? "game over" : "the patience ran out") << " at step " << r.step;
+        EXPECT_GE(r.livesLeft, 1) << "no spare life left at the exit";
+        deaths += r.deaths;
+        EXPECT_LE(deaths, kLivesLost) << "lives lost so far in the game";
+        for (size_t d = 1; d < r.deathMs.size(); d++) {
+            EXPECT_GE(r.deathMs[d] - r.deathMs[d - 1], kNewTryMs) << "a death straight after a death";
+        }
+        if (k + 1 < levels.size()) {
+            Stranger_NextLevel();
+        }
+    }
+}
+
+std::string StrangerName(const ::testing::TestParamInfo<StrangerLimits>& info) {
+    return "Stranger" + std::to_string(info.param.seed);
+}
+
+INSTANTIATE_TEST_SUITE_P(Demo, FirstStrangerTest, ::testing::ValuesIn(kStrangers), StrangerName);
+
+}  // namespace
