@@ -23,6 +23,7 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panels_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_bound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elevators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teleports_test.cpp

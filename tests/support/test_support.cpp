@@ -183,6 +183,7 @@ void ResetSharedPlatformState() {
     sysTerminate = 0;
     sysActivationPending = 0;
     sysClosePending = 0;
+    sysQuitKeysPressed = 0;
     sysStartFailed = 0;
     Sys_ForgetLevelReports();
     G_RefillWorkPools();

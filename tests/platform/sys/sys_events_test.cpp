@@ -210,6 +210,39 @@ TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
     EXPECT_EQ(sysQuitRequest, 1);
 }
 
+// A frame that takes long may see Control and X neither before nor after:
+// pressed and let go within it, in either order, they still end the game
+// at the next pass, once.
+TEST_F(WindowProcTest, ControlAndXLetGoWithinOneFrameEndTheGame) {
+    sysReady = 1;
+    // No wait for the frame cap on the test's clock.
+    uint8_t frameCap = sysFrameCap;
+    sysFrameCap = 0;
+    const int32_t orders[2][2] = {{KEY_CONTROL, 'X'}, {'X', KEY_CONTROL}};
+    for (const auto& order : orders) {
+        SCOPED_TRACE(order[0]);
+        sysQuitRequest = 0;
+        Send(Key(order[0], true));
+        Send(Key(order[1], true));
+        Send(Key(order[1], false));
+        Send(Key(order[0], false));
+        sysSkipDraw = 1;
+        EXPECT_FALSE(Sys_GameLoopPass());
+        EXPECT_EQ(sysQuitRequest, 1);
+        sysQuitRequest = 0;
+        sysSkipDraw = 1;
+        EXPECT_TRUE(Sys_GameLoopPass());
+    }
+    // Either key alone is no request.
+    Send(Key(KEY_CONTROL, true));
+    Send(Key(KEY_CONTROL, false));
+    Send(Key('X', true));
+    Send(Key('X', false));
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+    sysFrameCap = frameCap;
+}
+
 // What the window system reports held: Control and X.
 void ControlAndXHeld(uint8_t down[256]) {
     down[KEY_CONTROL] = 1;

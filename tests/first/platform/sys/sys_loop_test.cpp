@@ -186,6 +186,29 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
     }
 }
 
+// Pressed and let go within one long frame, Control and X still end the
+// game at the next pass: the window procedure keeps the press.
+TEST_F(FirstFrameLoopTest, ControlAndXLetGoWithinOneFrameEndTheLoop) {
+    Pass();
+    auto key = [](int32_t code, bool down) {
+        OSEvent event = {};
+        event.type = OS_EVENT_KEY;
+        event.key = code;
+        event.keyFlags = down ? 0 : OS_KEY_BREAK;
+        Sys_WindowProc(&event);
+    };
+    key(KEY_CONTROL, true);
+    key('X', true);
+    key('X', false);
+    key(KEY_CONTROL, false);
+    sysSkipDraw = 1;
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+    sysQuitRequest = 0;
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+}
+
 // With unsaved edits in the editor, closing the window and Control and X
 // are two ways out: the warning one gave lets only that one go ahead, the
 // other warns afresh.
