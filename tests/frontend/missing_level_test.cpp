@@ -124,6 +124,38 @@ TEST_F(MissingLevelTest, EachWayIntoALevelThatIsNotThereShowsTheTitleAndSaysWhic
              Seq_Load("gameover_sp");
          },
          [] { PressSequenceButton(SEQ_ACTION_RESTART); }},
+        {"a fall out of a level gone since it loaded", "Fallen",
+         [] {
+             PlayCopy("Fallen");
+             for (int k = 0; k < 500 && !players[0].onGround; k++) {
+                 NoticeTick();
+             }
+             ASSERT_TRUE(players[0].onGround);
+             std::remove((Folder() + "Fallen.map").c_str());
+         },
+         [] {
+             players[0].y = (float)mapBottom - 500.0f;
+             NoticeTick();
+         }},
+        {"the developer's next-level key", "NoSuchLevel",
+         [] {
+             PlayCopy("Skipped");
+             for (int k = 0; k < 500 && gameLevelStartPending; k++) {
+                 NoticeTick();
+             }
+             Cfg_Set("user_developer", 1, "");
+             Cfg_Set("user_cheats", 1, "");
+             sysUglyHack = 1;
+             Cfg_Set("map_nextmap", 0, "NoSuchLevel");
+         },
+         [] {
+             // A frame without the key, and a press before the next, as
+             // the window hands them over.
+             Input_UpdateKeys();
+             inputKeysPressed[KEY_F5] = 1;
+             Input_UpdateKeys();
+             NoticeTick();
+         }},
         {"co-op past the intro", "NoSuchCoopLevel",
          [] {
              Cfg_Set("map_nextcoop", 0, "NoSuchCoopLevel");

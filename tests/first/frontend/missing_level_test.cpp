@@ -130,6 +130,37 @@ TEST_F(FirstMissingLevelTest, EachWayIntoALevelThatIsNotThereShowsTheTitleAndSay
              mapEndRequest = 1;
              mapEndTime = gameClocks[CLOCK_REAL];
          }},
+        {"a fall out of a level gone since it loaded", "Fallen",
+         [] {
+             PlayCopy("Fallen");
+             for (int k = 0; k < 500 && !playerGroundSeen; k++) {
+                 NoticeTick();
+             }
+             ASSERT_TRUE(playerGroundSeen);
+             std::remove((Folder() + "Fallen.map").c_str());
+         },
+         [] {
+             players[0].y = (float)mapBottom - 500.0f;
+             NoticeTick();
+         }},
+        {"the developer's next-level key", "NoSuchLevel",
+         [] {
+             PlayCopy("Skipped");
+             for (int k = 0; k < 500 && gameLevelStartPending; k++) {
+                 NoticeTick();
+             }
+             sysDeveloper = sysCheats = 1;
+             Cfg_Set(SYS_CHALLENGE_SWITCH, 1, "");
+             Cfg_Set("map_nextmap", 0, "NoSuchLevel");
+         },
+         [] {
+             // A frame without the key, and a press before the next, as
+             // the window hands them over.
+             Input_UpdateKeys();
+             inputKeysPressed[KEY_F5] = 1;
+             Input_UpdateKeys();
+             NoticeTick();
+         }},
         {"TRY AGAIN after game over", "Lost",
          [] {
              PlayCopy("Lost");
