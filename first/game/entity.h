@@ -87,7 +87,7 @@ enum EntitySample {
 // the clock the definition names unless a role says otherwise.
 enum EntityTimer {
     TIMER_DEATH_PHASE = 0,      // death phase end; drawing fades the body out before it
-    TIMER_REFIRE = 0,           // weapon refire hold: the next attack, the player's weapon-ready time
+    TIMER_REFIRE = 0,           // weapon refire hold: the next attack
     TIMER_KICK = 0,             // drawing: the gun's kick runs until the refire hold ends
     TIMER_HAND = 1,             // hold of the primary hand after a shot (world clock): its recoil end
     TIMER_FIRING_POSE = 1,      // AI shooter: shows its firing pose until it (world clock)
@@ -118,7 +118,7 @@ enum EntityTimer {
     TIMER_SOUND = 22,           // cough and landing sounds wait for it
     TIMER_BREATH_PUFFS = 22,    // FX_BREATHE: breath puffs show until it
     TIMER_NO_COLLISION = 23,    // no collision before it
-    TIMER_RELOAD = 24,          // player: the reload hold
+    TIMER_RELOAD = 24,          // player: the reload hold, the weapon-ready time the pistol's box waits for
     TIMER_SPIN = 24,            // weapon spin end
     TIMER_NUMB = 25,            // no attack before it (AI_NUMB)
     TIMER_BREATH = 26,          // FX_BREATHE: the next breath

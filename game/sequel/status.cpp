@@ -152,7 +152,10 @@ void G_PlayerStatusTick(int32_t p) {
     if (G_PlayerBelowLevel(p) && !playerFallOutHeld[p]) {
         char name[MAP_TEXT_LENGTH];
         Str_Copy(name, mapName, sizeof(name));
-        Map_Load(name, false, true, false, false);
+        // A level gone since it was loaded leaves nothing to play on.
+        if (!Map_Load(name, false, true, false, false)) {
+            G_LevelMissing();
+        }
         return;
     }
 

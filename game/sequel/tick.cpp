@@ -188,7 +188,9 @@ void DeveloperKeys() {
         return;
     }
     if (Input_KeyOnce(kKeyF5)) {
-        Map_Load(Cfg_GetString("map_nextmap"), 1, 0, 0, 0);
+        if (!Map_Load(Cfg_GetString("map_nextmap"), 1, 0, 0, 0)) {
+            G_LevelMissing();
+        }
         return;
     }
     if (!inputKeys[kKeyAlt] && Input_KeyOnce(kKeyTab)) {

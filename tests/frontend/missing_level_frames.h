@@ -3,15 +3,23 @@
 // pop-up shows the failure's words in them.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/support/test_support.h"
 
 // When the pop-up drew a notice, in wall-clock milliseconds after the
 // load that followed the failure.
@@ -67,4 +75,82 @@ inline NoticeSeen NoticeAfterLoad(const std::string& text, uint32_t loading, con
         NoticeTick();
     }
     return seen;
+}
+
+// The notice of a level file that cannot be read.
+inline std::string InvalidLevelNotice(const std::string& level) {
+    return "WARNING: Invalid level script [value: " + std::string(Cfg_GetString("user_mapdir")) + level + ".map]";
+}
+
+// Presses the running sequence's button of that action as a click does.
+inline void PressSequenceButton(int32_t action) {
+    for (int32_t i = 0; i < numSeqButtons; i++) {
+        if (seqButtons[i].param == action) {
+            inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;
+            inputPointerY = seqButtons[i].y + seqButtons[i].h / 2;
+            Seq_ActivateButton();
+            return;
+        }
+    }
+    ADD_FAILURE() << "no button of action " << action;
+}
+
+// A frame without the key, a press before the next as the window hands it
+// over, and that pass.
+inline void PressKeyForAPass(int32_t key) {
+    Input_UpdateKeys();
+    inputKeysPressed[key] = 1;
+    Input_UpdateKeys();
+    NoticeTick();
+}
+
+// A way into a level that cannot be loaded: what leads up to it (its
+// notices, of pictures that cannot be textures without OpenGL, go) and the
+// step that fails.
+struct MissingLevelWay {
+    const char* way;
+    const char* level;
+    std::function<void()> before;
+    std::function<void()> fail;
+};
+
+// The ways both games share: the command line names the level, and a
+// sequence ends on it.
+inline MissingLevelWay CommandLineWay() {
+    return {"the command line", "NoSuchLevel", [] {}, [] { Cfg_ParseCvar("CVAR map_nextmap NoSuchLevel", true); }};
+}
+
+inline MissingLevelWay SequenceEndWay() {
+    return {"a sequence's end", "NoSuchLevel",
+            [] {
+                WriteTextFile(SYS_DATA_FOLDER "script/sequences/broken.txt",
+                              "//PLIXO_START\nSEQUENCE TIMER 100 MAP NoSuchLevel\nPLIXO_END\n");
+            },
+            [] { Seq_Load("broken"); }};
+}
+
+// Each way in turn, reset() first: the title (its log line titleLine)
+// comes once with no menu over it, and the pop-up shows the level's notice
+// from the title's first frames for a warning's whole time, though the
+// title took longer than that to load.
+inline void ExpectEachWayShowsTheTitleAndTheNotice(const std::vector<MissingLevelWay>& ways,
+                                                   const std::string& titleLine, const std::function<void()>& reset) {
+    const uint32_t slowLoad = GUI_NoticeDuration(2) + 1000;
+    for (const MissingLevelWay& w : ways) {
+        SCOPED_TRACE(w.way);
+        guiActive = 0;
+        reset();
+        w.before();
+        numGuiNotices = 0;
+        int titles = LogLineCount(titleLine);
+        w.fail();
+        NoticeSeen seen =
+            NoticeAfterLoad(InvalidLevelNotice(w.level), slowLoad, [&] { return LogLineCount(titleLine) > titles; });
+        EXPECT_EQ(LogLineCount(titleLine), titles + 1) << ReadLog();
+        EXPECT_EQ(seqActive, 1);
+        EXPECT_EQ(guiActive, 0);
+        EXPECT_TRUE(seen.Shown()) << guiNotices[0];
+        EXPECT_LE(seen.first, 100u);
+        EXPECT_GE(seen.last, GUI_NoticeDuration(2) - 100);
+    }
 }

@@ -103,19 +103,23 @@ TEST_F(StatusTest, APlayerMoreThan100BelowTheLowestLineRestartsTheLevel) {
     EXPECT_EQ(LevelLoads("fallen"), 1);
 }
 
-TEST_F(StatusTest, ALevelThatCannotLoadIsTriedOnceUntilThePlayerStandsAgain) {
+// A level gone since it was loaded is tried once; the title follows, and
+// the player is not left below a level that is not there.
+TEST_F(StatusTest, ALevelThatCannotLoadIsTriedOnceAndTheTitleFollows) {
     mapBottom = 0;
     snprintf(mapName, sizeof(mapName), "missing");
     players[0].y = -500.0f;
     TickFor(0, 1000, 3000);
     EXPECT_EQ(LevelLoads("missing"), 1);
     EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
-    // Standing on something arms the rule again.
+    EXPECT_EQ(LogLineCount("\t-  Loading sequence " + std::string(Cfg_GetString("user_seq_start"))), 1)
+        << ReadLog();
+    // Standing on something and falling again asks for it no more.
     players[0].onGround = 1;
     G_PlayerStatusTick(0);
     players[0].onGround = 0;
     TickFor(0, 3000, 4000);
-    EXPECT_EQ(LevelLoads("missing"), 2);
+    EXPECT_EQ(LevelLoads("missing"), 1);
 }
 
 TEST_F(StatusTest, ALevelWhosePlayerStartsBelowItLoadsOnceWithOneWarning) {

@@ -65,6 +65,17 @@ protected:
 
     static bool PanelShown(const MenuShot& s) { return s.PanelShown(); }
 
+    // The program on the demo's first level with its music playing and its
+    // window focused; 0 when the window or the level does not come.
+    unsigned long StartOnTheFirstLevel(X11Probe& probe) {
+        unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+        if (window == 0 || !WaitForLogLine("\t\t- Streaming soundtrack music")) {
+            return 0;
+        }
+        probe.Focus(window);
+        return window;
+    }
+
     // Each key in a frame of its own.
     bool Keys(X11Probe& probe, unsigned long window, const char* key, int times) {
         for (int i = 0; i < times; i++) {
@@ -78,10 +89,8 @@ protected:
 
 TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancelledOnesDoNot) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    unsigned long window = StartOnTheFirstLevel(probe);
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
-    probe.Focus(window);
     std::string before = ReadTextFile(kConfig);
     int writes = LogLineCount(kWritten);
 
@@ -131,10 +140,8 @@ TEST_F(FirstMenuSettingsE2e, AcceptedSettingsAndKeysLandInTheUsersFileAndCancell
 // the first slot, F3 loads it back.
 TEST_F(FirstMenuSettingsE2e, ANewGameOnAChosenSkillIsSavedAndLoadedBack) {
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    unsigned long window = StartOnTheFirstLevel(probe);
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
-    probe.Focus(window);
     const std::string level = "\t- Loading level Level_1-A";
 
     ASSERT_TRUE(OpenPage(probe, window, "Escape", "first_play_e2e_menu", PanelShown)) << ReadLog();
@@ -177,10 +184,8 @@ TEST_F(FirstMenuSettingsE2e, ASaveOfARefusedLevelKeepsTheLoadPageOpenUnderItsNot
                   "//PLIXO_START\nSAVE Elsewhere_________24/01/01_00:00 ../Elsewhere 1 0 100 3 0 0 12 0 0 0 0 0 0 0 0 "
                   "0\nPLIXO_END\n");
     X11Probe probe;
-    unsigned long window = StartWithWindow(probe, {"+user_name", "Tester", "+map_nextmap", "Level_1-A"});
+    unsigned long window = StartOnTheFirstLevel(probe);
     ASSERT_NE(window, 0u) << ReadLog();
-    ASSERT_TRUE(WaitForLogLine("\t\t- Streaming soundtrack music")) << ReadLog();
-    probe.Focus(window);
     const std::string level = "\t- Loading level Level_1-A";
 
     ASSERT_TRUE(OpenPage(probe, window, "F3", "first_refused_e2e_load", PanelShown)) << ReadLog();
