@@ -140,6 +140,11 @@ inline void ExpectEachWayShowsTheTitleAndTheNotice(const std::vector<MissingLeve
         SCOPED_TRACE(w.way);
         guiActive = 0;
         reset();
+        // A fresh log for each way: the log holds back lines past a burst,
+        // and the ways before this one, loaded within a second or two of
+        // wall time, would have spent it.
+        sysLogStarted = 0;
+        Sys_Printf("%s", w.way);
         w.before();
         numGuiNotices = 0;
         int titles = LogLineCount(titleLine);

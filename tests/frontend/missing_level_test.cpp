@@ -121,11 +121,13 @@ TEST_F(MissingLevelTest, EachWayIntoALevelThatIsNotThereShowsTheTitleAndSaysWhic
              [] { PressKeyForAPass(KEY_F5); }},
             {"co-op past the intro", "NoSuchCoopLevel",
              [] {
-                 Cfg_Set("map_nextcoop", 0, "NoSuchCoopLevel");
                  Cfg_Set("map_nextmap", 0, "Level_1");
                  GUI_StartNewGame(2, false, true, true);
                  ASSERT_EQ(seqActive, 1);
                  NoticeTick();
+                 // After the intro's own lines, which name the chapter's
+                 // level for co-op.
+                 Cfg_Set("map_nextcoop", 0, "NoSuchCoopLevel");
              },
              [] { PressSequenceButton(SEQ_ACTION_NEWGAME); }},
         },
