@@ -4,8 +4,8 @@
 // the bound whatever their number, while the demo levels never reach it.
 #include <gtest/gtest.h>
 
-#include <set>
 #include <string>
+#include <vector>
 
 #include "effects/effects.h"
 #include "game/entity.h"
@@ -15,25 +15,26 @@
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
+#include "tests/render/draw_bound_support.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
 namespace {
 
-// The recorded calls that draw (not the state calls).
-const std::set<std::string> kDraws = {
-    "rect",  "line",     "quad",       "polygon",      "sprite",  "spriteFrame", "image",
-    "imageRegion", "text", "strip",    "copyToTexture", "spriteEx", "tiledImage", "darken",
-    "textScaled", "scrollingSprite", "nineSlice", "copyScreen", "imageQuad", "polygonDirect",
+// Around the player's start at (-300, 0): every such box fills the view.
+const char* const kViewFilling = "-800 500 200 -400";
+const char* const kLevelWide = "-9999999 9999999 9999999 -9999999";
+
+const TriggerLineKind kDeepWater = {"water", 0, "NULL", 0};
+const std::vector<TriggerLineKind> kAreaObjects = {
+    {"gas", 1, "NULL", 0},       {"quake", 5, "NULL", 1},   {"fan", 1, "NULL", 3},
+    {"waterfall", 0, "NULL", 0}, {"window", 1, "NULL", 0},  {"screen", 0, "NULL", 0},
+    {"monitor", 1, "NULL", 0},   {"counter", 5, "NULL", 0}, {"texblock", 1, "concrete", 1},
 };
 
-size_t Draws() {
-    size_t n = 0;
-    for (const DrawCall& c : DrawRecorder::Calls()) {
-        n += kDraws.count(c.name);
-    }
-    return n;
+std::string Polygons(int count) {
+    return PolygonLines(count, -800, -400, 200, 500);
 }
 
 class FirstDrawBoundTest : public EngineTest {
@@ -47,11 +48,8 @@ protected:
     // The entrance hall with the lines added before its end, loaded as a
     // new game starts it and run for a frame.
     void Load(const std::string& lines) {
-        std::string text = ReadTextFile("data/script/maps/Level_1-A.map");
-        size_t end = text.rfind("PLIXO_END");
-        ASSERT_NE(end, std::string::npos);
-        text.insert(end, lines);
-        WriteTextFile("data/script/maps/Bound.map", text);
+        WriteTextFile("data/script/maps/Bound.map",
+                      WithLinesBeforeEnd(ReadTextFile("data/script/maps/Level_1-A.map"), lines));
         LoadLevel("Bound");
     }
 
@@ -74,58 +72,13 @@ protected:
     static size_t Frame() {
         DrawRecorder::Clear();
         G_DrawHud(false);
-        size_t hud = Draws();
+        size_t hud = RecordedDraws();
         DrawRecorder::Clear();
         G_DrawFrame(false);
-        size_t all = Draws();
+        size_t all = RecordedDraws();
         return all > hud ? all - hud : 0;
     }
-
-    static std::string Triggers(int32_t n, const char* type, const char* box, int32_t link, const char* value,
-                                int32_t extra) {
-        std::string lines;
-        for (int32_t k = 0; k < n; k++) {
-            lines += std::string("TRIGGER ") + box + " " + std::to_string(link) + " " + type + " " + value +
-                     " NONE " + std::to_string(extra) + "\n";
-        }
-        return lines;
-    }
 };
-
-// Around the player's start at (-300, 0): every such box fills the view.
-const char* const kViewFilling = "-800 500 200 -400";
-const char* const kLevelWide = "-9999999 9999999 9999999 -9999999";
-
-std::string Polygons(int32_t n) {
-    std::string lines;
-    for (int32_t k = 0; k < n; k++) {
-        lines += "POLYGON concrete 0 0\nPOLYPOINT -800 50\nPOLYPOINT -550 500\nPOLYPOINT -300 500\n"
-                 "POLYPOINT -50 500\nPOLYPOINT 200 50\nPOLYPOINT -50 -400\nPOLYPOINT -300 -400\n"
-                 "POLYPOINT -550 -400\nPOLYGON_END\n";
-    }
-    return lines;
-}
-
-std::string AreaObjects(int32_t each, const char* box) {
-    const struct {
-        const char* type;
-        int32_t link;
-        const char* value;
-        int32_t extra;
-    } kinds[] = {
-        {"gas", 1, "NULL", 0},       {"quake", 5, "NULL", 1},   {"fan", 1, "NULL", 3},
-        {"waterfall", 0, "NULL", 0}, {"window", 1, "NULL", 0},  {"screen", 0, "NULL", 0},
-        {"monitor", 1, "NULL", 0},   {"counter", 5, "NULL", 0}, {"texblock", 1, "concrete", 1},
-    };
-    std::string lines;
-    for (int32_t k = 0; k < each; k++) {
-        for (const auto& kind : kinds) {
-            lines += std::string("TRIGGER ") + box + " " + std::to_string(kind.link) + " " + kind.type + " " +
-                     kind.value + " NONE " + std::to_string(kind.extra) + "\n";
-        }
-    }
-    return lines;
-}
 
 // A few of each kind draw what they did; hundreds draw no more than the
 // bound, in draws and in the area of the view they cover.
@@ -135,15 +88,17 @@ TEST_F(FirstDrawBoundTest, HundredsOfObjectsOfAnyKindDrawWithinTheFramesBound) {
         std::string few, many;
     };
     const Case cases[] = {
-        {"deep waters, view-filling", Triggers(2, "water", kViewFilling, 0, "NULL", 0),
-         Triggers(450, "water", kViewFilling, 0, "NULL", 0)},
-        {"deep waters, level-wide", Triggers(2, "water", kLevelWide, 0, "NULL", 0),
-         Triggers(450, "water", kLevelWide, 0, "NULL", 0)},
+        {"deep waters, view-filling", TriggerLines(2, kViewFilling, kDeepWater),
+         TriggerLines(450, kViewFilling, kDeepWater)},
+        {"deep waters, level-wide", TriggerLines(2, kLevelWide, kDeepWater),
+         TriggerLines(450, kLevelWide, kDeepWater)},
         {"polygons, view-filling", Polygons(2), Polygons(700)},
-        {"area objects and displays, view-filling", AreaObjects(1, kViewFilling), AreaObjects(50, kViewFilling)},
-        {"area objects and displays, level-wide", AreaObjects(1, kLevelWide), AreaObjects(50, kLevelWide)},
-        {"a mix", Triggers(1, "water", kViewFilling, 0, "NULL", 0) + Polygons(1) + AreaObjects(1, kLevelWide),
-         Triggers(200, "water", kViewFilling, 0, "NULL", 0) + Polygons(300) + AreaObjects(25, kLevelWide)},
+        {"area objects and displays, view-filling", TriggerLines(1, kViewFilling, kAreaObjects),
+         TriggerLines(50, kViewFilling, kAreaObjects)},
+        {"area objects and displays, level-wide", TriggerLines(1, kLevelWide, kAreaObjects),
+         TriggerLines(50, kLevelWide, kAreaObjects)},
+        {"a mix", TriggerLines(1, kViewFilling, kDeepWater) + Polygons(1) + TriggerLines(1, kLevelWide, kAreaObjects),
+         TriggerLines(200, kViewFilling, kDeepWater) + Polygons(300) + TriggerLines(25, kLevelWide, kAreaObjects)},
     };
     Load("");
     size_t hall = Frame();

@@ -218,14 +218,14 @@ TEST_F(WindowProcTest, ControlAndXLetGoWithinOneFrameEndTheGame) {
     // No wait for the frame cap on the test's clock.
     uint8_t frameCap = sysFrameCap;
     sysFrameCap = 0;
-    const int32_t orders[2][2] = {{KEY_CONTROL, 'X'}, {'X', KEY_CONTROL}};
-    for (const auto& order : orders) {
-        SCOPED_TRACE(order[0]);
+    for (bool controlFirst : {true, false}) {
+        SCOPED_TRACE(controlFirst);
         sysQuitRequest = 0;
-        Send(Key(order[0], true));
-        Send(Key(order[1], true));
-        Send(Key(order[1], false));
-        Send(Key(order[0], false));
+        if (controlFirst) {
+            TapKeysTogether({KEY_CONTROL, 'X'});
+        } else {
+            TapKeysTogether({'X', KEY_CONTROL});
+        }
         sysSkipDraw = 1;
         EXPECT_FALSE(Sys_GameLoopPass());
         EXPECT_EQ(sysQuitRequest, 1);
@@ -234,10 +234,8 @@ TEST_F(WindowProcTest, ControlAndXLetGoWithinOneFrameEndTheGame) {
         EXPECT_TRUE(Sys_GameLoopPass());
     }
     // Either key alone is no request.
-    Send(Key(KEY_CONTROL, true));
-    Send(Key(KEY_CONTROL, false));
-    Send(Key('X', true));
-    Send(Key('X', false));
+    TapKeysTogether({KEY_CONTROL});
+    TapKeysTogether({'X'});
     sysSkipDraw = 1;
     EXPECT_TRUE(Sys_GameLoopPass());
     sysFrameCap = frameCap;

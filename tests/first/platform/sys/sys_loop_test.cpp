@@ -190,17 +190,7 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
 // game at the next pass: the window procedure keeps the press.
 TEST_F(FirstFrameLoopTest, ControlAndXLetGoWithinOneFrameEndTheLoop) {
     Pass();
-    auto key = [](int32_t code, bool down) {
-        OSEvent event = {};
-        event.type = OS_EVENT_KEY;
-        event.key = code;
-        event.keyFlags = down ? 0 : OS_KEY_BREAK;
-        Sys_WindowProc(&event);
-    };
-    key(KEY_CONTROL, true);
-    key('X', true);
-    key('X', false);
-    key(KEY_CONTROL, false);
+    TapKeysTogether({KEY_CONTROL, 'X'});
     sysSkipDraw = 1;
     EXPECT_FALSE(Sys_GameLoopPass());
     EXPECT_EQ(sysQuitRequest, 1);
