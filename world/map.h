@@ -449,9 +449,10 @@ bool G_ValidTrigger(int32_t t);
 // have ended, still in this call of the outermost break.
 void G_RunBreak(int32_t trigger, bool forced, void (*breakNow)(int32_t trigger, bool forced));
 // Walks the points of a break within the tick's pool of break points
-// (G_WalkPooledCells, BREAK_CELL_BUDGET a tick over all breaks): a box of
-// any size, and any number of boxes, break in the time of a screenful,
-// what is seen first.
+// (G_WalkPooledCells, BREAK_CELL_BUDGET a tick over all breaks, taken from
+// the tick's pool of what the world throws): a box of any size, and any
+// number of boxes, break in the time of a screenful, what is seen first.
+// What a point throws is paid with the point.
 int64_t G_WalkBreakCells(const CellGrid& grid, void (*cell)(const GridCell& cell, void* context), void* context);
 template <typename Fn>
 int64_t G_WalkBreakCells(const CellGrid& grid, Fn& fn) {

@@ -58,7 +58,7 @@ void Fuzz_DrawAndBreak(int frames) {
         LookAtTrigger(numMapTriggers > 0 ? f % numMapTriggers : -1);
         G_RefillDrawPools();
         DrawEverything();
-        G_RefillWorkPool(WORK_BREAK_CELLS);
+        G_RefillTickPools();
         for (int32_t k = 0; k < kBreaksPerFrame && next < numMapTriggers; k++, next++) {
             Break(next, f % 2 == 1);
         }

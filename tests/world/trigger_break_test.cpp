@@ -175,4 +175,39 @@ TEST_F(TriggerBreakTest, ManyBreaksInOneTickShareOnePoolOfPointsWhatTheViewShows
     EXPECT_EQ(sparks({seen}), 4);
 }
 
+// What hundreds of walls shattered in one tick throw (their blasts,
+// debris and sounds) comes from the tick's one pool of pieces, however
+// many there are: before, each wall threw its own blast, and three times
+// the walls threw three times the work.
+TEST_F(TriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
+    std::vector<int32_t> walls;
+    for (int32_t k = 0; k < 1200; k++) {
+        int32_t x = 2600 + (k % 16) * 50, y = 100 + (k / 16 % 8) * 50;
+        walls.push_back(AddTestTrigger(TRIGGER_BREAKAWAY, x, y, x + 64, y + 64, 0, 0, "metal"));
+    }
+    Build();
+    LookAt(3000.0f, 200.0f);
+    // The blasts and pieces of a tick's shatters, counted a wall at a time
+    // so that no full table hides one.
+    auto thrown = [&](int32_t from, int32_t to, int32_t* blasts) {
+        sysRealClock += 16;
+        int32_t pieces = 0;
+        *blasts = 0;
+        for (int32_t k = from; k < to; k++) {
+            EXPECT_EQ(mapTriggers[walls[k]].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(walls[k]);
+            *blasts += numFxExplosions;
+            pieces += numFxParticles[0] + numFxParticles[1] + numFxParticles[2] + numFxExplosions + numFxBeams;
+            FX_ClearParticles();
+        }
+        return pieces;
+    };
+    int32_t blasts = 0, more = 0;
+    int32_t pieces = thrown(0, 300, &blasts);
+    int32_t morePieces = thrown(300, 1200, &more);
+    EXPECT_GT(blasts, 100);
+    EXPECT_LT(more, blasts + blasts / 4);
+    EXPECT_LT(morePieces, pieces + pieces / 4);
+}
+
 }  // namespace

@@ -127,8 +127,10 @@ TEST_F(FirstTriggerBreakTest, ABreakableLargerThanTheViewThrowsItsDebrisWhereThe
         EXPECT_EQ(Map_TriggerBroken(mapTriggers[t]), 1);
         ExpectParticlesNear((float)cameraX, (float)cameraY, G_VIEW_REACH_X + 200.0f, G_VIEW_REACH_Y + 200.0f);
     }
-    // The two-million-wide breakaway of the report, activated.
+    // The two-million-wide breakaway of the report, activated in a tick of
+    // its own: the two walls above spent this tick's pool.
     FX_ClearParticles();
+    sysRealClock += 16;
     cameraY = 200;
     G_ActivateTrigger(2, -1, LNK_TRIGGER);
     EXPECT_EQ(mapTriggers[2].state, TRIGGER_STATE_SPENT);
@@ -170,6 +172,44 @@ TEST_F(FirstTriggerBreakTest, AShatterGrowsLouderRowByRowUpToAFiniteRange) {
     // A level-high wall: a number, not infinity.
     EXPECT_TRUE(std::isfinite(G_ShatterLoudness(2000000)));
     EXPECT_GT(G_ShatterLoudness(2000000), 1e29f);
+}
+
+// What hundreds of walls shattered in one tick throw (their blasts,
+// debris and sounds) comes from the tick's one pool of pieces, however
+// many there are: before, each wall threw its own blast, and three times
+// the walls threw three times the work.
+TEST_F(FirstTriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
+    std::string lines;
+    for (int32_t k = 0; k < 500; k++) {
+        int32_t x = 2600 + (k % 16) * 50, y = 100 + (k / 16 % 8) * 50;
+        lines += "TRIGGER " + std::to_string(x) + " " + std::to_string(y + 256) + " " + std::to_string(x + 256) + " " +
+                 std::to_string(y) + " 0 breakaway concrete NONE 0\n";
+    }
+    Load(lines, 3000.0f, 100.0f);
+    ASSERT_EQ(numMapTriggers, 500);
+    cameraX = 3000;
+    cameraY = 200;
+    // The blasts and pieces of a tick's shatters, counted a wall at a time
+    // so that no full table hides one.
+    auto thrown = [](int32_t from, int32_t to, int32_t* blasts) {
+        sysRealClock += 16;
+        int32_t pieces = 0;
+        *blasts = 0;
+        for (int32_t t = from; t < to; t++) {
+            EXPECT_EQ(mapTriggers[t].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(t);
+            *blasts += numFxExplosions;
+            pieces += numFxParticles[0] + numFxParticles[1] + numFxParticles[2] + numFxExplosions + numFxBeams;
+            FX_ClearParticles();
+        }
+        return pieces;
+    };
+    int32_t blasts = 0, more = 0;
+    int32_t pieces = thrown(0, 120, &blasts);
+    int32_t morePieces = thrown(120, 500, &more);
+    EXPECT_GT(blasts, 50);
+    EXPECT_LT(more, blasts + blasts / 4);
+    EXPECT_LT(morePieces, pieces + pieces / 4);
 }
 
 }  // namespace
