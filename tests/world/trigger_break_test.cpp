@@ -15,6 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/pieces_thrown.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -187,20 +188,12 @@ TEST_F(TriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
     }
     Build();
     LookAt(3000.0f, 200.0f);
-    // The blasts and pieces of a tick's shatters, counted a wall at a time
-    // so that no full table hides one.
-    auto thrown = [&](int32_t from, int32_t to, int32_t* blasts) {
-        sysRealClock += 16;
-        int32_t pieces = 0;
-        *blasts = 0;
-        for (int32_t k = from; k < to; k++) {
-            EXPECT_EQ(mapTriggers[walls[k]].state, TRIGGER_STATE_ON);
-            G_ShatterTrigger(walls[k]);
-            *blasts += numFxExplosions;
-            pieces += numFxParticles[0] + numFxParticles[1] + numFxParticles[2] + numFxExplosions + numFxBeams;
-            FX_ClearParticles();
-        }
-        return pieces;
+    auto thrown = [&walls](int32_t from, int32_t to, int32_t* blasts) {
+        auto shatter = [&walls, from](int32_t k) {
+            EXPECT_EQ(mapTriggers[walls[from + k]].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(walls[from + k]);
+        };
+        return PiecesThrownInOneTick(to - from, shatter, blasts);
     };
     int32_t blasts = 0, more = 0;
     int32_t pieces = thrown(0, 300, &blasts);

@@ -15,6 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
+#include "tests/support/pieces_thrown.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -189,20 +190,12 @@ TEST_F(FirstTriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) 
     ASSERT_EQ(numMapTriggers, 500);
     cameraX = 3000;
     cameraY = 200;
-    // The blasts and pieces of a tick's shatters, counted a wall at a time
-    // so that no full table hides one.
     auto thrown = [](int32_t from, int32_t to, int32_t* blasts) {
-        sysRealClock += 16;
-        int32_t pieces = 0;
-        *blasts = 0;
-        for (int32_t t = from; t < to; t++) {
-            EXPECT_EQ(mapTriggers[t].state, TRIGGER_STATE_ON);
-            G_ShatterTrigger(t);
-            *blasts += numFxExplosions;
-            pieces += numFxParticles[0] + numFxParticles[1] + numFxParticles[2] + numFxExplosions + numFxBeams;
-            FX_ClearParticles();
-        }
-        return pieces;
+        auto shatter = [from](int32_t k) {
+            EXPECT_EQ(mapTriggers[from + k].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(from + k);
+        };
+        return PiecesThrownInOneTick(to - from, shatter, blasts);
     };
     int32_t blasts = 0, more = 0;
     int32_t pieces = thrown(0, 120, &blasts);
