@@ -118,6 +118,7 @@ void Edit_SetTriggerType(GuiItem button) {
         Edit_ClearTriggerValues(t);
         t.type = type;
         t.linkClass = LNK_NONE;
+        Map_ForgetTriggerTypes();
         // A trigger being drawn takes its defaults once it is complete.
         if (!editDrawing) {
             Edit_ApplyTriggerDefaults(t);

@@ -93,7 +93,8 @@ float FX_BeamAngle(float x1, float y1, float x2, float y2) {
 }
 
 void FX_AddExplosion(const Explosion& tmpl, bool plasma, uint8_t shockwave) {
-    if (numFxExplosions < 0 || numFxExplosions >= FX_MAX_EXPLOSIONS) {
+    // Every blast asked for takes its piece of the tick's pool, kept or not.
+    if (!G_TakeWork(WORK_TICK_EFFECTS, 1) || numFxExplosions < 0 || numFxExplosions >= FX_MAX_EXPLOSIONS) {
         return;
     }
     // A blast at no finite place or of no finite size shows nowhere.
@@ -124,7 +125,7 @@ void FX_AddBeam(float x1, float y1, float x2, float y2, float impactAngle, int32
                 float g, float b, float width, int32_t mode, int32_t time) {
     // The table guards itself: a caller that forgot the limit loses its
     // beam instead of writing past the table.
-    if (numFxBeams < 0 || numFxBeams >= FX_MAX_BEAMS) {
+    if (!G_TakeWork(WORK_TICK_EFFECTS, 1) || numFxBeams < 0 || numFxBeams >= FX_MAX_BEAMS) {
         return;
     }
     Beam beam = {};

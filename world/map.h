@@ -332,6 +332,12 @@ int32_t Map_PolygonSpan(int32_t polygon, int32_t axis);
 // visibility column, or every trigger for a negative column; the first of
 // the type whose box holds the point (edges included) wins, -1 when none.
 int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column);
+// The run-time triggers of a type in a visibility column's list, in list
+// order (count 0 for a column or type out of range). The lists are grouped
+// from the column lists when first asked after these changed; whatever
+// changes a trigger's type in a built level calls Map_ForgetTriggerTypes.
+const uint16_t* Map_ColumnTriggersOfType(int32_t column, int32_t type, int32_t* count);
+void Map_ForgetTriggerTypes();
 // The water trigger at a point (whole units), -2 when the current theme
 // puts the whole level under water.
 int32_t G_WaterAt(Vec2 point, int32_t column);
@@ -448,9 +454,10 @@ bool G_ValidTrigger(int32_t t);
 // have ended, still in this call of the outermost break.
 void G_RunBreak(int32_t trigger, bool forced, void (*breakNow)(int32_t trigger, bool forced));
 // Walks the points of a break within the tick's pool of break points
-// (G_WalkPooledCells, BREAK_CELL_BUDGET a tick over all breaks): a box of
-// any size, and any number of boxes, break in the time of a screenful,
-// what is seen first.
+// (G_WalkPooledCells, BREAK_CELL_BUDGET a tick over all breaks, taken from
+// the tick's pool of what the world throws): a box of any size, and any
+// number of boxes, break in the time of a screenful, what is seen first.
+// What a point throws is paid with the point.
 int64_t G_WalkBreakCells(const CellGrid& grid, void (*cell)(const GridCell& cell, void* context), void* context);
 template <typename Fn>
 int64_t G_WalkBreakCells(const CellGrid& grid, Fn& fn) {

@@ -25,14 +25,11 @@ int32_t G_TriggerOfTypeAt(float x, float y, int32_t type, int32_t column) {
         }
         return -1;
     }
-    if (column >= MAP_VIS_COLUMNS) {
-        return -1;
-    }
-    const VisBlock& block = mapVisBlocks[column];
-    int32_t count = block.numTriggers < VIS_MAX_TRIGGERS ? block.numTriggers : VIS_MAX_TRIGGERS;
+    int32_t count = 0;
+    const uint16_t* listed = Map_ColumnTriggersOfType(column, type, &count);
     for (int32_t k = 0; k < count; k++) {
-        int32_t i = block.triggers[k];
-        if (i < numMapTriggers && mapTriggers[i].type == type && BoxHolds(mapTriggers[i], x, y)) {
+        int32_t i = listed[k];
+        if (mapTriggers[i].type == type && BoxHolds(mapTriggers[i], x, y)) {
             return i;
         }
     }

@@ -22,6 +22,7 @@ set(WORLD_SHARED_SOURCES
     world/trigger_pass.cpp
     world/trigger_queue.cpp
     world/trigger_rules.cpp
+    world/trigger_type_lists.cpp
 )
 
 # Files the first game replaces with its own versions.

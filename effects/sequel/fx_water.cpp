@@ -80,7 +80,7 @@ void FX_AddRipple(float x, float strength, int32_t trigger) {
     if (!near && glViewIndex > 0) {
         near = G_PointOnScreen(x, top, (float)cameraX2, (float)cameraY2, 148.0f);
     }
-    if (!near) {
+    if (!near || !G_TakeWork(WORK_TICK_EFFECTS, 1)) {
         return;
     }
     int32_t i = list.count;

@@ -99,7 +99,7 @@ void FX_SpawnParticle(Particle* p, int32_t layer, float alpha, bool fadeIn) {
     if (p->water >= 0 && layer != 0) {
         layer = 2;
     }
-    if (numFxParticles[layer] >= FX_MAX_PARTICLES) {
+    if (!G_TakeWork(WORK_TICK_EFFECTS, 1) || numFxParticles[layer] >= FX_MAX_PARTICLES) {
         return;
     }
     Particle q = *p;

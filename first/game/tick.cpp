@@ -287,7 +287,7 @@ void G_StartLevel() {
 }
 
 void G_RunFrame() {
-    G_RefillWorkPool(WORK_BREAK_CELLS);
+    G_RefillTickPools();
     if (G_TakeStartRequest([] { GUI_StartNewGame(0); }) || G_RunLevelStartOrSequence()) {
         return;
     }

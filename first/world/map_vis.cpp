@@ -159,6 +159,7 @@ Entity PlaceInColumn(Entity e) {
 }  // namespace
 
 void Map_ClearVisBlocks() {
+    Map_ForgetTriggerTypes();
     for (VisBlock& b : mapVisBlocks) {
         b.numFrontPolygons = b.numLiquids = b.numLinedefs = b.numPolygons = 0;
         b.numTriggers = b.numFrontObjects = b.numBackObjects = 0;

@@ -235,6 +235,7 @@ void ReactToActivation(int32_t trigger, int32_t activator) {
             } else {
                 t->type = TRIGGER_MONITOR;
                 t->link = 3;
+                Map_ForgetTriggerTypes();
             }
             break;
         case TRIGGER_SFX: ReactSfx(*t); break;

@@ -245,13 +245,10 @@ bool G_ForbidZoneAt(int32_t column, float x, float y) {
     if (column < 0 || column >= MAP_VIS_COLUMNS) {
         return false;
     }
-    const VisBlock& block = mapVisBlocks[column];
-    for (int32_t k = 0; k < block.numTriggers && k < VIS_MAX_TRIGGERS; k++) {
-        int32_t i = block.triggers[k];
-        if (i < 0 || i >= numMapTriggers) {
-            continue;
-        }
-        const Trigger& t = mapTriggers[i];
+    int32_t count = 0;
+    const uint16_t* forbids = Map_ColumnTriggersOfType(column, TRIGGER_FORBID, &count);
+    for (int32_t k = 0; k < count; k++) {
+        const Trigger& t = mapTriggers[forbids[k]];
         if (t.type == TRIGGER_FORBID && t.state == TRIGGER_STATE_ON && t.link > 1 && x >= (float)t.xMin &&
             x <= (float)t.xMax && y >= (float)t.yMin && y <= (float)t.yMax) {
             return true;

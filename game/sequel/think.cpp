@@ -163,10 +163,11 @@ void GhostTriggers(int32_t i) {
     if (e.visColumn < 0 || e.visColumn >= MAP_VIS_COLUMNS) {
         return;
     }
-    const VisBlock& block = mapVisBlocks[e.visColumn];
-    for (int32_t k = 0; k < block.numTriggers; k++) {
-        int32_t t = block.triggers[k];
-        if (t < numMapTriggers && mapTriggers[t].type == TRIGGER_GHOST && mapTriggers[t].state == TRIGGER_STATE_ON &&
+    int32_t count = 0;
+    const uint16_t* ghosts = Map_ColumnTriggersOfType(e.visColumn, TRIGGER_GHOST, &count);
+    for (int32_t k = 0; k < count; k++) {
+        int32_t t = ghosts[k];
+        if (mapTriggers[t].type == TRIGGER_GHOST && mapTriggers[t].state == TRIGGER_STATE_ON &&
             G_PointInTrigger(e.x, e.y, t)) {
             G_ActivateTrigger(t, -1, 2);
         }

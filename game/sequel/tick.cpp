@@ -363,7 +363,7 @@ void G_StartLevel() {
 }
 
 void G_RunFrame() {
-    G_RefillWorkPool(WORK_BREAK_CELLS);
+    G_RefillTickPools();
     if (G_TakeStartRequest([] { GUI_StartNewGame(1, false, false, true); })) {
         return;
     }

@@ -83,9 +83,17 @@ int32_t Snd_StartSample(OSSound* sound, int32_t group, int32_t sample, bool voic
     return index;
 }
 
+int32_t Snd_PlacedGroup(uint8_t positional, uint8_t voice, uint8_t unscaled) {
+    return voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
+}
+
+bool Snd_WorldSoundRoom(uint8_t positional, uint8_t voice, uint8_t unscaled) {
+    return Snd_PlacedGroup(positional, voice, unscaled) != SND_GROUP_WORLD || G_TakeWork(WORK_TICK_EFFECTS, TICK_SOUND_COST);
+}
+
 int32_t Snd_StartPlacedSample(OSSound* sound, int32_t sample, float volume, float x, float y, uint8_t positional,
                               uint8_t voice, uint8_t unscaled, uint8_t themeScaled, uint8_t pausable) {
-    int32_t group = voice ? SND_GROUP_VOICE : (unscaled && !positional) ? SND_GROUP_INTERFACE : SND_GROUP_WORLD;
+    int32_t group = Snd_PlacedGroup(positional, voice, unscaled);
     int32_t index = Snd_StartSample(sound, group, sample, voice != 0);
     if (index < 0) {
         return -1;

@@ -10,8 +10,16 @@
 
 PLIXO_GAME_BEGIN
 
-// Starts a sample in the group its kind plays in (a voice line's; an
-// unscaled sound without position the interface's; else the world's) and
+// The group a placed sample plays in: a voice line's; an unscaled sound
+// without position the interface's; else the world's.
+int32_t Snd_PlacedGroup(uint8_t positional, uint8_t voice, uint8_t unscaled);
+// Whether a sample of that group may start: a sound of the world takes its
+// place in the tick's pool of what the world throws (WORK_TICK_EFFECTS),
+// before the start limit and the channel search, so that hundreds of
+// breaks in a tick cost no more than the pool; voice lines and the
+// interface's sounds always may.
+bool Snd_WorldSoundRoom(uint8_t positional, uint8_t voice, uint8_t unscaled);
+// Starts a sample in the group its kind plays in (Snd_PlacedGroup) and
 // sets where and how loud it plays, as Snd_StartSample does; the caller
 // adds what its game keeps more and calls Snd_UpdateChannel. -1 when the
 // sample cannot play.

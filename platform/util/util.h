@@ -121,7 +121,7 @@ int64_t G_WalkGridCells(const CellGrid& grid, int64_t budget, double margin, Fn&
 // Work pools: what a level's sizes ask for is bounded per frame across all
 // the objects of a kind, not per object, so that a level of hundreds of the
 // largest objects still costs what one does. The drawing pools are filled
-// when the world's frame starts to draw, the breaks' pool when the game
+// when the world's frame starts to draw, the tick's pools when the game
 // tick starts, all of them when a level is cleared, and each again when
 // the frame clock (sysRealClock) has moved on since it last gave out work
 // (the editor and the sequences draw the world too).
@@ -129,11 +129,20 @@ enum WorkPool {
     WORK_DISPLAY_CELLS,     // the tiles of wall displays drawn in a frame
     WORK_TEXTURE_ENTITIES,  // the entities textures repeat, drawn in a frame
     WORK_BREAK_CELLS,       // the points breaks throw their debris from, in a tick
+    // What the world throws in a tick, whatever throws it (breaks,
+    // blasts, spawners, deaths): a particle, blast, beam or ripple is one
+    // piece, a world sound started TICK_SOUND_COST, a break point
+    // BREAK_POINT_COST with the debris it throws. The break points are
+    // this pool counted in points.
+    WORK_TICK_EFFECTS,
     NUM_WORK_POOLS,
 };
 #define DISPLAY_CELL_BUDGET 1024
 #define TEXTURE_ENTITY_BUDGET 1024
-#define BREAK_CELL_BUDGET 1024
+#define TICK_EFFECT_BUDGET 16384
+#define BREAK_POINT_COST 16
+#define TICK_SOUND_COST 16
+#define BREAK_CELL_BUDGET (TICK_EFFECT_BUDGET / BREAK_POINT_COST)
 // A pool's whole size, one of the budgets above.
 int64_t G_WorkPoolSize(int32_t pool);
 void G_RefillWorkPool(int32_t pool);
@@ -141,6 +150,15 @@ void G_RefillWorkPool(int32_t pool);
 // or every pool.
 void G_RefillDrawPools();
 void G_RefillWorkPools();
+// Fills the pool of the game tick: what the world throws, break points
+// included.
+void G_RefillTickPools();
+// Takes pieces of work from a pool (in its own count: points of the break
+// points' pool): false, taking nothing, when it has not that much left.
+bool G_TakeWork(int32_t pool, int64_t pieces);
+// Between a cover and its end, what the world throws takes nothing from
+// the tick's pool: the debris of a break point, paid with the point.
+void G_CoverTickWork(bool cover);
 int64_t G_WorkPoolLeft(int32_t pool);
 // Walks a grid (G_WalkGridCells) within what the pool has left, and takes
 // what it walked from it. A grid no view window shows (widened by margin)

@@ -3,7 +3,8 @@
 // only where the views can show it, and never past a fixed number of
 // points, so that no box costs more than a screenful; and the boxes of one
 // kind take their points in a frame from one pool, so that no number of
-// boxes costs more either.
+// boxes costs more either. What the world throws in a tick, break points
+// included, comes from one pool of pieces.
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
 
@@ -39,12 +40,25 @@ struct Pool {
     uint32_t frame;  // the frame clock when it last gave out work
 };
 Pool pools[NUM_WORK_POOLS];
+// While above 0, the pieces thrown are those of a break point already paid
+// for.
+int32_t tickWorkCovered = 0;
+
+// The break points are the tick's pool of what the world throws, counted
+// in points of BREAK_POINT_COST pieces each.
+int32_t RecordOf(int32_t pool) {
+    return pool == WORK_BREAK_CELLS ? WORK_TICK_EFFECTS : pool;
+}
+
+int64_t CostOf(int32_t pool) {
+    return pool == WORK_BREAK_CELLS ? BREAK_POINT_COST : 1;
+}
 
 Pool* PoolOf(int32_t pool) {
     if (pool < 0 || pool >= NUM_WORK_POOLS) {
         return nullptr;
     }
-    Pool* p = &pools[pool];
+    Pool* p = &pools[RecordOf(pool)];
     if (p->frame != sysRealClock) {
         p->frame = sysRealClock;
         p->spent = 0;
@@ -145,6 +159,7 @@ int64_t G_WorkPoolSize(int32_t pool) {
         case WORK_DISPLAY_CELLS: return DISPLAY_CELL_BUDGET;
         case WORK_TEXTURE_ENTITIES: return TEXTURE_ENTITY_BUDGET;
         case WORK_BREAK_CELLS: return BREAK_CELL_BUDGET;
+        case WORK_TICK_EFFECTS: return TICK_EFFECT_BUDGET;
         default: return 0;
     }
 }
@@ -167,9 +182,34 @@ void G_RefillDrawPools() {
     G_RefillWorkPool(WORK_TEXTURE_ENTITIES);
 }
 
+void G_RefillTickPools() {
+    G_RefillWorkPool(WORK_TICK_EFFECTS);
+}
+
+bool G_TakeWork(int32_t pool, int64_t pieces) {
+    if (RecordOf(pool) == WORK_TICK_EFFECTS && tickWorkCovered > 0) {
+        return true;
+    }
+    Pool* p = PoolOf(pool);
+    int64_t need = pieces * CostOf(pool);
+    if (p == nullptr || G_WorkPoolSize(RecordOf(pool)) - p->spent < need) {
+        return false;
+    }
+    p->spent += need;
+    return true;
+}
+
+void G_CoverTickWork(bool cover) {
+    tickWorkCovered += cover ? 1 : -1;
+}
+
 int64_t G_WorkPoolLeft(int32_t pool) {
     const Pool* p = PoolOf(pool);
-    return p != nullptr ? G_WorkPoolSize(pool) - p->spent : 0;
+    if (p == nullptr) {
+        return 0;
+    }
+    int64_t left = G_WorkPoolSize(RecordOf(pool)) - p->spent;
+    return left > 0 ? left / CostOf(pool) : 0;
 }
 
 int64_t G_WalkPooledCells(int32_t pool, const CellGrid& grid, double margin,
@@ -182,7 +222,7 @@ int64_t G_WalkPooledCells(int32_t pool, const CellGrid& grid, double margin,
         left -= G_WorkPoolSize(pool) / 2;
     }
     int64_t walked = left > 0 ? G_WalkGridCells(grid, left, margin, cell, context) : 0;
-    PoolOf(pool)->spent += walked;
+    PoolOf(pool)->spent += walked * CostOf(pool);
     return walked;
 }
 

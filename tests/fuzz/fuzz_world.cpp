@@ -65,7 +65,7 @@ void Fuzz_DrawAndBreak(int frames) {
     for (int f = 0; f < frames; f++) {
         LookAtTrigger(numMapTriggers > 0 ? f % numMapTriggers : -1);
         DrawEverything();
-        G_RefillWorkPool(WORK_BREAK_CELLS);
+        G_RefillTickPools();
         for (int32_t k = 0; k < kBreaksPerFrame && next < numMapTriggers; k++, next++) {
             Break(next, f % 2 == 1);
         }

@@ -165,6 +165,7 @@ void ResetWorldState() {
     memset(mapLayers, 0, sizeof(mapLayers));
     memset(mapLayerNames, 0, sizeof(mapLayerNames));
     memset(mapVisBlocks, 0, sizeof(mapVisBlocks));
+    Map_ForgetTriggerTypes();
     for (Multitap& m : mapMultitaps) {
         m.count = 0;
         for (int32_t k = 0; k < MAP_MULTITAP_TARGETS; k++) {

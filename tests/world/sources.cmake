@@ -9,6 +9,7 @@ set(TEST_WORLD_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/level_variables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_write_layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_guard_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/trigger_type_lists_test.cpp
 )
 
 set(TEST_WORLD_SOURCES

@@ -15,6 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
+#include "tests/support/pieces_thrown.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -173,6 +174,33 @@ TEST_F(TriggerBreakTest, ManyBreaksInOneTickShareOnePoolOfPointsWhatTheViewShows
     EXPECT_GE(thrown, 320);
     EXPECT_LE(thrown, BREAK_CELL_BUDGET / 2);
     EXPECT_EQ(sparks({seen}), 4);
+}
+
+// What hundreds of walls shattered in one tick throw (their blasts,
+// debris and sounds) comes from the tick's one pool of pieces, however
+// many there are: before, each wall threw its own blast, and three times
+// the walls threw three times the work.
+TEST_F(TriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
+    std::vector<int32_t> walls;
+    for (int32_t k = 0; k < 1200; k++) {
+        int32_t x = 2600 + (k % 16) * 50, y = 100 + (k / 16 % 8) * 50;
+        walls.push_back(AddTestTrigger(TRIGGER_BREAKAWAY, x, y, x + 64, y + 64, 0, 0, "metal"));
+    }
+    Build();
+    LookAt(3000.0f, 200.0f);
+    auto thrown = [&walls](int32_t from, int32_t to, int32_t* blasts) {
+        auto shatter = [&walls, from](int32_t k) {
+            EXPECT_EQ(mapTriggers[walls[from + k]].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(walls[from + k]);
+        };
+        return PiecesThrownInOneTick(to - from, shatter, blasts);
+    };
+    int32_t blasts = 0, more = 0;
+    int32_t pieces = thrown(0, 300, &blasts);
+    int32_t morePieces = thrown(300, 1200, &more);
+    EXPECT_GT(blasts, 100);
+    EXPECT_LT(more, blasts + blasts / 4);
+    EXPECT_LT(morePieces, pieces + pieces / 4);
 }
 
 }  // namespace

@@ -70,6 +70,7 @@ void ClearLevelValues() {
 }
 
 void ClearRecords() {
+    Map_ForgetTriggerTypes();
     for (VisBlock& block : mapVisBlocks) {
         block.numFrontPolygons = 0;
         block.numLiquids = 0;

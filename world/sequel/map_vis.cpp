@@ -358,6 +358,7 @@ void Map_BuildVisData() {
     mapClampRight = mapRight - 32.0f;
     Map_WidenExtentToPolygons();
     numBuildColumns = seqActive ? 1 : MAP_VIS_COLUMNS;
+    Map_ForgetTriggerTypes();
     for (VisBlock& block : mapVisBlocks) {
         block.numFrontPolygons = block.numLiquids = block.numLinedefs = block.numPolygons = 0;
         block.numTriggers = block.numFrontObjects = block.numBackObjects = block.numFloorEdges = 0;

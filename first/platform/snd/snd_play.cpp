@@ -26,7 +26,7 @@ void Snd_SetSample(int32_t sample, float volume, float x, float y, uint8_t posit
     if (positional && (gameFadeLevel <= 0.1f || sample == SND_GUI_WARNING)) {
         return;
     }
-    if (!voice && !Snd_SampleAllowed(sample)) {
+    if (!Snd_WorldSoundRoom(positional, voice, interfaceSound) || (!voice && !Snd_SampleAllowed(sample))) {
         return;
     }
     sample = Snd_ChooseVariant(sample);

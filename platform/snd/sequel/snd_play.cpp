@@ -53,6 +53,9 @@ void Snd_SetSample(int32_t sample, uint8_t dynamic, float volume, float x, float
         sample < 0) {
         return;
     }
+    if (!Snd_WorldSoundRoom(positional, voice, unscaled)) {
+        return;
+    }
     OSSound* sound = nullptr;
     if (dynamic) {
         // An index past the level's samples plays nothing.

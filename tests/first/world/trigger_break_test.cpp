@@ -15,6 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
+#include "tests/support/pieces_thrown.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -127,8 +128,10 @@ TEST_F(FirstTriggerBreakTest, ABreakableLargerThanTheViewThrowsItsDebrisWhereThe
         EXPECT_EQ(Map_TriggerBroken(mapTriggers[t]), 1);
         ExpectParticlesNear((float)cameraX, (float)cameraY, G_VIEW_REACH_X + 200.0f, G_VIEW_REACH_Y + 200.0f);
     }
-    // The two-million-wide breakaway of the report, activated.
+    // The two-million-wide breakaway of the report, activated in a tick of
+    // its own: the two walls above spent this tick's pool.
     FX_ClearParticles();
+    sysRealClock += 16;
     cameraY = 200;
     G_ActivateTrigger(2, -1, LNK_TRIGGER);
     EXPECT_EQ(mapTriggers[2].state, TRIGGER_STATE_SPENT);
@@ -170,6 +173,36 @@ TEST_F(FirstTriggerBreakTest, AShatterGrowsLouderRowByRowUpToAFiniteRange) {
     // A level-high wall: a number, not infinity.
     EXPECT_TRUE(std::isfinite(G_ShatterLoudness(2000000)));
     EXPECT_GT(G_ShatterLoudness(2000000), 1e29f);
+}
+
+// What hundreds of walls shattered in one tick throw (their blasts,
+// debris and sounds) comes from the tick's one pool of pieces, however
+// many there are: before, each wall threw its own blast, and three times
+// the walls threw three times the work.
+TEST_F(FirstTriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
+    std::string lines;
+    for (int32_t k = 0; k < 500; k++) {
+        int32_t x = 2600 + (k % 16) * 50, y = 100 + (k / 16 % 8) * 50;
+        lines += "TRIGGER " + std::to_string(x) + " " + std::to_string(y + 256) + " " + std::to_string(x + 256) + " " +
+                 std::to_string(y) + " 0 breakaway concrete NONE 0\n";
+    }
+    Load(lines, 3000.0f, 100.0f);
+    ASSERT_EQ(numMapTriggers, 500);
+    cameraX = 3000;
+    cameraY = 200;
+    auto thrown = [](int32_t from, int32_t to, int32_t* blasts) {
+        auto shatter = [from](int32_t k) {
+            EXPECT_EQ(mapTriggers[from + k].state, TRIGGER_STATE_ON);
+            G_ShatterTrigger(from + k);
+        };
+        return PiecesThrownInOneTick(to - from, shatter, blasts);
+    };
+    int32_t blasts = 0, more = 0;
+    int32_t pieces = thrown(0, 120, &blasts);
+    int32_t morePieces = thrown(120, 500, &more);
+    EXPECT_GT(blasts, 50);
+    EXPECT_LT(more, blasts + blasts / 4);
+    EXPECT_LT(morePieces, pieces + pieces / 4);
 }
 
 }  // namespace

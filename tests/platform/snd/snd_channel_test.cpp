@@ -8,6 +8,7 @@
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/platform/snd/snd_fixture.h"
 #include "world/map.h"
@@ -70,6 +71,33 @@ TEST_F(SndChannelTest, AtMostFourStartsOfAVariantGroupWithinTenMilliseconds) {
     SetRealClock(20005);
     Snd_PlaySample(SND_WORLD_HIT_METAL_1, 0, 1.0f, 0);
     EXPECT_EQ(OS_SoundChannelsPlaying(), 6);
+}
+
+// The sounds the world throws in a tick come from the tick's pool of
+// pieces, with its particles and blasts: past the pool a world sound does
+// not start (and no channel search runs for it), while a menu sound and a
+// voice line still do, and the next tick the world sounds again.
+TEST_F(SndChannelTest, WorldSoundsPastTheTicksPoolWaitForTheNextTick) {
+    LoadBuiltin(SND_WORLD_TRIGGER);
+    LoadBuiltin(SND_WORLD_HIT_METAL_5);
+    LoadBuiltin(SND_GUI_ITEM_SELECT);
+    int32_t line = LoadVoiceLine("radio", 500);
+    cameraX = 1000;
+    cameraY = 500;
+    for (int32_t i = 0; i < TICK_EFFECT_BUDGET; i++) {
+        Snd_PlaySample(SND_WORLD_TRIGGER, 0, 1.0f, 0);
+    }
+    ASSERT_EQ(OS_SoundChannelsPlaying(), 4);  // the start limit's four
+    Snd_PlaySample(SND_WORLD_HIT_METAL_5, 0, 1.0f, 0);
+    Snd_PlaySampleAt(1000.0f, 500.0f, SND_WORLD_HIT_METAL_5, 0, 1.0f);
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 4);
+    Snd_PlaySample2D(SND_GUI_ITEM_SELECT);
+    EXPECT_TRUE(Snd_PlayVoiceSample(line));
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 6);
+    SetRealClock(20016);
+    Snd_PlaySampleAt(1000.0f, 500.0f, SND_WORLD_HIT_METAL_5, 0, 1.0f);
+    EXPECT_EQ(OS_SoundChannelsPlaying(), 7);
+    EXPECT_EQ(Newest().sample, SND_WORLD_HIT_METAL_5);
 }
 
 TEST_F(SndChannelTest, TheMenuClickPlaysOncePerFrame) {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/platform/snd/snd_fixture.h"
 
@@ -107,6 +108,31 @@ TEST_F(FirstSoundTest, TheFifthStartOfAVariantGroupWithinTenMillisecondsIsRefuse
     OS_SetRandomHook([]() { return 999; });
     Snd_PlaySample(SND_WORLD_GORE_1, 1.0f, 0);
     EXPECT_NE(Playing(SND_WORLD_GORE_3), nullptr);
+}
+
+// The sounds the world throws in a tick come from the tick's pool of
+// pieces, with its particles and blasts: past the pool a world sound does
+// not start (and no channel search runs for it), while a menu sound and a
+// voice sample still do, and the next tick the world sounds again.
+TEST_F(FirstSoundTest, WorldSoundsPastTheTicksPoolWaitForTheNextTick) {
+    LoadBuiltin(SND_WORLD_BUTTON);
+    LoadBuiltin(SND_WORLD_COUNTER);
+    LoadBuiltin(SND_GUI_MENU_UP);
+    SetRealClock(30000);
+    for (int32_t i = 0; i < TICK_EFFECT_BUDGET; i++) {
+        Snd_PlaySample(SND_WORLD_BUTTON, 1.0f, 0);
+    }
+    ASSERT_EQ(CountPlaying(), 4);  // the start limit's four
+    Snd_PlaySample(SND_WORLD_COUNTER, 1.0f, 0);
+    Snd_PlaySampleAt(1000.0f, 500.0f, SND_WORLD_COUNTER, 1.0f);
+    EXPECT_EQ(Playing(SND_WORLD_COUNTER), nullptr);
+    Snd_PlaySample2D(SND_GUI_MENU_UP);
+    sndLastVoiceover = -1;
+    EXPECT_TRUE(Snd_PlayVoiceSample(SND_WORLD_COUNTER));
+    EXPECT_EQ(CountPlaying(), 6);
+    SetRealClock(30016);
+    Snd_PlaySampleAt(1000.0f, 500.0f, SND_WORLD_COUNTER, 1.0f);
+    EXPECT_EQ(CountPlaying(), 7);
 }
 
 TEST_F(FirstSoundTest, APositionalSoundFollowsItsDistanceAndSideAndTheWarningIsNeverPlaced) {
