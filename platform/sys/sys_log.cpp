@@ -94,14 +94,14 @@ const int kRecentTextLength = 256;
 
 // And overall, whatever the lines: a line written spends credit that comes
 // back at a few lines a second, up to a burst. A line that came within the
-// last seconds spends the repeats' credit, which holds a level loaded twice
-// in a second but not many songs' lines eight times each; any other spends
-// the new lines' credit, which holds a start's and a few level loads'
-// hundreds of lines at once. A line without credit is left out and
-// counted, and how many were left out is written once a second, before a
-// new line written after a quiet second (an error after a flood of
-// repeats), and at the session's end, so that nothing is left out without
-// a word.
+// last seconds spends the repeats' credit, which holds a level loaded again
+// a few times in quick succession but not many songs' lines eight times
+// each; any other spends the new lines' credit, which holds a start's and
+// a few level loads' hundreds of lines at once. A line without credit is
+// left out and counted, and how many were left out is written once a
+// second, before a new line written after a quiet second (an error after a
+// flood of repeats), and at the session's end, so that nothing is left out
+// without a word.
 struct LogBudget {
     int32_t burst;      // lines
     int32_t perSecond;  // lines coming back a second
@@ -109,7 +109,7 @@ struct LogBudget {
     uint32_t stamp;     // when the credit was last topped up
 };
 LogBudget newLines = {1024, 16, 0, 0};
-LogBudget knownLines = {160, 4, 0, 0};
+LogBudget knownLines = {96, 4, 0, 0};
 const int64_t kLineCost = 1000;
 const uint32_t kLeftOutWindowMs = 1000;
 

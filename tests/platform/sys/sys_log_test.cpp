@@ -283,7 +283,8 @@ TEST_F(SysLog, ManyDifferentLinesKeepingComingAreBoundedOverallAndEveryLineAccou
 
 TEST_F(SysLog, AStartAndTheLevelLoadsAfterItAreWrittenWhole) {
     // More lines at once than a start and a level load write, then a level
-    // load a few seconds later, and one after that.
+    // load a few seconds later, one after that, and that level restarted
+    // again and again as a player dies.
     FakeClock::Install(100000);
     std::vector<std::string> expected;
     auto load = [&](const std::string& what, int lines) {
@@ -297,6 +298,10 @@ TEST_F(SysLog, AStartAndTheLevelLoadsAfterItAreWrittenWhole) {
     load("level", 120);
     FakeClock::Advance(10000);
     load("next level", 200);
+    for (int restart = 0; restart < 6; restart++) {
+        FakeClock::Advance(2000);
+        load("next level", 20);
+    }
     EXPECT_EQ(ReadLogLines(), expected);
     FakeClock::Uninstall();
 }
