@@ -83,6 +83,10 @@ void KeepStartError(const char* message, bool fatal) {
 // whose repeats are few, writes every line.
 const int kRepeatsWritten = 8;
 const uint32_t kRepeatWindowMs = 1000;
+// A line is remembered for a while after it stopped coming, so that one
+// that comes back more slowly than the repeat rule's second (a slow ring of
+// many songs) is still known to the overall bound below.
+const uint32_t kRememberMs = 10000;
 // More than the lines a ring of many songs makes, so that they are known
 // as repeats.
 const int kRecentLines = 256;
@@ -90,14 +94,14 @@ const int kRecentTextLength = 256;
 
 // And overall, whatever the lines: a line written spends credit that comes
 // back at a few lines a second, up to a burst. A line that came within the
-// last second spends the repeats' credit, which holds a level loaded twice
-// in a second but not many songs' lines eight times each; any other spends
-// the new lines' credit, which holds a start's and a few level loads'
-// hundreds of lines at once. A line without credit is left out and
-// counted, and how many were left out is written once a second, before a
-// new line written after a quiet second (an error after a flood of
-// repeats), and at the session's end, so that nothing is left out without
-// a word.
+// last seconds spends the repeats' credit, which holds a level loaded again
+// a few times in quick succession but not many songs' lines eight times
+// each; any other spends the new lines' credit, which holds a start's and
+// a few level loads' hundreds of lines at once. A line without credit is
+// left out and counted, and how many were left out is written once a
+// second, before a new line written after a quiet second (an error after a
+// flood of repeats), and at the session's end, so that nothing is left out
+// without a word.
 struct LogBudget {
     int32_t burst;      // lines
     int32_t perSecond;  // lines coming back a second
@@ -105,7 +109,7 @@ struct LogBudget {
     uint32_t stamp;     // when the credit was last topped up
 };
 LogBudget newLines = {1024, 16, 0, 0};
-LogBudget knownLines = {160, 4, 0, 0};
+LogBudget knownLines = {96, 4, 0, 0};
 const int64_t kLineCost = 1000;
 const uint32_t kLeftOutWindowMs = 1000;
 
@@ -189,9 +193,9 @@ void WriteCount(RecentLine& recent, uint32_t now) {
 }
 
 // When a line's count is to be written (a second after it began), or the
-// line forgotten (a second after it last came).
+// line forgotten.
 void NoteDue(const RecentLine& recent, uint32_t now) {
-    uint32_t due = (recent.counted > 0 ? recent.countStart : recent.lastSeen) + kRepeatWindowMs;
+    uint32_t due = recent.counted > 0 ? recent.countStart + kRepeatWindowMs : recent.lastSeen + kRememberMs;
     if ((int32_t)(due - now) < (int32_t)(recentLinesDue - now)) {
         recentLinesDue = due;
     }
@@ -210,7 +214,7 @@ void WriteDueCounts(uint32_t now, bool all) {
         if (all || now - recent.countStart >= kRepeatWindowMs) {
             WriteCount(recent, now);
         }
-        if (now - recent.lastSeen < kRepeatWindowMs) {
+        if (now - recent.lastSeen < kRememberMs) {
             if (kept != i) {
                 recentLines[kept] = recent;
             }
@@ -229,6 +233,10 @@ Repeat TakeRepeat(const char* text, uint32_t now) {
     for (int i = 0; i < numRecentLines; i++) {
         RecentLine& recent = recentLines[i];
         if (recent.hash == hash && strncmp(recent.text, text, sizeof(recent.text) - 1) == 0) {
+            if (now - recent.lastSeen >= kRepeatWindowMs) {
+                // It had stopped coming: the repeat rule starts over.
+                recent.written = 0;
+            }
             recent.lastSeen = now;
             if (recent.written >= kRepeatsWritten) {
                 if (recent.counted == 0) {

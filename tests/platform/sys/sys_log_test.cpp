@@ -226,21 +226,24 @@ TEST_F(SysLog, ManyDifferentLinesKeepingComingAreBoundedOverallAndEveryLineAccou
     // Rings of music triggers with their own songs, each switch two lines,
     // for a level's first seconds at sixty ticks a second: one switch a
     // tick round forty songs, forty switches a tick (pulses fanning out to
-    // them), two songs, and lines that never come twice.
+    // them), one switch every other tick (each song back after more than a
+    // second), two songs, and lines that never come twice.
     struct Case {
         const char* name;
         int songs;
         int switchesPerTick;
+        int ticksPerSwitch;
         int seconds;
         int mostLines;
     };
     // Lines that never come twice have the new lines' burst, which a start
     // and a few level loads fit in, and a few a second after it.
     const Case cases[] = {
-        {"a ring of forty songs", 40, 1, 15, 400},
-        {"pulses to forty songs", 40, 40, 15, 400},
-        {"a ring of two songs", 2, 1, 12, 200},
-        {"a new song every switch", 0, 4, 15, 1400},
+        {"a ring of forty songs", 40, 1, 1, 15, 400},
+        {"pulses to forty songs", 40, 40, 1, 15, 400},
+        {"a slow ring of forty songs", 40, 1, 2, 15, 400},
+        {"a ring of two songs", 2, 1, 1, 12, 200},
+        {"a new song every switch", 0, 4, 1, 15, 1400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,7 +256,7 @@ TEST_F(SysLog, ManyDifferentLinesKeepingComingAreBoundedOverallAndEveryLineAccou
             if (tick == 5 * 60) {
                 linesAtFiveSeconds = (int)ReadLogLines().size();
             }
-            for (int k = 0; k < c.switchesPerTick; k++) {
+            for (int k = 0; tick % c.ticksPerSwitch == 0 && k < c.switchesPerTick; k++) {
                 std::string name = "song" + std::to_string(c.songs ? song % c.songs : song);
                 song++;
                 Sys_Printf("\t\t- Attempting to stream %s", name.c_str());
@@ -280,7 +283,8 @@ TEST_F(SysLog, ManyDifferentLinesKeepingComingAreBoundedOverallAndEveryLineAccou
 
 TEST_F(SysLog, AStartAndTheLevelLoadsAfterItAreWrittenWhole) {
     // More lines at once than a start and a level load write, then a level
-    // load a few seconds later, and one after that.
+    // load a few seconds later, one after that, and that level restarted
+    // again and again as a player dies.
     FakeClock::Install(100000);
     std::vector<std::string> expected;
     auto load = [&](const std::string& what, int lines) {
@@ -294,6 +298,10 @@ TEST_F(SysLog, AStartAndTheLevelLoadsAfterItAreWrittenWhole) {
     load("level", 120);
     FakeClock::Advance(10000);
     load("next level", 200);
+    for (int restart = 0; restart < 6; restart++) {
+        FakeClock::Advance(2000);
+        load("next level", 20);
+    }
     EXPECT_EQ(ReadLogLines(), expected);
     FakeClock::Uninstall();
 }
