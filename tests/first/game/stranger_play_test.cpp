@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "game/entity.h"
-#include "platform/cfg/cfg.h"
-#include "platform/gl/gl.h"
 #include "tests/first/support/demo_game.h"
 #include "tests/first/support/stranger.h"
 #include "tests/support/test_support.h"
@@ -90,9 +88,7 @@ class FirstStrangerTest : public EngineTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoGame());
-        GL_BuildRotationTable();
-        Cfg_Set("user_skill", kNormal, "");
+        ASSERT_TRUE(LoadDemoGameOnSkill(kNormal));
     }
 };
 
