@@ -29,6 +29,8 @@ void G_MoveEntityInPlace(Entity& e);
 // inside it, drawn under it and shooting out past it. A step that leads
 // out of a body is free.
 Entity G_StopBesideBodies(float beforeX, Entity p);
+// Whether two bodies share some height.
+bool G_BodiesLevel(const Entity& a, const Entity& b);
 // The response to one linedef a step touches: the velocity before the
 // move, the pass's start and end points, the pass (0 feet, 1 head) and
 // whether the entity stood on ground at the start of the step.

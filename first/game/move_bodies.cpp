@@ -1,8 +1,7 @@
 // The player's step against the bodies of the creatures that walk.
-#include <cmath>
-
 #include "game/entity.h"
 #include "game/move.h"
+#include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
 
@@ -16,12 +15,11 @@ bool HasSolidBody(const Entity& e) {
            (kind == AI_ZOMBIE || kind == AI_AIM || kind == AI_FOLLOW);
 }
 
-// The two bodies share some height.
-bool Level(const Entity& a, const Entity& b) {
+}  // namespace
+
+bool G_BodiesLevel(const Entity& a, const Entity& b) {
     return a.y - a.width < b.y + b.height && b.y - b.width < a.y + a.height;
 }
-
-}  // namespace
 
 Entity G_StopBesideBodies(float beforeX, Entity p) {
     if (p.x == beforeX || p.width <= 0.0f) {
@@ -29,23 +27,12 @@ Entity G_StopBesideBodies(float beforeX, Entity p) {
     }
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
         const Entity& e = entities[i];
-        if (!HasSolidBody(e) || !Level(e, p)) {
+        if (!HasSolidBody(e) || !G_BodiesLevel(e, p)) {
             continue;
         }
-        float beside = e.width + p.width - 1.0f;
-        float was = beforeX - e.x;
-        float now = p.x - e.x;
-        if (std::fabs(now) >= beside || std::fabs(now) >= std::fabs(was)) {
-            continue;
+        if (G_StopAtSpanSide(beforeX, &p.x, e.x, e.width + p.width - 1.0f)) {
+            p.velX = 0.0f;
         }
-        // A step that went deeper in ends at the body's side, or where it
-        // started when it started inside.
-        if (std::fabs(was) >= beside) {
-            p.x = e.x + (was > 0.0f ? beside : -beside);
-        } else {
-            p.x = beforeX;
-        }
-        p.velX = 0.0f;
     }
     return p;
 }

@@ -7,6 +7,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/snd/snd.h"
@@ -60,12 +61,6 @@ bool FacesPlayerAhead(const Entity& e) {
     return (e.facingLeft && e.x - 8.0f > p.x) || (!e.facingLeft && e.x + 8.0f < p.x);
 }
 
-// The bodies of the walker and the player share some height.
-bool LevelWithPlayer(const Entity& e) {
-    const Entity& p = players[0];
-    return e.y - e.width < p.y + p.height && p.y - p.width < e.y + e.height;
-}
-
 // A walker that closes in plants its feet beside the player: its last step
 // ends just within reach, and there it stands (and claws). Walking on, it
 // stood inside the player's body, drawn over it and out of reach of the
@@ -76,7 +71,7 @@ bool LevelWithPlayer(const Entity& e) {
 void HoldBesidePlayer(int32_t i, bool frozen) {
     Entity& e = entities[i];
     const Entity& p = players[0];
-    if (frozen || !PlayerPresent() || !G_EntityCanMove(i) || e.moveType != MOVE_WALK || !LevelWithPlayer(e)) {
+    if (frozen || !PlayerPresent() || !G_EntityCanMove(i) || e.moveType != MOVE_WALK || !G_BodiesLevel(e, players[0])) {
         return;
     }
     float ms = (float)(sysFrameMs > 0 ? sysFrameMs : 1);

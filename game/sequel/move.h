@@ -30,6 +30,8 @@ void G_MoveEntityInPlace(Entity& e);
 // stood inside it, and a rocket fired from in there flew out past it. A
 // step that leads out of a body is free.
 void G_StopBesideBodies(float beforeX, Entity& p);
+// Whether two bodies share some height.
+bool G_BodiesLevel(const Entity& a, const Entity& b);
 
 // What a movement pass hands to a linedef contact.
 struct MoveContact {

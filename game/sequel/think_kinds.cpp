@@ -24,11 +24,6 @@ int32_t RandomBelow(int32_t n) {
     return n >= 1 ? OS_Random() % n : 0;
 }
 
-// The bodies of the walker and the player share some height.
-bool LevelWith(const Entity& e, const Entity& p) {
-    return e.y - e.width < p.y + p.height && p.y - p.width < e.y + e.height;
-}
-
 // A walker that closes in on its player plants its feet beside the
 // player: its last step ends there, and there it stands and fights. Walking
 // on, the brute stood on the player, and a rocket fired from inside its
@@ -38,7 +33,7 @@ bool LevelWith(const Entity& e, const Entity& p) {
 void HoldBesideTarget(int32_t i, int32_t target, bool playersDown) {
     Entity& e = entities[i];
     const Entity& p = G_TargetPlayer(target);
-    if (playersDown || e.held || e.moveType != MOVE_WALK || !e.onGround || p.health <= 0 || !LevelWith(e, p)) {
+    if (playersDown || e.held || e.moveType != MOVE_WALK || !e.onGround || p.health <= 0 || !G_BodiesLevel(e, p)) {
         return;
     }
     float dt = (float)(sysFrameMs > 0 ? sysFrameMs : 1);

@@ -34,6 +34,11 @@ int32_t G_RandomInt(int32_t n);
 float G_FlipFloat(float value, bool flag);
 int32_t G_FlipInt(int32_t value, bool flag);
 float G_AbsDiff(float a, float b);
+// A step along x from before to *x that goes deeper into the span of
+// half-width half around centre ends at the span's side, or where it
+// started when it started inside; returns whether it was stopped. A step
+// that leads out, or stays outside, is free.
+bool G_StopAtSpanSide(float before, float* x, float centre, float half);
 float G_Distance(float x1, float y1, float x2, float y2);
 // Distance to the segment when the foot of the perpendicular lies on it,
 // else 10000 (also for a segment of zero length).

@@ -70,6 +70,16 @@ float G_AbsDiff(float a, float b) {
     return fabsf(a - b);
 }
 
+bool G_StopAtSpanSide(float before, float* x, float centre, float half) {
+    float was = before - centre;
+    float now = *x - centre;
+    if (fabsf(now) >= half || fabsf(now) >= fabsf(was)) {
+        return false;
+    }
+    *x = fabsf(was) >= half ? centre + (was > 0.0f ? half : -half) : before;
+    return true;
+}
+
 float G_Distance(float x1, float y1, float x2, float y2) {
     float dx = x2 - x1;
     float dy = y2 - y1;

@@ -16,7 +16,6 @@
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/cfg/cfg.h"
-#include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
@@ -39,9 +38,7 @@ class FirstDemoFightTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoGame());
-        GL_BuildRotationTable();
-        Cfg_Set("user_skill", kNormal, "");
+        ASSERT_TRUE(LoadDemoGameOnSkill(kNormal));
     }
 
     // A new game on a flat floor between two walls far apart, the player

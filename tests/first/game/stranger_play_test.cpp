@@ -12,8 +12,6 @@
 #include <vector>
 
 #include "game/entity.h"
-#include "platform/cfg/cfg.h"
-#include "platform/gl/gl.h"
 #include "tests/first/support/demo_game.h"
 #include "tests/first/support/stranger.h"
 #include "tests/support/test_support.h"
@@ -70,12 +68,13 @@ std::vector<Level> Levels() {
 }
 
 // Strangers from quick to slow: a wider spread, slower clicks and longer
-// looks about before each step; the last two on a busy machine, at 25
-// frames a second.
+// looks about before each step; the last two click only once a second.
+// Those with 40 ms frames play on a busy machine, at 25 frames a second.
 const StrangerLimits kStrangers[] = {
     {1, 300, 1000, 32.0f, 300, 4000, 16},  {2, 300, 1000, 48.0f, 400, 8000, 16},
     {3, 300, 1000, 64.0f, 600, 10000, 16}, {4, 300, 1000, 80.0f, 700, 12000, 16},
     {5, 300, 1000, 96.0f, 800, 12000, 40}, {6, 300, 1000, 48.0f, 400, 8000, 40},
+    {7, 300, 1000, 64.0f, 1000, 8000, 16}, {8, 300, 1000, 96.0f, 1000, 4000, 40},
 };
 // Deaths, lives and health at the end, and the game time the level took.
 std::string Summary(const StrangerResult& r) {
@@ -89,9 +88,7 @@ class FirstStrangerTest : public EngineTest, public ::testing::WithParamInterfac
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoGame());
-        GL_BuildRotationTable();
-        Cfg_Set("user_skill", kNormal, "");
+        ASSERT_TRUE(LoadDemoGameOnSkill(kNormal));
     }
 };
 

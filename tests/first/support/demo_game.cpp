@@ -17,3 +17,12 @@ bool LoadDemoGame() {
     G_InitTriggerTypes();
     return true;
 }
+
+bool LoadDemoGameOnSkill(int32_t skill) {
+    if (!LoadDemoGame()) {
+        return false;
+    }
+    GL_BuildRotationTable();
+    Cfg_Set("user_skill", skill, "");
+    return true;
+}

@@ -28,6 +28,27 @@ TEST(UtilMath, ClampsAndFlips) {
     EXPECT_EQ(G_ClampInt32(-42), -42);
 }
 
+// A step against a body of half-width 10 around 100: into it from outside
+// ends at the near side, deeper from inside goes back to where it started,
+// and out of it, or past it without entering, is free.
+TEST(UtilMath, StopAtSpanSideHoldsAStepOutsideTheSpan) {
+    struct Case {
+        float before, to;
+        bool stopped;
+        float x;
+    };
+    const Case cases[] = {
+        {80.0f, 95.0f, true, 90.0f},    {120.0f, 104.0f, true, 110.0f}, {80.0f, 100.0f, true, 90.0f},
+        {95.0f, 98.0f, true, 95.0f},    {95.0f, 92.0f, false, 92.0f},   {80.0f, 89.0f, false, 89.0f},
+        {80.0f, 130.0f, false, 130.0f}, {105.0f, 105.0f, false, 105.0f},
+    };
+    for (const Case& c : cases) {
+        float x = c.to;
+        EXPECT_EQ(G_StopAtSpanSide(c.before, &x, 100.0f, 10.0f), c.stopped) << c.before << " to " << c.to;
+        EXPECT_FLOAT_EQ(x, c.x) << c.before << " to " << c.to;
+    }
+}
+
 TEST(UtilMath, RandomIntCoversZeroToNInclusive) {
     OS_SeedRandom(99);
     EXPECT_EQ(G_RandomInt(0), 0);
