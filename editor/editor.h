@@ -322,8 +322,7 @@ bool Edit_MayWriteOver(const char* level, int32_t step);
 void Edit_SayWhatWasCut();
 // How far above their place in a game notices stand while the editor is
 // on: clear of the panel and its base column of buttons, whose Settings
-// and Load they would cover, and of the menu's hint bar over it. 0 outside
-// the editor.
+// and Load they would cover. 0 outside the editor.
 int32_t Edit_NoticeLift();
 // The menu's way into the editor while it holds unsaved edits goes back to
 // them instead of reading the level's file again: true when it did.

@@ -1,6 +1,6 @@
 // The notification pop-up: the head line of the notice queue in the lower
-// left corner (in the editor above its panel), over whatever the frame
-// shows.
+// left corner (in the editor above its panel, and with the menu open over
+// the editor beside the menu's hint bar), over whatever the frame shows.
 #include "editor/editor.h"
 #include "effects/hud.h"
 #include "frontend/gui.h"
@@ -33,13 +33,25 @@ void GL_DrawNotification() {
     float fade = G_TimeFadeOut(end, now, 0, 250);
     const char* text = guiNotices[0];
     int32_t w = GL_TextWidth(text, 0);
+    int32_t x = 30;
     int32_t y = 40 + Edit_NoticeLift();
-    GL_DrawPanel(30, y, (int32_t)((float)(w + 15) * widen) + 74, grow * fade, false);
+    // The menu open over the editor lists its entries where the panel
+    // was: the notice stands at the foot, beside the hint bar, where it
+    // fits on the screen there.
+    int32_t hintLeft = 0, hintRight = 0;
+    if (editActive && guiActive && GUI_HintBarSpan(&hintLeft, &hintRight)) {
+        int32_t beside = hintLeft <= x ? hintRight + 10 : x;
+        if (beside + w + 15 + 74 <= 800) {
+            x = beside;
+            y = 40;
+        }
+    }
+    GL_DrawPanel(x, y, (int32_t)((float)(w + 15) * widen) + 74, grow * fade, false);
     float turn = (float)((int32_t)((float)(now - start) * 0.1f) % 360);
-    drawLayer.sprite(&guiPictures[GUI_PIC_OVERLAY_MESSAGE], 67.0f, (float)(y + 17), 0, 0, turn, fade, grow, false, true,
-                     false);
-    GUI_DrawNoticeIcon(guiNoticeKinds[0], 67, y + 17, fade, grow);
-    drawLayer.text(104, y + 8, guiTextColor, 0.5f, show * fade, 0, text);
+    drawLayer.sprite(&guiPictures[GUI_PIC_OVERLAY_MESSAGE], (float)(x + 37), (float)(y + 17), 0, 0, turn, fade, grow,
+                     false, true, false);
+    GUI_DrawNoticeIcon(guiNoticeKinds[0], x + 37, y + 17, fade, grow);
+    drawLayer.text(x + 74, y + 8, guiTextColor, 0.5f, show * fade, 0, text);
 }
 
 PLIXO_GAME_END

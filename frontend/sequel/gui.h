@@ -231,6 +231,9 @@ void GUI_DrawRegionFade(const ImageRecord* image, float x, float y, int32_t w, i
                         float t1, const float* colour, const float* alphas);
 // The key hints in the lower corner.
 void GUI_DrawHintBar();
+// The left and right x of the open page's hint bar panel; false on a page
+// without one.
+bool GUI_HintBarSpan(int32_t* left, int32_t* right);
 // One item by its kind; menu is set for items of guiItems, clear for
 // editor buttons and sequence items.
 void GUI_DrawItem(GuiItem item, bool menu);

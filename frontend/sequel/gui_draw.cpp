@@ -237,20 +237,44 @@ int32_t GUI_DrawHint(int32_t x, int32_t y, const ImageRecord* picture, const cha
     return y - 19;
 }
 
-void GUI_DrawHintBar() {
+namespace {
+
+// Where the open page's hint bar stands: the x of its hints, its panel's
+// width and its lines. False on a page without one.
+bool HintBarLayout(int32_t* x, int32_t* width, int32_t* lines) {
     // The co-op join pages say what to press in their panel.
     if (guiPage == GUI_PAGE_COOP_PLAYERS || guiPage == GUI_PAGE_COOP_REASSIGN) {
-        return;
+        return false;
     }
-    int32_t lines = 2;
-    int32_t width = 150;
+    *lines = 2;
+    *width = 150;
     bool thirdLine = InList(guiPage, {GUI_PAGE_NEW_GAME, GUI_PAGE_NEW_COOP, GUI_PAGE_VIDEO, GUI_PAGE_DATABASE,
                                       GUI_PAGE_DATABASE_BACK});
     if (guiTextPage || thirdLine) {
-        lines = 3;
-        width = guiTextPage ? 150 : 250;
+        *lines = 3;
+        *width = guiTextPage ? 150 : 250;
     }
-    int32_t x = guiMessagePage ? 558 : 20;
+    *x = guiMessagePage ? 558 : 20;
+    return true;
+}
+
+}  // namespace
+
+bool GUI_HintBarSpan(int32_t* left, int32_t* right) {
+    int32_t x = 0, width = 0, lines = 0;
+    if (!HintBarLayout(&x, &width, &lines)) {
+        return false;
+    }
+    *left = x - 10;
+    *right = x - 10 + width;
+    return true;
+}
+
+void GUI_DrawHintBar() {
+    int32_t x = 0, width = 0, lines = 0;
+    if (!HintBarLayout(&x, &width, &lines)) {
+        return;
+    }
     GL_DrawPanelLines(x - 10, 11, width, lines, 1.0f);
 
     int32_t y = lines * 20;

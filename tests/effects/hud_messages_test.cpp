@@ -8,6 +8,7 @@
 #include <string>
 
 #include "editor/editor.h"
+#include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
@@ -329,6 +330,67 @@ TEST_F(HudNotificationTest, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
     EXPECT_GT(foot(true), columnTop);
     EXPECT_EQ(foot(false), 40.0);
     editActive = 0;
+}
+
+// With the menu open over the editor its entries stand where the panel
+// was, and a notice lifted above the panel covered some of them: it
+// stands at the foot, beside the hint bar, clear of the bar and of every
+// entry, box and words, and on the screen. One too long for the room
+// there stays where the editor has it, clear of the bar still.
+TEST_F(HudNotificationTest, OverTheMenuInTheEditorANoticeStandsBesideTheHintBarClearOfTheEntries) {
+    sysDeveloper = 1;
+    editActive = 1;
+    guiActive = 1;
+    GUI_OpenMenu(GUI_PAGE_MAIN, false, true, true);
+    ASSERT_GT(numGuiItems, 8);
+    int32_t hintLeft = 0, hintRight = 0;
+    ASSERT_TRUE(GUI_HintBarSpan(&hintLeft, &hintRight));
+    struct Box {
+        double left = 1e9, right = -1e9, bottom = 1e9, top = -1e9;
+    };
+    auto drawn = [](const char* text) {
+        GUI_Notice(text, 1);
+        SetNow(sysRealClock + 1);
+        GL_DrawNotification();
+        DrawRecorder::Clear();
+        SetNow(sysRealClock + 1000);
+        GL_DrawNotification();
+        Box b;
+        for (const DrawCall& box : CallsWith("imageRegion", GUI_PIC_OVERLAY_BASE)) {
+            b.left = std::min(b.left, box.args[1]);
+            b.right = std::max(b.right, box.args[1] + box.args[3]);
+            b.bottom = std::min(b.bottom, box.args[2]);
+            b.top = std::max(b.top, box.args[2] + box.args[4]);
+        }
+        std::vector<DrawCall> words = DrawRecorder::Find("text");
+        EXPECT_EQ(words.size(), 1u);
+        for (const DrawCall& word : words) {
+            EXPECT_GT(word.args[0], b.left);
+            EXPECT_LT(word.args[1], b.top);
+        }
+        numGuiNotices = 0;
+        return b;
+    };
+    Box b = drawn("Unsaved changes: save them (Ctrl+S), or do that again to drop them");
+    EXPECT_GE(b.left, hintRight);
+    EXPECT_LE(b.right, 800.0);
+    EXPECT_EQ(b.bottom, 40.0);
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        // A link's width comes with its words when drawn: its x, the
+        // column's middle, stands for it.
+        const GuiItem& item = guiItems[i];
+        if (item.h <= 0) {
+            continue;
+        }
+        bool apart = item.x + item.w <= b.left || item.x >= b.right || item.y + item.h <= b.bottom || item.y >= b.top;
+        EXPECT_TRUE(apart) << item.label << " at " << item.x << "," << item.y;
+    }
+    std::string longer(120, 'W');
+    b = drawn(longer.c_str());
+    EXPECT_GT(b.bottom, (double)EditorBaseColumnTop());
+    guiActive = 0;
+    editActive = 0;
+    sysDeveloper = 0;
 }
 
 TEST_F(HudNotificationTest, AnEmptyQueueDrawsNothingHoweverLongAgoItsLastLineEnded) {
