@@ -345,21 +345,24 @@ TEST_F(ContentTickTest, ALevelThatCannotBeFoundIsReportedOnceAndTheTitleFollows)
         const char* sequence;
         const char* shown;  // a sequence shown before the title, or ""
     } cases[] = {{"intermission", "intermission"}, {"none", ""}};
-    int reports = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sequence);
         ASSERT_TRUE(LoadDemoLevel(kDemoTestBed));
         RunWorldTick(16);
         Cfg_Set("map_nextmap", 0, "NoSuchLevel");
         Cfg_Set("map_sequence", 0, c.sequence);
+        // A fresh log: the ticks pass in far less wall time than game
+        // time, and the log holds back lines a level loaded again within
+        // seconds repeats.
+        sysLogStarted = 0;
+        Sys_Printf("%s", c.sequence);
         std::string before = ReadLog();
         gameLevelEnding = 1;
         gameLevelEndTime = gameClocks[CLOCK_REAL];
         for (int k = 0; k < 1600; k++) {
             RunWorldTick(16);
         }
-        reports++;
-        EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), reports) << ReadLog();
+        EXPECT_EQ(CountWarnings("Map_Load", "Invalid level script"), 1) << ReadLog();
         std::string after = ReadLog().substr(before.size());
         if (c.shown[0]) {
             EXPECT_THAT(after, ::testing::HasSubstr(std::string("\t-  Loading sequence ") + c.shown));
