@@ -127,10 +127,11 @@ const DrawLayer drawOpenGL = {
 #endif
 };
 
-DrawLayer drawLayer = drawOpenGL;
+DrawLayer drawTarget = drawOpenGL;
 
 void Draw_UseOpenGL() {
-    drawLayer = drawOpenGL;
+    drawTarget = drawOpenGL;
+    Draw_ResetGate();
 }
 
 PLIXO_GAME_END

@@ -1,7 +1,9 @@
 // The drawing primitives of the world rendering, reached through one table
 // so that a test can put a recorder in place of OpenGL and read back every
 // call with its arguments. The world drawers call drawLayer.<primitive>
-// instead of the GL_ functions; by default the table holds the OpenGL ones.
+// instead of the GL_ functions: a gate that bounds the world's drawing of a
+// frame and hands what it lets through to drawTarget, by default the
+// OpenGL primitives.
 #pragma once
 
 #include "platform/sys/program.h"
@@ -139,10 +141,49 @@ struct DrawLayer {
 #endif
 };
 
-extern DrawLayer drawLayer;
-// The OpenGL primitives; Draw_UseOpenGL puts them back into drawLayer.
+// The gate every drawing call goes through.
+extern const DrawLayer drawLayer;
+// Where the gate sends the calls it lets through: the OpenGL primitives, or
+// a test's recorder.
+extern DrawLayer drawTarget;
+// The OpenGL primitives; Draw_UseOpenGL puts them back into drawTarget.
 extern const DrawLayer drawOpenGL;
 
 void Draw_UseOpenGL();
+
+// One bound a frame for everything the world draws (layers, polygons,
+// trigger objects, entities, liquids, effects, overlays, the screen copies
+// of the warps), whatever kind of object asks: each draw counts once and
+// with the area of the view it covers. Once either count reaches its bound
+// the rest of the world's drawing is left out of the frame. The HUD, menus,
+// notices, a sequence's own pictures and the editor draw outside the world
+// and are never left out. A demo level stays far below the bound.
+#define DRAW_SCREEN_AREA (800 * 600)
+#define DRAW_WORLD_AREA_BOUND ((int64_t)20 * DRAW_SCREEN_AREA)
+#define DRAW_WORLD_CALL_BOUND 8000
+
+struct DrawWorldCounts {
+    int64_t area;   // the view area the draws let through cover
+    int32_t calls;  // the draws let through
+    int32_t left;   // the draws left out
+};
+// The counts of the frame being drawn, or of the last one.
+extern DrawWorldCounts drawWorld;
+
+// The gate forgets the transforms pushed through it and its counts (an
+// engine reset).
+void Draw_ResetGate();
+// A frame starts: the counts go back to nothing (and the work pools of the
+// drawing are filled again).
+void Draw_StartWorldFrame();
+// The world of a frame's view part of parts starts to draw: the counts may
+// reach part / parts of the bound by its end (what the first of two split
+// views leaves, the second may use).
+void Draw_OpenWorld(int32_t part, int32_t parts);
+// The world's drawing ends: what follows is not counted.
+void Draw_CloseWorld();
+// Whether the world's drawing is past its bound: a drawer's loop of many
+// draws stops before doing the work whose draws would be left out.
+bool Draw_WorldFull();
 
 PLIXO_GAME_END

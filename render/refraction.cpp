@@ -59,7 +59,8 @@ void G_DrawWaterRefraction(int32_t trigger) {
     float ox = ViewOffsetX(), oy = ViewOffsetY(), top = ViewTop();
     float left = (float)t.xMin + ox, right = (float)t.xMax + ox;
     float bottom = (float)t.yMin + oy, upper = (float)t.yMax + oy;
-    if (right <= 0.0f || left >= 800.0f || upper <= 0.0f || bottom >= top) {
+    // Past the frame's bound the strips would be left out: no copy for them.
+    if (right <= 0.0f || left >= 800.0f || upper <= 0.0f || bottom >= top || Draw_WorldFull()) {
         return;
     }
     G_BeginRefraction();

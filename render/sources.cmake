@@ -1,8 +1,10 @@
 # World rendering.
 set(RENDER_SHARED_SOURCES
-    # The drawing layer (OpenGL or a test's recorder) and the light records
-    # with the darkness pass.
+    # The drawing layer (OpenGL or a test's recorder), the gate that bounds
+    # the world's drawing of a frame, and the light records with the
+    # darkness pass.
     render/draw.cpp
+    render/draw_bound.cpp
     render/lights_shared.cpp
     render/trigger_fade.cpp
     # The screen copy of the warps and the underwater view.

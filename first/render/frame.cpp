@@ -35,7 +35,7 @@ void DrawObjectList(const int32_t* list, int32_t count, int32_t pass) {
 }
 
 void DrawPolygons() {
-    for (int32_t i = 0; i < mapVisCurrent.numPolygons && i < VIS_MAX_POLYGONS; i++) {
+    for (int32_t i = 0; i < mapVisCurrent.numPolygons && i < VIS_MAX_POLYGONS && !Draw_WorldFull(); i++) {
         int32_t p = mapVisCurrent.polygons[i];
         if (p >= 0 && p < numMapPolygons && p < MAP_MAX_POLYGONS) {
             MapPolygon copy = mapPolygons[p];
@@ -168,7 +168,8 @@ void G_CaptureMonitor() {
 }
 
 void G_DrawFrame(bool hudFlag) {
-    G_RefillDrawPools();
+    Draw_StartWorldFrame();
+    Draw_OpenWorld(1, 1);
     if (!seqActive) {
         G_PlaceCamera();
     }
@@ -182,7 +183,7 @@ void G_DrawFrame(bool hudFlag) {
     DrawObjectList(mapVisCurrent.backObjects, mapVisCurrent.numBackObjects, 0);
     DrawPolygons();
     DrawObjectList(mapVisCurrent.frontObjects, mapVisCurrent.numFrontObjects, 0);
-    for (int32_t i = 0; i < mapVisCurrent.numFrontPolygons && i < VIS_MAX_FRONT_POLYGONS; i++) {
+    for (int32_t i = 0; i < mapVisCurrent.numFrontPolygons && i < VIS_MAX_FRONT_POLYGONS && !Draw_WorldFull(); i++) {
         GL_DrawFrontPolygon(mapVisCurrent.frontPolygons[i]);
     }
     DrawObjectList(mapVisCurrent.frontObjects, mapVisCurrent.numFrontObjects, 1);
@@ -205,6 +206,7 @@ void G_DrawFrame(bool hudFlag) {
     DrawWeather();
     FX_ScreenDistortion();
     G_CaptureMonitor();
+    Draw_CloseWorld();
     if (!seqActive) {
         G_DrawHud(hudFlag);
     }

@@ -110,7 +110,7 @@ void G_DrawLiquid(int32_t trigger) {
     to = to > last ? last : to;
     bool previous = false;
     float previousHeight = 0.0f;
-    for (int64_t k = from; k <= to; k++) {
+    for (int64_t k = from; k <= to && !Draw_WorldFull(); k++) {
         double xa = start + 16.0 * (double)k;
         if (!G_InViewWindow((float)xa, line)) {
             previous = false;

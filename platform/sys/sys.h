@@ -106,6 +106,9 @@ extern std::atomic<uint8_t> sysTerminate;
 extern std::atomic<uint8_t> sysActivationPending;
 // A close request of the window the game thread has not taken yet.
 extern std::atomic<uint8_t> sysClosePending;
+// Control and X went down together since the game thread's last pass: a
+// press let go again within one long frame still ends the game.
+extern std::atomic<uint8_t> sysQuitKeysPressed;
 // The game thread's start-up failed (and was reported): the program ends
 // with a failure status.
 extern std::atomic<uint8_t> sysStartFailed;

@@ -15,6 +15,7 @@ std::atomic<uint8_t> sysFocusSoundPending{0};
 std::atomic<uint8_t> sysTerminate{0};
 std::atomic<uint8_t> sysActivationPending{0};
 std::atomic<uint8_t> sysClosePending{0};
+std::atomic<uint8_t> sysQuitKeysPressed{0};
 std::atomic<uint8_t> sysStartFailed{0};
 
 namespace {
@@ -27,6 +28,16 @@ const uint32_t kEventWaitMs = 100;
 // once ready): it decides, as the editor may hold unsaved edits.
 void RequestClose() {
     sysClosePending = 1;
+}
+
+// The game thread reads the keys held at each pass; the press is kept
+// until then, so that it is not missed while a frame takes long.
+void NoteQuitKeys(const OSEvent* event) {
+    bool down = (event->keyFlags & OS_KEY_BREAK) == 0;
+    if (down && (event->key == KEY_CONTROL || event->key == (int32_t)'X') && inputKeysRaw[KEY_CONTROL] &&
+        inputKeysRaw[(int)'X']) {
+        sysQuitKeysPressed = 1;
+    }
 }
 
 }  // namespace
@@ -88,6 +99,9 @@ void Sys_WindowProc(const OSEvent* event) {
             RequestClose();
             break;
         case OS_EVENT_KEY:
+            Input_RawInput(event);
+            NoteQuitKeys(event);
+            break;
         case OS_EVENT_MOUSE:
             Input_RawInput(event);
             break;

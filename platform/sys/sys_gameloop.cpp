@@ -15,10 +15,12 @@ const uint32_t kInactiveSleepMs = 1000;
 bool quitKeysDown = false;
 
 // A close of the window, or Control and X: the game ends unless the editor
-// holds unsaved edits, which the first request only warns of.
+// holds unsaved edits, which the first request only warns of. A press seen
+// between passes counts once, whether or not the keys are still held.
 bool QuitAsked() {
+    bool latched = sysQuitKeysPressed.exchange(0) != 0;
     bool held = sysActive && Sys_QuitKeysHeld();
-    bool pressed = held && !quitKeysDown;
+    bool pressed = (held && !quitKeysDown) || (latched && sysActive);
     quitKeysDown = held;
     bool closed = sysClosePending.exchange(0) != 0;
     if (!(pressed || closed) || !Edit_MayDiscard(closed ? EDIT_DISCARD_CLOSE : EDIT_DISCARD_QUIT_KEYS)) {

@@ -1,6 +1,8 @@
 // Elevator platforms with their pulleys and lamps, railings and sloped
 // fences, all built from the one elevator sprite and placed on the
 // platform's moving linedef so they follow it without state of their own.
+#include <cmath>
+
 #include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
@@ -28,6 +30,40 @@ bool PlayerOn(int32_t player, int32_t linedef) {
 float FrameWidth(int32_t frame) {
     float w = (float)G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, frame)->width;
     return w > 0.0f ? w : 1.0f;
+}
+
+// The segments (first and last, in up to two runs in increasing order) of
+// a railing of count segments of width seg from x at height y that a view
+// window can show; returns how many runs.
+int32_t RailingSpans(float x, float y, int32_t seg, int32_t count, int64_t runs[2][2]) {
+    ViewWindows windows;
+    G_TakeViewWindows(&windows);
+    // The rail and its posts stand up to 64 units over y.
+    bool rowSeen = windows.everywhere;
+    for (int32_t k = 0; k < windows.count && k < 2 && !rowSeen; k++) {
+        rowSeen = fabsf(y + 32.0f - windows.cameras[k][1]) < G_VIEW_REACH_Y + 64.0f;
+    }
+    // A railing of no width still has its one segment.
+    float step = seg > 0 ? (float)seg : 1.0f;
+    float spans[2][2];
+    int32_t parts = rowSeen ? G_VisibleSpansX(windows, x, x + step * (float)count, 0.0f, spans) : 0;
+    int32_t found = 0;
+    int64_t next = 0;
+    for (int32_t p = 0; p < parts; p++) {
+        int64_t first, last;
+        // A segment shows when any part of it lies in the span.
+        if (!G_StepsWithin(x, step, count, spans[p][0] - step, spans[p][1], &first, &last)) {
+            continue;
+        }
+        first = first > next ? first : next;
+        if (first <= last) {
+            runs[found][0] = first;
+            runs[found][1] = last;
+            found++;
+            next = last + 1;
+        }
+    }
+    return found;
 }
 
 }  // namespace
@@ -139,15 +175,21 @@ void G_DrawRailing(float x, float y, int32_t width, bool shaded) {
     const ImageRecord* lower = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 6);
     const ImageRecord* upper = G_WorldFrameImage(WORLD_SPRITE_ELEVATOR, 5);
     float u = (float)seg / FrameWidth(6);
-    for (int32_t i = 0; i < n; i++) {
-        float xi = x + (float)seg * (float)i;
-        // Rails take the full shade colour, as the posts do.
-        G_DrawShadedImageRegion(lower, xi + 3.0f, y + 1.0f, seg - 6, (int32_t)lower->height, 0.0f, 0.0f, u, 1.0f,
-                                1.0f, shaded, true);
-        G_DrawShadedImageRegion(upper, xi + 25.0f, y + 41.0f, seg - 49, (int32_t)upper->height, 1.0f, 0.0f, 1.0f,
-                                1.0f, 1.0f, shaded, true);
-        if (i > 0) {
-            G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+    // Only the segments a view can show are walked, so a railing of any
+    // width costs at most a screenful of them.
+    int64_t spans[2][2];
+    int32_t parts = RailingSpans(x, y, seg, n, spans);
+    for (int32_t p = 0; p < parts; p++) {
+        for (int64_t i = spans[p][0]; i <= spans[p][1] && !Draw_WorldFull(); i++) {
+            float xi = x + (float)seg * (float)i;
+            // Rails take the full shade colour, as the posts do.
+            G_DrawShadedImageRegion(lower, xi + 3.0f, y + 1.0f, seg - 6, (int32_t)lower->height, 0.0f, 0.0f, u,
+                                    1.0f, 1.0f, shaded, true);
+            G_DrawShadedImageRegion(upper, xi + 25.0f, y + 41.0f, seg - 49, (int32_t)upper->height, 1.0f, 0.0f, 1.0f,
+                                    1.0f, 1.0f, shaded, true);
+            if (i > 0) {
+                G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 7, xi, y + 27.0f, 0.0f, 1.0f, false, false, shaded);
+            }
         }
     }
     G_DrawWorldFrame(WORLD_SPRITE_ELEVATOR, 4, x + 13.0f, y + 27.0f, 0.0f, 1.0f, false, false, shaded);

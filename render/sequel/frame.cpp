@@ -53,7 +53,7 @@ void DrawTriggerObjects(const uint16_t* list, int32_t count, int32_t pass, bool 
 }
 
 void DrawPolygons(const uint16_t* list, int32_t count, const MapPolygon* table, int32_t size) {
-    for (int32_t k = 0; k < count; k++) {
+    for (int32_t k = 0; k < count && !Draw_WorldFull(); k++) {
         if (list[k] >= size) {
             continue;
         }
@@ -169,7 +169,7 @@ int32_t PlayerSlot(const Entity& e) {
 }  // namespace
 
 void G_DrawFrame(bool skipPointers) {
-    G_RefillDrawPools();
+    Draw_StartWorldFrame();
     G_UpdateWorldAnimation();
     if (!seqActive) {
         G_UpdateThemeColors();
@@ -209,6 +209,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     if (view == 2) {
         drawLayer.rect(0, 0, 800, 300, 0.0f, 0.0f, 0.0f, 1.0f);
     }
+    Draw_OpenWorld(view == 2 ? 2 : 1, view > 0 ? 2 : 1);
     // A sequence sets up its own projection, camera, layers and transform.
     if (!seqActive) {
         drawLayer.setOrtho(view);
@@ -260,6 +261,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
         DrawBoxes();
     }
     if (seqActive) {
+        Draw_CloseWorld();
         return;
     }
 
@@ -267,6 +269,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     drawLayer.mark("FX_ScreenDistortion", view, 0);
     FX_ScreenDistortion(viewEntity, view, true, true, gameClocks[CLOCK_REAL]);
     G_CaptureMonitor();
+    Draw_CloseWorld();
     int32_t slot = PlayerSlot(viewEntity);
     if (slot >= 0) {
         drawLayer.mark("G_DrawUsePrompt", slot, view);

@@ -217,7 +217,7 @@ void G_DrawLiquid(int32_t trigger, float alpha, float brightness) {
         int64_t from = ((int64_t)cameraX - 448 - ((int64_t)x0 - 16)) / 16;
         first = from < 0 ? 0 : (from > last ? last : (int32_t)from);
     }
-    for (int32_t i = first; i <= last; i++) {
+    for (int32_t i = first; i <= last && !Draw_WorldFull(); i++) {
         int64_t wide = (int64_t)x0 - 16 + 16 * (int64_t)i;
         if (!seqActive && wide >= (int64_t)cameraX + 448) {
             break;

@@ -212,7 +212,7 @@ void G_DrawGrass(int32_t index) {
     int64_t first = 0;
     int64_t last = -1;
     GrassTufts(L, &first, &last);
-    for (int64_t i = first; i <= last; i++) {
+    for (int64_t i = first; i <= last && !Draw_WorldFull(); i++) {
         m = (i & 1) != 0;
         float x = (float)((double)L.x1 + 2.0 + 4.0 * (double)i);
         float y = Map_LineYAt(L, x) + wave(x);

@@ -24,8 +24,8 @@ void Bench_StartParticles() {
         fxTextures[i].width = fxTextures[i].height = 32;
         fxTextures[i].loaded = 1;
     }
-    drawLayer.strip = DiscardStrip;
-    drawLayer.blend = DiscardBlend;
+    drawTarget.strip = DiscardStrip;
+    drawTarget.blend = DiscardBlend;
     themes[0].gravity = 1.0f;
 #if PLIXO_GAME == 1
     numThemes = 1;

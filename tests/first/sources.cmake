@@ -85,6 +85,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/render/trigger_objects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/liquids_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/displays_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/render/draw_bound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/machine_parts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/weather_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/render/world_sounds_test.cpp

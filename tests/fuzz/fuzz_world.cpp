@@ -4,6 +4,7 @@
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/util/util.h"
+#include "render/draw.h"
 #include "render/render.h"
 #include "tests/render/draw_recorder.h"
 #include "world/map.h"
@@ -24,7 +25,10 @@ void LookAtTrigger(int32_t t) {
 #endif
 }
 
+// Within one frame's bound of the world's drawing, as a game frame draws.
 void DrawEverything() {
+    Draw_StartWorldFrame();
+    Draw_OpenWorld(1, 1);
     for (int32_t pass = 0; pass < 2; pass++) {
         for (int32_t o = 0; o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS; o++) {
             G_DrawTriggerObject(o, pass);
@@ -37,6 +41,10 @@ void DrawEverything() {
         G_DrawEntity(entities[i], entities[i].x, entities[i].y, 1.0f, 1.0f, true);
 #endif
     }
+    Draw_CloseWorld();
+    DrawRecorder::Clear();
+    // And the whole frame a game draws: polygons, liquids, effects, HUD.
+    G_DrawFrame(true);
     DrawRecorder::Clear();
 }
 
@@ -56,13 +64,11 @@ void Fuzz_DrawAndBreak(int frames) {
     int32_t next = 0;
     for (int f = 0; f < frames; f++) {
         LookAtTrigger(numMapTriggers > 0 ? f % numMapTriggers : -1);
-        G_RefillDrawPools();
         DrawEverything();
         G_RefillTickPools();
         for (int32_t k = 0; k < kBreaksPerFrame && next < numMapTriggers; k++, next++) {
             Break(next, f % 2 == 1);
         }
     }
-    G_RefillDrawPools();
     DrawEverything();
 }

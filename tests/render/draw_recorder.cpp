@@ -251,7 +251,7 @@ namespace DrawRecorder {
 
 void Install() {
     calls.clear();
-    drawLayer = recorder;
+    drawTarget = recorder;
 }
 
 void Clear() {

@@ -95,7 +95,7 @@ TEST_F(LiquidsGl, WaterAndTheUnderwaterViewCopyTheScreenOnlyWhereTheWarpLevelAll
     SetUpLevel(3000.0f, "storm");
     DrawLayer counting = drawOpenGL;
     counting.copyScreen = CountingCopy;
-    drawLayer = counting;
+    drawTarget = counting;
     struct Case {
         const char* name;
         const char* theme;
@@ -129,7 +129,7 @@ TEST_F(LiquidsGl, WaterAndTheUnderwaterViewCopyTheScreenOnlyWhereTheWarpLevelAll
 
     // Promotion mode 2 leaves the storm's rain sheet out: the sky over the
     // street stays clear.
-    drawLayer = drawOpenGL;
+    drawTarget = drawOpenGL;
     G_SetTheme(G_ThemeIndex("storm"), true, 1);
     numPlayers = 1;
     Place(0, 1000.0f, 100.0f + players[0].width);

@@ -1,7 +1,9 @@
-# The drawing recorder both games' tests use.
+# The drawing recorder both games' tests use, and the levels of many objects
+# the tests of the world's drawing bound build.
 set(TEST_RENDER_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/draw_recorder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/hud_draw_support.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_bound_support.cpp
 )
 
 set(TEST_RENDER_SOURCES
@@ -23,6 +25,7 @@ set(TEST_RENDER_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/monitor_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_drawers_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/panels_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/draw_bound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/elevators_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/exits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/teleports_test.cpp

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "effects/effects.h"
@@ -180,6 +181,7 @@ void ResetSharedPlatformState() {
     sysTerminate = 0;
     sysActivationPending = 0;
     sysClosePending = 0;
+    sysQuitKeysPressed = 0;
     sysStartFailed = 0;
     Sys_ForgetLevelReports();
     G_RefillWorkPools();
@@ -317,6 +319,21 @@ void Install(int64_t start) {
     OS_SetTimeHooks(&hooks);
 }
 }  // namespace FineClock
+
+void TapKeysTogether(std::initializer_list<int32_t> keys) {
+    OSEvent event = {};
+    event.type = OS_EVENT_KEY;
+    for (int32_t key : keys) {
+        event.key = key;
+        event.keyFlags = 0;
+        Sys_WindowProc(&event);
+    }
+    for (auto key = std::rbegin(keys); key != std::rend(keys); ++key) {
+        event.key = *key;
+        event.keyFlags = OS_KEY_BREAK;
+        Sys_WindowProc(&event);
+    }
+}
 
 std::string ParticlesThrownBy(const std::function<void()>& run) {
     FX_ClearParticles();

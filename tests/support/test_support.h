@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,11 @@ std::string NoiseBytes(size_t count, uint32_t seed);
 std::string ParticlesThrownBy(const std::function<void()>& run);
 // Some particles were thrown, all within reach of (x, y) on each axis.
 void ExpectParticlesNear(float x, float y, float reachX, float reachY);
+
+// Sends the window procedure, as the window system would, the presses of
+// the keys in order and then their releases in the opposite order: keys
+// pressed and let go between two passes of the game thread.
+void TapKeysTogether(std::initializer_list<int32_t> keys);
 
 // Hands one script line to the parser its first word names, as the script
 // reader does; fails the test when no parser takes the word.

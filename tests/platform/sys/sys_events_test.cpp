@@ -210,6 +210,37 @@ TEST_F(WindowProcTest, KeysPressedAfterAFocusChangeSurviveItsDeferredReset) {
     EXPECT_EQ(sysQuitRequest, 1);
 }
 
+// A frame that takes long may see Control and X neither before nor after:
+// pressed and let go within it, in either order, they still end the game
+// at the next pass, once.
+TEST_F(WindowProcTest, ControlAndXLetGoWithinOneFrameEndTheGame) {
+    sysReady = 1;
+    // No wait for the frame cap on the test's clock.
+    uint8_t frameCap = sysFrameCap;
+    sysFrameCap = 0;
+    for (bool controlFirst : {true, false}) {
+        SCOPED_TRACE(controlFirst);
+        sysQuitRequest = 0;
+        if (controlFirst) {
+            TapKeysTogether({KEY_CONTROL, 'X'});
+        } else {
+            TapKeysTogether({'X', KEY_CONTROL});
+        }
+        sysSkipDraw = 1;
+        EXPECT_FALSE(Sys_GameLoopPass());
+        EXPECT_EQ(sysQuitRequest, 1);
+        sysQuitRequest = 0;
+        sysSkipDraw = 1;
+        EXPECT_TRUE(Sys_GameLoopPass());
+    }
+    // Either key alone is no request.
+    TapKeysTogether({KEY_CONTROL});
+    TapKeysTogether({'X'});
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+    sysFrameCap = frameCap;
+}
+
 // What the window system reports held: Control and X.
 void ControlAndXHeld(uint8_t down[256]) {
     down[KEY_CONTROL] = 1;

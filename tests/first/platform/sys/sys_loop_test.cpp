@@ -186,6 +186,19 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
     }
 }
 
+// Pressed and let go within one long frame, Control and X still end the
+// game at the next pass: the window procedure keeps the press.
+TEST_F(FirstFrameLoopTest, ControlAndXLetGoWithinOneFrameEndTheLoop) {
+    Pass();
+    TapKeysTogether({KEY_CONTROL, 'X'});
+    sysSkipDraw = 1;
+    EXPECT_FALSE(Sys_GameLoopPass());
+    EXPECT_EQ(sysQuitRequest, 1);
+    sysQuitRequest = 0;
+    sysSkipDraw = 1;
+    EXPECT_TRUE(Sys_GameLoopPass());
+}
+
 // With unsaved edits in the editor, closing the window and Control and X
 // are two ways out: the warning one gave lets only that one go ahead, the
 // other warns afresh.
