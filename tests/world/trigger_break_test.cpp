@@ -15,7 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/game/game_test_support.h"
-#include "tests/support/pieces_thrown.h"
+#include "tests/support/shatter_count.h"
 #include "tests/world/trigger_test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
@@ -193,7 +193,7 @@ TEST_F(TriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) {
             EXPECT_EQ(mapTriggers[walls[from + k]].state, TRIGGER_STATE_ON);
             G_ShatterTrigger(walls[from + k]);
         };
-        return PiecesThrownInOneTick(to - from, shatter, blasts);
+        return EffectsThrownInOneTick(to - from, shatter, blasts);
     };
     int32_t blasts = 0, more = 0;
     int32_t pieces = thrown(0, 300, &blasts);

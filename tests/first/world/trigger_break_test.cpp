@@ -15,7 +15,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/first/world/trigger_test_fixture.h"
-#include "tests/support/pieces_thrown.h"
+#include "tests/support/shatter_count.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -195,7 +195,7 @@ TEST_F(FirstTriggerBreakTest, ManyShattersInOneTickThrowNoMoreThanTheTicksPool) 
             EXPECT_EQ(mapTriggers[from + k].state, TRIGGER_STATE_ON);
             G_ShatterTrigger(from + k);
         };
-        return PiecesThrownInOneTick(to - from, shatter, blasts);
+        return EffectsThrownInOneTick(to - from, shatter, blasts);
     };
     int32_t blasts = 0, more = 0;
     int32_t pieces = thrown(0, 120, &blasts);

@@ -12,7 +12,7 @@
 // and counts the particles, blasts and beams they throw, one run at a time
 // from empty tables so that no full table hides one; *blasts gets the
 // blasts alone.
-inline int32_t PiecesThrownInOneTick(int32_t count, const std::function<void(int32_t)>& run, int32_t* blasts) {
+inline int32_t EffectsThrownInOneTick(int32_t count, const std::function<void(int32_t)>& run, int32_t* blasts) {
     sysRealClock += 16;
     int32_t pieces = 0;
     *blasts = 0;
