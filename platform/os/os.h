@@ -75,8 +75,10 @@ void OS_CloseFile(FILE* file);
 
 // Reads one text line like fgets: at most size - 1 characters, the line
 // break included. LF, CR-LF and a lone CR all end a line and come back as a
-// single '\n'. False at the end of the file when nothing was read.
-bool OS_ReadLine(FILE* file, char* buffer, int size);
+// single '\n'. False at the end of the file when nothing was read. With
+// length, it gets the characters stored: more than strlen finds when the
+// line held a NUL byte.
+bool OS_ReadLine(FILE* file, char* buffer, int size, int* length = nullptr);
 
 // Moves an open file to its end: nothing more is read from it.
 void OS_SeekEnd(FILE* file);

@@ -46,7 +46,10 @@ void OS_CloseFile(FILE* file) {
     }
 }
 
-bool OS_ReadLine(FILE* file, char* buffer, int size) {
+bool OS_ReadLine(FILE* file, char* buffer, int size, int* length) {
+    if (length) {
+        *length = 0;
+    }
     if (!file || !buffer || size <= 0) {
         return false;
     }
@@ -71,6 +74,9 @@ bool OS_ReadLine(FILE* file, char* buffer, int size) {
         }
     }
     buffer[used] = 0;
+    if (length) {
+        *length = used;
+    }
     return readAny;
 }
 
