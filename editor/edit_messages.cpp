@@ -2,6 +2,7 @@
 // removing the ones that are empty or that no message trigger (a dialogue,
 // an information computer) shows, with those triggers renumbered.
 #include "editor/editor.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -63,10 +64,13 @@ void Edit_DeleteMessage(int32_t message) {
 }
 
 void Edit_TrimMessages() {
+    // A trigger line kept as read (its type unknown) may name a message by
+    // its number: that message, and every one before it, stays where it is.
+    int32_t kept = Map_HighestKeptTriggerLink();
     int32_t m = 0;
     while (m < MessageCount()) {
         Edit_CountMessageLines(m);
-        if (mapMessages[m].count > 0 && Edit_MessageInUse(m)) {
+        if (m <= kept || (mapMessages[m].count > 0 && Edit_MessageInUse(m))) {
             m++;
         } else {
             Edit_DeleteMessage(m);

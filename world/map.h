@@ -175,10 +175,11 @@ enum MapCutKind {
     MAP_CUT_MESSAGE_LINES,
     MAP_CUT_ENTITIES,
     // Lines the level could not use or give back as read, past the room
-    // kept for them (world/map_kept.h), and lines longer than the reader
-    // takes.
+    // kept for them (world/map_kept.h), lines longer than the reader
+    // takes, and lines holding a NUL byte, which no line kept can hold.
     MAP_CUT_KEPT_LINES,
     MAP_CUT_LONG_LINES,
+    MAP_CUT_NUL_LINES,
     MAP_CUT_KINDS
 };
 // Counts one line (or block) of the kind dropped from the level being
@@ -189,14 +190,6 @@ void Map_ForgetCuts();
 // what was dropped ("88 triggers past 512, 2 polygon points past 8"), cut
 // to its size.
 bool Map_CutFrom(const char* level, char* text, size_t size);
-// The progress lines of the level being read, kept for its writer
-// (world/map_write.h) until the map clear forgets them: a variable named
-// twice keeps its last value; a value too long for its room is cut.
-#define MAP_MAX_PROGRESS_LINES 64
-#define MAP_PROGRESS_NAME_LENGTH 32
-#define MAP_PROGRESS_VALUE_LENGTH 32
-void Map_KeepProgressLine(const char* name, const char* value);
-void Map_ForgetProgressLines();
 // The link class of a link word (MAP_LINK_WORDS: "LNK_ENTITY", ...);
 // LNK_NONE for any other word. Map_LinkWord is the word a level file
 // holds for a link class, "NONE" for a class without one.

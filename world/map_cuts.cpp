@@ -35,6 +35,7 @@ const CutKind kCutKinds[MAP_CUT_KINDS] = {
     {"%d entities past %d", MAP_FILE_ENTITIES},
     {"%d lines kept as read past %d", MAP_MAX_KEPT_LINES},
     {"%d lines longer than %d characters", SCRIPT_LINE_SIZE - 2},
+    {"%d lines holding a NUL byte", 0},
 };
 
 int32_t cutCounts[MAP_CUT_KINDS];

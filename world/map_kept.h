@@ -1,9 +1,13 @@
 // The lines of a level file kept as they were read, for the level writer
 // of both games: a line the level cannot use (an unknown trigger type or
-// entity, a line of too few fields, a word of no kind), and the line of a
+// entity, a line of too few fields, a word of no kind), the line of a
 // record the writer would not give back as read (a field too many, a name
-// it does not know). Saving the level loses neither; the map clear forgets
-// them.
+// it does not know), and every line that is no record of the level (a
+// comment, a blank line, a line that begins with a blank, a script line
+// the level runs that the writer has no record of, a CVAR line read
+// before another of its name, the file's first comment and what follows
+// its end marker). Saving the level loses none of them; the map clear
+// forgets them.
 #pragma once
 
 #include "platform/sys/program.h"
@@ -14,8 +18,7 @@
 PLIXO_GAME_BEGIN
 
 // What a kept line is among: the records of its kind, in the level's
-// order. Lines of no kind (an unknown keyword, a block the level may not
-// hold) are written last.
+// order. Lines of no kind kept by an older reader are written last.
 enum MapKeptKind {
     MAP_KEPT_CVAR,
     MAP_KEPT_MESSAGE,
@@ -26,6 +29,10 @@ enum MapKeptKind {
     MAP_KEPT_TRIGGER,
     MAP_KEPT_ENTITY,
     MAP_KEPT_OTHER,
+    // The file's first line when the reader skips it, and its end line
+    // with all that follows: written in place of the writer's own.
+    MAP_KEPT_HEAD,
+    MAP_KEPT_TAIL,
     MAP_KEPT_KINDS
 };
 
@@ -44,6 +51,10 @@ struct MapKeptLine {
     int32_t text;     // offset in mapKeptText of the lines as read, each ending in a line break
     int32_t written;  // offset of the lines the writer gives the record; -1 for an unused line
     uint8_t used;     // given back by the write under way
+    // A CVAR line the level read. The last one of a name the writer
+    // writes a line for holds, in written, that line as the level's
+    // values were taken (Map_SettleSettingLines).
+    uint8_t setting;
 };
 
 extern MapKeptLine mapKeptLines[MAP_MAX_KEPT_LINES];
@@ -59,7 +70,8 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 // for it (`written`) differs from it in more than how its numbers are
 // written, the lines as read are kept for the writer, which gives them
 // back while the record writes as it did. A record the read cut (a table
-// within it full) keeps nothing: the level is cut already.
+// within it full) keeps nothing: the level is cut already. A player's
+// line read again makes the one before it an unused line.
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word
@@ -68,14 +80,48 @@ void Map_ForgetKeptLines();
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line);
 void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int32_t place, const char* line);
 
-// The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelRecord
-// writes the unused lines kept before record `index` of the kind, then the
-// record's lines (none when `written` is null): as read, when a line as
-// read was kept for what it writes now. Map_WriteKeptLines writes the
-// unused lines of the kind from place `from` on, after its last record.
+// The reader's side of the lines that are no record. Map_BeginLevelRead
+// starts the reading of a level file. Map_KeepLineInPlace keeps lines where
+// the reading has got to: after the record or kept line read last, of
+// whatever kind (false, the level cut, without room). A line the reader
+// skips (Map_NoteSkippedLine) goes with what follows it: into the block
+// being read (Map_AddReadBlockLine, Map_EndBlockText), or in place before
+// the next command (Map_KeepSkippedLines).
+void Map_BeginLevelRead();
+bool Map_KeepLineInPlace(const char* text);
+void Map_NoteSkippedLine(const char* line);
+void Map_KeepSkippedLines();
+// The file's first line, when the reader skips it. The end marker's line
+// and each line after it, in turn: false, the level cut, once they no
+// longer fit.
+void Map_KeepLevelHead(const char* line);
+bool Map_KeepLevelTail(const char* line);
+// Every CVAR line of a level is kept as read. Once the level's values are
+// taken, Map_SettleSettingLines notes, for each setting the writer writes,
+// its line then; the writer gives back the level's last line of that name
+// while the setting writes so, and its own line once it was changed.
+// Settled once a read; a write settles a read that was not.
+void Map_KeepSettingLine(const char* line);
+void Map_SettleSettingLines();
+// The highest link number an unused TRIGGER line holds, -1 for none: it
+// may name a message, which the editor's clean-up then leaves in place.
+int32_t Map_HighestKeptTriggerLink();
+
+// The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelHead
+// and Map_WriteLevelTail write the file's first line and its end as read,
+// or the writer's own. Map_WriteSettingLines writes the CVAR lines: the
+// level's as read, where they stood, and each setting's line the writer
+// writes (world/map_write.h). Map_WriteLevelRecord writes the unused lines
+// kept before record `index` of the kind, then the record's lines (none
+// when `written` is null): as read, when a line as read was kept for what
+// it writes now. Map_WriteKeptLines writes the unused lines of the kind
+// from place `from` on, after its last record.
 void Map_BeginKeptWrite();
+void Map_WriteLevelHead(FILE* file);
+void Map_WriteSettingLines(FILE* file);
 void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* written);
 void Map_WriteKeptLines(FILE* file, int32_t kind, int32_t from);
+void Map_WriteLevelTail(FILE* file);
 
 // The lines of a block as a block reader reads them, each ending in a line
 // break; past MAP_KEPT_BLOCK_SIZE it is marked too long to keep.
@@ -86,9 +132,16 @@ struct MapBlockText {
 };
 void Map_BeginBlockText(MapBlockText* block, const char* line);
 void Map_AddBlockLine(MapBlockText* block, const char* line);
+// A line a block reader read, after the lines the reader skipped before
+// it within the block.
+void Map_AddReadBlockLine(MapBlockText* block, const char* line);
 // Ends a block whose reading ended: the end word's line is added when the
 // file ended it instead (an empty last line read), so that the block
 // written back ends where it ended when read.
 void Map_EndBlockText(MapBlockText* block, const char* lastLine, const char* endWord);
+
+// The text of a kept line's offset ("" for none), and how many are kept.
+const char* Map_KeptText(int32_t offset);
+int32_t Map_KeptCount();
 
 PLIXO_GAME_END

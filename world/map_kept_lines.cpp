@@ -1,14 +1,18 @@
 // Lines of a level file kept as read for the level writer: those the level
-// does not use, at their place among the records of their kind, and those
-// the writer would not give back as read, while their record is unchanged.
+// does not use, at their place among the records of their kind; those the
+// writer would not give back as read, while their record is unchanged;
+// and those that are no record, where the reading had got to.
 #include <cstdlib>
 #include <cstring>
 
+#include "game/entity.h"
+#include "platform/cfg/cfg.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
 #include "world/map_kept.h"
+#include "world/map_write.h"
 
 PLIXO_GAME_BEGIN
 
@@ -22,6 +26,15 @@ namespace {
 // Room for a line as read or as written: the writer's lines may run past
 // what the reader takes.
 const size_t kLineRoom = 2 * SCRIPT_LINE_SIZE;
+
+// Where the reading has got to: lines that are no record are kept there,
+// as unused lines of that kind and place.
+int32_t readKind = MAP_KEPT_CVAR;
+int32_t readPlace = 0;
+// The lines the reader skipped since the last line it gave out.
+MapBlockText skippedLines;
+// Whether the setting lines of the read have their written lines.
+bool settled = false;
 
 bool IsNumber(const char* word) {
     char* end = nullptr;
@@ -107,10 +120,23 @@ int32_t StoreText(const char* text) {
     return offset;
 }
 
-bool Keep(int32_t kind, int32_t place, const char* text, const char* written) {
+int32_t AddLine(int32_t kind, int32_t place, int32_t textAt, int32_t writtenAt) {
+    int32_t index = numMapKeptLines++;
+    MapKeptLine& kept = mapKeptLines[index];
+    kept.kind = kind;
+    kept.place = place;
+    kept.text = textAt;
+    kept.written = writtenAt;
+    kept.used = 0;
+    kept.setting = 0;
+    return index;
+}
+
+// The new line's index, or -1 (the level cut) without room.
+int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written) {
     if (numMapKeptLines < 0 || numMapKeptLines >= MAP_MAX_KEPT_LINES) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);
-        return false;
+        return -1;
     }
     int32_t before = mapKeptTextUsed;
     int32_t textAt = StoreText(text);
@@ -118,39 +144,80 @@ bool Keep(int32_t kind, int32_t place, const char* text, const char* written) {
     if (textAt < 0 || (written && writtenAt < 0)) {
         mapKeptTextUsed = before;
         Map_NoteCut(MAP_CUT_KEPT_LINES);
-        return false;
+        return -1;
     }
-    MapKeptLine& kept = mapKeptLines[numMapKeptLines++];
-    kept.kind = kind;
-    kept.place = place;
-    kept.text = textAt;
-    kept.written = writtenAt;
-    kept.used = 0;
-    return true;
+    return AddLine(kind, place, textAt, writtenAt);
 }
 
-bool Unused(const MapKeptLine& kept) {
-    return kept.written < 0;
+// The place after record `index` of the kind: start points count down from
+// -1, and the entities follow the last of them.
+int32_t PlaceAfter(int32_t kind, int32_t index) {
+    if (kind == MAP_KEPT_ENTITY && index < 0) {
+        return index > -ENTITY_MAX_PLAYERS ? index - 1 : 0;
+    }
+    return index + 1;
 }
 
-int32_t KeptCount() {
-    return G_ClampInt(numMapKeptLines, 0, MAP_MAX_KEPT_LINES);
+void ReadUpTo(int32_t kind, int32_t place) {
+    readKind = kind;
+    readPlace = place;
 }
 
-const char* TextAt(int32_t offset) {
-    return offset >= 0 && offset < MAP_KEPT_TEXT_SIZE ? mapKeptText + offset : "";
+// A start point placed again: the line that placed it before stays, as an
+// unused line at the start point's place.
+void KeepPlacedBefore(int32_t place) {
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind == MAP_KEPT_ENTITY && kept.place == place && kept.written >= 0) {
+            kept.written = -1;
+        }
+    }
+}
+
+// The second word of a CVAR line: the setting's name.
+void SettingName(const char* line, char* name, size_t size) {
+    const char* cursor = line;
+    name[0] = 0;
+    if (Str_NextWord(&cursor, name, size)) {
+        Str_NextWord(&cursor, name, size);
+    }
+}
+
+void AddSkippedLines(MapBlockText* block) {
+    if (skippedLines.length > 0) {
+        Map_AddBlockLine(block, skippedLines.text);
+        skippedLines.length = 0;
+        skippedLines.text[0] = 0;
+    }
 }
 
 }  // namespace
 
+const char* Map_KeptText(int32_t offset) {
+    return offset >= 0 && offset < MAP_KEPT_TEXT_SIZE ? mapKeptText + offset : "";
+}
+
+int32_t Map_KeptCount() {
+    return G_ClampInt(numMapKeptLines, 0, MAP_MAX_KEPT_LINES);
+}
+
 bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text) {
-    return Keep(kind, place, text, nullptr);
+    ReadUpTo(kind, place);
+    return Keep(kind, place, text, nullptr) >= 0;
 }
 
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read) {
-    if (!SameLines(read, written)) {
+    bool same = SameLines(read, written);
+    // A start point's line is always kept (as the writer writes it when
+    // only its numbers are written otherwise): placed again, it is the
+    // line written before the one that placed it last.
+    if (kind == MAP_KEPT_ENTITY && index < 0) {
+        KeepPlacedBefore(index);
+        Keep(kind, index, same ? written : read, written);
+    } else if (!same) {
         Keep(kind, index, read, written);
     }
+    ReadUpTo(kind, PlaceAfter(kind, index));
 }
 
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line) {
@@ -168,58 +235,137 @@ void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;
+    Map_BeginLevelRead();
 }
 
-void Map_BeginKeptWrite() {
-    int32_t count = KeptCount();
-    for (int32_t i = 0; i < count; i++) {
-        mapKeptLines[i].used = 0;
-    }
+void Map_BeginLevelRead() {
+    ReadUpTo(MAP_KEPT_CVAR, 0);
+    skippedLines.length = 0;
+    skippedLines.text[0] = 0;
+    skippedLines.overflowed = false;
+    settled = false;
 }
 
-void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* written) {
-    int32_t count = KeptCount();
-    for (int32_t i = 0; i < count; i++) {
-        const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind == kind && Unused(kept) && kept.place == index) {
-            fputs(TextAt(kept.text), file);
-        }
-    }
-    if (!written) {
+bool Map_KeepLineInPlace(const char* text) {
+    return Keep(readKind, readPlace, text, nullptr) >= 0;
+}
+
+void Map_NoteSkippedLine(const char* line) {
+    Map_AddBlockLine(&skippedLines, line);
+    if (!skippedLines.overflowed) {
         return;
     }
-    // The record's own line first; one that moved (the editor deleted a
-    // record before it) is found by what it writes.
-    int32_t match = -1;
-    for (int32_t i = 0; i < count; i++) {
-        const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind != kind || Unused(kept) || kept.used || strcmp(TextAt(kept.written), written) != 0) {
+    // A run of them longer than a block is kept in pieces.
+    skippedLines.overflowed = false;
+    Map_KeepSkippedLines();
+    Map_AddBlockLine(&skippedLines, line);
+    if (skippedLines.overflowed) {
+        skippedLines.overflowed = false;
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+    }
+}
+
+void Map_KeepSkippedLines() {
+    if (skippedLines.length > 0) {
+        Map_KeepLineInPlace(skippedLines.text);
+    }
+    skippedLines.length = 0;
+    skippedLines.text[0] = 0;
+}
+
+void Map_KeepLevelHead(const char* line) {
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        if (mapKeptLines[i].kind == MAP_KEPT_HEAD) {
+            return;
+        }
+    }
+    Keep(MAP_KEPT_HEAD, 0, line, nullptr);
+}
+
+bool Map_KeepLevelTail(const char* line) {
+    // Kept as the bytes were read, line break or none: the tail grows at
+    // the end of the kept text, a line at a time.
+    size_t length = strlen(line);
+    int32_t last = Map_KeptCount() - 1;
+    bool grows = last >= 0 && mapKeptLines[last].kind == MAP_KEPT_TAIL &&
+                 mapKeptLines[last].text + (int32_t)strlen(Map_KeptText(mapKeptLines[last].text)) + 1 == mapKeptTextUsed;
+    int32_t at = grows ? mapKeptTextUsed - 1 : mapKeptTextUsed;
+    bool room = grows || (numMapKeptLines >= 0 && numMapKeptLines < MAP_MAX_KEPT_LINES);
+    if (!room || at < 0 || (size_t)at + length + 1 > sizeof(mapKeptText)) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return false;
+    }
+    memcpy(mapKeptText + at, line, length + 1);
+    mapKeptTextUsed = at + (int32_t)length + 1;
+    if (!grows) {
+        AddLine(MAP_KEPT_TAIL, 0, at, -1);
+    }
+    return true;
+}
+
+void Map_KeepSettingLine(const char* line) {
+    int32_t kept = Keep(MAP_KEPT_CVAR, 0, line, nullptr);
+    if (kept >= 0) {
+        mapKeptLines[kept].setting = 1;
+    }
+    ReadUpTo(MAP_KEPT_CVAR, 0);
+}
+
+void Map_SettleSettingLines() {
+    if (settled) {
+        return;
+    }
+    settled = true;
+    MapSettingLines settings;
+    Map_FormatSettings(&settings);
+    for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
+        char name[CFG_NAME_LENGTH];
+        SettingName(settings.lines[k], name, sizeof(name));
+        int32_t last = -1;
+        for (int32_t i = 0; i < Map_KeptCount(); i++) {
+            char read[CFG_NAME_LENGTH];
+            SettingName(Map_KeptText(mapKeptLines[i].text), read, sizeof(read));
+            if (mapKeptLines[i].setting && strcmp(read, name) == 0) {
+                last = i;
+            }
+        }
+        if (last < 0) {
             continue;
         }
-        if (kept.place == index) {
-            match = i;
-            break;
+        int32_t written = StoreText(settings.lines[k]);
+        if (written < 0) {
+            // Without it the writer writes its own line after the level's.
+            Map_NoteCut(MAP_CUT_KEPT_LINES);
+            continue;
         }
-        if (match < 0) {
-            match = i;
-        }
+        mapKeptLines[last].written = written;
     }
-    if (match < 0) {
-        fputs(written, file);
-        return;
-    }
-    mapKeptLines[match].used = 1;
-    fputs(TextAt(mapKeptLines[match].text), file);
 }
 
-void Map_WriteKeptLines(FILE* file, int32_t kind, int32_t from) {
-    int32_t count = KeptCount();
-    for (int32_t i = 0; i < count; i++) {
+int32_t Map_HighestKeptTriggerLink() {
+    int32_t highest = -1;
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
         const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind == kind && Unused(kept) && kept.place >= from) {
-            fputs(TextAt(kept.text), file);
+        if (kept.kind != MAP_KEPT_TRIGGER || kept.written >= 0) {
+            continue;
         }
+        // TRIGGER x1 y1 x2 y2 link ...
+        const char* cursor = Map_KeptText(kept.text);
+        char word[kLineRoom];
+        int32_t link = -1;
+        for (int32_t w = 0; w < 6 && Str_NextWord(&cursor, word, sizeof(word)); w++) {
+            if (w == 5 && !Str_ToInt(word, &link)) {
+                link = -1;
+            }
+        }
+        highest = link > highest ? link : highest;
     }
+    return highest;
+}
+
+void Map_AddReadBlockLine(MapBlockText* block, const char* line) {
+    AddSkippedLines(block);
+    Map_AddBlockLine(block, line);
 }
 
 void Map_BeginBlockText(MapBlockText* block, const char* line) {
@@ -247,6 +393,7 @@ void Map_AddBlockLine(MapBlockText* block, const char* line) {
 }
 
 void Map_EndBlockText(MapBlockText* block, const char* lastLine, const char* endWord) {
+    AddSkippedLines(block);
     if (lastLine[0]) {
         Map_AddBlockLine(block, lastLine);
     } else {

@@ -84,6 +84,9 @@ const char* Map_LinkWord(int32_t linkClass) {
 }
 
 void Map_ParseLevelCvar(const char* line) {
+    // Every line is given back as read, one of a name read again and one
+    // whose value is refused too.
+    Map_KeepSettingLine(line);
     char name[CFG_NAME_LENGTH] = "";
     char value[CFG_STRING_LENGTH] = "";
     G_ScanLine(line, "ss", name, sizeof(name), value, sizeof(value));
@@ -98,11 +101,7 @@ void Map_ParseLevelCvar(const char* line) {
     // Levels travel between players: one must not reach the user's settings.
     if (!levelVariable && !Map_LevelPassesOn(name)) {
         Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
-        Map_KeepUnusedLine(MAP_KEPT_CVAR, 0, line);
         return;
-    }
-    if (!levelVariable) {
-        Map_KeepProgressLine(name, value);
     }
     // A song, stream or sequence is opened by name from its own folder.
     bool named = strcmp(name, "snd_song") == 0 || strcmp(name, "snd_stream") == 0 || strcmp(name, "map_sequence") == 0;
@@ -125,9 +124,8 @@ void Map_ParseLayer(const char* line) {
         return;
     }
     // A picture is looked up in the layer folder; a name that leaves it
-    // keeps the layer's place, with no picture, and is not written back.
-    bool refused = !Map_NameInFolder(name, "Map_ParseLayer");
-    if (refused) {
+    // keeps the layer's place, with no picture, and is given back as read.
+    if (!Map_NameInFolder(name, "Map_ParseLayer")) {
         name[0] = 0;
     }
     // "NULL" is what the writer writes for a slot without a picture.
@@ -148,11 +146,9 @@ void Map_ParseLayer(const char* line) {
     }
     Map_LayerRead(n);
     numMapLayers++;
-    if (!refused) {
-        char written[MAP_WRITTEN_LINE_SIZE];
-        Map_FormatLayer(written, sizeof(written), n);
-        Map_KeepLineAsRead(MAP_KEPT_LAYER, n, written, line);
-    }
+    char written[MAP_WRITTEN_LINE_SIZE];
+    Map_FormatLayer(written, sizeof(written), n);
+    Map_KeepLineAsRead(MAP_KEPT_LAYER, n, written, line);
 }
 
 void Map_ParsePolygon(const char* line, FILE* file) {
@@ -177,7 +173,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
             Map_WarnUnusedLine("Incomplete polygon", "Map_ParsePolygon", line);
         }
         while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
-            Map_AddBlockLine(&block, text);
+            Map_AddReadBlockLine(&block, text);
         }
         KeepUnusedBlock(MAP_KEPT_POLYGON, numMapPolygons, &block, text, MAP_BLOCK_END_POLYGON);
         return;
@@ -196,7 +192,7 @@ void Map_ParsePolygon(const char* line, FILE* file) {
     bool pointsDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_POLYGON)) {
-        Map_AddBlockLine(&block, text);
+        Map_AddReadBlockLine(&block, text);
         if (strcmp(keyword, "POLYPOINT") != 0) {
             continue;
         }
@@ -249,7 +245,7 @@ void Map_ParseMultitap(const char* line, FILE* file) {
     bool linksDropped = false;
     // The end of the file ends the block as its end line would.
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_MULTITAP)) {
-        Map_AddBlockLine(&block, text);
+        Map_AddReadBlockLine(&block, text);
         if (strcmp(keyword, "LINK") != 0) {
             continue;
         }
@@ -298,7 +294,7 @@ void Map_ParseMessage(const char* line, FILE* file) {
     Map_BeginBlockText(&block, line);
     bool linesDropped = false;
     while (Script_ReadBlockLineUntil(file, text, keyword, sizeof(keyword), MAP_BLOCK_END_MESSAGE)) {
-        Map_AddBlockLine(&block, text);
+        Map_AddReadBlockLine(&block, text);
         if (strcmp(keyword, "MESSAGE_LINE") != 0) {
             Sys_Warning("Invalid message function", keyword, "Map_ParseMessage", "");
             continue;

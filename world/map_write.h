@@ -11,6 +11,9 @@
 
 PLIXO_GAME_BEGIN
 
+// Room for one line the writer writes.
+#define MAP_WRITTEN_LINE_SIZE 512
+
 // Writes the level's messages. Every message slot the level uses is
 // written, empty ones included, and every line up to the last one used, a
 // line without a word as a bare MESSAGE_LINE: triggers name messages by
@@ -18,13 +21,20 @@ PLIXO_GAME_BEGIN
 // again.
 void Map_WriteMessages(FILE* file);
 
-// The progress lines the level file held (the variables it passes on to
-// the player's progress, kept by Map_KeepProgressLine), as it held them.
-void Map_WriteProgressLines(FILE* file);
-
-// The level's CVAR map_nextmap line; none when the level has no next level
-// of its own (its file named none, or one that was refused).
-void Map_WriteNextLevel(FILE* file);
+// The CVAR lines each game's writer writes for the level's settings, each
+// ending in a line break, in the order it writes them (the next level's
+// only when the level has one of its own).
+#define MAP_MAX_SETTING_LINES 32
+struct MapSettingLines {
+    char lines[MAP_MAX_SETTING_LINES][MAP_WRITTEN_LINE_SIZE];
+    int32_t count;
+};
+void Map_FormatSettings(MapSettingLines* settings);
+// Appends "CVAR <name> <value>", and the level's map_nextmap line when it
+// has a next level of its own.
+void Map_AddSetting(MapSettingLines* settings, const char* name, const char* value);
+void Map_AddSettingNumber(MapSettingLines* settings, const char* name, int32_t value);
+void Map_AddNextLevel(MapSettingLines* settings);
 
 // One MULTITAP block of a level file: its entity and trigger links up to its
 // count (held within the record), then the game's block end word. Written
@@ -49,7 +59,5 @@ void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player)
 // which the reader orders by y, written in that order so that the next
 // save matches.
 void Map_WrittenLinedefEnds(int32_t i, int32_t ends[4]);
-// Room for one line the writer writes.
-#define MAP_WRITTEN_LINE_SIZE 512
 
 PLIXO_GAME_END

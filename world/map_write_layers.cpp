@@ -1,5 +1,5 @@
-// The LAYER lines, the next level, the MULTITAP blocks and the linedef ends
-// both games' level writers write.
+// The LAYER lines, the setting lines and the next level's, the MULTITAP
+// blocks and the linedef ends both games' level writers write.
 #include <cstdio>
 
 #include "platform/cfg/cfg.h"
@@ -57,9 +57,23 @@ void Map_WrittenLinedefEnds(int32_t i, int32_t ends[4]) {
     ends[3] = G_FloatToInt(l.y2);
 }
 
-void Map_WriteNextLevel(FILE* file) {
+void Map_AddSetting(MapSettingLines* settings, const char* name, const char* value) {
+    if (settings->count < 0 || settings->count >= MAP_MAX_SETTING_LINES) {
+        return;
+    }
+    char* line = settings->lines[settings->count++];
+    snprintf(line, MAP_WRITTEN_LINE_SIZE, "CVAR %s %s\n", name, value);
+}
+
+void Map_AddSettingNumber(MapSettingLines* settings, const char* name, int32_t value) {
+    char text[16];
+    snprintf(text, sizeof(text), "%d", value);
+    Map_AddSetting(settings, name, text);
+}
+
+void Map_AddNextLevel(MapSettingLines* settings) {
     if (mapOwnNextLevel) {
-        fprintf(file, "CVAR map_nextmap %s\n", Cfg_GetString("map_nextmap"));
+        Map_AddSetting(settings, "map_nextmap", Cfg_GetString("map_nextmap"));
     }
 }
 

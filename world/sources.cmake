@@ -5,9 +5,9 @@ set(WORLD_SHARED_SOURCES
     world/map_cuts.cpp
     world/map_fill.cpp
     world/map_kept_lines.cpp
+    world/map_kept_write.cpp
     world/map_level_names.cpp
     world/map_parse.cpp
-    world/map_progress_lines.cpp
     world/map_queries.cpp
     world/map_tables.cpp
     world/map_write_layers.cpp

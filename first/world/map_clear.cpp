@@ -110,7 +110,6 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepGraphics) {
     for (const char* name : {"map_nosave", "snd_noloop", "user_extras", "noreload"}) {
         Cfg_Set(name, 0, "");
     }
-    Map_ForgetProgressLines();
     Map_ForgetCuts();
     Map_ForgetKeptLines();
     if (!forSequence) {

@@ -18,6 +18,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/save.h"
 #include "world/theme.h"
 
@@ -34,6 +35,8 @@ void TakeLevelValues() {
     mapFodderSpeed = Cfg_GetInt("map_fodderspeed");
     mapInterior = Cfg_GetInt("map_interior") == 1 ? 1 : 0;
     gameSkill = Cfg_GetInt("user_skill");
+    // What the writer writes of them now is what the level's lines say.
+    Map_SettleSettingLines();
 }
 
 void TakeTitle() {

@@ -85,37 +85,6 @@ void WriteTrigger(FILE* file, int32_t index, const Trigger& t) {
     Map_WriteLevelRecord(file, MAP_KEPT_TRIGGER, index, line);
 }
 
-void WriteLevelValues(FILE* file) {
-    fprintf(file, "CVAR map_title %s\n", Cfg_GetString("map_title"));
-    Map_WriteNextLevel(file);
-    fprintf(file, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
-    fprintf(file, "CVAR map_cannonfodder %d\n", mapFodderList);
-    fprintf(file, "CVAR map_fodderrain %d\n", mapFodderRain);
-    fprintf(file, "CVAR map_fodderspeed %d\n", mapFodderSpeed);
-    fprintf(file, "CVAR map_interior %d\n", mapInterior ? 1 : 0);
-    // A level without a theme names none.
-    char scheme[THEME_TEXT_LENGTH] = "NULL";
-    if (themeCurrent >= 0) {
-        G_ThemeName(scheme, themeCurrent);
-    }
-    fprintf(file, "CVAR map_scheme %s\n", scheme);
-    fprintf(file, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
-    // The level's further switches, each only when the level sets it (the
-    // map clear leaves them off): a level that sets none is written as
-    // before.
-    for (const char* name : {"map_nosave", "user_extras", "snd_noloop", "snd_pausesong", "noreload"}) {
-        if (Cfg_GetInt(name) != 0) {
-            fprintf(file, "CVAR %s %d\n", name, Cfg_GetInt(name));
-        }
-    }
-    const char* stream = Cfg_GetString("snd_stream");
-    if (stream[0] && strcmp(stream, "off") != 0) {
-        fprintf(file, "CVAR snd_stream %s\n", stream);
-    }
-    Map_WriteProgressLines(file);
-    Map_WriteKeptLines(file, MAP_KEPT_CVAR, 0);
-}
-
 void WriteGeometry(FILE* file) {
     int32_t linedefs = levelKept && keptLinedefs < numMapLinedefs ? keptLinedefs : numMapLinedefs;
     linedefs = G_ClampInt(linedefs, 0, MAP_MAX_LINEDEFS);
@@ -152,10 +121,13 @@ void WriteTriggers(FILE* file) {
 }
 
 // A level that placed no player has the undefined definition 0 there:
-// written, it would come back as an entity of that definition.
+// written, it would come back as an entity of that definition. The lines
+// kept at the start point's place are written either way.
 void WritePlayerLine(FILE* file, const EntityLine& line) {
     if (line.def >= 1) {
         WriteEntityLine(file, -1, line);
+    } else {
+        Map_WriteLevelRecord(file, MAP_KEPT_ENTITY, -1, nullptr);
     }
 }
 
@@ -169,6 +141,36 @@ void WriteEntities(FILE* file) {
 }
 
 }  // namespace
+
+void Map_FormatSettings(MapSettingLines* s) {
+    s->count = 0;
+    Map_AddSetting(s, "map_title", Cfg_GetString("map_title"));
+    Map_AddNextLevel(s);
+    Map_AddSetting(s, "map_sequence", Cfg_GetString("map_sequence"));
+    Map_AddSettingNumber(s, "map_cannonfodder", mapFodderList);
+    Map_AddSettingNumber(s, "map_fodderrain", mapFodderRain);
+    Map_AddSettingNumber(s, "map_fodderspeed", mapFodderSpeed);
+    Map_AddSettingNumber(s, "map_interior", mapInterior ? 1 : 0);
+    // A level without a theme names none.
+    char scheme[THEME_TEXT_LENGTH] = "NULL";
+    if (themeCurrent >= 0) {
+        G_ThemeName(scheme, themeCurrent);
+    }
+    Map_AddSetting(s, "map_scheme", scheme);
+    Map_AddSetting(s, "snd_song", Cfg_GetString("snd_song"));
+    // The level's further switches, each only when the level sets it (the
+    // map clear leaves them off): a level that sets none is written as
+    // before.
+    for (const char* name : {"map_nosave", "user_extras", "snd_noloop", "snd_pausesong", "noreload"}) {
+        if (Cfg_GetInt(name) != 0) {
+            Map_AddSettingNumber(s, name, Cfg_GetInt(name));
+        }
+    }
+    const char* stream = Cfg_GetString("snd_stream");
+    if (stream[0] && strcmp(stream, "off") != 0) {
+        Map_AddSetting(s, "snd_stream", stream);
+    }
+}
 
 void Map_FormatLinedef(char* out, size_t size, int32_t i) {
     if (size > 0) {
@@ -233,8 +235,8 @@ bool Map_Write(const char* name) {
     }
     FILE* file = out.file;
     Map_BeginKeptWrite();
-    fprintf(file, "//%s\n", "PLIXO_START");
-    WriteLevelValues(file);
+    Map_WriteLevelHead(file);
+    Map_WriteSettingLines(file);
     Map_WriteMessages(file);
     Map_WriteLayers(file);
     WriteGeometry(file);
@@ -242,7 +244,7 @@ bool Map_Write(const char* name) {
     WriteTriggers(file);
     WriteEntities(file);
     Map_WriteKeptLines(file, MAP_KEPT_OTHER, 0);
-    fprintf(file, "%s\n", "PLIXO_END");
+    Map_WriteLevelTail(file);
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
         return false;

@@ -73,6 +73,8 @@ struct ScriptRefusedKeyword {
 };
 extern const ScriptRefusedKeyword scriptLevelRefused[];
 extern const size_t numScriptLevelRefused;
+// Whether a parser owns the keyword, or a level refuses it.
+bool Script_IsKeyword(const char* keyword);
 // Script_Dispatch over a program's table, tested in its order.
 bool Script_DispatchTable(const ScriptKeyword* table, size_t count, const char* keyword, const char* line,
                           FILE* file, const char* path);

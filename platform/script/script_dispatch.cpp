@@ -2,6 +2,8 @@
 // The keywords both games read are here; each game's own table
 // (scriptGameKeywords) is tested first. Every file kind shares the tables,
 // so a level may hold CVAR and ENTITY_SET lines.
+#include <cstring>
+
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -57,6 +59,25 @@ bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const ch
     // Keywords match exactly, so the order of the tests changes nothing.
     return Script_DispatchTable(scriptGameKeywords, numScriptGameKeywords, keyword, line, file, path) ||
            Script_DispatchTable(kKeywords, sizeof(kKeywords) / sizeof(kKeywords[0]), keyword, line, file, path);
+}
+
+bool Script_IsKeyword(const char* keyword) {
+    for (const ScriptKeyword& entry : kKeywords) {
+        if (strcmp(entry.keyword, keyword) == 0) {
+            return true;
+        }
+    }
+    for (size_t i = 0; i < numScriptGameKeywords; i++) {
+        if (strcmp(scriptGameKeywords[i].keyword, keyword) == 0) {
+            return true;
+        }
+    }
+    for (size_t i = 0; i < numScriptLevelRefused; i++) {
+        if (strcmp(scriptLevelRefused[i].keyword, keyword) == 0) {
+            return true;
+        }
+    }
+    return false;
 }
 
 PLIXO_GAME_END

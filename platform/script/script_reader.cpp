@@ -1,5 +1,7 @@
 // Reading script files line by line: skipping, the end marker, the
-// byte-order mark, data-folder opening and the INCLUDE lines.
+// byte-order mark, data-folder opening and the INCLUDE lines; and of a
+// level file, keeping for its writer every line no record of the level
+// takes, skipped or run.
 #include <cstdio>
 #include <cstring>
 
@@ -17,9 +19,21 @@ int32_t numScriptIncludes = 0;
 
 namespace {
 
-// Level files being read: a line the level reader drops is kept for the
-// level writer, or counts as cut.
-int levelsReading = 0;
+// The first and last lines of a file the games write.
+const char* const kStartLine = "//PLIXO_START\n";
+const char* const kEndLine = "PLIXO_END\n";
+
+// The level file being read: a line the level reader drops is kept for the
+// level writer (world/map_kept.h), or the level counts as cut.
+FILE* levelFile = nullptr;
+int32_t levelLinesRead = 0;
+// A line of the level that is no record of it (a script line the level
+// runs, refuses or does not know), read with its block: its lines, those
+// the reader skips among them too, are kept in place once it is read.
+MapBlockText levelCommand;
+bool levelCommandOpen = false;
+// The file ended within that line's block.
+bool levelCommandCut = false;
 
 bool IsSkipped(const char* line) {
     return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
@@ -35,23 +49,144 @@ bool HasBOM(const char* text) {
     return (uint8_t)text[0] == 0xEF && (uint8_t)text[1] == 0xBB && (uint8_t)text[2] == 0xBF;
 }
 
+// Whether a line read (or its first piece), of that many characters,
+// filled the buffer without its break: the line goes on in the file.
+bool GoesOn(const char* line, int length) {
+    return length >= SCRIPT_LINE_SIZE - 1 && line[length - 1] != '\n';
+}
+
 // A line that filled the buffer without its break goes on in the file: the
 // rest is read through its end. True when more than the break was there.
-bool SkipRestOfLine(FILE* file, const char* line) {
-    size_t length = strlen(line);
-    if (length < SCRIPT_LINE_SIZE - 1 || line[length - 1] == '\n') {
+bool SkipRestOfLine(FILE* file, const char* line, int length) {
+    if (!GoesOn(line, length)) {
         return false;
     }
     bool cut = false;
     char piece[SCRIPT_LINE_SIZE];
-    while (OS_ReadLine(file, piece, sizeof(piece))) {
-        length = strlen(piece);
+    int pieceLength = 0;
+    while (OS_ReadLine(file, piece, sizeof(piece), &pieceLength)) {
         cut = cut || piece[0] != '\n';
-        if (length < sizeof(piece) - 1 || piece[length - 1] == '\n') {
+        if (!GoesOn(piece, pieceLength)) {
             break;
         }
     }
     return cut;
+}
+
+// A line of the level file that holds a NUL byte cannot be given back as
+// read: dropped, and the level counts as cut.
+bool DropNulLine(const char* line, int length) {
+    if ((size_t)length == strlen(line)) {
+        return false;
+    }
+    Sys_WarningOncePerLevel("Line holds a NUL byte", "", "Script_ReadLine", "");
+    Map_NoteCut(MAP_CUT_NUL_LINES);
+    return true;
+}
+
+// A line that begins with a blank is not read, a command's word behind it
+// or not: told when it looks like one, since the writer gives it back.
+void WarnIndented(const char* line) {
+    char word[SCRIPT_KEYWORD_LENGTH];
+    const char* cursor = line;
+    if (line[0] == ' ' && Str_NextWord(&cursor, word, sizeof(word)) && Script_IsKeyword(word)) {
+        Map_WarnUnusedLine("Line begins with a blank, not read", "Script_ReadLine", line);
+    }
+}
+
+// A skipped line of the level file: the file's first line, or one in a
+// command being read, or one before what the reader gives out next.
+void KeepSkippedLevelLine(const char* whole) {
+    WarnIndented(whole);
+    if (levelCommandOpen) {
+        Map_AddBlockLine(&levelCommand, whole);
+    } else if (levelLinesRead == 1) {
+        // The writer's own start line needs no keeping.
+        if (strcmp(whole, kStartLine) != 0) {
+            Map_KeepLevelHead(whole);
+        }
+    } else {
+        Map_NoteSkippedLine(whole);
+    }
+}
+
+// A skipped line is kept whole, however long: the pieces after the first
+// are read up to its end. Past a block's room, or holding a NUL byte, it
+// is dropped and the level is cut.
+void ReadSkippedLevelLine(FILE* file, const char* first, int firstLength) {
+    char whole[MAP_KEPT_BLOCK_SIZE];
+    Str_Copy(whole, first, sizeof(whole));
+    size_t used = strlen(whole);
+    bool tooLong = false;
+    bool nul = false;
+    char piece[SCRIPT_LINE_SIZE];
+    int length = 0;
+    for (bool more = GoesOn(first, firstLength); more && OS_ReadLine(file, piece, sizeof(piece), &length);) {
+        more = GoesOn(piece, length);
+        nul = DropNulLine(piece, length) || nul;
+        size_t n = strlen(piece);
+        tooLong = tooLong || used + n >= sizeof(whole);
+        if (!tooLong) {
+            memcpy(whole + used, piece, n + 1);
+            used += n;
+        }
+    }
+    if (tooLong && !nul) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+    }
+    if (!tooLong && !nul) {
+        KeepSkippedLevelLine(whole);
+    }
+}
+
+// A line read from the level file: true when the reader gives it out.
+bool TakeLevelLine(FILE* file, const char* line, int length) {
+    levelLinesRead++;
+    if (DropNulLine(line, length)) {
+        SkipRestOfLine(file, line, length);
+        return false;
+    }
+    if (IsSkipped(line)) {
+        ReadSkippedLevelLine(file, line, length);
+        return false;
+    }
+    // A command longer than the buffer is dropped whole: pieces of it
+    // would each be read as a command of their own.
+    if (SkipRestOfLine(file, line, length)) {
+        Sys_Warning("Line too long", line, "Script_ReadLine", "");
+        Map_NoteCut(MAP_CUT_LONG_LINES);
+        return false;
+    }
+    return true;
+}
+
+// The level's end line and all that follows it, as read, up to the room
+// kept for it: the writer ends the level with them.
+void KeepLevelTail(FILE* file, const char* line) {
+    Map_KeepSkippedLines();
+    char piece[SCRIPT_LINE_SIZE];
+    int length = 0;
+    bool more = OS_ReadLine(file, piece, sizeof(piece), &length);
+    // The writer's own end line needs no keeping.
+    if (!more && strcmp(line, kEndLine) == 0) {
+        return;
+    }
+    if (!Map_KeepLevelTail(line)) {
+        return;
+    }
+    for (; more; more = OS_ReadLine(file, piece, sizeof(piece), &length)) {
+        if (!DropNulLine(piece, length) && !Map_KeepLevelTail(piece)) {
+            return;
+        }
+    }
+}
+
+// A first line that is a comment behind a byte-order mark: the writer's
+// start line, mark and all.
+void KeepMarkedHead(const char* line) {
+    char head[SCRIPT_LINE_SIZE + 3] = "\xEF\xBB\xBF";
+    Str_Copy(head + 3, line, sizeof(head) - 3);
+    Map_KeepLevelHead(head);
 }
 
 FILE* OpenScript(const char* path, int mode) {
@@ -79,27 +214,41 @@ FILE* Sys_OpenDataFile(const char* path, const char* mode, bool fallback) {
 }
 
 bool Script_ReadLine(FILE* file, char* buffer) {
-    while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE)) {
-        bool cut = SkipRestOfLine(file, buffer);
-        if (IsSkipped(buffer)) {
-            continue;
-        }
-        // A command longer than the buffer is dropped whole: pieces of it
-        // would each be read as a command of their own.
-        if (cut) {
-            Sys_Warning("Line too long", buffer, "Script_ReadLine", "");
-            if (levelsReading > 0) {
-                Map_NoteCut(MAP_CUT_LONG_LINES);
+    bool level = file != nullptr && file == levelFile;
+    int length = 0;
+    while (OS_ReadLine(file, buffer, SCRIPT_LINE_SIZE, &length)) {
+        if (level) {
+            if (!TakeLevelLine(file, buffer, length)) {
+                continue;
             }
-            continue;
+        } else {
+            bool cut = SkipRestOfLine(file, buffer, length);
+            if (IsSkipped(buffer)) {
+                continue;
+            }
+            // A command longer than the buffer is dropped whole: pieces of
+            // it would each be read as a command of their own.
+            if (cut) {
+                Sys_Warning("Line too long", buffer, "Script_ReadLine", "");
+                continue;
+            }
         }
         if (!IsEndMarker(buffer)) {
+            if (level && levelCommandOpen) {
+                Map_AddBlockLine(&levelCommand, buffer);
+            }
             return true;
+        }
+        if (level) {
+            KeepLevelTail(file, buffer);
         }
         // The file ends here for every reader: a block cut off without its
         // END line ends, and the reader it returns to finds nothing more.
         OS_SeekEnd(file);
         break;
+    }
+    if (level) {
+        levelCommandCut = levelCommandOpen;
     }
     buffer[0] = 0;
     return false;
@@ -128,9 +277,15 @@ bool Script_ReadCommand(FILE* file, char* buffer, char* keyword, size_t keywordS
         // The mark belongs to the file, not to its first line: the start
         // comment behind it (the first line of every file the games write)
         // is a comment still, and the next line is the first command.
+        bool marked = HasBOM(buffer);
         Script_StripBOM(buffer);
-        if (IsSkipped(buffer) && !Script_ReadLine(file, buffer)) {
-            return false;
+        if (marked && IsSkipped(buffer)) {
+            if (file == levelFile) {
+                KeepMarkedHead(buffer);
+            }
+            if (!Script_ReadLine(file, buffer)) {
+                return false;
+            }
         }
     }
     // The line reader stops at the end marker itself; this one only follows
@@ -159,40 +314,73 @@ void Script_StripBOM(char* text) {
 
 namespace {
 
-// A line of no kind, in a level: written back after the level's records.
-// One too long to keep is cut.
-void KeepInLevel(const MapBlockText& block) {
-    if (block.overflowed) {
-        Map_NoteCut(MAP_CUT_KEPT_LINES);
-        return;
-    }
-    Map_KeepUnusedLine(MAP_KEPT_OTHER, 0, block.text);
-}
-
 // Levels travel between players: a line that would reach beyond the level
 // is warned about and skipped with its block; the lines after it are read.
-// The level writer gives it back as read.
-bool RefuseInLevel(const char* keyword, const char* line, FILE* file, const char* path) {
+// The level writer gives it back as read. The block's end word, or null
+// when the line is none of these.
+const char* RefuseInLevel(const char* keyword, FILE* file, const char* path) {
     for (size_t i = 0; i < numScriptLevelRefused; i++) {
         const ScriptRefusedKeyword& refused = scriptLevelRefused[i];
         if (strcmp(refused.keyword, keyword) != 0) {
             continue;
         }
         Sys_Warning("Not allowed in a level", keyword, "Script_Load", path);
-        MapBlockText block;
-        Map_BeginBlockText(&block, line);
-        if (refused.blockEnd != nullptr) {
-            char text[SCRIPT_LINE_SIZE];
-            char word[SCRIPT_KEYWORD_LENGTH];
-            while (Script_ReadBlockLineUntil(file, text, word, sizeof(word), refused.blockEnd)) {
-                Map_AddBlockLine(&block, text);
-            }
-            Map_EndBlockText(&block, text, refused.blockEnd);
+        if (refused.blockEnd == nullptr) {
+            return "";
         }
-        KeepInLevel(block);
-        return true;
+        char text[SCRIPT_LINE_SIZE];
+        char word[SCRIPT_KEYWORD_LENGTH];
+        while (Script_ReadBlockLineUntil(file, text, word, sizeof(word), refused.blockEnd)) {
+        }
+        return refused.blockEnd;
+    }
+    return nullptr;
+}
+
+// The level's own records: their parsers keep what they do not give back.
+bool IsLevelRecord(const char* keyword) {
+    const char* const records[] = {"LAYER", "LINEDEF", "MESSAGE", "MULTITAP", "POLYGON", "TRIGGER", "ENTITY_SET"};
+    for (const char* record : records) {
+        if (strcmp(record, keyword) == 0) {
+            return true;
+        }
     }
     return false;
+}
+
+// One command of a level file. The lines skipped before it stand before
+// it; a line that is no record of the level is kept as read, its block
+// with it (a block the file cut off ends with its end word, so that what
+// follows it when written is not read into it).
+void ReadLevelCommand(const char* keyword, const char* line, FILE* file, const char* path) {
+    Map_KeepSkippedLines();
+    if (strcmp(keyword, "CVAR") == 0) {
+        Map_ParseLevelCvar(line);
+        return;
+    }
+    if (IsLevelRecord(keyword)) {
+        Script_Dispatch(keyword, line, file, path);
+        return;
+    }
+    Map_BeginBlockText(&levelCommand, line);
+    levelCommandOpen = true;
+    levelCommandCut = false;
+    const char* end = RefuseInLevel(keyword, file, path);
+    if (end == nullptr) {
+        end = "END";
+        if (!Script_Dispatch(keyword, line, file, path)) {
+            Sys_Warning("Invalid command", keyword, "Script_Load", path);
+        }
+    }
+    levelCommandOpen = false;
+    if (levelCommandCut && end[0]) {
+        Map_AddBlockLine(&levelCommand, end);
+    }
+    if (levelCommand.overflowed) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return;
+    }
+    Map_KeepLineInPlace(levelCommand.text);
 }
 
 }  // namespace
@@ -236,31 +424,28 @@ bool Script_Load(const char* path, int mode) {
         scriptsReading[numScriptsReading] = path;
     }
     numScriptsReading++;
+    FILE* outerLevel = levelFile;
+    int32_t outerLinesRead = levelLinesRead;
     if (mode == SCRIPT_LEVEL) {
-        levelsReading++;
+        levelFile = file;
+        levelLinesRead = 0;
+        Map_BeginLevelRead();
     }
     char line[SCRIPT_LINE_SIZE];
     char keyword[SCRIPT_KEYWORD_LENGTH];
     bool first = true;
     while (Script_ReadCommand(file, line, keyword, sizeof(keyword), &first)) {
-        if (mode == SCRIPT_LEVEL && strcmp(keyword, "CVAR") == 0) {
-            Map_ParseLevelCvar(line);
-            continue;
-        }
-        if (mode == SCRIPT_LEVEL && RefuseInLevel(keyword, line, file, path)) {
-            continue;
-        }
-        if (!Script_Dispatch(keyword, line, file, path)) {
+        if (mode == SCRIPT_LEVEL) {
+            ReadLevelCommand(keyword, line, file, path);
+        } else if (!Script_Dispatch(keyword, line, file, path)) {
             Sys_Warning("Invalid command", keyword, "Script_Load", path);
-            if (mode == SCRIPT_LEVEL) {
-                MapBlockText block;
-                Map_BeginBlockText(&block, line);
-                KeepInLevel(block);
-            }
         }
     }
     if (mode == SCRIPT_LEVEL) {
-        levelsReading--;
+        // The lines after the last command, in a file without its end.
+        Map_KeepSkippedLines();
+        levelFile = outerLevel;
+        levelLinesRead = outerLinesRead;
     }
     numScriptsReading--;
     OS_CloseFile(file);

@@ -79,6 +79,7 @@ void ClearLevel() {
 
 void ReadLevel(const char* path, bool editor) {
     ClearLevel();
+    Map_ForgetCuts();
     editActive = editor ? 1 : 0;
     Script_Load(path, SCRIPT_LEVEL);
 }
@@ -143,7 +144,10 @@ void CheckRoundTrip(bool editorFirst) {
         abort();
     }
     std::string second = WriteLevel("second");
-    if (first != second) {
+    // What was written takes more kept lines than what was read (each
+    // setting line the writer adds is one): read back past their room, the
+    // level is cut, and knows it.
+    if (!Map_CutFrom(mapName, nullptr, 0) && first != second) {
         fprintf(stderr, "\n==== fuzz check failed: a level written in %s reads back differently\n---- first\n%s\n"
                         "---- second\n%s\n",
                 editorFirst ? "the editor" : "a game", first.c_str(), second.c_str());

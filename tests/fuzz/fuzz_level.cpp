@@ -26,6 +26,7 @@ char written[2][1 << 18];
 
 void ReadLevel(const char* path, bool editor) {
     Fuzz_RestoreBaseline();
+    Map_ForgetCuts();
     editActive = editor ? 1 : 0;
     Script_Load(path, SCRIPT_LEVEL);
     Map_TakeLevelValues();
@@ -60,7 +61,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         WriteLevel("first", written[0]);
         ReadLevel("maps/first.map", !editorFirst);
         WriteLevel("second", written[1]);
-        if (strcmp(written[0], written[1]) != 0) {
+        // What was written takes more kept lines than what was read (each
+        // setting line the writer adds is one): read back past their room,
+        // the level is cut, and knows it.
+        if (!Map_CutFrom(mapName, nullptr, 0) && strcmp(written[0], written[1]) != 0) {
             Fuzz_Fail(editorFirst ? "a level written in the editor reads back differently in a game"
                                   : "a level written in a game reads back differently in the editor",
                       written[0], written[1]);

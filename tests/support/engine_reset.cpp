@@ -183,7 +183,6 @@ void ResetWorldState() {
     }
     Map_ForgetLevelRecords();
     // A level's progress lines go back into the next file written.
-    Map_ForgetProgressLines();
     G_ResetTriggerLoopReport();
     Map_ResetNameReports();
     Map_ForgetCuts();

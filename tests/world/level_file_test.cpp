@@ -19,6 +19,7 @@
 #include "tests/support/test_support.h"
 #include "tests/world/world_test_support.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/theme.h"
 
 namespace {
@@ -518,13 +519,15 @@ TEST_F(LevelFileTest, APolygonOfAnUnknownTextureIsWrittenBackUnderItsName) {
 
 // A next level refused because its name leaves the level folder leaves
 // the variable naming the level being read: written, the level would lead
-// to itself. Nothing is written for it, nor when the file so written is
-// read and written again, until a next level is given.
+// to itself. Only the refused line is written, as read (read again, it is
+// refused again), nor anything more when the file so written is read and
+// written again, until a next level is given.
 TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
     // Each read is of a new level, as after the map clear.
     auto read = [](const std::string& lines) {
         WriteTextFile("maps/loop.map", "//PLIXO_START\n" + lines + "PLIXO_END\n");
         Map_ResetNameReports();
+        Map_ForgetKeptLines();
         ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
     };
     Cfg_Set("map_nextmap", 0, "loop");
@@ -532,9 +535,11 @@ TEST_F(LevelFileTest, ARefusedNextLevelIsNotWrittenAsTheLevelsOwn) {
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "loop");
     ASSERT_TRUE(Map_Write("loop"));
     std::string text = ReadTextFile("maps/loop.map");
-    EXPECT_EQ(text.find("map_nextmap"), std::string::npos) << text;
+    EXPECT_EQ(text.find("CVAR map_nextmap loop"), std::string::npos) << text;
+    EXPECT_NE(text.find("CVAR map_nextmap ../../elsewhere\n"), std::string::npos) << text;
     EXPECT_NE(text.find("CVAR map_title Loop\n"), std::string::npos) << text;
     Map_ResetNameReports();
+    Map_ForgetKeptLines();
     ASSERT_TRUE(LoadTestLevel("maps/loop.map"));
     ASSERT_TRUE(Map_Write("again"));
     EXPECT_EQ(ReadTextFile("maps/again.map"), text);

@@ -1,13 +1,16 @@
 // Lines of a level file the reader cannot use (an unknown trigger type or
-// entity, a line of too few fields, a word of no kind), and lines the
-// writer would not give back as read (a field too many, an unknown floor
-// style or class word): the level plays without the first, and an
-// unedited save of the level in the editor gives every line back where it
-// stood. Where a line cannot be kept, the level is cut and the first save
-// says so.
+// entity, a line of too few fields, a word of no kind), lines the writer
+// would not give back as read (a field too many, an unknown floor style or
+// class word, a refused value, a line another of its name follows), and
+// lines that are no record of the level (comments, blank lines, script
+// lines it runs, what follows its end): the level plays without the
+// unusable ones, and an unedited save of the level in the editor gives
+// every line back where it stood. Where a line cannot be kept, the level
+// is cut and the first save says so.
 #include <gmock/gmock.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "editor/editor.h"
@@ -74,6 +77,41 @@ const char* const kUnusedWarnings[] = {
 };
 #endif
 
+// Lines of the fixture that added lines go before or replace.
+#if PLIXO_GAME == 1
+const char* const kFirstLayer = "LAYER 0 0 0 0 sky 1\n";
+const char* const kFirstPolygon = "POLYGON concrete 0 0\n";
+const char* const kFirstTrigger = "TRIGGER -300 120 -172 88 0 sign Entrance NONE 0\n";
+const char* const kPlayer = "ENTITY_SET player -300 0 0 0\n";
+const char* const kPlayerBefore = "ENTITY_SET player 10 0 0 0\n";
+const char* const kRunLines = "TEXBRIGHT concrete\nSOUNDLOOP hum hum\nINCLUDE kept_extras\nSEQFLAG KEPT -1 0 0\n";
+const char* const kRefusedBlock = "THEME kept\nTHEME_END\n";
+const char* const kMessageTrigger = "infocomp";
+const char* const kUnknownType = "hologram9";
+#else
+const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
+const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
+const char* const kFirstTrigger = "TRIGGER 100 160 228 0 0 dialogue NULL NONE 0\n";
+const char* const kPlayer = "ENTITY_SET player 60 0 0 0 0\n";
+const char* const kPlayerBefore = "ENTITY_SET player 10 0 0 0 0\n";
+const char* const kRunLines =
+    "TEXBRIGHT brick\nSOUNDLOOP STATIC hum hum\nINCLUDE kept_extras\nSEQFLAG KEPT -1 0 0\n";
+const char* const kRefusedBlock = "THEME kept\nEND\n";
+const char* const kMessageTrigger = "dialogue";
+const char* const kUnknownType = "hologram9";
+#endif
+
+// The text with `added` put before the first `at`, or in its place.
+std::string Added(std::string text, const std::string& at, const std::string& added, bool replace) {
+    size_t where = text.find(at);
+    if (where == std::string::npos) {
+        ADD_FAILURE() << "no " << at;
+        return text;
+    }
+    text.replace(where, replace ? at.size() : 0, added);
+    return text;
+}
+
 // Log lines that hold the text.
 int LogLinesWith(const std::string& text) {
     int count = 0;
@@ -109,6 +147,16 @@ protected:
     static void EnterEditor(const char* level) {
         Str_Copy(mapName, level, sizeof(mapName));
         GUI_StartDeveloperMode();
+    }
+
+    static void PlayFrames(int frames) {
+        for (int frame = 0; frame < frames; frame++) {
+            gameClocks[CLOCK_REAL] += 16;
+            sysRealClock += 16;
+            sysTickMs = 16;
+            sysFrameMs = 16;
+            G_RunFrame();
+        }
     }
 
     static bool LoadInGame(const char* level) {
@@ -158,13 +206,7 @@ TEST_F(LevelKeptLinesTest, TheLevelPlaysWithoutTheLinesItCannotUse) {
         EXPECT_EQ(LogLinesWith(warning), 1) << ReadLog();
     }
     ASSERT_TRUE(LoadInGame("Kept"));
-    for (int frame = 0; frame < 60; frame++) {
-        gameClocks[CLOCK_REAL] += 16;
-        sysRealClock += 16;
-        sysTickMs = 16;
-        sysFrameMs = 16;
-        G_RunFrame();
-    }
+    PlayFrames(60);
     EXPECT_STREQ(mapName, "Kept");
 }
 
@@ -193,6 +235,188 @@ TEST_F(LevelKeptLinesTest, LinesThatCannotBeKeptCutTheLevel) {
         kept++;
     }
     EXPECT_EQ(kept, (size_t)MAP_MAX_KEPT_LINES);
+}
+
+// Every kind of line a level file may hold that is no record of it, or
+// that a record read after it stands in for, comes back from an unedited
+// save where it stood, byte for byte; one that no kept line can hold
+// cuts the level, and the first save says so.
+TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    const struct {
+        const char* name;
+        std::string at;
+        std::string added;
+        bool replace;
+        bool cut;
+    } kinds[] = {
+        {"a comment", kFirstTrigger, "// The triggers, by hand.\n", false, false},
+        {"a blank line", kFirstLayer, "\n", false, false},
+        {"a line that begins with a blank", kFirstTrigger, " TRIGGER 0 0 10 10 0 door NULL NONE 0\n", false, false},
+        {"a comment within a block", "MESSAGE_LINE Second_line.\n", "// Said over the radio.\n", false, false},
+        {"a comment before the start line", "//PLIXO_START\n", "// Kept lines, by hand.\n", false, false},
+        {"a byte-order mark", "//PLIXO_START\n", "\xEF\xBB\xBF//PLIXO_START\n", true, false},
+        {"a comment longer than a line the reader takes", kFirstTrigger, "//" + std::string(400, '-') + "\n",
+         false, false},
+        {"script lines the level runs", kFirstPolygon, kRunLines, false, false},
+        {"a line the level refuses, among the triggers", kFirstTrigger, "GUISTR *kept Hello\n", false, false},
+        {"a block the level refuses, among the polygons", kFirstPolygon, kRefusedBlock, false, false},
+        {"the first of two CVAR lines of a name", "CVAR map_title Kept_Lines\n", "CVAR map_title First_Title\n",
+         false, false},
+        {"the first of two start points", kPlayer, kPlayerBefore, false, false},
+        {"a refused value", "CVAR snd_song music\n", "CVAR snd_song ../../escape_song\n", true, false},
+        {"a refused layer picture", kFirstLayer, Added(kFirstLayer, "sky", "../secret", true), true, false},
+        {"text after the end line", "PLIXO_END\n", "PLIXO_END\nWritten by hand.\n\nno line break at the end", true,
+         false},
+        {"more words on the end line", "PLIXO_END\n", "PLIXO_END of the kept lines\n", true, false},
+        {"a NUL byte within a line", "FROBNICATE 1 2 3\n", std::string("FROBNICATE 1 2\0 3\n", 18), true, true},
+        {"a line that begins with a NUL byte", kPlayer, std::string("\0ENTITY_SET medkit 1 0 0 0 0\n", 29), false,
+         true},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        const std::string text = Added(fixture, kind.at, kind.added, kind.replace);
+        WriteTextFile(LevelPath("Kept"), text);
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        EnterEditor("Kept");
+        ASSERT_EQ(editActive, 1);
+        // None of the lines adds to what the level plays.
+        EXPECT_EQ(numMapTriggers, kUsedTriggers);
+        EXPECT_EQ(numEntities, kUsedEntities);
+        EXPECT_STREQ(Cfg_GetString("map_title"), "Kept_Lines");
+        EXPECT_EQ(Map_CutFrom("Kept", nullptr, 0), kind.cut);
+        if (kind.cut) {
+            EXPECT_FALSE(Edit_SaveMap(false));
+            EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
+            continue;
+        }
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
+        // Read back in a game and saved again, it is the same file.
+        ASSERT_TRUE(LoadInGame("Kept"));
+        EnterEditor("Kept");
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
+    }
+    // A line that begins with a blank is not played, and told once as a
+    // command that is not.
+    WriteTextFile(LevelPath("Kept"), Added(fixture, kFirstTrigger, " TRIGGER 0 0 10 10 0 door NULL NONE 0\n", false));
+    // A fresh log: it holds back what a level loaded again within seconds
+    // repeats.
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    sysLogStarted = 0;
+    ASSERT_TRUE(LoadInGame("Kept"));
+    EXPECT_EQ(LogLinesWith("Line begins with a blank, not read [value:  TRIGGER 0 0 10 10 0 door NULL NONE 0]"), 1)
+        << ReadLog();
+}
+
+// An edit and a save keep every such line; read again, the level plays
+// with what the edit changed.
+TEST_F(LevelKeptLinesTest, AnEditedSaveKeepsTheLines) {
+    std::string text = ReadTextFile(std::string(testSourceDir) + kFixture);
+    const std::string added[][2] = {
+        {kFirstTrigger, "// The triggers, by hand.\n"},
+        {kFirstLayer, "\n"},
+        {kFirstTrigger, " TRIGGER 0 0 10 10 0 door NULL NONE 0\n"},
+        {kFirstPolygon, kRunLines},
+        {kFirstTrigger, "GUISTR *kept Hello\n"},
+        {"CVAR map_title Kept_Lines\n", "CVAR map_title First_Title\n"},
+        {kPlayer, kPlayerBefore},
+    };
+    for (const auto& line : added) {
+        text = Added(text, line[0], line[1], false);
+    }
+    text = Added(text, "CVAR snd_song music\n", "CVAR snd_song ../../escape_song\n", true);
+    text = Added(text, "PLIXO_END\n", "PLIXO_END\nWritten by hand.\n", true);
+    WriteTextFile(LevelPath("Kept"), text);
+    EnterEditor("Kept");
+    ASSERT_GE(numEntities, 1);
+    entities[0].x += 32.0f;
+    Cfg_Set("map_title", 0, "Edited_Title");
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    std::string saved = ReadTextFile(LevelPath("Kept"));
+    EXPECT_NE(saved, text);
+    for (const auto& line : added) {
+        EXPECT_THAT(saved, HasSubstr(line[1]));
+    }
+    EXPECT_THAT(saved, HasSubstr("CVAR snd_song ../../escape_song\n"));
+    EXPECT_THAT(saved, HasSubstr("PLIXO_END\nWritten by hand.\n"));
+    // The edited title stands in for the last line of its name.
+    EXPECT_THAT(saved, HasSubstr("CVAR map_title First_Title\nCVAR map_title Edited_Title\n"));
+    EXPECT_EQ(saved.find("Kept_Lines"), std::string::npos) << saved;
+    ASSERT_TRUE(LoadInGame("Kept"));
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Edited_Title");
+    PlayFrames(60);
+    EXPECT_STREQ(mapName, "Kept");
+    // And saved again unedited, it is the file the edit wrote.
+    EnterEditor("Kept");
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), saved);
+}
+
+// The editor's clean-up before a save drops the messages no trigger shows,
+// and numbers those after them down; a message a kept trigger line (of a
+// type this game does not know) names is neither dropped nor moved, nor is
+// one before it. In a demo level: a message after its own, and one put
+// before its own, whose triggers then name theirs by the numbers after it.
+TEST_F(LevelKeptLinesTest, AMessageAKeptLineNamesSurvivesTheCleanUp) {
+#if PLIXO_GAME == 1
+    const std::string end = "MESSAGE_END\n";
+    const std::string demo = ReadTextFile(std::string(testSourceDir) + "/content/data/script/maps/Level_1-A.map");
+#else
+    const std::string end = "END\n";
+    const std::string demo = ReadTextFile(std::string(testSourceDir) + "/content/plixo2/script/maps/Level_1.map");
+#endif
+    // A kept trigger line stands among the triggers, before the entities.
+    auto withKeptTrigger = [](const std::string& text, int message) {
+        return Added(text, "ENTITY_SET", "TRIGGER 0 0 10 10 " + std::to_string(message) + " " + kUnknownType +
+                                             " NULL NONE 0\n",
+                     false);
+    };
+    auto message = [&end](const char* words) { return std::string("MESSAGE\nMESSAGE_LINE ") + words + "\n" + end; };
+    int demoMessages = 0;
+    std::string before;
+    for (size_t start = 0; start < demo.size();) {
+        size_t stop = demo.find('\n', start);
+        std::string line = demo.substr(start, stop - start + 1);
+        char words[6][64] = {};
+        int link = 0;
+        if (sscanf(line.c_str(), "%63s %63s %63s %63s %63s %d %63s", words[0], words[1], words[2], words[3], words[4],
+                   &link, words[5]) == 7 &&
+            strcmp(words[0], "TRIGGER") == 0 && strcmp(words[5], kMessageTrigger) == 0) {
+            std::string from = " " + std::to_string(link) + " " + kMessageTrigger;
+            line.replace(line.find(from), from.size(), " " + std::to_string(link + 1) + " " + kMessageTrigger);
+        }
+        if (line == "MESSAGE\n" && demoMessages++ == 0) {
+            before += message("Put_before_the_demo's_own.");
+        }
+        before += line;
+        start = stop + 1;
+    }
+    ASSERT_GE(demoMessages, 1);
+    before = withKeptTrigger(before, 0);
+    const struct {
+        const char* name;
+        std::string text;
+    } levels[] = {
+        {"a message after the demo's own",
+         withKeptTrigger(Added(demo, "LAYER", message("Only_a_kept_line_names_this."), false), demoMessages)},
+        {"a message before the demo's own", before},
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.name);
+        WriteTextFile(LevelPath("Kept"), level.text);
+        EnterEditor("Kept");
+        ASSERT_EQ(numMapMessages, demoMessages + 1);
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), level.text);
+    }
+    // A message no trigger names, after them all, is dropped still.
+    WriteTextFile(LevelPath("Kept"), Added(before, "LAYER", message("Named_by_nothing."), false));
+    EnterEditor("Kept");
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), before);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Every variable a level file may set comes back when the level is saved,
 // in both games: the settings each writer writes, the first game's further
 // switches once a level sets them, and the progress lines a level passes
-// on, written as the file gave them.
+// on, written as the file gave them, each line of them.
 #include <gmock/gmock.h>
 
 #include <filesystem>
@@ -71,8 +71,9 @@ TEST_F(LevelVariablesTest, EveryVariableALevelMaySetSurvivesASave) {
     for (const char* name : {MAP_LEVEL_VARIABLES}) {
         EXPECT_EQ(Count(saved, std::string("CVAR ") + name + " "), 1u) << name << "\n" << saved;
     }
-    EXPECT_THAT(saved, HasSubstr("CVAR _x_cp3 2\n"));
-    EXPECT_EQ(Count(saved, "_x_cp3"), 1u) << saved;
+    // Both lines of the progress variable come back, in their order.
+    EXPECT_THAT(saved, HasSubstr("CVAR _x_cp3 1\nCVAR _x_cp3 2\n"));
+    EXPECT_EQ(Count(saved, "_x_cp3"), 2u) << saved;
     // Read and saved again, nothing changes.
     EXPECT_EQ(ReadAndSave("saved", "again"), saved);
 

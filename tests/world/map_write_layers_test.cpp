@@ -10,6 +10,7 @@
 #include "platform/text/text.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/map_write.h"
 
 namespace {
@@ -55,37 +56,37 @@ TEST_F(MapWriteLayersTest, ASlotWithoutAPictureIsWrittenAndReadBackEmpty) {
 }
 
 // A layer whose picture was refused (a name that leaves the layer folder)
-// keeps its place with no picture, the last one too: written as a slot
-// without a picture, it reads back the same.
+// keeps its place with no picture, the last one too, and is written as
+// read: it reads back the same, refused again.
 TEST_F(MapWriteLayersTest, ALayerWhosePictureWasRefusedKeepsItsPlace) {
     Cfg_RegisterVariables();
-    WriteTextFile("refused.map", "//PLIXO_START\n"
-                                 "LAYER 10 0 0 0 ../outside 0\n"
-                                 "LAYER 20 1 0 0 sky 1\n"
-                                 "LAYER 30 2 0 0 ../../secret 0\n"
-                                 "PLIXO_END\n");
-    ASSERT_TRUE(Script_Load("refused.map", SCRIPT_LEVEL));
-    ASSERT_EQ(numMapLayers, 3);
-    const char* const written =
+    const char* const read =
         "//PLIXO_START\n"
-        "LAYER 10 0 0 0 NULL 0\n"
+        "LAYER 10 0 0 0 ../outside 0\n"
         "LAYER 20 1 0 0 sky 1\n"
-        "LAYER 30 2 0 0 NULL 0\n"
+        "LAYER 30 2 0 0 ../../secret 0\n"
         "PLIXO_END\n";
+    WriteTextFile("refused.map", read);
+    Map_ForgetKeptLines();
+    ASSERT_TRUE(Script_Load("refused.map", SCRIPT_LEVEL));
     for (const char* name : {"once.map", "twice.map"}) {
+        ASSERT_EQ(numMapLayers, 3);
+        EXPECT_STREQ(mapLayerNames[0], "");
+        EXPECT_STREQ(mapLayerNames[2], "");
         FILE* file = fopen(name, "w");
         ASSERT_NE(file, nullptr);
         fputs("//PLIXO_START\n", file);
+        Map_BeginKeptWrite();
         Map_WriteLayers(file);
         fputs("PLIXO_END\n", file);
         fclose(file);
-        EXPECT_EQ(ReadTextFile(name), written) << name;
+        EXPECT_EQ(ReadTextFile(name), read) << name;
         for (int32_t i = 0; i < MAP_MAX_LAYERS; i++) {
             mapLayerNames[i][0] = 0;
         }
         numMapLayers = 0;
+        Map_ForgetKeptLines();
         ASSERT_TRUE(Script_Load(name, SCRIPT_LEVEL));
-        ASSERT_EQ(numMapLayers, 3);
     }
 }
 

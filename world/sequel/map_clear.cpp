@@ -189,7 +189,6 @@ void Map_Clear(bool resetLevelVars, bool forSequence, bool keepResources) {
     Cfg_Set("snd_noloop", 0, "");
     Cfg_Set("user_extras", 0, "");
     Cfg_Set("noreload", 0, "");
-    Map_ForgetProgressLines();
     Map_ForgetCuts();
     Map_ForgetKeptLines();
     if (!forSequence) {

@@ -22,6 +22,7 @@
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 #include "world/save.h"
 #include "world/theme.h"
 
@@ -134,6 +135,8 @@ void Map_TakeLevelValues() {
     mapFodderOptions[0] = G_CvarEntityIndex("map_fodderopt1");
     mapFodderOptions[1] = G_CvarEntityIndex("map_fodderopt2");
     mapFodderOptions[2] = G_CvarEntityIndex("map_fodderopt3");
+    // What the writer writes of them now is what the level's lines say.
+    Map_SettleSettingLines();
 }
 
 bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave) {

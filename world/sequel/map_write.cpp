@@ -118,28 +118,6 @@ EntityLine EntityLineOf(const Entity& e) {
     return line;
 }
 
-void WriteSettings(FILE* f) {
-    char text[128];
-    fprintf(f, "CVAR map_title %s\n", Cfg_GetString("map_title"));
-    Map_WriteNextLevel(f);
-    fprintf(f, "CVAR map_sequence %s\n", Cfg_GetString("map_sequence"));
-    G_FodderName(text, mapFodderList);
-    fprintf(f, "CVAR map_cannonfodder %s\n", text);
-    fprintf(f, "CVAR map_fodderopt1 %s\n", Cfg_GetString("map_fodderopt1"));
-    fprintf(f, "CVAR map_fodderopt2 %s\n", Cfg_GetString("map_fodderopt2"));
-    fprintf(f, "CVAR map_fodderopt3 %s\n", Cfg_GetString("map_fodderopt3"));
-    fprintf(f, "CVAR map_fodderrain %d\n", mapFodderRain);
-    fprintf(f, "CVAR map_fodderspeed %d\n", mapFodderSpeed);
-    fprintf(f, "CVAR map_guide %d\n", mapGuide);
-    fprintf(f, "CVAR map_interior %d\n", mapInterior);
-    fprintf(f, "CVAR map_assist %d\n", mapAssist);
-    G_ThemeName(text, themeCurrent);
-    fprintf(f, "CVAR map_scheme %s\n", text);
-    fprintf(f, "CVAR snd_song %s\n", Cfg_GetString("snd_song"));
-    Map_WriteProgressLines(f);
-    Map_WriteKeptLines(f, MAP_KEPT_CVAR, 0);
-}
-
 void FormatTriggerLine(char* out, size_t size, const TriggerLine& t) {
     char word[16];
     if (t.type == TRIGGER_MANHOLE || t.type == TRIGGER_SQUAD) {
@@ -204,14 +182,14 @@ void WriteTriggers(FILE* f) {
 }
 
 void WriteEntities(FILE* f) {
+    // The lines kept at a start point's place are written whether or not
+    // a player definition placed it.
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
         EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
-        if (line.written) {
-            line.link = 0;
-            char text[MAP_WRITTEN_LINE_SIZE];
-            FormatEntityLine(text, sizeof(text), line);
-            Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, -1 - p, text);
-        }
+        char text[MAP_WRITTEN_LINE_SIZE];
+        line.link = 0;
+        FormatEntityLine(text, sizeof(text), line);
+        Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, -1 - p, line.written ? text : nullptr);
     }
     int32_t count = Built() ? numKeptEntities : numEntities;
     for (int32_t i = 0; i < count; i++) {
@@ -235,8 +213,8 @@ bool Map_Write(const char* name) {
     }
     FILE* f = out.file;
     Map_BeginKeptWrite();
-    fprintf(f, "//PLIXO_START\n");
-    WriteSettings(f);
+    Map_WriteLevelHead(f);
+    Map_WriteSettingLines(f);
     Map_WriteMessages(f);
     Map_WriteLayers(f);
     WriteGeometry(f);
@@ -244,12 +222,33 @@ bool Map_Write(const char* name) {
     WriteTriggers(f);
     WriteEntities(f);
     Map_WriteKeptLines(f, MAP_KEPT_OTHER, 0);
-    fprintf(f, "PLIXO_END\n");
+    Map_WriteLevelTail(f);
     if (!OS_EndWrite(&out)) {
         Sys_Warning("Unable to write map", path, "Map_Write", "");
         return false;
     }
     return true;
+}
+
+void Map_FormatSettings(MapSettingLines* s) {
+    s->count = 0;
+    char text[128];
+    Map_AddSetting(s, "map_title", Cfg_GetString("map_title"));
+    Map_AddNextLevel(s);
+    Map_AddSetting(s, "map_sequence", Cfg_GetString("map_sequence"));
+    G_FodderName(text, mapFodderList);
+    Map_AddSetting(s, "map_cannonfodder", text);
+    Map_AddSetting(s, "map_fodderopt1", Cfg_GetString("map_fodderopt1"));
+    Map_AddSetting(s, "map_fodderopt2", Cfg_GetString("map_fodderopt2"));
+    Map_AddSetting(s, "map_fodderopt3", Cfg_GetString("map_fodderopt3"));
+    Map_AddSettingNumber(s, "map_fodderrain", mapFodderRain);
+    Map_AddSettingNumber(s, "map_fodderspeed", mapFodderSpeed);
+    Map_AddSettingNumber(s, "map_guide", mapGuide);
+    Map_AddSettingNumber(s, "map_interior", mapInterior);
+    Map_AddSettingNumber(s, "map_assist", mapAssist);
+    G_ThemeName(text, themeCurrent);
+    Map_AddSetting(s, "map_scheme", text);
+    Map_AddSetting(s, "snd_song", Cfg_GetString("snd_song"));
 }
 
 void Map_FormatLinedef(char* out, size_t size, int32_t i) {

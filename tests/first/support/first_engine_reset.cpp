@@ -155,7 +155,6 @@ void ResetGameState() {
 void ResetWorldState() {
     Map_EmptyLevelTables(false);
     // A level's progress lines go back into the next file written.
-    Map_ForgetProgressLines();
     memset(mapPolygons, 0, sizeof(mapPolygons));
     memset(mapTriggers, 0, sizeof(mapTriggers));
     mapName[0] = mapTitle[0] = 0;

@@ -525,10 +525,12 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
     ReadLevel("CVAR map_nextmap ../../user/secret\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
     // Written, the level would lead to the one it was loaded by: it has no
-    // next level of its own, and none is written, nor when the file so
-    // written is loaded and written again (below).
+    // next level of its own, and only the refused line is written, as
+    // read, nor more when the file so written is loaded and written again
+    // (below).
     Map_Write("Out");
-    EXPECT_THAT(ReadTextFile("maps/Out.map"), Not(HasSubstr("map_nextmap")));
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), Not(HasSubstr("CVAR map_nextmap Level_")));
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("CVAR map_nextmap ../../user/secret\n"));
     ReadLevel("CVAR map_nextmap Level_3\n");
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_3");
     WriteTextFile("Outside.map", "LINEDEF 0 0 10 0 0\n");
@@ -541,7 +543,7 @@ TEST_F(FirstLevelFileTest, LevelNamesOutsideTheLevelFolderAreRefused) {
 
     ASSERT_TRUE(Map_Load("Out", false, false, true));
     Map_Write("Again");
-    EXPECT_THAT(ReadTextFile("maps/Again.map"), Not(HasSubstr("map_nextmap")));
+    EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));
 }
 
 }  // namespace

@@ -1,0 +1,143 @@
+// The level writer's side of the lines kept as read: each written in its
+// place among what the writer writes.
+#include <cstring>
+
+#include "platform/cfg/cfg.h"
+#include "platform/text/text.h"
+#include "world/map.h"
+#include "world/map_kept.h"
+#include "world/map_write.h"
+
+PLIXO_GAME_BEGIN
+
+namespace {
+
+bool Unused(const MapKeptLine& kept) {
+    return kept.written < 0;
+}
+
+// The kept line of the kind (the first), or null.
+const MapKeptLine* KeptOfKind(int32_t kind) {
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        if (mapKeptLines[i].kind == kind) {
+            return &mapKeptLines[i];
+        }
+    }
+    return nullptr;
+}
+
+// The setting of the settings that a CVAR line names, or -1.
+int32_t SettingOf(const MapSettingLines& settings, const char* line) {
+    char name[CFG_NAME_LENGTH];
+    char named[CFG_NAME_LENGTH];
+    const char* cursor = line;
+    Str_NextWord(&cursor, name, sizeof(name));
+    if (!Str_NextWord(&cursor, name, sizeof(name))) {
+        return -1;
+    }
+    for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
+        cursor = settings.lines[k];
+        Str_NextWord(&cursor, named, sizeof(named));
+        if (Str_NextWord(&cursor, named, sizeof(named)) && strcmp(name, named) == 0) {
+            return k;
+        }
+    }
+    return -1;
+}
+
+}  // namespace
+
+void Map_BeginKeptWrite() {
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        mapKeptLines[i].used = 0;
+    }
+}
+
+void Map_WriteLevelHead(FILE* file) {
+    const MapKeptLine* head = KeptOfKind(MAP_KEPT_HEAD);
+    fputs(head ? Map_KeptText(head->text) : "//PLIXO_START\n", file);
+}
+
+void Map_WriteLevelTail(FILE* file) {
+    const MapKeptLine* tail = KeptOfKind(MAP_KEPT_TAIL);
+    fputs(tail ? Map_KeptText(tail->text) : "PLIXO_END\n", file);
+}
+
+void Map_WriteSettingLines(FILE* file) {
+    // A read whose values were never taken has them now.
+    Map_SettleSettingLines();
+    MapSettingLines settings;
+    Map_FormatSettings(&settings);
+    bool written[MAP_MAX_SETTING_LINES] = {};
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind != MAP_KEPT_CVAR) {
+            continue;
+        }
+        const char* read = Map_KeptText(kept.text);
+        if (Unused(kept)) {
+            fputs(read, file);
+            continue;
+        }
+        // The setting's own line: as read while the setting writes as it
+        // did, else what it writes now (nothing, when it writes no line).
+        int32_t k = SettingOf(settings, read);
+        if (k < 0) {
+            continue;
+        }
+        written[k] = true;
+        fputs(strcmp(Map_KeptText(kept.written), settings.lines[k]) == 0 ? read : settings.lines[k], file);
+    }
+    for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
+        if (!written[k]) {
+            fputs(settings.lines[k], file);
+        }
+    }
+}
+
+void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* written) {
+    int32_t count = Map_KeptCount();
+    for (int32_t i = 0; i < count; i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind == kind && Unused(kept) && kept.place == index) {
+            fputs(Map_KeptText(kept.text), file);
+        }
+    }
+    if (!written) {
+        return;
+    }
+    // The record's own line first; one that moved (the editor deleted a
+    // record before it) is found by what it writes.
+    int32_t match = -1;
+    for (int32_t i = 0; i < count; i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind != kind || Unused(kept) || kept.used || strcmp(Map_KeptText(kept.written), written) != 0) {
+            continue;
+        }
+        if (kept.place == index) {
+            match = i;
+            break;
+        }
+        if (match < 0) {
+            match = i;
+        }
+    }
+    if (match < 0) {
+        fputs(written, file);
+        return;
+    }
+    mapKeptLines[match].used = 1;
+    fputs(Map_KeptText(mapKeptLines[match].text), file);
+}
+
+void Map_WriteKeptLines(FILE* file, int32_t kind, int32_t from) {
+    int32_t count = Map_KeptCount();
+    for (int32_t i = 0; i < count; i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind == kind && Unused(kept) && kept.place >= from) {
+            fputs(Map_KeptText(kept.text), file);
+        }
+    }
+}
+
+PLIXO_GAME_END
