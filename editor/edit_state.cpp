@@ -109,6 +109,35 @@ bool AskedTwice(int32_t step, const char* notice) {
     return false;
 }
 
+// Whether a notice shows whole on the screen.
+bool NoticeFits(const char* text) {
+    return strlen(text) <= GUI_NOTICE_SHOWN && GL_TextWidth(text, 0) <= GUI_NOTICE_WIDTH;
+}
+
+// What a level cut on load lost ("12 triggers past 1024, 3 layers past
+// 32"), in the notices after the one that says what to do: as many of its
+// reasons to a notice as show whole, the first notice headed.
+void NoticeWhatWasCut(const char* cut) {
+    char notice[GUI_NOTICE_LENGTH] = "Cut on load: ";
+    bool started = false;
+    for (const char* reason = cut; *reason;) {
+        const char* end = strstr(reason, ", ");
+        int length = end ? (int)(end - reason) : (int)strlen(reason);
+        char joined[2 * GUI_NOTICE_LENGTH];
+        snprintf(joined, sizeof(joined), "%s%s%.*s", notice, started ? ", " : "", length, reason);
+        if (started && !NoticeFits(joined)) {
+            GUI_Notice(notice, 1);
+            snprintf(joined, sizeof(joined), "%.*s", length, reason);
+        }
+        Str_Copy(notice, joined, sizeof(notice));
+        started = true;
+        reason = end ? end + 2 : reason + length;
+    }
+    if (started) {
+        GUI_Notice(notice, 1);
+    }
+}
+
 }  // namespace
 
 void Edit_Init() {
@@ -265,7 +294,7 @@ bool Edit_MayDiscard(int32_t step) {
 }
 
 bool Edit_MayWriteOver(const char* level, int32_t step) {
-    char cut[EDIT_STATUS_LENGTH];
+    char cut[1024];
     if (!editActive || !Map_CutFrom(level, cut, sizeof(cut))) {
         return true;
     }
@@ -273,8 +302,13 @@ bool Edit_MayWriteOver(const char* level, int32_t step) {
     const char* again = step == EDIT_DISCARD_CUT_PLAY ? "F6 again writes it over its file and plays it"
                                                       : "Ctrl+S again writes it over its file";
     char notice[EDIT_STATUS_LENGTH];
-    snprintf(notice, sizeof(notice), "Level cut on load: %s (%s)", again, cut);
-    return AskedTwice(step, notice);
+    snprintf(notice, sizeof(notice), "Level cut on load: %s", again);
+    if (AskedTwice(step, notice)) {
+        return true;
+    }
+    snprintf(editStatus, sizeof(editStatus), "%s (%s)", notice, cut);
+    NoticeWhatWasCut(cut);
+    return false;
 }
 
 int32_t Edit_NoticeLift() {

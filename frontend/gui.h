@@ -22,6 +22,9 @@ extern uint8_t guiActive;
 #define GUI_NOTICE_LENGTH 128
 // Notices are cut to this many characters for the screen.
 #define GUI_NOTICE_SHOWN 92
+// A notice whose text is no wider (GL_TextWidth, style 0) shows whole in
+// either game's pop-up on the 800-unit screen.
+#define GUI_NOTICE_WIDTH 600
 
 struct GuiNoticeTime {
     uint32_t start;

@@ -101,7 +101,9 @@ void EditorDriver::ExpectACutLevelWrittenWhenAskedTwice(const std::string& file,
     numGuiNotices = 0;
     Frame({KEY_CONTROL, 'S'});
     EXPECT_EQ(ReadTextFile("maps/edit.map"), file);
-    EXPECT_EQ(numGuiNotices, 1);
+    // What to do, then what was cut.
+    EXPECT_EQ(numGuiNotices, 2);
+    EXPECT_THAT(guiNotices[1], HasSubstr("Cut on load: "));
     EXPECT_THAT(editStatus, HasSubstr("Level cut on load: Ctrl+S again writes it over its file"));
     Frame({KEY_CONTROL, 'S'});
     EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
@@ -112,6 +114,6 @@ void EditorDriver::ExpectACutLevelWrittenWhenAskedTwice(const std::string& file,
     }
     EXPECT_EQ(written, triggers);
     Frame({KEY_CONTROL, 'S'});
-    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_EQ(numGuiNotices, 2);
     EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
 }

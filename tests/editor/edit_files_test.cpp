@@ -452,12 +452,14 @@ TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
     Frame({KEY_CONTROL, 'L'});
     numGuiNotices = 0;
     Cfg_Set("user_startsave", 1, "");
+    // Each notice says what to do, and the one after it what was cut.
     Frame({KEY_CONTROL, 'S'});
-    EXPECT_EQ(numGuiNotices, 1);
+    EXPECT_EQ(numGuiNotices, 2);
     Frame({KEY_F6});
     EXPECT_EQ(editActive, 1);
     EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
-    EXPECT_EQ(numGuiNotices, 2);
+    EXPECT_EQ(numGuiNotices, 4);
+    EXPECT_STREQ(guiNotices[3], "Cut on load: 4 polygon points past 8, 8 triggers past 1024");
     EXPECT_THAT(editStatus, HasSubstr("Level cut on load: F6 again writes it over its file and plays it"));
     EXPECT_THAT(ReadLog(), Not(HasSubstr("could not be saved")));
     Frame({KEY_F6});

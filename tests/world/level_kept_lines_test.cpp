@@ -6,9 +6,10 @@
 // lines it runs, what follows its end): the level plays without the
 // unusable ones, and an unedited save of the level in the editor gives
 // every line back where it stood. Where a line cannot be kept, the level
-// is cut and the first save says so.
+// is cut and the first save says so, in notices that show whole.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -18,9 +19,13 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/gl/gl.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "render/render.h"
+#include "tests/render/draw_recorder.h"
+#include "tests/render/hud_draw_support.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -417,6 +422,88 @@ TEST_F(LevelKeptLinesTest, AMessageAKeptLineNamesSurvivesTheCleanUp) {
     EnterEditor("Kept");
     ASSERT_TRUE(Edit_SaveMap(false));
     EXPECT_EQ(ReadTextFile(LevelPath("Kept")), before);
+}
+
+// The notice that Ctrl+S or F6 gives before it writes a level cut on load
+// over its file: what to do, and what was cut, shows whole on the 800-unit
+// screen whatever kinds of lines were cut, each kind's reason in it.
+class LevelCutNoticeTest : public LevelKeptLinesTest {
+protected:
+    void SetUp() override {
+        LevelKeptLinesTest::SetUp();
+        // The demo's own font widths: the notice is measured as it shows.
+        float widths[FONT_GLYPHS];
+        memcpy(widths, glFontWidths, sizeof(widths));
+        HudDrawSupport::FakeInterfacePictures();
+        memcpy(glFontWidths, widths, sizeof(widths));
+        DrawRecorder::Install();
+        HudDrawSupport::StartClocks();
+        sysBooting = 0;
+        editActive = 1;
+        Str_Copy(mapName, "Cut", sizeof(mapName));
+    }
+
+    // The right edge of what the notice at the head of the queue draws,
+    // once it has opened; its text goes to shown.
+    static double DrawnRight(std::string* shown) {
+        HudDrawSupport::SetNow(guiNoticeTimes[0].start + 1000);
+        DrawRecorder::Clear();
+        GL_DrawNotification();
+        double right = 0.0;
+        for (const DrawCall& call : DrawRecorder::Calls()) {
+            if (call.name == "text") {
+                right = std::max(right, call.args[0] + GL_TextWidth(call.text.c_str(), (int32_t)call.args[7]));
+                *shown += call.text + "\n";
+            } else if (call.name == "imageRegion") {
+                right = std::max(right, call.args[1] + call.args[3]);
+            }
+        }
+        return right;
+    }
+};
+
+TEST_F(LevelCutNoticeTest, TheCutNoticeShowsWholeForEveryMixOfCutKinds) {
+    // What each kind's reason says, in MapCutKind's order.
+    const char* const reasons[] = {
+        "linedefs past",       "polygons past",       "polygon points past",       "triggers past",
+        "layers past",         "multitaps past",      "multitap links past",       "messages past",
+        "message lines past",  "entities past",       "lines kept as read past",   "lines longer than",
+        "lines holding a NUL byte",
+    };
+    // Every mix once a line each, and all of them many lines each.
+    const uint32_t all = (1u << MAP_CUT_KINDS) - 1;
+    for (uint32_t mix = 1; mix <= all + 1; mix++) {
+        uint32_t kinds = mix <= all ? mix : all;
+        int32_t lines = mix <= all ? 1 : 123456;
+        Map_ForgetCuts();
+        for (int32_t k = 0; k < MAP_CUT_KINDS; k++) {
+            for (int32_t n = 0; ((kinds >> k) & 1) && n < lines; n++) {
+                Map_NoteCut(k);
+            }
+        }
+        for (int32_t step : {EDIT_DISCARD_CUT_LEVEL, EDIT_DISCARD_CUT_PLAY}) {
+            SCOPED_TRACE(std::to_string(kinds) + " of " + std::to_string(lines) + " lines, step " +
+                         std::to_string(step));
+            numGuiNotices = 0;
+            editDiscardWarned = EDIT_DISCARD_NONE;
+            ASSERT_FALSE(Edit_MayWriteOver("Cut", step));
+            ASSERT_GE(numGuiNotices, 2);
+            EXPECT_THAT(guiNotices[0], HasSubstr(step == EDIT_DISCARD_CUT_PLAY ? "F6 again" : "Ctrl+S again"));
+            std::string shown;
+            while (numGuiNotices > 0) {
+                EXPECT_LE(DrawnRight(&shown), 800.0) << shown;
+                GUI_PopNotice();
+            }
+            for (int32_t k = 0; k < MAP_CUT_KINDS; k++) {
+                if ((kinds >> k) & 1) {
+                    EXPECT_THAT(shown, HasSubstr(reasons[k]));
+                }
+            }
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
 }
 
 }  // namespace
