@@ -120,7 +120,15 @@ int32_t StoreText(const char* text) {
     return offset;
 }
 
+bool HasRoomForLine() {
+    return numMapKeptLines >= 0 && numMapKeptLines < MAP_MAX_KEPT_LINES;
+}
+
+// The new line's index; -1 without room.
 int32_t AddLine(int32_t kind, int32_t place, int32_t textAt, int32_t writtenAt) {
+    if (!HasRoomForLine()) {
+        return -1;
+    }
     int32_t index = numMapKeptLines++;
     MapKeptLine& kept = mapKeptLines[index];
     kept.kind = kind;
@@ -134,7 +142,7 @@ int32_t AddLine(int32_t kind, int32_t place, int32_t textAt, int32_t writtenAt) 
 
 // The new line's index, or -1 (the level cut) without room.
 int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written) {
-    if (numMapKeptLines < 0 || numMapKeptLines >= MAP_MAX_KEPT_LINES) {
+    if (!HasRoomForLine()) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);
         return -1;
     }
@@ -290,7 +298,7 @@ bool Map_KeepLevelTail(const char* line) {
     bool grows = last >= 0 && mapKeptLines[last].kind == MAP_KEPT_TAIL &&
                  mapKeptLines[last].text + (int32_t)strlen(Map_KeptText(mapKeptLines[last].text)) + 1 == mapKeptTextUsed;
     int32_t at = grows ? mapKeptTextUsed - 1 : mapKeptTextUsed;
-    bool room = grows || (numMapKeptLines >= 0 && numMapKeptLines < MAP_MAX_KEPT_LINES);
+    bool room = grows || HasRoomForLine();
     if (!room || at < 0 || (size_t)at + length + 1 > sizeof(mapKeptText)) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);
         return false;
@@ -305,7 +313,7 @@ bool Map_KeepLevelTail(const char* line) {
 
 void Map_KeepSettingLine(const char* line) {
     int32_t kept = Keep(MAP_KEPT_CVAR, 0, line, nullptr);
-    if (kept >= 0) {
+    if (kept >= 0 && kept < MAP_MAX_KEPT_LINES) {
         mapKeptLines[kept].setting = 1;
     }
     ReadUpTo(MAP_KEPT_CVAR, 0);
