@@ -116,7 +116,8 @@ bool NoticeFits(const char* text) {
 
 // What a level cut on load lost ("12 triggers past 1024, 3 layers past
 // 32"), in the notices after the one that says what to do: as many of its
-// reasons to a notice as show whole, the first notice headed.
+// reasons to a notice as show whole, the first notice headed and the
+// others marked as going on from it.
 void NoticeWhatWasCut(const char* cut) {
     char notice[GUI_NOTICE_LENGTH] = "Cut on load: ";
     bool started = false;
@@ -127,7 +128,7 @@ void NoticeWhatWasCut(const char* cut) {
         snprintf(joined, sizeof(joined), "%s%s%.*s", notice, started ? ", " : "", length, reason);
         if (started && !NoticeFits(joined)) {
             GUI_Notice(notice, 1);
-            snprintf(joined, sizeof(joined), "%.*s", length, reason);
+            snprintf(joined, sizeof(joined), "... %.*s", length, reason);
         }
         Str_Copy(notice, joined, sizeof(notice));
         started = true;

@@ -172,12 +172,21 @@ void ReadUpTo(int32_t kind, int32_t place) {
 }
 
 // A start point placed again: the line that placed it before stays, as an
-// unused line at the start point's place.
+// unused line at the start point's place, and so do the lines kept after
+// it up to the line that places it again.
 void KeepPlacedBefore(int32_t place) {
+    int32_t after = PlaceAfter(MAP_KEPT_ENTITY, place);
+    bool before = false;
     for (int32_t i = 0; i < Map_KeptCount(); i++) {
         MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind == MAP_KEPT_ENTITY && kept.place == place && kept.written >= 0) {
+        if (kept.kind != MAP_KEPT_ENTITY) {
+            continue;
+        }
+        if (kept.place == place && kept.written >= 0) {
             kept.written = -1;
+            before = true;
+        } else if (before && kept.written < 0 && kept.place == after) {
+            kept.place = place;
         }
     }
 }
