@@ -77,6 +77,8 @@ struct BaseButton {
 };
 
 const int32_t kBaseColumnX = 30;
+// The widest status the band across the screen shows whole, from x 4.
+const int32_t kStatusWidth = 790;
 const BaseButton kBaseButtons[] = {
     {170, "*mode0", EDIT_KIND_MODE, EDIT_MODE_OBJECTS},
     {151, "*mode1", EDIT_KIND_MODE, EDIT_MODE_POLYGONS},
@@ -114,28 +116,83 @@ bool NoticeFits(const char* text) {
     return strlen(text) <= GUI_NOTICE_SHOWN && GL_TextWidth(text, 0) <= GUI_NOTICE_WIDTH;
 }
 
-// What a level cut on load lost ("12 triggers past 1024, 3 layers past
-// 32"), in the notices after the one that says what to do: as many of its
-// reasons to a notice as show whole, the first notice headed and the
-// others marked as going on from it.
+// Whether a status shows whole in the band across the screen, as the band
+// draws it.
+bool StatusFits(const char* text) {
+    char shown[EDIT_STATUS_LENGTH];
+    if (strlen(text) >= sizeof(shown)) {
+        return false;
+    }
+    Str_Copy(shown, text, sizeof(shown));
+    GL_TextToGlyphs(shown);
+    return GL_TextWidth(shown, 0) <= kStatusWidth;
+}
+
+// The reasons of what was cut ("12 triggers past 1024, 3 layers past 32"),
+// one at a time: the length of the one at `at`, and where the next
+// begins.
+int ReasonLength(const char* at, const char** next) {
+    const char* end = strstr(at, ", ");
+    *next = end ? end + 2 : at + strlen(at);
+    return end ? (int)(end - at) : (int)strlen(at);
+}
+
+// What a level cut on load lost, in the notices after the one that says
+// what to do: as many of its reasons to a notice as show whole, the first
+// notice headed and the others marked as going on from it, while the
+// queue has room (a full one would put each in place of the one before).
 void NoticeWhatWasCut(const char* cut) {
     char notice[GUI_NOTICE_LENGTH] = "Cut on load: ";
     bool started = false;
     for (const char* reason = cut; *reason;) {
-        const char* end = strstr(reason, ", ");
-        int length = end ? (int)(end - reason) : (int)strlen(reason);
+        const char* next = nullptr;
+        int length = ReasonLength(reason, &next);
         char joined[2 * GUI_NOTICE_LENGTH];
         snprintf(joined, sizeof(joined), "%s%s%.*s", notice, started ? ", " : "", length, reason);
         if (started && !NoticeFits(joined)) {
+            if (numGuiNotices >= GUI_MAX_NOTICES) {
+                return;
+            }
             GUI_Notice(notice, 1);
             snprintf(joined, sizeof(joined), "... %.*s", length, reason);
         }
         Str_Copy(notice, joined, sizeof(notice));
         started = true;
-        reason = end ? end + 2 : reason + length;
+        reason = next;
     }
-    if (started) {
+    if (started && numGuiNotices < GUI_MAX_NOTICES) {
         GUI_Notice(notice, 1);
+    }
+}
+
+// The status of a level cut on load: the head, then as many of the
+// reasons as fit in the band between open and close, "..." standing for
+// the others (the notices and the log hold them all).
+void SayCutInStatus(const char* head, const char* cut, const char* open, const char* close) {
+    int32_t reasons = 0;
+    for (const char* reason = cut; *reason; reasons++) {
+        const char* next = nullptr;
+        ReasonLength(reason, &next);
+        reason = next;
+    }
+    for (int32_t shown = reasons; shown >= 0; shown--) {
+        char status[2 * EDIT_STATUS_LENGTH];
+        snprintf(status, sizeof(status), "%s%s", head, open);
+        const char* reason = cut;
+        for (int32_t k = 0; k < shown; k++) {
+            const char* next = nullptr;
+            int length = ReasonLength(reason, &next);
+            size_t used = strlen(status);
+            snprintf(status + used, sizeof(status) - used, "%s%.*s", k > 0 ? ", " : "", length, reason);
+            reason = next;
+        }
+        size_t used = strlen(status);
+        snprintf(status + used, sizeof(status) - used, "%s%s", shown < reasons ? (shown > 0 ? ", ..." : "...") : "",
+                 close);
+        if (StatusFits(status) || shown == 0) {
+            Str_Copy(editStatus, status, sizeof(editStatus));
+            return;
+        }
     }
 }
 
@@ -307,7 +364,7 @@ bool Edit_MayWriteOver(const char* level, int32_t step) {
     if (AskedTwice(step, notice)) {
         return true;
     }
-    snprintf(editStatus, sizeof(editStatus), "%s (%s)", notice, cut);
+    SayCutInStatus(notice, cut, " (", ")");
     NoticeWhatWasCut(cut);
     return false;
 }
@@ -319,9 +376,9 @@ int32_t Edit_NoticeLift() {
 }
 
 void Edit_SayWhatWasCut() {
-    char cut[EDIT_STATUS_LENGTH];
+    char cut[1024];
     if (Map_CutFrom(mapName, cut, sizeof(cut))) {
-        snprintf(editStatus, sizeof(editStatus), "Level cut on load: %s", cut);
+        SayCutInStatus("Level cut on load: ", cut, "", "");
     }
 }
 

@@ -444,6 +444,20 @@ protected:
         Str_Copy(mapName, "Cut", sizeof(mapName));
     }
 
+    // The right edge of the editor's status band's text, as drawn.
+    static double StatusRight() {
+        DrawRecorder::Clear();
+        Edit_Draw(true);
+        double right = 0.0;
+        for (const DrawCall& call : DrawRecorder::Find("text")) {
+            if (call.args[1] == 582.0) {
+                right = std::max(right, call.args[0] + GL_TextWidth(call.text.c_str(), (int32_t)call.args[7]));
+            }
+        }
+        EXPECT_GT(right, 0.0) << "no status drawn";
+        return right;
+    }
+
     // The right edge of what the notice at the head of the queue draws,
     // once it has opened; its text goes to shown.
     static double DrawnRight(std::string* shown) {
@@ -500,11 +514,38 @@ TEST_F(LevelCutNoticeTest, TheCutNoticeShowsWholeForEveryMixOfCutKinds) {
                     EXPECT_THAT(shown, HasSubstr(reasons[k]));
                 }
             }
+            // The editor's status band says it as well, within the screen
+            // (drawn for a few kinds at a time, and all of them).
+            if (__builtin_popcount(kinds) <= 2 || kinds == all) {
+                EXPECT_LE(StatusRight(), 800.0) << editStatus;
+                Edit_SayWhatWasCut();
+                EXPECT_LE(StatusRight(), 800.0) << editStatus;
+                EXPECT_THAT(editStatus, HasSubstr("Level cut on load: "));
+            }
             if (HasFailure()) {
                 return;
             }
         }
     }
+}
+
+// Notices queued before (a level's own warnings) fill the queue: what to
+// do stays in it, in place of the last one as any notice would be, and
+// no reason of what was cut takes its place.
+TEST_F(LevelCutNoticeTest, WithTheQueueFullWhatToDoStaysInIt) {
+    Map_ForgetCuts();
+    Map_NoteCut(MAP_CUT_TRIGGERS);
+    Map_NoteCut(MAP_CUT_NUL_LINES);
+    numGuiNotices = 0;
+    for (int32_t i = 0; i < GUI_MAX_NOTICES; i++) {
+        GUI_Notice("A warning of the level's load", 2);
+    }
+    editDiscardWarned = EDIT_DISCARD_NONE;
+    ASSERT_FALSE(Edit_MayWriteOver("Cut", EDIT_DISCARD_CUT_LEVEL));
+    ASSERT_EQ(numGuiNotices, GUI_MAX_NOTICES);
+    EXPECT_STREQ(guiNotices[GUI_MAX_NOTICES - 1], "Level cut on load: Ctrl+S again writes it over its file");
+    // The status band names what was cut, as much as it shows.
+    EXPECT_THAT(editStatus, HasSubstr("(1 triggers past"));
 }
 
 }  // namespace
