@@ -366,11 +366,15 @@ int32_t Map_HighestKeptTriggerLink() {
         if (kept.kind != MAP_KEPT_TRIGGER || kept.written >= 0) {
             continue;
         }
-        // TRIGGER x1 y1 x2 y2 link ...
+        // TRIGGER x1 y1 x2 y2 link ...; a comment kept among the triggers
+        // names nothing.
         const char* cursor = Map_KeptText(kept.text);
         char word[kLineRoom];
         int32_t link = -1;
         for (int32_t w = 0; w < 6 && Str_NextWord(&cursor, word, sizeof(word)); w++) {
+            if (w == 0 && strcmp(word, "TRIGGER") != 0) {
+                break;
+            }
             if (w == 5 && !Str_ToInt(word, &link)) {
                 link = -1;
             }

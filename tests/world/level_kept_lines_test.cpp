@@ -418,11 +418,13 @@ TEST_F(LevelKeptLinesTest, AMessageAKeptLineNamesSurvivesTheCleanUp) {
         ASSERT_TRUE(Edit_SaveMap(false));
         EXPECT_EQ(ReadTextFile(LevelPath("Kept")), level.text);
     }
-    // A message no trigger names, after them all, is dropped still.
-    WriteTextFile(LevelPath("Kept"), Added(before, "LAYER", message("Named_by_nothing."), false));
+    // A message no trigger names, after them all, is dropped still; a
+    // comment among the triggers names none, its words what they may.
+    const std::string commented = Added(before, "ENTITY_SET", "// TRIGGER 0 0 10 10 9 named in a comment\n", false);
+    WriteTextFile(LevelPath("Kept"), Added(commented, "LAYER", message("Named_by_nothing."), false));
     EnterEditor("Kept");
     ASSERT_TRUE(Edit_SaveMap(false));
-    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), before);
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), commented);
 }
 
 // The notice that Ctrl+S or F6 gives before it writes a level cut on load
