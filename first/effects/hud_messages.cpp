@@ -197,7 +197,8 @@ void GL_DrawNotification() {
         }
         int32_t w = GL_TextWidth(guiNotices[0], 0);
         // In the editor above its panel; with the menu open over the
-        // editor, whose entries stand where the panel was, clear of them.
+        // editor, where that place covers entries, as low as it covers
+        // none.
         int32_t y = 40 + Edit_NoticeLift();
         if (editActive && guiActive) {
             y = ClearOfEntries(30, w + 20, (int32_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight, y);
