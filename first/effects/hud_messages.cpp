@@ -85,6 +85,35 @@ void DrawBox(const MessageBox& box, BoxPlace at, uint32_t now) {
     drawLayer.image(x + box.width / 2 - fxShakeOffset[0] / 2, y - 20, &guiPictures[GUI_PIC_OVERLAY_QUOTE], a, false);
 }
 
+// The lowest place, from the game's own up, where a box of that size
+// covers no entry of the open menu; the fallback when the entries leave no
+// room below the screen's top.
+int32_t ClearOfEntries(int32_t x, int32_t w, int32_t h, int32_t fallback) {
+    const int64_t kScreenTop = 600;
+    // Summed wide: an entry's place and size are any integers.
+    int64_t y = 40;
+    int32_t count = G_ClampInt(numGuiItems, 0, GUI_MAX_ITEMS);
+    // Each step lifts the box above one more entry: as many steps as there
+    // are entries, and one to find none in the way.
+    for (int32_t step = 0; step <= count; step++) {
+        bool lifted = false;
+        for (int32_t i = 0; i < count; i++) {
+            const GuiItem& item = guiItems[i];
+            int64_t top = (int64_t)item.y + item.h;
+            bool apart = item.w <= 0 || item.h <= 0 || (int64_t)item.x + item.w <= x || item.x >= (int64_t)x + w ||
+                         top <= y || item.y >= y + h;
+            if (!apart) {
+                y = top + 1;
+                lifted = true;
+            }
+        }
+        if (!lifted) {
+            return y + h <= kScreenTop ? (int32_t)y : fallback;
+        }
+    }
+    return fallback;
+}
+
 }  // namespace
 
 bool G_PostMessageBox(MessageBox message, int32_t x, int32_t y, uint8_t slot) {
@@ -167,8 +196,13 @@ void GL_DrawNotification() {
             alpha = (float)(r - s) / 100.0f;
         }
         int32_t w = GL_TextWidth(guiNotices[0], 0);
-        // In the editor above its panel.
+        // In the editor above its panel; with the menu open over the
+        // editor, where that place covers entries, as low as it covers
+        // none.
         int32_t y = 40 + Edit_NoticeLift();
+        if (editActive && guiActive) {
+            y = ClearOfEntries(30, w + 20, (int32_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight, y);
+        }
         GL_DrawPanel(30, y, w + 20, alpha, false);
         drawLayer.text(40, y + 8, kWhite, 1.0f, alpha, 0, guiNotices[0]);
     } else if (e < r) {

@@ -69,7 +69,8 @@ uint8_t Cfg_IsString(const char* name);
 
 // The "CVAR <name> <value>" line of every text file and of each
 // command-line item. A numeric value outside its setting's range is held
-// to it (Cfg_HoldInRange).
+// to it (Cfg_HoldInRange); one that is no number leaves the setting as it
+// was, with the same warning.
 void Cfg_ParseCvar(const char* line, bool fromCommandLine);
 
 // The values a numeric setting takes when it is read, min to max. Outside

@@ -108,21 +108,28 @@ void Cfg_ParseCvar(const char* line, bool fromCommandLine) {
     int32_t integer = 0;
     const char* string = "";
     const CVar* var = FindVar(name);
+    // A value that is no number ("nan", "inf", nothing at all) changes
+    // nothing: the setting keeps what it held, and the user is told.
+    bool taken = true;
     if (var && var->isString) {
         string = value;
-    } else {
-        Str_ToInt(value, &integer);
-        if (var) {
-            integer = Cfg_HoldInRange(var->name, integer, value);
-        }
+    } else if (!Str_ToInt(value, &integer) && var) {
+        Sys_Warning("Setting out of range", var->name, "Cfg_ParseCvar", value);
+        taken = false;
+    } else if (var) {
+        integer = Cfg_HoldInRange(var->name, integer, value);
     }
 
     if (strncmp(name, "_x", 2) == 0 && !fromCommandLine && !sysBooting) {
-        Challenge_SetFromCvar(name, integer);
+        if (taken) {
+            Challenge_SetFromCvar(name, integer);
+        }
         return;
     }
 
-    Cfg_Set(name, integer, string);
+    if (taken) {
+        Cfg_Set(name, integer, string);
+    }
 
     if (fromCommandLine) {
         if (strcmp(name, "map_nextmap") == 0) {

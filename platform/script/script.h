@@ -65,8 +65,8 @@ extern const ScriptKeyword scriptGameKeywords[];
 extern const size_t numScriptGameKeywords;
 
 // Each game's keywords a level file may not hold: lines of its own scripts
-// that change tables for the whole session or the player's progress. A
-// block's end word, null for a single line.
+// and saves that change tables for the whole session, the user's settings
+// or the player's progress. A block's end word, null for a single line.
 struct ScriptRefusedKeyword {
     const char* keyword;
     const char* blockEnd;

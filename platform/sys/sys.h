@@ -192,7 +192,9 @@ extern void (*sysPassHook)();
 // editor or the pause holds the game).
 extern uint32_t sysPassCount;
 extern uint64_t sysPlayMs;
-// Control and X held together, in the key table the program watches for it.
+// Control and X held together, as the window procedure last saw them: the
+// game thread's own copy of the keys is a pass behind, and would show a
+// press already taken as a new one.
 bool Sys_QuitKeysHeld();
 // The game thread's last act: OpenGL and sound shut down when they were
 // started, the context released and the main thread told to end.

@@ -1,6 +1,7 @@
 // The game thread's loop: a frame while the window has the focus, a slow
 // idle pass while it has not, until a quit is requested.
 #include "editor/editor.h"
+#include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -32,6 +33,10 @@ bool QuitAsked() {
 }
 
 }  // namespace
+
+bool Sys_QuitKeysHeld() {
+    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
+}
 
 void (*sysPassHook)() = nullptr;
 uint32_t sysPassCount = 0;

@@ -11,6 +11,7 @@ set(TEST_PLATFORM_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/sys/sys_log_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/sys/sys_quit_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/text/text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_cells_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/util/util_grid_test.cpp

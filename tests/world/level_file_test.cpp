@@ -184,9 +184,9 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
              ASSERT_EQ(numMapTriggers, 1);
              EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
          }},
+        // One line, one word of it.
         {"unknown type", "TRIGGER 0 0 10 10 1 Exit NULL NONE 0\n",
-         {"**WARNING [G_TriggerIndex]: Unknown trigger [value: Exit]",
-          "**WARNING [Map_ParseTrigger]: Unknown trigger [value: Exit]"},
+         {"**WARNING [Map_ParseTrigger]: Unknown trigger [value: Exit]"},
          [] { EXPECT_EQ(numMapTriggers, 0); }},
         {"fodder counts", "TRIGGER 0 0 10 10 1 manhole street 7 10\nTRIGGER 0 0 10 10 1 squad street 20 10\n"
                           "TRIGGER 0 0 10 10 1 squad street -3 10\nTRIGGER 0 0 10 10 1 manhole NONE NONE 10\n",

@@ -66,6 +66,25 @@ TEST_F(LevelTrustTest, AGamesOwnScriptLinesAreRefusedWithTheirBlocks) {
     EXPECT_EQ(cfgUnlockables[0].unlocked, 1);
 }
 
+// An unlockable of a level would be a database entry of the player's for
+// the session, unlocked if the line says so, and kept in the progress file:
+// refused and kept for the writer as the other lines of the game's scripts.
+TEST_F(LevelTrustTest, AnUnlockableLineReachesNoProgress) {
+    numCfgUnlockables = 1;
+    Str_Copy(cfgUnlockables[0].name, "secret", sizeof(cfgUnlockables[0].name));
+    cfgUnlockables[0].unlocked = 1;
+    ReadLevel("UNLOCKABLE planted Planted_entry 1 0\nLINEDEF 0 0 800 0 0 ground\n");
+    EXPECT_EQ(numCfgUnlockables, 1);
+    EXPECT_EQ(Cfg_UnlockableIndex("planted"), -1);
+    EXPECT_EQ(numMapLinedefs, 1);
+    EXPECT_EQ(LogLineCount("**WARNING [Script_Load]: Not allowed in a level [value: UNLOCKABLE] [event: trust.map]"), 1)
+        << ReadLog();
+    // The game's own scripts add it.
+    WriteTextFile("game.txt", "//PLIXO_START\nUNLOCKABLE planted Planted_entry 0 0\nPLIXO_END\n");
+    ASSERT_TRUE(Script_Load("game.txt", SCRIPT_PLAIN));
+    EXPECT_EQ(Cfg_UnlockableIndex("planted"), 1);
+}
+
 TEST_F(LevelTrustTest, NamesFromALevelStayInTheirFolders) {
     Cfg_Set("snd_song", 0, "off");
     Cfg_Set("map_sequence", 0, "intermission");

@@ -572,6 +572,8 @@ void G_SetTriggerTypeSlot(int32_t index, int32_t slot, int32_t minimum, int32_t 
 // it. The form with a table serves any game's type table.
 uint16_t G_TriggerIndex(const char* name);
 uint16_t G_TriggerIndexIn(const TriggerType* table, int32_t count, const char* name);
+// The same without a word, for a reader that tells of the line itself.
+uint16_t G_FindTriggerType(const TriggerType* table, int32_t count, const char* name);
 // The odor particle index 0..8 of a name; 0 with a warning when unknown.
 int32_t G_OdorForString(const char* name);
 // Resets a level trigger's values; its box and type stay.

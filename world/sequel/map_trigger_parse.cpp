@@ -51,7 +51,8 @@ void Map_ParseTrigger(const char* line) {
     }
     Trigger* t = &mapTriggers[n];
     G_ClearTrigger(t);
-    t->type = G_TriggerIndex(typeName);
+    // The level's line is told of once, here.
+    t->type = G_FindTriggerType(triggerTypes, TRIGGER_TYPE_COUNT, typeName);
     if (t->type == TRIGGER_TYPE_NONE) {
         Sys_Warning("Unknown trigger", typeName, "Map_ParseTrigger", "");
         Map_KeepUnusedLine(MAP_KEPT_TRIGGER, n, line);

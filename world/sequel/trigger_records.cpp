@@ -35,14 +35,21 @@ void G_ClearTrigger(Trigger* t) {
     t->nextRipple = 0;
 }
 
-uint16_t G_TriggerIndexIn(const TriggerType* table, int32_t count, const char* name) {
+uint16_t G_FindTriggerType(const TriggerType* table, int32_t count, const char* name) {
     for (int32_t i = 0; i < count; i++) {
         if (strcmp(table[i].name, name) == 0) {
             return (uint16_t)i;
         }
     }
-    Sys_Warning("Unknown trigger", name, "G_TriggerIndex", "");
     return TRIGGER_TYPE_NONE;
+}
+
+uint16_t G_TriggerIndexIn(const TriggerType* table, int32_t count, const char* name) {
+    uint16_t type = G_FindTriggerType(table, count, name);
+    if (type == TRIGGER_TYPE_NONE) {
+        Sys_Warning("Unknown trigger", name, "G_TriggerIndex", "");
+    }
+    return type;
 }
 
 uint16_t G_TriggerIndex(const char* name) {

@@ -12,9 +12,11 @@ const ScriptKeyword scriptGameKeywords[] = {
 };
 const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
+// A save's SAVE line sets the score, the counters, the skill and the next
+// level: in a level it would hand out a game and change the user's skill.
 const ScriptRefusedKeyword scriptLevelRefused[] = {
-    {"ENTITY_START", "ENTITY_END"}, {"GUISTR", nullptr},     {"REZ", nullptr},
-    {"THEME", "THEME_END"},         {"WEAPON", nullptr},
+    {"ENTITY_START", "ENTITY_END"}, {"GUISTR", nullptr},    {"REZ", nullptr},
+    {"SAVE", nullptr},              {"THEME", "THEME_END"}, {"WEAPON", nullptr},
 };
 const size_t numScriptLevelRefused = sizeof(scriptLevelRefused) / sizeof(scriptLevelRefused[0]);
 

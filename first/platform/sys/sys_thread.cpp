@@ -12,8 +12,6 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
-// Virtual key of the letter X.
-const int kKeyX = 'X';
 const int32_t kStartSteps = 6;
 
 // What the start-up got to, so the shut-down only stops what was started.
@@ -58,11 +56,6 @@ bool Sys_InitContext() {
         return false;
     }
     return true;
-}
-
-// The game thread's own copy of the keys.
-bool Sys_QuitKeysHeld() {
-    return inputKeys[KEY_CONTROL] && inputKeys[kKeyX];
 }
 
 void Sys_InitThread() {

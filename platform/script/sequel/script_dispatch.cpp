@@ -27,9 +27,11 @@ const ScriptKeyword scriptGameKeywords[] = {
 };
 const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
+// An UNLOCKABLE line adds a database entry, unlocked if it says so, which
+// the progress file then keeps: a level would reach the player's progress.
 const ScriptRefusedKeyword scriptLevelRefused[] = {
-    {"ENTITY", "END"}, {"GUISTR", nullptr}, {"REZ", nullptr},
-    {"THEME", "END"},  {"UNLOCKED", nullptr}, {"WEAPON", nullptr},
+    {"ENTITY", "END"},       {"GUISTR", nullptr},   {"REZ", nullptr},    {"THEME", "END"},
+    {"UNLOCKABLE", nullptr}, {"UNLOCKED", nullptr}, {"WEAPON", nullptr},
 };
 const size_t numScriptLevelRefused = sizeof(scriptLevelRefused) / sizeof(scriptLevelRefused[0]);
 

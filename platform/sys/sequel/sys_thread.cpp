@@ -50,10 +50,6 @@ bool StartUp() {
 
 }  // namespace
 
-bool Sys_QuitKeysHeld() {
-    return inputKeysRaw[KEY_CONTROL] && inputKeysRaw[(int)'X'];
-}
-
 void Sys_InitThread() {
     Sys_Printf("\t- Starting game thread");
     OS_ShowWindow();

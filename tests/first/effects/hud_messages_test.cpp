@@ -11,6 +11,7 @@
 #include "effects/hud.h"
 #include "frontend/gui.h"
 #include "game/game.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "tests/first/effects/hud_fixture.h"
@@ -195,6 +196,55 @@ TEST_F(FirstHudMessages, InTheEditorANoticeStandsAboveThePanelsBaseColumn) {
     EXPECT_GT(foot(true), columnTop);
     EXPECT_EQ(foot(false), 40.0);
     editActive = 0;
+}
+
+// With the menu open over the editor its entries stand where the panel
+// was, and a notice lifted above the panel covered "Level Editor": it
+// stands clear of every entry, box and words, and on the screen.
+TEST_F(FirstHudMessages, OverTheMenuInTheEditorANoticeCoversNoEntry) {
+    AssembleRunFolder();
+    ASSERT_TRUE(Script_Load("script/gui/menu.txt", SCRIPT_DATA));
+    sysBooting = 0;
+    sysDeveloper = 1;
+    editActive = 1;
+    guiActive = 1;
+    GUI_OpenMenu(GUI_PAGE_MAIN, 0, 0);
+    bool editorEntry = false;
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        editorEntry = editorEntry || guiItems[i].param == GUI_ACTION_DEVELOPER;
+    }
+    ASSERT_TRUE(editorEntry);
+    for (const char* text : {"Unsaved changes: save them (Ctrl+S), or do that again to drop them", "Short"}) {
+        SCOPED_TRACE(text);
+        GUI_Notice(text, 2);
+        sysRealClock += 1;
+        GL_DrawNotification();
+        DrawRecorder::Clear();
+        sysRealClock += 1000;
+        GL_DrawNotification();
+        ASSERT_EQ(Panels().size(), 1u);
+        const Panel box = Panels()[0];
+        int32_t boxTop = box.y + (int32_t)guiPictures[GUI_PIC_OVERLAY_BASE].fileHeight;
+        EXPECT_GE(box.y, 0);
+        EXPECT_LE(boxTop, 600);
+        std::vector<DrawCall> words = DrawRecorder::Find("text");
+        ASSERT_EQ(words.size(), 1u);
+        EXPECT_GT(words[0].args[0], box.x);
+        EXPECT_GT(words[0].args[1], box.y);
+        EXPECT_LT(words[0].args[1], boxTop);
+        for (int32_t i = 0; i < numGuiItems; i++) {
+            const GuiItem& item = guiItems[i];
+            bool apart = item.x + item.w <= box.x || item.x >= box.x + box.width || item.y + item.h <= box.y ||
+                         item.y >= boxTop;
+            EXPECT_TRUE(apart) << item.label << " at " << item.x << "," << item.y << " " << item.w << "x" << item.h
+                               << "; notice at " << box.x << "," << box.y << " " << box.width << "x"
+                               << boxTop - box.y;
+        }
+        numGuiNotices = 0;
+    }
+    guiActive = 0;
+    editActive = 0;
+    sysDeveloper = 0;
 }
 
 }  // namespace

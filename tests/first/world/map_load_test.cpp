@@ -173,6 +173,38 @@ TEST_F(FirstMapLoadTest, NamesOutsideTheLevelFolderAreRefused) {
     EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
 }
 
+// A save's SAVE line in a level, among its lines, starts no game of its
+// own: the score, the lives, the user's skill and the next level stay as
+// the level's load makes them, in a game and in the editor. The line is
+// told of, and written back with the level.
+TEST_F(FirstMapLoadTest, ASaveLineInALevelChangesNoGameAndIsKept) {
+    const char kSave[] = "SAVE Cheat Level_1-A 0 99999 100 9 99 99 99 99";
+    for (bool editor : {false, true}) {
+        SCOPED_TRACE(editor ? "editor" : "game");
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        Cfg_Set("user_skill", 1, "");
+        Cfg_Set("map_nextmap", 0, "Level_2");
+        editActive = editor ? 1 : 0;
+        ASSERT_TRUE(LoadLevel(std::string("CVAR snd_song off\nLINEDEF 0 0 500 0 0\n") + kSave +
+                              "\nENTITY_SET player 100 50 0 0\nLINEDEF 0 0 0 500 0\n"));
+        // The lines after it are read.
+        EXPECT_FLOAT_EQ(players[0].x, 100.0f);
+        EXPECT_EQ(gameScore, 0);
+        EXPECT_EQ(players[0].lives, 3);
+        EXPECT_EQ(Cfg_GetInt("user_skill"), 1);
+        EXPECT_EQ(gameSkill, 1);
+        EXPECT_STREQ(Cfg_GetString("map_nextmap"), "Level_2");
+        EXPECT_EQ(LogLineCount("**WARNING [Script_Load]: Not allowed in a level [value: SAVE] [event: maps/Test.map]"),
+                  1)
+            << ReadLog();
+        ASSERT_TRUE(Map_Write("Resaved"));
+        std::string written = ReadTextFile("maps/Resaved.map");
+        EXPECT_THAT(written, HasSubstr(std::string("\n") + kSave + "\n"));
+        EXPECT_THAT(written, Not(HasSubstr("map_nextmap")));
+    }
+    editActive = 0;
+}
+
 TEST_F(FirstMapLoadTest, AMissingLevelResetsTheLevelsVariables) {
     Cfg_Set("map_title", 0, "Somewhere");
     gameBossSerial = 3;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -52,7 +54,6 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
     };
     const Case cases[] = {
         {"CVAR input_mousesens 128\n", "input_mousesens", 128, ""},
-        {"CVAR input_mousesens abc\n", "input_mousesens", 0, ""},
         {"CVAR input_mousesens 7x\n", "input_mousesens", 7, ""},
         {"CVAR input_mousesens 0x7f\n", "input_mousesens", 127, ""},
         {"CVAR snd_song boss\n", "snd_song", 0, "boss"},
@@ -81,8 +82,8 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
         {"vid_maxfps", "100000", 120}, {"snd_soundvol", "-50", 0},  {"snd_musicvol", "1e30", 255},
         {"vid_frames", "5", 4},      {"vid_upscale", "-3", 0},      {"vid_warp", "3", 2},
         {"input_keyjump", "99999", -1}, {"input_keyleft", "-2", -1}, {"input_keypeek", "256", -1},
-        // A word that is no number reads 0, which is no key.
-        {"input_keyload", "nan", -1},  {"input_keyright", "0", -1},
+        // Code 0 is no key.
+        {"input_keyright", "0", -1},
         // A number beyond the integer's range is read at its end first.
         {"input_mousesens", "-2147483648", 0}, {"input_mousespeed", "99999999999", 255},
         {"user_sfx_master", "100000", 100}, {"vid_vsync", "9", 1},  {"user_fps", "7", 1},
@@ -128,6 +129,54 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
         EXPECT_EQ(Cfg_GetInt(c.name), c.kept) << c.name << " " << c.value;
     }
     EXPECT_EQ((int)ReadLogLines().size(), warnings) << ReadLog();
+}
+
+// A value that is no number ("nan", "inf", "-inf", a word, nothing) read
+// 0, which most settings take: the mouse stopped, the sound went silent.
+// Wherever it is read (the user's file, the command line, a level, the
+// progress file in play) the setting keeps what it held, and the user is
+// told once, as of a value out of range.
+TEST_F(CfgVars, ValuesThatAreNoNumberLeaveTheSettingAsItWasWithOneWarning) {
+    Cfg_Register("_x_cp3", 4, "", 0);
+    sysBooting = 0;
+    const struct {
+        const char* name;
+        int32_t held;
+    } settings[] = {{"input_mousesens", 77}, {"user_sfx_master", 55}, {"vid_vsync", 1}, {"map_interior", 1},
+                    {"input_keyload", 65},   {"_x_cp3", 4}};
+    const char* const values[] = {"nan", "inf", "-inf", "", "abc", "NaN"};
+    enum Source { kFile, kCommandLine, kLevel };
+    for (Source source : {kFile, kCommandLine, kLevel}) {
+        for (const auto& setting : settings) {
+            // A level sets only its own variables.
+            if (source == kLevel && strcmp(setting.name, "map_interior") != 0) {
+                continue;
+            }
+            for (const char* value : values) {
+                SCOPED_TRACE(std::string(setting.name) + " \"" + value + "\" from " +
+                             (source == kFile ? "a file" : source == kCommandLine ? "the command line" : "a level"));
+                Cfg_Set(setting.name, setting.held, "");
+                std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+                std::string line = std::string("CVAR ") + setting.name + " " + value;
+                if (source == kCommandLine) {
+                    Cfg_ParseCvar(line.c_str(), true);
+                } else {
+                    WriteTextFile("some.cfg", "//PLIXO_START\n" + line + "\nPLIXO_END\n");
+                    ASSERT_TRUE(Script_Load("some.cfg", source == kLevel ? SCRIPT_LEVEL : SCRIPT_PLAIN));
+                }
+                EXPECT_EQ(Cfg_GetInt(setting.name), setting.held);
+                int warnings = 0;
+                for (const std::string& logged : ReadLogLines()) {
+                    warnings += logged.find("WARNING") != std::string::npos ? 1 : 0;
+                }
+                EXPECT_EQ(warnings, 1) << ReadLog();
+                EXPECT_EQ(LogLineCount(std::string("**WARNING [Cfg_ParseCvar]: Setting out of range [value: ") +
+                                       setting.name + "]" + (value[0] ? std::string(" [event: ") + value + "]" : "")),
+                          1)
+                    << ReadLog();
+            }
+        }
+    }
 }
 
 // Every integer variable of the game's set, its challenges' included, has

@@ -171,9 +171,6 @@ TEST_F(FirstFrameLoopTest, ControlAndXEndTheLoopOnlyTogetherAndWhileActive) {
         sysActive = 1;
         inputKeysRaw[KEY_CONTROL] = c.control ? 1 : 0;
         inputKeysRaw[(int)'X'] = c.x ? 1 : 0;
-        // The first pass copies the keys into the game thread's table.
-        sysSkipDraw = 1;
-        EXPECT_TRUE(Sys_GameLoopPass());
         sysActive = c.active ? 1 : 0;
         sysSkipDraw = 1;
         bool goesOn = Sys_GameLoopPass();
@@ -210,8 +207,7 @@ TEST_F(FirstFrameLoopTest, AWarningForOneWayOutLetsNoOtherGoAhead) {
         sysSkipDraw = 1;
         return Sys_GameLoopPass();
     };
-    // Held for two passes (the first copies the keys into the game
-    // thread's table), then let go and seen let go.
+    // Held for two passes, then let go and seen let go.
     auto controlAndX = [&] {
         inputKeysRaw[KEY_CONTROL] = inputKeysRaw[(int)'X'] = 1;
         bool goesOn = pass() && pass();
