@@ -357,9 +357,10 @@ struct SongRing {
 
 TEST_F(SysLog, AFloodOfMoreDistinctLinesThanTheLogRemembersIsAFewLinesASecond) {
     // More songs than the log keeps lines in mind, switched every tick, every
-    // few ticks, and so slowly that the lines come no faster than a start's
-    // allowance comes back: once the first burst is spent, a few lines a
-    // second (and each second's summary), whatever the number of songs.
+    // few ticks, and every eight ticks (fifteen lines a second, which take
+    // over a minute to spend the first burst): once it is spent, a few lines
+    // a second (and each second's summary), whatever the number of songs and
+    // however fast they come.
     struct Case {
         int songs;
         int ticksPerSwitch;
