@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "game/entity.h"
+#include "platform/gl/gl.h"
+#include "platform/text/text.h"
 #include "tests/editor/edit_test_support.h"
 #include "tests/editor/edit_view_work.h"
+#include "tests/game/game_test_support.h"
 #include "tests/render/draw_recorder.h"
+#include "tests/world/world_test_support.h"
 #include "world/map.h"
 
 namespace {
@@ -64,6 +69,27 @@ TEST_F(EditViewBoundTest, TexturesAreLaidOutAgainOnlyForAPolygonThatChanged) {
     }
     EXPECT_EQ(frame(), (std::vector<double>{1, 1, 1}));
     EXPECT_EQ(frame(), (std::vector<double>{0, 0, 0}));
+}
+
+// A selected trigger's texture repeats the entity it carries over its box
+// in every frame: the editor's frame gives the drawing its work again, as
+// a game frame does, so that the entities do not fade out after a few.
+TEST_F(EditViewBoundTest, TheSelectedTexturesEntitiesDrawInEveryFrame) {
+    Enter({0, 0, 0, kEntityLine});
+    int32_t slot = SetTestTexture("lamp_tiles", 32, 32);
+    glTextures[slot].loaded = 1;
+    glTextures[slot].hasTexture = 1;
+    glTextureEntities[slot] = {50, 50, AddTestDefinition("tile_lamp", AI_NONE, G_DefaultEntity())};
+    // 300 tiles under the view.
+    int32_t t = AddTestTrigger(TRIGGER_TEXBLOCK, 0, -200, 640, 280, 0, 0);
+    Str_Copy(mapTriggers[t].value, "lamp_tiles", sizeof(mapTriggers[t].value));
+    Edit_TriggerPanel(t);
+    DrawRecorder::Install();
+    for (int32_t frame = 0; frame < 12; frame++) {
+        DrawRecorder::Clear();
+        Edit_Draw(true);
+        EXPECT_EQ(DrawRecorder::Find("G_DrawEntityPart").size(), 300u) << frame;
+    }
 }
 
 }  // namespace
