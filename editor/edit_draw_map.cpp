@@ -3,6 +3,7 @@
 // boxes, texts, previews and buttons, the status band, tooltip and pointer.
 // Each game draws its own trigger boxes, markers and polygons (its
 // edit_draw.cpp).
+#include <cmath>
 #include <cstring>
 
 #include "editor/editor.h"
@@ -23,14 +24,24 @@ void Edit_GreyLine(float x1, float y1, float x2, float y2, float grey, float wid
 namespace {
 
 const float kWhite[3] = {1.0f, 1.0f, 1.0f};
+// How far past its box a trigger's or linedef's outline (2 wide) and an
+// entity marker (10 square, 8 with its outline) reach.
+const float kOutlineMargin = 2.0f;
+const float kMarkerMargin = 6.0f;
 
+// The boxes of the level's triggers that the view shows, in the world's
+// bound; then the hovered and the selected one, whatever the bound.
 void DrawTriggers() {
     int32_t count = G_ClampInt(numMapTriggers, 0, MAP_MAX_TRIGGERS);
-    for (int32_t i = 0; i < count; i++) {
-        if (i != editSelTrigger) {
+    Draw_OpenWorld(1, 1);
+    for (int32_t i = 0; i < count && !Draw_WorldFull(); i++) {
+        const Trigger& t = mapTriggers[i];
+        if (i != editSelTrigger && Edit_InMapView((float)t.xMin, (float)t.yMin, (float)t.xMax, (float)t.yMax,
+                                                  kOutlineMargin)) {
             Edit_DrawTrigger(i, false);
         }
     }
+    Draw_CloseWorld();
     if (editHoverTrigger >= 0 && editHoverTrigger < count && editHoverTrigger != editSelTrigger) {
         Edit_DrawTrigger(editHoverTrigger, true);
     }
@@ -42,16 +53,24 @@ void DrawTriggers() {
     }
 }
 
+// The level's lines the view shows: its frame, which the polygons the
+// bound cuts never hide.
 void DrawLinedefs() {
     bool objects = editMode == EDIT_MODE_OBJECTS;
     int32_t count = G_ClampInt(numMapLinedefs, 0, MAP_MAX_LINEDEFS);
+    Draw_OpenWorld(1, 1);
+    Draw_BeginActors();
     for (int32_t i = 0; i < count; i++) {
         if (objects && i == editSelLinedef) {
             continue;
         }
         const Linedef& l = mapLinedefs[i];
-        Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 0.5f, 2.0f);
+        if (Edit_InMapView(l.x1, l.y1, l.x2, l.y2, kOutlineMargin)) {
+            Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 0.5f, 2.0f);
+        }
     }
+    Draw_EndActors();
+    Draw_CloseWorld();
     if (objects && editHoverLinedef >= 0 && editHoverLinedef < count) {
         const Linedef& l = mapLinedefs[editHoverLinedef];
         Edit_GreyLine(l.x1, l.y1, l.x2, l.y2, 1.0f, 1.0f);
@@ -82,15 +101,27 @@ bool MarkedSelected(int32_t index) {
     return (editEntitySelected && editSelEntity == index) || Edit_InGroupSelection(index);
 }
 
-// The start points, the second first, then the map's entities.
+// A marker the view shows, or a selected one (which shows its extent).
+void DrawMarker(const Entity& e, bool selected) {
+    if (selected || Edit_InMapView(e.x, e.y, e.x, e.y, kMarkerMargin)) {
+        Edit_DrawEntityMarker(e, e.x, e.y, selected);
+    }
+}
+
+// The start points, the second first, then the map's entities: the
+// level's actors, drawn whatever the scenery took of the bound.
 void DrawEntities() {
+    Draw_OpenWorld(1, 1);
+    Draw_BeginActors();
     for (int32_t p = EDIT_START_POINTS - 1; p >= 0; p--) {
-        Edit_DrawEntityMarker(players[p], players[p].x, players[p].y, MarkedSelected(ENTITY_PLAYER1 - p));
+        DrawMarker(players[p], MarkedSelected(ENTITY_PLAYER1 - p));
     }
     int32_t count = G_ClampInt(numEntities, 0, ENTITY_MAX);
     for (int32_t i = 0; i < count; i++) {
-        Edit_DrawEntityMarker(entities[i], entities[i].x, entities[i].y, MarkedSelected(i));
+        DrawMarker(entities[i], MarkedSelected(i));
     }
+    Draw_EndActors();
+    Draw_CloseWorld();
 }
 
 void DrawSelectedLinedef() {
@@ -128,7 +159,9 @@ void DrawMapView() {
     drawLayer.pushTranslate((float)cameraX, (float)cameraY);
     bool objects = editMode == EDIT_MODE_OBJECTS;
     if (!objects) {
+        Draw_OpenWorld(1, 1);
         Edit_DrawMapPolygons();
+        Draw_CloseWorld();
         Edit_GrabMagnifier();
     }
     Edit_DrawGrid();
@@ -168,6 +201,40 @@ void DrawStatusBand() {
 }
 
 }  // namespace
+
+bool Edit_InMapView(float x1, float y1, float x2, float y2, float margin) {
+    // In the screen's units, where the view runs from 0 to 800 and 600.
+    double left = fmin((double)x1, (double)x2) - margin + cameraX;
+    double right = fmax((double)x1, (double)x2) + margin + cameraX;
+    double bottom = fmin((double)y1, (double)y2) - margin + cameraY;
+    double top = fmax((double)y1, (double)y2) + margin + cameraY;
+    return left < 800.0 && right > 0.0 && bottom < 600.0 && top > 0.0;
+}
+
+bool Edit_PolygonInMapView(const MapPolygon& polygon) {
+    int32_t count = Map_PolygonPoints(polygon);
+    if (count == 0) {
+        return false;
+    }
+    float left = polygon.points[0][0], right = left;
+    float bottom = polygon.points[0][1], top = bottom;
+    for (int32_t k = 1; k < count; k++) {
+        left = fminf(left, polygon.points[k][0]);
+        right = fmaxf(right, polygon.points[k][0]);
+        bottom = fminf(bottom, polygon.points[k][1]);
+        top = fmaxf(top, polygon.points[k][1]);
+    }
+    return Edit_InMapView(left, bottom, right, top, 0.0f);
+}
+
+void Edit_DrawMapPolygons() {
+    int32_t count = G_ClampInt(numMapPolygons, 0, MAP_MAX_POLYGONS);
+    for (int32_t i = 0; i < count && !Draw_WorldFull(); i++) {
+        if (Edit_PolygonInMapView(mapPolygons[i])) {
+            Edit_DrawMapPolygon(i);
+        }
+    }
+}
 
 void Edit_DrawGrid() {
     int32_t gx = -(cameraX / EDIT_GRID) * EDIT_GRID;
@@ -295,6 +362,8 @@ void Edit_DrawTrigger(int32_t trigger, bool highlight) {
 }
 
 void Edit_Draw(bool noOverlay) {
+    // The level the map view shows draws within the world's bound.
+    Draw_StartWorldFrame();
     drawLayer.setOrtho(0);
     if (Edit_MapMode()) {
         DrawMapView();

@@ -465,11 +465,11 @@ void Edit_TriggerColour(const Trigger& t, float* colour);
 // and what it adds over its box.
 void Edit_DrawTriggerTexture(const Trigger& t);
 void Edit_DrawSelectedTriggerMarks(const Trigger& t, bool highlight);
-// Each game's own drawing in the shared editor screen: the polygons of polygon
-// mode, what the grid adds (the sequel's parallax guide), the hovered
-// texture list entry's preview, and the brightness of the selected
+// Each game's own drawing in the shared editor screen: one polygon of
+// polygon mode, what the grid adds (the sequel's parallax guide), the
+// hovered texture list entry's preview, and the brightness of the selected
 // trigger's two corners and size (moved 0.9, resting 0.3).
-void Edit_DrawMapPolygons();
+void Edit_DrawMapPolygon(int32_t polygon);
 void Edit_DrawGameGrid(int32_t gridX);
 void Edit_DrawHoveredTexture();
 void Edit_TriggerTextLevels(bool drawn, bool moving, int32_t corner, float* levels);
@@ -531,6 +531,14 @@ int32_t Edit_PolygonVertexAt(const MapPolygon& polygon);
 void Edit_Draw(bool noOverlay);
 // The grid, the parallax guide and the cursor cross of the map view.
 void Edit_DrawGrid();
+// Whether the map view shows any of the box of the level between the two
+// points, grown by margin on each side; and any of a polygon's box. What
+// it does not show the editor draws not at all.
+bool Edit_InMapView(float x1, float y1, float x2, float y2, float margin);
+bool Edit_PolygonInMapView(const MapPolygon& polygon);
+// The polygons of polygon mode the view shows, in table order, until the
+// world's bound is reached.
+void Edit_DrawMapPolygons();
 // One trigger box, coloured by type and link; highlighted full bright and
 // thinner.
 void Edit_DrawTrigger(int32_t trigger, bool highlight);

@@ -154,18 +154,29 @@ void Draw_UseOpenGL();
 // One bound a frame for everything the world draws (layers, polygons,
 // trigger objects, entities, liquids, effects, overlays, the screen copies
 // of the warps), whatever kind of object asks: each draw counts once and
-// with the area of the view it covers. Once either count reaches its bound
-// the rest of the world's drawing is left out of the frame. The HUD, menus,
-// notices, a sequence's own pictures and the editor draw outside the world
-// and are never left out. A demo level stays far below the bound.
+// with the area of the view it covers. The HUD, menus, notices, a
+// sequence's own pictures and the editor's panels draw outside the world
+// and are never left out; the level the editor's map view shows draws
+// inside it. A demo level stays far below the bound.
+//
+// What the bound leaves out is the scenery: the background, the level's
+// objects and polygons, liquids, particles and the other effects. The
+// actors (the players, the entities and the shots, which their own tables
+// bound; in the editor the level's lines and the markers of its entities)
+// are always drawn: the scenery may fill the bound only up to a reserve kept for
+// them, and once either count reaches that, the rest of the scenery is
+// left out of the frame, in front of the actors or behind them alike.
 #define DRAW_SCREEN_AREA (800 * 600)
 #define DRAW_WORLD_AREA_BOUND ((int64_t)20 * DRAW_SCREEN_AREA)
 #define DRAW_WORLD_CALL_BOUND 8000
+#define DRAW_ACTOR_AREA_RESERVE ((int64_t)5 * DRAW_SCREEN_AREA)
+#define DRAW_ACTOR_CALL_RESERVE 2000
 
 struct DrawWorldCounts {
     int64_t area;   // the view area the draws let through cover
     int32_t calls;  // the draws let through
     int32_t left;   // the draws left out
+    int32_t actors; // the actors' draws among the calls
 };
 // The counts of the frame being drawn, or of the last one.
 extern DrawWorldCounts drawWorld;
@@ -178,12 +189,18 @@ void Draw_ResetGate();
 void Draw_StartWorldFrame();
 // The world of a frame's view part of parts starts to draw: the counts may
 // reach part / parts of the bound by its end (what the first of two split
-// views leaves, the second may use).
+// views leaves, the second may use). Opened again within a frame, the
+// world goes on counting from where it was.
 void Draw_OpenWorld(int32_t part, int32_t parts);
 // The world's drawing ends: what follows is not counted.
 void Draw_CloseWorld();
-// Whether the world's drawing is past its bound: a drawer's loop of many
-// draws stops before doing the work whose draws would be left out.
+// The actors' draws begin and end; the pairs may nest. Between them every
+// draw of the world goes through, counted.
+void Draw_BeginActors();
+void Draw_EndActors();
+// Whether the world's scenery is past its bound: a drawer's loop of many
+// draws stops before doing the work whose draws would be left out. Never
+// while the actors draw.
 bool Draw_WorldFull();
 
 PLIXO_GAME_END

@@ -1,9 +1,10 @@
 // The gate every drawing call passes on its way to the draw target: while
 // the world of a frame is drawn it counts each primitive and the screen
 // area it covers, and once the frame's bound is reached it leaves the rest
-// of the world's drawing out. A level of any number or size of objects
-// then costs a frame at most what the bound allows; the demo levels stay
-// well below it and draw exactly as without it.
+// of the world's scenery out, while the actors (players, entities, shots)
+// always draw. A level of any number or size of objects then costs a
+// frame at most what the bound allows; the demo levels stay well below it
+// and draw exactly as without it.
 #include <cmath>
 #include <cstring>
 
@@ -30,8 +31,11 @@ int32_t pushes = 0;
 double viewHeight = 600.0;
 
 bool worldOpen = false;
+// What the scenery may reach: the bound less the actors' reserve.
 int64_t areaLimit = 0;
 int32_t callLimit = 0;
+// Above 0 while the actors draw.
+int32_t actorDepth = 0;
 
 const Affine& Current() {
     return transforms[pushes < kMaxPushes ? pushes : kMaxPushes - 1];
@@ -149,9 +153,24 @@ bool Let(double area) {
     return true;
 }
 
+// An actor's draw always goes through; it counts as any draw does.
+bool LetActor(double area) {
+    drawWorld.calls++;
+    drawWorld.actors++;
+    drawWorld.area += (int64_t)area;
+    return true;
+}
+
+// Whether a draw of the world, not left out yet, goes through: always for
+// an actor's; a draw of the scenery as Let says.
+bool Gate(double area) {
+    return actorDepth > 0 ? LetActor(area) : Let(area);
+}
+
 // The gate's primitives: state calls always pass; a draw passes when the
-// world is not being drawn, or when the bound lets it.
-#define DRAW_GATE(area) (!worldOpen || (Full() ? LeaveOut() : Let(area)))
+// world is not being drawn, or when the gate lets it. A draw left out past
+// the bound is not measured.
+#define DRAW_GATE(area) (!worldOpen || (actorDepth == 0 && Full() ? LeaveOut() : Gate(area)))
 
 void SetOrtho(int32_t view) {
     pushes = 0;
@@ -305,7 +324,7 @@ void Text(int32_t x, int32_t y, const float* colour, float brightness, float alp
 
 void Strip(const ImageRecord* image, const DrawVertex* vertices, int32_t count) {
     if (worldOpen) {
-        if (Full()) {
+        if (actorDepth == 0 && Full()) {
             LeaveOut();
             return;
         }
@@ -316,7 +335,7 @@ void Strip(const ImageRecord* image, const DrawVertex* vertices, int32_t count) 
             y0 = Min(y0, Finite(vertices[k].y));
             y1 = Max(y1, Finite(vertices[k].y));
         }
-        if (!Let(count > 0 ? BoxArea(x0, y0, x1, y1) : 0.0)) {
+        if (!Gate(count > 0 ? BoxArea(x0, y0, x1, y1) : 0.0)) {
             return;
         }
     }
@@ -430,20 +449,22 @@ void Draw_ResetGate() {
     pushes = 0;
     viewHeight = 600.0;
     worldOpen = false;
+    actorDepth = 0;
     drawWorld = {};
 }
 
 void Draw_StartWorldFrame() {
     drawWorld = {};
     worldOpen = false;
+    actorDepth = 0;
     G_RefillDrawPools();
 }
 
 void Draw_OpenWorld(int32_t part, int32_t parts) {
     parts = parts > 0 ? parts : 1;
     part = G_ClampInt(part, 1, parts);
-    areaLimit = DRAW_WORLD_AREA_BOUND * part / parts;
-    callLimit = DRAW_WORLD_CALL_BOUND * part / parts;
+    areaLimit = (DRAW_WORLD_AREA_BOUND - DRAW_ACTOR_AREA_RESERVE) * part / parts;
+    callLimit = (DRAW_WORLD_CALL_BOUND - DRAW_ACTOR_CALL_RESERVE) * part / parts;
     worldOpen = true;
 }
 
@@ -451,8 +472,16 @@ void Draw_CloseWorld() {
     worldOpen = false;
 }
 
+void Draw_BeginActors() {
+    actorDepth++;
+}
+
+void Draw_EndActors() {
+    actorDepth = actorDepth > 0 ? actorDepth - 1 : 0;
+}
+
 bool Draw_WorldFull() {
-    return worldOpen && Full();
+    return worldOpen && actorDepth == 0 && Full();
 }
 
 PLIXO_GAME_END

@@ -367,12 +367,18 @@ int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_
 // ---------------------------------------------------------------------------
 
 // mapLeft and mapRight from the linedefs' ends (0 and 0 without linedefs),
-// mapBottom the lowest end truncated.
+// mapBottom the lowest end truncated. A level (polygons included) wider
+// than its visibility blocks reach is held to the window of that width
+// that holds the player's start and the most of its lines' ends and
+// polygons' points: the edges, and the walls the build puts there, stay
+// within it. The records themselves stay as read.
 void Map_MeasureExtent();
-// Widens mapLeft and mapRight to the polygons' points, then warns of a
-// level wider than its visibility blocks reach: the columns start at its
-// left end, so a stray point far out moves every column and what lies past
-// the last is drawn and touched only as seen from it.
+// Widens mapLeft and mapRight to the polygons' points. A level wider than
+// its visibility blocks reach is warned about (once, with its whole span)
+// and held to the window the extent was measured with: the columns start
+// at its left end, so a stray object far out, or one reaching far, leaves
+// the rest of the level in the columns instead of moving every column off
+// it.
 void Map_WidenExtentToPolygons();
 // Loads the picture "layers/<name>" of every layer and sets its top and
 // bottom; a full-height layer (mode 1) outside a sequence covers the

@@ -3,8 +3,12 @@
 // linedef end arrows, tagged polygons hidden while the right button is
 // held, the parallax guide, the texture list's preview and the selected
 // trigger's texts.
+#include <cstddef>
+#include <cstdint>
+
 #include "editor/editor.h"
 #include "frontend/gui.h"
+#include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/util/util.h"
 #include "render/draw.h"
@@ -18,21 +22,53 @@ const int32_t kArrowOffset = 8;
 const float kDragged = 0.9f;
 const float kResting = 0.3f;
 
+// Of each polygon slot, the key of what its texture coordinates were last
+// worked out from, and of the coordinates themselves: a polygon whose key
+// is the same keeps them.
+uint64_t coordinatesFrom[MAP_MAX_POLYGONS];
+
+void Mix(uint64_t* key, const void* bytes, size_t size) {
+    const unsigned char* b = static_cast<const unsigned char*>(bytes);
+    for (size_t k = 0; k < size; k++) {
+        *key = (*key ^ b[k]) * 1099511628211ull;
+    }
+}
+
+// The points, anchor, turn and texture (with its picture's size) that the
+// coordinates follow from, and the coordinates as they are: a load, an
+// edit or anything else that changes one changes the key.
+uint64_t CoordinatesKey(const MapPolygon& p) {
+    uint64_t key = 14695981039346656037ull;
+    int32_t count = Map_PolygonPoints(p);
+    const ImageRecord& image = glTextures[GL_TextureIndex(p.texture)];
+    const int32_t fields[] = {p.numPoints, p.anchor, p.texture, p.rotate, p.missingTexture[0],
+                              (int32_t)image.width, (int32_t)image.height, (int32_t)image.hasTexture};
+    Mix(&key, fields, sizeof(fields));
+    Mix(&key, p.points, sizeof(p.points[0]) * (size_t)count);
+    Mix(&key, p.texCoords, sizeof(p.texCoords[0]) * (size_t)count);
+    return key;
+}
+
 }  // namespace
 
-void Edit_DrawMapPolygons() {
-    bool hideTagged = inputMouse[1] != 0;
-    bool outlines = inputMouse[2] != 0;
-    int32_t count = G_ClampInt(numMapPolygons, 0, MAP_MAX_POLYGONS);
-    for (int32_t i = 0; i < count; i++) {
-        MapPolygon& p = mapPolygons[i];
-        if (hideTagged && p.tagged) {
-            continue;
-        }
-        drawLayer.polygon(&p, true);
-        if (outlines) {
-            Edit_DrawPolygonOutline(p, 1);
-        }
+void Edit_DrawMapPolygon(int32_t polygon) {
+    if (polygon < 0 || polygon >= MAP_MAX_POLYGONS) {
+        return;
+    }
+    MapPolygon& p = mapPolygons[polygon];
+    if (inputMouse[1] != 0 && p.tagged) {
+        return;
+    }
+    // The texture coordinates follow the polygon's points while it is
+    // edited: worked out again only when it changed since they last were.
+    uint64_t key = CoordinatesKey(p);
+    bool changed = key != coordinatesFrom[polygon];
+    drawLayer.polygon(&p, changed);
+    if (changed) {
+        coordinatesFrom[polygon] = CoordinatesKey(p);
+    }
+    if (inputMouse[2] != 0) {
+        Edit_DrawPolygonOutline(p, 1);
     }
 }
 

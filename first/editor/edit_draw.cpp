@@ -25,9 +25,9 @@ const SpriteRecord* PointerSprite() {
 
 }  // namespace
 
-void Edit_DrawMapPolygons() {
-    for (int32_t i = 0; i < numMapPolygons && i < MAP_MAX_POLYGONS; i++) {
-        GL_DrawPolygonDirect(&mapPolygons[i]);
+void Edit_DrawMapPolygon(int32_t polygon) {
+    if (polygon >= 0 && polygon < MAP_MAX_POLYGONS) {
+        drawLayer.polygonDirect(&mapPolygons[polygon]);
     }
 }
 

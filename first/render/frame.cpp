@@ -188,10 +188,16 @@ void G_DrawFrame(bool hudFlag) {
     }
     DrawObjectList(mapVisCurrent.frontObjects, mapVisCurrent.numFrontObjects, 1);
     FX_DrawParticles(0);
+    // The actors (entities, the player, the shots' beams): whatever the
+    // scenery took of the bound, they draw.
+    Draw_BeginActors();
     DrawEntities();
+    Draw_EndActors();
     FX_DrawParticles(2);
     DrawLiquids();
+    Draw_BeginActors();
     FX_DrawBeams();
+    Draw_EndActors();
     FX_DrawParticles(1);
     FX_DrawExplosions();
     FX_DrawLights();

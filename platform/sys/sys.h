@@ -25,7 +25,11 @@ extern uint8_t sysLogStarted;
 // and before any other line. Whatever the lines, the log says a few a
 // second once past a burst (a start's and level loads' lines fit in it):
 // lines past that are left out, and "[N lines left out]" is written once a
-// second, before a new line after a quiet second, and by Sys_FlushLog.
+// second, before a new line after a quiet second, and by Sys_FlushLog. A
+// kind of line (the format; a report's reporter and message) that keeps
+// coming past the burst shares a few lines a second with the other such
+// kinds, and leaves the burst to the rest; a warning or error of a kind not
+// seen in the last seconds is written even when the rest is left out.
 void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes the counts and the lines left out that are still to be written:
 // the session's end.

@@ -2,6 +2,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 #include <mutex>
 
 #include "frontend/gui.h"
@@ -75,7 +76,7 @@ void KeepStartError(const char* message, bool fatal) {
     }
 }
 
-// What a level keeps making the log say is bounded two ways. A line that
+// What a level keeps making the log say is bounded three ways. A line that
 // comes again within a second of its last coming, after the first few, is
 // counted instead of written (a ring of triggers may switch the song every
 // tick for as long as the level runs); the count is written once a second,
@@ -87,8 +88,8 @@ const uint32_t kRepeatWindowMs = 1000;
 // that comes back more slowly than the repeat rule's second (a slow ring of
 // many songs) is still known to the overall bound below.
 const uint32_t kRememberMs = 10000;
-// More than the lines a ring of many songs makes, so that they are known
-// as repeats.
+// More than the lines a ring of a few dozen songs makes, so that they are
+// known as repeats; the kinds below hold a ring of any size.
 const int kRecentLines = 256;
 const int kRecentTextLength = 256;
 
@@ -108,8 +109,20 @@ struct LogBudget {
     int64_t credit;     // thousandths of a line
     uint32_t stamp;     // when the credit was last topped up
 };
-LogBudget newLines = {1024, 16, 0, 0};
+LogBudget newLines = {1024, 4, 0, 0};
 LogBudget knownLines = {96, 4, 0, 0};
+// The third way is by kind: a printed line's format, or a report's reporter
+// and message without its value part, so that "Unknown trigger" for 900
+// different types, or a ring of as many songs as a level names, is one
+// kind whatever its values. A kind whose line found the credit above spent
+// floods the log: until it has been quiet for a while, its lines share a
+// few a second among all such kinds and leave the credit above to the
+// loads and the other lines.
+LogBudget floodLines = {8, 2, 0, 0};
+// A warning or an error of a kind not seen in the last seconds is of
+// another kind than the flood, and is what the log is read for: it is
+// written on credit of its own when the rest is spent.
+LogBudget freshReports = {32, 1, 0, 0};
 const int64_t kLineCost = 1000;
 const uint32_t kLeftOutWindowMs = 1000;
 
@@ -117,8 +130,22 @@ int64_t linesLeftOut = 0;
 uint32_t leftOutSince = 0;
 uint32_t lastLeftOutWritten = 0;
 
+// Kinds are as many as the program's formats and reports, and few of them
+// come in any few seconds; a full table forgets the one seen longest ago.
+const int kLogKinds = 128;
+
+struct LogKind {
+    uint32_t hash;
+    uint32_t lastSeen;
+    bool flooding;  // found no credit since it last went quiet
+};
+
+LogKind logKinds[kLogKinds];
+int numLogKinds = 0;
+
 struct RecentLine {
     uint32_t hash;
+    uint32_t kind;         // the hash of its kind
     uint32_t lastSeen;     // when it last came
     uint32_t countStart;   // when its count began
     int32_t written;       // times written since it began coming
@@ -156,6 +183,43 @@ bool Spend(LogBudget& budget, uint32_t now) {
     return true;
 }
 
+LogKind* FindKind(uint32_t hash) {
+    for (int i = 0; i < numLogKinds; i++) {
+        if (logKinds[i].hash == hash) {
+            return &logKinds[i];
+        }
+    }
+    return nullptr;
+}
+
+// The kind's record, seen now; fresh tells whether it had not been seen
+// in the last seconds. A kind back after that long starts over.
+LogKind* TakeKind(uint32_t hash, uint32_t now, bool* fresh) {
+    LogKind* kind = FindKind(hash);
+    if (kind == nullptr) {
+        if (numLogKinds < kLogKinds) {
+            kind = &logKinds[numLogKinds++];
+        } else {
+            kind = &logKinds[0];
+            for (LogKind& other : logKinds) {
+                if (now - other.lastSeen > now - kind->lastSeen) {
+                    kind = &other;
+                }
+            }
+        }
+        kind->hash = hash;
+        kind->flooding = false;
+        *fresh = true;
+    } else {
+        *fresh = now - kind->lastSeen >= kRememberMs;
+        if (*fresh) {
+            kind->flooding = false;
+        }
+    }
+    kind->lastSeen = now;
+    return kind;
+}
+
 void WriteLeftOut(uint32_t now) {
     if (linesLeftOut > 0) {
         char line[48];
@@ -166,10 +230,28 @@ void WriteLeftOut(uint32_t now) {
     linesLeftOut = 0;
 }
 
-// Writes a line the budget has credit for; lines is how many lines of the
-// game it stands for, which are left out without it.
-void WriteBounded(const char* text, bool known, int32_t lines, uint32_t now) {
-    if (!Spend(known ? knownLines : newLines, now)) {
+// Whether there is credit for a line of the kind (none when its kind is no
+// longer known): a kind that floods has its share, any other the known or
+// new lines' credit, and a fresh report its own after those.
+bool Afford(LogKind* kind, bool known, bool freshReport, uint32_t now) {
+    if (kind == nullptr || !kind->flooding) {
+        if (Spend(known ? knownLines : newLines, now)) {
+            return true;
+        }
+        if (kind != nullptr) {
+            kind->flooding = true;
+        }
+    }
+    if (kind != nullptr && Spend(floodLines, now)) {
+        return true;
+    }
+    return freshReport && Spend(freshReports, now);
+}
+
+// Writes a line there is credit for; lines is how many lines of the game it
+// stands for, which are left out without it.
+void WriteBounded(const char* text, LogKind* kind, bool known, bool freshReport, int32_t lines, uint32_t now) {
+    if (!Afford(kind, known, freshReport, now)) {
         if (linesLeftOut == 0) {
             leftOutSince = now;
         }
@@ -186,7 +268,7 @@ void WriteCount(RecentLine& recent, uint32_t now) {
     if (recent.counted > 0) {
         char line[kRecentTextLength + 48];
         snprintf(line, sizeof(line), "%s [%d more like it]", recent.text, (int)recent.counted);
-        WriteBounded(line, true, recent.counted, now);
+        WriteBounded(line, FindKind(recent.kind), true, false, recent.counted, now);
     }
     recent.counted = 0;
     recent.countStart = now;
@@ -227,7 +309,7 @@ void WriteDueCounts(uint32_t now, bool all) {
 enum Repeat { REPEAT_COUNTED, REPEAT_WRITTEN, REPEAT_NEW };
 
 // Whether the line is counted, written as a repeat or written as new.
-Repeat TakeRepeat(const char* text, uint32_t now) {
+Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now) {
     WriteDueCounts(now, false);
     uint32_t hash = HashWords(2166136261u, text);
     for (int i = 0; i < numRecentLines; i++) {
@@ -265,6 +347,7 @@ Repeat TakeRepeat(const char* text, uint32_t now) {
     }
     RecentLine& added = recentLines[numRecentLines++];
     added.hash = hash;
+    added.kind = kind;
     added.lastSeen = added.countStart = now;
     added.written = 1;
     added.counted = 0;
@@ -273,7 +356,8 @@ Repeat TakeRepeat(const char* text, uint32_t now) {
     return REPEAT_NEW;
 }
 
-void AppendLogLine(const char* text) {
+// Appends a line of the kind (kindHash); a report is a warning or an error.
+void AppendLogLine(const char* text, uint32_t kindHash, bool report) {
     std::lock_guard<std::mutex> guard(logLock);
     uint32_t now = OS_Milliseconds();
     if (!sysLogStarted) {
@@ -283,18 +367,27 @@ void AppendLogLine(const char* text) {
         OS_DeleteFile(kLogPath);
         numRecentLines = 0;
         recentLinesDue = now;
-        StartBudget(newLines, now);
-        StartBudget(knownLines, now);
+        numLogKinds = 0;
+        for (LogBudget* budget : {&newLines, &knownLines, &floodLines, &freshReports}) {
+            StartBudget(*budget, now);
+        }
         linesLeftOut = 0;
         lastLeftOutWritten = now - kLeftOutWindowMs;
     }
     if (linesLeftOut > 0 && now - leftOutSince >= kLeftOutWindowMs) {
         WriteLeftOut(now);
     }
-    Repeat repeat = TakeRepeat(text, now);
+    bool fresh = false;
+    LogKind* kind = TakeKind(kindHash, now, &fresh);
+    Repeat repeat = TakeRepeat(text, kindHash, now);
     if (repeat != REPEAT_COUNTED) {
-        WriteBounded(text, repeat == REPEAT_WRITTEN, 1, now);
+        WriteBounded(text, kind, repeat == REPEAT_WRITTEN, report && fresh, 1, now);
     }
+}
+
+// A report's kind: its reporter and message, without the value.
+uint32_t ReportKind(const char* mark, const char* reporter, const char* message) {
+    return HashWords(HashWords(HashWords(2166136261u, mark), reporter), message);
 }
 
 }  // namespace
@@ -314,11 +407,15 @@ void Sys_Printf(const char* format, ...) {
     va_start(args, format);
     vsnprintf(text, sizeof(text), format, args);
     va_end(args);
-    AppendLogLine(text);
+    // A printed line's kind is its format; one written with the warning's
+    // mark is a report.
+    AppendLogLine(text, HashWords(2166136261u, format), strncmp(format, "**WARNING", 9) == 0);
 }
 
 void Sys_Error(const char* message, const char* reporter, bool fatal) {
-    Sys_Printf("--------------\n** ERROR [%s]: %s\n--------------", reporter, message);
+    char line[kReportLength];
+    snprintf(line, sizeof(line), "--------------\n** ERROR [%s]: %s\n--------------", reporter, message);
+    AppendLogLine(line, ReportKind("ERROR", reporter, message), true);
     KeepStartError(message, fatal);
     if (!fatal) {
         char notice[kNoticeLength];
@@ -359,7 +456,7 @@ void Sys_Warning(const char* message, const char* value, const char* reporter, c
     // or value is not a format directive.
     char line[kReportLength];
     snprintf(line, sizeof(line), "**WARNING [%s]: %s%s%s", reporter, message, valuePart, eventPart);
-    Sys_Printf("%s", line);
+    AppendLogLine(line, ReportKind("WARNING", reporter, message), true);
 
     char notice[kNoticeLength];
     snprintf(notice, sizeof(notice), "WARNING: %s%s", message, valuePart);

@@ -231,6 +231,8 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     DrawTriggerObjects(vis.frontObjects, vis.numFrontObjects, 1, false);
     DrawParticles(0);
 
+    // The actors: whatever the scenery took of the bound, they draw.
+    Draw_BeginActors();
     int32_t behind = G_ClampInt(numEntityBehind, 0, ENTITY_MAX);
     for (int32_t k = 0; k < behind; k++) {
         int32_t index = entityBehindList[k];
@@ -249,10 +251,14 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
         }
     }
     G_DrawPlayers(0);
+    Draw_EndActors();
     DrawParticles(2);
 
     DrawLiquids();
+    // The shots' beams and tracers are actors too.
+    Draw_BeginActors();
     DrawEffects("FX_DrawBeams", FX_DrawBeams);
+    Draw_EndActors();
     DrawParticles(1);
     DrawEffects("FX_DrawExplosions", FX_DrawExplosions);
     DrawEffects("FX_DrawLights", FX_DrawLights);

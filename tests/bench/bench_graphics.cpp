@@ -89,6 +89,12 @@ double Bench_ProcessCpuMs() {
     return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
 }
 
+double Bench_WallMs() {
+    timespec now = {};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return (double)now.tv_sec * 1000.0 + (double)now.tv_nsec / 1e6;
+}
+
 void Bench_CountProcessCpu(benchmark::State& state, double startMs) {
     state.counters["cpu_ms"] = benchmark::Counter((Bench_ProcessCpuMs() - startMs) / (double)state.iterations());
 }
@@ -102,4 +108,29 @@ void Bench_BareFrames(benchmark::State& state) {
         OS_GL_SwapBuffers();
     }
     Bench_CountProcessCpu(state, start);
+}
+
+void Bench_TimeFrames(benchmark::State& state, void (*frame)()) {
+    double start = Bench_ProcessCpuMs();
+    double slowest = 0.0;
+    for (auto _ : state) {
+        double begun = Bench_WallMs();
+        frame();
+        glFinish();
+        OS_GL_SwapBuffers();
+        double took = Bench_WallMs() - begun;
+        slowest = took > slowest ? took : slowest;
+    }
+    Bench_CountProcessCpu(state, start);
+    state.counters["slowest_ms"] = slowest;
+}
+
+void Bench_DefaultPresentation() {
+    Cfg_Set("vid_frames", 1, "");
+    Cfg_Set("vid_upscale", 1, "");
+    CPLIXO_Close();
+    CPLIXO_Open();
+    sysBooting = 0;
+    sysReady = 1;
+    sysStartRequest = 0;
 }

@@ -16,8 +16,10 @@ bool Bench_EnterRunFolder();
 bool Bench_UseWindowSize(int width, int height);
 bool Bench_StartGraphicsAt(const char* title, int width, int height);
 // Processor time of the whole process in milliseconds, the renderer's
-// threads included.
+// threads included; and the wall clock in milliseconds, to find the
+// slowest frame of a run.
 double Bench_ProcessCpuMs();
+double Bench_WallMs();
 // A software renderer spreads a frame over its threads, so on a shared
 // machine the wall time depends on the others' load; cpu_ms, the processor
 // time of all threads per frame, does much less.
@@ -25,3 +27,10 @@ void Bench_CountProcessCpu(benchmark::State& state, double startMs);
 // Frames of a bare clear and swap of the window, with no game at all: what
 // presenting costs by itself.
 void Bench_BareFrames(benchmark::State& state);
+// The benchmark's frames, each made by frame and then finished and
+// swapped; the counters cpu_ms and slowest_ms (the slowest frame's wall
+// time).
+void Bench_TimeFrames(benchmark::State& state, void (*frame)());
+// The presentation a player gets by default (side frames and upscaling),
+// opened afresh, and the program started and long past its splash.
+void Bench_DefaultPresentation();

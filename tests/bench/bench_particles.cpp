@@ -1,9 +1,12 @@
 #include "tests/bench/bench_particles.h"
 
+#include <cstdio>
+
 #include "effects/effects.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "world/theme.h"
@@ -41,6 +44,7 @@ void Bench_StartParticles() {
 }
 
 void Bench_FillParticleLayers(const int32_t* kinds, int32_t numKinds) {
+    G_RefillTickPools();
     for (int32_t layer = 0; layer < FX_PARTICLE_LAYERS; layer++) {
         for (int32_t i = numFxParticles[layer]; i < FX_MAX_PARTICLES; i++) {
             Particle p = FX_EmptyParticle();
@@ -74,13 +78,23 @@ void Bench_EndParticles() {
 
 void Bench_ParticleFrames(benchmark::State& state, const int32_t* kinds, int32_t numKinds) {
     Bench_StartParticles();
-    int64_t drawn = 0;
+    BenchFrameCount count;
     for (auto _ : state) {
         state.PauseTiming();
         Bench_FillParticleLayers(kinds, numKinds);
         state.ResumeTiming();
-        drawn += Bench_DrawParticleFrame();
+        count.Frame(Bench_DrawParticleFrame());
     }
     Bench_EndParticles();
-    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+    Bench_ReportCount(state, "particles", count);
+}
+
+void Bench_ReportCount(benchmark::State& state, const char* counter, const BenchFrameCount& count) {
+    state.counters[counter] = benchmark::Counter((double)count.total, benchmark::Counter::kAvgIterations);
+    if (count.emptyFrames > 0 && !state.error_occurred()) {
+        char error[128];
+        snprintf(error, sizeof(error), "%lld of %lld frames drew no %s", (long long)count.emptyFrames,
+                 (long long)state.iterations(), counter);
+        state.SkipWithError(error);
+    }
 }

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/bench/bench_particles.h"
@@ -37,19 +38,24 @@ BENCHMARK(BM_FirstParticleFrame)->Unit(benchmark::kMicrosecond);
 // themselves cost.
 void BM_FirstExplosionFrame(benchmark::State& state) {
     Bench_StartParticles();
-    int64_t drawn = 0;
+    BenchFrameCount particles;
+    BenchFrameCount blasts;
     for (auto _ : state) {
         state.PauseTiming();
         Bench_FillParticleLayers(kKinds, kNumKinds);
         numFxExplosions = 0;
+        // The blasts are the next tick's.
+        G_RefillTickPools();
         state.ResumeTiming();
         for (int32_t k = 0; k < 64; k++) {
             FX_Explosion(-1, (float)(k * 8 - 256), 0.0f, 2.0f);
         }
-        drawn += Bench_DrawParticleFrame();
+        blasts.Frame(numFxExplosions);
+        particles.Frame(Bench_DrawParticleFrame());
     }
     Bench_EndParticles();
-    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+    Bench_ReportCount(state, "particles", particles);
+    Bench_ReportCount(state, "explosions", blasts);
 }
 BENCHMARK(BM_FirstExplosionFrame)->Unit(benchmark::kMicrosecond);
 

@@ -17,6 +17,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/bench/bench_shot.h"
 #include "world/map.h"
@@ -92,6 +93,9 @@ void BM_FirstShot(benchmark::State& state, const char* fireName) {
     int32_t step = 0;
     int64_t hits = 0;
     for (auto _ : state) {
+        // Each shot is a tick's: what its hits throw comes from the pool the
+        // tick refills.
+        G_RefillTickPools();
         float angle = Bench_WalkGunner(gunner, step);
         Vec2 origin = {gunner.x, gunner.y};
         G_FireShot(gunner, ENTITY_NONE, &origin, angle, (uint8_t)(step & 1), 5, entityTemplates[fire], 1);

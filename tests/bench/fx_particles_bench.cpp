@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/draw.h"
 #include "render/render.h"
 #include "tests/bench/bench_particles.h"
@@ -72,13 +73,15 @@ void MixedRound(int32_t round) {
     }
 }
 
-// Refills the table with generator output until every layer is full.
+// Refills the table with generator output until every layer is full; each
+// round is a tick's, with the tick's pool of what the world throws.
 void FillWithGenerators() {
     for (int32_t round = 0; round < 4000; round++) {
         if (numFxParticles[0] >= FX_MAX_PARTICLES && numFxParticles[1] >= FX_MAX_PARTICLES &&
             numFxParticles[2] >= FX_MAX_PARTICLES) {
             return;
         }
+        G_RefillTickPools();
         MixedRound(round);
         // Fill the layer the generators leave alone with the same mix.
         for (int32_t i = 0; i < numFxParticles[0] && numFxParticles[2] < FX_MAX_PARTICLES; i += 7) {
@@ -93,18 +96,18 @@ void FillWithGenerators() {
 void BM_ParticleFrameMixed(benchmark::State& state) {
     Bench_StartParticles();
     sysPromo = 2;
-    int64_t drawn = 0;
+    BenchFrameCount count;
     for (auto _ : state) {
         state.PauseTiming();
         FillWithGenerators();
         state.ResumeTiming();
-        drawn += Bench_DrawParticleFrame();
+        count.Frame(Bench_DrawParticleFrame());
         FX_DrawExplosions();
         numFxLights = numFxFlashes = 0;
     }
     Bench_EndParticles();
     sysPromo = 0;
-    state.counters["particles"] = benchmark::Counter((double)drawn, benchmark::Counter::kAvgIterations);
+    Bench_ReportCount(state, "particles", count);
 }
 BENCHMARK(BM_ParticleFrameMixed)->Unit(benchmark::kMicrosecond);
 

@@ -3,8 +3,11 @@
 // scene made of the demo's pictures (hundreds of textured polygons under
 // the camera), and a bare frame that only clears and swaps; then the whole
 // frame as a player gets it in a full-HD window, ticked, drawn and
-// presented with each side-frame and upscale setting. Needs a display,
-// for example:
+// presented with each side-frame and upscale setting, and the editor on
+// the demo level crowded with thousands of polygons or a thousand entities,
+// in its polygon and object modes, presented the same way (slowest_ms
+// beside each row's mean says how long its slowest frame took). Needs a
+// display, for example:
 //   xvfb-run -a -s "-screen 0 1920x1080x24"
 //       build/bench/tests/bench/plixo2_bench --benchmark_filter=Frame
 #include <benchmark/benchmark.h>
@@ -15,6 +18,7 @@
 #include <cstring>
 #include <string>
 
+#include "editor/editor.h"
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
@@ -24,6 +28,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
+#include "tests/bench/bench_edit_level.h"
 #include "tests/bench/bench_graphics.h"
 #include "tests/game/move_test_support.h"
 #include "world/map.h"
@@ -257,15 +262,11 @@ void BM_PresentedFrame(benchmark::State& state, Presentation presentation) {
         glFinish();
         OS_GL_SwapBuffers();
     }
-    double start = ProcessCpuMs();
-    for (auto _ : state) {
+    Bench_TimeFrames(state, [] {
         RunWorldTick(16);
         G_DrawFrame(false);
         GL_EndFrame(false);
-        glFinish();
-        OS_GL_SwapBuffers();
-    }
-    CountProcessCpu(state, start);
+    });
 }
 BENCHMARK_CAPTURE(BM_PresentedFrame, default, Presentation{1, 1, false})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PresentedFrame, plain, Presentation{0, 0, false})->Unit(benchmark::kMicrosecond);
@@ -277,5 +278,34 @@ BENCHMARK_CAPTURE(BM_PresentedFrame, frames4, Presentation{4, 1, false})->Unit(b
 BENCHMARK_CAPTURE(BM_PresentedFrame, upscale0, Presentation{1, 0, false})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PresentedFrame, upscale1, Presentation{1, 1, false})->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_PresentedFrame, upscale2, Presentation{1, 2, false})->Unit(benchmark::kMicrosecond);
+
+// The editor on the demo level crowded with 3 188 polygons half as wide as
+// the level, or with 1 040 entities of every definition, in one mode.
+struct EditorRow {
+    BenchCrowd crowd;
+    int32_t mode;
+};
+
+void BM_EditorFrame(benchmark::State& state, EditorRow row) {
+    if (!StartGraphicsAt(1920, 1080)) {
+        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+        return;
+    }
+    if (!LoadDemoLevel() || !Bench_WriteCrowdedLevel("Level_1", row.crowd) || !UseWindowSize(1920, 1080)) {
+        state.SkipWithError("the demo level did not load");
+        return;
+    }
+    Bench_EditorFrames(state, row.mode);
+}
+BENCHMARK_CAPTURE(BM_EditorFrame, polygons_polygonmode, EditorRow{{3188, 0}, EDIT_MODE_POLYGONS})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EditorFrame, polygons_objectmode, EditorRow{{3188, 0}, EDIT_MODE_OBJECTS})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EditorFrame, entities_objectmode, EditorRow{{0, 1040}, EDIT_MODE_OBJECTS})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EditorFrame, entities_polygonmode, EditorRow{{0, 1040}, EDIT_MODE_POLYGONS})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_EditorFrame, demo_polygonmode, EditorRow{{0, 0}, EDIT_MODE_POLYGONS})
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/weapon.h"
 #include "platform/sys/sys.h"
+#include "platform/util/util.h"
 #include "render/render.h"
 #include "tests/bench/bench_level.h"
 #include "tests/bench/bench_shot.h"
@@ -40,6 +41,9 @@ void BM_TraceShot(benchmark::State& state, const char* fireName) {
     int32_t step = 0;
     int64_t hits = 0;
     for (auto _ : state) {
+        // Each shot is a tick's: what its hits throw comes from the pool the
+        // tick refills.
+        G_RefillTickPools();
         float angle = Bench_WalkGunner(gunner, step);
         Vec2 origin = {gunner.x, gunner.y};
         G_FireHitscanShot(gunner, ENTITY_NONE, origin, angle, (step & 1) != 0, 5, entityTemplates[fire], -1, false,

@@ -70,6 +70,8 @@ TEST_F(EditDrawTest, TriggerOutlinesTakeTheColourOfTheirTypeAndLink) {
 }
 
 TEST_F(EditDrawTest, TheHoveredTriggerIsDrawnAgainThinAndBrightAndTheSelectedOneLast) {
+    // The view shows them: what it does not show is not drawn.
+    cameraY = 100;
     AddTestTrigger(TRIGGER_ALWAYS, 0, 300, 64, 364, 0, 0);
     AddTestTrigger(TRIGGER_EXIT, 100, 300, 228, 428, 1, 0);
     int32_t water = AddTestTrigger(TRIGGER_WATER, 300, 300, 400, 400, 0, 32);
@@ -142,6 +144,7 @@ TEST_F(EditDrawTest, TheGridFollowsTheCameraInSixteensAndCoversTheView) {
 }
 
 TEST_F(EditDrawTest, TaggedPolygonsHideWhileTheRightButtonIsHeld) {
+    cameraY = 100;
     AddTestPolygon(1, {0, 300, 64, 300, 64, 364});
     int32_t tagged = AddTestPolygon(2, {100, 300, 164, 300, 164, 364});
     mapPolygons[tagged].tagged = 1;

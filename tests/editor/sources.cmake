@@ -1,6 +1,7 @@
 # The editor test driver, compiled into both test binaries.
 set(TEST_EDITOR_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_driver.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_view_work.cpp
 )
 
 set(TEST_EDITOR_SOURCES
@@ -24,4 +25,5 @@ set(TEST_EDITOR_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/edit_texture_preview_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_trigger_tools_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/edit_trigger_values_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/edit_view_bound_test.cpp
 )

@@ -16,6 +16,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_mapwide_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_panel_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_trigger_tools_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/editor/edit_view_bound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/editor_tool_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/first_edit_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/area_damage_test.cpp

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,3 +27,17 @@ std::string WithLinesBeforeEnd(const std::string& level, const std::string& line
 // The recorded calls that draw (not the marks nor the state calls), up to
 // the first call of a name in stops.
 size_t RecordedDraws(const std::vector<std::string>& stops = {});
+// Whether a recorded draw of a sprite's frame names the sprite.
+bool SpriteDrawn(const std::string& sprite);
+// The draws recorded after each mark of that name whose first number is a,
+// up to the next mark of that name or of a name in ends.
+size_t DrawsAfterMark(const std::string& mark, int a, const std::vector<std::string>& ends);
+// One object far wider than a level (or one far out) leaves the rest of it
+// where the visibility columns reach. For a linedef 80 000 000 wide, one
+// reaching that far right, a polygon that wide and a line far out: the
+// level loaded by load with the object's lines added and drawn by frame
+// draws every polygon the level without it draws around the start, is
+// warned about once, and writes the object back as read to its file
+// (written by Map_Write under the name "Bound").
+void ExpectOneFarObjectLeavesTheLevelDrawn(const std::function<void(const std::string&)>& load,
+                                           const std::function<void()>& frame, const std::string& file);

@@ -2,14 +2,19 @@
 // street holding hundreds of objects of one kind (deep waters, fences,
 // polygons, area objects, a mix), view-filling or level-wide, draw no more
 // than the bound whatever their number, while the demo levels never reach
-// it; and the loops of a drawer walk only what a view shows.
+// it; the bound leaves out the background, never the player, the enemies
+// or the shots; one object far wider than the level leaves the rest of it
+// drawn; and the loops of a drawer walk only what a view shows.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
+#include <vector>
 
 #include "effects/effects.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/sequel/damage.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/sys/sys.h"
@@ -134,6 +139,47 @@ TEST_F(DrawBoundTest, TheDemoLevelsNeverReachTheBound) {
             EXPECT_LT(drawWorld.area, DRAW_WORLD_AREA_BOUND / 2) << x;
         }
     }
+}
+
+// Three hundred view-filling polygons reach the bound: what is left out is
+// the rest of them, while the player, a trooper facing it, the bolt it
+// fired and a traced round's tracer all draw.
+TEST_F(DrawBoundTest, ABackgroundThatReachesTheBoundStillDrawsThePlayerEnemiesAndShots) {
+    Load(Polygons(300) + "ENTITY_SET trooper 260 0 1 0 0\n");
+    // Without OpenGL the effects' pictures have no size: one each.
+    for (ImageRecord& picture : fxTextures) {
+        picture.width = picture.height = 64;
+        picture.loaded = 1;
+    }
+    int32_t trooper = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        trooper = strcmp(G_DefOf(entities[i]).name, "trooper") == 0 && entities[i].x < 400.0f ? i : trooper;
+    }
+    ASSERT_GE(trooper, 0);
+    int32_t bolt = numEntities;
+    G_LaunchEntity(entities[trooper], trooper, G_EntityIndex("drone_bolt"), 0, Vec2{180.0f, 30.0f}, 180.0f, false,
+                   false, false);
+    ASSERT_EQ(numEntities, bolt + 1);
+    FX_BulletTracer(Vec2{250.0f, 20.0f}, Vec2{70.0f, 20.0f}, 1.0f, 1.0f, 0.5f, 2.0f, 100);
+    Frame();
+    EXPECT_GT(drawWorld.left, 0);
+    EXPECT_GT(DrawRecorder::Find("polygon").size(), 0u);
+    const std::vector<std::string> ends = {"G_DrawPlayer",    "G_DrawWorldEntity", "FX_DrawParticles",
+                                           "FX_DrawBeams",    "FX_DrawExplosions", "FX_DrawLights",
+                                           "G_DrawLiquid"};
+    EXPECT_GT(DrawsAfterMark("G_DrawPlayer", 0, ends), 0u);
+    EXPECT_GT(DrawsAfterMark("G_DrawWorldEntity", trooper, ends), 0u);
+    EXPECT_GT(DrawsAfterMark("G_DrawWorldEntity", bolt, ends), 0u);
+    EXPECT_GT(DrawsAfterMark("FX_DrawBeams", 0, ends), 0u);
+}
+
+// One object far wider than the level (or one far out) leaves the rest of
+// it where the visibility columns reach: the polygons around the start
+// draw as they do without it, the level is warned about once, and the
+// level's file still holds the object as it was read.
+TEST_F(DrawBoundTest, OneObjectFarWiderThanTheLevelLeavesTheRestOfItDrawn) {
+    ExpectOneFarObjectLeavesTheLevelDrawn([this](const std::string& lines) { Load(lines); }, [] { Frame(); },
+                                          "plixo2/script/maps/Bound.map");
 }
 
 // A railing of a thousand segments walks those the view shows; one far

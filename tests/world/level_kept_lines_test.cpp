@@ -215,6 +215,28 @@ TEST_F(LevelKeptLinesTest, TheLevelPlaysWithoutTheLinesItCannotUse) {
     EXPECT_STREQ(mapName, "Kept");
 }
 
+// A level of 900 trigger types no game knows, loaded after a start: the
+// warnings about them are far more than the log writes at once, and a
+// warning of another kind that the same load makes is still written.
+TEST_F(LevelKeptLinesTest, AWarningAfterAFloodOfUnknownTriggersIsWritten) {
+    std::string text = "//PLIXO_START\n";
+    for (int i = 0; i < 900; i++) {
+        text += "TRIGGER 0 0 10 10 0 kind" + std::to_string(i) + " NULL NONE 0\n";
+    }
+    text += "ENTITY_SET hoverbike 400 0 0 0 0\nPLIXO_END\n";
+    WriteTextFile(LevelPath("Flood"), text);
+    FakeClock::Install(100000);
+    sysLogStarted = 0;
+    // The lines of a start before it, in the same moment.
+    for (int i = 0; i < 300; i++) {
+        Sys_Printf("\t\t- Loading sprite %s", ("sprite" + std::to_string(i)).c_str());
+    }
+    ASSERT_TRUE(LoadInGame("Flood"));
+    EXPECT_GE(LogLinesWith("Unknown trigger [value: kind0]"), 1);
+    EXPECT_EQ(LogLinesWith("[G_EntityIndex]: Unknown entity [value: hoverbike]"), 1);
+    FakeClock::Uninstall();
+}
+
 // The level of 1 100 triggers, each with a sixth number (which no
 // game can read), and a line longer than the reader takes: what the room
 // kept for such lines holds comes back, the rest is cut, and the first

@@ -1,13 +1,18 @@
 // The first game's frame under the one bound of the world's drawing:
 // copies of the entrance hall holding hundreds of deep waters, polygons,
 // area objects or displays, view-filling or level-wide, draw no more than
-// the bound whatever their number, while the demo levels never reach it.
+// the bound whatever their number, while the demo levels never reach it;
+// the bound leaves out the background, never the player, the enemies or
+// the shots; and one object far wider than the level leaves the rest of
+// it drawn.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 #include <vector>
 
 #include "effects/effects.h"
+#include "first/game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/gl/gl.h"
@@ -131,6 +136,39 @@ TEST_F(FirstDrawBoundTest, TheDemoLevelsNeverReachTheBound) {
             EXPECT_LT(drawWorld.area, DRAW_WORLD_AREA_BOUND / 2) << x;
         }
     }
+}
+
+// Three hundred view-filling polygons reach the bound: what is left out is
+// the rest of them, while the player, a grunt facing it, the bolt it fired
+// and a traced round's tracer all draw.
+TEST_F(FirstDrawBoundTest, ABackgroundThatReachesTheBoundStillDrawsThePlayerEnemiesAndShots) {
+    Load(Polygons(300) + "ENTITY_SET grunt -100 0 1 0\n");
+    int32_t grunt = -1;
+    for (int32_t i = 0; i < numEntities; i++) {
+        grunt = strcmp(G_DefOf(entities[i]).name, "grunt") == 0 && entities[i].x < 0.0f ? i : grunt;
+    }
+    ASSERT_GE(grunt, 0);
+    int32_t bolts = numEntities;
+    G_LaunchEntity(entities[grunt], grunt, G_EntityIndex("enemy_bolt"), 0, Vec2{-180.0f, 30.0f}, 180.0f, 0, 0, 0);
+    ASSERT_EQ(numEntities, bolts + 1);
+    size_t withoutTracer = Frame();
+    FX_BulletTracer(Vec2{-120.0f, 20.0f}, Vec2{-290.0f, 20.0f}, 1.0f, 1.0f, 0.5f, 2.0f, 100);
+    size_t withTracer = Frame();
+    EXPECT_GT(drawWorld.left, 0);
+    EXPECT_GT(DrawRecorder::Find("polygon").size(), 0u);
+    EXPECT_TRUE(SpriteDrawn("hero_body"));
+    EXPECT_TRUE(SpriteDrawn("grunt_body"));
+    EXPECT_TRUE(SpriteDrawn("plasma_bolt"));
+    EXPECT_GT(withTracer, withoutTracer);
+}
+
+// One object far wider than the level (or one far out) leaves the rest of
+// it where the visibility columns reach: the polygons around the start
+// draw as they do without it, the level is warned about once, and the
+// level's file still holds the object as it was read.
+TEST_F(FirstDrawBoundTest, OneObjectFarWiderThanTheLevelLeavesTheRestOfItDrawn) {
+    ExpectOneFarObjectLeavesTheLevelDrawn([this](const std::string& lines) { Load(lines); }, [] { Frame(); },
+                                          "data/script/maps/Bound.map");
 }
 
 }  // namespace

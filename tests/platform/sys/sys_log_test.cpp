@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -322,5 +323,121 @@ TEST_F(SysLog, AnErrorInAFloodIsWrittenAndWhatIsLeftOutIsSaid) {
     EXPECT_EQ(lines[lines.size() - 4].substr(0, 1), "[");
     EXPECT_NE(lines[lines.size() - 4].find(" lines left out]"), std::string::npos) << lines[lines.size() - 4];
     EXPECT_EQ(TallyLog().accounted, 400 + 3);
+    FakeClock::Uninstall();
+}
+
+namespace {
+
+// A level's music triggers switching among many songs, two lines a switch,
+// in the formats the music code writes: at most one switch a tick.
+struct SongRing {
+    int songs;
+    int ticksPerSwitch;
+    int tick = 0;
+    int song = 0;
+    int made = 0;
+
+    // Ticks on until the clock has moved by the milliseconds.
+    void Run(uint32_t ms) {
+        const uint32_t end = FakeClock::Now() + ms;
+        while ((int32_t)(FakeClock::Now() - end) < 0) {
+            if (tick % ticksPerSwitch == 0) {
+                std::string name = "song" + std::to_string(song++ % songs);
+                Sys_Printf("\t\t- Attempting to stream %s", name.c_str());
+                Sys_Printf("\t\t- Streaming soundtrack %s", name.c_str());
+                made += 2;
+            }
+            FakeClock::Advance(tick % 3 == 2 ? 16 : 17);
+            tick++;
+        }
+    }
+};
+
+}  // namespace
+
+TEST_F(SysLog, AFloodOfMoreDistinctLinesThanTheLogRemembersIsAFewLinesASecond) {
+    // More songs than the log keeps lines in mind, switched every tick, every
+    // few ticks, and every eight ticks (fifteen lines a second, which take
+    // over a minute to spend the first burst): once it is spent, a few lines
+    // a second (and each second's summary), whatever the number of songs and
+    // however fast they come.
+    struct Case {
+        int songs;
+        int ticksPerSwitch;
+        uint32_t burstMs;  // long enough for the first burst to be spent
+    };
+    const Case cases[] = {{320, 1, 10000}, {320, 4, 60000}, {1000, 8, 120000}, {5000, 1, 10000}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE("songs " + std::to_string(c.songs) + ", a switch every " + std::to_string(c.ticksPerSwitch) +
+                     " ticks");
+        sysLogStarted = 0;
+        FakeClock::Install(100000);
+        SongRing ring{c.songs, c.ticksPerSwitch};
+        ring.Run(c.burstMs);
+        const int afterBurst = (int)ReadLogLines().size();
+        ring.Run(20000);
+        EXPECT_LT((int)ReadLogLines().size() - afterBurst, 150);
+        Sys_FlushLog();
+        EXPECT_EQ(TallyLog().accounted, ring.made);
+        FakeClock::Uninstall();
+    }
+}
+
+TEST_F(SysLog, ALevelLoadedAfterAFloodIsWrittenWhole) {
+    // A minute of a ring of 320 songs switched every tick, then the next
+    // level's load: the flood does not spend what the load is written with.
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    SongRing ring{320, 1};
+    ring.Run(60000);
+    std::vector<std::string> load;
+    load.push_back("\t- Loading level Level_2");
+    Sys_Printf("\t- Loading level %s", "Level_2");
+    for (int i = 0; i < 150; i++) {
+        load.push_back("\t\t- Loading texture wall" + std::to_string(i));
+        Sys_Printf("\t\t- Loading texture %s", ("wall" + std::to_string(i)).c_str());
+    }
+    std::vector<std::string> lines = ReadLogLines();
+    std::vector<std::string> written;
+    for (const std::string& line : lines) {
+        if (line.find("Loading") != std::string::npos) {
+            written.push_back(line);
+        }
+    }
+    EXPECT_EQ(written, load);
+    FakeClock::Uninstall();
+}
+
+TEST_F(SysLog, AWarningOrErrorOfAKindTheFloodIsNotIsWritten) {
+    // A start, then a level load that warns of 900 unknown trigger types
+    // twice each in one moment, far past the allowance: a warning and an
+    // error of other kinds in the same moment are written, and so is a
+    // warning that last came many seconds ago; the flood's own kind is held
+    // back.
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    Sys_Warning("Unknown entity", "hoverbike", "G_EntityIndex", "");
+    FakeClock::Advance(30000);
+    for (int i = 0; i < 300; i++) {
+        Sys_Printf("\t\t- Loading sprite %s", ("sprite" + std::to_string(i)).c_str());
+    }
+    FakeClock::Advance(2000);
+    for (int i = 0; i < 900; i++) {
+        std::string type = "type" + std::to_string(i);
+        Sys_Warning("Unknown trigger", type.c_str(), "G_TriggerIndex", "");
+        Sys_Warning("Unknown trigger", type.c_str(), "Map_ParseTrigger", "");
+    }
+    Sys_Warning("Unknown entity", "jetpack", "G_EntityIndex", "");
+    Sys_Error("Unable to load song", "Snd_LoadMusic", false);
+    Sys_Warning("Unknown trigger", "type900", "Map_ParseTrigger", "");
+    std::vector<std::string> lines = ReadLogLines();
+    auto has = [&](const std::string& text) {
+        return std::find(lines.begin(), lines.end(), text) != lines.end();
+    };
+    EXPECT_TRUE(has("**WARNING [G_EntityIndex]: Unknown entity [value: jetpack]"));
+    EXPECT_TRUE(has("** ERROR [Snd_LoadMusic]: Unable to load song"));
+    EXPECT_FALSE(has("**WARNING [Map_ParseTrigger]: Unknown trigger [value: type900]"));
+    Sys_FlushLog();
+    EXPECT_EQ(TallyLog().accounted, 1 + 300 + 1800 + 1 + 3 + 1);
     FakeClock::Uninstall();
 }
