@@ -403,27 +403,32 @@ TEST_F(MenuDrawGl, ReadyStandsClearOfTheDeviceEachPlayerJoinedWith) {
     SaveArtifact("menu_coop_ready");
 }
 
-// A finished chapter shows the finished chapter's badge, a green one with a
-// tick, in its notice, in the main page's recent list and on the
-// achievements page: drawn as a warning sign, every finished chapter read
-// as a warning.
-TEST_F(MenuDrawGl, AFinishedChapterShowsItsBadgeWhereverItIsShown) {
-    // The pixels of a box around an icon's middle: of the badge's green,
-    // and of a warning's amber.
+// A finished chapter shows its emblem, a gold star on a blue badge, in its
+// notice, in the main page's recent list and on the achievements page; a
+// warning, which shares the picture, shows it too and says what it is in
+// its words. Drawn as a warning sign, every finished chapter read as a
+// warning; drawn as a green tick, every warning read as a success.
+TEST_F(MenuDrawGl, AFinishedChapterAndAWarningShowTheirSharedEmblem) {
+    // The pixels of a box around an icon's middle: a blue badge with a gold
+    // star takes more blue than gold, an amber warning badge more gold than
+    // blue, and a tick's green none.
     auto look = [](int cx, int cy, const char* where) {
         const int half = 18;
         std::vector<uint8_t> pixels((size_t)(2 * half) * (2 * half) * 4);
         glPixelStorei(GL_PACK_ALIGNMENT, 1);
         glReadBuffer(GL_BACK);
         glReadPixels(cx - half, cy - half, 2 * half, 2 * half, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
-        int green = 0, amber = 0;
+        int green = 0, gold = 0, blue = 0;
         for (size_t i = 0; i < pixels.size(); i += 4) {
             int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
             green += g > r + 30 && g > b + 30 ? 1 : 0;
-            amber += r > g + 20 && g > b + 60 ? 1 : 0;
+            gold += r > g + 20 && g > b + 60 ? 1 : 0;
+            blue += b > r + 50 && b > g + 30 ? 1 : 0;
         }
-        EXPECT_GT(green, 150) << where;
-        EXPECT_EQ(amber, 0) << where;
+        EXPECT_GT(blue, 150) << where;
+        EXPECT_GT(gold, 30) << where;
+        EXPECT_LT(gold, blue) << where;
+        EXPECT_EQ(green, 0) << where;
     };
     sysChallengesOn = 1;
     numGuiNotices = 0;
@@ -458,6 +463,19 @@ TEST_F(MenuDrawGl, AFinishedChapterShowsItsBadgeWhereverItIsShown) {
     GUI_Draw();
     SaveArtifact("chapter_achievements");
     look(guiItems[box].x + 32, guiItems[box].y - 38, "the achievements page");
+
+    // A warning's notice: the same emblem, and its words say it warns.
+    guiActive = 0;
+    numGuiNotices = 0;
+    Sys_Warning("a missing picture", "art/none", "test", nullptr);
+    ASSERT_EQ(numGuiNotices, 1);
+    EXPECT_EQ(guiNoticeKinds[0], 2);
+    EXPECT_EQ(std::string(guiNotices[0]).rfind("WARNING: ", 0), 0u) << guiNotices[0];
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysRealClock += 600;
+    GL_DrawNotification();
+    SaveArtifact("warning_notice");
+    look(30 + 37, 40 + 17, "a warning's notice");
 }
 
 TEST_F(MenuDrawGl, TheSavePageWithAUsedAndAnEmptySlot) {
