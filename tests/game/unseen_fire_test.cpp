@@ -5,12 +5,14 @@
 // taken from the frame as it is drawn.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "frontend/seq.h"
 #include "game/entity.h"
@@ -317,6 +319,103 @@ TEST_F(UnseenFireTest, EveryChapterAloneAndInCoopHurtsOnlyFromWithinTheView) {
         all += line + "\n";
     }
     EXPECT_TRUE(unfair.empty()) << unfair.size() << " of " << judged << " hurts from beyond the view:\n" << all;
+}
+
+// A trooper on the test bed's upper street, alone with the players: it
+// may fire only while it stands in the picture of the player it fights.
+// Just beyond the screen's edge it stands within the distance a trooper
+// fires from, and with the player looking ahead away from it, within its
+// round's reach: both shots came from a trooper nobody saw.
+TEST_F(UnseenFireTest, ATrooperBeyondThePictureHoldsItsFire) {
+    struct Case {
+        int32_t players;
+        float trooperX;  // the player stands at 1400
+        bool lookAway;
+        bool mustFire;  // it starts in the picture: it fires
+    } cases[] = {
+        {1, 1680.0f, false, true}, {1, 1820.0f, false, false}, {1, 1060.0f, true, false},
+        {2, 1680.0f, false, true}, {2, 1820.0f, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.players << " player(s), the trooper at " << c.trooperX
+                                        << (c.lookAway ? ", looking away" : ""));
+        Start("Testbed", c.players);
+        if (HasFatalFailure()) {
+            return;
+        }
+        mapFodderList = -1;
+        for (int32_t i = numEntities - 1; i >= 0; i--) {
+            if (IsEnemy(entities[i])) {
+                G_DeleteEntity(i);
+            }
+        }
+        int32_t trooper = G_SpawnEntity("trooper", c.trooperX, 100.0f, c.trooperX > 1400.0f ? 1 : 0, 0, 0, false);
+        ASSERT_GE(trooper, 0);
+        entities[trooper].y = 100.0f + entities[trooper].width;
+        entities[trooper].visColumn = Map_VisColumn(c.trooperX);
+        entities[trooper].keepActive = 1;
+        int32_t fired = 0, unseen = 0;
+        ViewBox views[2];
+        Stand(players[0], 1400.0f, 100.0f);
+        Stand(players[1], 1360.0f, 100.0f);
+        Tick(views);
+        // Each shot's tracer starts at the muzzle of the enemy that fired
+        // it; whether that enemy stood in a player's picture is judged by
+        // the frame drawn before the tick it fired in.
+        struct Shooter {
+            float x, y;
+            bool seen;
+        };
+        for (int32_t k = 0; k < 400; k++) {
+            // The players hold their places, kept alive, the first looking
+            // ahead away from the trooper or not.
+            LookAhead(c.lookAway, c.trooperX < 1400.0f);
+            Stand(players[0], 1400.0f, 100.0f);
+            if (numPlayers > 1) {
+                Stand(players[1], 1360.0f, 100.0f);
+            }
+            std::vector<std::vector<int32_t>> before;
+            for (int32_t b = 0; b < numFxBeams; b++) {
+                const Beam& beam = fxBeams[b];
+                before.push_back({beam.x1, beam.y1, beam.x2, beam.y2, (int32_t)beam.endTime});
+            }
+            std::vector<Shooter> shooters;
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& e = entities[i];
+                if (IsEnemy(e)) {
+                    bool seen = views[0].Holds(e.x, e.y) || (numPlayers > 1 && views[1].Holds(e.x, e.y));
+                    shooters.push_back({e.x, e.y, seen});
+                }
+            }
+            Tick(views);
+            for (int32_t b = 0; b < numFxBeams; b++) {
+                const Beam& beam = fxBeams[b];
+                std::vector<int32_t> key = {beam.x1, beam.y1, beam.x2, beam.y2, (int32_t)beam.endTime};
+                if (!beam.active || beam.mode != -1 || std::find(before.begin(), before.end(), key) != before.end()) {
+                    continue;
+                }
+                const Shooter* by = nullptr;
+                for (const Shooter& e : shooters) {
+                    float d = std::hypot(e.x - (float)beam.x1, e.y - (float)beam.y1);
+                    if (d < 60.0f && (!by || d < std::hypot(by->x - (float)beam.x1, by->y - (float)beam.y1))) {
+                        by = &e;
+                    }
+                }
+                if (by) {
+                    fired++;
+                    unseen += by->seen ? 0 : 1;
+                }
+            }
+            for (int32_t p = 0; p < numPlayers; p++) {
+                players[p].health = 100;
+            }
+        }
+        LookAhead(false, false);
+        EXPECT_EQ(unseen, 0) << "shots from beyond the view";
+        if (c.mustFire) {
+            EXPECT_GT(fired, 0) << "it fights";
+        }
+    }
 }
 
 }  // namespace
