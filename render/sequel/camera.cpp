@@ -50,6 +50,10 @@ struct ShownView {
 };
 ShownView shownViews[2];
 
+// How far the half-height view keeps its player's body inside its edges
+// when the player looks ahead.
+const float kBodyInHalf = 16.0f;
+
 // FX_CAMERA of the entity's definition; 100, the default, without one.
 int32_t CameraOffset(const Entity& e) {
     return G_ValidDef(e.def) ? entityDefs[e.def].values[DV_FX_CAMERA] : 100;
@@ -120,6 +124,14 @@ void G_CameraLookAhead(int32_t player) {
         if (body->facing) {
             cameraLookAhead[0] = -lookX;
             cameraLookAhead[1] = -lookY;
+        }
+        if (glViewIndex != 0) {
+            // But never so far that the player leaves its own half: looking
+            // down 200 units its head left the picture, and looking up 150
+            // the whole player stood below it.
+            float lowest = body->y + G_EntityHeight(*body) + kBodyInHalf - (float)cameraY;
+            float highest = body->y - body->width - kBodyInHalf + 300.0f - (float)cameraY;
+            cameraLookAhead[1] = lowest <= highest ? G_ClampFloat(cameraLookAhead[1], lowest, highest) : 0.0f;
         }
         cameraX = CameraUnits((double)cameraX + CameraUnits(cameraLookAhead[0]));
         cameraY = CameraUnits((double)cameraY + CameraUnits(cameraLookAhead[1]));
