@@ -16,6 +16,10 @@ const Colour kInk = {16, 20, 28, 255};
 // The panel's dark glass and its rim; the tail shares them.
 const Colour kGlass = {14, 22, 34, 205};
 const Colour kRim = {150, 190, 230, 240};
+// The badge the chapters share with warnings and errors, and its star: an
+// emblem that reads neither as a success nor as a warning.
+const Colour kEmblemBlue = {36, 64, 150, 255};
+const Colour kEmblemGold = {240, 196, 60, 255};
 
 double Distance(double x1, double y1, double x2, double y2) {
     return std::sqrt((x1 - x2) * (x1 - x2) + (y1 - y2) * (y1 - y2));
@@ -98,7 +102,7 @@ bool WriteMarks(const std::string& root) {
 // The pictograms on the notice badges, white with a dark edge, each drawn
 // in the middle 18 x 18 pixels of a 32 x 32 badge.
 enum Pictogram {
-    kBubble, kDisk, kWarning, kStar, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull,
+    kBubble, kDisk, kEmblem, kStar, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull,
     kHeart, kGear, kClock, kShield, kTwoMen, kMedal, kCrate, kBomb, kChain, kHelmet, kWave, kBeer,
     kCrown, kKey, kPaw, kMoon, kBone, kDiamond, kTarget, kHourglass,
 };
@@ -121,23 +125,18 @@ void Pictogram(Picture* icon, int kind) {
                 box(9, 13 + k * 5, 14, 1, kInk);
             }
             break;
-        case kWarning:
-            for (int y = 8; y < 24; y++) {
-                int half = (y - 8) / 2 + 1;
-                box(16 - half, y, 2 * half, 1, kWhite);
-            }
-            box(15, 12, 2, 6, kInk);
-            box(15, 20, 2, 2, kInk);
-            break;
-        case kStar:
+        case kEmblem:
+        case kStar: {
+            Colour c = kind == kEmblem ? kEmblemGold : kWhite;
             for (int k = 0; k < 5; k++) {
                 double a = -M_PI / 2.0 + k * 2.0 * M_PI / 5.0;
                 for (double r = 0.0; r < 8.5; r += 0.5) {
-                    disc(16.0 + r * std::cos(a), 16.0 + r * std::sin(a), 2.2 - r * 0.2, kWhite);
+                    disc(16.0 + r * std::cos(a), 16.0 + r * std::sin(a), 2.2 - r * 0.2, c);
                 }
             }
-            disc(16, 16, 3.5, kWhite);
+            disc(16, 16, 3.5, c);
             break;
+        }
         case kFlag:
             box(10, 8, 2, 16, kWhite);
             box(12, 8, 11, 7, kWhite);
@@ -323,11 +322,14 @@ void Pictogram(Picture* icon, int kind) {
 
 // The notice icons: a badge per kind, round in the first set, square in
 // the second and a diamond in the third, with a pictogram on it. Set one
-// starts with a message, a database entry and a warning (which chapters
-// share); the challenge kinds follow, two frames on.
+// starts with a message, a database entry and the picture that warnings
+// and errors share with the chapters' challenge kind, a gold star on blue;
+// the other challenge kinds follow. A warning sign there made every
+// finished chapter read as a warning, and a tick every warning as a
+// success: the warnings say what they are in their text.
 bool WriteNoticeIcons(const std::string& root) {
     const int pictograms[3][12] = {
-        {kBubble, kDisk, kWarning, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull, kHeart},
+        {kBubble, kDisk, kEmblem, kFlag, kBook, kCoin, kCross, kTrophy, kBolt, kEye, kSkull, kHeart},
         {kGear, kClock, kShield, kTwoMen, kMedal, kCrate, kBomb, kChain, kHelmet, kWave, kBeer, kCrown},
         {kKey, kPaw, kMoon, kBone, kDiamond, kTarget, kHourglass, kStar, kStar, kTarget, kGear, kCoin},
     };
@@ -336,7 +338,7 @@ bool WriteNoticeIcons(const std::string& root) {
             Colour badge = {(uint8_t)(60 + (frame * 47 + set * 90) % 170), (uint8_t)(70 + (frame * 83 + set * 40) % 160),
                             (uint8_t)(90 + (frame * 29 + set * 60) % 150), 255};
             if (set == 0 && frame == 2) {
-                badge = {230, 180, 30, 255};
+                badge = kEmblemBlue;
             }
             Picture icon = Painted(32, 32, [&](int x, int y) {
                 double dx = std::fabs(x + 0.5 - 16.0), dy = std::fabs(y + 0.5 - 16.0);

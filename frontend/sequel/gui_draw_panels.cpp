@@ -2,6 +2,7 @@
 // achievement list (and one achievement, which the main screen's recent
 // list shares), and the co-op join panel in which two players claim their
 // devices.
+#include <algorithm>
 #include <cstdio>
 
 #include "effects/hud.h"
@@ -218,8 +219,12 @@ void GUI_DrawCoopJoin(int32_t x, int32_t y, int32_t player) {
             drawLayer.sprite(&Slot(kSlotPadLight), (float)(x + 93), (float)(y - 18), 0, 0, -90.0f * (float)device,
                              1.0f, 1.0f, false, true, false);
         }
-        drawLayer.image(x + 75, y - 36, &Slot(device >= 0 ? kSlotPad : kSlotMouse), 1.0f, true);
-        drawLayer.text(x + 120, y - 36, cfgGuiColor, 0.3f, 1.0f, 1, "Ready!");
+        const ImageRecord& taken = Slot(device >= 0 ? kSlotPad : kSlotMouse);
+        drawLayer.image(x + 75, y - 36, &taken, 1.0f, true);
+        // "Ready!" stands a space clear of the device, however wide its
+        // picture: a pad wider than the gap covered the word's first letters.
+        int32_t ready = std::max(x + 120, x + 75 + (int32_t)taken.fileWidth + GL_TextWidth(" ", 0));
+        drawLayer.text(ready, y - 36, cfgGuiColor, 0.3f, 1.0f, 1, "Ready!");
         return;
     }
     drawLayer.text(x + 75, y - 27, guiTextColor, 0.3f, 1.0f, 0, "Hit");

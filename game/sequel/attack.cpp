@@ -14,6 +14,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/util/util.h"
+#include "render/render.h"
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
@@ -49,6 +50,23 @@ Vec2 MissileOrigin(const Entity& s, float a) {
         o.y += sway * sc[3];
     }
     return o;
+}
+
+// How far inside the picture's edges an enemy's middle stands before it
+// fires: most of its body is then in sight.
+const float kSeenMargin = 16.0f;
+
+// An enemy fires and throws only from where the player it deals with sees
+// it, as the first game's do: shots from beyond the picture's edge came
+// without warning, and the player could neither dodge nor answer them. Its
+// reach alone (an aimer's is its size + 430, and a look ahead or half a
+// split screen shows less than that) let it. What a player owns fires as
+// it will; a bite or a blow needs a touch anyway.
+bool HoldsFireOutOfView(const Entity& s) {
+    if (G_IsPlayerRef(s.owner)) {
+        return false;
+    }
+    return !G_InPlayerView(G_EntityPlayerTwo(s) ? 1 : 0, s.x, s.y, kSeenMargin);
 }
 
 // Steps 2 to 8 of an AI_FIRE attack: the entity's own missile.
@@ -221,6 +239,9 @@ void G_EntityAttack(int32_t index) {
         return;
     }
     int32_t g = d.values[DV_AI_GRENADE_TIME];
+    if ((s.attackKind == AI_FIRE || g >= 1) && HoldsFireOutOfView(s)) {
+        return;
+    }
     bool missile = G_ValidDef(d.missileDef);
     if (g >= 1 && missile && s.timers[TIMER_NEXT_GRENADE] <= clock && s.timers[TIMER_FIRST] <= clock) {
         s = G_ThrowItem(s, index);

@@ -296,6 +296,7 @@ void G_StartLevel() {
     // camera, the monitors and the drug trip for as long as that level ran.
     gameFocusEndTime = 0;
     cameraFocusStart = 0;
+    G_ForgetShownViews();
     gameLevelEndTime = 0;
     gameTimeOfDay = 0;
     gameFadeOutEnd = 0;

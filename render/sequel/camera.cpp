@@ -41,6 +41,19 @@ int32_t CameraUnits(double value) {
     return (int32_t)value;
 }
 
+// What each player was shown by the last frame drawn: the camera of its
+// view and whether that view was a half of a split screen.
+struct ShownView {
+    int32_t x = 0, y = 0;
+    bool half = false;
+    bool shown = false;
+};
+ShownView shownViews[2];
+
+// How far the half-height view keeps its player's body inside its edges
+// when the player looks ahead.
+const float kBodyInHalf = 16.0f;
+
 // FX_CAMERA of the entity's definition; 100, the default, without one.
 int32_t CameraOffset(const Entity& e) {
     return G_ValidDef(e.def) ? entityDefs[e.def].values[DV_FX_CAMERA] : 100;
@@ -111,6 +124,14 @@ void G_CameraLookAhead(int32_t player) {
         if (body->facing) {
             cameraLookAhead[0] = -lookX;
             cameraLookAhead[1] = -lookY;
+        }
+        if (glViewIndex != 0) {
+            // But never so far that the player leaves its own half: looking
+            // down 200 units its head left the picture, and looking up 150
+            // the whole player stood below it.
+            float lowest = body->y + G_EntityHeight(*body) + kBodyInHalf - (float)cameraY;
+            float highest = body->y - body->width - kBodyInHalf + 300.0f - (float)cameraY;
+            cameraLookAhead[1] = lowest <= highest ? G_ClampFloat(cameraLookAhead[1], lowest, highest) : 0.0f;
         }
         cameraX = CameraUnits((double)cameraX + CameraUnits(cameraLookAhead[0]));
         cameraY = CameraUnits((double)cameraY + CameraUnits(cameraLookAhead[1]));
@@ -209,6 +230,40 @@ bool G_InViewY(float y, int32_t margin) {
         return true;
     }
     return Within(y, cameraY, margin) || (glViewIndex >= 1 && Within(y, cameraY2, margin));
+}
+
+bool G_InPlayerView(int32_t p, float x, float y, float margin) {
+    if (seqActive) {
+        return true;
+    }
+    p = p == 1 ? 1 : 0;
+    ShownView view = shownViews[p];
+    if (!view.shown) {
+        // No frame of the level yet: the view the camera is about to take.
+        view.half = numPlayers > 1;
+        FollowPoint(players[p], view.half, &view.x, &view.y);
+    }
+    float top = (float)view.y + (view.half ? 0.0f : 300.0f);
+    return fabsf(x - (float)view.x) < 400.0f - margin && (float)view.y - 300.0f + margin < y && y < top - margin;
+}
+
+void G_KeepShownView(int32_t view) {
+    ShownView shown;
+    shown.x = cameraX;
+    shown.y = cameraY;
+    shown.half = view > 0;
+    shown.shown = true;
+    if (view == 2) {
+        shownViews[1] = shown;
+    } else if (view == 1) {
+        shownViews[0] = shown;
+    } else {
+        shownViews[0] = shownViews[1] = shown;
+    }
+}
+
+void G_ForgetShownViews() {
+    shownViews[0] = shownViews[1] = ShownView();
 }
 
 PLIXO_GAME_END

@@ -214,6 +214,7 @@ void G_DrawView(const Entity& viewEntity, int32_t view) {
     if (!seqActive) {
         drawLayer.setOrtho(view);
         G_PlaceViewCamera(viewEntity, view);
+        G_KeepShownView(view);
         G_DrawMapLayers(0, 0, true);
         drawLayer.pushTranslate((float)(400 - cameraX), (float)((view == 1 ? 600 : 300) - cameraY));
     }

@@ -119,6 +119,17 @@ bool G_InViewX(float x, int32_t margin);
 bool G_InViewY(float y, int32_t margin);
 // Copies the visibility block of the camera's column into mapVisCurrent.
 void G_CameraCopyVisBlock();
+// Whether a point lies in what the last frame showed player p, margin
+// units inside the picture's edges: the 800 x 600 screen around its view's
+// camera, or the 800 x 300 half of a split screen below it. Before a frame
+// of the level is drawn, the view the camera would take; while a sequence
+// plays, every point.
+bool G_InPlayerView(int32_t p, float x, float y, float margin);
+// Keeps the camera the view (0 the whole screen, 1 and 2 the halves of a
+// split screen) has just taken as what its player is shown.
+void G_KeepShownView(int32_t view);
+// A new level: no frame has shown the players anything of it yet.
+void G_ForgetShownViews();
 
 // ---------------------------------------------------------------------------
 // Frame and view drawing

@@ -1,7 +1,9 @@
 // The menu screen drawn for real on the demo data and probed in the
 // window: the backdrop, a lit and a dim item, a slider's fill, the first
-// entry's tooltip clear of the rest of its page, and the main, text,
-// achievement, co-op and save pages kept as pictures.
+// entry's tooltip clear of the rest of its page, the co-op join panel's
+// words clear of its pictures, a finished chapter's badge wherever it is
+// shown, and the main, text, achievement, co-op and save pages kept as
+// pictures.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -17,7 +19,9 @@
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
+#include "render/draw.h"
 #include "tests/frontend/tooltip_frame_check.h"
+#include "tests/render/draw_recorder.h"
 #include "tests/support/gl_fixture.h"
 #include "world/save.h"
 #include "world/theme.h"
@@ -349,6 +353,129 @@ TEST_F(MenuDrawGl, TheCoopJoinPanel) {
     EXPECT_LT(first, 130);
     // No hint bar on the join pages.
     EXPECT_LT(Brightest(10, 11, 150, 40), 40);
+}
+
+// Each player's "Ready!" stands clear of the picture of the device it
+// joined with, inside its box: the pad's picture, wider than the mouse's,
+// covered the word's first letters.
+TEST_F(MenuDrawGl, ReadyStandsClearOfTheDeviceEachPlayerJoinedWith) {
+    const char* pictures[] = {"gui/image_mp_p1",    "gui/image_mp_p2",    "gui/image_mp_mouse", "gui/image_mp_xbox1",
+                              "gui/image_mp_xbox2", "gui/image_mp_esc",   "gui/image_mp_a",     "gui/image_mp_mb"};
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    Begin(GUI_PAGE_COOP_PLAYERS, "_coop");
+    for (const char* picture : pictures) {
+        ASSERT_TRUE(GL_PictureExists(picture)) << picture;
+        GUI_LoadImage(picture);
+    }
+    ASSERT_EQ(numGuiImages, 8);
+    GUI_AddItem("", GUI_KIND_COOP_PANEL, 0);
+    const GuiItem panel = guiItems[numGuiItems - 1];
+    guiCoopStage = 2;
+    const int32_t cases[][2] = {{-1, 0}, {0, 1}};
+    for (const auto& devices : cases) {
+        SCOPED_TRACE("devices " + std::to_string(devices[0]) + ", " + std::to_string(devices[1]));
+        guiCoopDevices[0] = devices[0];
+        guiCoopDevices[1] = devices[1];
+        DrawRecorder::Install();
+        GUI_DrawItem(panel, true);
+        std::vector<DrawCall> words = DrawRecorder::Find("text");
+        words.erase(std::remove_if(words.begin(), words.end(), [](const DrawCall& c) { return c.text != "Ready!"; }),
+                    words.end());
+        ASSERT_EQ(words.size(), 2u);
+        for (int32_t p = 0; p < 2; p++) {
+            const ImageRecord& device = guiImages[devices[p] >= 0 ? 3 : 2].image;
+            double rowY = panel.y - (p == 0 ? 40 : 124) - 36;
+            double right = -1.0;
+            for (const DrawCall& call : DrawRecorder::Find("image")) {
+                if (call.args[1] == rowY && call.args[2] == (double)device.texture) {
+                    right = call.args[0] + device.fileWidth;
+                }
+            }
+            ASSERT_GE(right, 0.0) << "player " << p + 1 << "'s device is drawn";
+            const DrawCall& ready = words[(size_t)p];
+            EXPECT_EQ(ready.args[1], rowY);
+            EXPECT_GE(ready.args[0], right) << "player " << p + 1;
+            EXPECT_LE(ready.args[0] + GL_TextWidth("Ready!", 1), panel.x + 252.0) << "player " << p + 1;
+        }
+        Draw_UseOpenGL();
+    }
+    GUI_Draw();
+    SaveArtifact("menu_coop_ready");
+}
+
+// A finished chapter shows its emblem, a gold star on a blue badge, in its
+// notice, in the main page's recent list and on the achievements page; a
+// warning, which shares the picture, shows it too and says what it is in
+// its words. Drawn as a warning sign, every finished chapter read as a
+// warning; drawn as a green tick, every warning read as a success.
+TEST_F(MenuDrawGl, AFinishedChapterAndAWarningShowTheirSharedEmblem) {
+    // The pixels of a box around an icon's middle: a blue badge with a gold
+    // star takes more blue than gold, an amber warning badge more gold than
+    // blue, and a tick's green none.
+    auto look = [](int cx, int cy, const char* where) {
+        const int half = 18;
+        std::vector<uint8_t> pixels((size_t)(2 * half) * (2 * half) * 4);
+        glPixelStorei(GL_PACK_ALIGNMENT, 1);
+        glReadBuffer(GL_BACK);
+        glReadPixels(cx - half, cy - half, 2 * half, 2 * half, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+        int green = 0, gold = 0, blue = 0;
+        for (size_t i = 0; i < pixels.size(); i += 4) {
+            int r = pixels[i], g = pixels[i + 1], b = pixels[i + 2];
+            green += g > r + 30 && g > b + 30 ? 1 : 0;
+            gold += r > g + 20 && g > b + 60 ? 1 : 0;
+            blue += b > r + 50 && b > g + 30 ? 1 : 0;
+        }
+        EXPECT_GT(blue, 150) << where;
+        EXPECT_GT(gold, 30) << where;
+        EXPECT_LT(gold, blue) << where;
+        EXPECT_EQ(green, 0) << where;
+    };
+    sysChallengesOn = 1;
+    numGuiNotices = 0;
+    guiActive = 0;
+    Challenge_Unlock("_x_cp1", 1);
+    ASSERT_TRUE(challenges[0].unlocked);
+    ASSERT_EQ(challengeRecent[0], 0);
+
+    // The notice, its icon grown in.
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysRealClock += 600;
+    GL_DrawNotification();
+    SaveArtifact("chapter_notice");
+    look(30 + 37, 40 + 17, "the notice");
+
+    // The recent list beside the main page.
+    guiActive = 1;
+    numGuiNotices = 0;
+    GUI_OpenMenu(GUI_PAGE_MAIN, true, false, false);
+    GUI_Draw();
+    SaveArtifact("chapter_recent");
+    look(583 + 32, 390, "the recent list");
+
+    // The levels' entry, first on the achievements page.
+    GUI_OpenMenu(GUI_PAGE_ACHIEVEMENTS, true, false, false);
+    int32_t box = -1;
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        box = guiItems[i].kind == GUI_KIND_ACHIEVEMENT_BOX ? i : box;
+    }
+    ASSERT_GE(box, 0);
+    guiTextScroll = 0;
+    GUI_Draw();
+    SaveArtifact("chapter_achievements");
+    look(guiItems[box].x + 32, guiItems[box].y - 38, "the achievements page");
+
+    // A warning's notice: the same emblem, and its words say it warns.
+    guiActive = 0;
+    numGuiNotices = 0;
+    Sys_Warning("a missing picture", "art/none", "test", nullptr);
+    ASSERT_EQ(numGuiNotices, 1);
+    EXPECT_EQ(guiNoticeKinds[0], 2);
+    EXPECT_EQ(std::string(guiNotices[0]).rfind("WARNING: ", 0), 0u) << guiNotices[0];
+    CaptureColour(0.1f, 0.1f, 0.15f);
+    sysRealClock += 600;
+    GL_DrawNotification();
+    SaveArtifact("warning_notice");
+    look(30 + 37, 40 + 17, "a warning's notice");
 }
 
 TEST_F(MenuDrawGl, TheSavePageWithAUsedAndAnEmptySlot) {

@@ -36,4 +36,5 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/status_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/transform_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/unseen_fire_test.cpp
 )

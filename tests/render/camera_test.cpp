@@ -1,6 +1,7 @@
 // The camera: placement per view, look-ahead, the assist pan, the shake
 // and wobble, and the view tests.
 #include <cmath>
+#include <cstdlib>
 
 #include "effects/effects.h"
 #include "frontend/seq.h"
@@ -103,15 +104,20 @@ TEST_F(CameraTest, ADeadPlayerLosesItsLookAheadWhilePeeking) {
     EXPECT_EQ(cameraX, 1130);
 }
 
-TEST_F(CameraTest, SplitViewsLookFurtherDownThanUp) {
+TEST_F(CameraTest, SplitViewsLookFurtherDownThanUpButKeepTheirPlayer) {
+    // A player's body as the demo's: 14 below its point, 50 above.
+    players[0].width = 14.0f;
+    players[0].height = 36.0f;
+    // The offset of the camera a look gives; 0 where the half-height view
+    // would carry the player out of its picture.
     struct Case {
         uint8_t facing;
         float aimY;
         int32_t view;
         int32_t offset;
     } cases[] = {
-        {0, -1.0f, 0, -100}, {0, 1.0f, 0, 100},  {0, -1.0f, 1, -200},
-        {0, 1.0f, 1, 150},   {1, 1.0f, 1, -200}, {1, -1.0f, 1, 150},
+        {0, -1.0f, 0, -100}, {0, 1.0f, 0, 100}, {0, -0.3f, 1, -60}, {0, 0.3f, 1, 45}, {1, 0.3f, 1, -60},
+        {1, -0.3f, 1, 45},   {0, -1.0f, 1, 0},  {0, 1.0f, 1, 0},    {1, 1.0f, 1, 0},  {1, -1.0f, 1, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << (int)c.facing << " " << c.aimY << " " << c.view);
@@ -122,7 +128,20 @@ TEST_F(CameraTest, SplitViewsLookFurtherDownThanUp) {
         players[0].facing = c.facing;
         glViewIndex = c.view;
         G_PlaceViewCamera(players[0], c.view);
-        EXPECT_EQ(cameraY, 500 + 40 + (c.view > 0 ? 125 : 0) + c.offset);
+        int32_t offset = cameraY - (500 + 40 + (c.view > 0 ? 125 : 0));
+        if (c.offset != 0) {
+            EXPECT_EQ(offset, c.offset);
+            continue;
+        }
+        // Facing left mirrors the aim, up and down included.
+        bool looksDown = (c.aimY < 0.0f) != (c.facing != 0);
+        EXPECT_EQ(offset < -30, looksDown) << offset;
+        EXPECT_EQ(offset > 30, !looksDown) << offset;
+        // The half shows 300 units below its camera, and the whole body
+        // stays in it: looking down 200, the player stood above its own
+        // picture, and looking up 150 below it.
+        EXPECT_LT(cameraY - 300, 500 - 14 - 8);
+        EXPECT_GT(cameraY, 500 + 50 + 8);
     }
 }
 

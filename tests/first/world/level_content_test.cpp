@@ -1,21 +1,29 @@
 // The first game's demo levels as the game builds them: the themes, the
-// machines of the first stretch, the pump hall's lockdown and a clean log.
+// machines of the first stretch, the pump hall's lockdown, the blasting
+// lever and a clean log.
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "frontend/gui.h"
 #include "game/entity.h"
+#include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
+#include "platform/input/input.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/script/script.h"
+#include "render/render.h"
+#include "tests/first/support/demo_game.h"
 #include "tests/first/world/trigger_test_fixture.h"
+#include "tests/support/input_driver.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/theme.h"
@@ -177,6 +185,102 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     for (const char* reporter : {"[G_", "[Map_", "[GL_GetTexture]", "[Snd_GetSample]"}) {
         EXPECT_THAT(log, Not(HasSubstr(std::string("**WARNING ") + reporter))) << log;
     }
+}
+
+// The pump station's blasting lever, played as a new game on Normal through
+// the keys: the player walks from the start over the keycard, opens the
+// card reader's door and walks on to the lever at the cracked wall; one
+// press there brings the wall down two seconds of play later, while the
+// player sees it. On the way lay a medkit that only a full-health player
+// ever reached: it set off a drug trip, whose slowed world held the blast
+// back for eight seconds.
+TEST_F(FirstLevelContentTest, ThePumpStationsLeverBlowsTheWallTwoSecondsAfterOnePress) {
+    ASSERT_TRUE(LoadDemoGameOnSkill(1));
+    sysReady = 1;
+    Input_Init();
+    Cfg_Set("map_nextmap", 0, "Level_1-C");
+    GUI_StartNewGame(0);
+    ASSERT_STREQ(mapName, "Level_1-C");
+    uint32_t played = 0;
+    auto frame = [&] {
+        Input_Update();
+        gameClocks[CLOCK_REAL] += 16;
+        sysRealClock += 16;
+        sysFrameMs = sysFrameMsFull = sysTickMs = 16;
+        G_RunFrame();
+        G_PlaceCamera();
+        played += 16;
+    };
+    auto playUntil = [&](auto done, uint32_t patienceMs) {
+        for (uint32_t ms = 0; ms < patienceMs && !done(); ms += 16) {
+            frame();
+        }
+        return done();
+    };
+    auto key = [](int32_t control, bool down) { Test_KeyPacket(inputBindings[control], down); };
+    auto press = [&](int32_t control) {
+        key(control, true);
+        frame();
+        frame();
+        key(control, false);
+        frame();
+    };
+    const Entity& p = players[0];
+    ASSERT_TRUE(playUntil([&] { return p.onGround && gameClocks[CLOCK_WORLD] > 1000; }, 10000));
+
+    // The lever, the delay it starts and the wall the delay brings down.
+    int32_t lever = -1, delay = -1, wall = -1;
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        int32_t d = G_TriggerLinkTarget(mapTriggers[t].link);
+        int32_t w = d >= 0 ? G_TriggerLinkTarget(mapTriggers[d].link) : -1;
+        if (mapTriggers[t].type == TRIGGER_TRIGGER && d >= 0 && mapTriggers[d].type == TRIGGER_DELAY && w >= 0 &&
+            mapTriggers[w].type == TRIGGER_BREAKAWAY) {
+            lever = t;
+            delay = d;
+            wall = w;
+        }
+    }
+    ASSERT_GE(lever, 0);
+    ASSERT_EQ(FirstTriggerTest::ObjectState(delay), 2000) << "the level asks two seconds";
+    int32_t lock = TriggerOfType(TRIGGER_LOCK);
+    int32_t door = TriggerOfType(TRIGGER_DOOR);
+    ASSERT_GE(lock, 0);
+
+    // Over the keycard to the card reader, whose door stops the player.
+    key(CONTROL_RIGHT, true);
+    ASSERT_TRUE(playUntil([&] { return p.x > (float)mapTriggers[lock].xMin + 20.0f; }, 10000));
+    key(CONTROL_RIGHT, false);
+    ASSERT_TRUE(playUntil([&] { return std::fabs(p.velX) < 0.01f; }, 3000));
+    ASSERT_EQ(p.keys, 1);
+    press(CONTROL_DOWN);
+    ASSERT_TRUE(playUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 5000));
+
+    // On to the cracked wall, which stops the player at the lever.
+    key(CONTROL_RIGHT, true);
+    ASSERT_TRUE(playUntil([&] { return p.x > (float)mapTriggers[lever].xMin + 20.0f; }, 15000));
+    float lastX = p.x;
+    int32_t still = 0;
+    ASSERT_TRUE(playUntil(
+        [&] {
+            still = std::fabs(p.x - lastX) < 0.01f ? still + 1 : 0;
+            lastX = p.x;
+            return still > 10;
+        },
+        5000));
+    key(CONTROL_RIGHT, false);
+    frame();
+    ASSERT_GT(p.x, (float)mapTriggers[lever].xMin);
+    ASSERT_LT(p.x, (float)mapTriggers[lever].xMax);
+    ASSERT_FLOAT_EQ(mapTriggers[wall].state, TRIGGER_STATE_ON);
+
+    // One press; the wall comes down two seconds of play later.
+    press(CONTROL_DOWN);
+    uint32_t pressed = played;
+    ASSERT_TRUE(playUntil([&] { return mapTriggers[wall].state == TRIGGER_STATE_SPENT; }, 20000))
+        << "the wall stands";
+    uint32_t took = played - pressed;
+    EXPECT_GE(took, 2000u);
+    EXPECT_LE(took, 2500u) << "the wall fell " << took << " ms after the press";
 }
 
 // The hero's answers that the configuration names are voiced, and a
