@@ -67,11 +67,15 @@ bool FacesPlayerAhead(const Entity& e) {
 // player's shots; a whole step in a slow frame would carry it halfway in.
 // A player who walks into it shoves it back out on its own side, where it
 // turns to face the player: the step goes through the walls' collision,
-// so a wall behind it holds it.
-void HoldBesidePlayer(int32_t i, bool frozen) {
+// so a wall behind it holds it. It holds beside a player getting up after
+// a death too (without clawing, as nothing touches a player then): walking
+// on, the walker that had been clawing passed through the player's body
+// and walked off out of the view, where it fell asleep, a live enemy gone
+// from the screen without a shot.
+void HoldBesidePlayer(int32_t i) {
     Entity& e = entities[i];
     const Entity& p = players[0];
-    if (frozen || !PlayerPresent() || !G_EntityCanMove(i) || e.moveType != MOVE_WALK || !G_BodiesLevel(e, players[0])) {
+    if (p.health <= 0 || !G_EntityCanMove(i) || e.moveType != MOVE_WALK || !G_BodiesLevel(e, players[0])) {
         return;
     }
     float ms = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
@@ -106,7 +110,7 @@ bool ThinkZombie(int32_t i, bool frozen, float d) {
         entities[i].moveForward = 1;
     }
     G_EntityPatrol(i, true, false);
-    HoldBesidePlayer(i, frozen);
+    HoldBesidePlayer(i);
     if (def.flags[DEF_AI_SPINAIM] || def.flags[DEF_AI_KEEPANGLE] || def.stats[STAT_FX_WADDLE_AIM] != 0) {
         G_EntityAim(i);
     } else {

@@ -29,11 +29,13 @@ int32_t RandomBelow(int32_t n) {
 // on, the brute stood on the player, and a rocket fired from inside its
 // body flew out past it. A player who walks into a walker shoves it back
 // out on its own side, where it turns to face the player; the step goes
-// through the walls' collision, so a wall behind it holds it.
-void HoldBesideTarget(int32_t i, int32_t target, bool playersDown) {
+// through the walls' collision, so a wall behind it holds it. It holds
+// beside a player getting up after a death too: walking on, it passed
+// through the player and went off along its beat.
+void HoldBesideTarget(int32_t i, int32_t target) {
     Entity& e = entities[i];
     const Entity& p = G_TargetPlayer(target);
-    if (playersDown || e.held || e.moveType != MOVE_WALK || !e.onGround || p.health <= 0 || !G_BodiesLevel(e, p)) {
+    if (e.held || e.moveType != MOVE_WALK || !e.onGround || p.health <= 0 || !G_BodiesLevel(e, p)) {
         return;
     }
     float dt = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
@@ -110,7 +112,7 @@ void G_ThinkItem(int32_t i, bool playersDown) {
 
 void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     G_EntityRange(i, target, d);
-    HoldBesideTarget(i, target, playersDown);
+    HoldBesideTarget(i, target);
     {
         const EntityDef& def = G_DefOf(entities[i]);
         if (!def.flags[DF_AI_SPINAIM] && !def.flags[DF_AI_KEEPANGLE] && def.values[DV_FX_WADDLE_AIM] == 0 &&

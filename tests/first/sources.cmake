@@ -7,6 +7,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/support/first_gl_game.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/level_fixture.cpp
     ${CMAKE_CURRENT_LIST_DIR}/support/stranger.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/support/stranger_eyes.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_commands_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/editor/edit_draw_test.cpp
@@ -33,7 +34,8 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/reward_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/shot_test.cpp
-    ${CMAKE_CURRENT_LIST_DIR}/game/stranger_play_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/stranger_eyes_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/stranger_play_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/tick_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_manage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/weapon_test.cpp

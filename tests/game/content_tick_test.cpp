@@ -682,7 +682,8 @@ TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRo
 // The Antenna's brute walks its beat back and forth past a player who
 // stands in its way: it stops beside the player and fights from there,
 // never standing on it, whether it walks up to the player or the player
-// finds itself inside it.
+// finds itself inside it, and also while the player gets up after a death
+// (walking on through it, the brute went off along its beat).
 TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
     ASSERT_TRUE(LoadDemoLevel("Level_3"));
     ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
@@ -701,15 +702,17 @@ TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
         const char* what;
         float playerX;
         bool walksRight;
+        bool gettingUp;
     };
     // From where it was placed: 10 to its left, inside it; on its beat
     // toward the force wall, 120 to its right, where it ends beside the
     // player; and 200 to its left, the player walking right into it as it
     // stands at the force wall.
     const Case cases[] = {
-        {"the player is inside it", -10.0f, false},
-        {"it walks up to the player", 120.0f, false},
-        {"the player walks into it", -200.0f, true},
+        {"the player is inside it", -10.0f, false, false},
+        {"it walks up to the player", 120.0f, false, false},
+        {"the player walks into it", -200.0f, true, false},
+        {"it walks up to a player getting up", 120.0f, false, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -726,6 +729,9 @@ TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
         for (int k = 0; k < 6000 / 16; k++) {
             players[0].health = 100;
             players[0].moveRight = c.walksRight ? 1 : 0;
+            if (c.gettingUp) {
+                players[0].timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
+            }
             RunWorldTick(16);
             b = Brute();
             ASSERT_GE(b, 0);

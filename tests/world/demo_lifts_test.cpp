@@ -148,10 +148,26 @@ float CentreX(int32_t lift) {
     return (float)(mapTriggers[lift].xMin + mapTriggers[lift].xMax) * 0.5f;
 }
 
+// Whether a solid wall rises between the lift's edge at x and the place at
+// px, at the height of a player standing at y: that side of the shaft is
+// closed, no landing.
+bool WalledOff(float x, float px, float y) {
+    float from = std::min(x, px);
+    float to = std::max(x, px);
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        const Linedef& line = mapLinedefs[l];
+        if (line.vertical && !line.open && line.x1 >= from && line.x1 <= to &&
+            std::max(line.y1, line.y2) > y + 8.0f && std::min(line.y1, line.y2) < y + 40.0f) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Where a player waits for the lift at a stop it has left: at the bottom,
 // the floor of the shaft under it; at the top, the landings on either side
-// of the shaft. A stop without one (a lift that rides up into the open) is
-// reached on the lift alone.
+// of the shaft that no wall closes off. A stop without one (a lift that
+// rides up into the open) is reached on the lift alone.
 std::vector<float> WaitingPlaces(int32_t lift, int stop) {
     const Trigger& t = mapTriggers[lift];
     float y = StopY(lift, stop);
@@ -163,8 +179,10 @@ std::vector<float> WaitingPlaces(int32_t lift, int stop) {
         }
         return xs;
     }
-    for (float x : {(float)t.xMax + 24.0f, (float)t.xMin - 24.0f}) {
-        if (StandAt(x, y) && fabsf(players[0].y - players[0].width - y) <= 1.0f) {
+    for (float side : {1.0f, -1.0f}) {
+        float edge = side > 0.0f ? (float)t.xMax : (float)t.xMin;
+        float x = edge + side * 24.0f;
+        if (!WalledOff(edge, x, y) && StandAt(x, y) && fabsf(players[0].y - players[0].width - y) <= 1.0f) {
             xs.push_back(x);
         }
     }

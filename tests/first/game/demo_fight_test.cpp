@@ -304,6 +304,55 @@ TEST_F(FirstDemoFightTest, AGruntAndThePlayerStandBesideEachOtherNeverInside) {
     }
 }
 
+// A grunt claws a player with lives left to its death: while the player
+// gets up the grunt stands beside it, neither clawing nor passing through
+// its body, and once it is up the grunt is still there on the screen,
+// awake and unhurt, to be fought. Walking through the player and on, the
+// grunt left the view and fell asleep beyond it, gone from the screen
+// without a shot. From either side, a quick grunt and a slow one, in quick
+// frames and in slow ones.
+TEST_F(FirstDemoFightTest, AGruntThatKillsThePlayerIsStillBesideItWhenItGetsUp) {
+    struct Case {
+        float side;
+        float speed;
+        uint32_t frameMs;
+    };
+    const Case cases[] = {{1.0f, 2.0f, 16}, {-1.0f, 2.0f, 16}, {1.0f, 3.2f, 16}, {-1.0f, 3.2f, 40}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.side > 0.0f ? "from the right" : "from the left") + " at speed " +
+                     std::to_string(c.speed) + " in frames of " + std::to_string(c.frameMs) + " ms");
+        StartRange("");
+        numEntities = 0;
+        G_SpawnEntity("grunt", players[0].x + 200.0f * c.side, players[0].y, c.side > 0.0f ? 1 : 0, 0, 0);
+        ASSERT_EQ(numEntities, 1);
+        entities[0].speed = c.speed;
+        players[0].health = 9;
+        const int32_t lives = players[0].lives;
+        const float beside = entities[0].width + players[0].width - 1.0f;
+        uint32_t ms = 0;
+        for (; ms < 10000 && players[0].lives == lives; ms += c.frameMs) {
+            Frame(c.frameMs);
+        }
+        ASSERT_EQ(players[0].lives, lives - 1) << "the grunt never killed the player";
+        const uint32_t up = players[0].timers[TIMER_APPEAR];
+        ASSERT_GT(up, gameClocks[CLOCK_WORLD]);
+        float nearest = 10000.0f;
+        while (gameClocks[CLOCK_WORLD] < up + 500) {
+            Frame(c.frameMs);
+            ASSERT_EQ(numEntities, 1);
+            nearest = std::fmin(nearest, std::fabs(entities[0].x - players[0].x));
+            if (gameClocks[CLOCK_WORLD] < up) {
+                EXPECT_EQ(players[0].health, 100) << "clawed while getting up";
+            }
+        }
+        const Entity& g = entities[0];
+        EXPECT_GE(nearest, beside - 1.0f) << "the grunt passed through the player";
+        EXPECT_LT(std::fabs(g.x - (float)cameraX), 400.0f) << "the grunt left the view";
+        EXPECT_TRUE(g.awake);
+        EXPECT_EQ(g.health, entityTemplates[g.defIndex].health);
+    }
+}
+
 // A drone over a player who walks to and fro beneath it turns after the
 // player again and again; each turn holds its next bolt back a moment and
 // never brings it forward, so it drops a bolt once in its attack time

@@ -486,12 +486,35 @@ protected:
     }
 };
 
+// The yard's cannon fodder starts once the player is through its door
+// (none comes before it), from a list with members, and stops before the
+// boss by the gate.
 TEST_F(FirstDemoEnemiesTest, TheYardSendsFodderAndHasABoss) {
     ASSERT_GE(entityAcidDef, 0);
     EXPECT_EQ(entityDefs[entityAcidDef].stats[STAT_THINK], AI_MISSILE);
     ASSERT_TRUE(Map_Load("Level_1-B", false, false, true));
-    EXPECT_EQ(mapFodderList, 3);
-    EXPECT_GT(fodderLists[mapFodderList - 1].count, 0);
+    EXPECT_EQ(mapFodderList, 0) << "fodder comes before the door";
+    int32_t door = -1;
+    for (int32_t t = 0; t < numMapTriggers && door < 0; t++) {
+        door = mapTriggers[t].type == TRIGGER_DOOR ? t : -1;
+    }
+    ASSERT_GE(door, 0);
+    int32_t starts = -1;
+    int32_t stops = -1;
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        const Trigger& r = mapTriggers[t];
+        if (r.type == TRIGGER_FODDER && r.link > 0) {
+            starts = t;
+            EXPECT_GE(r.xMin, mapTriggers[door].xMax) << "fodder starts before the door";
+            ASSERT_LE(r.link, FODDER_MAX_LISTS);
+            EXPECT_GT(fodderLists[r.link - 1].count, 0);
+        } else if (r.type == TRIGGER_FODDER) {
+            stops = t;
+        }
+    }
+    ASSERT_GE(starts, 0);
+    ASSERT_GE(stops, 0);
+    EXPECT_GT(mapTriggers[stops].xMin, mapTriggers[starts].xMax);
     int32_t bosses = 0;
     for (int32_t i = 0; i < numEntities; i++) {
         const EntityDef& d = G_DefOf(entities[i]);
@@ -501,6 +524,11 @@ TEST_F(FirstDemoEnemiesTest, TheYardSendsFodderAndHasABoss) {
         }
     }
     EXPECT_EQ(bosses, 1);
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (G_DefOf(entities[i]).flags[DEF_AI_BOSS]) {
+            EXPECT_LT((float)mapTriggers[stops].xMax, entities[i].x) << "fodder comes on at the boss";
+        }
+    }
     EXPECT_THAT(ReadLog(), Not(HasSubstr("**WARNING [G_"))) << ReadLog();
 }
 

@@ -1,5 +1,6 @@
 #include "tests/first/support/first_gl_game.h"
 
+#include "effects/effects.h"
 #include "frontend/gui.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
@@ -11,7 +12,10 @@
 #include "tests/first/support/demo_game.h"
 #include "world/map.h"
 
-bool StartFirstDemoLevel() {
+namespace {
+
+// The game's scripts, textures, game graphics, trigger types and menu.
+bool LoadDemoForDrawing() {
     if (!Script_Load("script/game/game.txt", SCRIPT_DATA)) {
         return false;
     }
@@ -20,9 +24,29 @@ bool StartFirstDemoLevel() {
     GL_LoadGameGraphics();
     G_InitTriggerTypes();
     GUI_Init();
+    return true;
+}
+
+}  // namespace
+
+bool StartFirstDemoLevel() {
+    if (!LoadDemoForDrawing()) {
+        return false;
+    }
     bool loaded = Map_Load(Cfg_GetString("map_nextmap"), false, false, true);
     sysBooting = 0;
     return loaded;
+}
+
+bool StartFirstDemoGame(int32_t skill) {
+    if (!LoadDemoForDrawing()) {
+        return false;
+    }
+    G_InitHudIcons();
+    GL_BuildRotationTable();
+    Cfg_Set("user_skill", skill, "");
+    sysBooting = 0;
+    return FX_LoadEffects();
 }
 
 bool StartFirstDemoSequences() {

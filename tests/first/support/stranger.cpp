@@ -1,10 +1,12 @@
 #include "tests/first/support/stranger.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
+#include <iterator>
 #include <random>
 
 #include "frontend/gui.h"
@@ -19,72 +21,75 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "render/render.h"
+#include "tests/first/support/stranger_eyes.h"
 #include "tests/support/input_driver.h"
 #include "world/map.h"
 
 namespace {
 
-// Near enough to a place on the route: a third of the player's stride.
-const float kAtPlace = 20.0f;
-// Nearer than this the stranger stops holding the key and taps.
-const float kNear = 120.0f;
-const uint32_t kTapMs = 60;
-// The slide's length per squared speed: ground friction takes 0.002 of
-// speed a millisecond, and a speed moves a tenth of itself a millisecond.
-const float kSlidePerSpeed = 0.1f / (2.0f * 0.002f);
-// Walking that gets no further than this in kStuckMs is stuck: the
-// stranger hops.
-const float kStuckDistance = 3.0f;
-const uint32_t kStuckMs = 1500;
+// Near enough to a place on the route, as the screen shows it.
+const float kAtPlace = 24.0f;
+// The shortest press, and the longest: a place farther off is walked to
+// in more than one press.
+const float kTapMs = 60.0f;
+const float kLongestPressMs = 1500.0f;
+// A press toward a place ends with a press the other way, as the README
+// says stops the slide: this much of the press, and no longer than
+// kLongestBrakeMs.
+const float kBrakeShare = 0.6f;
+const float kLongestBrakeMs = 300.0f;
+// Two looks that show the player within this of the same place show it
+// standing.
+const float kStill = 2.0f;
+// A press meant to carry the player kHopDistance or more that carried it
+// less than kHeldUp of that was held up (by a wall, a crate or a body): it
+// is not learnt from, and the next press starts with a hop, unless an
+// enemy stands at the player's side (within kBeside on the screen), whose
+// body a stranger does not think to jump over. A shorter tap that moved
+// the player less than reckoned is learnt from.
+const float kHeldUp = 0.4f;
+const float kHopDistance = 40.0f;
+const float kBeside = 60.0f;
 const uint32_t kJumpHoldMs = 250;
-// A use that changed nothing is tried again after this.
+// Use is pressed this long; a use that changed nothing is tried again
+// after kUseAgainMs.
+const uint32_t kUsePressMs = 100;
 const uint32_t kUseAgainMs = 1500;
-// The 800 x 600 view around the camera.
-const float kViewHalfWidth = 400.0f;
-const float kViewHalfHeight = 300.0f;
+// Used boxes are entered this far from their edges.
+const float kInBox = 4.0f;
+// Each shot aims where the enemy showed this long before, and up to
+// kAimLateSpreadMs more; an enemy seen for less time is not fired at yet.
+const uint32_t kAimLateMs = 1000;
+const float kAimLateSpreadMs = 500.0f;
 
-// An enemy as one frame showed it, known again by where and when it came.
+// What a stranger knows of a press before it has made one: pressed this
+// long (brake included), a press carries the player this far. Each press
+// it sees the end of teaches it better.
+struct Carry {
+    float ms;
+    float distance;
+};
+const Carry kFirstGuesses[] = {{0.0f, 0.0f}, {300.0f, 100.0f}, {1000.0f, 400.0f}};
+
+// An enemy as one look showed it, known again by where and when it came.
 struct Seen {
     int32_t def, spawnX, spawnY;
     uint32_t born;
-    float x, y;
+    float screenX, screenY;
 };
 
 bool SameEnemy(const Seen& a, const Seen& b) {
     return a.def == b.def && a.spawnX == b.spawnX && a.spawnY == b.spawnY && a.born == b.born;
 }
 
+// One look at the screen: where the player stands and the enemies that
+// showed.
 struct Snapshot {
     uint32_t ms;
     float playerX, playerY;
+    float playerScreenX, playerScreenY;
     std::vector<Seen> enemies;
 };
-
-bool IsEnemy(const Entity& e) {
-    return G_ValidDef(e.defIndex) && G_DefOf(e).flags[DEF_FRAG] && e.health > 0 && !e.hidden && !e.removeRequest &&
-           e.takeDamage != TAKEDAMAGE_NONE;
-}
-
-// What the screen shows now: the enemies whose middles lie within the view.
-Snapshot Look(uint32_t ms) {
-    Snapshot s;
-    s.ms = ms;
-    s.playerX = players[0].x;
-    s.playerY = players[0].y;
-    for (int32_t i = 0; i < numEntities; i++) {
-        const Entity& e = entities[i];
-        if (!IsEnemy(e)) {
-            continue;
-        }
-        float mx = e.x;
-        float my = e.y + e.height * 0.5f;
-        if (std::fabs(mx - (float)cameraX) > kViewHalfWidth || std::fabs(my - (float)cameraY) > kViewHalfHeight) {
-            continue;
-        }
-        s.enemies.push_back(Seen{e.defIndex, e.spawnX, e.spawnY, e.timers[TIMER_WADDLE], mx, my});
-    }
-    return s;
-}
 
 enum { ACT_LEFT = 0, ACT_RIGHT = 1, ACT_DOWN = 2, ACT_JUMP = 3, ACT_COUNT = 4 };
 
@@ -100,26 +105,33 @@ struct Keys {
             down[action] = on;
         }
     }
-    void Walk(int32_t way) {
-        Set(ACT_RIGHT, way > 0);
-        Set(ACT_LEFT, way < 0);
-    }
 };
 
 class Stranger {
 public:
     Stranger(const std::vector<StrangerStep>& route, const StrangerLimits& limits)
-        : route_(route), limits_(limits), random_(limits.seed) {}
+        : route_(route),
+          limits_(limits),
+          random_(limits.seed),
+          carries_(std::begin(kFirstGuesses), std::end(kFirstGuesses)) {}
 
     StrangerResult Play(uint32_t patienceMs);
 
 private:
     void Frame();
+    void Look();
     const Snapshot& Seeing(uint32_t lateMs) const;
     void Fight();
-    void Walk();
-    bool WalkTo(float x);
+    void Decide();
+    bool Standing() const;
+    bool Moving() const { return now_ < brakeUntil_; }
+    void Press(int32_t way, float distance, bool hop);
+    float PressFor(float distance) const;
+    void Learn();
+    bool EnemyBeside() const;
+    bool Approach(float x, float tolerance);
     bool Use(const StrangerStep& s);
+    bool Jump(const StrangerStep& s);
     void NextStep();
     void NoteDeaths();
     void Note(const char* format, ...);
@@ -132,6 +144,11 @@ private:
     StrangerResult result_;
     Keys keys_;
     uint32_t now_ = 0;
+    uint32_t nextLook_ = 0;
+    // The look acted on last, and the one before it.
+    bool anyTaken_ = false;
+    Snapshot last_;
+    Snapshot before_;
     size_t step_ = 0;
     uint32_t stepStart_ = 0;
     uint32_t pondered_ = 0;
@@ -139,11 +156,21 @@ private:
     bool used_ = false;
     uint32_t nextClick_ = 0;
     bool buttonDown_ = false;
+    // The press under way: toward a side until pressUntil_, then the other
+    // way until brakeUntil_.
+    int32_t pressWay_ = 0;
+    uint32_t pressUntil_ = 0;
+    uint32_t brakeUntil_ = 0;
+    // Where the press started and what it was reckoned to carry, learnt
+    // from once a look shows the player standing after it.
+    bool measuring_ = false;
+    float measureFrom_ = 0.0f;
+    float measureMs_ = 0.0f;
+    float measureDistance_ = 0.0f;
+    bool heldUp_ = false;
+    std::vector<Carry> carries_;
     uint32_t jumpUntil_ = 0;
-    uint32_t tapUntil_ = 0;
-    int32_t tapWay_ = 0;
-    float stuckX_ = 0.0f;
-    uint32_t stuckSince_ = 0;
+    uint32_t useUntil_ = 0;
     uint32_t clearSince_ = 0;
     int32_t lives_ = 0;
 };
@@ -159,8 +186,29 @@ void Stranger::Note(const char* format, ...) {
     result_.trace += '\n';
 }
 
+// A look at the frame the game draws now.
+void Stranger::Look() {
+    Snapshot s;
+    s.ms = now_;
+    s.playerX = players[0].x;
+    s.playerY = players[0].y;
+    s.playerScreenX = players[0].x - (float)cameraX + 400.0f;
+    s.playerScreenY = players[0].y - (float)cameraY + 300.0f;
+    std::vector<EnemySighting> sightings;
+    result_.framesLooked += Stranger_LookAtScreen(&sightings) ? 1 : 0;
+    for (const EnemySighting& e : sightings) {
+        const Entity& n = entities[e.entity];
+        s.enemies.push_back(Seen{n.defIndex, n.spawnX, n.spawnY, n.timers[TIMER_WADDLE], e.screenX, e.screenY});
+    }
+    seen_.push_back(s);
+    // Kept as long as the latest aim may reach back.
+    while (seen_.size() > 2 && seen_.front().ms + kAimLateMs + (uint32_t)kAimLateSpreadMs + limits_.lookMs < now_) {
+        seen_.pop_front();
+    }
+}
+
 const Snapshot& Stranger::Seeing(uint32_t lateMs) const {
-    // The newest picture at least lateMs old; the oldest kept when none is.
+    // The newest look at least lateMs old; the oldest kept when none is.
     for (auto it = seen_.rbegin(); it != seen_.rend(); ++it) {
         if (it->ms + lateMs <= now_) {
             return *it;
@@ -170,13 +218,13 @@ const Snapshot& Stranger::Seeing(uint32_t lateMs) const {
 }
 
 // Aims at the nearest enemy the stranger has taken in, where that enemy
-// was a second ago, and clicks when a click is due.
+// showed 1 to 1.5 seconds before, and clicks when a click is due.
 void Stranger::Fight() {
     const Snapshot& taken = Seeing(limits_.reactMs);
     const Seen* target = nullptr;
     float best = 1e9f;
     for (const Seen& s : taken.enemies) {
-        float d = std::hypot(s.x - taken.playerX, s.y - taken.playerY);
+        float d = std::hypot(s.screenX - taken.playerScreenX, s.screenY - taken.playerScreenY);
         if (d < best) {
             best = d;
             target = &s;
@@ -194,26 +242,31 @@ void Stranger::Fight() {
         return;
     }
     const Seen* then = nullptr;
-    for (const Seen& s : Seeing(limits_.aimLateMs).enemies) {
+    uint32_t late = kAimLateMs + (uint32_t)Uniform(0.0f, kAimLateSpreadMs);
+    for (const Seen& s : Seeing(late).enemies) {
         if (SameEnemy(s, *target)) {
             then = &s;
         }
     }
-    float ax = then != nullptr ? then->x : target->x;
-    float ay = then != nullptr ? then->y : target->y;
+    // The pointer goes where the enemy showed on the screen then.
+    float ax = then != nullptr ? then->screenX : target->screenX;
+    float ay = then != nullptr ? then->screenY : target->screenY;
     if (then != nullptr && now_ >= nextClick_) {
-        ax += Uniform(-limits_.spread, limits_.spread);
-        ay += Uniform(-limits_.spread, limits_.spread);
+        // A click lands off its aim by up to the spread, and by no more than
+        // half the way from the player: a player aiming at an enemy close
+        // by may miss it but knows which side it is on.
+        float reach = std::fmin(limits_.spread,
+                                0.5f * std::hypot(ax - taken.playerScreenX, ay - taken.playerScreenY));
+        ax += Uniform(-reach, reach);
+        ay += Uniform(-reach, reach);
         buttons |= OS_MOUSE_LEFT_DOWN;
         buttonDown_ = true;
         nextClick_ = now_ + limits_.clickMs + (uint32_t)Uniform(0.0f, 100.0f);
         result_.shots++;
     }
-    // The pointer to the aim point on the screen, as far as the screen
-    // goes, at the mouse's speed.
     float speed = ((float)inputMouseSpeed + 50.0f) / 100.0f;
-    float sx = std::fmin(std::fmax(ax - (float)cameraX + kViewHalfWidth, 0.0f), 2.0f * kViewHalfWidth);
-    float sy = std::fmin(std::fmax(ay - (float)cameraY + kViewHalfHeight, 0.0f), 2.0f * kViewHalfHeight);
+    float sx = std::fmin(std::fmax(ax, 0.0f), 800.0f);
+    float sy = std::fmin(std::fmax(ay, 0.0f), 600.0f);
     int32_t mdx = (int32_t)std::lround((sx - (float)inputPointerX) / speed);
     int32_t mdy = (int32_t)std::lround(-(sy - (float)inputPointerY) / speed);
     if (mdx != 0 || mdy != 0 || buttons != 0) {
@@ -221,63 +274,134 @@ void Stranger::Fight() {
     }
 }
 
-// Walks toward x; true once the player stands there. Far off it holds the
-// key; near, it lets the slide carry the player, taps the other way when
-// the slide would carry it past, and taps toward the place from a stand,
-// as a player does who has learnt how far a tap goes.
-bool Stranger::WalkTo(float x) {
-    const Entity& p = players[0];
-    float dx = x - p.x;
-    bool there = std::fabs(dx) <= kAtPlace;
-    int32_t way = 0;
-    if (std::fabs(dx) > kNear) {
-        way = dx > 0.0f ? 1 : -1;
-    } else {
-        float slide = kSlidePerSpeed * p.velX * p.velX;
-        bool toward = p.velX * dx > 0.0f;
-        if (toward && slide > std::fabs(dx) + kAtPlace) {
-            way = p.velX > 0.0f ? -1 : 1;
-        } else if (!there && std::fabs(p.velX) < 0.05f && tapUntil_ <= now_) {
-            tapUntil_ = now_ + kTapMs;
-            tapWay_ = dx > 0.0f ? 1 : -1;
-        }
-        if (tapUntil_ > now_) {
-            way = tapWay_;
-        }
-    }
-    keys_.Walk(way);
-    if (way == 0 || std::fabs(p.x - stuckX_) > kStuckDistance) {
-        stuckX_ = p.x;
-        stuckSince_ = now_;
-    } else if (now_ - stuckSince_ > kStuckMs && jumpUntil_ <= now_) {
-        jumpUntil_ = now_ + kJumpHoldMs;
-        stuckSince_ = now_;
-    }
-    return there && p.onGround && std::fabs(p.velX) < 0.3f;
+// The last two looks acted on show the player in one place.
+bool Stranger::Standing() const {
+    return std::fabs(last_.playerX - before_.playerX) <= kStill &&
+           std::fabs(last_.playerY - before_.playerY) <= kStill;
 }
 
-// Stands in the box and presses use; true when the step is done.
-bool Stranger::Use(const StrangerStep& s) {
-    const Entity& p = players[0];
-    if (s.hasMark && (s.above ? p.y > s.markY : p.y < s.markY)) {
-        return true;
+// How long to press for the player to be carried that far, by what the
+// stranger's presses taught it: between the two it knows that carried
+// nearer and farther, or on from the farthest.
+float Stranger::PressFor(float distance) const {
+    size_t k = 1;
+    while (k + 1 < carries_.size() && carries_[k].distance < distance) {
+        k++;
     }
-    if (keys_.down[ACT_DOWN]) {
-        keys_.Set(ACT_DOWN, false);
-        return !s.hasMark;
+    const Carry& a = carries_[k - 1];
+    const Carry& b = carries_[k];
+    float ms = b.distance > a.distance ? a.ms + (distance - a.distance) * (b.ms - a.ms) / (b.distance - a.distance)
+                                       : b.ms;
+    return std::fmin(std::fmax(ms, kTapMs), kLongestPressMs);
+}
+
+// Presses toward a side for as long as it reckons carries the player that
+// far, then the other way to stop the slide.
+void Stranger::Press(int32_t way, float distance, bool hop) {
+    float ms = PressFor(distance);
+    float brake = std::fmin(ms * kBrakeShare, kLongestBrakeMs);
+    pressWay_ = way;
+    pressUntil_ = now_ + (uint32_t)ms;
+    brakeUntil_ = pressUntil_ + (uint32_t)brake;
+    measuring_ = true;
+    measureFrom_ = last_.playerX;
+    measureMs_ = ms;
+    measureDistance_ = std::fmin(distance, carries_.back().distance);
+    if (hop) {
+        jumpUntil_ = now_ + kJumpHoldMs;
     }
-    if (used_ && now_ < usedAt_ + kUseAgainMs) {
-        keys_.Walk(0);
+}
+
+// A press that has ended, seen standing again: how far it carried the
+// player. Presses that carried it farther or as far and took longer give
+// way to it, so that what it knows goes farther the longer the press.
+void Stranger::Learn() {
+    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || !Standing()) {
+        return;
+    }
+    measuring_ = false;
+    float moved = std::fabs(last_.playerX - measureFrom_);
+    heldUp_ = measureDistance_ >= kHopDistance && moved < kHeldUp * measureDistance_;
+    Note("press of %.0f ms carried %.0f, reckoned %.0f", (double)measureMs_, (double)moved, (double)measureDistance_);
+    if (heldUp_ || moved < kStill) {
+        return;
+    }
+    Carry learnt = {measureMs_, moved};
+    std::vector<Carry> kept = {carries_.front()};
+    for (size_t k = 1; k < carries_.size(); k++) {
+        const Carry& c = carries_[k];
+        bool shorter = c.ms < learnt.ms && c.distance < learnt.distance;
+        bool longer = c.ms > learnt.ms && c.distance > learnt.distance;
+        if (shorter || longer) {
+            kept.push_back(c);
+        }
+    }
+    kept.push_back(learnt);
+    std::sort(kept.begin(), kept.end(), [](const Carry& a, const Carry& b) { return a.ms < b.ms; });
+    carries_ = kept;
+}
+
+// The last look shows an enemy at the player's side.
+bool Stranger::EnemyBeside() const {
+    for (const Seen& e : last_.enemies) {
+        if (std::fabs(e.screenX - last_.playerScreenX) < kBeside &&
+            std::fabs(e.screenY - last_.playerScreenY) < kBeside) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Walks toward x by the last look: from a stand, one press toward it at a
+// time. True once that look shows the player standing there.
+bool Stranger::Approach(float x, float tolerance) {
+    float dx = x - last_.playerX;
+    if (Moving() || last_.ms < brakeUntil_ || !Standing()) {
         return false;
     }
-    bool inside = p.x > s.x + 4.0f && p.x < s.x2 - 4.0f && p.onGround && std::fabs(p.velX) < 0.3f;
-    if (WalkTo((s.x + s.x2) * 0.5f) || inside) {
-        keys_.Walk(0);
-        keys_.Set(ACT_DOWN, true);
+    if (std::fabs(dx) <= tolerance) {
+        return true;
+    }
+    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside());
+    return false;
+}
+
+bool Stranger::Use(const StrangerStep& s) {
+    bool past = s.hasMark && (s.above ? last_.playerY > s.markY : last_.playerY < s.markY);
+    if (past) {
+        return true;
+    }
+    if (used_) {
+        if (!s.hasMark) {
+            return true;
+        }
+        // Waits to see what the use did.
+        if (now_ < usedAt_ + kUseAgainMs || last_.ms < usedAt_) {
+            return false;
+        }
+        used_ = false;
+    }
+    bool inside = last_.playerX > s.x + kInBox && last_.playerX < s.x2 - kInBox;
+    float middle = (s.x + s.x2) * 0.5f;
+    if (Approach(middle, (s.x2 - s.x) * 0.5f - kInBox) || (inside && Standing() && !Moving())) {
+        useUntil_ = now_ + kUsePressMs;
         used_ = true;
         usedAt_ = now_;
     }
     return false;
+}
+
+// To the take-off place, then a press toward x2 with the jump held at
+// its start, and on to x2.
+bool Stranger::Jump(const StrangerStep& s) {
+    if (!used_) {
+        if (Approach(s.x, kAtPlace)) {
+            used_ = true;
+            Press(s.x2 > s.x ? 1 : -1, std::fabs(s.x2 - s.x), true);
+        }
+        return false;
+    }
+    return Approach(s.x2, kAtPlace);
 }
 
 void Stranger::NextStep() {
@@ -286,41 +410,34 @@ void Stranger::NextStep() {
     step_++;
     stepStart_ = now_;
     used_ = false;
+    measuring_ = false;
     clearSince_ = now_;
     pondered_ = now_ + (uint32_t)Uniform(0.5f * (float)limits_.ponderMs, (float)limits_.ponderMs);
 }
 
-void Stranger::Walk() {
+// What the stranger does on a new look, half a second after taking it.
+void Stranger::Decide() {
+    Learn();
     if (step_ >= route_.size() || now_ < pondered_) {
-        keys_.Walk(0);
         return;
     }
     const StrangerStep& s = route_[step_];
     bool done = false;
     switch (s.kind) {
         case STRANGER_WALK:
-            done = WalkTo(s.x);
+            done = Approach(s.x, kAtPlace);
             break;
-        case STRANGER_JUMP: {
-            const Entity& p = players[0];
-            bool right = s.x2 > s.x;
-            if (!used_ && (right ? p.x >= s.x : p.x <= s.x)) {
-                jumpUntil_ = now_ + kJumpHoldMs;
-                used_ = true;
-            }
-            done = WalkTo(s.x2) && used_;
+        case STRANGER_JUMP:
+            done = Jump(s);
             break;
-        }
         case STRANGER_USE:
             done = Use(s);
             break;
         case STRANGER_WAIT:
-            keys_.Walk(0);
             done = now_ - stepStart_ >= s.ms;
             break;
         case STRANGER_CLEAR:
-            keys_.Walk(0);
-            if (!Seeing(limits_.reactMs).enemies.empty()) {
+            if (!last_.enemies.empty()) {
                 clearSince_ = now_;
             }
             done = now_ - clearSince_ >= s.ms;
@@ -332,9 +449,23 @@ void Stranger::Walk() {
 }
 
 void Stranger::Frame() {
+    if (now_ >= nextLook_) {
+        Look();
+        nextLook_ = now_ + limits_.lookMs;
+    }
+    const Snapshot& taken = Seeing(limits_.reactMs);
+    if (!anyTaken_ || taken.ms != last_.ms) {
+        before_ = anyTaken_ ? last_ : taken;
+        last_ = taken;
+        anyTaken_ = true;
+        Decide();
+    }
     Fight();
-    Walk();
+    int32_t way = now_ < pressUntil_ ? pressWay_ : now_ < brakeUntil_ ? -pressWay_ : 0;
+    keys_.Set(ACT_RIGHT, way > 0);
+    keys_.Set(ACT_LEFT, way < 0);
     keys_.Set(ACT_JUMP, jumpUntil_ > now_);
+    keys_.Set(ACT_DOWN, useUntil_ > now_);
     Input_Update();
     gameClocks[CLOCK_REAL] += limits_.frameMs;
     sysRealClock += limits_.frameMs;
@@ -344,10 +475,6 @@ void Stranger::Frame() {
     // Where the drawn frame puts the camera.
     G_PlaceCamera();
     now_ += limits_.frameMs;
-    seen_.push_back(Look(now_));
-    while (seen_.size() > 2 && seen_.front().ms + limits_.aimLateMs + 200 < now_) {
-        seen_.pop_front();
-    }
 }
 
 void Stranger::NoteDeaths() {
@@ -355,7 +482,7 @@ void Stranger::NoteDeaths() {
     if (p.lives < lives_) {
         std::string near;
         for (int32_t i = 0; i < numEntities; i++) {
-            if (IsEnemy(entities[i]) && std::fabs(entities[i].x - p.x) < kViewHalfWidth) {
+            if (Stranger_IsEnemy(entities[i]) && std::fabs(entities[i].x - p.x) < 400.0f) {
                 near += " ";
                 near += G_DefOf(entities[i]).name;
             }
@@ -370,7 +497,7 @@ void Stranger::NoteDeaths() {
 
 StrangerResult Stranger::Play(uint32_t patienceMs) {
     bool trace = getenv("PLIXO_STRANGER_TRACE") != nullptr;
-    seen_.push_back(Look(0));
+    G_PlaceCamera();
     lives_ = players[0].lives;
     pondered_ = (uint32_t)Uniform(0.5f * (float)limits_.ponderMs, (float)limits_.ponderMs);
     uint32_t nextTrace = 0;
@@ -379,8 +506,18 @@ StrangerResult Stranger::Play(uint32_t patienceMs) {
         NoteDeaths();
         const Entity& p = players[0];
         if (trace && now_ >= nextTrace) {
-            Note("x %.0f y %.0f health %d lives %d step %d enemies on the screen %d", (double)p.x, (double)p.y,
-                 p.health, p.lives, (int)step_, (int)seen_.back().enemies.size());
+            // The enemies about, seen or not: z marks one asleep.
+            std::string near;
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& e = entities[i];
+                if (Stranger_IsEnemy(e) && std::fabs(e.x - p.x) < 600.0f) {
+                    char one[48];
+                    snprintf(one, sizeof(one), " %s%+d%s", G_DefOf(e).name, (int)(e.x - p.x), e.awake ? "" : "z");
+                    near += one;
+                }
+            }
+            Note("x %.0f y %.0f health %d lives %d step %d enemies seen %d shots %d:%s", (double)p.x, (double)p.y,
+                 p.health, p.lives, (int)step_, (int)seen_.back().enemies.size(), result_.shots, near.c_str());
             nextTrace = now_ + 1000;
         }
         if (gameOver || p.health <= 0) {

@@ -1,27 +1,32 @@
 // A stranger at the keyboard: plays a first-game level the way a new player
 // does, through the keys and the mouse the game reads, never by moving the
-// player, healing it or holding the enemies. It sees only what the screen
-// shows, reacts a moment late, aims at the nearest enemy on the screen
-// where that enemy was about a second before, with a spread, and follows a
-// route of steps that say where to walk and what to use; before each step
-// it stands a while and looks about, finding its way. Every time it counts
-// is game time.
+// player, healing it or holding the enemies. It knows only what it took in
+// from the screen: it looks at the drawn frame now and then (a few times a
+// second at most), sees an enemy only where that frame shows it, and acts
+// on each look half a second after it. It aims at the nearest enemy it
+// saw, where that enemy showed 1 to 1.5 seconds before, with a spread; it
+// walks by pressing a key for as long as its looks taught it a press
+// carries the player, and the other way to stop, and looks again; held up
+// by a wall or a crate it hops, by an enemy's body it does not. It
+// follows a route of steps that
+// say where to walk and what to use; before each step it stands a while
+// and looks about, finding its way. Every time it counts is game time.
+// It needs the game drawn in an 800 x 600 window (a Gl test).
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-// What a stranger is: how late it reacts and aims, how wide its shots
-// spread, how often it clicks and how long it looks about.
+// What a stranger is: how often it looks, how late it acts, how wide its
+// shots spread, how often it clicks and how long it looks about.
 struct StrangerLimits {
     uint32_t seed = 1;
-    // What the stranger does follows what the screen showed this long ago.
-    uint32_t reactMs = 300;
-    // It aims where the enemy was this long ago; an enemy on the screen for
-    // less time is not fired at yet.
-    uint32_t aimLateMs = 1000;
-    // Each shot lands up to this far (world units, each way) off its aim.
+    // The screen is looked at this often; all the stranger knows of the
+    // enemies and of where the player stands comes from these looks.
+    uint32_t lookMs = 250;
+    // Each shot lands up to this far (pixels of the 800 x 600 view, each
+    // way) off its aim.
     float spread = 32.0f;
     // Clicks of the fire button come no quicker than this (and up to a
     // tenth of a second later).
@@ -31,19 +36,22 @@ struct StrangerLimits {
     uint32_t ponderMs = 0;
     // The game's frames: sixty a second, or fewer on a busy machine.
     uint32_t frameMs = 16;
+    // What the stranger does follows the last look at least this old.
+    uint32_t reactMs = 500;
 };
 
 enum StrangerStepKind {
-    // Walk until the player stands at x (within a third of a stride).
+    // Walk until the player is seen standing at x.
     STRANGER_WALK,
-    // Walk toward x2, jumping as the player passes x.
+    // Walk to x, then run toward x2 with a jump from there.
     STRANGER_JUMP,
-    // Walk into the box [x, x2] and press use (S) standing in it; with a
-    // mark, press again now and then until the player has gone past it.
+    // Walk into the box [x, x2] and press use (S) once seen standing in it;
+    // with a mark, press again now and then until the player is seen past
+    // it.
     STRANGER_USE,
     // Stand (and fight) for ms.
     STRANGER_WAIT,
-    // Stand (and fight) until no enemy has been on the screen for ms.
+    // Stand (and fight) until no enemy has shown on the screen for ms.
     STRANGER_CLEAR,
 };
 
@@ -82,6 +90,8 @@ struct StrangerResult {
     // The route step the run was at when it ended.
     int32_t step = 0;
     int32_t shots = 0;
+    // Looks that drew the frame (an enemy near the view).
+    int32_t framesLooked = 0;
     // Lines of what happened: steps and deaths, and the state each second
     // when PLIXO_STRANGER_TRACE is set (then printed too).
     std::string trace;

@@ -394,6 +394,53 @@ TEST_F(FirstLevelContentTest, TheEntranceSwitchOpensBothLeavesOfItsDoor) {
         << FirstTriggerTest::ObjectState(upper) << " " << FirstTriggerTest::ObjectState(lower);
 }
 
+// The entrance hall's far end, with its brick and its exit, lies past a wall
+// that rises from the lift shaft to the hall's ceiling: a player who runs
+// at it from the hall and jumps, early or late, never gets past the shaft
+// into the far end. The way on is the lift, the cellar and its teleport.
+TEST_F(FirstLevelContentTest, TheEntranceHallsExitIsReachedOnlyThroughTheCellar) {
+    LoadGame();
+    sysReady = 1;
+    Input_Init();
+    const float shaftRight = 1428.0f;
+    for (float jumpAt : {1150.0f, 1200.0f, 1240.0f, 1270.0f, 1295.0f}) {
+        SCOPED_TRACE("jumping at " + std::to_string((int)jumpAt));
+        Cfg_Set("map_nextmap", 0, "Level_1-A");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Level_1-A");
+        players[0].x = 1080.0f;
+        players[0].y = 120.0f;
+        players[0].velX = players[0].velY = 0.0f;
+        gameClocks[CLOCK_WORLD] = gameClocks[CLOCK_REAL] = 100000;
+        players[0].timers[TIMER_APPEAR] = 0;
+        bool jumped = false;
+        float farthest = 0.0f;
+        Test_KeyPacket(inputBindings[CONTROL_RIGHT], true);
+        for (uint32_t ms = 0; ms < 4000; ms += 16) {
+            bool jump = players[0].x >= jumpAt && !jumped;
+            if (jump) {
+                Test_KeyPacket(inputBindings[CONTROL_JUMP], true);
+                jumped = true;
+            } else if (jumped && players[0].onGround) {
+                Test_KeyPacket(inputBindings[CONTROL_JUMP], false);
+            }
+            Input_Update();
+            gameClocks[CLOCK_REAL] += 16;
+            sysFrameMs = sysFrameMsFull = sysTickMs = 16;
+            G_RunFrame();
+            // Up in the hall, not down in the shaft or the cellar.
+            if (players[0].y > 50.0f) {
+                farthest = std::max(farthest, players[0].x);
+            }
+        }
+        Test_KeyPacket(inputBindings[CONTROL_RIGHT], false);
+        Test_KeyPacket(inputBindings[CONTROL_JUMP], false);
+        Input_Update();
+        EXPECT_TRUE(jumped);
+        EXPECT_LT(farthest, shaftRight) << "the player reached the far end of the hall over the shaft";
+    }
+}
+
 // The demo levels hold what moves in them: a flier and a walker pressing
 // against a level's ends, or against the rock beside the entrance hall's
 // lift shaft, stay on the side they came from. A wall that faces the rock

@@ -1,10 +1,14 @@
 // The first game as strangers play it on Normal: a new game from the first
 // level, each next level entered as the intermission's CONTINUE enters it,
-// with all the player carries. Each stranger reacts late, aims a second
-// late with a spread, clicks at its own pace and looks about before each
-// step of the way; each must reach every exit with a spare life, lose no
-// more than one life in the game, and a death must give it a new try, not
-// a second death straight after.
+// with all the player carries. Each stranger sees only what the drawn
+// frame shows, looks at it a few times a second at most, acts half a
+// second after each look, aims where an enemy showed 1 to 1.5 seconds
+// before with a spread, walks by presses it has learnt the length of,
+// clicks at its own pace and looks about before each step of the way; each
+// must reach every exit with a spare life, lose no more than one life in
+// the game, and a death must give it a new try, not a second death
+// straight after. Each stranger is a test of its own (it draws the frames
+// it looks at, in a window of its own).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -12,9 +16,9 @@
 #include <vector>
 
 #include "game/entity.h"
-#include "tests/first/support/demo_game.h"
+#include "tests/first/support/first_gl_game.h"
 #include "tests/first/support/stranger.h"
-#include "tests/support/test_support.h"
+#include "tests/support/gl_fixture.h"
 #include "world/map.h"
 
 namespace {
@@ -41,9 +45,10 @@ struct Level {
 std::vector<Level> Levels() {
     return {
         // The information terminals before the hall's door and in the
-        // hall; the switch opens the hall's door; the switch by the shaft calls the lift up; on the
-        // lift, use takes it down to the cellar; the teleport at the
-        // cellar's end leads up to the exit.
+        // hall; the switch opens the hall's door; the switch by the shaft
+        // calls the lift up; on the lift, use takes it down to the cellar;
+        // the teleport at the cellar's end leads up past the wall by the
+        // shaft, to the exit.
         {"Level_1-A",
          {StrangerWalk(450.0f), StrangerUse(440.0f, 504.0f), StrangerUse(560.0f, 624.0f), StrangerWait(1000),
           StrangerUse(960.0f, 1024.0f), StrangerUse(1236.0f, 1300.0f), StrangerWait(2500),
@@ -67,32 +72,37 @@ std::vector<Level> Levels() {
     };
 }
 
-// Strangers from quick to slow: a wider spread, slower clicks and longer
-// looks about before each step; the last two click only once a second.
-// Those with 40 ms frames play on a busy machine, at 25 frames a second.
+// Strangers from quick to slow: fewer looks a second, a wider spread,
+// slower clicks and longer looks about before each step. The slowest looks
+// at the screen once a second and clicks once in two, as a player driving
+// the game from screenshots does. Those with 40 ms frames play on a busy
+// machine, at 25 frames a second.
 const StrangerLimits kStrangers[] = {
-    {1, 300, 1000, 32.0f, 300, 4000, 16},  {2, 300, 1000, 48.0f, 400, 8000, 16},
-    {3, 300, 1000, 64.0f, 600, 10000, 16}, {4, 300, 1000, 80.0f, 700, 12000, 16},
-    {5, 300, 1000, 96.0f, 800, 12000, 40}, {6, 300, 1000, 48.0f, 400, 8000, 40},
-    {7, 300, 1000, 64.0f, 1000, 8000, 16}, {8, 300, 1000, 96.0f, 1000, 4000, 40},
+    // seed, look, spread, click, ponder, frame
+    {1, 250, 32.0f, 800, 4000, 16},   {2, 333, 48.0f, 1000, 8000, 16},  {3, 500, 64.0f, 1200, 10000, 16},
+    {4, 333, 80.0f, 1400, 12000, 16}, {5, 500, 96.0f, 1600, 12000, 40}, {6, 250, 48.0f, 1200, 2000, 40},
+    {7, 500, 64.0f, 1800, 8000, 16},  {8, 1000, 96.0f, 2000, 4000, 40},
 };
-// Deaths, lives and health at the end, and the game time the level took.
+
+// Deaths, lives and health at the end, the game time the level took and
+// the looks that drew a frame.
 std::string Summary(const StrangerResult& r) {
     char line[128];
-    snprintf(line, sizeof(line), "%d deaths, %d lives, health %d, %.0f s", (int)r.deaths, (int)r.livesLeft,
-             (int)r.health, (double)r.gameMs / 1000.0);
+    snprintf(line, sizeof(line), "%d deaths, %d lives, health %d, %.0f s, %d frames looked at", (int)r.deaths,
+             (int)r.livesLeft, (int)r.health, (double)r.gameMs / 1000.0, (int)r.framesLooked);
     return line;
 }
 
-class FirstStrangerTest : public EngineTest, public ::testing::WithParamInterface<StrangerLimits> {
+class FirstStrangerGl : public GlTest, public ::testing::WithParamInterface<StrangerLimits> {
 protected:
     void SetUp() override {
-        EngineTest::SetUp();
-        ASSERT_TRUE(LoadDemoGameOnSkill(kNormal));
+        GlTest::SetUp();
+        ASSERT_NO_FATAL_FAILURE(StartDemoGraphics());
+        ASSERT_TRUE(StartFirstDemoGame(kNormal));
     }
 };
 
-TEST_P(FirstStrangerTest, FinishesTheGameWithASpareLifeAtEachExit) {
+TEST_P(FirstStrangerGl, FinishesTheGameWithASpareLifeAtEachExit) {
     const StrangerLimits& limits = GetParam();
     std::vector<Level> levels = Levels();
     Stranger_NewGame(levels[0].name);
@@ -119,6 +129,6 @@ std::string StrangerName(const ::testing::TestParamInfo<StrangerLimits>& info) {
     return "Stranger" + std::to_string(info.param.seed);
 }
 
-INSTANTIATE_TEST_SUITE_P(Demo, FirstStrangerTest, ::testing::ValuesIn(kStrangers), StrangerName);
+INSTANTIATE_TEST_SUITE_P(Demo, FirstStrangerGl, ::testing::ValuesIn(kStrangers), StrangerName);
 
 }  // namespace
