@@ -881,38 +881,39 @@ TEST_F(ProgramE2e, PlayOnTheTitleTellsTheIntroInTwoPartsAndStartsTheLevel) {
 }
 
 TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
+    // The demo's game over lets the acid run five seconds of the real
+    // clock, which a busy machine may spend before the first picture comes:
+    // this copy of it runs the acid longer, the rest as the demo has it.
+    const std::string path = "plixo2/script/sequences/gameover_sp.txt";
+    const std::string timer = "SEQUENCE TIMER 5000 STOPACID";
+    const uint64_t acidMs = 30000;
+    std::string script = ReadTextFile(path);
+    size_t at = script.find(timer);
+    ASSERT_NE(at, std::string::npos) << script;
+    script.replace(at, timer.size(), "SEQUENCE TIMER " + std::to_string(acidMs) + " STOPACID");
+    WriteTextFile(path, script);
+
     X11Probe probe;
     unsigned long window = StartWithWindow(probe, {"+map_sequence", "gameover_sp"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming background audio drone")) << ReadLog();
-    // A picture while the acid runs (its first five seconds of the real
-    // clock: the shot is asked for at once, and comes a few passes after
-    // the start), then two in a row that stand still once it has faded
-    // out; a busy machine may take longer than five seconds to get there.
+    // A picture while the acid runs (the shot is asked for at once, and
+    // comes a few passes after the start), then two some play apart once
+    // the acid and its second of fading out are over on the clock the
+    // sequence times them with.
     std::string acid = TakeScreenshot(probe, window);
-    std::string settled = acid;
-    std::string still;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-        WaitForPlay(700);
-        still = TakeScreenshot(probe, window);
-        if (still.empty() || DifferentShare(settled, still) < 0.01) {
-            break;
-        }
-        settled = still;
-    }
+    uint64_t acidShotBy = Progress().realMs;
+    EXPECT_TRUE(WaitUntil([&] { return Progress().realMs > acidMs + 1000; })) << ReadLog();
+    std::string settled = TakeScreenshot(probe, window);
+    WaitForPlay(700);
+    std::string still = TakeScreenshot(probe, window);
     ASSERT_FALSE(acid.empty() || settled.empty() || still.empty()) << ReadLog();
     KeepShot(acid, "gameover_acid");
     KeepShot(settled, "gameover_settled");
     EXPECT_EQ(EndWithControlX(), 0);
-    // The acid runs five seconds of the real clock: a machine too busy to
-    // draw the first picture within them shows nothing to compare.
-    if (DifferentShare(acid, settled) < 0.01) {
-        GTEST_SKIP() << "the first picture came after the acid had faded out";
-    }
     // The settled screen stands still; under the acid much of it was bent.
     EXPECT_LT(DifferentShare(settled, still), 0.01);
-    EXPECT_GT(DifferentShare(acid, settled), 0.05);
+    EXPECT_GT(DifferentShare(acid, settled), 0.05) << "the first picture came by " << acidShotBy << " ms";
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 
