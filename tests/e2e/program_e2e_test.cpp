@@ -8,11 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "platform/cfg/cfg.h"
 #include "tests/support/program_fixture.h"
@@ -250,15 +248,16 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     std::string first = TakeScreenshot(probe, window);
     std::string still;
     double idle = 1.0;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (idle >= 0.05 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    WaitUntil([&] {
         WaitForPlay(1000);
         still = TakeScreenshot(probe, window);
         idle = first.empty() || still.empty() ? 1.0 : DifferentShare(first, still);
-        if (idle >= 0.05) {
-            first = still;
+        if (first.empty() || still.empty() || idle < 0.05) {
+            return true;
         }
-    }
+        first = still;
+        return false;
+    });
     ASSERT_FALSE(first.empty() || still.empty()) << ReadLog();
     // The default binding of "right" is D. The walk is held until the
     // scenery has scrolled by (a busy machine draws fewer frames a second,
@@ -371,14 +370,19 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && counts.blue < 40) {
+    bool shot = true;
+    WaitUntil([&] {
         fs::remove_all("user/screens");
         probe.TapKey(window, "F12");
-        ASSERT_TRUE(WaitForScreenshot()) << ReadLog();
+        shot = WaitForScreenshot();
+        if (!shot) {
+            return true;
+        }
         WaitForPasses(kPassesForKey);
         counts = CountShot(fs::directory_iterator("user/screens")->path().string());
-    }
+        return counts.blue >= 40;
+    });
+    ASSERT_TRUE(shot) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     // The force field glows blue; the dusk leaves most of the picture dark
     // but the street and its entities show.
@@ -823,12 +827,12 @@ TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
     // The logo fades in after a second.
     std::string title;
     int logo = 0;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (logo < 400 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    WaitUntil([&] {
         WaitForPlay(500);
         title = TakeScreenshot(probe, window);
         logo = title.empty() ? 0 : LogoGreen(Shot(title));
-    }
+        return title.empty() || logo >= 400;
+    });
     EXPECT_GE(logo, 400);
     KeepShot(title, "title_sequence");
 
