@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/challenge/challenge.h"
@@ -23,9 +24,11 @@ void WriteTestState() {
     OSWriteFile write;
     if (OS_BeginWrite(&write, testStatePath)) {
         // The pointer rests once it has been left alone for a while: the
-        // menus then show no pointer and choose by keyboard.
-        fprintf(write.file, "passes %u\nplayms %llu\ninputs %u\npointerrests %d\npointerx %d\npointery %d\n",
-                sysPassCount, (unsigned long long)sysPlayMs, inputPacketsTaken,
+        // menus then show no pointer and choose by keyboard. The real game
+        // clock times a sequence's events from its start.
+        fprintf(write.file,
+                "passes %u\nplayms %llu\nrealms %u\ninputs %u\npointerrests %d\npointerx %d\npointery %d\n",
+                sysPassCount, (unsigned long long)sysPlayMs, gameClocks[CLOCK_REAL], inputPacketsTaken,
                 inputMouseShowUntil <= sysRealClock ? 1 : 0, inputPointerX, inputPointerY);
         OS_EndWrite(&write);
     }

@@ -3,9 +3,7 @@
 // binding written to the user's file, and quitting.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "tests/support/program_fixture.h"
@@ -37,14 +35,7 @@ protected:
     // gone from some frames. Read off the window itself, because a key
     // sent for a screenshot would be taken as the new binding.
     bool WaitForJumpSlotBlink(X11Probe& probe, unsigned long window) {
-        auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-        while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-            if (!JumpKeyShown(probe, window)) {
-                return true;
-            }
-            std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        }
-        return false;
+        return WaitUntil([&] { return !JumpKeyShown(probe, window); });
     }
 
     // Whether the jump slot's key name shows in the window now.

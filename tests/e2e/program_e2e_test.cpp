@@ -8,11 +8,9 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
-#include <thread>
 
 #include "platform/cfg/cfg.h"
 #include "tests/support/program_fixture.h"
@@ -250,15 +248,16 @@ TEST_F(ProgramE2e, HoldingADirectionKeyWalksThePlayerAndTheViewFollows) {
     std::string first = TakeScreenshot(probe, window);
     std::string still;
     double idle = 1.0;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (idle >= 0.05 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    WaitUntil([&] {
         WaitForPlay(1000);
         still = TakeScreenshot(probe, window);
         idle = first.empty() || still.empty() ? 1.0 : DifferentShare(first, still);
-        if (idle >= 0.05) {
-            first = still;
+        if (first.empty() || still.empty() || idle < 0.05) {
+            return true;
         }
-    }
+        first = still;
+        return false;
+    });
     ASSERT_FALSE(first.empty() || still.empty()) << ReadLog();
     // The default binding of "right" is D. The walk is held until the
     // scenery has scrolled by (a busy machine draws fewer frames a second,
@@ -371,14 +370,19 @@ TEST_F(ProgramE2e, TheDemoStreetIsDrawnWithItsEntitiesAndLightsInTheDusk) {
     // The first frames after the load draw nothing yet: take screenshots
     // until one shows the street.
     ShotCounts counts;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && counts.blue < 40) {
+    bool shot = true;
+    WaitUntil([&] {
         fs::remove_all("user/screens");
         probe.TapKey(window, "F12");
-        ASSERT_TRUE(WaitForScreenshot()) << ReadLog();
+        shot = WaitForScreenshot();
+        if (!shot) {
+            return true;
+        }
         WaitForPasses(kPassesForKey);
         counts = CountShot(fs::directory_iterator("user/screens")->path().string());
-    }
+        return counts.blue >= 40;
+    });
+    ASSERT_TRUE(shot) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
     // The force field glows blue; the dusk leaves most of the picture dark
     // but the street and its entities show.
@@ -823,12 +827,12 @@ TEST_F(ProgramE2e, TheProgramOpensOnTheTitleWhoseMenuButtonOpensTheMenu) {
     // The logo fades in after a second.
     std::string title;
     int logo = 0;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (logo < 400 && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    WaitUntil([&] {
         WaitForPlay(500);
         title = TakeScreenshot(probe, window);
         logo = title.empty() ? 0 : LogoGreen(Shot(title));
-    }
+        return title.empty() || logo >= 400;
+    });
     EXPECT_GE(logo, 400);
     KeepShot(title, "title_sequence");
 
@@ -881,38 +885,39 @@ TEST_F(ProgramE2e, PlayOnTheTitleTellsTheIntroInTwoPartsAndStartsTheLevel) {
 }
 
 TEST_F(ProgramE2e, TheGameOverScreenSwimsUnderTheAcidAndSettles) {
+    // The demo's game over lets the acid run five seconds of the real
+    // clock, which a busy machine may spend before the first picture comes:
+    // this copy of it runs the acid longer, the rest as the demo has it.
+    const std::string path = "plixo2/script/sequences/gameover_sp.txt";
+    const std::string timer = "SEQUENCE TIMER 5000 STOPACID";
+    const uint64_t acidMs = 30000;
+    std::string script = ReadTextFile(path);
+    size_t at = script.find(timer);
+    ASSERT_NE(at, std::string::npos) << script;
+    script.replace(at, timer.size(), "SEQUENCE TIMER " + std::to_string(acidMs) + " STOPACID");
+    WriteTextFile(path, script);
+
     X11Probe probe;
     unsigned long window = StartWithWindow(probe, {"+map_sequence", "gameover_sp"});
     ASSERT_NE(window, 0u) << ReadLog();
     ASSERT_TRUE(WaitForLogLine("\t\t- Streaming background audio drone")) << ReadLog();
-    // A picture while the acid runs (its first five seconds of the real
-    // clock: the shot is asked for at once, and comes a few passes after
-    // the start), then two in a row that stand still once it has faded
-    // out; a busy machine may take longer than five seconds to get there.
+    // A picture while the acid runs (the shot is asked for at once, and
+    // comes a few passes after the start), then two some play apart once
+    // the acid and its second of fading out are over on the clock the
+    // sequence times them with.
     std::string acid = TakeScreenshot(probe, window);
-    std::string settled = acid;
-    std::string still;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && !Exited()) {
-        WaitForPlay(700);
-        still = TakeScreenshot(probe, window);
-        if (still.empty() || DifferentShare(settled, still) < 0.01) {
-            break;
-        }
-        settled = still;
-    }
+    uint64_t acidShotBy = Progress().realMs;
+    EXPECT_TRUE(WaitUntil([&] { return Progress().realMs > acidMs + 1000; })) << ReadLog();
+    std::string settled = TakeScreenshot(probe, window);
+    WaitForPlay(700);
+    std::string still = TakeScreenshot(probe, window);
     ASSERT_FALSE(acid.empty() || settled.empty() || still.empty()) << ReadLog();
     KeepShot(acid, "gameover_acid");
     KeepShot(settled, "gameover_settled");
     EXPECT_EQ(EndWithControlX(), 0);
-    // The acid runs five seconds of the real clock: a machine too busy to
-    // draw the first picture within them shows nothing to compare.
-    if (DifferentShare(acid, settled) < 0.01) {
-        GTEST_SKIP() << "the first picture came after the acid had faded out";
-    }
     // The settled screen stands still; under the acid much of it was bent.
     EXPECT_LT(DifferentShare(settled, still), 0.01);
-    EXPECT_GT(DifferentShare(acid, settled), 0.05);
+    EXPECT_GT(DifferentShare(acid, settled), 0.05) << "the first picture came by " << acidShotBy << " ms";
     EXPECT_THAT(ReadLog(), Not(HasSubstr("WARNING")));
 }
 

@@ -38,6 +38,9 @@ const std::chrono::seconds kProgramCeiling(1200);
 struct GameProgress {
     uint64_t passes = 0;
     uint64_t playMs = 0;
+    // The real game clock: the whole time of every pass that ticked, from
+    // the start of the running level or sequence.
+    uint64_t realMs = 0;
     // Key and mouse-button events the game has taken.
     uint64_t inputs = 0;
     // The pointer has been left alone long enough to hide.
@@ -161,6 +164,8 @@ protected:
                 progress.passes = (uint64_t)value;
             } else if (name == "playms") {
                 progress.playMs = (uint64_t)value;
+            } else if (name == "realms") {
+                progress.realMs = (uint64_t)value;
             } else if (name == "inputs") {
                 progress.inputs = (uint64_t)value;
             } else if (name == "pointerrests") {

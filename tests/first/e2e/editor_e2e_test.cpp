@@ -2,9 +2,7 @@
 // it again, and the editor saves an unedited level as it was.
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <string>
-#include <thread>
 
 #include "tests/support/program_fixture.h"
 #include "tests/support/test_paths.h"
@@ -78,10 +76,7 @@ TEST_F(FirstEditorE2e, SavingTheUneditedDemoLevelWritesItBackByteForByte) {
     probe.SendKey(window, "Control_L", false);
     ASSERT_TRUE(saved) << ReadLog();
     // The log line comes before the new file replaces the old one.
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (std::chrono::steady_clock::now() < deadline && fs::last_write_time(path) == before) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    }
+    WaitUntil([&] { return fs::last_write_time(path) != before; });
     EXPECT_NE(fs::last_write_time(path), before);
     EXPECT_EQ(EndWithControlX(), 0);
     EXPECT_EQ(ReadTextFile(path), original);

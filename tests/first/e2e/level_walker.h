@@ -79,19 +79,32 @@ protected:
     // Leaves a sequence by its first button: a walk that fired with the
     // mouse leaves the pointer where the mouse put it, and a sequence may
     // start with its pointer on a button, so the pointer goes to a corner
-    // with no button first, Down then chooses the first button and Return
+    // with no button first; Down then chooses the first button and Return
     // presses it, until the log holds the line count times. The pointer
     // crosses the screen on its way there: one already in the corner would
     // not move, and the sequence's own pointer would stay where it was put.
+    // Down chooses the button after the one under the pointer, so it is
+    // sent again only from the corner, and Return only once the sequence
+    // has read Down: it points at the button it chose.
     bool LeaveByFirstButton(X11Probe& probe, unsigned long window, const std::string& line, int count) {
         auto logged = [&] { return LogLineCount(line) >= count; };
-        for (int attempt = 0; attempt < 10 && !Exited() && !logged(); attempt++) {
+        for (int attempt = 0; attempt < 30 && !Exited() && !logged(); attempt++) {
             probe.Focus(window);
             probe.MovePointer(2000, -2000);
             probe.MovePointer(-2000, 2000);
-            WaitForPasses(kPassesForKey);
-            probe.TapKey(window, "Down");
-            WaitForPasses(kPassesForKey);
+            if (!SettlePointer(probe, window)) {
+                continue;
+            }
+            GameProgress corner = Progress();
+            if (!TapInTurn(probe, window, "Down")) {
+                continue;
+            }
+            GameProgress chosen = Progress();
+            if (chosen.pointerX == corner.pointerX && chosen.pointerY == corner.pointerY) {
+                // Not read: the sequence's first frames take no keys.
+                WaitForPassesOr(kPassesForKey, logged);
+                continue;
+            }
             probe.TapKey(window, "Return");
             WaitForPassesOr(kPassesForLoad, logged);
         }

@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <string>
+#include <vector>
 
 #include "tests/support/menu_shot.h"
 #include "tests/support/program_fixture.h"
@@ -187,26 +188,47 @@ TEST_F(FirstMenuSettingsE2e, ASaveOfARefusedLevelKeepsTheLoadPageOpenUnderItsNot
     unsigned long window = StartOnTheFirstLevel(probe);
     ASSERT_NE(window, 0u) << ReadLog();
     const std::string level = "\t- Loading level Level_1-A";
+    const std::string refused =
+        "**WARNING [Map_CheckLevelName]: Level name outside the level folder [value: ../Elsewhere]";
 
     ASSERT_TRUE(OpenPage(probe, window, "F3", "first_refused_e2e_load", PanelShown)) << ReadLog();
-    // The screenshot in the frames right after Enter: a warning shows for
-    // two and a half seconds. A level started in its place would let go of
-    // the key: F12 again then.
-    size_t shots = Screenshots().size();
-    auto shotCame = [&] { return Screenshots().size() > shots; };
-    probe.TapKey(window, "Return");
-    probe.TapKey(window, "F12");
-    WaitForTaken(probe);
-    std::string shot = WaitForPassesOr(kPassesForKey, shotCame) ? Screenshots().back() : TakeScreenshot(probe, window);
-    ASSERT_FALSE(shot.empty()) << ReadLog();
-    KeepShot(shot, "first_refused_e2e_notice");
-    EXPECT_EQ(LogLineCount("**WARNING [Map_CheckLevelName]: Level name outside the level folder "
-                           "[value: ../Elsewhere]"),
-              1)
-        << ReadLog();
-    MenuShot s(shot);
-    EXPECT_TRUE(s.PanelShown());
-    EXPECT_TRUE(NoticeShown(s));
+    // The notice shows for two and a half seconds of the real clock, fading
+    // in over its first tenth of a second, and the screenshot comes a pass
+    // or two after the Enter: a fast machine may catch it still faint, a
+    // busy one only once it has gone. A few pictures follow each Enter, and
+    // while none shows the notice, Enter is pressed again on the same save,
+    // refused and told again each time. A level started in its place would
+    // let go of F12: TakeScreenshot taps it again then.
+    std::vector<std::string> shots;
+    bool noticed = false;
+    int enters = 0;
+    for (; enters < 8 && !noticed && !Exited(); enters++) {
+        size_t before = Screenshots().size();
+        probe.TapKey(window, "Return");
+        probe.TapKey(window, "F12");
+        WaitForTaken(probe);
+        std::string shot = WaitForPassesOr(kPassesForKey, [&] { return Screenshots().size() > before; })
+                               ? Screenshots().back()
+                               : TakeScreenshot(probe, window);
+        for (int more = 0; more < 3 && !shot.empty(); more++) {
+            shots.push_back(shot);
+            noticed = NoticeShown(MenuShot(shot));
+            if (noticed) {
+                break;
+            }
+            shot = TakeScreenshot(probe, window);
+        }
+        ASSERT_FALSE(shots.empty()) << ReadLog();
+    }
+    KeepShot(shots.back(), "first_refused_e2e_notice");
+    EXPECT_TRUE(noticed) << enters << " Enters, none of the pictures after them showed the notice";
+    // Each Enter was refused and told, and the load page stayed open
+    // through all of them.
+    EXPECT_TRUE(WaitForLogCount(refused, enters)) << ReadLog();
+    EXPECT_EQ(LogLineCount(refused), enters) << ReadLog();
+    for (const std::string& shot : shots) {
+        EXPECT_TRUE(MenuShot(shot).PanelShown()) << shot;
+    }
     EXPECT_EQ(LogLineCount(level), 1) << ReadLog();
 
     EXPECT_EQ(EndWithControlX(), 0) << ReadLog();

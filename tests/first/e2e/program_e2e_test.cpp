@@ -4,10 +4,8 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <sstream>
-#include <thread>
 
 #include "tests/first/e2e/screenshot_pixels.h"
 #include "tests/support/menu_shot.h"
@@ -313,8 +311,7 @@ TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
     int ground = FloorTop(standing);
     ASSERT_GT(ground, 20) << ReadLog();
     bool airborne = false;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
-    while (!airborne && std::chrono::steady_clock::now() < deadline && !Exited()) {
+    WaitUntil([&] {
         for (bool down : {true, false}) {
             probe.SendKey(window, "w", down);
             std::string shot = TakeScreenshot(probe, window);
@@ -324,7 +321,8 @@ TEST_F(FirstPlayE2e, HoldingDWalksAndWJumps) {
                 ScreenshotPixels(shot).Keep("first_play_jump");
             }
         }
-    }
+        return airborne;
+    });
     probe.SendKey(window, "w", false);
     EXPECT_TRUE(airborne) << ReadLog();
     EXPECT_EQ(EndWithControlX(), 0);
@@ -475,23 +473,27 @@ TEST_F(FirstProgramE2e, F12SavesTheWindowWithItsFrames) {
     ASSERT_NE(window, 0u) << ReadLog();
     // The frames fade in as the start-up picture fades out.
     int sideBlue = 0;
-    auto deadline = std::chrono::steady_clock::now() + kProgramPatience;
     std::string shot;
-    while (std::chrono::steady_clock::now() < deadline && sideBlue < 60) {
+    WaitUntil([&] {
         shot = TakeScreenshot(probe, window);
-        ASSERT_FALSE(shot.empty()) << ReadLog();
-        ScreenshotPixels pixels(shot);
-        ASSERT_EQ(pixels.Width(), 1280u);
-        ASSERT_EQ(pixels.Height(), 720u);
-        sideBlue = pixels.Channel(100, 360, FI_RGBA_BLUE);
-        if (sideBlue >= 60) {
-            pixels.Keep("first_program_screenshot");
-            // The frames' bright edges meet the picture at 160 and 1120.
-            EXPECT_GT(pixels.Channel(155, 360, FI_RGBA_GREEN), 150);
-            EXPECT_GT(pixels.Channel(1125, 360, FI_RGBA_GREEN), 150);
-            // Between them the level's night sky.
-            EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 100);
+        if (shot.empty()) {
+            return true;
         }
+        ScreenshotPixels pixels(shot);
+        sideBlue = pixels.Width() == 1280u && pixels.Height() == 720u ? pixels.Channel(100, 360, FI_RGBA_BLUE) : 0;
+        return pixels.Width() != 1280u || pixels.Height() != 720u || sideBlue >= 60;
+    });
+    ASSERT_FALSE(shot.empty()) << ReadLog();
+    ScreenshotPixels pixels(shot);
+    ASSERT_EQ(pixels.Width(), 1280u);
+    ASSERT_EQ(pixels.Height(), 720u);
+    if (sideBlue >= 60) {
+        pixels.Keep("first_program_screenshot");
+        // The frames' bright edges meet the picture at 160 and 1120.
+        EXPECT_GT(pixels.Channel(155, 360, FI_RGBA_GREEN), 150);
+        EXPECT_GT(pixels.Channel(1125, 360, FI_RGBA_GREEN), 150);
+        // Between them the level's night sky.
+        EXPECT_LT(pixels.Channel(640, 360, FI_RGBA_GREEN), 100);
     }
     EXPECT_GE(sideBlue, 60);
     EXPECT_EQ(EndWithControlX(), 0);
