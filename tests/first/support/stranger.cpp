@@ -64,7 +64,7 @@ const float kAimLateSpreadMs = 500.0f;
 // A stranger that walks on turns to an enemy behind it for this long after
 // a look showed the player hurt; with no enemy to aim at, it points this
 // far ahead of the player, the way it is going.
-const uint32_t kTurnedMs = 3000;
+const uint32_t kTurnedMs = 6000;
 const float kPointAhead = 150.0f;
 // Still moving this long after its own press ended, the player is being
 // pushed.
