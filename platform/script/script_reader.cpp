@@ -32,8 +32,11 @@ int32_t levelLinesRead = 0;
 // the reader skips among them too, are kept in place once it is read.
 MapBlockText levelCommand;
 bool levelCommandOpen = false;
-// The file ended within that line's block.
+// The file ended within that line's block, and the word that block ends
+// with: written back, the block is closed by its own end word, or reading
+// it again would take the lines after it into it.
 bool levelCommandCut = false;
+char levelCommandEnd[SCRIPT_KEYWORD_LENGTH];
 
 bool IsSkipped(const char* line) {
     return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
@@ -256,6 +259,9 @@ bool Script_ReadLine(FILE* file, char* buffer) {
 
 bool Script_ReadBlockLineUntil(FILE* file, char* buffer, char* keyword, size_t keywordSize, const char* endWord) {
     if (!Script_ReadLine(file, buffer)) {
+        if (levelCommandCut && !levelCommandEnd[0]) {
+            Str_Copy(levelCommandEnd, endWord, sizeof(levelCommandEnd));
+        }
         return false;
     }
     const char* cursor = buffer;
@@ -365,6 +371,7 @@ void ReadLevelCommand(const char* keyword, const char* line, FILE* file, const c
     Map_BeginBlockText(&levelCommand, line);
     levelCommandOpen = true;
     levelCommandCut = false;
+    levelCommandEnd[0] = 0;
     const char* end = RefuseInLevel(keyword, file, path);
     if (end == nullptr) {
         end = "END";
@@ -374,7 +381,7 @@ void ReadLevelCommand(const char* keyword, const char* line, FILE* file, const c
     }
     levelCommandOpen = false;
     if (levelCommandCut && end[0]) {
-        Map_AddBlockLine(&levelCommand, end);
+        Map_AddBlockLine(&levelCommand, levelCommandEnd[0] ? levelCommandEnd : end);
     }
     if (levelCommand.overflowed) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);

@@ -21,6 +21,7 @@
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "render/render.h"
@@ -336,6 +337,23 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
     ASSERT_TRUE(LoadInGame("Kept"));
     EXPECT_EQ(LogLinesWith("Line begins with a blank, not read [value:  TRIGGER 0 0 10 10 0 door NULL NONE 0]"), 1)
         << ReadLog();
+}
+
+// A block the file ends within is written back closed by its own end word
+// (a voice-over block's is not END in every game): read again, the block
+// takes nothing after it, and the next save writes the same file.
+TEST_F(LevelKeptLinesTest, ABlockTheFileEndsWithinIsClosedByItsOwnEndWord) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    WriteTextFile(LevelPath("Kept"), Added(fixture, "PLIXO_END\n", "VOICEOVER kept\nPLIXO_END\n", true));
+    EnterEditor("Kept");
+    ASSERT_EQ(editActive, 1);
+    ASSERT_TRUE(Edit_SaveMap(false));
+    const std::string written = ReadTextFile(LevelPath("Kept"));
+    EXPECT_THAT(written, HasSubstr("VOICEOVER kept\n" SND_VOICE_BLOCK_END "\n"));
+    EnterEditor("Kept");
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Kept_Lines");
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), written);
 }
 
 // An edit and a save keep every such line; read again, the level plays

@@ -76,12 +76,14 @@ std::vector<Level> Levels() {
 // slower clicks and longer looks about before each step. The slowest looks
 // at the screen once a second and clicks once in two, as a player driving
 // the game from screenshots does. Those with 40 ms frames play on a busy
-// machine, at 25 frames a second.
+// machine, at 25 frames a second. Most walk on as new players do; two
+// stand and fight what shows on either side.
 const StrangerLimits kStrangers[] = {
-    // seed, look, spread, click, ponder, frame
-    {1, 250, 32.0f, 800, 4000, 16},   {2, 333, 48.0f, 1000, 8000, 16},  {3, 500, 64.0f, 1200, 10000, 16},
-    {4, 333, 80.0f, 1400, 12000, 16}, {5, 500, 96.0f, 1600, 12000, 40}, {6, 250, 48.0f, 1200, 2000, 40},
-    {7, 500, 64.0f, 1800, 8000, 16},  {8, 1000, 96.0f, 2000, 4000, 40},
+    // seed, look, spread, click, ponder, frame, react, walks on
+    {1, 250, 32.0f, 800, 4000, 16, 500, false},   {2, 333, 48.0f, 1000, 8000, 16, 500, true},
+    {3, 500, 64.0f, 1200, 10000, 16, 500, true},  {4, 333, 80.0f, 1400, 12000, 16, 500, true},
+    {5, 500, 96.0f, 1600, 12000, 40, 500, true},  {6, 250, 48.0f, 1200, 2000, 40, 500, false},
+    {7, 500, 64.0f, 1800, 8000, 16, 500, true},   {8, 1000, 96.0f, 2000, 4000, 40, 500, true},
 };
 
 // Deaths, lives and health at the end, the game time the level took and

@@ -61,6 +61,14 @@ const float kInBox = 4.0f;
 // kAimLateSpreadMs more; an enemy seen for less time is not fired at yet.
 const uint32_t kAimLateMs = 1000;
 const float kAimLateSpreadMs = 500.0f;
+// A stranger that walks on turns to an enemy behind it for this long after
+// a look showed the player hurt; with no enemy to aim at, it points this
+// far ahead of the player, the way it is going.
+const uint32_t kTurnedMs = 6000;
+const float kPointAhead = 150.0f;
+// Still moving this long after its own press ended, the player is being
+// pushed.
+const uint32_t kPushedMs = 1000;
 
 // What a stranger knows of a press before it has made one: pressed this
 // long (brake included), a press carries the player this far. Each press
@@ -88,6 +96,8 @@ struct Snapshot {
     uint32_t ms;
     float playerX, playerY;
     float playerScreenX, playerScreenY;
+    // As the status bar shows it.
+    int32_t health;
     std::vector<Seen> enemies;
 };
 
@@ -129,6 +139,8 @@ private:
     float PressFor(float distance) const;
     void Learn();
     bool EnemyBeside() const;
+    int32_t Heading() const;
+    bool Ahead(const Seen& e, const Snapshot& at) const;
     bool Approach(float x, float tolerance);
     bool Use(const StrangerStep& s);
     bool Jump(const StrangerStep& s);
@@ -173,6 +185,11 @@ private:
     uint32_t useUntil_ = 0;
     uint32_t clearSince_ = 0;
     int32_t lives_ = 0;
+    // The way the stranger last meant to go, and when a look last showed
+    // the player hurt.
+    int32_t heading_ = 1;
+    bool hurt_ = false;
+    uint32_t hurtAt_ = 0;
 };
 
 void Stranger::Note(const char* format, ...) {
@@ -194,6 +211,7 @@ void Stranger::Look() {
     s.playerY = players[0].y;
     s.playerScreenX = players[0].x - (float)cameraX + 400.0f;
     s.playerScreenY = players[0].y - (float)cameraY + 300.0f;
+    s.health = players[0].health;
     std::vector<EnemySighting> sightings;
     result_.framesLooked += Stranger_LookAtScreen(&sightings) ? 1 : 0;
     for (const EnemySighting& e : sightings) {
@@ -223,7 +241,11 @@ void Stranger::Fight() {
     const Snapshot& taken = Seeing(limits_.reactMs);
     const Seen* target = nullptr;
     float best = 1e9f;
+    bool turned = hurt_ && now_ < hurtAt_ + kTurnedMs;
     for (const Seen& s : taken.enemies) {
+        if (limits_.walksOn && !turned && !Ahead(s, taken)) {
+            continue;
+        }
         float d = std::hypot(s.screenX - taken.playerScreenX, s.screenY - taken.playerScreenY);
         if (d < best) {
             best = d;
@@ -236,8 +258,15 @@ void Stranger::Fight() {
         buttonDown_ = false;
     }
     if (target == nullptr) {
-        if (buttons != 0) {
-            Test_MousePacket(0, 0, buttons);
+        int32_t mdx = 0;
+        if (limits_.walksOn) {
+            // Looks the way it goes.
+            float speed = ((float)inputMouseSpeed + 50.0f) / 100.0f;
+            float ax = std::fmin(std::fmax(taken.playerScreenX + (float)Heading() * kPointAhead, 0.0f), 800.0f);
+            mdx = (int32_t)std::lround((ax - (float)inputPointerX) / speed);
+        }
+        if (buttons != 0 || mdx != 0) {
+            Test_MousePacket(mdx, 0, buttons);
         }
         return;
     }
@@ -352,11 +381,41 @@ bool Stranger::EnemyBeside() const {
     return false;
 }
 
+// The way the route leads from where the last look showed the player: to
+// the place of the step in hand, or of the next one while it stands.
+int32_t Stranger::Heading() const {
+    for (size_t k = step_; k < route_.size(); k++) {
+        const StrangerStep& s = route_[k];
+        if (s.kind == STRANGER_WAIT || s.kind == STRANGER_CLEAR) {
+            continue;
+        }
+        float x = s.kind == STRANGER_JUMP && used_ && k == step_ ? s.x2 : (s.x + s.x2) * 0.5f;
+        float dx = x - last_.playerX;
+        if (std::fabs(dx) > kAtPlace) {
+            return dx > 0.0f ? 1 : -1;
+        }
+        if (k > step_ || s.kind != STRANGER_WALK) {
+            break;
+        }
+    }
+    return heading_;
+}
+
+// The enemy showed on the side the stranger is going (or straight above or
+// below it).
+bool Stranger::Ahead(const Seen& e, const Snapshot& at) const {
+    float dx = e.screenX - at.playerScreenX;
+    return (float)Heading() * dx > -kBeside * 0.5f;
+}
+
 // Walks toward x by the last look: from a stand, one press toward it at a
 // time. True once that look shows the player standing there.
 bool Stranger::Approach(float x, float tolerance) {
     float dx = x - last_.playerX;
-    if (Moving() || last_.ms < brakeUntil_ || !Standing()) {
+    // One who walks on does not wait to come to a stand when something
+    // keeps pushing the player back well after its own press.
+    bool pushed = limits_.walksOn && last_.ms >= brakeUntil_ + kPushedMs && std::fabs(dx) > tolerance;
+    if (Moving() || last_.ms < brakeUntil_ || (!Standing() && !pushed)) {
         return false;
     }
     if (std::fabs(dx) <= tolerance) {
@@ -418,6 +477,11 @@ void Stranger::NextStep() {
 // What the stranger does on a new look, half a second after taking it.
 void Stranger::Decide() {
     Learn();
+    if (last_.health < before_.health) {
+        hurt_ = true;
+        hurtAt_ = now_;
+    }
+    heading_ = Heading();
     if (step_ >= route_.size() || now_ < pondered_) {
         return;
     }

@@ -38,6 +38,12 @@ struct StrangerLimits {
     uint32_t frameMs = 16;
     // What the stranger does follows the last look at least this old.
     uint32_t reactMs = 500;
+    // Walks on as most new players do: presses on toward where the level
+    // leads while enemies are still about instead of standing to clear
+    // them, fights what shows ahead, and turns to what comes from behind
+    // only once it hurts. Without it the stranger stands, looks about and
+    // shoots whatever shows, on either side.
+    bool walksOn = true;
 };
 
 enum StrangerStepKind {
