@@ -83,6 +83,14 @@ bool Bench_StartGraphicsAt(const char* title, int width, int height) {
     return Bench_StartGraphics(title) && Bench_UseWindowSize(width, height);
 }
 
+bool Bench_StartFullHd(benchmark::State& state, const char* title) {
+    if (!Bench_StartGraphicsAt(title, 1920, 1080)) {
+        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+        return false;
+    }
+    return true;
+}
+
 double Bench_ProcessCpuMs() {
     timespec now = {};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);

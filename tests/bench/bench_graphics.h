@@ -15,6 +15,10 @@ bool Bench_EnterRunFolder();
 // video settings give them; the window follows when it has another size.
 bool Bench_UseWindowSize(int width, int height);
 bool Bench_StartGraphicsAt(const char* title, int width, int height);
+// The window at the size players use, 1920 x 1080; false, with the
+// benchmark marked skipped, without a display or where the window cannot
+// be that size.
+bool Bench_StartFullHd(benchmark::State& state, const char* title);
 // Processor time of the whole process in milliseconds, the renderer's
 // threads included; and the wall clock in milliseconds, to find the
 // slowest frame of a run.

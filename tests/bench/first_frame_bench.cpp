@@ -38,8 +38,7 @@ struct Presentation {
 };
 
 void BM_FirstPresentedFrame(benchmark::State& state, Presentation presentation) {
-    if (!Bench_StartGraphicsAt(kTitle, 1920, 1080)) {
-        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+    if (!Bench_StartFullHd(state, kTitle)) {
         return;
     }
     if (presentation.bare) {
@@ -83,8 +82,7 @@ struct EditorRow {
 };
 
 void BM_FirstEditorFrame(benchmark::State& state, EditorRow row) {
-    if (!Bench_StartGraphicsAt(kTitle, 1920, 1080)) {
-        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+    if (!Bench_StartFullHd(state, kTitle)) {
         return;
     }
     if (!LoadDemoLevel() || !Bench_WriteCrowdedLevel("Level_1-A", row.crowd) ||

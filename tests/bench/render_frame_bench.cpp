@@ -36,6 +36,9 @@
 
 namespace {
 
+// The title of the benchmarks' window.
+const char* const kTitle = "plixo2 bench";
+
 // Polygons under the camera: a grid of 64-unit tiles over the view and
 // beyond its edges, each row of one texture as scenery tends to be, and a
 // row of front polygons in runs of one texture, like floor edges (on a
@@ -66,7 +69,7 @@ void AddPolygon(const MapPolygon& polygon, bool front, VisBlock* block) {
 }
 
 bool StartGraphicsAt(int width, int height) {
-    return Bench_StartGraphicsAt("plixo2 bench", width, height);
+    return Bench_StartGraphicsAt(kTitle, width, height);
 }
 
 bool UseWindowSize(int width, int height) {
@@ -225,8 +228,7 @@ struct Presentation {
 };
 
 void BM_PresentedFrame(benchmark::State& state, Presentation presentation) {
-    if (!StartGraphicsAt(1920, 1080)) {
-        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+    if (!Bench_StartFullHd(state, kTitle)) {
         return;
     }
     if (presentation.bare) {
@@ -287,8 +289,7 @@ struct EditorRow {
 };
 
 void BM_EditorFrame(benchmark::State& state, EditorRow row) {
-    if (!StartGraphicsAt(1920, 1080)) {
-        state.SkipWithError("no display, or the window cannot be 1920 x 1080");
+    if (!Bench_StartFullHd(state, kTitle)) {
         return;
     }
     if (!LoadDemoLevel() || !Bench_WriteCrowdedLevel("Level_1", row.crowd) || !UseWindowSize(1920, 1080)) {

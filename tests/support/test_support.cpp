@@ -15,6 +15,8 @@
 #include "editor/editor.h"
 #include "effects/effects.h"
 #include "frontend/gui.h"
+#include "game/entity.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
@@ -322,6 +324,17 @@ void Install(int64_t start) {
     OS_SetTimeHooks(&hooks);
 }
 }  // namespace FineClock
+
+void StartRunningGame() {
+    FineClock::Install(5000000);
+    Sys_InitTimer();
+    Cfg_RegisterVariables();
+    Input_RawInputInit();
+    sysReady = 1;
+    sysStartRequest = 0;
+    gameLevelStartPending = 0;
+    players[0].health = 100;
+}
 
 void TapKeysTogether(std::initializer_list<int32_t> keys) {
     OSEvent event = {};

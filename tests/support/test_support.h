@@ -89,3 +89,8 @@ namespace FineClock {
 extern int64_t ticks;
 void Install(int64_t start);
 }  // namespace FineClock
+
+// The game loop ready to run on the fine clock from its tick 5000000: the
+// frame timers started, the settings registered, raw input on, nothing to
+// start and a living player (a dead one would end in game over).
+void StartRunningGame();

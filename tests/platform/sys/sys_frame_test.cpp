@@ -25,14 +25,7 @@ class FrameLoopTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FineClock::Install(5000000);
-        Sys_InitTimer();
-        Cfg_RegisterVariables();
-        Input_RawInputInit();
-        sysReady = 1;
-        // No start sequence and no game over: the game itself runs.
-        sysStartRequest = 0;
-        players[0].health = 100;
+        StartRunningGame();
     }
 
     // One frame after the given milliseconds of work since the last one.

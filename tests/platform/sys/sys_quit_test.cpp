@@ -22,16 +22,8 @@ class QuitKeysTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FineClock::Install(5000000);
-        Sys_InitTimer();
-        Cfg_RegisterVariables();
-        Input_RawInputInit();
-        sysReady = 1;
+        StartRunningGame();
         sysActive = 1;
-        // The game runs: nothing to start, a living player.
-        sysStartRequest = 0;
-        gameLevelStartPending = 0;
-        players[0].health = 100;
         // No wait for the frame cap on the test's clock.
         sysFrameCap = 0;
         editActive = 1;

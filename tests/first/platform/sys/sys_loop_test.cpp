@@ -24,16 +24,7 @@ class FirstFrameLoopTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        FineClock::Install(5000000);
-        Sys_InitTimer();
-        Cfg_RegisterVariables();
-        Input_RawInputInit();
-        sysReady = 1;
-        // The game runs: no start request, no level start pending, and a
-        // living player (a dead one would end in game over).
-        sysStartRequest = 0;
-        gameLevelStartPending = 0;
-        players[0].health = 100;
+        StartRunningGame();
     }
 
     // One pass after the given milliseconds of work since the last one;
