@@ -25,8 +25,9 @@ namespace {
 
 // Skill value of the menu's Normal.
 const int32_t kNormal = 1;
-// Patience with one level, in game time.
-const uint32_t kLevelPatienceMs = 5 * 60 * 1000;
+// Patience with one level, in game time: the slowest strangers, standing a
+// while before each step, take over six minutes on the Entrance Hall.
+const uint32_t kLevelPatienceMs = 10 * 60 * 1000;
 // After a death the player has at least this long before the next one.
 const uint32_t kNewTryMs = 10000;
 // Lives a stranger may lose in the whole game: the spare lives are there
@@ -75,15 +76,18 @@ std::vector<Level> Levels() {
 // Strangers from quick to slow: fewer looks a second, a wider spread,
 // slower clicks and longer looks about before each step. The slowest looks
 // at the screen once a second and clicks once in two, as a player driving
-// the game from screenshots does. Those with 40 ms frames play on a busy
-// machine, at 25 frames a second. Most walk on as new players do; two
-// stand and fight what shows on either side.
+// the game from screenshots does. A new player stands a while before each
+// step, reading what the screen says and finding the way: the slowest
+// here reach the Cargo Yard's first door about a minute in, as such a
+// player did, and the quickest in under half a minute. Those with 40 ms
+// frames play on a busy machine, at 25 frames a second. Most walk on as
+// new players do; two stand and fight what shows on either side.
 const StrangerLimits kStrangers[] = {
     // seed, look, spread, click, ponder, frame, react, walks on
-    {1, 250, 32.0f, 800, 4000, 16, 500, false},   {2, 333, 48.0f, 1000, 8000, 16, 500, true},
-    {3, 500, 64.0f, 1200, 10000, 16, 500, true},  {4, 333, 80.0f, 1400, 12000, 16, 500, true},
-    {5, 500, 96.0f, 1600, 12000, 40, 500, true},  {6, 250, 48.0f, 1200, 2000, 40, 500, false},
-    {7, 500, 64.0f, 1800, 8000, 16, 500, true},   {8, 1000, 96.0f, 2000, 4000, 40, 500, true},
+    {1, 250, 32.0f, 800, 12000, 16, 500, false},  {2, 333, 48.0f, 1000, 24000, 16, 500, true},
+    {3, 500, 64.0f, 1200, 30000, 16, 500, true},  {4, 333, 80.0f, 1400, 36000, 16, 500, true},
+    {5, 500, 96.0f, 1600, 36000, 40, 500, true},  {6, 250, 48.0f, 1200, 6000, 40, 500, false},
+    {7, 500, 64.0f, 1800, 24000, 16, 500, true},  {8, 1000, 96.0f, 2000, 12000, 40, 500, true},
 };
 
 // Deaths, lives and health at the end, the game time the level took and
