@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "frontend/gui.h"
+#include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
@@ -58,6 +59,49 @@ protected:
         FirstTriggerTest::PlacePlayer((float)(mapTriggers[t].xMin + mapTriggers[t].xMax) * 0.5f,
                                       (float)mapTriggers[t].yMin + 16.0f);
     }
+
+    // A new game on a demo level at Normal, as the menu starts one, played
+    // below frame by frame through the keys.
+    bool StartNewGameOn(const char* level) {
+        if (!LoadDemoGameOnSkill(1)) {
+            return false;
+        }
+        sysReady = 1;
+        Input_Init();
+        Cfg_Set("map_nextmap", 0, level);
+        GUI_StartNewGame(0);
+        return strcmp(mapName, level) == 0;
+    }
+    // One frame of play, as the game loop runs it.
+    void Frame() {
+        Input_Update();
+        gameClocks[CLOCK_REAL] += kFrameMs;
+        sysRealClock += kFrameMs;
+        sysFrameMs = sysFrameMsFull = sysTickMs = kFrameMs;
+        G_RunFrame();
+        G_PlaceCamera();
+        played_ += kFrameMs;
+    }
+    // Frames until done() holds or patienceMs of play have passed.
+    template <typename Done>
+    bool PlayUntil(Done done, uint32_t patienceMs) {
+        for (uint32_t ms = 0; ms < patienceMs && !done(); ms += kFrameMs) {
+            Frame();
+        }
+        return done();
+    }
+    static void Key(int32_t control, bool down) { Test_KeyPacket(inputBindings[control], down); }
+    void Press(int32_t control) {
+        Key(control, true);
+        Frame();
+        Frame();
+        Key(control, false);
+        Frame();
+    }
+
+    static const uint32_t kFrameMs = 16;
+    // Play time since the game started.
+    uint32_t played_ = 0;
 };
 
 TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
@@ -195,38 +239,9 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
 // ever reached: it set off a drug trip, whose slowed world held the blast
 // back for eight seconds.
 TEST_F(FirstLevelContentTest, ThePumpStationsLeverBlowsTheWallTwoSecondsAfterOnePress) {
-    ASSERT_TRUE(LoadDemoGameOnSkill(1));
-    sysReady = 1;
-    Input_Init();
-    Cfg_Set("map_nextmap", 0, "Level_1-C");
-    GUI_StartNewGame(0);
-    ASSERT_STREQ(mapName, "Level_1-C");
-    uint32_t played = 0;
-    auto frame = [&] {
-        Input_Update();
-        gameClocks[CLOCK_REAL] += 16;
-        sysRealClock += 16;
-        sysFrameMs = sysFrameMsFull = sysTickMs = 16;
-        G_RunFrame();
-        G_PlaceCamera();
-        played += 16;
-    };
-    auto playUntil = [&](auto done, uint32_t patienceMs) {
-        for (uint32_t ms = 0; ms < patienceMs && !done(); ms += 16) {
-            frame();
-        }
-        return done();
-    };
-    auto key = [](int32_t control, bool down) { Test_KeyPacket(inputBindings[control], down); };
-    auto press = [&](int32_t control) {
-        key(control, true);
-        frame();
-        frame();
-        key(control, false);
-        frame();
-    };
+    ASSERT_TRUE(StartNewGameOn("Level_1-C"));
     const Entity& p = players[0];
-    ASSERT_TRUE(playUntil([&] { return p.onGround && gameClocks[CLOCK_WORLD] > 1000; }, 10000));
+    ASSERT_TRUE(PlayUntil([&] { return p.onGround && gameClocks[CLOCK_WORLD] > 1000; }, 10000));
 
     // The lever, the delay it starts and the wall the delay brings down.
     int32_t lever = -1, delay = -1, wall = -1;
@@ -247,40 +262,111 @@ TEST_F(FirstLevelContentTest, ThePumpStationsLeverBlowsTheWallTwoSecondsAfterOne
     ASSERT_GE(lock, 0);
 
     // Over the keycard to the card reader, whose door stops the player.
-    key(CONTROL_RIGHT, true);
-    ASSERT_TRUE(playUntil([&] { return p.x > (float)mapTriggers[lock].xMin + 20.0f; }, 10000));
-    key(CONTROL_RIGHT, false);
-    ASSERT_TRUE(playUntil([&] { return std::fabs(p.velX) < 0.01f; }, 3000));
+    Key(CONTROL_RIGHT, true);
+    ASSERT_TRUE(PlayUntil([&] { return p.x > (float)mapTriggers[lock].xMin + 20.0f; }, 10000));
+    Key(CONTROL_RIGHT, false);
+    ASSERT_TRUE(PlayUntil([&] { return std::fabs(p.velX) < 0.01f; }, 3000));
     ASSERT_EQ(p.keys, 1);
-    press(CONTROL_DOWN);
-    ASSERT_TRUE(playUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 5000));
+    Press(CONTROL_DOWN);
+    ASSERT_TRUE(PlayUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 5000));
 
     // On to the cracked wall, which stops the player at the lever.
-    key(CONTROL_RIGHT, true);
-    ASSERT_TRUE(playUntil([&] { return p.x > (float)mapTriggers[lever].xMin + 20.0f; }, 15000));
+    Key(CONTROL_RIGHT, true);
+    ASSERT_TRUE(PlayUntil([&] { return p.x > (float)mapTriggers[lever].xMin + 20.0f; }, 15000));
     float lastX = p.x;
     int32_t still = 0;
-    ASSERT_TRUE(playUntil(
+    ASSERT_TRUE(PlayUntil(
         [&] {
             still = std::fabs(p.x - lastX) < 0.01f ? still + 1 : 0;
             lastX = p.x;
             return still > 10;
         },
         5000));
-    key(CONTROL_RIGHT, false);
-    frame();
+    Key(CONTROL_RIGHT, false);
+    Frame();
     ASSERT_GT(p.x, (float)mapTriggers[lever].xMin);
     ASSERT_LT(p.x, (float)mapTriggers[lever].xMax);
     ASSERT_FLOAT_EQ(mapTriggers[wall].state, TRIGGER_STATE_ON);
 
     // One press; the wall comes down two seconds of play later.
-    press(CONTROL_DOWN);
-    uint32_t pressed = played;
-    ASSERT_TRUE(playUntil([&] { return mapTriggers[wall].state == TRIGGER_STATE_SPENT; }, 20000))
+    Press(CONTROL_DOWN);
+    uint32_t pressed = played_;
+    ASSERT_TRUE(PlayUntil([&] { return mapTriggers[wall].state == TRIGGER_STATE_SPENT; }, 20000))
         << "the wall stands";
-    uint32_t took = played - pressed;
+    uint32_t took = played_ - pressed;
     EXPECT_GE(took, 2000u);
     EXPECT_LE(took, 2500u) << "the wall fell " << took << " ms after the press";
+}
+
+// The cargo yard's grunts, played as a new game on Normal through the keys:
+// nothing comes while the player is before the switched door; past it the
+// grunts come; once the player is past the catwalk, by the fish tank, none
+// comes any more, however long it stands there. A new player taking its
+// time on the way to the terminal was met by one every ten seconds until
+// the terminal, and they piled up on it.
+TEST_F(FirstLevelContentTest, TheYardsGruntsComeOnlyFromTheDoorToThePlayerPastTheCatwalk) {
+    ASSERT_TRUE(StartNewGameOn("Level_1-B"));
+    Entity& p = players[0];
+    ASSERT_TRUE(PlayUntil([&] { return p.onGround && gameClocks[CLOCK_WORLD] > 1000; }, 10000));
+    int32_t button = TriggerOfType(TRIGGER_TRIGGER);
+    int32_t door = TriggerOfType(TRIGGER_DOOR);
+    int32_t tank = TriggerOfType(TRIGGER_FISHTANK);
+    ASSERT_GE(button, 0);
+    ASSERT_GE(door, 0);
+    ASSERT_GE(tank, 0);
+
+    // Grunts that came: the fodder alive, counted up as it grows. The
+    // player is kept alive, so that it stands where it is put.
+    int32_t came = 0;
+    int32_t alive = 0;
+    auto stand = [&](uint32_t ms) {
+        PlayUntil(
+            [&] {
+                p.health = 100;
+                int32_t now = 0;
+                for (int32_t i = 0; i < numEntities; i++) {
+                    now += entities[i].fodder != 0 && entities[i].health > 0 ? 1 : 0;
+                }
+                came += std::max(now - alive, 0);
+                alive = now;
+                return false;
+            },
+            ms);
+    };
+    // Walks right until the player is past x, then presses left to stop
+    // the slide there.
+    auto walkPast = [&](float x) {
+        Key(CONTROL_RIGHT, true);
+        bool past = PlayUntil([&] { return p.x > x; }, 15000);
+        Key(CONTROL_RIGHT, false);
+        Key(CONTROL_LEFT, true);
+        PlayUntil([&] { return p.velX <= 0.0f; }, 3000);
+        Key(CONTROL_LEFT, false);
+        PlayUntil([&] { return std::fabs(p.velX) < 0.01f; }, 3000);
+        return past;
+    };
+
+    stand(20000);
+    EXPECT_EQ(came, 0) << "before the door";
+
+    ASSERT_TRUE(walkPast((float)mapTriggers[button].xMin + 20.0f));
+    Press(CONTROL_DOWN);
+    ASSERT_TRUE(PlayUntil([&] { return FirstTriggerTest::ObjectState(door) == OBJECT_OPEN; }, 5000));
+    ASSERT_TRUE(walkPast((float)mapTriggers[door].xMax + 200.0f));
+    stand(30000);
+    EXPECT_GE(came, 1) << "in the yard, below the catwalk";
+
+    // The player shoots down what came, whose bodies would bar the way.
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (entities[i].fodder != 0 && entities[i].health > 0) {
+            G_DamageEntity(i, ENTITY_PLAYER1, p.defIndex, {entities[i].x, entities[i].y}, entities[i].health, 0);
+        }
+    }
+    alive = 0;
+    ASSERT_TRUE(walkPast((float)mapTriggers[tank].xMin));
+    int32_t before = came;
+    stand(40000);
+    EXPECT_EQ(came, before) << "past the catwalk, at x " << p.x;
 }
 
 // The hero's answers that the configuration names are voiced, and a
