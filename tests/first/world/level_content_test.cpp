@@ -320,18 +320,16 @@ TEST_F(FirstLevelContentTest, TheYardsGruntsComeOnlyFromTheDoorToThePlayerPastTh
     int32_t came = 0;
     int32_t alive = 0;
     auto stand = [&](uint32_t ms) {
-        PlayUntil(
-            [&] {
-                p.health = 100;
-                int32_t now = 0;
-                for (int32_t i = 0; i < numEntities; i++) {
-                    now += entities[i].fodder != 0 && entities[i].health > 0 ? 1 : 0;
-                }
-                came += std::max(now - alive, 0);
-                alive = now;
-                return false;
-            },
-            ms);
+        for (uint32_t t = 0; t < ms; t += kFrameMs) {
+            p.health = 100;
+            Frame();
+            int32_t now = 0;
+            for (int32_t i = 0; i < numEntities; i++) {
+                now += entities[i].fodder != 0 && entities[i].health > 0 ? 1 : 0;
+            }
+            came += std::max(now - alive, 0);
+            alive = now;
+        }
     };
     // Walks right until the player is past x, then presses left to stop
     // the slide there.
