@@ -1,6 +1,7 @@
 // Saving the level being edited, reading a level into the editor, and
 // clearing it.
 #include <cstdio>
+#include <cstring>
 
 #include "editor/editor.h"
 #include "platform/text/text.h"
@@ -10,14 +11,16 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// The name a save-as of a level cut on load was last asked for: asked again
+// for another name, it warns again.
+char saveAsAsked[MAP_TEXT_LENGTH];
+
 // Saves under the current name, or the save-as prompt's name; a name that
 // would write outside the level folder is refused. A level cut on load is
-// written over its file only when the step asks twice.
+// written only when the step asks twice.
 bool SaveMap(bool useTypedName, int32_t cutStep) {
-    // A level that could not be written under a new name keeps the name of
-    // the file it is in.
-    char previousName[MAP_TEXT_LENGTH];
-    Str_Copy(previousName, mapName, sizeof(previousName));
+    char name[MAP_TEXT_LENGTH];
+    Str_Copy(name, mapName, sizeof(name));
     if (useTypedName) {
         const char* typed = editActiveFieldId == EDIT_FIELD_SAVEAS ? guiTypeBuffer
                                                                   : editTextFields[EDIT_FIELD_SAVEAS];
@@ -26,12 +29,20 @@ bool SaveMap(bool useTypedName, int32_t cutStep) {
             snprintf(editStatus, sizeof(editStatus), "Invalid level name \"%s\"", typed);
             return false;
         }
-        Str_Copy(mapName, typed, sizeof(mapName));
+        Str_Copy(name, typed, sizeof(name));
+        if (editDiscardWarned == cutStep && strcmp(saveAsAsked, name) != 0) {
+            editDiscardWarned = EDIT_DISCARD_NONE;
+        }
+        Str_Copy(saveAsAsked, name, sizeof(saveAsAsked));
     }
-    if (!Edit_MayWriteOver(mapName, cutStep)) {
-        Str_Copy(mapName, previousName, sizeof(mapName));
+    if (!Edit_MayWriteOver(name, cutStep)) {
         return false;
     }
+    // A level that could not be written under a new name keeps the name of
+    // the file it is in.
+    char previousName[MAP_TEXT_LENGTH];
+    Str_Copy(previousName, mapName, sizeof(previousName));
+    Str_Copy(mapName, name, sizeof(mapName));
     Edit_DeselectAll(true);
     Edit_CleanUp();
     bool written = Map_Write(mapName);
@@ -56,7 +67,7 @@ bool SaveMap(bool useTypedName, int32_t cutStep) {
 }  // namespace
 
 bool Edit_SaveMap(bool useTypedName) {
-    return SaveMap(useTypedName, EDIT_DISCARD_CUT_LEVEL);
+    return SaveMap(useTypedName, useTypedName ? EDIT_DISCARD_CUT_SAVEAS : EDIT_DISCARD_CUT_LEVEL);
 }
 
 bool Edit_SaveMapToPlay() {

@@ -353,12 +353,19 @@ bool Edit_MayDiscard(int32_t step) {
 
 bool Edit_MayWriteOver(const char* level, int32_t step) {
     char cut[1024];
-    if (!editActive || !Map_CutFrom(level, cut, sizeof(cut))) {
+    // Over the file the cut level was read from, or the cut level under
+    // another name: either way the file lacks what was cut.
+    bool over = Map_CutFrom(level, cut, sizeof(cut));
+    if (!editActive || !(over || Map_CutFrom(mapName, cut, sizeof(cut)))) {
         return true;
     }
     // Each way of writing says how to go ahead its own way.
-    const char* again = step == EDIT_DISCARD_CUT_PLAY ? "F6 again writes it over its file and plays it"
-                                                      : "Ctrl+S again writes it over its file";
+    const char* again = "Ctrl+S again writes it over its file";
+    if (step == EDIT_DISCARD_CUT_PLAY) {
+        again = "F6 again writes it over its file and plays it";
+    } else if (step == EDIT_DISCARD_CUT_SAVEAS) {
+        again = over ? "saving again writes it over its file" : "saving again writes the copy without it";
+    }
     char notice[EDIT_STATUS_LENGTH];
     snprintf(notice, sizeof(notice), "Level cut on load: %s", again);
     if (AskedTwice(step, notice)) {

@@ -283,10 +283,11 @@ extern uint8_t editUnsaved;
 // Steps that drop the level's unsaved edits: reading its file again,
 // loading another level, clearing it, and each way of leaving the editor
 // (closing the window, Control and X, and the menu's new game, loaded
-// game, continue, extras and quit); and writing a level cut on load over
-// its file, which drops what the file held past the tables, by saving it
-// (Ctrl+S) or by playing it (F6), which saves it first. Each is a way of
-// its own: a warning given for one never lets another go ahead.
+// game, continue, extras and quit); and writing a level cut on load, which
+// drops what its file held past the tables: over its file by saving it
+// (Ctrl+S) or by playing it (F6), which saves it first, and under a name
+// typed to save it as. Each is a way of its own: a warning given for one
+// never lets another go ahead.
 enum EditDiscardStep {
     EDIT_DISCARD_NONE = 0,
     EDIT_DISCARD_RELOAD,
@@ -301,6 +302,7 @@ enum EditDiscardStep {
     EDIT_DISCARD_QUIT,
     EDIT_DISCARD_CUT_LEVEL,
     EDIT_DISCARD_CUT_PLAY,
+    EDIT_DISCARD_CUT_SAVEAS,
 };
 // The step whose discard the designer was last warned of; any edit after
 // the warning, or a warning for another step, takes it back.
@@ -312,10 +314,11 @@ void Edit_MarkUnsaved();
 // to save, and the same step asked for again goes ahead.
 bool Edit_MayDiscard(int32_t step);
 // Whether the level may be written to the file of that name by the step
-// (EDIT_DISCARD_CUT_LEVEL or EDIT_DISCARD_CUT_PLAY): at once unless the
-// level was read from that file and cut on load (Map_CutFrom); then
-// refused once with a notice of what was cut, and going ahead when the
-// same step is asked for again, as Edit_MayDiscard does.
+// (EDIT_DISCARD_CUT_LEVEL, EDIT_DISCARD_CUT_PLAY or
+// EDIT_DISCARD_CUT_SAVEAS): at once unless the level being edited, or the
+// one read from that file, was cut on load (Map_CutFrom); then refused
+// once with a notice of what was cut, and going ahead when the same step
+// is asked for again, as Edit_MayDiscard does.
 bool Edit_MayWriteOver(const char* level, int32_t step);
 // The status line says what the level's file held past the tables, when
 // the level was cut on load.

@@ -97,6 +97,78 @@ void EditorDriver::ExpectAnUnknownTextureKeptUntilOneIsChosen(const std::string&
     EXPECT_THAT(saved, Not(HasSubstr("no_such_texture")));
 }
 
+namespace {
+
+int32_t TriggerLines(const std::string& text) {
+    int32_t lines = 0;
+    for (size_t at = text.find("\nTRIGGER "); at != std::string::npos; at = text.find("\nTRIGGER ", at + 1)) {
+        lines++;
+    }
+    return lines;
+}
+
+// The base column's "*saveas" opens the prompt; the name goes into its field
+// and the prompt's "*savnow" is pressed.
+void SaveAs(const char* name) {
+    if (editMode != EDIT_MODE_SAVEAS) {
+        for (int32_t i = 0; i < editBaseButtons; i++) {
+            if (editButtons[i].kind == EDIT_KIND_MODE && editButtons[i].param == EDIT_MODE_SAVEAS) {
+                Edit_ButtonCommand(editButtons[i]);
+            }
+        }
+    }
+    ASSERT_EQ(editMode, EDIT_MODE_SAVEAS);
+    Str_Copy(editTextFields[EDIT_FIELD_SAVEAS], name, sizeof(editTextFields[EDIT_FIELD_SAVEAS]));
+    editActiveFieldId = -1;
+    int32_t save = -1;
+    for (int32_t i = editBaseButtons; i < numEditButtons; i++) {
+        save = editButtons[i].param == EDIT_CMD_SAVE ? i : save;
+    }
+    ASSERT_GE(save, 0);
+    Edit_ButtonCommand(editButtons[save]);
+}
+
+}  // namespace
+
+void EditorDriver::ExpectACutLevelSavedAsWhenAskedTwice(const std::string& file, int32_t triggers) {
+    numGuiNotices = 0;
+    SaveAs("copy");
+    EXPECT_FALSE(FileExists("maps/copy.map"));
+    EXPECT_EQ(editMode, EDIT_MODE_SAVEAS);
+    ASSERT_EQ(numGuiNotices, 2);
+    EXPECT_STREQ(guiNotices[0], "Level cut on load: saving again writes the copy without it");
+    EXPECT_THAT(guiNotices[1], HasSubstr("Cut on load: "));
+    // Asked for the level's own name instead, it warns of that.
+    SaveAs("edit");
+    ASSERT_EQ(numGuiNotices, 4);
+    EXPECT_STREQ(guiNotices[2], "Level cut on load: saving again writes it over its file");
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), file);
+    SaveAs("copy");
+    EXPECT_EQ(numGuiNotices, 6);
+    EXPECT_FALSE(FileExists("maps/copy.map"));
+    SaveAs("copy");
+    EXPECT_STREQ(editStatus, "Map saved to \"copy\"");
+    EXPECT_NE(editMode, EDIT_MODE_SAVEAS);
+    EXPECT_EQ(TriggerLines(ReadTextFile("maps/copy.map")), triggers);
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), file);
+    // The copy holds what the editor holds.
+    Frame({KEY_CONTROL, 'S'});
+    EXPECT_STREQ(editStatus, "Map saved to \"copy\"");
+    SaveAs("other");
+    EXPECT_STREQ(editStatus, "Map saved to \"other\"");
+    EXPECT_EQ(numGuiNotices, 6);
+    // The level's own file is still what the cut came from.
+    SaveAs("edit");
+    EXPECT_EQ(numGuiNotices, 8);
+    EXPECT_EQ(ReadTextFile("maps/edit.map"), file);
+    SaveAs("edit");
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+    EXPECT_EQ(TriggerLines(ReadTextFile("maps/edit.map")), triggers);
+    SaveAs("edit");
+    EXPECT_EQ(numGuiNotices, 8);
+    EXPECT_STREQ(editStatus, "Map saved to \"edit\"");
+}
+
 void EditorDriver::ExpectACutLevelWrittenWhenAskedTwice(const std::string& file, int32_t triggers) {
     numGuiNotices = 0;
     Frame({KEY_CONTROL, 'S'});

@@ -42,4 +42,10 @@ protected:
     // as it was, with one notice; the second writes the level, which then
     // holds the trigger table's room of triggers; a third asks nothing.
     static void ExpectACutLevelWrittenWhenAskedTwice(const std::string& file, int32_t triggers);
+    // The same level, cut on load from file, saved as another level by the
+    // save-as prompt's button: each name it is asked for the first time is
+    // refused with a notice, the level's own as a write over its file, and
+    // the next press writes it; what the copy holds is then written
+    // without a question, and so is the level's own file once written over.
+    static void ExpectACutLevelSavedAsWhenAskedTwice(const std::string& file, int32_t triggers);
 };

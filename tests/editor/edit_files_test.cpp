@@ -411,7 +411,7 @@ TEST_F(EditFilesTest, ThePropertiesPageShowsTheLevelSettingsAndTheLayerPage) {
 // and the first save over its file (Ctrl+S, or F6 saving before play) is
 // refused with a notice, as unsaved edits are; asked again, it goes ahead,
 // and from then on the file holds what the editor holds. Saved under
-// another name, the file it came from is no concern of the save.
+// another name, the copy is written only when asked twice as well.
 TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
     std::string level = kEditorLevel;
     std::string extra = "POLYGON metal 0 0 0 0\n";
@@ -430,25 +430,17 @@ TEST_F(EditFilesTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
 
     ExpectACutLevelWrittenWhenAskedTwice(level, 1024);
 
-    // Read again from the cut file, saved under another name at once.
+    // Read again from the cut file, saved under another name: the copy
+    // lacks what was cut as well.
     WriteTextFile("maps/edit.map", level);
     Frame({KEY_CONTROL, 'L'});
     EXPECT_THAT(editStatus, HasSubstr("Level cut on load"));
-    numGuiNotices = 0;
-    Str_Copy(editTextFields[EDIT_FIELD_SAVEAS], "copy", sizeof(editTextFields[EDIT_FIELD_SAVEAS]));
-    editActiveFieldId = -1;
-    EXPECT_TRUE(Edit_SaveMap(true));
-    EXPECT_EQ(numGuiNotices, 0);
-    EXPECT_TRUE(FileExists("maps/copy.map"));
-    EXPECT_EQ(ReadTextFile("maps/edit.map"), level);
-    Frame({KEY_CONTROL, 'S'});
-    EXPECT_EQ(numGuiNotices, 0);
-    EXPECT_STREQ(editStatus, "Map saved to \"copy\"");
+    ExpectACutLevelSavedAsWhenAskedTwice(level, 1024);
 
     // F6, saving before play, writes it over its file too: asked once with
     // a notice of its own (not as a level that could not be saved), even
     // right after Ctrl+S's notice, it goes ahead when asked again.
-    Str_Copy(mapName, "edit", sizeof(mapName));
+    WriteTextFile("maps/edit.map", level);
     Frame({KEY_CONTROL, 'L'});
     numGuiNotices = 0;
     Cfg_Set("user_startsave", 1, "");

@@ -280,9 +280,9 @@ TEST_F(FirstEditorFrameTest, TypingEndsWithoutStoringOnEscapeOrAPress) {
 }
 
 // A level over a table's limit opens cut: the editor says what was cut,
-// and the first Ctrl+S over its file is refused with a notice, as unsaved
-// edits are; asked again, it goes ahead, and from then on the file holds
-// what the editor holds.
+// and the first Ctrl+S over its file, or save under another name, is
+// refused with a notice, as unsaved edits are; asked again, it goes ahead,
+// and from then on the file holds what the editor holds.
 TEST_F(FirstEditorFrameTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwice) {
     std::string lines = kFirstEditorLevel;
     for (int32_t k = 0; k < 520; k++) {
@@ -296,6 +296,12 @@ TEST_F(FirstEditorFrameTest, ALevelCutOnLoadIsWrittenOverItsFileOnlyWhenAskedTwi
     EXPECT_STREQ(editStatus, "Level cut on load: 13 triggers past 512");
 
     ExpectACutLevelWrittenWhenAskedTwice(level, 512);
+
+    // Read again from the cut file, saved under another name.
+    WriteTextFile("maps/edit.map", level);
+    Frame({KEY_CONTROL, 'L'});
+    EXPECT_EQ(numMapTriggers, 512);
+    ExpectACutLevelSavedAsWhenAskedTwice(level, 512);
 }
 
 // A polygon whose texture the game does not know shows as missing under
