@@ -8,6 +8,7 @@
 #include "editor/editor.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -132,8 +133,10 @@ void Edit_CleanUp() {
             i++;
         }
     }
-    // A multitap without targets passes nothing on.
-    int32_t m = 0;
+    // A multitap without targets passes nothing on. A trigger line kept as
+    // read (its type unknown) may link to a multitap by its number: that
+    // multitap, and every one before it, stays where it is.
+    int32_t m = G_ClampInt(Map_HighestKeptMultitapLink(), -1, MAP_MAX_MULTITAPS) + 1;
     while (m < MultitapCount()) {
         if (mapMultitaps[m].count > 0) {
             m++;

@@ -106,6 +106,9 @@ void Map_SettleSettingLines();
 // The highest link number an unused TRIGGER line holds, -1 for none: it
 // may name a message, which the editor's clean-up then leaves in place.
 int32_t Map_HighestKeptTriggerLink();
+// The highest multitap an unused TRIGGER line links to by its class word,
+// -1 for none: the clean-up leaves it, and those before it, in place.
+int32_t Map_HighestKeptMultitapLink();
 
 // The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelHead
 // and Map_WriteLevelTail write the file's first line and its end as read,

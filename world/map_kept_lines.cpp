@@ -200,6 +200,31 @@ void SettingName(const char* line, char* name, size_t size) {
     }
 }
 
+// The link number and class word of an unused TRIGGER line (TRIGGER x1 y1
+// x2 y2 link type value word extra): -1 and "" for a field it lacks. False
+// for any other line: a comment kept among the triggers names nothing.
+bool KeptTriggerLink(const MapKeptLine& kept, int32_t* link, char* word, size_t size) {
+    *link = -1;
+    word[0] = 0;
+    if (kept.kind != MAP_KEPT_TRIGGER || kept.written >= 0) {
+        return false;
+    }
+    const char* cursor = Map_KeptText(kept.text);
+    char field[kLineRoom];
+    for (int32_t w = 0; w < 9 && Str_NextWord(&cursor, field, sizeof(field)); w++) {
+        if (w == 0 && strcmp(field, "TRIGGER") != 0) {
+            return false;
+        }
+        if (w == 5 && !Str_ToInt(field, link)) {
+            *link = -1;
+        }
+        if (w == 8) {
+            Str_Copy(word, field, size);
+        }
+    }
+    return true;
+}
+
 void AddSkippedLines(MapBlockText* block) {
     if (skippedLines.length > 0) {
         Map_AddBlockLine(block, skippedLines.text);
@@ -362,24 +387,24 @@ void Map_SettleSettingLines() {
 int32_t Map_HighestKeptTriggerLink() {
     int32_t highest = -1;
     for (int32_t i = 0; i < Map_KeptCount(); i++) {
-        const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind != MAP_KEPT_TRIGGER || kept.written >= 0) {
-            continue;
-        }
-        // TRIGGER x1 y1 x2 y2 link ...; a comment kept among the triggers
-        // names nothing.
-        const char* cursor = Map_KeptText(kept.text);
-        char word[kLineRoom];
         int32_t link = -1;
-        for (int32_t w = 0; w < 6 && Str_NextWord(&cursor, word, sizeof(word)); w++) {
-            if (w == 0 && strcmp(word, "TRIGGER") != 0) {
-                break;
-            }
-            if (w == 5 && !Str_ToInt(word, &link)) {
-                link = -1;
-            }
+        char word[kLineRoom];
+        if (KeptTriggerLink(mapKeptLines[i], &link, word, sizeof(word))) {
+            highest = link > highest ? link : highest;
         }
-        highest = link > highest ? link : highest;
+    }
+    return highest;
+}
+
+int32_t Map_HighestKeptMultitapLink() {
+    int32_t highest = -1;
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        int32_t link = -1;
+        char word[kLineRoom];
+        if (KeptTriggerLink(mapKeptLines[i], &link, word, sizeof(word)) && Map_LinkClassOf(word) == LNK_MTAP) {
+            int32_t target = G_TriggerLinkTarget(link);
+            highest = target > highest ? target : highest;
+        }
     }
     return highest;
 }

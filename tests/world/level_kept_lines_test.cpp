@@ -401,6 +401,46 @@ TEST_F(LevelKeptLinesTest, AnEditedSaveKeepsTheLines) {
     EXPECT_EQ(ReadTextFile(LevelPath("Kept")), saved);
 }
 
+// The clean-up drops the multitaps without targets too, and numbers the
+// triggers' links to those after them down; a multitap a kept trigger line
+// links to by its class word is neither dropped nor moved, nor is one
+// before it, whatever the link's sign. A number under another class word
+// names no multitap.
+TEST_F(LevelKeptLinesTest, AMultitapAKeptLineLinksToSurvivesTheCleanUp) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    const std::string end = std::string(MAP_BLOCK_END_MULTITAP) + "\n";
+    const std::string empty = "MULTITAP\n" + end;
+    const std::string tap = "MULTITAP\nLINK 0 LNK_ENTITY\n" + end;
+    // After the fixture's own multitap: an empty one, one with a target and
+    // another empty one; the kept line among the triggers.
+    auto level = [&](const std::string& taps, const char* link, const char* word) {
+        std::string text = Added(fixture, kFirstTrigger, taps, false);
+        return Added(text, "ENTITY_SET", std::string("TRIGGER 0 0 10 10 ") + link + " " + kUnknownType + " NULL " +
+                                             word + " 0\n",
+                     false);
+    };
+    const struct {
+        const char* name;
+        const char* link;
+        const char* word;
+        std::string saved;
+    } cases[] = {
+        {"to the one after an empty one", "3", "LNK_MTAP", empty + tap},
+        {"to it, starting inverted", "-3", "LNK_MTAP", empty + tap},
+        {"to the empty one", "2", "LNK_MTAP", empty + tap},
+        {"to the last one", "4", "LNK_MTAP", empty + tap + empty},
+        {"by another class word", "3", "NONE", tap},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteTextFile(LevelPath("Kept"), level(empty + tap + empty, c.link, c.word));
+        EnterEditor("Kept");
+        ASSERT_EQ(numMapMultitaps, 4);
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), level(c.saved, c.link, c.word));
+    }
+}
+
 // The editor's clean-up before a save drops the messages no trigger shows,
 // and numbers those after them down; a message a kept trigger line (of a
 // type this game does not know) names is neither dropped nor moved, nor is
