@@ -96,7 +96,8 @@ void Map_KeepSkippedLines();
 // longer fit.
 void Map_KeepLevelHead(const char* line);
 bool Map_KeepLevelTail(const char* line);
-// Every CVAR line of a level is kept as read. Once the level's values are
+// Every CVAR line of a level is kept as read, where it stood: among the
+// settings at the top or among the records. Once the level's values are
 // taken, Map_SettleSettingLines notes, for each setting the writer writes,
 // its line then; the writer gives back the level's last line of that name
 // while the setting writes so, and its own line once it was changed.
@@ -112,13 +113,15 @@ int32_t Map_HighestKeptMultitapLink();
 
 // The writer's side. Map_BeginKeptWrite starts a write. Map_WriteLevelHead
 // and Map_WriteLevelTail write the file's first line and its end as read,
-// or the writer's own. Map_WriteSettingLines writes the CVAR lines: the
-// level's as read, where they stood, and each setting's line the writer
-// writes (world/map_write.h). Map_WriteLevelRecord writes the unused lines
-// kept before record `index` of the kind, then the record's lines (none
-// when `written` is null): as read, when a line as read was kept for what
-// it writes now. Map_WriteKeptLines writes the unused lines of the kind
-// from place `from` on, after its last record.
+// or the writer's own. Map_WriteSettingLines writes the CVAR lines at the
+// top: the level's that stood there, and each setting's line the writer
+// writes (world/map_write.h) that the level has nowhere. Map_WriteLevelRecord
+// writes the unused lines and CVAR lines kept before record `index` of the
+// kind, then the record's lines (none when `written` is null): as read,
+// when a line as read was kept for what it writes now. Map_WriteKeptLines
+// writes those kept lines of the kind from place `from` on, after its last
+// record. A setting's own line kept among them is written as its setting
+// writes now, as at the top.
 void Map_BeginKeptWrite();
 void Map_WriteLevelHead(FILE* file);
 void Map_WriteSettingLines(FILE* file);

@@ -346,11 +346,11 @@ bool Map_KeepLevelTail(const char* line) {
 }
 
 void Map_KeepSettingLine(const char* line) {
-    int32_t kept = Keep(MAP_KEPT_CVAR, 0, line, nullptr);
+    // Where it stood: among the settings at the top, or among the records.
+    int32_t kept = Keep(readKind, readPlace, line, nullptr);
     if (kept >= 0 && kept < MAP_MAX_KEPT_LINES) {
         mapKeptLines[kept].setting = 1;
     }
-    ReadUpTo(MAP_KEPT_CVAR, 0);
 }
 
 void Map_SettleSettingLines() {

@@ -16,6 +16,16 @@ bool Unused(const MapKeptLine& kept) {
     return kept.written < 0;
 }
 
+// A CVAR line the level read that a setting the writer writes stands for.
+bool SettingLine(const MapKeptLine& kept) {
+    return kept.setting && kept.written >= 0;
+}
+
+// The settings as the write under way writes them, taken when first asked
+// for.
+MapSettingLines writeSettings;
+bool writeSettingsTaken = false;
+
 // The kept line of the kind (the first), or null.
 const MapKeptLine* KeptOfKind(int32_t kind) {
     for (int32_t i = 0; i < Map_KeptCount(); i++) {
@@ -45,12 +55,44 @@ int32_t SettingOf(const MapSettingLines& settings, const char* line) {
     return -1;
 }
 
+const MapSettingLines& WriteSettings() {
+    if (!writeSettingsTaken) {
+        // A read whose values were never taken has them now.
+        Map_SettleSettingLines();
+        Map_FormatSettings(&writeSettings);
+        writeSettingsTaken = true;
+    }
+    return writeSettings;
+}
+
+// Writes a line kept in its place, as read; a setting's own line as read
+// while the setting writes as it did, else what it writes now (nothing,
+// when it writes no line).
+void WriteInPlace(FILE* file, const MapKeptLine& kept) {
+    const char* read = Map_KeptText(kept.text);
+    if (!SettingLine(kept)) {
+        fputs(read, file);
+        return;
+    }
+    const MapSettingLines& settings = WriteSettings();
+    int32_t k = SettingOf(settings, read);
+    if (k >= 0) {
+        fputs(strcmp(Map_KeptText(kept.written), settings.lines[k]) == 0 ? read : settings.lines[k], file);
+    }
+}
+
+// Whether a kept line is written in its place, not for a record.
+bool InPlace(const MapKeptLine& kept) {
+    return Unused(kept) || SettingLine(kept);
+}
+
 }  // namespace
 
 void Map_BeginKeptWrite() {
     for (int32_t i = 0; i < Map_KeptCount(); i++) {
         mapKeptLines[i].used = 0;
     }
+    writeSettingsTaken = false;
 }
 
 void Map_WriteLevelHead(FILE* file) {
@@ -64,29 +106,19 @@ void Map_WriteLevelTail(FILE* file) {
 }
 
 void Map_WriteSettingLines(FILE* file) {
-    // A read whose values were never taken has them now.
-    Map_SettleSettingLines();
-    MapSettingLines settings;
-    Map_FormatSettings(&settings);
+    const MapSettingLines& settings = WriteSettings();
+    // A setting whose line the level has is written there, at the top or
+    // among the records; the others after the level's lines at the top.
     bool written[MAP_MAX_SETTING_LINES] = {};
     for (int32_t i = 0; i < Map_KeptCount(); i++) {
         const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind != MAP_KEPT_CVAR) {
-            continue;
+        int32_t k = SettingLine(kept) ? SettingOf(settings, Map_KeptText(kept.text)) : -1;
+        if (k >= 0) {
+            written[k] = true;
         }
-        const char* read = Map_KeptText(kept.text);
-        if (Unused(kept)) {
-            fputs(read, file);
-            continue;
+        if (kept.kind == MAP_KEPT_CVAR) {
+            WriteInPlace(file, kept);
         }
-        // The setting's own line: as read while the setting writes as it
-        // did, else what it writes now (nothing, when it writes no line).
-        int32_t k = SettingOf(settings, read);
-        if (k < 0) {
-            continue;
-        }
-        written[k] = true;
-        fputs(strcmp(Map_KeptText(kept.written), settings.lines[k]) == 0 ? read : settings.lines[k], file);
     }
     for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
         if (!written[k]) {
@@ -99,8 +131,8 @@ void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* w
     int32_t count = Map_KeptCount();
     for (int32_t i = 0; i < count; i++) {
         const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind == kind && Unused(kept) && kept.place == index) {
-            fputs(Map_KeptText(kept.text), file);
+        if (kept.kind == kind && InPlace(kept) && kept.place == index) {
+            WriteInPlace(file, kept);
         }
     }
     if (!written) {
@@ -111,7 +143,7 @@ void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* w
     int32_t match = -1;
     for (int32_t i = 0; i < count; i++) {
         const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind != kind || Unused(kept) || kept.used || strcmp(Map_KeptText(kept.written), written) != 0) {
+        if (kept.kind != kind || InPlace(kept) || kept.used || strcmp(Map_KeptText(kept.written), written) != 0) {
             continue;
         }
         if (kept.place == index) {
@@ -134,8 +166,8 @@ void Map_WriteKeptLines(FILE* file, int32_t kind, int32_t from) {
     int32_t count = Map_KeptCount();
     for (int32_t i = 0; i < count; i++) {
         const MapKeptLine& kept = mapKeptLines[i];
-        if (kept.kind == kind && Unused(kept) && kept.place >= from) {
-            fputs(Map_KeptText(kept.text), file);
+        if (kept.kind == kind && InPlace(kept) && kept.place >= from) {
+            WriteInPlace(file, kept);
         }
     }
 }

@@ -294,6 +294,9 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
         {"the first of two start points", kPlayer, std::string(kPlayerBefore) + "// The start point moved on.\n", false,
          false},
         {"a refused value", "CVAR snd_song music\n", "CVAR snd_song ../../escape_song\n", true, false},
+        {"a CVAR line among the records", kFirstTrigger, "CVAR map_weather 3\n", false, false},
+        {"a setting's line after the records, a comment after it", "FROBNICATE 1 2 3\n",
+         "CVAR snd_song music\n// Set again at the end.\n", false, false},
         {"a refused layer picture", kFirstLayer, Added(kFirstLayer, "sky", "../secret", true), true, false},
         {"text after the end line", "PLIXO_END\n", "PLIXO_END\nWritten by hand.\n\nno line break at the end", true,
          false},
@@ -399,6 +402,23 @@ TEST_F(LevelKeptLinesTest, AnEditedSaveKeepsTheLines) {
     EnterEditor("Kept");
     ASSERT_TRUE(Edit_SaveMap(false));
     EXPECT_EQ(ReadTextFile(LevelPath("Kept")), saved);
+}
+
+// A setting's line after the records stands where it stood once the
+// setting is edited, with the new value, and the level plays with that.
+TEST_F(LevelKeptLinesTest, AnEditedSettingIsWrittenWhereItsLineStood) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    WriteTextFile(LevelPath("Kept"), Added(fixture, "FROBNICATE 1 2 3\n", "CVAR map_title Late_Title\n", false));
+    EnterEditor("Kept");
+    ASSERT_EQ(editActive, 1);
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Late_Title");
+    Cfg_Set("map_title", 0, "Edited_Title");
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")),
+              Added(fixture, "FROBNICATE 1 2 3\n", "CVAR map_title Edited_Title\n", false));
+    ASSERT_TRUE(LoadInGame("Kept"));
+    EXPECT_STREQ(Cfg_GetString("map_title"), "Edited_Title");
 }
 
 // The clean-up drops the multitaps without targets too, and numbers the
