@@ -36,10 +36,22 @@ MapBlockText skippedLines;
 // Whether the setting lines of the read have their written lines.
 bool settled = false;
 
-bool IsNumber(const char* word) {
+// The number a word is, when the whole word is one.
+bool NumberOf(const char* word, double* value) {
     char* end = nullptr;
-    strtod(word, &end);
+    *value = strtod(word, &end);
     return end != word && *end == 0;
+}
+
+// Whether two words say the same: a number in one standing for the same
+// number in the other. The writer writes numbers its own way ("7" for
+// "7.0", "+7" or "07"), which reads back the same; a number the reader held
+// in its range, cut to a whole one or set in order is another number, and
+// the line is given back as read.
+bool SameWord(const char* a, const char* b) {
+    double x = 0.0;
+    double y = 0.0;
+    return strcmp(a, b) == 0 || (NumberOf(a, &x) && NumberOf(b, &y) && x == y);
 }
 
 // Copies the line at *cursor (without its break) into out, cut to its room,
@@ -61,9 +73,7 @@ bool NextLine(const char** cursor, char* out, size_t size) {
     return true;
 }
 
-// Whether two lines hold the same words, a number in one standing for a
-// number in the other: the writer writes numbers its own way (whole, in
-// their range), which reads back the same.
+// Whether two lines hold the same words.
 bool SameWords(const char* a, const char* b) {
     char wordA[kLineRoom];
     char wordB[kLineRoom];
@@ -76,7 +86,7 @@ bool SameWords(const char* a, const char* b) {
         if (!moreA) {
             return true;
         }
-        if (strcmp(wordA, wordB) != 0 && !(IsNumber(wordA) && IsNumber(wordB))) {
+        if (!SameWord(wordA, wordB)) {
             return false;
         }
     }

@@ -364,11 +364,11 @@ TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndUnknownLinks) {
               std::string::npos)
         << text;
     EXPECT_NE(text.find("MULTITAP\nLINK 1 LNK_MTAP\nLINK 2 LNK_ENTITY\nEND\n"), std::string::npos) << text;
-    // The ends are ordered by x and truncated toward zero; ends that
-    // truncate to one x make a vertical line, lower end first.
-    EXPECT_NE(text.find("LINEDEF -20 4 10 -3 0 ground\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("LINEDEF 0 0 0 10 0 ground\n"), std::string::npos) << text;
-    EXPECT_NE(text.find("POLYPOINT 0 0\nPOLYPOINT 10 0\nPOLYPOINT 5 7\n"), std::string::npos) << text;
+    // Unchanged, the lines come back as read, their fractions and the order
+    // of their ends with them.
+    EXPECT_NE(text.find("LINEDEF 10.7 -3.9 -20.5 4.2 0 ground\nLINEDEF 0.2 10 0.5 0 0 ground\n"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("POLYPOINT 0.9 -0.9\nPOLYPOINT 10.5 0\nPOLYPOINT 5 7.99\n"), std::string::npos) << text;
 
     // Read back, in the editor and for play, the level writes unchanged.
     for (int editor = 1; editor >= 0; editor--) {
@@ -389,6 +389,21 @@ TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndUnknownLinks) {
     mapMultitaps[0].targets[1] = 3;
     ASSERT_TRUE(Map_Write("changed"));
     EXPECT_NE(ReadTextFile("maps/changed.map").find("MULTITAP\nLINK 3 LNK_ENTITY\nEND\n"), std::string::npos);
+    // Moved up 100, the lines are written as the tables hold them: the ends
+    // ordered by x and truncated toward zero; ends that truncate to one x
+    // make a vertical line, lower end first.
+    for (int32_t i = 0; i < 2; i++) {
+        mapLinedefs[i].y1 += 100.0f;
+        mapLinedefs[i].y2 += 100.0f;
+    }
+    for (int32_t k = 0; k < 3; k++) {
+        mapPolygons[0].points[k][1] += 100.0f;
+    }
+    ASSERT_TRUE(Map_Write("moved"));
+    text = ReadTextFile("maps/moved.map");
+    EXPECT_NE(text.find("LINEDEF -20 104 10 96 0 ground\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("LINEDEF 0 100 0 110 0 ground\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("POLYPOINT 0 99\nPOLYPOINT 10 100\nPOLYPOINT 5 107\n"), std::string::npos) << text;
 }
 
 TEST_F(LevelFileTest, WriterLeavesOutWhatCannotBeReadBack) {
@@ -407,7 +422,8 @@ TEST_F(LevelFileTest, WriterLeavesOutWhatCannotBeReadBack) {
     std::string text = ReadTextFile("maps/nameless.map");
     EXPECT_NE(text.find("POLYGON "), std::string::npos) << text;
     EXPECT_EQ(text.find("TRIGGER 0 0 10 10"), std::string::npos) << text;
-    EXPECT_NE(text.find("TRIGGER 0 20 20 0 0 always NULL NONE 0\n"), std::string::npos) << text;
+    // Unchanged, the trigger that is written comes back as read.
+    EXPECT_NE(text.find("TRIGGER 0 0 20 20 0 always NULL NONE 0\n"), std::string::npos) << text;
     EXPECT_EQ(text.find("TRIGGER 0 30 30 0"), std::string::npos) << text;
     EXPECT_EQ(WarningLines(), (std::vector<std::string>{
                                   "**WARNING [Map_Write]: Polygon texture is a layer picture [value: 0]",
@@ -425,9 +441,12 @@ TEST_F(LevelFileTest, WriterLeavesOutWhatCannotBeReadBack) {
 
 TEST_F(LevelFileTest, WriterFieldsOfEntitiesAndLayers) {
     ReadLevel(
-        "LAYER 1 2 3 4 a 1\nLAYER 1 2 3 4 b 1\nLAYER 1 2 3 4 c 1\nLAYER 1 2 3 4 d 1\n"
-        "ENTITY_SET turret 10 20 -30 0 0\nENTITY_SET grunt 5.5 -7.5 0 0 0\n");
+        "LAYER 1 2 3 4 a 1\nLAYER 1 2 3 4 b 1\nLAYER 1 2 3 4 c 1\nLAYER 1 2 3 4 d 3\n"
+        "ENTITY_SET turret 10 20 -30 0 0\nENTITY_SET grunt 0 0 0 0 0\n");
     ASSERT_EQ(numEntities, 2);
+    // Moved as the editor moves it, by fractions.
+    entities[1].x = 5.5f;
+    entities[1].y = -7.5f;
     entities[1].link = -3;
     mapLayers[3].mode = 1;  // as a sequence picture would leave it
     ASSERT_TRUE(Map_Write("fields"));

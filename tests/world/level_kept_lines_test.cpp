@@ -1,12 +1,13 @@
 // Lines of a level file the reader cannot use (an unknown trigger type or
 // entity, a line of too few fields, a word of no kind), lines the writer
 // would not give back as read (a field too many, an unknown floor style or
-// class word, a refused value, a line another of its name follows), and
-// lines that are no record of the level (comments, blank lines, script
-// lines it runs, what follows its end): the level plays without the
-// unusable ones, and an unedited save of the level in the editor gives
-// every line back where it stood. Where a line cannot be kept, the level
-// is cut and the first save says so, in notices that show whole.
+// class word, a refused value, a number held or cut, a line another of its
+// name follows), and lines that are no record of the level (comments,
+// blank lines, script lines it runs, what follows its end): the level
+// plays without the unusable ones, and an unedited save of the level in
+// the editor gives every line back where it stood. Where a line cannot be
+// kept, the level is cut and the first save says so, in notices that show
+// whole.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -94,6 +95,15 @@ const char* const kRunLines = "TEXBRIGHT concrete\nSOUNDLOOP hum hum\nINCLUDE ke
 const char* const kRefusedBlock = "THEME kept\nTHEME_END\n";
 const char* const kMessageTrigger = "infocomp";
 const char* const kUnknownType = "hologram9";
+// Numbers the writer would give otherwise than the line: a point past the
+// range the reader holds it in, a fraction, ends in the other order, a
+// flag above 1.
+const char* const kHeld[][2] = {
+    {"POLYPOINT -400 0\n", "POLYPOINT -100000300 0\n"},
+    {"LINEDEF 400 100 1300 100 0\n", "LINEDEF 400 100 1300.5 100 0\n"},
+    {"LINEDEF -400 0 0 0 0\n", "LINEDEF 0 0 -400 0 0\n"},
+    {"POLYGON concrete 0 0\n", "POLYGON concrete 0 5\n"},
+};
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -105,6 +115,12 @@ const char* const kRunLines =
 const char* const kRefusedBlock = "THEME kept\nEND\n";
 const char* const kMessageTrigger = "dialogue";
 const char* const kUnknownType = "hologram9";
+const char* const kHeld[][2] = {
+    {"POLYPOINT 0 0\n", "POLYPOINT -100000300 0\n"},
+    {"LINEDEF 1100 100 1500 100 0 street\n", "LINEDEF 1100 100 1500.5 100 0 street\n"},
+    {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 1000 0 0 0 0 street\n"},
+    {"POLYGON brick -1 1 0 0\n", "POLYGON brick -1 5 0 0\n"},
+};
 #endif
 
 // The text with `added` put before the first `at`, or in its place.
@@ -297,6 +313,10 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
         {"a CVAR line among the records", kFirstTrigger, "CVAR map_weather 3\n", false, false},
         {"a setting's line after the records, a comment after it", "FROBNICATE 1 2 3\n",
          "CVAR snd_song music\n// Set again at the end.\n", false, false},
+        {"a point past the range", kHeld[0][0], kHeld[0][1], true, false},
+        {"a fraction", kHeld[1][0], kHeld[1][1], true, false},
+        {"ends in the other order", kHeld[2][0], kHeld[2][1], true, false},
+        {"a flag above 1", kHeld[3][0], kHeld[3][1], true, false},
         {"a refused layer picture", kFirstLayer, Added(kFirstLayer, "sky", "../secret", true), true, false},
         {"text after the end line", "PLIXO_END\n", "PLIXO_END\nWritten by hand.\n\nno line break at the end", true,
          false},
@@ -419,6 +439,28 @@ TEST_F(LevelKeptLinesTest, AnEditedSettingIsWrittenWhereItsLineStood) {
               Added(fixture, "FROBNICATE 1 2 3\n", "CVAR map_title Edited_Title\n", false));
     ASSERT_TRUE(LoadInGame("Kept"));
     EXPECT_STREQ(Cfg_GetString("map_title"), "Edited_Title");
+}
+
+// A point past the range the reader holds it in comes back from an
+// unedited save as read; once its polygon is moved, it is written as held.
+TEST_F(LevelKeptLinesTest, AHeldNumberComesBackAsReadUntilItsRecordIsEdited) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    const std::string text = Added(fixture, kHeld[0][0], kHeld[0][1], true);
+    WriteTextFile(LevelPath("Kept"), text);
+    EnterEditor("Kept");
+    ASSERT_EQ(editActive, 1);
+    ASSERT_GE(numMapPolygons, 1);
+    EXPECT_EQ(mapPolygons[0].points[0][0], -100000000.0f);
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
+    Edit_SetMode(EDIT_MODE_POLYGONS);
+    editSelPolygon = 0;
+    Edit_NudgeSelection(1, true);
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    const std::string saved = ReadTextFile(LevelPath("Kept"));
+    EXPECT_THAT(saved, HasSubstr("POLYPOINT -100000000 1\n"));
+    EXPECT_EQ(saved.find("-100000300"), std::string::npos) << saved;
 }
 
 // The clean-up drops the multitaps without targets too, and numbers the

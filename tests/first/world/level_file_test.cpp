@@ -313,14 +313,15 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
     EXPECT_EQ(mapTriggers[3].object, -1);
     EXPECT_STREQ(mapTriggers[3].value, "crate");
     // A line cut short after its type word reads with no value. It is
-    // written back as read, as is the lower-case class word, while the
-    // trigger is unchanged; changed, it is written whole.
+    // written back as read, as are the lower-case class word and corners
+    // in another order than the writer's, while the trigger is unchanged;
+    // changed, it is written whole.
     EXPECT_STREQ(mapTriggers[4].value, "NULL");
     Map_Write("Out");
     // No player was placed: none is written.
     std::string written = ReadTextFile("maps/Out.map");
     EXPECT_THAT(written, HasSubstr("TRIGGER 0 0 10 10 0 always NULL none 0\n"));
-    EXPECT_THAT(written, HasSubstr("TRIGGER 0 10 10 0 0 fishtank NULL NONE 0\n"));
+    EXPECT_THAT(written, HasSubstr("TRIGGER 0 0 10 10 0 fishtank NULL NONE 0\n"));
     EXPECT_THAT(written, HasSubstr("TRIGGER 0 0 10 10 0 always\nPLIXO_END\n"));
     mapTriggers[4].extra = 2;
     Map_Write("Out");
@@ -339,9 +340,13 @@ TEST_F(FirstLevelFileTest, FromTheFourthLayerOnTheModeIsThreeUnlessASequencePlay
     seqActive = 1;
     ReadLevel(layers);
     EXPECT_EQ(mapLayers[3].mode, 1);
-    // The writer holds the level to three strips whatever the table says.
+    // Unchanged, the layer comes back as read; changed, the writer holds
+    // the level to three strips whatever the table says.
     Map_Write("Out");
-    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LAYER 0 0 0 0 d 3\n"));
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LAYER 0 0 0 0 d 1\n"));
+    mapLayers[3].parallax = 5;
+    Map_Write("Out");
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LAYER 5 0 0 0 d 3\n"));
     EXPECT_EQ(mapLayers[3].mode, 3);
 }
 
@@ -378,14 +383,16 @@ TEST_F(FirstLevelFileTest, AMessageWithoutLinesKeepsItsPlace) {
     EXPECT_EQ(ReadTextFile("maps/Again.map"), ReadTextFile("maps/Out.map"));
 }
 
-// The writer truncates the ends; a line whose ends then share an x is
-// vertical, which the reader keeps lower end first. Written in that order,
-// it reads back and writes the same.
+// The writer truncates the ends of a line drawn in the editor; a line
+// whose ends then share an x is vertical, which the reader keeps lower end
+// first. Written in that order, it reads back and writes the same. A line
+// read so comes back as read while it is unchanged.
 TEST_F(FirstLevelFileTest, ALineThatTruncatesToVerticalIsWrittenLowerEndFirst) {
-    ReadLevel("LINEDEF 500 505 500.25 0 0\n");
+    ReadLevel("LINEDEF 400 505 400.25 0 0\n");
     ASSERT_EQ(numMapLinedefs, 1);
+    Map_MakeLinedef(&mapLinedefs[numMapLinedefs++], 500, 505, 500.25f, 0, true);
     Map_Write("Out");
-    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LINEDEF 500 0 500 505 0\n"));
+    EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("LINEDEF 400 505 400.25 0 0\nLINEDEF 500 0 500 505 0\n"));
     ResetEngineState();
     Prepare();
     ReadLevel(ReadTextFile("maps/Out.map"));
