@@ -1,5 +1,6 @@
 // A level's text as both games read it: a line indented with a tab is
-// skipped as one indented with a blank.
+// skipped as one indented with a blank, and a number with letters after it
+// is no number.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -102,6 +103,42 @@ TEST_F(LevelTextTest, ALineIndentedWithATabIsNotPlayedAndComesBackAsRead) {
             shown += c == '\t' ? std::string("\\x09") : std::string(1, c);
         }
         EXPECT_EQ(LogLinesWith("Line begins with a blank, not read [value: " + shown + "]"), line.toldOf ? 1 : 0)
+            << ReadLog();
+        ExpectSavedAs(text);
+    }
+}
+
+// A number field holding a number with letters after it is no number: the
+// word is told of, the line is read as far as its numbers go (a record of
+// too few fields is left out of play), and the save gives it back as read.
+TEST_F(LevelTextTest, ANumberWithLettersAfterItIsToldOfAndTheLineKeptAsRead) {
+    const TableCounts read = Enter(fixture);
+    const struct {
+        const char* name;
+        std::string line;
+        std::string read;
+        const char* word;
+        TableCounts less;  // what it takes from play
+    } lines[] = {
+#if PLIXO_GAME == 1
+        // The first game reads a linedef of too few numbers with the rest 0.
+        {"a linedef's corner", kLinedef, "LINEDEF 400 100 1300abc 100 0\n", "1300abc", {0, 0, 0}},
+        {"a trigger's link", kTrigger, "TRIGGER -300 120 -172 88 12abc sign Entrance NONE 0\n", "12abc", {0, 1, 0}},
+        {"an entity's facing", kEntity, "ENTITY_SET crate 1000 250 1abc 0\n", "1abc", {0, 0, 1}},
+        {"an entity's height", kEntity, "ENTITY_SET crate 1000 250.5e 0 0\n", "250.5e", {0, 0, 1}},
+#else
+        {"a linedef's corner", kLinedef, "LINEDEF 1000 0 1100abc 100 0 street\n", "1100abc", {1, 0, 0}},
+        {"a trigger's link", kTrigger, "TRIGGER 100 160 228 0 12abc door NULL NONE 0\n", "12abc", {0, 1, 0}},
+        {"a trigger's last number", kTrigger, "TRIGGER 100 160 228 0 0 door NULL NONE 0x1g\n", "0x1g", {0, 1, 0}},
+        {"an entity's facing", kEntity, "ENTITY_SET medkit 420 0 1abc 0 0\n", "1abc", {0, 0, 1}},
+        {"an entity's height", kEntity, "ENTITY_SET medkit 420 0.5e 0 0 0\n", "0.5e", {0, 0, 1}},
+#endif
+    };
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line.name);
+        const std::string text = Added(fixture, line.line, line.read, true);
+        EXPECT_EQ(Enter(text), read - line.less);
+        EXPECT_EQ(LogLinesWith(std::string("**WARNING [G_ScanLine]: Not a number [value: ") + line.word + "]"), 1)
             << ReadLog();
         ExpectSavedAs(text);
     }
