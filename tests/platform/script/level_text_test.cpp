@@ -1,11 +1,14 @@
 // A level's text as both games read it: a line indented with a tab is
-// skipped as one indented with a blank, and a number with letters after it
-// is no number.
+// skipped as one indented with a blank, a number with letters after it is
+// no number, and the log of a load that warns a thousand times of one kind
+// still tells of the rest of the load.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "game/entity.h"
 #include "platform/cfg/cfg.h"
@@ -141,6 +144,78 @@ TEST_F(LevelTextTest, ANumberWithLettersAfterItIsToldOfAndTheLineKeptAsRead) {
         EXPECT_EQ(LogLinesWith(std::string("**WARNING [G_ScanLine]: Not a number [value: ") + line.word + "]"), 1)
             << ReadLog();
         ExpectSavedAs(text);
+    }
+}
+
+// Levels of a thousand bad lines of one kind (placements of too few
+// fields, sounds of unknown names), loaded after a start: the load tells
+// of a few of them and how many more came, and writes every other line a
+// load of the level without them writes, in order: its map build, VIS,
+// sprites and soundtrack.
+TEST_F(LevelTextTest, ALoadOfAThousandBadLinesOfOneKindStillWritesTheRestOfTheLoad) {
+    auto startAndLoad = [&](const std::string& text) {
+        WriteTextFile(LevelPath("Words"), text);
+        FakeClock::Install(100000);
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        sysLogStarted = 0;
+        // The lines of a start before it, in the same moment.
+        for (int i = 0; i < 300; i++) {
+            Sys_Printf("\t\t- Loading sprite %s", ("sprite" + std::to_string(i)).c_str());
+        }
+        EXPECT_TRUE(LoadInGame("Words"));
+        Sys_FlushLog();
+        std::vector<std::string> lines = ReadLogLines();
+        FakeClock::Uninstall();
+        return std::vector<std::string>(lines.begin() + std::min<size_t>(300, lines.size()), lines.end());
+    };
+    std::vector<std::string> clean = startAndLoad(fixture);
+    for (const char* step : {"\t\t- Building map data", "\t\t- Building VIS-data", "\t\t- Attempting to stream music",
+                             "\t\t- Streaming soundtrack music"}) {
+        EXPECT_NE(std::find(clean.begin(), clean.end(), step), clean.end()) << step;
+    }
+#if PLIXO_GAME == 1
+    EXPECT_NE(std::find(clean.begin(), clean.end(), "\t\t- Loading sprite gib_meat"), clean.end());
+#endif
+    // Loaded again, as the levels below are, the song it plays goes on.
+    clean = startAndLoad(fixture);
+
+    std::string placements;
+    for (int i = 0; i < 1040; i++) {
+        placements += "ENTITY_SET medkit " + std::to_string(i) + "\n";
+    }
+    std::string sounds;
+    for (int i = 0; i < 1004; i++) {
+        sounds += "TRIGGER 0 0 10 10 0 sound hum" + std::to_string(i) + " NONE 0\n";
+    }
+    const struct {
+        const char* name;
+        std::string text;
+        std::string kind;
+    } levels[] = {
+        {"bad placements", Added(fixture, kEntity, placements, false),
+         "**WARNING [G_ParseEntitySet]: Incomplete entity placement"},
+        {"unknown sounds", Added(fixture, kTrigger, sounds, false), "**WARNING [Snd_LoopIndex]: Unknown loop"},
+    };
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.name);
+        const std::vector<std::string> lines = startAndLoad(level.text);
+        // The clean load's lines, each in its turn.
+        auto at = lines.begin();
+        for (const std::string& line : clean) {
+            at = std::find(at, lines.end(), line);
+            ASSERT_NE(at, lines.end()) << line;
+        }
+        int written = 0;
+        int counts = 0;
+        for (const std::string& line : lines) {
+            written += line.compare(0, level.kind.size() + 9, level.kind + " [value: ") == 0 ? 1 : 0;
+            counts += line.compare(0, level.kind.size() + 2, level.kind + " [") == 0 &&
+                              line.find(" more like it]") != std::string::npos
+                          ? 1
+                          : 0;
+        }
+        EXPECT_EQ(written, 10);
+        EXPECT_EQ(counts, 1);
     }
 }
 
