@@ -20,8 +20,8 @@
 
 namespace {
 
+// A small level as each game's editor writes it.
 #if PLIXO_GAME == 1
-// A small level as the first game's editor writes it.
 const char* const kFixture = "/tests/first/platform/script/fixtures/words.map";
 #else
 const char* const kFixture = "/tests/platform/script/fixtures/words.map";
