@@ -4,6 +4,7 @@
 
 #include "game/entity.h"
 #include "platform/script/script.h"
+#include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
 
@@ -11,6 +12,15 @@ PLIXO_GAME_BEGIN
 
 namespace {
 const float kLargestNumber = 100000000.0f;
+
+// A number field that holds a number with more after it ("12abc") is not
+// read, as a word there is not (a level keeps such a line as it was read);
+// the user is told which word it was.
+void WarnCutNumber(const char* word, const char* line) {
+    if (Str_IsCutNumber(word)) {
+        Sys_Warning("Not a number", word, "G_ScanLine", line);
+    }
+}
 }  // namespace
 
 int G_ScanLine(const char* line, const char* format, ...) {
@@ -31,6 +41,7 @@ int G_ScanLine(const char* line, const char* format, ...) {
         } else if (*f == 'd') {
             int32_t* out = va_arg(args, int32_t*);
             if (!Str_ToInt(word, out)) {
+                WarnCutNumber(word, line);
                 break;
             }
         } else {
@@ -38,6 +49,10 @@ int G_ScanLine(const char* line, const char* format, ...) {
             char* end = nullptr;
             float value = strtof(word, &end);
             if (end == word || value != value) {
+                break;
+            }
+            if (!Str_IsNumberEnd(end)) {
+                WarnCutNumber(word, line);
                 break;
             }
             // Kept within a range that converts to an integer safely.

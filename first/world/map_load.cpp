@@ -109,9 +109,7 @@ void UnlockWeapon(bool fresh) {
     }
 }
 
-}  // namespace
-
-bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart) {
+bool LoadLevel(const char* name, bool keepPlayer, bool restart, bool recordStart) {
     // The name may be mapName or a variable's text, which change below.
     char level[MAP_TEXT_LENGTH];
     Str_Copy(level, name ? name : "", sizeof(level));
@@ -183,6 +181,17 @@ bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart)
     gameLevelStartPending = 1;
     GUI_HoldNoticeForLoad();
     return true;
+}
+
+}  // namespace
+
+bool Map_Load(const char* name, bool keepPlayer, bool restart, bool recordStart) {
+    // The load's reports are bounded kind by kind, so that a level of many
+    // bad lines of one kind still has its build, pictures and music told.
+    Sys_BeginLoad();
+    bool loaded = LoadLevel(name, keepPlayer, restart, recordStart);
+    Sys_EndLoad();
+    return loaded;
 }
 
 PLIXO_GAME_END

@@ -38,8 +38,13 @@ bool levelCommandOpen = false;
 bool levelCommandCut = false;
 char levelCommandEnd[SCRIPT_KEYWORD_LENGTH];
 
+// A tab is a blank: a line indented with either is not read.
+bool IsIndented(const char* line) {
+    return line[0] == ' ' || line[0] == '\t';
+}
+
 bool IsSkipped(const char* line) {
-    return line[0] == '/' || line[0] == '\n' || line[0] == ' ' || line[0] == 0;
+    return line[0] == '/' || line[0] == '\n' || IsIndented(line) || line[0] == 0;
 }
 
 bool IsEndMarker(const char* line) {
@@ -92,7 +97,7 @@ bool DropNulLine(const char* line, int length) {
 void WarnIndented(const char* line) {
     char word[SCRIPT_KEYWORD_LENGTH];
     const char* cursor = line;
-    if (line[0] == ' ' && Str_NextWord(&cursor, word, sizeof(word)) && Script_IsKeyword(word)) {
+    if (IsIndented(line) && Str_NextWord(&cursor, word, sizeof(word)) && Script_IsKeyword(word)) {
         Map_WarnUnusedLine("Line begins with a blank, not read", "Script_ReadLine", line);
     }
 }

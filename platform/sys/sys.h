@@ -34,6 +34,12 @@ void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Writes the counts and the lines left out that are still to be written:
 // the session's end.
 void Sys_FlushLog();
+// A level's load, from its beginning to its end (one begun within another
+// ends with it): each kind of warning or error writes its first few lines
+// of it, and the end writes "<kind> [N more like it]" for the rest, so that
+// one kind many times over leaves the load's other lines their room.
+void Sys_BeginLoad();
+void Sys_EndLoad();
 
 // An error: a marked block in the log and, unless fatal, an on-screen notice.
 // The fatal form releases the pointer and closes the window; the caller then

@@ -134,10 +134,22 @@ uint32_t lastLeftOutWritten = 0;
 // come in any few seconds; a full table forgets the one seen longest ago.
 const int kLogKinds = 128;
 
+// A level's load is written whole, but for the reports it makes: each
+// kind of warning or error writes its first few lines of the load, and how
+// many more came once the load is done. A level of a thousand bad lines of
+// one kind then tells of a few, and still has the credit above for the
+// rest of its load.
+const int32_t kLoadReportsPerKind = 10;
+// Loads under way; one begun within another ends with it.
+int loadDepth = 0;
+
 struct LogKind {
     uint32_t hash;
     uint32_t lastSeen;
     bool flooding;  // found no credit since it last went quiet
+    int32_t loadLines;    // reports written in the load under way
+    int32_t loadCounted;  // and those counted past them
+    char loadText[kRecentTextLength];  // the report's kind, to say how many more
 };
 
 LogKind logKinds[kLogKinds];
@@ -192,6 +204,17 @@ LogKind* FindKind(uint32_t hash) {
     return nullptr;
 }
 
+// Which kind a full table forgets first: one with no load's count still to
+// write, and of those the one seen longest ago.
+bool ForgottenBefore(const LogKind& a, const LogKind& b, uint32_t now) {
+    bool aCounts = a.loadCounted > 0;
+    bool bCounts = b.loadCounted > 0;
+    if (aCounts != bCounts) {
+        return !aCounts;
+    }
+    return now - a.lastSeen > now - b.lastSeen;
+}
+
 // The kind's record, seen now; fresh tells whether it had not been seen
 // in the last seconds. A kind back after that long starts over.
 LogKind* TakeKind(uint32_t hash, uint32_t now, bool* fresh) {
@@ -202,13 +225,20 @@ LogKind* TakeKind(uint32_t hash, uint32_t now, bool* fresh) {
         } else {
             kind = &logKinds[0];
             for (LogKind& other : logKinds) {
-                if (now - other.lastSeen > now - kind->lastSeen) {
+                if (ForgottenBefore(other, *kind, now)) {
                     kind = &other;
                 }
             }
+            // What it counted in the load is left out, and said so.
+            if (kind->loadCounted > 0 && linesLeftOut == 0) {
+                leftOutSince = now;
+            }
+            linesLeftOut += kind->loadCounted;
         }
         kind->hash = hash;
         kind->flooding = false;
+        kind->loadLines = 0;
+        kind->loadCounted = 0;
         *fresh = true;
     } else {
         *fresh = now - kind->lastSeen >= kRememberMs;
@@ -356,8 +386,43 @@ Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now) {
     return REPEAT_NEW;
 }
 
-// Appends a line of the kind (kindHash); a report is a warning or an error.
-void AppendLogLine(const char* text, uint32_t kindHash, bool report) {
+// Whether a report of the kind is counted rather than written: past the
+// first few of its kind in the load under way.
+bool CountedInLoad(LogKind& kind, const char* reportKind) {
+    if (loadDepth <= 0) {
+        return false;
+    }
+    if (kind.loadLines < kLoadReportsPerKind) {
+        kind.loadLines++;
+        return false;
+    }
+    if (kind.loadCounted == 0) {
+        snprintf(kind.loadText, sizeof(kind.loadText), "%s", reportKind);
+    }
+    kind.loadCounted++;
+    return true;
+}
+
+// How many more reports of each kind the load made than it wrote; the
+// kinds start the next load afresh.
+void WriteLoadCounts(uint32_t now) {
+    WriteDueCounts(now, true);
+    for (int i = 0; i < numLogKinds; i++) {
+        LogKind& kind = logKinds[i];
+        if (kind.loadCounted > 0) {
+            char line[kRecentTextLength + 48];
+            snprintf(line, sizeof(line), "%s [%d more like it]", kind.loadText, (int)kind.loadCounted);
+            WriteBounded(line, &kind, false, true, kind.loadCounted, now);
+        }
+        kind.loadLines = 0;
+        kind.loadCounted = 0;
+    }
+}
+
+// Appends a line of the kind (kindHash). A report (a warning or an error)
+// names its kind in reportKind, and null for any other line.
+void AppendLogLine(const char* text, uint32_t kindHash, const char* reportKind) {
+    bool report = reportKind != nullptr;
     std::lock_guard<std::mutex> guard(logLock);
     uint32_t now = OS_Milliseconds();
     if (!sysLogStarted) {
@@ -379,6 +444,9 @@ void AppendLogLine(const char* text, uint32_t kindHash, bool report) {
     }
     bool fresh = false;
     LogKind* kind = TakeKind(kindHash, now, &fresh);
+    if (report && CountedInLoad(*kind, reportKind)) {
+        return;
+    }
     Repeat repeat = TakeRepeat(text, kindHash, now);
     if (repeat != REPEAT_COUNTED) {
         WriteBounded(text, kind, repeat == REPEAT_WRITTEN, report && fresh, 1, now);
@@ -396,8 +464,24 @@ void Sys_FlushLog() {
     std::lock_guard<std::mutex> guard(logLock);
     if (sysLogStarted) {
         uint32_t now = OS_Milliseconds();
-        WriteDueCounts(now, true);
+        WriteLoadCounts(now);
         WriteLeftOut(now);
+    }
+}
+
+void Sys_BeginLoad() {
+    std::lock_guard<std::mutex> guard(logLock);
+    loadDepth++;
+}
+
+void Sys_EndLoad() {
+    std::lock_guard<std::mutex> guard(logLock);
+    if (loadDepth <= 0) {
+        return;
+    }
+    loadDepth--;
+    if (loadDepth == 0 && sysLogStarted) {
+        WriteLoadCounts(OS_Milliseconds());
     }
 }
 
@@ -409,13 +493,15 @@ void Sys_Printf(const char* format, ...) {
     va_end(args);
     // A printed line's kind is its format; one written with the warning's
     // mark is a report.
-    AppendLogLine(text, HashWords(2166136261u, format), strncmp(format, "**WARNING", 9) == 0);
+    AppendLogLine(text, HashWords(2166136261u, format), strncmp(format, "**WARNING", 9) == 0 ? format : nullptr);
 }
 
 void Sys_Error(const char* message, const char* reporter, bool fatal) {
     char line[kReportLength];
     snprintf(line, sizeof(line), "--------------\n** ERROR [%s]: %s\n--------------", reporter, message);
-    AppendLogLine(line, ReportKind("ERROR", reporter, message), true);
+    char kind[kReportLength];
+    snprintf(kind, sizeof(kind), "** ERROR [%s]: %s", reporter, message);
+    AppendLogLine(line, ReportKind("ERROR", reporter, message), kind);
     KeepStartError(message, fatal);
     if (!fatal) {
         char notice[kNoticeLength];
@@ -456,7 +542,9 @@ void Sys_Warning(const char* message, const char* value, const char* reporter, c
     // or value is not a format directive.
     char line[kReportLength];
     snprintf(line, sizeof(line), "**WARNING [%s]: %s%s%s", reporter, message, valuePart, eventPart);
-    AppendLogLine(line, ReportKind("WARNING", reporter, message), true);
+    char kind[kReportLength];
+    snprintf(kind, sizeof(kind), "**WARNING [%s]: %s", reporter, message);
+    AppendLogLine(line, ReportKind("WARNING", reporter, message), kind);
 
     char notice[kNoticeLength];
     snprintf(notice, sizeof(notice), "WARNING: %s%s", message, valuePart);

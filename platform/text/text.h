@@ -39,11 +39,19 @@ char* Str_Printable(char* out, size_t size, const char* text);
 // characters) and moves *cursor past the whole word. False when no word is
 // left.
 bool Str_NextWord(const char** cursor, char* out, size_t size);
-// The integer at the start of a word: optional blanks and sign, then
-// digits, with a fraction or exponent after them taken as part of the
-// number and cut toward zero ("1e3" is 1000, "2.9" is 2); a hexadecimal
-// number is read as a float field reads it ("0x10" is 16). 0 (and false)
-// when there are no digits. Values beyond the i32 range are clamped.
+// The integer of a word: optional blanks and sign, then digits, with a
+// fraction or exponent after them taken as part of the number and cut
+// toward zero ("1e3" is 1000, "2.9" is 2); a hexadecimal number is read as
+// a float field reads it ("0x10" is 16). Values beyond the i32 range are
+// clamped. False when the word is no number: no digits (out is 0), or more
+// than blanks after the number ("12abc": out is 12, the number it begins
+// with), which a reader warns of and keeps as read rather than take.
 bool Str_ToInt(const char* word, int32_t* out);
+// Whether what follows a number read (strtod's end) ends the word: nothing
+// but blanks.
+bool Str_IsNumberEnd(const char* rest);
+// Whether a word begins with a number and goes on past it ("12abc",
+// "2.5x"): no number, though it looks like one at first.
+bool Str_IsCutNumber(const char* word);
 
 PLIXO_GAME_END

@@ -146,7 +146,7 @@ bool Str_ToInt(const char* word, int32_t* out) {
     // ("0x7fffffff" is not 0).
     bool hexadecimal = c[0] == '0' && (c[1] == 'x' || c[1] == 'X');
     if (hexadecimal || *end == '.' || *end == 'e' || *end == 'E') {
-        double exact = strtod(start, nullptr);
+        double exact = strtod(start, &end);
         if (exact >= (double)INT_MAX) {
             value = INT_MAX;
         } else if (exact <= (double)INT_MIN) {
@@ -161,7 +161,34 @@ bool Str_ToInt(const char* word, int32_t* out) {
         value = INT_MIN;
     }
     *out = (int32_t)value;
-    return true;
+    return Str_IsNumberEnd(end);
+}
+
+bool Str_IsCutNumber(const char* word) {
+    const char* c = word;
+    while (*c && isspace((unsigned char)*c)) {
+        c++;
+    }
+    if (*c == '+' || *c == '-') {
+        c++;
+    }
+    if (*c == '.') {
+        c++;
+    }
+    if (!isdigit((unsigned char)*c)) {
+        return false;
+    }
+    char* end = nullptr;
+    strtod(word, &end);
+    return !Str_IsNumberEnd(end);
+}
+
+bool Str_IsNumberEnd(const char* rest) {
+    // Blanks may follow a number, a line break among them.
+    while (*rest && isspace((unsigned char)*rest)) {
+        rest++;
+    }
+    return *rest == 0;
 }
 
 PLIXO_GAME_END

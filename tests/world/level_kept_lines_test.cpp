@@ -28,15 +28,11 @@
 #include "render/render.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/render/hud_draw_support.h"
+#include "tests/support/level_edit_fixture.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 #include "world/map_kept.h"
-#if PLIXO_GAME == 1
-#include "tests/first/support/demo_game.h"
-#else
-#include "tests/support/demo_content.h"
-#endif
 
 using ::testing::HasSubstr;
 
@@ -123,54 +119,8 @@ const char* const kHeld[][2] = {
 };
 #endif
 
-// The text with `added` put before the first `at`, or in its place.
-std::string Added(std::string text, const std::string& at, const std::string& added, bool replace) {
-    size_t where = text.find(at);
-    if (where == std::string::npos) {
-        ADD_FAILURE() << "no " << at;
-        return text;
-    }
-    text.replace(where, replace ? at.size() : 0, added);
-    return text;
-}
-
-// Log lines that hold the text.
-int LogLinesWith(const std::string& text) {
-    int count = 0;
-    for (const std::string& line : ReadLogLines()) {
-        count += line.find(text) != std::string::npos ? 1 : 0;
-    }
-    return count;
-}
-
-class LevelKeptLinesTest : public EngineTest {
+class LevelKeptLinesTest : public LevelEditFixture {
 protected:
-    void SetUp() override {
-        EngineTest::SetUp();
-#if PLIXO_GAME == 1
-        ASSERT_TRUE(LoadDemoGame());
-#else
-        ASSERT_TRUE(LoadDemoScripts());
-        gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-#endif
-        Edit_Init();
-    }
-
-    void TearDown() override {
-        editActive = 0;
-        EngineTest::TearDown();
-    }
-
-    static std::string LevelPath(const char* level) {
-        return std::string(Cfg_GetString("user_mapdir")) + level + ".map";
-    }
-
-    // The level entered in the editor as F6 enters it.
-    static void EnterEditor(const char* level) {
-        Str_Copy(mapName, level, sizeof(mapName));
-        GUI_StartDeveloperMode();
-    }
-
     static void PlayFrames(int frames) {
         for (int frame = 0; frame < frames; frame++) {
             gameClocks[CLOCK_REAL] += 16;
@@ -179,15 +129,6 @@ protected:
             sysFrameMs = 16;
             G_RunFrame();
         }
-    }
-
-    static bool LoadInGame(const char* level) {
-        editActive = 0;
-#if PLIXO_GAME == 1
-        return Map_Load(level, false, false, true);
-#else
-        return Map_Load(level, false, false, true, false);
-#endif
     }
 };
 

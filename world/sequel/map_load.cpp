@@ -139,7 +139,9 @@ void Map_TakeLevelValues() {
     Map_SettleSettingLines();
 }
 
-bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave) {
+namespace {
+
+bool LoadLevel(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave) {
     // The name may be mapName or a variable's text, both of which change
     // below: work on a copy.
     char level[MAP_TEXT_LENGTH];
@@ -216,6 +218,17 @@ bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bo
     gameLevelStartPending = 1;
     GUI_HoldNoticeForLoad();
     return true;
+}
+
+}  // namespace
+
+bool Map_Load(const char* name, bool keepPlayers, bool restart, bool newGame, bool autosave) {
+    // The load's reports are bounded kind by kind, so that a level of many
+    // bad lines of one kind still has its build, pictures and music told.
+    Sys_BeginLoad();
+    bool loaded = LoadLevel(name, keepPlayers, restart, newGame, autosave);
+    Sys_EndLoad();
+    return loaded;
 }
 
 PLIXO_GAME_END

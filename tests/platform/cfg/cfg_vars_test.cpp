@@ -54,7 +54,9 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
     };
     const Case cases[] = {
         {"CVAR input_mousesens 128\n", "input_mousesens", 128, ""},
-        {"CVAR input_mousesens 7x\n", "input_mousesens", 7, ""},
+        // A number with letters after it is no number: the value stays, and
+        // the user is told.
+        {"CVAR input_mousesens 7x\n", "input_mousesens", 128, ""},
         {"CVAR input_mousesens 0x7f\n", "input_mousesens", 127, ""},
         {"CVAR snd_song boss\n", "snd_song", 0, "boss"},
         {"CVAR snd_stream rain storm\n", "snd_stream", 0, "rain"},
@@ -67,7 +69,7 @@ TEST_F(CfgVars, CvarLinesSetValuesByTheVariablesKind) {
             EXPECT_STREQ(Cfg_GetString(c.name), c.string) << c.line;
         }
     }
-    EXPECT_EQ(numGuiNotices, 0);
+    EXPECT_EQ(numGuiNotices, 1);
 }
 
 TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
@@ -131,8 +133,9 @@ TEST_F(CfgVars, SettingsReadOutsideTheirRangeAreHeldToItWithOneWarningEach) {
     EXPECT_EQ((int)ReadLogLines().size(), warnings) << ReadLog();
 }
 
-// A value that is no number ("nan", "inf", "-inf", a word, nothing) read
-// 0, which most settings take: the mouse stopped, the sound went silent.
+// A value that is no number ("nan", "inf", "-inf", a word, nothing, a
+// number with letters after it) read 0 or the number it begins with, which
+// most settings take: the mouse stopped, the sound went silent.
 // Wherever it is read (the user's file, the command line, a level, the
 // progress file in play) the setting keeps what it held, and the user is
 // told once, as of a value out of range.
@@ -144,7 +147,7 @@ TEST_F(CfgVars, ValuesThatAreNoNumberLeaveTheSettingAsItWasWithOneWarning) {
         int32_t held;
     } settings[] = {{"input_mousesens", 77}, {"user_sfx_master", 55}, {"vid_vsync", 1}, {"map_interior", 1},
                     {"input_keyload", 65},   {"_x_cp3", 4}};
-    const char* const values[] = {"nan", "inf", "-inf", "", "abc", "NaN"};
+    const char* const values[] = {"nan", "inf", "-inf", "", "abc", "NaN", "12abc", "0.5x", "1e"};
     enum Source { kFile, kCommandLine, kLevel };
     for (Source source : {kFile, kCommandLine, kLevel}) {
         for (const auto& setting : settings) {

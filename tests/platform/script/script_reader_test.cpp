@@ -40,9 +40,12 @@ int CountLogLinesWith(const std::string& text) {
 
 class ScriptReader : public EngineTest {};
 
+// A tab is a blank: a line indented with either is not read, a comment
+// among them included.
 TEST_F(ScriptReader, SkipsCommentsBlanksAndIndentedLines) {
     WriteTextFile("a.txt",
                   "//PLIXO_START\n" + Marker(1) + "// a comment\n" + "/also a comment\n" + "\n" + " " + Marker(99) +
+                      "\t" + Marker(97) + "\t// a comment indented with a tab\n" + " \t" + Marker(96) + "\t \n" +
                       Marker(2) + Marker(3) + "PLIXO_END\n" + Marker(98));
     EXPECT_TRUE(Script_Load("a.txt", SCRIPT_PLAIN));
     EXPECT_EQ(DispatchedMarkers(), (std::vector<int>{1, 2, 3}));
@@ -273,7 +276,7 @@ TEST_F(ScriptReader, IncludeListRefusesOverflowAndLongNames) {
 #endif
 
 TEST_F(ScriptReader, ReadLineSkipsToTheNextSignificantLine) {
-    WriteTextFile("block.txt", "// c\n\n  indented\nFIRST\r\nSECOND");
+    WriteTextFile("block.txt", "// c\n\n  indented\n\tindented by a tab\nFIRST\r\nSECOND");
     FILE* file = fopen("block.txt", "r");
     ASSERT_NE(file, nullptr);
     char line[SCRIPT_LINE_SIZE];

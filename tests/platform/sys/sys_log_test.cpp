@@ -441,3 +441,84 @@ TEST_F(SysLog, AWarningOrErrorOfAKindTheFloodIsNotIsWritten) {
     EXPECT_EQ(TallyLog().accounted, 1 + 300 + 1800 + 1 + 3 + 1);
     FakeClock::Uninstall();
 }
+
+// A level's load that warns a thousand times of each of two kinds (bad
+// placement lines, sounds of unknown names): each kind tells of its first
+// few, the load's other lines are all written, and the load's end says how
+// many more of each kind came. The next load, and play after it, start
+// afresh.
+TEST_F(SysLog, ALoadWritesTheFirstFewReportsOfEachKindAndAllItsOtherLines) {
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    std::vector<std::string> expected;
+    auto progress = [&](const std::string& line) {
+        Sys_Printf("%s", line.c_str());
+        expected.push_back(line);
+    };
+    auto load = [&](int bad) {
+        Sys_BeginLoad();
+        progress("\t- Loading level Flood");
+        for (int i = 0; i < bad; i++) {
+            std::string placement = "ENTITY_SET crate " + std::to_string(i) + " 0 x";
+            std::string sound = "hum" + std::to_string(i);
+            Sys_Warning("Incomplete entity placement", placement.c_str(), "G_ParseEntitySet", "");
+            Sys_Warning("Unknown loop", sound.c_str(), "Snd_LoopIndex", "");
+            if (i < 10) {
+                expected.push_back("**WARNING [G_ParseEntitySet]: Incomplete entity placement [value: " + placement +
+                                   "]");
+                expected.push_back("**WARNING [Snd_LoopIndex]: Unknown loop [value: " + sound + "]");
+            }
+        }
+        for (int i = 0; i < 150; i++) {
+            progress("\t\t- Loading sprite sprite" + std::to_string(i));
+        }
+        progress("\t\t- Streaming soundtrack music");
+        Sys_EndLoad();
+        if (bad > 10) {
+            expected.push_back("**WARNING [G_ParseEntitySet]: Incomplete entity placement [" +
+                               std::to_string(bad - 10) + " more like it]");
+            expected.push_back("**WARNING [Snd_LoopIndex]: Unknown loop [" + std::to_string(bad - 10) +
+                               " more like it]");
+        }
+    };
+    load(1040);
+    EXPECT_EQ(ReadLogLines(), expected);
+    FakeClock::Advance(15000);
+    load(12);
+    EXPECT_EQ(ReadLogLines(), expected);
+    // In play, a warning of the same kind is written as any other.
+    FakeClock::Advance(5000);
+    Sys_Warning("Unknown loop", "drone", "Snd_LoopIndex", "");
+    EXPECT_EQ(ReadLogLines().back(), "**WARNING [Snd_LoopIndex]: Unknown loop [value: drone]");
+    FakeClock::Uninstall();
+}
+
+// A load within a load (a start that loads a level) counts until the
+// outer one ends; a session that ends within a load still says how many
+// more came.
+TEST_F(SysLog, ANestedLoadCountsToTheOuterEndAndTheSessionsEndWritesTheCount) {
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    std::vector<std::string> expected;
+    Sys_BeginLoad();
+    Sys_BeginLoad();
+    for (int i = 0; i < 30; i++) {
+        std::string sprite = "sprite" + std::to_string(i);
+        Sys_Warning("Unable to load sprite", sprite.c_str(), "GL_LoadSprite", "");
+        if (i < 10) {
+            expected.push_back("**WARNING [GL_LoadSprite]: Unable to load sprite [value: " + sprite + "]");
+        }
+    }
+    Sys_EndLoad();
+    Sys_Warning("Unknown entity", "hoverbike", "G_EntityIndex", "");
+    expected.push_back("**WARNING [G_EntityIndex]: Unknown entity [value: hoverbike]");
+    EXPECT_EQ(ReadLogLines(), expected);
+    Sys_FlushLog();
+    EXPECT_EQ(ReadLogLines().back(), "**WARNING [GL_LoadSprite]: Unable to load sprite [20 more like it]");
+    EXPECT_EQ(TallyLog().accounted, 31);
+    // The count is written once; ended, the outer load ends nothing more.
+    Sys_EndLoad();
+    Sys_EndLoad();
+    EXPECT_EQ(TallyLog().accounted, 31);
+    FakeClock::Uninstall();
+}

@@ -89,27 +89,42 @@ TEST(TextStrings, WordsAndNumbers) {
     EXPECT_STREQ(word, "");
 
     int32_t value = 5;
-    EXPECT_TRUE(Str_ToInt("-12abc", &value));
-    EXPECT_EQ(value, -12);
     EXPECT_FALSE(Str_ToInt("abc", &value));
     EXPECT_EQ(value, 0);
     EXPECT_FALSE(Str_ToInt("-", &value));
     EXPECT_TRUE(Str_ToInt("-99999999999", &value));
     EXPECT_EQ(value, INT32_MIN);
 
-    // A fraction or an exponent is part of the number, not the end of it.
+    // A fraction or an exponent is part of the number, not the end of it;
+    // blanks may follow it. Anything else after the number makes the word
+    // no number, though the number it begins with is given.
     const struct {
         const char* word;
         int32_t value;
-    } numbers[] = {{"1e30", INT32_MAX},  {"-1e30", INT32_MIN}, {"1e999", INT32_MAX}, {"2.5e3", 2500},
-                   {"1E3", 1000},        {"2.9", 2},           {"-2.9", -2},         {"2147483647.5", INT32_MAX},
-                   {"7e", 7},            {"3.x", 3},           {"12", 12},
+        bool whole;
+    } numbers[] = {{"1e30", INT32_MAX, true},  {"-1e30", INT32_MIN, true}, {"1e999", INT32_MAX, true},
+                   {"2.5e3", 2500, true},      {"1E3", 1000, true},        {"2.9", 2, true},
+                   {"-2.9", -2, true},         {"2147483647.5", INT32_MAX, true},
+                   {"12", 12, true},           {"+12", 12, true},          {"  -12", -12, true},
+                   {"12 ", 12, true},          {"12\n", 12, true},         {"12\r\n", 12, true},
+                   {"12\t \n", 12, true},      {"3.", 3, true},
                    // Hexadecimal, as a float field reads it.
-                   {"0x7fffffff", INT32_MAX}, {"0x10", 16},        {"-0X1f", -31},       {"0x1.8p1", 3},
-                   {"0x123456789", INT32_MAX}, {"0x", 0}};
+                   {"0x7fffffff", INT32_MAX, true}, {"0x10", 16, true},   {"-0X1f", -31, true},
+                   {"0x1.8p1", 3, true},       {"0x123456789", INT32_MAX, true},
+                   // A number with more after it.
+                   {"12abc", 12, false},       {"-12abc", -12, false},    {"7e", 7, false},
+                   {"3.x", 3, false},          {"2.5.1", 2, false},       {"0x", 0, false},
+                   {"0x1g", 1, false},         {"12 abc", 12, false},     {"1,000", 1, false}};
     for (const auto& n : numbers) {
-        EXPECT_TRUE(Str_ToInt(n.word, &value)) << n.word;
-        EXPECT_EQ(value, n.value) << n.word;
+        SCOPED_TRACE(n.word);
+        value = 5;
+        EXPECT_EQ(Str_ToInt(n.word, &value), n.whole);
+        EXPECT_EQ(value, n.value);
+        EXPECT_EQ(Str_IsCutNumber(n.word), !n.whole);
+    }
+    // A word that is no number at all is not one cut short.
+    for (const char* word : {"abc", "", "-", ".", "nan", "inf", "x12", "-.e"}) {
+        EXPECT_FALSE(Str_IsCutNumber(word)) << word;
     }
 }
 

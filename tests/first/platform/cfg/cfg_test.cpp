@@ -163,8 +163,10 @@ TEST_F(FirstCfgTest, CvarLinesByTheirSource) {
     };
     const Case cases[] = {
         {"CVAR snd_song", false, "snd_song", 0, "", 3},
-        {"CVAR user_skill 2abc", false, "user_skill", 2, "", 3},
-        // No number: the skill stays as the line before left it.
+        {"CVAR user_skill 2", false, "user_skill", 2, "", 3},
+        // No number, or a number with letters after it: the skill stays as
+        // the line before left it.
+        {"CVAR user_skill 3abc", false, "user_skill", 2, "", 3},
         {"CVAR user_skill abc", false, "user_skill", 2, "", 3},
         {"CVAR map_nextmap Level_3", false, "map_nextmap", 0, "Level_3", 3},
         {"CVAR map_nextmap Level_3", true, "map_nextmap", 0, "Level_3", 1},

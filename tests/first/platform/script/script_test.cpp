@@ -45,8 +45,8 @@ TEST_F(FirstScriptTest, LinesAreRoutedByTheirFirstWord) {
         WriteTextFile("script.txt", c.text);
         EXPECT_TRUE(Script_Load("script.txt", SCRIPT_PLAIN));
         EXPECT_EQ(Cfg_GetInt("vid_maxfps"), 75);
-        // A line led by a tab is read from its first word.
-        EXPECT_EQ(Cfg_GetInt("vid_frames"), 3);
+        // A line led by a tab is skipped, as one led by a blank.
+        EXPECT_EQ(Cfg_GetInt("vid_frames"), 0);
         // Nothing is read after the end marker.
         EXPECT_EQ(Cfg_GetInt("vid_warp"), 1);
     }
