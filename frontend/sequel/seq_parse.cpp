@@ -228,6 +228,11 @@ void Seq_ParsePicture(const char* line) {
     int32_t x = 0, y = 0;
     char name[MAP_TEXT_LENGTH] = "";
     G_ScanLine(line, "dds", &x, &y, name, sizeof(name));
+    // A picture is looked up in the layer folder as a level's layer is; one
+    // named outside it keeps its place (its flags name it by number), blank.
+    if (!Map_NameInFolder(name, "Seq_ParsePicture")) {
+        name[0] = 0;
+    }
     int32_t n = numMapLayers;
     mapLayers[n] = MapLayer();
     mapLayers[n].mode = 3;

@@ -64,15 +64,31 @@ struct ScriptKeyword {
 extern const ScriptKeyword scriptGameKeywords[];
 extern const size_t numScriptGameKeywords;
 
-// Each game's keywords a level file may not hold: lines of its own scripts
-// and saves that change tables for the whole session, the user's settings
-// or the player's progress. A block's end word, null for a single line.
+// The keywords both games read, beside each game's own.
+extern const ScriptKeyword scriptSharedKeywords[];
+extern const size_t numScriptSharedKeywords;
+
+// Each game's keywords a level file may not hold: every line but the
+// level's own records and CVAR lines. Lines of the game's scripts, of its
+// sequences and of its saves change tables for the whole session (fonts,
+// menu lists, textures, sound loops, voiceovers, fodder lists), the user's
+// settings or the player's progress, and no level clear undoes them. A
+// block's end word, null for a single line.
 struct ScriptRefusedKeyword {
     const char* keyword;
     const char* blockEnd;
 };
 extern const ScriptRefusedKeyword scriptLevelRefused[];
 extern const size_t numScriptLevelRefused;
+// The keywords both games read that a level refuses, first in each game's
+// list; the block end words are each game's own (world/theme.h,
+// platform/snd/snd.h).
+#define SCRIPT_LEVEL_REFUSED_SHARED                                                                 \
+    {"CANNONFODDER", nullptr}, {"FONTW", nullptr}, {"GUISTR", nullptr}, {"INCLUDE", nullptr},      \
+        {"REZ", nullptr}, {"SEQFLAG", nullptr}, {"SEQSOUND", nullptr}, {"SEQTIMER", nullptr},      \
+        {"SEQUENCE", nullptr}, {"SOUNDLOOP", nullptr}, {"TEXBRIGHT", nullptr}, {"TEXCLONE", nullptr}, \
+        {"TEXDAMAGE", nullptr}, {"TEXLITE", nullptr}, {"TEXMODULATE", nullptr},                    \
+        {"THEME", THEME_BLOCK_END}, {"VOICEOVER", SND_VOICE_BLOCK_END}, {"WEAPON", nullptr}
 // Whether a parser owns the keyword, or a level refuses it.
 bool Script_IsKeyword(const char* keyword);
 // Script_Dispatch over a program's table, tested in its order.

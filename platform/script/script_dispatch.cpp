@@ -1,7 +1,8 @@
 // The keyword table: which parser owns each first word of a script line.
 // The keywords both games read are here; each game's own table
-// (scriptGameKeywords) is tested first. Every file kind shares the tables,
-// so a level may hold CVAR and ENTITY_SET lines.
+// (scriptGameKeywords) is tested first. Every file kind shares the tables;
+// a level file refuses all but its records and CVAR lines
+// (scriptLevelRefused).
 #include <cstring>
 
 #include "frontend/gui.h"
@@ -24,7 +25,9 @@ void ParseScriptCvar(const char* line) {
     Cfg_ParseCvar(line, false);
 }
 
-const ScriptKeyword kKeywords[] = {
+}  // namespace
+
+const ScriptKeyword scriptSharedKeywords[] = {
     {"CANNONFODDER", G_ParseCannonFodder, nullptr, nullptr},
     {"CVAR", ParseScriptCvar, nullptr, nullptr},
     {"ENTITY_SET", G_ParseEntitySet, nullptr, nullptr},
@@ -52,18 +55,17 @@ const ScriptKeyword kKeywords[] = {
     {"VOICEOVER", nullptr, nullptr, Snd_ParseVoice},
     {"WEAPON", G_ParseWeapon, nullptr, nullptr},
 };
-
-}  // namespace
+const size_t numScriptSharedKeywords = sizeof(scriptSharedKeywords) / sizeof(scriptSharedKeywords[0]);
 
 bool Script_Dispatch(const char* keyword, const char* line, FILE* file, const char* path) {
     // Keywords match exactly, so the order of the tests changes nothing.
     return Script_DispatchTable(scriptGameKeywords, numScriptGameKeywords, keyword, line, file, path) ||
-           Script_DispatchTable(kKeywords, sizeof(kKeywords) / sizeof(kKeywords[0]), keyword, line, file, path);
+           Script_DispatchTable(scriptSharedKeywords, numScriptSharedKeywords, keyword, line, file, path);
 }
 
 bool Script_IsKeyword(const char* keyword) {
-    for (const ScriptKeyword& entry : kKeywords) {
-        if (strcmp(entry.keyword, keyword) == 0) {
+    for (size_t i = 0; i < numScriptSharedKeywords; i++) {
+        if (strcmp(scriptSharedKeywords[i].keyword, keyword) == 0) {
             return true;
         }
     }

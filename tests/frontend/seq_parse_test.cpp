@@ -426,6 +426,23 @@ TEST_F(SeqParseTest, PicturesCutsTimersAndSoundsFillTheirTables) {
     EXPECT_EQ(seqSelect, 3);
 }
 
+// A picture is looked up in the layer folder: one named outside it keeps
+// its place, so that the flags of the pictures after it still find them,
+// and loads nothing.
+TEST_F(SeqParseTest, APictureNamedOutsideTheLayerFolderKeepsItsPlaceBlank) {
+    Line("PICTURE 0 0 ../../escape.tga");
+    Line("PICTURE 10 20 /etc/escape.tga");
+    Line("PICTURE 30 40 sky.tga");
+    ASSERT_EQ(numMapLayers, 3);
+    EXPECT_STREQ(mapLayerNames[0], "");
+    EXPECT_STREQ(mapLayerNames[1], "");
+    EXPECT_EQ(Map_PictureX(mapLayers[1]), 10);
+    EXPECT_EQ(mapLayers[1].offset, 20);
+    EXPECT_STREQ(mapLayerNames[2], "sky.tga");
+    EXPECT_THAT(ReadLog(), HasSubstr("[Seq_ParsePicture]: Name outside its folder [value: ../../escape.tga]"));
+    EXPECT_THAT(ReadLog(), HasSubstr("[Seq_ParsePicture]: Name outside its folder [value: /etc/escape.tga]"));
+}
+
 TEST_F(SeqParseTest, FullItemTablesDropTheLineWithAWarning) {
     for (int32_t i = 0; i < SEQ_MAX_BUTTONS; i++) {
         Line("SEQUENCE MAP 0 0 Go 1 _");

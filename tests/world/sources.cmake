@@ -6,6 +6,7 @@ set(TEST_WORLD_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/demo_lifts_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_kept_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_names_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/level_scope_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_variables_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/map_write_layers_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/trigger_guard_test.cpp

@@ -7,6 +7,7 @@
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "platform/snd/snd.h"
 #include "world/theme.h"
 
 PLIXO_GAME_BEGIN
@@ -27,11 +28,25 @@ const ScriptKeyword scriptGameKeywords[] = {
 };
 const size_t numScriptGameKeywords = sizeof(scriptGameKeywords) / sizeof(scriptGameKeywords[0]);
 
-// An UNLOCKABLE line adds a database entry, unlocked if it says so, which
-// the progress file then keeps: a level would reach the player's progress.
+// A level holds only its records and CVAR lines. The game's own script
+// lines (floor styles, menu lists, dynamic textures, entities) fill tables
+// for the whole session; a sequence's lines (a PICTURE adds a layer the
+// level's writer would write as one of its own); an UNLOCKABLE line adds a
+// database entry, unlocked if it says so, which the progress file keeps.
 const ScriptRefusedKeyword scriptLevelRefused[] = {
-    {"ENTITY", "END"},       {"GUISTR", nullptr},   {"REZ", nullptr},    {"THEME", "END"},
-    {"UNLOCKABLE", nullptr}, {"UNLOCKED", nullptr}, {"WEAPON", nullptr},
+    SCRIPT_LEVEL_REFUSED_SHARED,
+    {"ENTITY", "END"},
+    {"FLOOR", nullptr},
+    {"GUILIST", "END"},
+    {"PICTURE", nullptr},
+    {"SEQCOOP", nullptr},
+    {"SEQCUT", nullptr},
+    {"SEQCVAR", nullptr},
+    {"SEQDELAY", nullptr},
+    {"SEQSELECT", nullptr},
+    {"TEXDYNAMIC", nullptr},
+    {"UNLOCKABLE", nullptr},
+    {"UNLOCKED", nullptr},
 };
 const size_t numScriptLevelRefused = sizeof(scriptLevelRefused) / sizeof(scriptLevelRefused[0]);
 
