@@ -105,6 +105,13 @@ bool G_AnyPlayerFree() {
     return TwoPlay() && players[1].health > 0 && players[1].timers[TIMER_APPEAR] <= world;
 }
 
+bool G_PlayerGettingUp(int32_t p) {
+    if (!G_ValidPlayer(p) || (p == 1 && numPlayers < 2)) {
+        return false;
+    }
+    return players[p].health > 0 && playerStates[p].protectEnd > gameClocks[CLOCK_WORLD];
+}
+
 bool G_AllPlayersDead() {
     if (TwoPlay()) {
         return players[0].health < 1 && players[1].health < 1;

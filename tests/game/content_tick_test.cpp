@@ -747,3 +747,84 @@ TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
 }
 
 }  // namespace
+
+namespace {
+
+// The Antenna past the waterfall, on Normal: a player who stands between
+// the trooper and the grenadier is killed there by them and gets up where
+// it fell. Nothing hurts it while it is held, nor for a second and a half
+// after it may move; no enemy stands within reach of it once it may move;
+// and a slow player who looks for a while, then walks off back the way it
+// came and never fires is not killed again within ten seconds of the first
+// death.
+TEST_F(ContentTickTest, APlayerGettingUpAtTheAntennaHasTimeToSeeAndMove) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    ASSERT_TRUE(Map_Load("Level_3", false, false, true, false));
+    sysStartRequest = 0;
+    ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+    Input_LoadBindings();
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    const int32_t left = inputBindings[CONTROL_LEFT];
+    ASSERT_GE(left, 0);
+    Entity& p = players[0];
+    p.x = 1800.0f;
+    p.y = p.width;
+    p.visColumn = Map_VisColumn(p.x);
+    const int32_t lives = p.lives;
+    // The enemies fire at what the camera shows.
+    auto tick = [] {
+        G_CameraFollow(players[0], true);
+        RunWorldTick(16);
+    };
+    for (int k = 0; k < 30000 / 16 && players[0].lives == lives; k++) {
+        tick();
+    }
+    ASSERT_EQ(p.lives, lives - 1) << "the trooper and the grenadier kill a player who stands between them";
+    const uint32_t fell = gameClocks[CLOCK_WORLD];
+    const uint32_t mayMove = p.timers[TIMER_APPEAR];
+    ASSERT_GT(mayMove, fell);
+    const float fellAt = p.x;
+
+    // The nearest gap between the player's body and a live enemy's.
+    auto nearestGap = [] {
+        const Entity& pl = players[0];
+        float nearest = 99999.0f;
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& e = entities[i];
+            const int32_t kind = G_DefOf(e).thinkKind;
+            if (e.health <= 0 || e.dying || (kind != AI_ZOMBIE && kind != AI_FOLLOW && kind != AI_AIM) ||
+                !G_BodiesLevel(e, pl)) {
+                continue;
+            }
+            nearest = fminf(nearest, fabsf(e.x - pl.x) - e.width - pl.width);
+        }
+        return nearest;
+    };
+    bool hurtEarly = false;
+    float nearestOnceUp = 99999.0f;
+    while (gameClocks[CLOCK_WORLD] < mayMove + 1500) {
+        // A slow player: it looks for 0.7 s after it may move before it
+        // walks off.
+        inputKeys[left] = gameClocks[CLOCK_WORLD] >= mayMove + 700 ? 1 : 0;
+        tick();
+        hurtEarly = hurtEarly || p.health < 100;
+        if (gameClocks[CLOCK_WORLD] >= mayMove && !inputKeys[left]) {
+            nearestOnceUp = fminf(nearestOnceUp, nearestGap());
+        }
+    }
+    EXPECT_FALSE(hurtEarly) << "hurt before the player had time to see and move";
+    EXPECT_GE(nearestOnceUp, PLAYER_BODY_REACH - 8.0f) << "an enemy stood within reach of a player getting up";
+    EXPECT_LT(p.x, fellAt - 100.0f) << "the player could not walk off";
+
+    while (gameClocks[CLOCK_WORLD] < fell + 10000 && p.lives == lives - 1) {
+        inputKeys[left] = 1;
+        tick();
+    }
+    memset(inputKeys, 0, sizeof(inputKeys));
+    EXPECT_EQ(p.lives, lives - 1) << "killed again within ten seconds of getting up";
+}
+
+}  // namespace
