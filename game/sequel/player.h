@@ -152,6 +152,10 @@ void G_GiveDronesToOtherPlayer(int32_t player);
 #define PLAYER_BODY_REACH 128.0f
 // Player 0 or 1 lives and is still protected after getting up.
 bool G_PlayerGettingUp(int32_t player);
+// Some living player's body lies within reach of a body of the given
+// half width at (x, y), feet at y - halfWidth as every body has them. A
+// drop falls: it reaches a player anywhere below it.
+bool G_WithinPlayerReach(float x, float y, float halfWidth, bool drop);
 
 // Aims player p's main aim (head and light) at a world point.
 void G_SetPlayerAim(int32_t player, float x, float y);
