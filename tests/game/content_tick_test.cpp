@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/input/input.h"
@@ -825,6 +826,75 @@ TEST_F(ContentTickTest, APlayerGettingUpAtTheAntennaHasTimeToSeeAndMove) {
     }
     memset(inputKeys, 0, sizeof(inputKeys));
     EXPECT_EQ(p.lives, lives - 1) << "killed again within ten seconds of getting up";
+}
+
+}  // namespace
+
+namespace {
+
+// Rooftops' lift pit: a rocket fired into the pit's wall from beside it
+// bursts at the muzzle and spares the player who fired it, who stays in
+// the pit. One fired from the street before the pit flies on to the wall,
+// and its blast hurts its owner as a blast does.
+TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    Input_LoadBindings();
+    sysFrameCap = 60;
+    const float wallX = 1764.0f, pitFloor = 84.0f, street = 100.0f;
+    struct Case {
+        const char* what;
+        float x, floor;
+        bool hurt;
+    } cases[] = {
+        {"at the wall", wallX - 24.0f, pitFloor, false},
+        {"in the pit", wallX - 54.0f, pitFloor, false},
+        {"on the street", wallX - 84.0f, street, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(Map_Load("Level_2", false, false, true, false));
+        sysStartRequest = 0;
+        ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+        // Nobody else about: the hurt is the rocket's.
+        numEntities = 0;
+        memset(inputKeys, 0, sizeof(inputKeys));
+        memset(inputMouse, 0, sizeof(inputMouse));
+        Entity& p = players[0];
+        p.x = c.x;
+        p.y = c.floor + p.width;
+        p.visColumn = Map_VisColumn(p.x);
+        p.ammo[1] = 5;
+        G_SelectWeapon(0, 1);
+        auto tick = [&p, wallX] {
+            G_CameraFollow(p, true);
+            // The pointer on the wall, level with the muzzle.
+            inputPointerX = (int32_t)(wallX + 40.0f) - cameraX + 400;
+            inputPointerY = (int32_t)(p.y + 4.0f) - cameraY + 300;
+            inputMouseMove[0] = 1.0f;
+            RunWorldTick(16);
+        };
+        for (int k = 0; k < 60; k++) {
+            tick();
+        }
+        ASSERT_EQ(p.weaponSlot, 1);
+        ASSERT_EQ(p.health, 100);
+        // Two and a half seconds: a rocket on a wall bursts a moment after
+        // it struck.
+        for (int k = 0; k < 2500 / 16; k++) {
+            inputMouse[0] = k < 3 ? 1 : 0;
+            tick();
+        }
+        EXPECT_EQ(p.ammo[1], 4) << "one rocket fired";
+        EXPECT_EQ(numEntities, 0) << "the rocket burst";
+        EXPECT_EQ(p.health < 100, c.hurt);
+        if (!c.hurt) {
+            EXPECT_GT(p.x, 1700.0f) << "thrown out of the pit";
+        }
+    }
+    memset(inputMouse, 0, sizeof(inputMouse));
+    inputMouseMove[0] = 0.0f;
 }
 
 }  // namespace
