@@ -122,10 +122,6 @@ bool G_KeepClearOfGettingUp(int32_t i) {
     return false;
 }
 
-namespace {
-
-}  // namespace
-
 void G_ThinkItem(int32_t i, bool playersDown) {
     if (playersDown || !G_AnyPlayerActive()) {
         return;
