@@ -9,6 +9,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/util/util.h"
 #include "world/map.h"
 
@@ -69,6 +70,27 @@ int32_t Falloff(const Entity& t, Vec2 p, int32_t damage, float radius, float d) 
         FX_BloodBurst(t.visColumn, t.x, t.y, p.x > t.x);
     }
     return f;
+}
+
+// Whether a definition is the fire of a player's weapon slot.
+bool PlayerWeaponFire(int32_t def) {
+    for (int32_t k = 0; k < WEAPON_PLAYER_SLOTS; k++) {
+        if (def >= 0 && (weaponSlots[k].primary == def || weaponSlots[k].alternate == def)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A player's own shot that bursts at the muzzle, fired into the slope or
+// the wall it stands at, spares the player: a rocket into the lift pit's
+// wall took a third of its health and threw it out of the pit. The blast
+// of a shot that flew on, or of a thrown grenade, hurts its owner as any
+// other. A shot's launch point is its muzzle.
+bool BurstAtOwnMuzzle(Vec2 p, const Entity& s, int32_t owner, int32_t player) {
+    const float kMuzzleReach = 48.0f;
+    return owner == (player == 0 ? ENTITY_PLAYER1 : ENTITY_PLAYER2) && PlayerWeaponFire(s.def) &&
+           G_Distance(p.x, p.y, (float)s.spawnXi, (float)s.spawnYi) <= kMuzzleReach;
 }
 
 bool ElectricBonus(const Entity& t, const Entity& s) {
@@ -289,7 +311,7 @@ void G_SplashDamage(int32_t c, Vec2 p, int32_t damage, const Entity& s, float ra
     bool emp = sd.values[DV_DAMAGE_EMP] > 0;
     for (int32_t pl = 0; pl < numPlayers && pl < ENTITY_MAX_PLAYERS; pl++) {
         Entity& player = players[pl];
-        if (player.health < 1) {
+        if (player.health < 1 || BurstAtOwnMuzzle(p, s, owner, pl)) {
             continue;
         }
         float d = G_SplashDistance(player, s, p, radius, false, nullptr);

@@ -1,6 +1,8 @@
 // Cannon fodder: enemies of the level's fodder list spawned at regular
 // intervals just outside the view, from the left and right edges in turn,
 // or dropped from above.
+#include <cmath>
+
 #include "frontend/seq.h"
 #include "game/damage.h"
 #include "game/entity.h"
@@ -190,6 +192,30 @@ void GroundHeight(FodderSpawn& s, const Entity& viewPlayer) {
     }
 }
 
+// A walker dropped from above falls with its collision off at first, to
+// pass what lies over the view. It needs a floor below to land on, and its
+// collision back before it can reach that floor: falling on through it, a
+// drop left the level unseen. Without a floor below, no drop.
+void DropLanding(FodderSpawn& s) {
+    const float kNoFloor = 999999.0f;
+    float below = Map_FloorDistance(s.x, s.y, s.column);
+    if (below >= kNoFloor) {
+        s.failed = true;
+        return;
+    }
+    // The soonest it can get there is at its greatest fall speed, and a
+    // tick may be the longest one.
+    float fastest = fabsf(G_FallSpeedLimit(s.t, false)) * 0.1f;
+    if (fastest <= 0.0f) {
+        return;
+    }
+    float ms = (below - s.t.width) / fastest - (float)SYS_MAX_TICK_MS;
+    uint32_t end = s.now + (uint32_t)G_ClampFloat(ms, 0.0f, 600.0f);
+    if (end < s.t.timers[TIMER_IGNORE_COLLISION]) {
+        s.t.timers[TIMER_IGNORE_COLLISION] = end;
+    }
+}
+
 // Places the spawn within the level: its height, an interior floor for a
 // walker, and no forbid zone; failed when there is no such place.
 void PlaceSpawn(FodderSpawn& s) {
@@ -223,6 +249,14 @@ void PlaceSpawn(FodderSpawn& s) {
             DropSpawnTo(s, viewPlayer.y + 320.0f);
             s.failed = G_ForbidZoneAt(s.column, s.x, s.y);
         }
+    }
+    // Never on or beside a player: a drop beside the view falls where a
+    // player may stand. It comes from the other side a little later.
+    if (!s.failed && G_WithinPlayerReach(s.x, s.y, s.t.width, s.rain)) {
+        s.failed = true;
+    }
+    if (!s.failed && s.rain && walker) {
+        DropLanding(s);
     }
 }
 

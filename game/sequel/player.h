@@ -141,6 +141,22 @@ bool G_EntityPlayerTwo(const Entity& e);
 // Player 0 or 1's followers pass to the other player.
 void G_GiveDronesToOtherPlayer(int32_t player);
 
+// A player getting up after a death is held where it fell for the appear
+// hold, then protected (and blinking) for as long again as a person needs
+// to see where it stands and move: no damage before its protectEnd.
+#define PLAYER_APPEAR_HOLD_MS 1500
+#define PLAYER_GET_UP_GRACE_MS 2000
+// The gap between bodies within which an enemy is in reach of a player's
+// body: no spawn or drop comes that near, and none stays that near a
+// player getting up.
+#define PLAYER_BODY_REACH 128.0f
+// Player 0 or 1 lives and is still protected after getting up.
+bool G_PlayerGettingUp(int32_t player);
+// Some living player's body lies within reach of a body of the given
+// half width at (x, y), feet at y - halfWidth as every body has them. A
+// drop falls: it reaches a player anywhere below it.
+bool G_WithinPlayerReach(float x, float y, float halfWidth, bool drop);
+
 // Aims player p's main aim (head and light) at a world point.
 void G_SetPlayerAim(int32_t player, float x, float y);
 

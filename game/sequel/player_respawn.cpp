@@ -1,5 +1,6 @@
 // A player coming back after a death: beside its partner in co-op, with
-// full health and a short protection, paid for with a shared life.
+// full health and a protection that outlasts its getting up, paid for with
+// a shared life.
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
@@ -67,9 +68,12 @@ void G_RespawnPlayer(int32_t p, bool coop) {
     Entity& r = players[p];
     r.attackOnTimer = 0;
     r.weaponSwitch = 1;
-    r.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
+    r.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + PLAYER_APPEAR_HOLD_MS;
     r.timers[TIMER_CHARGE] = gameClocks[CLOCK_PLAYER];
-    playerStates[p].protectEnd = gameClocks[CLOCK_WORLD] + 2125;
+    // Protected well past the hold: ending 625 ms after it, the protection
+    // ran out before a person had seen where they stood, and enemies around
+    // the player hurt it on the first tick they could, death after death.
+    playerStates[p].protectEnd = gameClocks[CLOCK_WORLD] + PLAYER_APPEAR_HOLD_MS + PLAYER_GET_UP_GRACE_MS;
     if (!(G_ValidDef(r.def) && entityTemplates[r.def].splash)) {
         r.splash = 0;
     }

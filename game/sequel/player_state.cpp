@@ -1,6 +1,7 @@
 // The players as a whole: which player the AI deals with, stat changes with
 // their HUD blink, the state records, the entry into a level and the
 // followers.
+#include <cmath>
 #include <cstring>
 
 #include "editor/editor.h"
@@ -103,6 +104,28 @@ bool G_AnyPlayerFree() {
         return true;
     }
     return TwoPlay() && players[1].health > 0 && players[1].timers[TIMER_APPEAR] <= world;
+}
+
+bool G_PlayerGettingUp(int32_t p) {
+    if (!G_ValidPlayer(p) || (p == 1 && numPlayers < 2)) {
+        return false;
+    }
+    return players[p].health > 0 && playerStates[p].protectEnd > gameClocks[CLOCK_WORLD];
+}
+
+bool G_WithinPlayerReach(float x, float y, float halfWidth, bool drop) {
+    for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
+        const Entity& b = players[p];
+        if (b.health <= 0 || fabsf(x - b.x) - halfWidth - b.width >= PLAYER_BODY_REACH) {
+            continue;
+        }
+        float feet = b.y - b.width;
+        if (drop ? feet < y : (y - halfWidth < b.y + b.height + PLAYER_BODY_REACH &&
+                               feet < y + halfWidth + PLAYER_BODY_REACH)) {
+            return true;
+        }
+    }
+    return false;
 }
 
 bool G_AllPlayersDead() {

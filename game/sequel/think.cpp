@@ -566,6 +566,7 @@ void G_RunThinkKind(int32_t i, int32_t target, float d, bool playersDown) {
             G_AimAndFire(i, target, d);
             if (G_ValidEntity(i)) {
                 G_EntityRange(i, target, d);
+                G_KeepClearOfGettingUp(i);
             }
             break;
         case AI_FOLLOW:

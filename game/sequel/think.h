@@ -29,6 +29,10 @@ void G_ThinkItem(int32_t index, bool playersDown);
 void G_ThinkZombie(int32_t index, int32_t targetPlayer, float distance, bool playersDown);
 void G_ThinkFollow(int32_t index, int32_t targetPlayer, float distance);
 void G_ThinkWander(int32_t index, int32_t targetPlayer, float distance);
+// An enemy that moves keeps out of reach of a player getting up after a
+// death: it stops short of it, or steps back out. True when it took over
+// the entity's movement this frame.
+bool G_KeepClearOfGettingUp(int32_t index);
 // Slot-0 shots left of a burst (the template has none there).
 bool G_ShotsLeft(const Entity& e);
 

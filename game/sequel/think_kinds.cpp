@@ -24,14 +24,20 @@ int32_t RandomBelow(int32_t n) {
     return n >= 1 ? OS_Random() % n : 0;
 }
 
+// The last step of a body closing in on a point: it ends there, gap units
+// ahead. Left says the point lies to the left.
+void StopShort(Entity& e, bool left, float gap, float dt) {
+    e.mayMove = e.moveLeft = e.moveRight = 0;
+    float last = gap > 0.0f ? gap / (0.1f * dt) : 0.0f;
+    e.velocityX = left ? -last : last;
+}
+
 // A walker that closes in on its player plants its feet beside the
 // player: its last step ends there, and there it stands and fights. Walking
 // on, the brute stood on the player, and a rocket fired from inside its
 // body flew out past it. A player who walks into a walker shoves it back
 // out on its own side, where it turns to face the player; the step goes
-// through the walls' collision, so a wall behind it holds it. It holds
-// beside a player getting up after a death too: walking on, it passed
-// through the player and went off along its beat.
+// through the walls' collision, so a wall behind it holds it.
 void HoldBesideTarget(int32_t i, int32_t target) {
     Entity& e = entities[i];
     const Entity& p = G_TargetPlayer(target);
@@ -61,12 +67,60 @@ void HoldBesideTarget(int32_t i, int32_t target) {
     if (!closing || gap > fmaxf(fabsf(e.velocityX), e.speed) * 0.1f * dt) {
         return;
     }
-    e.mayMove = e.moveLeft = e.moveRight = 0;
-    float last = gap > 0.0f ? gap / (0.1f * dt) : 0.0f;
-    e.velocityX = left ? -last : last;
+    StopShort(e, left, gap, dt);
+}
+
+// The vertical gap between two bodies, feet to top; 0 when they overlap.
+float VerticalGap(const Entity& a, const Entity& b) {
+    float below = (b.y - b.width) - (a.y + a.height);
+    float above = (a.y - a.width) - (b.y + b.height);
+    return fmaxf(0.0f, fmaxf(below, above));
 }
 
 }  // namespace
+
+// Held beside a player getting up, two troopers caged it, one on either
+// side, and hurt it on the first tick its protection allowed; walking on,
+// a walker passed through it and off along its beat. So it stops out of
+// reach, and one that stood nearer when the player fell backs out.
+bool G_KeepClearOfGettingUp(int32_t i) {
+    if (!G_ValidEntity(i)) {
+        return false;
+    }
+    Entity& e = entities[i];
+    if (e.moveType == MOVE_NONE || e.speed <= 0.0f || e.held || G_IsPlayerRef(e.owner)) {
+        return false;
+    }
+    float dt = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        const Entity& pl = players[p];
+        if (!G_PlayerGettingUp(p) || VerticalGap(e, pl) >= PLAYER_BODY_REACH) {
+            continue;
+        }
+        float clear = e.width + pl.width + PLAYER_BODY_REACH;
+        float dx = pl.x - e.x;
+        bool left = dx < 0.0f;
+        if (fabsf(dx) < clear - 1.0f) {
+            // Out again at its own pace, facing the player.
+            bool awayRight = dx < 0.0f || (dx == 0.0f && !e.facing);
+            e.mayMove = 0;
+            e.moveRight = awayRight ? 1 : 0;
+            e.moveLeft = awayRight ? 0 : 1;
+            uint8_t facing = awayRight ? 1 : 0;
+            if (G_DefOf(e).thinkKind == AI_ZOMBIE && e.facing != facing) {
+                G_SetFacing(i, facing);
+            }
+            return true;
+        }
+        float gap = fabsf(dx) - clear;
+        bool closing = left ? (e.moveLeft || (e.mayMove && e.facing)) : (e.moveRight || (e.mayMove && !e.facing));
+        if (closing && gap <= fmaxf(fabsf(e.velocityX), e.speed) * 0.1f * dt) {
+            StopShort(e, left, gap, dt);
+            return true;
+        }
+    }
+    return false;
+}
 
 void G_ThinkItem(int32_t i, bool playersDown) {
     if (playersDown || !G_AnyPlayerActive()) {
@@ -112,7 +166,9 @@ void G_ThinkItem(int32_t i, bool playersDown) {
 
 void G_ThinkZombie(int32_t i, int32_t target, float d, bool playersDown) {
     G_EntityRange(i, target, d);
-    HoldBesideTarget(i, target);
+    if (!G_KeepClearOfGettingUp(i)) {
+        HoldBesideTarget(i, target);
+    }
     {
         const EntityDef& def = G_DefOf(entities[i]);
         if (!def.flags[DF_AI_SPINAIM] && !def.flags[DF_AI_KEEPANGLE] && def.values[DV_FX_WADDLE_AIM] == 0 &&
@@ -173,6 +229,7 @@ void G_ThinkFollow(int32_t i, int32_t target, float d) {
         (player.onGround || player.velocityY > 0.0f)) {
         e.moveUp = 1;
     }
+    G_KeepClearOfGettingUp(i);
     if (G_EntityMoving(e)) {
         G_MarkMoving(i);
     }

@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/input/input.h"
@@ -404,6 +405,21 @@ bool TickUntil(Condition done, int ticks) {
     return done();
 }
 
+// A new game on Normal on the level given, as far as its first tick of
+// play; the demo's scripts are read already.
+::testing::AssertionResult StartOnNormal(const char* level) {
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    if (!Map_Load(level, false, false, true, false)) {
+        return ::testing::AssertionFailure() << level << " did not load";
+    }
+    sysStartRequest = 0;
+    if (!TickUntil([] { return gameLevelStartPending == 0; }, 100)) {
+        return ::testing::AssertionFailure() << level << " did not start";
+    }
+    return ::testing::AssertionSuccess();
+}
+
 // An exit whose sequence is missing goes on as a sequence of none would:
 // the next level, with one warning about the sequence, instead of a black
 // screen.
@@ -632,11 +648,7 @@ namespace {
 // thrown off it back into the lift's pit or beyond.
 TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRoof) {
     ASSERT_TRUE(LoadDemoScripts());
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    Cfg_Set("user_skill", 1, "");
-    ASSERT_TRUE(Map_Load("Level_2", false, false, true, false));
-    sysStartRequest = 0;
-    ASSERT_TRUE(TickUntil([] { return gameLevelStartPending == 0; }, 100));
+    ASSERT_TRUE(StartOnNormal("Level_2"));
     ASSERT_EQ(gameSkill, 1);
     const int32_t gunnerDef = G_EntityIndex("gunner");
     int32_t gunner = -1;
@@ -744,6 +756,148 @@ TEST_F(ContentTickTest, TheBruteStandsBesideThePlayerNeverOnIt) {
         ASSERT_TRUE(met);
         EXPECT_GE(nearest, beside - 2.0f) << "the brute stood on the player";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The Antenna past the waterfall, on Normal: a player who stands between
+// the trooper and the grenadier is killed there by them and gets up where
+// it fell. Nothing hurts it while it is held, nor for a second and a half
+// after it may move; no enemy stands within reach of it once it may move;
+// and a slow player who looks for a while, then walks off back the way it
+// came and never fires is not killed again within ten seconds of the first
+// death.
+TEST_F(ContentTickTest, APlayerGettingUpAtTheAntennaHasTimeToSeeAndMove) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(StartOnNormal("Level_3"));
+    Input_LoadBindings();
+    memset(inputKeys, 0, sizeof(inputKeys));
+    memset(inputMouse, 0, sizeof(inputMouse));
+    const int32_t left = inputBindings[CONTROL_LEFT];
+    ASSERT_GE(left, 0);
+    Entity& p = players[0];
+    p.x = 1800.0f;
+    p.y = p.width;
+    p.visColumn = Map_VisColumn(p.x);
+    const int32_t lives = p.lives;
+    // The enemies fire at what the camera shows.
+    auto tick = [] {
+        G_CameraFollow(players[0], true);
+        RunWorldTick(16);
+    };
+    for (int k = 0; k < 30000 / 16 && players[0].lives == lives; k++) {
+        tick();
+    }
+    ASSERT_EQ(p.lives, lives - 1) << "the trooper and the grenadier kill a player who stands between them";
+    const uint32_t fell = gameClocks[CLOCK_WORLD];
+    const uint32_t mayMove = p.timers[TIMER_APPEAR];
+    ASSERT_GT(mayMove, fell);
+    const float fellAt = p.x;
+
+    // The nearest gap between the player's body and a live enemy's.
+    auto nearestGap = [] {
+        const Entity& pl = players[0];
+        float nearest = 99999.0f;
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& e = entities[i];
+            const int32_t kind = G_DefOf(e).thinkKind;
+            if (e.health <= 0 || e.dying || (kind != AI_ZOMBIE && kind != AI_FOLLOW && kind != AI_AIM) ||
+                !G_BodiesLevel(e, pl)) {
+                continue;
+            }
+            nearest = fminf(nearest, fabsf(e.x - pl.x) - e.width - pl.width);
+        }
+        return nearest;
+    };
+    bool hurtEarly = false;
+    float nearestOnceUp = 99999.0f;
+    while (gameClocks[CLOCK_WORLD] < mayMove + 1500) {
+        // A slow player: it looks for 0.7 s after it may move before it
+        // walks off.
+        inputKeys[left] = gameClocks[CLOCK_WORLD] >= mayMove + 700 ? 1 : 0;
+        tick();
+        hurtEarly = hurtEarly || p.health < 100;
+        if (gameClocks[CLOCK_WORLD] >= mayMove && !inputKeys[left]) {
+            nearestOnceUp = fminf(nearestOnceUp, nearestGap());
+        }
+    }
+    EXPECT_FALSE(hurtEarly) << "hurt before the player had time to see and move";
+    EXPECT_GE(nearestOnceUp, PLAYER_BODY_REACH - 8.0f) << "an enemy stood within reach of a player getting up";
+    EXPECT_LT(p.x, fellAt - 100.0f) << "the player could not walk off";
+
+    while (gameClocks[CLOCK_WORLD] < fell + 10000 && p.lives == lives - 1) {
+        inputKeys[left] = 1;
+        tick();
+    }
+    memset(inputKeys, 0, sizeof(inputKeys));
+    EXPECT_EQ(p.lives, lives - 1) << "killed again within ten seconds of getting up";
+}
+
+}  // namespace
+
+namespace {
+
+// Rooftops' lift pit: a rocket fired into the pit's wall from beside it
+// bursts at the muzzle and spares the player who fired it, who stays in
+// the pit. One fired from the street before the pit flies on to the wall,
+// and its blast hurts its owner as a blast does.
+TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    sysFrameCap = 60;
+    const float wallX = 1764.0f, pitFloor = 84.0f, street = 100.0f;
+    struct Case {
+        const char* what;
+        float x, floor;
+        bool hurt;
+    } cases[] = {
+        {"at the wall", wallX - 24.0f, pitFloor, false},
+        {"in the pit", wallX - 54.0f, pitFloor, false},
+        {"on the street", wallX - 84.0f, street, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartOnNormal("Level_2"));
+        // Nobody else about: the hurt is the rocket's.
+        numEntities = 0;
+        memset(inputKeys, 0, sizeof(inputKeys));
+        memset(inputMouse, 0, sizeof(inputMouse));
+        Entity& p = players[0];
+        p.x = c.x;
+        p.y = c.floor + p.width;
+        p.visColumn = Map_VisColumn(p.x);
+        p.ammo[1] = 5;
+        G_SelectWeapon(0, 1);
+        auto tick = [&p, wallX] {
+            G_CameraFollow(p, true);
+            // The pointer on the wall, level with the muzzle.
+            inputPointerX = (int32_t)(wallX + 40.0f) - cameraX + 400;
+            inputPointerY = (int32_t)(p.y + 4.0f) - cameraY + 300;
+            inputMouseMove[0] = 1.0f;
+            RunWorldTick(16);
+        };
+        for (int k = 0; k < 60; k++) {
+            tick();
+        }
+        ASSERT_EQ(p.weaponSlot, 1);
+        ASSERT_EQ(p.health, 100);
+        // Two and a half seconds: a rocket on a wall bursts a moment after
+        // it struck.
+        for (int k = 0; k < 2500 / 16; k++) {
+            inputMouse[0] = k < 3 ? 1 : 0;
+            tick();
+        }
+        EXPECT_EQ(p.ammo[1], 4) << "one rocket fired";
+        EXPECT_EQ(numEntities, 0) << "the rocket burst";
+        EXPECT_EQ(p.health < 100, c.hurt);
+        if (!c.hurt) {
+            EXPECT_GT(p.x, 1700.0f) << "thrown out of the pit";
+        }
+    }
+    memset(inputMouse, 0, sizeof(inputMouse));
+    inputMouseMove[0] = 0.0f;
 }
 
 }  // namespace

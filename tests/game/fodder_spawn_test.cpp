@@ -141,6 +141,95 @@ TEST_F(FodderSpawnTest, AForbidZoneWithLinkAbove1KeepsFodderOut) {
     EXPECT_FALSE(G_ForbidZoneAt(Map_VisColumn(464.0f), 464.0f, 15.0f));
 }
 
+// No spawn or drop comes within reach of a player's body: the attempt
+// fails and the other side is tried 0.7 of the interval later.
+TEST_F(FodderSpawnTest, NothingSpawnsOrDropsWithinReachOfAPlayer) {
+    AddFloor();
+    players[0].width = 14.0f;
+    players[0].height = 36.0f;
+    players[0].y = 14.0f;
+    struct Case {
+        const char* what;
+        int32_t rain;
+        float playerX;  // where the first spawn of the right side would come
+        float otherX;   // where the second, from the left, comes
+    } cases[] = {
+        {"a drop beside the view", 1, 224.0f, -224.0f},
+        {"a drop near the view's edge", 3, 288.0f, -288.0f},
+        {"a walker at the view's edge", 0, 464.0f, -464.0f},
+        {"a drop just beside the player", 1, 224.0f + 14.0f + 16.0f + 120.0f, -224.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        G_ResetFodderSpawn();
+        mapFodderRain = c.rain;
+        players[0].x = c.playerX;
+        SpawnAt(1);
+        EXPECT_EQ(numEntities, 0);
+        EXPECT_EQ(fodderNextSpawn[0], 701u);
+        SpawnAt(702);
+        ASSERT_EQ(numEntities, 1);
+        EXPECT_EQ(entities[0].x, c.otherX);
+    }
+    // Just out of reach to the side, the player is left alone.
+    numEntities = 0;
+    G_ResetFodderSpawn();
+    mapFodderRain = 1;
+    players[0].x = 224.0f + 14.0f + 16.0f + 130.0f;
+    SpawnAt(1);
+    ASSERT_EQ(numEntities, 1);
+    EXPECT_EQ(entities[0].x, 224.0f);
+}
+
+// A walker dropped from above lands on the first floor below its drop
+// point and stays, however near below the drop that floor lies; over no
+// floor at all nothing is dropped, and the other side follows.
+TEST_F(FodderSpawnTest, ADropLandsOnTheFloorBelowItOrIsNotDropped) {
+    // A street on the left; on the right a ledge 100 below the height of
+    // the drops, over nothing. The grunt stands where it lands.
+    entityTemplates[grunt].speed = 0.0f;
+    mapFodderRain = 1;
+    const float dropY = 100.0f + 364.0f;
+    struct Case {
+        const char* what;
+        float ledgeLeft;
+        int32_t dropped;  // entities after the first attempt
+    } cases[] = {{"over the ledge", 150.0f, 1}, {"over the gap beside it", 250.0f, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        G_ResetFodderSpawn();
+        mapFodderList = 0;
+        Map_MakeLinedef(&mapLinedefs[0], -6000.0f, 0.0f, 100.0f, 0.0f, true);
+        Map_MakeLinedef(&mapLinedefs[1], c.ledgeLeft, dropY - 100.0f, 300.0f, dropY - 100.0f, true);
+        numMapLinedefs = 2;
+        ListTestLinedefs();
+        SpawnAt(1);
+        ASSERT_EQ(numEntities, c.dropped);
+        if (c.dropped == 0) {
+            SpawnAt(702);
+            ASSERT_EQ(numEntities, 1);
+            EXPECT_EQ(entities[0].x, -224.0f);
+            continue;
+        }
+        EXPECT_EQ(entities[0].x, 224.0f);
+        // Three seconds of the entity update.
+        mapFodderList = -1;
+        for (int k = 0; k < 3000 / 16; k++) {
+            gameClocks[CLOCK_WORLD] += 16;
+            gameClocks[CLOCK_REAL] += 16;
+            sysFrameMs = 16;
+            G_RunEntities();
+        }
+        ASSERT_EQ(numEntities, 1) << "the drop is gone";
+        EXPECT_TRUE(entities[0].onGround) << "it fell through the ledge, out of the level";
+        EXPECT_EQ(entities[0].groundLinedef, 1);
+        EXPECT_NEAR(entities[0].y, dropY - 100.0f + entities[0].width, 1.0f);
+        EXPECT_EQ(entities[0].dying, 0);
+    }
+}
+
 TEST_F(FodderSpawnTest, AListWithoutAValidMemberStopsFodderForTheLevel) {
     AddFloor();
     fodderLists[0].members[0] = numEntityDefs + 5;

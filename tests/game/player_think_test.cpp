@@ -434,7 +434,9 @@ TEST_F(PlayerChoiceTest, ACoopRespawnTakesPlayerOnesLifeAndStandsInFrontOfThePar
     EXPECT_FLOAT_EQ(players[1].x, 135.0f);
     EXPECT_FLOAT_EQ(players[1].y, 66.0f);
     EXPECT_EQ(players[1].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
-    EXPECT_EQ(playerStates[1].protectEnd, gameClocks[CLOCK_WORLD] + 2125);
+    // Protected for a person's 1.5 to 2 seconds after it may move.
+    EXPECT_GE(playerStates[1].protectEnd, players[1].timers[TIMER_APPEAR] + 1500);
+    EXPECT_LE(playerStates[1].protectEnd, players[1].timers[TIMER_APPEAR] + 2000);
 
     // A wall end between them, high above: pulled back left of it.
     AddTestLinedef(120, 300, 120, 500, 1, 0);

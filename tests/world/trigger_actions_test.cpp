@@ -376,6 +376,45 @@ TEST_F(TriggerActionsTest, SquadsSpawnTheirListInOrderAndManholesPauseAfterABurs
     EXPECT_EQ(mapTriggers[manhole].entity.spawnedCount, 0);
 }
 
+// A squad or a manhole puts nobody out on or beside a player standing at
+// its point: it waits for its next turn, and its order and counts hold.
+TEST_F(TriggerActionsTest, SquadsAndManholesWaitWhileAPlayerStandsAtTheirPoint) {
+    G_ParseCannonFodder("CANNONFODDER pair grunt");
+    G_ParseCannonFodder("CANNONFODDER pair turret");
+    int32_t squad = AddTestTrigger(TRIGGER_SQUAD, 0, 0, 64, 64, 2, 0, "pair");
+    int32_t manhole = AddTestTrigger(TRIGGER_MANHOLE, 600, 0, 664, 64, 1, 0, "pair");
+    Build();
+    mapTriggers[squad].state = TRIGGER_STATE_ON;
+    mapTriggers[manhole].aux = 3;
+    numPlayers = 1;
+    Entity& p = players[0];
+    p.health = 100;
+    p.width = 14.0f;
+    p.height = 36.0f;
+    p.y = p.width;
+    struct Case {
+        const char* what;
+        int32_t trigger;
+        void (*spawn)(int32_t, int32_t);
+    } cases[] = {{"squad", squad, G_SquadSpawn}, {"manhole", manhole, G_ManholeSpawn}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        const Trigger& t = mapTriggers[c.trigger];
+        for (float beside : {0.0f, 100.0f, -140.0f}) {
+            p.x = t.centerX + beside;
+            c.spawn(c.trigger, -1);
+            EXPECT_EQ(numEntities, 0) << beside;
+        }
+        EXPECT_EQ(t.entity.squadPosition, 0);
+        EXPECT_EQ(t.entity.spawnedCount, 0);
+        // Stepped out of reach, the player sees it come.
+        p.x = t.centerX + 250.0f;
+        c.spawn(c.trigger, -1);
+        ASSERT_EQ(numEntities, 1);
+        EXPECT_FLOAT_EQ(entities[0].x, t.centerX);
+    }
+}
 
 TEST_F(TriggerActionsTest, ARowOfExplosiveBreakablesGoesOffOneAfterAnotherInOneBreak) {
     // Each breakable's bomb blows up as it breaks and its blast reaches the

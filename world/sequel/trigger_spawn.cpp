@@ -37,6 +37,14 @@ void ToggleSpawnerFx(const Trigger& t) {
     }
 }
 
+// A manhole or a squad holds its enemy while a player stands within reach
+// of the point it puts it out at, and tries again at its next turn: the
+// enemy appeared on the player.
+bool SpawnPointTaken(const Trigger& t, int32_t def) {
+    float width = G_ValidDef(def) ? entityTemplates[def].width : 0.0f;
+    return G_WithinPlayerReach(t.centerX, t.centerY, width, false);
+}
+
 }  // namespace
 
 void G_SpawnFromTrigger(int32_t trigger, float x, float y, int32_t column, int32_t def, int32_t mode, bool walkOut,
@@ -111,6 +119,10 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
         t->timer1 = gameClocks[CLOCK_WORLD];
         return;
     }
+    int32_t def = G_PickFodderMember(t->number);
+    if (SpawnPointTaken(*t, def)) {
+        return;
+    }
     if (Map_FodderCount(*t) > 0) {
         t->entity.spawnedCount++;
         if (Map_FodderCount(*t) == 1) {
@@ -121,7 +133,6 @@ void G_ManholeSpawn(int32_t trigger, int32_t activator) {
             t->timer1 = gameClocks[CLOCK_WORLD] + 3000;
         }
     }
-    int32_t def = G_PickFodderMember(t->number);
     G_SpawnFromTrigger(trigger, t->centerX, t->centerY, t->entity.visColumn, def, t->link, true, true);
 }
 
@@ -146,6 +157,9 @@ void G_SquadSpawn(int32_t trigger, int32_t activator) {
     }
     int32_t n = list.count == 1 ? 0 : G_ClampInt(t->entity.squadPosition, 0, FODDER_MAX_MEMBERS - 1);
     int32_t def = G_ResolveFodderMember(t->number, n, list.members[n]);
+    if (SpawnPointTaken(*t, def)) {
+        return;
+    }
     G_SpawnFromTrigger(trigger, t->centerX, t->centerY, t->entity.visColumn, def, t->link, true, true);
     t->entity.squadPosition++;
     if (t->entity.squadPosition >= list.count) {
