@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/challenge/challenge.h"
@@ -536,6 +537,47 @@ TEST_F(MenuDrawGl, AnInGameMessageIsATerminalScreen) {
     EXPECT_GT(Brightest(130, 460, 100, 16), 60);
     EXPECT_GT(Brightest(558, 40, 100, 16), 50);
     EXPECT_LT(Brightest(20, 40, 100, 16), 30);
+}
+
+// The menu opened over the title shows the title behind its band, but not
+// the title's PLAY and MENU, which cannot be pressed there: on the main
+// page and on the achievements, whose rows lie where those buttons stand,
+// the picture is the one over a title without buttons.
+TEST_F(MenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
+    guiActive = 0;
+    ASSERT_TRUE(Seq_Load("start"));
+    ASSERT_GE(numSeqButtons, 2);
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
+    sysFrameMs = 0;
+    const int32_t buttons = numSeqButtons;
+    // The menu as Escape opens it over the title, then a page it links to.
+    const auto menuOver = [](int32_t page) {
+        guiActive = 0;
+        GUI_Toggle();
+        GUI_OpenMenu(page, false, true, true);
+        GUI_Draw();
+        return ReadFrame();
+    };
+    for (int32_t page : {GUI_PAGE_MAIN, GUI_PAGE_ACHIEVEMENTS}) {
+        SCOPED_TRACE(page);
+        numSeqButtons = buttons;
+        const std::vector<uint8_t> shown = menuOver(page);
+        SaveArtifact(page == GUI_PAGE_MAIN ? "menu_over_title_main" : "menu_over_title_achievements");
+        numSeqButtons = 0;
+        const std::vector<uint8_t> bare = menuOver(page);
+        FrameBox changed = ChangedBox(shown, bare);
+        EXPECT_LT(changed.right, 0) << changed.left << "," << changed.bottom << " to " << changed.right << ","
+                                    << changed.top;
+    }
+    numSeqButtons = buttons;
+    // The title itself shows its buttons.
+    guiActive = 0;
+    Seq_Draw(false);
+    const std::vector<uint8_t> title = ReadFrame();
+    numSeqButtons = 0;
+    Seq_Draw(false);
+    EXPECT_GE(ChangedBox(title, ReadFrame()).right, 0);
+    numSeqButtons = buttons;
 }
 
 }  // namespace

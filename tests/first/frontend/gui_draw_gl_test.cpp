@@ -1,6 +1,7 @@
 // The first game's menu screen drawn: the panel by the page's layout, the
 // highlighted entry's bar, sliders and the text box's scroll bar, the
-// pointer only while it is in use, and the captured game behind it all.
+// pointer only while it is in use, and the captured game behind it all,
+// without the buttons of a title it was opened over.
 #include <GL/gl.h>
 
 #include <gmock/gmock.h>
@@ -10,11 +11,14 @@
 #include <vector>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/first/support/first_gl_game.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
@@ -252,6 +256,48 @@ TEST_F(FirstMenuDrawGl, TheCapturedGameIsDimmedBehindTheMenu) {
     Draw();
     SaveArtifact("first_menu_backdrop");
     EXPECT_TRUE(PixelNear(ReadPixel(100, 300), 128, 128, 128, 12));
+}
+
+// The menu opened over the title keeps the title's START and Menu out of
+// its picture behind the panel: they cannot be pressed there. The main
+// page and the skill page look as they do over a title without buttons.
+TEST_F(FirstMenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
+    ASSERT_TRUE(StartFirstDemoSequences());
+    ASSERT_TRUE(Seq_Load("start"));
+    ASSERT_GE(numSeqButtons, 2);
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
+    sysFrameMs = 0;
+    const int32_t buttons = numSeqButtons;
+    // The menu as Escape opens it over the title, then a page it links to.
+    const auto menuOver = [](int32_t page) {
+        guiActive = 0;
+        GUI_Toggle();
+        GUI_OpenMenu(page, 0, 1);
+        Draw();
+        return ReadFrame();
+    };
+    for (int32_t page : {GUI_PAGE_MAIN, GUI_PAGE_SKILL}) {
+        SCOPED_TRACE(page);
+        numSeqButtons = buttons;
+        const std::vector<uint8_t> shown = menuOver(page);
+        SaveArtifact(page == GUI_PAGE_MAIN ? "first_menu_over_title_main" : "first_menu_over_title_skill");
+        numSeqButtons = 0;
+        const std::vector<uint8_t> bare = menuOver(page);
+        FrameBox changed = ChangedBox(shown, bare);
+        EXPECT_LT(changed.right, 0) << changed.left << "," << changed.bottom << " to " << changed.right << ","
+                                    << changed.top;
+    }
+    numSeqButtons = buttons;
+    // The title itself shows its buttons.
+    guiActive = 0;
+    GL_BeginFrame();
+    Seq_Draw(false);
+    const std::vector<uint8_t> title = ReadFrame();
+    numSeqButtons = 0;
+    GL_BeginFrame();
+    Seq_Draw(false);
+    EXPECT_GE(ChangedBox(title, ReadFrame()).right, 0);
+    numSeqButtons = buttons;
 }
 
 }  // namespace
