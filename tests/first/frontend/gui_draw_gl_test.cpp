@@ -1,7 +1,8 @@
 // The first game's menu screen drawn: the panel by the page's layout, the
 // highlighted entry's bar, sliders and the text box's scroll bar, the
 // pointer only while it is in use, and the captured game behind it all,
-// without the buttons of a title it was opened over.
+// without the buttons of a title it was opened over; a click wherever a lit
+// entry shows acts on it at once.
 #include <GL/gl.h>
 
 #include <gmock/gmock.h>
@@ -19,6 +20,7 @@
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/first/support/first_gl_game.h"
+#include "tests/frontend/band_click_check.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
@@ -298,6 +300,49 @@ TEST_F(FirstMenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
     Seq_Draw(false);
     EXPECT_GE(ChangedBox(title, ReadFrame()).right, 0);
     numSeqButtons = buttons;
+}
+
+// A lit entry's bar reaches past its words, to both ends and above them: a
+// click anywhere on it acts on the entry at once, through the input layer,
+// with the pointer resting there unhovered (no motion came).
+TEST_F(FirstMenuDrawGl, AClickWhereALitEntryShowsActsAtOnce) {
+    ASSERT_TRUE(Input_RawInputInit());
+    // The main page as Escape opens it, the mouse idle: its first entry is
+    // chosen.
+    const auto openMain = [] {
+        guiActive = 0;
+        GUI_Toggle();
+    };
+    openMain();
+    int32_t load = -1;
+    for (int32_t i = 0; i < numGuiItems && load < 0; i++) {
+        load = guiItems[i].kind == GUI_KIND_BUTTON && guiItems[i].param == GUI_PAGE_LOAD ? i : -1;
+    }
+    ASSERT_GE(load, 0);
+    const GuiItem item = guiItems[load];
+    const GuiItem first = guiHoverItem;
+    ASSERT_NE(first.id, item.id);
+    // What lighting the entry draws: the page with it lit against the page
+    // with the first entry lit.
+    const auto drawHovering = [](const GuiItem& hovered) {
+        inputPointerX = hovered.x + hovered.w / 2;
+        inputPointerY = hovered.y + hovered.h / 2;
+        GUI_UpdateHover();
+        Draw();
+        return ReadFrame();
+    };
+    const std::vector<uint8_t> lit = drawHovering(item);
+    SaveArtifact("first_menu_load_entry_lit");
+    const FrameBox drawn = ChangedBox(lit, drawHovering(first), item.y - 4, item.y + item.h + 12);
+    ASSERT_GE(drawn.right, 0);
+    for (const LookSpot& spot : SpotsPastTheWords(item, drawn, false)) {
+        SCOPED_TRACE(spot.where);
+        openMain();
+        ASSERT_NE(guiHoverItem.id, item.id);
+        ClickWhereThePointerRests(spot.x, spot.y);
+        EXPECT_EQ(guiPage, GUI_PAGE_LOAD);
+        guiActive = 0;
+    }
 }
 
 }  // namespace
