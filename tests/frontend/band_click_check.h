@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "frontend/gui.h"
@@ -49,4 +50,18 @@ inline std::vector<LookSpot> SpotsPastTheWords(const GuiItem& item, const FrameB
         EXPECT_FALSE(inBox) << s.where << " " << s.x << "," << s.y << " in the box of " << item.label;
     }
     return spots;
+}
+
+// At each spot, on the menu as openMenu leaves it with another entry lit,
+// a click with the pointer resting there opens the page the item links to.
+inline void ExpectEachClickOpens(const std::vector<LookSpot>& spots, const GuiItem& item,
+                                 const std::function<void()>& openMenu) {
+    for (const LookSpot& spot : spots) {
+        SCOPED_TRACE(spot.where);
+        openMenu();
+        ASSERT_NE(guiHoverItem.id, item.id);
+        ClickWhereThePointerRests(spot.x, spot.y);
+        EXPECT_EQ(guiPage, item.param);
+        guiActive = 0;
+    }
 }

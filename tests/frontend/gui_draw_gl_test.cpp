@@ -23,6 +23,7 @@
 #include "platform/sys/sys.h"
 #include "render/draw.h"
 #include "tests/frontend/band_click_check.h"
+#include "tests/frontend/menu_over_sequence_check.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/gl_fixture.h"
@@ -551,35 +552,19 @@ TEST_F(MenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
     ASSERT_GE(numSeqButtons, 2);
     gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
     sysFrameMs = 0;
-    const int32_t buttons = numSeqButtons;
-    // The menu as Escape opens it over the title, then a page it links to.
-    const auto menuOver = [](int32_t page) {
-        guiActive = 0;
-        GUI_Toggle();
+    // The menu over the title, then a page it links to.
+    const auto openPage = [](int32_t page) {
         GUI_OpenMenu(page, false, true, true);
         GUI_Draw();
         return ReadFrame();
     };
-    for (int32_t page : {GUI_PAGE_MAIN, GUI_PAGE_ACHIEVEMENTS}) {
-        SCOPED_TRACE(page);
-        numSeqButtons = buttons;
-        const std::vector<uint8_t> shown = menuOver(page);
-        SaveArtifact(page == GUI_PAGE_MAIN ? "menu_over_title_main" : "menu_over_title_achievements");
-        numSeqButtons = 0;
-        const std::vector<uint8_t> bare = menuOver(page);
-        FrameBox changed = ChangedBox(shown, bare);
-        EXPECT_LT(changed.right, 0) << changed.left << "," << changed.bottom << " to " << changed.right << ","
-                                    << changed.top;
-    }
-    numSeqButtons = buttons;
-    // The title itself shows its buttons.
-    guiActive = 0;
-    Seq_Draw(false);
-    const std::vector<uint8_t> title = ReadFrame();
-    numSeqButtons = 0;
-    Seq_Draw(false);
-    EXPECT_GE(ChangedBox(title, ReadFrame()).right, 0);
-    numSeqButtons = buttons;
+    const auto title = [] {
+        Seq_Draw(false);
+        return ReadFrame();
+    };
+    ExpectSequenceButtonsLeftOut(
+        {{GUI_PAGE_MAIN, "menu_over_title_main"}, {GUI_PAGE_ACHIEVEMENTS, "menu_over_title_achievements"}}, openPage,
+        title);
 }
 
 // The index of the first item of the page with that kind and param, -1
@@ -621,14 +606,7 @@ TEST_F(MenuDrawGl, AClickWhereALitEntryShowsActsAtOnce) {
     GUI_Draw();
     const FrameBox drawn = ChangedBox(lit, ReadFrame(), item.y - 4, item.y + item.h + 12);
     ASSERT_GE(drawn.right, 0);
-    for (const LookSpot& spot : SpotsPastTheWords(item, drawn, false)) {
-        SCOPED_TRACE(spot.where);
-        openMain();
-        ASSERT_NE(guiHoverItem.id, item.id);
-        ClickWhereThePointerRests(spot.x, spot.y);
-        EXPECT_EQ(guiPage, GUI_PAGE_LOAD);
-        guiActive = 0;
-    }
+    ExpectEachClickOpens(SpotsPastTheWords(item, drawn, false), item, openMain);
 }
 
 // The game over's TRY AGAIN stands on a black band that reaches past its

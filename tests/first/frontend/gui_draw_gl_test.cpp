@@ -21,6 +21,7 @@
 #include "platform/sys/sys.h"
 #include "tests/first/support/first_gl_game.h"
 #include "tests/frontend/band_click_check.h"
+#include "tests/frontend/menu_over_sequence_check.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
@@ -269,37 +270,20 @@ TEST_F(FirstMenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
     ASSERT_GE(numSeqButtons, 2);
     gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
     sysFrameMs = 0;
-    const int32_t buttons = numSeqButtons;
-    // The menu as Escape opens it over the title, then a page it links to.
-    const auto menuOver = [](int32_t page) {
-        guiActive = 0;
-        GUI_Toggle();
+    // The menu over the title, then a page it links to.
+    const auto openPage = [](int32_t page) {
         GUI_OpenMenu(page, 0, 1);
         Draw();
         return ReadFrame();
     };
-    for (int32_t page : {GUI_PAGE_MAIN, GUI_PAGE_SKILL}) {
-        SCOPED_TRACE(page);
-        numSeqButtons = buttons;
-        const std::vector<uint8_t> shown = menuOver(page);
-        SaveArtifact(page == GUI_PAGE_MAIN ? "first_menu_over_title_main" : "first_menu_over_title_skill");
-        numSeqButtons = 0;
-        const std::vector<uint8_t> bare = menuOver(page);
-        FrameBox changed = ChangedBox(shown, bare);
-        EXPECT_LT(changed.right, 0) << changed.left << "," << changed.bottom << " to " << changed.right << ","
-                                    << changed.top;
-    }
-    numSeqButtons = buttons;
-    // The title itself shows its buttons.
-    guiActive = 0;
-    GL_BeginFrame();
-    Seq_Draw(false);
-    const std::vector<uint8_t> title = ReadFrame();
-    numSeqButtons = 0;
-    GL_BeginFrame();
-    Seq_Draw(false);
-    EXPECT_GE(ChangedBox(title, ReadFrame()).right, 0);
-    numSeqButtons = buttons;
+    const auto title = [] {
+        GL_BeginFrame();
+        Seq_Draw(false);
+        return ReadFrame();
+    };
+    ExpectSequenceButtonsLeftOut(
+        {{GUI_PAGE_MAIN, "first_menu_over_title_main"}, {GUI_PAGE_SKILL, "first_menu_over_title_skill"}}, openPage,
+        title);
 }
 
 // A lit entry's bar reaches past its words, to both ends and above them: a
@@ -335,14 +319,7 @@ TEST_F(FirstMenuDrawGl, AClickWhereALitEntryShowsActsAtOnce) {
     SaveArtifact("first_menu_load_entry_lit");
     const FrameBox drawn = ChangedBox(lit, drawHovering(first), item.y - 4, item.y + item.h + 12);
     ASSERT_GE(drawn.right, 0);
-    for (const LookSpot& spot : SpotsPastTheWords(item, drawn, false)) {
-        SCOPED_TRACE(spot.where);
-        openMain();
-        ASSERT_NE(guiHoverItem.id, item.id);
-        ClickWhereThePointerRests(spot.x, spot.y);
-        EXPECT_EQ(guiPage, GUI_PAGE_LOAD);
-        guiActive = 0;
-    }
+    ExpectEachClickOpens(SpotsPastTheWords(item, drawn, false), item, openMain);
 }
 
 }  // namespace
