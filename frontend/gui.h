@@ -285,8 +285,9 @@ void GUI_HoverItems(const GuiItem* items, int32_t count);
 // Whether the pointer may hover the item (the games differ on save slots).
 bool GUI_IsHoverable(const GuiItem& item);
 // How far past its box the pointer hovers an item: past each end (side)
-// and above its top (top). The games differ on the first game's sequence
-// buttons, drawn on a band wider and taller than their words.
+// and above its top (top), as far as its look reaches there (a lit menu
+// entry's band, a sequence button's band); each game draws its own looks.
+// An item's own box takes the pointer before another item's reach.
 struct GuiReach {
     int32_t side;
     int32_t top;

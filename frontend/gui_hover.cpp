@@ -12,9 +12,10 @@ PLIXO_GAME_BEGIN
 namespace {
 
 // Both ends included, signed comparisons; the edges in 64 bits, as a
-// sequence places its buttons anywhere.
-bool PointerOver(const GuiItem& item) {
-    GuiReach reach = GUI_HoverReach(item);
+// sequence places its buttons anywhere. With its reach the item's look
+// counts: its band past the words.
+bool PointerOver(const GuiItem& item, bool withReach) {
+    GuiReach reach = withReach ? GUI_HoverReach(item) : GuiReach{0, 0};
     return (int64_t)item.x - reach.side <= inputPointerX &&
            inputPointerX <= (int64_t)item.x + item.w + reach.side && item.y <= inputPointerY &&
            inputPointerY <= (int64_t)item.y + item.h + reach.top;
@@ -26,10 +27,14 @@ void GUI_HoverItems(const GuiItem* items, int32_t count) {
     uint32_t now = sysRealClock;
     bool wasHovering = guiHovering != 0;
     guiHovering = 0;
+    // An item's own box first: a neighbour's band never takes the pointer
+    // from the words it is on.
     const GuiItem* found = nullptr;
-    for (int32_t i = 0; i < count && !found; i++) {
-        if (PointerOver(items[i]) && GUI_IsHoverable(items[i])) {
-            found = &items[i];
+    for (int32_t pass = 0; pass < 2 && !found; pass++) {
+        for (int32_t i = 0; i < count && !found; i++) {
+            if (PointerOver(items[i], pass == 1) && GUI_IsHoverable(items[i])) {
+                found = &items[i];
+            }
         }
     }
     if (!found) {

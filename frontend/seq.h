@@ -229,6 +229,10 @@ int32_t Seq_CursorWalk(int32_t start, int32_t direction);
 // starts on (each game's rule).
 bool Seq_ButtonSelectable(const GuiItem& button);
 int32_t Seq_DefaultButton();
+// Whether a button is drawn: a capture for the menu's backdrop leaves out
+// what a player presses, which the menu covers and which cannot be pressed
+// there.
+bool Seq_ButtonDrawn(const GuiItem& button, bool capture);
 // The hovered button a press performs (its sound played), after the
 // hover is refreshed; -1 when none.
 int32_t Seq_PressedButton();

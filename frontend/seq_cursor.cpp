@@ -76,6 +76,10 @@ void Seq_SetButtonCursor(bool place) {
     Seq_SelectButton(100);
 }
 
+bool Seq_ButtonDrawn(const GuiItem& button, bool capture) {
+    return !capture || !Seq_ButtonSelectable(button);
+}
+
 int32_t Seq_PressedButton() {
     GUI_HoverItems(seqButtons, numSeqButtons);
     if (!guiHovering || guiHoverItem.kind >= SEQ_KIND_TEXT || guiHoverItem.id < 0) {

@@ -170,17 +170,6 @@ bool GUI_IsHoverable(const GuiItem& item) {
     return item.kind < GUI_KIND_PASSIVE;
 }
 
-// A running sequence's button shows its band past its words: the pointer
-// anywhere on the band lights it, as a picture button lights anywhere on
-// its picture.
-GuiReach GUI_HoverReach(const GuiItem& item) {
-    if (item.kind != GUI_KIND_BUTTON || !seqActive || guiActive) {
-        return GuiReach{0, 0};
-    }
-    int32_t band = (int32_t)guiSelectImage.fileHeight;
-    return GuiReach{GUI_BAR_REACH, band > item.h ? band - item.h : 0};
-}
-
 void GUI_UpdateHover() {
     GUI_HoverItems(guiItems, numGuiItems);
 }

@@ -101,6 +101,12 @@ void ItemBar(const ImageRecord& picture, const GuiItem& item, float brightness) 
         G_SaturateInt((int64_t)item.x + item.w + GUI_BAR_REACH - s), item.x, item.w, item.y, brightness);
 }
 
+// The kinds that light with the bar behind them.
+bool BarredWhenLit(int32_t kind) {
+    return kind < GUI_KIND_PASSIVE && kind != GUI_KIND_TOGGLE && kind != GUI_KIND_ARROW_LEFT &&
+           kind != GUI_KIND_ARROW_RIGHT && kind != GUI_KIND_SLIDER;
+}
+
 bool SelectionBar(const GuiItem& item, bool lit) {
     int32_t k = item.kind;
     if (k == GUI_KIND_TEXT_FIELD) {
@@ -109,8 +115,7 @@ bool SelectionBar(const GuiItem& item, bool lit) {
     if (k == GUI_KIND_EDIT_MODE && editMode == item.param) {
         return true;
     }
-    return lit && k < GUI_KIND_PASSIVE && k != GUI_KIND_TOGGLE && k != GUI_KIND_ARROW_LEFT &&
-           k != GUI_KIND_ARROW_RIGHT && k != GUI_KIND_SLIDER;
+    return lit && BarredWhenLit(k);
 }
 
 // The label at its right end gap units left of x.
@@ -244,6 +249,21 @@ int32_t GUI_LabelReach(const GuiItem& item) {
     case GUI_KIND_TEXT_FIELD: return strlen(item.label) >= 2 ? kFieldLabelReach : 0;
     default: return 0;
     }
+}
+
+// The pointer anywhere on what lighting an item shows acts on it: a menu
+// entry's bar past both ends of its words, and a running sequence's button
+// on its band, which stands taller than its words too (a column of menu
+// entries leaves the bar's top to the entry above).
+GuiReach GUI_HoverReach(const GuiItem& item) {
+    if (guiActive) {
+        return GuiReach{BarredWhenLit(item.kind) ? GUI_BAR_REACH : 0, 0};
+    }
+    if (item.kind != GUI_KIND_BUTTON || !seqActive) {
+        return GuiReach{0, 0};
+    }
+    int32_t band = (int32_t)guiSelectImage.fileHeight;
+    return GuiReach{GUI_BAR_REACH, band > item.h ? band - item.h : 0};
 }
 
 void GUI_DrawItem(GuiItem item) {

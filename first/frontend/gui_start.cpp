@@ -12,6 +12,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/save.h"
 
 PLIXO_GAME_BEGIN
 
@@ -38,12 +39,19 @@ void LeaveMenu() {
 
 void GUI_StartNewGame(uint8_t keepPlayer) {
     LogStart("Starting new game...");
+    // A test play of the level being edited leaves the player's autosave.
+    bool fromEditor = editActive != 0;
     sysPaused = 0;
     guiActive = 0;
     editActive = 0;
     G_ResetWeaponsSeen();
+    bool savingPermitted = !(Cfg_GetInt("map_nosave") == 1 && Cfg_GetInt("user_extras") == 0);
     if (!Map_Load(Cfg_GetString("map_nextmap"), keepPlayer != 0, false, true)) {
         G_LevelMissing();
+    } else if (!keepPlayer && !fromEditor && sysChallengesOn && savingPermitted) {
+        // The load saves only a level entered with the player kept: a new
+        // game's first level is saved at its start here.
+        Save_SaveSlot(SAVE_AUTOSAVE_SLOT, true);
     }
     Input_KeyOnce(INPUT_RESET_CODE);
 }

@@ -208,7 +208,9 @@ void Seq_Draw(bool capture) {
     DrawDim();
     Seq_DrawPictures(3);
     for (int32_t i = 0; i < numSeqButtons && i < SEQ_MAX_BUTTONS; i++) {
-        DrawItem(seqButtons[i], true);
+        if (Seq_ButtonDrawn(seqButtons[i], capture)) {
+            DrawItem(seqButtons[i], true);
+        }
     }
     if (!guiActive && !capture && sysPromo == 0) {
         GUI_DrawTooltip();

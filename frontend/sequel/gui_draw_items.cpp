@@ -27,6 +27,9 @@ const int32_t kOwnBandKinds[] = {GUI_KIND_TOGGLE,      GUI_KIND_ARROW_LEFT, GUI_
 
 const float kBlack[3] = {0.0f, 0.0f, 0.0f};
 
+// A band fades out over this many units past each end of its words.
+const int32_t kBandFade = 20;
+
 // How an item is lit this frame.
 struct ItemLight {
     bool hl;
@@ -137,8 +140,8 @@ void DrawSequenceBacking(const GuiItem& item) {
     float x = (float)item.x;
     float y = (float)((int64_t)item.y - 1);
     drawLayer.imageRegion(&back, x, y, item.w, h, 0.5f, 0.0f, 0.5f, 1.0f, kBlack, 1.0f);
-    DrawCentreFade(back, (float)((int64_t)item.x - 20), y, 20, h, kBlack, 0.0f, 1.0f);
-    DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, 20, h, kBlack, 1.0f, 0.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x - kBandFade), y, kBandFade, h, kBlack, 0.0f, 1.0f);
+    DrawCentreFade(back, (float)((int64_t)item.x + item.w), y, kBandFade, h, kBlack, 1.0f, 0.0f);
 }
 
 // An editor text field's label stands this far left of it, a save slot's
@@ -277,6 +280,24 @@ void DrawNudge(const GuiItem& item, const ItemLight& light) {
 
 }  // namespace
 
+// The pointer anywhere on what lighting an item shows acts on it: the band
+// past both ends of a lit entry's words, and a sequence button's band,
+// which stands taller than its words too (in a column of menu entries the
+// band's top lies on the entry above, which keeps it).
+GuiReach GUI_HoverReach(const GuiItem& item) {
+    if (guiActive) {
+        return GuiReach{item.kind < GUI_KIND_PASSIVE && !OwnBand(item.kind) ? kBandFade : 0, 0};
+    }
+    if (!seqActive || item.kind != GUI_KIND_BUTTON) {
+        return GuiReach{0, 0};
+    }
+    int32_t band = (int32_t)guiPictures[GUI_PIC_MENU_BACK].fileHeight;
+    int32_t lit = (int32_t)guiPictures[GUI_PIC_MENU_SELECT].fileHeight;
+    // Both stand one unit below the words.
+    int32_t top = (band > lit ? band : lit) - 1 - item.h;
+    return GuiReach{kBandFade, top > 0 ? top : 0};
+}
+
 int32_t GUI_LabelReach(const GuiItem& item) {
     if (item.kind == EDIT_KIND_TEXT_FIELD) {
         return strlen(item.label) > 1 ? kFieldLabelReach : 0;
@@ -307,8 +328,8 @@ void GUI_DrawValueBox(int32_t x, int32_t y, int32_t w, float alpha, float bright
     // integers.
     float top = (float)G_SaturateInt((int64_t)y - 1);
     drawLayer.imageRegion(&select, (float)x, top, w, h, 0.5f, 0.0f, 0.5f, 1.0f, colour, alpha);
-    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x - 20), top, 20, h, colour, 0.0f, alpha);
-    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x + w), top, 20, h, colour, alpha, 0.0f);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x - kBandFade), top, kBandFade, h, colour, 0.0f, alpha);
+    DrawCentreFade(select, (float)G_SaturateInt((int64_t)x + w), top, kBandFade, h, colour, alpha, 0.0f);
 }
 
 void GUI_DrawOptionValue(GuiItem right, GuiItem left, bool highlighted, bool menu) {

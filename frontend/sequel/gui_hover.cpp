@@ -23,11 +23,6 @@ bool GUI_IsHoverable(const GuiItem& item) {
     return true;
 }
 
-// Every item is drawn within its box.
-GuiReach GUI_HoverReach(const GuiItem&) {
-    return GuiReach{0, 0};
-}
-
 void GUI_UpdateHover() {
     if (guiScrollDrag >= 0 && guiScrollDrag < numGuiItems) {
         const GuiItem& bar = guiItems[guiScrollDrag];

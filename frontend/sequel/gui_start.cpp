@@ -89,6 +89,12 @@ void GUI_StartNewGame(int32_t playerCount, bool keepPlayers, bool intro, bool us
         StartIntro(level);
     } else if (!Map_Load(level, keepPlayers, false, false, false)) {
         G_LevelMissing();
+    } else if (!keepPlayers && sysChallengesOn) {
+        // A load that keeps no players writes no autosave: a new game's
+        // first level is saved at its start here, as every later level's
+        // is. The editor's and F7's test plays keep the players and the
+        // player's autosave.
+        Save_Save(SAVE_AUTOSAVE_SLOT, 1);
     }
     Input_KeyOnce(INPUT_RESET_CODE);
 }

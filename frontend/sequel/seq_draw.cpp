@@ -357,7 +357,9 @@ void Seq_Draw(bool capture) {
     Seq_DrawBlackFade(Seq_FlagFade(-1, dim.a, dim.b, SEQ_FLAG_DIM));
     Seq_DrawPictures(3);
     for (int32_t i = 0; i < G_ClampInt(numSeqButtons, 0, SEQ_MAX_BUTTONS); i++) {
-        DrawItem(seqButtons[i], true);
+        if (Seq_ButtonDrawn(seqButtons[i], capture)) {
+            DrawItem(seqButtons[i], true);
+        }
     }
     if (!guiActive && !capture && !sysPromo) {
         GuiTooltipScene around;

@@ -3,6 +3,7 @@
 // game-start actions (new game, intro, load, save, developer mode, extras).
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -400,6 +401,73 @@ TEST_F(MenuActionTest, ASkillStartsTheChosenLevelOrItsIntro) {
     EXPECT_EQ(playerCoopDevices[0], 2);
     EXPECT_EQ(playerCoopDevices[1], -1);
     EXPECT_THAT(ReadLog(), HasSubstr("\t-  Loading sequence intro_Street\n"));
+}
+
+// The label the load page shows for the autosave, empty when the page has
+// no autosave item.
+std::string AutosaveOnTheLoadPage() {
+    guiActive = 1;
+    guiPage = GUI_PAGE_MAIN;
+    GUI_OpenMenu(GUI_PAGE_LOAD, false, true, true);
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        if (guiItems[i].kind == GUI_KIND_LOAD_SLOT && guiItems[i].param == GUI_ACTION_LOAD + SAVE_AUTOSAVE_SLOT) {
+            return guiItems[i].label;
+        }
+    }
+    return "";
+}
+
+// Whatever way a new game starts from the menu, alone or two together,
+// with or without the level's intro before it, its first level is saved at
+// its start: the load page offers it, and the new-game page of its kind
+// continues it.
+TEST_F(MenuActionTest, ANewGamesFirstLevelIsAutosavedAtItsStart) {
+    ASSERT_EQ(AutosaveOnTheLoadPage(), "No autosave found");
+    const auto intro = [] {
+        WriteTextFile(SYS_DATA_FOLDER "script/sequences/intro_Street.txt",
+                      "//PLIXO_START\nSEQUENCE NEWGAME 300 100 Skip 1 _\nPLIXO_END\n");
+    };
+    const struct {
+        const char* way;
+        bool coop;
+        bool intro;
+    } ways[] = {{"alone", false, false}, {"two together", true, false}, {"alone after the intro", false, true}};
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        char path[512];
+        Save_SlotPath(path, sizeof(path), SAVE_AUTOSAVE_SLOT);
+        std::remove(path);
+        if (w.intro) {
+            intro();
+        }
+        guiListSelection = 0;
+        guiCoopDevices[0] = -1;
+        guiCoopDevices[1] = 0;
+        Open(w.coop ? GUI_PAGE_SKILL_COOP : GUI_PAGE_SKILL);
+        ActivateItemOf(GUI_KIND_BUTTON, (w.coop ? GUI_ACTION_NEW_COOP : GUI_ACTION_NEW_GAME) + 1);
+        if (w.intro) {
+            // The intro's button starts the level.
+            ASSERT_EQ(seqActive, 1);
+            Seq_SelectButton(100);
+            Seq_ActivateButton();
+        }
+        ASSERT_EQ(seqActive, 0);
+        ASSERT_STREQ(mapName, "Street");
+        EXPECT_EQ(AutosaveOnTheLoadPage(), "Street");
+        EXPECT_EQ(Save_AutosaveInfo(), w.coop ? 1 : 0);
+        Open(w.coop ? GUI_PAGE_NEW_COOP : GUI_PAGE_NEW_GAME);
+        EXPECT_GE(ItemWithParam(GUI_ACTION_CONTINUE), 0);
+    }
+
+    // Without challenges (cheats on) nothing is saved for it.
+    char path[512];
+    Save_SlotPath(path, sizeof(path), SAVE_AUTOSAVE_SLOT);
+    std::remove(path);
+    sysChallengesOn = 0;
+    Open(GUI_PAGE_SKILL);
+    ActivateItemOf(GUI_KIND_BUTTON, GUI_ACTION_NEW_GAME);
+    ASSERT_STREQ(mapName, "Street");
+    EXPECT_FALSE(FileExists(path));
 }
 
 TEST_F(MenuActionTest, LevelNamesThatCannotBeUsedStartNoGameOrIntro) {

@@ -3,7 +3,8 @@
 // entry's tooltip clear of the rest of its page, the co-op join panel's
 // words clear of its pictures, a finished chapter's badge wherever it is
 // shown, and the main, text, achievement, co-op and save pages kept as
-// pictures.
+// pictures; the title's buttons kept out of the menu over it, and a click
+// wherever a lit entry or the game over's TRY AGAIN shows acting at once.
 #include <GL/gl.h>
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/challenge/challenge.h"
@@ -20,6 +22,8 @@
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/draw.h"
+#include "tests/frontend/band_click_check.h"
+#include "tests/frontend/menu_over_sequence_check.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/render/draw_recorder.h"
 #include "tests/support/gl_fixture.h"
@@ -536,6 +540,125 @@ TEST_F(MenuDrawGl, AnInGameMessageIsATerminalScreen) {
     EXPECT_GT(Brightest(130, 460, 100, 16), 60);
     EXPECT_GT(Brightest(558, 40, 100, 16), 50);
     EXPECT_LT(Brightest(20, 40, 100, 16), 30);
+}
+
+// The menu opened over the title shows the title behind its band, but not
+// the title's PLAY and MENU, which cannot be pressed there: on the main
+// page and on the achievements, whose rows lie where those buttons stand,
+// the picture is the one over a title without buttons.
+TEST_F(MenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
+    guiActive = 0;
+    ASSERT_TRUE(Seq_Load("start"));
+    ASSERT_GE(numSeqButtons, 2);
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
+    sysFrameMs = 0;
+    // The menu over the title, then a page it links to.
+    const auto openPage = [](int32_t page) {
+        GUI_OpenMenu(page, false, true, true);
+        GUI_Draw();
+        return ReadFrame();
+    };
+    const auto title = [] {
+        Seq_Draw(false);
+        return ReadFrame();
+    };
+    ExpectSequenceButtonsLeftOut(
+        {{GUI_PAGE_MAIN, "menu_over_title_main"}, {GUI_PAGE_ACHIEVEMENTS, "menu_over_title_achievements"}}, openPage,
+        title);
+}
+
+// The index of the first item of the page with that kind and param, -1
+// when none.
+int32_t ItemOf(int32_t kind, int32_t param) {
+    for (int32_t i = 0; i < numGuiItems; i++) {
+        if (guiItems[i].kind == kind && guiItems[i].param == param) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// A lit entry's band reaches past its words, to both ends and above them:
+// a click anywhere on it acts on the entry at once, through the input
+// layer, with the pointer resting there unhovered (no motion came).
+TEST_F(MenuDrawGl, AClickWhereALitEntryShowsActsAtOnce) {
+    ASSERT_TRUE(Input_RawInputInit());
+    // The main page as Escape opens it, the mouse idle: its first entry is
+    // chosen.
+    const auto openMain = [] {
+        guiActive = 0;
+        GUI_Toggle();
+        guiTooltipItem.id = -1;
+    };
+    openMain();
+    const int32_t load = ItemOf(GUI_KIND_BUTTON, GUI_PAGE_LOAD);
+    ASSERT_GT(load, 0);
+    const GuiItem item = guiItems[load];
+    // What lighting the entry draws: the page with it lit against the page
+    // with the first entry lit.
+    Hover(load);
+    guiTooltipItem.id = -1;
+    GUI_Draw();
+    SaveArtifact("menu_load_entry_lit");
+    const std::vector<uint8_t> lit = ReadFrame();
+    Hover(0);
+    guiTooltipItem.id = -1;
+    GUI_Draw();
+    const FrameBox drawn = ChangedBox(lit, ReadFrame(), item.y - 4, item.y + item.h + 12);
+    ASSERT_GE(drawn.right, 0);
+    ExpectEachClickOpens(SpotsPastTheWords(item, drawn, false), item, openMain);
+}
+
+// The game over's TRY AGAIN stands on a black band that reaches past its
+// words: a click anywhere on the band restarts the level at once, as Down
+// and Return do.
+TEST_F(MenuDrawGl, AClickOnTryAgainsBandRestartsTheLevel) {
+    ASSERT_TRUE(Input_RawInputInit());
+    guiActive = 0;
+    // The level the last life was lost in.
+    const std::string level = "Level_1";
+    ASSERT_TRUE(Map_Load(level.c_str(), false, false, true, false));
+    // The game over as it stands once its acid and its fade from black are
+    // over, the mouse idle and the pointer in a corner.
+    const auto gameOver = [] {
+        Seq_Load("gameover_sp");
+        for (int32_t frame = 0; frame < 25; frame++) {
+            gameClocks[CLOCK_REAL] += 400;
+            sysFrameMs = 400;
+            Seq_Draw(false);
+        }
+        sysFrameMs = 0;
+        inputPointerX = inputPointerY = 0;
+        Seq_SetButtonCursor(false);
+        guiHovering = 0;
+        guiHoverItem.id = -1;
+    };
+    gameOver();
+    int32_t again = -1;
+    for (int32_t i = 0; i < numSeqButtons; i++) {
+        again = seqButtons[i].param == SEQ_ACTION_RESTART ? i : again;
+    }
+    ASSERT_GE(again, 0);
+    const GuiItem item = seqButtons[again];
+    // The band: the game over with its buttons against the game over without.
+    Seq_Draw(false);
+    SaveArtifact("gameover_try_again");
+    const std::vector<uint8_t> shown = ReadFrame();
+    const int32_t buttons = numSeqButtons;
+    numSeqButtons = 0;
+    Seq_Draw(false);
+    numSeqButtons = buttons;
+    const FrameBox drawn = ChangedBox(shown, ReadFrame(), item.y - 4, item.y + item.h + 12);
+    ASSERT_GE(drawn.right, 0);
+    int32_t restarts = 0;
+    for (const LookSpot& spot : SpotsPastTheWords(item, drawn, true)) {
+        SCOPED_TRACE(spot.where);
+        gameOver();
+        ClickWhereThePointerRests(spot.x, spot.y);
+        EXPECT_EQ(LogLineCount("Restarting game..."), ++restarts);
+        EXPECT_EQ(seqActive, 0);
+        EXPECT_STREQ(mapName, level.c_str());
+    }
 }
 
 }  // namespace

@@ -62,6 +62,14 @@ protected:
         Seq_Draw(true);
     }
 
+    // The same frame as the screen shows it, buttons and all; the pointer
+    // stays hidden (the mouse is idle) and no tooltip is due yet.
+    static void ShowAt(uint32_t now) {
+        gameClocks[CLOCK_REAL] = now;
+        sysFrameMs = 0;
+        Seq_Draw(false);
+    }
+
     static bool White(int x, int y) { return PixelNear(ReadPixel(x, y), 255, 255, 255); }
     static bool Black(int x, int y) { return PixelNear(ReadPixel(x, y), 0, 0, 0); }
 };
@@ -173,7 +181,7 @@ TEST_F(SeqDrawGl, AHoveredPictureButtonShowsTheNextPictureCentredOnItsOwn) {
     inputPointerX = 0;
     inputPointerY = 0;
     Seq_SetButtonCursor(false);
-    DrawAt(10);
+    ShowAt(10);
     EXPECT_TRUE(White(302, 302));
     EXPECT_TRUE(White(361, 361));
     EXPECT_TRUE(Black(10, 560));
@@ -182,7 +190,7 @@ TEST_F(SeqDrawGl, AHoveredPictureButtonShowsTheNextPictureCentredOnItsOwn) {
     inputPointerY = 310;
     Seq_SetButtonCursor(false);
     ASSERT_TRUE(guiHovering);
-    DrawAt(20);
+    ShowAt(20);
     SaveArtifact("sequence_picture_button_hovered");
     EXPECT_TRUE(PixelNear(ReadPixel(332, 332), 255, 0, 0));
     EXPECT_TRUE(Black(302, 302));
@@ -193,7 +201,7 @@ TEST_F(SeqDrawGl, APictureButtonWithoutItsPictureDrawsNothing) {
     WriteSequence("lonely", "SEQUENCE MENU 300 300 Menu 1 _\nSEQFLAG BUTTON 5 1 0\n");
     Seq_Load("lonely");
     ASSERT_EQ(seqButtons[0].aux, 5);
-    DrawAt(10);
+    ShowAt(10);
     EXPECT_TRUE(Black(310, 310));
     // A picture swapped for one that is not there is left out too.
     WriteSequence("swap", "PICTURE 368 268 test_white.tga\n");

@@ -48,7 +48,7 @@ void ExpectItemsAtTheIntegerEndsDrawnAndPointedAt(const std::vector<std::string>
                 guiHovering = b >= 0 ? 1 : 0;
                 guiHoverItem = b >= 0 ? seqButtons[b] : guiItemTemplate;
                 DrawRecorder::Clear();
-                Seq_Draw(true);
+                Seq_Draw(false);
                 EXPECT_FALSE(DrawRecorder::Calls().empty());
             }
             for (int32_t corner = 0; corner < 4; corner++) {

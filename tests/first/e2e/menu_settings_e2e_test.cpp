@@ -191,7 +191,11 @@ TEST_F(FirstMenuSettingsE2e, ASaveOfARefusedLevelKeepsTheLoadPageOpenUnderItsNot
     const std::string refused =
         "**WARNING [Map_CheckLevelName]: Level name outside the level folder [value: ../Elsewhere]";
 
+    // The new game saved its first level's start: the load page lists that
+    // autosave first, and Down chooses the refused save below it.
+    ASSERT_TRUE(WaitForLogLine("\t\t- Saving game to Tester.PLIXO5")) << ReadLog();
     ASSERT_TRUE(OpenPage(probe, window, "F3", "first_refused_e2e_load", PanelShown)) << ReadLog();
+    ASSERT_TRUE(TapInTurn(probe, window, "Down")) << ReadLog();
     // The notice shows for two and a half seconds of the real clock, fading
     // in over its first tenth of a second, and the screenshot comes a pass
     // or two after the Enter: a fast machine may catch it still faint, a

@@ -3,6 +3,7 @@
 // back from it, saving from the menu, the cheats and the key capture.
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <string>
 
 #include "editor/editor.h"
@@ -17,6 +18,7 @@
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
+#include "tests/first/support/demo_game.h"
 #include "tests/frontend/gui_test_support.h"
 #include "world/save.h"
 
@@ -392,6 +394,49 @@ TEST_F(FirstMenuActionsTest, ANewGameTakesItsSkillAndStartsTheSequence) {
     }
     EXPECT_THAT(ReadLog(), HasSubstr("Ending Developer Mode..."));
     EXPECT_THAT(ReadLog(), HasSubstr("Starting new game..."));
+}
+
+// A new game chosen on the skill page plays the intro, whose Go starts the
+// first level: that level is saved at its start, so the load page offers
+// it at once; without challenges (cheats on) nothing is saved.
+TEST_F(FirstMenuActionsTest, ANewGamesFirstLevelIsAutosavedAtItsStart) {
+    ASSERT_TRUE(LoadDemoGameOnSkill(1));
+    Str_Copy(sysUserName, "Tester", sizeof(sysUserName));
+    sysReady = 1;
+    ASSERT_TRUE(Input_Init());
+    // The label of the autosave on the load page (a slot without a file is
+    // shown dim).
+    const auto autosaveShown = [] {
+        Open(GUI_PAGE_LOAD);
+        for (int32_t i = 0; i < numGuiItems; i++) {
+            if (guiItems[i].param == GUI_ACTION_LOAD_AUTOSAVE) {
+                return std::string(guiItems[i].label);
+            }
+        }
+        return std::string();
+    };
+    char path[512];
+    Save_SlotPath(path, sizeof(path), SAVE_AUTOSAVE_SLOT);
+    for (bool challenges : {true, false}) {
+        SCOPED_TRACE(challenges ? "challenges on" : "cheats on");
+        std::remove(path);
+        sysChallengesOn = challenges ? 1 : 0;
+        ASSERT_EQ(autosaveShown(), "no autosave found");
+        Open(GUI_PAGE_SKILL);
+        GUI_DoItem(Item(GUI_KIND_BUTTON, GUI_ACTION_SKILL_FIRST + 1));
+        ASSERT_EQ(seqActive, 1);
+        // Go, as a click or Enter presses it.
+        Seq_SelectButton(100);
+        Seq_ActivateButton();
+        ASSERT_EQ(seqActive, 0);
+        ASSERT_STREQ(mapName, "Level_1-A");
+        if (challenges) {
+            // Its label shows the level with its blanks.
+            EXPECT_THAT(autosaveShown(), HasSubstr("Level 1-A"));
+        } else {
+            EXPECT_FALSE(FileExists(path));
+        }
+    }
 }
 
 // With unsaved edits in the editor, quitting from the menu is refused once

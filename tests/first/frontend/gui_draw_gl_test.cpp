@@ -1,6 +1,8 @@
 // The first game's menu screen drawn: the panel by the page's layout, the
 // highlighted entry's bar, sliders and the text box's scroll bar, the
-// pointer only while it is in use, and the captured game behind it all.
+// pointer only while it is in use, and the captured game behind it all,
+// without the buttons of a title it was opened over; a click wherever a lit
+// entry shows acts on it at once.
 #include <GL/gl.h>
 
 #include <gmock/gmock.h>
@@ -10,11 +12,16 @@
 #include <vector>
 
 #include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/input/input.h"
 #include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "tests/first/support/first_gl_game.h"
+#include "tests/frontend/band_click_check.h"
+#include "tests/frontend/menu_over_sequence_check.h"
 #include "tests/frontend/tooltip_frame_check.h"
 #include "tests/support/gl_fixture.h"
 
@@ -252,6 +259,67 @@ TEST_F(FirstMenuDrawGl, TheCapturedGameIsDimmedBehindTheMenu) {
     Draw();
     SaveArtifact("first_menu_backdrop");
     EXPECT_TRUE(PixelNear(ReadPixel(100, 300), 128, 128, 128, 12));
+}
+
+// The menu opened over the title keeps the title's START and Menu out of
+// its picture behind the panel: they cannot be pressed there. The main
+// page and the skill page look as they do over a title without buttons.
+TEST_F(FirstMenuDrawGl, TheTitlesButtonsStayOutOfTheMenuOverIt) {
+    ASSERT_TRUE(StartFirstDemoSequences());
+    ASSERT_TRUE(Seq_Load("start"));
+    ASSERT_GE(numSeqButtons, 2);
+    gameClocks[CLOCK_REAL] = gameClocks[CLOCK_WORLD] = 20000;
+    sysFrameMs = 0;
+    // The menu over the title, then a page it links to.
+    const auto openPage = [](int32_t page) {
+        GUI_OpenMenu(page, 0, 1);
+        Draw();
+        return ReadFrame();
+    };
+    const auto title = [] {
+        GL_BeginFrame();
+        Seq_Draw(false);
+        return ReadFrame();
+    };
+    ExpectSequenceButtonsLeftOut(
+        {{GUI_PAGE_MAIN, "first_menu_over_title_main"}, {GUI_PAGE_SKILL, "first_menu_over_title_skill"}}, openPage,
+        title);
+}
+
+// A lit entry's bar reaches past its words, to both ends and above them: a
+// click anywhere on it acts on the entry at once, through the input layer,
+// with the pointer resting there unhovered (no motion came).
+TEST_F(FirstMenuDrawGl, AClickWhereALitEntryShowsActsAtOnce) {
+    ASSERT_TRUE(Input_RawInputInit());
+    // The main page as Escape opens it, the mouse idle: its first entry is
+    // chosen.
+    const auto openMain = [] {
+        guiActive = 0;
+        GUI_Toggle();
+    };
+    openMain();
+    int32_t load = -1;
+    for (int32_t i = 0; i < numGuiItems && load < 0; i++) {
+        load = guiItems[i].kind == GUI_KIND_BUTTON && guiItems[i].param == GUI_PAGE_LOAD ? i : -1;
+    }
+    ASSERT_GE(load, 0);
+    const GuiItem item = guiItems[load];
+    const GuiItem first = guiHoverItem;
+    ASSERT_NE(first.id, item.id);
+    // What lighting the entry draws: the page with it lit against the page
+    // with the first entry lit.
+    const auto drawHovering = [](const GuiItem& hovered) {
+        inputPointerX = hovered.x + hovered.w / 2;
+        inputPointerY = hovered.y + hovered.h / 2;
+        GUI_UpdateHover();
+        Draw();
+        return ReadFrame();
+    };
+    const std::vector<uint8_t> lit = drawHovering(item);
+    SaveArtifact("first_menu_load_entry_lit");
+    const FrameBox drawn = ChangedBox(lit, drawHovering(first), item.y - 4, item.y + item.h + 12);
+    ASSERT_GE(drawn.right, 0);
+    ExpectEachClickOpens(SpotsPastTheWords(item, drawn, false), item, openMain);
 }
 
 }  // namespace

@@ -63,7 +63,7 @@ TEST_F(FirstIntermissionGl, TheWaysOnAreLargeBrightPlatesAndThePointerStartsOnTh
     EXPECT_EQ(Seq_HoveredButton(), 0);
 
     GL_BeginFrame();
-    Seq_Draw(true);
+    Seq_Draw(false);
     ASSERT_EQ(glGetError(), (GLenum)GL_NO_ERROR);
     SaveArtifact("first_intermission_plates");
     for (const GuiItem* plate : {&next, &menu}) {

@@ -164,7 +164,7 @@ TEST_F(FirstSeqDrawTest, APictureButtonShowsTheNextPictureCentredWhileHovered) {
     seqButtons[0].h = 32;
     guiHovering = 0;
     DrawRecorder::Clear();
-    Seq_Draw(true);
+    Seq_Draw(false);
     std::vector<DrawCall> images = DrawRecorder::Find("image");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].args[0], 300.0);
@@ -176,7 +176,7 @@ TEST_F(FirstSeqDrawTest, APictureButtonShowsTheNextPictureCentredWhileHovered) {
     guiHovering = 1;
     guiHoverItem = seqButtons[0];
     DrawRecorder::Clear();
-    Seq_Draw(true);
+    Seq_Draw(false);
     images = DrawRecorder::Find("image");
     ASSERT_EQ(images.size(), 1u);
     EXPECT_EQ(images[0].args[0], 292.0);
