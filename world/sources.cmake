@@ -23,6 +23,7 @@ set(WORLD_SHARED_SOURCES
     world/trigger_queue.cpp
     world/trigger_rules.cpp
     world/trigger_type_lists.cpp
+    world/use_reach.cpp
 )
 
 # Files the first game replaces with its own versions.

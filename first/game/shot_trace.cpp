@@ -290,6 +290,20 @@ ShotLine G_MakeShotLine(Vec2 origin, float angle, float range, uint8_t left) {
     return s;
 }
 
+bool G_LineOfFire(const Entity& e, bool flipped, const Linedef& ray, float x1, float y1, float x2, float y2) {
+    float length = G_Distance(x1, y1, x2, y2);
+    const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
+    Vec2 from = {x1, y1};
+    for (int32_t k = 0; k < block.numLinedefs && k < VIS_MAX_LINEDEFS; k++) {
+        int32_t i = block.linedefs[k];
+        if (i >= 0 && i < numMapLinedefs &&
+            G_RayHitNearer(G_RaySegmentHit(ray, mapLinedefs[i], from, Map_IsCeiling(i), flipped), length)) {
+            return false;
+        }
+    }
+    return true;
+}
+
 int32_t G_ShotCandidates(const ShotLine& line, int32_t* out) {
     return G_EntitiesNearShot(line.origin, line.far, out);
 }

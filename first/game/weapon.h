@@ -111,6 +111,9 @@ struct ShotLine {
     Vec2 far;        // the end of the line at the full range
 };
 ShotLine G_MakeShotLine(Vec2 origin, float angle, float range, uint8_t facingLeft);
+// Whether the ray from (x1, y1) to (x2, y2) reaches its end past every
+// wall of the entity's visibility column that would stop a shot.
+bool G_LineOfFire(const Entity& e, bool flipped, const Linedef& ray, float x1, float y1, float x2, float y2);
 // The entities a pass tests: those the entity grid files near its line
 // whose box can reach it from where they stand, ascending; out takes
 // ENTITY_MAX. Returns their count.

@@ -11,6 +11,7 @@
 #include "platform/util/util.h"
 #include "world/map.h"
 #include "world/theme.h"
+#include "world/use_reach.h"
 
 PLIXO_GAME_BEGIN
 
@@ -178,52 +179,110 @@ void Forbid(const Trigger& t) {
     }
 }
 
-// Contact and the use prompt of one trigger in the camera's column.
-void Touch(int32_t ti, uint32_t now) {
-    const Trigger& t = mapTriggers[ti];
-    const Entity& p = players[0];
-    uint32_t real = gameClocks[CLOCK_REAL];
-    if (p.health < 1 || G_TimeAhead(p.timers[TIMER_APPEAR], now) || G_TimeAhead(gameFocusEndTime, real) ||
-        !StrictlyInside(t, p.x, p.y)) {
-        return;
-    }
-    bool exitPrompt = t.type == TRIGGER_EXIT && t.link != 0 && t.state != TRIGGER_STATE_OFF;
-    if (!exitPrompt) {
-        G_FireTrigger(ti, -1);
-    }
-    // A switch, terminal or lock that is linked and not yet used up.
-    bool usable = t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK ||
-                  (t.type == TRIGGER_TRIGGER && G_ButtonUsable(ti));
-    bool switchPrompt = usable && t.link != 0 && t.state != TRIGGER_STATE_UNLOCKED && t.state != TRIGGER_STATE_SPENT;
-    if (switchPrompt) {
-        G_SetUsePrompt((int32_t)t.centerX, t.yMin, ti);
-    } else if (t.type == TRIGGER_INFOCOMP || exitPrompt) {
-        G_SetUsePrompt((int32_t)t.centerX, (int32_t)p.y, ti);
-    }
+// An exit with a link that is not off asks for the use key.
+bool ExitAsksForUse(const Trigger& t) {
+    return t.type == TRIGGER_EXIT && t.link != 0 && t.state != TRIGGER_STATE_OFF;
 }
 
-void UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
+// A switch, terminal or lock that is linked and not yet used up.
+bool SwitchOffersUse(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    bool usable = t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK ||
+                  (t.type == TRIGGER_TRIGGER && G_ButtonUsable(ti));
+    return usable && t.link != 0 && t.state != TRIGGER_STATE_UNLOCKED && t.state != TRIGGER_STATE_SPENT;
+}
+
+// What the use prompt offers: a ready switch, an information computer or
+// an exit that asks for the key.
+bool OffersUse(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    return SwitchOffersUse(ti) || t.type == TRIGGER_INFOCOMP || ExitAsksForUse(t);
+}
+
+// The use prompt over a trigger that offers use; whether it did.
+bool PromptUse(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    if (SwitchOffersUse(ti)) {
+        G_SetUsePrompt((int32_t)t.centerX, t.yMin, ti);
+    } else if (OffersUse(ti)) {
+        G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, ti);
+    } else {
+        return false;
+    }
+    return true;
+}
+
+// The player touches triggers while alive, not appearing, and while no
+// camera focus runs.
+bool CanTouch(uint32_t now) {
+    const Entity& p = players[0];
+    return p.health >= 1 && !G_TimeAhead(p.timers[TIMER_APPEAR], now) &&
+           !G_TimeAhead(gameFocusEndTime, gameClocks[CLOCK_REAL]);
+}
+
+// A player on a lift uses the lift, not a call switch beside it.
+bool StandsOnLift(int32_t object) {
+    if (!players[0].onGround || object < 0 || object >= numMapTriggerObjects || object >= MAP_MAX_TRIGGER_OBJECTS) {
+        return false;
+    }
+    int32_t ti = mapTriggerObjects[object].trigger;
+    return G_ValidTrigger(ti) && mapTriggers[ti].type == TRIGGER_ELEVATOR;
+}
+
+int32_t ObjectUnderPlayer() {
+    int32_t l = players[0].groundLinedef;
+    return l >= 0 && l < numMapLinedefs ? mapLinedefObjects[l] : -1;
+}
+
+// Contact and the use prompt of one trigger in the camera's column; whether
+// it offered use.
+bool Touch(int32_t ti, uint32_t now) {
+    const Trigger& t = mapTriggers[ti];
+    const Entity& p = players[0];
+    if (!CanTouch(now) || !StrictlyInside(t, p.x, p.y)) {
+        return false;
+    }
+    if (!ExitAsksForUse(t)) {
+        G_FireTrigger(ti, -1);
+    }
+    return PromptUse(ti);
+}
+
+bool UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
     Trigger* t = &mapTriggers[ti];
     if (t->type == TRIGGER_PULSE) {
         if (t->state == TRIGGER_STATE_ON && !G_TimeAhead(t->timer1, now)) {
             G_ActivateTrigger(ti, -1, LNK_TRIGGER);
             mapTriggers[ti].timer1 = now + (uint32_t)(t->extra > 0 ? t->extra : 0);
         }
-        return;
+        return false;
     }
     if (t->type == TRIGGER_FORBID && (t->link == 1 || t->link == 3)) {
         Forbid(*t);
-        return;
+        return false;
     }
-    Touch(ti, now);
+    bool offered = Touch(ti, now);
     if (!effectsDue) {
-        return;
+        return offered;
     }
     if (t->type == TRIGGER_WATERFALL) {
         FX_WaterfallSpray(ti);
     } else if (t->type == TRIGGER_WINDOW && t->link >= 1 && Map_TriggerBroken(*t) &&
                G_CurrentTheme().environment == ENV_RAININT) {
         FX_EdgeDrips(ti);
+    }
+    return offered;
+}
+
+// What the use key does to one trigger the player reaches.
+void UseTrigger(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    if (t.type == TRIGGER_INFOCOMP) {
+        G_UseInfocomp(ti);
+    } else if (t.type == TRIGGER_EXIT && t.link != 0) {
+        G_FireTrigger(ti, -1);
+    } else if (t.type == TRIGGER_LOCK || t.type == TRIGGER_TERMINAL || t.type == TRIGGER_TRIGGER) {
+        UseSwitch(ti);
     }
 }
 
@@ -235,21 +294,24 @@ void G_PlayerUse(int32_t index) {
         return;
     }
     int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
+    bool inUseBox = false;
     for (int32_t k = 0; k < count; k++) {
         int32_t ti = mapVisCurrent.triggers[k];
         if (!G_ValidTrigger(ti)) {
             continue;
         }
-        const Trigger& t = mapTriggers[ti];
-        if (seqActive ? ti != index : !StrictlyInside(t, p.x, p.y)) {
+        if (seqActive ? ti != index : !StrictlyInside(mapTriggers[ti], p.x, p.y)) {
             continue;
         }
-        if (t.type == TRIGGER_INFOCOMP) {
-            G_UseInfocomp(ti);
-        } else if (t.type == TRIGGER_EXIT && t.link != 0) {
-            G_FireTrigger(ti, -1);
-        } else if (t.type == TRIGGER_LOCK || t.type == TRIGGER_TERMINAL || t.type == TRIGGER_TRIGGER) {
-            UseSwitch(ti);
+        inUseBox = inUseBox || OffersUse(ti);
+        UseTrigger(ti);
+    }
+    // A player whose point lies in no use box uses the one its body stands
+    // beside, as the prompt offered it.
+    if (!seqActive && !inUseBox && !StandsOnLift(index)) {
+        int32_t beside = G_UseBoxBeside(p, mapVisCurrent, OffersUse);
+        if (beside >= 0) {
+            UseTrigger(beside);
         }
     }
     PickUpAmmo();
@@ -260,10 +322,17 @@ void G_UpdateTriggers() {
     uint32_t now = G_WorldTime();
     bool effectsDue = !G_TimeAhead(triggerEffectTime, now);
     int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
+    bool offered = false;
     for (int32_t k = 0; k < count; k++) {
         int32_t ti = mapVisCurrent.triggers[k];
         if (G_ValidTrigger(ti)) {
-            UpdateOne(ti, now, effectsDue);
+            offered = UpdateOne(ti, now, effectsDue) || offered;
+        }
+    }
+    if (!offered && !seqActive && CanTouch(now) && !StandsOnLift(ObjectUnderPlayer())) {
+        int32_t beside = G_UseBoxBeside(players[0], mapVisCurrent, OffersUse);
+        if (beside >= 0) {
+            PromptUse(beside);
         }
     }
     if (effectsDue) {

@@ -38,6 +38,7 @@
 #include "render/render.h"
 #include "world/map.h"
 #include "world/theme.h"
+#include "world/use_reach.h"
 
 PLIXO_GAME_BEGIN
 
@@ -146,11 +147,20 @@ void TimedActivation(int32_t p, int32_t t) {
     G_ActivateTrigger(t, -1, LNK_TRIGGER);
 }
 
+// A living player, not appearing, while no camera focus runs.
+bool CanTouch(const Entity& e) {
+    return e.health > 0 && e.timers[TIMER_APPEAR] <= gameClocks[CLOCK_WORLD] && !G_FocusRuns();
+}
+
+// A use box that offers itself to a player beside it.
+bool OffersUse(int32_t t) {
+    return mapTriggers[t].type != TRIGGER_GHOST && G_UsePromptCandidate(t, -1) >= 0;
+}
+
 void Contact(int32_t p, int32_t t) {
     const Entity& e = players[p];
     const Trigger& u = mapTriggers[t];
-    if (e.health <= 0 || e.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || G_FocusRuns() || u.type == TRIGGER_GHOST ||
-        !G_PointInTrigger(e.x, e.y, t)) {
+    if (!CanTouch(e) || u.type == TRIGGER_GHOST || !G_PointInTrigger(e.x, e.y, t)) {
         return;
     }
     PlayerState& s = playerStates[p];
@@ -448,6 +458,11 @@ void G_PlayerTouchTriggers(int32_t p) {
         Contact(p, t);
         TypeUpdates(p, t);
         TimedEffects(t);
+    }
+    // A player whose point lies in no use box uses the one its body stands
+    // beside: where a walk's slide ends is seldom inside the box.
+    if (s.promptTrigger < 0 && !seqActive && CanTouch(players[p])) {
+        s.promptTrigger = G_UseBoxBeside(players[p], block, OffersUse);
     }
 }
 

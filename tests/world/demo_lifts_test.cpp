@@ -7,95 +7,23 @@
 // walk away, and a raised lift is left on foot onto its landings.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
-#include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
-#include "render/render.h"
-#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
+#include "tests/world/demo_play.h"
 #include "world/map.h"
-#if PLIXO_GAME == 1
-#include "tests/first/support/demo_game.h"
-#else
-#include "tests/support/demo_content.h"
-#endif
 
 namespace {
 
-#if PLIXO_GAME == 1
-const char* const kMapFolder = "/content/data/script/maps/";
-#else
-const char* const kMapFolder = "/content/plixo2/script/maps/";
-#endif
-
-// The key the game uses with, as the demo binds it: the first game's down
-// key doubles as its use key.
-int32_t UseKey() {
-#if PLIXO_GAME == 1
-    return inputBindings[CONTROL_DOWN];
-#else
-    return inputBindings[CONTROL_USE];
-#endif
-}
-
-::testing::AssertionResult StartLevel(const std::string& level) {
-#if PLIXO_GAME == 1
-    if (!LoadDemoGame()) {
-        return ::testing::AssertionFailure() << "the game's script did not load";
-    }
-    if (!Map_Load(level.c_str(), false, false, true)) {
-        return ::testing::AssertionFailure() << level << " did not load";
-    }
-#else
-    ::testing::AssertionResult loaded = LoadDemoLevel(level.c_str());
-    if (!loaded) {
-        return loaded;
-    }
-#endif
-    sysStartRequest = 0;
-    return ::testing::AssertionSuccess();
-}
-
-void StopPlayer(Entity& p) {
-#if PLIXO_GAME == 1
-    p.velX = p.velY = 0.0f;
-#else
-    p.velocityX = p.velocityY = 0.0f;
-#endif
-}
-
-// One game frame of 16 ms as the frame loop runs it; the first game's
-// camera, placed as each drawn frame places it, chooses the triggers the
-// player meets.
-void Frame() {
-    const uint32_t dt = 16;
-    gameClocks[CLOCK_REAL] += dt;
-    sysRealClock += dt;
-    sysTickMs = dt;
-    sysFrameMs = dt;
-    G_RunFrame();
-#if PLIXO_GAME == 1
-    G_PlaceCamera();
-#endif
-}
-
-template <typename Done>
-bool FramesUntil(Done done, int frames) {
-    for (int k = 0; k < frames && !done(); k++) {
-        Frame();
-    }
-    return done();
-}
+using namespace demo_play;
 
 int32_t LiftState(int32_t lift) {
     const TriggerObject* o = G_TriggerObjectOf(lift);
@@ -114,31 +42,10 @@ float StopY(int32_t lift, int stop) {
     return (float)(stop == kTop ? mapTriggers[lift].yMax : mapTriggers[lift].yMin);
 }
 
-// Sets player 1 down above (x, feet) and lets it fall to what lies below,
-// lifts and all; whether it came to stand within a few units of feet.
-bool StandAt(float x, float feet) {
-    Entity& p = players[0];
-    p.x = x;
-    p.y = feet + p.width + 2.0f;
-    StopPlayer(p);
-    p.onGround = 0;
-    p.visColumn = Map_VisColumn(x);
-    FramesUntil([&] { return players[0].onGround != 0; }, 120);
-    // A few frames more: a landing settles, and the contact pass and the use
-    // prompt see the player where it stands.
-    for (int k = 0; k < 5; k++) {
-        Frame();
-    }
-    return players[0].onGround && fabsf(players[0].y - players[0].width - feet) <= 20.0f;
-}
-
 // The use key pressed for a frame and let go, then frames until the lift
 // rests at the stop; whether it came.
 bool UseAndWaitForLift(int32_t lift, int stop) {
-    int32_t key = UseKey();
-    inputKeys[key] = 1;
-    Frame();
-    inputKeys[key] = 0;
+    PressKey(UseKey());
     // A lift takes a few seconds from one end to the other; ten times that
     // of game frames.
     return FramesUntil([&] { return LiftState(lift) == stop; }, 4000) && PlatformY(lift) == StopY(lift, stop);
@@ -146,22 +53,6 @@ bool UseAndWaitForLift(int32_t lift, int stop) {
 
 float CentreX(int32_t lift) {
     return (float)(mapTriggers[lift].xMin + mapTriggers[lift].xMax) * 0.5f;
-}
-
-// Whether a solid wall rises between the lift's edge at x and the place at
-// px, at the height of a player standing at y: that side of the shaft is
-// closed, no landing.
-bool WalledOff(float x, float px, float y) {
-    float from = std::min(x, px);
-    float to = std::max(x, px);
-    for (int32_t l = 0; l < numMapLinedefs; l++) {
-        const Linedef& line = mapLinedefs[l];
-        if (line.vertical && !line.open && line.x1 >= from && line.x1 <= to &&
-            std::max(line.y1, line.y2) > y + 8.0f && std::min(line.y1, line.y2) < y + 40.0f) {
-            return true;
-        }
-    }
-    return false;
 }
 
 // Where a player waits for the lift at a stop it has left: at the bottom,
@@ -205,44 +96,12 @@ std::vector<float> WaitingPlaces(int32_t lift, int stop) {
     return ::testing::AssertionSuccess();
 }
 
-std::vector<std::string> DemoLevels() {
-    std::vector<std::string> levels;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(testSourceDir) + kMapFolder)) {
-        if (entry.path().extension() == ".map") {
-            levels.push_back(entry.path().stem().string());
-        }
-    }
-    std::sort(levels.begin(), levels.end());
-    return levels;
-}
-
 // Holds a key down until done or for the frames given, then lets it go.
 template <typename Done>
 void HoldUntil(int32_t key, Done done, int frames) {
     inputKeys[key] = 1;
     FramesUntil(done, frames);
     inputKeys[key] = 0;
-}
-
-// Starts a demo level for the lifts: the bindings loaded, the start run
-// its course, nobody fighting or spawning.
-::testing::AssertionResult StartQuietLevel(const std::string& level) {
-    ::testing::AssertionResult started = StartLevel(level);
-    if (!started) {
-        return started;
-    }
-    Input_LoadBindings();
-    memset(inputKeys, 0, sizeof(inputKeys));
-    if (!FramesUntil([] { return gameLevelStartPending == 0; }, 200)) {
-        return ::testing::AssertionFailure() << level << " never started";
-    }
-    // What the start sets going (a switch that sends a lift up after a
-    // delay, a camera focus) has run its course.
-    for (int k = 0; k < 250; k++) {
-        Frame();
-    }
-    sysLobotomy = 1;
-    return ::testing::AssertionSuccess();
 }
 
 // Each lift of each demo level, sent up to its top stop first, handed to

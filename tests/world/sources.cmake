@@ -4,6 +4,8 @@ set(TEST_WORLD_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/content_pictures_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_level_resave_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/demo_lifts_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/demo_play.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/demo_use_boxes_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_kept_lines_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_names_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/level_scope_test.cpp

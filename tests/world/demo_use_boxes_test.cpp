@@ -1,0 +1,491 @@
+// Every switch, terminal and exit of the demo levels a player walks through
+// is used at the first press by a player who walked up to it at full speed
+// and slid to a stop beside it. The slide after a walk at full speed is long
+// and where it ends is hard to judge: a player whose body stops touching a
+// box, its centre outside it, must not press use in vain. The reach beside a
+// box stops at walls, takes the nearest of two boxes, and leaves a player
+// on a lift using the lift.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "effects/hud.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "platform/input/input.h"
+#include "platform/sys/sys.h"
+#include "tests/support/test_support.h"
+#include "tests/world/demo_play.h"
+#include "world/map.h"
+
+namespace {
+
+using namespace demo_play;
+
+#if PLIXO_GAME == 1
+void Face(Entity& p, bool left) {
+    p.facingLeft = p.lastFacing = left ? 1 : 0;
+}
+
+// What the player uses with the key, standing in its box.
+bool UsedWithTheKey(const Trigger& t) {
+    return t.type == TRIGGER_TRIGGER || t.type == TRIGGER_TERMINAL || t.type == TRIGGER_LOCK ||
+           t.type == TRIGGER_INFOCOMP || (t.type == TRIGGER_EXIT && t.link != 0);
+}
+
+bool LevelEnds() { return mapEndRequest != 0; }
+
+void ClearLevelEnd() { mapEndRequest = 0; }
+
+// A key for the locks, and the targets blown for the exits.
+void Equip() {
+    players[0].keys = 1;
+    mapObjectivesLeft = 0;
+}
+
+void SetLinedefKind(int32_t l) { mapLinedefKinds[l] = 0; }
+#else
+void Face(Entity& p, bool left) {
+    p.facing = p.prevFacing = left ? 1 : 0;
+}
+
+// What the use prompt offers: the exits and portals that fire on contact
+// are walked into, not used.
+bool UsedWithTheKey(const Trigger& t) {
+    return t.type == TRIGGER_BUTTON || t.type == TRIGGER_LOCK || t.type == TRIGGER_TERMINAL ||
+           t.type == TRIGGER_TRIGGER || t.type == TRIGGER_DISPENSER || t.type == TRIGGER_INFOCOMP ||
+           t.type == TRIGGER_GUNCLOSET || ((t.type == TRIGGER_EXIT || t.type == TRIGGER_PORTAL) && t.extra != 0);
+}
+
+bool LevelEnds() { return gameLevelEnding != 0; }
+
+void ClearLevelEnd() { gameLevelEnding = 0; }
+
+// A key for the locks.
+void Equip() { players[0].keys = 1; }
+
+void SetLinedefKind(int32_t l) {
+    mapLinedefKinds[l] = 0;
+    mapLinedefFloors[l] = -1;
+}
+#endif
+
+// The levels a player walks through: the test bed keeps every object side
+// by side for the tests and is no part of the game.
+std::vector<std::string> PlayedLevels() {
+    std::vector<std::string> levels = DemoLevels();
+    levels.erase(std::remove(levels.begin(), levels.end(), "Testbed"), levels.end());
+    return levels;
+}
+
+bool Inside(const Trigger& t, float x, float y) {
+    return x > (float)t.xMin && x < (float)t.xMax && y > (float)t.yMin && y < (float)t.yMax;
+}
+
+float Feet() {
+    return players[0].y - players[0].width;
+}
+
+// The level as it stood before a try: what a use changes, put back.
+struct Snapshot {
+    std::vector<Trigger> triggers;
+    std::vector<TriggerObject> objects;
+    std::vector<Linedef> lines;
+    // Collision meets a moving line at its saved end.
+    std::vector<std::array<float, 2>> ends;
+    int32_t numLines = 0;
+    int32_t queued = 0;
+
+    void Take() {
+        triggers.assign(mapTriggers, mapTriggers + numMapTriggers);
+        objects.assign(mapTriggerObjects, mapTriggerObjects + numMapTriggerObjects);
+        lines.assign(mapLinedefs, mapLinedefs + numMapLinedefs);
+        ends.resize(numMapLinedefs);
+        memcpy(ends.data(), mapLinedefEnds, sizeof(mapLinedefEnds[0]) * numMapLinedefs);
+        numLines = numMapLinedefs;
+        queued = numTriggerQueue;
+    }
+    void Restore() const {
+        std::copy(triggers.begin(), triggers.end(), mapTriggers);
+        std::copy(objects.begin(), objects.end(), mapTriggerObjects);
+        std::copy(lines.begin(), lines.end(), mapLinedefs);
+        memcpy(mapLinedefEnds, ends.data(), sizeof(mapLinedefEnds[0]) * ends.size());
+        numMapLinedefs = numLines;
+        numTriggerQueue = queued;
+        ClearLevelEnd();
+        // A message an information terminal put up is not put up again
+        // while it shows.
+        memset(hudMessageBoxes, 0, sizeof(hudMessageBoxes));
+    }
+};
+
+bool Changed(const Trigger& before, const Trigger& after) {
+    return before.state != after.state || before.timer1 != after.timer1 || before.extra != after.extra;
+}
+
+// One press of the use key through the game's input; whether it used the
+// trigger.
+bool PressUse(int32_t trigger) {
+    Equip();
+    const Trigger before = mapTriggers[trigger];
+    PressKey(UseKey());
+    return Changed(before, mapTriggers[trigger]) || LevelEnds();
+}
+
+// A use box that works now: pressed by a player standing at its middle it
+// acts. Its floor's height in *feet.
+bool WorksAtItsMiddle(const Snapshot& start, int32_t i, float* feet) {
+    const Trigger& t = mapTriggers[i];
+    if (!UsedWithTheKey(t)) {
+        return false;
+    }
+    start.Restore();
+    const float centre = (t.xMin + t.xMax) * 0.5f;
+    StandAt(centre, (t.yMin + t.yMax) * 0.5f - players[0].width - 2.0f);
+    if (!players[0].onGround || !Inside(t, players[0].x, players[0].y)) {
+        return false;
+    }
+    *feet = Feet();
+    return PressUse(i);
+}
+
+// A use box that works, and the height of its floor.
+struct UseBox {
+    int32_t trigger;
+    float feet;
+};
+
+// Each played level started quietly, handed with its state at the start
+// and its working use boxes to what is tried there; the level is put back
+// after.
+template <typename Try>
+void ForEachPlayedLevel(Try tryLevel) {
+    for (const std::string& level : PlayedLevels()) {
+        SCOPED_TRACE(level);
+        ASSERT_TRUE(StartQuietLevel(level));
+        Snapshot start;
+        start.Take();
+        std::vector<UseBox> boxes;
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            float feet = 0.0f;
+            if (WorksAtItsMiddle(start, i, &feet)) {
+                boxes.push_back({i, feet});
+            }
+        }
+        tryLevel(start, boxes);
+        start.Restore();
+        sysLobotomy = 0;
+    }
+}
+
+std::string Box(const Trigger& t) {
+    return std::to_string(t.xMin) + ".." + std::to_string(t.xMax) + " by " + std::to_string(t.yMin) + ".." +
+           std::to_string(t.yMax);
+}
+
+// A walk from x `from` on the floor at feet in direction dir, at full speed
+// from the start or from a standstill, the walk key let go once the player
+// passes letGo, and the slide to a stop.
+struct Walk {
+    bool done = false;   // the walk reached letGo and the slide ended on the floor
+    float fastest = 0.0f;
+    float letGo = 0.0f;
+    float rest = 0.0f;
+};
+
+Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed) {
+    Walk w;
+    w.letGo = letGo;
+    if (!StandAt(from, feet) || fabsf(Feet() - feet) > 4.0f || fabsf(players[0].x - from) > 1.0f) {
+        return w;
+    }
+    Entity& p = players[0];
+    Face(p, dir < 0.0f);
+    VelocityX(p) = fullSpeed ? dir * p.speed : 0.0f;
+    int32_t walk = inputBindings[dir > 0.0f ? CONTROL_RIGHT : CONTROL_LEFT];
+    inputKeys[walk] = 1;
+    bool reached = FramesUntil(
+        [&] {
+            w.fastest = std::max(w.fastest, fabsf(VelocityX(players[0])));
+            return dir > 0.0f ? players[0].x >= letGo : players[0].x <= letGo;
+        },
+        600);
+    inputKeys[walk] = 0;
+    if (!reached || !FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400)) {
+        return w;
+    }
+    w.rest = players[0].x;
+    w.done = fabsf(Feet() - feet) <= 4.0f;
+    return w;
+}
+
+// Where a walk toward the box must stop to leave the body touching it from
+// outside: just short of the near side (early) or just past the far side
+// (late). How far before (negative) or past (positive) that place x is.
+float OffTheMark(const Trigger& t, float dir, bool late, float x) {
+    const float hw = players[0].width;
+    const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
+    const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
+    // The mark runs from where the body first touches the side to where the
+    // centre reaches it.
+    const float from = late ? farSide : nearSide - dir * hw;
+    const float to = late ? farSide + dir * hw : nearSide;
+    const float along = (x - from) * dir;
+    if (along <= 0.0f) {
+        return along - 1.0f;
+    }
+    return along >= (to - from) * dir ? along - (to - from) * dir + 1.0f : 0.0f;
+}
+
+// A walk that ends on the mark (OffTheMark 0), as a player who has learnt
+// the slide walks it: at full speed from far enough back to let go a slide
+// before the mark; where a wall or the floor's end leaves no room for that,
+// from a standstill at the wall, letting go where the slide ends on the
+// mark. The slide at full speed is learnt in *slide.
+Walk WalkOntoTheMark(const Snapshot& start, const Trigger& t, float dir, bool late, float feet, float* slide) {
+    const float hw = players[0].width;
+    const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
+    const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
+    const float aim = late ? farSide + dir * hw * 0.5f : nearSide - dir * hw * 0.5f;
+    for (int attempt = 0; attempt < 3; attempt++) {
+        const float letGo = aim - dir * *slide;
+        const float from = letGo - dir * 32.0f;
+        if (WalledOff(from, aim + dir * hw, feet)) {
+            break;
+        }
+        start.Restore();
+        Walk w = WalkAndSlide(from, letGo, dir, feet, true);
+        if (!w.done) {
+            break;
+        }
+        *slide = (w.rest - letGo) * dir;
+        if (OffTheMark(t, dir, late, w.rest) == 0.0f) {
+            return w;
+        }
+    }
+    // From a standstill as far back as the floor goes, up to a full slide.
+    float from = aim;
+    for (float back = 8.0f; back <= *slide + 32.0f; back += 8.0f) {
+        float x = aim - dir * back;
+        if (WalledOff(x, aim + dir * hw, feet)) {
+            break;
+        }
+        from = x;
+    }
+    // The later the player lets go, the farther it stops.
+    float early = from;
+    float lateGo = aim;
+    for (int step = 0; step < 12; step++) {
+        const float letGo = (early + lateGo) * 0.5f;
+        start.Restore();
+        Walk w = WalkAndSlide(from, letGo, dir, feet, false);
+        if (!w.done) {
+            return w;
+        }
+        const float off = OffTheMark(t, dir, late, w.rest);
+        if (off == 0.0f) {
+            // Standing there from the start is no walk up to the box.
+            w.done = w.fastest > 0.0f;
+            return w;
+        }
+        (off < 0.0f ? early : lateGo) = letGo;
+    }
+    return Walk();
+}
+
+using DemoUseBoxesTest = EngineTest;
+
+// The player walks up from each side it can walk up from and lets go where
+// a player who knows the slide lets go: early, to stop just short of the
+// box, its body touching the near side, and late, to stop just past it,
+// touching the far side. It presses use once.
+TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressByAPlayerWhoSlidToAStopBesideIt) {
+    ASSERT_GE(PlayedLevels().size(), 3u);
+    int tries = 0;
+    int atFullSpeed = 0;
+    // How far the player slides after a walk at full speed, learnt on the
+    // first walk and kept.
+    float slide = 0.0f;
+    ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>& boxes) {
+        for (const UseBox& box : boxes) {
+            const int32_t i = box.trigger;
+            const float feet = box.feet;
+            const Trigger& t = mapTriggers[i];
+            SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
+            int sides = 0;
+            for (float dir : {1.0f, -1.0f}) {
+                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+                for (bool late : {false, true}) {
+                    SCOPED_TRACE(late ? "let go late" : "let go early");
+                    Walk w = WalkOntoTheMark(start, t, dir, late, feet, &slide);
+                    if (!w.done) {
+                        // No floor to stop on there (a drop, a step, a wall).
+                        continue;
+                    }
+                    tries++;
+                    sides++;
+                    atFullSpeed += w.fastest >= 0.95f * players[0].speed ? 1 : 0;
+                    EXPECT_TRUE(PressUse(i)) << "let go at x " << w.letGo << " at a speed of " << w.fastest
+                                             << ", stopped at (" << players[0].x << ", " << players[0].y
+                                             << "), the box is " << Box(t);
+                }
+            }
+            EXPECT_GT(sides, 0) << "the box is walked up to from neither side";
+        }
+    });
+    EXPECT_GT(tries, 0) << "the demo has switches to walk up to";
+    EXPECT_GT(atFullSpeed, 0);
+    EXPECT_GT(slide, 100.0f) << "a walk at full speed slides on";
+}
+
+// Two use boxes side by side with a gap between: a player standing in the
+// gap uses the nearer one only.
+TEST_F(DemoUseBoxesTest, APlayerBetweenTwoBoxesUsesTheNearerOnly) {
+    int pairs = 0;
+    ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>& boxes) {
+        const float reach = players[0].width + 16.0f;
+        for (const UseBox& a : boxes) {
+            for (const UseBox& b : boxes) {
+                const Trigger& left = mapTriggers[a.trigger];
+                const Trigger& right = mapTriggers[b.trigger];
+                const float gap = (float)(right.xMin - left.xMax);
+                if (gap <= 8.0f || gap >= 2.0f * reach || fabsf(a.feet - b.feet) > 1.0f) {
+                    continue;
+                }
+                SCOPED_TRACE("between " + Box(left) + " and " + Box(right));
+                pairs++;
+                for (int32_t nearer : {a.trigger, b.trigger}) {
+                    const int32_t farther = nearer == a.trigger ? b.trigger : a.trigger;
+                    const float x = nearer == a.trigger ? left.xMax + gap * 0.25f : right.xMin - gap * 0.25f;
+                    start.Restore();
+                    ASSERT_TRUE(StandAt(x, a.feet));
+                    ASSERT_TRUE(Inside(mapTriggers[nearer], (mapTriggers[nearer].xMin + mapTriggers[nearer].xMax) * 0.5f,
+                                       players[0].y));
+                    const Trigger other = mapTriggers[farther];
+                    EXPECT_TRUE(PressUse(nearer)) << "standing at " << players[0].x;
+                    EXPECT_FALSE(Changed(other, mapTriggers[farther])) << "standing at " << players[0].x;
+                }
+            }
+        }
+    });
+#if PLIXO_GAME == 1
+    // The first level's information computer stands beside a switch.
+    EXPECT_GT(pairs, 0);
+#else
+    (void)pairs;
+#endif
+}
+
+// A wall between the player and a box it stands beside: the body does not
+// reach through it.
+TEST_F(DemoUseBoxesTest, TheReachBesideABoxStopsAtAWall) {
+    int walls = 0;
+    ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>& boxes) {
+        for (const UseBox& box : boxes) {
+            const int32_t i = box.trigger;
+            const float feet = box.feet;
+            const Trigger& t = mapTriggers[i];
+            SCOPED_TRACE("the trigger at " + Box(t));
+            const float hw = players[0].width;
+            // Clear of the box by more than the body's half-width, within
+            // the reach.
+            const float x = (float)t.xMin - hw - 8.0f;
+            start.Restore();
+            if (WalledOff(x, (float)t.xMin, feet) || !StandAt(x, feet) || fabsf(Feet() - feet) > 1.0f ||
+                fabsf(players[0].x - x) > 0.5f) {
+                continue;
+            }
+            walls++;
+            EXPECT_TRUE(PressUse(i)) << "standing at " << players[0].x << " beside it, no wall between";
+            start.Restore();
+            ASSERT_TRUE(StandAt(x, feet));
+            // A wall between the body's side and the box.
+            const float wallX = (float)t.xMin - 2.0f;
+            ASSERT_LT(numMapLinedefs, MAP_MAX_LINEDEFS);
+            int32_t l = numMapLinedefs++;
+            Map_MakeLinedef(&mapLinedefs[l], wallX, feet, wallX, feet + 200.0f, true);
+            mapLinedefObjects[l] = -1;
+            SetLinedefKind(l);
+            Map_LinedefNormal(mapLinedefs, mapLinedefNormals, mapLinedefEnds, numMapLinedefs, l, true);
+            for (VisBlock& block : mapVisBlocks) {
+                if (block.numLinedefs < VIS_MAX_LINEDEFS) {
+                    block.linedefs[block.numLinedefs++] = l;
+                }
+            }
+            Frame();
+            Frame();
+            const float standing = players[0].x;
+            EXPECT_FALSE(PressUse(i)) << "standing at " << standing << " behind a wall at " << wallX;
+            for (VisBlock& block : mapVisBlocks) {
+                if (block.numLinedefs > 0 && block.linedefs[block.numLinedefs - 1] == l) {
+                    block.numLinedefs--;
+                }
+            }
+            break;
+        }
+    });
+    EXPECT_GT(walls, 0);
+}
+
+#if PLIXO_GAME == 1
+// The first level's lift runs between two call switches: a player on the
+// lift, beside either switch, calls the lift and leaves the switches alone.
+TEST_F(DemoUseBoxesTest, APlayerOnTheLiftBesideItsCallSwitchesCallsTheLiftOnly) {
+    ASSERT_TRUE(StartQuietLevel("Level_1-A"));
+    Snapshot start;
+    start.Take();
+    int32_t lift = -1;
+    std::vector<int32_t> switches;
+    for (int32_t i = 0; i < numMapTriggers; i++) {
+        const Trigger& t = mapTriggers[i];
+        if (t.type == TRIGGER_ELEVATOR && t.xMin == 1300 && t.xMax == 1428) {
+            lift = i;
+        } else if (t.type == TRIGGER_TRIGGER && ((t.xMin == 1236 && t.xMax == 1300) || (t.xMin == 1428 && t.xMax == 1492))) {
+            switches.push_back(i);
+        }
+    }
+    ASSERT_GE(lift, 0);
+    ASSERT_EQ(switches.size(), 2u);
+    const TriggerObject* o = G_TriggerObjectOf(lift);
+    ASSERT_NE(o, nullptr);
+    // The lift at rest at one stop, then ridden to the other: at its top it
+    // rises level with the switches.
+    auto resting = [&] { return o->state == 0 || o->state == 1; };
+    ASSERT_TRUE(FramesUntil(resting, 4000));
+    for (int stop = 0; stop < 2; stop++) {
+        if (stop == 1) {
+            start.Restore();
+            ASSERT_TRUE(StandAt(1364.0f, mapLinedefs[o->firstLinedef].y1));
+            const int32_t from = o->state;
+            PressKey(UseKey());
+            ASSERT_TRUE(FramesUntil([&] { return resting() && o->state != from; }, 4000));
+            start.Take();
+        }
+        const float platform = mapLinedefs[o->firstLinedef].y1;
+        SCOPED_TRACE("the lift resting at y " + std::to_string((int)platform));
+        for (float x : {1300.0f + players[0].width + 2.0f, 1428.0f - players[0].width - 2.0f}) {
+            SCOPED_TRACE("on the lift at x " + std::to_string((int)x));
+            start.Restore();
+            ASSERT_TRUE(StandAt(x, platform));
+            ASSERT_EQ(players[0].groundLinedef, o->firstLinedef);
+            const int32_t before = o->state;
+            const Trigger a = mapTriggers[switches[0]];
+            const Trigger b = mapTriggers[switches[1]];
+            PressKey(UseKey());
+            EXPECT_NE(o->state, before) << "the lift is called";
+            EXPECT_FALSE(Changed(a, mapTriggers[switches[0]]));
+            EXPECT_FALSE(Changed(b, mapTriggers[switches[1]]));
+        }
+    }
+    start.Restore();
+    sysLobotomy = 0;
+}
+#endif
+
+}  // namespace

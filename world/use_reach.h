@@ -1,0 +1,29 @@
+// How far beside a use box the player's body still reaches it
+// (world/use_reach.cpp).
+#pragma once
+
+#include "platform/sys/program.h"
+
+#include <cstdint>
+
+#include "game/entity.h"
+#include "world/map.h"
+
+PLIXO_GAME_BEGIN
+
+// A player who lets go of a walk key slides on and stops where the slide
+// ends, seldom with its centre in a switch's box. The body reaches a box it
+// stands beside: half its width, and a margin a little less than a tap of
+// the walk key moves it, so that a stop just short of touching still
+// reaches.
+#define USE_REACH_MARGIN 16.0f
+
+// The use box the player's body stands beside, for a player whose point
+// lies in no use box: among the triggers of the visibility block that
+// usable accepts, the
+// nearest whose box, widened each side by the player's half-width and the
+// margin, holds the point across while its own height holds it, and that no
+// wall parts from the player (the first of equals). -1 none.
+int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usable)(int32_t trigger));
+
+PLIXO_GAME_END
