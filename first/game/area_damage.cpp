@@ -41,7 +41,7 @@ int32_t Hurt(Entity& v, const Entity& source, Vec2 p, int32_t damage, float r, f
 void SplashPlayer(Vec2 p, int32_t damage, const Entity& e, float r, int32_t owner) {
     Entity& v = players[0];
     uint32_t world = gameClocks[CLOCK_WORLD];
-    if (v.health <= 0 || world < v.timers[TIMER_APPEAR] || !G_MayDamage(e, v)) {
+    if (v.health <= 0 || G_PlayerSpared() || !G_MayDamage(e, v)) {
         return;
     }
     float d = FeetOrTop(v, p);

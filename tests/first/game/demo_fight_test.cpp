@@ -1,8 +1,8 @@
 // The demo's enemies against a player who meets them as a stranger does,
 // on Normal and without cheats: the spare lives a new game gives, shooters
 // that hold their fire until the player can see them, hits that shove the
-// player a step and no more, and a walker that claws from beside the
-// player, where it is seen and shot.
+// player a step and no more, a walker that claws from beside the player,
+// where it is seen and shot, and the respite of a player getting up.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -45,10 +45,14 @@ protected:
     // at 0 and the entity lines given; played until the player stands and
     // the level's start hold is over.
     static void StartRange(const std::string& entities) {
-        WriteTextFile("data/script/maps/Range.map",
-                      "//PLIXO_START\nCVAR map_nextmap Range\nCVAR map_cannonfodder 0\n"
-                      "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
-                      "ENTITY_SET player 0 20 0 0\n" + entities + "PLIXO_END\n");
+        StartLevel("CVAR map_cannonfodder 0\n"
+                   "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
+                   "ENTITY_SET player 0 20 0 0\n" + entities);
+    }
+
+    // A new game on a level of those lines, played as StartRange plays it.
+    static void StartLevel(const std::string& lines) {
+        WriteTextFile("data/script/maps/Range.map", "//PLIXO_START\nCVAR map_nextmap Range\n" + lines + "PLIXO_END\n");
         Cfg_Set("map_nextmap", 0, "Range");
         GUI_StartNewGame(0);
         ASSERT_STREQ(mapName, "Range");
@@ -62,7 +66,7 @@ protected:
     // frame places it.
     static void Frame(uint32_t ms = 20) {
         gameClocks[CLOCK_REAL] += ms;
-        sysFrameMs = sysFrameMsFull = ms;
+        sysFrameMs = sysFrameMsFull = sysTickMs = ms;
         G_RunFrame();
         G_PlaceCamera();
     }
@@ -380,6 +384,57 @@ TEST_F(FirstDemoFightTest, ADroneOverAWalkingPlayerFiresOnceInItsAttackTime) {
     }
     EXPECT_GE(bolts, 2);
     EXPECT_LE((uint32_t)bolts, lengthMs / attackMs + 1);
+}
+
+// A player with lives left, killed by what stands around it (clawed between
+// two grunts, or shot by a trooper nearby), gets up where it fell. From the
+// moment it may move and for a second and a half after (the least a
+// person needs to see where it stands and step off), nothing hurts it and
+// no grunt stands within reach of its body; then the respite runs out and
+// the enemies hurt it again. Hurt on the first tick it could move, a
+// player lost its next life within two seconds, and its last soon after.
+TEST_F(FirstDemoFightTest, APlayerGettingUpAmongEnemiesIsSparedUntilItsRespiteRunsOut) {
+    struct Case {
+        const char* what;
+        const char* entities;
+    };
+    const Case cases[] = {
+        {"between two grunts", "ENTITY_SET grunt 120 0 1 0\nENTITY_SET grunt -120 0 0 0\n"},
+        {"before a trooper", "ENTITY_SET trooper 220 0 1 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRange(c.entities);
+        Entity& p = players[0];
+        p.health = 9;
+        const int32_t lives = p.lives;
+        for (uint32_t ms = 0; ms < 20000 && p.lives == lives; ms += 20) {
+            Frame();
+        }
+        ASSERT_EQ(p.lives, lives - 1) << "nothing killed the player";
+        const uint32_t up = p.timers[TIMER_APPEAR];
+        ASSERT_GT(up, gameClocks[CLOCK_WORLD]);
+        uint32_t hurtAt = 0;
+        while (hurtAt == 0 && gameClocks[CLOCK_WORLD] < up + 15000) {
+            Frame();
+            uint32_t world = gameClocks[CLOCK_WORLD];
+            if (p.health < 100) {
+                hurtAt = world;
+            }
+            if (world < up || world >= up + 1500) {
+                continue;
+            }
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& g = entities[i];
+                if (G_ThinkKind(g) == AI_ZOMBIE) {
+                    EXPECT_GE(std::fabs(g.x - p.x), g.width + p.width) << "a grunt within reach, " << world - up
+                                                                       << " ms after the player could move";
+                }
+            }
+        }
+        ASSERT_GT(hurtAt, 0u) << "the enemies never fought on";
+        EXPECT_GE(hurtAt, up + 1500) << "hurt " << (int32_t)(hurtAt - up) << " ms after it could move";
+    }
 }
 
 }  // namespace
