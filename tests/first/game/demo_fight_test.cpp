@@ -2,7 +2,8 @@
 // on Normal and without cheats: the spare lives a new game gives, shooters
 // that hold their fire until the player can see them, hits that shove the
 // player a step and no more, a walker that claws from beside the player,
-// where it is seen and shot, and the respite of a player getting up.
+// where it is seen and shot, grunts dropped in where the player sees them,
+// and the respite of a player getting up.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -11,11 +12,13 @@
 #include "frontend/gui.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/fodder.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
@@ -384,6 +387,95 @@ TEST_F(FirstDemoFightTest, ADroneOverAWalkingPlayerFiresOnceInItsAttackTime) {
     }
     EXPECT_GE(bolts, 2);
     EXPECT_LE((uint32_t)bolts, lengthMs / attackMs + 1);
+}
+
+// The demo's grunts dropped in from above by a level's fodder, as a
+// player meets them standing still: in the open, in a corner by a wall,
+// looking ahead toward one side, and beside a high ledge near the top of
+// the view. Each comes down in the view, out of the player's reach (what a
+// grunt walks in the half second a person takes to react, beyond their two
+// bodies), where the player saw it fall, and is still there to be fought
+// seconds later. Launched toward the camera as they fell, they crossed the
+// whole view in the air and came down beyond its far edge, where they fell
+// asleep, gone without a shot; in a corner they came down on the player.
+TEST_F(FirstDemoFightTest, GruntsDroppedFromAboveLandInViewOutOfReachAndStay) {
+    const std::string range =
+        "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n";
+    // A block whose top, a ledge 380 up, lies near the top of the view.
+    const std::string ledge =
+        "LINEDEF -1200 0 150 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 150 0 150 380 0\n"
+        "LINEDEF 150 380 1200 380 0\nLINEDEF 1200 380 1200 800 0\n";
+    struct Case {
+        const char* what;
+        const std::string& map;
+        float playerX;
+        bool peeks;
+    };
+    const Case cases[] = {
+        {"in the open", range, 0.0f, false},
+        {"in a corner", range, -1150.0f, false},
+        {"looking ahead", range, 0.0f, true},
+        {"beside a high ledge", ledge, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartLevel("CVAR map_cannonfodder 4\nCVAR map_fodderrain 1\nCVAR map_fodderspeed 20\n" + c.map +
+                   "ENTITY_SET player " + std::to_string((int)c.playerX) + " 20 0 0\n");
+        inputPeek = c.peeks ? 1 : 0;
+        gamePeek = c.peeks ? 1 : 0;
+        // The drops start with the player standing there.
+        numEntities = 0;
+        fodderNextTime = gameClocks[CLOCK_WORLD];
+        Entity& p = players[0];
+        int32_t came = 0;
+        int32_t landed = 0;
+        bool onGround[64] = {};
+        // Drops for twelve seconds; then those last dropped land.
+        for (uint32_t ms = 0; ms < 17000; ms += 20) {
+            if (ms == 12000) {
+                mapFodderList = 0;
+            }
+            p.health = 100;
+            int32_t before = numEntities;
+            Frame();
+            for (int32_t i = before; i < numEntities; i++) {
+                const Entity& g = entities[i];
+                if (!g.fodder) {
+                    continue;
+                }
+                came++;
+                const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
+                EXPECT_GT(std::fabs(g.x - p.x), reach) << "dropped in at " << g.x << ", the player at " << p.x;
+                EXPECT_GT(g.y - g.width, (float)cameraY + 300.0f) << "dropped in within the view";
+            }
+            for (int32_t i = 0; i < numEntities && i < 64; i++) {
+                const Entity& g = entities[i];
+                if (!g.fodder || onGround[i] || !g.onGround) {
+                    continue;
+                }
+                onGround[i] = true;
+                landed++;
+                const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
+                EXPECT_GT(std::fabs(g.x - p.x), reach) << "landed at " << g.x << ", the player at " << p.x;
+                EXPECT_LT(std::fabs(g.x - (float)cameraX) + g.width, 400.0f) << "landed out of the view";
+                EXPECT_LT(g.y + g.height + g.width, (float)cameraY + 300.0f) << "landed above the view";
+            }
+        }
+        EXPECT_GE(came, 3);
+        EXPECT_EQ(landed, came);
+        // Still there, each of them, awake and in the view, to be fought.
+        int32_t there = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& g = entities[i];
+            there += g.fodder && g.health > 0 && !g.removeRequest && g.awake &&
+                             std::fabs(g.x - (float)cameraX) < 400.0f + g.width
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(there, came);
+        inputPeek = 0;
+        gamePeek = 0;
+    }
 }
 
 // A player with lives left, killed by what stands around it (clawed between
