@@ -3,7 +3,7 @@
 // that hold their fire until the player can see them, hits that shove the
 // player a step and no more, a walker that claws from beside the player,
 // where it is seen and shot, grunts dropped in where the player sees them,
-// and the respite of a player getting up.
+// the respite of a player getting up, and the player's own plasma gun.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -526,6 +526,69 @@ TEST_F(FirstDemoFightTest, APlayerGettingUpAmongEnemiesIsSparedUntilItsRespiteRu
         }
         ASSERT_GT(hurtAt, 0u) << "the enemies never fought on";
         EXPECT_GE(hurtAt, up + 1500) << "hurt " << (int32_t)(hurtAt - up) << " ms after it could move";
+    }
+}
+
+// The plasma gun fired by the player, its bolt and its charged orb: into
+// the slope it stands on (up it and down it), and at a wall at point blank,
+// the shot bursts at the muzzle and its holder keeps its health. Its blast
+// still hurts a player it reaches away from the muzzle: the orb fired up
+// at a low ceiling bursts over the player's head. Fired up the entrance
+// hall's slope at a grunt, the orb took a quarter of the player's health
+// and more.
+TEST_F(FirstDemoFightTest, ThePlasmaGunBurstingAtItsMuzzleLeavesItsHoldersHealth) {
+    const std::string walls = "LINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n";
+    const std::string slope = "LINEDEF -1200 0 0 0 0\nLINEDEF 0 0 400 100 0\nLINEDEF 400 100 1200 100 0\n" + walls;
+    const std::string flat = "LINEDEF -1200 0 1200 0 0\n" + walls;
+    const std::string low = flat + "LINEDEF -1200 150 1200 150 1\n";
+    struct Case {
+        const char* what;
+        const std::string& map;
+        int32_t x, y;
+        bool left;
+        float aim;
+        bool hurt;
+    };
+    const Case cases[] = {
+        {"up the slope, level", slope, 200, 70, false, 0.0f, false},
+        {"up the slope, into it", slope, 200, 70, false, -10.0f, false},
+        {"down the slope, into it", slope, 200, 70, true, 30.0f, false},
+        {"at a wall at point blank", flat, 1150, 20, false, 0.0f, false},
+        {"up at a low ceiling", low, 0, 20, false, 80.0f, true},
+    };
+    for (const Case& c : cases) {
+        for (int32_t alt : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (alt ? ", the charged orb" : ", the bolt"));
+            StartLevel("CVAR map_cannonfodder 0\n" + c.map + "ENTITY_SET player " + std::to_string(c.x) + " " +
+                       std::to_string(c.y) + " 0 0\n");
+            Entity& p = players[0];
+            p.ammo[1] = 40;
+            G_WeaponPickup(1);
+            G_SelectWeapon(1);
+            for (int32_t k = 0; k < 100; k++) {
+                Frame();
+            }
+            ASSERT_EQ(p.weaponSlot, 1);
+            ASSERT_TRUE(p.onGround);
+            p.facingLeft = p.lastFacing = c.left ? 1 : 0;
+            p.angle = p.aimAngle = c.aim;
+            G_SinCos(c.aim, &p.angleCos, &p.angleSin);
+            G_SinCos(c.aim, &p.aimCos, &p.aimSin);
+            const int32_t health = p.health;
+            G_PlayerFire(alt);
+            // The shot flies (the orb after its charge) and bursts.
+            bool flew = false;
+            for (uint32_t ms = 0; ms < 3000 && !(flew && numEntities == 0); ms += 20) {
+                Frame();
+                flew = flew || numEntities > 0;
+            }
+            ASSERT_TRUE(flew) << "nothing was fired";
+            if (c.hurt && alt) {
+                EXPECT_LT(p.health, health);
+            } else {
+                EXPECT_EQ(p.health, health);
+            }
+        }
     }
 }
 
