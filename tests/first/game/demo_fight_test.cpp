@@ -3,7 +3,8 @@
 // that hold their fire until the player can see them, hits that shove the
 // player a step and no more, a walker that claws from beside the player,
 // where it is seen and shot, grunts dropped in where the player sees them,
-// the respite of a player getting up, and the player's own plasma gun.
+// the respite of a player getting up, the player's own plasma gun, and
+// the cargo yard's first grunt.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -590,6 +591,53 @@ TEST_F(FirstDemoFightTest, ThePlasmaGunBurstingAtItsMuzzleLeavesItsHoldersHealth
             }
         }
     }
+}
+
+// The cargo yard as a new player takes it: the switch, and straight on
+// through the door at a walk. The first grunt comes on the yard's floor,
+// from beyond the edge of the view ahead, where the player sees it walk
+// in. It came on the catwalk above the player's way, walked off its end
+// and came down on the player's head below.
+TEST_F(FirstDemoFightTest, TheYardsFirstGruntWalksInOnTheFloorAhead) {
+    Cfg_Set("map_nextmap", 0, "Level_1-B");
+    GUI_StartNewGame(0);
+    ASSERT_STREQ(mapName, "Level_1-B");
+    Entity& p = players[0];
+    int32_t button = -1;
+    int32_t door = -1;
+    for (int32_t i = 0; i < numMapTriggers; i++) {
+        button = button < 0 && mapTriggers[i].type == TRIGGER_TRIGGER ? i : button;
+        door = door < 0 && mapTriggers[i].type == TRIGGER_DOOR ? i : door;
+    }
+    ASSERT_GE(button, 0);
+    ASSERT_GE(door, 0);
+    for (uint32_t ms = 0; ms < 20000 && p.x < (float)mapTriggers[button].xMin + 20.0f; ms += 20) {
+        p.moveRight = 1;
+        Frame();
+    }
+    G_PlayerUse(-1);
+    const int32_t object = mapTriggers[door].object;
+    ASSERT_GE(object, 0);
+    for (uint32_t ms = 0; ms < 5000 && mapTriggerObjects[object].state != OBJECT_OPEN; ms += 20) {
+        Frame();
+    }
+    ASSERT_EQ(mapTriggerObjects[object].state, OBJECT_OPEN);
+    bool came = false;
+    for (uint32_t ms = 0; ms < 20000 && !came; ms += 20) {
+        p.moveRight = 1;
+        Frame();
+        for (int32_t i = 0; i < numEntities && !came; i++) {
+            const Entity& g = entities[i];
+            if (!g.fodder) {
+                continue;
+            }
+            came = true;
+            EXPECT_TRUE(g.onGround);
+            EXPECT_NEAR(g.y, p.y, 2.0f) << "not on the player's floor";
+            EXPECT_GT(g.x - (float)cameraX, 400.0f - g.width) << "not beyond the view ahead";
+        }
+    }
+    EXPECT_TRUE(came) << "no grunt came, the player at " << p.x;
 }
 
 }  // namespace
