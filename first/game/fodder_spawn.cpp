@@ -32,6 +32,9 @@ const float kViewHalfHeight = 300.0f;
 // A walker dropped in from above lands at least this far from the player:
 // well beyond its reach, with the time of its fall to see it coming.
 const float kDropClearance = 224.0f;
+// What a creature that appears must leave between its body and the
+// player's: a step of the player's.
+const float kStepClear = 48.0f;
 
 // How the fodder comes in: at the sides, from above, or either at random.
 enum FodderRain {
@@ -220,6 +223,16 @@ void AI_CannonFodder() {
         fodderNextTime = world + (uint32_t)((float)interval * 0.7f);
     }
     fodderSide = fodderSide ? 0 : 1;
+}
+
+bool G_WithinPlayerReach(Vec2 point, float width) {
+    const Entity& p = players[0];
+    if (p.health <= 0) {
+        return false;
+    }
+    float r = fabsf(width);
+    float reach = r + p.width + kStepClear;
+    return fabsf(point.x - p.x) < reach && point.y + r >= p.y - p.width;
 }
 
 bool G_FodderBlocked(float x, float y) {

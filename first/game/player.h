@@ -103,6 +103,10 @@ extern uint32_t playerRespiteEnd;
 // respite. Nothing hurts it then, enemies keep a step clear of it, and
 // their shots and bolts pass through it.
 bool G_PlayerSpared();
+// Whether a creature that wide appearing at the point would stand within
+// reach of the player's body, or come down on it or beside it: what
+// spawns never appears there.
+bool G_WithinPlayerReach(Vec2 point, float width);
 // The player has stood on ground since the level started: only then does a
 // fall out of the level restart it (a start below the level or over nothing
 // waits for ground instead of loading the level every tick).

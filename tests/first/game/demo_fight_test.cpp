@@ -2,9 +2,10 @@
 // on Normal and without cheats: the spare lives a new game gives, shooters
 // that hold their fire until the player can see them, hits that shove the
 // player a step and no more, a walker that claws from beside the player,
-// where it is seen and shot, grunts dropped in where the player sees them,
-// the respite of a player getting up, the player's own plasma gun, and
-// the cargo yard's first grunt.
+// where it is seen and shot, grunts dropped in where the player sees them
+// and a hatch that holds its grunt while the player stands under it, the
+// respite of a player getting up, the player's own plasma gun, and the
+// cargo yard's first grunt.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -638,6 +639,46 @@ TEST_F(FirstDemoFightTest, TheYardsFirstGruntWalksInOnTheFloorAhead) {
         }
     }
     EXPECT_TRUE(came) << "no grunt came, the player at " << p.x;
+}
+
+// A hatch that lets a grunt out over a player standing under it, or beside
+// it, holds the grunt back until the player has stepped clear, and then
+// lets it out; over a player farther off it lets it out at once. Let out
+// at once, the grunt came down on the player's head.
+TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
+    struct Case {
+        const char* what;
+        int32_t playerX;
+        bool held;
+    };
+    const Case cases[] = {
+        {"under the hatch", 0, true},
+        {"beside it", -40, true},
+        {"well off", -300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartLevel("CVAR map_cannonfodder 0\nLINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\n"
+                   "LINEDEF 1200 0 1200 800 0\nTRIGGER -32 392 32 360 0 spawner grunt NONE 0\n"
+                   "ENTITY_SET player " + std::to_string(c.playerX) + " 20 0 0\n");
+        ASSERT_EQ(numMapTriggers, 1);
+        ASSERT_EQ(mapTriggers[0].type, TRIGGER_SPAWNER);
+        Entity& p = players[0];
+        const int32_t grunt = Def("grunt");
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        Frame();
+        EXPECT_EQ(CountOf(grunt), c.held ? 0 : 1);
+        // The player walks off to the left; the grunt comes once it is clear.
+        float clearAt = 0.0f;
+        for (uint32_t ms = 0; ms < 3000 && CountOf(grunt) == 0; ms += 20) {
+            p.moveLeft = 1;
+            Frame();
+            clearAt = p.x;
+        }
+        ASSERT_EQ(CountOf(grunt), 1) << "the grunt never came";
+        const Entity& g = entities[numEntities - 1];
+        EXPECT_GE(std::fabs(g.x - p.x), g.width + p.width) << "it came within reach, the player at " << clearAt;
+    }
 }
 
 }  // namespace
