@@ -38,10 +38,18 @@ int32_t Hurt(Entity& v, const Entity& source, Vec2 p, int32_t damage, float r, f
     return amount;
 }
 
+// Whether the player's own shot burst so near where it left the weapon
+// that its blast reached that place: a shot into a slope or a wall at
+// point blank, whose holder stood in the blast however it played. It is
+// spared; a blast farther off still hurts the player it reaches.
+bool OwnBlastAtMuzzle(const Entity& e, Vec2 p, float r, int32_t owner) {
+    return owner == ENTITY_PLAYER1 && G_Distance((float)e.spawnX, (float)e.spawnY, p.x, p.y) <= r + players[0].width;
+}
+
 void SplashPlayer(Vec2 p, int32_t damage, const Entity& e, float r, int32_t owner) {
     Entity& v = players[0];
     uint32_t world = gameClocks[CLOCK_WORLD];
-    if (v.health <= 0 || world < v.timers[TIMER_APPEAR] || !G_MayDamage(e, v)) {
+    if (v.health <= 0 || G_PlayerSpared() || !G_MayDamage(e, v) || OwnBlastAtMuzzle(e, p, r, owner)) {
         return;
     }
     float d = FeetOrTop(v, p);

@@ -30,7 +30,7 @@ void StrikePlayer(int32_t i) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     Entity& p = players[0];
-    if (e.width <= 0.0f || !G_EntitiesOverlap(e, p)) {
+    if (e.width <= 0.0f || G_PlayerSpared() || !G_EntitiesOverlap(e, p)) {
         return;
     }
     e.timers[TIMER_REFIRE] = G_WorldTime() + (uint32_t)d.stats[STAT_THINK_TIME];

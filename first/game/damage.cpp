@@ -83,6 +83,9 @@ void PlayerDeath(Entity& p) {
     p.attackLatch = 0;
     p.timers[TIMER_APPEAR] = gameClocks[CLOCK_WORLD] + 1500;
     p.timers[TIMER_RESPAWN] = gameClocks[CLOCK_PLAYER];
+    // It gets up where it fell, often beside what killed it: hurt on the
+    // first tick it could move, a player lost life after life in seconds.
+    playerRespiteEnd = p.timers[TIMER_APPEAR] + PLAYER_RESPITE_MS;
     ClearSplashFlag(p);
 }
 
@@ -115,6 +118,11 @@ void DamagePlayer(int32_t attacker, Vec2 point, int32_t amount, bool limited) {
     uint32_t world = gameClocks[CLOCK_WORLD];
     if (p.takeDamage == TAKEDAMAGE_UNBREAKABLE || p.health <= 0 || real < gameFocusEndTime ||
         world < p.timers[TIMER_APPEAR] || (limited && world < p.timers[TIMER_DAMAGE_ALLOWED]) || world < gameFinaleTime) {
+        return;
+    }
+    // The respite after getting up spares the player every hurt; a heal
+    // still comes.
+    if (amount >= 0 && world < playerRespiteEnd) {
         return;
     }
     int32_t full = d.stats[STAT_S_HEALTH];
@@ -285,6 +293,11 @@ bool OnTriggerObject(const Entity& e) {
 }
 
 }  // namespace
+
+bool G_PlayerSpared() {
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    return world < players[0].timers[TIMER_APPEAR] || world < playerRespiteEnd;
+}
 
 void G_DamageEntity(int32_t target, int32_t attacker, int32_t def, Vec2 point, int32_t amount, uint8_t limited) {
     if (target == ENTITY_PLAYER1) {

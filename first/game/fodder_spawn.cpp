@@ -26,6 +26,15 @@ namespace {
 
 // Forbid triggers block fodder from a link of 2 on.
 const int32_t kForbidFodderLink = 1;
+// Half the view around the camera.
+const float kViewHalfWidth = 400.0f;
+const float kViewHalfHeight = 300.0f;
+// A walker dropped in from above lands at least this far from the player:
+// well beyond its reach, with the time of its fall to see it coming.
+const float kDropClearance = 224.0f;
+// What a creature that appears must leave between its body and the
+// player's: a step of the player's.
+const float kStepClear = 48.0f;
 
 // How the fodder comes in: at the sides, from above, or either at random.
 enum FodderRain {
@@ -115,21 +124,51 @@ bool PlaceBeside(Entity* t, float x, float* y, int32_t side, bool mixed) {
     return !G_FodderBlocked(x, *y);
 }
 
-// One spawn attempt; returns false when it failed (off the level or
-// forbidden).
+// Where a drop from above comes down on its side: 224 from the camera, or
+// farther out when the player stands toward that side, so that it always
+// lands a clearance away from the player, where the player sees it fall.
+float DropX(int32_t side) {
+    float sign = side == 0 ? 1.0f : -1.0f;
+    float x = (float)cameraX + sign * 224.0f;
+    float player = players[0].x;
+    if ((x - player) * sign < kDropClearance) {
+        x = player + sign * kDropClearance;
+    }
+    return x;
+}
+
+// A walker dropped in falls straight down with its collision on, onto the
+// nearest floor below it: the drop is fit when that floor, and the body
+// standing on it, lie within the view. Let through walls and floors for
+// 600 ms as it once was, a walker dropped just above a ledge fell through
+// it and on out of the level, gone without a shot; drifting toward the
+// camera as it fell, it came down on the player's head.
+bool DropLandsInView(const Entity& t, float x, float y) {
+    float top = (float)cameraY + kViewHalfHeight;
+    float bottom = (float)cameraY - kViewHalfHeight;
+    float r = fabsf(t.width);
+    if (fabsf(x - (float)cameraX) + r > kViewHalfWidth) {
+        return false;
+    }
+    float floor = y - Map_FloorDistance(Vec2{x, y});
+    return floor >= bottom && floor + 2.0f * r + fabsf(t.height) <= top;
+}
+
+// One spawn attempt; returns false when it failed (off the level, outside
+// the view from above, or forbidden).
 bool Spawn(int32_t def, int32_t side, uint32_t interval) {
     const Entity& p = players[0];
     uint32_t world = gameClocks[CLOCK_WORLD];
     Entity t = entityTemplates[def];
     t.fodder = 1;
     bool above = FromAbove();
+    bool falls = above && t.moveType != MOVE_FLY;
     float x;
     float y = 0.0f;
     if (above) {
-        x = (float)cameraX + (side == 0 ? 224.0f : -224.0f);
-        y = (float)cameraY + 364.0f;
+        x = DropX(side);
+        y = (float)cameraY + kViewHalfHeight + 64.0f;
         t.floorBelow = 1;
-        t.timers[TIMER_NO_COLLISION] = world + 600;
     } else {
         x = (float)cameraX + (side == 0 ? 464.0f : -464.0f);
     }
@@ -139,7 +178,7 @@ bool Spawn(int32_t def, int32_t side, uint32_t interval) {
     if (above) {
         fodderLastY[side] = y;
         t.visColumn = p.visColumn;
-        if (G_FodderBlocked(x, y)) {
+        if (G_FodderBlocked(x, y) || (falls && !DropLandsInView(t, x, y))) {
             return false;
         }
     } else if (!PlaceBeside(&t, x, &y, side, fodderLists[mapFodderList - 1].mixedMoveTypes != 0)) {
@@ -151,7 +190,13 @@ bool Spawn(int32_t def, int32_t side, uint32_t interval) {
         }
         t.liquidTrigger = G_WaterAt(Vec2{x, y}, t.visColumn);
         t.inLiquid = G_IsEntityRef(t.liquidTrigger) ? 1 : 0;
+        int32_t before = numEntities;
         G_LaunchEntity(t, ENTITY_NONE, def, 0, Vec2{x, y}, side == 0 ? -180.0f : 0.0f, true, false, true);
+        if (falls && numEntities > before) {
+            Entity& n = entities[numEntities - 1];
+            n.velX = 0.0f;
+            n.moveForward = 0;
+        }
     }
     fodderNextTime = world + (gameSkill >= 3 ? (uint32_t)((float)interval * 0.7f) : interval);
     return true;
@@ -178,6 +223,16 @@ void AI_CannonFodder() {
         fodderNextTime = world + (uint32_t)((float)interval * 0.7f);
     }
     fodderSide = fodderSide ? 0 : 1;
+}
+
+bool G_WithinPlayerReach(Vec2 point, float width) {
+    const Entity& p = players[0];
+    if (p.health <= 0) {
+        return false;
+    }
+    float r = fabsf(width);
+    float reach = r + p.width + kStepClear;
+    return fabsf(point.x - p.x) < reach && point.y + r >= p.y - p.width;
 }
 
 bool G_FodderBlocked(float x, float y) {

@@ -94,6 +94,19 @@ extern uint32_t mapEndTime;
 extern uint8_t gameImmortal;
 // Next overheal decay step (real clock).
 extern uint32_t playerHealthTime;
+// A player who gets up after a death has a respite after its appear hold,
+// until this time (world clock): long enough for a person to see where it
+// stands and move. Its body blinks meanwhile.
+extern uint32_t playerRespiteEnd;
+#define PLAYER_RESPITE_MS 2000
+// Whether enemies leave the player alone now: it is appearing, or in its
+// respite. Nothing hurts it then, enemies keep a step clear of it, and
+// their shots and bolts pass through it.
+bool G_PlayerSpared();
+// Whether a creature that wide appearing at the point would stand within
+// reach of the player's body, or come down on it or beside it: what
+// spawns never appears there.
+bool G_WithinPlayerReach(Vec2 point, float width);
 // The player has stood on ground since the level started: only then does a
 // fall out of the level restart it (a start below the level or over nothing
 // waits for ground instead of loading the level every tick).

@@ -34,8 +34,9 @@ void Record(float d, int32_t ref) {
     shotTrace.point = shotTrace.candidate;
 }
 
-bool Frozen(const Entity& t) {
-    return t.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD];
+// Appearing, or the player spared while it gets up: shots pass through.
+bool Frozen(const Entity& t, int32_t targetRef) {
+    return t.timers[TIMER_APPEAR] > gameClocks[CLOCK_WORLD] || (targetRef == ENTITY_PLAYER1 && G_PlayerSpared());
 }
 
 // The box's top: a body taller than its circle reaches its height plus the
@@ -95,7 +96,7 @@ void G_RayEntityHit(const Entity& t, int32_t shooterRef, int32_t targetRef, Vec2
     if (gapX > shotTrace.nearest || gapY > shotTrace.nearest) {
         return;
     }
-    if (t.tumbling || G_DefOf(t).flags[DEF_TAKEDAMAGE_ENV] || Frozen(t)) {
+    if (t.tumbling || G_DefOf(t).flags[DEF_TAKEDAMAGE_ENV] || Frozen(t, targetRef)) {
         return;
     }
     bool playerShot = shooterRef == ENTITY_PLAYER1;
@@ -120,7 +121,7 @@ void G_RayEntityHit(const Entity& t, int32_t shooterRef, int32_t targetRef, Vec2
 
 void G_VerticalShotEntityHit(const Entity& t, Vec2 p, int32_t targetRef, int32_t shooterRef, uint8_t up) {
     float r = t.width;
-    if (p.x < t.x - r || p.x > t.x + r || Frozen(t) || G_DefOf(t).flags[DEF_TAKEDAMAGE_ENV] ||
+    if (p.x < t.x - r || p.x > t.x + r || Frozen(t, targetRef) || G_DefOf(t).flags[DEF_TAKEDAMAGE_ENV] ||
         !G_InViewWindow(t.x, t.y) || t.takeDamage == TAKEDAMAGE_NONE || shooterRef == targetRef) {
         return;
     }

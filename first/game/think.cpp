@@ -260,8 +260,8 @@ void BlowContact(int32_t i) {
     const EntityDef& d = G_DefOf(e);
     const Entity& p = players[0];
     uint32_t world = G_WorldTime();
-    bool playerOpen = (e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) &&
-                      world >= p.timers[TIMER_APPEAR] && p.health > 0 && !G_FocusRuns() && world > gameFinaleTime;
+    bool playerOpen = (e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) && !G_PlayerSpared() &&
+                      p.health > 0 && !G_FocusRuns() && world > gameFinaleTime;
     float ms = (float)sysFrameMs;
     float dx = e.velX * 0.1f * ms;
     float dy = e.velY * 0.1f * ms;

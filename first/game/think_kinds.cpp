@@ -19,6 +19,9 @@ PLIXO_GAME_BEGIN
 
 namespace {
 
+// The room a walker leaves a player getting up: a step of the player's.
+const float kRespiteRoom = 48.0f;
+
 // The player is there to be touched: alive and not arriving.
 bool PlayerPresent() {
     const Entity& p = players[0];
@@ -67,11 +70,13 @@ bool FacesPlayerAhead(const Entity& e) {
 // player's shots; a whole step in a slow frame would carry it halfway in.
 // A player who walks into it shoves it back out on its own side, where it
 // turns to face the player: the step goes through the walls' collision,
-// so a wall behind it holds it. It holds beside a player getting up after
-// a death too (without clawing, as nothing touches a player then): walking
-// on, the walker that had been clawing passed through the player's body
-// and walked off out of the view, where it fell asleep, a live enemy gone
-// from the screen without a shot.
+// so a wall behind it holds it. A player getting up after a death, and
+// through its respite, is given room instead: the walker stops a step
+// short of its reach, and one that stood closer backs off, still facing
+// it. Standing within reach it clawed the player on the first tick it
+// could move; walking on, it passed through the player's body and off out
+// of the view, where it fell asleep, a live enemy gone from the screen
+// without a shot.
 void HoldBesidePlayer(int32_t i) {
     Entity& e = entities[i];
     const Entity& p = players[0];
@@ -81,18 +86,28 @@ void HoldBesidePlayer(int32_t i) {
     float ms = (float)(sysFrameMs > 0 ? sysFrameMs : 1);
     float beside = e.width + p.width - 1.0f;
     float dx = p.x - e.x;
+    float away = dx > 0.0f ? -1.0f : dx < 0.0f ? 1.0f : (e.facingLeft ? 1.0f : -1.0f);
     if (std::fabs(dx) < beside - 1.0f) {
-        float away = dx > 0.0f ? -1.0f : dx < 0.0f ? 1.0f : (e.facingLeft ? 1.0f : -1.0f);
         e.moveForward = e.moveLeft = e.moveRight = 0;
         e.velX = away * (beside - std::fabs(dx)) / (0.1f * ms);
         e.facingLeft = away > 0.0f ? 1 : 0;
         return;
     }
+    float hold = beside;
+    if (G_PlayerSpared()) {
+        hold = beside + kRespiteRoom;
+        if (std::fabs(dx) < hold - 1.0f) {
+            e.moveForward = e.moveLeft = e.moveRight = 0;
+            e.velX = away * std::fmin(std::fabs(e.speed), (hold - std::fabs(dx)) / (0.1f * ms));
+            e.facingLeft = away > 0.0f ? 1 : 0;
+            return;
+        }
+    }
     if (!FacesPlayerAhead(e)) {
         return;
     }
     // Both may close the gap this frame: its step and the player's.
-    float gap = std::fabs(dx) - beside;
+    float gap = std::fabs(dx) - hold;
     float toward = dx > 0.0f ? -p.velX : p.velX;
     if (gap > (std::fabs(e.velX) + std::fmax(toward, 0.0f)) * 0.1f * ms) {
         return;

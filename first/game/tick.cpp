@@ -38,6 +38,7 @@ uint8_t mapEndRequest = 0;
 uint32_t mapEndTime = 0;
 uint8_t gameImmortal = 0;
 uint32_t playerHealthTime = 0;
+uint32_t playerRespiteEnd = 0;
 uint8_t playerGroundSeen = 0;
 uint8_t playerFallWarned = 0;
 uint32_t acidSpawnTime = 0;
@@ -241,6 +242,7 @@ void G_StartLevel() {
     sndOverdoseEnd = sndInvulnerableEnd = 0;
     gameFinaleTime = 0;
     gamePlayerLandTime = playerHealthTime = gameOverTime = mapEndTime = gameFocusEndTime = 0;
+    playerRespiteEnd = 0;
     fragStreakEnd = acidSpawnTime = 0;
     fodderNextTime = 0;
     // The trigger pass's water effects and the monitor capture run on the

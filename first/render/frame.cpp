@@ -9,6 +9,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -44,6 +45,16 @@ void DrawPolygons() {
     }
 }
 
+// Through its respite after getting up the player blinks, so that the one
+// who plays sees that nothing touches it yet, and when that ends.
+float PlayerAlpha() {
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    if (!G_PlayerSpared() || world < players[0].timers[TIMER_APPEAR]) {
+        return 1.0f;
+    }
+    return ((playerRespiteEnd - world) / 125) % 2 == 0 ? 1.0f : 0.3f;
+}
+
 void DrawEntities() {
     for (int32_t i = 0; i < numEntities && i < ENTITY_MAX; i++) {
         const Entity& e = entities[i];
@@ -53,7 +64,7 @@ void DrawEntities() {
     }
     const Entity& player = players[0];
     if (!seqActive && sysPromo < 2 && player.health > 0) {
-        G_DrawEntity(player, player.x, player.y, 1.0f, 1.0f, true);
+        G_DrawEntity(player, player.x, player.y, PlayerAlpha(), 1.0f, true);
     }
 }
 

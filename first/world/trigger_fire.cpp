@@ -128,9 +128,15 @@ void G_ThemeTrigger(int32_t trigger) {
 }
 
 void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
-    const Trigger& t = mapTriggers[trigger];
+    Trigger& t = mapTriggers[trigger];
     int32_t d = t.number;
     if (!G_ValidDef(d)) {
+        return;
+    }
+    // A creature let out onto the player, or beside it, clawed it before
+    // it was seen: the spawner holds it until the player steps clear.
+    if (t.type == TRIGGER_SPAWNER && G_WithinPlayerReach(point, entityTemplates[d].width)) {
+        Map_SpawnHeld(t) = 1;
         return;
     }
     const Entity& player = players[0];

@@ -250,6 +250,11 @@ bool Touch(int32_t ti, uint32_t now) {
 
 bool UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
     Trigger* t = &mapTriggers[ti];
+    if (t->type == TRIGGER_SPAWNER && Map_SpawnHeld(*t) && G_ValidDef(t->number) &&
+        !G_WithinPlayerReach({t->centerX, t->centerY}, entityTemplates[t->number].width)) {
+        Map_SpawnHeld(*t) = 0;
+        G_SpawnerTrigger(ti, {t->centerX, t->centerY}, t->link != 1);
+    }
     if (t->type == TRIGGER_PULSE) {
         if (t->state == TRIGGER_STATE_ON && !G_TimeAhead(t->timer1, now)) {
             G_ActivateTrigger(ti, -1, LNK_TRIGGER);

@@ -193,10 +193,14 @@ TEST_F(FirstDamageTest, ThePlayerLosesALifeAndComesBack) {
     EXPECT_EQ(players[0].health, 100);
     EXPECT_EQ(players[0].lives, 1);
     EXPECT_EQ(players[0].timers[TIMER_APPEAR], gameClocks[CLOCK_WORLD] + 1500);
-    // Appearing: no damage.
-    G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 30, 0);
-    EXPECT_EQ(players[0].health, 100);
-    SetClocks(gameClocks[CLOCK_WORLD] + 2000);
+    // Appearing, and in the respite after it: no damage.
+    const uint32_t up = players[0].timers[TIMER_APPEAR];
+    for (uint32_t at : {up - 1, up, up + PLAYER_RESPITE_MS - 1}) {
+        SetClocks(at);
+        G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 30, 0);
+        EXPECT_EQ(players[0].health, 100) << at - up;
+    }
+    SetClocks(up + PLAYER_RESPITE_MS);
     players[0].lives = 0;
     G_DamageEntity(ENTITY_PLAYER1, 0, -1, Vec2{50, 0}, 150, 0);
     EXPECT_LE(players[0].health, 0);

@@ -1,8 +1,11 @@
 // The demo's enemies against a player who meets them as a stranger does,
 // on Normal and without cheats: the spare lives a new game gives, shooters
 // that hold their fire until the player can see them, hits that shove the
-// player a step and no more, and a walker that claws from beside the
-// player, where it is seen and shot.
+// player a step and no more, a walker that claws from beside the player,
+// where it is seen and shot, grunts dropped in where the player sees them
+// and a hatch that holds its grunt while the player stands under it, the
+// respite of a player getting up, the player's own plasma gun, and the
+// cargo yard's first grunt.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -11,11 +14,13 @@
 #include "frontend/gui.h"
 #include "game/damage.h"
 #include "game/entity.h"
+#include "game/fodder.h"
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "platform/cfg/cfg.h"
+#include "platform/input/input.h"
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
@@ -45,10 +50,14 @@ protected:
     // at 0 and the entity lines given; played until the player stands and
     // the level's start hold is over.
     static void StartRange(const std::string& entities) {
-        WriteTextFile("data/script/maps/Range.map",
-                      "//PLIXO_START\nCVAR map_nextmap Range\nCVAR map_cannonfodder 0\n"
-                      "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
-                      "ENTITY_SET player 0 20 0 0\n" + entities + "PLIXO_END\n");
+        StartLevel("CVAR map_cannonfodder 0\n"
+                   "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n"
+                   "ENTITY_SET player 0 20 0 0\n" + entities);
+    }
+
+    // A new game on a level of those lines, played as StartRange plays it.
+    static void StartLevel(const std::string& lines) {
+        WriteTextFile("data/script/maps/Range.map", "//PLIXO_START\nCVAR map_nextmap Range\n" + lines + "PLIXO_END\n");
         Cfg_Set("map_nextmap", 0, "Range");
         GUI_StartNewGame(0);
         ASSERT_STREQ(mapName, "Range");
@@ -62,7 +71,7 @@ protected:
     // frame places it.
     static void Frame(uint32_t ms = 20) {
         gameClocks[CLOCK_REAL] += ms;
-        sysFrameMs = sysFrameMsFull = ms;
+        sysFrameMs = sysFrameMsFull = sysTickMs = ms;
         G_RunFrame();
         G_PlaceCamera();
     }
@@ -380,6 +389,296 @@ TEST_F(FirstDemoFightTest, ADroneOverAWalkingPlayerFiresOnceInItsAttackTime) {
     }
     EXPECT_GE(bolts, 2);
     EXPECT_LE((uint32_t)bolts, lengthMs / attackMs + 1);
+}
+
+// The demo's grunts dropped in from above by a level's fodder, as a
+// player meets them standing still: in the open, in a corner by a wall,
+// looking ahead toward one side, and beside a high ledge near the top of
+// the view. Each comes down in the view, out of the player's reach (what a
+// grunt walks in the half second a person takes to react, beyond their two
+// bodies), where the player saw it fall, and is still there to be fought
+// seconds later. Launched toward the camera as they fell, they crossed the
+// whole view in the air and came down beyond its far edge, where they fell
+// asleep, gone without a shot; in a corner they came down on the player.
+TEST_F(FirstDemoFightTest, GruntsDroppedFromAboveLandInViewOutOfReachAndStay) {
+    const std::string range =
+        "LINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n";
+    // A block whose top, a ledge 380 up, lies near the top of the view.
+    const std::string ledge =
+        "LINEDEF -1200 0 150 0 0\nLINEDEF -1200 0 -1200 800 1\nLINEDEF 150 0 150 380 0\n"
+        "LINEDEF 150 380 1200 380 0\nLINEDEF 1200 380 1200 800 0\n";
+    struct Case {
+        const char* what;
+        const std::string& map;
+        float playerX;
+        bool peeks;
+    };
+    const Case cases[] = {
+        {"in the open", range, 0.0f, false},
+        {"in a corner", range, -1150.0f, false},
+        {"looking ahead", range, 0.0f, true},
+        {"beside a high ledge", ledge, 0.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartLevel("CVAR map_cannonfodder 4\nCVAR map_fodderrain 1\nCVAR map_fodderspeed 20\n" + c.map +
+                   "ENTITY_SET player " + std::to_string((int)c.playerX) + " 20 0 0\n");
+        inputPeek = c.peeks ? 1 : 0;
+        gamePeek = c.peeks ? 1 : 0;
+        // The drops start with the player standing there.
+        numEntities = 0;
+        fodderNextTime = gameClocks[CLOCK_WORLD];
+        Entity& p = players[0];
+        int32_t came = 0;
+        int32_t landed = 0;
+        bool onGround[64] = {};
+        // Drops for twelve seconds; then those last dropped land.
+        for (uint32_t ms = 0; ms < 17000; ms += 20) {
+            if (ms == 12000) {
+                mapFodderList = 0;
+            }
+            p.health = 100;
+            int32_t before = numEntities;
+            Frame();
+            for (int32_t i = before; i < numEntities; i++) {
+                const Entity& g = entities[i];
+                if (!g.fodder) {
+                    continue;
+                }
+                came++;
+                const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
+                EXPECT_GT(std::fabs(g.x - p.x), reach) << "dropped in at " << g.x << ", the player at " << p.x;
+                EXPECT_GT(g.y - g.width, (float)cameraY + 300.0f) << "dropped in within the view";
+            }
+            for (int32_t i = 0; i < numEntities && i < 64; i++) {
+                const Entity& g = entities[i];
+                if (!g.fodder || onGround[i] || !g.onGround) {
+                    continue;
+                }
+                onGround[i] = true;
+                landed++;
+                const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
+                EXPECT_GT(std::fabs(g.x - p.x), reach) << "landed at " << g.x << ", the player at " << p.x;
+                EXPECT_LT(std::fabs(g.x - (float)cameraX) + g.width, 400.0f) << "landed out of the view";
+                EXPECT_LT(g.y + g.height + g.width, (float)cameraY + 300.0f) << "landed above the view";
+            }
+        }
+        EXPECT_GE(came, 3);
+        EXPECT_EQ(landed, came);
+        // Still there, each of them, awake and in the view, to be fought.
+        int32_t there = 0;
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& g = entities[i];
+            there += g.fodder && g.health > 0 && !g.removeRequest && g.awake &&
+                             std::fabs(g.x - (float)cameraX) < 400.0f + g.width
+                         ? 1
+                         : 0;
+        }
+        EXPECT_EQ(there, came);
+        inputPeek = 0;
+        gamePeek = 0;
+    }
+}
+
+// A player with lives left, killed by what stands around it (clawed between
+// two grunts, or shot by a trooper nearby), gets up where it fell. From the
+// moment it may move and for a second and a half after (the least a
+// person needs to see where it stands and step off), nothing hurts it and
+// no grunt stands within reach of its body; then the respite runs out and
+// the enemies hurt it again. Hurt on the first tick it could move, a
+// player lost its next life within two seconds, and its last soon after.
+TEST_F(FirstDemoFightTest, APlayerGettingUpAmongEnemiesIsSparedUntilItsRespiteRunsOut) {
+    struct Case {
+        const char* what;
+        const char* entities;
+    };
+    const Case cases[] = {
+        {"between two grunts", "ENTITY_SET grunt 120 0 1 0\nENTITY_SET grunt -120 0 0 0\n"},
+        {"before a trooper", "ENTITY_SET trooper 220 0 1 0\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartRange(c.entities);
+        Entity& p = players[0];
+        p.health = 9;
+        const int32_t lives = p.lives;
+        for (uint32_t ms = 0; ms < 20000 && p.lives == lives; ms += 20) {
+            Frame();
+        }
+        ASSERT_EQ(p.lives, lives - 1) << "nothing killed the player";
+        const uint32_t up = p.timers[TIMER_APPEAR];
+        ASSERT_GT(up, gameClocks[CLOCK_WORLD]);
+        uint32_t hurtAt = 0;
+        while (hurtAt == 0 && gameClocks[CLOCK_WORLD] < up + 15000) {
+            Frame();
+            uint32_t world = gameClocks[CLOCK_WORLD];
+            if (p.health < 100) {
+                hurtAt = world;
+            }
+            if (world < up || world >= up + 1500) {
+                continue;
+            }
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& g = entities[i];
+                if (G_ThinkKind(g) == AI_ZOMBIE) {
+                    EXPECT_GE(std::fabs(g.x - p.x), g.width + p.width) << "a grunt within reach, " << world - up
+                                                                       << " ms after the player could move";
+                }
+            }
+        }
+        ASSERT_GT(hurtAt, 0u) << "the enemies never fought on";
+        EXPECT_GE(hurtAt, up + 1500) << "hurt " << (int32_t)(hurtAt - up) << " ms after it could move";
+    }
+}
+
+// The plasma gun fired by the player, its bolt and its charged orb: into
+// the slope it stands on (up it and down it), and at a wall at point blank,
+// the shot bursts at the muzzle and its holder keeps its health. Its blast
+// still hurts a player it reaches away from the muzzle: the orb fired up
+// at a low ceiling bursts over the player's head. Fired up the entrance
+// hall's slope at a grunt, the orb took a quarter of the player's health
+// and more.
+TEST_F(FirstDemoFightTest, ThePlasmaGunBurstingAtItsMuzzleLeavesItsHoldersHealth) {
+    const std::string walls = "LINEDEF -1200 0 -1200 800 1\nLINEDEF 1200 0 1200 800 0\n";
+    const std::string slope = "LINEDEF -1200 0 0 0 0\nLINEDEF 0 0 400 100 0\nLINEDEF 400 100 1200 100 0\n" + walls;
+    const std::string flat = "LINEDEF -1200 0 1200 0 0\n" + walls;
+    const std::string low = flat + "LINEDEF -1200 150 1200 150 1\n";
+    struct Case {
+        const char* what;
+        const std::string& map;
+        int32_t x, y;
+        bool left;
+        float aim;
+        bool hurt;
+    };
+    const Case cases[] = {
+        {"up the slope, level", slope, 200, 70, false, 0.0f, false},
+        {"up the slope, into it", slope, 200, 70, false, -10.0f, false},
+        {"down the slope, into it", slope, 200, 70, true, 30.0f, false},
+        {"at a wall at point blank", flat, 1150, 20, false, 0.0f, false},
+        {"up at a low ceiling", low, 0, 20, false, 80.0f, true},
+    };
+    for (const Case& c : cases) {
+        for (int32_t alt : {0, 1}) {
+            SCOPED_TRACE(std::string(c.what) + (alt ? ", the charged orb" : ", the bolt"));
+            StartLevel("CVAR map_cannonfodder 0\n" + c.map + "ENTITY_SET player " + std::to_string(c.x) + " " +
+                       std::to_string(c.y) + " 0 0\n");
+            Entity& p = players[0];
+            p.ammo[1] = 40;
+            G_WeaponPickup(1);
+            G_SelectWeapon(1);
+            for (int32_t k = 0; k < 100; k++) {
+                Frame();
+            }
+            ASSERT_EQ(p.weaponSlot, 1);
+            ASSERT_TRUE(p.onGround);
+            p.facingLeft = p.lastFacing = c.left ? 1 : 0;
+            p.angle = p.aimAngle = c.aim;
+            G_SinCos(c.aim, &p.angleCos, &p.angleSin);
+            G_SinCos(c.aim, &p.aimCos, &p.aimSin);
+            const int32_t health = p.health;
+            G_PlayerFire(alt);
+            // The shot flies (the orb after its charge) and bursts.
+            bool flew = false;
+            for (uint32_t ms = 0; ms < 3000 && !(flew && numEntities == 0); ms += 20) {
+                Frame();
+                flew = flew || numEntities > 0;
+            }
+            ASSERT_TRUE(flew) << "nothing was fired";
+            if (c.hurt && alt) {
+                EXPECT_LT(p.health, health);
+            } else {
+                EXPECT_EQ(p.health, health);
+            }
+        }
+    }
+}
+
+// The cargo yard as a new player takes it: the switch, and straight on
+// through the door at a walk. The first grunt comes on the yard's floor,
+// from beyond the edge of the view ahead, where the player sees it walk
+// in. It came on the catwalk above the player's way, walked off its end
+// and came down on the player's head below.
+TEST_F(FirstDemoFightTest, TheYardsFirstGruntWalksInOnTheFloorAhead) {
+    Cfg_Set("map_nextmap", 0, "Level_1-B");
+    GUI_StartNewGame(0);
+    ASSERT_STREQ(mapName, "Level_1-B");
+    Entity& p = players[0];
+    int32_t button = -1;
+    int32_t door = -1;
+    for (int32_t i = 0; i < numMapTriggers; i++) {
+        button = button < 0 && mapTriggers[i].type == TRIGGER_TRIGGER ? i : button;
+        door = door < 0 && mapTriggers[i].type == TRIGGER_DOOR ? i : door;
+    }
+    ASSERT_GE(button, 0);
+    ASSERT_GE(door, 0);
+    for (uint32_t ms = 0; ms < 20000 && p.x < (float)mapTriggers[button].xMin + 20.0f; ms += 20) {
+        p.moveRight = 1;
+        Frame();
+    }
+    G_PlayerUse(-1);
+    const int32_t object = mapTriggers[door].object;
+    ASSERT_GE(object, 0);
+    for (uint32_t ms = 0; ms < 5000 && mapTriggerObjects[object].state != OBJECT_OPEN; ms += 20) {
+        Frame();
+    }
+    ASSERT_EQ(mapTriggerObjects[object].state, OBJECT_OPEN);
+    bool came = false;
+    for (uint32_t ms = 0; ms < 20000 && !came; ms += 20) {
+        p.moveRight = 1;
+        Frame();
+        for (int32_t i = 0; i < numEntities && !came; i++) {
+            const Entity& g = entities[i];
+            if (!g.fodder) {
+                continue;
+            }
+            came = true;
+            EXPECT_TRUE(g.onGround);
+            EXPECT_NEAR(g.y, p.y, 2.0f) << "not on the player's floor";
+            EXPECT_GT(g.x - (float)cameraX, 400.0f - g.width) << "not beyond the view ahead";
+        }
+    }
+    EXPECT_TRUE(came) << "no grunt came, the player at " << p.x;
+}
+
+// A hatch that lets a grunt out over a player standing under it, or beside
+// it, holds the grunt back until the player has stepped clear, and then
+// lets it out; over a player farther off it lets it out at once. Let out
+// at once, the grunt came down on the player's head.
+TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
+    struct Case {
+        const char* what;
+        int32_t playerX;
+        bool held;
+    };
+    const Case cases[] = {
+        {"under the hatch", 0, true},
+        {"beside it", -40, true},
+        {"well off", -300, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartLevel("CVAR map_cannonfodder 0\nLINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\n"
+                   "LINEDEF 1200 0 1200 800 0\nTRIGGER -32 392 32 360 0 spawner grunt NONE 0\n"
+                   "ENTITY_SET player " + std::to_string(c.playerX) + " 20 0 0\n");
+        ASSERT_EQ(numMapTriggers, 1);
+        ASSERT_EQ(mapTriggers[0].type, TRIGGER_SPAWNER);
+        Entity& p = players[0];
+        const int32_t grunt = Def("grunt");
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        Frame();
+        EXPECT_EQ(CountOf(grunt), c.held ? 0 : 1);
+        // The player walks off to the left; the grunt comes once it is clear.
+        float clearAt = 0.0f;
+        for (uint32_t ms = 0; ms < 3000 && CountOf(grunt) == 0; ms += 20) {
+            p.moveLeft = 1;
+            Frame();
+            clearAt = p.x;
+        }
+        ASSERT_EQ(CountOf(grunt), 1) << "the grunt never came";
+        const Entity& g = entities[numEntities - 1];
+        EXPECT_GE(std::fabs(g.x - p.x), g.width + p.width) << "it came within reach, the player at " << clearAt;
+    }
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void ResetGameState() {
     // its fade, holds the world; the rest are the tick's own stamps.
     mapEndRequest = 0;
     mapEndTime = 0;
-    playerHealthTime = gamePlayerLandTime = acidSpawnTime = 0;
+    playerHealthTime = gamePlayerLandTime = acidSpawnTime = playerRespiteEnd = 0;
     playerGroundSeen = playerFallWarned = gameJumpLatch = 0;
     gameScaledFrameMs = 0;
     triggerEffectTime = fxScreenCopyTime = 0;
