@@ -35,6 +35,8 @@ const float kDropClearance = 224.0f;
 // What a creature that appears must leave between its body and the
 // player's: a step of the player's.
 const float kStepClear = 48.0f;
+// The time a person takes to react to a creature that appears (ms).
+const float kReactMs = 500.0f;
 
 // How the fodder comes in: at the sides, from above, or either at random.
 enum FodderRain {
@@ -192,10 +194,8 @@ bool Spawn(int32_t def, int32_t side, uint32_t interval) {
         t.inLiquid = G_IsEntityRef(t.liquidTrigger) ? 1 : 0;
         int32_t before = numEntities;
         G_LaunchEntity(t, ENTITY_NONE, def, 0, Vec2{x, y}, side == 0 ? -180.0f : 0.0f, true, false, true);
-        if (falls && numEntities > before) {
-            Entity& n = entities[numEntities - 1];
-            n.velX = 0.0f;
-            n.moveForward = 0;
+        if (falls) {
+            G_FallStraight(before);
         }
     }
     fodderNextTime = world + (gameSkill >= 3 ? (uint32_t)((float)interval * 0.7f) : interval);
@@ -225,14 +225,27 @@ void AI_CannonFodder() {
     fodderSide = fodderSide ? 0 : 1;
 }
 
-bool G_WithinPlayerReach(Vec2 point, float width) {
+bool G_WithinPlayerReach(Vec2 point, const Entity& creature) {
     const Entity& p = players[0];
     if (p.health <= 0) {
         return false;
     }
-    float r = fabsf(width);
-    float reach = r + p.width + kStepClear;
+    float r = fabsf(creature.width);
+    float walk = fabsf(creature.speed) * 0.1f * kReactMs;
+    float reach = r + p.width + fmaxf(kStepClear, walk);
     return fabsf(point.x - p.x) < reach && point.y + r >= p.y - p.width;
+}
+
+void G_FallStraight(int32_t before) {
+    if (numEntities <= before || numEntities > ENTITY_MAX) {
+        return;
+    }
+    Entity& n = entities[numEntities - 1];
+    if (n.moveType == MOVE_FLY) {
+        return;
+    }
+    n.velX = 0.0f;
+    n.moveForward = 0;
 }
 
 bool G_FodderBlocked(float x, float y) {

@@ -103,10 +103,15 @@ extern uint32_t playerRespiteEnd;
 // respite. Nothing hurts it then, enemies keep a step clear of it, and
 // their shots and bolts pass through it.
 bool G_PlayerSpared();
-// Whether a creature that wide appearing at the point would stand within
-// reach of the player's body, or come down on it or beside it: what
-// spawns never appears there.
-bool G_WithinPlayerReach(Vec2 point, float width);
+// Whether the creature appearing at the point would stand within reach of
+// the player's body (what it walks in the half second a person takes to
+// react, and a step more), or come down on it or beside it: what spawns
+// never appears there.
+bool G_WithinPlayerReach(Vec2 point, const Entity& creature);
+// A walker launched after the entity count stood at `before` falls
+// straight down where it came out, instead of flying on toward the
+// player: launched from above, it came down on the player's head.
+void G_FallStraight(int32_t before);
 // The player has stood on ground since the level started: only then does a
 // fall out of the level restart it (a start below the level or over nothing
 // waits for ground instead of loading the level every tick).

@@ -135,7 +135,8 @@ void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
     }
     // A creature let out onto the player, or beside it, clawed it before
     // it was seen: the spawner holds it until the player steps clear.
-    if (t.type == TRIGGER_SPAWNER && G_WithinPlayerReach(point, entityTemplates[d].width)) {
+    bool spawner = t.type == TRIGGER_SPAWNER;
+    if (spawner && G_WithinPlayerReach(point, entityTemplates[d])) {
         Map_SpawnHeld(t) = 1;
         return;
     }
@@ -148,7 +149,12 @@ void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
     if (t.centerX >= player.x) {
         a -= 180.0f;
     }
+    int32_t before = numEntities;
     G_LaunchEntity(entityTemplates[d], -1, d, 0, point, a, false, false, flag);
+    // A hatch lets its walker fall where the player sees it come out.
+    if (spawner) {
+        G_FallStraight(before);
+    }
 }
 
 void G_BreakFishtank(int32_t trigger) {

@@ -251,7 +251,7 @@ bool Touch(int32_t ti, uint32_t now) {
 bool UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
     Trigger* t = &mapTriggers[ti];
     if (t->type == TRIGGER_SPAWNER && Map_SpawnHeld(*t) && G_ValidDef(t->number) &&
-        !G_WithinPlayerReach({t->centerX, t->centerY}, entityTemplates[t->number].width)) {
+        !G_WithinPlayerReach({t->centerX, t->centerY}, entityTemplates[t->number])) {
         Map_SpawnHeld(*t) = 0;
         G_SpawnerTrigger(ti, {t->centerX, t->centerY}, t->link != 1);
     }

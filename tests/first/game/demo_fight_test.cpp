@@ -641,10 +641,13 @@ TEST_F(FirstDemoFightTest, TheYardsFirstGruntWalksInOnTheFloorAhead) {
     EXPECT_TRUE(came) << "no grunt came, the player at " << p.x;
 }
 
-// A hatch that lets a grunt out over a player standing under it, or beside
-// it, holds the grunt back until the player has stepped clear, and then
-// lets it out; over a player farther off it lets it out at once. Let out
-// at once, the grunt came down on the player's head.
+// A hatch that lets a grunt out over a player standing under it, beside it
+// or a few steps off, holds the grunt back until the player has stepped
+// clear, and then lets it out; over a player farther off it lets it out at
+// once. The grunt falls straight down and lands out of the player's reach
+// (what it walks in the half second a person takes to react, beyond their
+// two bodies). Let out at once, and launched toward the player as it fell,
+// the grunt came down on the player's head.
 TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
     struct Case {
         const char* what;
@@ -654,6 +657,7 @@ TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
     const Case cases[] = {
         {"under the hatch", 0, true},
         {"beside it", -40, true},
+        {"a few steps off", -110, true},
         {"well off", -300, false},
     };
     for (const Case& c : cases) {
@@ -678,6 +682,12 @@ TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
         ASSERT_EQ(CountOf(grunt), 1) << "the grunt never came";
         const Entity& g = entities[numEntities - 1];
         EXPECT_GE(std::fabs(g.x - p.x), g.width + p.width) << "it came within reach, the player at " << clearAt;
+        for (uint32_t ms = 0; ms < 3000 && !g.onGround; ms += 20) {
+            Frame();
+        }
+        ASSERT_TRUE(g.onGround) << "the grunt never landed";
+        const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
+        EXPECT_GT(std::fabs(g.x - p.x), reach) << "landed at " << g.x << ", the player at " << p.x;
     }
 }
 
