@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
@@ -631,6 +632,9 @@ StrangerStep StrangerClear(uint32_t ms) { return StrangerStep{STRANGER_CLEAR, 0.
 void Stranger_NewGame(const char* level) {
     sysReady = 1;
     Input_Init();
+    // As the game's start sets it from the settings: a first pick-up of a
+    // weapon takes it in hand.
+    gameAutoSwitch = Cfg_GetInt("input_autoswitch") == 1 ? 1 : 0;
     Cfg_Set("map_nextmap", 0, level);
     GUI_StartNewGame(0);
 }
