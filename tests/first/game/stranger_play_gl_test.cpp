@@ -90,13 +90,23 @@ const StrangerLimits kStrangers[] = {
     {7, 500, 64.0f, 1800, 24000, 16, 500, true},  {8, 1000, 96.0f, 2000, 12000, 40, 500, true},
 };
 
-// Deaths, lives and health at the end, the game time the level took and
-// the looks that drew a frame.
+// Deaths and where and when each came, lives and health at the end, the
+// game time the level took and the looks that drew a frame.
 std::string Summary(const StrangerResult& r) {
+    std::string deaths;
+    for (size_t d = 0; d < r.deathMs.size() && d < r.deathX.size(); d++) {
+        char one[48];
+        snprintf(one, sizeof(one), "%sx %.0f at %.1f s", d == 0 ? " (" : ", ", (double)r.deathX[d],
+                 (double)r.deathMs[d] / 1000.0);
+        deaths += one;
+    }
+    if (!deaths.empty()) {
+        deaths += ")";
+    }
     char line[128];
-    snprintf(line, sizeof(line), "%d deaths, %d lives, health %d, %.0f s, %d frames looked at", (int)r.deaths,
-             (int)r.livesLeft, (int)r.health, (double)r.gameMs / 1000.0, (int)r.framesLooked);
-    return line;
+    snprintf(line, sizeof(line), ", %d lives, health %d, %.0f s, %d frames looked at", (int)r.livesLeft,
+             (int)r.health, (double)r.gameMs / 1000.0, (int)r.framesLooked);
+    return std::to_string(r.deaths) + " deaths" + deaths + line;
 }
 
 class FirstStrangerGl : public GlTest, public ::testing::WithParamInterface<StrangerLimits> {

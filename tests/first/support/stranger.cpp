@@ -554,6 +554,7 @@ void Stranger::NoteDeaths() {
         }
         result_.deaths += lives_ - p.lives;
         result_.deathMs.push_back(now_);
+        result_.deathX.push_back(p.x);
         Note("death %d at x %.0f y %.0f, %d lives left; near:%s", result_.deaths, (double)p.x, (double)p.y, p.lives,
              near.c_str());
     }

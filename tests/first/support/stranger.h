@@ -88,8 +88,9 @@ struct StrangerResult {
     bool reachedExit = false;
     bool gameOver = false;
     int32_t deaths = 0;
-    // Game time of each death.
+    // Game time of each death, and where the player fell.
     std::vector<uint32_t> deathMs;
+    std::vector<float> deathX;
     int32_t livesLeft = 0;
     int32_t health = 0;
     uint32_t gameMs = 0;
