@@ -1,10 +1,11 @@
 // The first game as strangers play it on Normal: a new game from the first
 // level, each next level entered as the intermission's CONTINUE enters it,
 // with all the player carries. Each stranger sees only what the drawn
-// frame shows, looks at it a few times a second at most, acts half a
-// second after each look, aims where an enemy showed 1 to 1.5 seconds
+// frame shows, looks at it a few times a second at most, acts 0.3 to 0.5
+// seconds after each look, aims where an enemy showed 1 to 1.5 seconds
 // before with a spread, walks by presses it has learnt the length of,
-// clicks at its own pace and looks about before each step of the way; each
+// clicks at its own pace and, at its own pace, from at once to a long
+// look about, goes on to each step of the way; each
 // must reach every exit with a spare life, lose no more than one life in
 // the game, and a death must give it a new try, not a second death
 // straight after. Each stranger is a test of its own (it draws the frames
@@ -73,21 +74,29 @@ std::vector<Level> Levels() {
     };
 }
 
-// Strangers from quick to slow: fewer looks a second, a wider spread,
-// slower clicks and longer looks about before each step. The slowest looks
-// at the screen once a second and clicks once in two, as a player driving
-// the game from screenshots does. A new player stands a while before each
-// step, reading what the screen says and finding the way: the slowest
-// here reach the Cargo Yard's first door about a minute in, as such a
-// player did, and the quickest in under half a minute. Those with 40 ms
-// frames play on a busy machine, at 25 frames a second. Most walk on as
-// new players do; two stand and fight what shows on either side.
+// Strangers from brisk to slow: more looks a second or fewer, a narrower
+// spread or a wider one, quicker clicks or slower ones and no look about
+// before a step or a long one. The brisk ones walk through each door at
+// once after its switch, a place however far in one press, and click a few
+// times a second, but still as people: a few looks a second, each acted on
+// 0.3 to 0.5 s later, and late, spread aim. The slowest look at the screen
+// once a second and click once in two, as a player driving the game from
+// screenshots does. A new player may stand a while before each step,
+// reading what the screen says and finding the way: the slowest here
+// reach the Cargo Yard's first door about a minute in, as such a player
+// did, the brisk ones in a few seconds. Those with 40 ms frames play on a
+// busy machine, at 25 frames a second. Most walk on as new players do;
+// some stand and fight what shows on either side.
 const StrangerLimits kStrangers[] = {
     // seed, look, spread, click, ponder, frame, react, walks on
     {1, 250, 32.0f, 800, 12000, 16, 500, false},  {2, 333, 48.0f, 1000, 24000, 16, 500, true},
     {3, 500, 64.0f, 1200, 30000, 16, 500, true},  {4, 333, 80.0f, 1400, 36000, 16, 500, true},
     {5, 500, 96.0f, 1600, 36000, 40, 500, true},  {6, 250, 48.0f, 1200, 6000, 40, 500, false},
     {7, 500, 64.0f, 1800, 24000, 16, 500, true},  {8, 1000, 96.0f, 2000, 12000, 40, 500, true},
+    // seed, look, spread, click, ponder, frame, react, walks on, brisk
+    {9, 200, 32.0f, 300, 0, 16, 300, true, true},     {10, 250, 48.0f, 400, 0, 16, 400, true, true},
+    {11, 333, 64.0f, 500, 0, 40, 500, true, true},    {12, 250, 48.0f, 400, 0, 16, 400, false, true},
+    {13, 250, 48.0f, 500, 3000, 40, 400, true, true}, {14, 333, 64.0f, 800, 6000, 16, 500, true, false},
 };
 
 // Deaths and where and when each came, lives and health at the end, the

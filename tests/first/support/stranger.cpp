@@ -34,6 +34,9 @@ const float kAtPlace = 24.0f;
 // in more than one press.
 const float kTapMs = 60.0f;
 const float kLongestPressMs = 1500.0f;
+// A brisk walker's press: the whole walk to a place across a level's
+// stretch.
+const float kLongestBriskPressMs = 4000.0f;
 // A press toward a place ends with a press the other way, as the README
 // says stops the slide: this much of the press, and no longer than
 // kLongestBrakeMs.
@@ -322,7 +325,7 @@ float Stranger::PressFor(float distance) const {
     const Carry& b = carries_[k];
     float ms = b.distance > a.distance ? a.ms + (distance - a.distance) * (b.ms - a.ms) / (b.distance - a.distance)
                                        : b.ms;
-    return std::fmin(std::fmax(ms, kTapMs), kLongestPressMs);
+    return std::fmin(std::fmax(ms, kTapMs), limits_.brisk ? kLongestBriskPressMs : kLongestPressMs);
 }
 
 // Presses toward a side for as long as it reckons carries the player that
@@ -346,7 +349,9 @@ void Stranger::Press(int32_t way, float distance, bool hop) {
 // player. Presses that carried it farther or as far and took longer give
 // way to it, so that what it knows goes farther the longer the press.
 void Stranger::Learn() {
-    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || !Standing()) {
+    // A brisk walker does not wait to see the player stand: it takes in
+    // where the press left it, sliding or not.
+    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || (!Standing() && !limits_.brisk)) {
         return;
     }
     measuring_ = false;
@@ -409,14 +414,16 @@ bool Stranger::Ahead(const Seen& e, const Snapshot& at) const {
     return (float)Heading() * dx > -kBeside * 0.5f;
 }
 
-// Walks toward x by the last look: from a stand, one press toward it at a
-// time. True once that look shows the player standing there.
+// Walks toward x by the last look: from a stand (a brisk walker: once a
+// look shows where its last press left the player), one press toward it at
+// a time. True once that look shows the player standing there (a brisk
+// walker: there).
 bool Stranger::Approach(float x, float tolerance) {
     float dx = x - last_.playerX;
     // One who walks on does not wait to come to a stand when something
     // keeps pushing the player back well after its own press.
     bool pushed = limits_.walksOn && last_.ms >= brakeUntil_ + kPushedMs && std::fabs(dx) > tolerance;
-    if (Moving() || last_.ms < brakeUntil_ || (!Standing() && !pushed)) {
+    if (Moving() || last_.ms < brakeUntil_ || (!Standing() && !pushed && !limits_.brisk)) {
         return false;
     }
     if (std::fabs(dx) <= tolerance) {
@@ -443,7 +450,10 @@ bool Stranger::Use(const StrangerStep& s) {
     }
     bool inside = last_.playerX > s.x + kInBox && last_.playerX < s.x2 - kInBox;
     float middle = (s.x + s.x2) * 0.5f;
-    if (Approach(middle, (s.x2 - s.x) * 0.5f - kInBox) || (inside && Standing() && !Moving())) {
+    // Use is pressed with the player seen standing in the box: a brisk
+    // walker stops at a switch too.
+    bool there = Approach(middle, (s.x2 - s.x) * 0.5f - kInBox);
+    if ((there || inside) && Standing() && !Moving()) {
         useUntil_ = now_ + kUsePressMs;
         used_ = true;
         usedAt_ = now_;
