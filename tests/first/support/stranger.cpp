@@ -349,9 +349,7 @@ void Stranger::Press(int32_t way, float distance, bool hop) {
 // player. Presses that carried it farther or as far and took longer give
 // way to it, so that what it knows goes farther the longer the press.
 void Stranger::Learn() {
-    // A brisk walker does not wait to see the player stand: it takes in
-    // where the press left it, sliding or not.
-    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || (!Standing() && !limits_.brisk)) {
+    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || !Standing()) {
         return;
     }
     measuring_ = false;
@@ -429,7 +427,9 @@ bool Stranger::Approach(float x, float tolerance) {
     if (std::fabs(dx) <= tolerance) {
         return true;
     }
-    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside());
+    // Held up, the player stands: a brisk walker that did not see it stand
+    // was not held up since its press.
+    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside() && (Standing() || !limits_.brisk));
     return false;
 }
 
