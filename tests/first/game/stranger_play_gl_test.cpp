@@ -4,12 +4,11 @@
 // frame shows, looks at it a few times a second at most, acts 0.3 to 0.5
 // seconds after each look, aims where an enemy showed 1 to 1.5 seconds
 // before with a spread, walks by presses it has learnt the length of,
-// clicks at its own pace and, at its own pace, from at once to a long
-// look about, goes on to each step of the way; each
-// must reach every exit with a spare life, lose no more than one life in
-// the game, and a death must give it a new try, not a second death
-// straight after. Each stranger is a test of its own (it draws the frames
-// it looks at, in a window of its own).
+// clicks at its own pace and goes on to each step of the way at once or
+// after a look about; each must reach every exit with a spare life, lose
+// no more than one life in the game, and a death must give it a new try,
+// not a second death straight after. Each stranger is a test of its own
+// (it draws the frames it looks at, in a window of its own).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -84,9 +83,9 @@ std::vector<Level> Levels() {
 // screenshots does. A new player may stand a while before each step,
 // reading what the screen says and finding the way: the slowest here
 // reach the Cargo Yard's first door about a minute in, as such a player
-// did, the brisk ones in a few seconds. Those with 40 ms frames play on a
-// busy machine, at 25 frames a second. Most walk on as new players do;
-// some stand and fight what shows on either side.
+// did, the brisk ones in about ten seconds. Those with 40 ms frames play
+// on a busy machine, at 25 frames a second. Most walk on as new players
+// do; some stand and fight what shows on either side.
 const StrangerLimits kStrangers[] = {
     // seed, look, spread, click, ponder, frame, react, walks on
     {1, 250, 32.0f, 800, 12000, 16, 500, false},  {2, 333, 48.0f, 1000, 24000, 16, 500, true},
