@@ -491,6 +491,8 @@ void Stranger::Decide() {
     if (last_.health < before_.health) {
         hurt_ = true;
         hurtAt_ = now_;
+        // Hurt, one stops looking about and gets on with the way.
+        pondered_ = std::min(pondered_, now_);
     }
     heading_ = Heading();
     if (step_ >= route_.size() || now_ < pondered_) {

@@ -9,8 +9,8 @@
 // carries the player, and the other way to stop, and looks again; held up
 // by a wall or a crate it hops, by an enemy's body it does not. It
 // follows a route of steps that say where to walk and what to use; before
-// each step it may stand a while and look about, finding its way. Every
-// time it counts is game time.
+// each step it may stand a while and look about, finding its way, until
+// it is hurt. Every time it counts is game time.
 // It needs the game drawn in an 800 x 600 window (a Gl test).
 #pragma once
 
@@ -32,7 +32,7 @@ struct StrangerLimits {
     // tenth of a second later).
     uint32_t clickMs = 300;
     // Before each step of its route the stranger stands and looks about for
-    // half of this up to all of it.
+    // half of this up to all of it, until a look shows the player hurt.
     uint32_t ponderMs = 0;
     // The game's frames: sixty a second, or fewer on a busy machine.
     uint32_t frameMs = 16;
