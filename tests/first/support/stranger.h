@@ -50,6 +50,15 @@ struct StrangerLimits {
     // it a press lasts 1.5 s at most and the next comes only once two
     // looks show the player standing.
     bool brisk = false;
+    // Holds the fire button down while an enemy it has taken in shows, as
+    // many players do, moving the pointer after it as it goes; lets go
+    // once none shows, or after holding it a few seconds, and presses
+    // again a moment later. Without it the stranger clicks.
+    bool holdsFire = false;
+    // Stands to fight an enemy that shows close ahead, letting go of the
+    // walk key, for a few seconds at most, instead of walking on past it or
+    // hopping away; walks on once none shows close ahead.
+    bool standsToFight = false;
 };
 
 enum StrangerStepKind {
