@@ -320,7 +320,9 @@ void Stranger::Fight() {
         if (!buttonDown_) {
             buttons |= OS_MOUSE_LEFT_DOWN;
             buttonDown_ = true;
-            holdUntil_ = now_ + kHoldMs + (uint32_t)Uniform(0.0f, kHoldSpreadMs);
+            if (limits_.holdsFire) {
+                holdUntil_ = now_ + kHoldMs + (uint32_t)Uniform(0.0f, kHoldSpreadMs);
+            }
             result_.shots++;
         }
         nextClick_ = now_ + limits_.clickMs + (uint32_t)Uniform(0.0f, 100.0f);
