@@ -15,6 +15,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
@@ -33,6 +34,9 @@ const float kAtPlace = 24.0f;
 // in more than one press.
 const float kTapMs = 60.0f;
 const float kLongestPressMs = 1500.0f;
+// A brisk walker's press: the whole walk to a place across a level's
+// stretch.
+const float kLongestBriskPressMs = 4000.0f;
 // A press toward a place ends with a press the other way, as the README
 // says stops the slide: this much of the press, and no longer than
 // kLongestBrakeMs.
@@ -69,6 +73,16 @@ const float kPointAhead = 150.0f;
 // Still moving this long after its own press ended, the player is being
 // pushed.
 const uint32_t kPushedMs = 1000;
+// One who holds the fire button lets go after this long, and up to
+// kHoldSpreadMs more, and presses again no sooner than kLetGoMs later.
+const uint32_t kHoldMs = 2000;
+const float kHoldSpreadMs = 1500.0f;
+const uint32_t kLetGoMs = 200;
+// One who stands to fight does so for an enemy that shows within this of
+// the player ahead (and this high above or below), for this long at most.
+const float kCloseAhead = 250.0f;
+const float kCloseHeight = 120.0f;
+const uint32_t kStandMs = 6000;
 
 // What a stranger knows of a press before it has made one: pressed this
 // long (brake included), a press carries the player this far. Each press
@@ -141,6 +155,7 @@ private:
     bool EnemyBeside() const;
     int32_t Heading() const;
     bool Ahead(const Seen& e, const Snapshot& at) const;
+    bool StandsToFight();
     bool Approach(float x, float tolerance);
     bool Use(const StrangerStep& s);
     bool Jump(const StrangerStep& s);
@@ -168,6 +183,11 @@ private:
     bool used_ = false;
     uint32_t nextClick_ = 0;
     bool buttonDown_ = false;
+    // Holding fire: when the hold ends, and the spread the aim has until
+    // the next one.
+    uint32_t holdUntil_ = 0;
+    float aimOffX_ = 0.0f;
+    float aimOffY_ = 0.0f;
     // The press under way: toward a side until pressUntil_, then the other
     // way until brakeUntil_.
     int32_t pressWay_ = 0;
@@ -190,6 +210,9 @@ private:
     int32_t heading_ = 1;
     bool hurt_ = false;
     uint32_t hurtAt_ = 0;
+    // When the stranger stopped to fight what showed close ahead; 0 while
+    // nothing does.
+    uint32_t standSince_ = 0;
 };
 
 void Stranger::Note(const char* format, ...) {
@@ -253,9 +276,14 @@ void Stranger::Fight() {
         }
     }
     int32_t buttons = 0;
-    if (buttonDown_) {
+    // A click is let go the frame after; a hold once nothing shows or it
+    // has gone on a while.
+    if (buttonDown_ && (!limits_.holdsFire || target == nullptr || now_ >= holdUntil_)) {
         buttons |= OS_MOUSE_LEFT_UP;
         buttonDown_ = false;
+        if (limits_.holdsFire) {
+            nextClick_ = std::max(nextClick_, now_ + kLetGoMs);
+        }
     }
     if (target == nullptr) {
         int32_t mdx = 0;
@@ -283,15 +311,25 @@ void Stranger::Fight() {
     if (then != nullptr && now_ >= nextClick_) {
         // A click lands off its aim by up to the spread, and by no more than
         // half the way from the player: a player aiming at an enemy close
-        // by may miss it but knows which side it is on.
+        // by may miss it but knows which side it is on. One holding fire
+        // aims anew as often as another clicks, each time as far off.
         float reach = std::fmin(limits_.spread,
                                 0.5f * std::hypot(ax - taken.playerScreenX, ay - taken.playerScreenY));
-        ax += Uniform(-reach, reach);
-        ay += Uniform(-reach, reach);
-        buttons |= OS_MOUSE_LEFT_DOWN;
-        buttonDown_ = true;
+        aimOffX_ = Uniform(-reach, reach);
+        aimOffY_ = Uniform(-reach, reach);
+        if (!buttonDown_) {
+            buttons |= OS_MOUSE_LEFT_DOWN;
+            buttonDown_ = true;
+            if (limits_.holdsFire) {
+                holdUntil_ = now_ + kHoldMs + (uint32_t)Uniform(0.0f, kHoldSpreadMs);
+            }
+            result_.shots++;
+        }
         nextClick_ = now_ + limits_.clickMs + (uint32_t)Uniform(0.0f, 100.0f);
-        result_.shots++;
+    }
+    if (buttonDown_ || (buttons & OS_MOUSE_LEFT_DOWN) != 0) {
+        ax += aimOffX_;
+        ay += aimOffY_;
     }
     float speed = ((float)inputMouseSpeed + 50.0f) / 100.0f;
     float sx = std::fmin(std::fmax(ax, 0.0f), 800.0f);
@@ -321,7 +359,7 @@ float Stranger::PressFor(float distance) const {
     const Carry& b = carries_[k];
     float ms = b.distance > a.distance ? a.ms + (distance - a.distance) * (b.ms - a.ms) / (b.distance - a.distance)
                                        : b.ms;
-    return std::fmin(std::fmax(ms, kTapMs), kLongestPressMs);
+    return std::fmin(std::fmax(ms, kTapMs), limits_.brisk ? kLongestBriskPressMs : kLongestPressMs);
 }
 
 // Presses toward a side for as long as it reckons carries the player that
@@ -408,20 +446,52 @@ bool Stranger::Ahead(const Seen& e, const Snapshot& at) const {
     return (float)Heading() * dx > -kBeside * 0.5f;
 }
 
-// Walks toward x by the last look: from a stand, one press toward it at a
-// time. True once that look shows the player standing there.
+// The last look shows an enemy close ahead, and the stranger has not stood
+// to fight it too long: it lets go of the walk key, stopping the press
+// under way with a short one the other way.
+bool Stranger::StandsToFight() {
+    bool close = false;
+    for (const Seen& e : last_.enemies) {
+        close = close || (Ahead(e, last_) && std::fabs(e.screenX - last_.playerScreenX) < kCloseAhead &&
+                          std::fabs(e.screenY - last_.playerScreenY) < kCloseHeight);
+    }
+    if (!limits_.standsToFight || !close) {
+        standSince_ = 0;
+        return false;
+    }
+    if (standSince_ == 0) {
+        standSince_ = std::max(now_, 1u);
+        Note("stands to fight");
+    }
+    if (now_ - standSince_ >= kStandMs) {
+        return false;
+    }
+    if (now_ < pressUntil_) {
+        pressUntil_ = now_;
+        brakeUntil_ = now_ + (uint32_t)(kLongestBrakeMs * 0.5f);
+        measuring_ = false;
+    }
+    return true;
+}
+
+// Walks toward x by the last look: from a stand (a brisk walker: once a
+// look shows where its last press left the player), one press toward it at
+// a time. True once that look shows the player standing there (a brisk
+// walker: there).
 bool Stranger::Approach(float x, float tolerance) {
     float dx = x - last_.playerX;
     // One who walks on does not wait to come to a stand when something
     // keeps pushing the player back well after its own press.
     bool pushed = limits_.walksOn && last_.ms >= brakeUntil_ + kPushedMs && std::fabs(dx) > tolerance;
-    if (Moving() || last_.ms < brakeUntil_ || (!Standing() && !pushed)) {
+    if (Moving() || last_.ms < brakeUntil_ || (!Standing() && !pushed && !limits_.brisk)) {
         return false;
     }
     if (std::fabs(dx) <= tolerance) {
         return true;
     }
-    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside());
+    // Held up, the player stands: a brisk walker that did not see it stand
+    // was not held up since its press.
+    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside() && (Standing() || !limits_.brisk));
     return false;
 }
 
@@ -442,7 +512,10 @@ bool Stranger::Use(const StrangerStep& s) {
     }
     bool inside = last_.playerX > s.x + kInBox && last_.playerX < s.x2 - kInBox;
     float middle = (s.x + s.x2) * 0.5f;
-    if (Approach(middle, (s.x2 - s.x) * 0.5f - kInBox) || (inside && Standing() && !Moving())) {
+    // Use is pressed with the player seen standing in the box: a brisk
+    // walker stops at a switch too.
+    bool there = Approach(middle, (s.x2 - s.x) * 0.5f - kInBox);
+    if ((there || inside) && Standing() && !Moving()) {
         useUntil_ = now_ + kUsePressMs;
         used_ = true;
         usedAt_ = now_;
@@ -480,9 +553,11 @@ void Stranger::Decide() {
     if (last_.health < before_.health) {
         hurt_ = true;
         hurtAt_ = now_;
+        // Hurt, one stops looking about and gets on with the way.
+        pondered_ = std::min(pondered_, now_);
     }
     heading_ = Heading();
-    if (step_ >= route_.size() || now_ < pondered_) {
+    if (step_ >= route_.size() || now_ < pondered_ || StandsToFight()) {
         return;
     }
     const StrangerStep& s = route_[step_];
@@ -553,6 +628,7 @@ void Stranger::NoteDeaths() {
         }
         result_.deaths += lives_ - p.lives;
         result_.deathMs.push_back(now_);
+        result_.deathX.push_back(p.x);
         Note("death %d at x %.0f y %.0f, %d lives left; near:%s", result_.deaths, (double)p.x, (double)p.y, p.lives,
              near.c_str());
     }
@@ -580,8 +656,9 @@ StrangerResult Stranger::Play(uint32_t patienceMs) {
                     near += one;
                 }
             }
-            Note("x %.0f y %.0f health %d lives %d step %d enemies seen %d shots %d:%s", (double)p.x, (double)p.y,
-                 p.health, p.lives, (int)step_, (int)seen_.back().enemies.size(), result_.shots, near.c_str());
+            Note("x %.0f y %.0f health %d lives %d step %d weapon %d%s enemies seen %d shots %d:%s", (double)p.x,
+                 (double)p.y, p.health, p.lives, (int)step_, (int)p.weaponSlot, buttonDown_ ? " fire" : "",
+                 (int)seen_.back().enemies.size(), result_.shots, near.c_str());
             nextTrace = now_ + 1000;
         }
         if (gameOver || p.health <= 0) {
@@ -631,6 +708,9 @@ StrangerStep StrangerClear(uint32_t ms) { return StrangerStep{STRANGER_CLEAR, 0.
 void Stranger_NewGame(const char* level) {
     sysReady = 1;
     Input_Init();
+    // As the game's start sets it from the settings: a first pick-up of a
+    // weapon takes it in hand.
+    gameAutoSwitch = Cfg_GetInt("input_autoswitch") == 1 ? 1 : 0;
     Cfg_Set("map_nextmap", 0, level);
     GUI_StartNewGame(0);
 }

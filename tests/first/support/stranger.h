@@ -3,14 +3,14 @@
 // player, healing it or holding the enemies. It knows only what it took in
 // from the screen: it looks at the drawn frame now and then (a few times a
 // second at most), sees an enemy only where that frame shows it, and acts
-// on each look half a second after it. It aims at the nearest enemy it
-// saw, where that enemy showed 1 to 1.5 seconds before, with a spread; it
+// on each look a moment after it. It aims at the nearest enemy it saw,
+// where that enemy showed 1 to 1.5 seconds before, with a spread; it
 // walks by pressing a key for as long as its looks taught it a press
 // carries the player, and the other way to stop, and looks again; held up
 // by a wall or a crate it hops, by an enemy's body it does not. It
-// follows a route of steps that
-// say where to walk and what to use; before each step it stands a while
-// and looks about, finding its way. Every time it counts is game time.
+// follows a route of steps that say where to walk and what to use; before
+// each step it may stand a while and look about, finding its way, until
+// it is hurt. Every time it counts is game time.
 // It needs the game drawn in an 800 x 600 window (a Gl test).
 #pragma once
 
@@ -32,7 +32,7 @@ struct StrangerLimits {
     // tenth of a second later).
     uint32_t clickMs = 300;
     // Before each step of its route the stranger stands and looks about for
-    // half of this up to all of it.
+    // half of this up to all of it, until a look shows the player hurt.
     uint32_t ponderMs = 0;
     // The game's frames: sixty a second, or fewer on a busy machine.
     uint32_t frameMs = 16;
@@ -44,6 +44,21 @@ struct StrangerLimits {
     // only once it hurts. Without it the stranger stands, looks about and
     // shoots whatever shows, on either side.
     bool walksOn = true;
+    // Walks briskly, as one who knows where it is going: a place however
+    // far off in one press, and the next press as soon as a look since the
+    // last one ended shows where the player got to, sliding or not. Without
+    // it a press lasts 1.5 s at most and the next comes only once two
+    // looks show the player standing.
+    bool brisk = false;
+    // Holds the fire button down while an enemy it has taken in shows, as
+    // many players do, moving the pointer after it as it goes; lets go
+    // once none shows, or after holding it a few seconds, and presses
+    // again a moment later. Without it the stranger clicks.
+    bool holdsFire = false;
+    // Stands to fight an enemy that shows close ahead, letting go of the
+    // walk key, for a few seconds at most, instead of walking on past it or
+    // hopping away; walks on once none shows close ahead.
+    bool standsToFight = false;
 };
 
 enum StrangerStepKind {
@@ -88,8 +103,9 @@ struct StrangerResult {
     bool reachedExit = false;
     bool gameOver = false;
     int32_t deaths = 0;
-    // Game time of each death.
+    // Game time of each death, and where the player fell.
     std::vector<uint32_t> deathMs;
+    std::vector<float> deathX;
     int32_t livesLeft = 0;
     int32_t health = 0;
     uint32_t gameMs = 0;
