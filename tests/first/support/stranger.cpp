@@ -45,6 +45,11 @@ const float kLongestBrakeMs = 300.0f;
 // Two looks that show the player within this of the same place show it
 // standing.
 const float kStill = 2.0f;
+// Pressed against a wall, the press the other way that ends each press
+// rocks the player back a few pixels: two looks that show it on one
+// height and within this of one place after a press show it held up, if
+// not standing.
+const float kRocking = 8.0f;
 // A press meant to carry the player kHopDistance or more that carried it
 // less than kHeldUp of that was held up (by a wall, a crate or a body): it
 // is not learnt from, and the next press starts with a hop, unless an
@@ -149,6 +154,10 @@ private:
     void Decide();
     bool Standing() const;
     bool Moving() const { return now_ < brakeUntil_; }
+    bool Rocking() const {
+        return std::fabs(last_.playerX - before_.playerX) <= kRocking &&
+               std::fabs(last_.playerY - before_.playerY) <= kStill;
+    }
     void Press(int32_t way, float distance, bool hop);
     float PressFor(float distance) const;
     void Learn();
@@ -383,12 +392,17 @@ void Stranger::Press(int32_t way, float distance, bool hop) {
 // player. Presses that carried it farther or as far and took longer give
 // way to it, so that what it knows goes farther the longer the press.
 void Stranger::Learn() {
-    if (!measuring_ || Moving() || last_.ms < brakeUntil_ || !Standing()) {
+    if (!measuring_ || Moving() || last_.ms < brakeUntil_) {
+        return;
+    }
+    float moved = std::fabs(last_.playerX - measureFrom_);
+    bool heldUp = measureDistance_ >= kHopDistance && moved < kHeldUp * measureDistance_;
+    // A brisk walker rocking against what holds it learns it is held up.
+    if (!Standing() && !(limits_.brisk && heldUp && Rocking())) {
         return;
     }
     measuring_ = false;
-    float moved = std::fabs(last_.playerX - measureFrom_);
-    heldUp_ = measureDistance_ >= kHopDistance && moved < kHeldUp * measureDistance_;
+    heldUp_ = heldUp;
     Note("press of %.0f ms carried %.0f, reckoned %.0f", (double)measureMs_, (double)moved, (double)measureDistance_);
     if (heldUp_ || moved < kStill) {
         return;
@@ -489,9 +503,10 @@ bool Stranger::Approach(float x, float tolerance) {
     if (std::fabs(dx) <= tolerance) {
         return true;
     }
-    // Held up, the player stands: a brisk walker that did not see it stand
-    // was not held up since its press.
-    Press(dx > 0.0f ? 1 : -1, std::fabs(dx), heldUp_ && !EnemyBeside() && (Standing() || !limits_.brisk));
+    // Held up, the player stands: a brisk walker that saw it neither stand
+    // nor rock in one place was not held up since its press.
+    Press(dx > 0.0f ? 1 : -1, std::fabs(dx),
+          heldUp_ && !EnemyBeside() && (Standing() || Rocking() || !limits_.brisk));
     return false;
 }
 
