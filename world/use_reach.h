@@ -13,10 +13,11 @@ PLIXO_GAME_BEGIN
 
 // A player who lets go of a walk key slides on and stops where the slide
 // ends, seldom with its centre in a switch's box. The body reaches a box it
-// stands beside: half its width, and a margin a little less than a tap of
-// the walk key moves it, so that a stop just short of touching still
-// reaches.
-#define USE_REACH_MARGIN 16.0f
+// stands beside: half its width, and a margin of about a body and a half,
+// so that a stop a step short of it or a step past it still reaches (the
+// first game's walk slides on for hundreds of units, hard to judge to a
+// step).
+#define USE_REACH_MARGIN 48.0f
 
 // The use box the player's body stands beside, for a player whose point
 // lies in no use box: among the triggers of the visibility block that

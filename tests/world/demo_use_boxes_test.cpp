@@ -23,6 +23,7 @@
 #include "tests/support/test_support.h"
 #include "tests/world/demo_play.h"
 #include "world/map.h"
+#include "world/use_reach.h"
 
 namespace {
 
@@ -349,7 +350,7 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressByAPlayerWhoSlidToAStop
 TEST_F(DemoUseBoxesTest, APlayerBetweenTwoBoxesUsesTheNearerOnly) {
     int pairs = 0;
     ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>& boxes) {
-        const float reach = players[0].width + 16.0f;
+        const float reach = players[0].width + USE_REACH_MARGIN;
         for (const UseBox& a : boxes) {
             for (const UseBox& b : boxes) {
                 const Trigger& left = mapTriggers[a.trigger];
@@ -393,11 +394,16 @@ TEST_F(DemoUseBoxesTest, TheReachBesideABoxStopsAtAWall) {
             const Trigger& t = mapTriggers[i];
             SCOPED_TRACE("the trigger at " + Box(t));
             const float hw = players[0].width;
-            // Clear of the box by more than the body's half-width, within
-            // the reach.
-            const float x = (float)t.xMin - hw - 8.0f;
+            // A step clear of touching the box, within the reach.
+            const float x = (float)t.xMin - hw - 40.0f;
+            // Another box as near or nearer is the one the player uses there.
+            const bool otherNearer = std::any_of(boxes.begin(), boxes.end(), [&](const UseBox& o) {
+                const Trigger& b = mapTriggers[o.trigger];
+                return o.trigger != i && fabsf(o.feet - feet) <= 1.0f && (float)b.xMin - hw - USE_REACH_MARGIN <= x &&
+                       x <= (float)b.xMax + hw + USE_REACH_MARGIN;
+            });
             start.Restore();
-            if (WalledOff(x, (float)t.xMin, feet) || !StandAt(x, feet) || fabsf(Feet() - feet) > 1.0f ||
+            if (otherNearer || WalledOff(x, (float)t.xMin, feet) || !StandAt(x, feet) || fabsf(Feet() - feet) > 1.0f ||
                 fabsf(players[0].x - x) > 0.5f) {
                 continue;
             }
