@@ -291,6 +291,9 @@ struct Entity {
     uint32_t pulseEnd;           // FX_EntityPulse: the pulse ends then
     uint32_t pulseStart;
     uint8_t breathInWater;       // in liquid at the last breath (FX_BREATHE)
+    // Let out by a spawner trigger, a hatch the level shows: a camera focus
+    // leaves it in the scene, unlike the cannon fodder of the fodder lists.
+    uint8_t hatched;
 };
 
 // ---------------------------------------------------------------------------

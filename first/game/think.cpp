@@ -44,10 +44,13 @@ bool Arrival(int32_t i) {
 }
 
 // A fodder entity near the player during a focus time leaves the scene:
-// at once when close, else it sleeps. Returns whether it was dropped.
+// at once when close, else it sleeps. Returns whether it was dropped. What
+// a hatch lets out is what the focus shows, and is left alone to land and
+// fight: taken away, it lay dead at the player's feet when the view came
+// back, and nobody had killed it.
 bool DropFodderInFocus(Entity& e, float d) {
     bool lifeLeft = !(e.timedLife && e.timers[TIMER_LIFE] <= G_WorldTime());
-    if (!G_FocusRuns() || !e.fodder || d >= 300.0f || !lifeLeft) {
+    if (!G_FocusRuns() || !e.fodder || e.hatched || d >= 300.0f || !lifeLeft) {
         return false;
     }
     if (d < 150.0f) {

@@ -155,6 +155,9 @@ void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
     if (spawner) {
         G_FallStraight(before);
     }
+    if (numEntities > before && numEntities <= ENTITY_MAX) {
+        entities[numEntities - 1].hatched = spawner ? 1 : 0;
+    }
 }
 
 void G_BreakFishtank(int32_t trigger) {

@@ -4,8 +4,9 @@
 // player a step and no more, a walker that claws from beside the player,
 // where it is seen and shot, grunts dropped in where the player sees them
 // and a hatch that holds its grunt while the player stands under it, the
-// respite of a player getting up, the player's own plasma gun, and the
-// cargo yard's first grunt.
+// respite of a player getting up, the player's own plasma gun, the cargo
+// yard's first grunt, and the pump hall's hatches, whose creatures stay
+// through the lockdown's camera focus.
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -688,6 +689,105 @@ TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
         ASSERT_TRUE(g.onGround) << "the grunt never landed";
         const float reach = g.width + p.width + std::fabs(g.speed) * 0.1f * 500.0f;
         EXPECT_GT(std::fabs(g.x - p.x), reach) << "landed at " << g.x << ", the player at " << p.x;
+    }
+}
+
+// The pump hall's lockdown shows, in a camera focus, a grunt and a trooper
+// dropping from two hatches. A player walking in the hall, out of the
+// grunt's reach as the lockdown starts, slides on, the controls off while
+// the view is away, to a stop under the grunt's hatch. The grunt lands and
+// stays, no nearer the player than where it came down, to be fought when
+// the view comes back, and so does the trooper; nobody counts a kill.
+// Taken away as cannon fodder near the player while the focus ran, the
+// grunt lay dead at the player's feet when the view came back, no kill
+// counted.
+TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
+    struct Case {
+        const char* what;
+        bool walksOn;
+    };
+    const Case cases[] = {
+        {"walking on when the view comes back", true},
+        {"standing when the view comes back", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Cfg_Set("map_nextmap", 0, "Level_1-C");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Level_1-C");
+        int32_t field = -1;
+        int32_t hatches[2] = {-1, -1};
+        const int32_t defs[2] = {Def("grunt"), Def("trooper")};
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            const Trigger& t = mapTriggers[i];
+            field = field < 0 && t.type == TRIGGER_FIELD ? i : field;
+            for (int k = 0; k < 2; k++) {
+                bool hatch = t.type == TRIGGER_SPAWNER && t.number == defs[k];
+                hatches[k] = hatches[k] < 0 && hatch ? i : hatches[k];
+            }
+        }
+        ASSERT_GE(field, 0);
+        ASSERT_GE(hatches[0], 0);
+        ASSERT_GE(hatches[1], 0);
+        // What a hatch let out: its kind, launched at the hatch.
+        auto fromHatch = [&](int k) -> const Entity* {
+            const Trigger& t = mapTriggers[hatches[k]];
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& e = entities[i];
+                if (e.defIndex == defs[k] && e.spawnX == (int32_t)t.centerX && e.spawnY == (int32_t)t.centerY) {
+                    return &e;
+                }
+            }
+            return nullptr;
+        };
+        // In the hall, walking toward the grunt's hatch; the lockdown starts
+        // with the player well out of the grunt's reach.
+        Entity& p = players[0];
+        const float hatchX = mapTriggers[hatches[0]].centerX;
+        p.x = hatchX - 360.0f;
+        for (int k = 0; k < 300 && !(p.onGround && gameClocks[CLOCK_WORLD] > 1000); k++) {
+            Frame();
+        }
+        ASSERT_TRUE(p.onGround);
+        for (uint32_t ms = 0; ms < 3000 && p.x < hatchX - 260.0f; ms += 20) {
+            p.moveRight = 1;
+            Frame();
+        }
+        ASSERT_FALSE(G_FocusRuns());
+        const int32_t kills = gameKills;
+        G_FireTrigger(field, -1);
+        ASSERT_TRUE(G_FocusRuns()) << "the lockdown showed nothing";
+        for (uint32_t ms = 0; ms < 5000 && G_FocusRuns(); ms += 20) {
+            p.health = 100;
+            Frame();
+        }
+        ASSERT_FALSE(G_FocusRuns());
+        EXPECT_LT(std::fabs(p.x - hatchX), 150.0f) << "the player did not come to the hatch";
+        for (int k = 0; k < 2; k++) {
+            SCOPED_TRACE(defs[k]);
+            const Entity* g = fromHatch(k);
+            ASSERT_NE(g, nullptr) << "gone while the view was away";
+            EXPECT_GT(g->health, 0);
+            EXPECT_FALSE(g->removeRequest);
+            EXPECT_FALSE(g->timedLife && g->timers[TIMER_LIFE] <= gameClocks[CLOCK_WORLD]) << "its life ran out";
+            EXPECT_TRUE(g->onGround) << "not landed";
+            const float landed = std::fabs(mapTriggers[hatches[k]].centerX - p.x);
+            EXPECT_GE(std::fabs(g->x - p.x), landed - 2.0f) << "it came at the player unseen";
+        }
+        // They stay to be fought.
+        for (uint32_t ms = 0; ms < 3000; ms += 20) {
+            p.health = 100;
+            p.moveRight = c.walksOn ? 1 : 0;
+            Frame();
+        }
+        for (int k = 0; k < 2; k++) {
+            SCOPED_TRACE(defs[k]);
+            const Entity* g = fromHatch(k);
+            ASSERT_NE(g, nullptr) << "gone after the view came back";
+            EXPECT_GT(g->health, 0);
+            EXPECT_FALSE(g->removeRequest);
+        }
+        EXPECT_EQ(gameKills, kills);
     }
 }
 
