@@ -190,4 +190,33 @@ TEST_F(ShotSurfaceTest, EveryShotAndThrowMeetsTheSurfaceItLeavesFrom) {
     }
 }
 
+// A grenade thrown down at the floor by the feet lands on it and bursts
+// on it, in brisk frames and slow ones, straight down or a step ahead:
+// in slow frames it went through the floor and burst below the ground,
+// in brisk ones its last bounce threw it up and it burst in the air.
+TEST_F(ShotSurfaceTest, AGrenadeThrownAtTheFeetBurstsLyingOnTheFloor) {
+    for (float ahead : {2.0f, 12.0f}) {
+        for (uint32_t ms : {16u, 77u}) {
+            SCOPED_TRACE("aimed " + std::to_string((int)ahead) + " ahead, frames of " + std::to_string(ms) + " ms");
+            const Scene scene = {"on a floor", "LINEDEF -3000 0 3000 0 0 street\n", 0, 0, ahead, -14, {}};
+            StartScene(scene);
+            Entity& p = players[0];
+            p.grenades = 1;
+            for (int k = 0; k < 60; k++) {
+                Frame(scene, 16);
+            }
+            p = G_ThrowItem(p, ENTITY_PLAYER1);
+            ASSERT_EQ(numEntities, 1) << "nothing was thrown";
+            Entity last = entities[0];
+            for (uint32_t t = 0; t < 3000 && numEntities > 0; t += ms) {
+                last = entities[0];
+                Frame(scene, ms);
+            }
+            ASSERT_EQ(numEntities, 0) << "it never burst";
+            EXPECT_TRUE(last.onGround) << "burst in the air at " << last.x << " " << last.y;
+            EXPECT_NEAR(last.y, last.width, 1.0f) << "burst off the floor at " << last.x << " " << last.y;
+        }
+    }
+}
+
 }  // namespace
