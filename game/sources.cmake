@@ -14,6 +14,7 @@ set(GAME_SHARED_SOURCES
     game/game_frame.cpp
     game/game_state.cpp
     game/game_title.cpp
+    game/shot_leave.cpp
     game/shot_step.cpp
 )
 

@@ -25,4 +25,14 @@ PLIXO_GAME_BEGIN
 // off than SHOT_MISS is a hit like any other.
 bool G_RayHitNearer(float distance, float nearest);
 
+// Each game's rule for a linedef that a shot or a throw leaving the body
+// meets: -1 it lets shots through, 0 met from above (a floor) or from the
+// left (a wall open there), 1 from below (a ceiling) or from the right.
+int32_t G_ShotLinedefSide(int32_t linedef);
+// The surface (a linedef of the visibility column) that the way from a
+// shooter's body to where its shot would leave crosses first, from its
+// open side; -1 none. The leave point then moves onto that surface, a
+// hair short of it on the body's side.
+int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave);
+
 PLIXO_GAME_END

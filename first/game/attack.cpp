@@ -146,6 +146,7 @@ bool FireOwn(int32_t i, int32_t m) {
         return false;
     }
     Vec2 muzzle = Muzzle(e, d, a);
+    Vec2 body = {e.x, e.y + e.floatOffset};
     int32_t n = d.stats[STAT_MULTISHOT] > 0 ? d.stats[STAT_MULTISHOT] : 1;
     bool missile = entityDefs[m].spriteCount > 0;
     float angle = a - (float)((missile ? 5 : 2) * (n - 1));
@@ -157,9 +158,12 @@ bool FireOwn(int32_t i, int32_t m) {
     for (int32_t k = 0; k < n; k++) {
         last = angle;
         if (missile) {
-            G_LaunchEntity(entities[i], i, m, variants, muzzle, angle, true, arrival, false);
+            G_LaunchShot(entities[i], i, m, variants, body, muzzle, angle, 1, arrival);
             angle += 10.0f;
         } else {
+            // A muzzle beyond the wall or floor the shooter stands at fires
+            // from it.
+            G_ShotLeaveSurface(entities[i].visColumn, body, &muzzle);
             FireHitscan(i, m, &muzzle, angle);
             angle += 6.0f;
         }

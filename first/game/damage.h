@@ -62,6 +62,11 @@ void G_RadiusDamage(Vec2 p, float r);
 // Nothing is placed when the table is full or the definition names none.
 void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t def, int32_t range, Vec2 p, float a,
                     uint8_t lifetime, uint8_t arrival, uint8_t fodder);
+// A shot of the owner, launched as G_LaunchEntity launches it from the
+// muzzle p, unless p lies beyond a wall, floor or ceiling from the owner's
+// body: then it leaves from that surface and meets it at once.
+void G_LaunchShot(const Entity& owner, int32_t ownerRef, int32_t def, int32_t range, Vec2 body, Vec2 p, float a,
+                  uint8_t lifetime, uint8_t arrival);
 // Wakes an entity.
 void G_ActivateEntity(int32_t index);
 // Drops reward items of a HUD icon class from the sky.

@@ -31,6 +31,7 @@ struct Pull {
     int32_t handHold;
     float angle;         // the fire angle
     float dx, dy;        // its direction
+    Vec2 body;           // the shooter's middle, where the way out starts
     Vec2 origin;
 };
 
@@ -60,6 +61,7 @@ void Aim(Pull& pull) {
     if (pull.side && !sd.flags[DEF_FX_NOFACE] && !sd.flags[DEF_AI_WEAPON_NOFLIP]) {
         mx = -mx;
     }
+    pull.body = Vec2{e.x, e.y + e.floatOffset};
     pull.origin = Vec2{e.x + mx, e.y + (float)w.stats[STAT_WEAPON_MISSILE + 1] + e.floatOffset};
     if (sd.stats[STAT_THINK] != AI_USER) {
         G_SinCos(e.angle, &e.angleCos, &e.angleSin);
@@ -121,7 +123,8 @@ void Projectiles(Pull& pull, int32_t n) {
                     pull.slot < ENTITY_AMMO_SLOTS;
     for (int32_t k = 0; k < n; k++, a += 2.0f * spread) {
         int32_t before = numEntities;
-        G_LaunchEntity(pull.e, pull.index, pull.fire, w.stats[STAT_MISSILE_RANDOMIZER], pull.origin, a, 1, tele, 0);
+        G_LaunchShot(pull.e, pull.index, pull.fire, w.stats[STAT_MISSILE_RANDOMIZER], pull.body, pull.origin, a, 1,
+                     tele);
         if (ammoLife && numEntities > before) {
             entities[numEntities - 1].ammoLife = players[0].ammo[pull.slot];
         }
@@ -142,6 +145,8 @@ void TracedShots(Pull& pull, int32_t n) {
     }
     float base = pull.twin ? pull.e.aimAngle : pull.e.angle;
     base -= (float)(n - 1) * 3.0f;
+    // A muzzle beyond the wall or floor the shooter stands at fires from it.
+    G_ShotLeaveSurface(pull.e.visColumn, pull.body, &pull.origin);
     for (int32_t k = 0; k < n; k++, base += 6.0f) {
         float a = base;
         if (!wt.hasLight) {

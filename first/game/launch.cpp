@@ -5,7 +5,9 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/entity_grid.h"
+#include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
@@ -175,6 +177,21 @@ void G_LaunchEntity(const Entity& o, int32_t owner, int32_t def, int32_t range, 
     if (n.groupCount > 0) {
         G_SpawnChildren(i, 0);
     }
+}
+
+void G_LaunchShot(const Entity& o, int32_t owner, int32_t def, int32_t range, Vec2 body, Vec2 p, float a,
+                  uint8_t lifetime, uint8_t arrival) {
+    Vec2 leave = p;
+    int32_t surface = G_ShotLeaveSurface(o.visColumn, body, &leave);
+    int32_t n = numEntities;
+    G_LaunchEntity(o, owner, def, range, leave, a, lifetime, arrival, 0);
+    if (surface < 0 || numEntities <= n) {
+        return;
+    }
+    // The surface is met as a step from the body to the muzzle meets it.
+    Entity& e = entities[n];
+    G_CollideLinedefInPlace(e, surface, e.velX, e.velY, body.x, body.y, p.x, p.y, 0, 0, 0);
+    G_UpdateEntityCell(n);
 }
 
 void G_ActivateEntity(int32_t i) {

@@ -94,6 +94,16 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             yN >= (float)mapTriggers[water].yMax - 24.0f) {
             yN = (float)mapTriggers[water].yMax - 25.0f;
         }
+        if (i == 0 && d.stats[STAT_THINK] == AI_MISSILE) {
+            // A missile's step that goes through a floor or a ceiling ends
+            // on it, as one through a wall does: in a slow frame a bolt
+            // fired at the floor went on beneath it.
+            Vec2 end = {xN, yN};
+            if (G_ShotLeaveSurface(column, Vec2{x0, yB}, &end) >= 0) {
+                xN = end.x;
+                yN = end.y;
+            }
+        }
         if (i == 0) {
             e.x = xN;
             e.y = yN;

@@ -219,4 +219,11 @@ Vec2 G_WeaponMuzzlePoint(const Entity& e, int32_t kind, float a, int32_t slot, u
     return p;
 }
 
+int32_t G_ShotLinedefSide(int32_t l) {
+    if (!Map_ValidLinedef(l) || mapLinedefs[l].open) {
+        return -1;
+    }
+    return Map_IsCeilingLine(l) ? 1 : 0;
+}
+
 PLIXO_GAME_END

@@ -75,6 +75,7 @@ void FireMissile(int32_t index, float a) {
     const EntityDef& d = G_DefOf(s);
     uint32_t clock = G_EntityClock(s);
     Vec2 o = MissileOrigin(s, a);
+    Vec2 body = {s.x, s.y + s.floatOffset};
     int32_t n = d.values[DV_MULTISHOT] > 0 ? d.values[DV_MULTISHOT] : 1;
     int32_t push = d.values[DV_AI_PUSH];
     if (push > 0) {
@@ -95,11 +96,13 @@ void FireMissile(int32_t index, float a) {
                 // the entity faces: the player's rule brings it into -90..90.
                 bool flipped;
                 angle = G_HitscanAngle(angle, &flipped);
-                G_FireHitscanShot(s, attacker, o, angle, flipped, md.values[DV_DAMAGE], entityTemplates[m], -1, false,
-                                  false);
+                Vec2 from = o;
+                G_ShotLeaveSurface(s.visColumn, body, &from);
+                G_FireHitscanShot(s, attacker, from, angle, flipped, md.values[DV_DAMAGE], entityTemplates[m], -1,
+                                  false, false);
             } else {
-                G_LaunchEntity(entities[index], index, m, d.values[DV_MISSILE_RANDOMIZER], o, angle, true, teleport,
-                               false);
+                G_LaunchShot(entities[index], index, m, d.values[DV_MISSILE_RANDOMIZER], body, o, angle, true,
+                             teleport);
             }
         }
         if (md.values[DV_AI_MAGNETIZE] > 0) {

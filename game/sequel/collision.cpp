@@ -41,6 +41,19 @@ bool BounceLimited(const EntityDef& d) {
     return d.values[DV_AI_BOUNCE_COUNT] > 0;
 }
 
+bool BouncesSpent(const Entity& e) {
+    const EntityDef& d = G_DefOf(e);
+    return BounceLimited(d) && e.bounceCount >= d.values[DV_AI_BOUNCE_COUNT];
+}
+
+// A missile on a fuse (a shot or a throw) is there to burst where it comes
+// to rest: its bounces spent, it lies on the floor it comes down on. Spent,
+// a thrown grenade dropped through the floor, or the slope it rolled up,
+// and burst beneath the ground. One left lying in a level drops through.
+bool LiesWhenSpent(const Entity& e) {
+    return IsMissile(e) && e.expiring;
+}
+
 // The trigger whose object owns linedef l, -1 none.
 int32_t LinedefTrigger(int32_t l) {
     int32_t o = mapLinedefObjects[l];
@@ -150,6 +163,13 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c);
 void CollideWallIn(Entity& e, int32_t l, Vec2 motion, float startX);
 void WallPushIn(Entity& e, Vec2 motion, float wallX, int32_t side);
 
+void LandIn(Entity& e, int32_t l) {
+    e.onGround = 1;
+    e.groundLinedef = l;
+    e.spawnY = e.y;
+    e.velocityY = 0.0f;
+}
+
 void LeaveGroundIn(Entity& e) {
     if (e.onGround || e.moveType == MOVE_FLY) {
         e.spawnY = e.y;
@@ -226,17 +246,23 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
             G_ShatterTrigger(t);
             e.dying = 1;
         }
-        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[CLOCK_REAL]) {
+        bool spent = BouncesSpent(e);
+        if (e.timers[TIMER_GROUND_CHANGE] <= gameClocks[CLOCK_REAL] && !spent) {
             if (e.moveType == MOVE_WALK && !e.dying && e.bounceCount < 3) {
                 PlayPhysics(e, false);
             }
             e.bounceCount++;
         }
-        if (BounceLimited(d) && e.bounceCount >= d.values[DV_AI_BOUNCE_COUNT]) {
+        if (spent || !BouncesSpent(e)) {
+            return;
+        }
+        if (!LiesWhenSpent(e)) {
             // Spent: it passes through every line from now on.
             e.width = 0.0f;
             e.height = 0.0f;
             LeaveGroundIn(e);
+        } else if (WalkingMissile(e) && !line.vertical && mapLinedefKinds[l] == 0) {
+            LandIn(e, l);
         }
         return;
     }
@@ -312,7 +338,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
                     vy = BounceLimited(d) ? G_ClampFloat(vy, 3.0f, 20.0f) : G_ClampFloat(vy, 1.0f, 20.0f);
                 }
                 bool steep = (line.slope > 0.5f && e.velocityX > 0.0f) || (line.slope < -0.5f && e.velocityX < 0.0f);
-                settles = vy < 3.0f || steep;
+                settles = vy < 3.0f || steep || (BouncesSpent(e) && LiesWhenSpent(e));
                 if (!settles) {
                     e.velocityY = vy;
                 }
@@ -320,10 +346,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
                 settles = e.velocityY < 0.0f;
             }
             if (settles) {
-                e.onGround = 1;
-                e.groundLinedef = l;
-                e.spawnY = e.y;
-                e.velocityY = 0.0f;
+                LandIn(e, l);
             }
         }
         if (!WalkingMissile(e) && e.velocityY < 0.0f) {
@@ -502,10 +525,7 @@ Entity G_FindFloor(Entity e, bool allLinedefs) {
 }
 
 Entity G_SetGround(Entity e, int32_t l) {
-    e.groundLinedef = l;
-    e.onGround = 1;
-    e.spawnY = e.y;
-    e.velocityY = 0.0f;
+    LandIn(e, l);
     return e;
 }
 

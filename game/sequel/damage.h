@@ -50,6 +50,11 @@ void G_KillCredit(int32_t player, int32_t index, bool assist);
 // table is full or the definition names none.
 void G_LaunchEntity(const Entity& owner, int32_t ownerRef, int32_t d, int32_t randomizer, Vec2 p, float a,
                     bool temporary, bool teleportIn, bool wake);
+// A shot or a throw of the owner, launched as G_LaunchEntity launches it
+// from the muzzle p, unless p lies beyond a wall, floor or ceiling from the
+// owner's body: then it leaves from that surface and meets it at once.
+void G_LaunchShot(const Entity& owner, int32_t ownerRef, int32_t d, int32_t randomizer, Vec2 body, Vec2 p, float a,
+                  bool temporary, bool teleportIn);
 // Wakes an entity.
 void G_ActivateEntity(int32_t index);
 // The ITEM drops of a dying or breaking entity at (x, y).

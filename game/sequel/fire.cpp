@@ -103,6 +103,7 @@ struct Shot {
     int32_t burst = 0;
     PlayerState* state = nullptr;
     bool flipped = false;
+    Vec2 body = {0.0f, 0.0f};  // the shooter's middle, where the way out starts
     Vec2 o = {0.0f, 0.0f};  // origin
     Vec2 d = {0.0f, 0.0f};  // direction
     float a = 0.0f;         // aim, in the shooter's frame
@@ -124,6 +125,7 @@ void ShotOrigin(Shot& f) {
     bool mirror = f.flipped && !f.sd.flags[DF_FX_NOFACE] && !f.sd.flags[DF_AI_WEAPON_NOFLIP];
 
     f.o = {s.x, s.y + s.floatOffset};
+    f.body = f.o;
     bool ignore = f.sd.flags[DF_FX_FULLANGLE_IGNORE] || f.wd.flags[DF_FX_FULLANGLE_IGNORE];
     G_MoveByAngle(&f.o, G_EntityAngle(s, s, ignore), (float)f.wd.offsets[DO_WEAPON_MISSILE][0],
                   (float)f.wd.offsets[DO_WEAPON_MISSILE][1], mirror);
@@ -226,6 +228,8 @@ void HitscanFan(Shot& f, int32_t n, bool quad, int32_t spread) {
         }
     }
     float first = f.b - 3.0f * (float)(n - 1);
+    // A muzzle beyond the wall or floor the shooter stands at fires from it.
+    G_ShotLeaveSurface(f.s.visColumn, f.body, &f.o);
     for (int32_t k = 0; k < n; k++) {
         bool shotFlipped;
         float angle = G_HitscanAngle(f.tilt + first + 6.0f * (float)k + (float)G_ShotSpread(spread), &shotFlipped);
@@ -247,7 +251,7 @@ void ProjectileFan(Shot& f, int32_t n, bool quad, int32_t spread) {
     for (int32_t k = 0; k < n; k++) {
         float angle = f.tilt + first + step * (float)k + (float)G_ShotSpread(spread);
         int32_t before = numEntities;
-        G_LaunchEntity(f.s, f.e, f.w, f.wd.values[DV_MISSILE_RANDOMIZER], f.o, angle, true, teleport, false);
+        G_LaunchShot(f.s, f.e, f.w, f.wd.values[DV_MISSILE_RANDOMIZER], f.body, f.o, angle, true, teleport);
         if (f.isPlayer && f.slot < WEAPON_PLAYER_SLOTS && numEntities > before && f.wd.flags[DF_AI_AMMOLIFE] &&
             f.wd.values[DV_AI_AMMO_PICKUP] > 0 && f.wd.flags[DF_AI_AMMO_ALL]) {
             // A thrown weapon carries the rest of its ammunition.

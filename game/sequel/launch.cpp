@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
@@ -344,6 +345,22 @@ void G_LaunchEntity(const Entity& O, int32_t o, int32_t d, int32_t randomizer, V
     if (entityTemplates[d].groupCount >= 1) {
         G_SpawnChildren(n, false);
     }
+}
+
+void G_LaunchShot(const Entity& O, int32_t o, int32_t d, int32_t randomizer, Vec2 body, Vec2 p, float a,
+                  bool temporary, bool teleportIn) {
+    Vec2 leave = p;
+    int32_t surface = G_ShotLeaveSurface(O.visColumn, body, &leave);
+    int32_t n = numEntities;
+    G_LaunchEntity(O, o, d, randomizer, leave, a, temporary, teleportIn, false);
+    if (surface < 0 || numEntities <= n) {
+        return;
+    }
+    // The surface is met as a step from the body to the muzzle meets it.
+    Entity& N = entities[n];
+    MoveContact c = {{N.velocityX, N.velocityY}, body, p, false, true, 0};
+    G_CollideLinedefInPlace(N, surface, c);
+    G_UpdateEntityCell(n);
 }
 
 void G_ActivateEntity(int32_t i) {

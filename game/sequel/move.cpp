@@ -65,7 +65,10 @@ struct PassState {
 void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const PassState& s) {
     const EntityDef& d = G_DefOf(e);
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
-    bool walker = e.moveType == MOVE_WALK;
+    // A floor a walker crosses is left to its ground; a thrown weapon in
+    // the air meets it as any missile does: thrown at the floor in a slow
+    // frame, a grenade went through it.
+    bool walker = e.moveType == MOVE_WALK && !(d.thinkKind == AI_MISSILE && !s.wasOnGround);
     // No contact or crossing can happen with a line that lies wholly beside
     // the move, widened by the body: such lines are passed over unread.
     float reach = e.width + s.radius + 2.0f;

@@ -271,6 +271,13 @@ bool G_LinedefStopsShots(int32_t l) {
     return style < 0 || style >= FLOOR_MAX_STYLES || !floorStyles[style].passThrough;
 }
 
+int32_t G_ShotLinedefSide(int32_t l) {
+    if (!Map_ValidLinedef(l) || mapLinedefs[l].open || !G_LinedefStopsShots(l) || G_LinedefOpen(l)) {
+        return -1;
+    }
+    return mapLinedefKinds[l] == 1 ? 1 : 0;
+}
+
 float G_RayWallHit(const Linedef& ray, int32_t l, Vec2 p, bool flipped) {
     if (!G_LinedefStopsShots(l)) {
         return FLT_MAX;

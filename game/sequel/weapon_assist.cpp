@@ -113,11 +113,12 @@ Entity G_ThrowItem(Entity s, int32_t index) {
         float raise = 25.0f * (1.0f - fabsf(flat) / 90.0f);
         angle += s.facing ? -raise : raise;
     }
-    Vec2 o = {s.x, s.y + s.floatOffset};
+    Vec2 body = {s.x, s.y + s.floatOffset};
+    Vec2 o = body;
     G_MoveByAngle(&o, G_EntityAngle(s, s, d.flags[DF_FX_FULLANGLE_IGNORE] != 0),
                   (float)md.offsets[DO_WEAPON_MISSILE][0], (float)md.offsets[DO_WEAPON_MISSILE][1],
                   s.facing && !d.flags[DF_FX_NOFACE]);
-    G_LaunchEntity(s, index, m, 0, o, angle, false, false, false);
+    G_LaunchShot(s, index, m, 0, body, o, angle, false, false);
     G_PlayDefSound(md, S_ATTACK, o);
     s.timers[TIMER_FIRST] = c + (uint32_t)md.attackInterval;
     s.lastGunSecond = 1;

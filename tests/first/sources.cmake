@@ -33,6 +33,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/reward_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/shot_surface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/shot_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stranger_eyes_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/stranger_play_gl_test.cpp

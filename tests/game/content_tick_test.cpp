@@ -841,8 +841,9 @@ namespace {
 
 // Rooftops' lift pit: a rocket fired into the pit's wall from beside it
 // bursts at the muzzle and spares the player who fired it, who stays in
-// the pit. One fired from the street before the pit flies on to the wall,
-// and its blast hurts its owner as a blast does.
+// the pit; fired from against the wall, whose muzzle stands inside the
+// wall, it bursts at the wall too. One fired from the street before the
+// pit flies on to the wall, and its blast hurts its owner as a blast does.
 TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
     ASSERT_TRUE(LoadDemoScripts());
     Input_LoadBindings();
@@ -853,6 +854,7 @@ TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
         float x, floor;
         bool hurt;
     } cases[] = {
+        {"against the wall", wallX - 14.0f, pitFloor, false},
         {"at the wall", wallX - 24.0f, pitFloor, false},
         {"in the pit", wallX - 54.0f, pitFloor, false},
         {"on the street", wallX - 84.0f, street, true},
@@ -885,12 +887,15 @@ TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
         ASSERT_EQ(p.health, 100);
         // Two and a half seconds: a rocket on a wall bursts a moment after
         // it struck.
+        float burstX = 0.0f;
         for (int k = 0; k < 2500 / 16; k++) {
             inputMouse[0] = k < 3 ? 1 : 0;
             tick();
+            burstX = numEntities > 0 ? entities[0].x : burstX;
         }
         EXPECT_EQ(p.ammo[1], 4) << "one rocket fired";
         EXPECT_EQ(numEntities, 0) << "the rocket burst";
+        EXPECT_LT(burstX, wallX) << "burst inside the roof";
         EXPECT_EQ(p.health < 100, c.hurt);
         if (!c.hurt) {
             EXPECT_GT(p.x, 1700.0f) << "thrown out of the pit";

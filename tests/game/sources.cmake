@@ -29,6 +29,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/lift_ride_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/think_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/tick_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/shot_surface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shot_trace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fire_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/weapon_manage_test.cpp
