@@ -68,8 +68,11 @@ void Seq_SelectButton(int32_t step) {
 
 void Seq_SetButtonCursor(bool place) {
     GUI_HoverItems(seqButtons, numSeqButtons);
-    // A mouse player keeps the pointer where the mouse put it.
-    bool mouseInUse = inputMouseShowUntil > sysRealClock;
+    // A mouse player keeps the pointer where the mouse put it. Not where a
+    // click left it: what it clicked (a menu entry, another sequence's
+    // button) is gone, and the first button here takes the pointer, as
+    // after a key, so that a click without a move acts on it.
+    bool mouseInUse = inputMouseShowUntil > sysRealClock && !inputPointerAtClick;
     if (!place || mouseInUse || guiHovering) {
         return;
     }

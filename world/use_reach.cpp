@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "game/move.h"
 #include "game/weapon.h"
 
 PLIXO_GAME_BEGIN
@@ -18,12 +19,24 @@ bool WallBetween(const Entity& p, float side) {
     return !G_LineOfFire(p, side < p.x, ray, p.x, p.y, side, p.y);
 }
 
+// How far a player walking at full speed slides on once it lets go:
+// friction takes the speed off at a steady rate while it moves on.
+float FullSpeedSlide(const Entity& p) {
+    float speed = fabsf(p.speed);
+    return speed * speed * MOVE_STEP_PER_MS / (2.0f * MOVE_FRICTION_PER_MS);
+}
+
 }  // namespace
 
 int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usable)(int32_t trigger)) {
-    float reach = fmaxf(player.width, 0.0f) + USE_REACH_MARGIN;
+    float halfWidth = fmaxf(player.width, 0.0f);
+    float reach = halfWidth + USE_REACH_MARGIN;
+    // A wall or a field within a unit of the body's side holds it there.
+    bool heldLeft = WallBetween(player, player.x - halfWidth - 1.0f);
+    bool heldRight = WallBetween(player, player.x + halfWidth + 1.0f);
+    float slideReach = fmaxf(reach, halfWidth + FullSpeedSlide(player));
     int32_t best = -1;
-    float nearest = reach;
+    float nearest = 0.0f;
     for (int32_t k = 0; k < block.numTriggers && k < VIS_MAX_TRIGGERS; k++) {
         int32_t ti = block.triggers[k];
         if (!G_ValidTrigger(ti)) {
@@ -35,7 +48,10 @@ int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usabl
         }
         float side = player.x <= (float)t.xMin ? (float)t.xMin : (player.x >= (float)t.xMax ? (float)t.xMax : player.x);
         float gap = fabsf(player.x - side);
-        if (gap >= nearest || !usable(ti) || (gap > 0.0f && WallBetween(player, side))) {
+        bool slidPast = side < player.x ? heldRight : heldLeft;
+        float within = slidPast ? slideReach : reach;
+        if (gap >= within || (best >= 0 && gap >= nearest) || !usable(ti) ||
+            (gap > 0.0f && WallBetween(player, side))) {
             continue;
         }
         best = ti;

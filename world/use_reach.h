@@ -25,6 +25,9 @@ PLIXO_GAME_BEGIN
 // nearest whose box, widened each side by the player's half-width and the
 // margin, holds the point across while its own height holds it, and that no
 // wall parts from the player (the first of equals). -1 none.
+// A player held by a wall or a field on one side has walked past a box on
+// the other and slid into it: boxes on that other side reach it from as far
+// as its body and a full-speed walk's slide.
 int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usable)(int32_t trigger));
 
 PLIXO_GAME_END

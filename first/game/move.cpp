@@ -22,7 +22,7 @@ uint32_t& sysFrameMsFull = sysTickMs;
 
 namespace {
 
-const float kFriction = 0.002f;
+const float kFriction = MOVE_FRICTION_PER_MS;
 const float kGravityStep = 0.015f;
 
 bool Within(float v, float a, float b) {
@@ -354,8 +354,8 @@ void G_MoveEntityInPlace(Entity& e) {
     float ms = (float)sysFrameMs;
     float vx = e.velX;
     float vy = e.velY;
-    float dx = vx * 0.1f * ms;
-    float dy = vy * 0.1f * ms;
+    float dx = vx * MOVE_STEP_PER_MS * ms;
+    float dy = vy * MOVE_STEP_PER_MS * ms;
     int32_t think = d.stats[STAT_THINK];
     if (e.inLiquid && !(e.simpleSprites && think == AI_MISSILE) &&
         !(think == AI_AIM && d.flags[DEF_AI_SPINAIM] && e.moveType == MOVE_FLY)) {

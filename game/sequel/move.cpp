@@ -211,7 +211,7 @@ void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHol
             }
         }
     } else {
-        float friction = 0.002f * dt;
+        float friction = MOVE_FRICTION_PER_MS * dt;
         if (e.velocityX > 0.0f) {
             e.velocityX = e.velocityX - friction < 0.0f ? 0.0f : e.velocityX - friction;
         } else if (e.velocityX < 0.0f) {
@@ -317,10 +317,10 @@ void FlyVelocity(Entity& e, float dt) {
         }
     }
     if (!horizontal) {
-        e.velocityX = G_StepToward(e.velocityX, 0.0f, 0.002f * dt);
+        e.velocityX = G_StepToward(e.velocityX, 0.0f, MOVE_FRICTION_PER_MS * dt);
     }
     if (!(e.moveUp || e.moveDown || e.mayMove)) {
-        e.velocityY = G_StepToward(e.velocityY, 0.0f, 0.002f * dt);
+        e.velocityY = G_StepToward(e.velocityY, 0.0f, MOVE_FRICTION_PER_MS * dt);
     }
     return;
 }
@@ -537,8 +537,8 @@ void G_MoveEntityInPlace(Entity& e) {
         e.velocityY = 0.0f;
     }
 
-    float dx = e.velocityX * 0.1f * dt;
-    float dy = e.velocityY * 0.1f * dt;
+    float dx = e.velocityX * MOVE_STEP_PER_MS * dt;
+    float dy = e.velocityY * MOVE_STEP_PER_MS * dt;
     bool spinAimFlyer = d.thinkKind == AI_AIM && e.moveType == MOVE_FLY && d.flags[DF_AI_SPINAIM];
     if (e.inWater && !d.flags[DF_AI_PHYS_IGNORE] && !spinAimFlyer) {
         dx *= 0.6f;

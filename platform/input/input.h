@@ -60,6 +60,9 @@ extern uint8_t inputMouse[INPUT_BUTTONS];
 extern uint8_t inputMouseUsed[INPUT_BUTTONS];
 // The left press has been routed.
 extern uint8_t inputMouseLeftHeld;
+// Set by a left press, cleared by motion: the pointer still rests where the
+// last click acted.
+extern uint8_t inputPointerAtClick;
 // The right button went up since the last frame.
 extern uint8_t inputMouseRightReleased;
 // Accumulated raw x and y motion and wheel, taken every frame.

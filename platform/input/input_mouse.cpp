@@ -26,6 +26,7 @@ void UpdateHover(int32_t dx, int32_t dy) {
         Seq_SetButtonCursor(false);
     }
     inputMouseShowUntil = sysRealClock + kMouseShowMs;
+    inputPointerAtClick = 0;
 }
 
 // In the game a click does nothing here: the player code reads the button.
@@ -41,6 +42,9 @@ void UpdateLeftButton() {
     if (inputMouseLeftHeld) {
         return;
     }
+    // Marked before the click acts: a sequence it brings up may take the
+    // pointer at once.
+    inputPointerAtClick = 1;
     if (guiActive) {
         GUI_Click();
     } else if (editActive) {

@@ -13,6 +13,7 @@ std::atomic<uint8_t> inputMousePressed[INPUT_BUTTONS];
 uint8_t inputMouse[INPUT_BUTTONS];
 uint8_t inputMouseUsed[INPUT_BUTTONS];
 uint8_t inputMouseLeftHeld = 0;
+uint8_t inputPointerAtClick = 0;
 uint8_t inputMouseRightReleased = 0;
 std::atomic<int32_t> inputMouseDelta[3];
 int32_t inputWheel = 0;
@@ -86,6 +87,7 @@ bool Input_RawInputInit() {
     inputPointerX = 400;
     inputPointerY = 300;
     inputMouseLeftHeld = 0;
+    inputPointerAtClick = 0;
     inputMouseRaw[0] = 0;
     inputMousePressed[0] = 0;
     inputMouseSpeed = (uint8_t)G_ClampInt(Cfg_GetInt("input_mousespeed"), 0, 255);

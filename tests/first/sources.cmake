@@ -62,6 +62,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/gui_e2e_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/intermission_gl_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/frontend/intro_click_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/loading_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/missing_level_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/frontend/notice_test.cpp

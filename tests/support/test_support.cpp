@@ -227,7 +227,7 @@ void ResetSharedPlatformState() {
     for (std::atomic<int32_t>& delta : inputMouseDelta) {
         delta = 0;
     }
-    inputMouseLeftHeld = inputMouseRightReleased = 0;
+    inputMouseLeftHeld = inputMouseRightReleased = inputPointerAtClick = 0;
     inputWheel = 0;
     inputMouseMove[0] = inputMouseMove[1] = 0.0f;
     inputPointerX = 400;

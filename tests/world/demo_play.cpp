@@ -134,17 +134,34 @@ bool StandAt(float x, float feet) {
     return players[0].onGround && fabsf(players[0].y - players[0].width - feet) <= 20.0f;
 }
 
+bool Blocks(const Linedef& line, float feet) {
+    return line.vertical && !line.open && std::max(line.y1, line.y2) > feet + 8.0f &&
+           std::min(line.y1, line.y2) < feet + 40.0f;
+}
+
 bool WalledOff(float x1, float x2, float feet) {
     float from = std::min(x1, x2);
     float to = std::max(x1, x2);
     for (int32_t l = 0; l < numMapLinedefs; l++) {
         const Linedef& line = mapLinedefs[l];
-        if (line.vertical && !line.open && line.x1 >= from && line.x1 <= to &&
-            std::max(line.y1, line.y2) > feet + 8.0f && std::min(line.y1, line.y2) < feet + 40.0f) {
+        if (Blocks(line, feet) && line.x1 >= from && line.x1 <= to) {
             return true;
         }
     }
     return false;
+}
+
+float NearestWall(float from, float dir, float feet, float within) {
+    float nearest = NAN;
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        const Linedef& line = mapLinedefs[l];
+        const float along = (line.x1 - from) * dir;
+        if (Blocks(line, feet) && along >= 0.0f && along <= within &&
+            (std::isnan(nearest) || along < (nearest - from) * dir)) {
+            nearest = line.x1;
+        }
+    }
+    return nearest;
 }
 
 }  // namespace demo_play

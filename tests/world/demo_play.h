@@ -51,8 +51,16 @@ void PressKey(int32_t key);
 // lifts and all; whether it came to stand within a few units of feet.
 bool StandAt(float x, float feet);
 
+// Whether the line is a closed upright one that a player standing at feet
+// walks into.
+bool Blocks(const Linedef& line, float feet);
+
 // Whether a solid wall rises between x1 and x2 at the height of a player
 // standing at feet.
 bool WalledOff(float x1, float x2, float feet);
+
+// The x of the nearest such wall from x from in direction dir (+1 right,
+// -1 left), no farther than within; NAN where there is none.
+float NearestWall(float from, float dir, float feet, float within);
 
 }  // namespace demo_play

@@ -126,6 +126,15 @@ struct Snapshot {
     }
 };
 
+// The walls at x that a player standing at feet walks into, opened.
+void OpenWallsAt(float x, float feet) {
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        if (mapLinedefs[l].x1 == x && Blocks(mapLinedefs[l], feet)) {
+            mapLinedefs[l].open = 1;
+        }
+    }
+}
+
 bool Changed(const Trigger& before, const Trigger& after) {
     return before.state != after.state || before.timer1 != after.timer1 || before.extra != after.extra;
 }
@@ -192,7 +201,8 @@ std::string Box(const Trigger& t) {
 
 // A walk from x `from` on the floor at feet in direction dir, at full speed
 // from the start or from a standstill, the walk key let go once the player
-// passes letGo, and the slide to a stop.
+// passes letGo (or, intoWall, once a wall before letGo holds it up), and the
+// slide to a stop.
 struct Walk {
     bool done = false;   // the walk reached letGo and the slide ended on the floor
     float fastest = 0.0f;
@@ -200,7 +210,7 @@ struct Walk {
     float rest = 0.0f;
 };
 
-Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed) {
+Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed, bool intoWall = false) {
     Walk w;
     w.letGo = letGo;
     if (!StandAt(from, feet) || fabsf(Feet() - feet) > 4.0f || fabsf(players[0].x - from) > 1.0f) {
@@ -211,10 +221,15 @@ Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed
     VelocityX(p) = fullSpeed ? dir * p.speed : 0.0f;
     int32_t walk = inputBindings[dir > 0.0f ? CONTROL_RIGHT : CONTROL_LEFT];
     inputKeys[walk] = 1;
+    int frames = 0;
+    float lastX = NAN;
     bool reached = FramesUntil(
         [&] {
             w.fastest = std::max(w.fastest, fabsf(VelocityX(players[0])));
-            return dir > 0.0f ? players[0].x >= letGo : players[0].x <= letGo;
+            // Held against a wall, the walk key moves the player no more.
+            const bool walled = intoWall && frames++ > 2 && players[0].x == lastX;
+            lastX = players[0].x;
+            return walled || (dir > 0.0f ? players[0].x >= letGo : players[0].x <= letGo);
         },
         600);
     inputKeys[walk] = 0;
@@ -343,6 +358,73 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressByAPlayerWhoSlidToAStop
     EXPECT_GT(tries, 0) << "the demo has switches to walk up to";
     EXPECT_GT(atFullSpeed, 0);
     EXPECT_GT(slide, 100.0f) << "a walk at full speed slides on";
+}
+
+// A wall or a field a slide or less past a box: a player who walks toward
+// the box at full speed and lets go on it, as its centre enters the box or
+// as it leaves it, slides on into the wall and stops against it, its body
+// beside the box or a step or two off. It presses use once from there.
+TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWallASlidePastIt) {
+    int tries = 0;
+    int fartherThanABody = 0;
+    // The first game's second level: its terminal stands before the field
+    // it switches off.
+    bool terminalBesideTheField = false;
+    ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>& boxes) {
+        for (const UseBox& box : boxes) {
+            const int32_t i = box.trigger;
+            const float feet = box.feet;
+            const Trigger& t = mapTriggers[i];
+            SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
+            const float hw = players[0].width;
+            for (float dir : {1.0f, -1.0f}) {
+                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+                const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
+                const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
+                const float from = nearSide - dir * (hw + 40.0f);
+                if (WalledOff(from, nearSide, feet)) {
+                    continue;
+                }
+                for (float letGo : {nearSide, farSide}) {
+                    start.Restore();
+                    Walk w = WalkAndSlide(from, letGo, dir, feet, true, true);
+                    const float wall = NearestWall(w.rest, dir, feet, hw + 4.0f);
+                    if (!w.done || std::isnan(wall)) {
+                        // Stopped in the open (or off the floor): a stop
+                        // beside the box is tried above.
+                        continue;
+                    }
+                    tries++;
+#if PLIXO_GAME == 1
+                    terminalBesideTheField |= t.type == TRIGGER_TERMINAL && std::string(mapName) == "Level_1-B";
+#endif
+                    const float rest = players[0].x;
+                    EXPECT_TRUE(PressUse(i)) << "let go at x " << letGo << " at a speed of " << w.fastest
+                                             << ", stopped at (" << rest << ", " << players[0].y
+                                             << ") against the wall at x " << wall << ", the box is " << Box(t);
+                    // Farther off than a body beside the box reaches, it is
+                    // the wall that lets the player reach back: standing
+                    // there with the wall gone, it does not.
+                    if ((rest - farSide) * dir > hw + USE_REACH_MARGIN) {
+                        fartherThanABody++;
+                        start.Restore();
+                        OpenWallsAt(wall, feet);
+                        ASSERT_TRUE(StandAt(rest, feet));
+                        EXPECT_FALSE(PressUse(i)) << "standing at " << players[0].x << " in the open, the box is " << Box(t);
+                    }
+                }
+            }
+        }
+    });
+    EXPECT_GT(tries, 0) << "the demo has switches a slide short of a wall";
+#if PLIXO_GAME == 1
+    EXPECT_TRUE(terminalBesideTheField);
+    // The first game's walk slides on far past a box.
+    EXPECT_GT(fartherThanABody, 0);
+#else
+    (void)terminalBesideTheField;
+    (void)fartherThanABody;
+#endif
 }
 
 // Two use boxes side by side with a gap between: a player standing in the
