@@ -28,7 +28,7 @@ function(plixo_add_engine name game)
     add_library(${name} STATIC ${ARGN})
     target_compile_definitions(${name} PUBLIC PLIXO_GAME=${game})
     target_link_libraries(${name} PUBLIC
-        plixo_options SDL2::SDL2 OpenGL::GL OpenGL::GLX plixo_freeimage
+        plixo_options SDL2::SDL2 X11::X11 OpenGL::GL OpenGL::GLX plixo_freeimage
         PkgConfig::VORBIS Threads::Threads)
     # A function defined in two files would run in one version or the
     # other by link order alone: the library is refused instead.

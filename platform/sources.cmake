@@ -37,6 +37,7 @@ set(PLATFORM_SHARED_SOURCES
     platform/os/os_time.cpp
     platform/os/os_user.cpp
     platform/os/os_window.cpp
+    platform/os/os_x11.cpp
     platform/script/script_dispatch.cpp
     platform/script/script_reader.cpp
     platform/snd/snd_channels.cpp

@@ -17,5 +17,8 @@ void OS_RememberMainThread();
 void OS_RunPendingMainCall();
 // Registers the wake-up event once the event queue runs.
 void OS_StartEventHooks();
+// Lets pass the X error of a wake-up sent to a window that has just closed;
+// main thread, once the X video driver runs.
+void OS_PassGoneWindowErrors();
 
 PLIXO_GAME_END

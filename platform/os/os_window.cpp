@@ -322,6 +322,10 @@ bool OS_InitVideo(const char* windowClass) {
     }
     videoStarted = true;
     OS_StartEventHooks();
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && strcmp(driver, "x11") == 0) {
+        OS_PassGoneWindowErrors();
+    }
     return true;
 }
 

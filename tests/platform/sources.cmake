@@ -7,6 +7,7 @@ set(TEST_PLATFORM_SHARED_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/os/os_events_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os/os_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/os/os_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/os/os_x11_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script/level_text_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/script/script_reader_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/snd/snd_fixture.cpp

@@ -284,3 +284,18 @@ void X11Probe::AnswerRequests() {
     }
     XSync(display, False);
 }
+
+void X11Probe::SendToClosedWindow() {
+    if (!display) {
+        return;
+    }
+    Window window = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 8, 8, 0, 0, 0);
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XEvent event = {};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = window;
+    event.xclient.format = 32;
+    XSendEvent(display, window, False, NoEventMask, &event);
+    XSync(display, False);
+}

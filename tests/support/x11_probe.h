@@ -61,6 +61,11 @@ public:
     uint32_t Sent() const { return sent; }
     void ResetSent();
 
+    // Sends a client message, as SDL's wake-up of a waiting thread does, to
+    // a window that was closed before the server took the message, and
+    // waits for the server's answer.
+    void SendToClosedWindow();
+
 private:
     void CountKey(const char* keyName, bool down);
     void CountButton(unsigned int button, bool down);
