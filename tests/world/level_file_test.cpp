@@ -34,14 +34,6 @@ std::vector<std::string> WarningLines() {
     return warnings;
 }
 
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; i++) {
-        out += text;
-    }
-    return out;
-}
-
 class LevelFileTest : public EngineTest {
 protected:
     void SetUp() override {
