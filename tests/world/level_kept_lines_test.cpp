@@ -100,6 +100,12 @@ const char* const kHeld[][2] = {
     {"LINEDEF -400 0 0 0 0\n", "LINEDEF 0 0 -400 0 0\n"},
     {"POLYGON concrete 0 0\n", "POLYGON concrete 0 5\n"},
 };
+// Number fields with letters after the number: the linedef's kind and the
+// polygon's anchor, of the first of each.
+const char* const kNoNumber[][2] = {
+    {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400 0 0 0 1x\n"},
+    {"POLYGON concrete 0 0\n", "POLYGON concrete 12abc 0\n"},
+};
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -116,6 +122,10 @@ const char* const kHeld[][2] = {
     {"LINEDEF 1100 100 1500 100 0 street\n", "LINEDEF 1100 100 1500.5 100 0 street\n"},
     {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 1000 0 0 0 0 street\n"},
     {"POLYGON brick -1 1 0 0\n", "POLYGON brick -1 5 0 0\n"},
+};
+const char* const kNoNumber[][2] = {
+    {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 0 0 1000 0 1x street\n"},
+    {"POLYGON brick -1 1 0 0\n", "POLYGON brick 12abc 1 0 0\n"},
 };
 #endif
 
@@ -301,6 +311,33 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
     ASSERT_TRUE(LoadInGame("Kept"));
     EXPECT_EQ(LogLinesWith("Line begins with a blank, not read [value:  TRIGGER 0 0 10 10 0 door NULL NONE 0]"), 1)
         << ReadLog();
+}
+
+// A number field that holds a number with letters after it is no number:
+// the linedef's kind is not taken (a floor, as a line without it), nor is
+// the polygon's anchor; the user is told, and the line comes back as read.
+TEST_F(LevelKeptLinesTest, ANumberWithLettersAfterItIsNotPlayed) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    std::string text = fixture;
+    for (const auto& line : kNoNumber) {
+        text = Added(text, line[0], line[1], true);
+    }
+    WriteTextFile(LevelPath("Kept"), text);
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    sysLogStarted = 0;
+    ASSERT_TRUE(LoadInGame("Kept"));
+    ASSERT_GE(numMapLinedefs, 1);
+    ASSERT_GE(numMapPolygons, 1);
+    EXPECT_EQ(mapLinedefKinds[0], 0);
+    EXPECT_EQ(mapPolygons[0].anchor, 0);
+    EXPECT_EQ(LogLinesWith("[G_ScanLine]: Not a number [value: 1x]"), 1) << ReadLog();
+    EXPECT_EQ(LogLinesWith("[G_ScanLine]: Not a number [value: 12abc]"), 1) << ReadLog();
+    EnterEditor("Kept");
+    ASSERT_EQ(editActive, 1);
+    EXPECT_EQ(mapLinedefKinds[0], 0);
+    EXPECT_EQ(mapPolygons[0].anchor, 0);
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
 }
 
 // A block the file ends within is written back closed by its own end word
