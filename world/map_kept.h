@@ -67,11 +67,13 @@ extern int32_t mapKeptTextUsed;
 // as cut (Map_NoteCut): false.
 bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 // After a record was read from `read`: when what the writer would write
-// for it (`written`) differs from it in more than how its numbers are
-// written, the lines as read are kept for the writer, which gives them
-// back while the record writes as it did. A record the read cut (a table
-// within it full) keeps nothing: the level is cut already. A player's
-// line read again makes the one before it an unused line.
+// for it (`written`) differs from it by a byte, the lines as read are kept
+// for the writer, which gives them back while the record writes as it did.
+// Lines that differ only in how their numbers and blanks are spelled take
+// at most half the room, and past it are written the writer's way, which
+// reads back the same. A record the read cut (a table within it full)
+// keeps nothing: the level is cut already. A player's line read again
+// makes the one before it an unused line.
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word

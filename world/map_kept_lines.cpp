@@ -35,6 +35,9 @@ int32_t readPlace = 0;
 MapBlockText skippedLines;
 // Whether the setting lines of the read have their written lines.
 bool settled = false;
+// The room the lines of records spelled otherwise have taken (KeepSpelling).
+int32_t spelledLines = 0;
+size_t spelledText = 0;
 
 // The number a word is, when the whole word is one.
 bool NumberOf(const char* word, double* value) {
@@ -46,8 +49,7 @@ bool NumberOf(const char* word, double* value) {
 // Whether two words say the same: a number in one standing for the same
 // number in the other. The writer writes numbers its own way ("7" for
 // "7.0", "+7" or "07"), which reads back the same; a number the reader held
-// in its range, cut to a whole one or set in order is another number, and
-// the line is given back as read.
+// in its range, cut to a whole one or set in order is another number.
 bool SameWord(const char* a, const char* b) {
     double x = 0.0;
     double y = 0.0;
@@ -92,7 +94,9 @@ bool SameWords(const char* a, const char* b) {
     }
 }
 
-bool SameLines(const char* a, const char* b) {
+// Whether two texts hold the same lines: byte for byte (exact), or word
+// for word with numbers compared by value.
+bool SameLines(const char* a, const char* b, bool exact) {
     char lineA[kLineRoom];
     char lineB[kLineRoom];
     for (;;) {
@@ -104,7 +108,7 @@ bool SameLines(const char* a, const char* b) {
         if (!moreA) {
             return true;
         }
-        if (!SameWords(lineA, lineB)) {
+        if (exact ? strcmp(lineA, lineB) != 0 : !SameWords(lineA, lineB)) {
             return false;
         }
     }
@@ -165,6 +169,27 @@ int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written)
         return -1;
     }
     return AddLine(kind, place, textAt, writtenAt);
+}
+
+// Keeps the lines as read of a record that the writer writes otherwise only
+// in how their numbers and blanks are spelled. Written the writer's way
+// they lose nothing, so they take at most half the room, and cut nothing
+// without it: the lines the level cannot use, which have no other way
+// back, find room still. Bounded by their own room alone, the same records
+// keep their lines when the level is read again after a save.
+void KeepSpelling(int32_t kind, int32_t place, const char* read, const char* written) {
+    // What storing both texts takes at most.
+    size_t need = strlen(read) + strlen(written) + 4;
+    if (spelledLines >= MAP_MAX_KEPT_LINES / 2 || spelledText + need > sizeof(mapKeptText) / 2) {
+        return;
+    }
+    if (!HasRoomForLine() || mapKeptTextUsed < 0 || (size_t)mapKeptTextUsed + need > sizeof(mapKeptText)) {
+        return;
+    }
+    if (Keep(kind, place, read, written) >= 0) {
+        spelledLines++;
+        spelledText += need;
+    }
 }
 
 // The place after record `index` of the kind: start points count down from
@@ -259,13 +284,14 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text) {
 }
 
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read) {
-    bool same = SameLines(read, written);
-    // A start point's line is always kept (as the writer writes it when
-    // only its numbers are written otherwise): placed again, it is the
-    // line written before the one that placed it last.
+    bool same = SameLines(read, written, true);
+    // A start point's line is always kept: placed again, it is the line
+    // written before the one that placed it last.
     if (kind == MAP_KEPT_ENTITY && index < 0) {
         KeepPlacedBefore(index);
-        Keep(kind, index, same ? written : read, written);
+        Keep(kind, index, read, written);
+    } else if (!same && SameLines(read, written, false)) {
+        KeepSpelling(kind, index, read, written);
     } else if (!same) {
         Keep(kind, index, read, written);
     }
@@ -287,6 +313,8 @@ void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;
+    spelledLines = 0;
+    spelledText = 0;
     Map_BeginLevelRead();
 }
 

@@ -100,7 +100,7 @@ void Map_ParseLevelCvar(const char* line) {
     }
     // Levels travel between players: one must not reach the user's settings.
     if (!levelVariable && !Map_LevelPassesOn(name)) {
-        Sys_Warning("Not a level variable", name, "Map_ParseLevelCvar", "");
+        Sys_WarningNamed("Not a level variable", name, "Map_ParseLevelCvar", "");
         return;
     }
     // A song, stream or sequence is opened by name from its own folder.

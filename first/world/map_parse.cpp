@@ -50,10 +50,11 @@ void ResolveTriggerValue(Trigger* t) {
             t->number = Map_BoundNumber(t->number);
             break;
         case TRIGGER_LAYER: {
-            // A text that is no number leaves the state at 0.
+            // A text that is no number (with letters after its number
+            // too) leaves the state at 0.
             char* end = nullptr;
             float state = strtof(t->value, &end);
-            if (end != t->value && state == state) {
+            if (end != t->value && state == state && Str_IsNumberEnd(end)) {
                 t->state = G_ClampFloat(state, -kLargestNumber, kLargestNumber);
             }
             break;

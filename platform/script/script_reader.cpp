@@ -335,7 +335,7 @@ const char* RefuseInLevel(const char* keyword, FILE* file, const char* path) {
         if (strcmp(refused.keyword, keyword) != 0) {
             continue;
         }
-        Sys_Warning("Not allowed in a level", keyword, "Script_Load", path);
+        Sys_WarningNamed("Not allowed in a level", keyword, "Script_Load", path);
         if (refused.blockEnd == nullptr) {
             return "";
         }

@@ -36,8 +36,9 @@ void Sys_Printf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void Sys_FlushLog();
 // A level's load, from its beginning to its end (one begun within another
 // ends with it): each kind of warning or error writes its first few lines
-// of it, and the end writes "<kind> [N more like it]" for the rest, so that
-// one kind many times over leaves the load's other lines their room.
+// of it, whether or not they repeat, and the end writes "<kind> [N more
+// like it]" for the rest, so that one kind many times over leaves the
+// load's other lines their room.
 void Sys_BeginLoad();
 void Sys_EndLoad();
 
@@ -51,6 +52,11 @@ void Sys_Error(const char* message, const char* reporter, bool fatal);
 // empty (or null).
 void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event);
 void Sys_WarningInt(const char* message, int value, const char* reporter, const char* event);
+// A warning whose value names what it is about (a keyword a level may not
+// hold, a variable it may not set): past the first few of its kind in a
+// load, the first of each name is still written, so that a level's log
+// names each one however many of another came before it.
+void Sys_WarningNamed(const char* message, const char* name, const char* reporter, const char* event);
 
 // A warning that what a level holds can set off again and again (a ring of
 // triggers that each fail to load their song, every line past a full

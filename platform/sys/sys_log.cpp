@@ -142,6 +142,14 @@ const int kLogKinds = 128;
 const int32_t kLoadReportsPerKind = 10;
 // Loads under way; one begun within another ends with it.
 int loadDepth = 0;
+// What the reports of the load under way that name something (a keyword
+// refused, a variable not taken) have named, by a hash of their kind and
+// name: past the first few of its kind, the first report of each name is
+// still written, so that a flood of one does not hide the others. Past the
+// table's room they are counted as any other.
+const int kLoadNames = 256;
+uint32_t loadNames[kLoadNames];
+int numLoadNames = 0;
 
 struct LogKind {
     uint32_t hash;
@@ -338,8 +346,10 @@ void WriteDueCounts(uint32_t now, bool all) {
 
 enum Repeat { REPEAT_COUNTED, REPEAT_WRITTEN, REPEAT_NEW };
 
-// Whether the line is counted, written as a repeat or written as new.
-Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now) {
+// Whether the line is counted, written as a repeat or written as new; one
+// that may not be counted (a load's report, which the load's own rule
+// bounds) is written.
+Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now, bool mayCount) {
     WriteDueCounts(now, false);
     uint32_t hash = HashWords(2166136261u, text);
     for (int i = 0; i < numRecentLines; i++) {
@@ -350,7 +360,7 @@ Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now) {
                 recent.written = 0;
             }
             recent.lastSeen = now;
-            if (recent.written >= kRepeatsWritten) {
+            if (mayCount && recent.written >= kRepeatsWritten) {
                 if (recent.counted == 0) {
                     recent.countStart = now;
                 }
@@ -386,14 +396,35 @@ Repeat TakeRepeat(const char* text, uint32_t kind, uint32_t now) {
     return REPEAT_NEW;
 }
 
+// Whether the load under way names the name of the kind for the first
+// time; it is then remembered while there is room.
+bool TakeLoadName(uint32_t kindHash, const char* name) {
+    uint32_t hash = HashWords(kindHash, name);
+    for (int i = 0; i < numLoadNames; i++) {
+        if (loadNames[i] == hash) {
+            return false;
+        }
+    }
+    if (numLoadNames >= kLoadNames) {
+        return false;
+    }
+    loadNames[numLoadNames++] = hash;
+    return true;
+}
+
 // Whether a report of the kind is counted rather than written: past the
-// first few of its kind in the load under way.
-bool CountedInLoad(LogKind& kind, const char* reportKind) {
+// first few of its kind in the load under way, unless it names what no
+// report of its kind in the load named before (name, null for none).
+bool CountedInLoad(LogKind& kind, const char* reportKind, const char* name) {
     if (loadDepth <= 0) {
         return false;
     }
+    bool newName = name != nullptr && TakeLoadName(kind.hash, name);
     if (kind.loadLines < kLoadReportsPerKind) {
         kind.loadLines++;
+        return false;
+    }
+    if (newName) {
         return false;
     }
     if (kind.loadCounted == 0) {
@@ -417,11 +448,13 @@ void WriteLoadCounts(uint32_t now) {
         kind.loadLines = 0;
         kind.loadCounted = 0;
     }
+    numLoadNames = 0;
 }
 
 // Appends a line of the kind (kindHash). A report (a warning or an error)
-// names its kind in reportKind, and null for any other line.
-void AppendLogLine(const char* text, uint32_t kindHash, const char* reportKind) {
+// names its kind in reportKind, and null for any other line; name is what
+// a report that names something names, null for none.
+void AppendLogLine(const char* text, uint32_t kindHash, const char* reportKind, const char* name) {
     bool report = reportKind != nullptr;
     std::lock_guard<std::mutex> guard(logLock);
     uint32_t now = OS_Milliseconds();
@@ -433,6 +466,7 @@ void AppendLogLine(const char* text, uint32_t kindHash, const char* reportKind) 
         numRecentLines = 0;
         recentLinesDue = now;
         numLogKinds = 0;
+        numLoadNames = 0;
         for (LogBudget* budget : {&newLines, &knownLines, &floodLines, &freshReports}) {
             StartBudget(*budget, now);
         }
@@ -444,10 +478,10 @@ void AppendLogLine(const char* text, uint32_t kindHash, const char* reportKind) 
     }
     bool fresh = false;
     LogKind* kind = TakeKind(kindHash, now, &fresh);
-    if (report && CountedInLoad(*kind, reportKind)) {
+    if (report && CountedInLoad(*kind, reportKind, name)) {
         return;
     }
-    Repeat repeat = TakeRepeat(text, kindHash, now);
+    Repeat repeat = TakeRepeat(text, kindHash, now, !(report && loadDepth > 0));
     if (repeat != REPEAT_COUNTED) {
         WriteBounded(text, kind, repeat == REPEAT_WRITTEN, report && fresh, 1, now);
     }
@@ -493,7 +527,8 @@ void Sys_Printf(const char* format, ...) {
     va_end(args);
     // A printed line's kind is its format; one written with the warning's
     // mark is a report.
-    AppendLogLine(text, HashWords(2166136261u, format), strncmp(format, "**WARNING", 9) == 0 ? format : nullptr);
+    AppendLogLine(text, HashWords(2166136261u, format), strncmp(format, "**WARNING", 9) == 0 ? format : nullptr,
+                  nullptr);
 }
 
 void Sys_Error(const char* message, const char* reporter, bool fatal) {
@@ -501,7 +536,7 @@ void Sys_Error(const char* message, const char* reporter, bool fatal) {
     snprintf(line, sizeof(line), "--------------\n** ERROR [%s]: %s\n--------------", reporter, message);
     char kind[kReportLength];
     snprintf(kind, sizeof(kind), "** ERROR [%s]: %s", reporter, message);
-    AppendLogLine(line, ReportKind("ERROR", reporter, message), kind);
+    AppendLogLine(line, ReportKind("ERROR", reporter, message), kind, nullptr);
     KeepStartError(message, fatal);
     if (!fatal) {
         char notice[kNoticeLength];
@@ -531,9 +566,9 @@ void FormatPart(char* out, size_t size, const char* label, const char* text) {
     snprintf(out, size, " [%s: %s]", label, shown);
 }
 
-}  // namespace
-
-void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event) {
+// A warning; named: its value names what it is about, and a load writes
+// the first of each name.
+void Warn(const char* message, const char* value, const char* reporter, const char* event, bool named) {
     char valuePart[kPartLength];
     char eventPart[kPartLength];
     FormatPart(valuePart, sizeof(valuePart), "value", value);
@@ -544,11 +579,21 @@ void Sys_Warning(const char* message, const char* value, const char* reporter, c
     snprintf(line, sizeof(line), "**WARNING [%s]: %s%s%s", reporter, message, valuePart, eventPart);
     char kind[kReportLength];
     snprintf(kind, sizeof(kind), "**WARNING [%s]: %s", reporter, message);
-    AppendLogLine(line, ReportKind("WARNING", reporter, message), kind);
+    AppendLogLine(line, ReportKind("WARNING", reporter, message), kind, named ? (value ? value : "") : nullptr);
 
     char notice[kNoticeLength];
     snprintf(notice, sizeof(notice), "WARNING: %s%s", message, valuePart);
     GUI_Notice(notice, 2);
+}
+
+}  // namespace
+
+void Sys_Warning(const char* message, const char* value, const char* reporter, const char* event) {
+    Warn(message, value, reporter, event, false);
+}
+
+void Sys_WarningNamed(const char* message, const char* name, const char* reporter, const char* event) {
+    Warn(message, name, reporter, event, true);
 }
 
 void Sys_WarningOncePerLevel(const char* message, const char* value, const char* reporter, const char* event) {

@@ -43,9 +43,9 @@ bool Str_NextWord(const char** cursor, char* out, size_t size);
 // fraction or exponent after them taken as part of the number and cut
 // toward zero ("1e3" is 1000, "2.9" is 2); a hexadecimal number is read as
 // a float field reads it ("0x10" is 16). Values beyond the i32 range are
-// clamped. False when the word is no number: no digits (out is 0), or more
-// than blanks after the number ("12abc": out is 12, the number it begins
-// with), which a reader warns of and keeps as read rather than take.
+// clamped. False when the word is no number, and out is 0: no digits, or
+// more than blanks after the number ("12abc"), which a reader warns of and
+// keeps as read rather than take.
 bool Str_ToInt(const char* word, int32_t* out);
 // Whether what follows a number read (strtod's end) ends the word: nothing
 // but blanks.

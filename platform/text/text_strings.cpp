@@ -160,8 +160,14 @@ bool Str_ToInt(const char* word, int32_t* out) {
     } else if (value < INT_MIN) {
         value = INT_MIN;
     }
+    // A number with more after it is no number: a caller that goes on
+    // with the field has 0, as for a word without digits, not its digits.
+    if (!Str_IsNumberEnd(end)) {
+        *out = 0;
+        return false;
+    }
     *out = (int32_t)value;
-    return Str_IsNumberEnd(end);
+    return true;
 }
 
 bool Str_IsCutNumber(const char* word) {

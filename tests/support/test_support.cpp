@@ -72,6 +72,14 @@ std::string NoiseBytes(size_t count, uint32_t seed) {
     return bytes;
 }
 
+std::string Repeat(const std::string& text, int times) {
+    std::string out;
+    for (int i = 0; i < times; i++) {
+        out += text;
+    }
+    return out;
+}
+
 std::vector<std::string> ReadLogLines() {
     std::vector<std::string> lines;
     std::stringstream text(ReadLog());

@@ -22,6 +22,8 @@ std::string ReadLog();
 // Bytes of every value, 0 and line breaks among them, the same for one seed:
 // a file that was never a text.
 std::string NoiseBytes(size_t count, uint32_t seed);
+// The text that many times over, as a file of many like lines.
+std::string Repeat(const std::string& text, int times);
 // The particles run throws, from empty tables and one seed, one line each
 // (kind, place, speed, size, life): two runs that threw the same pieces
 // read the same.

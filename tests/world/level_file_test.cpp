@@ -34,14 +34,6 @@ std::vector<std::string> WarningLines() {
     return warnings;
 }
 
-std::string Repeat(const std::string& text, int times) {
-    std::string out;
-    for (int i = 0; i < times; i++) {
-        out += text;
-    }
-    return out;
-}
-
 class LevelFileTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -323,8 +315,10 @@ TEST_F(LevelFileTest, TriggerValuesResolveByType) {
         "TRIGGER 0 0 10 10 1 odor glass NONE 50\n"
         "TRIGGER 0 0 10 10 1 theme BASE NONE 0\n"
         "TRIGGER 0 0 10 10 1 fodder NONE NONE 0\n"
-        "TRIGGER 0 0 10 10 1 ticker ten NONE 0\n");
-    ASSERT_EQ(numMapTriggers, 9);
+        "TRIGGER 0 0 10 10 1 ticker ten NONE 0\n"
+        "TRIGGER 0 0 10 10 1 focus 3000x NONE 0\n"
+        "TRIGGER 0 0 10 10 1 layer 3x NONE 2\n");
+    ASSERT_EQ(numMapTriggers, 11);
     int32_t crate = G_EntityIndex("crate");
     EXPECT_EQ(mapTriggers[0].number, crate);
     EXPECT_EQ(mapTriggers[0].entity.def, crate);
@@ -338,6 +332,9 @@ TEST_F(LevelFileTest, TriggerValuesResolveByType) {
     EXPECT_EQ(mapTriggers[6].number, 0);
     EXPECT_EQ(mapTriggers[7].number, -1);
     EXPECT_EQ(mapTriggers[8].number, 0);
+    // A number with letters after it is no number, as a word is not.
+    EXPECT_EQ(mapTriggers[9].number, 0);
+    EXPECT_EQ(mapTriggers[10].state, 0);
 }
 
 TEST_F(LevelFileTest, RewriteKeepsMessageNumbersAndUnknownLinks) {

@@ -100,6 +100,32 @@ const char* const kHeld[][2] = {
     {"LINEDEF -400 0 0 0 0\n", "LINEDEF 0 0 -400 0 0\n"},
     {"POLYGON concrete 0 0\n", "POLYGON concrete 0 5\n"},
 };
+// Records whose numbers are those the writer writes, spelled otherwise.
+const char* const kSpelled[][2] = {
+    {"LINEDEF 400 100 1300 100 0\n", "LINEDEF 400 1e2 1300 100 0\n"},
+    {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400 -0 0 0 0\n"},
+    {"POLYPOINT 0 -100\n", "POLYPOINT 0 -100.0\n"},
+    {"LAYER 40 260 0 0 skyline 0\n", "LAYER +40 260 0 0 skyline 0\n"},
+    {"ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET crate 01000 250 0 0\n"},
+    {"LINEDEF 400 100 1300 100 0\n", "LINEDEF 400 100 1300 100 00\n"},
+    {"TRIGGER -300 120 -172 88 0 sign Entrance NONE 0\n", "TRIGGER -300 120 -172 88 +0 sign Entrance NONE 0\n"},
+    {"ENTITY_SET player -300 0 0 0\n", "ENTITY_SET player -300.0 0 0 0\n"},
+    {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400  0 0 0 0 \n"},
+};
+// A record spelled otherwise, and as the writer writes it once moved 32
+// to the right (the first of the entities placed).
+// A polygon as the writer writes it, and with a number spelled otherwise.
+const char* const kPolygon[2] = {
+    "POLYGON concrete 0 0\nPOLYPOINT -400 0\nPOLYPOINT 0 0\nPOLYPOINT 0 -100\nPOLYGON_END\n",
+    "POLYGON concrete 0 0\nPOLYPOINT -400 0\nPOLYPOINT 0 0\nPOLYPOINT 0 -100.0\nPOLYGON_END\n"};
+const char* const kMoved[3] = {"ENTITY_SET supply_crate -200 0 0 0\n", "ENTITY_SET supply_crate -200.0 +0 0 0\n",
+                               "ENTITY_SET supply_crate -168 0 0 0\n"};
+// Number fields with letters after the number: the linedef's kind and the
+// polygon's anchor, of the first of each.
+const char* const kNoNumber[][2] = {
+    {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400 0 0 0 1x\n"},
+    {"POLYGON concrete 0 0\n", "POLYGON concrete 12abc 0\n"},
+};
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -117,6 +143,25 @@ const char* const kHeld[][2] = {
     {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 1000 0 0 0 0 street\n"},
     {"POLYGON brick -1 1 0 0\n", "POLYGON brick -1 5 0 0\n"},
 };
+const char* const kSpelled[][2] = {
+    {"LINEDEF 1100 100 1500 100 0 street\n", "LINEDEF 1100 1e2 1500 100 0 street\n"},
+    {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF -0 0 1000 0 0 street\n"},
+    {"POLYPOINT 100 100\n", "POLYPOINT 100 100.0\n"},
+    {"LAYER 4 260 0 0 skyline.tga 0\n", "LAYER +4 260 0 0 skyline.tga 0\n"},
+    {"ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET medkit 0420 0 0 0 0\n"},
+    {"LINEDEF 1100 100 1500 100 0 street\n", "LINEDEF 1100 100 1500 100 00 street\n"},
+    {"TRIGGER 1500 340 1564 100 1 elevator NULL NONE 0\n", "TRIGGER 1500 340 1564 100 +1 elevator NULL NONE 0\n"},
+    {"ENTITY_SET player 60 0 0 0 0\n", "ENTITY_SET player 60.0 0 0 0 0\n"},
+    {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 0  0 1000 0 0 street \n"},
+};
+const char* const kPolygon[2] = {"POLYGON brick -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 100 0\nPOLYPOINT 100 100\nEND\n",
+                                 "POLYGON brick -1 1 0 0\nPOLYPOINT 0 0\nPOLYPOINT 100 0\nPOLYPOINT 100 100.0\nEND\n"};
+const char* const kMoved[3] = {"ENTITY_SET searchlight 300 170 0 0 0\n", "ENTITY_SET searchlight 0300 170.0 0 0 0\n",
+                               "ENTITY_SET searchlight 332 170 0 0 0\n"};
+const char* const kNoNumber[][2] = {
+    {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 0 0 1000 0 1x street\n"},
+    {"POLYGON brick -1 1 0 0\n", "POLYGON brick 12abc 1 0 0\n"},
+};
 #endif
 
 class LevelKeptLinesTest : public LevelEditFixture {
@@ -130,6 +175,17 @@ protected:
             G_RunFrame();
         }
     }
+
+    // The level entered saved unedited, then played, entered again and
+    // saved again: the text each time.
+    static void ExpectUneditedSavesWrite(const char* level, const std::string& text) {
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath(level)), text);
+        ASSERT_TRUE(LoadInGame(level));
+        EnterEditor(level);
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath(level)), text);
+    }
 };
 
 TEST_F(LevelKeptLinesTest, AnUneditedSaveGivesBackEveryLineWhereItStood) {
@@ -139,13 +195,8 @@ TEST_F(LevelKeptLinesTest, AnUneditedSaveGivesBackEveryLineWhereItStood) {
     ASSERT_EQ(editActive, 1);
     // Nothing was dropped for want of room: the first save writes at once.
     EXPECT_FALSE(Map_CutFrom("Kept", nullptr, 0));
-    ASSERT_TRUE(Edit_SaveMap(false));
-    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), fixture);
     // Read back in a game and saved again, it is the same file.
-    ASSERT_TRUE(LoadInGame("Kept"));
-    EnterEditor("Kept");
-    ASSERT_TRUE(Edit_SaveMap(false));
-    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), fixture);
+    ExpectUneditedSavesWrite("Kept", fixture);
 }
 
 // The tables hold only what the level can use; each line it cannot use is
@@ -283,13 +334,8 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
             EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
             continue;
         }
-        ASSERT_TRUE(Edit_SaveMap(false));
-        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
         // Read back in a game and saved again, it is the same file.
-        ASSERT_TRUE(LoadInGame("Kept"));
-        EnterEditor("Kept");
-        ASSERT_TRUE(Edit_SaveMap(false));
-        EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
+        ExpectUneditedSavesWrite("Kept", text);
     }
     // A line that begins with a blank is not played, and told once as a
     // command that is not.
@@ -301,6 +347,97 @@ TEST_F(LevelKeptLinesTest, EveryKindOfLineComesBackFromAnUneditedSave) {
     ASSERT_TRUE(LoadInGame("Kept"));
     EXPECT_EQ(LogLinesWith("Line begins with a blank, not read [value:  TRIGGER 0 0 10 10 0 door NULL NONE 0]"), 1)
         << ReadLog();
+}
+
+// A record whose numbers are spelled otherwise than the writer spells them
+// (an exponent, a negative zero, a fraction of nothing, a plus sign, a
+// leading zero, a kind of two digits, blanks more) comes back from an
+// unedited save as read, byte for byte, and so once read in a game and
+// saved again; a record that is edited is written as the writer writes.
+TEST_F(LevelKeptLinesTest, ARecordSpelledOtherwiseComesBackAsReadUntilItIsEdited) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    for (const auto& spelled : kSpelled) {
+        SCOPED_TRACE(spelled[1]);
+        const std::string text = Added(fixture, spelled[0], spelled[1], true);
+        WriteTextFile(LevelPath("Kept"), text);
+        EnterEditor("Kept");
+        ASSERT_EQ(editActive, 1);
+        EXPECT_FALSE(Map_CutFrom("Kept", nullptr, 0));
+        ExpectUneditedSavesWrite("Kept", text);
+    }
+    WriteTextFile(LevelPath("Kept"), Added(fixture, kMoved[0], kMoved[1], true));
+    EnterEditor("Kept");
+    ASSERT_GE(numEntities, 1);
+    entities[0].x += 32.0f;
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), Added(fixture, kMoved[0], kMoved[2], true));
+}
+
+// Records spelled otherwise take at most half the room kept for lines as
+// read; past it they are written the writer's way, which reads back the
+// same, and the level is not cut: the lines after them that the level
+// cannot use are all kept.
+TEST_F(LevelKeptLinesTest, RecordsSpelledOtherwiseLeaveRoomForTheLinesTheLevelCannotUse) {
+    const std::string unknown = std::string("TRIGGER 0 0 10 10 0 ") + kUnknownType + " NULL NONE 0\n";
+    std::string text = "//PLIXO_START\n";
+    for (int i = 0; i < 600; i++) {
+        text += kPolygon[1];
+    }
+    for (int i = 0; i < 500; i++) {
+        text += unknown;
+    }
+    text += "PLIXO_END\n";
+    WriteTextFile(LevelPath("Spelled"), text);
+    EnterEditor("Spelled");
+    ASSERT_EQ(editActive, 1);
+    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+    ASSERT_TRUE(Edit_SaveMap(false));
+    const std::string saved = ReadTextFile(LevelPath("Spelled"));
+    auto count = [&saved](const std::string& what) {
+        int n = 0;
+        for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) {
+            n++;
+        }
+        return n;
+    };
+    const int asRead = count(kPolygon[1]);
+    EXPECT_GT(asRead, 100);
+    EXPECT_LT(asRead, 600);
+    EXPECT_EQ(asRead + count(kPolygon[0]), 600);
+    EXPECT_EQ(count(unknown), 500);
+    // Read again and saved, it is the same file.
+    EnterEditor("Spelled");
+    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
+}
+
+// A number field that holds a number with letters after it is no number:
+// the linedef's kind is not taken (a floor, as a line without it), nor is
+// the polygon's anchor; the user is told, and the line comes back as read.
+TEST_F(LevelKeptLinesTest, ANumberWithLettersAfterItIsNotPlayed) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    std::string text = fixture;
+    for (const auto& line : kNoNumber) {
+        text = Added(text, line[0], line[1], true);
+    }
+    WriteTextFile(LevelPath("Kept"), text);
+    std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+    sysLogStarted = 0;
+    ASSERT_TRUE(LoadInGame("Kept"));
+    ASSERT_GE(numMapLinedefs, 1);
+    ASSERT_GE(numMapPolygons, 1);
+    EXPECT_EQ(mapLinedefKinds[0], 0);
+    EXPECT_EQ(mapPolygons[0].anchor, 0);
+    EXPECT_EQ(LogLinesWith("[G_ScanLine]: Not a number [value: 1x]"), 1) << ReadLog();
+    EXPECT_EQ(LogLinesWith("[G_ScanLine]: Not a number [value: 12abc]"), 1) << ReadLog();
+    EnterEditor("Kept");
+    ASSERT_EQ(editActive, 1);
+    EXPECT_EQ(mapLinedefKinds[0], 0);
+    EXPECT_EQ(mapPolygons[0].anchor, 0);
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Kept")), text);
 }
 
 // A block the file ends within is written back closed by its own end word

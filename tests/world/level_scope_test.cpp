@@ -319,3 +319,55 @@ TEST_F(LevelScopeTest, ALevelHoldingAnyKeywordLeavesTheSessionAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+class LevelLoadLogTest : public LevelScopeTest {
+protected:
+    // The demo level holding the lines, loaded in a game with a fresh log.
+    void LoadWithFreshLog(const std::string& lines) {
+        WriteTextFile(LevelPath("Named"), DemoLevelHolding(lines));
+        std::remove("user/log." SYS_PROGRAM_WORD ".txt");
+        sysLogStarted = 0;
+        FakeClock::Install(100000);
+        EXPECT_TRUE(LoadInGame("Named"));
+        FakeClock::Uninstall();
+    }
+};
+
+}  // namespace
+
+// A load's log writes the first ten lines of a kind of warning and counts
+// the rest, but each keyword a level may not hold and each variable it may
+// not set is named: a level whose ten lines of one come first still tells
+// of the others. Ten lines of one keyword in a moment are all written.
+TEST_F(LevelLoadLogTest, EveryRefusedKeywordAndVariableIsNamed) {
+    std::vector<const char*> others = {"SOUNDLOOP", "VOICEOVER"};
+#if PLIXO_GAME == 2
+    others.push_back("PICTURE");
+#endif
+    std::string lines = Repeat(CaseOf("FONTW")->lines, 10);
+    for (const char* keyword : others) {
+        lines += CaseOf(keyword)->lines;
+    }
+    lines += Repeat("CVAR vid_width 10\n", 10) + "CVAR user_mapdir elsewhere/\n";
+    LoadWithFreshLog(lines);
+    const std::string refused = "[Script_Load]: Not allowed in a level [value: ";
+    EXPECT_EQ(LogLinesWith(refused + "FONTW]"), 10) << ReadLog();
+    for (const char* keyword : others) {
+        EXPECT_EQ(LogLinesWith(refused + keyword + "]"), 1) << keyword << "\n" << ReadLog();
+    }
+    EXPECT_EQ(LogLinesWith("Not a level variable [value: vid_width]"), 10) << ReadLog();
+    EXPECT_EQ(LogLinesWith("Not a level variable [value: user_mapdir]"), 1) << ReadLog();
+    EXPECT_EQ(LogLinesWith(" more like it]"), 0) << ReadLog();
+}
+
+// A flood of one keyword is still a few lines, and the count of the rest;
+// a keyword after it is named.
+TEST_F(LevelLoadLogTest, AFloodOfOneKeywordStaysAFewLines) {
+    LoadWithFreshLog(Repeat(CaseOf("FONTW")->lines, 1000) + CaseOf("SOUNDLOOP")->lines);
+    EXPECT_EQ(LogLinesWith("Not allowed in a level [value: FONTW]"), 10) << ReadLog();
+    EXPECT_EQ(LogLinesWith("Not allowed in a level [value: SOUNDLOOP]"), 1) << ReadLog();
+    EXPECT_EQ(LogLinesWith("**WARNING [Script_Load]: Not allowed in a level [990 more like it]"), 1) << ReadLog();
+    EXPECT_LT(ReadLogLines().size(), 400u);
+}

@@ -308,7 +308,8 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
               "TRIGGER 0 0 10 10 0 always\n");
     EXPECT_EQ(mapTriggers[0].linkClass, LNK_NONE);
     EXPECT_EQ(mapTriggers[1].number, -1);
-    EXPECT_EQ(mapTriggers[2].number, 3);
+    // A value with letters after its number is no number.
+    EXPECT_EQ(mapTriggers[2].number, 0);
     EXPECT_EQ(mapTriggers[3].number, G_EntityIndex("crate"));
     EXPECT_EQ(mapTriggers[3].object, -1);
     EXPECT_STREQ(mapTriggers[3].value, "crate");
@@ -326,6 +327,11 @@ TEST_F(FirstLevelFileTest, TriggerLines) {
     mapTriggers[4].extra = 2;
     Map_Write("Out");
     EXPECT_THAT(ReadTextFile("maps/Out.map"), HasSubstr("TRIGGER 0 10 10 0 0 always NULL NONE 2\nPLIXO_END\n"));
+
+    ResetEngineState();
+    Prepare();
+    ReadLevel("TRIGGER 0 0 10 10 0 layer 2x NONE 0\n");
+    EXPECT_FLOAT_EQ(mapTriggers[0].state, 0.0f);
 }
 
 TEST_F(FirstLevelFileTest, FromTheFourthLayerOnTheModeIsThreeUnlessASequencePlays) {

@@ -522,3 +522,59 @@ TEST_F(SysLog, ANestedLoadCountsToTheOuterEndAndTheSessionsEndWritesTheCount) {
     EXPECT_EQ(TallyLog().accounted, 31);
     FakeClock::Uninstall();
 }
+
+// A load's first ten reports of a kind are written even when they are the
+// same line over and over: the repeat rule of play does not cut them again.
+TEST_F(SysLog, ALoadWritesTheFirstTenReportsOfAKindThoughTheyAreOneLine) {
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    Sys_BeginLoad();
+    for (int i = 0; i < 12; i++) {
+        Sys_Warning("Not allowed in a level", "FONTW", "Script_Load", "maps/Level_1.map");
+    }
+    Sys_Printf("\t\t- Building map data");
+    Sys_EndLoad();
+    std::vector<std::string> expected(10, "**WARNING [Script_Load]: Not allowed in a level [value: FONTW] [event: "
+                                          "maps/Level_1.map]");
+    expected.push_back("\t\t- Building map data");
+    expected.push_back("**WARNING [Script_Load]: Not allowed in a level [2 more like it]");
+    EXPECT_EQ(ReadLogLines(), expected);
+    FakeClock::Uninstall();
+}
+
+// Past the first ten of its kind, a load writes the first report of each
+// name a named warning gives (keywords, variables), up to a bound, and
+// counts the rest with the others of its kind.
+TEST_F(SysLog, ALoadNamesEachNameOfANamedWarningUpToABound) {
+    sysLogStarted = 0;
+    FakeClock::Install(100000);
+    Sys_BeginLoad();
+    for (int i = 0; i < 30; i++) {
+        Sys_WarningNamed("Not allowed in a level", "FONTW", "Script_Load", "");
+    }
+    Sys_WarningNamed("Not allowed in a level", "SOUNDLOOP", "Script_Load", "");
+    Sys_WarningNamed("Not allowed in a level", "SOUNDLOOP", "Script_Load", "");
+    for (int i = 0; i < 2000; i++) {
+        Sys_WarningNamed("Not a level variable", ("var" + std::to_string(i)).c_str(), "Map_ParseLevelCvar", "");
+    }
+    Sys_Printf("\t\t- Building map data");
+    Sys_EndLoad();
+    auto count = [](const std::string& text) {
+        int n = 0;
+        for (const std::string& line : ReadLogLines()) {
+            n += line.find(text) != std::string::npos ? 1 : 0;
+        }
+        return n;
+    };
+    EXPECT_EQ(count("[value: FONTW]"), 10);
+    EXPECT_EQ(count("[value: SOUNDLOOP]"), 1);
+    EXPECT_EQ(count("Not allowed in a level [21 more like it]"), 1);
+    // Many names at once are bounded, and the load's other lines written.
+    const int variables = count("Not a level variable [value: var");
+    EXPECT_GE(variables, 200);
+    EXPECT_LE(variables, 300);
+    EXPECT_EQ(count("Not a level variable [" + std::to_string(2000 - variables) + " more like it]"), 1);
+    EXPECT_EQ(count("\t\t- Building map data"), 1);
+    EXPECT_EQ(TallyLog().accounted, 32 + 2000 + 1);
+    FakeClock::Uninstall();
+}

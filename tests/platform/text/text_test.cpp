@@ -97,7 +97,7 @@ TEST(TextStrings, WordsAndNumbers) {
 
     // A fraction or an exponent is part of the number, not the end of it;
     // blanks may follow it. Anything else after the number makes the word
-    // no number, though the number it begins with is given.
+    // no number, and none is given: a caller that goes on has 0.
     const struct {
         const char* word;
         int32_t value;
@@ -112,9 +112,9 @@ TEST(TextStrings, WordsAndNumbers) {
                    {"0x7fffffff", INT32_MAX, true}, {"0x10", 16, true},   {"-0X1f", -31, true},
                    {"0x1.8p1", 3, true},       {"0x123456789", INT32_MAX, true},
                    // A number with more after it.
-                   {"12abc", 12, false},       {"-12abc", -12, false},    {"7e", 7, false},
-                   {"3.x", 3, false},          {"2.5.1", 2, false},       {"0x", 0, false},
-                   {"0x1g", 1, false},         {"12 abc", 12, false},     {"1,000", 1, false}};
+                   {"12abc", 0, false},        {"-12abc", 0, false},      {"7e", 0, false},
+                   {"3.x", 0, false},          {"2.5.1", 0, false},       {"0x", 0, false},
+                   {"0x1g", 0, false},         {"12 abc", 0, false},      {"1,000", 0, false}};
     for (const auto& n : numbers) {
         SCOPED_TRACE(n.word);
         value = 5;
