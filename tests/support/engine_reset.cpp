@@ -101,8 +101,6 @@ void ResetGraphicsState() {
     memset(glFontWidths, 0, sizeof(glFontWidths));
     glFontBase = 0;
     glFontTexture = 0;
-    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
-    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     postSplashEnd = 0;
 }
 

@@ -248,6 +248,9 @@ void ResetSharedPlatformState() {
     sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
     G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
     G_SetColor(cfgTextColor, 0.0f, 1.0f, 0.0f);
+    // The world and its shaded scenery lit in full, as before any theme.
+    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
+    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     memset(guiStrings, 0, sizeof(guiStrings));
     numGuiStrings = 0;
     // Input.
