@@ -197,7 +197,7 @@ void DrawStatusBand() {
     char status[EDIT_STATUS_LENGTH];
     Str_Copy(status, editStatus, sizeof(status));
     GL_TextToGlyphs(status);
-    drawLayer.text(4, 582, cfgGuiColor, 1.0f, 1.0f, 0, status);
+    drawLayer.text(EDIT_STATUS_INSET, 582, cfgGuiColor, 1.0f, 1.0f, 0, status);
 }
 
 }  // namespace

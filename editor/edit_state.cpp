@@ -77,8 +77,9 @@ struct BaseButton {
 };
 
 const int32_t kBaseColumnX = 30;
-// The widest status the band across the screen shows whole, from x 4.
-const int32_t kStatusWidth = 790;
+// The widest status the band across the screen shows whole: from its inset
+// to as far short of the right end, less a letter's spacing.
+const int32_t kStatusWidth = 800 - 2 * EDIT_STATUS_INSET - 2;
 const BaseButton kBaseButtons[] = {
     {170, "*mode0", EDIT_KIND_MODE, EDIT_MODE_OBJECTS},
     {151, "*mode1", EDIT_KIND_MODE, EDIT_MODE_POLYGONS},

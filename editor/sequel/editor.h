@@ -123,6 +123,9 @@ inline Entity Edit_DefaultEntityOf(const Entity& e) {
 inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool fill) { GUI_DrawBox(x, y, w, h, fill); }
 inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item, false); }
 #define EDIT_STATUS_REGION 0.0f, 0.0f, 1.0f, 1.0f
+// The band stretches its whole picture across the screen, the light rim of
+// each end to some 30 units: the status stands on the glass between them.
+#define EDIT_STATUS_INSET 32
 #define EDIT_TEXTS_IN_WHITE_COLOUR 0
 #define EDIT_HOVER_TRIGGER_LEVEL 1.0f
 #define EDIT_HOVER_BASELINE 9

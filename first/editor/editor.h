@@ -115,6 +115,9 @@ inline void Edit_DrawPanelBox(int32_t x, int32_t y, int32_t w, int32_t h, bool f
     GUI_DrawBox(x, y, w, h, fill, false);
 }
 inline void Edit_DrawPanelButton(const GuiItem& item) { GUI_DrawItem(item); }
+// The status band is glass from end to end: the status starts near its
+// left edge.
+#define EDIT_STATUS_INSET 4
 // The status band's region of its picture; texts in the GUI's white;
 // hovered triggers' names dimmed, the lowest line 10 above the pointer;
 // a moved vertex's line dimmed (the others bright); the magnifier's 56

@@ -71,6 +71,9 @@ protected:
         return std::abs(p.r - 51) < 8 && std::abs(p.g - 51) < 8 && std::abs(p.b - 51) < 8;
     }
     static bool GuiGreen(const TestPixel& p) { return p.g > 150 && p.r < 80 && p.b < 80; }
+    // The band's light ends are pale blue; its glass, and the green text
+    // drawn on the glass, hold little blue.
+    static bool BandLight(const TestPixel& p) { return p.b > 100; }
 };
 
 TEST_F(EditDrawGl, TheObjectViewShowsTriggersByTypeAndLinkOverTheGrid) {
@@ -119,6 +122,40 @@ TEST_F(EditDrawGl, TheMagnifierStandsAsideOfThePointer) {
     SaveArtifact("editor_magnifier");
     EXPECT_EQ(CountPixels(8, 208, 136, 136, GridGrey), 0) << "the magnifier on the left";
     EXPECT_GT(CountPixels(656, 208, 120, 136, GridGrey), 200) << "no magnifier on the right";
+}
+
+// The status band's ends are light: the status stands on its dark glass
+// between them, its first and last letters as readable as the rest, for a
+// short status and for the widest one the band takes.
+TEST_F(EditDrawGl, TheStatusStandsClearOfTheBandsLightEnds) {
+    // What a level cut on load of every kind lost: the status says as much
+    // of it as the band takes.
+    for (int32_t kind = 0; kind < MAP_CUT_KINDS; kind++) {
+        Map_NoteCut(kind);
+    }
+    Edit_SayWhatWasCut();
+    const std::string cut = editStatus;
+    for (const std::string& status : {std::string("Editor activated"), cut}) {
+        SCOPED_TRACE(status);
+        Str_Copy(editStatus, status.c_str(), sizeof(editStatus));
+        inputPointerX = 400;
+        inputPointerY = 300;
+        Edit_Draw(false);
+        // The text's columns, between the band's light top and bottom rims.
+        int first = -1, last = -1;
+        for (int x = 0; x < 800; x++) {
+            if (CountPixels(x, 586, 1, 11, GuiGreen) > 0) {
+                first = first < 0 ? x : first;
+                last = x;
+            }
+        }
+        ASSERT_GE(first, 0) << "no status drawn";
+        EXPECT_EQ(CountPixels(first, 586, 8, 11, BandLight), 0) << "the first letter on the light end";
+        EXPECT_EQ(CountPixels(last - 7, 586, 8, 11, BandLight), 0) << "the last letter on the light end";
+    }
+    SaveArtifact("editor_status");
+    // The widest status reaches the band's right part.
+    EXPECT_GT(GL_TextWidth(cut.c_str(), 0), 600) << cut;
 }
 
 }  // namespace

@@ -101,8 +101,6 @@ void ResetGraphicsState() {
     memset(glFontWidths, 0, sizeof(glFontWidths));
     glFontBase = 0;
     glFontTexture = 0;
-    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
-    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     postSplashEnd = 0;
 }
 
@@ -220,44 +218,6 @@ void ResetPendingState() {
     cameraX = cameraY = cameraX2 = cameraY2 = 0;
 }
 
-// The editor's state as at program start.
-void ResetEditorState() {
-    editMode = editPrevMode = EDIT_MODE_OBJECTS;
-    editStatus[0] = 0;
-    memset(editButtons, 0, sizeof(editButtons));
-    numEditButtons = editBaseButtons = 0;
-    editSelEntity = ENTITY_NONE;
-    editEntitySelected = 0;
-    numEditGroup = 0;
-    editKeepGroup = 0;
-    editSelLinedef = editSelPolygon = editSelTrigger = editSelMultitap = -1;
-    editAddCategory = -1;
-    editDrawing = editBoxPolygon = 0;
-    editGrabPoint[0] = editGrabPoint[1] = 0;
-    editGrabbedPart = -1;
-    editMouseMap[0] = editMouseMap[1] = 0;
-    editPointerMap[0] = editPointerMap[1] = 0.0f;
-    editHoverEntity = editHoverLinedef = editHoverTrigger = editHoverPolygon = -1;
-    numEditHoverTriggers = 0;
-    editBoxSelecting = 0;
-    editBoxStart[0] = editBoxStart[1] = editBoxEnd[0] = editBoxEnd[1] = 0;
-    editNoDrag = 0;
-    editEdgeScroll = 0;
-    editPanelPreview = 0;
-    editFillTexture = -1;
-    editLayerPage = 0;
-    editShowProperties = 1;
-    editPolygonClipboardValid = 0;
-    editActiveField = guiItemTemplate;
-    editActiveFieldId = -1;
-    memset(editTextFields, 0, sizeof(editTextFields));
-    numEditFiles = editFileListStart = 0;
-    editEntityClipboard = G_DefaultEntity();
-    // Nothing copied: a trigger of no type.
-    G_ClearTrigger(&editTriggerClipboard);
-    editTriggerClipboard.type = TRIGGER_TYPE0;
-}
-
 // The menu core: no page, no items, no hover, the GUI lists, the text
 // buffer and the picture slots empty.
 void ResetMenuState() {
@@ -299,6 +259,9 @@ void ResetRenderState() {
     gameMonitorNextCapture = 0;
     gameMonitorVisible = 0;
     numEntityBehind = 0;
+    // No frame drawn yet: what an entity may see follows the camera to come,
+    // not the last test's.
+    G_ForgetShownViews();
     G_SetColor(themeLayerColor, 1.0f, 1.0f, 1.0f);
     themeFlash[0] = themeFlash[1] = 0.0f;
     glViewScale = 1.0f;
@@ -359,5 +322,5 @@ void ResetEngineState() {
     ResetRenderState();
     ResetLevelLoadState();
     ResetEffectsState();
-    ResetEditorState();
+    ResetSharedEditorState();
 }

@@ -160,6 +160,45 @@ void ResetSharedMenuState() {
     }
 }
 
+// The editor as at program start: objects mode, nothing selected, hovered,
+// drawn, copied or said.
+void ResetSharedEditorState() {
+    editMode = editPrevMode = EDIT_MODE_OBJECTS;
+    editStatus[0] = 0;
+    memset(editButtons, 0, sizeof(editButtons));
+    numEditButtons = editBaseButtons = 0;
+    editSelEntity = ENTITY_NONE;
+    editEntitySelected = 0;
+    numEditGroup = 0;
+    editKeepGroup = 0;
+    editSelLinedef = editSelPolygon = editSelTrigger = editSelMultitap = -1;
+    editAddCategory = -1;
+    editDrawing = editBoxPolygon = 0;
+    editGrabPoint[0] = editGrabPoint[1] = 0;
+    editGrabbedPart = -1;
+    editMouseMap[0] = editMouseMap[1] = 0;
+    editPointerMap[0] = editPointerMap[1] = 0.0f;
+    editHoverEntity = editHoverLinedef = editHoverTrigger = editHoverPolygon = -1;
+    numEditHoverTriggers = 0;
+    editBoxSelecting = 0;
+    editBoxStart[0] = editBoxStart[1] = editBoxEnd[0] = editBoxEnd[1] = 0;
+    editNoDrag = 0;
+    editEdgeScroll = 0;
+    editPanelPreview = 0;
+    editFillTexture = -1;
+    editLayerPage = 0;
+    editShowProperties = 1;
+    editPolygonClipboardValid = 0;
+    editActiveField = guiItemTemplate;
+    editActiveFieldId = -1;
+    memset(editTextFields, 0, sizeof(editTextFields));
+    numEditFiles = editFileListStart = 0;
+    editEntityClipboard = G_DefaultEntity();
+    // Nothing copied: a trigger of no type.
+    Edit_ClearTriggerValues(editTriggerClipboard);
+    editTriggerClipboard.type = TRIGGER_TYPE0;
+}
+
 void ResetSharedPlatformState() {
     sysLogStarted = 0;
     sysBooting = 1;
@@ -217,6 +256,9 @@ void ResetSharedPlatformState() {
     sysSkipDraw = sysSkipSoundUpdate = sysPaused = sysScreenshotPending = 0;
     G_SetColor(cfgGuiColor, 0.0f, 1.0f, 0.0f);
     G_SetColor(cfgTextColor, 0.0f, 1.0f, 0.0f);
+    // The world and its shaded scenery lit in full, as before any theme.
+    G_SetColor(glWorldColor, 1.0f, 1.0f, 1.0f);
+    G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     memset(guiStrings, 0, sizeof(guiStrings));
     numGuiStrings = 0;
     // Input.

@@ -60,6 +60,9 @@ void ResetSharedMenuState();
 // The sound engine closed onto the null output, and the sound tables both
 // programs have emptied.
 void ResetSharedSoundState();
+// The editor's state both games keep: objects mode, no selection, hover,
+// drawing, clipboard or status.
+void ResetSharedEditorState();
 
 // Every test that touches files runs in a fresh temporary folder that is
 // the working directory for the test and removed afterwards. The engine's

@@ -196,7 +196,6 @@ void ResetPendingState() {
     editActive = 0;
     editUnsaved = 0;
     editDiscardWarned = EDIT_DISCARD_NONE;
-    editAddCategory = -1;
     memset(editPaletteCounts, 0, sizeof(editPaletteCounts));
     cameraX = cameraY = 0;
 }
@@ -259,4 +258,5 @@ void ResetEngineState() {
     ResetWorldState();
     ResetRenderState();
     ResetHudState();
+    ResetSharedEditorState();
 }
