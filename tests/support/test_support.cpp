@@ -261,6 +261,19 @@ void ResetSharedPlatformState() {
     G_SetColor(glShadeColor, 1.0f, 1.0f, 1.0f);
     memset(guiStrings, 0, sizeof(guiStrings));
     numGuiStrings = 0;
+    // Sprites a test filled in by hand, and the world's sprites it pointed
+    // at them, would draw in the next test's level.
+    for (SpriteRecord& sprite : glSprites) {
+        if (sprite.numFrames != 0 || sprite.frames[0].loaded) {
+            sprite = SpriteRecord{};
+        }
+    }
+    for (SpriteRecord& sprite : glDynamicSprites) {
+        if (sprite.numFrames != 0 || sprite.frames[0].loaded) {
+            sprite = SpriteRecord{};
+        }
+    }
+    memset(glWorldSprites, 0, sizeof(glWorldSprites));
     // Input.
     for (int key = 0; key < INPUT_KEYS; key++) {
         inputKeys[key] = 0;
