@@ -692,6 +692,42 @@ TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
     }
 }
 
+// A hatch fired three times over a player standing under it holds all
+// three grunts, lets none out while the player is still within reach as
+// it walks off, and lets all three out once the player is clear. It let
+// out one and forgot the others.
+TEST_F(FirstDemoFightTest, AHatchFiredThreeTimesWhileItHoldsLetsOutThree) {
+    StartLevel("CVAR map_cannonfodder 0\nLINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\n"
+               "LINEDEF 1200 0 1200 800 0\nTRIGGER -32 392 32 360 0 spawner grunt NONE 0\n"
+               "ENTITY_SET player 0 20 0 0\n");
+    ASSERT_EQ(numMapTriggers, 1);
+    ASSERT_EQ(mapTriggers[0].type, TRIGGER_SPAWNER);
+    Entity& p = players[0];
+    const int32_t grunt = Def("grunt");
+    const Entity& creature = entityTemplates[grunt];
+    const Vec2 hatch = {mapTriggers[0].centerX, mapTriggers[0].centerY};
+    for (int k = 0; k < 3; k++) {
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        Frame();
+    }
+    EXPECT_EQ(CountOf(grunt), 0);
+    int32_t count = 0;
+    for (uint32_t ms = 0; ms < 4000 && count < 3; ms += 20) {
+        p.moveLeft = 1;
+        Frame();
+        int32_t now = CountOf(grunt);
+        if (now > count) {
+            EXPECT_FALSE(G_WithinPlayerReach(hatch, creature)) << "let out with the player at " << p.x;
+        }
+        count = now;
+    }
+    EXPECT_EQ(count, 3);
+    for (uint32_t ms = 0; ms < 1000; ms += 20) {
+        Frame();
+    }
+    EXPECT_EQ(CountOf(grunt), 3);
+}
+
 // The pump hall's lockdown shows, in a camera focus, a grunt and a trooper
 // dropping from two hatches. A player walking in the hall, out of the
 // grunt's reach as the lockdown starts, slides on, the controls off while
