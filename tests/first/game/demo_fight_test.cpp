@@ -733,7 +733,7 @@ TEST_F(FirstDemoFightTest, AHatchFiredThreeTimesWhileItHoldsLetsOutThree) {
 // at full speed, sets it off and stands still while the view is away,
 // alone or with a grunt of the cannon fodder on its heels (the level's own
 // fodder held off, so that nothing else comes). The walk stops where the
-// lockdown caught it; the view comes back with no enemy within a step of
+// lockdown caught it; the view comes back with no enemy within reach of
 // the player, and nothing takes any health in the two seconds a person
 // needs to see where it stands and act, though the grunts come up to it.
 // The walk slid on under the grunt's hatch, the view came back with the
@@ -798,6 +798,15 @@ TEST_F(FirstDemoFightTest, TheLockdownHandsTheViewBackWithNoEnemyOnThePlayer) {
             return least;
         };
         EXPECT_GE(nearest(), kStep - 2.0f) << "an enemy on the player as the view came back";
+        // Nor is any walker nearer than what it walks in the half second a
+        // person takes to react.
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& e = entities[i];
+            if (e.health > 0 && !e.removeRequest && G_ThinkKind(e) == AI_ZOMBIE) {
+                const float reach = e.width + p.width + std::fmax(kStep, std::fabs(e.speed) * 0.1f * 500.0f);
+                EXPECT_GE(std::fabs(e.x - p.x), reach - 2.0f) << "a grunt within reach as the view came back";
+            }
+        }
         const int32_t health = p.health;
         const uint32_t back = gameClocks[CLOCK_WORLD];
         int32_t least = health;
