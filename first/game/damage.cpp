@@ -85,7 +85,7 @@ void PlayerDeath(Entity& p) {
     p.timers[TIMER_RESPAWN] = gameClocks[CLOCK_PLAYER];
     // It gets up where it fell, often beside what killed it: hurt on the
     // first tick it could move, a player lost life after life in seconds.
-    playerRespiteEnd = p.timers[TIMER_APPEAR] + PLAYER_RESPITE_MS;
+    G_StartRespite(p.timers[TIMER_APPEAR]);
     ClearSplashFlag(p);
 }
 
@@ -293,6 +293,13 @@ bool OnTriggerObject(const Entity& e) {
 }
 
 }  // namespace
+
+void G_StartRespite(uint32_t from) {
+    uint32_t end = from + PLAYER_RESPITE_MS;
+    if (G_TimeAhead(end, playerRespiteEnd)) {
+        playerRespiteEnd = end;
+    }
+}
 
 bool G_PlayerSpared() {
     uint32_t world = gameClocks[CLOCK_WORLD];

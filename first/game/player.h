@@ -99,6 +99,13 @@ extern uint32_t playerHealthTime;
 // stands and move. Its body blinks meanwhile.
 extern uint32_t playerRespiteEnd;
 #define PLAYER_RESPITE_MS 2000
+// A respite that runs from the time given (world clock); one already
+// running longer is kept.
+void G_StartRespite(uint32_t from);
+// While a camera focus has the controls the player's body stands where it
+// is, and the view comes back with a respite: a player cannot steer, nor see
+// what comes at it, until then.
+void G_HoldPlayerForFocus();
 // Whether enemies leave the player alone now: it is appearing, or in its
 // respite. Nothing hurts it then, enemies keep a step clear of it, and
 // their shots and bolts pass through it.

@@ -1,6 +1,7 @@
 // The first game's player think: the controls turned into movement
 // intents, the jump and its window, peek, use, fire and weapon changes.
 #include "game/entity.h"
+#include "game/game.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
@@ -132,6 +133,24 @@ void NumberKeys() {
 }
 
 }  // namespace
+
+// A walk the focus cut off slid on unsteered for hundreds of units, under
+// what the focus was showing, and the view came back with a creature that
+// had landed there at the player's side. In the air the body comes down
+// where its jump takes it and stops there.
+void G_HoldPlayerForFocus() {
+    Entity& p = players[0];
+    if (!G_FocusRuns() || p.health <= 0) {
+        return;
+    }
+    if (p.onGround) {
+        p.velX = 0.0f;
+        p.moveForward = p.moveLeft = p.moveRight = 0;
+    }
+    // Held open through the focus, it runs its full length once the view
+    // is back.
+    G_StartRespite(G_WorldTime());
+}
 
 void G_PlayerThink() {
     Entity& p = players[0];

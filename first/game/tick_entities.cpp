@@ -231,6 +231,11 @@ void G_RunEntities() {
     if (!seqActive && !PlayerStatus(&frozen)) {
         return;
     }
+    // Before the pass: a focus the triggers just started holds the player
+    // this very tick, and the enemies see its respite.
+    if (!seqActive) {
+        G_HoldPlayerForFocus();
+    }
     players[0].shotMark = 0;
     AcidRain();
     if (mapFodderList > 0) {

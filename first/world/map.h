@@ -154,8 +154,8 @@ struct Trigger {
 // The run-time flags by role. The first: the shade of the polygons over
 // the trigger (drawn in the shade colour), for a brick whether it rests on
 // a floor, for a window whether it has a frame. The second: broken (a
-// receiving teleport with its own teleporter starts so); for a spawner, a
-// creature held back while the player stands within its reach.
+// receiving teleport with its own teleporter starts so); for a spawner, how
+// many creatures it holds back while the player stands within its reach.
 inline uint8_t& Map_TriggerShaded(Trigger& t) { return t.flag; }
 inline uint8_t Map_TriggerShaded(const Trigger& t) { return t.flag; }
 inline uint8_t& Map_BrickGrounded(Trigger& t) { return t.flag; }
@@ -164,8 +164,8 @@ inline uint8_t& Map_WindowFramed(Trigger& t) { return t.flag; }
 inline uint8_t Map_WindowFramed(const Trigger& t) { return t.flag; }
 inline uint8_t& Map_TriggerBroken(Trigger& t) { return t.flag2; }
 inline uint8_t Map_TriggerBroken(const Trigger& t) { return t.flag2; }
-inline uint8_t& Map_SpawnHeld(Trigger& t) { return t.flag2; }
-inline uint8_t Map_SpawnHeld(const Trigger& t) { return t.flag2; }
+inline uint8_t& Map_SpawnsHeld(Trigger& t) { return t.flag2; }
+inline uint8_t Map_SpawnsHeld(const Trigger& t) { return t.flag2; }
 
 // Roles of the setting number that code beyond its type's own reads: the
 // break value of a trigger that breaks (below 1 it leaves no debris; 1 is

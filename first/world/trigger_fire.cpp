@@ -134,10 +134,13 @@ void G_SpawnerTrigger(int32_t trigger, Vec2 point, bool flag) {
         return;
     }
     // A creature let out onto the player, or beside it, clawed it before
-    // it was seen: the spawner holds it until the player steps clear.
+    // it was seen: the spawner holds it until the player steps clear, and
+    // each firing meanwhile adds one more to let out then.
     bool spawner = t.type == TRIGGER_SPAWNER;
     if (spawner && G_WithinPlayerReach(point, entityTemplates[d])) {
-        Map_SpawnHeld(t) = 1;
+        if (Map_SpawnsHeld(t) < UINT8_MAX) {
+            Map_SpawnsHeld(t)++;
+        }
         return;
     }
     const Entity& player = players[0];

@@ -250,9 +250,11 @@ bool Touch(int32_t ti, uint32_t now) {
 
 bool UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
     Trigger* t = &mapTriggers[ti];
-    if (t->type == TRIGGER_SPAWNER && Map_SpawnHeld(*t) && G_ValidDef(t->number) &&
+    // A held spawner lets its creatures out one a frame once the player is
+    // clear of it.
+    if (t->type == TRIGGER_SPAWNER && Map_SpawnsHeld(*t) > 0 && G_ValidDef(t->number) &&
         !G_WithinPlayerReach({t->centerX, t->centerY}, entityTemplates[t->number])) {
-        Map_SpawnHeld(*t) = 0;
+        Map_SpawnsHeld(*t)--;
         G_SpawnerTrigger(ti, {t->centerX, t->centerY}, t->link != 1);
     }
     if (t->type == TRIGGER_PULSE) {

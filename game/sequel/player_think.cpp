@@ -306,6 +306,12 @@ void G_PlayerThink(int32_t p) {
         e.mayMove = 1;
     }
     if (G_FocusRuns()) {
+        // The focus has the controls: the body stands where it is instead
+        // of sliding on unsteered, out of sight, into what waits there. In
+        // the air it comes down where its jump takes it.
+        if (e.moveType == MOVE_WALK && e.onGround && e.constVelocityX == 0.0f) {
+            e.velocityX = 0.0f;
+        }
         G_ReleaseCoopGate(p);
         return;
     }

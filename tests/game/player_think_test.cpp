@@ -131,6 +131,32 @@ TEST_F(PlayerThinkTest, AStalledFrameUnderAPowerUpMovesThePlayerOneClampedFrame)
     playerStates[0].invulnerableEnd = playerStates[0].overdoseEnd = 0;
 }
 
+// A camera focus takes the controls from a player walking at full speed:
+// the walk stops where the focus caught it, the key held on or let go, and
+// goes on once the view is back. It slid on unsteered while the view was
+// away.
+TEST_F(PlayerThinkTest, ACameraFocusStopsAWalkingPlayerWhereItStands) {
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "the key held on" : "the key let go");
+        PlaceHero(100.0f);
+        inputKeys[kKeyRight] = 1;
+        Ticks(40);
+        ASSERT_GT(players[0].velocityX, 0.95f * players[0].speed);
+        gameFocusEndTime = gameClocks[CLOCK_REAL] + 2500;
+        const float caught = players[0].x;
+        inputKeys[kKeyRight] = held ? 1 : 0;
+        while (G_FocusRuns()) {
+            RunWorldTick(10);
+        }
+        EXPECT_NEAR(players[0].x, caught, players[0].speed * 0.1f * 10.0f);
+        EXPECT_TRUE(players[0].onGround);
+        inputKeys[kKeyRight] = 1;
+        Ticks(20);
+        EXPECT_GT(players[0].x, caught + 10.0f) << "the walk did not go on";
+        inputKeys[kKeyRight] = 0;
+    }
+}
+
 TEST_F(PlayerThinkTest, AJumpLiftsForItsTimeWhileTheKeyIsHeld) {
     EXPECT_NEAR((double)LiftTime(), 250.0, 10.0);
     EXPECT_FALSE(players[0].onGround);

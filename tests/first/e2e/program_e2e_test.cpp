@@ -57,7 +57,7 @@ TEST_F(FirstProgramE2e, StartsLoadsItsLevelAndEndsOnControlX) {
                    "\t\t- Using non-default user name Tester", "Creating application window...",
                    "\t- Starting game thread", "\t- Initializing OpenGL", "\t- Initializing input devices",
                    "\t- Initializing GUI", "\t- Initializing FMOD", "Initializing the game...",
-                   "\t- Loading game scripts", "\t\t\t- 7 level themes", "\t- Loading sounds",
+                   "\t- Loading game scripts", "\t\t\t- 8 level themes", "\t- Loading sounds",
                    "\t\t- Loading sound gui/warning", "\t\t- Loading sound world/loop_whitenoise",
                    "\t\t- Loading sound voiceover/info_2", "\t- Starting game loop", "\t- Loading level Level_1-A",
                    "\t\t- Loading level script", "\t\t- Streaming soundtrack music", "Terminating application...",

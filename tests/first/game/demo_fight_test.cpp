@@ -9,6 +9,7 @@
 // through the lockdown's camera focus.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -692,12 +693,141 @@ TEST_F(FirstDemoFightTest, AHatchHoldsItsGruntWhileThePlayerStandsWithinReach) {
     }
 }
 
+// A hatch fired three times over a player standing under it holds all
+// three grunts, lets none out while the player is still within reach as
+// it walks off, and lets all three out once the player is clear. It let
+// out one and forgot the others.
+TEST_F(FirstDemoFightTest, AHatchFiredThreeTimesWhileItHoldsLetsOutThree) {
+    StartLevel("CVAR map_cannonfodder 0\nLINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\n"
+               "LINEDEF 1200 0 1200 800 0\nTRIGGER -32 392 32 360 0 spawner grunt NONE 0\n"
+               "ENTITY_SET player 0 20 0 0\n");
+    ASSERT_EQ(numMapTriggers, 1);
+    ASSERT_EQ(mapTriggers[0].type, TRIGGER_SPAWNER);
+    Entity& p = players[0];
+    const int32_t grunt = Def("grunt");
+    const Entity& creature = entityTemplates[grunt];
+    const Vec2 hatch = {mapTriggers[0].centerX, mapTriggers[0].centerY};
+    for (int k = 0; k < 3; k++) {
+        G_ActivateTrigger(0, -1, LNK_TRIGGER);
+        Frame();
+    }
+    EXPECT_EQ(CountOf(grunt), 0);
+    int32_t count = 0;
+    for (uint32_t ms = 0; ms < 4000 && count < 3; ms += 20) {
+        p.moveLeft = 1;
+        Frame();
+        int32_t now = CountOf(grunt);
+        if (now > count) {
+            EXPECT_FALSE(G_WithinPlayerReach(hatch, creature)) << "let out with the player at " << p.x;
+        }
+        count = now;
+    }
+    EXPECT_EQ(count, 3);
+    for (uint32_t ms = 0; ms < 1000; ms += 20) {
+        Frame();
+    }
+    EXPECT_EQ(CountOf(grunt), 3);
+}
+
+// The pump hall's lockdown as a player meets it who walks into the hall
+// at full speed, sets it off and stands still while the view is away,
+// alone or with a grunt of the cannon fodder on its heels (the level's own
+// fodder held off, so that nothing else comes). The walk stops where the
+// lockdown caught it; the view comes back with no enemy within reach of
+// the player, and nothing takes any health in the two seconds a person
+// needs to see where it stands and act, though the grunts come up to it.
+// The walk slid on under the grunt's hatch, the view came back with the
+// player touching the grunt, often with the fodder at its back, and most
+// of its health went before it could move.
+TEST_F(FirstDemoFightTest, TheLockdownHandsTheViewBackWithNoEnemyOnThePlayer) {
+    const bool kFodder[] = {false, true};
+    for (bool fodder : kFodder) {
+        SCOPED_TRACE(fodder ? "with a fodder grunt behind" : "alone");
+        Cfg_Set("map_nextmap", 0, "Level_1-C");
+        GUI_StartNewGame(0);
+        ASSERT_STREQ(mapName, "Level_1-C");
+        int32_t field = -1;
+        for (int32_t i = 0; i < numMapTriggers && field < 0; i++) {
+            field = mapTriggers[i].type == TRIGGER_FIELD ? i : -1;
+        }
+        ASSERT_GE(field, 0);
+        Entity& p = players[0];
+        // Inside the hall, past its blasted wall, a few steps before the
+        // field: enough to come up to full speed.
+        p.x = (float)mapTriggers[field].xMin - 200.0f;
+        for (int k = 0; k < 300 && !(p.onGround && gameClocks[CLOCK_WORLD] > 1000); k++) {
+            Frame();
+        }
+        ASSERT_TRUE(p.onGround);
+        float caught = p.x;
+        float speed = 0.0f;
+        for (uint32_t ms = 0; ms < 3000 && !G_FocusRuns(); ms += 20) {
+            caught = p.x;
+            speed = p.velX;
+            p.moveRight = 1;
+            p.facingLeft = p.lastFacing = 0;
+            Frame();
+        }
+        ASSERT_TRUE(G_FocusRuns()) << "the lockdown showed nothing";
+        ASSERT_GT(speed, 0.9f * p.speed) << "not at full speed";
+        if (fodder) {
+            // Beyond the reach at which the focus takes fodder away, facing
+            // the player, at its kind's own pace.
+            const int32_t grunt = Def("grunt");
+            G_SpawnEntity("grunt", caught - 160.0f, p.y, 0, 0, 0);
+            ASSERT_EQ(entities[numEntities - 1].defIndex, grunt);
+            entities[numEntities - 1].fodder = 1;
+            entities[numEntities - 1].speed = entityTemplates[grunt].speed;
+        }
+        for (uint32_t ms = 0; ms < 5000 && G_FocusRuns(); ms += 20) {
+            mapFodderList = 0;
+            Frame();
+        }
+        ASSERT_FALSE(G_FocusRuns());
+        EXPECT_NEAR(p.x, caught, 0.1f * p.speed * 20.0f) << "the walk slid on";
+        // The gap between the player's body and the nearest enemy's.
+        auto nearest = [&]() {
+            float least = 1e9f;
+            for (int32_t i = 0; i < numEntities; i++) {
+                const Entity& e = entities[i];
+                int32_t think = G_ThinkKind(e);
+                if (e.health > 0 && !e.removeRequest && (think == AI_ZOMBIE || think == AI_AIM)) {
+                    least = std::min(least, std::fabs(e.x - p.x) - e.width - p.width);
+                }
+            }
+            return least;
+        };
+        EXPECT_GE(nearest(), kStep - 2.0f) << "an enemy on the player as the view came back";
+        // Nor is any walker nearer than what it walks in the half second a
+        // person takes to react.
+        for (int32_t i = 0; i < numEntities; i++) {
+            const Entity& e = entities[i];
+            if (e.health > 0 && !e.removeRequest && G_ThinkKind(e) == AI_ZOMBIE) {
+                const float reach = e.width + p.width + std::fmax(kStep, std::fabs(e.speed) * 0.1f * 500.0f);
+                EXPECT_GE(std::fabs(e.x - p.x), reach - 2.0f) << "a grunt within reach as the view came back";
+            }
+        }
+        const int32_t health = p.health;
+        const uint32_t back = gameClocks[CLOCK_WORLD];
+        int32_t least = health;
+        float closest = nearest();
+        while (gameClocks[CLOCK_WORLD] < back + 2000) {
+            Frame();
+            least = std::min(least, p.health);
+            closest = std::min(closest, nearest());
+        }
+        EXPECT_EQ(least, health) << "hurt before it could act";
+        EXPECT_LT(closest, 2.0f * kStep) << "no enemy came up to the player";
+    }
+}
+
 // The pump hall's lockdown shows, in a camera focus, a grunt and a trooper
 // dropping from two hatches. A player walking in the hall, out of the
-// grunt's reach as the lockdown starts, slides on, the controls off while
-// the view is away, to a stop under the grunt's hatch. The grunt lands and
-// stays, no nearer the player than where it came down, to be fought when
-// the view comes back, and so does the trooper; nobody counts a kill.
+// grunt's reach as the lockdown starts, stops there, the controls off while
+// the view is away. The grunt lands and stays, to be fought when the view
+// comes back, and so does the trooper, each a step clear of the player at
+// least; nobody counts a kill. Let come as near as where it came down, the
+// grunt stood at the side of a player who had slid on under its hatch.
 // Taken away as cannon fodder near the player while the focus ran, the
 // grunt lay dead at the player's feet when the view came back, no kill
 // counted.
@@ -755,6 +885,7 @@ TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
         }
         ASSERT_FALSE(G_FocusRuns());
         const int32_t kills = gameKills;
+        const float stood = p.x;
         G_FireTrigger(field, -1);
         ASSERT_TRUE(G_FocusRuns()) << "the lockdown showed nothing";
         for (uint32_t ms = 0; ms < 5000 && G_FocusRuns(); ms += 20) {
@@ -762,7 +893,7 @@ TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
             Frame();
         }
         ASSERT_FALSE(G_FocusRuns());
-        EXPECT_LT(std::fabs(p.x - hatchX), 150.0f) << "the player did not come to the hatch";
+        EXPECT_NEAR(p.x, stood, 0.1f * p.speed * 20.0f) << "the walk slid on";
         for (int k = 0; k < 2; k++) {
             SCOPED_TRACE(defs[k]);
             const Entity* g = fromHatch(k);
@@ -771,8 +902,7 @@ TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
             EXPECT_FALSE(g->removeRequest);
             EXPECT_FALSE(g->timedLife && g->timers[TIMER_LIFE] <= gameClocks[CLOCK_WORLD]) << "its life ran out";
             EXPECT_TRUE(g->onGround) << "not landed";
-            const float landed = std::fabs(mapTriggers[hatches[k]].centerX - p.x);
-            EXPECT_GE(std::fabs(g->x - p.x), landed - 2.0f) << "it came at the player unseen";
+            EXPECT_GE(std::fabs(g->x - p.x) - g->width - p.width, kStep - 2.0f) << "it came at the player unseen";
         }
         // They stay to be fought.
         for (uint32_t ms = 0; ms < 3000; ms += 20) {

@@ -109,4 +109,54 @@ TEST_F(FirstStrangerEyesGl, SeeAnEnemyOnlyWhereTheDrawnFrameShowsIt) {
     }
 }
 
+// The pump hall once its lockdown has lifted, where the grunt and the
+// trooper its hatches let out are still to be fought: a grunt at the
+// player's side, on either, shows on the screen with the player's torch
+// pointing away from it. The hall went back to the station's dark, and a
+// grunt clawing at the player there was a shadow on a shadow: a stranger
+// saw nothing to shoot at while it lost life after life.
+TEST_F(FirstStrangerEyesGl, SeeAGruntAtThePlayersSideInThePumpHallOnceItsLockdownLifts) {
+    Cfg_Set("map_nextmap", 0, "Level_1-C");
+    GUI_StartNewGame(0);
+    ASSERT_STREQ(mapName, "Level_1-C");
+    int32_t field = -1;
+    int32_t exit = -1;
+    for (int32_t t = 0; t < numMapTriggers; t++) {
+        field = mapTriggers[t].type == TRIGGER_FIELD ? t : field;
+        exit = mapTriggers[t].type == TRIGGER_EXIT ? t : exit;
+    }
+    ASSERT_GE(field, 0);
+    ASSERT_GE(exit, 0);
+    sysLobotomy = 1;
+    const float x = 1800.0f;
+    const float y = 16.0f;
+    players[0].x = x;
+    players[0].y = y;
+    G_FireTrigger(field, -1);
+    ASSERT_TRUE(G_FocusRuns()) << "no lockdown";
+    for (int32_t k = 0; k < 2000 && mapTriggers[exit].state != TRIGGER_STATE_ON; k++) {
+        players[0].x = x;
+        players[0].velX = 0.0f;
+        Frame();
+    }
+    ASSERT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_ON) << "the lockdown did not lift";
+    const float sides[] = {-40.0f, 40.0f};
+    for (float dx : sides) {
+        SCOPED_TRACE(dx < 0.0f ? "behind" : "ahead");
+        numEntities = 0;
+        players[0].facingLeft = dx > 0.0f ? 1 : 0;
+        G_SpawnEntity("grunt", x + dx, y, 0, 0, 1);
+        ASSERT_EQ(numEntities, 1);
+        for (int32_t k = 0; k < 120; k++) {
+            players[0].x = x;
+            players[0].velX = 0.0f;
+            Frame();
+        }
+        std::vector<EnemySighting> seen;
+        ASSERT_TRUE(Stranger_LookAtScreen(&seen));
+        ASSERT_EQ(seen.size(), 1u) << "the grunt at the player's side does not show";
+        EXPECT_NEAR(seen[0].x, entities[0].x, 24.0f);
+    }
+}
+
 }  // namespace

@@ -208,6 +208,9 @@ private:
     float measureFrom_ = 0.0f;
     float measureMs_ = 0.0f;
     float measureDistance_ = 0.0f;
+    // A look while the press was under way showed the view away from the
+    // player (a camera focus, which holds it where it stands).
+    bool viewAway_ = false;
     bool heldUp_ = false;
     std::vector<Carry> carries_;
     uint32_t jumpUntil_ = 0;
@@ -249,6 +252,9 @@ void Stranger::Look() {
     for (const EnemySighting& e : sightings) {
         const Entity& n = entities[e.entity];
         s.enemies.push_back(Seen{n.defIndex, n.spawnX, n.spawnY, n.timers[TIMER_WADDLE], e.screenX, e.screenY});
+    }
+    if (G_FocusRuns()) {
+        viewAway_ = true;
     }
     seen_.push_back(s);
     // Kept as long as the latest aim may reach back.
@@ -383,6 +389,7 @@ void Stranger::Press(int32_t way, float distance, bool hop) {
     measureFrom_ = last_.playerX;
     measureMs_ = ms;
     measureDistance_ = std::fmin(distance, carries_.back().distance);
+    viewAway_ = G_FocusRuns();
     if (hop) {
         jumpUntil_ = now_ + kJumpHoldMs;
     }
@@ -402,6 +409,14 @@ void Stranger::Learn() {
         return;
     }
     measuring_ = false;
+    // What a press did while the view was away is not known: one the focus
+    // cut short taught a walker that its longest press carried the player
+    // a few steps, and it overshot every place from then on.
+    if (viewAway_) {
+        heldUp_ = false;
+        Note("press of %.0f ms carried %.0f while the view was away", (double)measureMs_, (double)moved);
+        return;
+    }
     heldUp_ = heldUp;
     Note("press of %.0f ms carried %.0f, reckoned %.0f", (double)measureMs_, (double)moved, (double)measureDistance_);
     if (heldUp_ || moved < kStill) {

@@ -108,11 +108,13 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     LoadGame();
 
     // The weathers of the themes (the rain in the entrance hall, the flooded
-    // stretch of the cellar, the pump hall's alarm and the dry hall behind
-    // the sequences' pictures), and a theme for the overdose.
-    ASSERT_EQ(numThemes, 7);
-    const int32_t environments[7] = {ENV_RAIN, ENV_NONE, ENV_RAININT, ENV_SNOW, ENV_UNDERWATER, ENV_NONE, ENV_NONE};
-    for (int32_t i = 0; i < 7; i++) {
+    // stretch of the cellar, the pump hall's alarm and its lights once the
+    // alarm is over, and the dry hall behind the sequences' pictures), and
+    // a theme for the overdose.
+    ASSERT_EQ(numThemes, 8);
+    const int32_t environments[8] = {ENV_RAIN,       ENV_NONE, ENV_RAININT, ENV_SNOW,
+                                     ENV_UNDERWATER, ENV_NONE, ENV_NONE,    ENV_NONE};
+    for (int32_t i = 0; i < 8; i++) {
         EXPECT_EQ(themes[i].environment, environments[i]) << themes[i].name;
     }
     ASSERT_EQ(numDrugTripThemes, 1);
@@ -159,15 +161,16 @@ TEST_F(FirstLevelContentTest, TheFirstLevelBuildsItsMachines) {
     }
 }
 
-// The pump hall: crossing into it trips the lockdown (the red alarm, the
-// two hatches, fodder at the slowest tempo); the pulse counts the counter
-// down from 3 on its first three beats, and only its fourth beat restores
-// the locked exit, stops the fodder and turns the theme back.
+// The pump hall: crossing into it trips the lockdown (the red alarm and
+// the two hatches); the pulse counts the counter down from 3 on its first
+// three beats, and only its fourth beat restores the locked exit and turns
+// the station's lights back on.
 TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheExit) {
     LoadGame();
     ASSERT_TRUE(Map_Load("Level_1-C", false, false, true));
     EXPECT_STREQ(Cfg_GetString("map_sequence"), "end");
     EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+    EXPECT_GT(G_CurrentTheme().darkness[0], 0) << "the station is lit before its lockdown";
     int32_t field = TriggerOfType(TRIGGER_FIELD);
     int32_t counter = TriggerOfType(TRIGGER_COUNTER);
     int32_t exit = TriggerOfType(TRIGGER_EXIT);
@@ -191,10 +194,10 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     StandIn(field);
     FirstTriggerTest::Step(20);
     EXPECT_STREQ(G_CurrentTheme().name, "alarm");
-    // Grunts alone: troopers that joined them from the screen's edges
-    // fired from every side at once.
-    EXPECT_EQ(mapFodderList, 4);
-    EXPECT_EQ(mapFodderSpeed, 20);
+    // What the hatches let out is all it sends: a fodder grunt dropped
+    // behind a player whom the hatch's grunt had reached held it between
+    // two, and a slow player lost life after life there.
+    EXPECT_EQ(mapFodderList, 0);
     EXPECT_GT(gameFocusEndTime, gameClocks[CLOCK_REAL]);
     EXPECT_EQ(numEntities, entitiesBefore + 2) << "a grunt and a trooper from the hatches";
 
@@ -204,6 +207,7 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
         if (mapTriggers[counter].link != shown.back()) {
             shown.push_back(mapTriggers[counter].link);
             EXPECT_FLOAT_EQ(mapTriggers[exit].state, TRIGGER_STATE_OFF) << "beat " << shown.size() - 1;
+            EXPECT_EQ(mapFodderList, 0) << "beat " << shown.size() - 1;
         }
         return mapTriggers[exit].state == TRIGGER_STATE_ON;
     };
@@ -212,7 +216,11 @@ TEST_F(FirstLevelContentTest, ThePumpHallLockdownEndsOnItsFourthBeatAndFreesTheE
     ASSERT_GT(opened, 0);
     EXPECT_EQ(shown, (std::vector<int32_t>{-3, -2, -1, 0}));
     EXPECT_EQ(mapFodderList, 0);
-    EXPECT_STREQ(G_CurrentTheme().name, "cellar");
+    EXPECT_EQ(numEntities, entitiesBefore + 2) << "more came than the hatches let out";
+    // Lit, so that what the hatches let out is fought where it shows.
+    EXPECT_STREQ(G_CurrentTheme().name, "pumps");
+    EXPECT_EQ(G_CurrentTheme().darkness[0], 0);
+    EXPECT_EQ(G_CurrentTheme().darkness[1], 0);
 
     // The pulse goes quiet, and the exit now ends the level into the end.
     int32_t pulse = TriggerOfType(TRIGGER_PULSE);
