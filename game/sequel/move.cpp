@@ -124,7 +124,12 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
         if (contact) {
             G_CollideLinedefInPlace(e, l, c);
         }
-        if (sysFrameCap <= 60 && ((d0 < 0.0f && d1 > 0.0f) || (d0 > 0.0f && d1 < 0.0f))) {
+        // Above a cap of 60 a tick is short enough for the contact above to
+        // catch a line, so a crossing is looked at only when it did not: a
+        // slow machine stepping long ticks at a cap of 120 sent a grenade
+        // through the floor.
+        bool lookForCrossing = sysFrameCap <= 60 || !contact;
+        if (lookForCrossing && ((d0 < 0.0f && d1 > 0.0f) || (d0 > 0.0f && d1 < 0.0f))) {
             bool crossed;
             if (!line.vertical) {
                 crossed = !walker && (WithinX(line, start.x, 0.0f) || WithinX(line, end.x, 0.0f));

@@ -205,23 +205,20 @@ TEST_F(MoveTest, WindDriftsAnAirborneWalkerButNotItsVelocity) {
     EXPECT_FLOAT_EQ(entities[i].x, 203.0f);
 }
 
-TEST_F(MoveTest, ACrossingContactNeedsAFrameCapOf60OrLess) {
-    // A fast missile flying down through the upper floor in one tick.
+// A missile whose tick carries it through a floor without touching it
+// meets the floor, whatever the frame cap: a cap above 60 is no promise of
+// short ticks on a machine that cannot keep it.
+TEST_F(MoveTest, AMissileCrossingAFloorWithinATickMeetsItAtEveryFrameCap) {
     int32_t missile = AddMoverDefinition("bolt", AI_MISSILE, MOVE_FLY, 4, 4, 30.0f);
-    for (int cap : {60, 61}) {
+    for (int cap : {30, 60, 61, 120}) {
         sysFrameCap = (uint8_t)cap;
         numEntities = 0;
         int32_t i = PlaceEntity(missile, 200, 160);
         entities[i].velocityY = -20.0f;
         sysFrameMs = 40;
         entities[i] = G_MoveEntity(entities[i]);
-        if (cap <= 60) {
-            EXPECT_TRUE(entities[i].lineHit) << cap;
-            EXPECT_GE(entities[i].y, 100.0f) << cap;
-        } else {
-            EXPECT_FALSE(entities[i].lineHit) << cap;
-            EXPECT_LT(entities[i].y, 100.0f) << cap;
-        }
+        EXPECT_TRUE(entities[i].lineHit) << cap;
+        EXPECT_GE(entities[i].y, 100.0f) << cap;
     }
 }
 

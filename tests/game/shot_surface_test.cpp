@@ -42,6 +42,20 @@ struct Scene {
     ShotSurface surface;
 };
 
+// How the frames come: a brisk frame and the slowest one the game steps at
+// the cap a new game sets, and the slowest at the highest cap the settings
+// offer, a machine that cannot keep up with it.
+struct Pace {
+    const char* what;
+    uint8_t cap;
+    uint32_t ms;
+};
+const Pace kPaces[] = {
+    {"frames of 16 ms at a cap of 60", 60, 16},
+    {"frames of 77 ms at a cap of 60", 60, 77},
+    {"frames of 77 ms at a cap of 120", 120, 77},
+};
+
 class ShotSurfaceTest : public EngineTest {
 protected:
     void SetUp() override {
@@ -134,12 +148,13 @@ TEST_F(ShotSurfaceTest, EveryShotAndThrowMeetsTheSurfaceItLeavesFrom) {
          "LINEDEF -3000 0 0 0 0 street\nLINEDEF 0 0 400 400 0 street\nLINEDEF 400 400 3000 400 0 street\n", 200,
          200, 60, 30, {0, 0, 400, 400}},
     };
-    // A brisk frame and the slowest one the game steps.
-    for (uint32_t ms : {16u, 77u}) {
+    for (const Pace& pace : kPaces) {
+        const uint32_t ms = pace.ms;
         for (const Scene& scene : scenes) {
             for (const Fire& fire : fires) {
-                SCOPED_TRACE(fire.name + " " + scene.what + ", frames of " + std::to_string(ms) + " ms");
+                SCOPED_TRACE(fire.name + " " + scene.what + ", " + pace.what);
                 StartScene(scene);
+                sysFrameCap = pace.cap;
                 Entity& p = players[0];
                 p.health = 100;
                 p.grenades = 5;
@@ -196,10 +211,12 @@ TEST_F(ShotSurfaceTest, EveryShotAndThrowMeetsTheSurfaceItLeavesFrom) {
 // in brisk ones its last bounce threw it up and it burst in the air.
 TEST_F(ShotSurfaceTest, AGrenadeThrownAtTheFeetBurstsLyingOnTheFloor) {
     for (float ahead : {2.0f, 12.0f}) {
-        for (uint32_t ms : {16u, 77u}) {
-            SCOPED_TRACE("aimed " + std::to_string((int)ahead) + " ahead, frames of " + std::to_string(ms) + " ms");
+        for (const Pace& pace : kPaces) {
+            const uint32_t ms = pace.ms;
+            SCOPED_TRACE("aimed " + std::to_string((int)ahead) + " ahead, " + pace.what);
             const Scene scene = {"on a floor", "LINEDEF -3000 0 3000 0 0 street\n", 0, 0, ahead, -14, {}};
             StartScene(scene);
+            sysFrameCap = pace.cap;
             Entity& p = players[0];
             p.grenades = 1;
             for (int k = 0; k < 60; k++) {
