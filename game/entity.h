@@ -149,6 +149,9 @@ int32_t G_FindEntity(const char* name);
 // cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
 // first field that is missing or not a number; returns the fields read.
 int G_ScanLine(const char* line, const char* format, ...);
+// The same from the first word of text on, for a line kept without its
+// keyword.
+int G_ScanWords(const char* text, const char* format, ...);
 // "TEXMODULATE <texture> <speed> <mode>".
 void GL_ParseTextureModulation(const char* line);
 

@@ -21,14 +21,10 @@ void WarnCutNumber(const char* word, const char* line) {
         Sys_Warning("Not a number", word, "G_ScanLine", line);
     }
 }
-}  // namespace
 
-int G_ScanLine(const char* line, const char* format, ...) {
-    va_list args;
-    va_start(args, format);
-    const char* cursor = line;
+// The fields from the cursor on; line is what a warning shows.
+int ScanFields(const char* cursor, const char* line, const char* format, va_list args) {
     char word[SCRIPT_LINE_SIZE];
-    Str_NextWord(&cursor, word, sizeof(word));  // the keyword
     int read = 0;
     for (const char* f = format; *f; f++) {
         if (!Str_NextWord(&cursor, word, sizeof(word))) {
@@ -60,6 +56,25 @@ int G_ScanLine(const char* line, const char* format, ...) {
         }
         read++;
     }
+    return read;
+}
+}  // namespace
+
+int G_ScanLine(const char* line, const char* format, ...) {
+    const char* cursor = line;
+    char keyword[SCRIPT_LINE_SIZE];
+    Str_NextWord(&cursor, keyword, sizeof(keyword));
+    va_list args;
+    va_start(args, format);
+    int read = ScanFields(cursor, line, format, args);
+    va_end(args);
+    return read;
+}
+
+int G_ScanWords(const char* text, const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    int read = ScanFields(text, text, format, args);
     va_end(args);
     return read;
 }

@@ -1,6 +1,7 @@
 // The list of screen sizes the video settings offer.
 #include <cstdio>
 
+#include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/sys/sys.h"
 
@@ -21,7 +22,7 @@ void Cfg_ParseRez(const char* line) {
     VideoMode mode;
     // A mode the settings could not show or the window could not take is
     // no mode at all.
-    if (sscanf(line, "REZ %d %d %d", &mode.aspect, &mode.width, &mode.height) != 3 || mode.aspect < 0 ||
+    if (G_ScanLine(line, "ddd", &mode.aspect, &mode.width, &mode.height) != 3 || mode.aspect < 0 ||
         mode.aspect > kLastAspect || mode.width <= 0 || mode.height <= 0) {
         char text[128] = "";
         sscanf(line, "%127[^\n]", text);

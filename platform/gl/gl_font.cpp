@@ -4,9 +4,12 @@
 
 #include <cstdarg>
 #include <cstdio>
+#include <cstdlib>
 
 #include "platform/gl/gl.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "platform/util/util.h"
 
 PLIXO_GAME_BEGIN
@@ -102,13 +105,38 @@ int32_t GL_TextWidth(const char* text, int32_t style) {
 }
 
 void GL_ParseFontWidths(const char* line) {
-    int row = -1;
+    // The row, then its widths as far as they are numbers. A width that is
+    // a number with more after it ("7px") ends the row there, told of by
+    // its word; "nan" and the endless ones are numbers, held below.
+    const char* cursor = line;
+    char word[SCRIPT_LINE_SIZE];
+    Str_NextWord(&cursor, word, sizeof(word));  // FONTW
+    int32_t row = -1;
     float widths[16];
-    int count = sscanf(line,
-                       "%*s %d %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f", &row,
-                       &widths[0], &widths[1], &widths[2], &widths[3], &widths[4], &widths[5],
-                       &widths[6], &widths[7], &widths[8], &widths[9], &widths[10], &widths[11],
-                       &widths[12], &widths[13], &widths[14], &widths[15]);
+    int count = 0;
+    if (Str_NextWord(&cursor, word, sizeof(word))) {
+        if (Str_ToInt(word, &row)) {
+            count = 1;
+        } else if (Str_IsCutNumber(word)) {
+            Sys_Warning("Not a number", word, "GL_ParseFontWidths", line);
+            return;
+        } else {
+            row = -1;
+        }
+    }
+    while (count >= 1 && count <= 16 && Str_NextWord(&cursor, word, sizeof(word))) {
+        char* end = nullptr;
+        float width = strtof(word, &end);
+        if (end == word) {
+            break;
+        }
+        if (!Str_IsNumberEnd(end)) {
+            Sys_Warning("Not a number", word, "GL_ParseFontWidths", line);
+            break;
+        }
+        widths[count - 1] = width;
+        count++;
+    }
     if (count < 1 || row < 0 || row > 15) {
         Sys_WarningInt("Font width row out of range", row, "GL_ParseFontWidths", "");
         return;

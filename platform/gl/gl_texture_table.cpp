@@ -161,9 +161,9 @@ void GL_LoadTextureEntities() {
     for (int32_t i = 0; i < numTextureEntityLines; i++) {
         char texture[IMAGE_NAME_LENGTH] = "";
         char entity[IMAGE_NAME_LENGTH] = "";
-        int x = 0;
-        int y = 0;
-        sscanf(glTextureEntityLines[i], "%127s %127s %d %d", texture, entity, &x, &y);
+        int32_t x = 0;
+        int32_t y = 0;
+        G_ScanWords(glTextureEntityLines[i], "ssdd", texture, sizeof(texture), entity, sizeof(entity), &x, &y);
         int32_t slot = GL_GetTexture(texture, false, false, false);
         int32_t definition = G_EntityIndex(entity);
         if (definition < 0) {

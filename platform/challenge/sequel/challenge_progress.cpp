@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "frontend/gui.h"
+#include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
 #include "platform/cfg/cfg.h"
@@ -67,7 +68,7 @@ void Cfg_ParseUnlockable(const char* line) {
     char text[128];
     int32_t unlocked = 0;
     int32_t category = 0;
-    if (sscanf(line, "UNLOCKABLE %127s %127s %d %d", name, text, &unlocked, &category) != 4) {
+    if (G_ScanLine(line, "ssdd", name, sizeof(name), text, sizeof(text), &unlocked, &category) != 4) {
         char shown[128] = "";
         sscanf(line, "%127[^\n]", shown);
         Sys_Warning("Invalid unlockable", shown, "Cfg_ParseUnlockable", "");

@@ -276,13 +276,17 @@ TEST_F(ChallengeTest, UnlockingTheLastEntryDuringPlay) {
 }
 
 TEST_F(ChallengeTest, DatabaseLinesThatDoNotFit) {
-    std::string database = "UNLOCKABLE short Text\nUNLOCKABLE sixteen_letters1 Text 0 0\n";
+    // A flag with letters after it is no flag: 1x does not unlock.
+    std::string database = "UNLOCKABLE short Text\nUNLOCKABLE sixteen_letters1 Text 0 0\nUNLOCKABLE cut Text 1x 0\n";
     for (int i = 0; i < CFG_MAX_UNLOCKABLES + 1; i++) {
         database += "UNLOCKABLE e" + std::to_string(i) + " Text 0 300\n";
     }
     Start(database + "PLIXO_END\n");
     std::string log = ReadLog();
     EXPECT_THAT(log, HasSubstr("**WARNING [Cfg_ParseUnlockable]: Invalid unlockable [value: UNLOCKABLE short Text]"));
+    EXPECT_THAT(log, HasSubstr("**WARNING [G_ScanLine]: Not a number [value: 1x]"));
+    EXPECT_THAT(log, HasSubstr("**WARNING [Cfg_ParseUnlockable]: Invalid unlockable [value: UNLOCKABLE cut Text 1x 0]"));
+    EXPECT_EQ(Cfg_UnlockableIndex("cut"), -1);
     EXPECT_THAT(log, HasSubstr("Unlockable name too long [value: sixteen_letters1]"));
     EXPECT_THAT(log, HasSubstr("Unlockables full [value: e128]"));
     EXPECT_EQ(numCfgUnlockables, CFG_MAX_UNLOCKABLES);

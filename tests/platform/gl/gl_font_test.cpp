@@ -63,6 +63,23 @@ TEST_F(FontWidths, WidthsOutOfRangeAreHeld) {
               std::string::npos);
 }
 
+// A row or a width that is a number with letters after it is no number:
+// the row is read as far as its numbers go, and the word is named.
+TEST_F(FontWidths, AWidthWithLettersAfterItEndsTheRow) {
+    GL_ParseFontWidths("FONTW 1 5 7px 9 9 9 9 9 9 9 9 9 9 9 9 9 9\n");
+    GL_ParseFontWidths("FONTW 2x 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5 5\n");
+    EXPECT_FLOAT_EQ(glFontWidths[16], 5.0f);
+    for (int i = 17; i < 48; i++) {
+        EXPECT_FLOAT_EQ(glFontWidths[i], 0.0f) << i;
+    }
+    EXPECT_EQ(ReadLogLines(),
+              (std::vector<std::string>{
+                  "**WARNING [GL_ParseFontWidths]: Not a number [value: 7px] [event: FONTW 1 5 7px 9 9 9 9 9 9 9 9 9 9 "
+                  "9 9 9 9]",
+                  "**WARNING [GL_ParseFontWidths]: Not a number [value: 2x] [event: FONTW 2x 5 5 5 5 5 5 5 5 5 5 5 5 "
+                  "5 5 5 5]"}));
+}
+
 TEST_F(FontWidths, TextWidthHalvesTheFontPixelsAtTheNormalSize) {
     GL_ParseFontWidths("FONTW 0 12 6 12 18 18 18 18 6 12 12 18 18 9 18 6 18\n");
     GL_ParseFontWidths("FONTW 2 18 18 18 18 18 18 18 18 18 12 18 18 18 18 18 18\n");

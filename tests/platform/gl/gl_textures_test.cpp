@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "editor/editor.h"
+#include "game/entity.h"
 #include "platform/cfg/cfg.h"
 #include "platform/gl/gl.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
+#include "platform/text/text.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -251,6 +253,29 @@ TEST_F(TextureTable, TextureEntitiesWarnForUnknownNames) {
                               "**WARNING [G_EntityIndex]: Unknown entity [value: lamp]",
                               "**WARNING [GL_LoadTextureEntities]: Unknown entity [value: lamp]"}));
     EXPECT_EQ(glTextureEntities[3].entity, -1);
+}
+
+// A texture entity's offset that is a number with letters after it is no
+// number: the line is read as far as its numbers go.
+TEST_F(TextureTable, AnOffsetWithLettersAfterItIsNotPlayed) {
+    Touch(kMain, {"brick", "stone"});
+    GL_BuildTextureTable();
+    Str_Copy(entityDefs[1].name, "lamp", sizeof(entityDefs[1].name));
+    numEntityDefs = 2;
+    GL_ParseTextureLite("TEXLITE brick lamp 10px 20\n");
+    GL_ParseTextureLite("TEXLITE stone lamp 7 20abc\n");
+    GL_LoadTextureEntities();
+    const TextureEntity& brick = glTextureEntities[GL_FindTexture("brick")];
+    const TextureEntity& stone = glTextureEntities[GL_FindTexture("stone")];
+    EXPECT_EQ(brick.entity, 1);
+    EXPECT_EQ(brick.x, 0);
+    EXPECT_EQ(brick.y, 0);
+    EXPECT_EQ(stone.entity, 1);
+    EXPECT_EQ(stone.x, 7);
+    EXPECT_EQ(stone.y, 0);
+    EXPECT_EQ(Warnings(), (std::vector<std::string>{
+                              "**WARNING [G_ScanLine]: Not a number [value: 10px] [event: brick lamp 10px 20]",
+                              "**WARNING [G_ScanLine]: Not a number [value: 20abc] [event: stone lamp 7 20abc]"}));
 }
 
 TEST_F(TextureTable, FullTablesRefuseWithAWarning) {

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "platform/cfg/cfg.h"
 #include "platform/text/text.h"
@@ -175,6 +176,23 @@ TEST_F(VideoModes, RezRowsFollowTheDesktopRow) {
     EXPECT_EQ(Cfg_VideoModeValue(1024, 768), 0);
     EXPECT_EQ(Cfg_VideoModeValue(1920, 1080), 1);
     EXPECT_EQ(Cfg_VideoModeValue(640, 480), 0);
+}
+
+// A size with letters after it is no size: 1920x is not 1920.
+TEST_F(VideoModes, ASizeWithLettersAfterItIsNoMode) {
+    const char* lines[] = {"REZ 1 1920x 1080", "REZ 1 1920 1080px", "REZ 1e 1920 1080"};
+    for (const char* line : lines) {
+        Cfg_ParseRez((std::string(line) + "\n").c_str());
+    }
+    EXPECT_EQ(numVidModes, 1);
+    EXPECT_EQ(ReadLogLines(),
+              (std::vector<std::string>{
+                  "**WARNING [G_ScanLine]: Not a number [value: 1920x] [event: REZ 1 1920x 1080]",
+                  "**WARNING [Cfg_ParseRez]: Invalid video mode [value: REZ 1 1920x 1080]",
+                  "**WARNING [G_ScanLine]: Not a number [value: 1080px] [event: REZ 1 1920 1080px]",
+                  "**WARNING [Cfg_ParseRez]: Invalid video mode [value: REZ 1 1920 1080px]",
+                  "**WARNING [G_ScanLine]: Not a number [value: 1e] [event: REZ 1e 1920 1080]",
+                  "**WARNING [Cfg_ParseRez]: Invalid video mode [value: REZ 1e 1920 1080]"}));
 }
 
 TEST_F(VideoModes, AspectsOutsideTheFourAndEmptySizesAreRefused) {
