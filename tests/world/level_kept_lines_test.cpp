@@ -374,43 +374,52 @@ TEST_F(LevelKeptLinesTest, ARecordSpelledOtherwiseComesBackAsReadUntilItIsEdited
     EXPECT_EQ(ReadTextFile(LevelPath("Kept")), Added(fixture, kMoved[0], kMoved[2], true));
 }
 
-// Records spelled otherwise take at most half the room kept for lines as
-// read; past it they are written the writer's way, which reads back the
-// same, and the level is not cut: the lines after them that the level
-// cannot use are all kept.
+// Records spelled otherwise give the room kept for lines as read up to the
+// lines after them that the level cannot use, which have no other way back:
+// a level that would fit without its spellings is not cut, and the records
+// left without room are written the writer's way, which reads back the
+// same. Read again, the saved level keeps what it kept, and the next save
+// writes the same file.
 TEST_F(LevelKeptLinesTest, RecordsSpelledOtherwiseLeaveRoomForTheLinesTheLevelCannotUse) {
     const std::string unknown = std::string("TRIGGER 0 0 10 10 0 ") + kUnknownType + " NULL NONE 0\n";
-    std::string text = "//PLIXO_START\n";
-    for (int i = 0; i < 600; i++) {
-        text += kPolygon[1];
-    }
-    for (int i = 0; i < 500; i++) {
-        text += unknown;
-    }
-    text += "PLIXO_END\n";
-    WriteTextFile(LevelPath("Spelled"), text);
-    EnterEditor("Spelled");
-    ASSERT_EQ(editActive, 1);
-    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
-    ASSERT_TRUE(Edit_SaveMap(false));
-    const std::string saved = ReadTextFile(LevelPath("Spelled"));
-    auto count = [&saved](const std::string& what) {
-        int n = 0;
-        for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) {
-            n++;
+    const struct {
+        int unusable;
+        bool spellingsKept;
+    } levels[] = {{500, true}, {900, true}, {1000, false}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.unusable);
+        std::string text = "//PLIXO_START\n";
+        for (int i = 0; i < 600; i++) {
+            text += kPolygon[1];
         }
-        return n;
-    };
-    const int asRead = count(kPolygon[1]);
-    EXPECT_GT(asRead, 100);
-    EXPECT_LT(asRead, 600);
-    EXPECT_EQ(asRead + count(kPolygon[0]), 600);
-    EXPECT_EQ(count(unknown), 500);
-    // Read again and saved, it is the same file.
-    EnterEditor("Spelled");
-    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
-    ASSERT_TRUE(Edit_SaveMap(false));
-    EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
+        for (int i = 0; i < level.unusable; i++) {
+            text += unknown;
+        }
+        text += "PLIXO_END\n";
+        WriteTextFile(LevelPath("Spelled"), text);
+        EnterEditor("Spelled");
+        ASSERT_EQ(editActive, 1);
+        EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+        ASSERT_TRUE(Edit_SaveMap(false));
+        const std::string saved = ReadTextFile(LevelPath("Spelled"));
+        auto count = [&saved](const std::string& what) {
+            int n = 0;
+            for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) {
+                n++;
+            }
+            return n;
+        };
+        const int asRead = count(kPolygon[1]);
+        EXPECT_EQ(asRead > 0, level.spellingsKept) << asRead;
+        EXPECT_LT(asRead, 600);
+        EXPECT_EQ(asRead + count(kPolygon[0]), 600);
+        EXPECT_EQ(count(unknown), level.unusable);
+        // Read again and saved, it is the same file.
+        EnterEditor("Spelled");
+        EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
+    }
 }
 
 // A number field that holds a number with letters after it is no number:
