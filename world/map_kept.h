@@ -80,6 +80,10 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 // within it full) keeps nothing: the level is cut already. A player's
 // line read again makes the one before it an unused line.
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
+// The first place, from `from` on, at which the read found a record of
+// the kind that the writer wrote as `written` then; -1 for none. A record
+// the editor has not changed writes so at the place it was read at.
+int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word
 // of it: the line itself is its value. Map_RefuseLine warns so and keeps

@@ -36,6 +36,42 @@ MapBlockText skippedLines;
 // Whether the setting lines of the read have their written lines.
 bool settled = false;
 
+// What the writer wrote for each record read, by kind and place, as a
+// print of its text (0: none read there).
+const int32_t kPrintRoom[MAP_KEPT_KINDS] = {
+    0, MAP_MAX_MESSAGES, MAP_MAX_LAYERS, MAP_FILE_LINEDEFS, MAP_FILE_POLYGONS, MAP_MAX_MULTITAPS, MAP_FILE_TRIGGERS,
+    MAP_FILE_ENTITIES, 0, 0, 0};
+
+constexpr int32_t PrintRoom() {
+    return MAP_MAX_MESSAGES + MAP_MAX_LAYERS + MAP_FILE_LINEDEFS + MAP_FILE_POLYGONS + MAP_MAX_MULTITAPS +
+           MAP_FILE_TRIGGERS + MAP_FILE_ENTITIES;
+}
+
+uint32_t readPrints[PrintRoom()];
+// The places of each kind the read has given prints, up to the last.
+int32_t readRecords[MAP_KEPT_KINDS];
+
+// The slot of a record's print, or -1 for a place no record of the kind
+// is read at.
+int32_t PrintSlot(int32_t kind, int32_t index) {
+    if (kind < 0 || kind >= MAP_KEPT_KINDS || index < 0 || index >= kPrintRoom[kind]) {
+        return -1;
+    }
+    int32_t slot = index;
+    for (int32_t k = 0; k < kind; k++) {
+        slot += kPrintRoom[k];
+    }
+    return slot;
+}
+
+uint32_t PrintOf(const char* text) {
+    uint32_t print = 2166136261u;
+    for (const char* c = text; *c; c++) {
+        print = (print ^ (uint8_t)*c) * 16777619u;
+    }
+    return print ? print : 1;
+}
+
 // The number a word is, when the whole word is one.
 bool NumberOf(const char* word, double* value) {
     char* end = nullptr;
@@ -395,6 +431,11 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text) {
 }
 
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read) {
+    int32_t slot = PrintSlot(kind, index);
+    if (slot >= 0) {
+        readPrints[slot] = PrintOf(written);
+        readRecords[kind] = index + 1 > readRecords[kind] ? index + 1 : readRecords[kind];
+    }
     bool same = SameLines(read, written, true);
     // A start point's line is always kept: placed again, it is the line
     // written before the one that placed it last.
@@ -407,6 +448,21 @@ void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const 
         Keep(kind, index, read, written);
     }
     ReadUpTo(kind, PlaceAfter(kind, index));
+}
+
+int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written) {
+    int32_t first = PrintSlot(kind, 0);
+    if (first < 0) {
+        return -1;
+    }
+    uint32_t print = PrintOf(written);
+    int32_t read = G_ClampInt(readRecords[kind], 0, kPrintRoom[kind]);
+    for (int32_t place = from > 0 ? from : 0; place < read; place++) {
+        if (readPrints[first + place] == print) {
+            return place;
+        }
+    }
+    return -1;
 }
 
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line) {
@@ -424,6 +480,8 @@ void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;
+    memset(readPrints, 0, sizeof(readPrints));
+    memset(readRecords, 0, sizeof(readRecords));
     Map_BeginLevelRead();
 }
 

@@ -126,6 +126,15 @@ const char* const kNoNumber[][2] = {
     {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400 0 0 0 1x\n"},
     {"POLYGON concrete 0 0\n", "POLYGON concrete 12abc 0\n"},
 };
+// Two records the writer writes alike, the second spelled otherwise, and
+// the line they go before; linedefs first, after the last of the fixture.
+const char* const kLastLinedef = "LINEDEF 400 100 1300 100 0\n";
+const int kLastLinedefIndex = 3;
+const char* const kTwins[][3] = {
+    {"POLYGON concrete 0 0\n", "LINEDEF 1300 100 1400 100 0\n", "LINEDEF 1300 100 1400 100 00\n"},
+    {kPlayer, "TRIGGER 560 180 624 100 1 sign Exit NONE 2\n", "TRIGGER 560 180 624 100 1 sign Exit NONE 2.0\n"},
+    {"FROBNICATE", "ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET crate 01000 250 0 0\n"},
+};
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -161,6 +170,14 @@ const char* const kMoved[3] = {"ENTITY_SET searchlight 300 170 0 0 0\n", "ENTITY
 const char* const kNoNumber[][2] = {
     {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 0 0 1000 0 1x street\n"},
     {"POLYGON brick -1 1 0 0\n", "POLYGON brick 12abc 1 0 0\n"},
+};
+const char* const kLastLinedef = "LINEDEF 1100 100 1500 100 0 street\n";
+const int kLastLinedefIndex = 2;
+const char* const kTwins[][3] = {
+    {"POLYGON brick -1 1 0 0\n", "LINEDEF 1500 100 1600 100 0 street\n", "LINEDEF 1500 100 1600 100 00 street\n"},
+    {kPlayer, "TRIGGER 1500 340 1564 100 1 elevator NULL NONE 2\n",
+     "TRIGGER 1500 340 1564 100 1 elevator NULL NONE 2.0\n"},
+    {"FROBNICATE", "ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET medkit 0420 0 0 0 0\n"},
 };
 #endif
 
@@ -420,6 +437,35 @@ TEST_F(LevelKeptLinesTest, RecordsSpelledOtherwiseLeaveRoomForTheLinesTheLevelCa
         ASSERT_TRUE(Edit_SaveMap(false));
         EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
     }
+}
+
+// Two records that the writer writes alike, one of them spelled otherwise,
+// each come back from an unedited save with their own line, in either
+// order; so they do once the record before them is deleted.
+TEST_F(LevelKeptLinesTest, TwoRecordsThatWriteTheSameLineKeepTheirOwn) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    for (const auto& twins : kTwins) {
+        for (int order = 0; order < 2; order++) {
+            const std::string first = twins[1 + order];
+            const std::string second = twins[2 - order];
+            SCOPED_TRACE(first + second);
+            const std::string text = Added(fixture, twins[0], first + second, false);
+            WriteTextFile(LevelPath("Twins"), text);
+            EnterEditor("Twins");
+            ASSERT_EQ(editActive, 1);
+            EXPECT_FALSE(Map_CutFrom("Twins", nullptr, 0));
+            ExpectUneditedSavesWrite("Twins", text);
+        }
+    }
+    const std::string text = Added(fixture, kTwins[0][0], std::string(kTwins[0][1]) + kTwins[0][2], false);
+    WriteTextFile(LevelPath("Twins"), text);
+    EnterEditor("Twins");
+    ASSERT_GT(numMapLinedefs, kLastLinedefIndex);
+    editSelLinedef = kLastLinedefIndex;
+    Edit_DeleteLinedef();
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Twins")), Added(text, kLastLinedef, "", true));
 }
 
 // A number field that holds a number with letters after it is no number:
