@@ -148,6 +148,8 @@ int32_t G_FindEntity(const char* name);
 // format would: 's' a word (arguments: char* and its size; a longer word is
 // cut), 'd' an integer (int32_t*), 'f' a number (float*). Stops at the
 // first field that is missing or not a number; returns the fields read.
+// 'i' is an integer whose word, when it is no number, is told ("Not a
+// number"), leaves the integer as it was and is read past.
 int G_ScanLine(const char* line, const char* format, ...);
 // The same from the first word of text on, for a line kept without its
 // keyword.

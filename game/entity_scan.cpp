@@ -40,6 +40,15 @@ int ScanFields(const char* cursor, const char* line, const char* format, va_list
                 WarnCutNumber(word, line);
                 break;
             }
+        } else if (*f == 'i') {
+            // The fields after it are read all the same.
+            int32_t* out = va_arg(args, int32_t*);
+            int32_t value = 0;
+            if (Str_ToInt(word, &value)) {
+                *out = value;
+            } else {
+                Sys_Warning("Not a number", word, "G_ScanLine", line);
+            }
         } else {
             float* out = va_arg(args, float*);
             char* end = nullptr;

@@ -55,6 +55,10 @@ struct MapKeptLine {
     // writes a line for holds, in written, that line as the level's
     // values were taken (Map_SettleSettingLines).
     uint8_t setting;
+    // Lines as read that differ from the writer's only in how their
+    // numbers and blanks are spelled: given up for a line that has no
+    // other way back.
+    uint8_t spelling;
 };
 
 extern MapKeptLine mapKeptLines[MAP_MAX_KEPT_LINES];
@@ -70,11 +74,16 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 // for it (`written`) differs from it by a byte, the lines as read are kept
 // for the writer, which gives them back while the record writes as it did.
 // Lines that differ only in how their numbers and blanks are spelled take
-// at most half the room, and past it are written the writer's way, which
-// reads back the same. A record the read cut (a table within it full)
-// keeps nothing: the level is cut already. A player's line read again
-// makes the one before it an unused line.
+// what room is free, and give it up, latest first, to any other line kept
+// after them: without room they are written the writer's way, which reads
+// back the same, and the level is not cut. A record the read cut (a table
+// within it full) keeps nothing: the level is cut already. A player's
+// line read again makes the one before it an unused line.
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
+// The first place, from `from` on, at which the read found a record of
+// the kind that the writer wrote as `written` then; -1 for none. A record
+// the editor has not changed writes so at the place it was read at.
+int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word
 // of it: the line itself is its value. Map_RefuseLine warns so and keeps

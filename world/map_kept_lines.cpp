@@ -35,9 +35,42 @@ int32_t readPlace = 0;
 MapBlockText skippedLines;
 // Whether the setting lines of the read have their written lines.
 bool settled = false;
-// The room the lines of records spelled otherwise have taken (KeepSpelling).
-int32_t spelledLines = 0;
-size_t spelledText = 0;
+
+// What the writer wrote for each record read, by kind and place, as a
+// print of its text (0: none read there).
+const int32_t kPrintRoom[MAP_KEPT_KINDS] = {
+    0, MAP_MAX_MESSAGES, MAP_MAX_LAYERS, MAP_FILE_LINEDEFS, MAP_FILE_POLYGONS, MAP_MAX_MULTITAPS, MAP_FILE_TRIGGERS,
+    MAP_FILE_ENTITIES, 0, 0, 0};
+
+constexpr int32_t PrintRoom() {
+    return MAP_MAX_MESSAGES + MAP_MAX_LAYERS + MAP_FILE_LINEDEFS + MAP_FILE_POLYGONS + MAP_MAX_MULTITAPS +
+           MAP_FILE_TRIGGERS + MAP_FILE_ENTITIES;
+}
+
+uint32_t readPrints[PrintRoom()];
+// The places of each kind the read has given prints, up to the last.
+int32_t readRecords[MAP_KEPT_KINDS];
+
+// The slot of a record's print, or -1 for a place no record of the kind
+// is read at.
+int32_t PrintSlot(int32_t kind, int32_t index) {
+    if (kind < 0 || kind >= MAP_KEPT_KINDS || index < 0 || index >= kPrintRoom[kind]) {
+        return -1;
+    }
+    int32_t slot = index;
+    for (int32_t k = 0; k < kind; k++) {
+        slot += kPrintRoom[k];
+    }
+    return slot;
+}
+
+uint32_t PrintOf(const char* text) {
+    uint32_t print = 2166136261u;
+    for (const char* c = text; *c; c++) {
+        print = (print ^ (uint8_t)*c) * 16777619u;
+    }
+    return print ? print : 1;
+}
 
 // The number a word is, when the whole word is one.
 bool NumberOf(const char* word, double* value) {
@@ -151,12 +184,110 @@ int32_t AddLine(int32_t kind, int32_t place, int32_t textAt, int32_t writtenAt) 
     kept.written = writtenAt;
     kept.used = 0;
     kept.setting = 0;
+    kept.spelling = 0;
     return index;
 }
 
-// The new line's index, or -1 (the level cut) without room.
-int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written) {
-    if (!HasRoomForLine()) {
+// Takes the text at offset out of the kept text; the lines after it move
+// down.
+void RemoveText(int32_t offset) {
+    if (offset < 0 || offset >= mapKeptTextUsed) {
+        return;
+    }
+    int32_t length = (int32_t)strlen(mapKeptText + offset) + 1;
+    memmove(mapKeptText + offset, mapKeptText + offset + length, (size_t)(mapKeptTextUsed - offset - length));
+    mapKeptTextUsed -= length;
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        MapKeptLine& kept = mapKeptLines[i];
+        kept.text -= kept.text > offset ? length : 0;
+        kept.written -= kept.written > offset ? length : 0;
+    }
+}
+
+void RemoveLine(int32_t index) {
+    MapKeptLine removed = mapKeptLines[index];
+    // The later text first: the earlier offset stays as it is.
+    RemoveText(removed.text > removed.written ? removed.text : removed.written);
+    RemoveText(removed.text > removed.written ? removed.written : removed.text);
+    int32_t count = Map_KeptCount();
+    memmove(&mapKeptLines[index], &mapKeptLines[index + 1], (size_t)(count - index - 1) * sizeof(MapKeptLine));
+    numMapKeptLines = count - 1;
+}
+
+bool HasRoom(int32_t lines, size_t bytes) {
+    return numMapKeptLines >= 0 && numMapKeptLines + lines <= MAP_MAX_KEPT_LINES && mapKeptTextUsed >= 0 &&
+           (size_t)mapKeptTextUsed + bytes <= sizeof(mapKeptText);
+}
+
+// A line of the kinds a save adds to a level that lacks them: a setting's
+// line and a start point's (a start point placed again leaves the line
+// before as an unused one).
+bool AddedBySave(const MapKeptLine& kept) {
+    return kept.setting || (kept.kind == MAP_KEPT_ENTITY && kept.place < 0 && kept.written >= 0);
+}
+
+// The room kept for such lines, which the lines of records spelled
+// otherwise do not take: read again after a save, a level keeps the
+// lines it kept before it, and those the save added.
+const int32_t kAddedLines = MAP_MAX_SETTING_LINES + ENTITY_MAX_PLAYERS;
+const size_t kAddedText = (size_t)kAddedLines * 2 * (SCRIPT_LINE_SIZE + 2);
+
+// Whether the lines of records spelled otherwise, with more lines of
+// another kind, stay clear of that room.
+bool SpellingsFit(int32_t lines, size_t bytes) {
+    int32_t added = 0;
+    size_t addedText = 0;
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (AddedBySave(kept)) {
+            added++;
+            addedText += strlen(Map_KeptText(kept.text)) + 1;
+            addedText += kept.written >= 0 ? strlen(Map_KeptText(kept.written)) + 1 : 0;
+        }
+    }
+    size_t used = (size_t)G_ClampInt(mapKeptTextUsed, 0, MAP_KEPT_TEXT_SIZE);
+    return Map_KeptCount() - added + lines <= MAP_MAX_KEPT_LINES - kAddedLines &&
+           used - (addedText < used ? addedText : used) + bytes <= sizeof(mapKeptText) - kAddedText;
+}
+
+// What a line is to the room: a line a save adds, a line of a record
+// spelled otherwise, or another.
+enum KeptRole { KEPT_ADDED, KEPT_SPELLING, KEPT_OTHER };
+
+// Room for more lines and text, made by giving up the lines of records
+// spelled otherwise, latest first: written the writer's way, they read
+// back the same, and once the level is saved they are no longer kept.
+// Any other line takes their room, and but for a line a save adds, keeps
+// them clear of that line's room: read again, a saved level keeps the
+// lines it kept, gives up none, and is written the same. False when the
+// room is not there even without them.
+bool MakeRoom(int32_t lines, size_t bytes, KeptRole role) {
+    int32_t last = Map_KeptCount() - 1;
+    for (;;) {
+        bool room = HasRoom(lines, bytes);
+        if (room && (role == KEPT_ADDED || SpellingsFit(lines, bytes))) {
+            return true;
+        }
+        while (last >= 0 && !mapKeptLines[last].spelling) {
+            last--;
+        }
+        if (last < 0) {
+            return room;
+        }
+        RemoveLine(last--);
+    }
+}
+
+// What storing a text takes at most.
+size_t TextNeed(const char* text) {
+    return text ? strlen(text) + 2 : 0;
+}
+
+// The new line's index, or -1 (the level cut) without room. A setting's
+// line is marked as one.
+int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written, KeptRole role = KEPT_OTHER,
+             bool setting = false) {
+    if (!MakeRoom(1, TextNeed(text) + TextNeed(written), role)) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);
         return -1;
     }
@@ -168,27 +299,23 @@ int32_t Keep(int32_t kind, int32_t place, const char* text, const char* written)
         Map_NoteCut(MAP_CUT_KEPT_LINES);
         return -1;
     }
-    return AddLine(kind, place, textAt, writtenAt);
+    int32_t index = AddLine(kind, place, textAt, writtenAt);
+    if (index >= 0 && index < MAP_MAX_KEPT_LINES) {
+        mapKeptLines[index].spelling = role == KEPT_SPELLING ? 1 : 0;
+        mapKeptLines[index].setting = setting ? 1 : 0;
+    }
+    return index;
 }
 
 // Keeps the lines as read of a record that the writer writes otherwise only
-// in how their numbers and blanks are spelled. Written the writer's way
-// they lose nothing, so they take at most half the room, and cut nothing
-// without it: the lines the level cannot use, which have no other way
-// back, find room still. Bounded by their own room alone, the same records
-// keep their lines when the level is read again after a save.
+// in how their numbers and blanks are spelled, in the room that is free.
+// Written the writer's way they lose nothing, so without room they cut
+// nothing, and they give their room up to the lines kept after them
+// (MakeRoom): the lines the level cannot use have no other way back.
 void KeepSpelling(int32_t kind, int32_t place, const char* read, const char* written) {
-    // What storing both texts takes at most.
-    size_t need = strlen(read) + strlen(written) + 4;
-    if (spelledLines >= MAP_MAX_KEPT_LINES / 2 || spelledText + need > sizeof(mapKeptText) / 2) {
-        return;
-    }
-    if (!HasRoomForLine() || mapKeptTextUsed < 0 || (size_t)mapKeptTextUsed + need > sizeof(mapKeptText)) {
-        return;
-    }
-    if (Keep(kind, place, read, written) >= 0) {
-        spelledLines++;
-        spelledText += need;
+    size_t need = TextNeed(read) + TextNeed(written);
+    if (HasRoom(1, need) && SpellingsFit(1, need)) {
+        Keep(kind, place, read, written, KEPT_SPELLING);
     }
 }
 
@@ -260,6 +387,26 @@ bool KeptTriggerLink(const MapKeptLine& kept, int32_t* link, char* word, size_t 
     return true;
 }
 
+// The last CVAR line of the name the level read, or -1.
+int32_t LastSettingLine(const char* name) {
+    int32_t last = -1;
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        char read[CFG_NAME_LENGTH];
+        SettingName(Map_KeptText(mapKeptLines[i].text), read, sizeof(read));
+        if (mapKeptLines[i].setting && strcmp(read, name) == 0) {
+            last = i;
+        }
+    }
+    return last;
+}
+
+// Whether the last kept line is the tail, its text the last kept.
+bool TailGrows() {
+    int32_t last = Map_KeptCount() - 1;
+    return last >= 0 && mapKeptLines[last].kind == MAP_KEPT_TAIL &&
+           mapKeptLines[last].text + (int32_t)strlen(Map_KeptText(mapKeptLines[last].text)) + 1 == mapKeptTextUsed;
+}
+
 void AddSkippedLines(MapBlockText* block) {
     if (skippedLines.length > 0) {
         Map_AddBlockLine(block, skippedLines.text);
@@ -284,18 +431,38 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text) {
 }
 
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read) {
+    int32_t slot = PrintSlot(kind, index);
+    if (slot >= 0) {
+        readPrints[slot] = PrintOf(written);
+        readRecords[kind] = index + 1 > readRecords[kind] ? index + 1 : readRecords[kind];
+    }
     bool same = SameLines(read, written, true);
     // A start point's line is always kept: placed again, it is the line
     // written before the one that placed it last.
     if (kind == MAP_KEPT_ENTITY && index < 0) {
         KeepPlacedBefore(index);
-        Keep(kind, index, read, written);
+        Keep(kind, index, read, written, KEPT_ADDED);
     } else if (!same && SameLines(read, written, false)) {
         KeepSpelling(kind, index, read, written);
     } else if (!same) {
         Keep(kind, index, read, written);
     }
     ReadUpTo(kind, PlaceAfter(kind, index));
+}
+
+int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written) {
+    int32_t first = PrintSlot(kind, 0);
+    if (first < 0) {
+        return -1;
+    }
+    uint32_t print = PrintOf(written);
+    int32_t read = G_ClampInt(readRecords[kind], 0, kPrintRoom[kind]);
+    for (int32_t place = from > 0 ? from : 0; place < read; place++) {
+        if (readPrints[first + place] == print) {
+            return place;
+        }
+    }
+    return -1;
 }
 
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line) {
@@ -313,8 +480,8 @@ void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;
-    spelledLines = 0;
-    spelledText = 0;
+    memset(readPrints, 0, sizeof(readPrints));
+    memset(readRecords, 0, sizeof(readRecords));
     Map_BeginLevelRead();
 }
 
@@ -366,12 +533,14 @@ bool Map_KeepLevelTail(const char* line) {
     // Kept as the bytes were read, line break or none: the tail grows at
     // the end of the kept text, a line at a time.
     size_t length = strlen(line);
-    int32_t last = Map_KeptCount() - 1;
-    bool grows = last >= 0 && mapKeptLines[last].kind == MAP_KEPT_TAIL &&
-                 mapKeptLines[last].text + (int32_t)strlen(Map_KeptText(mapKeptLines[last].text)) + 1 == mapKeptTextUsed;
+    bool grows = TailGrows();
+    // Giving up lines before it leaves the tail the last text.
+    if (!MakeRoom(grows ? 0 : 1, length + 1, KEPT_OTHER)) {
+        Map_NoteCut(MAP_CUT_KEPT_LINES);
+        return false;
+    }
     int32_t at = grows ? mapKeptTextUsed - 1 : mapKeptTextUsed;
-    bool room = grows || HasRoomForLine();
-    if (!room || at < 0 || (size_t)at + length + 1 > sizeof(mapKeptText)) {
+    if (at < 0 || (size_t)at + length + 1 > sizeof(mapKeptText)) {
         Map_NoteCut(MAP_CUT_KEPT_LINES);
         return false;
     }
@@ -385,10 +554,7 @@ bool Map_KeepLevelTail(const char* line) {
 
 void Map_KeepSettingLine(const char* line) {
     // Where it stood: among the settings at the top, or among the records.
-    int32_t kept = Keep(readKind, readPlace, line, nullptr);
-    if (kept >= 0 && kept < MAP_MAX_KEPT_LINES) {
-        mapKeptLines[kept].setting = 1;
-    }
+    Keep(readKind, readPlace, line, nullptr, KEPT_ADDED, true);
 }
 
 void Map_SettleSettingLines() {
@@ -401,19 +567,14 @@ void Map_SettleSettingLines() {
     for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
         char name[CFG_NAME_LENGTH];
         SettingName(settings.lines[k], name, sizeof(name));
-        int32_t last = -1;
-        for (int32_t i = 0; i < Map_KeptCount(); i++) {
-            char read[CFG_NAME_LENGTH];
-            SettingName(Map_KeptText(mapKeptLines[i].text), read, sizeof(read));
-            if (mapKeptLines[i].setting && strcmp(read, name) == 0) {
-                last = i;
-            }
-        }
-        if (last < 0) {
+        if (LastSettingLine(name) < 0) {
             continue;
         }
-        int32_t written = StoreText(settings.lines[k]);
-        if (written < 0) {
+        // Giving up lines moves the others.
+        bool room = MakeRoom(0, TextNeed(settings.lines[k]), KEPT_ADDED);
+        int32_t last = LastSettingLine(name);
+        int32_t written = room ? StoreText(settings.lines[k]) : -1;
+        if (written < 0 || last < 0) {
             // Without it the writer writes its own line after the level's.
             Map_NoteCut(MAP_CUT_KEPT_LINES);
             continue;

@@ -258,6 +258,16 @@ TEST_F(LevelFileTest, ParserWarningsAndLimits) {
              EXPECT_EQ(numMapLinedefs, 2);
              EXPECT_EQ(mapLinedefFloors[0], 0);
          }},
+        {"a flag that is no number", "LINEDEF 1500 84 1500 96 nan roof\nLINEDEF 0 0 10 0 1x roof\n",
+         {"**WARNING [G_ScanLine]: Not a number [value: nan] [event: LINEDEF 1500 84 1500 96 nan roof]",
+          "**WARNING [G_ScanLine]: Not a number [value: 1x] [event: LINEDEF 0 0 10 0 1x roof]"},
+         [] {
+             ASSERT_EQ(numMapLinedefs, 2);
+             EXPECT_STREQ(floorStyles[mapLinedefFloors[0]].name, "roof");
+             EXPECT_STREQ(floorStyles[mapLinedefFloors[1]].name, "roof");
+             EXPECT_EQ(mapLinedefKinds[0], 0);
+             EXPECT_EQ(mapLinedefKinds[1], 0);
+         }},
         {"incomplete lines",
          "LINEDEF 1 2 3\nLAYER 1 2 3 4\nTRIGGER 0 0 10 10 1 exit NULL\nPOLYGON\nPOLYPOINT 1 2\nEND\n"
          "POLYGON metal 0 0 0 0\nPOLYPOINT 1\n" + Repeat(point, 3) + "END\nMULTITAP\nLINK\nEND\n",

@@ -126,6 +126,15 @@ const char* const kNoNumber[][2] = {
     {"LINEDEF -400 0 0 0 0\n", "LINEDEF -400 0 0 0 1x\n"},
     {"POLYGON concrete 0 0\n", "POLYGON concrete 12abc 0\n"},
 };
+// Two records the writer writes alike, the second spelled otherwise, and
+// the line they go before; linedefs first, after the last of the fixture.
+const char* const kLastLinedef = "LINEDEF 400 100 1300 100 0\n";
+const int kLastLinedefIndex = 3;
+const char* const kTwins[][3] = {
+    {"POLYGON concrete 0 0\n", "LINEDEF 1300 100 1400 100 0\n", "LINEDEF 1300 100 1400 100 00\n"},
+    {kPlayer, "TRIGGER 560 180 624 100 1 sign Exit NONE 2\n", "TRIGGER 560 180 624 100 1 sign Exit NONE 2.0\n"},
+    {"FROBNICATE", "ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET crate 01000 250 0 0\n"},
+};
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -161,6 +170,14 @@ const char* const kMoved[3] = {"ENTITY_SET searchlight 300 170 0 0 0\n", "ENTITY
 const char* const kNoNumber[][2] = {
     {"LINEDEF 0 0 1000 0 0 street\n", "LINEDEF 0 0 1000 0 1x street\n"},
     {"POLYGON brick -1 1 0 0\n", "POLYGON brick 12abc 1 0 0\n"},
+};
+const char* const kLastLinedef = "LINEDEF 1100 100 1500 100 0 street\n";
+const int kLastLinedefIndex = 2;
+const char* const kTwins[][3] = {
+    {"POLYGON brick -1 1 0 0\n", "LINEDEF 1500 100 1600 100 0 street\n", "LINEDEF 1500 100 1600 100 00 street\n"},
+    {kPlayer, "TRIGGER 1500 340 1564 100 1 elevator NULL NONE 2\n",
+     "TRIGGER 1500 340 1564 100 1 elevator NULL NONE 2.0\n"},
+    {"FROBNICATE", "ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET medkit 0420 0 0 0 0\n"},
 };
 #endif
 
@@ -374,43 +391,81 @@ TEST_F(LevelKeptLinesTest, ARecordSpelledOtherwiseComesBackAsReadUntilItIsEdited
     EXPECT_EQ(ReadTextFile(LevelPath("Kept")), Added(fixture, kMoved[0], kMoved[2], true));
 }
 
-// Records spelled otherwise take at most half the room kept for lines as
-// read; past it they are written the writer's way, which reads back the
-// same, and the level is not cut: the lines after them that the level
-// cannot use are all kept.
+// Records spelled otherwise give the room kept for lines as read up to the
+// lines after them that the level cannot use, which have no other way back:
+// a level that would fit without its spellings is not cut, and the records
+// left without room are written the writer's way, which reads back the
+// same. Read again, the saved level keeps what it kept, and the next save
+// writes the same file.
 TEST_F(LevelKeptLinesTest, RecordsSpelledOtherwiseLeaveRoomForTheLinesTheLevelCannotUse) {
     const std::string unknown = std::string("TRIGGER 0 0 10 10 0 ") + kUnknownType + " NULL NONE 0\n";
-    std::string text = "//PLIXO_START\n";
-    for (int i = 0; i < 600; i++) {
-        text += kPolygon[1];
-    }
-    for (int i = 0; i < 500; i++) {
-        text += unknown;
-    }
-    text += "PLIXO_END\n";
-    WriteTextFile(LevelPath("Spelled"), text);
-    EnterEditor("Spelled");
-    ASSERT_EQ(editActive, 1);
-    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
-    ASSERT_TRUE(Edit_SaveMap(false));
-    const std::string saved = ReadTextFile(LevelPath("Spelled"));
-    auto count = [&saved](const std::string& what) {
-        int n = 0;
-        for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) {
-            n++;
+    const struct {
+        int unusable;
+        bool spellingsKept;
+    } levels[] = {{500, true}, {900, true}, {1000, false}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.unusable);
+        std::string text = "//PLIXO_START\n";
+        for (int i = 0; i < 600; i++) {
+            text += kPolygon[1];
         }
-        return n;
-    };
-    const int asRead = count(kPolygon[1]);
-    EXPECT_GT(asRead, 100);
-    EXPECT_LT(asRead, 600);
-    EXPECT_EQ(asRead + count(kPolygon[0]), 600);
-    EXPECT_EQ(count(unknown), 500);
-    // Read again and saved, it is the same file.
-    EnterEditor("Spelled");
-    EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+        for (int i = 0; i < level.unusable; i++) {
+            text += unknown;
+        }
+        text += "PLIXO_END\n";
+        WriteTextFile(LevelPath("Spelled"), text);
+        EnterEditor("Spelled");
+        ASSERT_EQ(editActive, 1);
+        EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+        ASSERT_TRUE(Edit_SaveMap(false));
+        const std::string saved = ReadTextFile(LevelPath("Spelled"));
+        auto count = [&saved](const std::string& what) {
+            int n = 0;
+            for (size_t at = saved.find(what); at != std::string::npos; at = saved.find(what, at + 1)) {
+                n++;
+            }
+            return n;
+        };
+        const int asRead = count(kPolygon[1]);
+        EXPECT_EQ(asRead > 0, level.spellingsKept) << asRead;
+        EXPECT_LT(asRead, 600);
+        EXPECT_EQ(asRead + count(kPolygon[0]), 600);
+        EXPECT_EQ(count(unknown), level.unusable);
+        // Read again and saved, it is the same file.
+        EnterEditor("Spelled");
+        EXPECT_FALSE(Map_CutFrom("Spelled", nullptr, 0));
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
+    }
+}
+
+// Two records that the writer writes alike, one of them spelled otherwise,
+// each come back from an unedited save with their own line, in either
+// order; so they do once the record before them is deleted.
+TEST_F(LevelKeptLinesTest, TwoRecordsThatWriteTheSameLineKeepTheirOwn) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    for (const auto& twins : kTwins) {
+        for (int order = 0; order < 2; order++) {
+            const std::string first = twins[1 + order];
+            const std::string second = twins[2 - order];
+            SCOPED_TRACE(first + second);
+            const std::string text = Added(fixture, twins[0], first + second, false);
+            WriteTextFile(LevelPath("Twins"), text);
+            EnterEditor("Twins");
+            ASSERT_EQ(editActive, 1);
+            EXPECT_FALSE(Map_CutFrom("Twins", nullptr, 0));
+            ExpectUneditedSavesWrite("Twins", text);
+        }
+    }
+    const std::string text = Added(fixture, kTwins[0][0], std::string(kTwins[0][1]) + kTwins[0][2], false);
+    WriteTextFile(LevelPath("Twins"), text);
+    EnterEditor("Twins");
+    ASSERT_GT(numMapLinedefs, kLastLinedefIndex);
+    editSelLinedef = kLastLinedefIndex;
+    Edit_DeleteLinedef();
+    Edit_MarkUnsaved();
     ASSERT_TRUE(Edit_SaveMap(false));
-    EXPECT_EQ(ReadTextFile(LevelPath("Spelled")), saved);
+    EXPECT_EQ(ReadTextFile(LevelPath("Twins")), Added(text, kLastLinedef, "", true));
 }
 
 // A number field that holds a number with letters after it is no number:

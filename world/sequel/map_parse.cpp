@@ -29,7 +29,8 @@ void Map_ParseLinedef(const char* line) {
     float x1, y1, x2, y2;
     int32_t flag = 0;
     char name[MAP_TEXT_LENGTH] = "";
-    if (G_ScanLine(line, "ffffds", &x1, &y1, &x2, &y2, &flag, name, sizeof(name)) < 4) {
+    // A flag that is no number is told, and the floor style after it read.
+    if (G_ScanLine(line, "ffffis", &x1, &y1, &x2, &y2, &flag, name, sizeof(name)) < 4) {
         Map_RefuseLine("Incomplete linedef", "Map_ParseLinedef", MAP_KEPT_LINEDEF, numMapLinedefs, line);
         return;
     }
