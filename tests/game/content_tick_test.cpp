@@ -405,21 +405,6 @@ bool TickUntil(Condition done, int ticks) {
     return done();
 }
 
-// A new game on Normal on the level given, as far as its first tick of
-// play; the demo's scripts are read already.
-::testing::AssertionResult StartOnNormal(const char* level) {
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    Cfg_Set("user_skill", 1, "");
-    if (!Map_Load(level, false, false, true, false)) {
-        return ::testing::AssertionFailure() << level << " did not load";
-    }
-    sysStartRequest = 0;
-    if (!TickUntil([] { return gameLevelStartPending == 0; }, 100)) {
-        return ::testing::AssertionFailure() << level << " did not start";
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // An exit whose sequence is missing goes on as a sequence of none would:
 // the next level, with one warning about the sequence, instead of a black
 // screen.
@@ -648,7 +633,7 @@ namespace {
 // thrown off it back into the lift's pit or beyond.
 TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRoof) {
     ASSERT_TRUE(LoadDemoScripts());
-    ASSERT_TRUE(StartOnNormal("Level_2"));
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_2"));
     ASSERT_EQ(gameSkill, 1);
     const int32_t gunnerDef = G_EntityIndex("gunner");
     int32_t gunner = -1;
@@ -771,7 +756,7 @@ namespace {
 // death.
 TEST_F(ContentTickTest, APlayerGettingUpAtTheAntennaHasTimeToSeeAndMove) {
     ASSERT_TRUE(LoadDemoScripts());
-    ASSERT_TRUE(StartOnNormal("Level_3"));
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_3"));
     Input_LoadBindings();
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
@@ -861,7 +846,7 @@ TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(StartOnNormal("Level_2"));
+        ASSERT_TRUE(StartDemoLevelOnNormal("Level_2"));
         // Nobody else about: the hurt is the rocket's.
         numEntities = 0;
         memset(inputKeys, 0, sizeof(inputKeys));
