@@ -275,8 +275,11 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
 }
 
 // Two minutes of the demo with the player walking up and down the street
-// and firing all the while: enemies keep coming and dying, and what they
-// leave behind goes again, so the table never fills.
+// and firing ahead all the while: enemies keep coming and dying, and what
+// they leave behind goes again, so the table never fills. (A player that
+// fired at a corner of the screen hit nothing: the troopers held beside it,
+// fodder piled up around it, and only their rounds' pushes, two at a time,
+// threw it out of the crowd.)
 TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     LoadTestBed();
     Input_LoadBindings();
@@ -299,6 +302,9 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
         inputKeys[right] = goingRight ? 1 : 0;
         inputKeys[left] = goingRight ? 0 : 1;
         inputMouse[0] = (k / 4) % 2;
+        inputPointerX = goingRight ? 600 : 200;
+        inputPointerY = 300;
+        inputMouseMove[0] = 1.0f;
         int before = numEntities;
         RunWorldTick(16);
         kills += numEntities < before ? before - numEntities : 0;
@@ -307,6 +313,7 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     }
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
+    inputMouseMove[0] = 0.0f;
     cheatGodMode = 0;
     EXPECT_GT(kills, 20) << "things died and went";
     EXPECT_LT(most[0], 200);
