@@ -1,6 +1,7 @@
-// What the demo's enemies do to a player, played through the demo's levels
-// on Normal: a hit pushes the player back as far as one push of its damage
-// carries it.
+// What the demo's enemies do to a player and what a player's kills count,
+// played through the demo's levels on Normal: a hit pushes the player back
+// as far as one push of its damage carries it, and every kill counts once,
+// with its score, on the HUD and at the intermission.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -179,6 +180,175 @@ TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
         EXPECT_LE(carried, once + 2.0f) << "one push of the hit carries the player " << once;
         EXPECT_LT(carried, 200.0f) << "thrown out of a step or two";
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The label the last SCORE item of the running sequence shows.
+std::string ScoreLabel() {
+    for (int32_t k = numSeqTexts - 1; k >= 0; k--) {
+        if (seqTexts[k].kind == SEQ_KIND_SCORE) {
+            return seqTexts[k].label;
+        }
+    }
+    return "";
+}
+
+// The player's pointer on a point of the world.
+void PointAt(float x, float y) {
+    inputPointerX = (int32_t)x - cameraX + 400;
+    inputPointerY = (int32_t)y - cameraY + 300;
+    inputMouseMove[0] = 1.0f;
+}
+
+// A player who has played before starts the Street on Normal and kills with
+// what it carries: a grenade it throws kills the hound, a rocket that bursts
+// at the wall by the exit kills the sentry there and its blast a wasp beside
+// it, and a rocket that bursts at the closed door sets off the barrel there,
+// whose blast kills the gunner. Each kill counts once on the HUD, with its score (the second of
+// two kills in one blast scores double, a streak), and the intermission's
+// takedowns are the kills of the level, as the HUD counts them.
+TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheIntermission) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
+    Input_LoadBindings();
+    challengeKills = 40;
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_1"));
+    ASSERT_EQ(gameKills, 0);
+    ASSERT_EQ(gameScore, 0);
+    Entity& p = players[0];
+    // The player is not to die meanwhile: the kills are what is looked at.
+    auto play = [&p](int frames) {
+        for (int k = 0; k < frames; k++) {
+            PlayFrame();
+            p.health = 100;
+        }
+    };
+    auto scoreOf = [](const char* name) { return entityDefs[G_EntityIndex(name)].values[DV_S_SCORE]; };
+    // An enemy held where it stands, one hit from death.
+    auto hold = [](int32_t i) {
+        entities[i].speed = 0.0f;
+        entities[i].velocityX = 0.0f;
+        entities[i].health = 1;
+    };
+    int32_t kills = 0;
+    int32_t score = 0;
+
+    // The grenade: thrown along the upper street, with the hound running
+    // after it as it rolls, so that the hound is there when it bursts.
+    {
+        SCOPED_TRACE("a grenade");
+        p.x = 1300.0f;
+        p.y = 100.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        play(60);
+        int32_t hound = Find("hound", 1450.0f);
+        ASSERT_GE(hound, 0);
+        hold(hound);
+        const int32_t grenades = p.grenades;
+        for (int k = 0; k < 3000 / 16 && hound >= 0 && !entities[hound].dying; k++) {
+            PointAt(p.x + 100.0f, p.y);
+            inputKeys[inputBindings[CONTROL_GRENADE]] = k == 2 ? 1 : 0;
+            int32_t grenade = Find("hand_grenade");
+            if (grenade >= 0) {
+                entities[hound].x = entities[grenade].x + 20.0f;
+            }
+            play(1);
+            hound = Find("hound", 1450.0f);
+        }
+        inputKeys[inputBindings[CONTROL_GRENADE]] = 0;
+        EXPECT_EQ(p.grenades, grenades - 1);
+        play(30);
+        EXPECT_LT(Find("hound", 1450.0f), 0) << "the hound died";
+        kills += 1;
+        score += scoreOf("hound");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The rocket and its blast: fired at the wall beyond the exit, where
+    // the sentry and a wasp wait.
+    {
+        SCOPED_TRACE("a rocket and its blast");
+        p.x = 4560.0f;
+        p.y = 250.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        p.ammo[1] = 5;
+        G_SelectWeapon(0, 1);
+        play(60);
+        ASSERT_EQ(p.weaponSlot, 1);
+        int32_t sentry = Find("sentry", 4650.0f);
+        int32_t wasp = Find("wasp", 3100.0f);
+        ASSERT_GE(sentry, 0);
+        ASSERT_GE(wasp, 0);
+        entities[sentry].x = 4870.0f;
+        entities[wasp].x = 4840.0f;
+        entities[wasp].y = 250.0f + entities[wasp].width + 4.0f;
+        hold(sentry);
+        hold(wasp);
+        // Two kills in one blast: the one the blast reaches second is the
+        // second of a streak.
+        const bool sentryFirst = sentry < wasp;
+        for (int k = 0; k < 2500 / 16; k++) {
+            PointAt(4900.0f, p.y + 4.0f);
+            inputMouse[0] = k < 3 ? 1 : 0;
+            for (int32_t i : {Find("sentry", 4650.0f), Find("wasp", 3100.0f)}) {
+                if (i >= 0) {
+                    entities[i].velocityX = entities[i].velocityY = 0.0f;
+                }
+            }
+            play(1);
+        }
+        EXPECT_EQ(p.ammo[1], 4) << "one rocket";
+        EXPECT_LT(Find("sentry", 4650.0f), 0) << "the sentry died";
+        EXPECT_LT(Find("wasp", 3100.0f), 0) << "the wasp died";
+        kills += 2;
+        score += sentryFirst ? scoreOf("sentry") + 2 * scoreOf("wasp") : scoreOf("wasp") + 2 * scoreOf("sentry");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The barrel: a rocket that bursts at the closed door beside it sets
+    // it off, and its blast kills the gunner, which stands beyond the
+    // rocket's reach.
+    {
+        SCOPED_TRACE("a barrel the player set off");
+        p.x = 1950.0f;
+        p.y = 100.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        play(60);
+        int32_t gunner = Find("gunner", 2250.0f);
+        int32_t barrel = Find("barrel", 2050.0f);
+        ASSERT_GE(gunner, 0);
+        ASSERT_GE(barrel, 0);
+        entities[barrel].x = 2370.0f;
+        entities[gunner].x = 2260.0f;
+        hold(gunner);
+        for (int k = 0; k < 2500 / 16; k++) {
+            PointAt(2450.0f, p.y + 4.0f);
+            inputMouse[0] = k < 3 ? 1 : 0;
+            play(1);
+        }
+        EXPECT_LT(Find("barrel", 2050.0f), 0) << "the barrel blew up";
+        EXPECT_LT(Find("gunner", 2250.0f), 0) << "the gunner died";
+        kills += 1;
+        score += scoreOf("gunner");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The level ends: the intermission counts the level's takedowns, as
+    // the HUD does, not the forty of the games before.
+    gameLevelEnding = 1;
+    gameLevelEndTime = gameClocks[CLOCK_REAL];
+    for (int k = 0; k < 1000 && !seqActive; k++) {
+        RunWorldTick(16);
+    }
+    ASSERT_EQ(seqActive, 1);
+    EXPECT_EQ(ScoreLabel(), std::to_string(kills) + " takedowns");
+    EXPECT_EQ(gameKills, kills);
 }
 
 }  // namespace
