@@ -1,7 +1,8 @@
 // What the demo's enemies do to a player and what a player's kills count,
 // played through the demo's levels on Normal: a hit pushes the player back
-// as far as one push of its damage carries it, and every kill counts once,
-// with its score, on the HUD and at the intermission.
+// as far as one push of its damage carries it, a player getting up beside
+// a hound is left alone for two seconds once it may move, and every kill
+// counts once, with its score, on the HUD and at the intermission.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -180,6 +181,40 @@ TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
         EXPECT_LE(carried, once + 2.0f) << "one push of the hit carries the player " << once;
         EXPECT_LT(carried, 200.0f) << "thrown out of a step or two";
     }
+}
+
+// The Antenna's waterfall, on Normal: a hound kills a player standing in
+// the flooded gutter, and the player gets up beside it. From its getting up
+// until two seconds after it may move nothing hurts it, the hound's bite
+// included.
+TEST_F(DemoHitsTest, APlayerGettingUpBesideTheHoundLosesNothingForTwoSecondsOnceItMayMove) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_3"));
+    int32_t hound = KeepOnly(Find("hound", 1000.0f));
+    ASSERT_GE(hound, 0);
+    Entity& p = players[0];
+    p.x = entities[hound].x + 40.0f;
+    p.y = entities[hound].y + 40.0f;
+    p.onGround = 0;
+    p.visColumn = Map_VisColumn(p.x);
+    p.health = 1;
+    const int32_t lives = p.lives;
+    for (int k = 0; k < 15000 / 16 && p.lives == lives; k++) {
+        PlayFrame();
+        SendAwayNewcomers(hound);
+    }
+    ASSERT_EQ(p.lives, lives - 1) << "the hound did not kill the player";
+    ASSERT_EQ(p.health, 100);
+    const float beside = entities[hound].width + p.width + PLAYER_BODY_REACH;
+    EXPECT_LT(fabsf(entities[hound].x - p.x), beside) << "the player got up away from the hound";
+    const uint32_t mayMove = p.timers[TIMER_APPEAR];
+    int32_t lowest = p.health;
+    while (gameClocks[CLOCK_WORLD] < mayMove + 2000) {
+        PlayFrame();
+        SendAwayNewcomers(hound);
+        lowest = std::min(lowest, p.health);
+    }
+    EXPECT_EQ(lowest, 100) << "hurt within two seconds of moving again";
 }
 
 }  // namespace
