@@ -1,11 +1,13 @@
-// The label of a SCORE item: a count of unlocked entries or challenges, or
-// a progress value as a grouped number or as a time in words.
+// The label of a SCORE item: a count of unlocked entries or challenges, the
+// takedowns of the level, or a progress value as a grouped number or as a
+// time in words.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
 #include "frontend/seq.h"
 #include "game/entity.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
 #include "platform/text/text.h"
@@ -13,6 +15,10 @@
 PLIXO_GAME_BEGIN
 
 namespace {
+
+// The action of the takedowns of the level just played: the kills the HUD
+// counts, where the lifetime count in _x_kil holds every game's.
+const char* const kLevelTakedowns = "_z3";
 
 // Appends to a label, cut at its end.
 void Append(char* label, const char* text) {
@@ -101,7 +107,7 @@ GuiItem Seq_ScoreText(GuiItem item, const char* action) {
     } else if (strcmp(action, "_z2") == 0) {
         snprintf(item.label, sizeof(item.label), "%d/%d", UnlockedChallenges(CHALLENGE_COUNT), CHALLENGE_COUNT);
     } else {
-        int32_t value = Cfg_GetInt(action);
+        int32_t value = strcmp(action, kLevelTakedowns) == 0 ? gameKills : Cfg_GetInt(action);
         item.param = value;
         if (item.aux) {
             TimeText(item.label, value);

@@ -67,7 +67,7 @@ void G_KillCredit(int32_t p, int32_t i, bool assist) {
         return;
     }
     Entity& e = entities[i];
-    e.killCredited = 1;
+    e.killCredited = (uint8_t)(1 + p);
     const EntityDef& d = G_DefOf(e);
     bool acid = G_ValidDef(d.acidDef) && drugTripLateLevel > 0.1f;
     if (d.thinkKind != AI_ITEM) {
@@ -148,9 +148,13 @@ void G_KillEntity(Entity e, int32_t i, bool withCorpse) {
     float radius = (float)e.splashRadius;
     bool pickedAmmo = d.values[DV_AI_AMMO_PICKUP] > 0 && G_ItemPicked(e);
     if (e.splashRadius > 0 && !pickedAmmo) {
+        // The blast of something nobody owns, a barrel the level placed, is
+        // the blast of the player who set it off: what it kills is that
+        // player's kill, as it is of the grenade or rocket that set it off.
+        int32_t owner = e.owner == ENTITY_NONE ? G_KillCreditedTo(e) : e.owner;
         int32_t magnet = d.values[DV_AI_MAGNETIZE];
         if (d.values[DV_DAMAGE] > 0) {
-            G_SplashDamage(e.visColumn, at, d.values[DV_DAMAGE], e, radius, e.owner, i);
+            G_SplashDamage(e.visColumn, at, d.values[DV_DAMAGE], e, radius, owner, i);
         } else if (magnet == 0) {
             G_RadiusDamage(e.visColumn, at, 0.6f * radius, true, d.values[DV_DAMAGE_EMP] >= 1, true, false);
         }

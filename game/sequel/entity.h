@@ -419,7 +419,7 @@ struct Entity {
     // Damage and death state.
     uint8_t empStunned;          // stunned by an EMP once; later EMP hits count double
     uint8_t empCounted;          // its EMP stun counted toward the challenge
-    uint8_t killCredited;        // a player has been credited with its kill
+    uint8_t killCredited;        // 0, or 1 + the player credited with its kill (G_KillCreditedTo)
     uint8_t launchAwake;         // launched awake (a woken spawn)
     uint8_t pickupSampleDynamic; // pickupSample names a level (dynamic) sample
 
@@ -568,6 +568,8 @@ inline uint8_t G_ItemPicked(const Entity& e) { return e.bossRefresh; }
 // An item: the player who picked it up, 0 or 1.
 inline int32_t& G_ItemPicker(Entity& e) { return e.damageSource; }
 inline int32_t G_ItemPicker(const Entity& e) { return e.damageSource; }
+// The player credited with its kill, as a reference (-2, -3), or -1.
+inline int32_t G_KillCreditedTo(const Entity& e) { return e.killCredited ? -1 - (int32_t)e.killCredited : -1; }
 
 // ---------------------------------------------------------------------------
 // Definitions

@@ -131,6 +131,16 @@ TEST_F(SeqParseTest, AScoreShowsItsValueAsACountOrATime) {
     challengeCoopFlags[4] = 1;
     EXPECT_STREQ(Seq_ScoreText(guiItemTemplate, "_z1").label, "1/19 (1 in coop)");
     EXPECT_STREQ(Seq_ScoreText(guiItemTemplate, "_z2").label, "2/48");
+    // The takedowns of the level are the kills its HUD counted, not the
+    // lifetime count.
+    gameKills = 7;
+    Cfg_Set("_x_kil", 1234, "");
+    GuiItem takedowns = guiItemTemplate;
+    Str_Copy(takedowns.label, "_takedown", sizeof(takedowns.label));
+    GL_TextToGlyphs(takedowns.label);
+    GuiItem score = Seq_ScoreText(takedowns, "_z3");
+    EXPECT_STREQ(score.label, "7 takedowns");
+    EXPECT_EQ(score.param, 7);
 }
 
 struct TimerCase {

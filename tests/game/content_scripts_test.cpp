@@ -37,7 +37,8 @@ TEST_F(ContentScriptsTest, DemoDefinitionsLoadWithoutWarnings) {
     EXPECT_EQ(entityDefs[trooper].thinkKind, AI_ZOMBIE);
     EXPECT_EQ(entityTemplates[trooper].moveType, MOVE_WALK);
     EXPECT_EQ(entityTemplates[trooper].attackKind, AI_FIRE);
-    EXPECT_GE(entityDefs[trooper].missileDef, 0);
+    // It fires the rifle it holds.
+    EXPECT_GE(entityTemplates[trooper].weaponSlot, 0);
     EXPECT_EQ(entityDefs[G_EntityIndex("medkit")].thinkKind, AI_ITEM);
 
     // Slot 0 is hit-scan, slot 1 fires projectiles.

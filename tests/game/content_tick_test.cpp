@@ -275,8 +275,11 @@ TEST_F(ContentTickTest, ThirtySecondsOfTheDemoPickUpsFodderAndTransforms) {
 }
 
 // Two minutes of the demo with the player walking up and down the street
-// and firing all the while: enemies keep coming and dying, and what they
-// leave behind goes again, so the table never fills.
+// and firing ahead all the while: enemies keep coming and dying, and what
+// they leave behind goes again, so the table never fills. (A player that
+// fired at a corner of the screen hit nothing: the troopers held beside it,
+// fodder piled up around it, and only their rounds' pushes, two at a time,
+// threw it out of the crowd.)
 TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     LoadTestBed();
     Input_LoadBindings();
@@ -299,6 +302,9 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
         inputKeys[right] = goingRight ? 1 : 0;
         inputKeys[left] = goingRight ? 0 : 1;
         inputMouse[0] = (k / 4) % 2;
+        inputPointerX = goingRight ? 600 : 200;
+        inputPointerY = 300;
+        inputMouseMove[0] = 1.0f;
         int before = numEntities;
         RunWorldTick(16);
         kills += numEntities < before ? before - numEntities : 0;
@@ -307,6 +313,7 @@ TEST_F(ContentTickTest, TwoMinutesOfFiringKeepTheEntityCountBounded) {
     }
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
+    inputMouseMove[0] = 0.0f;
     cheatGodMode = 0;
     EXPECT_GT(kills, 20) << "things died and went";
     EXPECT_LT(most[0], 200);
@@ -403,21 +410,6 @@ bool TickUntil(Condition done, int ticks) {
         RunWorldTick(16);
     }
     return done();
-}
-
-// A new game on Normal on the level given, as far as its first tick of
-// play; the demo's scripts are read already.
-::testing::AssertionResult StartOnNormal(const char* level) {
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
-    Cfg_Set("user_skill", 1, "");
-    if (!Map_Load(level, false, false, true, false)) {
-        return ::testing::AssertionFailure() << level << " did not load";
-    }
-    sysStartRequest = 0;
-    if (!TickUntil([] { return gameLevelStartPending == 0; }, 100)) {
-        return ::testing::AssertionFailure() << level << " did not start";
-    }
-    return ::testing::AssertionSuccess();
 }
 
 // An exit whose sequence is missing goes on as a sequence of none would:
@@ -648,7 +640,7 @@ namespace {
 // thrown off it back into the lift's pit or beyond.
 TEST_F(ContentTickTest, TheHighRoofsGunnerAndHoundHurtThePlayerButLeaveItOnTheRoof) {
     ASSERT_TRUE(LoadDemoScripts());
-    ASSERT_TRUE(StartOnNormal("Level_2"));
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_2"));
     ASSERT_EQ(gameSkill, 1);
     const int32_t gunnerDef = G_EntityIndex("gunner");
     int32_t gunner = -1;
@@ -771,7 +763,7 @@ namespace {
 // death.
 TEST_F(ContentTickTest, APlayerGettingUpAtTheAntennaHasTimeToSeeAndMove) {
     ASSERT_TRUE(LoadDemoScripts());
-    ASSERT_TRUE(StartOnNormal("Level_3"));
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_3"));
     Input_LoadBindings();
     memset(inputKeys, 0, sizeof(inputKeys));
     memset(inputMouse, 0, sizeof(inputMouse));
@@ -861,7 +853,7 @@ TEST_F(ContentTickTest, ARocketBurstingAtTheMuzzleSparesThePlayerWhoFiredIt) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        ASSERT_TRUE(StartOnNormal("Level_2"));
+        ASSERT_TRUE(StartDemoLevelOnNormal("Level_2"));
         // Nobody else about: the hurt is the rocket's.
         numEntities = 0;
         memset(inputKeys, 0, sizeof(inputKeys));

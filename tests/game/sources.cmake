@@ -7,6 +7,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/damage_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/death_sound_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/death_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/demo_hits_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/const_effects_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/contact_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/content_scripts_test.cpp

@@ -6,7 +6,9 @@
 #include "platform/challenge/challenge.h"
 #include "platform/gl/gl.h"
 #include "platform/script/script.h"
+#include "platform/sys/sys.h"
 #include "tests/game/game_test_support.h"
+#include "tests/game/move_test_support.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -35,6 +37,22 @@ const char* const kDemoTestBed = "Testbed";
     gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
     if (!Map_Load(level, false, false, true, false)) {
         return ::testing::AssertionFailure() << level << " did not load";
+    }
+    return ::testing::AssertionSuccess();
+}
+
+::testing::AssertionResult StartDemoLevelOnNormal(const char* level) {
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+    Cfg_Set("user_skill", 1, "");
+    if (!Map_Load(level, false, false, true, false)) {
+        return ::testing::AssertionFailure() << level << " did not load";
+    }
+    sysStartRequest = 0;
+    for (int k = 0; k < 100 && gameLevelStartPending; k++) {
+        RunWorldTick(16);
+    }
+    if (gameLevelStartPending) {
+        return ::testing::AssertionFailure() << level << " did not start";
     }
     return ::testing::AssertionSuccess();
 }

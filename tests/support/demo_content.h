@@ -16,6 +16,9 @@ extern const char* const kDemoTestBed;
 // The scripts, then the level loaded as a new game starts it, with the
 // configured player's definition.
 ::testing::AssertionResult LoadDemoLevel(const char* level);
+// A new game on Normal on the level given, as far as its first tick of
+// play; the demo's scripts are read already.
+::testing::AssertionResult StartDemoLevelOnNormal(const char* level);
 // Warnings in the log but those that only come of running without sound
 // and OpenGL: the level's song, pictures that cannot become textures,
 // sprites made of them and samples that cannot play.

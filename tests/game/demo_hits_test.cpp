@@ -1,0 +1,389 @@
+// What the demo's enemies do to a player and what a player's kills count,
+// played through the demo's levels on Normal: a hit pushes the player back
+// as far as one push of its damage carries it, a player getting up beside
+// a hound is left alone for two seconds once it may move, and every kill
+// counts once, with its score, on the HUD and at the intermission.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <string>
+
+#include "frontend/gui.h"
+#include "frontend/seq.h"
+#include "game/damage.h"
+#include "game/entity.h"
+#include "game/game.h"
+#include "game/player.h"
+#include "game/weapon.h"
+#include "platform/cfg/cfg.h"
+#include "platform/challenge/challenge.h"
+#include "platform/input/input.h"
+#include "platform/script/script.h"
+#include "platform/sys/sys.h"
+#include "render/render.h"
+#include "tests/game/move_test_support.h"
+#include "tests/support/demo_content.h"
+#include "tests/support/test_support.h"
+#include "world/map.h"
+
+namespace {
+
+class DemoHitsTest : public EngineTest {
+protected:
+    void TearDown() override {
+        sysLobotomy = 0;
+        memset(inputKeys, 0, sizeof(inputKeys));
+        memset(inputMouse, 0, sizeof(inputMouse));
+        inputMouseMove[0] = 0.0f;
+        EngineTest::TearDown();
+    }
+};
+
+// One frame of play with the camera where the drawn frame puts it: the
+// enemies fire at what the camera shows.
+void PlayFrame() {
+    G_CameraFollow(players[0], true);
+    RunWorldTick(16);
+}
+
+bool IsEnemy(const Entity& e) {
+    return G_ValidDef(e.def) && entityDefs[e.def].values[DV_S_SCORE] > 0 && !G_IsPlayerRef(e.owner);
+}
+
+// The entity of that definition placed at x, or the first one when x is
+// below 0; -1 when there is none.
+int32_t Find(const char* name, float x = -1.0f) {
+    int32_t def = G_EntityIndex(name);
+    for (int32_t i = 0; i < numEntities; i++) {
+        if (entities[i].def == def && (x < 0.0f || entities[i].spawnXi == (int32_t)x)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Every enemy but the given one leaves the level, so that whatever hurts
+// the player comes from that one. Its index afterwards.
+int32_t KeepOnly(int32_t keep) {
+    for (int32_t i = numEntities - 1; i >= 0; i--) {
+        if (i != keep && IsEnemy(entities[i])) {
+            G_DeleteEntity(i);
+            keep -= i < keep ? 1 : 0;
+        }
+    }
+    return keep;
+}
+
+// The fodder a level sends leaves as it comes.
+void SendAwayNewcomers(int32_t keep) {
+    for (int32_t i = numEntities - 1; i > keep; i--) {
+        if (IsEnemy(entities[i])) {
+            G_DeleteEntity(i);
+        }
+    }
+}
+
+bool AtRest(const Entity& p) {
+    return p.onGround && fabsf(p.velocityX) < 0.01f && fabsf(p.velocityY) < 0.01f;
+}
+
+// How far the player goes from where it stood before a hit until it comes
+// to rest, or until the next hit; at most three seconds.
+float CarriedUntilRestOrNextHit(float from, int32_t keep) {
+    const Entity& p = players[0];
+    float x = p.x;
+    for (int k = 0; k < 3000 / 16 && !AtRest(p); k++) {
+        int32_t health = p.health;
+        PlayFrame();
+        SendAwayNewcomers(keep);
+        if (p.health < health) {
+            break;
+        }
+        x = p.x;
+    }
+    return fabsf(x - from);
+}
+
+// How far one push of a hit carries the player: the player and its
+// attacker put back as they stood before the hit, nothing acting but the
+// player's body, the player takes the hit once through the damage path
+// from the attacker's point.
+float OnePushCarries(const Entity& player, int32_t attacker, const Entity& enemy, int32_t hit) {
+    players[0] = player;
+    entities[attacker] = enemy;
+    sysLobotomy = 1;
+    Vec2 from = {enemy.x, enemy.y};
+    G_DamageEntity(ENTITY_PLAYER1, attacker, hit, from, entityDefs[hit].values[DV_DAMAGE], false, false, false, false);
+    float carried = CarriedUntilRestOrNextHit(player.x, numEntities);
+    sysLobotomy = 0;
+    return carried;
+}
+
+// Each enemy of the demo's levels that shoots or bites a player, at its
+// place, with a slow player standing where it meets it: the first hit
+// pushes the player back no farther than one push of the hit's damage
+// carries it (a step or two: a rifle round of 8 pushes 1.6 back and 1.6 up,
+// about a hundred units on a flat street, half as far as the picture shows
+// beside the player). The troopers, the popper and the sentry fired their
+// rifle round twice at once, as their missile and from the gun in hand:
+// the two pushes added up into a leap that carried the player twice as far.
+TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
+    ASSERT_TRUE(LoadDemoScripts());
+    struct Case {
+        const char* where;
+        const char* level;
+        const char* enemy;
+        float enemyX;     // where the level places it
+        float playerX;    // where the player stands
+        const char* hit;  // the definition whose damage one hit deals
+    } cases[] = {
+        {"the Street's dispenser", "Level_1", "trooper", 900.0f, 790.0f, "trooper_shot"},
+        {"the Street's lift", "Level_1", "hound", 1450.0f, 1330.0f, "hound"},
+        {"the Street's gunner", "Level_1", "gunner", 2250.0f, 2120.0f, "gunner_round"},
+        {"the Street's cover", "Level_1", "popper", 3420.0f, 3250.0f, "trooper_shot"},
+        {"the storm ramp's crest", "Level_1", "sentry", 4650.0f, 4390.0f, "trooper_shot"},
+        {"the top of the storm ramp", "Level_1", "sentry", 4650.0f, 4480.0f, "trooper_shot"},
+        {"the Rooftops' first trooper", "Level_2", "trooper", 760.0f, 560.0f, "trooper_shot"},
+        {"the Rooftops' hound", "Level_2", "hound", 1350.0f, 1230.0f, "hound"},
+        {"the Rooftops' sentry", "Level_2", "sentry", 2800.0f, 2560.0f, "trooper_shot"},
+        {"the Antenna's waterfall", "Level_3", "hound", 1000.0f, 1100.0f, "hound"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.enemy) + " at " + c.where);
+        ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
+        int32_t keep = KeepOnly(Find(c.enemy, c.enemyX));
+        ASSERT_GE(keep, 0);
+        const int32_t hit = G_EntityIndex(c.hit);
+        ASSERT_GT(hit, 0);
+        Entity& p = players[0];
+        p.x = c.playerX;
+        // Dropped onto the floor below.
+        p.y = entities[keep].y + 150.0f;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(p.x);
+
+        // It comes or fires; the player waits, unhurt until then.
+        Entity before = p;
+        Entity attacker = entities[keep];
+        bool hurt = false;
+        for (int k = 0; k < 15000 / 16 && !hurt; k++) {
+            before = p;
+            attacker = entities[keep];
+            PlayFrame();
+            SendAwayNewcomers(keep);
+            hurt = p.health < before.health;
+        }
+        ASSERT_TRUE(hurt) << "the enemy never hit the player";
+        const float carried = CarriedUntilRestOrNextHit(before.x, keep);
+        const float once = OnePushCarries(before, keep, attacker, hit);
+        EXPECT_LE(carried, once + 2.0f) << "one push of the hit carries the player " << once;
+        EXPECT_LT(carried, 200.0f) << "thrown out of a step or two";
+    }
+}
+
+// The Antenna's waterfall, on Normal: a hound kills a player standing in
+// the flooded gutter, and the player gets up beside it. From its getting up
+// until two seconds after it may move nothing hurts it, the hound's bite
+// included.
+TEST_F(DemoHitsTest, APlayerGettingUpBesideTheHoundLosesNothingForTwoSecondsOnceItMayMove) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_3"));
+    int32_t hound = KeepOnly(Find("hound", 1000.0f));
+    ASSERT_GE(hound, 0);
+    Entity& p = players[0];
+    p.x = entities[hound].x + 40.0f;
+    p.y = entities[hound].y + 40.0f;
+    p.onGround = 0;
+    p.visColumn = Map_VisColumn(p.x);
+    p.health = 1;
+    const int32_t lives = p.lives;
+    for (int k = 0; k < 15000 / 16 && p.lives == lives; k++) {
+        PlayFrame();
+        SendAwayNewcomers(hound);
+    }
+    ASSERT_EQ(p.lives, lives - 1) << "the hound did not kill the player";
+    ASSERT_EQ(p.health, 100);
+    const float beside = entities[hound].width + p.width + PLAYER_BODY_REACH;
+    EXPECT_LT(fabsf(entities[hound].x - p.x), beside) << "the player got up away from the hound";
+    const uint32_t mayMove = p.timers[TIMER_APPEAR];
+    int32_t lowest = p.health;
+    while (gameClocks[CLOCK_WORLD] < mayMove + 2000) {
+        PlayFrame();
+        SendAwayNewcomers(hound);
+        lowest = std::min(lowest, p.health);
+    }
+    EXPECT_EQ(lowest, 100) << "hurt within two seconds of moving again";
+}
+
+}  // namespace
+
+namespace {
+
+// The label the last SCORE item of the running sequence shows.
+std::string ScoreLabel() {
+    for (int32_t k = numSeqTexts - 1; k >= 0; k--) {
+        if (seqTexts[k].kind == SEQ_KIND_SCORE) {
+            return seqTexts[k].label;
+        }
+    }
+    return "";
+}
+
+// The player's pointer on a point of the world.
+void PointAt(float x, float y) {
+    inputPointerX = (int32_t)x - cameraX + 400;
+    inputPointerY = (int32_t)y - cameraY + 300;
+    inputMouseMove[0] = 1.0f;
+}
+
+// A player who has played before starts the Street on Normal and kills with
+// what it carries: a grenade it throws kills the hound, a rocket that bursts
+// at the wall by the exit kills the sentry there and its blast a wasp beside
+// it, and a rocket that bursts at the closed door sets off the barrel there,
+// whose blast kills the gunner. Each kill counts once on the HUD, with its score (the second of
+// two kills in one blast scores double, a streak), and the intermission's
+// takedowns are the kills of the level, as the HUD counts them.
+TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheIntermission) {
+    ASSERT_TRUE(LoadDemoScripts());
+    ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
+    Input_LoadBindings();
+    challengeKills = 40;
+    ASSERT_TRUE(StartDemoLevelOnNormal("Level_1"));
+    ASSERT_EQ(gameKills, 0);
+    ASSERT_EQ(gameScore, 0);
+    Entity& p = players[0];
+    // The player is not to die meanwhile: the kills are what is looked at.
+    auto play = [&p](int frames) {
+        for (int k = 0; k < frames; k++) {
+            PlayFrame();
+            p.health = 100;
+        }
+    };
+    auto scoreOf = [](const char* name) { return entityDefs[G_EntityIndex(name)].values[DV_S_SCORE]; };
+    // An enemy held where it stands, one hit from death.
+    auto hold = [](int32_t i) {
+        entities[i].speed = 0.0f;
+        entities[i].velocityX = 0.0f;
+        entities[i].health = 1;
+    };
+    int32_t kills = 0;
+    int32_t score = 0;
+
+    // The grenade: thrown along the upper street, with the hound running
+    // after it as it rolls, so that the hound is there when it bursts.
+    {
+        SCOPED_TRACE("a grenade");
+        p.x = 1300.0f;
+        p.y = 100.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        play(60);
+        int32_t hound = Find("hound", 1450.0f);
+        ASSERT_GE(hound, 0);
+        hold(hound);
+        const int32_t grenades = p.grenades;
+        for (int k = 0; k < 3000 / 16 && hound >= 0 && !entities[hound].dying; k++) {
+            PointAt(p.x + 100.0f, p.y);
+            inputKeys[inputBindings[CONTROL_GRENADE]] = k == 2 ? 1 : 0;
+            int32_t grenade = Find("hand_grenade");
+            if (grenade >= 0) {
+                entities[hound].x = entities[grenade].x + 20.0f;
+            }
+            play(1);
+            hound = Find("hound", 1450.0f);
+        }
+        inputKeys[inputBindings[CONTROL_GRENADE]] = 0;
+        EXPECT_EQ(p.grenades, grenades - 1);
+        play(30);
+        EXPECT_LT(Find("hound", 1450.0f), 0) << "the hound died";
+        kills += 1;
+        score += scoreOf("hound");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The rocket and its blast: fired at the wall beyond the exit, where
+    // the sentry and a wasp wait.
+    {
+        SCOPED_TRACE("a rocket and its blast");
+        p.x = 4560.0f;
+        p.y = 250.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        p.ammo[1] = 5;
+        G_SelectWeapon(0, 1);
+        play(60);
+        ASSERT_EQ(p.weaponSlot, 1);
+        int32_t sentry = Find("sentry", 4650.0f);
+        int32_t wasp = Find("wasp", 3100.0f);
+        ASSERT_GE(sentry, 0);
+        ASSERT_GE(wasp, 0);
+        entities[sentry].x = 4870.0f;
+        entities[wasp].x = 4840.0f;
+        entities[wasp].y = 250.0f + entities[wasp].width + 4.0f;
+        hold(sentry);
+        hold(wasp);
+        // Two kills in one blast: the one the blast reaches second is the
+        // second of a streak.
+        const bool sentryFirst = sentry < wasp;
+        for (int k = 0; k < 2500 / 16; k++) {
+            PointAt(4900.0f, p.y + 4.0f);
+            inputMouse[0] = k < 3 ? 1 : 0;
+            for (int32_t i : {Find("sentry", 4650.0f), Find("wasp", 3100.0f)}) {
+                if (i >= 0) {
+                    entities[i].velocityX = entities[i].velocityY = 0.0f;
+                }
+            }
+            play(1);
+        }
+        EXPECT_EQ(p.ammo[1], 4) << "one rocket";
+        EXPECT_LT(Find("sentry", 4650.0f), 0) << "the sentry died";
+        EXPECT_LT(Find("wasp", 3100.0f), 0) << "the wasp died";
+        kills += 2;
+        score += sentryFirst ? scoreOf("sentry") + 2 * scoreOf("wasp") : scoreOf("wasp") + 2 * scoreOf("sentry");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The barrel: a rocket that bursts at the closed door beside it sets
+    // it off, and its blast kills the gunner, which stands beyond the
+    // rocket's reach.
+    {
+        SCOPED_TRACE("a barrel the player set off");
+        p.x = 1950.0f;
+        p.y = 100.0f + p.width + 2.0f;
+        p.visColumn = Map_VisColumn(p.x);
+        play(60);
+        int32_t gunner = Find("gunner", 2250.0f);
+        int32_t barrel = Find("barrel", 2050.0f);
+        ASSERT_GE(gunner, 0);
+        ASSERT_GE(barrel, 0);
+        entities[barrel].x = 2370.0f;
+        entities[gunner].x = 2260.0f;
+        hold(gunner);
+        for (int k = 0; k < 2500 / 16; k++) {
+            PointAt(2450.0f, p.y + 4.0f);
+            inputMouse[0] = k < 3 ? 1 : 0;
+            play(1);
+        }
+        EXPECT_LT(Find("barrel", 2050.0f), 0) << "the barrel blew up";
+        EXPECT_LT(Find("gunner", 2250.0f), 0) << "the gunner died";
+        kills += 1;
+        score += scoreOf("gunner");
+        EXPECT_EQ(gameKills, kills);
+        EXPECT_EQ(gameScore, score);
+    }
+
+    // The level ends: the intermission counts the level's takedowns, as
+    // the HUD does, not the forty of the games before.
+    gameLevelEnding = 1;
+    gameLevelEndTime = gameClocks[CLOCK_REAL];
+    for (int k = 0; k < 1000 && !seqActive; k++) {
+        RunWorldTick(16);
+    }
+    ASSERT_EQ(seqActive, 1);
+    EXPECT_EQ(ScoreLabel(), std::to_string(kills) + " takedowns");
+    EXPECT_EQ(gameKills, kills);
+}
+
+}  // namespace
