@@ -299,3 +299,35 @@ void X11Probe::SendToClosedWindow() {
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
 }
+
+namespace {
+
+// The window may be gone already: its error is no failure of the test.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+}  // namespace
+
+bool X11Probe::WindowShown(unsigned long window) {
+    if (!display) {
+        return false;
+    }
+    XSync(display, False);
+    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(IgnoreError);
+    XWindowAttributes attributes;
+    bool shown = XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+    XSetErrorHandler(previous);
+    return shown;
+}
+
+void X11Probe::DestroyWindow(unsigned long window) {
+    if (!display) {
+        return;
+    }
+    XSync(display, False);
+    int (*previous)(Display*, XErrorEvent*) = XSetErrorHandler(IgnoreError);
+    XDestroyWindow(display, window);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+}
