@@ -16,11 +16,15 @@
 // as a close, so that the session ends in order.
 //
 // The software OpenGL driver asks the window's size before it draws into
-// it again, and takes the size of a window that is gone from memory the
-// failed request never wrote: it then draws far outside its buffers. The
-// program's own XGetGeometry (the programs export it, so the driver finds
-// it before the library's) answers such a request with a window of no
-// size, which the driver draws nothing into.
+// it again, and SDL asks its attributes as it makes the OpenGL context and
+// as it shows or hides the window; both take the answer about a window
+// that is gone from memory the failed request never wrote, and the driver
+// then draws far outside its buffers, SDL reads a visual from nowhere. The
+// program's own XGetGeometry and XGetWindowAttributes (the programs export
+// them, so the libraries find them before the X library's) answer such a
+// request with a window of no size, not shown, of the screen's own visual:
+// nothing is drawn into it, and nothing waits for it to be shown or
+// hidden.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
@@ -163,6 +167,26 @@ extern "C" Status XGetGeometry(Display* display, Drawable drawable, Window* root
         *root = 0;
         *x = *y = 0;
         *width = *height = *border = *depth = 0;
+    }
+    return status;
+}
+
+extern "C" Status XGetWindowAttributes(Display* display, Window window, XWindowAttributes* attributes) {
+    using Query = Status (*)(Display*, Window, XWindowAttributes*);
+    static Query library = (Query)dlsym(RTLD_NEXT, "XGetWindowAttributes");
+    Status status = library ? library(display, window, attributes) : 0;
+    if (!status) {
+        *attributes = XWindowAttributes{};
+        attributes->map_state = IsUnmapped;
+        attributes->c_class = InputOutput;
+        if (display) {
+            int screen = DefaultScreen(display);
+            attributes->root = RootWindow(display, screen);
+            attributes->visual = DefaultVisual(display, screen);
+            attributes->depth = DefaultDepth(display, screen);
+            attributes->colormap = DefaultColormap(display, screen);
+            attributes->screen = ScreenOfDisplay(display, screen);
+        }
     }
     return status;
 }
