@@ -254,6 +254,47 @@ void StopAt(int32_t i, const Entity& at) {
     entities[i].y = at.y;
 }
 
+// The entities a blower may touch on its way this frame, in table order.
+int32_t blowCandidates[ENTITY_MAX];
+
+// The entities whose box comes near the box the blower's looks of this
+// frame span, in table order (G_EntitiesOverlap needs the two within their
+// widths across, and within a width and the blower's width or height up
+// and down): each look then tests only those, so that a frame of many
+// blowers among many entities looks at each pair once, not once a step. A
+// thousandth and a unit more leave no touch out by rounding.
+int32_t NearTheWay(const Entity& e, float dx, float dy, int32_t steps, int32_t* out) {
+    float left = e.x;
+    float right = e.x;
+    float low = e.y;
+    float high = e.y;
+    for (int32_t s = 1; s < steps; s++) {
+        float x = e.x - dx * (float)s / (float)steps;
+        float y = e.y - dy * (float)s / (float)steps;
+        left = fminf(left, x);
+        right = fmaxf(right, x);
+        low = fminf(low, y);
+        high = fmaxf(high, y);
+    }
+    low += e.floatOffset;
+    high += e.floatOffset;
+    float w = fabsf(e.width);
+    float tall = fmaxf(w, fabsf(e.height));
+    int32_t count = 0;
+    for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
+        const Entity& o = entities[j];
+        float ow = fabsf(o.width);
+        float reachX = (ow + w) * 1.001f + 1.0f;
+        float reachY = (ow + tall) * 1.001f + 1.0f;
+        // Written so that a value that is no number keeps the entity.
+        bool far = o.x + reachX <= left || o.x - reachX >= right || o.y + reachY <= low || o.y - reachY >= high;
+        if (!far) {
+            out[count++] = j;
+        }
+    }
+    return count;
+}
+
 // A blower with DAMAGE hurts the player, else the first entity it touches.
 // It is looked for along the way the blower came this frame, in steps no
 // longer than its own width: in a slow frame a fast bolt moves farther than
@@ -269,6 +310,7 @@ void BlowContact(int32_t i) {
     float dx = e.velX * 0.1f * ms;
     float dy = e.velY * 0.1f * ms;
     int32_t steps = G_ClampInt((int32_t)ceilf(sqrtf(dx * dx + dy * dy) / fmaxf(e.width, 1.0f)), 1, 32);
+    int32_t near = NearTheWay(e, dx, dy, steps, blowCandidates);
     // A copy stands at the points behind; a frame of one step looks only
     // where the blower is.
     Entity behind;
@@ -288,8 +330,9 @@ void BlowContact(int32_t i) {
             G_ContactDamage(p, i, ENTITY_PLAYER1);
             return;
         }
-        for (int32_t j = 0; j < numEntities && j < ENTITY_MAX; j++) {
-            if (!ContactSkips(j, i) && G_EntitiesOverlap(entities[j], at)) {
+        for (int32_t k = 0; k < near; k++) {
+            int32_t j = blowCandidates[k];
+            if (G_EntitiesOverlap(entities[j], at) && !ContactSkips(j, i)) {
                 StopAt(i, at);
                 G_ContactDamage(entities[j], i, j);
                 return;

@@ -76,6 +76,9 @@ bool shaken = false;
 
 void G_CameraFollow() {
     PlaceOnPlayer();
+    // Placed anew (a level's start): no shake of an earlier frame, of
+    // another level, is taken back from it.
+    shaken = false;
 }
 
 void G_PlaceCamera() {

@@ -346,6 +346,10 @@ void OS_SetWindowIcon(const uint8_t* rgba, int width, int height);
 OSWindowResult OS_SetWindowMode(int mode, int width, int height);
 void OS_DestroyWindow();
 bool OS_HasWindow();
+// Whether another program destroyed the window, asking the window system
+// when it has not told so yet; false under a window system that cannot
+// tell. Any thread.
+bool OS_WindowGone();
 // Shows the window normally (restored when it was minimised), raises it
 // and gives it the keyboard focus.
 void OS_ShowWindow();
@@ -385,6 +389,7 @@ enum OSEventType {
     OS_EVENT_CLOSE,     // the window's close button, or the system asks to quit
     OS_EVENT_KEY,       // key: Windows virtual-key code by US key position
     OS_EVENT_MOUSE,     // relative motion, button changes and the wheel
+    OS_EVENT_GONE,      // another program destroyed the window
 };
 
 // Key packet flags.

@@ -243,6 +243,10 @@ bool OS_WaitEvent(OSEvent* out, uint32_t timeoutMs) {
     }
     TakeSignals();
     OS_RunPendingMainCall();
+    if (OS_TakeGoneWindow()) {
+        out->type = OS_EVENT_GONE;
+        return true;
+    }
     SDL_Event event;
     if (!SDL_WaitEventTimeout(&event, (int)timeoutMs)) {
         OS_RunPendingMainCall();
@@ -251,6 +255,11 @@ bool OS_WaitEvent(OSEvent* out, uint32_t timeoutMs) {
     if (event.type == wakeEventType) {
         OS_RunPendingMainCall();
         return false;
+    }
+    OS_NoteWindowSystemEvent(event);
+    if (OS_TakeGoneWindow()) {
+        out->type = OS_EVENT_GONE;
+        return true;
     }
     return Translate(event, out);
 }

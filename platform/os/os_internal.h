@@ -17,8 +17,23 @@ void OS_RememberMainThread();
 void OS_RunPendingMainCall();
 // Registers the wake-up event once the event queue runs.
 void OS_StartEventHooks();
-// Lets pass the X error of a wake-up sent to a window that has just closed;
-// main thread, once the X video driver runs.
+// Lets pass the X error of a wake-up sent to a window that has just closed,
+// and those of a window another program destroyed; main thread, before the
+// video starts.
 void OS_PassGoneWindowErrors();
+// SDL is about to make a window (OS_WatchGoneWindow follows, with the
+// window or null); main thread.
+void OS_ExpectNewWindow();
+// Watches the program's new window for another program destroying it
+// (nothing under another video driver); main thread.
+void OS_WatchGoneWindow(SDL_Window* window);
+// The program destroys its window itself: that is no loss.
+void OS_ForgetGoneWindow();
+// Takes what a window-system message of the event queue says of the
+// watched window.
+void OS_NoteWindowSystemEvent(const SDL_Event& event);
+// True once, the first time it is asked after the watched window was
+// destroyed by another program.
+bool OS_TakeGoneWindow();
 
 PLIXO_GAME_END

@@ -114,13 +114,8 @@ struct WindowRequest {
     OSWindowResult result;
 };
 
-void CreateOnMain(void* context) {
-    WindowRequest* request = (WindowRequest*)context;
-    request->result = OS_WINDOW_FAILED;
-    // A window nobody can see would leave the game running invisibly.
-    if (!videoStarted || osWindow.load() || !OS_HasDisplay()) {
-        return;
-    }
+// The new window, or null with the reason in the request.
+SDL_Window* MakeWindow(WindowRequest* request) {
     SetGlAttributes();
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     int x = 0;
@@ -134,7 +129,7 @@ void CreateOnMain(void* context) {
     SDL_DisplayMode display;
     if (request->mode == OS_FULLSCREEN && !FindExactMode(nullptr, request->width, request->height, &display)) {
         request->result = OS_WINDOW_MODE_REFUSED;
-        return;
+        return nullptr;
     }
     SDL_Window* window = SDL_CreateWindow(request->title, x, y, request->width, request->height, flags);
     if (!window) {
@@ -146,15 +141,29 @@ void CreateOnMain(void* context) {
             SDL_DestroyWindow(plain);
             request->result = OS_WINDOW_NO_PIXEL_FORMAT;
         }
-        return;
+        return nullptr;
     }
     if (request->mode == OS_FULLSCREEN && ApplyMode(window, OS_FULLSCREEN, request->width, request->height) != OS_WINDOW_OK) {
         SDL_DestroyWindow(window);
         request->result = OS_WINDOW_MODE_REFUSED;
+        return nullptr;
+    }
+    request->result = OS_WINDOW_OK;
+    return window;
+}
+
+void CreateOnMain(void* context) {
+    WindowRequest* request = (WindowRequest*)context;
+    request->result = OS_WINDOW_FAILED;
+    // A window nobody can see would leave the game running invisibly.
+    if (!videoStarted || osWindow.load() || !OS_HasDisplay()) {
         return;
     }
+    // Another program may destroy the window before SDL is done making it.
+    OS_ExpectNewWindow();
+    SDL_Window* window = MakeWindow(request);
+    OS_WatchGoneWindow(window);
     osWindow = window;
-    request->result = OS_WINDOW_OK;
 }
 
 void SetModeOnMain(void* context) {
@@ -166,6 +175,7 @@ void SetModeOnMain(void* context) {
 void DestroyOnMain(void*) {
     SDL_Window* window = osWindow.exchange(nullptr);
     if (window) {
+        OS_ForgetGoneWindow();
         if (cursorConfined) {
             SDL_SetRelativeMouseMode(SDL_FALSE);
             cursorConfined = false;
@@ -176,7 +186,9 @@ void DestroyOnMain(void*) {
 
 void ShowOnMain(void*) {
     SDL_Window* window = osWindow.load();
-    if (window) {
+    // Showing waits for the window system to say the window is shown, which
+    // it never says of a window another program destroyed.
+    if (window && !OS_WindowGone()) {
         // Showing alone leaves a minimised window minimised.
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
             SDL_RestoreWindow(window);
@@ -317,15 +329,15 @@ bool OS_InitVideo(const char* windowClass) {
         setenv("SDL_VIDEO_X11_WMCLASS", windowClass, 1);
         setenv("SDL_VIDEO_WAYLAND_WMCLASS", windowClass, 1);
     }
+    // Before the video starts: the X driver keeps the handler it finds and
+    // puts it back as it ends, when its connections are closed and the
+    // errors still on their way come in.
+    OS_PassGoneWindowErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
     videoStarted = true;
     OS_StartEventHooks();
-    const char* driver = SDL_GetCurrentVideoDriver();
-    if (driver && strcmp(driver, "x11") == 0) {
-        OS_PassGoneWindowErrors();
-    }
     return true;
 }
 
@@ -414,7 +426,9 @@ bool OS_WindowDisplaySize(int* width, int* height) {
 
 bool OS_GL_CreateContext() {
     SDL_Window* window = osWindow.load();
-    if (!window || osContext) {
+    // SDL reads the window's visual from an answer a window that is gone
+    // never gets.
+    if (!window || osContext || OS_WindowGone()) {
         return false;
     }
     osContext = SDL_GL_CreateContext(window);

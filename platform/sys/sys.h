@@ -128,6 +128,9 @@ extern std::atomic<uint8_t> sysTerminate;
 extern std::atomic<uint8_t> sysActivationPending;
 // A close request of the window the game thread has not taken yet.
 extern std::atomic<uint8_t> sysClosePending;
+// Another program destroyed the window: the close it stands for ends the
+// game without asking, as nothing can be shown or asked again.
+extern std::atomic<uint8_t> sysWindowGone;
 // Control and X went down together since the game thread's last pass: a
 // press let go again within one long frame still ends the game.
 extern std::atomic<uint8_t> sysQuitKeysPressed;

@@ -15,6 +15,7 @@ std::atomic<uint8_t> sysFocusSoundPending{0};
 std::atomic<uint8_t> sysTerminate{0};
 std::atomic<uint8_t> sysActivationPending{0};
 std::atomic<uint8_t> sysClosePending{0};
+std::atomic<uint8_t> sysWindowGone{0};
 std::atomic<uint8_t> sysQuitKeysPressed{0};
 std::atomic<uint8_t> sysStartFailed{0};
 
@@ -96,6 +97,10 @@ void Sys_WindowProc(const OSEvent* event) {
             Sys_Activate(event->active != 0);
             break;
         case OS_EVENT_CLOSE:
+            RequestClose();
+            break;
+        case OS_EVENT_GONE:
+            sysWindowGone = 1;
             RequestClose();
             break;
         case OS_EVENT_KEY:

@@ -17,14 +17,17 @@ bool quitKeysDown = false;
 
 // A close of the window, or Control and X: the game ends unless the editor
 // holds unsaved edits, which the first request only warns of. A press seen
-// between passes counts once, whether or not the keys are still held.
+// between passes counts once, whether or not the keys are still held. A
+// window another program destroyed ends it at once: no warning could be
+// seen, and no second close could come.
 bool QuitAsked() {
     bool latched = sysQuitKeysPressed.exchange(0) != 0;
     bool held = sysActive && Sys_QuitKeysHeld();
     bool pressed = (held && !quitKeysDown) || (latched && sysActive);
     quitKeysDown = held;
     bool closed = sysClosePending.exchange(0) != 0;
-    if (!(pressed || closed) || !Edit_MayDiscard(closed ? EDIT_DISCARD_CLOSE : EDIT_DISCARD_QUIT_KEYS)) {
+    if (!(pressed || closed) ||
+        (!sysWindowGone && !Edit_MayDiscard(closed ? EDIT_DISCARD_CLOSE : EDIT_DISCARD_QUIT_KEYS))) {
         return false;
     }
     // The loop ends: a loop run again starts with nothing held.

@@ -95,6 +95,10 @@ TEST_F(ProgramE2e, CloseRequestWhileLoadingEndsOnceReady) {
     EXPECT_THAT(ReadLog(), Not(HasSubstr("ERROR [Sys_")));
 }
 
+TEST_F(ProgramE2e, AWindowAnotherProgramDestroysEndsTheSessionAsACloseDoes) {
+    ExpectADestroyedWindowToEndTheSession();
+}
+
 TEST_F(ProgramE2e, WithoutTheGameScriptNoWindowOpens) {
     fs::remove("plixo2/script/game/game.txt");
     Start({});

@@ -1,5 +1,6 @@
-// What every fuzz target of either game shares: a private working folder,
-// the engine's start and the input written as a file.
+// What every fuzz target of either game shares: its file arguments, a
+// private working folder, the engine's start, the demo game and the input
+// written as a file.
 #include <unistd.h>
 
 #include <cstdio>
@@ -9,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "game/entity.h"
+#include "game/game.h"
 #include "platform/cfg/cfg.h"
+#include "platform/script/script.h"
 #include "platform/sys/sys.h"
 #include "tests/fuzz/fuzz_support.h"
+#include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
+#include "world/map.h"
 
 namespace fs = std::filesystem;
 
@@ -28,7 +34,44 @@ void RemoveWorkFolder() {
     fs::remove_all(workFolder, ignored);
 }
 
+// Options of libFuzzer whose value is a path.
+const char* const kPathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", nullptr};
+
+std::vector<std::string> arguments;
+std::vector<char*> argumentPointers;
+
+std::string Absolute(const std::string& path) {
+    return path.empty() || path[0] == '/' ? path : (fs::current_path() / path).string();
+}
+
 }  // namespace
+
+void Fuzz_MakePathsAbsolute(int* argc, char*** argv) {
+    bool prefix = false;
+    for (int i = 0; i < *argc; i++) {
+        std::string arg = (*argv)[i];
+        if (i > 0 && arg[0] != '-') {
+            arg = Absolute(arg);
+        }
+        for (const char* const* option = kPathOptions; *option; option++) {
+            size_t n = strlen(*option);
+            if (arg.compare(0, n, *option) == 0) {
+                arg = *option + Absolute(arg.substr(n));
+                prefix = prefix || strcmp(*option, "-artifact_prefix=") == 0;
+            }
+        }
+        arguments.push_back(arg);
+    }
+    if (!prefix) {
+        arguments.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
+    }
+    for (std::string& arg : arguments) {
+        argumentPointers.push_back(arg.data());
+    }
+    argumentPointers.push_back(nullptr);
+    *argc = (int)arguments.size();
+    *argv = argumentPointers.data();
+}
 
 void Fuzz_EnterWorkFolder() {
     // A memory-backed folder where there is one: every input is a file.
@@ -80,6 +123,25 @@ bool Fuzz_StartEngine() {
     }
     Cfg_RegisterVariables();
     return keepLog;
+}
+
+void Fuzz_LoadDemoGame() {
+#if PLIXO_GAME == 2
+    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", testSourceDir);
+#else
+    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/data/", testSourceDir);
+#endif
+    if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
+        fprintf(stderr, "fuzz: no demo game below %s\n", sysDataDir);
+        abort();
+    }
+    Script_LoadGameScripts();
+    G_InitTriggerTypes();
+    // What the game start picks from the scripts for a level to start.
+    gameSparkDef = G_EntityIndex(Cfg_GetString("user_fx_spark"));
+#if PLIXO_GAME == 2
+    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
+#endif
 }
 
 size_t Fuzz_KeysStart(const uint8_t* data, size_t size) {

@@ -237,65 +237,13 @@ void AddMap() {
     KeepValue(&gameKillStreak);
 }
 
-// Options of libFuzzer whose value is a path.
-const char* const kPathOptions[] = {"-artifact_prefix=", "-exact_artifact_path=", "-dict=", nullptr};
-
-std::vector<std::string> arguments;
-std::vector<char*> argumentPointers;
-
-std::string Absolute(const std::string& path) {
-    return path.empty() || path[0] == '/' ? path : (fs::current_path() / path).string();
-}
-
-// The working folder changes before libFuzzer reads its corpus folders and
-// writes a crashing input: relative paths would point into that folder.
-void MakePathsAbsolute(int* argc, char*** argv) {
-    bool prefix = false;
-    for (int i = 0; i < *argc; i++) {
-        std::string arg = (*argv)[i];
-        if (i > 0 && arg[0] != '-') {
-            arg = Absolute(arg);
-        }
-        for (const char* const* option = kPathOptions; *option; option++) {
-            size_t n = strlen(*option);
-            if (arg.compare(0, n, *option) == 0) {
-                arg = *option + Absolute(arg.substr(n));
-                prefix = prefix || strcmp(*option, "-artifact_prefix=") == 0;
-            }
-        }
-        arguments.push_back(arg);
-    }
-    if (!prefix) {
-        arguments.push_back("-artifact_prefix=" + fs::current_path().string() + "/");
-    }
-    for (std::string& arg : arguments) {
-        argumentPointers.push_back(arg.data());
-    }
-    argumentPointers.push_back(nullptr);
-    *argc = (int)arguments.size();
-    *argv = argumentPointers.data();
-}
-
 }  // namespace
 
 void Fuzz_Start(int* argc, char*** argv) {
-    MakePathsAbsolute(argc, argv);
+    Fuzz_MakePathsAbsolute(argc, argv);
     keepLog = Fuzz_StartEngine();
     GL_BuildRotationTable();
     Cfg_Set("user_mapdir", 0, "maps/");
-}
-
-void Fuzz_LoadDemoGame() {
-    snprintf(sysDataDir, sizeof(sysDataDir), "%s/content/plixo2/", testSourceDir);
-    if (!Script_Load("script/game/game.txt", SCRIPT_DATA_ONLY)) {
-        fprintf(stderr, "fuzz: no demo game below %s\n", sysDataDir);
-        abort();
-    }
-    Script_LoadGameScripts();
-    G_InitTriggerTypes();
-    // What the game start picks from the scripts for a level to start.
-    gameSparkDef = G_EntityIndex(Cfg_GetString("user_fx_spark"));
-    gamePlayerDef = G_EntityIndex(Cfg_GetString("user_player"));
 }
 
 void Fuzz_KeepBaseline(uint32_t parts) {

@@ -2,9 +2,12 @@
 // file, a script read that hands only chosen keywords to their parsers,
 // and the state every input starts from.
 //
-// A full engine reset per input is far too slow, so each target records
-// the tables its format touches once, after its set-up, and puts back only
-// those (and every table count) before the next input.
+// A full engine reset per input is far too slow for a target that only
+// reads a file, so each such target records the tables its format touches
+// once, after its set-up, and puts back only those (and every table count)
+// before the next input. The play targets, whose inputs leave their mark
+// everywhere and cost far more than a reset, start each input afresh
+// (tests/fuzz/fuzz_play_input.h).
 #pragma once
 
 #include <cstddef>
@@ -23,6 +26,11 @@ enum FuzzPart : uint32_t {
     FUZZ_MAP = 1u << 6,       // level tables, level values and players
 };
 
+// The fuzzer's file arguments made absolute (and its findings sent to the
+// folder it was started in): the working folder changes before libFuzzer
+// reads its corpus folders and writes a failing input. For the targets of
+// both games.
+void Fuzz_MakePathsAbsolute(int* argc, char*** argv);
 // A fresh working folder below /dev/shm where there is one (removed at
 // exit), made the current folder, holding user/saves/ and maps/. For the
 // targets of both games.
@@ -39,7 +47,8 @@ bool Fuzz_StartEngine();
 void Fuzz_Start(int* argc, char*** argv);
 // Reads the demo game's scripts (definitions, themes, floors, fodder
 // lists, weapons, sound loops, voiceovers), builds the trigger types and
-// picks the player's and the spark's definitions as the game start does.
+// picks the spark's definition (and the sequel's player's) as the game
+// start does. For the targets of both games.
 void Fuzz_LoadDemoGame();
 // The three above in turn: the start, the demo game, and the parts kept as
 // the start of every input.

@@ -20,3 +20,13 @@ set(FUZZ_TARGETS
     sequence
     sound
 )
+
+# What both test binaries take of the fuzz targets: a play target's input,
+# and the test that it starts from the state a fresh process has.
+set(TEST_FUZZ_SHARED_SOURCES
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_common.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_keys.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_play_input.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/fuzz_world.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/play_input_test.cpp
+)

@@ -475,6 +475,43 @@ protected:
         }
     }
 
+    // Starts the program again and again and destroys its window, as a
+    // window manager's kill or a script's windowclose does, at moments of
+    // the program's life: as soon as the window shows (before or while
+    // OpenGL starts), while the start-up loads with OpenGL running, and in
+    // play. Each time the program ends as a close ends it: status 0, the
+    // window closed and the session's end written, no error.
+    void ExpectADestroyedWindowToEndTheSession() {
+        X11Probe probe;
+        ASSERT_TRUE(probe.Connected());
+        const struct {
+            const char* moment;
+            const char* line;  // the log line to wait for first, or none
+            uint64_t passes;   // passes of the game loop to wait for then
+        } moments[] = {
+            {"as soon as the window shows", nullptr, 0},
+            {"while the start-up loads", "\t- Initializing GUI", 0},
+            {"in play", "\t- Starting game loop", 30},
+        };
+        for (const auto& m : moments) {
+            SCOPED_TRACE(m.moment);
+            Start({});
+            unsigned long window = WaitForWindow(probe);
+            ASSERT_NE(window, 0u) << ReadLog();
+            ASSERT_TRUE(WaitUntil([&] { return probe.WindowShown(window); })) << ReadLog();
+            if (m.line) {
+                ASSERT_TRUE(WaitForLogLine(m.line)) << ReadLog();
+            }
+            if (m.passes > 0) {
+                ASSERT_TRUE(WaitForPasses(m.passes)) << ReadLog();
+            }
+            probe.DestroyWindow(window);
+            EXPECT_EQ(WaitForExit(), 0) << ReadLog();
+            ExpectInOrder({"Terminating application...", "\t- Closing window", "end of session"});
+            EXPECT_EQ(ReadLog().find("ERROR"), std::string::npos) << ReadLog();
+        }
+    }
+
     // Passes a key the game has taken gets to show what it does before it
     // is sent again: a screenshot is written in the pass after the one
     // that took its key, and a page that opens in that pass lets go of it.

@@ -233,6 +233,7 @@ void ResetSharedPlatformState() {
     sysTerminate = 0;
     sysActivationPending = 0;
     sysClosePending = 0;
+    sysWindowGone = 0;
     sysQuitKeysPressed = 0;
     sysStartFailed = 0;
     Sys_ForgetLevelReports();

@@ -57,6 +57,31 @@ Time NextEventTime() {
     return last;
 }
 
+// The windows a probe looks at belong to other programs, which may destroy
+// them at any moment (a program makes and drops windows of its own as it
+// starts): while one lives, an error about a window is no failure of the
+// test, and Xlib's own handler, which would end the test's process, is
+// kept out. Whatever was asked before is answered first.
+int IgnoreError(Display*, XErrorEvent*) {
+    return 0;
+}
+
+class ErrorsIgnored {
+public:
+    explicit ErrorsIgnored(Display* display) : display(display) {
+        XSync(display, False);
+        previous = XSetErrorHandler(IgnoreError);
+    }
+    ~ErrorsIgnored() {
+        XSync(display, False);
+        XSetErrorHandler(previous);
+    }
+
+private:
+    Display* display;
+    int (*previous)(Display*, XErrorEvent*) = nullptr;
+};
+
 // A press or a release of the key sent to the window as the X server would
 // send it; it leaves with the next flush.
 void QueueKey(Display* display, Window window, const char* keyName, bool down) {
@@ -77,6 +102,7 @@ unsigned long X11Probe::WindowOf(pid_t pid) {
     if (!display) {
         return 0;
     }
+    ErrorsIgnored ignored(display);
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
     unsigned int count = 0;
     unsigned long found = 0;
@@ -298,4 +324,21 @@ void X11Probe::SendToClosedWindow() {
     event.xclient.format = 32;
     XSendEvent(display, window, False, NoEventMask, &event);
     XSync(display, False);
+}
+
+bool X11Probe::WindowShown(unsigned long window) {
+    if (!display) {
+        return false;
+    }
+    ErrorsIgnored ignored(display);
+    XWindowAttributes attributes;
+    return XGetWindowAttributes(display, window, &attributes) && attributes.map_state == IsViewable;
+}
+
+void X11Probe::DestroyWindow(unsigned long window) {
+    if (!display) {
+        return;
+    }
+    ErrorsIgnored ignored(display);
+    XDestroyWindow(display, window);
 }

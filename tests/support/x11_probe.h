@@ -65,6 +65,11 @@ public:
     // a window that was closed before the server took the message, and
     // waits for the server's answer.
     void SendToClosedWindow();
+    // Whether the window is shown (mapped, with its parents).
+    bool WindowShown(unsigned long window);
+    // Destroys another program's window, as a window manager's kill or a
+    // script's windowclose does, and waits until the server has done it.
+    void DestroyWindow(unsigned long window);
 
 private:
     void CountKey(const char* keyName, bool down);

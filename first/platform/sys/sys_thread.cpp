@@ -43,11 +43,17 @@ bool Sys_InitContext() {
     OS_ShowWindow();
     sysPriorityRaised = OS_SetThreadPriority(OS_PRIORITY_ABOVE_NORMAL);
     if (!OS_GL_CreateContext()) {
-        Sys_Error("Unable to create rendering context", "Sys_InitThread", true);
+        // A window another program destroyed has none: that start ends as
+        // a close ends it.
+        if (!OS_WindowGone()) {
+            Sys_Error("Unable to create rendering context", "Sys_InitThread", true);
+        }
         return false;
     }
     if (!OS_GL_MakeCurrent()) {
-        Sys_KillWindow();
+        if (!OS_WindowGone()) {
+            Sys_KillWindow();
+        }
         return false;
     }
     Sys_ResetViewport();
@@ -65,7 +71,7 @@ void Sys_InitThread() {
         OS_ShowWindow();
         Input_ClipCursor(true, true);
         Sys_RunGameLoop();
-    } else {
+    } else if (!OS_WindowGone()) {
         sysStartFailed = 1;
     }
     Sys_ShutdownThread(glStarted, soundStarted);

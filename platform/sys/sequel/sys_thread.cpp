@@ -21,7 +21,11 @@ bool soundStarted = false;
 // The start-up chain; false when it failed (the failure is reported).
 bool StartUp() {
     if (!OS_GL_CreateContext()) {
-        Sys_Error("Unable to create rendering context", "Sys_InitThread", true);
+        // A window another program destroyed has none: that start ends as
+        // a close ends it.
+        if (!OS_WindowGone()) {
+            Sys_Error("Unable to create rendering context", "Sys_InitThread", true);
+        }
         return false;
     }
     if (!OS_GL_MakeCurrent()) {
@@ -58,7 +62,7 @@ void Sys_InitThread() {
     if (StartUp()) {
         OS_ShowWindow();
         Sys_RunGameLoop();
-    } else {
+    } else if (!OS_WindowGone()) {
         sysStartFailed = 1;
         Sys_KillWindow();
     }

@@ -303,6 +303,60 @@ TEST_F(FirstThinkTest, AFastBoltInASlowFrameHitsWhatItPassedThrough) {
     }
 }
 
+// Among a crowd of bodies a bolt hurts the first one on its way this frame
+// (in a slow frame the one it passed first), and none it only came near;
+// a floating bolt touches where it floats.
+TEST_F(FirstThinkTest, ABoltAmongACrowdHitsTheFirstBodyOnItsWay) {
+    struct Case {
+        const char* what;
+        uint32_t frameMs;
+        float passedX;  // a body the bolt passed on its way, -1 none
+        float lift;     // the bolt's float offset
+        float lastX;    // a body where the bolt stands after the frame
+        float bodyY;    // the height of those two bodies (the bolt's is 100)
+        int hit;        // 0 the passed body, 1 the last, -1 none
+    };
+    // The dart stands at 600 after the frame; at 10.4 a 77 ms frame carried
+    // it 80 units, a 16 ms frame 16.
+    const Case cases[] = {
+        {"slow frame, a body passed and one at the end", 77, 560.0f, 0.0f, 600.0f, 100.0f, 0},
+        {"slow frame, floating a little", 77, 560.0f, 6.0f, 600.0f, 100.0f, 0},
+        {"slow frame, floating above the bodies", 77, 560.0f, 40.0f, 600.0f, 100.0f, -1},
+        {"slow frame, floating up to bodies above", 77, 560.0f, 40.0f, 600.0f, 140.0f, 0},
+        {"usual frame, a body behind its way", 16, 560.0f, 0.0f, 600.0f, 100.0f, 1},
+        {"slow frame, bodies only near its way", 77, 480.0f, 0.0f, 640.0f, 100.0f, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        numEntities = 0;
+        sysFrameMs = c.frameMs;
+        // Hundreds of bodies farther on, and the two of the case.
+        for (int32_t k = 0; k < 400; k++) {
+            int32_t b = Place("box", 700.0f + (float)(k % 40) * 30.0f, 60.0f + (float)(k / 40) * 30.0f);
+            entities[b].takeDamage = TAKEDAMAGE_BLEED;
+            entities[b].health = 50;
+        }
+        int32_t passed = Place("box", c.passedX, c.bodyY);
+        int32_t last = Place("box", c.lastX, c.bodyY);
+        for (int32_t b : {passed, last}) {
+            entities[b].takeDamage = TAKEDAMAGE_BLEED;
+            entities[b].health = 50;
+        }
+        int32_t m = Place("dart", 600.0f, 100.0f);
+        entities[m].velX = 10.4f;
+        entities[m].health = 10;
+        entities[m].floatOffset = c.lift;
+        G_EntityThink(m, false);
+        EXPECT_EQ(entities[passed].health < 50, c.hit == 0);
+        EXPECT_EQ(entities[last].health < 50, c.hit == 1);
+        int32_t crowdHurt = 0;
+        for (int32_t k = 0; k < 400; k++) {
+            crowdHurt += entities[k].health < 50 ? 1 : 0;
+        }
+        EXPECT_EQ(crowdHurt, 0);
+    }
+}
+
 class FirstFodderSpawnTest : public FirstThinkTest {
 protected:
     void SetUp() override {

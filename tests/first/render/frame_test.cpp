@@ -224,6 +224,32 @@ TEST_F(FirstFrameTest, AShakeDuringAFocusDoesNotWalkTheCameraAway) {
     }
 }
 
+// The camera placed on the player at a level's start is no shaken camera
+// of the level before: a focus there holds it where it was placed, even
+// where the last level's shake happened to leave it.
+TEST_F(FirstFrameTest, ALevelStartTakesBackNoShakeOfTheLevelBefore) {
+    fxShake = 2.0f;
+    gameClocks[CLOCK_WORLD] += 37;
+    G_DrawFrame(false);
+    int32_t shakenX = cameraX;
+    int32_t shakenY = cameraY;
+    G_CameraFollow();
+    ASSERT_TRUE(shakenX != cameraX || shakenY != cameraY) << "no shake to take back";
+    // The next level puts its player where the camera stands over it at the
+    // shaken place, and starts with a focus.
+    fxShake = 0.0f;
+    fxShakeOffset[0] = fxShakeOffset[1] = 0;
+    players[0].x = (float)shakenX + 0.5f;
+    players[0].y = (float)(shakenY - 100) + 0.5f;
+    G_CameraFollow();
+    ASSERT_EQ(cameraX, shakenX);
+    ASSERT_EQ(cameraY, shakenY);
+    gameFocusEndTime = gameClocks[CLOCK_REAL] + 1000;
+    G_DrawFrame(false);
+    EXPECT_EQ(cameraX, shakenX);
+    EXPECT_EQ(cameraY, shakenY);
+}
+
 TEST_F(FirstFrameTest, TheShakeDisplacesAndDecays) {
     fxShake = 1.35f;  // s = 1
     sysFrameMs = 100;

@@ -121,4 +121,32 @@ TEST_F(QuitKeysTest, OnePressWithUnsavedEditsWarnsAndTheNextEndsTheGame) {
     }
 }
 
+// A close of the window with unsaved edits only warns; a window another
+// program destroyed can show no warning and take no second close: it ends
+// the game at the next pass.
+TEST_F(QuitKeysTest, AWindowAnotherProgramDestroyedEndsTheGameDespiteUnsavedEdits) {
+    const struct {
+        OSEventType event;
+        bool runsOn;
+        int notices;
+    } cases[] = {
+        {OS_EVENT_CLOSE, true, 1},
+        {OS_EVENT_GONE, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.event);
+        sysQuitRequest = 0;
+        sysWindowGone = 0;
+        numGuiNotices = 0;
+        Pass();
+        Edit_MarkUnsaved();
+        OSEvent event = {};
+        event.type = c.event;
+        Sys_WindowProc(&event);
+        EXPECT_EQ(RunsOnAfter([] { return Pass(); }), c.runsOn);
+        EXPECT_EQ(sysQuitRequest, c.runsOn ? 0 : 1);
+        EXPECT_EQ(UnsavedNotices(), c.notices);
+    }
+}
+
 }  // namespace
