@@ -266,4 +266,52 @@ TEST_F(FirstMoveTest, AClosingDoorCrushesOrIsStopped) {
     }
 }
 
+// A lift rising in the slowest frames (77 ms, 15.4 units a step) under a
+// bolt falling onto it (23 units a step): a bolt a little over the lift's
+// floor when the step begins is stopped and spent by the floor the lift
+// carried up to it, not left beneath it; falling onto a lift going down,
+// or onto one at rest, it is stopped the same.
+TEST_F(FirstMoveTest, ABoltFallingOntoAMovingLiftMeetsItsFloor) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nTRIGGER 100 400 228 0 0 elevator NULL NONE 0\n"));
+    int32_t lift = ObjectOf(0);
+    ASSERT_GE(lift, 0);
+    const int32_t line = mapTriggerObjects[lift].firstLinedef;
+    ASSERT_TRUE(Map_ValidLinedef(line));
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVE_FLY, 5.0f);
+    struct Case {
+        const char* what;
+        int32_t state;   // the lift's object state while it moves
+        float above;     // where the bolt starts over the lift's floor
+    };
+    const Case cases[] = {
+        {"going up, a step short of the floor", OBJECT_LIFT_UP, 8.0f},
+        {"going up, further off", OBJECT_LIFT_UP, 14.0f},
+        {"going down", OBJECT_LIFT_DOWN, 8.0f},
+        {"at rest", OBJECT_LIFT_TOP, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, line, 200.0f - mapLinedefs[line].y1, 1, true);
+        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, line, 1, -1);
+        mapTriggerObjects[lift].state = c.state;
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = 164.0f;
+        e.y = 200.0f + c.above;
+        e.spawnX = 164;
+        e.velY = -3.0f;
+        e.groundLinedef = -1;
+        e.visColumn = Map_VisColumn(e.x);
+        float floor = mapLinedefs[line].y1;
+        for (int32_t step = 0; step < 10 && !e.removeRequest && e.y >= floor; step++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+            G_UpdateMovers();
+            e = G_MoveEntity(e);
+            floor = mapLinedefs[line].y1;
+        }
+        EXPECT_TRUE(e.removeRequest) << "at " << e.y << ", the lift's floor at " << floor;
+        EXPECT_GE(e.y, floor) << "the lift's floor at " << floor;
+    }
+}
+
 }  // namespace
