@@ -252,17 +252,28 @@ bool ReachesBeside(const Entity& p, int32_t ti) {
 // The use prompt over a trigger that offers use; whether it did.
 bool PromptUse(int32_t ti) {
     const Trigger& t = mapTriggers[ti];
-    int32_t line = G_PlatformLine(ti);
     if (SwitchOffersUse(ti)) {
         G_SetUsePrompt((int32_t)t.centerX, t.yMin, ti);
-    } else if (t.type == TRIGGER_TELEPORT && line >= 0) {
-        G_SetUsePrompt((int32_t)mapLinedefs[line].x1 + 32, (int32_t)mapLinedefs[line].y1, ti);
-    } else if (OffersUse(ti) || IsLift(ti)) {
+    } else if (OffersUse(ti)) {
         G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, ti);
     } else {
         return false;
     }
     return true;
+}
+
+// The use prompt of what the body reaches beside it: a teleport's over its
+// pad, as when standing on it, a lift's over its shaft.
+void PromptBeside(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    int32_t line = G_PlatformLine(ti);
+    if (t.type == TRIGGER_TELEPORT && line >= 0) {
+        G_SetUsePrompt((int32_t)mapLinedefs[line].x1 + 32, (int32_t)mapLinedefs[line].y1, ti);
+    } else if (IsLift(ti)) {
+        G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, ti);
+    } else {
+        PromptUse(ti);
+    }
 }
 
 // The player touches triggers while alive, not appearing, and while no
@@ -397,7 +408,7 @@ void G_UpdateTriggers() {
     if (!offered && !seqActive && CanTouch(now) && !StandsOnPlatform(ObjectUnderPlayer())) {
         int32_t beside = G_UseBoxBeside(players[0], mapVisCurrent, ReachesBeside);
         if (beside >= 0) {
-            PromptUse(beside);
+            PromptBeside(beside);
         }
     }
     if (effectsDue) {

@@ -575,6 +575,18 @@ bool PressUsesPlatform(int32_t platform) {
     return fabsf(players[0].x - (float)(d.xMin + d.xMax) * 0.5f) <= 1.0f;
 }
 
+// A teleport that leads nowhere (where another one leads to) offers
+// nothing to a player it brought there: no prompt shows over it.
+void ExpectNoPromptOnArrival(int32_t teleport, int* arrivals) {
+    const int32_t target = G_TriggerLinkTarget(mapTriggers[teleport].link);
+    if (IsTeleport(mapTriggers[target])) {
+        return;
+    }
+    (*arrivals)++;
+    FramesUntil([] { return false; }, 15);
+    EXPECT_FALSE(PromptOffers(target, false)) << "arrived at " << players[0].x;
+}
+
 // Lifts and teleports, in every played demo level and, for the sequel,
 // whose played levels have no teleport, on its test bed's pads as well. Each is walked toward, at the floor it stands on, from
 // each side a player can walk up from: to a stop just short of it and
@@ -583,7 +595,8 @@ bool PressUsesPlatform(int32_t platform) {
 // the other end of its shaft for a player beside it, who calls it, and at
 // the player's own for one who walks onto it, who rides it. Where the walk
 // stops on it, beside it, or against a wall a slide past it, a prompt
-// shows and the first press uses it.
+// shows and the first press uses it; none shows over the teleport it
+// brings the player to when that one leads nowhere.
 TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalkTowardItStops) {
     int tries = 0;
     int lifts = 0;
@@ -591,6 +604,7 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
     int onIt = 0;
     int pastIntoAWall = 0;
     int walls = 0;
+    int arrivals = 0;
     // The first game's cellar: its teleport, the only way on, before the
     // cellar's end.
     bool cellarsEnd = false;
@@ -703,8 +717,12 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                         FramesUntil([] { return false; }, 15);
                         const float rest = players[0].x;
                         EXPECT_TRUE(PromptOffers(i, on)) << "standing at " << rest;
-                        EXPECT_TRUE(PressUsesPlatform(i)) << "let go at " << letGo << " at a speed of " << w.fastest
-                                                          << ", stopped at " << rest;
+                        const bool used = PressUsesPlatform(i);
+                        EXPECT_TRUE(used) << "let go at " << letGo << " at a speed of " << w.fastest << ", stopped at "
+                                          << rest;
+                        if (used && !lift) {
+                            ExpectNoPromptOnArrival(i, &arrivals);
+                        }
                         if (lift && on) {
                             EXPECT_EQ(players[0].groundLinedef, PlatformLine(i)) << "the lift leaves without the player";
                         }
@@ -721,9 +739,11 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
 #if PLIXO_GAME == 1
     EXPECT_TRUE(cellarsEnd) << "no walk into the cellar's end past the teleport";
     EXPECT_GT(pastIntoAWall, 0);
+    EXPECT_GT(arrivals, 0);
 #else
     (void)cellarsEnd;
     (void)pastIntoAWall;
+    (void)arrivals;
 #endif
 }
 
