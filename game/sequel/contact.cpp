@@ -75,7 +75,8 @@ int32_t RiddenTrigger(const Entity& e) {
 // A teleport pad that is on and leads somewhere.
 bool PadLeads(int32_t t) {
     const Trigger& u = mapTriggers[t];
-    return u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link));
+    return u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 &&
+           G_ValidTrigger(G_TriggerLinkTarget(u.link));
 }
 
 int32_t RidePrompt(const Entity& e) {

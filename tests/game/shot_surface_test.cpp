@@ -260,7 +260,8 @@ TEST_F(ShotSurfaceTest, AGrenadeOrARocketAtTheFeetOnAMovingLiftBurstsOnItsFloor)
     for (const Pace& pace : kPaces) {
         for (bool rising : {true, false}) {
             for (const Fire& fire : fires) {
-                SCOPED_TRACE(fire.name + (rising ? " on the lift going up, " : " on the lift going down, ") + pace.what);
+                SCOPED_TRACE(fire.name + (rising ? " on the lift going up, " : " on the lift going down, ") +
+                             pace.what);
                 ASSERT_TRUE(demo_play::StartQuietLevel("Level_2"));
                 int32_t lift = -1;
                 for (int32_t i = 0; i < numMapTriggers; i++) {
@@ -288,7 +289,11 @@ TEST_F(ShotSurfaceTest, AGrenadeOrARocketAtTheFeetOnAMovingLiftBurstsOnItsFloor)
                 auto frame = [&aim, o](uint32_t ms) {
                     Scene at = aim;
                     const float step = 0.2f * (float)std::min<uint32_t>(ms, 77);
-                    at.aimY += o->state == OBJECT_STATE_RISING ? step : (o->state == OBJECT_STATE_FALLING ? -step : 0.0f);
+                    if (o->state == OBJECT_STATE_RISING) {
+                        at.aimY += step;
+                    } else if (o->state == OBJECT_STATE_FALLING) {
+                        at.aimY -= step;
+                    }
                     Frame(at, ms);
                 };
                 auto framesUntil = [&frame](const std::function<bool()>& done, int frames) {

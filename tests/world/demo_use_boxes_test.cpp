@@ -99,7 +99,8 @@ bool IsLift(const Trigger& t) { return t.type == TRIGGER_ELEVATOR || t.type == T
 
 // A teleport pad that is on and leads somewhere.
 bool IsTeleport(const Trigger& t) {
-    return t.type == TRIGGER_TELEPORT && t.linkClass > 0 && Map_PadOn(t) > 0 && G_ValidTrigger(G_TriggerLinkTarget(t.link));
+    return t.type == TRIGGER_TELEPORT && t.linkClass > 0 && Map_PadOn(t) > 0 &&
+           G_ValidTrigger(G_TriggerLinkTarget(t.link));
 }
 
 void SendLift(int32_t lift) { G_MoveElevator(lift, mapTriggers[lift].object, true); }
@@ -286,7 +287,8 @@ Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed
 bool FloorAt(float x, float feet) {
     for (int32_t l = 0; l < numMapLinedefs; l++) {
         const Linedef& line = mapLinedefs[l];
-        if (!line.vertical && !line.open && x >= line.x1 && x <= line.x2 && fabsf(Map_LineYAt(line, x) - feet) <= 4.0f) {
+        if (!line.vertical && !line.open && x >= line.x1 && x <= line.x2 &&
+            fabsf(Map_LineYAt(line, x) - feet) <= 4.0f) {
             return true;
         }
     }
@@ -373,6 +375,52 @@ Walk WalkOntoTheMark(const Snapshot& start, const Trigger& t, float dir, bool la
     return Walk();
 }
 
+// Walks onto each mark a player who knows the slide stops on, from each
+// side it can walk up from: just short of the box and just past it; the
+// walk is handed to what is tried there. A mark with no floor to stop on
+// (a drop, a shaft, a step, a wall) is left out.
+template <typename Try>
+void ForEachMark(const Snapshot& start, const Trigger& t, float feet, float* slide, Try tryMark) {
+    for (float dir : {1.0f, -1.0f}) {
+        SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+        for (bool late : {false, true}) {
+            SCOPED_TRACE(late ? "let go late" : "let go early");
+            Walk w = WalkOntoTheMark(start, t, dir, late, feet, slide);
+            if (w.done) {
+                tryMark(w);
+            }
+        }
+    }
+}
+
+// A way up to a box from one side: the way the player walks (+1 right, -1
+// left), the box's near and far sides, and where the walk starts, a step
+// clear of touching it.
+struct Approach {
+    float dir;
+    float nearSide;
+    float farSide;
+    float from;
+};
+
+// Each side of the box a player can walk up from at the floor at feet, no
+// wall between it and the box.
+template <typename Try>
+void ForEachApproach(const Trigger& t, float feet, Try tryApproach) {
+    const float hw = players[0].width;
+    for (float dir : {1.0f, -1.0f}) {
+        SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+        Approach a;
+        a.dir = dir;
+        a.nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
+        a.farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
+        a.from = a.nearSide - dir * (hw + 40.0f);
+        if (!WalledOff(a.from, a.nearSide, feet)) {
+            tryApproach(a);
+        }
+    }
+}
+
 // A wall at x from the floor at feet up, in every block's list, and a
 // couple of frames for the player beside it to take it in; RemoveWall takes
 // it out of the lists again (a snapshot's restore takes it out of the
@@ -421,23 +469,14 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressByAPlayerWhoSlidToAStop
             const Trigger& t = mapTriggers[i];
             SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
             int sides = 0;
-            for (float dir : {1.0f, -1.0f}) {
-                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
-                for (bool late : {false, true}) {
-                    SCOPED_TRACE(late ? "let go late" : "let go early");
-                    Walk w = WalkOntoTheMark(start, t, dir, late, feet, &slide);
-                    if (!w.done) {
-                        // No floor to stop on there (a drop, a step, a wall).
-                        continue;
-                    }
-                    tries++;
-                    sides++;
-                    atFullSpeed += w.fastest >= 0.95f * players[0].speed ? 1 : 0;
-                    EXPECT_TRUE(PressUse(i)) << "let go at x " << w.letGo << " at a speed of " << w.fastest
-                                             << ", stopped at (" << players[0].x << ", " << players[0].y
-                                             << "), the box is " << Box(t);
-                }
-            }
+            ForEachMark(start, t, feet, &slide, [&](const Walk& w) {
+                tries++;
+                sides++;
+                atFullSpeed += w.fastest >= 0.95f * players[0].speed ? 1 : 0;
+                EXPECT_TRUE(PressUse(i)) << "let go at x " << w.letGo << " at a speed of " << w.fastest
+                                         << ", stopped at (" << players[0].x << ", " << players[0].y << "), the box is "
+                                         << Box(t);
+            });
             EXPECT_GT(sides, 0) << "the box is walked up to from neither side";
         }
     });
@@ -463,17 +502,12 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWa
             const Trigger& t = mapTriggers[i];
             SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
             const float hw = players[0].width;
-            for (float dir : {1.0f, -1.0f}) {
-                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
-                const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
-                const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
-                const float from = nearSide - dir * (hw + 40.0f);
-                if (WalledOff(from, nearSide, feet)) {
-                    continue;
-                }
-                for (float letGo : {nearSide, farSide}) {
+            ForEachApproach(t, feet, [&](const Approach& a) {
+                const float dir = a.dir;
+                const float farSide = a.farSide;
+                for (float letGo : {a.nearSide, farSide}) {
                     start.Restore();
-                    Walk w = WalkAndSlide(from, letGo, dir, feet, true, true);
+                    Walk w = WalkAndSlide(a.from, letGo, dir, feet, true, true);
                     const float wall = NearestWall(w.rest, dir, feet, hw + 4.0f);
                     if (!w.done || std::isnan(wall)) {
                         // Stopped in the open (or off the floor): a stop
@@ -499,7 +533,7 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWa
                         EXPECT_FALSE(PressUse(i)) << "standing at " << players[0].x << " in the open, the box is " << Box(t);
                     }
                 }
-            }
+            });
         }
     });
     EXPECT_GT(tries, 0) << "the demo has switches a slide short of a wall";
@@ -588,15 +622,17 @@ void ExpectNoPromptOnArrival(int32_t teleport, int* arrivals) {
 }
 
 // Lifts and teleports, in every played demo level and, for the sequel,
-// whose played levels have no teleport, on its test bed's pads as well. Each is walked toward, at the floor it stands on, from
-// each side a player can walk up from: to a stop just short of it and
-// just past it, and at full speed, letting go as the centre reaches it,
-// as it leaves it, or not at all, into the wall beyond. A lift waits at
-// the other end of its shaft for a player beside it, who calls it, and at
-// the player's own for one who walks onto it, who rides it. Where the walk
-// stops on it, beside it, or against a wall a slide past it, a prompt
-// shows and the first press uses it; none shows over the teleport it
-// brings the player to when that one leads nowhere.
+// whose played levels have no teleport, on its test bed's pads as well.
+// Each is walked toward, at the floor it stands on, from each side a
+// player can walk up from: to a stop just short of it and just past it,
+// and at full speed, letting go as the centre reaches it, as it leaves it,
+// or not at all, into the wall beyond. A lift waits at the other end of
+// its shaft for a player beside it, who calls it, and at the player's own
+// for one who walks onto it, who rides it. Where the walk stops on it,
+// beside it, or against a wall a slide past it, a prompt shows and the
+// first press uses it; none shows over the teleport it brings the player
+// to when that one leads nowhere. A wall between a teleport and a player
+// a step clear of it keeps the press from it.
 TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalkTowardItStops) {
     int tries = 0;
     int lifts = 0;
@@ -644,30 +680,21 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                     here.Take();
                     feet = (float)(stop == kTop ? t.yMax : t.yMin);
                 }
+                ForEachMark(away, t, feet, &slide, [&](const Walk& w) {
+                    tries++;
+                    // A moment standing: the prompt of what it slid over
+                    // gives way.
+                    FramesUntil([] { return false; }, 15);
+                    EXPECT_TRUE(PromptOffers(i, false)) << "standing at " << players[0].x;
+                    EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << " at a speed of "
+                                                      << w.fastest << " before";
+                });
                 const float hw = players[0].width;
-                for (float dir : {1.0f, -1.0f}) {
-                    SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
-                    for (bool late : {false, true}) {
-                        SCOPED_TRACE(late ? "stopped just past it" : "stopped just short of it");
-                        Walk w = WalkOntoTheMark(away, t, dir, late, feet, &slide);
-                        if (!w.done) {
-                            // No floor to stop on there (a shaft, a step, a wall).
-                            continue;
-                        }
-                        tries++;
-                        // A moment standing: the prompt of what it slid
-                        // over gives way.
-                        FramesUntil([] { return false; }, 15);
-                        EXPECT_TRUE(PromptOffers(i, false)) << "standing at " << players[0].x;
-                        EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << " at a speed of "
-                                                          << w.fastest << " before";
-                    }
-                    const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
-                    const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
-                    const float from = nearSide - dir * (hw + 40.0f);
-                    if (WalledOff(from, nearSide, feet)) {
-                        continue;
-                    }
+                ForEachApproach(t, feet, [&](const Approach& a) {
+                    const float dir = a.dir;
+                    const float nearSide = a.nearSide;
+                    const float farSide = a.farSide;
+                    const float from = a.from;
                     // A step clear of a teleport, and there behind a wall,
                     // which the reach does not pass (a lift's call switch
                     // on the player's side of it would call the lift).
@@ -727,7 +754,7 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                             EXPECT_EQ(players[0].groundLinedef, PlatformLine(i)) << "the lift leaves without the player";
                         }
                     }
-                }
+                });
             }
         }
     });
