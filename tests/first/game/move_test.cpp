@@ -314,4 +314,44 @@ TEST_F(FirstMoveTest, ABoltFallingOntoAMovingLiftMeetsItsFloor) {
     }
 }
 
+// A door closing down in the slowest frames (23.1 units a step) over a bolt
+// rising into it: a bolt a little under the door's bottom when the step
+// begins is stopped by the bottom that came down past it, not let up into
+// the door.
+TEST_F(FirstMoveTest, ABoltRisingIntoAClosingDoorMeetsItsBottom) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nTRIGGER 100 228 116 100 1 door NULL NONE 0\n"));
+    int32_t door = ObjectOf(0);
+    ASSERT_GE(door, 0);
+    const int32_t first = mapTriggerObjects[door].firstLinedef;
+    int32_t bottom = -1;
+    for (int32_t l = first; l < first + 3; l++) {
+        if (!mapLinedefs[l].vertical) {
+            bottom = l;
+        }
+    }
+    ASSERT_GE(bottom, 0);
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVE_FLY, 5.0f);
+    for (float under : {4.0f, 12.0f}) {
+        SCOPED_TRACE(under);
+        // Open, its bottom at the top of its box, and closing.
+        Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, 228.0f - mapLinedefs[bottom].y1, 3, true);
+        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 3, 0);
+        mapTriggerObjects[door].state = OBJECT_CLOSING;
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = 108.0f;
+        e.y = 228.0f - under;
+        e.spawnX = 108;
+        e.velY = 3.0f;
+        e.groundLinedef = -1;
+        e.visColumn = Map_VisColumn(e.x);
+        sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+        G_UpdateMovers();
+        e = G_MoveEntity(e);
+        const float at = mapLinedefs[bottom].y1;
+        EXPECT_TRUE(e.removeRequest) << "at " << e.y << ", the door's bottom at " << at;
+        EXPECT_LE(e.y, at) << "the door's bottom at " << at;
+    }
+}
+
 }  // namespace
