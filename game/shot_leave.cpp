@@ -25,14 +25,18 @@ float Side(const Linedef& l, Vec2 p) {
 
 }  // namespace
 
-int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave) {
+namespace {
+
+// The leave point moved onto the first surface the way from the body
+// crosses; with movedLines, each line is crossed as seen from where it stood
+// before the movers carried it in this tick.
+int32_t LeaveSurface(int32_t column, Vec2 body, Vec2* leave, bool movedLines) {
     const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
     int32_t count = G_ClampInt(block.numLinedefs, 0, VIS_MAX_LINEDEFS);
     Vec2 to = *leave;
-    float dx = to.x - body.x;
-    float dy = to.y - body.y;
     int32_t nearest = -1;
     float best = 1.0f;
+    Vec2 bestFrom = body;
     for (int32_t k = 0; k < count; k++) {
         int32_t l = block.linedefs[k];
         int32_t open = G_ShotLinedefSide(l);
@@ -40,17 +44,22 @@ int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
+        Vec2 from = body;
+        if (movedLines) {
+            Vec2 moved = Map_LinedefMotion(l);
+            from = {body.x + moved.x, body.y + moved.y};
+        }
         // Met only from the side it is open to: a floor from above, a
         // ceiling from below, a wall from the side it faces.
         float sign = open == 0 ? 1.0f : -1.0f;
-        float from = sign * Side(line, body);
+        float before = sign * Side(line, from);
         float past = sign * Side(line, to);
-        if (from <= 0.0f || past > 0.0f) {
+        if (before <= 0.0f || past > 0.0f) {
             continue;
         }
         // Where the way out crosses the line, and whether that lies on it.
-        float t = from / (from - past);
-        Vec2 at = {body.x + dx * t, body.y + dy * t};
+        float t = before / (before - past);
+        Vec2 at = {from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t};
         float ex = line.x2 - line.x1;
         float ey = line.y2 - line.y1;
         float length2 = ex * ex + ey * ey;
@@ -60,16 +69,29 @@ int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave) {
         }
         best = t;
         nearest = l;
+        bestFrom = from;
     }
     if (nearest < 0) {
         return -1;
     }
+    float dx = to.x - bestFrom.x;
+    float dy = to.y - bestFrom.y;
     float length = sqrtf(dx * dx + dy * dy);
     float back = length > 0.0f ? kShortOfSurface / length : 0.0f;
     float t = best > back ? best - back : 0.0f;
-    leave->x = body.x + dx * t;
-    leave->y = body.y + dy * t;
+    leave->x = bestFrom.x + dx * t;
+    leave->y = bestFrom.y + dy * t;
     return nearest;
+}
+
+}  // namespace
+
+int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave) {
+    return LeaveSurface(column, body, leave, false);
+}
+
+int32_t G_ShotStepSurface(int32_t column, Vec2 from, Vec2* to) {
+    return LeaveSurface(column, from, to, true);
 }
 
 PLIXO_GAME_END

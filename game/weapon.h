@@ -34,5 +34,9 @@ int32_t G_ShotLinedefSide(int32_t linedef);
 // open side; -1 none. The leave point then moves onto that surface, a
 // hair short of it on the body's side.
 int32_t G_ShotLeaveSurface(int32_t column, Vec2 body, Vec2* leave);
+// The same for a step of a shot in flight from one tick's place to the
+// next: a line a mover carried in the tick is crossed as seen from where
+// it stood before it moved.
+int32_t G_ShotStepSurface(int32_t column, Vec2 from, Vec2* to);
 
 PLIXO_GAME_END

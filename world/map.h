@@ -95,6 +95,9 @@ inline bool Map_ValidLinedef(int32_t line) {
 extern int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];   // owning trigger object, -1 fixed
 extern float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
 extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];     // saved second end of a moving line
+// How far the movers carried each line in this tick (x, y), read through
+// Map_LinedefMotion: what moves meets a moving line where it stood before.
+extern float mapLinedefMotion[MAP_MAX_LINEDEFS][2];
 
 extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
 extern int32_t numMapPolygons;
@@ -354,6 +357,18 @@ void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta
 // open = (openFlag >= 1).
 void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_t first, int32_t n,
                          int32_t openFlag);
+// A line a mover carries moves within the tick, before what meets it
+// moves: a shot or a body is judged against the line where it stood at the
+// start of the tick, or a floor that rose past a falling grenade would
+// leave it beneath. The movers start their pass with every line still,
+// and save the ends of the lines they moved through
+// Map_SaveMovedLinedefEnds, which adds how far each moved since its ends
+// were last saved; building the collision vectors stills every line.
+void Map_StillLinedefs();
+void Map_SaveMovedLinedefEnds(int32_t first, int32_t n, int32_t openFlag);
+// How far the line moved in this tick's mover pass; none for an index that
+// names no line.
+Vec2 Map_LinedefMotion(int32_t line);
 // Appends a trigger object; with lines above 0 its first linedef is
 // firstLinedef and that many slots of linedefObjects are marked as its own.
 // The new index, or -1 when the object table is full; the caller stores

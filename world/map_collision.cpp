@@ -1,6 +1,7 @@
 // Collision vectors of linedefs and the trigger objects that own lines.
 // Both games use these on their own tables.
 #include <cmath>
+#include <cstring>
 
 #include "platform/sys/sys.h"
 #include "world/map.h"
@@ -43,6 +44,7 @@ void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float 
     for (int32_t i = 0; i < count; i++) {
         Map_LinedefNormal(lines, normals, ends, count, i, true);
     }
+    Map_StillLinedefs();
 }
 
 void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical) {
@@ -66,6 +68,25 @@ void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_
             lines[i].open = openFlag >= 1 ? 1 : 0;
         }
     }
+}
+
+void Map_StillLinedefs() {
+    memset(mapLinedefMotion, 0, sizeof(mapLinedefMotion));
+}
+
+void Map_SaveMovedLinedefEnds(int32_t first, int32_t n, int32_t openFlag) {
+    for (int32_t i = first; i >= 0 && i < first + n && i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
+        mapLinedefMotion[i][0] += mapLinedefs[i].x2 - mapLinedefEnds[i][0];
+        mapLinedefMotion[i][1] += mapLinedefs[i].y2 - mapLinedefEnds[i][1];
+    }
+    Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, n, openFlag);
+}
+
+Vec2 Map_LinedefMotion(int32_t line) {
+    if (!Map_ValidLinedef(line)) {
+        return {0.0f, 0.0f};
+    }
+    return {mapLinedefMotion[line][0], mapLinedefMotion[line][1]};
 }
 
 int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,

@@ -28,7 +28,8 @@ float FullSpeedSlide(const Entity& p) {
 
 }  // namespace
 
-int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usable)(int32_t trigger)) {
+int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block,
+                       bool (*reaches)(const Entity& player, int32_t trigger)) {
     float halfWidth = fmaxf(player.width, 0.0f);
     float reach = halfWidth + USE_REACH_MARGIN;
     // A wall or a field within a unit of the body's side holds it there.
@@ -43,14 +44,11 @@ int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usabl
             continue;
         }
         const Trigger& t = mapTriggers[ti];
-        if (!(player.y > (float)t.yMin && player.y < (float)t.yMax)) {
-            continue;
-        }
         float side = player.x <= (float)t.xMin ? (float)t.xMin : (player.x >= (float)t.xMax ? (float)t.xMax : player.x);
         float gap = fabsf(player.x - side);
         bool slidPast = side < player.x ? heldRight : heldLeft;
         float within = slidPast ? slideReach : reach;
-        if (gap >= within || (best >= 0 && gap >= nearest) || !usable(ti) ||
+        if (gap >= within || (best >= 0 && gap >= nearest) || !reaches(player, ti) ||
             (gap > 0.0f && WallBetween(player, side))) {
             continue;
         }
@@ -58,6 +56,56 @@ int32_t G_UseBoxBeside(const Entity& player, const VisBlock& block, bool (*usabl
         nearest = gap;
     }
     return best;
+}
+
+bool G_UseBoxHoldsPlayer(const Entity& player, int32_t trigger) {
+    if (!G_ValidTrigger(trigger)) {
+        return false;
+    }
+    const Trigger& t = mapTriggers[trigger];
+    return player.y > (float)t.yMin && player.y < (float)t.yMax;
+}
+
+bool G_FeetLevelWith(const Entity& player, float y) {
+    return fabsf(player.y - player.width - y) <= USE_FEET_LEVEL;
+}
+
+int32_t G_PlatformLine(int32_t trigger) {
+    TriggerObject* o = G_TriggerObjectOf(trigger);
+    return o != nullptr && Map_ValidLinedef(o->firstLinedef) ? o->firstLinedef : -1;
+}
+
+bool G_StandsOnPlatform(const Entity& player, int32_t trigger) {
+    int32_t l = G_PlatformLine(trigger);
+    if (l < 0 || !player.onGround) {
+        return false;
+    }
+    const Linedef& line = mapLinedefs[l];
+    return player.x >= line.x1 && player.x <= line.x2 && G_FeetLevelWith(player, Map_LineYAt(line, player.x));
+}
+
+bool G_PlatformBeside(const Entity& player, int32_t trigger, bool (*teleportLeads)(int32_t trigger),
+                      bool (*liftCallable)(int32_t trigger)) {
+    int32_t l = G_PlatformLine(trigger);
+    if (!player.onGround || l < 0) {
+        return false;
+    }
+    const Trigger& t = mapTriggers[trigger];
+    if (t.type == TRIGGER_TELEPORT) {
+        return teleportLeads(trigger) && G_FeetLevelWith(player, mapLinedefs[l].y1);
+    }
+    return liftCallable(trigger) && !G_FeetLevelWith(player, mapLinedefs[l].y1) &&
+           (G_FeetLevelWith(player, (float)t.yMin) || G_FeetLevelWith(player, (float)t.yMax));
+}
+
+int32_t G_LiftUnderFeet(const Entity& player, const VisBlock& block, bool (*isLift)(int32_t trigger)) {
+    for (int32_t k = 0; k < block.numTriggers && k < VIS_MAX_TRIGGERS; k++) {
+        int32_t ti = block.triggers[k];
+        if (G_ValidTrigger(ti) && isLift(ti) && G_StandsOnPlatform(player, ti)) {
+            return ti;
+        }
+    }
+    return -1;
 }
 
 PLIXO_GAME_END

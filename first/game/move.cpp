@@ -99,7 +99,7 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             // on it, as one through a wall does: in a slow frame a bolt
             // fired at the floor went on beneath it.
             Vec2 end = {xN, yN};
-            if (G_ShotLeaveSurface(column, Vec2{x0, yB}, &end) >= 0) {
+            if (G_ShotStepSurface(column, Vec2{x0, yB}, &end) >= 0) {
                 xN = end.x;
                 yN = end.y;
             }
@@ -110,10 +110,19 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
         }
         for (int32_t k = 0; k < count; k++) {
             int32_t l = block.linedefs[k];
-            if (!Map_ValidLinedef(l) || mapLinedefs[l].open || !Touches(e, l, x0, yB, xN, yN)) {
+            if (!Map_ValidLinedef(l) || mapLinedefs[l].open) {
                 continue;
             }
-            G_CollideLinedefInPlace(e, l, vx, vy, x0, yB, xN, yN, i, 0, wasOnGround);
+            // A line a mover carried in this tick is met from where the
+            // step began, seen from the line as it stood: a lift that rose
+            // past a falling bolt has met it, not let it through.
+            Vec2 moved = Map_LinedefMotion(l);
+            float fromX = x0 + moved.x;
+            float fromY = yB + moved.y;
+            if (!Touches(e, l, fromX, fromY, xN, yN)) {
+                continue;
+            }
+            G_CollideLinedefInPlace(e, l, vx, vy, fromX, fromY, xN, yN, i, 0, wasOnGround);
         }
     }
 }

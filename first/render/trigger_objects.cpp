@@ -18,6 +18,7 @@
 #include "render/render.h"
 #include "world/map.h"
 #include "world/theme.h"
+#include "world/use_reach.h"
 
 PLIXO_GAME_BEGIN
 
@@ -32,9 +33,12 @@ struct Machine {
     float x0, x1, y0, y1;
 };
 
+// The player on the machine's platform: its line, or (a lift at the floor
+// of its shaft) level with it on the floor beneath.
 bool PlayerOn(const Machine& m) {
     const Entity& p = players[0];
-    return m.line != nullptr && p.onGround && p.groundLinedef == mapTriggerObjects[m.object].firstLinedef;
+    return m.line != nullptr && p.onGround &&
+           (p.groundLinedef == mapTriggerObjects[m.object].firstLinedef || G_StandsOnPlatform(p, m.index));
 }
 
 void Loop(int32_t slot, int32_t sample, float volume, float x, float y) {

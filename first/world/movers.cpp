@@ -118,7 +118,7 @@ void MoveBrick(int32_t o) {
     } else {
         return;
     }
-    Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 4, -1);
+    Map_SaveMovedLinedefEnds(first, 4, -1);
 }
 
 bool HeldDoor(const Trigger& t) {
@@ -147,7 +147,7 @@ void DoorMoves(TriggerObject* object, Trigger* t, int32_t first, float s) {
             Arrive(t->centerX, line.y1);
         }
     }
-    Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 3, 0);
+    Map_SaveMovedLinedefEnds(first, 3, 0);
 }
 
 void MoveDoor(int32_t o) {
@@ -193,7 +193,7 @@ void MoveElevator(int32_t o) {
         Arrive(t->centerX, end);
     }
     line->y1 = line->y2 = y;
-    Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 1, -1);
+    Map_SaveMovedLinedefEnds(first, 1, -1);
     t->timer1 = G_WorldTime() + 110;
 }
 
@@ -272,7 +272,7 @@ void MovePlatform(int32_t o) {
             object->state = OBJECT_CLOSED;
             Arrive(t->centerX, t->centerY);
         }
-        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 3, 0);
+        Map_SaveMovedLinedefEnds(first, 3, 0);
     } else if (object->state == OBJECT_OPENING) {
         Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, s, 3, false);
         if ((s < 0.0f && line.x2 <= xMin) || (s > 0.0f && line.x1 >= xMax)) {
@@ -281,8 +281,7 @@ void MovePlatform(int32_t o) {
             object->state = OBJECT_OPEN;
             Arrive(t->centerX, t->centerY);
         }
-        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 3,
-                            object->state == OBJECT_OPEN ? 1 : 0);
+        Map_SaveMovedLinedefEnds(first, 3, object->state == OBJECT_OPEN ? 1 : 0);
     }
 }
 
@@ -290,6 +289,7 @@ void MovePlatform(int32_t o) {
 
 void G_UpdateMovers() {
     uint32_t now = G_WorldTime();
+    Map_StillLinedefs();
     for (int32_t o = 0; o < numMapTriggerObjects && o < MAP_MAX_TRIGGER_OBJECTS; o++) {
         int32_t ti = mapTriggerObjects[o].trigger;
         if (!G_ValidTrigger(ti)) {

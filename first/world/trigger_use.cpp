@@ -28,26 +28,15 @@ int32_t ObjectState(int32_t trigger) {
     return o != nullptr ? o->state : -1;
 }
 
-// Step 1 of the use key: the lift or teleport under the player.
-bool UseObjectUnderPlayer(int32_t object) {
-    if (object < 0 || object >= numMapTriggerObjects || object >= MAP_MAX_TRIGGER_OBJECTS) {
-        return false;
-    }
-    int32_t ti = mapTriggerObjects[object].trigger;
-    if (!G_ValidTrigger(ti)) {
-        return false;
-    }
-    const Trigger& t = mapTriggers[ti];
-    if (t.type == TRIGGER_ELEVATOR) {
-        G_CallElevator(object, false);
-        return false;
-    }
+// The teleport's way out: the trigger its link names, -1 when it leads
+// nowhere.
+int32_t TeleportTarget(const Trigger& t) {
     int32_t target = G_TriggerLinkTarget(t.link);
-    if (t.type != TRIGGER_TELEPORT || t.linkClass == LNK_NONE || !G_ValidTrigger(target)) {
-        return false;
-    }
+    return t.type == TRIGGER_TELEPORT && t.linkClass != LNK_NONE && G_ValidTrigger(target) ? target : -1;
+}
+
+void Teleport(const Trigger& d) {
     Entity& p = players[0];
-    const Trigger& d = mapTriggers[target];
     p.velX = p.velY;
     p.onGround = 0;
     FX_Teleport(p.x, p.y, false, 1.0f, 1.0f);
@@ -56,6 +45,50 @@ bool UseObjectUnderPlayer(int32_t object) {
     Snd_PlaySample(SND_WORLD_TELEPORT_FOCUS, 1.0f, 0);
     p.appearing = 1;
     p.timers[TIMER_APPEAR] = G_WorldTime() + 200;
+}
+
+bool IsLift(int32_t ti) {
+    return mapTriggers[ti].type == TRIGGER_ELEVATOR;
+}
+
+// The lift or teleport the player stands on: the object of its ground
+// line, or a lift resting on the floor the player stands on (its shaft's
+// floor runs under it). -1 none.
+int32_t PlatformUnderPlayer(int32_t object) {
+    if (object >= 0 && object < numMapTriggerObjects && object < MAP_MAX_TRIGGER_OBJECTS) {
+        int32_t ti = mapTriggerObjects[object].trigger;
+        if (G_ValidTrigger(ti) && (IsLift(ti) || mapTriggers[ti].type == TRIGGER_TELEPORT)) {
+            return ti;
+        }
+    }
+    return players[0].onGround ? G_LiftUnderFeet(players[0], mapVisCurrent, IsLift) : -1;
+}
+
+// Step 1 of the use key: the lift or teleport under the player. A player
+// on a lift's platform but another floor's line is put on the lift, which
+// carries what stands on it.
+bool UseObjectUnderPlayer(int32_t object) {
+    int32_t ti = PlatformUnderPlayer(object);
+    if (ti < 0) {
+        return false;
+    }
+    const Trigger& t = mapTriggers[ti];
+    if (IsLift(ti)) {
+        Entity& p = players[0];
+        int32_t line = G_PlatformLine(ti);
+        if (p.groundLinedef != line) {
+            p.groundLinedef = line;
+            p.velY = 0.0f;
+            p.y = Map_LineYAt(mapLinedefs[line], p.x) + p.width - 1.0f;
+        }
+        G_CallElevator(t.object, false);
+        return false;
+    }
+    int32_t target = TeleportTarget(t);
+    if (target < 0) {
+        return false;
+    }
+    Teleport(mapTriggers[target]);
     return true;
 }
 
@@ -199,6 +232,23 @@ bool OffersUse(int32_t ti) {
     return SwitchOffersUse(ti) || t.type == TRIGGER_INFOCOMP || ExitAsksForUse(t);
 }
 
+bool TeleportLeads(int32_t ti) {
+    return TeleportTarget(mapTriggers[ti]) >= 0;
+}
+
+// A lift at rest that the key would call.
+bool LiftCallable(int32_t ti) {
+    int32_t state = ObjectState(ti);
+    return IsLift(ti) && mapTriggers[ti].state != TRIGGER_STATE_OFF &&
+           (state == OBJECT_LIFT_BOTTOM || state == OBJECT_LIFT_TOP);
+}
+
+// What the body reaches beside it: a use box at its height, or a lift or
+// teleport from the floor beside it.
+bool ReachesBeside(const Entity& p, int32_t ti) {
+    return (OffersUse(ti) && G_UseBoxHoldsPlayer(p, ti)) || G_PlatformBeside(p, ti, TeleportLeads, LiftCallable);
+}
+
 // The use prompt over a trigger that offers use; whether it did.
 bool PromptUse(int32_t ti) {
     const Trigger& t = mapTriggers[ti];
@@ -212,6 +262,20 @@ bool PromptUse(int32_t ti) {
     return true;
 }
 
+// The use prompt of what the body reaches beside it: a teleport's over its
+// pad, as when standing on it, a lift's over its shaft.
+void PromptBeside(int32_t ti) {
+    const Trigger& t = mapTriggers[ti];
+    int32_t line = G_PlatformLine(ti);
+    if (t.type == TRIGGER_TELEPORT && line >= 0) {
+        G_SetUsePrompt((int32_t)mapLinedefs[line].x1 + 32, (int32_t)mapLinedefs[line].y1, ti);
+    } else if (IsLift(ti)) {
+        G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, ti);
+    } else {
+        PromptUse(ti);
+    }
+}
+
 // The player touches triggers while alive, not appearing, and while no
 // camera focus runs.
 bool CanTouch(uint32_t now) {
@@ -220,13 +284,11 @@ bool CanTouch(uint32_t now) {
            !G_TimeAhead(gameFocusEndTime, gameClocks[CLOCK_REAL]);
 }
 
-// A player on a lift uses the lift, not a call switch beside it.
-bool StandsOnLift(int32_t object) {
-    if (!players[0].onGround || object < 0 || object >= numMapTriggerObjects || object >= MAP_MAX_TRIGGER_OBJECTS) {
-        return false;
-    }
-    int32_t ti = mapTriggerObjects[object].trigger;
-    return G_ValidTrigger(ti) && mapTriggers[ti].type == TRIGGER_ELEVATOR;
+// A player on a lift uses the lift, not a call switch beside it; one on a
+// teleport that leads somewhere is taken away by the key.
+bool StandsOnPlatform(int32_t object) {
+    int32_t ti = PlatformUnderPlayer(object);
+    return players[0].onGround && ti >= 0 && (IsLift(ti) || TeleportLeads(ti));
 }
 
 int32_t ObjectUnderPlayer() {
@@ -284,7 +346,14 @@ bool UpdateOne(int32_t ti, uint32_t now, bool effectsDue) {
 // What the use key does to one trigger the player reaches.
 void UseTrigger(int32_t ti) {
     const Trigger& t = mapTriggers[ti];
-    if (t.type == TRIGGER_INFOCOMP) {
+    if (t.type == TRIGGER_TELEPORT) {
+        int32_t target = TeleportTarget(t);
+        if (target >= 0) {
+            Teleport(mapTriggers[target]);
+        }
+    } else if (IsLift(ti)) {
+        G_CallElevator(t.object, false);
+    } else if (t.type == TRIGGER_INFOCOMP) {
         G_UseInfocomp(ti);
     } else if (t.type == TRIGGER_EXIT && t.link != 0) {
         G_FireTrigger(ti, -1);
@@ -297,7 +366,7 @@ void UseTrigger(int32_t ti) {
 
 void G_PlayerUse(int32_t index) {
     const Entity& p = players[0];
-    if (!seqActive && p.onGround && index >= 0 && UseObjectUnderPlayer(index)) {
+    if (!seqActive && p.onGround && UseObjectUnderPlayer(index)) {
         return;
     }
     int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
@@ -315,8 +384,8 @@ void G_PlayerUse(int32_t index) {
     }
     // A player whose point lies in no use box uses the one its body stands
     // beside, as the prompt offered it.
-    if (!seqActive && !inUseBox && !StandsOnLift(index)) {
-        int32_t beside = G_UseBoxBeside(p, mapVisCurrent, OffersUse);
+    if (!seqActive && !inUseBox && !StandsOnPlatform(index)) {
+        int32_t beside = G_UseBoxBeside(p, mapVisCurrent, ReachesBeside);
         if (beside >= 0) {
             UseTrigger(beside);
         }
@@ -336,10 +405,10 @@ void G_UpdateTriggers() {
             offered = UpdateOne(ti, now, effectsDue) || offered;
         }
     }
-    if (!offered && !seqActive && CanTouch(now) && !StandsOnLift(ObjectUnderPlayer())) {
-        int32_t beside = G_UseBoxBeside(players[0], mapVisCurrent, OffersUse);
+    if (!offered && !seqActive && CanTouch(now) && !StandsOnPlatform(ObjectUnderPlayer())) {
+        int32_t beside = G_UseBoxBeside(players[0], mapVisCurrent, ReachesBeside);
         if (beside >= 0) {
-            PromptUse(beside);
+            PromptBeside(beside);
         }
     }
     if (effectsDue) {

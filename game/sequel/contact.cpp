@@ -54,17 +54,29 @@ int32_t ObjectStateOf(const Trigger& t) {
     return mapTriggerObjects[t.object].state;
 }
 
-// The trigger a player stands on through its ground linedef, -1 none.
+bool IsLift(int32_t t) {
+    return mapTriggers[t].type == TRIGGER_ELECYCLE || mapTriggers[t].type == TRIGGER_ELEVATOR;
+}
+
+// The trigger a player stands on through its ground linedef, or a lift
+// resting on the floor it stands on (its shaft's floor runs under it); -1
+// none.
 int32_t RiddenTrigger(const Entity& e) {
     if (!e.onGround || seqActive || e.groundLinedef < 0 || e.groundLinedef >= numMapLinedefs) {
         return -1;
     }
     int32_t object = mapLinedefObjects[e.groundLinedef];
-    if (object < 0 || object >= numMapTriggerObjects) {
-        return -1;
+    if (object >= 0 && object < numMapTriggerObjects && G_ValidTrigger(mapTriggerObjects[object].trigger)) {
+        return mapTriggerObjects[object].trigger;
     }
-    int32_t t = mapTriggerObjects[object].trigger;
-    return G_ValidTrigger(t) ? t : -1;
+    return G_LiftUnderFeet(e, mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)], IsLift);
+}
+
+// A teleport pad that is on and leads somewhere.
+bool PadLeads(int32_t t) {
+    const Trigger& u = mapTriggers[t];
+    return u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 &&
+           G_ValidTrigger(G_TriggerLinkTarget(u.link));
 }
 
 int32_t RidePrompt(const Entity& e) {
@@ -73,13 +85,18 @@ int32_t RidePrompt(const Entity& e) {
         return -1;
     }
     const Trigger& u = mapTriggers[t];
-    if ((u.type == TRIGGER_ELECYCLE || u.type == TRIGGER_ELEVATOR) && u.state != TRIGGER_STATE_OFF) {
+    if (IsLift(t) && u.state != TRIGGER_STATE_OFF) {
         return t;
     }
-    if (u.type == TRIGGER_TELEPORT && u.linkClass > 0 && Map_PadOn(u) > 0 && G_ValidTrigger(G_TriggerLinkTarget(u.link))) {
-        return t;
-    }
-    return -1;
+    return PadLeads(t) ? t : -1;
+}
+
+// A lift at rest that the key would call (an elecycle is only ridden).
+bool LiftCallable(int32_t t) {
+    const Trigger& u = mapTriggers[t];
+    int32_t state = ObjectStateOf(u);
+    return u.type == TRIGGER_ELEVATOR && u.state != TRIGGER_STATE_OFF &&
+           (state == OBJECT_STATE_DOWN || state == OBJECT_STATE_UP);
 }
 
 // Keeps the player out of an active forbid box.
@@ -152,9 +169,11 @@ bool CanTouch(const Entity& e) {
     return e.health > 0 && e.timers[TIMER_APPEAR] <= gameClocks[CLOCK_WORLD] && !G_FocusRuns();
 }
 
-// A use box that offers itself to a player beside it.
-bool OffersUse(int32_t t) {
-    return mapTriggers[t].type != TRIGGER_GHOST && G_UsePromptCandidate(t, -1) >= 0;
+// A use box that offers itself to a player beside it at its height, or a
+// lift or pad beside the floor it stands on.
+bool OffersUse(const Entity& e, int32_t t) {
+    bool box = mapTriggers[t].type != TRIGGER_GHOST && G_UsePromptCandidate(t, -1) >= 0 && G_UseBoxHoldsPlayer(e, t);
+    return box || G_PlatformBeside(e, t, PadLeads, LiftCallable);
 }
 
 void Contact(int32_t p, int32_t t) {

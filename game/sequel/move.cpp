@@ -80,7 +80,12 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
             continue;
         }
         const Linedef& line = mapLinedefs[l];
-        if (line.x2 < left || line.x1 > right) {
+        // A line a mover carried in this tick is met from where the body
+        // started, seen from the line as it stood: a lift that rose past a
+        // grenade falling onto it has met it, not let it through.
+        Vec2 moved = Map_LinedefMotion(l);
+        Vec2 from = {start.x + moved.x, start.y + moved.y};
+        if (line.x2 < left - fabsf(moved.x) || line.x1 > right + fabsf(moved.x)) {
             continue;
         }
         if (line.open) {
@@ -95,17 +100,17 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
         if (e.width <= 0.0f) {
             return;
         }
-        float d0 = SignedDistance(l, start);
+        float d0 = SignedDistance(l, from);
         float d1 = SignedDistance(l, end);
         bool contact = false;
         if (!line.vertical) {
             float margin = mapLinedefKinds[l] == 1 ? e.width : 0.0f;
-            contact = fabsf(d1) < e.width + 1.0f && (WithinX(line, start.x, margin) || WithinX(line, end.x, margin));
+            contact = fabsf(d1) < e.width + 1.0f && (WithinX(line, from.x, margin) || WithinX(line, end.x, margin));
         } else {
             if (fabsf(d1) < s.radius + 1.0f) {
                 // The body's span, from its feet to its top, at both ends
                 // of the move.
-                float oldY = start.y - o;
+                float oldY = from.y - o;
                 float newY = end.y - o;
                 bool overlapOld = SpanOverlaps(oldY - e.width, oldY + s.bodyHeight, line);
                 bool overlapNew = SpanOverlaps(newY - e.width, newY + s.bodyHeight, line);
@@ -114,13 +119,13 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
                     float feetY = newY - e.width + 1.0f;
                     bool nearEnd = G_Distance(end.x, end.y, line.x1, line.y1) <= s.radius ||
                                    G_Distance(end.x, feetY, line.x1, line.y1) <= s.radius;
-                    bool openSide = mapLinedefKinds[l] == 0 ? start.x < line.x1 : start.x > line.x1;
+                    bool openSide = mapLinedefKinds[l] == 0 ? from.x < line.x1 : from.x > line.x1;
                     float oldFeet = oldY - e.width;
                     contact = nearEnd && openSide && oldFeet >= line.y1 && oldFeet <= line.y2;
                 }
             }
         }
-        MoveContact c = {s.motion, start, end, s.wasOnGround, false, pass};
+        MoveContact c = {s.motion, from, end, s.wasOnGround, false, pass};
         if (contact) {
             G_CollideLinedefInPlace(e, l, c);
         }
@@ -132,9 +137,9 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
         if (lookForCrossing && ((d0 < 0.0f && d1 > 0.0f) || (d0 > 0.0f && d1 < 0.0f))) {
             bool crossed;
             if (!line.vertical) {
-                crossed = !walker && (WithinX(line, start.x, 0.0f) || WithinX(line, end.x, 0.0f));
+                crossed = !walker && (WithinX(line, from.x, 0.0f) || WithinX(line, end.x, 0.0f));
             } else {
-                crossed = start.y >= line.y1 && start.y <= line.y2;
+                crossed = from.y >= line.y1 && from.y <= line.y2;
             }
             if (crossed) {
                 c.crossing = true;
@@ -446,6 +451,39 @@ void VisualUpdates(Entity& e) {
     return;
 }
 
+// A shot that met a floor lies on it, still but for its way along it: a
+// lift or a door that moves the floor in this tick takes it along, or it
+// would hang where the floor left it and burst there. How far it is
+// carried; none when it lies on no moving floor.
+Vec2 FloorCarry(const Entity& e) {
+    Vec2 none = {0.0f, 0.0f};
+    if (G_DefOf(e).thinkKind != AI_MISSILE || e.onGround || e.velocityY != 0.0f || e.width <= 0.0f) {
+        return none;
+    }
+    const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
+    for (int32_t k = 0; k < block.numLinedefs && k < VIS_MAX_LINEDEFS; k++) {
+        int32_t l = block.linedefs[k];
+        Vec2 moved = Map_LinedefMotion(l);
+        if (moved.x == 0.0f && moved.y == 0.0f) {
+            continue;
+        }
+        const Linedef& line = mapLinedefs[l];
+        if (line.vertical || line.open || mapLinedefKinds[l] != 0) {
+            continue;
+        }
+        // Where the floor stood under the shot before it moved.
+        float x = e.x + moved.x;
+        if (x < line.x1 || x > line.x2) {
+            continue;
+        }
+        float floor = Map_LineYAt(line, x) - moved.y;
+        if (fabsf(e.y - e.width + 1.0f - floor) <= 0.5f) {
+            return moved;
+        }
+    }
+    return none;
+}
+
 // The step of the frame, taken by the body's foot and, for a body taller
 // than wide, its head, each colliding; a rails entity stays in its area.
 void MoveAndCollide(Entity& e, const EntityDef& d, float dx, float dy, bool player, const PassState& s) {
@@ -583,7 +621,8 @@ void G_MoveEntityInPlace(Entity& e) {
         }
     }
 
-    MoveAndCollide(e, d, dx, dy, player, s);
+    Vec2 carried = FloorCarry(e);
+    MoveAndCollide(e, d, dx + carried.x, dy + carried.y, player, s);
 
     Environment(e);
     onGround = e.onGround && e.groundLinedef >= 0 && e.groundLinedef < numMapLinedefs;

@@ -1,11 +1,14 @@
 // Every weapon and throwable of the demo, fired or thrown by a player who
 // stands against a wall facing it, on a floor aimed down at its feet, under
 // a low ceiling aimed up and on a slope aimed into it: what it fires meets
-// that surface, and nothing it fires travels past it.
+// that surface, and nothing it fires travels past it. A lift's floor is
+// met as well while it carries the player up or down.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,6 +25,7 @@
 #include "tests/support/demo_content.h"
 #include "tests/support/shot_flights.h"
 #include "tests/support/test_support.h"
+#include "tests/world/demo_play.h"
 #include "world/map.h"
 
 namespace {
@@ -232,6 +236,143 @@ TEST_F(ShotSurfaceTest, AGrenadeThrownAtTheFeetBurstsLyingOnTheFloor) {
             ASSERT_EQ(numEntities, 0) << "it never burst";
             EXPECT_TRUE(last.onGround) << "burst in the air at " << last.x << " " << last.y;
             EXPECT_NEAR(last.y, last.width, 1.0f) << "burst off the floor at " << last.x << " " << last.y;
+        }
+    }
+}
+
+// The Rooftops' lift carries a player up from the pit and down again. A
+// grenade thrown and a rocket fired at the floor by the feet while it
+// moves meet the lift's floor, and burst on it: the floor that rose past
+// them in a tick let them through, to burst in the pit a couple of hundred
+// units under the player, and a rocket that met a sinking floor hung where
+// it met it and burst in the air.
+TEST_F(ShotSurfaceTest, AGrenadeOrARocketAtTheFeetOnAMovingLiftBurstsOnItsFloor) {
+    const std::vector<Fire> all = Fires();
+    std::vector<Fire> fires;
+    for (const Fire& f : all) {
+        if (f.slot < 0 || std::string(entityDefs[f.def].name) == "rocket") {
+            fires.push_back(f);
+        }
+    }
+    ASSERT_EQ(fires.size(), 2u) << "the demo throws a grenade and fires rockets";
+    // The pointer at the floor by the feet.
+    const Scene aim = {"on the lift", "", 0, 0, 2, -14, {}};
+    for (const Pace& pace : kPaces) {
+        for (bool rising : {true, false}) {
+            for (const Fire& fire : fires) {
+                SCOPED_TRACE(fire.name + (rising ? " on the lift going up, " : " on the lift going down, ") +
+                             pace.what);
+                ASSERT_TRUE(demo_play::StartQuietLevel("Level_2"));
+                int32_t lift = -1;
+                for (int32_t i = 0; i < numMapTriggers; i++) {
+                    if (mapTriggers[i].type == TRIGGER_ELEVATOR) {
+                        lift = i;
+                    }
+                }
+                ASSERT_GE(lift, 0);
+                const TriggerObject* o = G_TriggerObjectOf(lift);
+                ASSERT_NE(o, nullptr);
+                const Linedef& floor = mapLinedefs[o->firstLinedef];
+                const Trigger& t = mapTriggers[lift];
+                ASSERT_EQ(o->state, OBJECT_STATE_DOWN) << "the lift waits in its pit";
+                ASSERT_TRUE(demo_play::StandAt((t.xMin + t.xMax) * 0.5f, floor.y1));
+                ASSERT_EQ(players[0].groundLinedef, o->firstLinedef);
+                Entity& p = players[0];
+                p.health = 100;
+                p.grenades = 5;
+                p.ammo[fire.slot < 0 ? 1 : fire.slot] = 50;
+                if (fire.slot >= 0) {
+                    G_SelectWeapon(0, fire.slot);
+                }
+                // Every frame aims at the feet where the lift takes them in
+                // that frame, as a player who sees them there points.
+                auto frame = [&aim, o](uint32_t ms) {
+                    Scene at = aim;
+                    const float step = 0.2f * (float)std::min<uint32_t>(ms, 77);
+                    if (o->state == OBJECT_STATE_RISING) {
+                        at.aimY += step;
+                    } else if (o->state == OBJECT_STATE_FALLING) {
+                        at.aimY -= step;
+                    }
+                    Frame(at, ms);
+                };
+                auto framesUntil = [&frame](const std::function<bool()>& done, int frames) {
+                    for (int k = 0; k < frames && !done(); k++) {
+                        frame(16);
+                    }
+                    return done();
+                };
+                auto pressUse = [&frame] {
+                    const int32_t use = demo_play::UseKey();
+                    inputKeys[use] = 1;
+                    frame(16);
+                    inputKeys[use] = 0;
+                };
+                if (!rising) {
+                    pressUse();
+                    ASSERT_TRUE(framesUntil([&] { return o->state == OBJECT_STATE_UP; }, 4000));
+                }
+                framesUntil([] { return false; }, 60);
+                pressUse();
+                ASSERT_EQ(o->state, rising ? OBJECT_STATE_RISING : OBJECT_STATE_FALLING);
+                // A good way from either stop, the player riding it.
+                const float from = floor.y1;
+                ASSERT_TRUE(framesUntil([&] { return fabsf(floor.y1 - from) >= 48.0f; }, 400));
+                ASSERT_EQ(players[0].groundLinedef, o->firstLinedef);
+                sysFrameCap = pace.cap;
+                // Nobody else about, nobody coming, and what flies thinks.
+                while (numEntities > 0) {
+                    G_DeleteEntity(numEntities - 1);
+                }
+                mapFodderList = -1;
+                sysLobotomy = 0;
+                const int32_t before = numEntities;
+                if (fire.slot < 0) {
+                    p = G_ThrowItem(p, ENTITY_PLAYER1);
+                } else {
+                    G_PlayerFireWeapon(0, false);
+                }
+                ASSERT_EQ(numEntities, before + 1) << "nothing left the hand or the muzzle";
+                const int32_t id = entities[before].uniqueId;
+                // Followed until it bursts: where it was, and where the
+                // lift's floor was, in the last frame it was seen.
+                Entity last = entities[before];
+                float floorAtLast = floor.y1;
+                float deepest = 0.0f;
+                bool gone = false;
+                for (uint32_t ms = 0; ms < 4000 && !gone; ms += pace.ms) {
+                    gone = true;
+                    for (int32_t i = 0; i < numEntities; i++) {
+                        if (entities[i].uniqueId != id) {
+                            continue;
+                        }
+                        gone = false;
+                        last = entities[i];
+                        floorAtLast = floor.y1;
+                        if (last.x >= floor.x1 && last.x <= floor.x2) {
+                            deepest = std::max(deepest, floor.y1 - (last.y - last.width));
+                        }
+                    }
+                    if (!gone) {
+                        frame(pace.ms);
+                    }
+                }
+                ASSERT_TRUE(gone) << "it never burst";
+                EXPECT_LE(deepest, 1.5f) << "it went " << deepest << " under the lift's floor";
+                EXPECT_TRUE(last.x + last.width >= floor.x1 && last.x - last.width <= floor.x2)
+                    << "it burst off the lift at " << last.x;
+                // Its last look came a tick before the burst: above the
+                // lift's floor, and where it lies still on it, within that
+                // tick's step of it. A grenade falls hardly faster than the
+                // lift sinks: one that bounced off the sinking floor may
+                // burst in the air over it.
+                const float step = 0.2f * (float)std::min<uint32_t>(pace.ms, 77);
+                const float above = last.y - last.width - floorAtLast;
+                EXPECT_GE(above, -1.5f) << "it burst under the lift's floor";
+                if (rising || fire.slot >= 0) {
+                    EXPECT_LE(above, step + 2.0f) << "it burst " << above << " over the lift's floor";
+                }
+            }
         }
     }
 }

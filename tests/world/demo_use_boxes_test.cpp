@@ -2,9 +2,10 @@
 // is used at the first press by a player who walked up to it at full speed
 // and slid to a stop beside it. The slide after a walk at full speed is long
 // and where it ends is hard to judge: a player whose body stops touching a
-// box, its centre outside it, must not press use in vain. The reach beside a
-// box stops at walls, takes the nearest of two boxes, and leaves a player
-// on a lift using the lift.
+// box, its centre outside it, must not press use in vain. So are the lifts
+// and the teleports, which were used only from the line underfoot. The
+// reach beside a box stops at walls, takes the nearest of two boxes, and
+// leaves a player on a lift using the lift.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -51,6 +52,24 @@ void Equip() {
 }
 
 void SetLinedefKind(int32_t l) { mapLinedefKinds[l] = 0; }
+
+bool IsLift(const Trigger& t) { return t.type == TRIGGER_ELEVATOR; }
+
+// A teleport that leads somewhere.
+bool IsTeleport(const Trigger& t) {
+    return t.type == TRIGGER_TELEPORT && t.linkClass != LNK_NONE && G_ValidTrigger(G_TriggerLinkTarget(t.link));
+}
+
+// Sends the lift on its way at once, whatever it does.
+void SendLift(int32_t lift) { G_CallElevator(mapTriggers[lift].object, true); }
+
+// The use prompt offers the lift or teleport (for a lift, it or a switch
+// that calls it). The prompt of one the player stands on is drawn with it,
+// in a frame no test here draws.
+bool PromptOffers(int32_t platform, bool onIt) {
+    const bool visible = hudUsePrompt.visibleUntil > sysRealClock;
+    return onIt || (visible && (hudUsePrompt.target == platform || IsLift(mapTriggers[platform])));
+}
 #else
 void Face(Entity& p, bool left) {
     p.facing = p.prevFacing = left ? 1 : 0;
@@ -74,6 +93,21 @@ void Equip() { players[0].keys = 1; }
 void SetLinedefKind(int32_t l) {
     mapLinedefKinds[l] = 0;
     mapLinedefFloors[l] = -1;
+}
+
+bool IsLift(const Trigger& t) { return t.type == TRIGGER_ELEVATOR || t.type == TRIGGER_ELECYCLE; }
+
+// A teleport pad that is on and leads somewhere.
+bool IsTeleport(const Trigger& t) {
+    return t.type == TRIGGER_TELEPORT && t.linkClass > 0 && Map_PadOn(t) > 0 &&
+           G_ValidTrigger(G_TriggerLinkTarget(t.link));
+}
+
+void SendLift(int32_t lift) { G_MoveElevator(lift, mapTriggers[lift].object, true); }
+
+bool PromptOffers(int32_t platform, bool) {
+    const int32_t prompt = playerStates[0].promptTrigger;
+    return prompt == platform || (prompt >= 0 && IsLift(mapTriggers[platform]));
 }
 #endif
 
@@ -171,12 +205,12 @@ struct UseBox {
     float feet;
 };
 
-// Each played level started quietly, handed with its state at the start
+// Each of the levels started quietly, handed with its state at the start
 // and its working use boxes to what is tried there; the level is put back
 // after.
 template <typename Try>
-void ForEachPlayedLevel(Try tryLevel) {
-    for (const std::string& level : PlayedLevels()) {
+void ForEachLevel(const std::vector<std::string>& levels, Try tryLevel) {
+    for (const std::string& level : levels) {
         SCOPED_TRACE(level);
         ASSERT_TRUE(StartQuietLevel(level));
         Snapshot start;
@@ -192,6 +226,11 @@ void ForEachPlayedLevel(Try tryLevel) {
         start.Restore();
         sysLobotomy = 0;
     }
+}
+
+template <typename Try>
+void ForEachPlayedLevel(Try tryLevel) {
+    ForEachLevel(PlayedLevels(), tryLevel);
 }
 
 std::string Box(const Trigger& t) {
@@ -213,7 +252,7 @@ struct Walk {
 Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed, bool intoWall = false) {
     Walk w;
     w.letGo = letGo;
-    if (!StandAt(from, feet) || fabsf(Feet() - feet) > 4.0f || fabsf(players[0].x - from) > 1.0f) {
+    if (!StandAt(from, feet) || fabsf(Feet() - feet) > 4.0f || fabsf(players[0].x - from) > 4.0f) {
         return w;
     }
     Entity& p = players[0];
@@ -233,12 +272,27 @@ Walk WalkAndSlide(float from, float letGo, float dir, float feet, bool fullSpeed
         },
         600);
     inputKeys[walk] = 0;
-    if (!reached || !FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400)) {
+    // The slide ends, or the press a wall or a body held up: the key let go
+    // is seen in the next frame.
+    const bool stopped = FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400);
+    if (!reached || !stopped) {
         return w;
     }
     w.rest = players[0].x;
     w.done = fabsf(Feet() - feet) <= 4.0f;
     return w;
+}
+
+// Whether a floor runs under x at the height of feet.
+bool FloorAt(float x, float feet) {
+    for (int32_t l = 0; l < numMapLinedefs; l++) {
+        const Linedef& line = mapLinedefs[l];
+        if (!line.vertical && !line.open && x >= line.x1 && x <= line.x2 &&
+            fabsf(Map_LineYAt(line, x) - feet) <= 4.0f) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // Where a walk toward the box must stop to leave the body touching it from
@@ -285,11 +339,12 @@ Walk WalkOntoTheMark(const Snapshot& start, const Trigger& t, float dir, bool la
             return w;
         }
     }
-    // From a standstill as far back as the floor goes, up to a full slide.
+    // From a standstill as far back as the floor goes, up to a full slide,
+    // the body clear of the walls.
     float from = aim;
     for (float back = 8.0f; back <= *slide + 32.0f; back += 8.0f) {
         float x = aim - dir * back;
-        if (WalledOff(x, aim + dir * hw, feet)) {
+        if (WalledOff(x - dir * hw, aim + dir * hw, feet) || !FloorAt(x, feet)) {
             break;
         }
         from = x;
@@ -301,6 +356,11 @@ Walk WalkOntoTheMark(const Snapshot& start, const Trigger& t, float dir, bool la
         const float letGo = (early + lateGo) * 0.5f;
         start.Restore();
         Walk w = WalkAndSlide(from, letGo, dir, feet, false);
+        if (!w.done && (players[0].x - aim) * dir > 0.0f) {
+            // Slid past the mark off the floor, into a shaft or a pit.
+            lateGo = letGo;
+            continue;
+        }
         if (!w.done) {
             return w;
         }
@@ -313,6 +373,80 @@ Walk WalkOntoTheMark(const Snapshot& start, const Trigger& t, float dir, bool la
         (off < 0.0f ? early : lateGo) = letGo;
     }
     return Walk();
+}
+
+// Walks onto each mark a player who knows the slide stops on, from each
+// side it can walk up from: just short of the box and just past it; the
+// walk is handed to what is tried there. A mark with no floor to stop on
+// (a drop, a shaft, a step, a wall) is left out.
+template <typename Try>
+void ForEachMark(const Snapshot& start, const Trigger& t, float feet, float* slide, Try tryMark) {
+    for (float dir : {1.0f, -1.0f}) {
+        SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+        for (bool late : {false, true}) {
+            SCOPED_TRACE(late ? "let go late" : "let go early");
+            Walk w = WalkOntoTheMark(start, t, dir, late, feet, slide);
+            if (w.done) {
+                tryMark(w);
+            }
+        }
+    }
+}
+
+// A way up to a box from one side: the way the player walks (+1 right, -1
+// left), the box's near and far sides, and where the walk starts, a step
+// clear of touching it.
+struct Approach {
+    float dir;
+    float nearSide;
+    float farSide;
+    float from;
+};
+
+// Each side of the box a player can walk up from at the floor at feet, no
+// wall between it and the box.
+template <typename Try>
+void ForEachApproach(const Trigger& t, float feet, Try tryApproach) {
+    const float hw = players[0].width;
+    for (float dir : {1.0f, -1.0f}) {
+        SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
+        Approach a;
+        a.dir = dir;
+        a.nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
+        a.farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
+        a.from = a.nearSide - dir * (hw + 40.0f);
+        if (!WalledOff(a.from, a.nearSide, feet)) {
+            tryApproach(a);
+        }
+    }
+}
+
+// A wall at x from the floor at feet up, in every block's list, and a
+// couple of frames for the player beside it to take it in; RemoveWall takes
+// it out of the lists again (a snapshot's restore takes it out of the
+// table).
+int32_t AddWall(float x, float feet) {
+    const int32_t l = numMapLinedefs++;
+    Map_MakeLinedef(&mapLinedefs[l], x, feet, x, feet + 200.0f, true);
+    mapLinedefObjects[l] = -1;
+    SetLinedefKind(l);
+    Map_LinedefNormal(mapLinedefs, mapLinedefNormals, mapLinedefEnds, numMapLinedefs, l, true);
+    for (VisBlock& block : mapVisBlocks) {
+        if (block.numLinedefs < VIS_MAX_LINEDEFS) {
+            block.linedefs[block.numLinedefs++] = l;
+        }
+    }
+    Frame();
+    Frame();
+    return l;
+}
+
+void RemoveWall(int32_t l) {
+    for (VisBlock& block : mapVisBlocks) {
+        if (block.numLinedefs > 0 && block.linedefs[block.numLinedefs - 1] == l) {
+            block.numLinedefs--;
+        }
+    }
 }
 
 using DemoUseBoxesTest = EngineTest;
@@ -335,23 +469,14 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressByAPlayerWhoSlidToAStop
             const Trigger& t = mapTriggers[i];
             SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
             int sides = 0;
-            for (float dir : {1.0f, -1.0f}) {
-                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
-                for (bool late : {false, true}) {
-                    SCOPED_TRACE(late ? "let go late" : "let go early");
-                    Walk w = WalkOntoTheMark(start, t, dir, late, feet, &slide);
-                    if (!w.done) {
-                        // No floor to stop on there (a drop, a step, a wall).
-                        continue;
-                    }
-                    tries++;
-                    sides++;
-                    atFullSpeed += w.fastest >= 0.95f * players[0].speed ? 1 : 0;
-                    EXPECT_TRUE(PressUse(i)) << "let go at x " << w.letGo << " at a speed of " << w.fastest
-                                             << ", stopped at (" << players[0].x << ", " << players[0].y
-                                             << "), the box is " << Box(t);
-                }
-            }
+            ForEachMark(start, t, feet, &slide, [&](const Walk& w) {
+                tries++;
+                sides++;
+                atFullSpeed += w.fastest >= 0.95f * players[0].speed ? 1 : 0;
+                EXPECT_TRUE(PressUse(i)) << "let go at x " << w.letGo << " at a speed of " << w.fastest
+                                         << ", stopped at (" << players[0].x << ", " << players[0].y << "), the box is "
+                                         << Box(t);
+            });
             EXPECT_GT(sides, 0) << "the box is walked up to from neither side";
         }
     });
@@ -377,17 +502,12 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWa
             const Trigger& t = mapTriggers[i];
             SCOPED_TRACE("the trigger of type " + std::to_string(t.type) + " at " + Box(t));
             const float hw = players[0].width;
-            for (float dir : {1.0f, -1.0f}) {
-                SCOPED_TRACE(dir > 0.0f ? "walking right from its left" : "walking left from its right");
-                const float nearSide = dir > 0.0f ? (float)t.xMin : (float)t.xMax;
-                const float farSide = dir > 0.0f ? (float)t.xMax : (float)t.xMin;
-                const float from = nearSide - dir * (hw + 40.0f);
-                if (WalledOff(from, nearSide, feet)) {
-                    continue;
-                }
-                for (float letGo : {nearSide, farSide}) {
+            ForEachApproach(t, feet, [&](const Approach& a) {
+                const float dir = a.dir;
+                const float farSide = a.farSide;
+                for (float letGo : {a.nearSide, farSide}) {
                     start.Restore();
-                    Walk w = WalkAndSlide(from, letGo, dir, feet, true, true);
+                    Walk w = WalkAndSlide(a.from, letGo, dir, feet, true, true);
                     const float wall = NearestWall(w.rest, dir, feet, hw + 4.0f);
                     if (!w.done || std::isnan(wall)) {
                         // Stopped in the open (or off the floor): a stop
@@ -413,7 +533,7 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWa
                         EXPECT_FALSE(PressUse(i)) << "standing at " << players[0].x << " in the open, the box is " << Box(t);
                     }
                 }
-            }
+            });
         }
     });
     EXPECT_GT(tries, 0) << "the demo has switches a slide short of a wall";
@@ -424,6 +544,233 @@ TEST_F(DemoUseBoxesTest, EverySwitchIsUsedAtTheFirstPressFromTheStopAgainstTheWa
 #else
     (void)terminalBesideTheField;
     (void)fartherThanABody;
+#endif
+}
+
+// The line a lift or teleport stands on: its object's first line, -1 none.
+int32_t PlatformLine(int32_t trigger) {
+    const TriggerObject* o = G_TriggerObjectOf(trigger);
+    return o != nullptr && Map_ValidLinedef(o->firstLinedef) ? o->firstLinedef : -1;
+}
+
+// Whether the player stands on the lift's or teleport's line: on the
+// ground over it, its feet level with it (whatever line it stands on).
+bool StandsOn(int32_t platform) {
+    const int32_t l = PlatformLine(platform);
+    const Entity& p = players[0];
+    return l >= 0 && p.onGround && p.x >= mapLinedefs[l].x1 && p.x <= mapLinedefs[l].x2 &&
+           fabsf(Feet() - Map_LineYAt(mapLinedefs[l], p.x)) <= 2.0f;
+}
+
+int32_t LiftState(int32_t lift) {
+    const TriggerObject* o = G_TriggerObjectOf(lift);
+    return o != nullptr ? o->state : -1;
+}
+
+// A lift's resting states: at its low end and at its high end.
+const int32_t kBottom = 0;
+const int32_t kTop = 1;
+
+// The lift brought to rest at a stop by its mover; whether it came.
+bool RestLiftAt(int32_t lift, int32_t stop) {
+    auto resting = [lift] { return LiftState(lift) == kBottom || LiftState(lift) == kTop; };
+    if (!FramesUntil(resting, 4000)) {
+        return false;
+    }
+    if (LiftState(lift) != stop) {
+        SendLift(lift);
+    }
+    // A lift takes a few seconds from one end to the other.
+    return FramesUntil([lift, stop] { return LiftState(lift) == stop; }, 4000);
+}
+
+// Whether the player stands on a lift.
+bool OnALift() {
+    for (int32_t j = 0; j < numMapTriggers; j++) {
+        if (IsLift(mapTriggers[j]) && StandsOn(j)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// One press of the use key; whether it used the lift (it set off) or the
+// teleport (it took the player where it leads).
+bool PressUsesPlatform(int32_t platform) {
+    Equip();
+    const Trigger& t = mapTriggers[platform];
+    const int32_t before = LiftState(platform);
+    PressKey(UseKey());
+    if (IsLift(t)) {
+        const int32_t now = LiftState(platform);
+        return now != before && now != kBottom && now != kTop;
+    }
+    const Trigger& d = mapTriggers[G_TriggerLinkTarget(t.link)];
+    return fabsf(players[0].x - (float)(d.xMin + d.xMax) * 0.5f) <= 1.0f;
+}
+
+// A teleport that leads nowhere (where another one leads to) offers
+// nothing to a player it brought there: no prompt shows over it.
+void ExpectNoPromptOnArrival(int32_t teleport, int* arrivals) {
+    const int32_t target = G_TriggerLinkTarget(mapTriggers[teleport].link);
+    if (IsTeleport(mapTriggers[target])) {
+        return;
+    }
+    (*arrivals)++;
+    FramesUntil([] { return false; }, 15);
+    EXPECT_FALSE(PromptOffers(target, false)) << "arrived at " << players[0].x;
+}
+
+// Lifts and teleports, in every played demo level and, for the sequel,
+// whose played levels have no teleport, on its test bed's pads as well.
+// Each is walked toward, at the floor it stands on, from each side a
+// player can walk up from: to a stop just short of it and just past it,
+// and at full speed, letting go as the centre reaches it, as it leaves it,
+// or not at all, into the wall beyond. A lift waits at the other end of
+// its shaft for a player beside it, who calls it, and at the player's own
+// for one who walks onto it, who rides it. Where the walk stops on it,
+// beside it, or against a wall a slide past it, a prompt shows and the
+// first press uses it; none shows over the teleport it brings the player
+// to when that one leads nowhere. A wall between a teleport and a player
+// a step clear of it keeps the press from it.
+TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalkTowardItStops) {
+    int tries = 0;
+    int lifts = 0;
+    int teleports = 0;
+    int onIt = 0;
+    int pastIntoAWall = 0;
+    int walls = 0;
+    int arrivals = 0;
+    // The first game's cellar: its teleport, the only way on, before the
+    // cellar's end.
+    bool cellarsEnd = false;
+    float slide = 0.0f;
+    std::vector<std::string> levels = PlayedLevels();
+#if PLIXO_GAME == 2
+    levels.push_back("Testbed");
+#endif
+    ForEachLevel(levels, [&](const Snapshot& start, const std::vector<UseBox>&) {
+        const Entity home = players[0];
+        const std::string level = mapName;
+        // The test bed's lifts stand among its other objects; its pads on a
+        // floor of their own.
+        const bool padsOnly = level == "Testbed";
+        for (int32_t i = 0; i < numMapTriggers && level == mapName; i++) {
+            const Trigger& t = mapTriggers[i];
+            const bool lift = IsLift(t);
+            if ((!lift && !IsTeleport(t)) || (lift && padsOnly) || PlatformLine(i) < 0) {
+                continue;
+            }
+            (lift ? lifts : teleports)++;
+            SCOPED_TRACE(std::string(lift ? "the lift at " : "the teleport at ") + Box(t));
+            const std::vector<int32_t> stops = lift ? std::vector<int32_t>{kBottom, kTop} : std::vector<int32_t>{-1};
+            for (int32_t stop : stops) {
+                SCOPED_TRACE(stop == kTop ? "at its top" : (stop == kBottom ? "at its bottom" : "at its pad"));
+                // The level with a lift resting at the other end (to be
+                // called) and at this one (to be stepped onto).
+                Snapshot away = start;
+                Snapshot here = start;
+                float feet = mapLinedefs[PlatformLine(i)].y1;
+                if (lift) {
+                    start.Restore();
+                    players[0] = home;
+                    ASSERT_TRUE(RestLiftAt(i, stop == kTop ? kBottom : kTop));
+                    away.Take();
+                    ASSERT_TRUE(RestLiftAt(i, stop));
+                    here.Take();
+                    feet = (float)(stop == kTop ? t.yMax : t.yMin);
+                }
+                ForEachMark(away, t, feet, &slide, [&](const Walk& w) {
+                    tries++;
+                    // A moment standing: the prompt of what it slid over
+                    // gives way.
+                    FramesUntil([] { return false; }, 15);
+                    EXPECT_TRUE(PromptOffers(i, false)) << "standing at " << players[0].x;
+                    EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << " at a speed of "
+                                                      << w.fastest << " before";
+                });
+                const float hw = players[0].width;
+                ForEachApproach(t, feet, [&](const Approach& a) {
+                    const float dir = a.dir;
+                    const float nearSide = a.nearSide;
+                    const float farSide = a.farSide;
+                    const float from = a.from;
+                    // A step clear of a teleport, and there behind a wall,
+                    // which the reach does not pass (a lift's call switch
+                    // on the player's side of it would call the lift).
+                    away.Restore();
+                    if (!lift && StandAt(from, feet) && fabsf(Feet() - feet) <= 1.0f &&
+                        fabsf(players[0].x - from) <= 0.5f && !OnALift()) {
+                        walls++;
+                        EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << ", no wall between";
+                        away.Restore();
+                        ASSERT_TRUE(StandAt(from, feet));
+                        ASSERT_LT(numMapLinedefs, MAP_MAX_LINEDEFS);
+                        const int32_t l = AddWall(nearSide - dir * 2.0f, feet);
+                        EXPECT_FALSE(PressUsesPlatform(i)) << "standing at " << players[0].x << " behind a wall";
+                        RemoveWall(l);
+                    }
+                    // Held on past it only where a wall stops the walk a
+                    // long slide on.
+                    const bool wallBeyond = WalledOff(farSide, farSide + dir * 600.0f, feet);
+                    for (float letGo : {nearSide, farSide, farSide + dir * 600.0f}) {
+                        if (letGo == farSide + dir * 600.0f && !wallBeyond) {
+                            continue;
+                        }
+                        SCOPED_TRACE("let go at " + std::to_string((int)letGo));
+                        here.Restore();
+                        Walk w = WalkAndSlide(from, letGo, dir, feet, true, true);
+                        if (!w.done) {
+                            continue;
+                        }
+                        const bool on = StandsOn(i);
+                        const float wall = NearestWall(w.rest, dir, feet, hw + 4.0f);
+                        const float past = (w.rest - farSide) * dir;
+                        // A lift resting here is stepped onto; a teleport is
+                        // reached from beside it, or from a wall a slide past,
+                        // unless the player stands on a lift, which it uses.
+                        const bool reached =
+                            on || (!lift && !OnALift() && (past < hw + USE_REACH_MARGIN || !std::isnan(wall)));
+                        if (!reached) {
+                            // Stopped in the open, out of reach.
+                            continue;
+                        }
+                        tries++;
+                        onIt += on ? 1 : 0;
+                        pastIntoAWall += !on && !std::isnan(wall) ? 1 : 0;
+#if PLIXO_GAME == 1
+                        cellarsEnd |= !lift && !std::isnan(wall) && std::string(mapName) == "Level_1-A";
+#endif
+                        FramesUntil([] { return false; }, 15);
+                        const float rest = players[0].x;
+                        EXPECT_TRUE(PromptOffers(i, on)) << "standing at " << rest;
+                        const bool used = PressUsesPlatform(i);
+                        EXPECT_TRUE(used) << "let go at " << letGo << " at a speed of " << w.fastest << ", stopped at "
+                                          << rest;
+                        if (used && !lift) {
+                            ExpectNoPromptOnArrival(i, &arrivals);
+                        }
+                        if (lift && on) {
+                            EXPECT_EQ(players[0].groundLinedef, PlatformLine(i)) << "the lift leaves without the player";
+                        }
+                    }
+                });
+            }
+        }
+    });
+    EXPECT_GT(lifts, 0);
+    EXPECT_GT(teleports, 0);
+    EXPECT_GT(tries, 0);
+    EXPECT_GT(onIt, 0);
+    EXPECT_GT(walls, 0);
+#if PLIXO_GAME == 1
+    EXPECT_TRUE(cellarsEnd) << "no walk into the cellar's end past the teleport";
+    EXPECT_GT(pastIntoAWall, 0);
+    EXPECT_GT(arrivals, 0);
+#else
+    (void)cellarsEnd;
+    (void)pastIntoAWall;
+    (void)arrivals;
 #endif
 }
 
@@ -496,25 +843,10 @@ TEST_F(DemoUseBoxesTest, TheReachBesideABoxStopsAtAWall) {
             // A wall between the body's side and the box.
             const float wallX = (float)t.xMin - 2.0f;
             ASSERT_LT(numMapLinedefs, MAP_MAX_LINEDEFS);
-            int32_t l = numMapLinedefs++;
-            Map_MakeLinedef(&mapLinedefs[l], wallX, feet, wallX, feet + 200.0f, true);
-            mapLinedefObjects[l] = -1;
-            SetLinedefKind(l);
-            Map_LinedefNormal(mapLinedefs, mapLinedefNormals, mapLinedefEnds, numMapLinedefs, l, true);
-            for (VisBlock& block : mapVisBlocks) {
-                if (block.numLinedefs < VIS_MAX_LINEDEFS) {
-                    block.linedefs[block.numLinedefs++] = l;
-                }
-            }
-            Frame();
-            Frame();
+            const int32_t l = AddWall(wallX, feet);
             const float standing = players[0].x;
             EXPECT_FALSE(PressUse(i)) << "standing at " << standing << " behind a wall at " << wallX;
-            for (VisBlock& block : mapVisBlocks) {
-                if (block.numLinedefs > 0 && block.linedefs[block.numLinedefs - 1] == l) {
-                    block.numLinedefs--;
-                }
-            }
+            RemoveWall(l);
             break;
         }
     });

@@ -28,7 +28,7 @@ bool OwnsLines(const TriggerObject& o, int32_t n) {
 }
 
 void SaveEnds(int32_t first, int32_t n, int32_t openFlag) {
-    Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, n, openFlag);
+    Map_SaveMovedLinedefEnds(first, n, openFlag);
 }
 
 float Lower(const Linedef& l) {
@@ -387,6 +387,7 @@ void MoveWater(int32_t index, TriggerObject* o, const Step& s) {
 
 void G_UpdateMovers() {
     G_UpdateThemeWind();
+    Map_StillLinedefs();
     float ms = (float)sysFrameMs;
     Step s = {0.2f * ms, 0.3f * ms, 0.05f * ms, gameClocks[CLOCK_WORLD]};
     for (int32_t k = 0; k < numMapTriggerObjects && k < MAP_MAX_TRIGGER_OBJECTS; k++) {

@@ -8,12 +8,14 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/weapon.h"
 #include "platform/challenge/challenge.h"
 #include "platform/snd/snd.h"
 #include "platform/util/util.h"
 #include "world/map.h"
+#include "world/use_reach.h"
 
 PLIXO_GAME_BEGIN
 
@@ -96,6 +98,19 @@ void UseSwitch(int32_t player, int32_t trigger) {
     }
 }
 
+// A player on a lift's platform but the line of the floor beneath it (a
+// lift at the floor of its shaft) is put on the lift, which carries what
+// stands on it.
+void BoardLift(int32_t player, int32_t trigger) {
+    Entity& e = players[player];
+    int32_t line = G_PlatformLine(trigger);
+    if (line < 0 || e.groundLinedef == line || !G_StandsOnPlatform(e, trigger)) {
+        return;
+    }
+    e = G_SetGround(e, line);
+    e.y = Map_LineYAt(mapLinedefs[line], e.x) + e.width - 1.0f;
+}
+
 }  // namespace
 
 void G_PlayerUse(int32_t player, int32_t trigger) {
@@ -144,6 +159,7 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
             if (o != nullptr && (o->state == OBJECT_STATE_RISING || o->state == OBJECT_STATE_FALLING)) {
                 state->useReloads = 1;
             }
+            BoardLift(player, trigger);
             G_MoveElevator(trigger, t->object, false);
             break;
         }

@@ -266,4 +266,92 @@ TEST_F(FirstMoveTest, AClosingDoorCrushesOrIsStopped) {
     }
 }
 
+// A lift rising in the slowest frames (77 ms, 15.4 units a step) under a
+// bolt falling onto it (23 units a step): a bolt a little over the lift's
+// floor when the step begins is stopped and spent by the floor the lift
+// carried up to it, not left beneath it; falling onto a lift going down,
+// or onto one at rest, it is stopped the same.
+TEST_F(FirstMoveTest, ABoltFallingOntoAMovingLiftMeetsItsFloor) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nTRIGGER 100 400 228 0 0 elevator NULL NONE 0\n"));
+    int32_t lift = ObjectOf(0);
+    ASSERT_GE(lift, 0);
+    const int32_t line = mapTriggerObjects[lift].firstLinedef;
+    ASSERT_TRUE(Map_ValidLinedef(line));
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVE_FLY, 5.0f);
+    struct Case {
+        const char* what;
+        int32_t state;   // the lift's object state while it moves
+        float above;     // where the bolt starts over the lift's floor
+    };
+    const Case cases[] = {
+        {"going up, a step short of the floor", OBJECT_LIFT_UP, 8.0f},
+        {"going up, further off", OBJECT_LIFT_UP, 14.0f},
+        {"going down", OBJECT_LIFT_DOWN, 8.0f},
+        {"at rest", OBJECT_LIFT_TOP, 8.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, line, 200.0f - mapLinedefs[line].y1, 1, true);
+        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, line, 1, -1);
+        mapTriggerObjects[lift].state = c.state;
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = 164.0f;
+        e.y = 200.0f + c.above;
+        e.spawnX = 164;
+        e.velY = -3.0f;
+        e.groundLinedef = -1;
+        e.visColumn = Map_VisColumn(e.x);
+        float floor = mapLinedefs[line].y1;
+        for (int32_t step = 0; step < 10 && !e.removeRequest && e.y >= floor; step++) {
+            sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+            G_UpdateMovers();
+            e = G_MoveEntity(e);
+            floor = mapLinedefs[line].y1;
+        }
+        EXPECT_TRUE(e.removeRequest) << "at " << e.y << ", the lift's floor at " << floor;
+        EXPECT_GE(e.y, floor) << "the lift's floor at " << floor;
+    }
+}
+
+// A door closing down in the slowest frames (23.1 units a step) over a bolt
+// rising into it: a bolt a little under the door's bottom when the step
+// begins is stopped by the bottom that came down past it, not let up into
+// the door.
+TEST_F(FirstMoveTest, ABoltRisingIntoAClosingDoorMeetsItsBottom) {
+    ASSERT_TRUE(LoadLevel("LINEDEF -1000 0 1000 0 0\nTRIGGER 100 228 116 100 1 door NULL NONE 0\n"));
+    int32_t door = ObjectOf(0);
+    ASSERT_GE(door, 0);
+    const int32_t first = mapTriggerObjects[door].firstLinedef;
+    int32_t bottom = -1;
+    for (int32_t l = first; l < first + 3; l++) {
+        if (!mapLinedefs[l].vertical) {
+            bottom = l;
+        }
+    }
+    ASSERT_GE(bottom, 0);
+    int32_t bolt = Define("bolt", AI_MISSILE, MOVE_FLY, 5.0f);
+    for (float under : {4.0f, 12.0f}) {
+        SCOPED_TRACE(under);
+        // Open, its bottom at the top of its box, and closing.
+        Map_ShiftLinedefs(mapLinedefs, numMapLinedefs, first, 228.0f - mapLinedefs[bottom].y1, 3, true);
+        Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, 3, 0);
+        mapTriggerObjects[door].state = OBJECT_CLOSING;
+        Entity e = entityTemplates[bolt];
+        e.attackKind = AI_BLOW;
+        e.x = 108.0f;
+        e.y = 228.0f - under;
+        e.spawnX = 108;
+        e.velY = 3.0f;
+        e.groundLinedef = -1;
+        e.visColumn = Map_VisColumn(e.x);
+        sysFrameMs = sysFrameMsFull = gameScaledFrameMs = 77;
+        G_UpdateMovers();
+        e = G_MoveEntity(e);
+        const float at = mapLinedefs[bottom].y1;
+        EXPECT_TRUE(e.removeRequest) << "at " << e.y << ", the door's bottom at " << at;
+        EXPECT_LE(e.y, at) << "the door's bottom at " << at;
+    }
+}
+
 }  // namespace
