@@ -2,8 +2,8 @@
 // played through the demo's levels on Normal: a hit pushes the player back
 // as far as one push of its damage carries it, a player getting up beside
 // a hound is left alone for two seconds once it may move, every kill
-// counts once, with its score, on the HUD and at the intermission, and a
-// rocket or a bolt bursts on the first body it meets.
+// counts once, with its score, on the HUD and at the intermission, a
+// rocket or a bolt bursts on the first body it meets, and a wasp stings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -124,8 +124,8 @@ float OnePushCarries(const Entity& player, int32_t attacker, const Entity& enemy
     return carried;
 }
 
-// Each enemy of the demo's levels that shoots or bites a player, at its
-// place, with a slow player standing where it meets it (the brute's:
+// Each enemy of the demo's levels that shoots, bites or stings a player, at
+// its place, with a slow player standing where it meets it (the brute's:
 // ahead of it, on its way to the force wall): the first hit
 // pushes the player back no farther than one push of the hit's damage
 // carries it (a step or two: a rifle round of 8 pushes 1.6 back and 1.6 up,
@@ -153,6 +153,8 @@ TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
         {"the Rooftops' hound", "Level_2", "hound", 1350.0f, 1230.0f, "hound"},
         {"the Rooftops' sentry", "Level_2", "sentry", 2800.0f, 2560.0f, "trooper_shot"},
         {"the Antenna's waterfall", "Level_3", "hound", 1000.0f, 1100.0f, "hound"},
+        {"the Street's storm", "Level_1", "wasp", 3100.0f, 3000.0f, "wasp"},
+        {"the Antenna's gutter", "Level_3", "wasp", 1200.0f, 1550.0f, "wasp"},
         {"the Antenna's far end", "Level_3", "brute", 2700.0f, 2820.0f, "trooper_shot"},
     };
     for (const Case& c : cases) {
@@ -616,6 +618,44 @@ TEST_F(DemoHitsTest, AnEnemysBoltHurtsAPlayerStandingInItsWay) {
             }
         }
         EXPECT_TRUE(hurt) << "no bolt hurt the player; " << ended << " ended elsewhere";
+    }
+}
+
+// A wasp flies after a player who stands still and stings it: the Street's
+// wasp and the Antenna's, each with a player standing on the floor below.
+TEST_F(DemoHitsTest, AWaspStingsAPlayerStandingStill) {
+    ASSERT_TRUE(LoadDemoScripts());
+    struct Case {
+        const char* level;
+        float waspX;     // where the level places it
+        float playerX;   // where the player stands
+    } cases[] = {
+        {"Level_1", 3100.0f, 3000.0f},
+        {"Level_3", 1200.0f, 1550.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
+        int32_t wasp = KeepOnly(Find("wasp", c.waspX));
+        ASSERT_GE(wasp, 0);
+        Entity& p = players[0];
+        p.x = c.playerX;
+        p.y = entities[wasp].y;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(p.x);
+        bool stung = false;
+        for (int k = 0; k < 15000 / 16 && !stung && wasp >= 0; k++) {
+            const int32_t health = p.health;
+            PlayFrame();
+            SendAwayNewcomers(wasp);
+            wasp = Find("wasp", c.waspX);
+            stung = p.health < health;
+        }
+        ASSERT_TRUE(stung) << "the wasp never stung the player";
+        wasp = Find("wasp", c.waspX);
+        ASSERT_GE(wasp, 0);
+        EXPECT_EQ(p.damageSource, wasp);
+        EXPECT_EQ(100 - p.health, entityDefs[entities[wasp].def].values[DV_DAMAGE]);
     }
 }
 
