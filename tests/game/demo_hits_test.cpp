@@ -453,10 +453,11 @@ float FrameStep(int32_t def) {
     return entityTemplates[def].speed * 0.1f * 16.0f + 1.0f;
 }
 
-// The player's rocket and the charge cannon's bolts, fired on Normal at an
-// enemy of a demo level that stands in their way: what is fired bursts on
-// the enemy (it does not fly on through it to the wall behind) and hurts
-// it, and a kill counts once with its score.
+// The player's rocket, the charge cannon's bolts and those of the gunship
+// the radio calls in, fired on Normal at an enemy of a demo level that
+// stands in their way: what is fired bursts on the enemy (it does not fly
+// on through it to the wall behind) and hurts it, a rocket bursting on a
+// trooper or a drone kills it, and a kill counts once with its score.
 TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsIt) {
     ASSERT_TRUE(LoadDemoScripts());
     Input_LoadBindings();
@@ -469,17 +470,21 @@ TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsI
         int32_t slot;
         int32_t button;   // 0 the fire, 1 the other fire
         const char* shot;
+        bool kills;
         // Brought to fly this far from the player, where the gunship the
         // radio calls in passes; at its place when both are 0.
         float flyX, flyY;
     } cases[] = {
-        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", 0, 0},
-        {"a charged bolt at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 0, "charge_bolt", 0,
+        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", true, 0, 0},
+        {"a charged bolt at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 0, "charge_bolt",
+         false, 0, 0},
+        {"a fan of bolts at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 1, "charge_fan",
+         false, 0, 0},
+        {"a rocket up at the roof's drone", "Level_1", "drone", 1750.0f, 1640.0f, 1, 0, "rocket", true, 0, 0},
+        {"a charged bolt at the Antenna's brute", "Level_3", "brute", 2700.0f, 2420.0f, 2, 0, "charge_bolt", false, 0,
          0},
-        {"a fan of bolts at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 1, "charge_fan", 0, 0},
-        {"a rocket up at the roof's drone", "Level_1", "drone", 1750.0f, 1640.0f, 1, 0, "rocket", 0, 0},
-        {"a charged bolt at the Antenna's brute", "Level_3", "brute", 2700.0f, 2420.0f, 2, 0, "charge_bolt", 0, 0},
-        {"the gunship's bolts at a drone", "Level_1", "drone", 1750.0f, 700.0f, 9, 0, "drone_bolt", 200.0f, 300.0f},
+        {"the gunship's bolts at a drone", "Level_1", "drone", 1750.0f, 700.0f, 9, 0, "drone_bolt", true, 200.0f,
+         300.0f},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -547,6 +552,7 @@ TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsI
         }
         enemy = Find(c.enemy, c.enemyX);
         const bool died = enemy < 0;
+        EXPECT_EQ(died, c.kills);
         EXPECT_TRUE(died || entities[enemy].health < health) << "the enemy was not hurt";
         EXPECT_EQ(gameKills, died ? 1 : 0);
         EXPECT_EQ(gameScore, died ? score : 0);
