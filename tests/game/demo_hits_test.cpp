@@ -1,14 +1,16 @@
 // What the demo's enemies do to a player and what a player's kills count,
 // played through the demo's levels on Normal: a hit pushes the player back
 // as far as one push of its damage carries it, a player getting up beside
-// a hound is left alone for two seconds once it may move, and every kill
-// counts once, with its score, on the HUD and at the intermission.
+// a hound is left alone for two seconds once it may move, every kill
+// counts once, with its score, on the HUD and at the intermission, a
+// rocket or a bolt bursts on the first body it meets, and a wasp stings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/gui.h"
 #include "frontend/seq.h"
@@ -16,6 +18,7 @@
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/player.h"
+#include "game/think.h"
 #include "game/weapon.h"
 #include "platform/cfg/cfg.h"
 #include "platform/challenge/challenge.h"
@@ -121,8 +124,9 @@ float OnePushCarries(const Entity& player, int32_t attacker, const Entity& enemy
     return carried;
 }
 
-// Each enemy of the demo's levels that shoots or bites a player, at its
-// place, with a slow player standing where it meets it: the first hit
+// Each enemy of the demo's levels that shoots, bites or stings a player, at
+// its place, with a slow player standing where it meets it (the brute's:
+// ahead of it, on its way to the force wall): the first hit
 // pushes the player back no farther than one push of the hit's damage
 // carries it (a step or two: a rifle round of 8 pushes 1.6 back and 1.6 up,
 // about a hundred units on a flat street, half as far as the picture shows
@@ -149,6 +153,9 @@ TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
         {"the Rooftops' hound", "Level_2", "hound", 1350.0f, 1230.0f, "hound"},
         {"the Rooftops' sentry", "Level_2", "sentry", 2800.0f, 2560.0f, "trooper_shot"},
         {"the Antenna's waterfall", "Level_3", "hound", 1000.0f, 1100.0f, "hound"},
+        {"the Street's storm", "Level_1", "wasp", 3100.0f, 3000.0f, "wasp"},
+        {"the Antenna's gutter", "Level_3", "wasp", 1200.0f, 1550.0f, "wasp"},
+        {"the Antenna's far end", "Level_3", "brute", 2700.0f, 2820.0f, "trooper_shot"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.enemy) + " at " + c.where);
@@ -240,11 +247,12 @@ void PointAt(float x, float y) {
 
 // A player who has played before starts the Street on Normal and kills with
 // what it carries: a grenade it throws kills the hound, a rocket that bursts
-// at the wall by the exit kills the sentry there and its blast a wasp beside
-// it, and a rocket that bursts at the closed door sets off the barrel there,
-// whose blast kills the gunner. Each kill counts once on the HUD, with its score (the second of
-// two kills in one blast scores double, a streak), and the intermission's
-// takedowns are the kills of the level, as the HUD counts them.
+// on a wasp before the wall by the exit kills it and with its blast the
+// sentry beside it, and a rocket fired over the gunner's head bursts at the
+// closed door and sets off the barrel there, whose blast kills the gunner.
+// Each kill counts once on the HUD, with its score (the second of two kills
+// in one blast scores double, a streak), and the intermission's takedowns
+// are the kills of the level, as the HUD counts them.
 TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheIntermission) {
     ASSERT_TRUE(LoadDemoScripts());
     ASSERT_TRUE(Script_Load("script/gui/gui_sequences.txt", SCRIPT_DATA));
@@ -304,7 +312,7 @@ TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheI
     }
 
     // The rocket and its blast: fired at the wall beyond the exit, where
-    // the sentry and a wasp wait.
+    // the sentry and a wasp wait; it bursts on the wasp.
     {
         SCOPED_TRACE("a rocket and its blast");
         p.x = 4560.0f;
@@ -345,9 +353,9 @@ TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheI
         EXPECT_EQ(gameScore, score);
     }
 
-    // The barrel: a rocket that bursts at the closed door beside it sets
-    // it off, and its blast kills the gunner, which stands beyond the
-    // rocket's reach.
+    // The barrel: a rocket fired over the gunner's head bursts at the
+    // closed door beside the barrel and sets it off, and its blast kills
+    // the gunner, which stands beyond the rocket's reach.
     {
         SCOPED_TRACE("a barrel the player set off");
         p.x = 1950.0f;
@@ -358,11 +366,11 @@ TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheI
         int32_t barrel = Find("barrel", 2050.0f);
         ASSERT_GE(gunner, 0);
         ASSERT_GE(barrel, 0);
-        entities[barrel].x = 2370.0f;
+        entities[barrel].x = 2390.0f;
         entities[gunner].x = 2260.0f;
         hold(gunner);
         for (int k = 0; k < 2500 / 16; k++) {
-            PointAt(2450.0f, p.y + 4.0f);
+            PointAt(2400.0f, 180.0f);
             inputMouse[0] = k < 3 ? 1 : 0;
             play(1);
         }
@@ -384,6 +392,277 @@ TEST_F(DemoHitsTest, EveryKillOfTheStreetCountsOnceWithItsScoreOnTheHudAndAtTheI
     ASSERT_EQ(seqActive, 1);
     EXPECT_EQ(ScoreLabel(), std::to_string(kills) + " takedowns");
     EXPECT_EQ(gameKills, kills);
+}
+
+// A shot of a definition in flight: where it stands and its radius.
+struct Shot {
+    float x, y, width;
+};
+
+// The shots of the definition that the owner fired, still in flight.
+std::vector<Shot> InFlight(int32_t def, int32_t owner) {
+    std::vector<Shot> shots;
+    for (int32_t i = 0; i < numEntities; i++) {
+        const Entity& e = entities[i];
+        if (e.def == def && e.owner == owner && !e.dying) {
+            shots.push_back(Shot{e.x, e.y, e.width});
+        }
+    }
+    return shots;
+}
+
+// The shots in flight before a frame that are in flight no more after it:
+// each shot still flying is the nearest one before it within a frame's
+// flight, and what is left of before ended in that frame, within a frame's
+// flight of where it was last seen.
+std::vector<Shot> Ended(const std::vector<Shot>& before, const std::vector<Shot>& after, float step) {
+    std::vector<bool> flies(before.size(), false);
+    for (const Shot& a : after) {
+        int32_t nearest = -1;
+        float best = step;
+        for (size_t b = 0; b < before.size(); b++) {
+            float d = hypotf(a.x - before[b].x, a.y - before[b].y);
+            if (!flies[b] && d <= best) {
+                best = d;
+                nearest = (int32_t)b;
+            }
+        }
+        if (nearest >= 0) {
+            flies[(size_t)nearest] = true;
+        }
+    }
+    std::vector<Shot> ended;
+    for (size_t b = 0; b < before.size(); b++) {
+        if (!flies[b]) {
+            ended.push_back(before[b]);
+        }
+    }
+    return ended;
+}
+
+// A shot that ended within its own radius and a frame's flight of a body's
+// column (from its feet to its top) ended on that body.
+bool EndedOnBody(const Shot& b, const Entity& body, float step) {
+    float reach = b.width + step;
+    return fabsf(b.x - body.x) < body.width + reach && b.y > body.y - body.width - reach &&
+           b.y < G_EntityTop(body) + reach;
+}
+
+// How far a shot flies in one frame of 16 ms.
+float FrameStep(int32_t def) {
+    return entityTemplates[def].speed * 0.1f * 16.0f + 1.0f;
+}
+
+// The player's rocket, the charge cannon's bolts and those of the gunship
+// the radio calls in, fired on Normal at an enemy of a demo level that
+// stands in their way: what is fired bursts on the enemy (it does not fly
+// on through it to the wall behind) and hurts it, a rocket bursting on a
+// trooper or a drone kills it, and a kill counts once with its score.
+TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsIt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    struct Case {
+        const char* what;
+        const char* level;
+        const char* enemy;
+        float enemyX;     // where the level places it
+        float playerX;    // where the player stands
+        int32_t slot;
+        int32_t button;   // 0 the fire, 1 the other fire
+        const char* shot;
+        bool kills;
+        // Brought to fly this far from the player, where the gunship the
+        // radio calls in passes; at its place when both are 0.
+        float flyX, flyY;
+    } cases[] = {
+        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", true, 0, 0},
+        {"a charged bolt at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 0, "charge_bolt",
+         false, 0, 0},
+        {"a fan of bolts at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 1, "charge_fan",
+         false, 0, 0},
+        {"a rocket up at the roof's drone", "Level_1", "drone", 1750.0f, 1640.0f, 1, 0, "rocket", true, 0, 0},
+        {"a charged bolt at the Antenna's brute", "Level_3", "brute", 2700.0f, 2420.0f, 2, 0, "charge_bolt", false, 0,
+         0},
+        {"the gunship's bolts at a drone", "Level_1", "drone", 1750.0f, 700.0f, 9, 0, "drone_bolt", true, 200.0f,
+         300.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
+        int32_t enemy = KeepOnly(Find(c.enemy, c.enemyX));
+        ASSERT_GE(enemy, 0);
+        const int32_t shot = G_EntityIndex(c.shot);
+        ASSERT_GT(shot, 0);
+        Entity& p = players[0];
+        p.x = c.playerX;
+        p.y = entities[enemy].y + 150.0f;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(p.x);
+        p.ammo[c.slot] = 5;
+        G_SelectWeapon(0, c.slot);
+        // Held where it stands; it fights back, but the player is not to
+        // die meanwhile.
+        auto frame = [&](int k) {
+            enemy = Find(c.enemy, c.enemyX);
+            if (enemy >= 0) {
+                Entity& e = entities[enemy];
+                e.speed = 0.0f;
+                e.velocityX = e.velocityY = 0.0f;
+                PointAt(e.x, e.y + G_DefOf(e).verticalOffset);
+            }
+            inputMouse[c.button] = k >= 0 && k < 3 ? 1 : 0;
+            PlayFrame();
+            SendAwayNewcomers(enemy);
+            p.health = 100;
+        };
+        for (int k = 0; k < 60 || (!p.onGround && k < 3000 / 16); k++) {
+            frame(-1);
+        }
+        ASSERT_TRUE(p.onGround);
+        ASSERT_EQ(p.weaponSlot, c.slot);
+        enemy = Find(c.enemy, c.enemyX);
+        if (c.flyX != 0.0f || c.flyY != 0.0f) {
+            Entity& e = entities[enemy];
+            e.x = p.x + c.flyX;
+            e.y = p.y + c.flyY;
+            // Its height band follows.
+            e.spawnYi = (int32_t)e.y;
+            e.visColumn = Map_VisColumn(e.x);
+        }
+        ASSERT_GE(enemy, 0);
+        const int32_t health = entities[enemy].health;
+        const int32_t score = G_DefOf(entities[enemy]).values[DV_S_SCORE];
+        std::vector<Shot> ended;
+        bool onIt = false;
+        for (int k = 0; k < 6000 / 16 && !onIt; k++) {
+            enemy = Find(c.enemy, c.enemyX);
+            ASSERT_GE(enemy, 0) << "gone before a shot ended";
+            const Entity before = entities[enemy];
+            const std::vector<Shot> flying = InFlight(shot, ENTITY_PLAYER1);
+            frame(k);
+            for (const Shot& s : Ended(flying, InFlight(shot, ENTITY_PLAYER1), FrameStep(shot))) {
+                onIt = onIt || EndedOnBody(s, before, FrameStep(shot));
+                ended.push_back(s);
+            }
+        }
+        ASSERT_FALSE(ended.empty()) << "nothing was fired";
+        EXPECT_TRUE(onIt) << "ended at " << ended[0].x << " " << ended[0].y << ", not on the enemy";
+        for (int k = 0; k < 1000 / 16; k++) {
+            frame(9999);
+        }
+        enemy = Find(c.enemy, c.enemyX);
+        const bool died = enemy < 0;
+        EXPECT_EQ(died, c.kills);
+        EXPECT_TRUE(died || entities[enemy].health < health) << "the enemy was not hurt";
+        EXPECT_EQ(gameKills, died ? 1 : 0);
+        EXPECT_EQ(gameScore, died ? score : 0);
+        inputMouse[0] = inputMouse[1] = 0;
+    }
+}
+
+// An enemy's bolt that reaches a player standing in its way hurts it with
+// its damage: the roof's drone brought down to fly level with the player,
+// and the Antenna's brute, which fires a bolt beside its rifle round, with
+// the player ahead of it on its way to the force wall; each faces the
+// player.
+TEST_F(DemoHitsTest, AnEnemysBoltHurtsAPlayerStandingInItsWay) {
+    ASSERT_TRUE(LoadDemoScripts());
+    struct Case {
+        const char* what;
+        const char* level;
+        const char* enemy;
+        float enemyX;    // where the level places it
+        float playerX;   // where the player stands
+        bool lowered;    // brought down to fly level with the player's head
+    } cases[] = {
+        {"the roof's drone", "Level_1", "drone", 1750.0f, 1620.0f, true},
+        {"the Antenna's brute", "Level_3", "brute", 2700.0f, 2820.0f, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
+        int32_t enemy = KeepOnly(Find(c.enemy, c.enemyX));
+        ASSERT_GE(enemy, 0);
+        const int32_t bolt = entityDefs[entities[enemy].def].missileDef;
+        ASSERT_TRUE(G_ValidDef(bolt));
+        Entity& p = players[0];
+        p.x = c.playerX;
+        p.y = entities[enemy].y + 150.0f;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(p.x);
+        for (int k = 0; k < 3000 / 16 && !p.onGround; k++) {
+            PlayFrame();
+            SendAwayNewcomers(enemy);
+        }
+        ASSERT_TRUE(p.onGround);
+        enemy = Find(c.enemy, c.enemyX);
+        ASSERT_GE(enemy, 0);
+        Entity& e = entities[enemy];
+        if (c.lowered) {
+            e.x = p.x + 120.0f;
+            e.y = p.y + 20.0f;
+            e.spawnYi = (int32_t)e.y;
+            e.speed = 0.0f;
+            e.velocityX = e.velocityY = 0.0f;
+        }
+        // It turns to the player.
+        G_SetFacing(enemy, p.x < e.x ? 1 : 0);
+        const int32_t damage = entityDefs[bolt].values[DV_DAMAGE];
+        ASSERT_GT(damage, 0);
+        bool hurt = false;
+        int32_t ended = 0;
+        for (int k = 0; k < 15000 / 16 && !hurt && enemy >= 0; k++) {
+            const Entity before = p;
+            const std::vector<Shot> flying = InFlight(bolt, enemy);
+            PlayFrame();
+            SendAwayNewcomers(enemy);
+            // The bolts' owner is renumbered with it.
+            enemy = Find(c.enemy, c.enemyX);
+            for (const Shot& s : Ended(flying, InFlight(bolt, enemy), FrameStep(bolt))) {
+                ended++;
+                hurt = hurt || (EndedOnBody(s, before, FrameStep(bolt)) && before.health - p.health >= damage);
+            }
+        }
+        EXPECT_TRUE(hurt) << "no bolt hurt the player; " << ended << " ended elsewhere";
+    }
+}
+
+// A wasp flies after a player who stands still and stings it: the Street's
+// wasp and the Antenna's, each with a player standing on the floor below.
+TEST_F(DemoHitsTest, AWaspStingsAPlayerStandingStill) {
+    ASSERT_TRUE(LoadDemoScripts());
+    struct Case {
+        const char* level;
+        float waspX;     // where the level places it
+        float playerX;   // where the player stands
+    } cases[] = {
+        {"Level_1", 3100.0f, 3000.0f},
+        {"Level_3", 1200.0f, 1550.0f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
+        int32_t wasp = KeepOnly(Find("wasp", c.waspX));
+        ASSERT_GE(wasp, 0);
+        Entity& p = players[0];
+        p.x = c.playerX;
+        p.y = entities[wasp].y;
+        p.onGround = 0;
+        p.visColumn = Map_VisColumn(p.x);
+        bool stung = false;
+        for (int k = 0; k < 15000 / 16 && !stung && wasp >= 0; k++) {
+            const int32_t health = p.health;
+            PlayFrame();
+            SendAwayNewcomers(wasp);
+            wasp = Find("wasp", c.waspX);
+            stung = p.health < health;
+        }
+        ASSERT_TRUE(stung) << "the wasp never stung the player";
+        wasp = Find("wasp", c.waspX);
+        ASSERT_GE(wasp, 0);
+        EXPECT_EQ(p.damageSource, wasp);
+        EXPECT_EQ(100 - p.health, entityDefs[entities[wasp].def].values[DV_DAMAGE]);
+    }
 }
 
 }  // namespace
