@@ -362,15 +362,18 @@ TEST_F(ShotSurfaceTest, AGrenadeOrARocketAtTheFeetOnAMovingLiftBurstsOnItsFloor)
                 EXPECT_TRUE(last.x + last.width >= floor.x1 && last.x - last.width <= floor.x2)
                     << "it burst off the lift at " << last.x;
                 // Its last look came a tick before the burst: above the
-                // lift's floor, and where it lies still on it, within that
-                // tick's step of it. A grenade falls hardly faster than the
-                // lift sinks: one that bounced off the sinking floor may
-                // burst in the air over it.
-                const float step = 0.2f * (float)std::min<uint32_t>(pace.ms, 77);
+                // lift's floor, and within that tick's step of the lift and
+                // of its own fall (a rocket bursts in the tick it meets the
+                // floor; one lying still on it falls no more). A grenade
+                // falls hardly faster than the lift sinks: one that bounced
+                // off the sinking floor may burst in the air over it.
+                const float tick = (float)std::min<uint32_t>(pace.ms, 77);
+                const float step = 0.2f * tick;
+                const float fall = std::max(0.0f, -last.velocityY) * MOVE_STEP_PER_MS * tick;
                 const float above = last.y - last.width - floorAtLast;
                 EXPECT_GE(above, -1.5f) << "it burst under the lift's floor";
                 if (rising || fire.slot >= 0) {
-                    EXPECT_LE(above, step + 2.0f) << "it burst " << above << " over the lift's floor";
+                    EXPECT_LE(above, step + fall + 2.0f) << "it burst " << above << " over the lift's floor";
                 }
             }
         }
