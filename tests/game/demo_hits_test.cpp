@@ -88,6 +88,17 @@ void SendAwayNewcomers(int32_t keep) {
     }
 }
 
+// Puts the player at x, at height y in the air, to drop onto the floor
+// below.
+Entity& DropPlayerAt(float x, float y) {
+    Entity& p = players[0];
+    p.x = x;
+    p.y = y;
+    p.onGround = 0;
+    p.visColumn = Map_VisColumn(p.x);
+    return p;
+}
+
 bool AtRest(const Entity& p) {
     return p.onGround && fabsf(p.velocityX) < 0.01f && fabsf(p.velocityY) < 0.01f;
 }
@@ -164,12 +175,7 @@ TEST_F(DemoHitsTest, AHitFromEachDemoEnemyPushesThePlayerBackOnce) {
         ASSERT_GE(keep, 0);
         const int32_t hit = G_EntityIndex(c.hit);
         ASSERT_GT(hit, 0);
-        Entity& p = players[0];
-        p.x = c.playerX;
-        // Dropped onto the floor below.
-        p.y = entities[keep].y + 150.0f;
-        p.onGround = 0;
-        p.visColumn = Map_VisColumn(p.x);
+        Entity& p = DropPlayerAt(c.playerX, entities[keep].y + 150.0f);
 
         // It comes or fires; the player waits, unhurt until then.
         Entity before = p;
@@ -199,11 +205,7 @@ TEST_F(DemoHitsTest, APlayerGettingUpBesideTheHoundLosesNothingForTwoSecondsOnce
     ASSERT_TRUE(StartDemoLevelOnNormal("Level_3"));
     int32_t hound = KeepOnly(Find("hound", 1000.0f));
     ASSERT_GE(hound, 0);
-    Entity& p = players[0];
-    p.x = entities[hound].x + 40.0f;
-    p.y = entities[hound].y + 40.0f;
-    p.onGround = 0;
-    p.visColumn = Map_VisColumn(p.x);
+    Entity& p = DropPlayerAt(entities[hound].x + 40.0f, entities[hound].y + 40.0f);
     p.health = 1;
     const int32_t lives = p.lives;
     for (int k = 0; k < 15000 / 16 && p.lives == lives; k++) {
@@ -493,11 +495,7 @@ TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsI
         ASSERT_GE(enemy, 0);
         const int32_t shot = G_EntityIndex(c.shot);
         ASSERT_GT(shot, 0);
-        Entity& p = players[0];
-        p.x = c.playerX;
-        p.y = entities[enemy].y + 150.0f;
-        p.onGround = 0;
-        p.visColumn = Map_VisColumn(p.x);
+        Entity& p = DropPlayerAt(c.playerX, entities[enemy].y + 150.0f);
         p.ammo[c.slot] = 5;
         G_SelectWeapon(0, c.slot);
         // Held where it stands; it fights back, but the player is not to
@@ -585,11 +583,7 @@ TEST_F(DemoHitsTest, AnEnemysBoltHurtsAPlayerStandingInItsWay) {
         ASSERT_GE(enemy, 0);
         const int32_t bolt = entityDefs[entities[enemy].def].missileDef;
         ASSERT_TRUE(G_ValidDef(bolt));
-        Entity& p = players[0];
-        p.x = c.playerX;
-        p.y = entities[enemy].y + 150.0f;
-        p.onGround = 0;
-        p.visColumn = Map_VisColumn(p.x);
+        Entity& p = DropPlayerAt(c.playerX, entities[enemy].y + 150.0f);
         for (int k = 0; k < 3000 / 16 && !p.onGround; k++) {
             PlayFrame();
             SendAwayNewcomers(enemy);
@@ -644,11 +638,7 @@ TEST_F(DemoHitsTest, AWaspStingsAPlayerStandingStill) {
         ASSERT_TRUE(StartDemoLevelOnNormal(c.level));
         int32_t wasp = KeepOnly(Find("wasp", c.waspX));
         ASSERT_GE(wasp, 0);
-        Entity& p = players[0];
-        p.x = c.playerX;
-        p.y = entities[wasp].y;
-        p.onGround = 0;
-        p.visColumn = Map_VisColumn(p.x);
+        Entity& p = DropPlayerAt(c.playerX, entities[wasp].y);
         bool stung = false;
         for (int k = 0; k < 15000 / 16 && !stung && wasp >= 0; k++) {
             const int32_t health = p.health;
