@@ -10,6 +10,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -351,7 +352,7 @@ void Edit_DeleteEntity() {
         snprintf(editStatus, sizeof(editStatus), "Deleting group of %d entities...", numEditGroup);
         while (numEditGroup > 0) {
             int32_t removed = editGroup[0];
-            G_DeleteEntity(removed);
+            Edit_RemoveEntity(removed);
             int32_t count = numEditGroup < EDIT_MAX_GROUP ? numEditGroup : EDIT_MAX_GROUP;
             for (int32_t k = 1; k < count; k++) {
                 editGroup[k - 1] = editGroup[k] > removed ? editGroup[k] - 1 : editGroup[k];
@@ -360,9 +361,17 @@ void Edit_DeleteEntity() {
         }
     } else {
         snprintf(editStatus, sizeof(editStatus), "Deleting %s...", G_DefOf(entities[editSelEntity]).name);
-        G_DeleteEntity(editSelEntity);
+        Edit_RemoveEntity(editSelEntity);
     }
     Edit_ClearEntitySelection(true);
+}
+
+void Edit_RemoveEntity(int32_t i) {
+    int32_t before = numEntities;
+    G_DeleteEntity(i);
+    if (numEntities < before) {
+        Map_NoteRecordRemoved(MAP_KEPT_ENTITY, i);
+    }
 }
 
 void Edit_ToggleEntityFlag() {

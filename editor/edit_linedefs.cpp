@@ -3,6 +3,7 @@
 #include "editor/editor.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -93,6 +94,7 @@ void Edit_DeleteLinedef() {
             Edit_CopyLinedefStyle(i, i + 1);
             mapLinedefs[i] = mapLinedefs[i + 1];
         }
+        Map_NoteRecordRemoved(MAP_KEPT_LINEDEF, editSelLinedef);
         numMapLinedefs = count - 1;
         CutPanelForLinedefs(true);
     }

@@ -86,7 +86,7 @@ void Edit_DeleteObjectsBeyond(float c, bool after, bool vertical) {
     int32_t i = 0;
     while (i < numEntities && i < ENTITY_MAX) {
         if (Beyond(vertical ? entities[i].y : entities[i].x, c, after)) {
-            G_DeleteEntity(i);
+            Edit_RemoveEntity(i);
         } else {
             i++;
         }

@@ -59,6 +59,7 @@ void Edit_DeleteMessage(int32_t message) {
     for (int32_t m = message; m < count - 1; m++) {
         mapMessages[m] = mapMessages[m + 1];
     }
+    Map_NoteRecordRemoved(MAP_KEPT_MESSAGE, message);
     ClearMessage(&mapMessages[count - 1]);
     numMapMessages = count - 1;
 }

@@ -30,6 +30,7 @@ void RemoveMultitap(int32_t m) {
     for (int32_t k = m; k < count - 1; k++) {
         mapMultitaps[k] = mapMultitaps[k + 1];
     }
+    Map_NoteRecordRemoved(MAP_KEPT_MULTITAP, m);
     numMapMultitaps = count - 1;
     editSelMultitap = editSelMultitap < numMapMultitaps - 1 ? editSelMultitap : numMapMultitaps - 1;
 }
@@ -127,7 +128,7 @@ void Edit_CleanUp() {
             continue;
         }
         int32_t before = numEntities;
-        G_DeleteEntity(i);
+        Edit_RemoveEntity(i);
         Edit_ClearEntitySelection(true);
         if (numEntities >= before) {
             i++;

@@ -9,6 +9,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -169,6 +170,7 @@ void Edit_DeletePolygon() {
     for (int32_t i = editSelPolygon; i < count - 1; i++) {
         mapPolygons[i] = mapPolygons[i + 1];
     }
+    Map_NoteRecordRemoved(MAP_KEPT_POLYGON, editSelPolygon);
     numMapPolygons = count - 1;
     editHoverPolygon = -1;
     Edit_DeselectPolygon();
@@ -233,6 +235,7 @@ void Edit_MovePolygonOrder(bool toBack, bool allTheWay) {
             mapPolygons[i] = mapPolygons[i - 1];
         }
         mapPolygons[to] = moved;
+        Map_NoteRecordMoved(MAP_KEPT_POLYGON, s, to);
         Edit_PolygonPanel(to);
         return;
     }
@@ -242,14 +245,18 @@ void Edit_MovePolygonOrder(bool toBack, bool allTheWay) {
     MapPolygon moved = mapPolygons[s];
     int32_t to = s + 1;
     if (allTheWay) {
-        Edit_DeletePolygon();
-        to = numMapPolygons;
+        to = count - 1;
+        for (int32_t i = s; i < to; i++) {
+            mapPolygons[i] = mapPolygons[i + 1];
+        }
         mapPolygons[to] = moved;
-        numMapPolygons = to + 1;
+        editHoverPolygon = -1;
+        Edit_DeselectPolygon();
     } else {
         mapPolygons[s] = mapPolygons[to];
         mapPolygons[to] = moved;
     }
+    Map_NoteRecordMoved(MAP_KEPT_POLYGON, s, to);
     Edit_PolygonPanel(to);
     Str_Copy(editStatus, "Moving polygon to front", sizeof(editStatus));
 }
@@ -278,6 +285,7 @@ void Edit_PolygonPaste() {
             mapPolygons[i] = mapPolygons[i - 1];
         }
     }
+    Map_NoteRecordAdded(MAP_KEPT_POLYGON, at);
     numMapPolygons = count + 1;
     MapPolygon& p = mapPolygons[at];
     p = editPolygonClipboard;

@@ -6,6 +6,7 @@
 #include "platform/sys/sys.h"
 #include "platform/text/text.h"
 #include "platform/util/util.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -129,6 +130,7 @@ void Edit_DeleteTrigger() {
     for (int32_t i = s; i < count - 1; i++) {
         mapTriggers[i] = mapTriggers[i + 1];
     }
+    Map_NoteRecordRemoved(MAP_KEPT_TRIGGER, s);
     numMapTriggers = count - 1;
     CutPanelInObjectMode();
     editDrawing = 0;

@@ -622,6 +622,9 @@ void Edit_ClearEntitySelection(bool clearGroup);
 void Edit_MoveEntities();
 void Edit_AddEntity(int32_t category);
 void Edit_DeleteEntity();
+// Deletes entity i (G_DeleteEntity); the place the level file gave it
+// goes with the entities after it.
+void Edit_RemoveEntity(int32_t i);
 void Edit_ToggleEntityFlag();
 void Edit_FlipEntities(bool negative);
 void Edit_SetEntityType(int32_t def, bool keepOption);

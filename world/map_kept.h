@@ -80,10 +80,16 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text);
 // within it full) keeps nothing: the level is cut already. A player's
 // line read again makes the one before it an unused line.
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read);
-// The first place, from `from` on, at which the read found a record of
-// the kind that the writer wrote as `written` then; -1 for none. A record
-// the editor has not changed writes so at the place it was read at.
-int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written);
+// The place the record now at `index` of the kind was read at (its index
+// then); -1 for one the read did not give. Each record the read gives is
+// at its own place; as the editor moves, adds and removes records of a
+// kind, each notes it, and every record keeps the place it was read at
+// wherever it now stands, so that it finds its own lines as read and no
+// other's.
+int32_t Map_PlaceAsRead(int32_t kind, int32_t index);
+void Map_NoteRecordMoved(int32_t kind, int32_t from, int32_t to);
+void Map_NoteRecordAdded(int32_t kind, int32_t at);
+void Map_NoteRecordRemoved(int32_t kind, int32_t at);
 void Map_ForgetKeptLines();
 // The warning of a line the level does not use whose reason names no word
 // of it: the line itself is its value. Map_RefuseLine warns so and keeps

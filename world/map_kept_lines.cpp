@@ -36,40 +36,58 @@ MapBlockText skippedLines;
 // Whether the setting lines of the read have their written lines.
 bool settled = false;
 
-// What the writer wrote for each record read, by kind and place, as a
-// print of its text (0: none read there).
-const int32_t kPrintRoom[MAP_KEPT_KINDS] = {
+// Of each kind, for each record now in the level's table, the place it
+// was read at plus one (0: read nowhere).
+const int32_t kRecordRoom[MAP_KEPT_KINDS] = {
     0, MAP_MAX_MESSAGES, MAP_MAX_LAYERS, MAP_FILE_LINEDEFS, MAP_FILE_POLYGONS, MAP_MAX_MULTITAPS, MAP_FILE_TRIGGERS,
     MAP_FILE_ENTITIES, 0, 0, 0};
 
-constexpr int32_t PrintRoom() {
+constexpr int32_t RecordRoom() {
     return MAP_MAX_MESSAGES + MAP_MAX_LAYERS + MAP_FILE_LINEDEFS + MAP_FILE_POLYGONS + MAP_MAX_MULTITAPS +
            MAP_FILE_TRIGGERS + MAP_FILE_ENTITIES;
 }
 
-uint32_t readPrints[PrintRoom()];
-// The places of each kind the read has given prints, up to the last.
-int32_t readRecords[MAP_KEPT_KINDS];
+int32_t readPlaces[RecordRoom()];
 
-// The slot of a record's print, or -1 for a place no record of the kind
-// is read at.
-int32_t PrintSlot(int32_t kind, int32_t index) {
-    if (kind < 0 || kind >= MAP_KEPT_KINDS || index < 0 || index >= kPrintRoom[kind]) {
-        return -1;
+// The first slot of a kind's read places and their count; 0 for a kind of
+// no records.
+int32_t FirstRecordSlot(int32_t kind, int32_t* room) {
+    *room = 0;
+    if (kind < 0 || kind >= MAP_KEPT_KINDS) {
+        return 0;
     }
-    int32_t slot = index;
+    int32_t slot = 0;
     for (int32_t k = 0; k < kind; k++) {
-        slot += kPrintRoom[k];
+        slot += kRecordRoom[k];
     }
+    *room = kRecordRoom[kind];
     return slot;
 }
 
-uint32_t PrintOf(const char* text) {
-    uint32_t print = 2166136261u;
-    for (const char* c = text; *c; c++) {
-        print = (print ^ (uint8_t)*c) * 16777619u;
+// Record `at` of the kind takes the read place `place` (0 none), those from
+// it on moving one up; the last falls off.
+void InsertReadPlace(int32_t kind, int32_t at, int32_t place) {
+    int32_t room = 0;
+    int32_t* places = readPlaces + FirstRecordSlot(kind, &room);
+    if (at < 0 || at >= room) {
+        return;
     }
-    return print ? print : 1;
+    memmove(places + at + 1, places + at, (size_t)(room - at - 1) * sizeof(int32_t));
+    places[at] = place;
+}
+
+// Takes record `at` of the kind out, those after it moving one down; its
+// read place, or 0.
+int32_t RemoveReadPlace(int32_t kind, int32_t at) {
+    int32_t room = 0;
+    int32_t* places = readPlaces + FirstRecordSlot(kind, &room);
+    if (at < 0 || at >= room) {
+        return 0;
+    }
+    int32_t place = places[at];
+    memmove(places + at, places + at + 1, (size_t)(room - at - 1) * sizeof(int32_t));
+    places[room - 1] = 0;
+    return place;
 }
 
 // The number a word is, when the whole word is one.
@@ -431,10 +449,10 @@ bool Map_KeepUnusedLine(int32_t kind, int32_t place, const char* text) {
 }
 
 void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const char* read) {
-    int32_t slot = PrintSlot(kind, index);
-    if (slot >= 0) {
-        readPrints[slot] = PrintOf(written);
-        readRecords[kind] = index + 1 > readRecords[kind] ? index + 1 : readRecords[kind];
+    int32_t room = 0;
+    int32_t first = FirstRecordSlot(kind, &room);
+    if (index >= 0 && index < room) {
+        readPlaces[first + index] = index + 1;
     }
     bool same = SameLines(read, written, true);
     // A start point's line is always kept: placed again, it is the line
@@ -450,19 +468,22 @@ void Map_KeepLineAsRead(int32_t kind, int32_t index, const char* written, const 
     ReadUpTo(kind, PlaceAfter(kind, index));
 }
 
-int32_t Map_PlaceAsRead(int32_t kind, int32_t from, const char* written) {
-    int32_t first = PrintSlot(kind, 0);
-    if (first < 0) {
-        return -1;
-    }
-    uint32_t print = PrintOf(written);
-    int32_t read = G_ClampInt(readRecords[kind], 0, kPrintRoom[kind]);
-    for (int32_t place = from > 0 ? from : 0; place < read; place++) {
-        if (readPrints[first + place] == print) {
-            return place;
-        }
-    }
-    return -1;
+int32_t Map_PlaceAsRead(int32_t kind, int32_t index) {
+    int32_t room = 0;
+    int32_t first = FirstRecordSlot(kind, &room);
+    return index >= 0 && index < room ? readPlaces[first + index] - 1 : -1;
+}
+
+void Map_NoteRecordMoved(int32_t kind, int32_t from, int32_t to) {
+    InsertReadPlace(kind, to, RemoveReadPlace(kind, from));
+}
+
+void Map_NoteRecordAdded(int32_t kind, int32_t at) {
+    InsertReadPlace(kind, at, 0);
+}
+
+void Map_NoteRecordRemoved(int32_t kind, int32_t at) {
+    RemoveReadPlace(kind, at);
 }
 
 void Map_WarnUnusedLine(const char* message, const char* reporter, const char* line) {
@@ -480,8 +501,7 @@ void Map_RefuseLine(const char* message, const char* reporter, int32_t kind, int
 void Map_ForgetKeptLines() {
     numMapKeptLines = 0;
     mapKeptTextUsed = 0;
-    memset(readPrints, 0, sizeof(readPrints));
-    memset(readRecords, 0, sizeof(readRecords));
+    memset(readPlaces, 0, sizeof(readPlaces));
     Map_BeginLevelRead();
 }
 

@@ -25,9 +25,6 @@ bool SettingLine(const MapKeptLine& kept) {
 // for.
 MapSettingLines writeSettings;
 bool writeSettingsTaken = false;
-// Of each kind, the place after the one the record written last was read
-// at.
-int32_t writeNextPlace[MAP_KEPT_KINDS];
 
 // The kept line of the kind (the first), or null.
 const MapKeptLine* KeptOfKind(int32_t kind) {
@@ -96,9 +93,6 @@ void Map_BeginKeptWrite() {
         mapKeptLines[i].used = 0;
     }
     writeSettingsTaken = false;
-    for (int32_t& next : writeNextPlace) {
-        next = 0;
-    }
 }
 
 void Map_WriteLevelHead(FILE* file) {
@@ -144,20 +138,11 @@ void Map_WriteLevelRecord(FILE* file, int32_t kind, int32_t index, const char* w
     if (!written) {
         return;
     }
-    // The line kept at the place the record was read at (a start point's,
-    // at its own). Records keep their order, and one the editor moved down
-    // (it deleted a record before it) was read further on: its place is the
-    // first, on from its index and past the place of the record written
-    // before it, whose record wrote then what it writes now. Two records
-    // that write the same line each find their own; a changed one, none.
-    int32_t place = index;
-    bool read = true;
-    if (index >= 0 && kind >= 0 && kind < MAP_KEPT_KINDS) {
-        int32_t& next = writeNextPlace[kind];
-        place = Map_PlaceAsRead(kind, index > next ? index : next, written);
-        read = place >= 0;
-        next = read ? place + 1 : next;
-    }
+    // The line kept at the place the record was read at, wherever the
+    // editor has moved it since (a start point's, at its own); one the
+    // editor added has none, and a changed one finds none that it writes.
+    int32_t place = index >= 0 ? Map_PlaceAsRead(kind, index) : index;
+    bool read = index < 0 || place >= 0;
     int32_t match = -1;
     for (int32_t i = 0; i < count && read; i++) {
         const MapKeptLine& kept = mapKeptLines[i];

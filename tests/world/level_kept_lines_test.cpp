@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "editor/editor.h"
 #include "frontend/gui.h"
@@ -135,6 +136,28 @@ const char* const kTwins[][3] = {
     {kPlayer, "TRIGGER 560 180 624 100 1 sign Exit NONE 2\n", "TRIGGER 560 180 624 100 1 sign Exit NONE 2.0\n"},
     {"FROBNICATE", "ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET crate 01000 250 0 0\n"},
 };
+// The level's polygons, each as read and as the writer writes it: a plain
+// one, one with a comment inside its block, one with a field too many, one
+// with a number spelled otherwise, and a plain one.
+const char* const kOrderedPolygons[][2] = {
+    {"POLYGON concrete 0 0\nPOLYPOINT 0 200\nPOLYPOINT 100 200\nPOLYPOINT 100 300\nPOLYGON_END\n",
+     "POLYGON concrete 0 0\nPOLYPOINT 0 200\nPOLYPOINT 100 200\nPOLYPOINT 100 300\nPOLYGON_END\n"},
+    {"POLYGON concrete 0 0\nPOLYPOINT 200 200\n// lamp post, by hand\nPOLYPOINT 300 200\nPOLYPOINT 300 300\n"
+     "POLYGON_END\n",
+     "POLYGON concrete 0 0\nPOLYPOINT 200 200\nPOLYPOINT 300 200\nPOLYPOINT 300 300\nPOLYGON_END\n"},
+    {"POLYGON concrete 0 0 9\nPOLYPOINT 400 200\nPOLYPOINT 500 200\nPOLYPOINT 500 300\nPOLYGON_END\n",
+     "POLYGON concrete 0 0\nPOLYPOINT 400 200\nPOLYPOINT 500 200\nPOLYPOINT 500 300\nPOLYGON_END\n"},
+    {"POLYGON concrete 0 0\nPOLYPOINT 600 200\nPOLYPOINT 700 200\nPOLYPOINT 700 300.0\nPOLYGON_END\n",
+     "POLYGON concrete 0 0\nPOLYPOINT 600 200\nPOLYPOINT 700 200\nPOLYPOINT 700 300\nPOLYGON_END\n"},
+    {"POLYGON concrete 0 0\nPOLYPOINT 800 200\nPOLYPOINT 900 200\nPOLYPOINT 900 300\nPOLYGON_END\n",
+     "POLYGON concrete 0 0\nPOLYPOINT 800 200\nPOLYPOINT 900 200\nPOLYPOINT 900 300\nPOLYGON_END\n"},
+};
+// An entity moved one unit onto the line of a later one, and the records
+// between them, kept as read: a field too many and a spelling.
+const char* const kNudged[2] = {"ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET crate 1001 250 0 0\n"};
+const char* const kAfterNudged = "FROBNICATE";
+const char* const kBetweenAndTwin = "ENTITY_SET supply_crate 01200 0 0 0\nENTITY_SET crate 1001 250 0 0\n";
+const int kNudgedIndex = 1;
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -179,6 +202,22 @@ const char* const kTwins[][3] = {
      "TRIGGER 1500 340 1564 100 1 elevator NULL NONE 2.0\n"},
     {"FROBNICATE", "ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET medkit 0420 0 0 0 0\n"},
 };
+const char* const kOrderedPolygons[][2] = {
+    {"POLYGON brick -1 1 0 0\nPOLYPOINT 0 200\nPOLYPOINT 100 200\nPOLYPOINT 100 300\nEND\n",
+     "POLYGON brick -1 1 0 0\nPOLYPOINT 0 200\nPOLYPOINT 100 200\nPOLYPOINT 100 300\nEND\n"},
+    {"POLYGON brick -1 1 0 0\nPOLYPOINT 200 200\n// lamp post, by hand\nPOLYPOINT 300 200\nPOLYPOINT 300 300\nEND\n",
+     "POLYGON brick -1 1 0 0\nPOLYPOINT 200 200\nPOLYPOINT 300 200\nPOLYPOINT 300 300\nEND\n"},
+    {"POLYGON brick -1 1 0 0 9\nPOLYPOINT 400 200\nPOLYPOINT 500 200\nPOLYPOINT 500 300\nEND\n",
+     "POLYGON brick -1 1 0 0\nPOLYPOINT 400 200\nPOLYPOINT 500 200\nPOLYPOINT 500 300\nEND\n"},
+    {"POLYGON brick -1 1 0 0\nPOLYPOINT 600 200\nPOLYPOINT 700 200\nPOLYPOINT 700 300.0\nEND\n",
+     "POLYGON brick -1 1 0 0\nPOLYPOINT 600 200\nPOLYPOINT 700 200\nPOLYPOINT 700 300\nEND\n"},
+    {"POLYGON brick -1 1 0 0\nPOLYPOINT 800 200\nPOLYPOINT 900 200\nPOLYPOINT 900 300\nEND\n",
+     "POLYGON brick -1 1 0 0\nPOLYPOINT 800 200\nPOLYPOINT 900 200\nPOLYPOINT 900 300\nEND\n"},
+};
+const char* const kNudged[2] = {"ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET medkit 421 0 0 0 0\n"};
+const char* const kAfterNudged = "FROBNICATE";
+const char* const kBetweenAndTwin = "ENTITY_SET searchlight 01040 260 0 0 0\nENTITY_SET medkit 421 0 0 0 0\n";
+const int kNudgedIndex = 1;
 #endif
 
 class LevelKeptLinesTest : public LevelEditFixture {
@@ -441,7 +480,8 @@ TEST_F(LevelKeptLinesTest, RecordsSpelledOtherwiseLeaveRoomForTheLinesTheLevelCa
 
 // Two records that the writer writes alike, one of them spelled otherwise,
 // each come back from an unedited save with their own line, in either
-// order; so they do once the record before them is deleted.
+// order; so they do once a record before them is deleted, and so does the
+// record of a field too many between.
 TEST_F(LevelKeptLinesTest, TwoRecordsThatWriteTheSameLineKeepTheirOwn) {
     const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
     for (const auto& twins : kTwins) {
@@ -466,6 +506,115 @@ TEST_F(LevelKeptLinesTest, TwoRecordsThatWriteTheSameLineKeepTheirOwn) {
     Edit_MarkUnsaved();
     ASSERT_TRUE(Edit_SaveMap(false));
     EXPECT_EQ(ReadTextFile(LevelPath("Twins")), Added(text, kLastLinedef, "", true));
+    const std::string entities = Added(fixture, kTwins[2][0], std::string(kTwins[2][1]) + kTwins[2][2], false);
+    WriteTextFile(LevelPath("Twins"), entities);
+    EnterEditor("Twins");
+    ASSERT_GT(numEntities, kNudgedIndex);
+    editSelEntity = kNudgedIndex;
+    editEntitySelected = 1;
+    numEditGroup = 0;
+    Edit_DeleteEntity();
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Twins")), Added(entities, kNudged[0], "", true));
+}
+
+// A polygon the editor moves in the drawing order (a step to the front or
+// the back, all the way to either), that a copy is pasted before, or the
+// one before which is deleted, is written with its block as read: the
+// comment inside it, its field too many and its spelling; so are the
+// polygons the move passes. The pasted copy is a new record, written the
+// writer's way.
+TEST_F(LevelKeptLinesTest, APolygonTheEditorMovesKeepsItsBlockAsRead) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    // The fixture's own polygons give way to these.
+    const size_t from = fixture.find(kFirstPolygon);
+    const size_t to = fixture.find("MULTITAP\n");
+    ASSERT_NE(from, std::string::npos);
+    ASSERT_NE(to, std::string::npos);
+    const int count = (int)(sizeof(kOrderedPolygons) / sizeof(kOrderedPolygons[0]));
+    auto level = [&](const std::vector<std::string>& blocks) {
+        std::string polygons;
+        for (const std::string& block : blocks) {
+            polygons += block;
+        }
+        return fixture.substr(0, from) + polygons + fixture.substr(to);
+    };
+    std::vector<std::string> read;
+    for (const auto& polygon : kOrderedPolygons) {
+        read.push_back(polygon[0]);
+    }
+    const std::string text = level(read);
+    enum Step { FRONT_STEP, BACK_STEP, FRONT, BACK, PASTE, DELETE };
+    const char* const names[] = {"a step to the front", "a step to the back",      "to the front",
+                                 "to the back",         "a copy pasted before it", "the one before it deleted"};
+    for (int moved = 1; moved <= 3; moved++) {
+        for (Step step : {FRONT_STEP, BACK_STEP, FRONT, BACK, PASTE, DELETE}) {
+            SCOPED_TRACE(std::string(names[step]) + ", polygon " + std::to_string(moved));
+            WriteTextFile(LevelPath("Moved"), text);
+            EnterEditor("Moved");
+            ASSERT_EQ(numMapPolygons, count);
+            Edit_SetMode(EDIT_MODE_POLYGONS);
+            editSelPolygon = moved;
+            std::vector<std::string> expected = read;
+            const std::string block = read[moved];
+            switch (step) {
+                case FRONT_STEP:
+                case FRONT:
+                    Edit_MovePolygonOrder(false, step == FRONT);
+                    expected.erase(expected.begin() + moved);
+                    expected.insert(step == FRONT ? expected.end() : expected.begin() + moved + 1, block);
+                    break;
+                case BACK_STEP:
+                case BACK:
+                    Edit_MovePolygonOrder(true, step == BACK);
+                    expected.erase(expected.begin() + moved);
+                    expected.insert(expected.begin() + (step == BACK ? 0 : moved - 1), block);
+                    break;
+                case PASTE: {
+                    // G copies it, P pastes it with the pointer on its first
+                    // point: a copy that writes what it writes.
+                    editPolygonClipboard = mapPolygons[moved];
+                    editPolygonClipboardValid = 1;
+                    editGrabbedPart = -1;
+                    editMouseMap[0] = G_FloatToInt(mapPolygons[moved].points[0][0]);
+                    editMouseMap[1] = G_FloatToInt(mapPolygons[moved].points[0][1]);
+                    Edit_PolygonPaste();
+                    // The sequel pastes behind the selection, the first game
+                    // at the front.
+                    expected.insert(EDIT_PASTE_BEHIND_SELECTION ? expected.begin() + moved : expected.end(),
+                                    kOrderedPolygons[moved][1]);
+                    break;
+                }
+                case DELETE:
+                    editSelPolygon = moved - 1;
+                    Edit_DeletePolygon();
+                    expected.erase(expected.begin() + moved - 1);
+                    break;
+            }
+            Edit_MarkUnsaved();
+            ASSERT_TRUE(Edit_SaveMap(false));
+            EXPECT_EQ(ReadTextFile(LevelPath("Moved")), level(expected));
+            if (HasFailure()) {
+                return;
+            }
+        }
+    }
+}
+
+// An entity the editor moves onto the line of a later one takes no line
+// of the later one's, nor of the records between: they come back as read,
+// and the moved one as the writer writes it.
+TEST_F(LevelKeptLinesTest, ARecordEditedIntoALaterOnesLineLeavesTheRecordsBetweenAsRead) {
+    const std::string fixture = ReadTextFile(std::string(testSourceDir) + kFixture);
+    const std::string text = Added(fixture, kAfterNudged, kBetweenAndTwin, false);
+    WriteTextFile(LevelPath("Nudged"), text);
+    EnterEditor("Nudged");
+    ASSERT_GT(numEntities, kNudgedIndex);
+    entities[kNudgedIndex].x += 1.0f;
+    Edit_MarkUnsaved();
+    ASSERT_TRUE(Edit_SaveMap(false));
+    EXPECT_EQ(ReadTextFile(LevelPath("Nudged")), Added(text, kNudged[0], kNudged[1], true));
 }
 
 // A number field that holds a number with letters after it is no number:
