@@ -6,6 +6,7 @@
 #include "editor/editor.h"
 #include "platform/text/text.h"
 #include "world/map.h"
+#include "world/map_kept.h"
 
 PLIXO_GAME_BEGIN
 
@@ -35,6 +36,8 @@ bool SaveMap(bool useTypedName, int32_t cutStep) {
         }
         Str_Copy(saveAsAsked, name, sizeof(saveAsAsked));
     }
+    // What the save adds to the file must leave it whole when read again.
+    Map_MakeRoomForSaveLines();
     if (!Edit_MayWriteOver(name, cutStep)) {
         return false;
     }

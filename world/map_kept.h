@@ -121,6 +121,15 @@ bool Map_KeepLevelTail(const char* line);
 // Settled once a read; a write settles a read that was not.
 void Map_KeepSettingLine(const char* line);
 void Map_SettleSettingLines();
+// The lines a save of the level adds that it has no line of: a CVAR line
+// for each setting the writer writes that the level does not set, and the
+// line of each start point the writer writes that it did not place.
+// Read again, the saved level keeps them among its lines as read; so that
+// it reads back whole, room is made for them: the lines of records spelled
+// otherwise are given up first, then the lines kept last, each counted as
+// cut (Map_NoteCut), so that the save says so before it writes. Once a
+// level is read into the editor, and before each save.
+void Map_MakeRoomForSaveLines();
 // The highest link number an unused TRIGGER line holds, -1 for none: it
 // may name a message, which the editor's clean-up then leaves in place.
 int32_t Map_HighestKeptTriggerLink();

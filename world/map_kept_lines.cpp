@@ -418,6 +418,24 @@ int32_t LastSettingLine(const char* name) {
     return last;
 }
 
+// Whether the level has a CVAR line of the name that the writer writes its
+// setting's line in place of.
+bool HasSettingLine(const char* name) {
+    int32_t last = LastSettingLine(name);
+    return last >= 0 && mapKeptLines[last].written >= 0;
+}
+
+// Whether a line as read places start point `place`.
+bool HasStartPointLine(int32_t place) {
+    for (int32_t i = 0; i < Map_KeptCount(); i++) {
+        const MapKeptLine& kept = mapKeptLines[i];
+        if (kept.kind == MAP_KEPT_ENTITY && kept.place == place && kept.written >= 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
 // Whether the last kept line is the tail, its text the last kept.
 bool TailGrows() {
     int32_t last = Map_KeptCount() - 1;
@@ -600,6 +618,39 @@ void Map_SettleSettingLines() {
             continue;
         }
         mapKeptLines[last].written = written;
+    }
+}
+
+void Map_MakeRoomForSaveLines() {
+    MapSettingLines settings;
+    Map_FormatSettings(&settings);
+    int32_t lines = 0;
+    size_t bytes = 0;
+    // Read again, each is kept as read with the line it writes then.
+    for (int32_t k = 0; k < settings.count && k < MAP_MAX_SETTING_LINES; k++) {
+        char name[CFG_NAME_LENGTH];
+        SettingName(settings.lines[k], name, sizeof(name));
+        if (!HasSettingLine(name)) {
+            lines++;
+            bytes += 2 * TextNeed(settings.lines[k]);
+        }
+    }
+    for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
+        char line[MAP_WRITTEN_LINE_SIZE];
+        if (Map_FormatStartPoint(line, sizeof(line), p) && !HasStartPointLine(-1 - p)) {
+            lines++;
+            bytes += 2 * TextNeed(line);
+        }
+    }
+    if (MakeRoom(lines, bytes, KEPT_ADDED)) {
+        return;
+    }
+    // The lines kept last go, as the lines past the room go from a read.
+    for (int32_t last = Map_KeptCount() - 1; last >= 0 && !HasRoom(lines, bytes); last--) {
+        if (!AddedBySave(mapKeptLines[last])) {
+            RemoveLine(last);
+            Map_NoteCut(MAP_CUT_KEPT_LINES);
+        }
     }
 }
 

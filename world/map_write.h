@@ -54,6 +54,9 @@ void Map_FormatPolygon(MapBlockText* block, int32_t i);
 void Map_FormatLinedef(char* out, size_t size, int32_t i);
 void Map_FormatTrigger(char* out, size_t size, const Trigger& trigger);
 void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player);
+// Start point p's line (p 0, or 1 where two can play); false when the
+// writer writes none for it (no player definition placed it).
+bool Map_FormatStartPoint(char* out, size_t size, int32_t p);
 // The ends of linedef i (valid) as the writer writes them, x1 y1 x2 y2:
 // whole numbers, and ends that truncate to one x make a vertical line,
 // which the reader orders by y, written in that order so that the next

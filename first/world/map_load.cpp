@@ -156,6 +156,7 @@ bool LoadLevel(const char* name, bool keepPlayer, bool restart, bool recordStart
     }
     TakeLevelValues();
     if (editActive) {
+        Map_MakeRoomForSaveLines();
         cameraX = G_SaturateInt(400 - (int64_t)G_FloatToInt(players[0].x));
         cameraY = G_SaturateInt(400 - (int64_t)G_FloatToInt(players[0].y));
     } else {

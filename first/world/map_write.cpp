@@ -120,19 +120,12 @@ void WriteTriggers(FILE* file) {
     Map_WriteKeptLines(file, MAP_KEPT_TRIGGER, count);
 }
 
-// A level that placed no player has the undefined definition 0 there:
-// written, it would come back as an entity of that definition. The lines
-// kept at the start point's place are written either way.
-void WritePlayerLine(FILE* file, const EntityLine& line) {
-    if (line.def >= 1) {
-        WriteEntityLine(file, -1, line);
-    } else {
-        Map_WriteLevelRecord(file, MAP_KEPT_ENTITY, -1, nullptr);
-    }
-}
-
+// The lines kept at the start point's place are written whether or not
+// the level placed a player.
 void WriteEntities(FILE* file) {
-    WritePlayerLine(file, levelKept ? keptPlayerLine : LineOf(players[0]));
+    char text[MAP_WRITTEN_LINE_SIZE];
+    bool written = Map_FormatStartPoint(text, sizeof(text), 0);
+    Map_WriteLevelRecord(file, MAP_KEPT_ENTITY, -1, written ? text : nullptr);
     int32_t count = levelKept ? keptEntities : G_ClampInt(numEntities, 0, ENTITY_MAX);
     for (int32_t i = 0; i < count; i++) {
         WriteEntityLine(file, i, levelKept ? keptEntityLines[i] : LineOf(entities[i]));
@@ -204,6 +197,20 @@ void Map_FormatTrigger(char* out, size_t size, const Trigger& t) {
 
 void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool) {
     FormatEntityLine(out, size, LineOf(entity));
+}
+
+bool Map_FormatStartPoint(char* out, size_t size, int32_t p) {
+    if (size > 0) {
+        out[0] = 0;
+    }
+    if (!G_ValidPlayer(p)) {
+        return false;
+    }
+    // A level that placed no player has the undefined definition 0 there:
+    // written, it would come back as an entity of that definition.
+    const EntityLine line = levelKept ? keptPlayerLine : LineOf(players[0]);
+    FormatEntityLine(out, size, line);
+    return line.def >= 1;
 }
 
 void Map_MarkLevelRecords() {

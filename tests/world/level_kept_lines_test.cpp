@@ -158,6 +158,11 @@ const char* const kNudged[2] = {"ENTITY_SET crate 1000 250 0 0\n", "ENTITY_SET c
 const char* const kAfterNudged = "FROBNICATE";
 const char* const kBetweenAndTwin = "ENTITY_SET supply_crate 01200 0 0 0\nENTITY_SET crate 1001 250 0 0\n";
 const int kNudgedIndex = 1;
+// A demo level.
+const char* const kDemoLevel = "/content/data/script/maps/Level_1-A.map";
+// What a save adds to a level that has no setting lines and places no
+// player: a line for each setting, and the start point's line.
+const int kSaveAddedLines = 8 + 1;
 #else
 const char* const kFirstLayer = "LAYER 1 0 0 0 sky.tga 1\n";
 const char* const kFirstPolygon = "POLYGON brick -1 1 0 0\n";
@@ -218,6 +223,8 @@ const char* const kNudged[2] = {"ENTITY_SET medkit 420 0 0 0 0\n", "ENTITY_SET m
 const char* const kAfterNudged = "FROBNICATE";
 const char* const kBetweenAndTwin = "ENTITY_SET searchlight 01040 260 0 0 0\nENTITY_SET medkit 421 0 0 0 0\n";
 const int kNudgedIndex = 1;
+const char* const kDemoLevel = "/content/plixo2/script/maps/Level_1.map";
+const int kSaveAddedLines = 13 + 2;
 #endif
 
 class LevelKeptLinesTest : public LevelEditFixture {
@@ -304,8 +311,9 @@ TEST_F(LevelKeptLinesTest, AWarningAfterAFloodOfUnknownTriggersIsWritten) {
 
 // The issue's level of 1 100 triggers, each with a sixth number (which no
 // game can read), and a line longer than the reader takes: what the room
-// kept for such lines holds comes back, the rest is cut, and the first
-// save says so before it writes.
+// kept for such lines holds, beside the lines the save adds, comes back,
+// the rest is cut, and the first save says so before it writes. Read
+// again, the saved level is whole.
 TEST_F(LevelKeptLinesTest, LinesThatCannotBeKeptCutTheLevel) {
     const std::string trigger = "TRIGGER 0 0 10 10 0 5 door NULL NONE 0\n";
     std::string text = "//PLIXO_START\n";
@@ -317,7 +325,8 @@ TEST_F(LevelKeptLinesTest, LinesThatCannotBeKeptCutTheLevel) {
     EnterEditor("Cut");
     char cut[128];
     ASSERT_TRUE(Map_CutFrom("Cut", cut, sizeof(cut)));
-    EXPECT_STREQ(cut, "76 lines kept as read past 1024, 1 lines longer than 252 characters");
+    EXPECT_EQ(std::string(cut), std::to_string(1100 - MAP_MAX_KEPT_LINES + kSaveAddedLines) +
+                                    " lines kept as read past 1024, 1 lines longer than 252 characters");
     EXPECT_FALSE(Edit_SaveMap(false));
     EXPECT_EQ(ReadTextFile(LevelPath("Cut")), text);
     ASSERT_TRUE(Edit_SaveMap(false));
@@ -326,7 +335,9 @@ TEST_F(LevelKeptLinesTest, LinesThatCannotBeKeptCutTheLevel) {
     for (size_t at = written.find(trigger); at != std::string::npos; at = written.find(trigger, at + 1)) {
         kept++;
     }
-    EXPECT_EQ(kept, (size_t)MAP_MAX_KEPT_LINES);
+    EXPECT_EQ(kept, (size_t)(MAP_MAX_KEPT_LINES - kSaveAddedLines));
+    EnterEditor("Cut");
+    EXPECT_FALSE(Map_CutFrom("Cut", nullptr, 0));
 }
 
 // Every kind of line a level file may hold that is no record of it, or
@@ -615,6 +626,64 @@ TEST_F(LevelKeptLinesTest, ARecordEditedIntoALaterOnesLineLeavesTheRecordsBetwee
     Edit_MarkUnsaved();
     ASSERT_TRUE(Edit_SaveMap(false));
     EXPECT_EQ(ReadTextFile(LevelPath("Nudged")), Added(text, kNudged[0], kNudged[1], true));
+}
+
+// A level of no setting lines and as many unusable lines as the room for
+// kept lines holds, with the lines its first save adds: what a load keeps,
+// the saved file keeps when read again, whole, and the save after writes
+// the same file. A level with too many for both is cut before the save
+// writes it, and says so; one with room for both loses nothing.
+TEST_F(LevelKeptLinesTest, ALevelSavesToAFileThatReadsBackWhole) {
+    std::string demo = ReadTextFile(std::string(testSourceDir) + kDemoLevel);
+    // Without its CVAR lines.
+    std::string bare;
+    for (size_t start = 0; start < demo.size();) {
+        size_t stop = demo.find('\n', start);
+        stop = stop == std::string::npos ? demo.size() : stop + 1;
+        if (demo.compare(start, 5, "CVAR ") != 0) {
+            bare += demo.substr(start, stop - start);
+        }
+        start = stop;
+    }
+    const std::string unknown = std::string("TRIGGER 0 0 10 10 0 ") + kUnknownType + " NULL NONE 0\n";
+    auto unknownLines = [&unknown](const std::string& text) {
+        int n = 0;
+        for (size_t at = text.find(unknown); at != std::string::npos; at = text.find(unknown, at + 1)) {
+            n++;
+        }
+        return n;
+    };
+    const struct {
+        int unusable;
+        bool cut;
+    } levels[] = {{1000, false}, {1020, true}};
+    for (const auto& level : levels) {
+        SCOPED_TRACE(level.unusable);
+        std::string lines;
+        for (int i = 0; i < level.unusable; i++) {
+            lines += unknown;
+        }
+        const std::string text = Added(bare, "ENTITY_SET", lines, false);
+        WriteTextFile(LevelPath("Full"), text);
+        EnterEditor("Full");
+        ASSERT_EQ(editActive, 1);
+        char cut[128] = "";
+        EXPECT_EQ(Map_CutFrom("Full", cut, sizeof(cut)), level.cut);
+        if (level.cut) {
+            // Said before the save writes: the file is as it was.
+            EXPECT_FALSE(Edit_SaveMap(false));
+            EXPECT_EQ(ReadTextFile(LevelPath("Full")), text);
+        }
+        ASSERT_TRUE(Edit_SaveMap(false));
+        const std::string saved = ReadTextFile(LevelPath("Full"));
+        // What the notice counted is what the file lacks.
+        const int lost = level.unusable - unknownLines(saved);
+        EXPECT_STREQ(cut, lost > 0 ? (std::to_string(lost) + " lines kept as read past 1024").c_str() : "");
+        EnterEditor("Full");
+        EXPECT_FALSE(Map_CutFrom("Full", nullptr, 0));
+        ASSERT_TRUE(Edit_SaveMap(false));
+        EXPECT_EQ(ReadTextFile(LevelPath("Full")), saved);
+    }
 }
 
 // A number field that holds a number with letters after it is no number:

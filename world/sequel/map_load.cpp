@@ -198,6 +198,7 @@ bool LoadLevel(const char* name, bool keepPlayers, bool restart, bool newGame, b
 
     Map_TakeLevelValues();
     if (editActive) {
+        Map_MakeRoomForSaveLines();
         cameraX = CameraFrom(players[0].x);
         cameraY = CameraFrom(players[0].y);
         GL_MarkDynamicTextures();

@@ -185,11 +185,9 @@ void WriteEntities(FILE* f) {
     // The lines kept at a start point's place are written whether or not
     // a player definition placed it.
     for (int32_t p = 0; p < ENTITY_MAX_PLAYERS; p++) {
-        EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
         char text[MAP_WRITTEN_LINE_SIZE];
-        line.link = 0;
-        FormatEntityLine(text, sizeof(text), line);
-        Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, -1 - p, line.written ? text : nullptr);
+        bool written = Map_FormatStartPoint(text, sizeof(text), p);
+        Map_WriteLevelRecord(f, MAP_KEPT_ENTITY, -1 - p, written ? text : nullptr);
     }
     int32_t count = Built() ? numKeptEntities : numEntities;
     for (int32_t i = 0; i < count; i++) {
@@ -289,6 +287,19 @@ void Map_FormatEntity(char* out, size_t size, const Entity& entity, bool player)
         line.link = 0;
     }
     FormatEntityLine(out, size, line);
+}
+
+bool Map_FormatStartPoint(char* out, size_t size, int32_t p) {
+    if (size > 0) {
+        out[0] = 0;
+    }
+    if (!G_ValidPlayer(p)) {
+        return false;
+    }
+    EntityLine line = Built() ? keptPlayers[p] : EntityLineOf(players[p]);
+    line.link = 0;
+    FormatEntityLine(out, size, line);
+    return line.written;
 }
 
 void Map_KeepLevelLines() {
