@@ -889,56 +889,142 @@ TEST_F(DemoUseBoxesTest, EveryLiftRestingAtTheWalkersLevelSetsOffWithThePlayerAt
 }
 
 #if PLIXO_GAME == 1
-// The first level's lift resting at the top, and the player stepped across
-// its platform with short steps, from the landing west of it to the wall
-// east of it and back. Wherever the lift's prompt shows, one press sets the
-// lift off with the player aboard; wherever it does not, the press leaves
-// the lift resting.
-TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNowhereElse) {
-    ASSERT_TRUE(StartQuietLevel("Level_1-A"));
-    int32_t lift = -1;
+// The trigger of the type whose box runs across from xMin to xMax; -1 none.
+int32_t TriggerAcross(int32_t type, int32_t xMin, int32_t xMax) {
     for (int32_t i = 0; i < numMapTriggers; i++) {
-        if (IsLift(mapTriggers[i]) && mapTriggers[i].xMin == 1300 && mapTriggers[i].xMax == 1428) {
-            lift = i;
+        if (mapTriggers[i].type == type && mapTriggers[i].xMin == xMin && mapTriggers[i].xMax == xMax) {
+            return i;
         }
     }
+    return -1;
+}
+
+// Whether the lift's prompt shows exactly where one press works the lift:
+// with the prompt the press sets it off with the player aboard, without it
+// the press leaves the lift as it was. The level is put back after the
+// press; the prompt is counted in *shown or *hidden.
+::testing::AssertionResult LiftPromptMatchesTheKey(int32_t lift, int* shown, int* hidden) {
+    Snapshot here;
+    here.Take();
+    const Entity standing = players[0];
+    const bool offered = PromptOffers(lift);
+    (*(offered ? shown : hidden))++;
+    ::testing::AssertionResult matches = ::testing::AssertionSuccess();
+    if (offered) {
+        ::testing::AssertionResult rides = PressRidesLift(lift);
+        if (!rides) {
+            matches = ::testing::AssertionFailure() << "the prompt shows, yet " << rides.message();
+        }
+    } else if (PressUsesPlatform(lift)) {
+        matches = ::testing::AssertionFailure() << "no prompt shows, yet the press sets the lift off";
+    }
+    here.Restore();
+    players[0] = standing;
+    if (!matches) {
+        matches << " (the player at (" << standing.x << ", " << standing.y - standing.width << "), the lift at "
+                << mapLinedefs[PlatformLine(lift)].y1 << ")";
+    }
+    return matches;
+}
+
+// The first level's lift brought to its top the ways a player meets it
+// there: as the level's start leaves it, ridden up from the cellar, and
+// called up by the switch beside its top. On the way up the lift takes no
+// call, so no prompt shows over it. At the top the player steps across its
+// platform with short steps, from the landing west of it to the wall east of
+// it and back: wherever the lift's prompt shows, one press sets the lift off
+// with the player aboard; wherever it does not, the press leaves it resting.
+TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNowhereElse) {
+    ASSERT_TRUE(StartQuietLevel("Level_1-A"));
+    const int32_t lift = TriggerAcross(TRIGGER_ELEVATOR, 1300, 1428);
+    const int32_t callSwitch = TriggerAcross(TRIGGER_TRIGGER, 1236, 1300);
     ASSERT_GE(lift, 0);
-    ASSERT_TRUE(RestLiftAt(lift, kTop));
-    const float feet = mapLinedefs[PlatformLine(lift)].y1;
+    ASSERT_GE(callSwitch, 0);
+    Snapshot start;
+    start.Take();
+    const Entity home = players[0];
+    const float top = (float)mapTriggers[lift].yMax;
+    const float bottom = (float)mapTriggers[lift].yMin;
+    enum WayUp { kLeftByTheStart, kRiddenUp, kCalledUp };
+    const struct {
+        WayUp way;
+        const char* name;
+    } ways[] = {
+        {kLeftByTheStart, "as the level's start leaves it"},
+        {kRiddenUp, "ridden up from the cellar"},
+        {kCalledUp, "called up by the switch beside its top"},
+    };
     int shown = 0;
     int hidden = 0;
-    for (float dir : {1.0f, -1.0f}) {
-        SCOPED_TRACE(dir > 0.0f ? "stepping east" : "stepping west");
-        ASSERT_TRUE(StandAt(dir > 0.0f ? 1200.0f : 1410.0f, feet));
-        const int32_t walk = inputBindings[dir > 0.0f ? CONTROL_RIGHT : CONTROL_LEFT];
-        for (int step = 0; step < 120; step++) {
-            const float x = players[0].x;
-            if (dir > 0.0f ? x >= 1410.0f : x <= 1200.0f) {
-                break;
+    int onTheWay = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        start.Restore();
+        players[0] = home;
+        if (w.way == kLeftByTheStart) {
+            // The start sends it up.
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
+            ASSERT_TRUE(StandAt(1200.0f, top));
+        } else if (w.way == kRiddenUp) {
+            ASSERT_TRUE(RestLiftAt(lift, kBottom));
+            ASSERT_TRUE(StandAt(mapTriggers[lift].centerX, bottom));
+            PressKey(UseKey());
+            ASSERT_NE(LiftState(lift), kBottom) << "the press at the bottom does not send the lift up";
+            for (int frame = 0; frame < 4000 && LiftState(lift) != kTop; frame++) {
+                Frame();
+                // Once the prompt of the press has given way, while a press
+                // still meets the lift on its way.
+                const float y = mapLinedefs[PlatformLine(lift)].y1;
+                if (frame < 15 || y > top - 16.0f) {
+                    continue;
+                }
+                onTheWay++;
+                const ::testing::AssertionResult matches = LiftPromptMatchesTheKey(lift, &shown, &hidden);
+                EXPECT_TRUE(matches) << "on the way up";
+                if (!matches) {
+                    break;
+                }
             }
-            inputKeys[walk] = 1;
-            FramesUntil([] { return false; }, 3);
-            inputKeys[walk] = 0;
-            ASSERT_TRUE(FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400));
-            FramesUntil([] { return false; }, 15);
-            Snapshot here;
-            here.Take();
-            const Entity standing = players[0];
-            if (PromptOffers(lift)) {
-                shown++;
-                EXPECT_TRUE(PressRidesLift(lift)) << "the prompt shows, standing at " << standing.x;
-            } else {
-                hidden++;
-                EXPECT_FALSE(PressUsesPlatform(lift)) << "no prompt shows, standing at " << standing.x;
-            }
-            here.Restore();
-            players[0] = standing;
-            ASSERT_EQ(LiftState(lift), kTop);
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
+            ASSERT_TRUE(StandsOn(lift)) << "the ride leaves the player behind";
+        } else {
+            ASSERT_TRUE(RestLiftAt(lift, kBottom));
+            ASSERT_TRUE(StandAt(1268.0f, top));
+            ASSERT_TRUE(PressUse(callSwitch));
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
         }
-        ASSERT_TRUE(dir > 0.0f ? players[0].x >= 1410.0f : players[0].x <= 1200.0f) << "stuck at " << players[0].x;
+        // Where the way up leaves the player, then stepped to the landing,
+        // to the wall and back.
+        FramesUntil([] { return false; }, 15);
+        EXPECT_TRUE(LiftPromptMatchesTheKey(lift, &shown, &hidden)) << "where the way up leaves the player";
+        for (float dir : {-1.0f, 1.0f, -1.0f}) {
+            SCOPED_TRACE(dir > 0.0f ? "stepping east" : "stepping west");
+            const int32_t walk = inputBindings[dir > 0.0f ? CONTROL_RIGHT : CONTROL_LEFT];
+            for (int step = 0; step < 120; step++) {
+                const float x = players[0].x;
+                if (dir > 0.0f ? x >= 1410.0f : x <= 1200.0f) {
+                    break;
+                }
+                inputKeys[walk] = 1;
+                FramesUntil([] { return false; }, 3);
+                inputKeys[walk] = 0;
+                ASSERT_TRUE(FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400));
+                FramesUntil([] { return false; }, 15);
+                const ::testing::AssertionResult matches = LiftPromptMatchesTheKey(lift, &shown, &hidden);
+                EXPECT_TRUE(matches);
+                if (!matches) {
+                    break;
+                }
+                ASSERT_EQ(LiftState(lift), kTop);
+            }
+            ASSERT_TRUE(dir > 0.0f ? players[0].x >= 1410.0f : players[0].x <= 1200.0f) << "stuck at " << players[0].x;
+        }
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, 0);
+    EXPECT_GT(onTheWay, 0);
+    start.Restore();
+    sysLobotomy = 0;
 }
 #endif
 
