@@ -51,13 +51,6 @@ bool IsLift(int32_t ti) {
     return mapTriggers[ti].type == TRIGGER_ELEVATOR;
 }
 
-// A lift at rest that the key would call.
-bool LiftCallable(int32_t ti) {
-    int32_t state = ObjectState(ti);
-    return IsLift(ti) && mapTriggers[ti].state != TRIGGER_STATE_OFF &&
-           (state == OBJECT_LIFT_BOTTOM || state == OBJECT_LIFT_TOP);
-}
-
 // The lift or teleport the player stands on: the object of its ground
 // line, or a lift resting on the floor the player stands on (its shaft's
 // floor runs under it). -1 none.
@@ -91,8 +84,8 @@ void BoardLift(int32_t ti) {
 }
 
 // The lift or teleport the use key works on from the ground, given the
-// object of the line the player stands on: a lift the key calls (one on its
-// way takes no call) or a teleport that leads somewhere. -1 none.
+// object of the line the player stands on: one the key calls or that leads
+// somewhere. -1 none.
 int32_t PlatformUsed(int32_t object) {
     if (seqActive || !players[0].onGround) {
         return -1;
@@ -102,7 +95,7 @@ int32_t PlatformUsed(int32_t object) {
         return -1;
     }
     if (IsLift(ti)) {
-        return LiftCallable(ti) ? ti : -1;
+        return mapTriggers[ti].state != TRIGGER_STATE_OFF ? ti : -1;
     }
     return TeleportTarget(mapTriggers[ti]) >= 0 ? ti : -1;
 }
@@ -265,6 +258,13 @@ bool OffersUse(int32_t ti) {
 
 bool TeleportLeads(int32_t ti) {
     return TeleportTarget(mapTriggers[ti]) >= 0;
+}
+
+// A lift at rest that the key would call.
+bool LiftCallable(int32_t ti) {
+    int32_t state = ObjectState(ti);
+    return IsLift(ti) && mapTriggers[ti].state != TRIGGER_STATE_OFF &&
+           (state == OBJECT_LIFT_BOTTOM || state == OBJECT_LIFT_TOP);
 }
 
 // What the body reaches beside it: a use box at its height, or a lift or

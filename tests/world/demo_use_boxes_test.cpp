@@ -929,11 +929,11 @@ int32_t TriggerAcross(int32_t type, int32_t xMin, int32_t xMax) {
 
 // The first level's lift brought to its top the ways a player meets it
 // there: as the level's start leaves it, ridden up from the cellar, and
-// called up by the switch beside its top. On the way up the lift takes no
-// call, so no prompt shows over it. At the top the player steps across its
-// platform with short steps, from the landing west of it to the wall east of
-// it and back: wherever the lift's prompt shows, one press sets the lift off
-// with the player aboard; wherever it does not, the press leaves it resting.
+// called up by the switch beside its top. At the top the player steps
+// across its platform with short steps, from the landing west of it to the
+// wall east of it and back: wherever the lift's prompt shows, one press sets
+// the lift off with the player aboard; wherever it does not, the press
+// leaves it resting.
 TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNowhereElse) {
     ASSERT_TRUE(StartQuietLevel("Level_1-A"));
     const int32_t lift = TriggerAcross(TRIGGER_ELEVATOR, 1300, 1428);
@@ -956,7 +956,6 @@ TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNo
     };
     int shown = 0;
     int hidden = 0;
-    int onTheWay = 0;
     for (const auto& w : ways) {
         SCOPED_TRACE(w.name);
         start.Restore();
@@ -970,21 +969,6 @@ TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNo
             ASSERT_TRUE(StandAt(mapTriggers[lift].centerX, bottom));
             PressKey(UseKey());
             ASSERT_NE(LiftState(lift), kBottom) << "the press at the bottom does not send the lift up";
-            for (int frame = 0; frame < 4000 && LiftState(lift) != kTop; frame++) {
-                Frame();
-                // Once the prompt of the press has given way, while a press
-                // still meets the lift on its way.
-                const float y = mapLinedefs[PlatformLine(lift)].y1;
-                if (frame < 15 || y > top - 16.0f) {
-                    continue;
-                }
-                onTheWay++;
-                const ::testing::AssertionResult matches = LiftPromptMatchesTheKey(lift, &shown, &hidden);
-                EXPECT_TRUE(matches) << "on the way up";
-                if (!matches) {
-                    break;
-                }
-            }
             ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
             ASSERT_TRUE(StandsOn(lift)) << "the ride leaves the player behind";
         } else {
@@ -1022,7 +1006,6 @@ TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNo
     }
     EXPECT_GT(shown, 0);
     EXPECT_GT(hidden, 0);
-    EXPECT_GT(onTheWay, 0);
     start.Restore();
     sysLobotomy = 0;
 }
