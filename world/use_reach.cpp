@@ -94,8 +94,27 @@ bool G_PlatformBeside(const Entity& player, int32_t trigger, bool (*teleportLead
     if (t.type == TRIGGER_TELEPORT) {
         return teleportLeads(trigger) && G_FeetLevelWith(player, mapLinedefs[l].y1);
     }
-    return liftCallable(trigger) && !G_FeetLevelWith(player, mapLinedefs[l].y1) &&
-           (G_FeetLevelWith(player, (float)t.yMin) || G_FeetLevelWith(player, (float)t.yMax));
+    return liftCallable(trigger) && (G_FeetLevelWith(player, (float)t.yMin) || G_FeetLevelWith(player, (float)t.yMax));
+}
+
+bool G_LiftBoardingX(const Entity& player, int32_t trigger, float* x) {
+    int32_t l = G_PlatformLine(trigger);
+    if (l < 0 || !player.onGround) {
+        return false;
+    }
+    const Linedef& line = mapLinedefs[l];
+    float at = player.x;
+    if (at < line.x1 || at > line.x2) {
+        float halfWidth = fmaxf(player.width, 0.0f);
+        float left = line.x1 + halfWidth;
+        float right = line.x2 - halfWidth;
+        at = left <= right ? fminf(fmaxf(at, left), right) : (line.x1 + line.x2) * 0.5f;
+    }
+    if (!G_FeetLevelWith(player, Map_LineYAt(line, at))) {
+        return false;
+    }
+    *x = at;
+    return true;
 }
 
 int32_t G_LiftUnderFeet(const Entity& player, const VisBlock& block, bool (*isLift)(int32_t trigger)) {

@@ -50,11 +50,17 @@ bool G_StandsOnPlatform(const Entity& player, int32_t trigger);
 // Whether a lift or teleport is used from beside it, by a player on the
 // ground at the floor it stands on: a teleport that leads somewhere
 // (teleportLeads) whose pad is level with the feet, or a lift resting where
-// a call sets it off (liftCallable) at the other end of a shaft whose end
-// is level with them, which comes to the player (one resting here is
-// stepped onto, not sent away). Every other trigger: false.
+// a call sets it off (liftCallable) at either end of a shaft whose end is
+// level with them: one resting at the other end comes to the player, one
+// resting here boards the player (G_LiftBoardingX) and sets off, as it does
+// for a player on it. Every other trigger: false.
 bool G_PlatformBeside(const Entity& player, int32_t trigger, bool (*teleportLeads)(int32_t trigger),
                       bool (*liftCallable)(int32_t trigger));
+// Where a player on the ground whose feet are level with a lift's platform
+// stands once it boards the lift: where it stands when over the line, else
+// on the platform next to where it stood, its body on the deck when the deck
+// is that wide. False (x untouched) when the feet are not level with it.
+bool G_LiftBoardingX(const Entity& player, int32_t trigger, float* x);
 // The first trigger of the block that isLift accepts and whose platform
 // the player stands on; -1 none.
 int32_t G_LiftUnderFeet(const Entity& player, const VisBlock& block, bool (*isLift)(int32_t trigger));

@@ -78,6 +78,11 @@ void G_WeaponEmptySwitch();
 void G_SelectWeapon(int32_t slot);
 // The use control on the trigger object the player stands on (-1 none).
 void G_PlayerUse(int32_t object);
+// The lift or teleport that the use key works on from the ground the player
+// stands on: a lift not switched off or a teleport that leads somewhere,
+// under a player on the ground outside a sequence; -1 none. The prompt over
+// a lift or teleport asks the same.
+int32_t G_PlatformUsedFromGround();
 PLIXO_GAME_END
 
 PLIXO_GAME_BEGIN

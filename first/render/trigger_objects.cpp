@@ -10,6 +10,7 @@
 #include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/player.h"
 #include "platform/gl/gl.h"
 #include "platform/snd/snd.h"
 #include "platform/sys/sys.h"
@@ -111,7 +112,8 @@ void DrawDoorState(const Machine& m) {
 void DrawElevator(const Machine& m) {
     Trigger& t = *m.t;
     const Linedef& L = *m.line;
-    if (t.state == TRIGGER_STATE_ON && PlayerOn(m)) {
+    // The prompt shows where the use key works the lift, and only there.
+    if (G_PlatformUsedFromGround() == m.index) {
         t.timer1 = G_WorldTime() + 100;
         G_SetUsePrompt((int32_t)t.centerX, (int32_t)players[0].y, m.index);
     }
@@ -236,7 +238,7 @@ void DrawTeleport(const Machine& m) {
     if (PlayerOn(m)) {
         G_DrawWorldFrame(WORLD_SPRITE_TELEPORT, 1, x, L.y1 - 3.0f, 0.0f, true);
         FX_AddLight(x, L.y1, 0.3f, 1.0f, 1.0f, 1.0f, 0.3f);
-        if (t.link != 0) {
+        if (G_PlatformUsedFromGround() == m.index) {
             G_SetUsePrompt((int32_t)L.x1 + 32, (int32_t)L.y1, m.index);
         }
     }

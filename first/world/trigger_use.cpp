@@ -64,31 +64,55 @@ int32_t PlatformUnderPlayer(int32_t object) {
     return players[0].onGround ? G_LiftUnderFeet(players[0], mapVisCurrent, IsLift) : -1;
 }
 
-// Step 1 of the use key: the lift or teleport under the player. A player
-// on a lift's platform but another floor's line is put on the lift, which
-// carries what stands on it.
-bool UseObjectUnderPlayer(int32_t object) {
+// A player on a lift's platform but another floor's line, or beside it at
+// its level, is put on the lift, which carries what stands on it.
+void BoardLift(int32_t ti) {
+    Entity& p = players[0];
+    int32_t line = G_PlatformLine(ti);
+    float x = p.x;
+    if (line < 0 || p.groundLinedef == line || !G_LiftBoardingX(p, ti, &x)) {
+        return;
+    }
+    if (x != p.x) {
+        // Moved onto the deck, it does not slide on off it.
+        p.x = x;
+        p.velX = 0.0f;
+    }
+    p.groundLinedef = line;
+    p.velY = 0.0f;
+    p.y = Map_LineYAt(mapLinedefs[line], p.x) + p.width - 1.0f;
+}
+
+// The lift or teleport the use key works on from the ground, given the
+// object of the line the player stands on: one the key calls or that leads
+// somewhere. -1 none.
+int32_t PlatformUsed(int32_t object) {
+    if (seqActive || !players[0].onGround) {
+        return -1;
+    }
     int32_t ti = PlatformUnderPlayer(object);
+    if (ti < 0) {
+        return -1;
+    }
+    if (IsLift(ti)) {
+        return mapTriggers[ti].state != TRIGGER_STATE_OFF ? ti : -1;
+    }
+    return TeleportTarget(mapTriggers[ti]) >= 0 ? ti : -1;
+}
+
+// Step 1 of the use key: the lift or teleport under the player.
+bool UseObjectUnderPlayer(int32_t object) {
+    int32_t ti = PlatformUsed(object);
     if (ti < 0) {
         return false;
     }
     const Trigger& t = mapTriggers[ti];
     if (IsLift(ti)) {
-        Entity& p = players[0];
-        int32_t line = G_PlatformLine(ti);
-        if (p.groundLinedef != line) {
-            p.groundLinedef = line;
-            p.velY = 0.0f;
-            p.y = Map_LineYAt(mapLinedefs[line], p.x) + p.width - 1.0f;
-        }
+        BoardLift(ti);
         G_CallElevator(t.object, false);
         return false;
     }
-    int32_t target = TeleportTarget(t);
-    if (target < 0) {
-        return false;
-    }
-    Teleport(mapTriggers[target]);
+    Teleport(mapTriggers[TeleportTarget(t)]);
     return true;
 }
 
@@ -364,9 +388,13 @@ void UseTrigger(int32_t ti) {
 
 }  // namespace
 
+int32_t G_PlatformUsedFromGround() {
+    return PlatformUsed(ObjectUnderPlayer());
+}
+
 void G_PlayerUse(int32_t index) {
     const Entity& p = players[0];
-    if (!seqActive && p.onGround && UseObjectUnderPlayer(index)) {
+    if (UseObjectUnderPlayer(index)) {
         return;
     }
     int32_t count = G_ClampInt(mapVisCurrent.numTriggers, 0, VIS_MAX_TRIGGERS);
@@ -386,6 +414,9 @@ void G_PlayerUse(int32_t index) {
     // beside, as the prompt offered it.
     if (!seqActive && !inUseBox && !StandsOnPlatform(index)) {
         int32_t beside = G_UseBoxBeside(p, mapVisCurrent, ReachesBeside);
+        if (beside >= 0 && IsLift(beside)) {
+            BoardLift(beside);
+        }
         if (beside >= 0) {
             UseTrigger(beside);
         }

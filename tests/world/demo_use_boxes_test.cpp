@@ -21,10 +21,15 @@
 #include "game/player.h"
 #include "platform/input/input.h"
 #include "platform/sys/sys.h"
+#include "tests/render/draw_recorder.h"
 #include "tests/support/test_support.h"
 #include "tests/world/demo_play.h"
 #include "world/map.h"
 #include "world/use_reach.h"
+
+#if PLIXO_GAME == 1
+#include "render/render.h"
+#endif
 
 namespace {
 
@@ -63,12 +68,12 @@ bool IsTeleport(const Trigger& t) {
 // Sends the lift on its way at once, whatever it does.
 void SendLift(int32_t lift) { G_CallElevator(mapTriggers[lift].object, true); }
 
-// The use prompt offers the lift or teleport (for a lift, it or a switch
-// that calls it). The prompt of one the player stands on is drawn with it,
-// in a frame no test here draws.
-bool PromptOffers(int32_t platform, bool onIt) {
-    const bool visible = hudUsePrompt.visibleUntil > sysRealClock;
-    return onIt || (visible && (hudUsePrompt.target == platform || IsLift(mapTriggers[platform])));
+// The use prompt offers the lift or teleport itself. The prompt of one the
+// player stands on is drawn with it: it is drawn here, into the recorder.
+bool PromptOffers(int32_t platform) {
+    DrawRecorder::Install();
+    G_DrawTriggerObject(mapTriggers[platform].object, 0);
+    return hudUsePrompt.visibleUntil > sysRealClock && hudUsePrompt.target == platform;
 }
 #else
 void Face(Entity& p, bool left) {
@@ -105,9 +110,8 @@ bool IsTeleport(const Trigger& t) {
 
 void SendLift(int32_t lift) { G_MoveElevator(lift, mapTriggers[lift].object, true); }
 
-bool PromptOffers(int32_t platform, bool) {
-    const int32_t prompt = playerStates[0].promptTrigger;
-    return prompt == platform || (prompt >= 0 && IsLift(mapTriggers[platform]));
+bool PromptOffers(int32_t platform) {
+    return playerStates[0].promptTrigger == platform;
 }
 #endif
 
@@ -609,6 +613,43 @@ bool PressUsesPlatform(int32_t platform) {
     return fabsf(players[0].x - (float)(d.xMin + d.xMax) * 0.5f) <= 1.0f;
 }
 
+// One press of the use key; whether the lift set off with the player
+// aboard: a moment later the player stands on it, away from where it
+// rested.
+::testing::AssertionResult PressRidesLift(int32_t lift) {
+    const float rested = mapLinedefs[PlatformLine(lift)].y1;
+    if (!PressUsesPlatform(lift)) {
+        return ::testing::AssertionFailure() << "the lift does not set off";
+    }
+    FramesUntil([&] { return fabsf(mapLinedefs[PlatformLine(lift)].y1 - rested) >= 24.0f; }, 400);
+    const float now = mapLinedefs[PlatformLine(lift)].y1;
+    if (!StandsOn(lift) || players[0].groundLinedef != PlatformLine(lift) || fabsf(now - rested) < 24.0f) {
+        return ::testing::AssertionFailure() << "the lift leaves without the player, who stands at (" << players[0].x
+                                             << ", " << Feet() << "), the lift at " << now;
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// The switches and buttons by a lift (its call buttons among them) moved far
+// off, out of reach: what uses the lift is the lift's own reach.
+void MoveSwitchesAway(int32_t lift) {
+    const Trigger& t = mapTriggers[lift];
+    for (int32_t j = 0; j < numMapTriggers; j++) {
+        Trigger& b = mapTriggers[j];
+        if (j == lift || !UsedWithTheKey(b) || b.xMax < t.xMin - 400 || b.xMin > t.xMax + 400) {
+            continue;
+        }
+        b.xMin += 100000;
+        b.xMax += 100000;
+        b.centerX += 100000.0f;
+    }
+}
+
+// How far the body's centre at x stands off the box across: 0 over it.
+float GapTo(const Trigger& t, float x) {
+    return x < (float)t.xMin ? (float)t.xMin - x : (x > (float)t.xMax ? x - (float)t.xMax : 0.0f);
+}
+
 // A teleport that leads nowhere (where another one leads to) offers
 // nothing to a player it brought there: no prompt shows over it.
 void ExpectNoPromptOnArrival(int32_t teleport, int* arrivals) {
@@ -618,26 +659,26 @@ void ExpectNoPromptOnArrival(int32_t teleport, int* arrivals) {
     }
     (*arrivals)++;
     FramesUntil([] { return false; }, 15);
-    EXPECT_FALSE(PromptOffers(target, false)) << "arrived at " << players[0].x;
+    EXPECT_FALSE(PromptOffers(target)) << "arrived at " << players[0].x;
 }
 
 // Lifts and teleports, in every played demo level and, for the sequel,
 // whose played levels have no teleport, on its test bed's pads as well.
 // Each is walked toward, at the floor it stands on, from each side a
-// player can walk up from: to a stop just short of it and just past it,
-// and at full speed, letting go as the centre reaches it, as it leaves it,
-// or not at all, into the wall beyond. A lift waits at the other end of
-// its shaft for a player beside it, who calls it, and at the player's own
-// for one who walks onto it, who rides it. Where the walk stops on it,
-// beside it, or against a wall a slide past it, a prompt shows and the
-// first press uses it; none shows over the teleport it brings the player
-// to when that one leads nowhere. A wall between a teleport and a player
-// a step clear of it keeps the press from it.
+// player can walk up from: to a stop just short of it and just past it. A
+// lift waits at the other end of its shaft for a player beside it, who
+// calls it, its switches out of reach. A teleport is walked toward at full
+// speed as well, letting go as the centre reaches it, as it leaves it, or
+// not at all, into the wall beyond. Where the walk stops on it, beside it,
+// or against a wall a slide past it, its own prompt shows and the first
+// press uses it; none shows over the teleport it brings the player to when
+// that one leads nowhere. A wall between a teleport and a player a step
+// clear of it keeps the press from it. (A lift resting at the walker's own
+// level is walked toward below.)
 TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalkTowardItStops) {
     int tries = 0;
     int lifts = 0;
     int teleports = 0;
-    int onIt = 0;
     int pastIntoAWall = 0;
     int walls = 0;
     int arrivals = 0;
@@ -666,18 +707,16 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
             const std::vector<int32_t> stops = lift ? std::vector<int32_t>{kBottom, kTop} : std::vector<int32_t>{-1};
             for (int32_t stop : stops) {
                 SCOPED_TRACE(stop == kTop ? "at its top" : (stop == kBottom ? "at its bottom" : "at its pad"));
-                // The level with a lift resting at the other end (to be
-                // called) and at this one (to be stepped onto).
+                // The level with a lift resting at the other end, to be
+                // called by its own reach.
                 Snapshot away = start;
-                Snapshot here = start;
                 float feet = mapLinedefs[PlatformLine(i)].y1;
                 if (lift) {
                     start.Restore();
                     players[0] = home;
+                    MoveSwitchesAway(i);
                     ASSERT_TRUE(RestLiftAt(i, stop == kTop ? kBottom : kTop));
                     away.Take();
-                    ASSERT_TRUE(RestLiftAt(i, stop));
-                    here.Take();
                     feet = (float)(stop == kTop ? t.yMax : t.yMin);
                 }
                 ForEachMark(away, t, feet, &slide, [&](const Walk& w) {
@@ -685,10 +724,13 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                     // A moment standing: the prompt of what it slid over
                     // gives way.
                     FramesUntil([] { return false; }, 15);
-                    EXPECT_TRUE(PromptOffers(i, false)) << "standing at " << players[0].x;
+                    EXPECT_TRUE(PromptOffers(i)) << "standing at " << players[0].x;
                     EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << " at a speed of "
                                                       << w.fastest << " before";
                 });
+                if (lift) {
+                    continue;
+                }
                 const float hw = players[0].width;
                 ForEachApproach(t, feet, [&](const Approach& a) {
                     const float dir = a.dir;
@@ -696,10 +738,9 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                     const float farSide = a.farSide;
                     const float from = a.from;
                     // A step clear of a teleport, and there behind a wall,
-                    // which the reach does not pass (a lift's call switch
-                    // on the player's side of it would call the lift).
+                    // which the reach does not pass.
                     away.Restore();
-                    if (!lift && StandAt(from, feet) && fabsf(Feet() - feet) <= 1.0f &&
+                    if (StandAt(from, feet) && fabsf(Feet() - feet) <= 1.0f &&
                         fabsf(players[0].x - from) <= 0.5f && !OnALift()) {
                         walls++;
                         EXPECT_TRUE(PressUsesPlatform(i)) << "standing at " << players[0].x << ", no wall between";
@@ -718,7 +759,7 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                             continue;
                         }
                         SCOPED_TRACE("let go at " + std::to_string((int)letGo));
-                        here.Restore();
+                        away.Restore();
                         Walk w = WalkAndSlide(from, letGo, dir, feet, true, true);
                         if (!w.done) {
                             continue;
@@ -726,32 +767,26 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
                         const bool on = StandsOn(i);
                         const float wall = NearestWall(w.rest, dir, feet, hw + 4.0f);
                         const float past = (w.rest - farSide) * dir;
-                        // A lift resting here is stepped onto; a teleport is
-                        // reached from beside it, or from a wall a slide past,
+                        // Reached from beside it, or from a wall a slide past,
                         // unless the player stands on a lift, which it uses.
-                        const bool reached =
-                            on || (!lift && !OnALift() && (past < hw + USE_REACH_MARGIN || !std::isnan(wall)));
+                        const bool reached = on || (!OnALift() && (past < hw + USE_REACH_MARGIN || !std::isnan(wall)));
                         if (!reached) {
                             // Stopped in the open, out of reach.
                             continue;
                         }
                         tries++;
-                        onIt += on ? 1 : 0;
                         pastIntoAWall += !on && !std::isnan(wall) ? 1 : 0;
 #if PLIXO_GAME == 1
-                        cellarsEnd |= !lift && !std::isnan(wall) && std::string(mapName) == "Level_1-A";
+                        cellarsEnd |= !std::isnan(wall) && std::string(mapName) == "Level_1-A";
 #endif
                         FramesUntil([] { return false; }, 15);
                         const float rest = players[0].x;
-                        EXPECT_TRUE(PromptOffers(i, on)) << "standing at " << rest;
+                        EXPECT_TRUE(PromptOffers(i)) << "standing at " << rest;
                         const bool used = PressUsesPlatform(i);
                         EXPECT_TRUE(used) << "let go at " << letGo << " at a speed of " << w.fastest << ", stopped at "
                                           << rest;
-                        if (used && !lift) {
+                        if (used) {
                             ExpectNoPromptOnArrival(i, &arrivals);
-                        }
-                        if (lift && on) {
-                            EXPECT_EQ(players[0].groundLinedef, PlatformLine(i)) << "the lift leaves without the player";
                         }
                     }
                 });
@@ -761,7 +796,6 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
     EXPECT_GT(lifts, 0);
     EXPECT_GT(teleports, 0);
     EXPECT_GT(tries, 0);
-    EXPECT_GT(onIt, 0);
     EXPECT_GT(walls, 0);
 #if PLIXO_GAME == 1
     EXPECT_TRUE(cellarsEnd) << "no walk into the cellar's end past the teleport";
@@ -773,6 +807,209 @@ TEST_F(DemoUseBoxesTest, EveryLiftAndTeleportIsUsedAtTheFirstPressFromWhereAWalk
     (void)arrivals;
 #endif
 }
+
+// A lift resting at the walker's own level, in every played demo level: it
+// is walked toward at that level from each side a player can walk up from,
+// at full speed and from a near standstill, letting go anywhere from well
+// before it to a step past it, its switches out of reach. Where the walk
+// stops on it, beside it or against a wall a slide past it, the lift's own
+// prompt shows and the first press sets it off with the player aboard, as
+// a switch beside it is used.
+TEST_F(DemoUseBoxesTest, EveryLiftRestingAtTheWalkersLevelSetsOffWithThePlayerAtTheFirstPressFromWhereAWalkStops) {
+    int tries = 0;
+    int beside = 0;
+    int onIt = 0;
+    int slowly = 0;
+    ForEachPlayedLevel([&](const Snapshot& start, const std::vector<UseBox>&) {
+        const Entity home = players[0];
+        for (int32_t i = 0; i < numMapTriggers; i++) {
+            const Trigger& t = mapTriggers[i];
+            if (!IsLift(t) || PlatformLine(i) < 0) {
+                continue;
+            }
+            SCOPED_TRACE("the lift at " + Box(t));
+            for (int32_t stop : {kBottom, kTop}) {
+                SCOPED_TRACE(stop == kTop ? "resting at its top" : "resting at its bottom");
+                start.Restore();
+                players[0] = home;
+                MoveSwitchesAway(i);
+                ASSERT_TRUE(RestLiftAt(i, stop));
+                Snapshot here;
+                here.Take();
+                const float feet = mapLinedefs[PlatformLine(i)].y1;
+                const float hw = players[0].width;
+                ForEachApproach(t, feet, [&](const Approach& a) {
+                    for (bool fullSpeed : {true, false}) {
+                        SCOPED_TRACE(fullSpeed ? "at full speed" : "from a near standstill");
+                        // How far before the near side the walk key is let
+                        // go: negative past it.
+                        for (float before = 150.0f; before >= (float)(t.xMin - t.xMax) - 10.0f; before -= 8.0f) {
+                            const float letGo = a.nearSide - a.dir * before;
+                            const float from = letGo - a.dir * (fullSpeed ? 32.0f : 40.0f);
+                            if (WalledOff(from, a.nearSide, feet) || !FloorAt(from, feet)) {
+                                continue;
+                            }
+                            here.Restore();
+                            const Walk w = WalkAndSlide(from, letGo, a.dir, feet, fullSpeed);
+                            if (!w.done) {
+                                continue;
+                            }
+                            const float rest = players[0].x;
+                            const bool on = StandsOn(i);
+                            const bool past = (rest - a.farSide) * a.dir > 0.0f;
+                            const bool walled = !std::isnan(NearestWall(rest, a.dir, feet, hw + 4.0f));
+                            if (!on && GapTo(t, rest) >= hw + USE_REACH_MARGIN && !(past && walled)) {
+                                // Stopped in the open, out of reach.
+                                continue;
+                            }
+                            tries++;
+                            onIt += on ? 1 : 0;
+                            beside += on ? 0 : 1;
+                            slowly += fullSpeed ? 0 : 1;
+                            FramesUntil([] { return false; }, 15);
+                            EXPECT_TRUE(PromptOffers(i)) << "let go at " << letGo << ", stopped at " << rest;
+                            EXPECT_TRUE(PressRidesLift(i)) << "let go at " << letGo << " at a speed of " << w.fastest
+                                                           << ", stopped at " << rest;
+                        }
+                    }
+                });
+            }
+        }
+    });
+    EXPECT_GT(tries, 0);
+    EXPECT_GT(onIt, 0);
+    EXPECT_GT(slowly, 0);
+#if PLIXO_GAME == 2
+    EXPECT_GT(beside, 0) << "no walk stops beside a lift";
+#else
+    // The first game's walk slides on onto the lift; its stops beside it
+    // are stepped to below.
+    (void)beside;
+#endif
+}
+
+#if PLIXO_GAME == 1
+// The trigger of the type whose box runs across from xMin to xMax; -1 none.
+int32_t TriggerAcross(int32_t type, int32_t xMin, int32_t xMax) {
+    for (int32_t i = 0; i < numMapTriggers; i++) {
+        if (mapTriggers[i].type == type && mapTriggers[i].xMin == xMin && mapTriggers[i].xMax == xMax) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+// Whether the lift's prompt shows exactly where one press works the lift:
+// with the prompt the press sets it off with the player aboard, without it
+// the press leaves the lift as it was. The level is put back after the
+// press; the prompt is counted in *shown or *hidden.
+::testing::AssertionResult LiftPromptMatchesTheKey(int32_t lift, int* shown, int* hidden) {
+    Snapshot here;
+    here.Take();
+    const Entity standing = players[0];
+    const bool offered = PromptOffers(lift);
+    (*(offered ? shown : hidden))++;
+    ::testing::AssertionResult matches = ::testing::AssertionSuccess();
+    if (offered) {
+        ::testing::AssertionResult rides = PressRidesLift(lift);
+        if (!rides) {
+            matches = ::testing::AssertionFailure() << "the prompt shows, yet " << rides.message();
+        }
+    } else if (PressUsesPlatform(lift)) {
+        matches = ::testing::AssertionFailure() << "no prompt shows, yet the press sets the lift off";
+    }
+    here.Restore();
+    players[0] = standing;
+    if (!matches) {
+        matches << " (the player at (" << standing.x << ", " << standing.y - standing.width << "), the lift at "
+                << mapLinedefs[PlatformLine(lift)].y1 << ")";
+    }
+    return matches;
+}
+
+// The first level's lift brought to its top the ways a player meets it
+// there: as the level's start leaves it, ridden up from the cellar, and
+// called up by the switch beside its top. At the top the player steps
+// across its platform with short steps, from the landing west of it to the
+// wall east of it and back: wherever the lift's prompt shows, one press sets
+// the lift off with the player aboard; wherever it does not, the press
+// leaves it resting.
+TEST_F(DemoUseBoxesTest, TheFirstLevelsLiftPromptShowsWhereverTheKeyWorksItAndNowhereElse) {
+    ASSERT_TRUE(StartQuietLevel("Level_1-A"));
+    const int32_t lift = TriggerAcross(TRIGGER_ELEVATOR, 1300, 1428);
+    const int32_t callSwitch = TriggerAcross(TRIGGER_TRIGGER, 1236, 1300);
+    ASSERT_GE(lift, 0);
+    ASSERT_GE(callSwitch, 0);
+    Snapshot start;
+    start.Take();
+    const Entity home = players[0];
+    const float top = (float)mapTriggers[lift].yMax;
+    const float bottom = (float)mapTriggers[lift].yMin;
+    enum WayUp { kLeftByTheStart, kRiddenUp, kCalledUp };
+    const struct {
+        WayUp way;
+        const char* name;
+    } ways[] = {
+        {kLeftByTheStart, "as the level's start leaves it"},
+        {kRiddenUp, "ridden up from the cellar"},
+        {kCalledUp, "called up by the switch beside its top"},
+    };
+    int shown = 0;
+    int hidden = 0;
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.name);
+        start.Restore();
+        players[0] = home;
+        if (w.way == kLeftByTheStart) {
+            // The start sends it up.
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
+            ASSERT_TRUE(StandAt(1200.0f, top));
+        } else if (w.way == kRiddenUp) {
+            ASSERT_TRUE(RestLiftAt(lift, kBottom));
+            ASSERT_TRUE(StandAt(mapTriggers[lift].centerX, bottom));
+            PressKey(UseKey());
+            ASSERT_NE(LiftState(lift), kBottom) << "the press at the bottom does not send the lift up";
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
+            ASSERT_TRUE(StandsOn(lift)) << "the ride leaves the player behind";
+        } else {
+            ASSERT_TRUE(RestLiftAt(lift, kBottom));
+            ASSERT_TRUE(StandAt(1268.0f, top));
+            ASSERT_TRUE(PressUse(callSwitch));
+            ASSERT_TRUE(FramesUntil([&] { return LiftState(lift) == kTop; }, 4000));
+        }
+        // Where the way up leaves the player, then stepped to the landing,
+        // to the wall and back.
+        FramesUntil([] { return false; }, 15);
+        EXPECT_TRUE(LiftPromptMatchesTheKey(lift, &shown, &hidden)) << "where the way up leaves the player";
+        for (float dir : {-1.0f, 1.0f, -1.0f}) {
+            SCOPED_TRACE(dir > 0.0f ? "stepping east" : "stepping west");
+            const int32_t walk = inputBindings[dir > 0.0f ? CONTROL_RIGHT : CONTROL_LEFT];
+            for (int step = 0; step < 120; step++) {
+                const float x = players[0].x;
+                if (dir > 0.0f ? x >= 1410.0f : x <= 1200.0f) {
+                    break;
+                }
+                inputKeys[walk] = 1;
+                FramesUntil([] { return false; }, 3);
+                inputKeys[walk] = 0;
+                ASSERT_TRUE(FramesUntil([] { return VelocityX(players[0]) == 0.0f; }, 400));
+                FramesUntil([] { return false; }, 15);
+                const ::testing::AssertionResult matches = LiftPromptMatchesTheKey(lift, &shown, &hidden);
+                EXPECT_TRUE(matches);
+                if (!matches) {
+                    break;
+                }
+                ASSERT_EQ(LiftState(lift), kTop);
+            }
+            ASSERT_TRUE(dir > 0.0f ? players[0].x >= 1410.0f : players[0].x <= 1200.0f) << "stuck at " << players[0].x;
+        }
+    }
+    EXPECT_GT(shown, 0);
+    EXPECT_GT(hidden, 0);
+    start.Restore();
+    sysLobotomy = 0;
+}
+#endif
 
 // Two use boxes side by side with a gap between: a player standing in the
 // gap uses the nearer one only.
@@ -909,3 +1146,4 @@ TEST_F(DemoUseBoxesTest, APlayerOnTheLiftBesideItsCallSwitchesCallsTheLiftOnly) 
 #endif
 
 }  // namespace
+

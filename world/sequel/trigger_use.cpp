@@ -99,13 +99,21 @@ void UseSwitch(int32_t player, int32_t trigger) {
 }
 
 // A player on a lift's platform but the line of the floor beneath it (a
-// lift at the floor of its shaft) is put on the lift, which carries what
+// lift at the floor of its shaft), or one beside it at its level that the
+// use key reached it from (beside), is put on the lift, which carries what
 // stands on it.
-void BoardLift(int32_t player, int32_t trigger) {
+void BoardLift(int32_t player, int32_t trigger, bool beside) {
     Entity& e = players[player];
     int32_t line = G_PlatformLine(trigger);
-    if (line < 0 || e.groundLinedef == line || !G_StandsOnPlatform(e, trigger)) {
+    float x = e.x;
+    if (line < 0 || e.groundLinedef == line || !(beside || G_StandsOnPlatform(e, trigger)) ||
+        !G_LiftBoardingX(e, trigger, &x)) {
         return;
+    }
+    if (x != e.x) {
+        // Moved onto the deck, it does not slide on off it.
+        e.x = x;
+        e.velocityX = 0.0f;
     }
     e = G_SetGround(e, line);
     e.y = Map_LineYAt(mapLinedefs[line], e.x) + e.width - 1.0f;
@@ -119,6 +127,8 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
     }
     PlayerState* state = &playerStates[player];
     state->useReloads = 1;
+    // What the prompt offers is within the player's reach.
+    bool reached = trigger == -1;
     if (trigger == -1) {
         int32_t item = state->touchedPickup;
         if (item >= 0 && item < numEntities) {
@@ -159,7 +169,7 @@ void G_PlayerUse(int32_t player, int32_t trigger) {
             if (o != nullptr && (o->state == OBJECT_STATE_RISING || o->state == OBJECT_STATE_FALLING)) {
                 state->useReloads = 1;
             }
-            BoardLift(player, trigger);
+            BoardLift(player, trigger, reached);
             G_MoveElevator(trigger, t->object, false);
             break;
         }
