@@ -192,10 +192,16 @@ void RunEntity(int32_t i, bool frozen) {
     }
     if (!Done(entities[i])) {
         // A shooter spent by its own shot is gone: the place holds another.
-        if (G_EntityThink(i, frozen)) {
-            G_UpdateEntityCell(i);
+        if (!G_EntityThink(i, frozen)) {
+            return;
         }
-        return;
+        G_UpdateEntityCell(i);
+        // A blower that burst in its think on what it touched finishes in
+        // this pass, where it touched: left for the next, it would first
+        // move on a frame's flight past the body and burst there.
+        if (!(entities[i].attackKind == AI_BLOW && entities[i].removeRequest)) {
+            return;
+        }
     }
     Entity& f = entities[i];
     if ((d.stats[STAT_AI_SIZE] == 1 || d.stats[STAT_AI_SIZE] == 2 || d.flags[DEF_AI_FINALE]) &&

@@ -3,7 +3,8 @@
 // as far as one push of its damage carries it, a player getting up beside
 // a hound is left alone for two seconds once it may move, every kill
 // counts once, with its score, on the HUD and at the intermission, a
-// rocket or a bolt bursts on the first body it meets, and a wasp stings.
+// rocket or a bolt bursts on the first body it meets, in the tick and at
+// the place it touches it, and a wasp stings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "game/weapon.h"
@@ -27,6 +29,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/bursts.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -459,7 +462,8 @@ float FrameStep(int32_t def) {
 // the radio calls in, fired on Normal at an enemy of a demo level that
 // stands in their way: what is fired bursts on the enemy (it does not fly
 // on through it to the wall behind) and hurts it, a rocket bursting on a
-// trooper or a drone kills it, and a kill counts once with its score.
+// drone kills it, and a kill counts once with its score. A rocket bursts
+// at a trooper's side, where its blast leaves it a few of its 40 points.
 TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsIt) {
     ASSERT_TRUE(LoadDemoScripts());
     Input_LoadBindings();
@@ -477,7 +481,7 @@ TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsI
         // radio calls in passes; at its place when both are 0.
         float flyX, flyY;
     } cases[] = {
-        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", true, 0, 0},
+        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", false, 0, 0},
         {"a charged bolt at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 0, "charge_bolt",
          false, 0, 0},
         {"a fan of bolts at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 1, "charge_fan",
@@ -652,6 +656,120 @@ TEST_F(DemoHitsTest, AWaspStingsAPlayerStandingStill) {
         ASSERT_GE(wasp, 0);
         EXPECT_EQ(p.damageSource, wasp);
         EXPECT_EQ(100 - p.health, entityDefs[entities[wasp].def].values[DV_DAMAGE]);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The health a trooper placed at x has left; 0 once it is gone.
+int32_t HealthLeft(float x) {
+    int32_t i = Find("trooper", x);
+    return i < 0 ? 0 : std::max(0, entities[i].health);
+}
+
+// A rocket and a charged bolt fired from x 600 on the Street's flat floor
+// at a row of three troopers of 40 health (x 800, 840 and 880), at frames
+// of 16, 33, 50 and 77 ms: each bursts on the first trooper in the tick it
+// touches it, where it touched. The rocket's blast is centred there and
+// hurts each trooper as a blast from there does; the bolt's damage is the
+// first trooper's alone. A blow that touched a body flew on a frame before
+// it burst: 14 units past the touch at 16 ms, 69 at 77 ms, where the
+// rocket's blast hurt the trooper behind the first the most.
+TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsWhereItTouchesTheFirstOfARowAtAnyFrameTime) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    struct Kind {
+        const char* shot;
+        int32_t slot;
+        bool blast;  // it bursts in a blast; else it hurts what it touches
+    } kinds[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
+    const float row[3] = {800.0f, 840.0f, 880.0f};
+    for (const Kind& kind : kinds) {
+        for (uint32_t ms : {16u, 33u, 50u, 77u}) {
+            SCOPED_TRACE(std::string(kind.shot) + " at frames of " + std::to_string(ms) + " ms");
+            ASSERT_TRUE(StartDemoLevelOnNormal("Level_1"));
+            KeepOnly(-1);
+            for (float x : row) {
+                ASSERT_GE(G_SpawnEntity("trooper", x, 20.0f, 1, 0, 0, false), 0);
+            }
+            const int32_t shot = G_EntityIndex(kind.shot);
+            ASSERT_GT(shot, 0);
+            Entity& p = DropPlayerAt(600.0f, 150.0f);
+            p.ammo[kind.slot] = 5;
+            G_SelectWeapon(0, kind.slot);
+            // The troopers hold where they stand, and their fire: their
+            // rounds would hurt the troopers before them.
+            auto frame = [&](uint32_t tick, bool fire) {
+                for (float x : row) {
+                    int32_t i = Find("trooper", x);
+                    if (i >= 0) {
+                        Entity& t = entities[i];
+                        t.speed = 0.0f;
+                        t.velocityX = t.velocityY = 0.0f;
+                        t.timers[TIMER_NUMB] = G_EntityClock(t) + 1000;
+                    }
+                }
+                int32_t first = Find("trooper", row[0]);
+                if (first >= 0) {
+                    PointAt(entities[first].x, entities[first].y + G_DefOf(entities[first]).verticalOffset);
+                }
+                inputMouse[0] = fire ? 1 : 0;
+                G_CameraFollow(players[0], true);
+                RunWorldTick(tick);
+            };
+            for (int k = 0; k < 60 || (!p.onGround && k < 3000 / 16); k++) {
+                frame(16, false);
+            }
+            ASSERT_TRUE(p.onGround);
+            ASSERT_EQ(p.weaponSlot, kind.slot);
+            for (float x : row) {
+                ASSERT_EQ(HealthLeft(x), 40);
+            }
+
+            // Fired; the tick at whose end it flies no more is the tick it
+            // touched the first trooper.
+            Entity before[3];
+            bool flew = false;
+            bool ended = false;
+            for (int k = 0; k < 3000 / (int)ms && !ended; k++) {
+                for (int32_t t = 0; t < 3; t++) {
+                    before[t] = entities[Find("trooper", row[t])];
+                }
+                frame(ms, k < 3);
+                const bool flies = !InFlight(shot, ENTITY_PLAYER1).empty();
+                ended = flew && !flies;
+                flew = flew || flies;
+            }
+            ASSERT_TRUE(ended) << (flew ? "it flew on" : "nothing was fired");
+            EXPECT_LT(Find(kind.shot), 0) << "it is there still, after the tick it touched the first trooper";
+            EXPECT_LT(HealthLeft(row[0]), 40) << "the first trooper was not hurt in the tick it was touched";
+            float x = 0.0f;
+            float y = 0.0f;
+            if (!(kind.blast ? BlastOfThisTick(&x, &y) : BloodOfThisTick(&x, &y))) {
+                ADD_FAILURE() << "no burst in the tick it touched";
+                continue;
+            }
+            // It touched where its edge met the trooper's side; the look
+            // that found the touch lies within its own width past there.
+            const float width = entityTemplates[shot].width;
+            const float touch = before[0].x - before[0].width - width;
+            // Blood lands within a unit of where it is spilled.
+            const float jitter = kind.blast ? 0.01f : 1.0f;
+            EXPECT_GE(x, touch - jitter) << "burst short of the first trooper";
+            EXPECT_LE(x, touch + width + jitter) << "burst past where it touched the first trooper";
+            for (int32_t t = 0; t < 3; t++) {
+                SCOPED_TRACE("trooper " + std::to_string(t + 1));
+                int32_t lost = 40 - HealthLeft(row[t]);
+                if (kind.blast) {
+                    EXPECT_EQ(lost, std::min(40, BlastDeals(before[t], x, y, entityDefs[shot].values[DV_DAMAGE],
+                                                             (float)entityTemplates[shot].splashRadius)));
+                } else {
+                    EXPECT_EQ(lost, t == 0 ? entityDefs[shot].values[DV_DAMAGE] : 0);
+                }
+            }
+        }
     }
 }
 

@@ -4,9 +4,9 @@
 // player a step and no more, a walker that claws from beside the player,
 // where it is seen and shot, grunts dropped in where the player sees them
 // and a hatch that holds its grunt while the player stands under it, the
-// respite of a player getting up, the player's own plasma gun, the cargo
-// yard's first grunt, and the pump hall's hatches, whose creatures stay
-// through the lockdown's camera focus.
+// respite of a player getting up, the player's own plasma gun and where
+// its shots burst, the cargo yard's first grunt, and the pump hall's
+// hatches, whose creatures stay through the lockdown's camera focus.
 #include <gmock/gmock.h>
 
 #include <algorithm>
@@ -26,6 +26,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
+#include "tests/support/bursts.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -918,6 +919,115 @@ TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
             EXPECT_FALSE(g->removeRequest);
         }
         EXPECT_EQ(gameKills, kills);
+    }
+}
+
+// The plasma gun's bolt and its charged orb, fired from x 0 on a flat
+// floor at a row of three grunts of 40 health (x 200, 240 and 280), at
+// frames of 16, 33, 50 and 77 ms: each bursts on the first grunt in the
+// frame it touches it, where it touched. The bolt's damage is the first
+// grunt's alone, and it spills the blood of its burst there; the orb's
+// blast hurts each grunt as a blast from there does. A blow that touched a
+// body flew on a frame before it burst, as far as 85 units at 77 ms.
+TEST_F(FirstDemoFightTest, ABoltOrOrbBurstsWhereItTouchesTheFirstOfARowAtAnyFrameTime) {
+    const float row[3] = {200.0f, 240.0f, 280.0f};
+    auto find = [](int32_t def, float x) {
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].defIndex == def && (x < 0.0f || entities[i].spawnX == (int32_t)x)) {
+                return i;
+            }
+        }
+        return -1;
+    };
+    for (int32_t alt : {0, 1}) {
+        for (uint32_t ms : {16u, 33u, 50u, 77u}) {
+            SCOPED_TRACE(std::string(alt ? "the orb" : "the bolt") + " at frames of " + std::to_string(ms) + " ms");
+            StartRange("ENTITY_SET grunt 200 0 1 0\nENTITY_SET grunt 240 0 1 0\nENTITY_SET grunt 280 0 1 0\n");
+            const int32_t grunt = Def("grunt");
+            const int32_t shot = Def(alt ? "plasma_orb" : "plasma_bolt");
+            auto healthLeft = [&](float x) {
+                int32_t i = find(grunt, x);
+                return i < 0 || entities[i].removeRequest ? 0 : std::max(0, entities[i].health);
+            };
+            // The grunts hold where they were placed; the start of the game
+            // let them walk.
+            auto frame = [&](uint32_t tick) {
+                for (float x : row) {
+                    int32_t i = find(grunt, x);
+                    if (i >= 0) {
+                        entities[i].x = x;
+                        entities[i].speed = 0.0f;
+                        entities[i].velX = 0.0f;
+                    }
+                }
+                Frame(tick);
+            };
+            Entity& p = players[0];
+            p.ammo[1] = 40;
+            G_WeaponPickup(1);
+            G_SelectWeapon(1);
+            for (int32_t k = 0; k < 100; k++) {
+                frame(20);
+            }
+            ASSERT_EQ(p.weaponSlot, 1);
+            for (float x : row) {
+                ASSERT_EQ(healthLeft(x), 40);
+            }
+            p.facingLeft = p.lastFacing = 0;
+            p.angle = p.aimAngle = 0.0f;
+            G_SinCos(0.0f, &p.angleCos, &p.angleSin);
+            G_SinCos(0.0f, &p.aimCos, &p.aimSin);
+            G_PlayerFire(alt);
+
+            // The frame at whose end it flies no more is the frame it
+            // touched the first grunt.
+            Entity before[3];
+            Entity flying = {};
+            bool flew = false;
+            bool ended = false;
+            for (uint32_t t = 0; t < 3000 && !ended; t += ms) {
+                for (int32_t k = 0; k < 3; k++) {
+                    before[k] = entities[find(grunt, row[k])];
+                }
+                frame(ms);
+                int32_t i = find(shot, -1.0f);
+                const bool flies = i >= 0 && !entities[i].removeRequest;
+                ended = flew && !flies;
+                flew = flew || flies;
+                if (flies) {
+                    flying = entities[i];
+                }
+            }
+            ASSERT_TRUE(ended) << (flew ? "it flew on" : "nothing was fired");
+            EXPECT_LT(find(shot, -1.0f), 0) << "it is there still, after the frame it touched the first grunt";
+            EXPECT_LT(healthLeft(row[0]), 40) << "the first grunt was not hurt in the frame it was touched";
+            // It touched where its edge met the grunt's side; the look that
+            // found the touch lies within its own width past there.
+            const float width = entityTemplates[shot].width;
+            const float touch = before[0].x - before[0].width - width;
+            const int32_t damage = entityDefs[shot].stats[STAT_DAMAGE];
+            if (!alt) {
+                float x = 0.0f;
+                float y = 0.0f;
+                ASSERT_TRUE(BloodOfThisTick(&x, &y)) << "no burst in the frame it touched";
+                EXPECT_GE(x, touch - 1.0f) << "burst short of the first grunt";
+                EXPECT_LE(x, touch + width + 1.0f) << "burst past where it touched the first grunt";
+                EXPECT_EQ(40 - healthLeft(row[0]), damage);
+                EXPECT_EQ(healthLeft(row[1]), 40);
+                EXPECT_EQ(healthLeft(row[2]), 40);
+                continue;
+            }
+            // The orb's blast shows nothing where it is centred: each grunt
+            // loses what a blast centred between there and the orb's width
+            // on deals, at the height it flew.
+            const float radius = (float)entityTemplates[shot].splashAmount;
+            for (int32_t k = 0; k < 3; k++) {
+                SCOPED_TRACE("grunt " + std::to_string(k + 1));
+                const int32_t lost = 40 - healthLeft(row[k]);
+                EXPECT_GE(lost, std::min(40, BlastDeals(before[k], touch, flying.y, damage, radius)));
+                EXPECT_LE(lost, std::min(40, BlastDeals(before[k], touch + width, flying.y, damage, radius)));
+            }
+        }
     }
 }
 
