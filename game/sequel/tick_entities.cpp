@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -156,6 +157,17 @@ bool BurstInThink(int32_t i) {
     return e.attackKind == AI_BLOW && e.dying && !DeathDelayed(G_DefOf(e));
 }
 
+// A blower that met a wall or a floor in its move bursts on a body it
+// passed on its way there, where it touched it: in a long tick a fast shot
+// passes a body standing before a wall and would burst at the wall behind,
+// sparing it.
+void BodyBeforeTheWall(int32_t i, float fromX, float fromY, bool wasDying) {
+    const Entity& e = entities[i];
+    if (!wasDying && e.dying && G_BlowerSeeksBodies(e)) {
+        G_EntityBlowContactAlong(i, e.x - fromX, e.y - fromY);
+    }
+}
+
 void PlayerPrompts() {
     for (int32_t p = 0; p < numPlayers && p < ENTITY_MAX_PLAYERS; p++) {
         int32_t target = playerStates[p].touchedPickup;
@@ -232,8 +244,12 @@ void G_RunEntities() {
             const EntityDef& md = G_DefOf(m);
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
+                float fromX = m.x;
+                float fromY = m.y;
+                bool wasDying = m.dying != 0;
                 G_MoveEntityInPlace(entities[i]);
                 G_UpdateEntityCell(i);
+                BodyBeforeTheWall(i, fromX, fromY, wasDying);
             }
         }
         bool dies = OnDeathPath(entities[i]);

@@ -669,6 +669,105 @@ int32_t HealthLeft(float x) {
     return i < 0 ? 0 : std::max(0, entities[i].health);
 }
 
+// What the player fires at troopers on the Street, and how it bursts.
+struct Blow {
+    const char* shot;
+    int32_t slot;
+    bool blast;  // it bursts in a blast; else it hurts what it touches
+};
+
+const Blow kBlows[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
+
+// A new game on the Street on Normal with troopers of 40 health placed at
+// xs (and no other enemy), and the player standing at playerX with the
+// weapon's slot in hand. Then the player fires at the first trooper in
+// ticks of ms until what it fired flies no more. The troopers hold where
+// they stand, and their fire: their rounds would hurt the troopers before
+// them. before holds the troopers as they stood before the last tick.
+::testing::AssertionResult FireUntilItEnds(const Blow& blow, float playerX, const std::vector<float>& xs, uint32_t ms,
+                                           std::vector<Entity>* before) {
+    if (!StartDemoLevelOnNormal("Level_1")) {
+        return ::testing::AssertionFailure() << "the Street did not start";
+    }
+    KeepOnly(-1);
+    for (float x : xs) {
+        // Dropped from a little above the floor, which rises a unit a unit
+        // up the slope from x 1000.
+        float floor = std::max(0.0f, std::min(x, 1100.0f) - 1000.0f);
+        if (G_SpawnEntity("trooper", x, floor + 20.0f, 1, 0, 0, false) < 0) {
+            return ::testing::AssertionFailure() << "no trooper placed at " << x;
+        }
+    }
+    const int32_t shot = G_EntityIndex(blow.shot);
+    Entity& p = DropPlayerAt(playerX, 150.0f);
+    p.ammo[blow.slot] = 5;
+    G_SelectWeapon(0, blow.slot);
+    auto frame = [&](uint32_t tick, bool fire) {
+        for (float x : xs) {
+            int32_t i = Find("trooper", x);
+            if (i >= 0) {
+                Entity& t = entities[i];
+                t.speed = 0.0f;
+                t.velocityX = t.velocityY = 0.0f;
+                t.timers[TIMER_NUMB] = G_EntityClock(t) + 1000;
+            }
+        }
+        int32_t first = Find("trooper", xs[0]);
+        if (first >= 0) {
+            PointAt(entities[first].x, entities[first].y + G_DefOf(entities[first]).verticalOffset);
+        }
+        inputMouse[0] = fire ? 1 : 0;
+        G_CameraFollow(players[0], true);
+        RunWorldTick(tick);
+    };
+    for (int k = 0; k < 60 || (!p.onGround && k < 3000 / 16); k++) {
+        frame(16, false);
+    }
+    if (!p.onGround || p.weaponSlot != blow.slot) {
+        return ::testing::AssertionFailure() << "the player does not stand with the weapon in hand";
+    }
+    for (float x : xs) {
+        if (HealthLeft(x) != 40) {
+            return ::testing::AssertionFailure() << "the trooper at " << x << " was hurt before the shot";
+        }
+    }
+    bool flew = false;
+    for (int k = 0; k < 3000 / (int)ms; k++) {
+        before->clear();
+        for (float x : xs) {
+            before->push_back(entities[Find("trooper", x)]);
+        }
+        frame(ms, k < 3);
+        const bool flies = !InFlight(shot, ENTITY_PLAYER1).empty();
+        if (flew && !flies) {
+            return ::testing::AssertionSuccess();
+        }
+        flew = flew || flies;
+    }
+    return ::testing::AssertionFailure() << (flew ? "it flew on" : "nothing was fired");
+}
+
+// What was fired at the first trooper ended in the tick just run: it burst
+// in that tick, where it touched that trooper. Its edge met the trooper's
+// side there; the look that found the touch lies within its own width past
+// there, and the blood a bolt spills lands within a unit of it. x and y:
+// the burst's centre.
+void ExpectBurstWhereItTouched(const Blow& blow, const Entity& first, float* x, float* y) {
+    EXPECT_LT(Find(blow.shot), 0) << "it is there still, after the tick it touched the first trooper";
+    EXPECT_LT(HealthLeft((float)first.spawnXi), 40) << "the first trooper was not hurt in the tick it was touched";
+    *x = -1.0f;
+    *y = -1.0f;
+    if (!(blow.blast ? BlastOfThisTick(x, y) : BloodOfThisTick(x, y))) {
+        ADD_FAILURE() << "no burst in the tick it touched";
+        return;
+    }
+    const float width = entityTemplates[G_EntityIndex(blow.shot)].width;
+    const float touch = first.x - first.width - width;
+    const float jitter = blow.blast ? 0.01f : 1.0f;
+    EXPECT_GE(*x, touch - jitter) << "burst short of the first trooper";
+    EXPECT_LE(*x, touch + width + jitter) << "burst past where it touched the first trooper";
+}
+
 // A rocket and a charged bolt fired from x 600 on the Street's flat floor
 // at a row of three troopers of 40 health (x 800, 840 and 880), at frames
 // of 16, 33, 50 and 77 ms: each bursts on the first trooper in the tick it
@@ -680,93 +779,54 @@ int32_t HealthLeft(float x) {
 TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsWhereItTouchesTheFirstOfARowAtAnyFrameTime) {
     ASSERT_TRUE(LoadDemoScripts());
     Input_LoadBindings();
-    struct Kind {
-        const char* shot;
-        int32_t slot;
-        bool blast;  // it bursts in a blast; else it hurts what it touches
-    } kinds[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
-    const float row[3] = {800.0f, 840.0f, 880.0f};
-    for (const Kind& kind : kinds) {
+    const std::vector<float> row = {800.0f, 840.0f, 880.0f};
+    for (const Blow& blow : kBlows) {
         for (uint32_t ms : {16u, 33u, 50u, 77u}) {
-            SCOPED_TRACE(std::string(kind.shot) + " at frames of " + std::to_string(ms) + " ms");
-            ASSERT_TRUE(StartDemoLevelOnNormal("Level_1"));
-            KeepOnly(-1);
-            for (float x : row) {
-                ASSERT_GE(G_SpawnEntity("trooper", x, 20.0f, 1, 0, 0, false), 0);
-            }
-            const int32_t shot = G_EntityIndex(kind.shot);
-            ASSERT_GT(shot, 0);
-            Entity& p = DropPlayerAt(600.0f, 150.0f);
-            p.ammo[kind.slot] = 5;
-            G_SelectWeapon(0, kind.slot);
-            // The troopers hold where they stand, and their fire: their
-            // rounds would hurt the troopers before them.
-            auto frame = [&](uint32_t tick, bool fire) {
-                for (float x : row) {
-                    int32_t i = Find("trooper", x);
-                    if (i >= 0) {
-                        Entity& t = entities[i];
-                        t.speed = 0.0f;
-                        t.velocityX = t.velocityY = 0.0f;
-                        t.timers[TIMER_NUMB] = G_EntityClock(t) + 1000;
-                    }
-                }
-                int32_t first = Find("trooper", row[0]);
-                if (first >= 0) {
-                    PointAt(entities[first].x, entities[first].y + G_DefOf(entities[first]).verticalOffset);
-                }
-                inputMouse[0] = fire ? 1 : 0;
-                G_CameraFollow(players[0], true);
-                RunWorldTick(tick);
-            };
-            for (int k = 0; k < 60 || (!p.onGround && k < 3000 / 16); k++) {
-                frame(16, false);
-            }
-            ASSERT_TRUE(p.onGround);
-            ASSERT_EQ(p.weaponSlot, kind.slot);
-            for (float x : row) {
-                ASSERT_EQ(HealthLeft(x), 40);
-            }
-
-            // Fired; the tick at whose end it flies no more is the tick it
-            // touched the first trooper.
-            Entity before[3];
-            bool flew = false;
-            bool ended = false;
-            for (int k = 0; k < 3000 / (int)ms && !ended; k++) {
-                for (int32_t t = 0; t < 3; t++) {
-                    before[t] = entities[Find("trooper", row[t])];
-                }
-                frame(ms, k < 3);
-                const bool flies = !InFlight(shot, ENTITY_PLAYER1).empty();
-                ended = flew && !flies;
-                flew = flew || flies;
-            }
-            ASSERT_TRUE(ended) << (flew ? "it flew on" : "nothing was fired");
-            EXPECT_LT(Find(kind.shot), 0) << "it is there still, after the tick it touched the first trooper";
-            EXPECT_LT(HealthLeft(row[0]), 40) << "the first trooper was not hurt in the tick it was touched";
-            float x = 0.0f;
-            float y = 0.0f;
-            if (!(kind.blast ? BlastOfThisTick(&x, &y) : BloodOfThisTick(&x, &y))) {
-                ADD_FAILURE() << "no burst in the tick it touched";
-                continue;
-            }
-            // It touched where its edge met the trooper's side; the look
-            // that found the touch lies within its own width past there.
-            const float width = entityTemplates[shot].width;
-            const float touch = before[0].x - before[0].width - width;
-            // Blood lands within a unit of where it is spilled.
-            const float jitter = kind.blast ? 0.01f : 1.0f;
-            EXPECT_GE(x, touch - jitter) << "burst short of the first trooper";
-            EXPECT_LE(x, touch + width + jitter) << "burst past where it touched the first trooper";
-            for (int32_t t = 0; t < 3; t++) {
+            SCOPED_TRACE(std::string(blow.shot) + " at frames of " + std::to_string(ms) + " ms");
+            std::vector<Entity> before;
+            ASSERT_TRUE(FireUntilItEnds(blow, 600.0f, row, ms, &before));
+            float x;
+            float y;
+            ExpectBurstWhereItTouched(blow, before[0], &x, &y);
+            const int32_t shot = G_EntityIndex(blow.shot);
+            const int32_t damage = entityDefs[shot].values[DV_DAMAGE];
+            for (size_t t = 0; t < row.size(); t++) {
                 SCOPED_TRACE("trooper " + std::to_string(t + 1));
                 int32_t lost = 40 - HealthLeft(row[t]);
-                if (kind.blast) {
-                    EXPECT_EQ(lost, std::min(40, BlastDeals(before[t], x, y, entityDefs[shot].values[DV_DAMAGE],
-                                                             (float)entityTemplates[shot].splashRadius)));
+                if (blow.blast) {
+                    EXPECT_EQ(lost,
+                              std::min(40, BlastDeals(before[t], x, y, damage, (float)entityTemplates[shot].splashRadius)));
                 } else {
-                    EXPECT_EQ(lost, t == 0 ? entityDefs[shot].values[DV_DAMAGE] : 0);
+                    EXPECT_EQ(lost, t == 0 ? damage : 0);
+                }
+            }
+        }
+    }
+}
+
+// A rocket and a charged bolt fired along the Street's flat floor at a
+// trooper standing at the foot of the slope up to the street beyond (the
+// slope meets the floor at x 1000; the trooper stands at 1005), from
+// places a few steps apart, in slow frames: each bursts where it touched
+// the trooper, and the bolt hurts it by its damage. A fast shot in a slow
+// frame passed the trooper and met the slope in one move, and burst on
+// the slope: the bolt spared the trooper, and the rocket's blast took less.
+TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsOnABodyBeforeTheSlopeItWouldMeetInTheSameTick) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    const std::vector<float> trooper = {1005.0f};
+    for (const Blow& blow : kBlows) {
+        for (uint32_t ms : {50u, 77u}) {
+            for (float from = 780.0f; from <= 850.0f; from += 10.0f) {
+                SCOPED_TRACE(std::string(blow.shot) + " from " + std::to_string((int)from) + " at frames of " +
+                             std::to_string(ms) + " ms");
+                std::vector<Entity> before;
+                ASSERT_TRUE(FireUntilItEnds(blow, from, trooper, ms, &before));
+                float x;
+                float y;
+                ExpectBurstWhereItTouched(blow, before[0], &x, &y);
+                if (!blow.blast) {
+                    EXPECT_EQ(40 - HealthLeft(trooper[0]), entityDefs[G_EntityIndex(blow.shot)].values[DV_DAMAGE]);
                 }
             }
         }
