@@ -678,28 +678,49 @@ struct Blow {
 
 const Blow kBlows[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
 
+// The height of the Street's floor at x: it rises a unit a unit up the
+// slope from x 1000 to the upper street at 100, and three units in four up
+// the ramp from x 4200 to the exit's floor at 250.
+float StreetFloor(float x) {
+    if (x < 4200.0f) {
+        return std::max(0.0f, std::min(x, 1100.0f) - 1000.0f);
+    }
+    return 100.0f + 0.75f * (std::min(x, 4400.0f) - 4200.0f);
+}
+
+// Where the player stands to fire: dropped from (x, y) onto what is below,
+// with the pointer aim units above the first trooper's feet.
+struct Stand {
+    float x, y, aim;
+};
+
+// The player on the Street's floor at x, with the pointer where a
+// trooper's body is aimed at.
+Stand OnTheFloorAt(float x) {
+    return Stand{x, 150.0f, entityDefs[G_EntityIndex("trooper")].verticalOffset};
+}
+
 // A new game on the Street on Normal with troopers of 40 health placed at
-// xs (and no other enemy), and the player standing at playerX with the
-// weapon's slot in hand. Then the player fires at the first trooper in
-// ticks of ms until what it fired flies no more. The troopers hold where
-// they stand, and their fire: their rounds would hurt the troopers before
-// them. before holds the troopers as they stood before the last tick.
-::testing::AssertionResult FireUntilItEnds(const Blow& blow, float playerX, const std::vector<float>& xs, uint32_t ms,
-                                           std::vector<Entity>* before) {
+// xs (and no other enemy), and the player standing where stand puts it
+// with the weapon's slot in hand. Then the player fires at the first
+// trooper in ticks of ms until what it fired flies no more. The troopers
+// hold where they stand, and their fire: their rounds would hurt the
+// troopers before them. before holds the troopers as they stood before the
+// last tick.
+::testing::AssertionResult FireUntilItEnds(const Blow& blow, const Stand& stand, const std::vector<float>& xs,
+                                           uint32_t ms, std::vector<Entity>* before) {
     if (!StartDemoLevelOnNormal("Level_1")) {
         return ::testing::AssertionFailure() << "the Street did not start";
     }
     KeepOnly(-1);
     for (float x : xs) {
-        // Dropped from a little above the floor, which rises a unit a unit
-        // up the slope from x 1000.
-        float floor = std::max(0.0f, std::min(x, 1100.0f) - 1000.0f);
-        if (G_SpawnEntity("trooper", x, floor + 20.0f, 1, 0, 0, false) < 0) {
+        // Dropped from a little above the floor.
+        if (G_SpawnEntity("trooper", x, StreetFloor(x) + 20.0f, 1, 0, 0, false) < 0) {
             return ::testing::AssertionFailure() << "no trooper placed at " << x;
         }
     }
     const int32_t shot = G_EntityIndex(blow.shot);
-    Entity& p = DropPlayerAt(playerX, 150.0f);
+    Entity& p = DropPlayerAt(stand.x, stand.y);
     p.ammo[blow.slot] = 5;
     G_SelectWeapon(0, blow.slot);
     auto frame = [&](uint32_t tick, bool fire) {
@@ -714,7 +735,7 @@ const Blow kBlows[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
         }
         int32_t first = Find("trooper", xs[0]);
         if (first >= 0) {
-            PointAt(entities[first].x, entities[first].y + G_DefOf(entities[first]).verticalOffset);
+            PointAt(entities[first].x, entities[first].y + stand.aim);
         }
         inputMouse[0] = fire ? 1 : 0;
         G_CameraFollow(players[0], true);
@@ -784,7 +805,7 @@ TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsWhereItTouchesTheFirstOfARowAtAny
         for (uint32_t ms : {16u, 33u, 50u, 77u}) {
             SCOPED_TRACE(std::string(blow.shot) + " at frames of " + std::to_string(ms) + " ms");
             std::vector<Entity> before;
-            ASSERT_TRUE(FireUntilItEnds(blow, 600.0f, row, ms, &before));
+            ASSERT_TRUE(FireUntilItEnds(blow, OnTheFloorAt(600.0f), row, ms, &before));
             float x;
             float y;
             ExpectBurstWhereItTouched(blow, before[0], &x, &y);
@@ -821,7 +842,7 @@ TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsOnABodyBeforeTheSlopeItWouldMeetI
                 SCOPED_TRACE(std::string(blow.shot) + " from " + std::to_string((int)from) + " at frames of " +
                              std::to_string(ms) + " ms");
                 std::vector<Entity> before;
-                ASSERT_TRUE(FireUntilItEnds(blow, from, trooper, ms, &before));
+                ASSERT_TRUE(FireUntilItEnds(blow, OnTheFloorAt(from), trooper, ms, &before));
                 float x;
                 float y;
                 ExpectBurstWhereItTouched(blow, before[0], &x, &y);
