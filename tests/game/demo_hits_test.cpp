@@ -462,8 +462,7 @@ float FrameStep(int32_t def) {
 // the radio calls in, fired on Normal at an enemy of a demo level that
 // stands in their way: what is fired bursts on the enemy (it does not fly
 // on through it to the wall behind) and hurts it, a rocket bursting on a
-// drone kills it, and a kill counts once with its score. A rocket bursts
-// at a trooper's side, where its blast leaves it a few of its 40 points.
+// trooper or a drone kills it, and a kill counts once with its score.
 TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsIt) {
     ASSERT_TRUE(LoadDemoScripts());
     Input_LoadBindings();
@@ -481,7 +480,7 @@ TEST_F(DemoHitsTest, APlayersRocketOrChargedBoltBurstsOnTheEnemyItMeetsAndHurtsI
         // radio calls in passes; at its place when both are 0.
         float flyX, flyY;
     } cases[] = {
-        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", false, 0, 0},
+        {"a rocket at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 1, 0, "rocket", true, 0, 0},
         {"a charged bolt at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 0, "charge_bolt",
          false, 0, 0},
         {"a fan of bolts at the Street's first trooper", "Level_1", "trooper", 900.0f, 600.0f, 2, 1, "charge_fan",
@@ -849,6 +848,53 @@ TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsOnABodyBeforeTheSlopeItWouldMeetI
                 if (!blow.blast) {
                     EXPECT_EQ(40 - HealthLeft(trooper[0]), entityDefs[G_EntityIndex(blow.shot)].values[DV_DAMAGE]);
                 }
+            }
+        }
+    }
+}
+
+// One rocket that bursts on a trooper of the Street at full health kills
+// it, wherever the player's rocket meets it: on the floor, on the slope and
+// on the ramp to the exit, on the street above the slope fired up at from
+// the floor, and on the floor below fired down at from the slope's top and
+// from the roof's edge, with the pointer at its feet, its middle or its
+// head where a rocket fired so meets it, in frames of 16 to 77 ms. A burst
+// at the middle of its side, the farthest from both its feet and its top,
+// is where the blast falls off the most: a rocket of 40 left it up to 6
+// points there.
+TEST_F(DemoHitsTest, ARocketBurstingOnATrooperAtFullHealthKillsItWhereverItMeetsIt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    struct Case {
+        const char* where;
+        float trooperX;
+        float playerX, playerY;  // dropped from there onto what is below
+        std::vector<float> aims;  // heights above its feet the pointer is on
+    } cases[] = {
+        {"on the floor", 800.0f, 600.0f, 150.0f, {4.0f, 17.0f, 30.0f}},
+        {"on the slope", 1090.0f, 850.0f, 150.0f, {10.0f, 17.0f, 26.0f}},
+        {"on the ramp to the exit", 4350.0f, 4150.0f, 250.0f, {10.0f, 17.0f, 30.0f}},
+        {"on the street above the slope", 1150.0f, 850.0f, 150.0f, {26.0f, 30.0f}},
+        {"on the floor below the slope's top", 900.0f, 1104.0f, 250.0f, {4.0f, 17.0f, 26.0f}},
+        {"on the street below the roof's edge", 2100.0f, 1893.0f, 450.0f, {0.0f, 10.0f}},
+    };
+    const Blow& rocket = kBlows[0];
+    const int32_t shot = G_EntityIndex(rocket.shot);
+    for (const Case& c : cases) {
+        for (float aim : c.aims) {
+            for (uint32_t ms : {16u, 25u, 40u, 60u, 77u}) {
+                SCOPED_TRACE(std::string(c.where) + ", the pointer " + std::to_string((int)aim) +
+                             " above its feet, at frames of " + std::to_string(ms) + " ms");
+                std::vector<Entity> before;
+                ASSERT_TRUE(FireUntilItEnds(rocket, Stand{c.playerX, c.playerY, aim}, {c.trooperX}, ms, &before));
+                float x;
+                float y;
+                ASSERT_TRUE(BlastOfThisTick(&x, &y)) << "no burst in the tick it ended";
+                const Entity& t = before[0];
+                const float reach = entityTemplates[shot].width + 0.01f;
+                ASSERT_TRUE(fabsf(x - t.x) <= t.width + reach && y >= t.y - reach && y <= t.y + t.height + reach)
+                    << "burst at " << x << " " << y << ", not on the trooper at " << t.x << " " << t.y;
+                EXPECT_EQ(HealthLeft(c.trooperX), 0) << "the trooper lived through the blast";
             }
         }
     }
