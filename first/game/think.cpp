@@ -296,19 +296,17 @@ int32_t NearTheWay(const Entity& e, float dx, float dy, int32_t steps, int32_t* 
 }
 
 // A blower with DAMAGE hurts the player, else the first entity it touches.
-// It is looked for along the way the blower came this frame, in steps no
-// longer than its own width: in a slow frame a fast bolt moves farther than
-// a body is wide and would otherwise pass through it between two looks.
-void BlowContact(int32_t i) {
+// It is looked for along the way (dx, dy) that ends where the blower
+// stands, in steps no longer than its own width: in a slow frame a fast
+// bolt moves farther than a body is wide and would otherwise pass through
+// it between two looks.
+void BlowContactAlong(int32_t i, float dx, float dy) {
     const Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
     const Entity& p = players[0];
     uint32_t world = G_WorldTime();
     bool playerOpen = (e.ownerIndex != ENTITY_PLAYER1 || d.flags[DEF_DAMAGE_OWNER]) && !G_PlayerSpared() &&
                       p.health > 0 && !G_FocusRuns() && world > gameFinaleTime;
-    float ms = (float)sysFrameMs;
-    float dx = e.velX * 0.1f * ms;
-    float dy = e.velY * 0.1f * ms;
     int32_t steps = G_ClampInt((int32_t)ceilf(sqrtf(dx * dx + dy * dy) / fmaxf(e.width, 1.0f)), 1, 32);
     int32_t near = NearTheWay(e, dx, dy, steps, blowCandidates);
     // A copy stands at the points behind; a frame of one step looks only
@@ -409,6 +407,17 @@ bool Prepare(int32_t i, float* d) {
 
 }  // namespace
 
+bool G_BlowerSeeksBodies(const Entity& e) {
+    return e.attackKind == AI_BLOW && G_DefOf(e).stats[STAT_DAMAGE] != 0 && !(sysLobotomy && !seqActive) &&
+           !e.hidden && e.awake && G_WorldTime() >= e.timers[TIMER_APPEAR];
+}
+
+void G_BlowContactAlong(int32_t i, float dx, float dy) {
+    if (G_ValidEntity(i)) {
+        BlowContactAlong(i, dx, dy);
+    }
+}
+
 bool G_EntityThink(int32_t i, bool frozen) {
     if (!G_ValidEntity(i)) {
         return true;
@@ -418,8 +427,10 @@ bool G_EntityThink(int32_t i, bool frozen) {
         return true;
     }
     const EntityDef& def = G_DefOf(entities[i]);
-    if (entities[i].attackKind == AI_BLOW && def.stats[STAT_DAMAGE] != 0) {
-        BlowContact(i);
+    if (G_BlowerSeeksBodies(entities[i])) {
+        // The way it came this frame.
+        float ms = (float)sysFrameMs;
+        G_BlowContactAlong(i, entities[i].velX * 0.1f * ms, entities[i].velY * 0.1f * ms);
     } else if (def.flags[DEF_AI_REPEL] && entities[i].ownerIndex == ENTITY_PLAYER1) {
         Repel(i);
     }

@@ -41,6 +41,13 @@ bool G_EntityAttack(int32_t index);
 // Contact damage of entity index to a target (-2 the player); the target
 // record gives its kind, the index where the stun is written.
 void G_ContactDamage(const Entity& target, int32_t index, int32_t targetIndex);
+// Whether an AI_BLOW entity looks for what it touches: it has DAMAGE and
+// is shown, awake and arrived.
+bool G_BlowerSeeksBodies(const Entity& e);
+// The blower's look for the player and then the first entity it touches
+// along the way (dx, dy) that ends where it stands; what it touches is hit
+// and the blower stops where it touched.
+void G_BlowContactAlong(int32_t index, float dx, float dy);
 
 // Aiming: angle toward the target at the definition's turn rate.
 void G_EntityAim(int32_t index);

@@ -12,6 +12,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/think.h"
 #include "platform/cfg/cfg.h"
 #include "platform/os/os.h"
 #include "platform/snd/snd.h"
@@ -173,6 +174,17 @@ bool Done(const Entity& e) {
            (e.timedLife && e.timers[TIMER_LIFE] < gameClocks[CLOCK_WORLD]);
 }
 
+// A blower that met a wall or a floor in its move bursts on a body it
+// passed on its way there, where it touched it: in a long frame a fast
+// shot passes a body standing before a wall and would burst at the wall
+// behind, sparing it.
+void BodyBeforeTheWall(int32_t i, float fromX, float fromY, bool wasDone) {
+    const Entity& e = entities[i];
+    if (!wasDone && e.removeRequest && G_BlowerSeeksBodies(e)) {
+        G_BlowContactAlong(i, e.x - fromX, e.y - fromY);
+    }
+}
+
 void RunEntity(int32_t i, bool frozen) {
     Entity& e = entities[i];
     const EntityDef& d = G_DefOf(e);
@@ -187,15 +199,25 @@ void RunEntity(int32_t i, bool frozen) {
     }
     Entity& m = entities[i];
     if (!((d.flags[DEF_INVISIBLE] && m.hidden) || (m.attackKind == AI_BLOW && !m.awake))) {
+        float fromX = m.x;
+        float fromY = m.y;
+        bool wasDone = m.removeRequest != 0;
         G_MoveEntityInPlace(m);
         G_UpdateEntityCell(i);
+        BodyBeforeTheWall(i, fromX, fromY, wasDone);
     }
     if (!Done(entities[i])) {
         // A shooter spent by its own shot is gone: the place holds another.
-        if (G_EntityThink(i, frozen)) {
-            G_UpdateEntityCell(i);
+        if (!G_EntityThink(i, frozen)) {
+            return;
         }
-        return;
+        G_UpdateEntityCell(i);
+        // A blower that burst in its think on what it touched finishes in
+        // this pass, where it touched: left for the next, it would first
+        // move on a frame's flight past the body and burst there.
+        if (!(entities[i].attackKind == AI_BLOW && entities[i].removeRequest)) {
+            return;
+        }
     }
     Entity& f = entities[i];
     if ((d.stats[STAT_AI_SIZE] == 1 || d.stats[STAT_AI_SIZE] == 2 || d.flags[DEF_AI_FINALE]) &&

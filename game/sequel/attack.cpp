@@ -397,19 +397,26 @@ bool BlowContactAt(int32_t index, const Entity& at) {
 
 }  // namespace
 
-// The blower looks along the way it came this frame, in steps no longer
-// than its own width, from the farthest point back to where it stands: in a
-// slow frame a fast shot moves farther than a body is wide and would
-// otherwise pass through it between two looks. It bursts where it touched,
-// so the push of its hit comes from the side it came from.
-bool G_EntityBlowContact(int32_t index) {
+bool G_BlowerSeeksBodies(const Entity& e) {
+    const EntityDef& d = G_DefOf(e);
+    uint32_t world = gameClocks[CLOCK_WORLD];
+    if (e.attackKind != AI_BLOW || d.values[DV_DAMAGE] == 0 || (sysLobotomy && !seqActive) || e.hidden ||
+        !e.awake || e.timers[TIMER_WALK_OUT] > world || e.timers[TIMER_APPEAR] > world) {
+        return false;
+    }
+    return d.values[DV_AI_IGNORE_COLLISION] < 1 || e.timers[TIMER_IGNORE_COLLISION] <= world;
+}
+
+// The blower looks along its way, in steps no longer than its own width,
+// from the farthest point back to where it stands: in a slow frame a fast
+// shot moves farther than a body is wide and would otherwise pass through
+// it between two looks. It bursts where it touched, so the push of its hit
+// comes from the side it came from.
+bool G_EntityBlowContactAlong(int32_t index, float dx, float dy) {
     if (index < 0 || index >= numEntities) {
         return false;
     }
     const Entity& e = entities[index];
-    float ms = (float)sysFrameMs;
-    float dx = e.velocityX * 0.1f * ms;
-    float dy = e.velocityY * 0.1f * ms;
     int32_t steps = G_ClampInt((int32_t)ceilf(sqrtf(dx * dx + dy * dy) / fmaxf(e.width, 1.0f)), 1, 32);
     for (int32_t s = steps - 1; s > 0; s--) {
         Entity behind = entities[index];
@@ -420,6 +427,15 @@ bool G_EntityBlowContact(int32_t index) {
         }
     }
     return BlowContactAt(index, entities[index]);
+}
+
+bool G_EntityBlowContact(int32_t index) {
+    if (index < 0 || index >= numEntities) {
+        return false;
+    }
+    const Entity& e = entities[index];
+    float ms = (float)sysFrameMs;
+    return G_EntityBlowContactAlong(index, e.velocityX * 0.1f * ms, e.velocityY * 0.1f * ms);
 }
 
 PLIXO_GAME_END

@@ -489,8 +489,7 @@ void G_EntityThink(int32_t i, bool playersDown) {
     {
         const Entity& e = entities[i];
         const EntityDef& def = Def(i);
-        bool ignoreOver = Value(def, DV_AI_IGNORE_COLLISION) < 1 || e.timers[TIMER_IGNORE_COLLISION] <= world;
-        if (e.attackKind == AI_BLOW && Value(def, DV_DAMAGE) != 0 && ignoreOver) {
+        if (G_BlowerSeeksBodies(e)) {
             int32_t count = numEntities;
             G_EntityBlowContact(i);
             if (numEntities < count || !G_ValidEntity(i)) {

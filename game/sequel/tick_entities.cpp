@@ -8,6 +8,7 @@
 #include "game/game.h"
 #include "game/move.h"
 #include "game/player.h"
+#include "game/weapon.h"
 #include "platform/util/util.h"
 #include "render/render.h"
 #include "world/map.h"
@@ -84,6 +85,11 @@ bool OnDeathPath(const Entity& e) {
     return d.flags[DF_AI_AMMOLIFE] && e.ammoLife < 1 && e.timers[TIMER_FIRST] <= world;
 }
 
+// A death that plays its dying effects for a while before it finishes.
+bool DeathDelayed(const EntityDef& d) {
+    return d.values[DV_AI_DEATH_DELAY] > 0 || d.flags[DF_AI_FINALE];
+}
+
 // The parts of a record that a death finish changes; equal parts mean the
 // finish left the entity as it was.
 bool SameEntity(const Entity& a, const Entity& b) {
@@ -108,8 +114,7 @@ bool RunDeath(int32_t i) {
         }
     }
     const EntityDef& dd = G_DefOf(entities[i]);
-    bool delayed = dd.values[DV_AI_DEATH_DELAY] > 0 || dd.flags[DF_AI_FINALE];
-    if (delayed && entities[i].timers[TIMER_FIRST] > G_EntityClock(entities[i])) {
+    if (DeathDelayed(dd) && entities[i].timers[TIMER_FIRST] > G_EntityClock(entities[i])) {
         G_AddToBehindList(i);
         G_DyingEffects(i);
         if (i >= numEntities) {
@@ -138,6 +143,29 @@ bool RunDeath(int32_t i) {
     G_FinishDeath(i);
     bool unchanged = numEntities == countBefore && i < numEntities && SameEntity(before, entities[i]);
     return unchanged;
+}
+
+// Whether the blower at i, not on its death path when its think began,
+// burst in that think on what it touched. Its death then finishes in the
+// same tick, where it touched: left for the next tick, it would first move
+// on a tick's flight past the body and burst there.
+bool BurstInThink(int32_t i) {
+    if (i >= numEntities) {
+        return false;
+    }
+    const Entity& e = entities[i];
+    return e.attackKind == AI_BLOW && e.dying && !DeathDelayed(G_DefOf(e));
+}
+
+// A blower that met a wall or a floor in its move bursts on a body it
+// passed on its way there, where it touched it: in a long tick a fast shot
+// passes a body standing before a wall and would burst at the wall behind,
+// sparing it.
+void BodyBeforeTheWall(int32_t i, float fromX, float fromY, bool wasDying) {
+    const Entity& e = entities[i];
+    if (!wasDying && e.dying && G_BlowerSeeksBodies(e)) {
+        G_EntityBlowContactAlong(i, e.x - fromX, e.y - fromY);
+    }
 }
 
 void PlayerPrompts() {
@@ -216,11 +244,21 @@ void G_RunEntities() {
             const EntityDef& md = G_DefOf(m);
             bool still = (m.hidden && md.flags[DF_INVISIBLE]) || (m.attackKind == AI_BLOW && !m.awake);
             if (!still) {
+                float fromX = m.x;
+                float fromY = m.y;
+                bool wasDying = m.dying != 0;
                 G_MoveEntityInPlace(entities[i]);
                 G_UpdateEntityCell(i);
+                BodyBeforeTheWall(i, fromX, fromY, wasDying);
             }
         }
-        if (OnDeathPath(entities[i])) {
+        bool dies = OnDeathPath(entities[i]);
+        if (!dies) {
+            G_AddToBehindList(i);
+            G_EntityThink(i, playersDown);
+            dies = BurstInThink(i);
+        }
+        if (dies) {
             bool next = RunDeath(i);
             G_UpdateEntityCell(i);
             if (next) {
@@ -228,8 +266,6 @@ void G_RunEntities() {
             }
             continue;
         }
-        G_AddToBehindList(i);
-        G_EntityThink(i, playersDown);
         if (i < numEntities && HasObjects(entities[i])) {
             G_UpdateEntityObjectsInPlace(entities[i], false, false);
         }

@@ -159,9 +159,14 @@ void G_EntityAttack(int32_t index);
 bool G_EntityAttackReady(int32_t index, float distance, bool force);
 // An AI_BLOW entity's hit on a victim (entity index or -2/-3).
 void G_EntityBlowHit(const Entity& victim, int32_t index, int32_t victimIndex, bool weakPointHit, bool fromAssist);
-// The contact test of an AI_BLOW entity: players first, then entities;
-// true when it hit something.
+// Whether an AI_BLOW entity looks for what it touches: it has damage, is
+// shown, awake and in the level, and its ignore-collision time is over.
+bool G_BlowerSeeksBodies(const Entity& e);
+// The contact test of an AI_BLOW entity along the way it came this frame:
+// players first, then entities; true when it hit something.
 bool G_EntityBlowContact(int32_t index);
+// The same along the way (dx, dy) that ends where it stands.
+bool G_EntityBlowContactAlong(int32_t index, float dx, float dy);
 void G_SelectWeapon(int32_t player, int32_t slot);
 void G_CycleWeapon(int32_t player, int32_t direction);
 int32_t G_BestWeapon(int32_t player);

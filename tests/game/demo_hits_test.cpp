@@ -3,7 +3,8 @@
 // as far as one push of its damage carries it, a player getting up beside
 // a hound is left alone for two seconds once it may move, every kill
 // counts once, with its score, on the HUD and at the intermission, a
-// rocket or a bolt bursts on the first body it meets, and a wasp stings.
+// rocket or a bolt bursts on the first body it meets, in the tick and at
+// the place it touches it, and a wasp stings.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,6 +18,7 @@
 #include "game/damage.h"
 #include "game/entity.h"
 #include "game/game.h"
+#include "game/move.h"
 #include "game/player.h"
 #include "game/think.h"
 #include "game/weapon.h"
@@ -27,6 +29,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/game/move_test_support.h"
+#include "tests/support/bursts.h"
 #include "tests/support/demo_content.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
@@ -652,6 +655,248 @@ TEST_F(DemoHitsTest, AWaspStingsAPlayerStandingStill) {
         ASSERT_GE(wasp, 0);
         EXPECT_EQ(p.damageSource, wasp);
         EXPECT_EQ(100 - p.health, entityDefs[entities[wasp].def].values[DV_DAMAGE]);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The health a trooper placed at x has left; 0 once it is gone.
+int32_t HealthLeft(float x) {
+    int32_t i = Find("trooper", x);
+    return i < 0 ? 0 : std::max(0, entities[i].health);
+}
+
+// What the player fires at troopers on the Street, and how it bursts.
+struct Blow {
+    const char* shot;
+    int32_t slot;
+    bool blast;  // it bursts in a blast; else it hurts what it touches
+};
+
+const Blow kBlows[] = {{"rocket", 1, true}, {"charge_bolt", 2, false}};
+
+// The height of the Street's floor at x: it rises a unit a unit up the
+// slope from x 1000 to the upper street at 100, and three units in four up
+// the ramp from x 4200 to the exit's floor at 250.
+float StreetFloor(float x) {
+    if (x < 4200.0f) {
+        return std::max(0.0f, std::min(x, 1100.0f) - 1000.0f);
+    }
+    return 100.0f + 0.75f * (std::min(x, 4400.0f) - 4200.0f);
+}
+
+// Where the player stands to fire: dropped from (x, y) onto what is below,
+// with the pointer aim units above the first trooper's feet.
+struct Stand {
+    float x, y, aim;
+};
+
+// The player on the Street's floor at x, with the pointer where a
+// trooper's body is aimed at.
+Stand OnTheFloorAt(float x) {
+    return Stand{x, 150.0f, entityDefs[G_EntityIndex("trooper")].verticalOffset};
+}
+
+// A new game on the Street on Normal with troopers of 40 health placed at
+// xs (and no other enemy), and the player standing where stand puts it
+// with the weapon's slot in hand. Then the player fires at the first
+// trooper in ticks of ms until what it fired flies no more. The troopers
+// hold where they stand, and their fire: their rounds would hurt the
+// troopers before them. before holds the troopers as they stood before the
+// last tick.
+::testing::AssertionResult FireUntilItEnds(const Blow& blow, const Stand& stand, const std::vector<float>& xs,
+                                           uint32_t ms, std::vector<Entity>* before) {
+    if (!StartDemoLevelOnNormal("Level_1")) {
+        return ::testing::AssertionFailure() << "the Street did not start";
+    }
+    KeepOnly(-1);
+    for (float x : xs) {
+        // Dropped from a little above the floor.
+        if (G_SpawnEntity("trooper", x, StreetFloor(x) + 20.0f, 1, 0, 0, false) < 0) {
+            return ::testing::AssertionFailure() << "no trooper placed at " << x;
+        }
+    }
+    const int32_t shot = G_EntityIndex(blow.shot);
+    Entity& p = DropPlayerAt(stand.x, stand.y);
+    p.ammo[blow.slot] = 5;
+    G_SelectWeapon(0, blow.slot);
+    auto frame = [&](uint32_t tick, bool fire) {
+        for (float x : xs) {
+            int32_t i = Find("trooper", x);
+            if (i >= 0) {
+                Entity& t = entities[i];
+                t.speed = 0.0f;
+                t.velocityX = t.velocityY = 0.0f;
+                t.timers[TIMER_NUMB] = G_EntityClock(t) + 1000;
+            }
+        }
+        int32_t first = Find("trooper", xs[0]);
+        if (first >= 0) {
+            PointAt(entities[first].x, entities[first].y + stand.aim);
+        }
+        inputMouse[0] = fire ? 1 : 0;
+        G_CameraFollow(players[0], true);
+        RunWorldTick(tick);
+    };
+    for (int k = 0; k < 60 || (!p.onGround && k < 3000 / 16); k++) {
+        frame(16, false);
+    }
+    if (!p.onGround || p.weaponSlot != blow.slot) {
+        return ::testing::AssertionFailure() << "the player does not stand with the weapon in hand";
+    }
+    for (float x : xs) {
+        if (HealthLeft(x) != 40) {
+            return ::testing::AssertionFailure() << "the trooper at " << x << " was hurt before the shot";
+        }
+    }
+    bool flew = false;
+    for (int k = 0; k < 3000 / (int)ms; k++) {
+        before->clear();
+        for (float x : xs) {
+            before->push_back(entities[Find("trooper", x)]);
+        }
+        frame(ms, k < 3);
+        const bool flies = !InFlight(shot, ENTITY_PLAYER1).empty();
+        if (flew && !flies) {
+            return ::testing::AssertionSuccess();
+        }
+        flew = flew || flies;
+    }
+    return ::testing::AssertionFailure() << (flew ? "it flew on" : "nothing was fired");
+}
+
+// What was fired at the first trooper ended in the tick just run: it burst
+// in that tick, where it touched that trooper. Its edge met the trooper's
+// side there; the look that found the touch lies within its own width past
+// there, and the blood a bolt spills lands within a unit of it. x and y:
+// the burst's centre.
+void ExpectBurstWhereItTouched(const Blow& blow, const Entity& first, float* x, float* y) {
+    EXPECT_LT(Find(blow.shot), 0) << "it is there still, after the tick it touched the first trooper";
+    EXPECT_LT(HealthLeft((float)first.spawnXi), 40) << "the first trooper was not hurt in the tick it was touched";
+    *x = -1.0f;
+    *y = -1.0f;
+    if (!(blow.blast ? BlastOfThisTick(x, y) : BloodOfThisTick(x, y))) {
+        ADD_FAILURE() << "no burst in the tick it touched";
+        return;
+    }
+    const float width = entityTemplates[G_EntityIndex(blow.shot)].width;
+    const float touch = first.x - first.width - width;
+    const float jitter = blow.blast ? 0.01f : 1.0f;
+    EXPECT_GE(*x, touch - jitter) << "burst short of the first trooper";
+    EXPECT_LE(*x, touch + width + jitter) << "burst past where it touched the first trooper";
+}
+
+// A rocket and a charged bolt fired from x 600 on the Street's flat floor
+// at a row of three troopers of 40 health (x 800, 840 and 880), at frames
+// of 16, 33, 50 and 77 ms: each bursts on the first trooper in the tick it
+// touches it, where it touched. The rocket's blast is centred there and
+// hurts each trooper as a blast from there does; the bolt's damage is the
+// first trooper's alone. A blow that touched a body flew on a frame before
+// it burst: 14 units past the touch at 16 ms, 69 at 77 ms, where the
+// rocket's blast hurt the trooper behind the first the most.
+TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsWhereItTouchesTheFirstOfARowAtAnyFrameTime) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    const std::vector<float> row = {800.0f, 840.0f, 880.0f};
+    for (const Blow& blow : kBlows) {
+        for (uint32_t ms : {16u, 33u, 50u, 77u}) {
+            SCOPED_TRACE(std::string(blow.shot) + " at frames of " + std::to_string(ms) + " ms");
+            std::vector<Entity> before;
+            ASSERT_TRUE(FireUntilItEnds(blow, OnTheFloorAt(600.0f), row, ms, &before));
+            float x;
+            float y;
+            ExpectBurstWhereItTouched(blow, before[0], &x, &y);
+            const int32_t shot = G_EntityIndex(blow.shot);
+            const int32_t damage = entityDefs[shot].values[DV_DAMAGE];
+            for (size_t t = 0; t < row.size(); t++) {
+                SCOPED_TRACE("trooper " + std::to_string(t + 1));
+                int32_t lost = 40 - HealthLeft(row[t]);
+                if (blow.blast) {
+                    EXPECT_EQ(lost,
+                              std::min(40, BlastDeals(before[t], x, y, damage, (float)entityTemplates[shot].splashRadius)));
+                } else {
+                    EXPECT_EQ(lost, t == 0 ? damage : 0);
+                }
+            }
+        }
+    }
+}
+
+// A rocket and a charged bolt fired along the Street's flat floor at a
+// trooper standing at the foot of the slope up to the street beyond (the
+// slope meets the floor at x 1000; the trooper stands at 1005), from
+// places a few steps apart, in slow frames: each bursts where it touched
+// the trooper, and the bolt hurts it by its damage. A fast shot in a slow
+// frame passed the trooper and met the slope in one move, and burst on
+// the slope: the bolt spared the trooper, and the rocket's blast took less.
+TEST_F(DemoHitsTest, ARocketOrChargedBoltBurstsOnABodyBeforeTheSlopeItWouldMeetInTheSameTick) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    const std::vector<float> trooper = {1005.0f};
+    for (const Blow& blow : kBlows) {
+        for (uint32_t ms : {50u, 77u}) {
+            for (float from = 780.0f; from <= 850.0f; from += 10.0f) {
+                SCOPED_TRACE(std::string(blow.shot) + " from " + std::to_string((int)from) + " at frames of " +
+                             std::to_string(ms) + " ms");
+                std::vector<Entity> before;
+                ASSERT_TRUE(FireUntilItEnds(blow, OnTheFloorAt(from), trooper, ms, &before));
+                float x;
+                float y;
+                ExpectBurstWhereItTouched(blow, before[0], &x, &y);
+                if (!blow.blast) {
+                    EXPECT_EQ(40 - HealthLeft(trooper[0]), entityDefs[G_EntityIndex(blow.shot)].values[DV_DAMAGE]);
+                }
+            }
+        }
+    }
+}
+
+// One rocket that bursts on a trooper of the Street at full health kills
+// it, wherever the player's rocket meets it: on the floor, on the slope and
+// on the ramp to the exit, on the street above the slope fired up at from
+// the floor, and on the floor below fired down at from the slope's top and
+// from the roof's edge, with the pointer at its feet, its middle or its
+// head where a rocket fired so meets it, in frames of 16 to 77 ms. A burst
+// at the middle of its side, the farthest from both its feet and its top,
+// is where the blast falls off the most: a rocket of 40 left it up to 6
+// points there.
+TEST_F(DemoHitsTest, ARocketBurstingOnATrooperAtFullHealthKillsItWhereverItMeetsIt) {
+    ASSERT_TRUE(LoadDemoScripts());
+    Input_LoadBindings();
+    struct Case {
+        const char* where;
+        float trooperX;
+        float playerX, playerY;  // dropped from there onto what is below
+        std::vector<float> aims;  // heights above its feet the pointer is on
+    } cases[] = {
+        {"on the floor", 800.0f, 600.0f, 150.0f, {4.0f, 17.0f, 30.0f}},
+        {"on the slope", 1090.0f, 850.0f, 150.0f, {10.0f, 17.0f, 26.0f}},
+        {"on the ramp to the exit", 4350.0f, 4150.0f, 250.0f, {10.0f, 17.0f, 30.0f}},
+        {"on the street above the slope", 1150.0f, 850.0f, 150.0f, {26.0f, 30.0f}},
+        {"on the floor below the slope's top", 900.0f, 1104.0f, 250.0f, {4.0f, 17.0f, 26.0f}},
+        {"on the street below the roof's edge", 2100.0f, 1893.0f, 450.0f, {0.0f, 10.0f}},
+    };
+    const Blow& rocket = kBlows[0];
+    const int32_t shot = G_EntityIndex(rocket.shot);
+    for (const Case& c : cases) {
+        for (float aim : c.aims) {
+            for (uint32_t ms : {16u, 25u, 40u, 60u, 77u}) {
+                SCOPED_TRACE(std::string(c.where) + ", the pointer " + std::to_string((int)aim) +
+                             " above its feet, at frames of " + std::to_string(ms) + " ms");
+                std::vector<Entity> before;
+                ASSERT_TRUE(FireUntilItEnds(rocket, Stand{c.playerX, c.playerY, aim}, {c.trooperX}, ms, &before));
+                float x;
+                float y;
+                ASSERT_TRUE(BlastOfThisTick(&x, &y)) << "no burst in the tick it ended";
+                const Entity& t = before[0];
+                const float reach = entityTemplates[shot].width + 0.01f;
+                ASSERT_TRUE(fabsf(x - t.x) <= t.width + reach && y >= t.y - reach && y <= t.y + t.height + reach)
+                    << "burst at " << x << " " << y << ", not on the trooper at " << t.x << " " << t.y;
+                EXPECT_EQ(HealthLeft(c.trooperX), 0) << "the trooper lived through the blast";
+            }
+        }
     }
 }
 

@@ -4,14 +4,15 @@
 // player a step and no more, a walker that claws from beside the player,
 // where it is seen and shot, grunts dropped in where the player sees them
 // and a hatch that holds its grunt while the player stands under it, the
-// respite of a player getting up, the player's own plasma gun, the cargo
-// yard's first grunt, and the pump hall's hatches, whose creatures stay
-// through the lockdown's camera focus.
+// respite of a player getting up, the player's own plasma gun and where
+// its shots burst, the cargo yard's first grunt, and the pump hall's
+// hatches, whose creatures stay through the lockdown's camera focus.
 #include <gmock/gmock.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "frontend/gui.h"
 #include "game/damage.h"
@@ -26,6 +27,7 @@
 #include "platform/sys/sys.h"
 #include "render/render.h"
 #include "tests/first/support/demo_game.h"
+#include "tests/support/bursts.h"
 #include "tests/support/test_support.h"
 #include "world/map.h"
 
@@ -918,6 +920,171 @@ TEST_F(FirstDemoFightTest, TheLockdownsHatchesLetOutCreaturesThatStay) {
             EXPECT_FALSE(g->removeRequest);
         }
         EXPECT_EQ(gameKills, kills);
+    }
+}
+
+// The plasma gun's shots at grunts of 40 health on a flat floor between
+// two walls (x -1200 and 1200), fired in frames of a given length.
+class FirstBlowTest : public FirstDemoFightTest {
+protected:
+    // A grunt placed at x; -1 when it is gone.
+    static int32_t GruntAt(float x) {
+        int32_t grunt = G_EntityIndex("grunt");
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].defIndex == grunt && entities[i].spawnX == (int32_t)x) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    static int32_t HealthLeft(float x) {
+        int32_t i = GruntAt(x);
+        return i < 0 || entities[i].removeRequest ? 0 : std::max(0, entities[i].health);
+    }
+
+    // The shot of that definition, -1 none.
+    static int32_t ShotOf(int32_t def) {
+        for (int32_t i = 0; i < numEntities; i++) {
+            if (entities[i].defIndex == def) {
+                return i;
+            }
+        }
+        return -1;
+    }
+
+    // A new game with the player at playerX and grunts placed at xs; the
+    // player fires the plasma gun (alt: its orb) to the right in frames of
+    // ms until what it fired flies no more. The grunts hold where they
+    // were placed (the game's start let them walk). before holds them as
+    // they stood before the last frame, flying the shot as it flew then.
+    static ::testing::AssertionResult FireUntilItEnds(int32_t alt, float playerX, const std::vector<float>& xs,
+                                                      uint32_t ms, std::vector<Entity>* before, Entity* flying) {
+        std::string grunts;
+        for (float x : xs) {
+            grunts += "ENTITY_SET grunt " + std::to_string((int)x) + " 0 1 0\n";
+        }
+        StartLevel("CVAR map_cannonfodder 0\nLINEDEF -1200 0 1200 0 0\nLINEDEF -1200 0 -1200 800 1\n"
+                   "LINEDEF 1200 0 1200 800 0\nENTITY_SET player " +
+                   std::to_string((int)playerX) + " 20 0 0\n" + grunts);
+        auto frame = [&](uint32_t tick) {
+            for (float x : xs) {
+                int32_t i = GruntAt(x);
+                if (i >= 0) {
+                    entities[i].x = x;
+                    entities[i].speed = 0.0f;
+                    entities[i].velX = 0.0f;
+                }
+            }
+            Frame(tick);
+        };
+        Entity& p = players[0];
+        p.ammo[1] = 40;
+        G_WeaponPickup(1);
+        G_SelectWeapon(1);
+        for (int32_t k = 0; k < 100; k++) {
+            frame(20);
+        }
+        for (float x : xs) {
+            if (HealthLeft(x) != 40) {
+                return ::testing::AssertionFailure() << "the grunt at " << x << " was hurt before the shot";
+            }
+        }
+        p.x = playerX;
+        p.facingLeft = p.lastFacing = 0;
+        p.angle = p.aimAngle = 0.0f;
+        G_SinCos(0.0f, &p.angleCos, &p.angleSin);
+        G_SinCos(0.0f, &p.aimCos, &p.aimSin);
+        G_PlayerFire(alt);
+        const int32_t shot = Def(alt ? "plasma_orb" : "plasma_bolt");
+        bool flew = false;
+        for (uint32_t t = 0; t < 3000; t += ms) {
+            before->clear();
+            for (float x : xs) {
+                before->push_back(entities[GruntAt(x)]);
+            }
+            frame(ms);
+            int32_t i = ShotOf(shot);
+            const bool flies = i >= 0 && !entities[i].removeRequest;
+            if (flew && !flies) {
+                return ::testing::AssertionSuccess();
+            }
+            flew = flew || flies;
+            if (flies) {
+                *flying = entities[i];
+            }
+        }
+        return ::testing::AssertionFailure() << (flew ? "it flew on" : "nothing was fired");
+    }
+
+    // What was fired ended in the frame just run: it burst there, where it
+    // touched the first grunt (its edge met the grunt's side; the look that
+    // found the touch lies within its own width past there). The bolt's
+    // damage is the first grunt's alone, and the blood of its burst lands
+    // within a unit of where it touched. The orb's blast shows nothing where
+    // it is centred: each grunt loses what a blast centred between there
+    // and the orb's width on deals, at the height it flew.
+    static void ExpectBurstWhereItTouched(int32_t alt, const std::vector<float>& xs, const std::vector<Entity>& before,
+                                          const Entity& flying) {
+        const int32_t shot = Def(alt ? "plasma_orb" : "plasma_bolt");
+        EXPECT_LT(ShotOf(shot), 0) << "it is there still, after the frame it touched the first grunt";
+        EXPECT_LT(HealthLeft(xs[0]), 40) << "the first grunt was not hurt in the frame it was touched";
+        const float width = entityTemplates[shot].width;
+        const float touch = before[0].x - before[0].width - width;
+        const int32_t damage = entityDefs[shot].stats[STAT_DAMAGE];
+        if (!alt) {
+            float x = 0.0f;
+            float y = 0.0f;
+            ASSERT_TRUE(BloodOfThisTick(&x, &y)) << "no burst in the frame it touched";
+            EXPECT_GE(x, touch - 1.0f) << "burst short of the first grunt";
+            EXPECT_LE(x, touch + width + 1.0f) << "burst past where it touched the first grunt";
+            for (size_t k = 0; k < xs.size(); k++) {
+                EXPECT_EQ(40 - HealthLeft(xs[k]), k == 0 ? damage : 0) << "grunt " << k + 1;
+            }
+            return;
+        }
+        const float radius = (float)entityTemplates[shot].splashAmount;
+        for (size_t k = 0; k < xs.size(); k++) {
+            SCOPED_TRACE("grunt " + std::to_string(k + 1));
+            const int32_t lost = 40 - HealthLeft(xs[k]);
+            EXPECT_GE(lost, std::min(40, BlastDeals(before[k], touch, flying.y, damage, radius)));
+            EXPECT_LE(lost, std::min(40, BlastDeals(before[k], touch + width, flying.y, damage, radius)));
+        }
+    }
+};
+
+// The plasma gun's bolt and its charged orb, fired from x 0 at a row of
+// three grunts (x 200, 240 and 280), at frames of 16, 33, 50 and 77 ms:
+// each bursts on the first grunt in the frame it touches it, where it
+// touched. A blow that touched a body flew on a frame before it burst, as
+// far as 85 units at 77 ms.
+TEST_F(FirstBlowTest, ABoltOrOrbBurstsWhereItTouchesTheFirstOfARowAtAnyFrameTime) {
+    const std::vector<float> row = {200.0f, 240.0f, 280.0f};
+    for (int32_t alt : {0, 1}) {
+        for (uint32_t ms : {16u, 33u, 50u, 77u}) {
+            SCOPED_TRACE(std::string(alt ? "the orb" : "the bolt") + " at frames of " + std::to_string(ms) + " ms");
+            std::vector<Entity> before;
+            Entity flying = {};
+            ASSERT_TRUE(FireUntilItEnds(alt, 0.0f, row, ms, &before, &flying));
+            ExpectBurstWhereItTouched(alt, row, before, flying);
+        }
+    }
+}
+
+// The bolt and the orb fired at a grunt standing 40 units before the wall
+// at x 1200, from places a few steps apart, in slow frames: each bursts
+// where it touched the grunt. A fast shot in a slow frame passed the grunt
+// and met the wall in one move, and burst at the wall, sparing the grunt.
+TEST_F(FirstBlowTest, ABoltOrOrbBurstsOnABodyBeforeTheWallItWouldMeetInTheSameFrame) {
+    const std::vector<float> grunt = {1160.0f};
+    for (int32_t alt : {0, 1}) {
+        for (float from = 900.0f; from <= 1000.0f; from += 10.0f) {
+            SCOPED_TRACE(std::string(alt ? "the orb" : "the bolt") + " from " + std::to_string((int)from));
+            std::vector<Entity> before;
+            Entity flying = {};
+            ASSERT_TRUE(FireUntilItEnds(alt, from, grunt, 77, &before, &flying));
+            ExpectBurstWhereItTouched(alt, grunt, before, flying);
+        }
     }
 }
 
