@@ -39,6 +39,15 @@ protected:
         Sys_MainLoop();
     }
 
+    // Passes until the sequence's screen has come up out of black: its
+    // buttons take no click before.
+    static void ComeUp() {
+        for (int k = 0; k < 2000 && gameFadeLevel < 1.0f; k++) {
+            Pass();
+        }
+        ASSERT_GE(gameFadeLevel, 1.0f);
+    }
+
     // The mouse moved until the pointer stands on the middle of the item.
     static void MoveOnto(const GuiItem& item) {
         Test_MousePacket(item.x + item.w / 2 - inputPointerX, inputPointerY - (item.y + item.h / 2));
@@ -80,9 +89,7 @@ TEST_F(FirstIntroClickGl, TheIntrosGoActsAtTheFirstClickWhateverWasClickedBefore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         ASSERT_TRUE(Seq_Load("start"));
-        for (int k = 0; k < 30; k++) {
-            Pass();
-        }
+        ComeUp();
         if (c.throughTheMenu) {
             const GuiItem* menu = Labelled(seqButtons, numSeqButtons, "Menu");
             ASSERT_NE(menu, nullptr);
@@ -106,7 +113,9 @@ TEST_F(FirstIntroClickGl, TheIntrosGoActsAtTheFirstClickWhateverWasClickedBefore
         ASSERT_FALSE(guiActive);
         const GuiItem* go = Labelled(seqButtons, numSeqButtons, "Go");
         ASSERT_NE(go, nullptr) << "the intro is not on";
-        // The intro is read for a moment; the mouse is not touched.
+        // The intro comes up and is read for a moment; the mouse is not
+        // touched.
+        ComeUp();
         for (int k = 0; k < 60; k++) {
             Pass();
         }
