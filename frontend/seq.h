@@ -131,6 +131,11 @@ extern uint8_t seqEndNewGame;
 extern uint8_t seqEndRestart;
 // The view is clipped to SCISSOR and SCISSORSIZE.
 extern uint8_t seqViewScissor;
+// The screen has been shown whole since the sequence started (its fade-in
+// from black done). Its buttons act only on a press made after that: a
+// click or key meant for what came before, or held through the load,
+// presses nothing the player has not seen.
+extern uint8_t seqShownWhole;
 
 // Empties every table as a script starts from them: SCALE (1, 1), the
 // button actions "_", no sounds and no timers; then each game's own.
@@ -217,7 +222,8 @@ void Seq_SetButtonCursor(bool place);
 // The cursor walk: -1 to the previous selectable button, 1 to the next,
 // 100 or more to the default one; the pointer goes onto it.
 void Seq_SelectButton(int32_t step);
-// A left press, or Enter, on a sequence button.
+// A left press, or Enter, on a sequence button; nothing until the screen
+// has been shown whole.
 void Seq_ActivateButton();
 
 // The cursor walk from button start in direction (-1 or 1): n passes that

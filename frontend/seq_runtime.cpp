@@ -27,6 +27,7 @@ uint8_t seqEndMap = 0;
 uint8_t seqEndNewGame = 0;
 uint8_t seqEndRestart = 0;
 uint8_t seqViewScissor = 0;
+uint8_t seqShownWhole = 0;
 
 namespace {
 
@@ -67,6 +68,7 @@ void Seq_ResetTables() {
     memset(seqEventTimes, 0, sizeof(seqEventTimes));
     seqEndMap = seqEndNewGame = seqEndRestart = 0;
     seqViewScissor = 0;
+    seqShownWhole = 0;
     Seq_ResetGameTables();
 }
 

@@ -25,6 +25,13 @@ bool Reached(uint32_t time) {
     return gameClocks[CLOCK_REAL] >= time;
 }
 
+// Whether the screen at the view's DIM level is up: a rising DIM (rate and
+// hold above 0) is the fade-in from black, done once it reaches 1; any
+// other DIM brings none.
+bool FadedIn(const SequenceFlag& dim, float level) {
+    return dim.a <= 0.0f || dim.b <= 0.0f || level >= 1.0f;
+}
+
 }  // namespace
 
 void Seq_StartSound() {
@@ -41,7 +48,8 @@ void Seq_StartSound() {
 void Seq_Update() {
     GUI_UpdateTooltip();
     const SequenceFlag& dim = seqViewFlags[SEQ_FLAG_DIM];
-    gameFadeLevel = G_ClampFloat(Seq_FlagFade(-1, dim.a, dim.b, SEQ_FLAG_DIM), 0.0f, 1.0f);
+    float level = Seq_FlagFade(-1, dim.a, dim.b, SEQ_FLAG_DIM);
+    gameFadeLevel = G_ClampFloat(level, 0.0f, 1.0f);
 
     if (seqEvents[SEQ_EVENT_END] && Reached(seqEventTimes[SEQ_EVENT_END])) {
         Seq_EndSequence();
@@ -74,9 +82,16 @@ void Seq_Update() {
         Seq_SelectButton(1);
         Seq_SetButtonCursor(false);
     }
-    // Enter and the keypad's Enter arrive as the same key.
+    // Enter and the keypad's Enter arrive as the same key. Taken even
+    // before the screen is whole, so that a key held on stays spent.
     if (G_MenuKeyPressed(SEQ_CONTROL_CONFIRM, KEY_ENTER, true)) {
         Seq_ActivateButton();
+    }
+    // The frame drawn after this tick shows the screen whole: presses from
+    // the next frame on may act. A sequence or level a button loaded in
+    // this tick has its start pending and has not been seen yet.
+    if (seqActive && !gameLevelStartPending && FadedIn(dim, level)) {
+        seqShownWhole = 1;
     }
 }
 
@@ -120,6 +135,11 @@ void Seq_FireTriggerTimers() {
 }
 
 void Seq_ActivateButton() {
+    // A press made while the screen was black or still coming up was meant
+    // for what came before it.
+    if (!seqShownWhole) {
+        return;
+    }
     int32_t index = Seq_PressedButton();
     if (index < 0) {
         return;

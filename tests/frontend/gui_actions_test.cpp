@@ -446,8 +446,9 @@ TEST_F(MenuActionTest, ANewGamesFirstLevelIsAutosavedAtItsStart) {
         Open(w.coop ? GUI_PAGE_SKILL_COOP : GUI_PAGE_SKILL);
         ActivateItemOf(GUI_KIND_BUTTON, (w.coop ? GUI_ACTION_NEW_COOP : GUI_ACTION_NEW_GAME) + 1);
         if (w.intro) {
-            // The intro's button starts the level.
+            // The intro's button, once the intro is up, starts the level.
             ASSERT_EQ(seqActive, 1);
+            ASSERT_TRUE(ShowSequenceWhole());
             Seq_SelectButton(100);
             Seq_ActivateButton();
         }

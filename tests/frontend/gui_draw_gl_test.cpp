@@ -622,6 +622,7 @@ TEST_F(MenuDrawGl, AClickOnTryAgainsBandRestartsTheLevel) {
     // over, the mouse idle and the pointer in a corner.
     const auto gameOver = [] {
         Seq_Load("gameover_sp");
+        EXPECT_TRUE(ShowSequenceWhole());
         for (int32_t frame = 0; frame < 25; frame++) {
             gameClocks[CLOCK_REAL] += 400;
             sysFrameMs = 400;

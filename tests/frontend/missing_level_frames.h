@@ -82,8 +82,10 @@ inline std::string InvalidLevelNotice(const std::string& level) {
     return "WARNING: Invalid level script [value: " + std::string(Cfg_GetString("user_mapdir")) + level + ".map]";
 }
 
-// Presses the running sequence's button of that action as a click does.
+// Presses the running sequence's button of that action as a click does,
+// once the screen is up.
 inline void PressSequenceButton(int32_t action) {
+    ASSERT_TRUE(ShowSequenceWhole());
     for (int32_t i = 0; i < numSeqButtons; i++) {
         if (seqButtons[i].param == action) {
             inputPointerX = seqButtons[i].x + seqButtons[i].w / 2;

@@ -241,7 +241,7 @@ TEST_F(SeqRuntimeTest, AMapButtonLoadsItsOwnLevelFreshAndTheNextLevelCarriedOver
     const Case cases[] = {{0, "E1M2", 0}, {1, "min", 77}};
     for (const Case& c : cases) {
         Seq_Load("choice");
-        Tick(16);
+        ASSERT_TRUE(ShowSequenceWhole());
         gameScore = 77;
         inputPointerX = seqButtons[c.button].x + 5;
         inputPointerY = seqButtons[c.button].y + 5;
@@ -257,6 +257,7 @@ TEST_F(SeqRuntimeTest, TheAcidOfASequenceDoesNotFollowIntoTheLevel) {
     drugTripLevel = 0.7f;
     Seq_Load("dizzy");
     EXPECT_FLOAT_EQ(drugTripLevel, 0.0f);
+    ASSERT_TRUE(ShowSequenceWhole());
     // The drawing raises it while the sequence runs.
     drugTripLevel = 1.0f;
     inputPointerX = 105;
@@ -269,6 +270,7 @@ TEST_F(SeqRuntimeTest, TheAcidOfASequenceDoesNotFollowIntoTheLevel) {
 TEST_F(SeqRuntimeTest, ASeqButtonWithAMissingScriptLeavesAnEmptyRunningSequence) {
     WriteSequence("lost", "SEQUENCE SEQ 100 100 Away 1 nowhere\nSEQUENCE TEXT_WHITE 0 0 Here 0\n");
     Seq_Load("lost");
+    ASSERT_TRUE(ShowSequenceWhole());
     inputPointerX = 105;
     inputPointerY = 105;
     Seq_ActivateButton();

@@ -27,5 +27,6 @@ set(TEST_FRONTEND_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/seq_content_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_draw_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_parse_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/seq_press_gl_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/seq_runtime_test.cpp
 )

@@ -15,6 +15,7 @@
 #include "editor/editor.h"
 #include "effects/effects.h"
 #include "frontend/gui.h"
+#include "frontend/seq.h"
 #include "game/entity.h"
 #include "game/game.h"
 #include "platform/cfg/cfg.h"
@@ -88,6 +89,18 @@ std::vector<std::string> ReadLogLines() {
         lines.push_back(line);
     }
     return lines;
+}
+
+std::vector<std::string> LoadLines() {
+    std::vector<std::string> loads;
+    for (const std::string& line : ReadLogLines()) {
+        for (const char* kind : {"\t- Loading level ", "\t- Loading sequence ", "\t-  Loading sequence "}) {
+            if (line.rfind(kind, 0) == 0) {
+                loads.push_back(line);
+            }
+        }
+    }
+    return loads;
 }
 
 void DispatchScriptLine(const char* line) {
@@ -388,6 +401,22 @@ void Install(int64_t start) {
     OS_SetTimeHooks(&hooks);
 }
 }  // namespace FineClock
+
+bool ShowSequenceWhole() {
+    for (int k = 0; k < 4000 && seqActive; k++) {
+        gameClocks[CLOCK_REAL] += 16;
+        sysFrameMs = 16;
+        if (gameLevelStartPending) {
+            G_StartLevel();
+            continue;
+        }
+        Seq_Update();
+        if (seqActive && !gameLevelStartPending && gameFadeLevel >= 1.0f) {
+            return true;
+        }
+    }
+    return false;
+}
 
 void StartRunningGame() {
     FineClock::Install(5000000);

@@ -18,6 +18,9 @@ bool FileExists(const std::string& path);
 std::vector<std::string> ReadLogLines();
 // How many lines of the current log are exactly this line.
 int LogLineCount(const std::string& line);
+// The log's lines of the levels and sequences loaded, in order (either
+// game's words).
+std::vector<std::string> LoadLines();
 std::string ReadLog();
 // Bytes of every value, 0 and line breaks among them, the same for one seed:
 // a file that was never a text.
@@ -94,6 +97,12 @@ namespace FineClock {
 extern int64_t ticks;
 void Install(int64_t start);
 }  // namespace FineClock
+
+// Ticks the running sequence as the game tick does, 16 ms at a time, until
+// its screen has come up out of black (the screen level at 1): its buttons
+// take a press only from then on. One tick when it is up already; false
+// when it does not come up, or the sequence ends first.
+bool ShowSequenceWhole();
 
 // The game loop ready to run on the fine clock from its tick 5000000: the
 // frame timers started, the settings registered, raw input on, nothing to

@@ -425,7 +425,8 @@ TEST_F(FirstMenuActionsTest, ANewGamesFirstLevelIsAutosavedAtItsStart) {
         Open(GUI_PAGE_SKILL);
         GUI_DoItem(Item(GUI_KIND_BUTTON, GUI_ACTION_SKILL_FIRST + 1));
         ASSERT_EQ(seqActive, 1);
-        // Go, as a click or Enter presses it.
+        // Go, as a click or Enter presses it once the intro is up.
+        ASSERT_TRUE(ShowSequenceWhole());
         Seq_SelectButton(100);
         Seq_ActivateButton();
         ASSERT_EQ(seqActive, 0);

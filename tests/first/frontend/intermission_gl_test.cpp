@@ -73,11 +73,13 @@ TEST_F(FirstIntermissionGl, TheWaysOnAreLargeBrightPlatesAndThePointerStartsOnTh
         EXPECT_GT(dark, 1000) << plate->id;
     }
 
-    // Down lights the menu's plate; the way on, taken, enters the yard.
+    // Down lights the menu's plate; the way on, taken once the screen is
+    // up, enters the yard.
     Seq_SelectButton(1);
     EXPECT_EQ(Seq_HoveredButton(), 1);
     Seq_SelectButton(-1);
     ASSERT_EQ(Seq_HoveredButton(), 0);
+    ASSERT_TRUE(ShowSequenceWhole());
     Seq_ActivateButton();
     EXPECT_STREQ(mapName, "Level_1-B");
     EXPECT_FALSE(seqActive);

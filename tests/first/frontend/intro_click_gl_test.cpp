@@ -1,16 +1,21 @@
-// The first game's intro reached with the mouse, through the frame loop as
-// the program runs it: from the title's Start, or from the menu's skill
-// page opened from the title, the intro's Go takes the first click. Each
-// click is made where the pointer rests, as a player clicks the button the
-// screen shows lit under it.
+// The first game's screens reached with the mouse, through the frame loop
+// as the program runs it: from the title's Start, or from the menu's skill
+// page opened from the title, the intro's Go takes the first click; the
+// game over takes none made before it is shown whole, and the first after.
+// Each click is made where the pointer rests, as a player clicks the button
+// the screen shows lit under it.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
+#include <vector>
 
 #include "frontend/gui.h"
 #include "frontend/seq.h"
+#include "game/damage.h"
+#include "game/entity.h"
 #include "game/game.h"
+#include "platform/cfg/cfg.h"
 #include "platform/input/input.h"
 #include "platform/os/os.h"
 #include "platform/sys/sys.h"
@@ -37,6 +42,15 @@ protected:
         FineClock::ticks += 160;
         sysSkipDraw = 1;
         Sys_MainLoop();
+    }
+
+    // Passes until the sequence's screen has come up out of black: its
+    // buttons take no click before.
+    static void ComeUp() {
+        for (int k = 0; k < 2000 && gameFadeLevel < 1.0f; k++) {
+            Pass();
+        }
+        ASSERT_GE(gameFadeLevel, 1.0f);
     }
 
     // The mouse moved until the pointer stands on the middle of the item.
@@ -80,9 +94,7 @@ TEST_F(FirstIntroClickGl, TheIntrosGoActsAtTheFirstClickWhateverWasClickedBefore
     for (const Case& c : cases) {
         SCOPED_TRACE(c.way);
         ASSERT_TRUE(Seq_Load("start"));
-        for (int k = 0; k < 30; k++) {
-            Pass();
-        }
+        ComeUp();
         if (c.throughTheMenu) {
             const GuiItem* menu = Labelled(seqButtons, numSeqButtons, "Menu");
             ASSERT_NE(menu, nullptr);
@@ -106,7 +118,9 @@ TEST_F(FirstIntroClickGl, TheIntrosGoActsAtTheFirstClickWhateverWasClickedBefore
         ASSERT_FALSE(guiActive);
         const GuiItem* go = Labelled(seqButtons, numSeqButtons, "Go");
         ASSERT_NE(go, nullptr) << "the intro is not on";
-        // The intro is read for a moment; the mouse is not touched.
+        // The intro comes up and is read for a moment; the mouse is not
+        // touched.
+        ComeUp();
         for (int k = 0; k < 60; k++) {
             Pass();
         }
@@ -115,6 +129,62 @@ TEST_F(FirstIntroClickGl, TheIntrosGoActsAtTheFirstClickWhateverWasClickedBefore
         Click(0);
         EXPECT_FALSE(seqActive) << "the first click on Go did nothing";
         EXPECT_STREQ(mapName, "Level_1-A");
+    }
+}
+
+// Fire clicked again and again as the last life goes, or held down from
+// then on: the game over comes up out of the dark of the death without any
+// of those presses trying the level again, and the first click once it is
+// up does.
+TEST_F(FirstIntroClickGl, TheGameOverTakesNoClickBeforeItIsShownWholeAndTheFirstAfter) {
+    for (bool held : {false, true}) {
+        SCOPED_TRACE(held ? "fire held" : "fire clicked");
+        Cfg_Set("map_nextmap", 0, "Level_1-A");
+        GUI_StartNewGame(0);
+        for (int k = 0; k < 100 && (gameLevelStartPending || seqActive); k++) {
+            Pass();
+        }
+        ASSERT_FALSE(seqActive);
+        ASSERT_STREQ(mapName, "Level_1-A");
+        players[0].lives = 0;
+        size_t loadsAtShow = 0;
+        int comingUp = 0;
+        bool down = false;
+        for (int k = 0; k < 2000 && (loadsAtShow == 0 || gameFadeLevel < 1.0f); k++) {
+            if (!held || !down) {
+                down = !down;
+                Test_MousePacket(0, 0, down ? OS_MOUSE_LEFT_DOWN : OS_MOUSE_LEFT_UP);
+            }
+            if (k == 10) {
+                G_DamageEntity(ENTITY_PLAYER1, ENTITY_NONE, -1, Vec2{players[0].x, players[0].y}, 999, 0);
+            }
+            Pass();
+            std::vector<std::string> loads = LoadLines();
+            if (loadsAtShow == 0 && seqActive && !loads.empty() && loads.back() == "\t- Loading sequence gameover") {
+                loadsAtShow = loads.size();
+            }
+            if (loadsAtShow > 0) {
+                ASSERT_EQ(loads.size(), loadsAtShow) << "a click acted at " << gameFadeLevel << ": " << loads.back();
+                ASSERT_FALSE(guiActive);
+                comingUp += gameFadeLevel < 1.0f ? 1 : 0;
+            }
+        }
+        ASSERT_GT(loadsAtShow, 0u) << "no game over";
+        ASSERT_GE(gameFadeLevel, 1.0f);
+        // It comes up out of the dark over a while, not in the first frame.
+        EXPECT_GE(comingUp, 30);
+        if (down) {
+            Test_MousePacket(0, 0, OS_MOUSE_LEFT_UP);
+            Pass();
+            Pass();
+            ASSERT_EQ(LoadLines().size(), loadsAtShow) << "letting go acted";
+        }
+        // TRY AGAIN stands under the pointer, where the game over put it.
+        ASSERT_EQ(Seq_HoveredButton(), 0);
+        Click(0);
+        EXPECT_FALSE(seqActive) << "the first click on the shown game over did nothing";
+        EXPECT_EQ(LoadLines().back(), "\t- Loading level Level_1-A");
+        EXPECT_EQ(LogLineCount("Restarting game..."), held ? 2 : 1);
     }
 }
 

@@ -482,6 +482,7 @@ TEST_F(FirstSeqCursorTest, ButtonsLoadTheirLevelOrSequence) {
     WriteLevel("Next", kLevel);
     Script("ab", "SEQUENCE MENU 10 20 X 1\n");
     // SEQ with a two-letter action.
+    ASSERT_TRUE(ShowSequenceWhole());
     Seq_SelectButton(-1);
     Seq_ActivateButton();
     EXPECT_THAT(ReadLog(), HasSubstr("\t- Loading sequence ab"));
@@ -491,6 +492,7 @@ TEST_F(FirstSeqCursorTest, ButtonsLoadTheirLevelOrSequence) {
     Seq_ResetTables();
     Line("SEQUENCE MAP 100 300 Zero 1");
     Cfg_Set("map_nextmap", 0, "Next");
+    ASSERT_TRUE(ShowSequenceWhole());
     players[0].health = 70;
     Seq_SelectButton(1);
     Seq_ActivateButton();
@@ -502,6 +504,7 @@ TEST_F(FirstSeqCursorTest, ButtonsLoadTheirLevelOrSequence) {
     Seq_ResetTables();
     seqActive = 1;
     Line("SEQUENCE MAP 100 300 Zero 1 Named");
+    ASSERT_TRUE(ShowSequenceWhole());
     Seq_SelectButton(1);
     Seq_ActivateButton();
     EXPECT_STREQ(mapName, "Named");
