@@ -453,6 +453,11 @@ void OS_ShutdownEvents();
 // program built for the tests calls it; a player's program leaves the
 // signals alone.
 void OS_EnableTestSignals();
+// For tests that run the program: the process stops itself (SIGSTOP) the
+// first time the window is about to be shown, just after the look whether
+// it is still there, so that the test can destroy it at that moment and let
+// the program go on. Only a program built for the tests calls it.
+void OS_StopBeforeFirstShow();
 
 // ---------------------------------------------------------------------------
 // Threads

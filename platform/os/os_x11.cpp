@@ -17,17 +17,23 @@
 //
 // The software OpenGL driver asks the window's size before it draws into
 // it again, and SDL asks its attributes as it makes the OpenGL context and
-// as it shows or hides the window; both take the answer about a window
-// that is gone from memory the failed request never wrote, and the driver
-// then draws far outside its buffers, SDL reads a visual from nowhere. The
-// program's own XGetGeometry and XGetWindowAttributes (the programs export
-// them, so the libraries find them before the X library's) answer such a
-// request with a window of no size, not shown, of the screen's own visual:
-// nothing is drawn into it, and nothing waits for it to be shown or
-// hidden.
+// as it shows, hides or reframes the window; both take the answer about a
+// window that is gone from memory the failed request never wrote, and the
+// driver then draws far outside its buffers, SDL reads a visual from
+// nowhere. The program's own XGetGeometry and XGetWindowAttributes (the
+// programs export them, so the libraries find them before the X library's)
+// answer such a request with a window of no size, of the screen's own
+// visual, and shown: SDL then neither maps it nor waits for a frame change
+// to show it again.
+//
+// SDL waits for the server to say that the window is shown or hidden in
+// XIfEvent, which never returns when the window went first. The program's
+// own XIfEvent also ends its wait when the window is known to be gone, or
+// when its destruction comes in.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <atomic>
 
@@ -56,6 +62,9 @@ std::atomic<bool> goneTaken{false};
 std::atomic<bool> windowComing{false};
 std::atomic<unsigned long> goneWhileComing{0};
 std::atomic<Display*> watchedDisplay{nullptr};
+// The last window the program had is known to be gone, whoever destroyed
+// it: what SDL waits for on it will not come.
+std::atomic<bool> lastWindowGone{false};
 
 // A request on a window that no longer exists.
 bool NoSuchWindow(const XErrorEvent* error) {
@@ -69,6 +78,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     unsigned long window = watchedWindow.load();
     if (window != 0 && error->resourceid == window && NoSuchWindow(error)) {
         windowGone = true;
+        lastWindowGone = true;
         return 0;
     }
     if (windowComing && NoSuchWindow(error)) {
@@ -76,6 +86,7 @@ int OnXError(Display* display, XErrorEvent* error) {
         return 0;
     }
     if (error->resourceid == lastWindow.load() && NoSuchWindow(error)) {
+        lastWindowGone = true;
         return 0;
     }
     // What hangs on the window (its drawing surfaces, the pictures put on
@@ -84,6 +95,12 @@ int OnXError(Display* display, XErrorEvent* error) {
         return 0;
     }
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
+}
+
+// A DestroyNotify of the program's last window.
+bool EndOfLastWindow(const XEvent* event) {
+    unsigned long window = lastWindow.load();
+    return window != 0 && event->type == DestroyNotify && event->xdestroywindow.window == window;
 }
 
 }  // namespace
@@ -98,6 +115,7 @@ void OS_PassGoneWindowErrors() {
 
 void OS_ExpectNewWindow() {
     goneWhileComing = 0;
+    lastWindowGone = false;
     windowComing = true;
 }
 
@@ -113,6 +131,7 @@ void OS_WatchGoneWindow(SDL_Window* window) {
     watchedWindow = info.info.x11.window;
     lastWindow = info.info.x11.window;
     windowGone = goneWhileComing.load() == info.info.x11.window;
+    lastWindowGone = windowGone.load();
     // The server tells of the window's destruction as an event of its own,
     // which SDL hands on only as a window-system message.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -131,6 +150,7 @@ void OS_NoteWindowSystemEvent(const SDL_Event& event) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window != 0 && x.xdestroywindow.window == watchedWindow.load()) {
         windowGone = true;
+        lastWindowGone = true;
     }
 }
 
@@ -151,6 +171,37 @@ bool OS_WindowGone() {
 bool OS_TakeGoneWindow() {
     return windowGone && !goneTaken.exchange(true);
 }
+
+namespace {
+
+// What a wait for an event asks for, and the end of the program's window
+// besides.
+struct EventWait {
+    Bool (*predicate)(Display*, XEvent*, XPointer);
+    XPointer arg;
+};
+
+Bool AskedOrWindowEnd(Display* display, XEvent* event, XPointer context) {
+    const EventWait* wait = (const EventWait*)context;
+    if (wait->predicate(display, event, wait->arg)) {
+        return True;
+    }
+    if (EndOfLastWindow(event)) {
+        lastWindowGone = true;
+        if (event->xdestroywindow.window == watchedWindow.load()) {
+            windowGone = true;
+        }
+        return True;
+    }
+    return False;
+}
+
+// Whether an event wait may still end as asked.
+bool WaitCanEnd() {
+    return !lastWindowGone;
+}
+
+}  // namespace
 
 PLIXO_GAME_END
 
@@ -177,7 +228,7 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window, XWindowA
     Status status = library ? library(display, window, attributes) : 0;
     if (!status) {
         *attributes = XWindowAttributes{};
-        attributes->map_state = IsUnmapped;
+        attributes->map_state = IsViewable;
         attributes->c_class = InputOutput;
         if (display) {
             int screen = DefaultScreen(display);
@@ -189,4 +240,24 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window, XWindowA
         }
     }
     return status;
+}
+
+extern "C" int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Display*, XEvent*, XPointer),
+                        XPointer arg) {
+    EventWait wait = {predicate, arg};
+    while (!XCheckIfEvent(display, event, AskedOrWindowEnd, (XPointer)&wait)) {
+        if (!WaitCanEnd()) {
+            // As if the window's destruction had come in.
+            *event = XEvent{};
+            event->type = DestroyNotify;
+            event->xdestroywindow.display = display;
+            event->xdestroywindow.event = event->xdestroywindow.window = lastWindow.load();
+            return 0;
+        }
+        // Until the server says more. Another thread may read what it says
+        // into the queue first, so the wait is short.
+        struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 10);
+    }
+    return 0;
 }
