@@ -339,8 +339,9 @@ bool OS_InitVideo(const char* windowClass) {
     }
     // Before the video starts: the X driver keeps the handler it finds and
     // puts it back as it ends, when its connections are closed and the
-    // errors still on their way come in.
-    OS_PassGoneWindowErrors();
+    // errors still on their way come in; and the connections it opens are
+    // to outlive a server that ends.
+    OS_HandleXErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }

@@ -1,5 +1,5 @@
-// Errors the X window system reports back to the program, and a window
-// that another program destroys.
+// Errors the X window system reports back to the program, a window that
+// another program destroys, and a connection to the server that breaks.
 //
 // SDL wakes a thread waiting for events by sending a message to the
 // program's window over a connection of its own; when the game thread's
@@ -27,19 +27,32 @@
 // to show it again.
 //
 // SDL waits for the server to say that the window is shown or hidden in
-// XIfEvent, which never returns when the window went first. The program's
-// own XIfEvent also ends its wait when the window is known to be gone, or
-// when its destruction comes in.
+// XIfEvent, which never returns when the window went first, nor once the
+// connection broke. The program's own XIfEvent also ends its wait when the
+// window is known to be gone, when its destruction comes in, or when the
+// connection broke.
+//
+// A connection breaks when the server ends or kills the program's client
+// (xkill). Xlib would then end the program with a failure status; on every
+// connection the program opens (the programs export XOpenDisplay), the
+// program goes on instead, each request on it failing from then on, and
+// the loss is taken as the window's end, so that the session ends as a
+// close ends it, its files written whole.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
 #include <poll.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include <SDL_syswm.h>
 
 #include "platform/os/os_internal.h"
+
+// Last: the library's own lock (LockDisplay), with macros (min, max) that
+// the C++ headers would take for theirs.
+#include <X11/Xlibint.h>
 
 PLIXO_GAME_BEGIN
 
@@ -65,6 +78,13 @@ std::atomic<Display*> watchedDisplay{nullptr};
 // The last window the program had is known to be gone, whoever destroyed
 // it: what SDL waits for on it will not come.
 std::atomic<bool> lastWindowGone{false};
+
+// A connection to the server broke; the name of its display, written once
+// before the flag is set.
+std::atomic<bool> ioHandlerInstalled{false};
+std::atomic<bool> lostNameTaken{false};
+std::atomic<bool> displayLost{false};
+char lostDisplayName[128];
 
 // A request on a window that no longer exists.
 bool NoSuchWindow(const XErrorEvent* error) {
@@ -97,6 +117,28 @@ int OnXError(Display* display, XErrorEvent* error) {
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
 }
 
+// Xlib calls this on whichever thread finds a connection broken, before
+// the handler of that connection (KeepRunning) that would otherwise end
+// the program.
+int OnDisplayLost(Display* display) {
+    if (!lostNameTaken.exchange(true)) {
+        const char* name = display ? DisplayString(display) : nullptr;
+        snprintf(lostDisplayName, sizeof(lostDisplayName), "%s", name && name[0] ? name : "(unnamed)");
+        displayLost = true;
+    }
+    return 0;
+}
+
+// Xlib, expecting the program to end, has let go of its lock on the
+// connection and kept the connection to the calling thread (as
+// XLockDisplay does): going on, the other threads would wait for the
+// connection forever, and the caller would let go of the lock once more.
+// Both are put back as they were.
+void KeepRunning(Display* display, void*) {
+    XUnlockDisplay(display);
+    LockDisplay(display);
+}
+
 // A DestroyNotify of the program's last window.
 bool EndOfLastWindow(const XEvent* event) {
     unsigned long window = lastWindow.load();
@@ -105,12 +147,14 @@ bool EndOfLastWindow(const XEvent* event) {
 
 }  // namespace
 
-void OS_PassGoneWindowErrors() {
+void OS_HandleXErrors() {
     if (handlerInstalled) {
         return;
     }
     handlerInstalled = true;
     previousErrorHandler = XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnDisplayLost);
+    ioHandlerInstalled = true;
 }
 
 void OS_ExpectNewWindow() {
@@ -155,6 +199,9 @@ void OS_NoteWindowSystemEvent(const SDL_Event& event) {
 }
 
 bool OS_WindowGone() {
+    if (displayLost) {
+        return true;
+    }
     unsigned long window = watchedWindow.load();
     Display* display = watchedDisplay.load();
     if (!windowGone && window != 0 && display) {
@@ -169,7 +216,15 @@ bool OS_WindowGone() {
 }
 
 bool OS_TakeGoneWindow() {
-    return windowGone && !goneTaken.exchange(true);
+    return (windowGone || displayLost) && !goneTaken.exchange(true);
+}
+
+bool OS_LostDisplay(char* name, size_t size) {
+    if (!displayLost) {
+        return false;
+    }
+    snprintf(name, size, "%s", lostDisplayName);
+    return true;
 }
 
 namespace {
@@ -198,7 +253,14 @@ Bool AskedOrWindowEnd(Display* display, XEvent* event, XPointer context) {
 
 // Whether an event wait may still end as asked.
 bool WaitCanEnd() {
-    return !lastWindowGone;
+    return !lastWindowGone && !displayLost;
+}
+
+// Xlib's own handler would end the program when the connection breaks.
+void KeepRunningOnLoss(Display* display) {
+    if (display && ioHandlerInstalled) {
+        XSetIOErrorExitHandler(display, KeepRunning, nullptr);
+    }
 }
 
 }  // namespace
@@ -247,7 +309,8 @@ extern "C" int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Displ
     EventWait wait = {predicate, arg};
     while (!XCheckIfEvent(display, event, AskedOrWindowEnd, (XPointer)&wait)) {
         if (!WaitCanEnd()) {
-            // As if the window's destruction had come in.
+            // As if the window's destruction had come in: the caller's
+            // window is gone or can no longer be reached.
             *event = XEvent{};
             event->type = DestroyNotify;
             event->xdestroywindow.display = display;
@@ -260,4 +323,12 @@ extern "C" int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Displ
         poll(&connection, 1, 10);
     }
     return 0;
+}
+
+extern "C" Display* XOpenDisplay(const char* name) {
+    using Open = Display* (*)(const char*);
+    static Open library = (Open)dlsym(RTLD_NEXT, "XOpenDisplay");
+    Display* display = library ? library(name) : nullptr;
+    KeepRunningOnLoss(display);
+    return display;
 }

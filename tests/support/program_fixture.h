@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/own_display.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
@@ -531,6 +533,66 @@ protected:
             ExpectInOrder({"Terminating application...", "\t- Closing window", "end of session"});
             EXPECT_EQ(ReadLog().find("ERROR"), std::string::npos) << ReadLog();
         }
+    }
+
+    // Starts the program on a display of its own and, in play, takes the
+    // display away: the server drops the program's connections (as xkill
+    // does), or the server ends. Each time the program ends as a close ends
+    // it: status 0, the log naming the display it lost and then the
+    // session's end, and the user's files as they were, none left half
+    // written.
+    void ExpectALostDisplayToEndTheSession() {
+        const struct {
+            const char* loss;
+            bool serverEnds;
+        } losses[] = {
+            {"the server drops the program", false},
+            {"the server ends", true},
+        };
+        for (const auto& l : losses) {
+            SCOPED_TRACE(l.loss);
+            pid_t server = -1;
+            std::string number = StartVirtualScreen(&server);
+            ASSERT_FALSE(number.empty());
+            std::map<std::string, std::string> files;
+            {
+                std::string own = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+                setenv("DISPLAY", (":" + number).c_str(), 1);
+                X11Probe probe;
+                Start({});
+                setenv("DISPLAY", own.c_str(), 1);
+                ASSERT_TRUE(probe.Connected());
+                unsigned long window = WaitForWindow(probe);
+                ASSERT_NE(window, 0u) << ReadLog();
+                ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
+                ASSERT_TRUE(WaitForPasses(30)) << ReadLog();
+                files = UserFiles();
+                if (!l.serverEnds) {
+                    probe.KillClientOf(window);
+                }
+            }
+            if (l.serverEnds) {
+                StopVirtualScreen(&server);
+            }
+            EXPECT_EQ(WaitForExit(), 0) << ReadLog();
+            StopVirtualScreen(&server);
+            ExpectInOrder({"Lost the connection to display :" + number, "Terminating application...",
+                           "\t- Closing window", "end of session"});
+            EXPECT_EQ(ReadLog().find("ERROR"), std::string::npos) << ReadLog();
+            EXPECT_EQ(UserFiles(), files);
+        }
+    }
+
+    // The user's files other than the log, by name.
+    static std::map<std::string, std::string> UserFiles() {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator("user")) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("log.", 0) != 0) {
+                files[name] = ReadTextFile(entry.path().string());
+            }
+        }
+        return files;
     }
 
     // Whether the program has stopped itself (a test hook); an end seen on
