@@ -31,10 +31,11 @@ function(plixo_add_engine name game)
         plixo_options SDL2::SDL2 X11::X11 OpenGL::GL OpenGL::GLX plixo_freeimage
         PkgConfig::VORBIS Threads::Threads)
     # SDL and the OpenGL driver, loaded at run time, find the engine's
-    # XGetGeometry and XGetWindowAttributes (platform/os/os_x11.cpp) before
-    # the X library's only when the program exports them.
+    # stand-ins for X library functions (platform/os/os_x11.cpp) before the
+    # X library's only when the program exports them.
     target_link_options(${name} INTERFACE -Wl,--export-dynamic-symbol=XGetGeometry
-        -Wl,--export-dynamic-symbol=XGetWindowAttributes)
+        -Wl,--export-dynamic-symbol=XGetWindowAttributes -Wl,--export-dynamic-symbol=XIfEvent
+        -Wl,--export-dynamic-symbol=XOpenDisplay)
     # A function defined in two files would run in one version or the
     # other by link order alone: the library is refused instead.
     add_custom_command(TARGET ${name} POST_BUILD

@@ -42,6 +42,11 @@ int32_t GUI_LoadingBarWidth(int32_t stage, int32_t step, int32_t steps) {
 }
 
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t steps) {
+    // Nobody sees a window another program destroyed: the start-up, most
+    // of which is drawing this screen, ends the sooner without it.
+    if (sysWindowGone) {
+        return;
+    }
     GL_BeginFrame();
     if (stage >= 0) {
         GL_Print(200, 300, kWhite, 1.0f, 1, "LOADING");

@@ -98,6 +98,11 @@ void GUI_PickLoadingImage() {
 }
 
 void GUI_DrawLoading(int32_t stage, int32_t step, int32_t steps) {
+    // Nobody sees a window another program destroyed: the start-up, most
+    // of which is drawing this screen, ends the sooner without it.
+    if (sysWindowGone) {
+        return;
+    }
     guiLoadingSkip = !guiLoadingSkip;
     // The long loops of stages 1 to 3 draw every second step only.
     if (stage >= 1 && step >= 1 && !guiLoadingSkip) {

@@ -347,9 +347,12 @@ OSWindowResult OS_SetWindowMode(int mode, int width, int height);
 void OS_DestroyWindow();
 bool OS_HasWindow();
 // Whether another program destroyed the window, asking the window system
-// when it has not told so yet; false under a window system that cannot
-// tell. Any thread.
+// when it has not told so yet, or the connection to the window system
+// broke; false under a window system that cannot tell. Any thread.
 bool OS_WindowGone();
+// Whether the connection to the window system broke (the server ended, or
+// it dropped the program); the name of its display in name.
+bool OS_LostDisplay(char* name, size_t size);
 // Shows the window normally (restored when it was minimised), raises it
 // and gives it the keyboard focus.
 void OS_ShowWindow();
@@ -389,7 +392,7 @@ enum OSEventType {
     OS_EVENT_CLOSE,     // the window's close button, or the system asks to quit
     OS_EVENT_KEY,       // key: Windows virtual-key code by US key position
     OS_EVENT_MOUSE,     // relative motion, button changes and the wheel
-    OS_EVENT_GONE,      // another program destroyed the window
+    OS_EVENT_GONE,      // another program destroyed the window, or the display was lost
 };
 
 // Key packet flags.
@@ -453,6 +456,11 @@ void OS_ShutdownEvents();
 // program built for the tests calls it; a player's program leaves the
 // signals alone.
 void OS_EnableTestSignals();
+// For tests that run the program: the process stops itself (SIGSTOP) the
+// first time the window is about to be shown, just after the look whether
+// it is still there, so that the test can destroy it at that moment and let
+// the program go on. Only a program built for the tests calls it.
+void OS_StopBeforeFirstShow();
 
 // ---------------------------------------------------------------------------
 // Threads

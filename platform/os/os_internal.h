@@ -18,9 +18,10 @@ void OS_RunPendingMainCall();
 // Registers the wake-up event once the event queue runs.
 void OS_StartEventHooks();
 // Lets pass the X error of a wake-up sent to a window that has just closed,
-// and those of a window another program destroyed; main thread, before the
+// and those of a window another program destroyed, and takes a broken
+// connection to the server as the window's end; main thread, before the
 // video starts.
-void OS_PassGoneWindowErrors();
+void OS_HandleXErrors();
 // SDL is about to make a window (OS_WatchGoneWindow follows, with the
 // window or null); main thread.
 void OS_ExpectNewWindow();

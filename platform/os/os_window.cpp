@@ -1,6 +1,8 @@
 // The program window, its display modes and cursor, and the OpenGL context.
 // Window calls belong to the main thread; a call from the game thread is
 // handed to the main thread's event pump and waited for.
+#include <signal.h>
+
 #include <atomic>
 #include <condition_variable>
 #include <cstdlib>
@@ -20,6 +22,7 @@ SDL_GLContext osContext = nullptr;
 bool videoStarted = false;
 bool cursorConfined = false;
 std::atomic<uint32_t> swapCount{0};
+std::atomic<bool> stopBeforeShow{false};
 
 std::mutex threadLock;
 bool mainThreadKnown = false;
@@ -189,6 +192,11 @@ void ShowOnMain(void*) {
     // Showing waits for the window system to say the window is shown, which
     // it never says of a window another program destroyed.
     if (window && !OS_WindowGone()) {
+        // A test destroys the window here, as another program may just
+        // after the look.
+        if (stopBeforeShow.exchange(false)) {
+            raise(SIGSTOP);
+        }
         // Showing alone leaves a minimised window minimised.
         if (SDL_GetWindowFlags(window) & SDL_WINDOW_MINIMIZED) {
             SDL_RestoreWindow(window);
@@ -331,8 +339,9 @@ bool OS_InitVideo(const char* windowClass) {
     }
     // Before the video starts: the X driver keeps the handler it finds and
     // puts it back as it ends, when its connections are closed and the
-    // errors still on their way come in.
-    OS_PassGoneWindowErrors();
+    // errors still on their way come in; and the connections it opens are
+    // to outlive a server that ends.
+    OS_HandleXErrors();
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return false;
     }
@@ -377,6 +386,10 @@ bool OS_HasWindow() {
 
 void OS_ShowWindow() {
     RunOnMainThread(ShowOnMain, nullptr);
+}
+
+void OS_StopBeforeFirstShow() {
+    stopBeforeShow = true;
 }
 
 bool OS_WindowMinimized() {

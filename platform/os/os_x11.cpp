@@ -1,5 +1,5 @@
-// Errors the X window system reports back to the program, and a window
-// that another program destroys.
+// Errors the X window system reports back to the program, a window that
+// another program destroys, and a connection to the server that breaks.
 //
 // SDL wakes a thread waiting for events by sending a message to the
 // program's window over a connection of its own; when the game thread's
@@ -17,23 +17,42 @@
 //
 // The software OpenGL driver asks the window's size before it draws into
 // it again, and SDL asks its attributes as it makes the OpenGL context and
-// as it shows or hides the window; both take the answer about a window
-// that is gone from memory the failed request never wrote, and the driver
-// then draws far outside its buffers, SDL reads a visual from nowhere. The
-// program's own XGetGeometry and XGetWindowAttributes (the programs export
-// them, so the libraries find them before the X library's) answer such a
-// request with a window of no size, not shown, of the screen's own visual:
-// nothing is drawn into it, and nothing waits for it to be shown or
-// hidden.
+// as it shows, hides or reframes the window; both take the answer about a
+// window that is gone from memory the failed request never wrote, and the
+// driver then draws far outside its buffers, SDL reads a visual from
+// nowhere. The program's own XGetGeometry and XGetWindowAttributes (the
+// programs export them, so the libraries find them before the X library's)
+// answer such a request with a window of no size, of the screen's own
+// visual, and shown: SDL then neither maps it nor waits for a frame change
+// to show it again.
+//
+// SDL waits for the server to say that the window is shown or hidden in
+// XIfEvent, which never returns when the window went first, nor once the
+// connection broke. The program's own XIfEvent also ends its wait when the
+// window is known to be gone, when its destruction comes in, or when the
+// connection broke.
+//
+// A connection breaks when the server ends or kills the program's client
+// (xkill). Xlib would then end the program with a failure status; on every
+// connection the program opens (the programs export XOpenDisplay), the
+// program goes on instead, each request on it failing from then on, and
+// the loss is taken as the window's end, so that the session ends as a
+// close ends it, its files written whole.
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <dlfcn.h>
+#include <poll.h>
 
 #include <atomic>
+#include <cstdio>
 
 #include <SDL_syswm.h>
 
 #include "platform/os/os_internal.h"
+
+// Last: the library's own lock (LockDisplay), with macros (min, max) that
+// the C++ headers would take for theirs.
+#include <X11/Xlibint.h>
 
 PLIXO_GAME_BEGIN
 
@@ -56,6 +75,16 @@ std::atomic<bool> goneTaken{false};
 std::atomic<bool> windowComing{false};
 std::atomic<unsigned long> goneWhileComing{0};
 std::atomic<Display*> watchedDisplay{nullptr};
+// The last window the program had is known to be gone, whoever destroyed
+// it: what SDL waits for on it will not come.
+std::atomic<bool> lastWindowGone{false};
+
+// A connection to the server broke; the name of its display, written once
+// before the flag is set.
+std::atomic<bool> ioHandlerInstalled{false};
+std::atomic<bool> lostNameTaken{false};
+std::atomic<bool> displayLost{false};
+char lostDisplayName[128];
 
 // A request on a window that no longer exists.
 bool NoSuchWindow(const XErrorEvent* error) {
@@ -69,6 +98,7 @@ int OnXError(Display* display, XErrorEvent* error) {
     unsigned long window = watchedWindow.load();
     if (window != 0 && error->resourceid == window && NoSuchWindow(error)) {
         windowGone = true;
+        lastWindowGone = true;
         return 0;
     }
     if (windowComing && NoSuchWindow(error)) {
@@ -76,6 +106,7 @@ int OnXError(Display* display, XErrorEvent* error) {
         return 0;
     }
     if (error->resourceid == lastWindow.load() && NoSuchWindow(error)) {
+        lastWindowGone = true;
         return 0;
     }
     // What hangs on the window (its drawing surfaces, the pictures put on
@@ -86,18 +117,49 @@ int OnXError(Display* display, XErrorEvent* error) {
     return previousErrorHandler ? previousErrorHandler(display, error) : 0;
 }
 
+// Xlib calls this on whichever thread finds a connection broken, before
+// the handler of that connection (KeepRunning) that would otherwise end
+// the program.
+int OnDisplayLost(Display* display) {
+    if (!lostNameTaken.exchange(true)) {
+        const char* name = display ? DisplayString(display) : nullptr;
+        snprintf(lostDisplayName, sizeof(lostDisplayName), "%s", name && name[0] ? name : "(unnamed)");
+        displayLost = true;
+    }
+    return 0;
+}
+
+// Xlib, expecting the program to end, has let go of its lock on the
+// connection and kept the connection to the calling thread (as
+// XLockDisplay does): going on, the other threads would wait for the
+// connection forever, and the caller would let go of the lock once more.
+// Both are put back as they were.
+void KeepRunning(Display* display, void*) {
+    XUnlockDisplay(display);
+    LockDisplay(display);
+}
+
+// A DestroyNotify of the program's last window.
+bool EndOfLastWindow(const XEvent* event) {
+    unsigned long window = lastWindow.load();
+    return window != 0 && event->type == DestroyNotify && event->xdestroywindow.window == window;
+}
+
 }  // namespace
 
-void OS_PassGoneWindowErrors() {
+void OS_HandleXErrors() {
     if (handlerInstalled) {
         return;
     }
     handlerInstalled = true;
     previousErrorHandler = XSetErrorHandler(OnXError);
+    XSetIOErrorHandler(OnDisplayLost);
+    ioHandlerInstalled = true;
 }
 
 void OS_ExpectNewWindow() {
     goneWhileComing = 0;
+    lastWindowGone = false;
     windowComing = true;
 }
 
@@ -113,6 +175,7 @@ void OS_WatchGoneWindow(SDL_Window* window) {
     watchedWindow = info.info.x11.window;
     lastWindow = info.info.x11.window;
     windowGone = goneWhileComing.load() == info.info.x11.window;
+    lastWindowGone = windowGone.load();
     // The server tells of the window's destruction as an event of its own,
     // which SDL hands on only as a window-system message.
     SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
@@ -131,10 +194,14 @@ void OS_NoteWindowSystemEvent(const SDL_Event& event) {
     const XEvent& x = event.syswm.msg->msg.x11.event;
     if (x.type == DestroyNotify && x.xdestroywindow.window != 0 && x.xdestroywindow.window == watchedWindow.load()) {
         windowGone = true;
+        lastWindowGone = true;
     }
 }
 
 bool OS_WindowGone() {
+    if (displayLost) {
+        return true;
+    }
     unsigned long window = watchedWindow.load();
     Display* display = watchedDisplay.load();
     if (!windowGone && window != 0 && display) {
@@ -149,8 +216,54 @@ bool OS_WindowGone() {
 }
 
 bool OS_TakeGoneWindow() {
-    return windowGone && !goneTaken.exchange(true);
+    return (windowGone || displayLost) && !goneTaken.exchange(true);
 }
+
+bool OS_LostDisplay(char* name, size_t size) {
+    if (!displayLost) {
+        return false;
+    }
+    snprintf(name, size, "%s", lostDisplayName);
+    return true;
+}
+
+namespace {
+
+// What a wait for an event asks for, and the end of the program's window
+// besides.
+struct EventWait {
+    Bool (*predicate)(Display*, XEvent*, XPointer);
+    XPointer arg;
+};
+
+Bool AskedOrWindowEnd(Display* display, XEvent* event, XPointer context) {
+    const EventWait* wait = (const EventWait*)context;
+    if (wait->predicate(display, event, wait->arg)) {
+        return True;
+    }
+    if (EndOfLastWindow(event)) {
+        lastWindowGone = true;
+        if (event->xdestroywindow.window == watchedWindow.load()) {
+            windowGone = true;
+        }
+        return True;
+    }
+    return False;
+}
+
+// Whether an event wait may still end as asked.
+bool WaitCanEnd() {
+    return !lastWindowGone && !displayLost;
+}
+
+// Xlib's own handler would end the program when the connection breaks.
+void KeepRunningOnLoss(Display* display) {
+    if (display && ioHandlerInstalled) {
+        XSetIOErrorExitHandler(display, KeepRunning, nullptr);
+    }
+}
+
+}  // namespace
 
 PLIXO_GAME_END
 
@@ -177,7 +290,7 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window, XWindowA
     Status status = library ? library(display, window, attributes) : 0;
     if (!status) {
         *attributes = XWindowAttributes{};
-        attributes->map_state = IsUnmapped;
+        attributes->map_state = IsViewable;
         attributes->c_class = InputOutput;
         if (display) {
             int screen = DefaultScreen(display);
@@ -189,4 +302,33 @@ extern "C" Status XGetWindowAttributes(Display* display, Window window, XWindowA
         }
     }
     return status;
+}
+
+extern "C" int XIfEvent(Display* display, XEvent* event, Bool (*predicate)(Display*, XEvent*, XPointer),
+                        XPointer arg) {
+    EventWait wait = {predicate, arg};
+    while (!XCheckIfEvent(display, event, AskedOrWindowEnd, (XPointer)&wait)) {
+        if (!WaitCanEnd()) {
+            // As if the window's destruction had come in: the caller's
+            // window is gone or can no longer be reached.
+            *event = XEvent{};
+            event->type = DestroyNotify;
+            event->xdestroywindow.display = display;
+            event->xdestroywindow.event = event->xdestroywindow.window = lastWindow.load();
+            return 0;
+        }
+        // Until the server says more. Another thread may read what it says
+        // into the queue first, so the wait is short.
+        struct pollfd connection = {ConnectionNumber(display), POLLIN, 0};
+        poll(&connection, 1, 10);
+    }
+    return 0;
+}
+
+extern "C" Display* XOpenDisplay(const char* name) {
+    using Open = Display* (*)(const char*);
+    static Open library = (Open)dlsym(RTLD_NEXT, "XOpenDisplay");
+    Display* display = library ? library(name) : nullptr;
+    KeepRunningOnLoss(display);
+    return display;
 }

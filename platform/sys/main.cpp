@@ -68,8 +68,13 @@ int main(int argc, char** argv) {
 
 #ifdef PLIXO_TEST_HOOKS
     // Built for the end-to-end tests: they press keys and close the window
-    // through signals, and count the game's passes and play time.
+    // through signals, count the game's passes and play time, and may have
+    // the program stop just before it shows its window.
     OS_EnableTestSignals();
+    const char* stopBeforeShow = getenv("PLIXO_TEST_STOP_BEFORE_SHOW");
+    if (stopBeforeShow && strcmp(stopBeforeShow, "1") == 0) {
+        OS_StopBeforeFirstShow();
+    }
     testStatePath = getenv("PLIXO_TEST_STATE");
     if (testStatePath && testStatePath[0]) {
         sysPassHook = WriteTestState;

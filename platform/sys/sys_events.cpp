@@ -41,6 +41,15 @@ void NoteQuitKeys(const OSEvent* event) {
     }
 }
 
+// A window system that went away takes the window with it; the log says
+// which.
+void NoteLostDisplay() {
+    char display[128];
+    if (OS_LostDisplay(display, sizeof(display))) {
+        Sys_Printf("Lost the connection to display %s", display);
+    }
+}
+
 }  // namespace
 
 void Sys_Activate(bool active) {
@@ -100,6 +109,7 @@ void Sys_WindowProc(const OSEvent* event) {
             RequestClose();
             break;
         case OS_EVENT_GONE:
+            NoteLostDisplay();
             sysWindowGone = 1;
             RequestClose();
             break;

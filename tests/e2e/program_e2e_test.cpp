@@ -99,6 +99,10 @@ TEST_F(ProgramE2e, AWindowAnotherProgramDestroysEndsTheSessionAsACloseDoes) {
     ExpectADestroyedWindowToEndTheSession();
 }
 
+TEST_F(ProgramE2e, ALostDisplayEndsTheSessionAsACloseDoes) {
+    ExpectALostDisplayToEndTheSession();
+}
+
 TEST_F(ProgramE2e, WithoutTheGameScriptNoWindowOpens) {
     fs::remove("plixo2/script/game/game.txt");
     Start({});

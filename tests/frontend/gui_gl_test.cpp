@@ -191,6 +191,18 @@ TEST_F(LoadingGl, ThePictureLightsUpFromTheBottomAsLoadingAdvances) {
     SaveArtifact("loading_done");
 }
 
+// Once another program destroyed the window nothing is drawn for it, at
+// any step.
+TEST_F(LoadingGl, AWindowAnotherProgramDestroyedGetsNoLoadingScreen) {
+    sysWindowGone = 1;
+    for (int32_t call = 0; call < 2; call++) {
+        EXPECT_FALSE(Draw(0, 0, 10)) << call;
+        EXPECT_FALSE(Draw(1, 1, 2)) << call;
+    }
+    sysWindowGone = 0;
+    EXPECT_TRUE(Draw(0, 0, 10));
+}
+
 TEST_F(LoadingGl, AStepWithoutStepsCountsAsTheStartOfItsStage) {
     ASSERT_TRUE(Draw(2, 0, 0));
     // 152 of 400: the bottom 114 rows.

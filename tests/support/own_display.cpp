@@ -4,6 +4,8 @@
 // a process of its own, so tests that run side by side never share a
 // display, a keyboard focus or a pointer. PLIXO_OWN_DISPLAY=0 keeps the
 // display the process was started with.
+#include "tests/support/own_display.h"
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -42,6 +44,77 @@ bool DisplayNeeded() {
     return false;
 }
 
+// Xvfb writes the display's number and a line break once it takes
+// connections.
+std::string ReadDisplayNumber(int fd, pid_t* server) {
+    std::string number;
+    int waited = 0;
+    while (waited < kStartPatienceMs) {
+        struct pollfd ready = {fd, POLLIN, 0};
+        if (poll(&ready, 1, 100) > 0) {
+            char c;
+            if (read(fd, &c, 1) != 1) {
+                return "";
+            }
+            if (c == '\n') {
+                return number;
+            }
+            number += c;
+        } else {
+            waited += 100;
+            if (waitpid(*server, nullptr, WNOHANG) == *server) {
+                *server = -1;
+                return "";
+            }
+        }
+    }
+    return "";
+}
+
+}  // namespace
+
+std::string StartVirtualScreen(pid_t* server) {
+    *server = -1;
+    int pipeEnds[2];
+    if (pipe(pipeEnds) != 0) {
+        return "";
+    }
+    *server = fork();
+    if (*server == 0) {
+        // The server ends with the process that started it, even when
+        // that one is killed or aborts on a sanitizer report.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
+        close(pipeEnds[0]);
+        int devNull = open("/dev/null", O_WRONLY);
+        if (devNull >= 0) {
+            dup2(devNull, STDOUT_FILENO);
+            dup2(devNull, STDERR_FILENO);
+        }
+        char fd[16];
+        snprintf(fd, sizeof(fd), "%d", pipeEnds[1]);
+        execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1920x1080x24", "-nolisten", "tcp", "-noreset",
+               (char*)nullptr);
+        _exit(127);
+    }
+    close(pipeEnds[1]);
+    std::string number = *server > 0 ? ReadDisplayNumber(pipeEnds[0], server) : "";
+    close(pipeEnds[0]);
+    if (number.empty()) {
+        StopVirtualScreen(server);
+    }
+    return number;
+}
+
+void StopVirtualScreen(pid_t* server) {
+    if (*server > 0) {
+        kill(*server, SIGTERM);
+        waitpid(*server, nullptr, 0);
+    }
+    *server = -1;
+}
+
+namespace {
+
 class OwnDisplay : public ::testing::Environment {
 public:
     void SetUp() override {
@@ -49,78 +122,19 @@ public:
         if ((wanted && strcmp(wanted, "0") == 0) || !DisplayNeeded()) {
             return;
         }
-        int pipeEnds[2];
-        if (pipe(pipeEnds) != 0) {
-            return;
-        }
-        server = fork();
-        if (server == 0) {
-            // The server ends with the process that started it, even when
-            // that one is killed or aborts on a sanitizer report.
-            prctl(PR_SET_PDEATHSIG, SIGTERM);
-            close(pipeEnds[0]);
-            int devNull = open("/dev/null", O_WRONLY);
-            if (devNull >= 0) {
-                dup2(devNull, STDOUT_FILENO);
-                dup2(devNull, STDERR_FILENO);
-            }
-            char fd[16];
-            snprintf(fd, sizeof(fd), "%d", pipeEnds[1]);
-            execlp("Xvfb", "Xvfb", "-displayfd", fd, "-screen", "0", "1920x1080x24", "-nolisten", "tcp",
-                   "-noreset", (char*)nullptr);
-            _exit(127);
-        }
-        close(pipeEnds[1]);
-        std::string number = ReadDisplayNumber(pipeEnds[0]);
-        close(pipeEnds[0]);
-        if (server < 0 || number.empty()) {
+        std::string number = StartVirtualScreen(&server);
+        if (number.empty()) {
             // Without Xvfb the tests use whatever display there is, or skip.
             fprintf(stderr, "Xvfb did not start; using DISPLAY=%s\n", getenv("DISPLAY") ? getenv("DISPLAY") : "");
-            Stop();
             return;
         }
         setenv("DISPLAY", (":" + number).c_str(), 1);
         unsetenv("WAYLAND_DISPLAY");
     }
 
-    void TearDown() override { Stop(); }
+    void TearDown() override { StopVirtualScreen(&server); }
 
 private:
-    // Xvfb writes the display's number and a line break once it takes
-    // connections.
-    std::string ReadDisplayNumber(int fd) {
-        std::string number;
-        int waited = 0;
-        while (waited < kStartPatienceMs) {
-            struct pollfd ready = {fd, POLLIN, 0};
-            if (poll(&ready, 1, 100) > 0) {
-                char c;
-                if (read(fd, &c, 1) != 1) {
-                    return "";
-                }
-                if (c == '\n') {
-                    return number;
-                }
-                number += c;
-            } else {
-                waited += 100;
-                if (waitpid(server, nullptr, WNOHANG) == server) {
-                    server = -1;
-                    return "";
-                }
-            }
-        }
-        return "";
-    }
-
-    void Stop() {
-        if (server > 0) {
-            kill(server, SIGTERM);
-            waitpid(server, nullptr, 0);
-        }
-        server = -1;
-    }
-
     pid_t server = -1;
 };
 

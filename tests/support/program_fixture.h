@@ -14,11 +14,13 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "tests/support/own_display.h"
 #include "tests/support/test_paths.h"
 #include "tests/support/test_support.h"
 #include "tests/support/x11_probe.h"
@@ -77,6 +79,13 @@ protected:
     // Starts the program; the names in withoutEnvironment are unset for it.
     void Start(const std::vector<std::string>& arguments,
                const std::vector<std::string>& withoutEnvironment = {}) {
+        // One that a failed wait left running would hold on to the test's
+        // output, and its window.
+        if (pid > 0) {
+            kill(pid, SIGKILL);
+            waitpid(pid, nullptr, 0);
+            pid = -1;
+        }
         statePath = (fs::current_path() / "test_state").string();
         pid = fork();
         ASSERT_GE(pid, 0);
@@ -486,19 +495,33 @@ protected:
         ASSERT_TRUE(probe.Connected());
         const struct {
             const char* moment;
+            bool beforeShow;   // the program stops just before it shows the window
             const char* line;  // the log line to wait for first, or none
             uint64_t passes;   // passes of the game loop to wait for then
         } moments[] = {
-            {"as soon as the window shows", nullptr, 0},
-            {"while the start-up loads", "\t- Initializing GUI", 0},
-            {"in play", "\t- Starting game loop", 30},
+            {"between the look whether it is there and its showing", true, nullptr, 0},
+            {"as soon as the window shows", false, nullptr, 0},
+            {"while the start-up loads", false, "\t- Initializing GUI", 0},
+            {"in play", false, "\t- Starting game loop", 30},
         };
         for (const auto& m : moments) {
             SCOPED_TRACE(m.moment);
+            if (m.beforeShow) {
+                setenv("PLIXO_TEST_STOP_BEFORE_SHOW", "1", 1);
+            }
             Start({});
+            unsetenv("PLIXO_TEST_STOP_BEFORE_SHOW");
+            if (m.beforeShow) {
+                ASSERT_TRUE(WaitUntil([this] { return Stopped(); })) << ReadLog();
+            }
             unsigned long window = WaitForWindow(probe);
             ASSERT_NE(window, 0u) << ReadLog();
-            ASSERT_TRUE(WaitUntil([&] { return probe.WindowShown(window); })) << ReadLog();
+            if (m.beforeShow) {
+                probe.DestroyWindow(window);
+                kill(pid, SIGCONT);
+            } else {
+                ASSERT_TRUE(WaitUntil([&] { return probe.WindowShown(window); })) << ReadLog();
+            }
             if (m.line) {
                 ASSERT_TRUE(WaitForLogLine(m.line)) << ReadLog();
             }
@@ -510,6 +533,81 @@ protected:
             ExpectInOrder({"Terminating application...", "\t- Closing window", "end of session"});
             EXPECT_EQ(ReadLog().find("ERROR"), std::string::npos) << ReadLog();
         }
+    }
+
+    // Starts the program on a display of its own and, in play, takes the
+    // display away: the server drops the program's connections (as xkill
+    // does), or the server ends. Each time the program ends as a close ends
+    // it: status 0, the log naming the display it lost and then the
+    // session's end, and the user's files as they were, none left half
+    // written.
+    void ExpectALostDisplayToEndTheSession() {
+        const struct {
+            const char* loss;
+            bool serverEnds;
+        } losses[] = {
+            {"the server drops the program", false},
+            {"the server ends", true},
+        };
+        for (const auto& l : losses) {
+            SCOPED_TRACE(l.loss);
+            pid_t server = -1;
+            std::string number = StartVirtualScreen(&server);
+            ASSERT_FALSE(number.empty());
+            std::map<std::string, std::string> files;
+            {
+                std::string own = getenv("DISPLAY") ? getenv("DISPLAY") : "";
+                setenv("DISPLAY", (":" + number).c_str(), 1);
+                X11Probe probe;
+                Start({});
+                setenv("DISPLAY", own.c_str(), 1);
+                ASSERT_TRUE(probe.Connected());
+                unsigned long window = WaitForWindow(probe);
+                ASSERT_NE(window, 0u) << ReadLog();
+                ASSERT_TRUE(WaitForLogLine("\t- Starting game loop")) << ReadLog();
+                ASSERT_TRUE(WaitForPasses(30)) << ReadLog();
+                files = UserFiles();
+                if (!l.serverEnds) {
+                    probe.KillClientOf(window);
+                }
+            }
+            if (l.serverEnds) {
+                StopVirtualScreen(&server);
+            }
+            EXPECT_EQ(WaitForExit(), 0) << ReadLog();
+            StopVirtualScreen(&server);
+            ExpectInOrder({"Lost the connection to display :" + number, "Terminating application...",
+                           "\t- Closing window", "end of session"});
+            EXPECT_EQ(ReadLog().find("ERROR"), std::string::npos) << ReadLog();
+            EXPECT_EQ(UserFiles(), files);
+        }
+    }
+
+    // The user's files other than the log, by name.
+    static std::map<std::string, std::string> UserFiles() {
+        std::map<std::string, std::string> files;
+        for (const fs::directory_entry& entry : fs::directory_iterator("user")) {
+            std::string name = entry.path().filename().string();
+            if (name.rfind("log.", 0) != 0) {
+                files[name] = ReadTextFile(entry.path().string());
+            }
+        }
+        return files;
+    }
+
+    // Whether the program has stopped itself (a test hook); an end seen on
+    // the way is kept for WaitForExit.
+    bool Stopped() {
+        int seen = 0;
+        if (pid <= 0 || waitpid(pid, &seen, WNOHANG | WUNTRACED) != pid) {
+            return false;
+        }
+        if (WIFSTOPPED(seen)) {
+            return true;
+        }
+        status = seen;
+        pid = -1;
+        return false;
     }
 
     // Passes a key the game has taken gets to show what it does before it

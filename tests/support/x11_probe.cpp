@@ -342,3 +342,11 @@ void X11Probe::DestroyWindow(unsigned long window) {
     ErrorsIgnored ignored(display);
     XDestroyWindow(display, window);
 }
+
+void X11Probe::KillClientOf(unsigned long window) {
+    if (!display) {
+        return;
+    }
+    ErrorsIgnored ignored(display);
+    XKillClient(display, window);
+}

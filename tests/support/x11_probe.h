@@ -70,6 +70,9 @@ public:
     // Destroys another program's window, as a window manager's kill or a
     // script's windowclose does, and waits until the server has done it.
     void DestroyWindow(unsigned long window);
+    // Has the server drop the connection of the program that made the
+    // window, as xkill does, and waits until it has.
+    void KillClientOf(unsigned long window);
 
 private:
     void CountKey(const char* keyName, bool down);

@@ -76,6 +76,10 @@ TEST_F(FirstProgramE2e, AWindowAnotherProgramDestroysEndsTheSessionAsACloseDoes)
     ExpectADestroyedWindowToEndTheSession();
 }
 
+TEST_F(FirstProgramE2e, ALostDisplayEndsTheSessionAsACloseDoes) {
+    ExpectALostDisplayToEndTheSession();
+}
+
 // The level named on the command line is read, built and given its layers;
 // the demo's first level does all of it without a warning.
 TEST_F(FirstProgramE2e, TheLevelFromTheCommandLineIsBuilt) {

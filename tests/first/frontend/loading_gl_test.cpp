@@ -61,6 +61,16 @@ protected:
     }
 };
 
+// Once another program destroyed the window nothing is drawn for it.
+TEST_F(FirstLoadingGl, AWindowAnotherProgramDestroyedGetsNoLoadingScreen) {
+    sysBooting = 1;
+    sysWindowGone = 1;
+    EXPECT_FALSE(Draw(0, 0, 6));
+    EXPECT_FALSE(Draw(2, 5, 10));
+    sysWindowGone = 0;
+    EXPECT_TRUE(Draw(0, 0, 6));
+}
+
 TEST_F(FirstLoadingGl, WhileStartingTheBarShowsTheStagesProgress) {
     sysBooting = 1;
     ASSERT_TRUE(Draw(2, 5, 10));
