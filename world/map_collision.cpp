@@ -1,5 +1,5 @@
-// Collision vectors of linedefs and the trigger objects that own lines.
-// Both games use these on their own tables.
+// Collision vectors of linedefs, the lines' motion in the tick, and the
+// trigger objects that own lines. Both games use these on their own tables.
 #include <cmath>
 #include <cstring>
 
@@ -7,6 +7,15 @@
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
+
+namespace {
+
+void ClearMotion() {
+    memset(mapLinedefMotion, 0, sizeof(mapLinedefMotion));
+    mapLinedefsMoved = false;
+}
+
+}  // namespace
 
 void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
                        bool withNormal) {
@@ -44,7 +53,8 @@ void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float 
     for (int32_t i = 0; i < count; i++) {
         Map_LinedefNormal(lines, normals, ends, count, i, true);
     }
-    Map_StillLinedefs();
+    // A new level's lines start still, whatever the last level's did.
+    ClearMotion();
 }
 
 void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical) {
@@ -71,13 +81,20 @@ void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_
 }
 
 void Map_StillLinedefs() {
-    memset(mapLinedefMotion, 0, sizeof(mapLinedefMotion));
+    if (mapLinedefsMoved) {
+        ClearMotion();
+    }
 }
 
 void Map_SaveMovedLinedefEnds(int32_t first, int32_t n, int32_t openFlag) {
     for (int32_t i = first; i >= 0 && i < first + n && i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
-        mapLinedefMotion[i][0] += mapLinedefs[i].x2 - mapLinedefEnds[i][0];
-        mapLinedefMotion[i][1] += mapLinedefs[i].y2 - mapLinedefEnds[i][1];
+        float dx = mapLinedefs[i].x2 - mapLinedefEnds[i][0];
+        float dy = mapLinedefs[i].y2 - mapLinedefEnds[i][1];
+        if (dx != 0.0f || dy != 0.0f) {
+            mapLinedefMotion[i][0] += dx;
+            mapLinedefMotion[i][1] += dy;
+            mapLinedefsMoved = true;
+        }
     }
     Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, n, openFlag);
 }

@@ -108,6 +108,8 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             e.x = xN;
             e.y = yN;
         }
+        // Most ticks no mover carries a line: then no line's motion is read.
+        bool linesMoved = Map_AnyLinedefMoved();
         for (int32_t k = 0; k < count; k++) {
             int32_t l = block.linedefs[k];
             if (!Map_ValidLinedef(l) || mapLinedefs[l].open) {
@@ -116,7 +118,7 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             // A line a mover carried in this tick is met from where the
             // step began, seen from the line as it stood: a lift that rose
             // past a falling bolt has met it, not let it through.
-            Vec2 moved = Map_LinedefMotion(l);
+            Vec2 moved = linesMoved ? Map_LinedefMotion(l) : Vec2{0.0f, 0.0f};
             float fromX = x0 + moved.x;
             float fromY = yB + moved.y;
             if (!Touches(e, l, fromX, fromY, xN, yN)) {

@@ -74,6 +74,8 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
     float reach = e.width + s.radius + 2.0f;
     float left = (start.x < end.x ? start.x : end.x) - reach;
     float right = (start.x < end.x ? end.x : start.x) + reach;
+    // Most ticks no mover carries a line: then no line's motion is read.
+    bool linesMoved = Map_AnyLinedefMoved();
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
         if (l >= numMapLinedefs) {
@@ -83,7 +85,7 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
         // A line a mover carried in this tick is met from where the body
         // started, seen from the line as it stood: a lift that rose past a
         // grenade falling onto it has met it, not let it through.
-        Vec2 moved = Map_LinedefMotion(l);
+        Vec2 moved = linesMoved ? Map_LinedefMotion(l) : Vec2{0.0f, 0.0f};
         Vec2 from = {start.x + moved.x, start.y + moved.y};
         if (line.x2 < left - fabsf(moved.x) || line.x1 > right + fabsf(moved.x)) {
             continue;
@@ -457,7 +459,8 @@ void VisualUpdates(Entity& e) {
 // carried; none when it lies on no moving floor.
 Vec2 FloorCarry(const Entity& e) {
     Vec2 none = {0.0f, 0.0f};
-    if (G_DefOf(e).thinkKind != AI_MISSILE || e.onGround || e.velocityY != 0.0f || e.width <= 0.0f) {
+    if (!Map_AnyLinedefMoved() || G_DefOf(e).thinkKind != AI_MISSILE || e.onGround || e.velocityY != 0.0f ||
+        e.width <= 0.0f) {
         return none;
     }
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];
