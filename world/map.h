@@ -252,6 +252,10 @@ inline int32_t Map_BoundNumber(int32_t value) {
 inline float Map_LineYAt(const Linedef& l, float x) {
     return l.y1 + (x - l.x1) * l.slope;
 }
+// Height of linedef l at x held to its ends.
+inline float Map_LineYWithin(const Linedef& l, float x) {
+    return Map_LineYAt(l, G_ClampFloat(x, l.x1, l.x2));
+}
 
 // Gives the polygon a texture of the table: a name kept for a texture the
 // game did not know no longer stands for it.

@@ -313,6 +313,13 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     bool missile = IsMissile(e);
     float height = Map_LineYAt(line, e.x);
     float r = floor ? height + e.width - 6.0f : height - e.width + 5.0f;
+    // The side the step came from is judged under its start as well as
+    // under its end (the start held to the line's ends): under the end
+    // alone, a body that rose along a slope from on it looked to come from
+    // beneath, and went on through it.
+    float startHeight = Map_LineYWithin(line, c.start.x);
+    float startR = floor ? startHeight + e.width - 6.0f : startHeight - e.width + 5.0f;
+    float side = floor ? fminf(r, startR) : fmaxf(r, startR);
     float gravity = G_CurrentTheme().gravity;
 
     if (floor) {
@@ -320,7 +327,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
         if (e.onGround && ValidGround(e) && mapLinedefFloors[l] > mapLinedefFloors[e.groundLinedef]) {
             return;
         }
-        bool lands = c.start.y >= r || continues;
+        bool lands = c.start.y >= side || continues;
         if (missile && !MissileEnters(line, c)) {
             lands = false;
         }
@@ -353,7 +360,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
             e.velocityY = 0.0f;
         }
         bool nonMissileFlyer = e.moveType == MOVE_FLY && !missile;
-        if (!(nonMissileFlyer && !(c.start.y > r))) {
+        if (!(nonMissileFlyer && !(c.start.y > side))) {
             e.y = r + 5.0f;
         }
         e.lineHit |= kHitContact;
@@ -362,7 +369,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     }
 
     // A ceiling: only missiles and blowers come here.
-    bool above = c.start.y > r;
+    bool above = c.start.y > side;
     if (missile && c.wasOnGround) {
         above = false;
     }
