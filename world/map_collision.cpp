@@ -1,5 +1,6 @@
-// Collision vectors of linedefs, the lines' motion in the tick, and the
-// trigger objects that own lines. Both games use these on their own tables.
+// Collision vectors of linedefs, the lines' motion in the tick, the floor a
+// walker steps onto past its ground's end, and the trigger objects that own
+// lines. Both games use these on their own tables.
 #include <cmath>
 #include <cstring>
 
@@ -104,6 +105,41 @@ Vec2 Map_LinedefMotion(int32_t line) {
         return {0.0f, 0.0f};
     }
     return {mapLinedefMotion[line][0], mapLinedefMotion[line][1]};
+}
+
+int32_t Map_FloorPastGround(int32_t ground, float x, int32_t column) {
+    if (!Map_ValidLinedef(ground)) {
+        return -1;
+    }
+    const Linedef& g = mapLinedefs[ground];
+    bool pastLeft = x < g.x1;
+    if (!pastLeft && x <= g.x2) {
+        return -1;
+    }
+    float jointX = pastLeft ? g.x1 : g.x2;
+    float jointY = pastLeft ? g.y1 : g.y2;
+    float drawnOn = Map_LineYAt(g, x);
+    const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
+    int32_t count = G_ClampInt(block.numLinedefs, 0, VIS_MAX_LINEDEFS);
+    int32_t best = -1;
+    float bestY = drawnOn;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t l = block.linedefs[k];
+        if (!Map_ValidLinedef(l) || l == ground) {
+            continue;
+        }
+        const Linedef& line = mapLinedefs[l];
+        if (line.vertical || line.open || mapLinedefKinds[l] != 0 || x < line.x1 || x > line.x2) {
+            continue;
+        }
+        bool joins = pastLeft ? line.x2 == jointX && line.y2 == jointY : line.x1 == jointX && line.y1 == jointY;
+        float y = Map_LineYAt(line, x);
+        if (joins && y > bestY) {
+            best = l;
+            bestY = y;
+        }
+    }
+    return best;
 }
 
 int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,
