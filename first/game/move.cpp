@@ -1,5 +1,6 @@
 // The first game's movement step: velocity from the intents, gravity,
 // liquids and the collision passes over the column's lines.
+#include <cfloat>
 #include <cmath>
 
 #include "effects/effects.h"
@@ -108,19 +109,34 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             e.x = xN;
             e.y = yN;
         }
-        // Most ticks no mover carries a line: then no line's motion is read.
+        // Only a line within the body's reach of the step's span can be
+        // met (a wall's distance is rounded: a unit more): the column's
+        // other lines are passed over on their ends alone. In a tick in
+        // which a mover carried lines, each line is looked at closely,
+        // from where it stood.
         bool linesMoved = Map_AnyLinedefMoved();
+        float reach = fabsf(e.width) + 2.0f;
+        float left = linesMoved ? -FLT_MAX : fminf(x0, xN) - reach;
+        float right = linesMoved ? FLT_MAX : fmaxf(x0, xN) + reach;
         for (int32_t k = 0; k < count; k++) {
             int32_t l = block.linedefs[k];
-            if (!Map_ValidLinedef(l) || mapLinedefs[l].open) {
+            if (!Map_ValidLinedef(l)) {
+                continue;
+            }
+            const Linedef& line = mapLinedefs[l];
+            if (line.x2 < left || line.x1 > right || line.open) {
                 continue;
             }
             // A line a mover carried in this tick is met from where the
             // step began, seen from the line as it stood: a lift that rose
             // past a falling bolt has met it, not let it through.
-            Vec2 moved = linesMoved ? Map_LinedefMotion(l) : Vec2{0.0f, 0.0f};
-            float fromX = x0 + moved.x;
-            float fromY = yB + moved.y;
+            float fromX = x0;
+            float fromY = yB;
+            if (linesMoved) {
+                Vec2 moved = Map_LinedefMotion(l);
+                fromX += moved.x;
+                fromY += moved.y;
+            }
             if (!Touches(e, l, fromX, fromY, xN, yN)) {
                 continue;
             }

@@ -1,6 +1,7 @@
 // The movement step: velocity from commands, gravity, friction and wind,
 // the collision passes against the linedefs of the entity's visibility
 // block, liquids and gas clouds.
+#include <cfloat>
 #include <cmath>
 
 #include "effects/effects.h"
@@ -74,21 +75,31 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
     float reach = e.width + s.radius + 2.0f;
     float left = (start.x < end.x ? start.x : end.x) - reach;
     float right = (start.x < end.x ? end.x : start.x) + reach;
-    // Most ticks no mover carries a line: then no line's motion is read.
+    // A line a mover carried in this tick is met from where the body
+    // started, seen from the line as it stood: a lift that rose past a
+    // grenade falling onto it has met it, not let it through. Most ticks no
+    // line moved, and the lines are passed over on their ends alone; in the
+    // others each is first seen where it stood.
     bool linesMoved = Map_AnyLinedefMoved();
+    float passLeft = linesMoved ? -FLT_MAX : left;
+    float passRight = linesMoved ? FLT_MAX : right;
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
         if (l >= numMapLinedefs) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
-        // A line a mover carried in this tick is met from where the body
-        // started, seen from the line as it stood: a lift that rose past a
-        // grenade falling onto it has met it, not let it through.
-        Vec2 moved = linesMoved ? Map_LinedefMotion(l) : Vec2{0.0f, 0.0f};
-        Vec2 from = {start.x + moved.x, start.y + moved.y};
-        if (line.x2 < left - fabsf(moved.x) || line.x1 > right + fabsf(moved.x)) {
+        if (line.x2 < passLeft || line.x1 > passRight) {
             continue;
+        }
+        Vec2 from = start;
+        if (linesMoved) {
+            Vec2 moved = Map_LinedefMotion(l);
+            from = {start.x + moved.x, start.y + moved.y};
+            float aside = fabsf(moved.x);
+            if (line.x2 < left - aside || line.x1 - aside > right) {
+                continue;
+            }
         }
         if (line.open) {
             continue;
