@@ -37,6 +37,8 @@ int32_t LeaveSurface(int32_t column, Vec2 body, Vec2* leave, bool movedLines) {
     int32_t nearest = -1;
     float best = 1.0f;
     Vec2 bestFrom = body;
+    // Most ticks no mover carries a line: then no line's motion is read.
+    movedLines = movedLines && Map_AnyLinedefMoved();
     for (int32_t k = 0; k < count; k++) {
         int32_t l = block.linedefs[k];
         int32_t open = G_ShotLinedefSide(l);

@@ -98,6 +98,9 @@ extern float mapLinedefEnds[MAP_MAX_LINEDEFS][2];     // saved second end of a m
 // How far the movers carried each line in this tick (x, y), read through
 // Map_LinedefMotion: what moves meets a moving line where it stood before.
 extern float mapLinedefMotion[MAP_MAX_LINEDEFS][2];
+// Whether the movers carried any line in this tick, read through
+// Map_AnyLinedefMoved; clear, every line's motion is none.
+extern bool mapLinedefsMoved;
 
 extern MapPolygon mapPolygons[MAP_MAX_POLYGONS];
 extern int32_t numMapPolygons;
@@ -249,6 +252,10 @@ inline int32_t Map_BoundNumber(int32_t value) {
 inline float Map_LineYAt(const Linedef& l, float x) {
     return l.y1 + (x - l.x1) * l.slope;
 }
+// Height of linedef l at x held to its ends.
+inline float Map_LineYWithin(const Linedef& l, float x) {
+    return Map_LineYAt(l, G_ClampFloat(x, l.x1, l.x2));
+}
 
 // Gives the polygon a texture of the table: a name kept for a texture the
 // game did not know no longer stands for it.
@@ -369,6 +376,16 @@ void Map_SaveMovedLinedefEnds(int32_t first, int32_t n, int32_t openFlag);
 // How far the line moved in this tick's mover pass; none for an index that
 // names no line.
 Vec2 Map_LinedefMotion(int32_t line);
+// Whether any line moved in this tick's mover pass. Most ticks none does:
+// what meets lines asks this once, not each line its motion.
+inline bool Map_AnyLinedefMoved() {
+    return mapLinedefsMoved;
+}
+// The floor line of the column a walker's step past an end of its ground
+// line went onto: it joins the ground at that end and lies above the ground's
+// line drawn on at x (the highest such one); -1 none, or when x lies over
+// the ground.
+int32_t Map_FloorPastGround(int32_t ground, float x, int32_t column);
 // Appends a trigger object; with lines above 0 its first linedef is
 // firstLinedef and that many slots of linedefObjects are marked as its own.
 // The new index, or -1 when the object table is full; the caller stores

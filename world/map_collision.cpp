@@ -1,5 +1,6 @@
-// Collision vectors of linedefs and the trigger objects that own lines.
-// Both games use these on their own tables.
+// Collision vectors of linedefs, the lines' motion in the tick, the floor a
+// walker steps onto past its ground's end, and the trigger objects that own
+// lines. Both games use these on their own tables.
 #include <cmath>
 #include <cstring>
 
@@ -7,6 +8,15 @@
 #include "world/map.h"
 
 PLIXO_GAME_BEGIN
+
+namespace {
+
+void ClearMotion() {
+    memset(mapLinedefMotion, 0, sizeof(mapLinedefMotion));
+    mapLinedefsMoved = false;
+}
+
+}  // namespace
 
 void Map_LinedefNormal(const Linedef* lines, float (*normals)[2], float (*ends)[2], int32_t count, int32_t i,
                        bool withNormal) {
@@ -44,7 +54,8 @@ void Map_BuildCollisionVectors(const Linedef* lines, float (*normals)[2], float 
     for (int32_t i = 0; i < count; i++) {
         Map_LinedefNormal(lines, normals, ends, count, i, true);
     }
-    Map_StillLinedefs();
+    // A new level's lines start still, whatever the last level's did.
+    ClearMotion();
 }
 
 void Map_ShiftLinedefs(Linedef* lines, int32_t count, int32_t first, float delta, int32_t n, bool vertical) {
@@ -71,13 +82,20 @@ void Map_SaveLinedefEnds(Linedef* lines, float (*ends)[2], int32_t count, int32_
 }
 
 void Map_StillLinedefs() {
-    memset(mapLinedefMotion, 0, sizeof(mapLinedefMotion));
+    if (mapLinedefsMoved) {
+        ClearMotion();
+    }
 }
 
 void Map_SaveMovedLinedefEnds(int32_t first, int32_t n, int32_t openFlag) {
     for (int32_t i = first; i >= 0 && i < first + n && i < numMapLinedefs && i < MAP_MAX_LINEDEFS; i++) {
-        mapLinedefMotion[i][0] += mapLinedefs[i].x2 - mapLinedefEnds[i][0];
-        mapLinedefMotion[i][1] += mapLinedefs[i].y2 - mapLinedefEnds[i][1];
+        float dx = mapLinedefs[i].x2 - mapLinedefEnds[i][0];
+        float dy = mapLinedefs[i].y2 - mapLinedefEnds[i][1];
+        if (dx != 0.0f || dy != 0.0f) {
+            mapLinedefMotion[i][0] += dx;
+            mapLinedefMotion[i][1] += dy;
+            mapLinedefsMoved = true;
+        }
     }
     Map_SaveLinedefEnds(mapLinedefs, mapLinedefEnds, numMapLinedefs, first, n, openFlag);
 }
@@ -87,6 +105,41 @@ Vec2 Map_LinedefMotion(int32_t line) {
         return {0.0f, 0.0f};
     }
     return {mapLinedefMotion[line][0], mapLinedefMotion[line][1]};
+}
+
+int32_t Map_FloorPastGround(int32_t ground, float x, int32_t column) {
+    if (!Map_ValidLinedef(ground)) {
+        return -1;
+    }
+    const Linedef& g = mapLinedefs[ground];
+    bool pastLeft = x < g.x1;
+    if (!pastLeft && x <= g.x2) {
+        return -1;
+    }
+    float jointX = pastLeft ? g.x1 : g.x2;
+    float jointY = pastLeft ? g.y1 : g.y2;
+    float drawnOn = Map_LineYAt(g, x);
+    const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
+    int32_t count = G_ClampInt(block.numLinedefs, 0, VIS_MAX_LINEDEFS);
+    int32_t best = -1;
+    float bestY = drawnOn;
+    for (int32_t k = 0; k < count; k++) {
+        int32_t l = block.linedefs[k];
+        if (!Map_ValidLinedef(l) || l == ground) {
+            continue;
+        }
+        const Linedef& line = mapLinedefs[l];
+        if (line.vertical || line.open || mapLinedefKinds[l] != 0 || x < line.x1 || x > line.x2) {
+            continue;
+        }
+        bool joins = pastLeft ? line.x2 == jointX && line.y2 == jointY : line.x1 == jointX && line.y1 == jointY;
+        float y = Map_LineYAt(line, x);
+        if (joins && y > bestY) {
+            best = l;
+            bestY = y;
+        }
+    }
+    return best;
 }
 
 int32_t Map_AddTriggerObject(TriggerObject* objects, int32_t* numObjects, int32_t capacity,

@@ -9,6 +9,7 @@ int32_t mapLinedefObjects[MAP_MAX_LINEDEFS];
 float mapLinedefNormals[MAP_MAX_LINEDEFS][2];
 float mapLinedefEnds[MAP_MAX_LINEDEFS][2];
 float mapLinedefMotion[MAP_MAX_LINEDEFS][2];
+bool mapLinedefsMoved = false;
 
 MapPolygon mapPolygons[MAP_MAX_POLYGONS];
 int32_t numMapPolygons = 0;

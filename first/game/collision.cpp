@@ -195,7 +195,13 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
     float r = e.width;
     Linedef m;
     Map_MakeLinedef(&m, e.x, e.y, x0, yB, false);
-    float s = Map_LineYAt(L, e.x) + (ceiling ? 5.0f - r : r - 6.0f);
+    float rest = ceiling ? 5.0f - r : r - 6.0f;
+    float s = Map_LineYAt(L, e.x) + rest;
+    // The side the step came from is judged under its start as well as
+    // under its end (the start held to the line's ends): under the end
+    // alone, a body coming down on a slope it went up in a long step
+    // looked to come from beneath, and went on through it.
+    auto startS = [&]() { return Map_LineYWithin(L, x0) + rest; };
 
     bool approaching = true;
     bool crossing = true;
@@ -219,9 +225,9 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
         mapLinedefKinds[g] == LINEDEF_FLOOR) {
         return;
     }
-    if (!ceiling && (yB >= s || continues) && approaching && crossing) {
+    if (!ceiling && (yB >= s || yB >= startS() || continues) && approaching && crossing) {
         Land(e, l, vy);
-        if (e.moveType == MOVE_FLY && !missile && yB > s && vy < 0.0f) {
+        if (e.moveType == MOVE_FLY && !missile && (yB > s || yB > startS()) && vy < 0.0f) {
             e.y = s + 5.0f;
         }
         e.hitWall = 1;
@@ -232,7 +238,7 @@ void CollideFloorInPlace(Entity& e, int32_t l, float vx, float vy, float x0, flo
         BlowerTail(e);
         return;
     }
-    bool hits = (s >= yB || continues) && (missile || e.y > yB);
+    bool hits = (s >= yB || startS() >= yB || continues) && (missile || e.y > yB);
     int32_t state = LineObjectState(l);
     if (hits && !d.flags[DEF_AI_ACID] && !(IsPlayer(e) && (state == kMoverClosing || state == kMoverCrushing))) {
         uint32_t world = gameClocks[CLOCK_WORLD];

@@ -1,5 +1,6 @@
 // The first game's movement step: velocity from the intents, gravity,
 // liquids and the collision passes over the column's lines.
+#include <cfloat>
 #include <cmath>
 
 #include "effects/effects.h"
@@ -108,17 +109,34 @@ void CollisionPasses(Entity& e, const EntityDef& d, float dx, float dy, float vx
             e.x = xN;
             e.y = yN;
         }
+        // Only a line within the body's reach of the step's span can be
+        // met (a wall's distance is rounded: a unit more): the column's
+        // other lines are passed over on their ends alone. In a tick in
+        // which a mover carried lines, each line is looked at closely,
+        // from where it stood.
+        bool linesMoved = Map_AnyLinedefMoved();
+        float reach = fabsf(e.width) + 2.0f;
+        float left = linesMoved ? -FLT_MAX : fminf(x0, xN) - reach;
+        float right = linesMoved ? FLT_MAX : fmaxf(x0, xN) + reach;
         for (int32_t k = 0; k < count; k++) {
             int32_t l = block.linedefs[k];
-            if (!Map_ValidLinedef(l) || mapLinedefs[l].open) {
+            if (!Map_ValidLinedef(l)) {
+                continue;
+            }
+            const Linedef& line = mapLinedefs[l];
+            if (line.x2 < left || line.x1 > right || line.open) {
                 continue;
             }
             // A line a mover carried in this tick is met from where the
             // step began, seen from the line as it stood: a lift that rose
             // past a falling bolt has met it, not let it through.
-            Vec2 moved = Map_LinedefMotion(l);
-            float fromX = x0 + moved.x;
-            float fromY = yB + moved.y;
+            float fromX = x0;
+            float fromY = yB;
+            if (linesMoved) {
+                Vec2 moved = Map_LinedefMotion(l);
+                fromX += moved.x;
+                fromY += moved.y;
+            }
             if (!Touches(e, l, fromX, fromY, xN, yN)) {
                 continue;
             }
@@ -261,9 +279,20 @@ void WalkVelocity(Entity& e, const EntityDef& d, float ms, float vyBefore, float
     float gravity = G_CurrentTheme().gravity;
     if (e.onGround) {
         e.velX = Approach(e.velX, 0.0f, kFriction * ms);
+        // A step past the end of the ground onto a floor that rises from
+        // there goes onto that floor: stood on the ground's line drawn on,
+        // the body was inside it, and the steps after, which meet floors
+        // only once it has left the ground, took it under it.
         if (Map_ValidLinedef(e.groundLinedef)) {
-            const Linedef& g = mapLinedefs[e.groundLinedef];
-            e.y = (e.x - g.x1) * g.slope + e.width + g.y1;
+            const Linedef* g = &mapLinedefs[e.groundLinedef];
+            if (e.x < g->x1 || e.x > g->x2) {
+                int32_t onward = Map_FloorPastGround(e.groundLinedef, e.x, e.visColumn);
+                if (onward >= 0) {
+                    e.groundLinedef = onward;
+                    g = &mapLinedefs[onward];
+                }
+            }
+            e.y = (e.x - g->x1) * g->slope + e.width + g->y1;
         }
         return;
     }

@@ -306,13 +306,27 @@ void G_CollideLinedefInPlace(Entity& e, int32_t l, const MoveContact& c) {
 }
 
 namespace {
+// The rest height on a floor or under a ceiling at x: the line's height
+// plus the radius less 6, or less the radius plus 5.
+float RestHeight(const Entity& e, float height, bool floor) {
+    return floor ? height + e.width - 6.0f : height - e.width + 5.0f;
+}
+
+// The rest height under the step's start, held to the line's ends. The
+// side a step came from is judged there as well as under its end: under
+// the end alone, a body that rose along a slope from on it looked to come
+// from beneath it, and went on through.
+float StartRest(const Entity& e, const Linedef& line, bool floor, const MoveContact& c) {
+    return RestHeight(e, Map_LineYWithin(line, c.start.x), floor);
+}
+
 void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     const EntityDef& d = G_DefOf(e);
     const Linedef& line = mapLinedefs[l];
     bool floor = mapLinedefKinds[l] == 0;
     bool missile = IsMissile(e);
     float height = Map_LineYAt(line, e.x);
-    float r = floor ? height + e.width - 6.0f : height - e.width + 5.0f;
+    float r = RestHeight(e, height, floor);
     float gravity = G_CurrentTheme().gravity;
 
     if (floor) {
@@ -320,7 +334,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
         if (e.onGround && ValidGround(e) && mapLinedefFloors[l] > mapLinedefFloors[e.groundLinedef]) {
             return;
         }
-        bool lands = c.start.y >= r || continues;
+        bool lands = c.start.y >= r || c.start.y >= StartRest(e, line, floor, c) || continues;
         if (missile && !MissileEnters(line, c)) {
             lands = false;
         }
@@ -353,7 +367,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
             e.velocityY = 0.0f;
         }
         bool nonMissileFlyer = e.moveType == MOVE_FLY && !missile;
-        if (!(nonMissileFlyer && !(c.start.y > r))) {
+        if (!(nonMissileFlyer && !(c.start.y > r || c.start.y > StartRest(e, line, floor, c)))) {
             e.y = r + 5.0f;
         }
         e.lineHit |= kHitContact;
@@ -362,7 +376,7 @@ void CollideFloorIn(Entity& e, int32_t l, const MoveContact& c) {
     }
 
     // A ceiling: only missiles and blowers come here.
-    bool above = c.start.y > r;
+    bool above = c.start.y > r && c.start.y > StartRest(e, line, floor, c);
     if (missile && c.wasOnGround) {
         above = false;
     }

@@ -1,6 +1,7 @@
 // The movement step: velocity from commands, gravity, friction and wind,
 // the collision passes against the linedefs of the entity's visibility
 // block, liquids and gas clouds.
+#include <cfloat>
 #include <cmath>
 
 #include "effects/effects.h"
@@ -74,19 +75,31 @@ void CollisionPass(Entity& e, int32_t pass, float o, Vec2 start, Vec2 end, const
     float reach = e.width + s.radius + 2.0f;
     float left = (start.x < end.x ? start.x : end.x) - reach;
     float right = (start.x < end.x ? end.x : start.x) + reach;
+    // A line a mover carried in this tick is met from where the body
+    // started, seen from the line as it stood: a lift that rose past a
+    // grenade falling onto it has met it, not let it through. Most ticks no
+    // line moved, and the lines are passed over on their ends alone; in the
+    // others each is first seen where it stood.
+    bool linesMoved = Map_AnyLinedefMoved();
+    float passLeft = linesMoved ? -FLT_MAX : left;
+    float passRight = linesMoved ? FLT_MAX : right;
     for (int32_t k = 0; k < block.numLinedefs; k++) {
         int32_t l = block.linedefs[k];
         if (l >= numMapLinedefs) {
             continue;
         }
         const Linedef& line = mapLinedefs[l];
-        // A line a mover carried in this tick is met from where the body
-        // started, seen from the line as it stood: a lift that rose past a
-        // grenade falling onto it has met it, not let it through.
-        Vec2 moved = Map_LinedefMotion(l);
-        Vec2 from = {start.x + moved.x, start.y + moved.y};
-        if (line.x2 < left - fabsf(moved.x) || line.x1 > right + fabsf(moved.x)) {
+        if (line.x2 < passLeft || line.x1 > passRight) {
             continue;
+        }
+        Vec2 from = start;
+        if (linesMoved) {
+            Vec2 moved = Map_LinedefMotion(l);
+            from = {start.x + moved.x, start.y + moved.y};
+            float aside = fabsf(moved.x);
+            if (line.x2 < left - aside || line.x1 - aside > right) {
+                continue;
+            }
         }
         if (line.open) {
             continue;
@@ -227,8 +240,19 @@ void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHol
         } else if (e.velocityX < 0.0f) {
             e.velocityX = e.velocityX + friction > 0.0f ? 0.0f : e.velocityX + friction;
         }
-        const Linedef& g = mapLinedefs[e.groundLinedef];
-        e.y = Map_LineYAt(g, e.x) + e.width;
+        // A step past the end of the ground onto a floor that rises from
+        // there goes onto that floor: stood on the ground's line drawn on,
+        // the body was inside it, met it from beneath next step and, in a
+        // long one, passed under it.
+        const Linedef* g = &mapLinedefs[e.groundLinedef];
+        if (e.x < g->x1 || e.x > g->x2) {
+            int32_t onward = Map_FloorPastGround(e.groundLinedef, e.x, e.visColumn);
+            if (onward >= 0) {
+                e.groundLinedef = onward;
+                g = &mapLinedefs[onward];
+            }
+        }
+        e.y = Map_LineYAt(*g, e.x) + e.width;
     }
     return;
 }
@@ -457,7 +481,8 @@ void VisualUpdates(Entity& e) {
 // carried; none when it lies on no moving floor.
 Vec2 FloorCarry(const Entity& e) {
     Vec2 none = {0.0f, 0.0f};
-    if (G_DefOf(e).thinkKind != AI_MISSILE || e.onGround || e.velocityY != 0.0f || e.width <= 0.0f) {
+    if (!Map_AnyLinedefMoved() || G_DefOf(e).thinkKind != AI_MISSILE || e.onGround || e.velocityY != 0.0f ||
+        e.width <= 0.0f) {
         return none;
     }
     const VisBlock& block = mapVisBlocks[G_ClampInt(e.visColumn, 0, MAP_VIS_COLUMNS - 1)];

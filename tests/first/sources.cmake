@@ -28,6 +28,7 @@ set(TEST_FIRST_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/game/level_change_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/entity_script_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/finish_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/game/floor_joints_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/fodder_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/move_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/game/queries_test.cpp

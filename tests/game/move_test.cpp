@@ -2,6 +2,8 @@
 // a lower floor with a wall, and a ceiling.
 #include <gmock/gmock.h>
 
+#include <algorithm>
+
 #include "game/entity.h"
 #include "game/game.h"
 #include "game/move.h"
@@ -108,6 +110,76 @@ TEST_F(MoveTest, AWalkerClimbsTheSlopeFromTheFloorsEnd) {
     // It stands on the slope, not below it.
     float slopeY = 100.0f + (e.x - 400.0f) * 0.5f;
     EXPECT_NEAR(e.y, slopeY + e.width, 1.5f);
+}
+
+// How far the body's feet lie above the slope (below it when negative).
+float AboveSlope(const Entity& e) {
+    return e.y - e.width - Map_LineYAt(mapLinedefs[kSlope], e.x);
+}
+
+// A walker that steps past the floor's end, onto the slope rising from
+// there, stands on the slope at once at any tick length and speed: it kept
+// standing on the floor's line drawn on past its end, inside the slope, and
+// met the slope from beneath on its next step.
+TEST_F(MoveTest, AWalkerSteppingOntoTheSlopeKeepsAboveItAtAnyTick) {
+    for (uint32_t dt : {16u, 33u, 50u, 77u}) {
+        for (float speed : {0.5f, 2.1f, 4.0f}) {
+            SCOPED_TRACE(testing::Message() << dt << " ms at " << speed);
+            numEntities = 0;
+            entityTemplates[walker].speed = speed;
+            int32_t i = PlaceEntity(walker, 330, 116);
+            entities[i] = G_FindFloor(entities[i], true);
+            Entity& e = entities[i];
+            e.facing = 0;
+            e.velocityX = speed;
+            float lowest = 0.0f;
+            for (int k = 0; k < 400 && e.x < 500.0f; k++) {
+                e.mayMove = 1;
+                sysFrameMs = dt;
+                G_MoveEntityInPlace(e);
+                if (e.x >= 400.0f) {
+                    lowest = std::min(lowest, AboveSlope(e));
+                }
+            }
+            EXPECT_GE(e.x, 500.0f);
+            EXPECT_GE(lowest, -1.5f);
+            EXPECT_TRUE(e.onGround);
+            EXPECT_EQ(e.groundLinedef, kSlope);
+        }
+    }
+}
+
+// A body coming down on the slope while it goes up it lands on it, however
+// long the step: its start lay above the slope, though below where the
+// slope stands under the step's end, which alone judged it, and it went on
+// through.
+TEST_F(MoveTest, ABodyComingDownOnTheSlopeAsItGoesUpItLandsOnIt) {
+    entityTemplates[walker].speed = 0.0f;
+    for (uint32_t dt : {16u, 33u, 50u, 77u}) {
+        for (float velocityX : {2.0f, 4.0f}) {
+            for (float above : {1.0f, 4.0f}) {
+                SCOPED_TRACE(testing::Message() << dt << " ms at " << velocityX << ", " << above << " above");
+                numEntities = 0;
+                int32_t i = PlaceEntity(walker, 420, 0);
+                Entity& e = entities[i];
+                e.y = Map_LineYAt(mapLinedefs[kSlope], e.x) + e.width + above;
+                // Thrown off the slope a moment before.
+                e.onGround = 0;
+                e.groundLinedef = kSlope;
+                e.velocityX = velocityX;
+                e.velocityY = -0.5f;
+                float lowest = above;
+                for (int k = 0; k < 400 && !e.onGround && e.x < 600.0f; k++) {
+                    sysFrameMs = dt;
+                    G_MoveEntityInPlace(e);
+                    lowest = std::min(lowest, AboveSlope(e));
+                }
+                EXPECT_TRUE(e.onGround);
+                EXPECT_EQ(e.groundLinedef, kSlope);
+                EXPECT_GE(lowest, -1.5f);
+            }
+        }
+    }
 }
 
 TEST_F(MoveTest, TheWallTurnsAWalkerAndHoldsItOut) {

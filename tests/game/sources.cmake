@@ -33,6 +33,7 @@ set(TEST_GAME_SOURCES
     ${CMAKE_CURRENT_LIST_DIR}/shot_surface_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/shot_trace_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/fire_test.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/floor_joints_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/weapon_manage_test.cpp
     ${CMAKE_CURRENT_LIST_DIR}/weapon_test_support.cpp
     ${CMAKE_CURRENT_LIST_DIR}/status_test.cpp

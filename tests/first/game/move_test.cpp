@@ -354,4 +354,73 @@ TEST_F(FirstMoveTest, ABoltRisingIntoAClosingDoorMeetsItsBottom) {
     }
 }
 
+
+// A floor, a slope rising at 0.5 from its end and a higher floor beyond.
+const char* const kRisingSlope = "LINEDEF -1000 0 400 0 0\nLINEDEF 400 0 600 100 0\nLINEDEF 600 100 1600 100 0\n";
+const int32_t kSlope = 1;
+
+// How far the body's feet lie above the slope (below it when negative).
+float AboveSlope(const Entity& e) {
+    return e.y - e.width - Map_LineYAt(mapLinedefs[kSlope], e.x);
+}
+
+// A walker that steps past the floor's end, onto the slope rising from
+// there, stands on the slope at once at any step length and speed: it kept
+// standing on the floor's line drawn on past its end, inside the slope, met
+// no floor on the step after (it had stood when it began) and, at the
+// player's speed in a long step, was out of the slope's reach beneath it.
+TEST_F(FirstMoveTest, AWalkerSteppingOntoASlopeKeepsAboveItAtAnyStep) {
+    ASSERT_TRUE(LoadLevel(kRisingSlope));
+    for (uint32_t dt : {16u, 33u, 50u, 77u}) {
+        for (float speed : {2.0f, 4.0f}) {
+            SCOPED_TRACE(testing::Message() << dt << " ms at " << speed);
+            Entity e = Mover(MOVE_WALK, 16.0f, 16.0f, 330.0f, 16.0f, speed, 0.0f);
+            e.speed = speed;
+            e.onGround = 1;
+            e.groundLinedef = 0;
+            float lowest = 0.0f;
+            for (int32_t step = 0; step < 400 && e.x < 500.0f; step++) {
+                e.moveRight = 1;
+                sysFrameMs = sysFrameMsFull = gameScaledFrameMs = dt;
+                e = G_MoveEntity(e);
+                if (e.x >= 400.0f) {
+                    lowest = fminf(lowest, AboveSlope(e));
+                }
+            }
+            EXPECT_GE(e.x, 500.0f);
+            EXPECT_GE(lowest, -1.5f);
+            EXPECT_TRUE(e.onGround);
+            EXPECT_EQ(e.groundLinedef, kSlope);
+        }
+    }
+}
+
+// A body coming down on a slope while it goes up it lands on it, however
+// long the step: its start lay above the slope, though below where the
+// slope stands under the step's end, which alone judged it, and it went on
+// through.
+TEST_F(FirstMoveTest, ABodyComingDownOnASlopeAsItGoesUpItLandsOnIt) {
+    ASSERT_TRUE(LoadLevel(kRisingSlope));
+    for (uint32_t dt : {16u, 33u, 50u, 77u}) {
+        for (float velX : {2.0f, 4.0f}) {
+            for (float above : {1.0f, 4.0f}) {
+                SCOPED_TRACE(testing::Message() << dt << " ms at " << velX << ", " << above << " above");
+                float y = Map_LineYAt(mapLinedefs[kSlope], 420.0f) + 16.0f + above;
+                Entity e = Mover(MOVE_WALK, 16.0f, 16.0f, 420.0f, y, velX, -0.5f);
+                // Thrown off the slope a moment before.
+                e.groundLinedef = kSlope;
+                float lowest = above;
+                for (int32_t step = 0; step < 400 && !e.onGround && e.x < 600.0f; step++) {
+                    sysFrameMs = sysFrameMsFull = gameScaledFrameMs = dt;
+                    e = G_MoveEntity(e);
+                    lowest = fminf(lowest, AboveSlope(e));
+                }
+                EXPECT_TRUE(e.onGround);
+                EXPECT_EQ(e.groundLinedef, kSlope);
+                EXPECT_GE(lowest, -1.5f);
+            }
+        }
+    }
+}
+
 }  // namespace
