@@ -154,6 +154,8 @@ private:
     void Decide();
     bool Standing() const;
     bool Moving() const { return now_ < brakeUntil_; }
+    // The player is fading in, as the screen shows it, and stands fast.
+    static bool Appearing() { return gameClocks[CLOCK_WORLD] < players[0].timers[TIMER_APPEAR]; }
     bool Rocking() const {
         return std::fabs(last_.playerX - before_.playerX) <= kRocking &&
                std::fabs(last_.playerY - before_.playerY) <= kStill;
@@ -211,6 +213,10 @@ private:
     // A look while the press was under way showed the view away from the
     // player (a camera focus, which holds it where it stands).
     bool viewAway_ = false;
+    // A look while the press was under way showed the player still
+    // appearing, after a death or at the level's start, when it does not
+    // move for any key.
+    bool appearing_ = false;
     bool heldUp_ = false;
     std::vector<Carry> carries_;
     uint32_t jumpUntil_ = 0;
@@ -255,6 +261,9 @@ void Stranger::Look() {
     }
     if (G_FocusRuns()) {
         viewAway_ = true;
+    }
+    if (Appearing()) {
+        appearing_ = true;
     }
     seen_.push_back(s);
     // Kept as long as the latest aim may reach back.
@@ -390,6 +399,7 @@ void Stranger::Press(int32_t way, float distance, bool hop) {
     measureMs_ = ms;
     measureDistance_ = std::fmin(distance, carries_.back().distance);
     viewAway_ = G_FocusRuns();
+    appearing_ = Appearing();
     if (hop) {
         jumpUntil_ = now_ + kJumpHoldMs;
     }
@@ -412,9 +422,13 @@ void Stranger::Learn() {
     // What a press did while the view was away is not known: one the focus
     // cut short taught a walker that its longest press carried the player
     // a few steps, and it overshot every place from then on.
-    if (viewAway_) {
+    // Nor from one made while the player was appearing: one begun as the
+    // player came back after a death carried it nowhere, and the stranger,
+    // held up by nothing, hopped back and forth over its place from then on.
+    if (viewAway_ || appearing_) {
         heldUp_ = false;
-        Note("press of %.0f ms carried %.0f while the view was away", (double)measureMs_, (double)moved);
+        Note("press of %.0f ms carried %.0f while %s", (double)measureMs_, (double)moved,
+             viewAway_ ? "the view was away" : "the player was appearing");
         return;
     }
     heldUp_ = heldUp;
