@@ -381,11 +381,12 @@ Vec2 Map_LinedefMotion(int32_t line);
 inline bool Map_AnyLinedefMoved() {
     return mapLinedefsMoved;
 }
-// The floor line of the column a walker's step past an end of its ground
-// line went onto: it joins the ground at that end and lies above the ground's
-// line drawn on at x (the highest such one); -1 none, or when x lies over
-// the ground.
-int32_t Map_FloorPastGround(int32_t ground, float x, int32_t column);
+// The line a walker on the ground line stands on at x: the ground itself,
+// or, past an end of it, the floor line of the column that joins it at that
+// end and lies above the ground's line drawn on (the highest such one).
+// Stood on its old line drawn on, the walker would be inside that floor,
+// meet it from beneath on its next step and, in a long one, pass under it.
+int32_t Map_GroundAt(int32_t ground, float x, int32_t column);
 // Appends a trigger object; with lines above 0 its first linedef is
 // firstLinedef and that many slots of linedefObjects are marked as its own.
 // The new index, or -1 when the object table is full; the caller stores

@@ -107,21 +107,21 @@ Vec2 Map_LinedefMotion(int32_t line) {
     return {mapLinedefMotion[line][0], mapLinedefMotion[line][1]};
 }
 
-int32_t Map_FloorPastGround(int32_t ground, float x, int32_t column) {
+int32_t Map_GroundAt(int32_t ground, float x, int32_t column) {
     if (!Map_ValidLinedef(ground)) {
-        return -1;
+        return ground;
     }
     const Linedef& g = mapLinedefs[ground];
     bool pastLeft = x < g.x1;
     if (!pastLeft && x <= g.x2) {
-        return -1;
+        return ground;
     }
     float jointX = pastLeft ? g.x1 : g.x2;
     float jointY = pastLeft ? g.y1 : g.y2;
     float drawnOn = Map_LineYAt(g, x);
     const VisBlock& block = mapVisBlocks[G_ClampInt(column, 0, MAP_VIS_COLUMNS - 1)];
     int32_t count = G_ClampInt(block.numLinedefs, 0, VIS_MAX_LINEDEFS);
-    int32_t best = -1;
+    int32_t best = ground;
     float bestY = drawnOn;
     for (int32_t k = 0; k < count; k++) {
         int32_t l = block.linedefs[k];

@@ -279,20 +279,13 @@ void WalkVelocity(Entity& e, const EntityDef& d, float ms, float vyBefore, float
     float gravity = G_CurrentTheme().gravity;
     if (e.onGround) {
         e.velX = Approach(e.velX, 0.0f, kFriction * ms);
-        // A step past the end of the ground onto a floor that rises from
-        // there goes onto that floor: stood on the ground's line drawn on,
-        // the body was inside it, and the steps after, which meet floors
-        // only once it has left the ground, took it under it.
+        // A step past the end of the ground may go onto a floor rising
+        // from there: the steps after meet floors only once the body has
+        // left the ground.
         if (Map_ValidLinedef(e.groundLinedef)) {
-            const Linedef* g = &mapLinedefs[e.groundLinedef];
-            if (e.x < g->x1 || e.x > g->x2) {
-                int32_t onward = Map_FloorPastGround(e.groundLinedef, e.x, e.visColumn);
-                if (onward >= 0) {
-                    e.groundLinedef = onward;
-                    g = &mapLinedefs[onward];
-                }
-            }
-            e.y = (e.x - g->x1) * g->slope + e.width + g->y1;
+            e.groundLinedef = Map_GroundAt(e.groundLinedef, e.x, e.visColumn);
+            const Linedef& g = mapLinedefs[e.groundLinedef];
+            e.y = (e.x - g.x1) * g.slope + e.width + g.y1;
         }
         return;
     }

@@ -240,19 +240,10 @@ void WalkVelocity(Entity& e, float dt, bool onGround, bool sliding, bool fireHol
         } else if (e.velocityX < 0.0f) {
             e.velocityX = e.velocityX + friction > 0.0f ? 0.0f : e.velocityX + friction;
         }
-        // A step past the end of the ground onto a floor that rises from
-        // there goes onto that floor: stood on the ground's line drawn on,
-        // the body was inside it, met it from beneath next step and, in a
-        // long one, passed under it.
-        const Linedef* g = &mapLinedefs[e.groundLinedef];
-        if (e.x < g->x1 || e.x > g->x2) {
-            int32_t onward = Map_FloorPastGround(e.groundLinedef, e.x, e.visColumn);
-            if (onward >= 0) {
-                e.groundLinedef = onward;
-                g = &mapLinedefs[onward];
-            }
-        }
-        e.y = Map_LineYAt(*g, e.x) + e.width;
+        // A step past the end of the ground may go onto a floor rising
+        // from there.
+        e.groundLinedef = Map_GroundAt(e.groundLinedef, e.x, e.visColumn);
+        e.y = Map_LineYAt(mapLinedefs[e.groundLinedef], e.x) + e.width;
     }
     return;
 }
